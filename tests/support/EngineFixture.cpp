@@ -1,0 +1,44 @@
+#include "support/EngineFixture.h"
+
+#include "engine/core/Time.h"
+
+namespace test {
+
+void EngineFixture::SetUp() {
+    eng::World::ResetForTests();
+    eng::Log::SetConsole(false);
+    eng::Log::SetEnabled(true);
+    token_ = eng::Log::Subscribe(
+        [this](const std::string& msg, const std::string&, eng::LogType type) {
+            switch (type) {
+                case eng::LogType::Warning: warnings.push_back(msg); break;
+                case eng::LogType::Log: infos.push_back(msg); break;
+                default: errors.push_back(msg); break;
+            }
+        },
+        true);
+}
+
+void EngineFixture::TearDown() {
+    eng::World::ResetForTests();
+    eng::Log::Unsubscribe(token_);
+    eng::Log::SetConsole(true);
+    if (!missingRefsExpected_) {
+        for (const std::string& e : errors)
+            EXPECT_EQ(e.find("Missing reference"), std::string::npos) << "unexpected use of a missing reference: " << e;
+    }
+}
+
+void EngineFixture::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) eng::World::Frame(dt);
+}
+
+int EngineFixture::CountLogged(const std::string& fragment) const {
+    int n = 0;
+    for (const auto* list : {&errors, &warnings, &infos})
+        for (const std::string& s : *list)
+            if (s.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace test

@@ -1,0 +1,34 @@
+// Test fixture: a fresh headless runtime per test, stepped with a fixed frame time, with the log captured.
+// A test that uses a missing reference fails unless it says it expects to.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace test {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs whole frames of `dt` seconds each.
+    void Step(int frames = 1, float dt = 1.0f / 60.0f);
+    void ExpectMissingRefs() { missingRefsExpected_ = true; }
+    int CountLogged(const std::string& fragment) const;
+
+    std::vector<std::string> errors;    // Error, Assert and Exception lines
+    std::vector<std::string> warnings;
+    std::vector<std::string> infos;
+
+private:
+    eng::Log::Token token_ = 0;
+    bool missingRefsExpected_ = false;
+};
+
+}  // namespace test
