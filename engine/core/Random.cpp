@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/core/Statics.h"
 #include "engine/core/math/Mathf.h"
 
 namespace eng {
@@ -143,4 +144,9 @@ std::string Random::NewGuid() {
 
 float Noise2D(float x, float y) { return Mathf::PerlinNoise(x, y); }
 
+}  // namespace eng
+
+namespace eng {
+// Every test starts from the default seed, like a fresh run.
+static const bool kRandomReset = (Statics::Register([] { Random::ResetForTests(); }), true);
 }  // namespace eng
