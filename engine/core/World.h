@@ -88,13 +88,14 @@ public:
     static GameObject* FindByName(std::string_view name);
     static GameObject* FindByTag(std::string_view tag);
     static std::vector<GameObject*> FindAllByTag(std::string_view tag);
+    // First enabled T on an active object (or any T anywhere, with includeInactive).
     template <class T>
-    static T* FindFirst() {
+    static T* FindFirst(bool includeInactive = false) {
         T* found = nullptr;
         Walk([&](GameObject* o) {
-            if (!o->activeInHierarchy()) return true;
+            if (!includeInactive && !o->activeInHierarchy()) return true;
             for (const auto& c : o->components())
-                if (T* t = dynamic_cast<T*>(c.get()); t && c->enabled() && c->IsAlive()) {
+                if (T* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled()) && c->IsAlive()) {
                     found = t;
                     return false;
                 }
@@ -103,12 +104,13 @@ public:
         return found;
     }
     template <class T>
-    static std::vector<T*> FindAll() {
+    static std::vector<T*> FindAll(bool includeInactive = false) {
         std::vector<T*> out;
         Walk([&](GameObject* o) {
-            if (!o->activeInHierarchy()) return true;
+            if (!includeInactive && !o->activeInHierarchy()) return true;
             for (const auto& c : o->components())
-                if (T* t = dynamic_cast<T*>(c.get()); t && c->enabled() && c->IsAlive()) out.push_back(t);
+                if (T* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled()) && c->IsAlive())
+                    out.push_back(t);
             return true;
         });
         return out;

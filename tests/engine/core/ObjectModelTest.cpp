@@ -203,6 +203,9 @@ TEST_F(ObjectModel, LookupsFollowHierarchyOrderAndSkipInactive) {
     EXPECT_EQ(root->transform()->Find("C1"), c1->transform());
     EXPECT_EQ(root->transform()->Find("Nope"), nullptr);
     EXPECT_EQ(eng::World::FindAll<Recorder>().size(), 1u);
+    a->AddComponent<Recorder>();
+    EXPECT_EQ(eng::World::FindAll<Recorder>().size(), 1u);
+    EXPECT_EQ(eng::World::FindAll<Recorder>(true).size(), 2u);
 }
 
 TEST_F(ObjectModel, ParentingKeepsWorldPoseOrLocalValues) {

@@ -12,7 +12,11 @@ namespace {
 
 class Host : public eng::Component {
 public:
-    void Ping() { ++pings; }
+    void Ping() {
+        ++pings;
+        ++allPings;
+    }
+    static inline int allPings = 0;
     eng::Routine Counter() {
         for (;;) {
             ++ticks;
@@ -200,10 +204,12 @@ TEST_F(Routines, TimersFireFromTheNextFrameAndDieWithTheirComponent) {
     Step(10, 0.1f);
     EXPECT_EQ(host->pings, 8) << "kept while the object is inactive";
     host->gameObject()->SetActive(true);
-    host->Invoke("Ping", 0.1f);
+    host->Invoke("Ping", 0.25f);
+    const int before = Host::allPings;
     eng::Destroy(host);
     Step(3, 0.1f);
-    EXPECT_EQ(eng::World::FindAll<Host>().size(), 0u);
+    EXPECT_EQ(Host::allPings, before) << "cancelled with its component";
+    EXPECT_EQ(eng::World::FindAll<Host>(true).size(), 0u);
 }
 
 TEST(Event, HandlerMayRemoveItselfAndAddAnotherDuringARaise) {
