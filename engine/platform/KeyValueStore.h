@@ -1,0 +1,95 @@
+// The game's save storage: named string values (the settings documents are XML texts) kept in one JSON
+// file inside a folder chosen at open, normally PersistentDataPath(). Every change is written through at
+// once by replacing the whole file (temporary file, flush to disk, rename), so a crash at any moment
+// leaves either the old file or the new one, never a mix. A file we cannot read is moved aside, never
+// deleted, and the store starts empty.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    static constexpr const char* kDefaultFileName = "store.json";
+
+    KeyValueStore() = default;
+    // Same as Open(folder, fileName); check isOpen() afterwards.
+    explicit KeyValueStore(const std::filesystem::path& folder, std::string_view fileName = kDefaultFileName);
+
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    KeyValueStore(KeyValueStore&&) = default;
+    KeyValueStore& operator=(KeyValueStore&&) = default;
+
+    // Loads folder/fileName, creating the folder when missing; whatever was open before is dropped
+    // (unsaved changes are lost). A missing file is an empty store. A file that cannot be read or is not a
+    // JSON object of strings is renamed to "<file>.bad" (or "<file>.bad.N" when that is taken), one error
+    // line is logged and the store starts empty. Returns false (and stays closed) when the folder cannot
+    // be used or `fileName` is not a plain name, or when a bad file could not be moved aside: we would
+    // rather refuse than overwrite it.
+    bool Open(const std::filesystem::path& folder, std::string_view fileName = kDefaultFileName);
+    // Forgets the values in memory; the file stays as last saved.
+    void Close();
+
+    bool isOpen() const { return open_; }
+    const std::filesystem::path& filePath() const { return file_; }
+    // True when the last Open found a bad file and moved it to quarantinePath().
+    bool recoveredFromCorruption() const { return !quarantine_.empty(); }
+    const std::filesystem::path& quarantinePath() const { return quarantine_; }
+
+    bool HasKey(std::string_view key) const;
+    // The stored value, or `fallback` when the key is absent (a missing key reads "").
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    // Keys and values must be valid UTF-8 (any characters, NUL included) and keys not empty; otherwise
+    // nothing changes and false is returned. With write-through on (the default) the file is rewritten
+    // and the result of that write is returned; the value stays in memory either way, so a later Save()
+    // can retry.
+    bool SetString(std::string_view key, std::string_view value);
+    // Removes one key (true when it was there and, with write-through, the write succeeded).
+    bool DeleteKey(std::string_view key);
+    // Removes every key; with write-through the (now empty) file is written. Returns the write result.
+    bool DeleteAll();
+    // Writes every value to the file now. False (and one error line) when the store is closed or the
+    // file cannot be replaced; the previous file is then left as it was.
+    bool Save();
+
+    // Short names for the same operations.
+    bool Has(std::string_view key) const { return HasKey(key); }
+    std::string Get(std::string_view key, std::string_view fallback = "") const { return GetString(key, fallback); }
+    bool Set(std::string_view key, std::string_view value) { return SetString(key, value); }
+    bool Delete(std::string_view key) { return DeleteKey(key); }
+
+    // Write-through can be turned off for batches of changes that end with an explicit Save().
+    bool writeThrough() const { return writeThrough_; }
+    void SetWriteThrough(bool on) { writeThrough_ = on; }
+
+    std::size_t size() const { return values_.size(); }
+    // Fills `out` (cleared first) with the keys in sorted order.
+    void Keys(std::vector<std::string>& out) const;
+
+    // Test seam: while on, every save stops after the temporary file is written and flushed, just before
+    // the rename, the way a crash at that moment would (the save returns false, the .tmp file stays).
+    static void SimulateCrashBeforeRename(bool on);
+
+    // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+    static bool IsValidUtf8(std::string_view text);
+
+private:
+    bool WriteFile();
+    bool AfterChange();
+
+    std::map<std::string, std::string, std::less<>> values_;
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    std::filesystem::path quarantine_;
+    bool open_ = false;
+    bool writeThrough_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,179 @@
+// The save store: values survive a reopen, a save is all-or-nothing, bad files are kept aside.
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PersistentPath.h"
+
+#include "PlatformTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using eng::KeyValueStore;
+using platformtest::LogRecorder;
+using platformtest::ReadFile;
+using platformtest::TempFolder;
+using platformtest::WriteFile;
+
+TEST(KeyValueStore, ValuesSurviveReopenIncludingAwkwardText) {
+    TempFolder folder;
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Options version=\"3\">\n  <Name>\"quoted\" \\ back</Name>\n</Options>";
+    const std::string awkward = std::string("tab\tnew\nline \x01 nul:") + '\0' + " end \xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80";
+    {
+        KeyValueStore store(folder.path());
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.SetString("OPTIONS", xml));
+        EXPECT_TRUE(store.SetString("AWKWARD", awkward));
+        EXPECT_TRUE(store.SetString("EMPTY", ""));
+        EXPECT_TRUE(store.SetString("GONE", "x"));
+        EXPECT_TRUE(store.DeleteKey("GONE"));
+        EXPECT_FALSE(store.DeleteKey("NEVER"));
+    }
+    KeyValueStore store(folder.path());
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_FALSE(store.recoveredFromCorruption());
+    EXPECT_EQ(store.GetString("OPTIONS"), xml);
+    EXPECT_EQ(store.GetString("AWKWARD"), awkward);
+    EXPECT_TRUE(store.HasKey("EMPTY"));
+    EXPECT_EQ(store.GetString("EMPTY", "default"), "");
+    EXPECT_FALSE(store.HasKey("GONE"));
+    EXPECT_EQ(store.GetString("MISSING"), "");
+    EXPECT_EQ(store.Get("MISSING", "fallback"), "fallback");
+    std::vector<std::string> keys;
+    store.Keys(keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"AWKWARD", "EMPTY", "OPTIONS"}));
+
+    EXPECT_TRUE(store.DeleteAll());
+    KeyValueStore reopened(folder.path());
+    EXPECT_EQ(reopened.size(), 0u);
+}
+
+TEST(KeyValueStore, WithoutWriteThroughOnlySaveWrites) {
+    TempFolder folder;
+    KeyValueStore store(folder.path());
+    store.SetWriteThrough(false);
+    store.Set("A", "1");
+    EXPECT_FALSE(KeyValueStore(folder.path()).Has("A"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(KeyValueStore(folder.path()).Get("A"), "1");
+}
+
+TEST(KeyValueStore, RefusesTextThatIsNotUtf8AndEmptyKeys) {
+    TempFolder folder;
+    LogRecorder log;
+    KeyValueStore store(folder.path());
+    store.Set("GOOD", "kept");
+    for (std::string bad : {std::string("\xC3"), std::string("\xC0\xAF"), std::string("\xED\xA0\x80"),
+                            std::string("\xF4\x90\x80\x80"), std::string("ok\xFF")}) {
+        EXPECT_FALSE(store.SetString("K", bad)) << "value bytes " << bad.size();
+        EXPECT_FALSE(store.SetString(bad, "v"));
+    }
+    EXPECT_FALSE(store.SetString("", "v"));
+    EXPECT_FALSE(store.HasKey("K"));
+    EXPECT_EQ(KeyValueStore(folder.path()).Get("GOOD"), "kept");
+}
+
+TEST(KeyValueStore, CrashBeforeRenameLeavesThePreviousValue) {
+    TempFolder folder;
+    {
+        KeyValueStore store(folder.path());
+        ASSERT_TRUE(store.SetString("OPTIONS", "old"));
+        LogRecorder quiet;
+        KeyValueStore::SimulateCrashBeforeRename(true);
+        EXPECT_FALSE(store.SetString("OPTIONS", "new"));
+        KeyValueStore::SimulateCrashBeforeRename(false);
+    }
+    EXPECT_NE(ReadFile(folder.path() / "store.json.tmp").find("new"), std::string::npos);
+    // A leftover that is not even complete must not matter either.
+    WriteFile(folder.path() / "store.json.tmp", "{\"OPTIONS\": \"new but half writ");
+    LogRecorder log;
+    KeyValueStore store(folder.path());
+    EXPECT_EQ(store.GetString("OPTIONS"), "old");
+    EXPECT_FALSE(store.recoveredFromCorruption());
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+    // The next save replaces the leftover and is readable again.
+    EXPECT_TRUE(store.SetString("OPTIONS", "newer"));
+    EXPECT_EQ(KeyValueStore(folder.path()).Get("OPTIONS"), "newer");
+}
+
+TEST(KeyValueStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"truncated JSON", "{\"OPTIONS\": \"<Opt"},
+        {"not an object", "[\"OPTIONS\"]"},
+        {"value not a string", "{\"OPTIONS\": 3}"},
+        {"binary junk", std::string("\x00\xFF\xFE junk", 8)},
+        {"empty file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder.path() / "store.json";
+        WriteFile(file, c.content);
+        LogRecorder log;
+        KeyValueStore store(folder.path());
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.recoveredFromCorruption());
+        EXPECT_EQ(store.size(), 0u);
+        EXPECT_EQ(store.quarantinePath(), folder.path() / "store.json.bad");
+        EXPECT_EQ(ReadFile(folder.path() / "store.json.bad"), c.content);
+        EXPECT_EQ(log.Count(eng::LogType::Error), 1);
+        EXPECT_TRUE(store.SetString("OPTIONS", "fresh"));
+        EXPECT_EQ(KeyValueStore(folder.path()).Get("OPTIONS"), "fresh");
+    }
+}
+
+TEST(KeyValueStore, SecondBadFileDoesNotOverwriteTheFirst) {
+    TempFolder folder;
+    LogRecorder log;
+    WriteFile(folder.path() / "store.json", "first bad");
+    { KeyValueStore store(folder.path()); }
+    WriteFile(folder.path() / "store.json", "second bad");
+    KeyValueStore store(folder.path());
+    EXPECT_EQ(ReadFile(folder.path() / "store.json.bad"), "first bad");
+    EXPECT_EQ(ReadFile(folder.path() / "store.json.bad.1"), "second bad");
+    EXPECT_EQ(store.quarantinePath(), folder.path() / "store.json.bad.1");
+}
+
+TEST(KeyValueStore, WriteFailureIsReturnedAndTheValueStaysInMemory) {
+    TempFolder folder;
+    const auto storeFolder = folder.path() / "saves";
+    KeyValueStore store(storeFolder);
+    ASSERT_TRUE(store.SetString("A", "1"));
+    // The folder vanishes under us and a plain file takes its name: nothing can be written there.
+    std::filesystem::remove_all(storeFolder);
+    WriteFile(storeFolder, "not a folder");
+    LogRecorder log;
+    EXPECT_FALSE(store.SetString("A", "2"));
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetString("A"), "2");
+    EXPECT_GE(log.Count(eng::LogType::Error), 1);
+
+    KeyValueStore closed;
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_FALSE(closed.Save());
+    EXPECT_FALSE(closed.Open(folder.path(), "../escape.json"));
+    EXPECT_FALSE(closed.Open("", "store.json"));
+}
+
+TEST(PersistentDataPath, EnvironmentOverrideIsUsedAndCreated) {
+    TempFolder folder;
+    const auto wanted = folder.path() / "data" / "deeper";
+    const char* previous = std::getenv("ZOT_DATA_DIR");
+    std::string saved = previous ? previous : "";
+    setenv("ZOT_DATA_DIR", wanted.c_str(), 1);
+    EXPECT_EQ(eng::PersistentDataPath(), wanted);
+    EXPECT_TRUE(std::filesystem::is_directory(wanted));
+    if (previous) {
+        setenv("ZOT_DATA_DIR", saved.c_str(), 1);
+    } else {
+        unsetenv("ZOT_DATA_DIR");
+    }
+}
+
+}  // namespace
