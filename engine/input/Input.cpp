@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 #include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
@@ -939,4 +941,12 @@ void Touch::ReleaseAll() {
     for (auto& [n, v] : s.touchAxes) v = 0;
 }
 
+}  // namespace eng
+
+namespace eng {
+// Input values are latched at the start of every frame, so they read the same for the whole frame. SDL
+// events are fed in by the application's event pump before the frame starts.
+static const World::HookToken kInputPass = World::AddHook(
+    Phase::Input, [] { Input::BeginFrame(static_cast<std::uint64_t>(Time::Frame())); Input::Update(Time::UnscaledDelta()); },
+    -100);
 }  // namespace eng
