@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -104,13 +106,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The first scene is built before the first frame, so its Start pass runs in frame one.
+    const std::string first = o.scene.empty() ? "SPLASH" : o.scene;
+    if (!eng::SceneManager::LoadSceneNow(first)) {
+        std::fprintf(stderr, "zot: no scene \"%s\" in the build\n", first.c_str());
+        SDL_Quit();
+        return 2;
+    }
+
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) eng::World::RequestQuit();
-        }
+        while (SDL_PollEvent(&e)) eng::Application::HandleEvent(e);
         float dt = o.fixedDt;
         if (dt <= 0.0f) {
             const auto now = Clock::now();

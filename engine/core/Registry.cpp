@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -84,6 +85,15 @@ std::unique_ptr<Reflected> Registry::Create(std::string_view name) {
     return c->factory();
 }
 
+const ClassInfo* Registry::FindWithPrefixes(std::string_view name, std::initializer_list<std::string_view> prefixes) {
+    for (std::string_view p : prefixes) {
+        std::string full(p);
+        full += name;
+        if (const ClassInfo* c = Find(full)) return c;
+    }
+    return nullptr;
+}
+
 bool Registry::IsA(const Reflected& obj, std::string_view className) {
     const ClassInfo* target = Find(className);
     const ClassInfo* c = Of(obj);
@@ -134,6 +144,20 @@ bool Registry::HasMethod(const Reflected& obj, std::string_view method) {
     return c && c->FindMethod(method);
 }
 
+bool Registry::CallOnObject(GameObject& obj, std::string_view method, const ArgValue& arg) {
+    // A snapshot: a called method may add or remove components.
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : obj.components()) comps.emplace_back(c.get());
+    bool any = false;
+    for (const Ref<Component>& r : comps) {
+        Component* c = r.Get();
+        if (!c || !HasMethod(*c, method)) continue;
+        any = true;
+        Call(*c, method, arg);
+    }
+    return any;
+}
+
 Routine Registry::CallRoutine(Reflected& obj, std::string_view method) {
     const ClassInfo* c = Of(obj);
     const MethodInfo* m = c ? c->FindMethod(method) : nullptr;
@@ -154,5 +178,16 @@ std::vector<const ClassInfo*> Registry::All() {
     for (auto& c : R().classes) out.push_back(c.get());
     return out;
 }
+
+// The engine's own classes, so that content can target them (scene events on an object, the
+// "Component" base in type tests).
+static const bool kBuiltins = [] {
+    ClassBuilder<Component>(Registry::Add("Component", typeid(Component), nullptr, ClassKind::Component))
+        .Method("SetEnabled", &Component::SetEnabled);
+    Registry::Add("Transform", typeid(Transform), &typeid(Component), ClassKind::Component);
+    ClassBuilder<GameObject>(Registry::Add("GameObject", typeid(GameObject), nullptr, ClassKind::Component))
+        .Method("SetActive", &GameObject::SetActive);
+    return true;
+}();
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 namespace eng {
 
 struct FieldInfo;  // content-loading side of a field (Fields.h)
+class GameObject;
 
 enum class ClassKind { Component, Plain, Document, Asset, Record };
 
@@ -87,11 +89,26 @@ public:
         return nullptr;
     }
 
+    // The first class found among prefix + name, in the order given ({"", "ZFC."}: bare name first).
+    static const ClassInfo* FindWithPrefixes(std::string_view name, std::initializer_list<std::string_view> prefixes);
+    template <class T>
+    static std::unique_ptr<T> CreateWithPrefixes(std::string_view name, std::initializer_list<std::string_view> prefixes) {
+        const ClassInfo* c = FindWithPrefixes(name, prefixes);
+        return c ? Create<T>(c->name) : nullptr;
+    }
+
     static bool IsA(const Reflected& obj, std::string_view className);
+    template <class T>
+    static bool IsA(const Reflected* obj) {
+        return dynamic_cast<const T*>(obj) != nullptr;
+    }
     static std::string TypeName(const Reflected& obj);
     // Runs a registered method; false with a warning when absent or the argument does not fit.
     static bool Call(Reflected& obj, std::string_view method, const ArgValue& arg = {});
     static bool HasMethod(const Reflected& obj, std::string_view method);
+    // Calls the method on every component of the object that registers it, in attach order. Silent
+    // when none has it; returns whether any had it.
+    static bool CallOnObject(GameObject& obj, std::string_view method, const ArgValue& arg = {});
     static Routine CallRoutine(Reflected& obj, std::string_view method);
     static int ExecutionOrderOf(const std::type_info& type);
     static std::vector<const ClassInfo*> All();

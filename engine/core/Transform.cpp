@@ -11,14 +11,17 @@ namespace eng {
 void Transform::SetLocalPosition(const Vec3& p) {
     localPosition_ = p;
     ++version_;
+    ++writeCount_;
 }
 void Transform::SetLocalRotation(const Quat& q) {
     localRotation_ = q.Normalized();
     ++version_;
+    ++writeCount_;
 }
 void Transform::SetLocalScale(const Vec3& s) {
     localScale_ = s;
     ++version_;
+    ++writeCount_;
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -109,6 +112,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         }
     }
     ++version_;
+    ++writeCount_;
     World::OnParentChanged(go, oldScene);
 }
 

@@ -69,6 +69,8 @@ public:
 
     // Bumped on every write to this transform's local values; physics and navigation read it.
     std::uint32_t version() const { return version_; }
+    // Bumped on every write to any transform, so physics can skip its sync when nothing moved at all.
+    static std::uint64_t writeCount() { return writeCount_; }
 
 private:
     friend class GameObject;
@@ -81,6 +83,7 @@ private:
     Transform* parent_ = nullptr;           // the owning object's parent's transform
     std::vector<Transform*> children_;      // sibling order
     std::uint32_t version_ = 0;
+    static inline std::uint64_t writeCount_ = 0;
 };
 
 }  // namespace eng

@@ -140,7 +140,7 @@ private:
     // Float to int without undefined behaviour on NaN or out-of-range values.
     static int SafeInt(float v) {
         if (!(v == v)) return 0;
-        if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
+        if (v >= 2147483648.0f) return std::numeric_limits<int>::max();
         if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
         return static_cast<int>(v);
     }
