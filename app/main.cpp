@@ -10,9 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 
@@ -101,15 +104,27 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
         eng::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return 1;
+    }
+
+    eng::Random::SeedFromEntropy();
+    eng::AudioSettings audio;
+    audio.output = o.headless ? eng::AudioOutputKind::Null : eng::AudioOutputKind::Device;
+    eng::Audio::Init(audio);
+    if (!o.input.empty() && !eng::Input::LoadScript(o.input)) {
+        std::fprintf(stderr, "zot: cannot read the input script \"%s\"\n", o.input.c_str());
+        eng::Audio::Shutdown();
+        SDL_Quit();
+        return 2;
     }
 
     // The first scene is built before the first frame, so its Start pass runs in frame one.
     const std::string first = o.scene.empty() ? "SPLASH" : o.scene;
     if (!eng::SceneManager::LoadSceneNow(first)) {
         std::fprintf(stderr, "zot: no scene \"%s\" in the build\n", first.c_str());
+        eng::Audio::Shutdown();
         SDL_Quit();
         return 2;
     }
@@ -118,7 +133,10 @@ int main(int argc, char** argv) {
     auto last = Clock::now();
     for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) eng::Application::HandleEvent(e);
+        while (SDL_PollEvent(&e)) {
+            eng::Input::HandleEvent(e);
+            eng::Application::HandleEvent(e);
+        }
         float dt = o.fixedDt;
         if (dt <= 0.0f) {
             const auto now = Clock::now();
@@ -129,6 +147,8 @@ int main(int argc, char** argv) {
         if (eng::World::IsQuitRequested()) break;
     }
     eng::World::Shutdown();
+    eng::Input::Shutdown();
+    eng::Audio::Shutdown();
     SDL_Quit();
     return 0;
 }

@@ -12,6 +12,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
@@ -991,4 +993,10 @@ bool AudioVca::GetPaused() const {
     return v && v->paused;
 }
 
+}  // namespace eng
+
+namespace eng {
+// The audio pass of every frame: 3D follow, fades, markers and stop notifications, releases.
+static const World::HookToken kAudioPass =
+    World::AddHook(Phase::Audio, [] { if (Audio::IsInitialized()) Audio::Update(Time::UnscaledDelta()); });
 }  // namespace eng
