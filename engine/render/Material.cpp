@@ -1,0 +1,213 @@
+// The shader table (effect programs and the properties each declares), material
+// values and the global shader values.
+#include "engine/render/Material.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+
+using Props = std::vector<std::string>;
+
+Props Join(std::initializer_list<Props> lists) {
+    Props out;
+    for (const Props& l : lists) out.insert(out.end(), l.begin(), l.end());
+    return out;
+}
+
+const Props kBase{"_MainTex", "_Color"};
+const Props kFades{"_FadeOut", "_WhiteFlash", "_ZOffset", "_FlipX"};
+const Props kRecolour{"_Mask",       "_SkinColor", "_TrousersColor", "_ShoesColor", "_WaistColor",   "_MetalColor",
+                      "_ShirtColor", "_ItemColor", "_HatColor",      "_HairColor",  "_ShirtColorMul"};
+const Props kPowerFx{"_FXType", "_HpFlash", "_FXColor", "_TimedFX", "_VSpos"};
+const Props kBorders{"_BorderBlinkColor", "_BorderBlink"};
+
+std::vector<std::unique_ptr<Shader>>& Table() {
+    static std::vector<std::unique_ptr<Shader>> table = [] {
+        std::vector<std::unique_ptr<Shader>> t;
+        auto add = [&](const char* name, ShaderMode mode, Props props, bool lit = false) {
+            t.push_back(std::make_unique<Shader>(name, mode, std::move(props), lit));
+        };
+        add("Sprite/Default", ShaderMode::Sprite, kBase);
+        add("Zot/CharacterBase_LIT", ShaderMode::Character,
+            Join({kBase, kFades, kRecolour, kPowerFx, kBorders, Props{"_PsychicFX", "_ShieldFXColor", "_Telekinetic"}}),
+            true);
+        add("Zot/ShadowShader", ShaderMode::Shadow, Props{"_MainTex", "_Color", "_ZOffset", "_FadeOut"});
+        add("Zot/PickableItem_LIT", ShaderMode::Pickable,
+            Join({kBase, kFades, kBorders, Props{"_Pickable", "_Telekinetic"}}), true);
+        add("Zot/PowerupItem_LIT", ShaderMode::Powerup,
+            Join({kBase, kFades, kPowerFx, kBorders, Props{"_Pickable", "_Telekinetic"}}), true);
+        add("Unlit/Zot_Env_Shadow", ShaderMode::EnvShadow, Props{"_MainTex", "_Color", "_ZOffset"});
+        add("Zot/GenericGUIFX", ShaderMode::GUIFX,
+            Join({kBase, Props{"_BorderColor", "_InnerBorder", "_OuterBorder", "_BorderMul", "_FlashColor",
+                               "_FlashColor1", "_FadeOut", "_WhiteFlash", "_HpFlash", "_FXColor", "_Side"}}));
+        add("Toolkit/BlendVertexColor", ShaderMode::ToolkitBlend, Props{"_MainTex", "_MainTex2", "_Color"});
+        add("Zot/HUDBar", ShaderMode::Bar,
+            Join({kBase, kBorders,
+                  Props{"_FlashH", "_Toggle", "_IncreaseFXIntensity", "_FullFX", "_ErrorFX", "_Side", "_Speed",
+                        "_FadeOut"}}));
+        add("Zot/Text", ShaderMode::Text,
+            Join({kBase, Props{"_SelectedFX", "_Shear", "_CustomTime", "_EnterAnimation", "_BorderColor",
+                               "_IncreaseFXIntensity", "_Speed", "_FadeOut", "_Side"}}));
+        add("Zot/ScreenQuad", ShaderMode::ScreenFade, Join({kBase, Props{"_FadeOut", "_YOffset"}}));
+        add("Zot/Sky", ShaderMode::Sky, Join({kBase, Props{"_Dawn", "_DayColor", "_NightColor"}}));
+        add("Zot/WaterMask", ShaderMode::Sprite, Join({kBase, Props{"_YOffset"}}));
+        add("Zot/Net", ShaderMode::Sprite, Join({kBase, Props{"_Open"}}));
+        add("Particles/Additive", ShaderMode::Additive, Props{"_MainTex", "_TintColor"});
+        add("Particles/Alpha Blended", ShaderMode::Sprite, Props{"_MainTex", "_TintColor"});
+        add("Hidden/PostProcess_EnemyAlienPsychic", ShaderMode::ImageEffect,
+            Props{"_MainTex", "_Intensity", "_CharacterVPPosition", "_TargetVPPosition"});
+        add("Hidden/PostProcess_EnemyAlienTelekinetic", ShaderMode::ImageEffect,
+            Props{"_MainTex", "_Points", "_Points_Length", "_Intensity"});
+        add("Hidden/DevShadows", ShaderMode::TintOnly,
+            Props{"_MainTex", "__INTENSITY", "__TIME", "_Points", "_Targets", "_Sources", "_TargetsCount",
+                  "_SourcesCount"});
+        add("Hidden/Blit", ShaderMode::ImageEffect, Props{"_MainTex", "_Color"});
+        return t;
+    }();
+    return table;
+}
+
+struct Globals {
+    std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, Vec4, std::less<>> vectors;
+    std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, TexturePtr, std::less<>> textures;
+};
+
+Globals& G() {
+    static Globals g;
+    static bool registered = [] {
+        Statics::Register([] { G() = Globals{}; });
+        return true;
+    }();
+    (void)registered;
+    return g;
+}
+
+}  // namespace
+
+Shader::Shader(std::string name, ShaderMode mode, std::vector<std::string> props, bool lit)
+    : name_(std::move(name)), mode_(mode), props_(std::move(props)), lit_(lit) {
+    std::sort(props_.begin(), props_.end());
+    props_.erase(std::unique(props_.begin(), props_.end()), props_.end());
+}
+
+const Shader* Shader::ByName(std::string_view name) {
+    for (const auto& s : Table())
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+const Shader* Shader::Default() { return Table().front().get(); }
+
+bool Shader::Declares(std::string_view property) const {
+    return std::binary_search(props_.begin(), props_.end(), property, std::less<>());
+}
+
+void Shader::SetGlobalFloat(std::string_view n, float v) { G().floats[std::string(n)] = v; }
+void Shader::SetGlobalVector(std::string_view n, const Vec4& v) { G().vectors[std::string(n)] = v; }
+void Shader::SetGlobalColor(std::string_view n, const Color& c) { G().colors[std::string(n)] = c; }
+void Shader::SetGlobalTexture(std::string_view n, TexturePtr t) { G().textures[std::string(n)] = std::move(t); }
+float Shader::GetGlobalFloat(std::string_view n, float fallback) {
+    auto it = G().floats.find(n);
+    return it == G().floats.end() ? fallback : it->second;
+}
+Vec4 Shader::GetGlobalVector(std::string_view n) {
+    auto it = G().vectors.find(n);
+    return it == G().vectors.end() ? Vec4{} : it->second;
+}
+Color Shader::GetGlobalColor(std::string_view n, const Color& fallback) {
+    auto it = G().colors.find(n);
+    return it == G().colors.end() ? fallback : it->second;
+}
+TexturePtr Shader::GetGlobalTexture(std::string_view n) {
+    auto it = G().textures.find(n);
+    return it == G().textures.end() ? nullptr : it->second;
+}
+
+Material::Material(const Shader* shader, std::string name)
+    : shader_(shader ? shader : Shader::Default()), name_(std::move(name)) {}
+
+std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::string name) {
+    const Shader* s = Shader::ByName(shaderName);
+    if (!s) Log::Warning("Unknown shader \"" + std::string(shaderName) + "\": drawing with Sprite/Default");
+    return std::make_shared<Material>(s, std::move(name));
+}
+
+void Material::Set(std::string_view name, Value v) {
+    if (name == "_EnterAnimation") {
+        // The reveal runs from the moment the value turns on.
+        const float* f = std::get_if<float>(&v);
+        bool on = f && *f >= 1.0f;
+        if (on && !(GetFloat("_EnterAnimation") >= 1.0f)) enterStart_ = Time::UnscaledNow();
+    }
+    auto it = values_.find(name);
+    if (it == values_.end())
+        values_.emplace(std::string(name), std::move(v));
+    else
+        it->second = std::move(v);
+}
+
+float Material::GetFloat(std::string_view name, float fallback) const {
+    auto it = values_.find(name);
+    if (it != values_.end()) {
+        if (const float* f = std::get_if<float>(&it->second)) return *f;
+        return fallback;
+    }
+    return Shader::GetGlobalFloat(name, fallback);
+}
+
+Color Material::GetColor(std::string_view name, const Color& fallback) const {
+    auto it = values_.find(name);
+    if (it != values_.end()) {
+        if (const Color* c = std::get_if<Color>(&it->second)) return *c;
+        if (const Vec4* v = std::get_if<Vec4>(&it->second)) return Color(*v);
+        return fallback;
+    }
+    return Shader::GetGlobalColor(name, fallback);
+}
+
+Vec4 Material::GetVector(std::string_view name) const {
+    auto it = values_.find(name);
+    if (it != values_.end()) {
+        if (const Vec4* v = std::get_if<Vec4>(&it->second)) return *v;
+        if (const Color* c = std::get_if<Color>(&it->second)) return Vec4(*c);
+        return {};
+    }
+    return Shader::GetGlobalVector(name);
+}
+
+TexturePtr Material::GetTexture(std::string_view name) const {
+    auto it = values_.find(name);
+    if (it != values_.end()) {
+        if (const TexturePtr* t = std::get_if<TexturePtr>(&it->second)) return *t;
+        return nullptr;
+    }
+    return Shader::GetGlobalTexture(name);
+}
+
+const std::vector<Vec4>* Material::GetVectorArray(std::string_view name) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) return nullptr;
+    return std::get_if<std::vector<Vec4>>(&it->second);
+}
+
+void Material::SetTextureOffset(std::string_view name, Vec2 uv) {
+    Set(std::string(name) + "_ST_Offset", Vec4(uv.x, uv.y, 0, 0));
+}
+
+Vec2 Material::GetTextureOffset(std::string_view name) const {
+    auto it = values_.find(std::string(name) + "_ST_Offset");
+    if (it == values_.end()) return {};
+    if (const Vec4* v = std::get_if<Vec4>(&it->second)) return {v->x, v->y};
+    return {};
+}
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+// Materials and shaders. SDL's renderer has no programmable shaders, so a
+// Shader here is a named effect program: the list of properties it declares and
+// the passes it draws (base, silhouette flash, outlines, overlays) from the
+// material's values. Values set for names a shader does not declare are kept
+// and ignored, so swapping the shader back finds them again.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+// What an effect program draws; several shader names share a program.
+enum class ShaderMode {
+    Sprite,        // "Sprite/Default": texture × colour
+    Character,     // lit character look: fades, flashes, power-up overlays, outlines,
+                   // recolour
+    Shadow,        // flattened dark silhouette
+    GUIFX,         // "Zot/GenericGUIFX": inner and outer borders, colour flashes
+    Pickable,      // items: pick highlight, telekinesis outline
+    Powerup,       // power-up items: overlay colour chooser
+    EnvShadow,     // environment shadow: dark multiply of the texture
+    ScreenFade,    // full-screen quad: black overlay by _FadeOut
+    Additive,      // particles and glows
+    Bar,           // HUD bars: sweeps and glows
+    Text,          // font materials: selection glow, shear
+    Sky,           // _Dawn blend of two colours
+    ToolkitBlend,  // the sprite toolkit's two-texture vertex-colour blend
+    ImageEffect,   // full-screen copies through a material
+    TintOnly,      // development effects: draw nothing but a tint
+};
+
+class Shader {
+public:
+    // None when the name is unknown.
+    static const Shader* ByName(std::string_view name);
+    // "Sprite/Default": what an unset or unknown material draws with.
+    static const Shader* Default();
+    static bool SupportsImageEffects() { return true; }
+
+    const std::string& name() const { return name_; }
+    ShaderMode mode() const { return mode_; }
+    bool isSupported() const { return true; }
+    bool Declares(std::string_view property) const;
+    bool lit() const { return lit_; }
+
+    // Global values every material sees unless it sets its own.
+    static void SetGlobalFloat(std::string_view name, float v);
+    static void SetGlobalVector(std::string_view name, const Vec4& v);
+    static void SetGlobalColor(std::string_view name, const Color& c);
+    static void SetGlobalTexture(std::string_view name, TexturePtr t);
+    static float GetGlobalFloat(std::string_view name, float fallback = 0.0f);
+    static Vec4 GetGlobalVector(std::string_view name);
+    static Color GetGlobalColor(std::string_view name, const Color& fallback = Color::white());
+    static TexturePtr GetGlobalTexture(std::string_view name);
+
+    Shader(std::string name, ShaderMode mode, std::vector<std::string> props, bool lit);
+
+private:
+    std::string name_;
+    ShaderMode mode_;
+    std::vector<std::string> props_;  // sorted
+    bool lit_ = false;
+};
+
+class Material {
+public:
+    using Value = std::variant<float, Color, Vec4, TexturePtr, std::vector<Vec4>>;
+
+    explicit Material(const Shader* shader = nullptr, std::string name = {});
+    Material(const Material& copyOf) = default;
+    Material& operator=(const Material&) = default;
+    static std::shared_ptr<Material> Create(std::string_view shaderName, std::string name = {});
+    static std::shared_ptr<Material> CopyOf(const Material& m) { return std::make_shared<Material>(m); }
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const Shader* shader() const { return shader_; }
+    // Keeps every stored value; null means the default shader.
+    void SetShader(const Shader* s) { shader_ = s ? s : Shader::Default(); }
+    // True iff the shader declares the name, whether a value was set or not.
+    bool HasProperty(std::string_view name) const { return shader_->Declares(name); }
+
+    void SetFloat(std::string_view name, float v) { Set(name, v); }
+    void SetInt(std::string_view name, int v) { Set(name, float(v)); }
+    void SetColor(std::string_view name, const Color& c) { Set(name, c); }
+    void SetVector(std::string_view name, const Vec4& v) { Set(name, v); }
+    void SetTexture(std::string_view name, TexturePtr t) { Set(name, std::move(t)); }
+    void SetVectorArray(std::string_view name, std::vector<Vec4> list) { Set(name, std::move(list)); }
+    void SetTextureOffset(std::string_view name, Vec2 uv);
+    Vec2 GetTextureOffset(std::string_view name) const;
+
+    // Own value, else the global value of that name, else the fallback.
+    float GetFloat(std::string_view name, float fallback = 0.0f) const;
+    int GetInt(std::string_view name, int fallback = 0) const { return int(GetFloat(name, float(fallback))); }
+    Color GetColor(std::string_view name, const Color& fallback = Color::white()) const;
+    Vec4 GetVector(std::string_view name) const;
+    TexturePtr GetTexture(std::string_view name) const;
+    const std::vector<Vec4>* GetVectorArray(std::string_view name) const;
+    // Only values set on this material.
+    bool IsSet(std::string_view name) const { return values_.find(name) != values_.end(); }
+
+    // Unscaled time at which "_EnterAnimation" last turned on.
+    double enterAnimationStart() const { return enterStart_; }
+
+    // The main tint: "_Color" × "_TintColor".
+    Color color() const { return GetColor("_Color") * GetColor("_TintColor"); }
+    void SetColor(const Color& c) { SetColor("_Color", c); }
+    TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(TexturePtr t) { SetTexture("_MainTex", std::move(t)); }
+
+private:
+    void Set(std::string_view name, Value v);
+    const Shader* shader_;
+    std::string name_;
+    std::map<std::string, Value, std::less<>> values_;
+    double enterStart_ = -1.0;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace eng

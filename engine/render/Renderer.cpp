@@ -1,0 +1,784 @@
+// The render phase: per camera, PreCull, cull, sort (no depth buffer) and draw
+// back to front, then the camera's image effects; the effect programs that turn
+// material values into passes; sorting layers, groups and lighting.
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Display.h"
+#include "engine/render/Effects.h"
+#include "engine/render/RenderFields.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct PipelineState {
+    std::vector<std::string> layers{"Default"};
+    int screenLayer = 6;
+    std::vector<Renderer*> all;
+    std::uint64_t nextSeq = 1;
+    std::int64_t frame = 0;
+    bool installed = false;
+    Event<> beforePresent;
+    std::vector<Renderer*> lastOrder;
+    Color ambient{1, 1, 1, 1};
+    std::vector<std::shared_ptr<RenderTexture>> pool;  // scratch targets for image effects
+};
+
+PipelineState& P() {
+    static PipelineState s;
+    static bool registered = [] {
+        Statics::Register([] {
+            P().layers = {"Default"};
+            P().screenLayer = 6;
+            P().ambient = Color(1, 1, 1, 1);
+            P().lastOrder.clear();
+        });
+        return true;
+    }();
+    (void)registered;
+    return s;
+}
+
+Uint8 U8(float v) { return Uint8(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(const Color& c) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a)}; }
+
+const auto regImageEffect = Register<ImageEffect, Component>("ImageEffect");
+
+RenderTexture* Scratch(int w, int h, int slot) {
+    auto& pool = P().pool;
+    int seen = 0;
+    for (auto& t : pool)
+        if (t->width() == w && t->height() == h && seen++ == slot) return t.get();
+    pool.push_back(RenderTexture::Create(w, h));
+    return pool.back().get();
+}
+
+}  // namespace
+
+// ---- registration (in class scope: the fields are private) ----
+
+const bool Renderer::registered_ = [] {
+    RegisterEnum<ShadowCasting>(
+        "ShadowCastingMode",
+        {{"Off", ShadowCasting::Off}, {"On", ShadowCasting::On}, {"ShadowsOnly", ShadowCasting::ShadowsOnly}});
+    Register<Renderer, Component>("Renderer")
+        .Field("material", &Renderer::shared_)
+        .Field("sortingLayerName", &Renderer::layerName_)
+        .Field("sortingOrder", &Renderer::order_)
+        .Field("shadowCastingMode", &Renderer::shadowCasting_)
+        .Field("receiveShadows", &Renderer::receiveShadows_);
+    return true;
+}();
+
+const bool SortGroup::registered_ = [] {
+    Register<SortGroup, Component>("SortGroup")
+        .Field("sortingLayerName", &SortGroup::layerName_)
+        .Field("sortingOrder", &SortGroup::order_);
+    return true;
+}();
+
+// ---- sorting layers ----
+
+void SortingLayers::SetNames(std::vector<std::string> names) {
+    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    P().layers = std::move(names);
+}
+const std::vector<std::string>& SortingLayers::Names() { return P().layers; }
+int SortingLayers::IndexOf(std::string_view name) {
+    const auto& l = P().layers;
+    auto it = std::find(l.begin(), l.end(), name);
+    return it == l.end() ? -1 : int(it - l.begin());
+}
+int SortingLayers::screenLayer() { return P().screenLayer; }
+void SortingLayers::SetScreenLayer(int layer) { P().screenLayer = layer; }
+
+// ---- renderer ----
+
+Renderer::Renderer() {
+    auto& s = P();
+    seq_ = s.nextSeq++;
+    allIndex_ = s.all.size();
+    s.all.push_back(this);
+}
+
+Renderer::~Renderer() {
+    auto& all = P().all;
+    // Swap-remove keeps this O(1); the draw order never depends on this list's
+    // order.
+    if (allIndex_ < all.size() && all[allIndex_] == this) {
+        all[allIndex_] = all.back();
+        all[allIndex_]->allIndex_ = allIndex_;
+        all.pop_back();
+    } else {
+        std::erase(all, this);
+    }
+}
+
+const std::vector<Renderer*>& Renderer::All() { return P().all; }
+
+const Material* Renderer::activeMaterial() const { return instance_ ? instance_.get() : shared_.get(); }
+
+void Renderer::SetSharedMaterial(MaterialPtr m) {
+    shared_ = std::move(m);
+    instance_.reset();
+}
+
+Material* Renderer::material() {
+    if (!instance_) {
+        instance_ = shared_ ? std::make_shared<Material>(*shared_) : std::make_shared<Material>();
+        std::string base = shared_ ? shared_->name() : std::string("Default");
+        instance_->SetName(base + " (Instance)");
+    }
+    return instance_.get();
+}
+
+void Renderer::SetMaterial(MaterialPtr m) { instance_ = std::move(m); }
+
+std::vector<MaterialPtr> Renderer::materials() const {
+    std::vector<MaterialPtr> out;
+    out.push_back(instance_ ? instance_ : shared_);
+    out.insert(out.end(), extra_.begin(), extra_.end());
+    return out;
+}
+
+void Renderer::SetMaterials(std::vector<MaterialPtr> list) {
+    extra_.clear();
+    if (list.empty()) {
+        shared_.reset();
+        instance_.reset();
+        return;
+    }
+    SetSharedMaterial(list.front());
+    extra_.assign(list.begin() + 1, list.end());
+}
+
+void Renderer::SetSortingLayerName(std::string name) {
+    if (SortingLayers::IndexOf(name) < 0) {
+        Log::Warning("Unknown sorting layer \"" + name + "\": using Default", this);
+        name = "Default";
+    }
+    layerName_ = std::move(name);
+}
+
+int Renderer::sortingLayerIndex() const { return std::max(0, SortingLayers::IndexOf(layerName_)); }
+
+Bounds Renderer::bounds() const {
+    Bounds local = localBounds();
+    Transform* t = transform();
+    if (!t) return local;
+    Mat4 m = t->localToWorldMatrix();
+    Bounds out(m.MultiplyPoint3x4(local.center), {0, 0, 0});
+    for (int i = 0; i < 8; ++i) {
+        Vec3 c{local.center.x + ((i & 1) ? local.extents.x : -local.extents.x),
+               local.center.y + ((i & 2) ? local.extents.y : -local.extents.y),
+               local.center.z + ((i & 4) ? local.extents.z : -local.extents.z)};
+        out.Encapsulate(m.MultiplyPoint3x4(c));
+    }
+    return out;
+}
+
+bool Renderer::WasVisible() const { return lastDrawnFrame_ == P().frame && P().frame > 0; }
+
+Vec3 Renderer::SortPoint() const { return transform() ? transform()->position() : Vec3{}; }
+
+void SortGroup::SetSortingLayerName(std::string name) {
+    if (SortingLayers::IndexOf(name) < 0) {
+        Log::Warning("Unknown sorting layer \"" + name + "\": using Default", this);
+        name = "Default";
+    }
+    layerName_ = std::move(name);
+}
+
+int SortGroup::sortingLayerIndex() const { return std::max(0, SortingLayers::IndexOf(layerName_)); }
+
+Color Lighting::ambient() { return P().ambient; }
+void Lighting::SetAmbient(const Color& c) { P().ambient = c; }
+
+// ---- draw context ----
+
+Vec3 DrawContext::ToPixels(const Vec3& world) const {
+    Vec4 clip = viewProjection * Vec4(world, 1.0f);
+    float w = std::fabs(clip.w) < 1e-12f ? 1e-12f : clip.w;
+    float nx = clip.x / w, ny = clip.y / w;
+    return {viewport.x + (nx + 1.0f) * 0.5f * viewport.width, viewport.y + (1.0f - ny) * 0.5f * viewport.height,
+            DepthOf(world)};
+}
+
+float DrawContext::PixelsPerUnit(const Vec3& world) const {
+    Vec3 right = camera && camera->transform() ? camera->transform()->right() : Vec3::right();
+    Vec3 a = ToPixels(world), b = ToPixels(world + right);
+    return Vec2::Distance(Vec2(a), Vec2(b));
+}
+
+void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, const std::array<Vec2, 4>& c,
+                       const Color& color, SDL_BlendMode blend) {
+    if (!sdl || !tex || color.a <= 0.0f) return;
+    const Vec2 bl = c[0], br = c[1], tr = c[2], tl = c[3];
+    constexpr float eps = 0.01f;
+    SDL_SetTextureColorMod(tex, U8(color.r), U8(color.g), U8(color.b));
+    SDL_SetTextureAlphaMod(tex, U8(color.a));
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_Rect s{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.width)),
+               int(std::lround(src.height))};
+    Vec2 u = br - bl, v = tl - bl;
+    bool parallelogram = (tr - (bl + u + v)).SqrLength() < eps * eps;
+    if (parallelogram && std::fabs(u.y) < eps && std::fabs(v.x) < eps) {
+        // Whole pixels: pixel art stays crisp, and a 1:1 copy keeps SDL on its
+        // unscaled blit path.
+        float x0 = std::round(std::min(bl.x, br.x)), x1 = std::round(std::max(bl.x, br.x));
+        float y0 = std::round(std::min(tl.y, bl.y)), y1 = std::round(std::max(tl.y, bl.y));
+        SDL_FRect d{x0, y0, x1 - x0, y1 - y0};
+        int flip = (u.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (v.y > 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0)
+            SDL_RenderCopyF(sdl, tex, &s, &d);
+        else
+            SDL_RenderCopyExF(sdl, tex, &s, &d, 0.0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    float lu = u.Length(), lv = v.Length();
+    if (parallelogram && lu > 0 && lv > 0 && std::fabs(Vec2::Dot(u, v)) < 1e-3f * lu * lv) {
+        // A rotated rectangle: SDL's copy path rotates, which is cheaper than
+        // rasterising triangles.
+        bool mirrored = Vec2::Cross(u, v) > 0.0f;
+        Vec2 axis = mirrored ? -u : u;
+        double angle = std::atan2(axis.y, axis.x) * 180.0 / kPi;
+        Vec2 centre = bl + (u + v) * 0.5f;
+        SDL_FRect d{centre.x - lu * 0.5f, centre.y - lv * 0.5f, lu, lv};
+        SDL_RenderCopyExF(sdl, tex, &s, &d, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Color col = ToSdl(color);
+    float iw = texW > 0 ? 1.0f / texW : 1.0f, ih = texH > 0 ? 1.0f / texH : 1.0f;
+    float u0 = src.x * iw, u1 = (src.x + src.width) * iw, v0 = src.y * ih, v1 = (src.y + src.height) * ih;
+    SDL_Vertex vx[4] = {{{bl.x, bl.y}, col, {u0, v1}},
+                        {{br.x, br.y}, col, {u1, v1}},
+                        {{tr.x, tr.y}, col, {u1, v0}},
+                        {{tl.x, tl.y}, col, {u0, v0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl, tex, vx, 4, idx, 6);
+}
+
+void DrawContext::Triangles(const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend) {
+    if (!sdl || vertices.size() < 3) return;
+    SDL_SetRenderDrawBlendMode(sdl, blend);
+    SDL_RenderGeometry(sdl, nullptr, vertices.data(), int(vertices.size() / 3 * 3), nullptr, 0);
+}
+
+void DrawContext::DrawSprite(Texture* texture, const Rect& src, const std::array<Vec3, 4>& corners, const Color& tint,
+                             const Material* material) {
+    std::array<Vec2, 4> px;
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = ToPixels(corners[i]);
+        if (camera && !camera->orthographic() && !camera->hasCustomProjection() && p.z <= 0.0f) return;
+        px[i] = {p.x, p.y};
+    }
+    DrawSpritePixels(texture, src, px, tint, material);
+}
+
+// The effect programs. Each reads only the properties its shader declares and
+// emits its passes: outlines behind the picture, the picture, then overlays
+// (flashes, glows) in front of it.
+void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::array<Vec2, 4> c, const Color& tint,
+                                   const Material* m) {
+    if (!texture) return;
+    if (forceMaterial) m = forceMaterial;
+    const Shader* sh = m ? m->shader() : Shader::Default();
+    const ShaderMode mode = sh->mode();
+    auto F = [&](const char* name, float fallback = 0.0f) {
+        return m && sh->Declares(name) ? m->GetFloat(name, fallback) : fallback;
+    };
+    auto C = [&](const char* name, const Color& fallback) {
+        return m && sh->Declares(name) ? m->GetColor(name, fallback) : fallback;
+    };
+    // Region recolouring of characters: the cached recoloured copy replaces the
+    // picture.
+    std::shared_ptr<Texture> recoloured;
+    if (m && sh->Declares("_Mask")) {
+        if (TexturePtr mask = m->GetTexture("_Mask")) {
+            static const char* kRegions[] = {"_SkinColor",     "_HairColor",  "_ShirtColor",
+                                             "_TrousersColor", "_ShoesColor", "_WaistColor",
+                                             "_MetalColor",    "_ItemColor",  "_HatColor"};
+            std::vector<Texture::Region> regions;
+            for (int i = 0; i < 9; ++i)
+                if (m->IsSet(kRegions[i]))
+                    regions.push_back({i + 1, m->GetColor(kRegions[i]),
+                                       i == 2 && m->IsSet("_ShirtColorMul") ? m->GetFloat("_ShirtColorMul") : 1.0f});
+            if (!regions.empty()) recoloured = texture->Recoloured(*mask, regions);
+            if (recoloured) texture = recoloured.get();
+        }
+    }
+    SDL_Texture* tex = texture->sdl();
+    if (!tex) return;
+    const int tw = texture->width(), th = texture->height();
+    // A left-right mirrored upright quad draws from the mirrored copy of the
+    // texture as a plain copy.
+    Rect src = srcIn;
+    bool mirror = false;
+    {
+        Vec2 u = c[1] - c[0], v = c[3] - c[0];
+        if (u.x < 0 && std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f && texture->canMirror()) {
+            if (SDL_Texture* m2 = texture->mirrored()) {
+                mirror = true;
+                tex = m2;
+                src.x = float(tw) - src.x - src.width;
+                std::swap(c[0], c[1]);
+                std::swap(c[2], c[3]);
+            }
+        }
+    }
+
+    Color base = tint * C("_Color", Color::white()) * (m ? m->GetColor("_TintColor", Color::white()) : Color::white());
+    if (sh->lit()) base = Color(base.r * light.r, base.g * light.g, base.b * light.b, base.a);
+    base.a *= 1.0f - Mathf::Clamp01(F("_FadeOut"));
+
+    // Vertical texture scroll of water masks (v runs up, texel rows down).
+    if (float yo = F("_YOffset"); yo != 0.0f) {
+        src.y -= yo * float(th);
+        src.y -= std::floor(src.y / float(th)) * float(th);
+        src.height = std::min(src.height, float(th) - src.y);
+    }
+    // Title texts enter by revealing from the left over 0.3 s once "_EnterAnimation" turns on.
+    if (m && sh->Declares("_EnterAnimation") && m->GetFloat("_EnterAnimation") >= 1.0f) {
+        float k = Mathf::Clamp01(float((time - m->enterAnimationStart()) / 0.3));
+        if (k < 1.0f) {
+            if (k <= 0.0f) return;
+            c[1] = c[0] + (c[1] - c[0]) * k;
+            c[2] = c[3] + (c[2] - c[3]) * k;
+            src.width *= k;
+        }
+    }
+    // Italic slant of texts and GUI pieces: the top edge slides sideways.
+    if (float shear = F("_Shear"); shear != 0.0f) {
+        float h = Vec2::Distance(c[0], c[3]);
+        c[2].x += shear * 0.1f * h;
+        c[3].x += shear * 0.1f * h;
+    }
+
+    auto silhouette = [&](const Color& col, SDL_BlendMode blend, Vec2 offset = {}) {
+        SDL_Texture* s = mirror ? texture->silhouetteMirrored() : texture->silhouette();
+        if (!s) return;
+        std::array<Vec2, 4> o = c;
+        for (auto& p : o) p += offset;
+        Quad(s, tw, th, src, o, col, blend);
+    };
+    auto outline = [&](const Color& col, float widthPx) {
+        if (col.a <= 0.0f) return;
+        for (float w = 1.0f; w <= widthPx; w += 1.0f) {
+            silhouette(col, SDL_BLENDMODE_BLEND, {w, 0});
+            silhouette(col, SDL_BLENDMODE_BLEND, {-w, 0});
+            silhouette(col, SDL_BLENDMODE_BLEND, {0, w});
+            silhouette(col, SDL_BLENDMODE_BLEND, {0, -w});
+        }
+    };
+    auto flat = [&](const Color& col, SDL_BlendMode blend) {
+        Texture* w = Texture::White();
+        Quad(w->sdl(), 1, 1, Rect(0, 0, 1, 1), c, col, blend);
+    };
+
+    switch (mode) {
+        case ShaderMode::Shadow: {
+            Color sc = m && m->IsSet("_Color") ? m->GetColor("_Color") : Color(0, 0, 0, 0.5f);
+            sc.a *= tint.a * (1.0f - Mathf::Clamp01(F("_FadeOut")));
+            silhouette(Color(sc.r, sc.g, sc.b, sc.a), SDL_BLENDMODE_BLEND);
+            return;
+        }
+        case ShaderMode::ScreenFade: {
+            Quad(tex, tw, th, src, c, Color(base.r, base.g, base.b, tint.a), SDL_BLENDMODE_BLEND);
+            float v = Mathf::Clamp01(m ? m->GetFloat("_FadeOut") : 0.0f);
+            if (v > 0.0f) flat(Color(0, 0, 0, v), SDL_BLENDMODE_BLEND);
+            return;
+        }
+        case ShaderMode::Additive:
+            Quad(tex, tw, th, src, c, base, SDL_BLENDMODE_ADD);
+            return;
+        case ShaderMode::TintOnly:
+            flat(Color(0.2f, 0.1f, 0.3f, 0.25f * Mathf::Clamp01(F("__INTENSITY", 1.0f))), SDL_BLENDMODE_BLEND);
+            return;
+        case ShaderMode::Sky: {
+            Color night = C("_NightColor", Color(0.05f, 0.05f, 0.2f, 1)), day = C("_DayColor", Color(0.6f, 0.8f, 1, 1));
+            Color k = Color::Lerp(night, day, F("_Dawn"));
+            Quad(tex, tw, th, src, c, base * k, SDL_BLENDMODE_BLEND);
+            return;
+        }
+        default:
+            break;
+    }
+
+    // Outlines, behind the picture.
+    const Color purple(0.62f, 0.2f, 0.95f, 1.0f);
+    if (float speed = F("_BorderBlink"); speed != 0.0f) {
+        Color bc = C("_BorderBlinkColor", Color::white());
+        bc.a *= std::fabs(std::sin(time * speed * kPi)) * base.a;
+        outline(bc, 1);
+    }
+    if (float v = Mathf::Clamp01(F("_PsychicFX")); v > 0.0f) {
+        outline(purple.WithAlpha(v * base.a), 1);
+        base = Color::Lerp(base, Color(purple.r, purple.g, purple.b, base.a), 0.5f * v);
+    }
+    if (F("_Telekinetic") > 0.5f) {
+        outline(purple.WithAlpha(base.a), 1);
+        base = Color::Lerp(base, Color(purple.r, purple.g, purple.b, base.a), 0.25f);
+    }
+    if (F("_Pickable") > 0.5f)
+        outline(Color(1, 1, 1, (0.55f + 0.45f * std::sin(time * 2.0f * kPi * 1.5f)) * base.a), 1);
+    if (Color sh = C("_ShieldFXColor", Color::clear()); sh.a > 0.0f) outline(sh.WithAlpha(sh.a * base.a), 2);
+    if (mode == ShaderMode::GUIFX) {
+        Color bc = C("_BorderColor", Color::clear());
+        bc.a *= F("_BorderMul", 1.0f) * base.a;
+        if (F("_OuterBorder") > 0.0f) outline(bc, 2);
+        if (F("_InnerBorder") > 0.0f) outline(bc, 1);
+    }
+    if (mode == ShaderMode::Text) {
+        float sel = Mathf::Clamp01(F("_SelectedFX"));
+        if (sel > 0.0f) outline(C("_BorderColor", Color::white()).WithAlpha(sel * base.a), 1);
+    }
+
+    // The picture.
+    Quad(tex, tw, th, src, c, base, texture->opaque() && base.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+    // Overlays, in front.
+    if (mode == ShaderMode::Text) {
+        if (float sel = Mathf::Clamp01(F("_SelectedFX")); sel > 0.0f)
+            silhouette(Color(1, 1, 1, 0.3f * sel * base.a), SDL_BLENDMODE_ADD);
+    }
+    if (float v = F("_IncreaseFXIntensity"); v != 0.0f)
+        silhouette(Color(1, 1, 1, Mathf::Clamp01(std::fabs(v) / 3.0f) * base.a), SDL_BLENDMODE_ADD);
+    if (mode == ShaderMode::Character || mode == ShaderMode::Powerup || mode == ShaderMode::GUIFX) {
+        Color fx;
+        float type = F("_FXType");
+        if (type < -0.5f)
+            fx = Color(0.55f, 0.85f, 0.2f, 1);
+        else if (type < 0.5f)
+            fx = Color(0.2f, 1.0f, 0.3f, 1);
+        else if (type < 1.5f)
+            fx = Color(1.0f, 0.8f, 0.2f, 1);
+        else
+            fx = Color(1.0f, 0.2f, 0.15f, 1);
+        if (m && m->IsSet("_FXColor")) fx = C("_FXColor", fx);
+        float hp = F("_HpFlash");
+        float strength = hp > 0.0f ? std::sin(kPi * Mathf::Clamp01(hp)) : 0.0f;
+        float timed = F("_TimedFX");
+        if (timed > 0.0f && timed < 1.0f)
+            strength = std::max(strength, 0.5f * std::fabs(std::sin(time * 4.0f * kPi)) * (1.0f - timed));
+        if (strength > 0.0f) silhouette(fx.WithAlpha(strength * base.a), SDL_BLENDMODE_ADD);
+    }
+    if (mode == ShaderMode::GUIFX) {
+        for (const char* name : {"_FlashColor", "_FlashColor1"}) {
+            Color fc = C(name, Color::clear());
+            if (fc.a > 0.0f) silhouette(fc.WithAlpha(fc.a * base.a), SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (mode == ShaderMode::Bar) {
+        if (F("_FlashH") > 0.5f) {
+            // A bright band sweeping along the fill once a second, in the bar's
+            // direction.
+            float side = F("_Side", 1.0f) < 0.0f ? -1.0f : 1.0f;
+            float phase = time - std::floor(time);
+            float t0 = side > 0 ? phase : 1.0f - phase;
+            float a = std::max(0.0f, t0 - 0.1f), b = std::min(1.0f, t0 + 0.1f);
+            if (b > a) {
+                std::array<Vec2, 4> band{c[0] + (c[1] - c[0]) * a, c[0] + (c[1] - c[0]) * b, c[3] + (c[2] - c[3]) * b,
+                                         c[3] + (c[2] - c[3]) * a};
+                Rect bs(src.x + src.width * a, src.y, src.width * (b - a), src.height);
+                if (SDL_Texture* s = mirror ? texture->silhouetteMirrored() : texture->silhouette())
+                    Quad(s, tw, th, bs, band, Color(1, 1, 1, 0.6f * base.a), SDL_BLENDMODE_ADD);
+            }
+        }
+        if (F("_Toggle") > 0.5f) silhouette(Color(1, 1, 1, 0.25f * base.a), SDL_BLENDMODE_ADD);
+        if (float v = F("_FullFX"); v > 0.0f) silhouette(Color(1, 1, 1, Mathf::Clamp01(v) * base.a), SDL_BLENDMODE_ADD);
+        if (float v = F("_ErrorFX"); v > 0.0f)
+            silhouette(Color(1, 0.1f, 0.1f, Mathf::Clamp01(v) * base.a), SDL_BLENDMODE_BLEND);
+    }
+    if (float v = Mathf::Clamp01(F("_WhiteFlash")); v > 0.0f)
+        silhouette(Color(1, 1, 1, v * base.a), SDL_BLENDMODE_BLEND);
+}
+
+// ---- image effects and blits ----
+
+void ImageEffect::ProcessImage(RenderTexture& src, RenderTexture& dst) { Blit(&src, &dst); }
+
+void Blit(Texture* src, RenderTexture* dst, const Material* material) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r || !src || !src->sdl()) return;
+    SDL_Texture* old = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, dst ? dst->sdl() : nullptr);
+    SDL_RenderSetViewport(r, nullptr);
+    int w = dst ? dst->width() : Display::width(), h = dst ? dst->height() : Display::height();
+    DrawContext ctx;
+    ctx.sdl = r;
+    ctx.viewport = Rect(0, 0, float(w), float(h));
+    ctx.time = float(Time::UnscaledNow());
+    std::array<Vec2, 4> full{Vec2(0, float(h)), Vec2(float(w), float(h)), Vec2(float(w), 0), Vec2(0, 0)};
+    Rect all(0, 0, float(src->width()), float(src->height()));
+    const bool effect = material && material->shader()->mode() == ShaderMode::ImageEffect;
+    if (!material || effect) {
+        ctx.Quad(src->sdl(), src->width(), src->height(), all, full, Color::white(), SDL_BLENDMODE_NONE);
+    } else {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderFillRect(r, nullptr);
+        ctx.DrawSpritePixels(src, all, full, Color::white(), material);
+    }
+    if (effect) {
+        const std::string& name = material->shader()->name();
+        float intensity = material->GetFloat("_Intensity", 0.0f);
+        if (name == "Hidden/PostProcess_EnemyAlienPsychic" && intensity > 0.0f) {
+            Texture* white = Texture::White();
+            ctx.Quad(white->sdl(), 1, 1, Rect(0, 0, 1, 1), full,
+                     Color(0.55f, 0.1f, 0.8f, 0.35f * Mathf::Clamp01(intensity)), SDL_BLENDMODE_BLEND);
+            Vec4 a = material->GetVector("_CharacterVPPosition"), b = material->GetVector("_TargetVPPosition");
+            Vec2 pa{a.x * w, (1.0f - a.y) * h}, pb{b.x * w, (1.0f - b.y) * h};
+            Vec2 d = (pb - pa).Normalized();
+            Vec2 n{-d.y * 3.0f, d.x * 3.0f};
+            SDL_Color col = ToSdl(Color(0.8f, 0.4f, 1.0f, 0.8f * Mathf::Clamp01(intensity)));
+            std::vector<SDL_Vertex> v{{{pa.x - n.x, pa.y - n.y}, col, {0, 0}}, {{pb.x - n.x, pb.y - n.y}, col, {0, 0}},
+                                      {{pb.x + n.x, pb.y + n.y}, col, {0, 0}}, {{pa.x - n.x, pa.y - n.y}, col, {0, 0}},
+                                      {{pb.x + n.x, pb.y + n.y}, col, {0, 0}}, {{pa.x + n.x, pa.y + n.y}, col, {0, 0}}};
+            ctx.Triangles(v, SDL_BLENDMODE_ADD);
+        } else if (name == "Hidden/PostProcess_EnemyAlienTelekinetic" && intensity > 0.0f) {
+            // Above 1 the glows blink.
+            float k = intensity > 1.0f ? (std::sin(ctx.time * 20.0f) > 0 ? 1.0f : 0.4f) : intensity;
+            if (const auto* pts = material->GetVectorArray("_Points")) {
+                int n = std::min<int>(int(pts->size()), material->GetInt("_Points_Length", int(pts->size())));
+                Texture* white = Texture::White();
+                for (int i = 0; i < n; ++i) {
+                    Vec2 p{(*pts)[i].x * w, (1.0f - (*pts)[i].y) * h};
+                    for (int ring = 3; ring >= 1; --ring) {
+                        float rr = 6.0f * ring;
+                        std::array<Vec2, 4> q{p + Vec2(-rr, rr), p + Vec2(rr, rr), p + Vec2(rr, -rr),
+                                              p + Vec2(-rr, -rr)};
+                        ctx.Quad(white->sdl(), 1, 1, Rect(0, 0, 1, 1), q,
+                                 Color(0.7f, 0.4f, 1.0f, 0.15f * Mathf::Clamp01(k)), SDL_BLENDMODE_ADD);
+                    }
+                }
+            }
+        }
+    }
+    SDL_SetRenderTarget(r, old);
+}
+
+// ---- the pipeline ----
+
+namespace {
+
+struct SortElem {
+    int layer;
+    float depth;
+    int order;
+    std::uint64_t seq;
+    const void* unit;  // the group or renderer this element stands for
+};
+
+struct DrawItem {
+    Renderer* r;
+    SortElem chain[4];
+    int n;
+};
+
+bool Before(const SortElem& a, const SortElem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.depth != b.depth) return a.depth > b.depth;  // far first
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+}
+
+bool ItemBefore(const DrawItem& a, const DrawItem& b) {
+    int n = std::min(a.n, b.n);
+    for (int i = 0; i < n; ++i) {
+        if (a.chain[i].unit == b.chain[i].unit) continue;
+        return Before(a.chain[i], b.chain[i]);
+    }
+    return a.n < b.n;
+}
+
+void RunPreCull(Camera& cam) {
+    cam.onPreCull.Raise(&cam);
+    for (const auto& comp : cam.gameObject()->components())
+        if (auto* cb = dynamic_cast<CameraCallbacks*>(comp.get()); cb && comp->isActiveAndEnabled())
+            Guarded([&] { cb->OnPreCull(cam); });
+}
+
+void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW, int targetH) {
+    auto& s = P();
+    SDL_SetRenderTarget(sdl, target);
+    Rect pr = cam.pixelRect();
+    SDL_Rect vp{int(std::lround(pr.x)), int(std::lround(targetH - (pr.y + pr.height))), int(std::lround(pr.width)),
+                int(std::lround(pr.height))};
+    (void)targetW;
+    SDL_RenderSetViewport(sdl, &vp);
+    SDL_Rect clip{0, 0, vp.w, vp.h};
+    SDL_RenderSetClipRect(sdl, &clip);
+    if (RenderTexture* rt = cam.targetTexture().get(); rt && rt->sdl() == target) {
+        // A full-size opaque clear leaves nothing see-through in the target.
+        bool whole = vp.x <= 0 && vp.y <= 0 && vp.w >= rt->width() && vp.h >= rt->height();
+        rt->SetOpaque(cam.clearFlags() == ClearFlags::SolidColor && cam.backgroundColor().a >= 1.0f && whole);
+    }
+    if (cam.clearFlags() == ClearFlags::SolidColor) {
+        Color bg = cam.backgroundColor();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, U8(bg.r), U8(bg.g), U8(bg.b), U8(bg.a));
+        SDL_RenderFillRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    }
+
+    DrawContext ctx;
+    ctx.camera = &cam;
+    ctx.sdl = sdl;
+    ctx.view = cam.worldToCameraMatrix();
+    ctx.viewProjection = cam.projectionMatrix() * ctx.view;
+    {
+        const Mat4& v = ctx.view;
+        float det = v(0, 0) * (v(1, 1) * v(2, 2) - v(1, 2) * v(2, 1)) -
+                    v(0, 1) * (v(1, 0) * v(2, 2) - v(1, 2) * v(2, 0)) +
+                    v(0, 2) * (v(1, 0) * v(2, 1) - v(1, 1) * v(2, 0));
+        ctx.depthSign = det < 0.0f ? -1.0f : 1.0f;
+    }
+    ctx.viewport = Rect(0, 0, float(vp.w), float(vp.h));
+    ctx.time = float(Time::UnscaledNow());
+
+    FrustumPlanes planes = CalculateFrustumPlanes(ctx.viewProjection);
+    const bool perspective = !cam.orthographic() || cam.hasCustomProjection();
+    static std::vector<DrawItem> items;
+    items.clear();
+    const int screenLayer = s.screenLayer;
+    for (Renderer* r : s.all) {
+        if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
+        GameObject* go = r->gameObject();
+        int layer = go->layer();
+        if (!(cam.cullingMask() & (1u << (layer & 31)))) continue;
+        Bounds b = r->bounds();
+        if (b.extents.x > 0 || b.extents.y > 0) {
+            bool inside = true;
+            for (int i = 0; i < 4 && inside; ++i) {
+                const Plane& p = planes[i];
+                Vec3 v{b.center.x + (p.normal.x >= 0 ? b.extents.x : -b.extents.x),
+                       b.center.y + (p.normal.y >= 0 ? b.extents.y : -b.extents.y),
+                       b.center.z + (p.normal.z >= 0 ? b.extents.z : -b.extents.z)};
+                inside = p.GetDistanceToPoint(v) >= -1e-4f;
+            }
+            if (!inside) continue;
+            if (perspective && ctx.DepthOf(b.center) + b.extents.Length() <= 0.0f) continue;
+        }
+        DrawItem it{r, {}, 0};
+        const bool flatSort = layer == screenLayer;
+        // Sorting groups above the renderer, outermost first.
+        SortGroup* groups[3];
+        int ng = 0;
+        for (Transform* t = r->transform(); t && ng < 3; t = t->parent())
+            if (SortGroup* g = t->gameObject()->GetComponent<SortGroup>(); g && g->isActiveAndEnabled())
+                groups[ng++] = g;
+        for (int i = ng - 1; i >= 0; --i) {
+            SortGroup* g = groups[i];
+            float d = flatSort ? 0.0f : ctx.DepthOf(g->transform()->position());
+            it.chain[it.n++] = {g->sortingLayerIndex(), d, g->sortingOrder(), g->creationSeq(), g};
+        }
+        const Material* m = r->activeMaterial();
+        float z = m ? m->GetFloat("_ZOffset", 0.0f) : 0.0f;
+        float d = flatSort ? 0.0f : ctx.DepthOf(r->SortPoint()) - z;
+        it.chain[it.n++] = {r->sortingLayerIndex(), d, r->sortingOrder(), r->sortSeq(), r};
+        items.push_back(it);
+    }
+    std::stable_sort(items.begin(), items.end(), ItemBefore);
+    s.lastOrder.clear();
+    for (DrawItem& it : items) {
+        Renderer* r = it.r;
+        const Material* m = r->activeMaterial();
+        ctx.light = (m && m->shader()->lit()) ? LightAt(r->bounds().center) : Color(1, 1, 1, 1);
+        // "Shadows only" copies draw as their dark flattened shape and nothing
+        // else.
+        static const Material shadowOnly(Shader::ByName("Zot/ShadowShader"), "ShadowsOnly");
+        ctx.forceMaterial = r->shadowCastingMode() == ShadowCasting::ShadowsOnly ? &shadowOnly : nullptr;
+        Guarded([&] { r->Draw(ctx); });
+        r->MarkDrawn(s.frame);
+        s.lastOrder.push_back(r);
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderSetViewport(sdl, nullptr);
+}
+
+}  // namespace
+
+void RenderPipeline::Install() {
+    auto& s = P();
+    if (s.installed) return;
+    s.installed = true;
+    World::AddHook(
+        Phase::Render, [] { RenderFrame(); }, 0);
+}
+
+Event<>& RenderPipeline::onBeforePresent() { return P().beforePresent; }
+std::int64_t RenderPipeline::frame() { return P().frame; }
+const std::vector<Renderer*>& RenderPipeline::lastDrawOrder() { return P().lastOrder; }
+
+void RenderPipeline::RenderCamera(Camera& cam) {
+    SDL_Renderer* sdl = Display::renderer();
+    if (!sdl) return;
+    RunPreCull(cam);
+    if (!cam.IsAlive() || !cam.isActiveAndEnabled()) return;
+    RenderTexture* rt = cam.targetTexture().get();
+    SDL_Texture* final = rt ? rt->sdl() : nullptr;
+    if (rt && !final) return;
+    int tw = rt ? rt->width() : Display::width(), th = rt ? rt->height() : Display::height();
+
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* e : cam.gameObject()->GetComponents<ImageEffect>())
+        if (e->isActiveAndEnabled()) effects.push_back(e);
+    if (effects.empty()) {
+        DrawScene(cam, sdl, final, tw, th);
+        return;
+    }
+    RenderTexture* a = Scratch(tw, th, 0);
+    RenderTexture* b = Scratch(tw, th, 1);
+    if (!a || !b || !a->sdl() || !b->sdl()) {
+        DrawScene(cam, sdl, final, tw, th);
+        return;
+    }
+    DrawScene(cam, sdl, a->sdl(), tw, th);
+    for (ImageEffect* e : effects) {
+        Guarded([&] { e->ProcessImage(*a, *b); });
+        std::swap(a, b);
+    }
+    // Only the camera's own viewport goes back to its target.
+    SDL_SetRenderTarget(sdl, final);
+    SDL_RenderSetViewport(sdl, nullptr);
+    Rect pr = cam.pixelRect();
+    SDL_Rect r{int(std::lround(pr.x)), int(std::lround(th - (pr.y + pr.height))), int(std::lround(pr.width)),
+               int(std::lround(pr.height))};
+    SDL_SetTextureBlendMode(a->sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(a->sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(a->sdl(), 255);
+    SDL_RenderCopy(sdl, a->sdl(), &r, &r);
+    SDL_SetTextureBlendMode(a->sdl(), SDL_BLENDMODE_BLEND);
+}
+
+void RenderPipeline::RenderFrame() {
+    auto& s = P();
+    if (!Display::isOpen()) return;
+    ++s.frame;
+    SDL_Renderer* sdl = Display::renderer();
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetViewport(sdl, nullptr);
+    for (Camera* cam : Camera::AllInDrawOrder()) RenderCamera(*cam);
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetViewport(sdl, nullptr);
+    s.beforePresent.Raise();
+    Display::Present();
+}
+
+}  // namespace eng

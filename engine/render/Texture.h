@@ -1,0 +1,112 @@
+// Pictures the renderer draws from: textures kept as CPU pixels (so effects can
+// derive silhouettes and recolours) and uploaded to the current display on
+// first use, and render textures that cameras draw into.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/Color.h"
+
+namespace eng {
+
+class Texture {
+public:
+    enum class Filter { Point, Bilinear };
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    // PNG or JPEG through SDL_image. None (and one log line) when the file is
+    // missing, unreadable or larger than maxSize on either side: run-time files
+    // may come from the user.
+    static std::shared_ptr<Texture> LoadFile(const std::string& path, int maxSize = 4096);
+    // A copy of `rgba` (width*height pixels, rows top to bottom).
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const Color32* rgba, std::string name = {});
+    static std::shared_ptr<Texture> Solid(int width, int height, Color32 fill, std::string name = {});
+    // A shared 1x1 white texture: untextured geometry and flat overlays draw with
+    // it.
+    static Texture* White();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    Filter filter() const { return filter_; }
+    void SetFilter(Filter f);
+    // CPU pixels, rows top to bottom; empty for render textures.
+    const std::vector<Color32>& pixels() const { return pixels_; }
+    Color32 GetPixel(int x, int y) const;  // top-left origin; clear outside
+    virtual bool isRenderTarget() const { return false; }
+    // Every pixel fully opaque: drawn at full alpha it needs no blending, which
+    // the software renderer rewards (the full-screen game picture is the big
+    // one).
+    bool opaque() const { return opaque_; }
+    void SetOpaque(bool on) { opaque_ = on; }
+
+    // The texture on the open display, made on first use (and again after the
+    // display was reopened). Null when no display is open.
+    SDL_Texture* sdl();
+    // White copy with the same alpha: flashes, outlines and flat overlays draw
+    // with it.
+    SDL_Texture* silhouette();
+    // Left-right mirrored copies (made on first use). Mirrored sprites draw with
+    // them as plain copies, which the software renderer does several times faster
+    // than a flipped copy.
+    SDL_Texture* mirrored();
+    SDL_Texture* silhouetteMirrored();
+    bool canMirror() const { return !pixels_.empty(); }
+
+    // This picture with the regions of `mask` recoloured. The mask's red channel
+    // names the region (region k painted with red = 25·k, 0 = keep); each given
+    // region takes its colour over the picture's shading (mid grey shows the
+    // colour itself), blended by its strength. Results are cached per picture,
+    // mask and colour set, so only a colour change rebuilds one. None without CPU
+    // pixels.
+    struct Region {
+        int index;
+        Color color;
+        float strength = 1.0f;
+    };
+    std::shared_ptr<Texture> Recoloured(const Texture& mask, const std::vector<Region>& regions) const;
+    std::uint64_t serial() const { return serial_; }
+
+protected:
+    Texture();
+    std::string name_;
+    int width_ = 0, height_ = 0;
+    Filter filter_ = Filter::Point;
+    bool opaque_ = false;
+    std::uint64_t serial_ = 0;  // unique per texture: cache keys never alias a freed one
+    std::vector<Color32> pixels_;
+    SDL_Texture* tex_ = nullptr;
+    SDL_Texture* sil_ = nullptr;
+    SDL_Texture* mir_ = nullptr;
+    SDL_Texture* silMir_ = nullptr;
+    std::uint32_t gen_ = 0;  // display generation the SDL textures belong to
+    bool Current() const;
+    virtual SDL_Texture* Make();
+};
+
+// A texture cameras and blits draw into. The depth format is accepted for
+// compatibility and ignored: we sort instead of keeping a depth buffer.
+class RenderTexture final : public Texture {
+public:
+    static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0, std::string name = {});
+    bool isRenderTarget() const override { return true; }
+    // Reads the current content back (rows top to bottom). False when no display
+    // is open.
+    bool ReadPixels(std::vector<Color32>& out);
+
+private:
+    SDL_Texture* Make() override;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace eng

@@ -1,0 +1,479 @@
+// Pixels of small headless scenes: draw order, flips, tint, material effects,
+// sliced sprites, cameras.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/Effects.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using eng::Color;
+using eng::Color32;
+using test::Describe;
+using test::Near;
+
+const Color32 kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kBlack(0, 0, 0);
+
+class DrawTest : public test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        atlas = MakeAtlas({SolidBlock(10, 10, kRed), SolidBlock(10, 10, kGreen), SolidBlock(10, 10, kWhite)});
+        MakeCamera();
+    }
+    eng::CollectionPtr atlas;
+};
+
+TEST_F(DrawTest, DrawOrderFollowsLayerDepthZOffsetOrderAndCreation) {
+    eng::SortingLayers::SetNames({"Back", "Default", "Front"});
+    // Each case: red is made first, green second; the colour seen where they
+    // overlap tells who drew last.
+    struct Case {
+        const char* what;
+        float redZ, greenZ;
+        int redOrder, greenOrder;
+        const char* redLayer;
+        const char* greenLayer;
+        float greenZOffset;
+        Color32 seen;
+    };
+    const Case cases[] = {
+        {"ties break by creation", 0, 0, 0, 0, "Default", "Default", 0, kGreen},
+        {"nearer draws last", -1, 1, 0, 0, "Default", "Default", 0, kRed},
+        {"order beats creation", 0, 0, 1, 0, "Default", "Default", 0, kRed},
+        {"depth beats order", 0, -1, 5, 0, "Default", "Default", 0, kGreen},
+        {"layer beats depth", -1, 1, 0, 0, "Back", "Front", 0, kGreen},
+        {"a shadow's -0.5 puts it behind its owner", 0, 0, 0, 0, "Default", "Default", -0.5f, kRed},
+        {"a positive offset pulls a far sprite forward", -0.5f, 0, 0, 0, "Default", "Default", 1.0f, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* red = MakeSprite(atlas, 0, {0, 0, c.redZ}, "red");
+        auto* green = MakeSprite(atlas, 1, {3, 0, c.greenZ}, "green");
+        red->SetSortingOrder(c.redOrder);
+        green->SetSortingOrder(c.greenOrder);
+        red->SetSortingLayerName(c.redLayer);
+        green->SetSortingLayerName(c.greenLayer);
+        if (c.greenZOffset != 0) {
+            green->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+            green->material()->SetFloat("_ZOffset", c.greenZOffset);
+        }
+        Step();
+        EXPECT_TRUE(Near(At(2, 0), c.seen)) << Describe(At(2, 0));
+        eng::DestroyImmediate(red->gameObject());
+        eng::DestroyImmediate(green->gameObject());
+    }
+}
+
+TEST_F(DrawTest, SortGroupSortsItsSubtreeAsOneUnitAtTheRootDepth) {
+    // The group root stands far away; its child is near the camera but still
+    // draws behind the red sprite, which is between them in depth.
+    eng::GameObject* root = eng::GameObject::Create("group");
+    root->transform()->SetPosition({0, 0, 5});
+    root->AddComponent<eng::SortGroup>();
+    auto* green = MakeSprite(atlas, 1, {2, 0, -5}, "green");
+    green->transform()->SetParent(root->transform(), true);
+    auto* white = MakeSprite(atlas, 2, {-2, 0, -5}, "white");
+    white->transform()->SetParent(root->transform(), true);
+    white->SetSortingOrder(1);  // inside the group: order still counts
+    MakeSprite(atlas, 0, {0, 0, 0}, "red");
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), kRed)) << Describe(At(0, 0));
+    const auto& order = eng::RenderPipeline::lastDrawOrder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0]->gameObject()->name(), "green");
+    EXPECT_EQ(order[1]->gameObject()->name(), "white");
+    EXPECT_EQ(order[2]->gameObject()->name(), "red");
+    // Raising the group's order does not lift it over a nearer sprite: depth
+    // comes first.
+    root->GetComponent<eng::SortGroup>()->SetSortingOrder(10);
+    Step();
+    EXPECT_EQ(eng::RenderPipeline::lastDrawOrder().back()->gameObject()->name(), "red");
+}
+
+TEST_F(DrawTest, FlipsMirrorAroundThePivot) {
+    // Left half red, right half blue; top half green on the second block.
+    auto c = MakeAtlas({{10, 10, [](int x, int) { return x < 5 ? kRed : kBlue; }},
+                        {10, 10, [](int, int y) { return y < 5 ? kGreen : kRed; }}},
+                       "flip");
+    auto* lr = MakeSprite(c, 0, {-10, 0, 0});
+    auto* tb = MakeSprite(c, 1, {10, 0, 0});
+    Step();
+    EXPECT_TRUE(Near(At(-13, 0), kRed));
+    EXPECT_TRUE(Near(At(-7, 0), kBlue));
+    EXPECT_TRUE(Near(At(10, 3), kGreen));
+    lr->SetFlipX(true);
+    tb->SetFlipY(true);
+    Step();
+    EXPECT_TRUE(Near(At(-13, 0), kBlue)) << Describe(At(-13, 0));
+    EXPECT_TRUE(Near(At(-7, 0), kRed));
+    EXPECT_TRUE(Near(At(10, 3), kRed));
+    EXPECT_TRUE(Near(At(10, -3), kGreen));
+    // A negative toolkit scale mirrors too, and two mirrors cancel.
+    lr->SetScale({-1, 1, 1});
+    Step();
+    EXPECT_TRUE(Near(At(-13, 0), kRed));
+}
+
+TEST_F(DrawTest, TintMultipliesAndAlphaBlendsOverTheBackground) {
+    auto* s = MakeSprite(atlas, 2, {0, 0, 0});
+    s->SetColor(Color(1, 0.5f, 0, 1));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), Color32(255, 128, 0))) << Describe(At(0, 0));
+    s->SetColor(Color(1, 1, 1, 0.5f));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), Color32(128, 128, 128))) << Describe(At(0, 0));
+    // The material's "_Color" multiplies as well.
+    s->SetColor(Color::white());
+    s->material()->SetColor("_Color", Color(0, 0, 1, 1));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), kBlue));
+}
+
+TEST_F(DrawTest, FadeOutAndWhiteFlashOnTheCharacterShader) {
+    auto* s = MakeSprite(atlas, 0, {0, 0, 0});
+    s->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+    struct Case {
+        float fade, flash;
+        Color32 seen;
+    };
+    const Case cases[] = {
+        {0, 0, kRed},  {1, 0, kBlack}, {0.5f, 0, Color32(128, 0, 0)}, {0, 1, kWhite}, {0, 0.5f, Color32(255, 128, 128)},
+        {1, 1, kBlack}};
+    for (const Case& c : cases) {
+        s->material()->SetFloat("_FadeOut", c.fade);
+        s->material()->SetFloat("_WhiteFlash", c.flash);
+        Step();
+        EXPECT_TRUE(Near(At(0, 0), c.seen)) << "fade " << c.fade << " flash " << c.flash << " " << Describe(At(0, 0));
+    }
+    // The flash follows the silhouette: pixels around the sprite stay background.
+    s->material()->SetFloat("_WhiteFlash", 1);
+    s->material()->SetFloat("_FadeOut", 0);
+    Step();
+    EXPECT_TRUE(Near(At(7, 0), kBlack));
+    // The default sprite shader declares neither: both are stored and ignored.
+    s->SetMaterial(std::make_shared<eng::Material>(*s->material()));
+    s->material()->SetShader(eng::Shader::Default());
+    s->material()->SetFloat("_FadeOut", 1);
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+}
+
+TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
+    auto* s = MakeSprite(atlas, 0, {0, 0, 0});
+    s->SetSharedMaterial(eng::Material::Create("Zot/GenericGUIFX"));
+    s->material()->SetColor("_BorderColor", Color(0, 1, 0, 1));
+    s->material()->SetFloat("_OuterBorder", 1);
+    Step();
+    // Two pixels of border outside the 10×10 picture (x from -5 to 5), the
+    // picture untouched.
+    EXPECT_TRUE(Near(At(5.5f, 0), kGreen)) << Describe(At(5.5f, 0));
+    EXPECT_TRUE(Near(At(6.5f, 0), kGreen));
+    EXPECT_TRUE(Near(At(8, 0), kBlack));
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+    // A flash colour covers the picture by its alpha.
+    s->material()->SetColor("_FlashColor", Color(0, 0, 1, 1));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), kBlue));
+
+    // Power-up overlay: health glows green (additive) at the top of the _HpFlash
+    // ramp.
+    auto* p = MakeSprite(atlas, 2, {-20, 0, 0});
+    p->SetSharedMaterial(eng::Material::Create("Zot/PowerupItem_LIT"));
+    p->material()->SetColor("_Color", Color(0.2f, 0.2f, 0.2f, 1));
+    p->material()->SetFloat("_FXType", 0);
+    p->material()->SetFloat("_HpFlash", 0.5f);
+    Step();
+    Color32 c = At(-20, 0);
+    EXPECT_GT(c.g, 200);
+    EXPECT_LT(c.r, 120);
+}
+
+TEST_F(DrawTest, ShadowShaderDrawsADarkSilhouette) {
+    auto* s = MakeSprite(atlas, 2, {0, 0, 0});
+    MakeCamera(Color(1, 1, 1, 1))->gameObject()->SetActive(false);
+    auto mat = eng::Material::Create("Zot/ShadowShader");
+    s->SetSharedMaterial(mat);
+    eng::Camera::AllInDrawOrder().front()->SetBackgroundColor(Color(1, 1, 1, 1));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), Color32(128, 128, 128))) << Describe(At(0, 0));
+    EXPECT_TRUE(Near(At(8, 0), kWhite));
+    s->SetSharedMaterial(nullptr);
+    s->SetShadowCastingMode(eng::ShadowCasting::ShadowsOnly);
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), Color32(128, 128, 128)));
+}
+
+TEST_F(DrawTest, SlicedSpriteKeepsItsCornersAndStretchesTheRest) {
+    // 6×6 source: 2-px corners red, edges green, centre blue.
+    auto c = MakeAtlas({{6, 6,
+                         [](int x, int y) {
+                             bool ex = x < 2 || x >= 4, ey = y < 2 || y >= 4;
+                             return ex && ey ? kRed : (ex || ey ? kGreen : kBlue);
+                         }}},
+                       "sliced");
+    eng::GameObject* go = eng::GameObject::Create("panel");
+    go->transform()->SetPosition({-10, -6, 0});
+    auto* s = go->AddComponent<eng::SlicedSprite>();
+    s->SetSprite({c, 0});
+    s->SetBorders({2, 2, 2, 2});
+    s->SetDimensions({20, 12});
+    Step();
+    // The panel covers world x -10..10, y -6..6.
+    for (auto [x, y] : {std::pair{-9.5f, -5.5f}, {9.5f, -5.5f}, {9.5f, 5.5f}, {-9.5f, 5.5f}, {-8.5f, 4.5f}})
+        EXPECT_TRUE(Near(At(x, y), kRed)) << x << "," << y << " " << Describe(At(x, y));
+    EXPECT_TRUE(Near(At(0, -5.5f), kGreen));
+    EXPECT_TRUE(Near(At(-9.5f, 0), kGreen));
+    EXPECT_TRUE(Near(At(-7.5f, 0), kBlue));
+    EXPECT_TRUE(Near(At(0, 0), kBlue));
+    EXPECT_TRUE(Near(At(11, 0), kBlack));
+    // Smaller than its borders: the corners shrink together and still meet
+    // without overlap.
+    s->SetDimensions({2, 2});
+    Step();
+    EXPECT_TRUE(Near(At(-9.5f, -5.5f), kRed));
+    EXPECT_TRUE(Near(At(-7.5f, -5.5f), kBlack));
+}
+
+TEST_F(DrawTest, TiledSpriteRepeatsAndCropsTheLastTile) {
+    auto c = MakeAtlas({{4, 4, [](int x, int) { return x < 2 ? kRed : kGreen; }}}, "tiles");
+    eng::GameObject* go = eng::GameObject::Create("floor");
+    go->transform()->SetPosition({0, 0, 0});
+    auto* s = go->AddComponent<eng::TiledSprite>();
+    s->SetSprite({c, 0});
+    s->SetDimensions({10, 4});
+    Step();
+    for (int tile = 0; tile < 2; ++tile) {
+        EXPECT_TRUE(Near(At(tile * 4 + 0.5f, 1), kRed));
+        EXPECT_TRUE(Near(At(tile * 4 + 2.5f, 1), kGreen));
+    }
+    EXPECT_TRUE(Near(At(8.5f, 1), kRed));  // the cropped third tile shows its left half
+    EXPECT_TRUE(Near(At(10.5f, 1), kBlack));
+}
+
+TEST_F(DrawTest, CameraViewportCullingMaskAndDepthOrder) {
+    MakeSprite(atlas, 0, {0, 0, 0})->gameObject()->SetLayer(3);
+    eng::Camera* first = eng::Camera::AllInDrawOrder().front();
+    first->SetCullingMask(~(1u << 3));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), kBlack)) << "layer 3 is masked out";
+    first->SetCullingMask(1u << 3);
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+
+    // A second camera, drawn later (higher depth), owns the right half of the
+    // screen only.
+    eng::Camera* right = MakeCamera(Color(0, 0, 1, 1), "right");
+    right->SetDepth(1);
+    right->SetRect({0.5f, 0, 0.5f, 1});
+    right->SetCullingMask(0);
+    Step();
+    EXPECT_TRUE(Near(At(-1, 0), kRed));
+    EXPECT_TRUE(Near(Px(W - 1, 0), kBlue));
+    EXPECT_TRUE(Near(Px(W / 2 + 1, H / 2), kBlue));
+    // Half the width with the same height: the aspect follows the viewport.
+    EXPECT_EQ(right->pixelWidth(), W / 2);
+    EXPECT_FLOAT_EQ(right->aspect(), float(W / 2) / H);
+    // Depth order decides who draws over whom: the blue camera now draws first
+    // and is covered.
+    right->SetRect({0, 0, 1, 1});
+    right->SetDepth(-1);
+    first->SetClearFlags(eng::ClearFlags::Nothing);
+    Step();
+    EXPECT_TRUE(Near(Px(1, 1), kBlue));
+    EXPECT_TRUE(Near(At(0, 0), kRed));
+}
+
+TEST_F(DrawTest, CameraIntoRenderTextureShownByAnotherSprite) {
+    auto rt = eng::RenderTexture::Create(16, 16);
+    eng::Camera* main = eng::Camera::AllInDrawOrder().front();
+    main->SetCullingMask(1u << 0);
+    eng::Camera* offscreen = MakeCamera(Color(0, 1, 0, 1), "offscreen");
+    offscreen->SetTargetTexture(rt);
+    offscreen->SetDepth(-5);
+    offscreen->SetCullingMask(1u << 4);
+    // The off-screen picture shown as a 16×16 sprite on the main camera.
+    auto shown = eng::SpriteCollection::FromTexture(rt, eng::Rect(0, 0, 16, 16), {0.5f, 0.5f}, 1.0f);
+    MakeSprite(shown, 0, {0, 0, 0});
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), kGreen)) << Describe(At(0, 0));
+    EXPECT_TRUE(Near(At(10, 0), kBlack));
+    std::vector<Color32> px;
+    ASSERT_TRUE(rt->ReadPixels(px));
+    EXPECT_TRUE(Near(px[0], kGreen));
+}
+
+class Invert final : public eng::ImageEffect {
+public:
+    int calls = 0;
+    void ProcessImage(eng::RenderTexture& src, eng::RenderTexture& dst) override {
+        ++calls;
+        auto m = eng::Material::Create("Sprite/Default");
+        m->SetColor("_Color", Color(0, 1, 1, 1));  // drop the red channel
+        eng::Blit(&src, &dst, m.get());
+    }
+};
+
+TEST_F(DrawTest, ImageEffectsProcessTheCameraPicture) {
+    MakeSprite(atlas, 2, {0, 0, 0});
+    eng::Camera* cam = eng::Camera::AllInDrawOrder().front();
+    auto* fx = cam->gameObject()->AddComponent<Invert>();
+    Step();
+    EXPECT_EQ(fx->calls, 1);
+    EXPECT_TRUE(Near(At(0, 0), Color32(0, 255, 255))) << Describe(At(0, 0));
+    eng::EnableEffect<Invert>(cam, false);
+    Step();
+    EXPECT_EQ(fx->calls, 1);
+    EXPECT_TRUE(Near(At(0, 0), kWhite));
+}
+
+TEST_F(DrawTest, LinesParticlesAndLightsDraw) {
+    eng::GameObject* go = eng::GameObject::Create("line");
+    auto* line = go->AddComponent<eng::LineStrip>();
+    line->SetPositionCount(2);
+    line->SetPosition(0, {-20, 10, 0});
+    line->SetPosition(1, {20, 10, 0});
+    line->SetWidth(2);
+    line->SetColor(Color(1, 1, 0, 1));
+    eng::GameObject* ps = eng::GameObject::Create("smoke");
+    ps->transform()->SetPosition({0, -10, 0});
+    auto* sys = ps->AddComponent<eng::ParticleSystem>();
+    sys->main.startSpeed = 0;
+    sys->main.startSize = 4;
+    sys->emission.rateOverTime = 0;
+    sys->Emit(3);
+    Step();
+    EXPECT_TRUE(Near(At(0, 10), Color32(255, 255, 0))) << Describe(At(0, 10));
+    EXPECT_EQ(sys->particleCount(), 3);
+    EXPECT_GT(At(0, -10).r, 100);
+    Step(70);  // lifetime 1 s
+    EXPECT_EQ(sys->particleCount(), 0);
+
+    // A LIT material is brightened by a light in range only.
+    eng::Lighting::SetAmbient(Color(0.25f, 0.25f, 0.25f, 1));
+    auto* lit = MakeSprite(atlas, 2, {-20, 0, 0});
+    lit->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+    Step();
+    EXPECT_TRUE(Near(At(-20, 0), Color32(64, 64, 64))) << Describe(At(-20, 0));
+    eng::GameObject* lamp = eng::GameObject::Create("lamp");
+    lamp->transform()->SetPosition({-20, 0, 0});
+    auto* light = lamp->AddComponent<eng::Light>();
+    light->drawGlow = false;
+    light->color = Color(1, 0, 0, 1);
+    light->range = 100;
+    Step();
+    EXPECT_GT(At(-20, 0).r, 240);
+    EXPECT_LT(At(-20, 0).g, 80);
+}
+
+TEST_F(DrawTest, WasVisibleFollowsTheLastRenderedFrame) {
+    auto* in = MakeSprite(atlas, 0, {0, 0, 0});
+    auto* out = MakeSprite(atlas, 0, {500, 0, 0});
+    EXPECT_FALSE(in->WasVisible());
+    Step();
+    EXPECT_TRUE(in->WasVisible());
+    EXPECT_FALSE(out->WasVisible()) << "outside the view, culled";
+    in->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(in->WasVisible());
+}
+
+TEST_F(DrawTest, ScreenshotWritesTheLastFrameAsPng) {
+    MakeSprite(atlas, 1, {0, 0, 0});
+    Step();
+    std::string path = ::testing::TempDir() + "/render_shot.png";
+    ASSERT_TRUE(eng::Display::SaveScreenshot(path));
+    auto back = eng::Texture::LoadFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), W);
+    EXPECT_EQ(back->height(), H);
+    // Rows are top to bottom in the file: the centre pixel is green, a corner is
+    // background.
+    EXPECT_TRUE(Near(back->GetPixel(W / 2, H / 2), kGreen));
+    EXPECT_TRUE(Near(back->GetPixel(0, 0), kBlack));
+}
+
+TEST_F(DrawTest, NoDisplayMeansNoDrawingAndNoErrors) {
+    eng::Display::Close();
+    MakeSprite(atlas, 0, {0, 0, 0});
+    Step(2);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(eng::Display::SaveScreenshot(::testing::TempDir() + "/none.png"));
+}
+
+}  // namespace
+
+namespace {
+
+class GeometryTest : public test::RenderFixture {};
+
+TEST_F(GeometryTest, RotatedAndShearedQuadsKeepTheirColours) {
+    auto atlas = MakeAtlas({SolidBlock(10, 10, Color32(255, 0, 0))});
+    MakeCamera();
+    auto* rotated = MakeSprite(atlas, 0, {-12, 0, 0});
+    rotated->transform()->SetEulerAngles({0, 0, 45});
+    auto* sheared = MakeSprite(atlas, 0, {12, 0, 0});
+    sheared->SetSharedMaterial(eng::Material::Create("Zot/Text"));
+    sheared->material()->SetFloat("_Shear", 5);  // top edge 5 px to the right
+    Step();
+    EXPECT_TRUE(Near(At(-12, 0), Color32(255, 0, 0))) << Describe(At(-12, 0));
+    EXPECT_TRUE(Near(At(-12, 5), Color32(255, 0, 0))) << "a corner of the diamond reaches up";
+    EXPECT_TRUE(Near(At(-6.5f, 4.5f), Color32(0, 0, 0)));
+    EXPECT_TRUE(Near(At(12, 0), Color32(255, 0, 0))) << Describe(At(12, 0));
+    EXPECT_TRUE(Near(At(19, 4), Color32(255, 0, 0))) << "the top slid right";
+    EXPECT_TRUE(Near(At(8, 4), Color32(0, 0, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+class RecolourTest : public test::RenderFixture {};
+
+TEST_F(RecolourTest, MaskRegionsTakeTheirColoursOverTheShading) {
+    // A grey picture: the left half is the skin region (red 25 in the mask), the
+    // right half the shirt (75).
+    auto atlas = MakeAtlas({SolidBlock(10, 10, Color32(128, 128, 128))}, "body");
+    std::vector<Color32> mask(std::size_t(atlas->texture()->width()) * atlas->texture()->height());
+    for (int y = 0; y < atlas->texture()->height(); ++y)
+        for (int x = 0; x < atlas->texture()->width(); ++x)
+            mask[std::size_t(y) * atlas->texture()->width() + x] = Color32(x < 5 ? 25 : 75, 0, 0);
+    MakeCamera();
+    auto* s = MakeSprite(atlas, 0, {0, 0, 0});
+    s->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+    s->material()->SetMainTexture(atlas->texture());
+    s->material()->SetTexture(
+        "_Mask", eng::Texture::FromPixels(atlas->texture()->width(), atlas->texture()->height(), mask.data()));
+    s->material()->SetColor("_SkinColor", Color(1, 0.5f, 0, 1));
+    Step();
+    EXPECT_TRUE(Near(At(-3, 0), Color32(255, 128, 0))) << Describe(At(-3, 0));
+    EXPECT_TRUE(Near(At(3, 0), Color32(128, 128, 128))) << "an unset region keeps its pixels";
+    s->material()->SetColor("_ShirtColor", Color(0, 0, 1, 1));
+    s->material()->SetFloat("_ShirtColorMul", 0.5f);
+    Step();
+    EXPECT_TRUE(Near(At(3, 0), Color32(64, 64, 192))) << Describe(At(3, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class EnterAnimationTest : public test::RenderFixture {};
+
+TEST_F(EnterAnimationTest, TitleRevealsFromTheLeftOverThreeTenthsOfASecond) {
+    auto atlas = MakeAtlas({SolidBlock(30, 10, Color32(255, 255, 255))}, "title");
+    MakeCamera();
+    auto* s = MakeSprite(atlas, 0, {0, 0, 0});
+    s->SetSharedMaterial(eng::Material::Create("Zot/Text"));
+    Step(1, 0.1f);
+    s->material()->SetFloat("_EnterAnimation", 1);
+    Step(1, 0.1f);  // a third of the way
+    EXPECT_TRUE(Near(At(-13, 0), Color32(255, 255, 255))) << Describe(At(-13, 0));
+    EXPECT_TRUE(Near(At(10, 0), Color32(0, 0, 0))) << Describe(At(10, 0));
+    Step(3, 0.1f);
+    EXPECT_TRUE(Near(At(13, 0), Color32(255, 255, 255)));
+}
+
+}  // namespace
