@@ -1,0 +1,9 @@
+#include "game/ui/GUIElement.h"
+
+#include "engine/core/Registry.h"
+
+namespace zot {
+
+static const auto kReg = eng::Register<GUIElement, eng::Component>("GUIElement");
+
+}  // namespace zot

@@ -1,0 +1,64 @@
+// A level skeleton built in code for game tests: "_GAME" with the game controller and its five state
+// children, as every level scene has it.
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/Game.h"
+#include "game/core/GameState_BEATEMUP.h"
+#include "game/core/GameState_GAMEOVER.h"
+#include "game/core/GameState_LEVELCOMPLETE.h"
+#include "game/core/GameState_MINIGAME.h"
+#include "game/core/GameState_PAUSE.h"
+
+namespace test {
+
+struct GameLevel {
+    zot::Game* game = nullptr;
+    zot::GameState_BEATEMUP* beatEmUp = nullptr;
+    zot::GameState_MINIGAME* minigame = nullptr;
+    zot::GameState_PAUSE* pause = nullptr;
+    zot::GameState_GAMEOVER* gameOver = nullptr;
+    zot::GameState_LEVELCOMPLETE* levelComplete = nullptr;
+
+    // The level scene every game-core test plays in, loaded the way the game loads it.
+    bool Load() {
+        if (!eng::SceneManager::LoadSceneNow("LVL_TESTBED")) return false;
+        game = zot::Game::instance();
+        if (!game) return false;
+        beatEmUp = game->beatEmUpState.Get();
+        minigame = game->minigameState.Get();
+        pause = game->pauseState.Get();
+        gameOver = game->gameOverState.Get();
+        levelComplete = game->levelCompleteState.Get();
+        return beatEmUp && minigame && pause && gameOver && levelComplete;
+    }
+
+    void Build() {
+        eng::World::BeginActivationBatch();
+        eng::GameObject* root = eng::GameObject::Create("_GAME");
+        game = root->AddComponent<zot::Game>();
+        beatEmUp = Child<zot::GameState_BEATEMUP>("_BEATEMUP", true);
+        minigame = Child<zot::GameState_MINIGAME>("_MINIGAME", false);
+        pause = Child<zot::GameState_PAUSE>("_PAUSE", false);
+        gameOver = Child<zot::GameState_GAMEOVER>("_GAMEOVER", false);
+        levelComplete = Child<zot::GameState_LEVELCOMPLETE>("_LEVELCOMPLETE", false);
+        game->beatEmUpState = beatEmUp;
+        game->minigameState = minigame;
+        game->pauseState = pause;
+        game->gameOverState = gameOver;
+        game->levelCompleteState = levelComplete;
+        eng::World::EndActivationBatch();
+    }
+
+private:
+    template <class T>
+    T* Child(const char* name, bool active) {
+        eng::GameObject* go = eng::GameObject::Create(name, game->transform());
+        T* s = go->AddComponent<T>();
+        go->SetActive(active);
+        return s;
+    }
+};
+
+}  // namespace test

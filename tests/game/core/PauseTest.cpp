@@ -1,0 +1,174 @@
+// The pause menu flow on a level: who opens it, who drives it, how it is left.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
+#include "game/GameLevel.h"
+#include "game/bosses/BossFight.h"
+#include "game/core/Game.h"
+#include "game/levels/LevelLogic.h"
+#include "game/ui/GUIContainer.h"
+#include "game/ui/HUDManager.h"
+#include "game/ui/MobileInputManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using zot::Game;
+using zot::GameState_PAUSE;
+
+// Whether any of the player's "Menu" maps is on.
+bool MenuOn(int player) {
+    const int menu = eng::Input::CategoryId("Menu");
+    for (const auto& m : eng::Input::Player(player)->maps())
+        if (m->categoryId() == menu && m->enabled()) return true;
+    return false;
+}
+
+class Pause : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        ASSERT_TRUE(level.Load());
+    }
+    void Script(const std::string& text) { ASSERT_TRUE(eng::Input::LoadScriptText(text)); }
+    // Frame number the next Step will run.
+    static long NextFrame() { return static_cast<long>(eng::Time::Frame()) + 1; }
+    test::GameLevel level;
+};
+
+TEST_F(Pause, OpenMenuPausesAndBackIsIgnoredForTheFirstSecondThenFadesBack) {
+    Script(std::to_string(NextFrame()) + " P0 tap OpenMenu");
+    Step(1, 0.1f);
+    Game* game = Game::instance();
+    ASSERT_TRUE(game->IsState<GameState_PAUSE>());
+    EXPECT_EQ(GameState_PAUSE::caller, 0);
+    EXPECT_TRUE(level.pause->mainWindow->gameObject()->activeSelf());
+    EXPECT_FALSE(level.beatEmUp->gameObject()->activeSelf()) << "play objects stop under the pause";
+    EXPECT_EQ(eng::Time::Scale(), 1.0f);
+
+    Step(5, 0.1f);
+    level.pause->hBackFromMain();  // 0.5 s in: ignored
+    Step(1, 0.1f);
+    EXPECT_FALSE(level.pause->fading());
+    Step(6, 0.1f);
+    level.pause->hBackFromMain();
+    EXPECT_TRUE(level.pause->fading());
+    EXPECT_TRUE(game->IsState<GameState_PAUSE>());
+    Step(4, 0.1f);
+    EXPECT_TRUE(game->IsState<GameState_PAUSE>()) << "the fade lasts half a second";
+    Step(2, 0.1f);
+    EXPECT_TRUE(game->IsState<zot::GameState_BEATEMUP>());
+    EXPECT_TRUE(level.beatEmUp->gameObject()->activeSelf());
+    EXPECT_FALSE(MenuOn(0));
+}
+
+TEST_F(Pause, FirstPlayerInTheListWinsAndOnlyTheCallerDrivesTheMenu) {
+    eng::Input::Player(1)->AddController(eng::Input::KeyboardController(), false);
+    Script(std::to_string(NextFrame()) + " P1 tap OpenMenu\n" + std::to_string(NextFrame()) + " P0 tap OpenMenu");
+    Step(1, 0.1f);
+    EXPECT_EQ(GameState_PAUSE::caller, 0);
+
+    Game* game = Game::instance();
+    game->ChangeState(level.beatEmUp);
+    Step(1, 0.1f);  // the taps are released
+    Script(std::to_string(NextFrame()) + " P1 tap OpenMenu");
+    Step(1, 0.1f);
+    ASSERT_TRUE(game->IsState<GameState_PAUSE>());
+    EXPECT_EQ(GameState_PAUSE::caller, 1);
+    EXPECT_TRUE(MenuOn(1));
+    EXPECT_FALSE(MenuOn(0));
+}
+
+TEST_F(Pause, CallerWhosePadIsGoneHandsTheMenuToEveryone) {
+    eng::Input::ConnectVirtualPad("Pad A");
+    const int padB = eng::Input::ConnectVirtualPad("Pad B");
+    Step(1, 0.1f);
+    ASSERT_EQ(eng::Input::Player(1)->joystickCount(), 1);
+    Script(std::to_string(NextFrame()) + " P1 tap OpenMenu");
+    Step(1, 0.1f);
+    ASSERT_EQ(GameState_PAUSE::caller, 1);
+    EXPECT_FALSE(MenuOn(0));
+    eng::Input::DisconnectPad(padB);
+    Step(1, 0.1f);
+    EXPECT_TRUE(MenuOn(0));
+}
+
+TEST_F(Pause, PauseIgnoredWhenNotAllowedOrNotPlaying) {
+    Game* game = Game::instance();
+    game->canPause = false;
+    game->Pause();
+    EXPECT_TRUE(game->IsState<zot::GameState_BEATEMUP>());
+    game->canPause = true;
+    game->LevelCompleteState();
+    game->Pause();
+    EXPECT_TRUE(game->IsState<zot::GameState_LEVELCOMPLETE>());
+}
+
+TEST_F(Pause, RestartKeepsTheCheckpointAndMainMenuResetsIt) {
+    zot::LevelLogic::currentCheckpoint = "TR_BRIDGE";
+    zot::BossFight::restartFromPhaseID = 2;
+    zot::BossFight::lastPlayedNodeWasABossFight = true;
+    Game* game = Game::instance();
+    game->Pause();
+    level.pause->hClickOnRestart();
+    EXPECT_EQ(zot::LevelLogic::currentCheckpoint, "TR_BRIDGE");
+    EXPECT_TRUE(eng::SceneManager::IsLoadPending());
+    level.pause->hClickOnBackToMainMenu();
+    EXPECT_EQ(zot::LevelLogic::currentCheckpoint, "TR_START");
+    EXPECT_EQ(zot::BossFight::restartFromPhaseID, 0);
+    EXPECT_FALSE(zot::BossFight::lastPlayedNodeWasABossFight);
+}
+
+TEST_F(Pause, PauseEventsComeBeforeTheSwitch) {
+    Game* game = Game::instance();
+    std::vector<std::string> seen;
+    game->OnPause.Add([&] { seen.push_back(game->IsState<GameState_PAUSE>() ? "pause after" : "pause before"); });
+    game->OnResume.Add([&] { seen.push_back(game->IsState<GameState_PAUSE>() ? "resume before" : "resume after"); });
+    game->Pause();
+    game->Resume();
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause before", "resume before"}));
+}
+
+TEST_F(Pause, CrtDirectionFirstFlipsAfterOneSecond) {
+    auto* crt = eng::World::FindFirst<zot::H725>();
+    ASSERT_NE(crt, nullptr);
+    Game::instance()->Pause();
+    EXPECT_EQ(crt->state(), zot::H725::PlayState::PLAYBACK);
+    Step(8, 0.125f);  // 8 updates make exactly 1 s: not yet past the period
+    EXPECT_EQ(crt->state(), zot::H725::PlayState::PLAYBACK);
+    Step(1, 0.125f);
+    EXPECT_EQ(crt->state(), zot::H725::PlayState::PLAYFWD);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pause, TouchPadHidesOnPauseAndReturnsWithPlayUnlessTheHudIsHidden) {
+    auto* mobile = eng::GameObject::Create("Mobile")->AddComponent<zot::MobileInputManager>();
+    auto* pad = eng::GameObject::Create("VirtualPad");
+    mobile->virtualPad = pad;
+    Game* game = Game::instance();
+    game->Pause();
+    EXPECT_FALSE(pad->activeSelf());
+    game->Resume();
+    EXPECT_TRUE(pad->activeSelf());
+
+    auto* hud = eng::GameObject::Create("HUD")->AddComponent<zot::HUDManager>();
+    hud->Hide();
+    game->Pause();
+    game->Resume();
+    EXPECT_FALSE(pad->activeSelf());
+
+    game->controllerConnected = true;  // with a pad nothing touches the touch controls
+    pad->SetActive(true);
+    game->Pause();
+    EXPECT_TRUE(pad->activeSelf());
+}
+
+}  // namespace
