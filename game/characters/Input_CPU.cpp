@@ -1,0 +1,23 @@
+#include "game/characters/Input_CPU.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+
+namespace zot {
+
+Input_CPU* Input_CPU::NewObject() { return eng::GameObject::Create("_INPUT_CPU_AI_FC")->AddComponent<Input_CPU>(); }
+
+std::string Input_CPU::ToText() const {
+    auto* fc = dynamic_cast<const AI_FC*>(ai_.get());
+    return "CPU:" + (fc ? fc->templateName() : std::string("NO AI"));
+}
+
+void Input_CPU::Update() {
+    if (!active_ || !ai_) return;
+    state_.CopyFrom(ai_->Exec(context_), false);
+}
+
+// Input sources run before the director hands their states on.
+static const auto kReg = eng::Register<Input_CPU, eng::Component>("Input_CPU").Order(-200);
+
+}  // namespace zot

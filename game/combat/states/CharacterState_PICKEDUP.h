@@ -1,0 +1,20 @@
+// Lifted by the agile hero (the lifted side). Only who lifts it, and with which hand, is here so far.
+#pragma once
+
+#include "game/characters/CharacterState.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterHand.h"
+
+namespace zot {
+
+class CharacterState_PICKEDUP : public CharacterState {
+public:
+    void SetPicker(Character* picker, CharacterHand* hand) {
+        this->picker = picker;
+        this->hand = hand;
+    }
+    eng::Ref<Character> picker;
+    CharacterHand* hand = nullptr;  // the picker's own hand
+};
+
+}  // namespace zot

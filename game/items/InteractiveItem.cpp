@@ -1,0 +1,29 @@
+#include "game/items/InteractiveItem.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Registry.h"
+#include "game/characters/Character.h"
+
+namespace zot {
+
+bool InteractiveItem::CanInteract(Character*) { return !inUse_; }
+
+void InteractiveItem::BeginCharacterInteraction(Character* character) {
+    user_ = character;
+    inUse_ = true;
+}
+
+void InteractiveItem::EndCharacterInteraction() {
+    user_ = nullptr;
+    inUse_ = false;
+}
+
+static const auto kReg = eng::Register<InteractiveItem, Item>("InteractiveItem")
+                             .Field("showHint", &InteractiveItem::showHint)
+                             .Field("canInteractByGrabButton", &InteractiveItem::canInteractByGrabButton)
+                             .Field("canInteractByAttackButton", &InteractiveItem::canInteractByAttackButton);
+static const auto kRegJ = eng::Register<JumpableElement, eng::Component>("JumpableElement");
+static const auto kRegC = eng::Register<ClimbableElement, JumpableElement>("ClimbableElement")
+                              .Field("aiCantClimbUp", &ClimbableElement::aiCantClimbUp);
+
+}  // namespace zot

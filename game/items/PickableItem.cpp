@@ -1,0 +1,45 @@
+#include "game/items/PickableItem.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
+
+namespace zot {
+
+void Item::Destroy() { eng::Destroy(gameObject()); }
+
+eng::Vec3 PickableItem::GetPosition() { return transform()->position(); }
+
+bool PickableItem::TryToPick(Character* picker, CharacterHand* hand) {
+    if (!hand || !IsPickable()) return false;
+    hand->SetItem(this);
+    holder_ = picker;
+    state = STATE::PICKED;
+    return true;
+}
+
+void PickableItem::Drop(const eng::Vec3&) {
+    dropper = holder_;
+    holder_ = nullptr;
+    state = STATE::DROPPING;
+}
+
+void PickableItem::Throw(const eng::Vec3& force) { Drop(force); }
+
+static const bool kRegEnums =
+    (eng::RegisterEnum<PickableItem::Type>("PickableItem.Type", {{"SMALL_BOX", PickableItem::Type::SMALL_BOX},
+                                                                 {"BIG_BOX", PickableItem::Type::BIG_BOX},
+                                                                 {"STICK", PickableItem::Type::STICK},
+                                                                 {"PAN", PickableItem::Type::PAN},
+                                                                 {"TWO_HANDS", PickableItem::Type::TWO_HANDS}}),
+     true);
+static const auto kRegItem = eng::Register<Item, eng::Component>("Item");
+static const auto kReg = eng::Register<PickableItem, Item>("PickableItem")
+                             .Field("type", &PickableItem::type)
+                             .Field("ignoreRaycastOnFirstThrow", &PickableItem::ignoreRaycastOnFirstThrow)
+                             .Field("throwable", &PickableItem::throwable)
+                             .Field("damage", &PickableItem::damage);
+
+}  // namespace zot

@@ -1,0 +1,49 @@
+// Items a character can pick, carry, throw, kick and break. Only the part the character framework reads
+// is here so far: the item's kind and state, its kicked flag and its dropper, and the pick contract.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/items/GameElements.h"
+
+namespace zot {
+
+class Item : public eng::Component {
+public:
+    // Removes the item in its own way (the base: destroys its object).
+    virtual void Destroy();
+};
+
+class PickableItem : public Item, public IPickableItem, public IDamagerItem, public IGameElement {
+public:
+    enum class Type : std::int32_t { SMALL_BOX = 0, BIG_BOX = 1, STICK = 2, PAN = 3, TWO_HANDS = 4 };
+    enum class STATE : std::int32_t { DEFAULT = 0, PICKABLE = 1, PICKED = 2, DROPPING = 3, SPAWNING = 4, EXPLODING = 5 };
+
+    Type type = Type::SMALL_BOX;
+    STATE state = STATE::DEFAULT;
+    bool ignoreRaycastOnFirstThrow = false;
+    bool throwable = true;  // content may forbid throwing an item (it is then dropped)
+    bool kicked = false;    // set while it flies from a kick
+    float damage = 10.0f;
+    eng::Ref<Character> dropper;  // the holder that last dropped or threw it
+
+    eng::Vec3 GetPosition() override;
+    float GetDamageValue() override { return damage; }
+    void OnMakeDamage(Character*, float) override {}
+    eng::Vec3 GetPickHandlePosition() override { return GetPosition(); }
+    bool IsPickable() override { return state == STATE::PICKABLE || state == STATE::DEFAULT; }
+    bool IsThrowable() override { return throwable; }
+    bool TryToPick(Character* picker, CharacterHand* hand) override;
+    void Drop(const eng::Vec3& force) override;
+    void Throw(const eng::Vec3& force) override;
+
+    // Back to the default state and look.
+    virtual void SetDefault() { state = STATE::DEFAULT; }
+
+protected:
+    eng::Ref<Character> holder_;
+};
+
+}  // namespace zot
