@@ -16,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DebugGui.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 
@@ -104,10 +106,20 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO) != 0) {
         eng::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return 1;
     }
+
+    eng::DisplayOptions display;
+    display.headless = o.headless;
+    if (!eng::Display::Open(display)) {
+        eng::Log::Error("No display could be opened");
+        SDL_Quit();
+        return 1;
+    }
+    eng::Display::SetKeepLastFrame(!o.screenshot.empty());
+    if (o.debugGui) eng::DebugGui::SetEnabled(true);
 
     eng::Random::SeedFromEntropy();
     eng::AudioSettings audio;
@@ -116,6 +128,7 @@ int main(int argc, char** argv) {
     if (!o.input.empty() && !eng::Input::LoadScript(o.input)) {
         std::fprintf(stderr, "zot: cannot read the input script \"%s\"\n", o.input.c_str());
         eng::Audio::Shutdown();
+        eng::Display::Close();
         SDL_Quit();
         return 2;
     }
@@ -125,6 +138,7 @@ int main(int argc, char** argv) {
     if (!eng::SceneManager::LoadSceneNow(first)) {
         std::fprintf(stderr, "zot: no scene \"%s\" in the build\n", first.c_str());
         eng::Audio::Shutdown();
+        eng::Display::Close();
         SDL_Quit();
         return 2;
     }
@@ -134,6 +148,7 @@ int main(int argc, char** argv) {
     for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            eng::DebugGui::HandleEvent(e);
             eng::Input::HandleEvent(e);
             eng::Application::HandleEvent(e);
         }
@@ -146,9 +161,16 @@ int main(int argc, char** argv) {
         eng::World::Frame(dt);
         if (eng::World::IsQuitRequested()) break;
     }
+    int code = 0;
+    if (!o.screenshot.empty() && !eng::Display::SaveScreenshot(o.screenshot)) {
+        std::fprintf(stderr, "zot: could not write the screenshot \"%s\"\n", o.screenshot.c_str());
+        code = 1;
+    }
     eng::World::Shutdown();
+    eng::DebugGui::Shutdown();
+    eng::Display::Close();
     eng::Input::Shutdown();
     eng::Audio::Shutdown();
     SDL_Quit();
-    return 0;
+    return code;
 }
