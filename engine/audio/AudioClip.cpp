@@ -64,14 +64,14 @@ std::shared_ptr<AudioClip> DecodeAudioFile(const std::string& path, int sampleRa
         Mix_FreeChunk(chunk);
         return clip;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         problem = std::string("cannot decode ") + path + " (only WAV without the mixer): " + SDL_GetError();
         return nullptr;
     }
-    auto clip = Convert(buffer, length, spec.format, spec.channels, spec.freq, sampleRate);
+    auto clip = Convert(buffer, length, wav.format, wav.channels, wav.freq, sampleRate);
     SDL_FreeWAV(buffer);
     if (!clip) problem = std::string("cannot convert ") + path + ": " + SDL_GetError();
     return clip;
