@@ -30,12 +30,17 @@ void Install() {
 
 }  // namespace
 
-// Content fields: "timeline" (asset name, loaded at Awake), "playOnEnable", "wrapMode", "speed".
+// Content fields: "timeline" (asset name, loaded at Awake), "bindings" (track name → object, applied at
+// Awake), "playOnEnable", "wrapMode", "speed".
 const bool TimelineDirector::registered_ = [] {
     RegisterEnum<DirectorWrap>("DirectorWrap",
                                {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
+    RegisterRecord<TimelineBinding>("TimelineBinding")
+        .Field("track", &TimelineBinding::track)
+        .Field("target", &TimelineBinding::target);
     Register<TimelineDirector, Component>("TimelineDirector")
         .Field("timeline", &TimelineDirector::timelineName_)
+        .Field("bindings", &TimelineDirector::contentBindings_)
         .Field("playOnEnable", &TimelineDirector::playOnEnable_)
         .Field("wrapMode", &TimelineDirector::wrap_)
         .Field("speed", &TimelineDirector::speed_)
@@ -289,6 +294,7 @@ void TimelineDirector::SetBinding(std::string_view track, Object* obj) {
 
 void TimelineDirector::Awake() {
     if (!timelineName_.empty() && !asset_) SetAsset(std::string_view(timelineName_));
+    for (const TimelineBinding& b : contentBindings_) SetBinding(b.track, b.target.Get());
 }
 
 void TimelineDirector::OnEnable() {

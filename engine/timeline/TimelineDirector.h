@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Event.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelineTrack.h"
@@ -21,6 +22,12 @@ enum class DirectorState { Stopped, Playing, Paused };
 enum class DirectorWrap { Hold, Loop, None };
 // Scaled and Unscaled advance in the timeline phase; Manual only moves through SetTime.
 enum class DirectorClock { Scaled, Unscaled, Manual };
+
+// A track bound to a scene object by content: {"track": "Camera", "target": "/Rig/Camera"}.
+struct TimelineBinding {
+    std::string track;
+    Ref<GameObject> target;
+};
 
 class TimelineDirector : public Component {
 public:
@@ -101,6 +108,7 @@ private:
     static const bool registered_;
 
     std::string timelineName_;  // content field "timeline": the asset loaded at Awake
+    std::vector<TimelineBinding> contentBindings_;  // content field "bindings": applied at Awake
     std::shared_ptr<const TimelineAsset> asset_;
     std::unique_ptr<TimelineGraph> graph_;
     std::vector<Ref<Object>> bindings_;  // per track; empty = the asset's default

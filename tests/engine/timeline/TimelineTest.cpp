@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/timeline/PlatformTracks.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "support/EngineFixture.h"
@@ -381,6 +382,24 @@ TEST_F(TimelineTest, UnknownClassesPlayAsInertTracksWithAWarning) {
     EXPECT_EQ(CountLogged("NoSuchTrack"), 1);
     EXPECT_EQ(CountLogged("NoSuchClip"), 1);
     EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimelineContent, BindingsFromContentReachTheirTracks) {
+    eng::World::ResetForTests();
+    const eng::Json doc = eng::Json::parse(R"({"objects": [
+        {"name": "Rig", "components": [{"class": "TimelineDirector", "fields": {
+            "timeline": "Example", "bindings": [{"track": "Door", "target": "/Gate"}]}}]},
+        {"name": "Gate"}]})");
+    EXPECT_EQ(eng::SceneLoader::LoadInto(eng::World::CreateScene("TimelineContent"), doc, "test"), 0);
+    auto* director = eng::World::FindByName("Rig")->GetComponent<eng::TimelineDirector>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_TRUE(director->HasTimeline());
+    EXPECT_EQ(director->GetBinding("Door"), eng::World::FindByName("Gate"));
+    eng::World::ResetForTests();
 }
 
 }  // namespace
