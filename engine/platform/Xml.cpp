@@ -185,8 +185,14 @@ std::string XmlReader::attribute(std::string_view name, std::string_view fallbac
 void XmlReader::WarnUnreadable(std::string_view attributeName, std::string_view text, bool isAttribute) const {
     std::string shown(text.substr(0, 40));
     if (text.size() > 40) shown += "...";
-    std::string where = "<" + std::string(node_.name()) + ">";
-    if (isAttribute) where += " attribute " + std::string(attributeName);
+    std::string where;
+    where += '<';
+    where += node_.name();
+    where += '>';
+    if (isAttribute) {
+        where += " attribute ";
+        where += attributeName;
+    }
     Log::Warning("Xml: " + where + " has an unreadable value \"" + shown + "\"; keeping the previous value");
 }
 

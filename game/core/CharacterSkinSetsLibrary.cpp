@@ -64,9 +64,11 @@ CharacterSkinSetElement& CharacterSkinSetsLibrary::defaultSet() {
     static CharacterSkinSetElement element;
     // Built on first use, and again if someone emptied it.
     if (element.ID.empty()) {
-        element.ID = "DEFAULT";
-        element.INDEX = "0";
-        element.colors = {CharacterSkinSetElementColor{"0", "0", "0", "0", "0"}};
+        CharacterSkinSetElement fresh;
+        fresh.ID.assign("DEFAULT");
+        fresh.INDEX.assign(1, '0');
+        fresh.colors = {CharacterSkinSetElementColor{"0", "0", "0", "0", "0"}};
+        element = std::move(fresh);
     }
     return element;
 }
