@@ -1,6 +1,8 @@
 // Application services over SDL and the environment.
 #include "engine/scene/Application.h"
 
+#include "engine/platform/PersistentPath.h"
+
 #include <SDL.h>
 
 #include <cctype>
@@ -121,25 +123,9 @@ void Application::SetDataPath(std::filesystem::path path) { A().dataPath = std::
 
 std::filesystem::path Application::StreamingPath() { return DataPath() / "streaming"; }
 
-std::filesystem::path Application::PersistentPath() {
-    std::filesystem::path p;
-    if (std::string env = Env("ZOT_DATA_DIR"); !env.empty()) {
-        p = env;
-    } else if (char* pref = SDL_GetPrefPath("", "zot")) {
-        p = pref;
-        SDL_free(pref);
-    } else if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty()) {
-        p = std::filesystem::path(xdg) / "zot";
-    } else if (std::string home = Env("HOME"); !home.empty()) {
-        p = std::filesystem::path(home) / ".local" / "share" / "zot";
-    } else {
-        Log::Error("No folder for saved data: set ZOT_DATA_DIR");
-        return {};
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(p, ec);
-    return p;
-}
+// One rule for the saved-data folder, kept by the platform module: ZOT_DATA_DIR, else SDL's preference
+// folder, else XDG.
+std::filesystem::path Application::PersistentPath() { return PersistentDataPath(); }
 
 Language Application::LanguageFromLocale(std::string_view loc) {
     auto lower = [](std::string_view s) {
