@@ -343,6 +343,10 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         }
     }
 
+    // An opened balloon net shows only its "open" frame: the net overlay itself
+    // is not drawn at all.
+    if (F("_Open") >= 0.5f) return;
+
     Color base = tint * C("_Color", Color::white()) * (m ? m->GetColor("_TintColor", Color::white()) : Color::white());
     if (sh->lit()) base = Color(base.r * light.r, base.g * light.g, base.b * light.b, base.a);
     base.a *= 1.0f - Mathf::Clamp01(F("_FadeOut"));
@@ -420,6 +424,26 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
             break;
     }
 
+    // Icon pulse: "_Side" scales the icon's brightness. Up to 1 it darkens
+    // through the tint; the part above 1 comes from an additive copy of the
+    // picture after the base pass (SDL's colour modulation stops at 1).
+    float iconBoost = 0.0f;
+    if (mode == ShaderMode::GUIFX && m && m->IsSet("_Side")) {
+        float v = std::fabs(m->GetFloat("_Side"));
+        float k = std::min(v, 1.0f);
+        base = Color(base.r * k, base.g * k, base.b * k, base.a);
+        iconBoost = v - k;
+    }
+    // Animated texts shimmer their glows once they run on their own clock
+    // ("_CustomTime", real seconds) or at their own speed ("_Speed" scales the
+    // clock); a text with neither keeps its steady glow.
+    float shimmer = 1.0f;
+    if (mode == ShaderMode::Text && m && (m->IsSet("_CustomTime") || m->IsSet("_Speed"))) {
+        float t = m->IsSet("_CustomTime") ? m->GetFloat("_CustomTime") : time;
+        if (m->IsSet("_Speed")) t *= m->GetFloat("_Speed");
+        shimmer = 0.75f + 0.25f * std::sin(2.0f * kPi * t);
+    }
+
     // Outlines, behind the picture.
     const Color purple(0.62f, 0.2f, 0.95f, 1.0f);
     if (float speed = F("_BorderBlink"); speed != 0.0f) {
@@ -451,14 +475,17 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
 
     // The picture.
     Quad(tex, tw, th, src, c, base, texture->opaque() && base.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (iconBoost > 0.0f)
+        Quad(tex, tw, th, src, c,
+             Color(base.r * iconBoost, base.g * iconBoost, base.b * iconBoost, base.a), SDL_BLENDMODE_ADD);
 
     // Overlays, in front.
     if (mode == ShaderMode::Text) {
         if (float sel = Mathf::Clamp01(F("_SelectedFX")); sel > 0.0f)
-            silhouette(Color(1, 1, 1, 0.3f * sel * base.a), SDL_BLENDMODE_ADD);
+            silhouette(Color(1, 1, 1, 0.3f * sel * shimmer * base.a), SDL_BLENDMODE_ADD);
     }
     if (float v = F("_IncreaseFXIntensity"); v != 0.0f)
-        silhouette(Color(1, 1, 1, Mathf::Clamp01(std::fabs(v) / 3.0f) * base.a), SDL_BLENDMODE_ADD);
+        silhouette(Color(1, 1, 1, Mathf::Clamp01(std::fabs(v) / 3.0f) * shimmer * base.a), SDL_BLENDMODE_ADD);
     if (mode == ShaderMode::Character || mode == ShaderMode::Powerup || mode == ShaderMode::GUIFX) {
         Color fx;
         float type = F("_FXType");
