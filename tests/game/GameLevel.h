@@ -1,5 +1,5 @@
-// A level skeleton built in code for game tests: "_GAME" with the game controller and its five state
-// children, as every level scene has it.
+// The test level for game tests: "_GAME" with the game controller and its five state children, as
+// every level scene has it.
 #pragma once
 
 #include "engine/core/World.h"
@@ -32,32 +32,6 @@ struct GameLevel {
         gameOver = game->gameOverState.Get();
         levelComplete = game->levelCompleteState.Get();
         return beatEmUp && minigame && pause && gameOver && levelComplete;
-    }
-
-    void Build() {
-        eng::World::BeginActivationBatch();
-        eng::GameObject* root = eng::GameObject::Create("_GAME");
-        game = root->AddComponent<zot::Game>();
-        beatEmUp = Child<zot::GameState_BEATEMUP>("_BEATEMUP", true);
-        minigame = Child<zot::GameState_MINIGAME>("_MINIGAME", false);
-        pause = Child<zot::GameState_PAUSE>("_PAUSE", false);
-        gameOver = Child<zot::GameState_GAMEOVER>("_GAMEOVER", false);
-        levelComplete = Child<zot::GameState_LEVELCOMPLETE>("_LEVELCOMPLETE", false);
-        game->beatEmUpState = beatEmUp;
-        game->minigameState = minigame;
-        game->pauseState = pause;
-        game->gameOverState = gameOver;
-        game->levelCompleteState = levelComplete;
-        eng::World::EndActivationBatch();
-    }
-
-private:
-    template <class T>
-    T* Child(const char* name, bool active) {
-        eng::GameObject* go = eng::GameObject::Create(name, game->transform());
-        T* s = go->AddComponent<T>();
-        go->SetActive(active);
-        return s;
     }
 };
 

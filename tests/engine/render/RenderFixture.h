@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
-#include "support/EngineFixture.h"
+#include "support/DisplayFixture.h"
 
 namespace test {
 
@@ -26,21 +26,8 @@ struct Block {
 
 inline eng::Color32 Solid(eng::Color32 c, int, int) { return c; }
 
-class RenderFixture : public EngineFixture {
+class RenderFixture : public DisplayFixture<64, 48> {
 protected:
-    static constexpr int W = 64, H = 48;
-    void SetUp() override {
-        EngineFixture::SetUp();
-        eng::DisplayOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        ASSERT_TRUE(eng::Display::Open(o));
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        eng::Display::Close();
-    }
 
     // Camera at z = -10 looking along +z; world (x, y) lands on screen pixel (x +
     // W/2, y + H/2).

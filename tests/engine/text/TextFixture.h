@@ -14,25 +14,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
-#include "support/EngineFixture.h"
+#include "support/DisplayFixture.h"
 
 namespace test {
 
-class TextFixture : public EngineFixture {
+class TextFixture : public DisplayFixture<320, 120> {
 protected:
-    static constexpr int W = 320, H = 120;
-    void SetUp() override {
-        EngineFixture::SetUp();
-        eng::DisplayOptions o;
-        o.width = W;
-        o.height = H;
-        o.headless = true;
-        ASSERT_TRUE(eng::Display::Open(o));
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        eng::Display::Close();
-    }
     // World (x, y) lands on screen pixel (x + W/2, y + H/2).
     eng::Camera* MakeCamera() {
         eng::GameObject* go = eng::GameObject::Create("Camera");
