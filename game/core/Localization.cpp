@@ -161,6 +161,8 @@ Localization& Localization::instance() {
 
 void Localization::Empty() { Instance().reset(); }
 
+bool Localization::exists() { return Instance() != nullptr; }
+
 const std::string& Localization::currentLangID() { return instance().currentLangID_; }
 
 std::unique_ptr<LocalizationDictionary> Localization::LoadFromString(std::string_view xml) {

@@ -75,6 +75,9 @@ public:
     // The single instance, created on first use with English loaded; Empty drops it.
     static Localization& instance();
     static void Empty();
+    // Whether the instance exists now (asking never creates it): components that leave on teardown
+    // unsubscribe only from a living instance.
+    static bool exists();
 
     static const std::string& currentLangID();
     // Loads the table of `langID` when it is not loaded yet (or when `reload`), then makes it current and

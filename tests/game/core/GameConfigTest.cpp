@@ -69,6 +69,7 @@ TEST_F(GameConfigTest, NextLevelFollowsTheStoryAndEndsWithNone) {
 TEST_F(GameConfigTest, UnlockingALevelOpensItsFirstCheckpointMarksHardWinsAndSaves) {
     GameConfig* g = Load(kProgress);
     zot::Options::instance()->difficultyLevel->valueInt = 2;  // HARD
+    saveBatches = 0;  // the options' first run saves them: count the progress saves from here
 
     g->UnlockLevel(g->GetLevelByID("L2"));  // no checkpoints: only the level
     EXPECT_TRUE(g->GetLevelByID("L2")->unlocked);
