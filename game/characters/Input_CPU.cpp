@@ -1,11 +1,20 @@
+// The computer input source: its object and the per-frame run of the plugged AI.
 #include "game/characters/Input_CPU.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 
 namespace zot {
 
-Input_CPU* Input_CPU::NewObject() { return eng::GameObject::Create("_INPUT_CPU_AI_FC")->AddComponent<Input_CPU>(); }
+Input_CPU* Input_CPU::NewObject(const char* runnerName) {
+    return eng::GameObject::Create(std::string("_INPUT_CPU_") + runnerName)->AddComponent<Input_CPU>();
+}
+
+void Input_CPU::PutUnder(CharacterCommander* commander) {
+    transform()->SetParent(commander->transform(), false);
+    transform()->SetLocalPosition({});
+}
 
 std::string Input_CPU::ToText() const {
     auto* fc = dynamic_cast<const AI_FC*>(ai_.get());

@@ -1,9 +1,11 @@
 // The computer input source: runs the character's flowchart AI once per frame and offers what it returns
-// as the frame's input state. Lives on "_INPUT_CPU_AI_FC" under the commander.
+// as the frame's input state. Lives on "_INPUT_CPU_" + the runner's type name (the flowchart runner:
+// "_INPUT_CPU_AI_FC") under the commander.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "game/ai/AI.h"
@@ -19,16 +21,20 @@ public:
     // A new source on its own object, running a fresh AI of type T with that template.
     template <class T>
     static Input_CPU* Create(CharacterCommander* commander, const std::string& templateName) {
-        Input_CPU* in = NewObject();
+        Input_CPU* in = NewObject(RunnerName<T>());
         in->PlugAI<T>(commander, templateName);
         return in;
     }
+    // A fresh runner and a fresh context for that commander; nothing without a commander.
     template <class T>
     void PlugAI(CharacterCommander* commander, const std::string& templateName) {
+        if (!commander) return;
         auto ai = AI::Get<T>();
-        ai->Initialize(templateName, false);
+        if constexpr (std::is_same_v<T, AI_FC>) ai->Initialize(templateName, false);
         ai_ = std::move(ai);
+        context_ = AIContext{};
         context_.commander = commander;
+        PutUnder(commander);
     }
     void RemoveAI() { ai_.reset(); }
     IAI* ai() const { return ai_.get(); }
@@ -41,7 +47,13 @@ public:
     void Update() override;
 
 private:
-    static Input_CPU* NewObject();
+    template <class T>
+    static const char* RunnerName() {
+        if constexpr (std::is_same_v<T, AI_FC>) return "AI_FC";
+        return "AI";
+    }
+    static Input_CPU* NewObject(const char* runnerName);
+    void PutUnder(CharacterCommander* commander);
     InputState state_;
     bool active_ = true;
     std::unique_ptr<IAI> ai_;
