@@ -1,8 +1,16 @@
+// Input hand-off to the level minigame.
 #include "game/characters/states/CharacterState_MINIGAME.h"
 
 #include "engine/core/Registry.h"
 
 namespace zot {
+
+void CharacterState_MINIGAME::ProcessInput(InputState& source) {
+    auto* receiver = dynamic_cast<IMinigameInputReceiver*>(minigame.Get());
+    if (!receiver) return;
+    _inputState.CopyFrom(source, true);
+    receiver->ProcessInput(character(), _inputState);
+}
 
 static const auto kReg = eng::Register<CharacterState_MINIGAME, CharacterState>("CharacterState_MINIGAME");
 

@@ -46,6 +46,7 @@ TEST_F(Commanders, RegisterWhileEnabledAndComeBackLastAfterReEnabling) {
 
 TEST_F(Commanders, APauseTakesTheCommandersUnderThePlayStateOffTheListUntilResume) {
     Character* hero = Hero();
+    hero->stateMachine->entryState = "CharacterState";  // keeps its input and does nothing: idle would attack
     Character* thug = Thug();
     Step(1);
     zot::Game* game = zot::Game::instance();

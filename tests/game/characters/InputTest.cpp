@@ -75,6 +75,7 @@ class InputRoad : public CharacterLevel {};
 
 TEST_F(InputRoad, TheStateGetsTheFramesInputWithTheSharedBufferAndTheSourceIsResetKeepingPowerUp) {
     zot::Character* hero = Hero();
+    hero->stateMachine->entryState = "CharacterState";  // keeps its input and does nothing: idle would attack
     Step(2);
     InputState& source = Source(hero);
     source.moveVector = {1, 0, 0};
@@ -98,6 +99,7 @@ TEST_F(InputRoad, TheStateGetsTheFramesInputWithTheSharedBufferAndTheSourceIsRes
 
 TEST_F(InputRoad, BufferHoldsTwoStatesForATapAndSevenForAOneSecondHold) {
     zot::Character* hero = Hero();
+    hero->stateMachine->entryState = "CharacterState";
     Step(2);
     InputState& source = Source(hero);
     zot::InputBuffer& buffer = source.buffer();

@@ -26,6 +26,8 @@ using zot::Character;
 class CharacterState_TESTLISTEN : public zot::CharacterState_IDLE {
 public:
     static inline std::vector<std::string> answers;
+    // The idle's own listening is off, so each listener is asked once a frame, here.
+    void ListenChangeState() override {}
     void Update() override {
         CharacterState_IDLE::Update();
         answers.push_back(std::string(ListenAttackInputs() ? "attack" : "-") + (ListenGrabInputs() ? " grab" : " -") +
