@@ -9,7 +9,7 @@
 //   eng::RegisterEnum<Facing>("Facing", {{"LEFT", Facing::LEFT}, {"RIGHT", Facing::RIGHT}});
 //
 // Every value kind content carries has a FieldCodec: numbers, bool, string, enums (by name or number),
-// Vec2/3/4, Quat (Euler degrees in content), Color (array or "#RRGGBB[AA]"), Curve, Gradient, lists,
+// Vec2/3/4, Quat (Euler degrees in content), Color (array or "#RRGGBB[AA]"), Rect, Curve, Gradient, lists,
 // fixed arrays, records, Ref<T>, TemplateRef and scene events. Modules with their own asset kinds add a
 // specialisation of FieldCodec for them.
 #pragma once
@@ -35,6 +35,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Curve.h"
 #include "engine/core/math/Quat.h"
+#include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 
 namespace eng {
@@ -308,6 +309,20 @@ template <>
 struct FieldCodec<Color> {
     static bool Load(const Json& j, Color& out, LoadContext& ctx);
     static Json Save(const Color& c, SaveContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
+};
+// [x, y, width, height] or {"x", "y", "width", "height"} (keys left out keep their value): viewports,
+// texel rectangles.
+template <>
+struct FieldCodec<Rect> {
+    static bool Load(const Json& j, Rect& out, LoadContext&) {
+        static const char* const kNames[] = {"x", "y", "width", "height"};
+        float v[4] = {out.x, out.y, out.width, out.height};
+        if (j.is_array() && j.size() != 4) return false;
+        if (!detail::LoadFloats(j, v, 4, kNames)) return false;
+        out = Rect(v[0], v[1], v[2], v[3]);
+        return true;
+    }
+    static Json Save(const Rect& r, SaveContext&) { return Json::array({r.x, r.y, r.width, r.height}); }
 };
 template <>
 struct FieldCodec<Curve> {

@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderFields.h"
 
 namespace eng {
 
@@ -39,7 +40,9 @@ const bool Camera::registered_ = [] {
         .Field("depth", &Camera::depth_)
         .Field("cullingMask", &Camera::cullingMask_)
         .Field("clearFlags", &Camera::clearFlags_)
-        .Field("backgroundColor", &Camera::background_);
+        .Field("backgroundColor", &Camera::background_)
+        .Field("rect", &Camera::rect_)
+        .Field("targetTexture", &Camera::target_);
     return true;
 }();
 

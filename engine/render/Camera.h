@@ -32,6 +32,8 @@ class CameraCallbacks {
 public:
     virtual ~CameraCallbacks() = default;
     virtual void OnPreCull(Camera&) {}
+    // After the camera drew its picture (image effects included).
+    virtual void OnPostRender(Camera&) {}
 };
 
 class Camera final : public Component {
@@ -116,6 +118,10 @@ public:
     // Just before this camera draws; PreCull of CameraCallbacks components on the
     // object runs too.
     Event<Camera*> onPreCull;
+    // Right after this camera drew into its target, image effects included; the
+    // render target is still the camera's own, with no viewport set.
+    // OnPostRender of CameraCallbacks components runs too.
+    Event<Camera*> onPostRender;
 
 private:
     bool orthographic_ = true;

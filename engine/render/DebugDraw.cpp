@@ -1,11 +1,6 @@
 // World-space debug drawing: the queue of shapes, their lifetimes, and the
-// render-phase passes that draw them right after the game camera.
-//
-// The render pipeline draws every camera in one go and has no "after this
-// camera" event, so we draw at the only two moments it hands us: just before
-// the next camera culls (its PreCull) when the game camera is not the last
-// one, else just before the frame is presented. Either way the lines land in
-// the game camera's own target, under whatever the later cameras put on top.
+// render-phase pass that draws them into the game camera's picture as soon as
+// that camera has drawn, under whatever later cameras put on top.
 #include "engine/render/DebugDraw.h"
 
 #include <SDL.h>
@@ -54,11 +49,10 @@ struct DrawState {
     Ref<Camera> forced;
     bool warnedFull = false;
     bool installed = false;
-    // Per frame: where we are drawn from.
-    Ref<Camera> armedOn;  // the camera after the game camera; we draw in its PreCull
-    EventToken armedToken = 0;
-    Ref<Camera> drawFor;   // the game camera of this frame
-    bool pending = false;  // armed and not drawn yet
+    // Per frame: the game camera chosen before any camera drew, so a PreCull that
+    // retags cameras cannot move the shapes mid-frame.
+    Ref<Camera> drawFor;
+    bool pending = false;  // chosen and not drawn yet
 };
 
 DrawState& S() {
@@ -70,8 +64,6 @@ DrawState& S() {
             st.segments.clear();
             st.forced.Reset();
             st.warnedFull = false;
-            st.armedOn.Reset();
-            st.armedToken = 0;
             st.drawFor.Reset();
             st.pending = false;
         });
@@ -82,13 +74,6 @@ DrawState& S() {
 }
 
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-void Disarm() {
-    DrawState& s = S();
-    if (Camera* c = s.armedOn.Get(); c && s.armedToken) c->onPreCull.Remove(s.armedToken);
-    s.armedOn.Reset();
-    s.armedToken = 0;
-}
 
 void DrawPending() {
     DrawState& s = S();
@@ -109,7 +94,6 @@ Camera* GameCamera() {
 // Before the pipeline draws: decide where this frame's shapes go.
 void BeforeRender() {
     DrawState& s = S();
-    Disarm();
     s.pending = false;
     s.drawFor.Reset();
     if (!s.enabled || s.segments.empty() || !Display::isOpen()) return;
@@ -117,20 +101,12 @@ void BeforeRender() {
     if (!cam || !cam->isActiveAndEnabled()) return;
     s.drawFor = cam;
     s.pending = true;
-    std::vector<Camera*> order = Camera::AllInDrawOrder();
-    auto it = std::find(order.begin(), order.end(), cam);
-    if (it != order.end() && it + 1 != order.end()) {
-        Camera* next = *(it + 1);
-        s.armedOn = next;
-        s.armedToken = next->onPreCull.Add([](Camera*) { DrawPending(); });
-    }
 }
 
 // After the pipeline presented (or skipped the frame): drop what has had its
 // time.
 void AfterRender() {
     DrawState& s = S();
-    Disarm();
     s.pending = false;
     s.drawFor.Reset();
     const double now = Time::UnscaledNow();
@@ -144,8 +120,9 @@ void Install() {
     s.installed = true;
     World::AddHook(Phase::Render, BeforeRender, -1000);
     World::AddHook(Phase::Render, AfterRender, 1000);
-    // The game camera was the last one drawn (or its successor never culled).
-    RenderPipeline::onBeforePresent().Add([] { DrawPending(); });
+    RenderPipeline::onCameraRendered().Add([](Camera* cam) {
+        if (cam && cam == S().drawFor.Get()) DrawPending();
+    });
 }
 
 void Push(const Vec3& a, const Vec3& b, const Color& colour, float seconds) {

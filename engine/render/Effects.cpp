@@ -9,7 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/core/math/Quat.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderFields.h"
 
 namespace eng {
 
@@ -66,6 +70,9 @@ const bool enumsRegistered = [] {
                                                               {"Box", ParticleSystem::ShapeType::Box},
                                                               {"Cone", ParticleSystem::ShapeType::Cone},
                                                               {"Sphere", ParticleSystem::ShapeType::Sphere}});
+    RegisterEnum<ParticleSystem::CollisionType>(
+        "ParticleCollisionType",
+        {{"Planes", ParticleSystem::CollisionType::Planes}, {"World", ParticleSystem::CollisionType::World}});
     return true;
 }();
 const auto regLight = Register<Light, Renderer>("Light")
@@ -74,12 +81,6 @@ const auto regLight = Register<Light, Renderer>("Light")
                           .Field("intensity", &Light::intensity)
                           .Field("range", &Light::range)
                           .Field("drawGlow", &Light::drawGlow);
-const auto regLine = Register<LineStrip, Renderer>("LineStrip")
-                         .Field("useWorldSpace", &LineStrip::useWorldSpace)
-                         .Field("startWidth", &LineStrip::startWidth)
-                         .Field("endWidth", &LineStrip::endWidth)
-                         .Field("startColor", &LineStrip::startColor)
-                         .Field("endColor", &LineStrip::endColor);
 const auto regMainModule = RegisterRecord<ParticleSystem::MainModule>("ParticleSystem.MainModule")
                                .Field("startColor", &ParticleSystem::MainModule::startColor)
                                .Field("startLifetime", &ParticleSystem::MainModule::startLifetime)
@@ -109,14 +110,30 @@ const auto regForce = RegisterRecord<ParticleSystem::ForceModule>("ParticleSyste
 const auto regColorLife = RegisterRecord<ParticleSystem::ColorOverLifetime>("ParticleSystem.ColorOverLifetime")
                               .Field("enabled", &ParticleSystem::ColorOverLifetime::enabled)
                               .Field("end", &ParticleSystem::ColorOverLifetime::end);
+using CollisionModule = ParticleSystem::CollisionModule;
+const auto regCollision = RegisterRecord<CollisionModule>("ParticleSystem.CollisionModule")
+                              .Field("enabled", &CollisionModule::enabled)
+                              .Field("type", &CollisionModule::type)
+                              .Field("planes", &CollisionModule::planes)
+                              .Field("collidesWith", &CollisionModule::collidesWith)
+                              .Field("collideWithTriggers", &CollisionModule::collideWithTriggers)
+                              .Field("dampen", &CollisionModule::dampen)
+                              .Field("bounce", &CollisionModule::bounce)
+                              .Field("lifetimeLoss", &CollisionModule::lifetimeLoss)
+                              .Field("minKillSpeed", &CollisionModule::minKillSpeed)
+                              .Field("radiusScale", &CollisionModule::radiusScale)
+                              .Field("sendCollisionMessages", &CollisionModule::sendCollisionMessages);
 const auto regParticles = Register<ParticleSystem, Renderer>("ParticleSystem")
                               .Field("main", &ParticleSystem::main)
                               .Field("emission", &ParticleSystem::emission)
                               .Field("shape", &ParticleSystem::shape)
                               .Field("forceOverLifetime", &ParticleSystem::forceOverLifetime)
                               .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+                              .Field("collision", &ParticleSystem::collision)
                               .Field("sheetColumns", &ParticleSystem::sheetColumns)
-                              .Field("sheetRows", &ParticleSystem::sheetRows);
+                              .Field("sheetRows", &ParticleSystem::sheetRows)
+                              .Field("texture", &ParticleSystem::texture)
+                              .Field("textureRect", &ParticleSystem::textureRect);
 const auto regAttractor = Register<ParticleAttractor, Component>("ParticleAttractor")
                               .Field("radius", &ParticleAttractor::radius)
                               .Field("strength", &ParticleAttractor::strength);
@@ -164,6 +181,17 @@ Color LightAt(const Vec3& world) {
 }
 
 // ---- line strips ----
+
+const bool LineStrip::registered_ = [] {
+    Register<LineStrip, Renderer>("LineStrip")
+        .Field("positions", &LineStrip::points_)
+        .Field("useWorldSpace", &LineStrip::useWorldSpace)
+        .Field("startWidth", &LineStrip::startWidth)
+        .Field("endWidth", &LineStrip::endWidth)
+        .Field("startColor", &LineStrip::startColor)
+        .Field("endColor", &LineStrip::endColor);
+    return true;
+}();
 
 void LineStrip::SetPosition(int i, const Vec3& p) {
     if (i < 0 || i >= int(points_.size())) return;
@@ -334,6 +362,13 @@ void ParticleSystem::Simulate(float dt) {
         distanceAccumulator_ -= std::floor(distanceAccumulator_);
         for (int i = 0; i < n; ++i) SpawnOne(pos);
     }
+    collisions_.clear();
+    const bool local = main.simulationSpace == Space::Local;
+    // Where each particle starts the step: collisions test the path from there.
+    static std::vector<Vec3> before;
+    before.clear();
+    if (collision.enabled)
+        for (const Particle& p : particles_) before.push_back(local ? t->TransformPoint(p.position) : p.position);
     Vec3 accel = Vec3{0, -9.81f * main.gravityModifier, 0};
     if (forceOverLifetime.enabled) accel += forceOverLifetime.force;
     for (Particle& p : particles_) {
@@ -353,7 +388,100 @@ void ParticleSystem::Simulate(float dt) {
             p.velocity += main.simulationSpace == Space::Local ? t->InverseTransformDirection(push) : push;
         }
     }
+    if (collision.enabled) Collide(before);
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    SendCollisionMessages();
+}
+
+void ParticleSystem::Collide(std::vector<Vec3>& before) {
+    Transform* t = transform();
+    const bool local = main.simulationSpace == Space::Local;
+    struct PlaneAt {
+        Vec3 point, normal;
+        Transform* transform;
+    };
+    std::vector<PlaneAt> planes;
+    if (collision.type == CollisionType::Planes)
+        for (const Ref<Transform>& r : collision.planes)
+            if (Transform* pt = r.Get()) planes.push_back({pt->position(), pt->up(), pt});
+    if (collision.type == CollisionType::Planes && planes.empty()) return;
+    const QueryTriggers triggers = collision.collideWithTriggers ? QueryTriggers::Collide : QueryTriggers::Ignore;
+    for (std::size_t i = 0; i < particles_.size() && i < before.size(); ++i) {
+        Particle& p = particles_[i];
+        if (p.age >= p.lifetime) continue;
+        const Vec3 a = before[i], b = local ? t->TransformPoint(p.position) : p.position;
+        const float radius = std::max(0.0f, p.size * 0.5f * collision.radiusScale);
+        ParticleCollisionEvent e;
+        bool hit = false;
+        if (collision.type == CollisionType::World) {
+            Vec3 d = b - a;
+            float len = d.Length();
+            if (len < 1e-6f) continue;
+            if (auto h = Physics::Raycast(a, d / len, len + radius, collision.collidesWith, triggers)) {
+                e.intersection = h->point;
+                e.normal = h->normal;
+                e.collider = h->collider;
+                e.other = h->gameObject();
+                hit = true;
+            }
+        } else {
+            // Crossing a plane from its front side; a particle behind it stays free.
+            float best = 2.0f;
+            for (const PlaneAt& pl : planes) {
+                float da = Vec3::Dot(a - pl.point, pl.normal) - radius, db = Vec3::Dot(b - pl.point, pl.normal) - radius;
+                if (da < 0.0f || db >= 0.0f) continue;
+                float f = da / (da - db);
+                if (f >= best) continue;
+                best = f;
+                e.intersection = a + (b - a) * f - pl.normal * radius;
+                e.normal = pl.normal;
+                e.collider = pl.transform;
+                e.other = pl.transform->gameObject();
+                hit = true;
+            }
+        }
+        if (!hit) continue;
+        const Vec3 v = local ? t->TransformDirection(p.velocity) : p.velocity;
+        e.velocity = v;
+        collisions_.push_back(e);
+        const Vec3 vn = e.normal * Vec3::Dot(v, e.normal), vt = v - vn;
+        const Vec3 out = (vt - vn * collision.bounce) * (1.0f - Mathf::Clamp01(collision.dampen));
+        const Vec3 at = e.intersection + e.normal * (radius + 1e-3f);
+        p.position = local ? t->InverseTransformPoint(at) : at;
+        p.velocity = local ? t->InverseTransformDirection(out) : out;
+        p.age += Mathf::Clamp01(collision.lifetimeLoss) * p.lifetime;
+        if (out.Length() < collision.minKillSpeed) p.age = p.lifetime;
+    }
+}
+
+void ParticleSystem::SendCollisionMessages() {
+    if (!collision.sendCollisionMessages || collisions_.empty()) return;
+    std::vector<GameObject*> others;
+    for (const ParticleCollisionEvent& e : collisions_)
+        if (std::find(others.begin(), others.end(), e.other) == others.end()) others.push_back(e.other);
+    // Handlers may add or destroy components and objects: each side's list is
+    // taken before its calls and every call checks its component is still there.
+    auto tell = [](GameObject* where, GameObject* about) {
+        std::vector<Component*> handlers;
+        for (const auto& comp : where->components())
+            if (dynamic_cast<ParticleCollisionHandler*>(comp.get())) handlers.push_back(comp.get());
+        for (Component* c : handlers)
+            if (c->IsAlive() && c->isActiveAndEnabled())
+                Guarded([&] { dynamic_cast<ParticleCollisionHandler*>(c)->OnParticleCollision(about); });
+    };
+    GameObject* self = gameObject();
+    for (GameObject* other : others) {
+        if (!IsAlive()) return;
+        tell(self, other);
+        if (other && other != self && other->IsAlive()) tell(other, self);
+    }
+}
+
+int ParticleSystem::GetCollisionEvents(const GameObject* other, std::vector<ParticleCollisionEvent>& out) const {
+    out.clear();
+    for (const ParticleCollisionEvent& e : collisions_)
+        if (!other || e.other == other) out.push_back(e);
+    return int(out.size());
 }
 
 Bounds ParticleSystem::ComputeLocalBounds() const {

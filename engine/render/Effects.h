@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,26 @@
 namespace eng {
 
 class Sprite;
+class Transform;
+
+// One particle meeting a surface in the last simulation step.
+struct ParticleCollisionEvent {
+    Vec3 intersection;              // world point where the particle met the surface
+    Vec3 normal;                    // the surface's normal there
+    Vec3 velocity;                  // the particle's world velocity as it arrived
+    GameObject* other = nullptr;    // the object hit: the collider's, or the plane transform's
+    Component* collider = nullptr;  // the collider hit, or the plane's transform
+};
+
+// Components that hear about particle collisions derive from this: those on a
+// particle system's object hear of every object its particles hit, those on the
+// object hit hear of the system's object. Either side asks the system for the
+// details with GetCollisionEvents.
+class ParticleCollisionHandler {
+public:
+    virtual ~ParticleCollisionHandler() = default;
+    virtual void OnParticleCollision(GameObject* other) = 0;
+};
 
 // Brightens LIT materials within its range and draws a soft additive glow where
 // it stands.
@@ -62,11 +83,13 @@ protected:
 private:
     Vec3 World(int i) const;
     std::vector<Vec3> points_;
+    static const bool registered_;  // class registration with the content fields above
 };
 
 // CPU particles stepped with the animators on the scaled clock ×
 // simulationSpeed, drawn as camera-facing quads sorted with everything else as
-// one renderer.
+// one renderer. With the collision module on, each particle's path of the step
+// is tested against planes or (one ray each) against the 3D world's colliders.
 class ParticleSystem final : public Renderer {
 public:
     enum class Space { Local, World };
@@ -105,6 +128,20 @@ public:
         bool enabled = false;
         Color end = Color::clear();  // lerp from the start colour
     };
+    enum class CollisionType { Planes, World };
+    struct CollisionModule {
+        bool enabled = false;
+        CollisionType type = CollisionType::World;
+        std::vector<Ref<Transform>> planes;  // Planes: through each transform, facing its up axis
+        std::uint32_t collidesWith = 0xFFFFFFFFu;  // World: layers the particles meet
+        bool collideWithTriggers = false;          // World: trigger colliders stop particles too
+        float dampen = 0.0f;        // share of the speed lost at each hit
+        float bounce = 1.0f;        // share of the speed into the surface that comes back out of it
+        float lifetimeLoss = 0.0f;  // share of its lifetime a particle loses at each hit (1: dies there)
+        float minKillSpeed = 0.0f;  // a particle slower than this after a hit dies
+        float radiusScale = 1.0f;   // particle radius = size / 2 × this, kept off the surface
+        bool sendCollisionMessages = true;  // OnParticleCollision to handlers of both sides
+    };
     struct Particle {
         Vec3 position;  // world or local per simulationSpace
         Vec3 velocity;
@@ -119,6 +156,7 @@ public:
     ShapeModule shape;
     ForceModule forceOverLifetime;
     ColorOverLifetime colorOverLifetime;
+    CollisionModule collision;
     std::shared_ptr<Texture> texture;  // none: a soft round dot
     Rect textureRect;                  // texels; empty: the whole texture
     int sheetColumns = 1,
@@ -135,6 +173,10 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     // Advances by dt seconds of the scaled clock (the animator pass calls it).
     void Simulate(float dt);
+    // The collisions of the last step with `other` (every collision for null);
+    // `out` is cleared first. Returns how many.
+    int GetCollisionEvents(const GameObject* other, std::vector<ParticleCollisionEvent>& out) const;
+    int collisionEventCount() const { return int(collisions_.size()); }
     // Pulls or pushes particles (attractors call it).
     std::vector<Particle>& mutableParticles() { return particles_; }
 
@@ -149,7 +191,10 @@ protected:
 
 private:
     void SpawnOne(const Vec3& origin);
+    void Collide(std::vector<Vec3>& before);
+    void SendCollisionMessages();
     std::vector<Particle> particles_;
+    std::vector<ParticleCollisionEvent> collisions_;  // last step's
     bool playing_ = false;
     bool paused_ = false;
     float emitAccumulator_ = 0.0f;

@@ -46,7 +46,7 @@ std::vector<std::unique_ptr<Shader>>& Table() {
         add("Unlit/Zot_Env_Shadow", ShaderMode::EnvShadow, Props{"_MainTex", "_Color", "_ZOffset"});
         add("Zot/GenericGUIFX", ShaderMode::GUIFX,
             Join({kBase, Props{"_BorderColor", "_InnerBorder", "_OuterBorder", "_BorderMul", "_FlashColor",
-                               "_FlashColor1", "_FadeOut", "_WhiteFlash", "_HpFlash", "_FXColor", "_Side"}}));
+                               "_FlashColor1", "_FadeOut", "_WhiteFlash", "_HpFlash", "_FXColor", "_Side", "_PsychicFX"}}));
         add("Toolkit/BlendVertexColor", ShaderMode::ToolkitBlend, Props{"_MainTex", "_MainTex2", "_Color"});
         add("Zot/HUDBar", ShaderMode::Bar,
             Join({kBase, kBorders,
@@ -200,6 +200,7 @@ const std::vector<Vec4>* Material::GetVectorArray(std::string_view name) const {
 }
 
 void Material::SetTextureOffset(std::string_view name, Vec2 uv) {
+    if (name == "_MainTex") mainTexMoved_ = true;
     Set(std::string(name) + "_ST_Offset", Vec4(uv.x, uv.y, 0, 0));
 }
 
@@ -208,6 +209,18 @@ Vec2 Material::GetTextureOffset(std::string_view name) const {
     if (it == values_.end()) return {};
     if (const Vec4* v = std::get_if<Vec4>(&it->second)) return {v->x, v->y};
     return {};
+}
+
+void Material::SetTextureScale(std::string_view name, Vec2 scale) {
+    if (name == "_MainTex") mainTexMoved_ = true;
+    Set(std::string(name) + "_ST_Scale", Vec4(scale.x, scale.y, 0, 0));
+}
+
+Vec2 Material::GetTextureScale(std::string_view name) const {
+    auto it = values_.find(std::string(name) + "_ST_Scale");
+    if (it == values_.end()) return {1, 1};
+    if (const Vec4* v = std::get_if<Vec4>(&it->second)) return {v->x, v->y};
+    return {1, 1};
 }
 
 }  // namespace eng

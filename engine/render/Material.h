@@ -95,8 +95,15 @@ public:
     void SetVector(std::string_view name, const Vec4& v) { Set(name, v); }
     void SetTexture(std::string_view name, TexturePtr t) { Set(name, std::move(t)); }
     void SetVectorArray(std::string_view name, std::vector<Vec4> list) { Set(name, std::move(list)); }
+    // Where a texture's picture starts and how often it repeats, in whole-texture
+    // units (0..1); pictures wrap around, so offsets of any size scroll.
     void SetTextureOffset(std::string_view name, Vec2 uv);
     Vec2 GetTextureOffset(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vec2 scale);
+    Vec2 GetTextureScale(std::string_view name) const;  // (1, 1) unless set
+    // The main texture was offset or scaled: drawing checks this first, so
+    // untouched materials cost nothing.
+    bool mainTextureMoved() const { return mainTexMoved_; }
 
     // Own value, else the global value of that name, else the fallback.
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
@@ -123,6 +130,7 @@ private:
     std::string name_;
     std::map<std::string, Value, std::less<>> values_;
     double enterStart_ = -1.0;
+    bool mainTexMoved_ = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

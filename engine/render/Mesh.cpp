@@ -6,12 +6,13 @@
 #include <cmath>
 
 #include "engine/core/Registry.h"
+#include "engine/render/RenderFields.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
 
 namespace {
-const auto regMesh = Register<MeshRenderer, Renderer>("MeshRenderer");
+const auto regMesh = Register<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::mesh);
 }
 
 std::shared_ptr<Mesh> Mesh::Quad(float w, float h) {
@@ -41,25 +42,23 @@ void MeshRenderer::Draw(DrawContext& ctx) {
     Texture* tex = texPtr ? texPtr.get() : Texture::White();
     const Mat4 world = transform()->localToWorldMatrix();
     const Vec2 offset = m ? m->GetTextureOffset("_MainTex") : Vec2{};
+    const Vec2 scale = m ? m->GetTextureScale("_MainTex") : Vec2{1, 1};
     const bool shadowOnly = shadowCastingMode() == ShadowCasting::ShadowsOnly;
 
     if (mesh->isQuad() && !shadowOnly) {
+        // The quad's uv rectangle, scaled and offset, wraps around the whole
+        // texture: content scrolls textures by whole turns and picks atlas cells
+        // by offset (negative ones included).
         const auto& uv = mesh->uv;
-        float u0 = std::min(uv[0].x, uv[2].x) + offset.x, u1 = std::max(uv[0].x, uv[2].x) + offset.x;
-        float v0 = std::min(uv[0].y, uv[2].y) + offset.y, v1 = std::max(uv[0].y, uv[2].y) + offset.y;
-        // Offsets past the edge wrap back: content scrolls textures by whole turns.
-        float shiftU = std::floor(u0), shiftV = std::floor(v0);
-        u0 -= shiftU;
-        u1 -= shiftU;
-        v0 -= shiftV;
-        v1 -= shiftV;
+        float u0 = std::min(uv[0].x, uv[2].x) * scale.x + offset.x, u1 = std::max(uv[0].x, uv[2].x) * scale.x + offset.x;
+        float v0 = std::min(uv[0].y, uv[2].y) * scale.y + offset.y, v1 = std::max(uv[0].y, uv[2].y) * scale.y + offset.y;
         const float tw = float(tex->width()), th = float(tex->height());
-        Rect src(u0 * tw, (1.0f - std::min(v1, 1.0f)) * th, (std::min(u1, 1.0f) - u0) * tw,
-                 (std::min(v1, 1.0f) - v0) * th);
+        Rect src(std::min(u0, u1) * tw, (1.0f - std::max(v0, v1)) * th, std::fabs(u1 - u0) * tw, std::fabs(v1 - v0) * th);
         std::array<Vec3, 4> corners{
             world.MultiplyPoint3x4(mesh->vertices[0]), world.MultiplyPoint3x4(mesh->vertices[1]),
             world.MultiplyPoint3x4(mesh->vertices[2]), world.MultiplyPoint3x4(mesh->vertices[3])};
-        ctx.DrawSprite(tex, src, corners, Color::white(), m);
+        std::array<Vec2, 4> px;
+        if (ctx.ProjectQuad(corners, px)) ctx.DrawWrapped(tex, src, Rect(0, 0, tw, th), px, Color::white(), m);
         return;
     }
 
@@ -94,7 +93,7 @@ void MeshRenderer::Draw(DrawContext& ctx) {
             Vec3 p = ctx.ToPixels(wv[std::size_t(i)]);
             Color col = tint;
             if (!shadowOnly && std::size_t(i) < mesh->colors.size()) col = col * mesh->colors[std::size_t(i)];
-            Vec2 uv = std::size_t(i) < mesh->uv.size() ? mesh->uv[std::size_t(i)] + offset : Vec2{0, 0};
+            Vec2 uv = std::size_t(i) < mesh->uv.size() ? Vec2::Scale(mesh->uv[std::size_t(i)], scale) + offset : Vec2{0, 0};
             verts.push_back({{p.x, p.y},
                              {Uint8(Mathf::Clamp01(col.r) * 255), Uint8(Mathf::Clamp01(col.g) * 255),
                               Uint8(Mathf::Clamp01(col.b) * 255), Uint8(Mathf::Clamp01(col.a) * 255)},

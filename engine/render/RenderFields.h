@@ -1,12 +1,22 @@
 // How render assets appear in content fields: collections and animation libraries by name, sprites as
-// "collection/sprite", materials as a shader name or {"shader", "name", "values"}. Included by the files
-// that register render components' fields.
+// "collection/sprite", materials as a shader name or {"shader", "name", "values", "textureOffset",
+// "textureScale"}, textures as a collection name (its atlas) or {"renderTexture": NAME, "width", "height"},
+// render textures by name or {"name", "width", "height"}, meshes as "Quad", {"quad": [w, h]} or
+// {"vertices", "uv", "colors", "triangles"}. Copies of live objects share the very materials, textures and
+// meshes of the original (they write an "asset" handle). Included by the files that register render
+// components' fields.
 #pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Fields.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -45,50 +55,52 @@ struct FieldCodec<Sprite> {
     }
 };
 
-// Materials: numbers are floats, arrays of 3–4 numbers and "#hex" texts are colours.
+namespace renderfields {
+// Handles of live assets for copies: "#asset:N", valid while the asset lives.
+std::string Handle(const std::shared_ptr<Material>& m);
+std::string Handle(const std::shared_ptr<Texture>& t);
+std::string Handle(const std::shared_ptr<Mesh>& m);
+std::shared_ptr<Material> FindMaterial(std::string_view handle);
+std::shared_ptr<Texture> FindTexture(std::string_view handle);
+std::shared_ptr<Mesh> FindMesh(std::string_view handle);
+
+bool LoadTexture(const Json& j, TexturePtr& out);
+Json SaveTexture(const TexturePtr& t, SaveContext& ctx);
+bool LoadRenderTexture(const Json& j, std::shared_ptr<RenderTexture>& out);
+bool LoadMaterial(const Json& j, MaterialPtr& out);
+Json SaveMaterial(const MaterialPtr& m, SaveContext& ctx);
+bool LoadMesh(const Json& j, std::shared_ptr<Mesh>& out);
+Json SaveMesh(const std::shared_ptr<Mesh>& m, SaveContext& ctx);
+}  // namespace renderfields
+
+// Materials: numbers are floats, arrays of 3–4 numbers and "#hex" texts are colours, objects are
+// textures (the texture forms above).
 template <>
 struct FieldCodec<MaterialPtr> {
-    static bool Load(const Json& j, MaterialPtr& out, LoadContext&) {
-        if (j.is_null()) return out.reset(), true;
-        if (j.is_string()) {
-            out = Material::Create(j.get<std::string>(), j.get<std::string>());
-            return true;
-        }
-        if (!j.is_object()) return false;
-        std::string shader = j.contains("shader") && j["shader"].is_string() ? j["shader"].get<std::string>() : "";
-        std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : shader;
-        auto m = Material::Create(shader.empty() ? "Sprite/Default" : shader, name);
-        if (auto v = j.find("values"); v != j.end() && v->is_object()) {
-            for (auto it = v->begin(); it != v->end(); ++it) {
-                const Json& x = it.value();
-                Color c;
-                if (x.is_number()) {
-                    m->SetFloat(it.key(), x.get<float>());
-                } else if (x.is_string() && Color::TryParseHex(x.get<std::string>(), c)) {
-                    m->SetColor(it.key(), c);
-                } else if (x.is_array() && (x.size() == 3 || x.size() == 4)) {
-                    float f[4] = {0, 0, 0, 1};
-                    bool ok = true;
-                    for (std::size_t i = 0; i < x.size(); ++i) {
-                        if (!x[i].is_number())
-                            ok = false;
-                        else
-                            f[i] = x[i].get<float>();
-                    }
-                    if (!ok) return false;
-                    m->SetColor(it.key(), Color(f[0], f[1], f[2], f[3]));
-                } else {
-                    return false;
-                }
-            }
-        }
-        out = std::move(m);
-        return true;
+    static bool Load(const Json& j, MaterialPtr& out, LoadContext&) { return renderfields::LoadMaterial(j, out); }
+    static Json Save(const MaterialPtr& m, SaveContext& ctx) { return renderfields::SaveMaterial(m, ctx); }
+};
+
+template <>
+struct FieldCodec<TexturePtr> {
+    static bool Load(const Json& j, TexturePtr& out, LoadContext&) { return renderfields::LoadTexture(j, out); }
+    static Json Save(const TexturePtr& t, SaveContext& ctx) { return renderfields::SaveTexture(t, ctx); }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<RenderTexture>> {
+    static bool Load(const Json& j, std::shared_ptr<RenderTexture>& out, LoadContext&) {
+        return renderfields::LoadRenderTexture(j, out);
     }
-    static Json Save(const MaterialPtr& m, SaveContext&) {
-        if (!m) return Json();
-        return Json{{"shader", m->shader()->name()}, {"name", m->name()}};
+    static Json Save(const std::shared_ptr<RenderTexture>& t, SaveContext& ctx) {
+        return renderfields::SaveTexture(t, ctx);
     }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<Mesh>> {
+    static bool Load(const Json& j, std::shared_ptr<Mesh>& out, LoadContext&) { return renderfields::LoadMesh(j, out); }
+    static Json Save(const std::shared_ptr<Mesh>& m, SaveContext& ctx) { return renderfields::SaveMesh(m, ctx); }
 };
 
 }  // namespace eng

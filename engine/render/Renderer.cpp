@@ -32,6 +32,7 @@ struct PipelineState {
     std::int64_t frame = 0;
     bool installed = false;
     Event<> beforePresent;
+    Event<Camera*> cameraRendered;
     std::vector<Renderer*> lastOrder;
     Color ambient{1, 1, 1, 1};
     std::vector<std::shared_ptr<RenderTexture>> pool;  // scratch targets for image effects
@@ -280,15 +281,117 @@ void DrawContext::Triangles(const std::vector<SDL_Vertex>& vertices, SDL_BlendMo
     SDL_RenderGeometry(sdl, nullptr, vertices.data(), int(vertices.size() / 3 * 3), nullptr, 0);
 }
 
+void DrawContext::Ring(const Vec4& viewportCentre, float progress, const Color& colour,
+                       const std::array<Vec2, 4>& c) {
+    if (!sdl || colour.a <= 0.0f) return;
+    const Vec2 centre{viewport.x + viewportCentre.x * viewport.width,
+                      viewport.y + (1.0f - viewportCentre.y) * viewport.height};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y, reach = 0.0f;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+        reach = std::max(reach, Vec2::Distance(centre, p));
+    }
+    if (reach <= 0.0f) return;
+    const float radius = progress * reach, half = std::max(1.0f, 0.06f * reach);
+    const float inner = std::max(0.0f, radius - half), outer = radius + half;
+    // Kept to the picture's own rectangle: the ring belongs to the character, not
+    // to the scene around it.
+    SDL_Rect old{};
+    const bool clipped = SDL_RenderIsClipEnabled(sdl);
+    if (clipped) SDL_RenderGetClipRect(sdl, &old);
+    SDL_Rect box{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1) - std::floor(x0)),
+                 int(std::ceil(y1) - std::floor(y0))};
+    SDL_Rect clip = box;
+    if (clipped && !SDL_IntersectRect(&old, &box, &clip)) return;
+    SDL_RenderSetClipRect(sdl, &clip);
+    constexpr int kSegments = 48;
+    const SDL_Color col = ToSdl(colour);
+    std::vector<SDL_Vertex> v;
+    v.reserve(kSegments * 6);
+    for (int i = 0; i < kSegments; ++i) {
+        float a0 = 2.0f * kPi * float(i) / kSegments, a1 = 2.0f * kPi * float(i + 1) / kSegments;
+        Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+        Vec2 p[4] = {centre + d0 * inner, centre + d0 * outer, centre + d1 * outer, centre + d1 * inner};
+        for (int k : {0, 1, 2, 0, 2, 3}) v.push_back({{p[k].x, p[k].y}, col, {0, 0}});
+    }
+    Triangles(v, SDL_BLENDMODE_ADD);
+    SDL_RenderSetClipRect(sdl, clipped ? &old : nullptr);
+}
+
+bool DrawContext::ProjectQuad(const std::array<Vec3, 4>& corners, std::array<Vec2, 4>& px) const {
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = ToPixels(corners[i]);
+        if (camera && !camera->orthographic() && !camera->hasCustomProjection() && p.z <= 0.0f) return false;
+        px[i] = {p.x, p.y};
+    }
+    return true;
+}
+
 void DrawContext::DrawSprite(Texture* texture, const Rect& src, const std::array<Vec3, 4>& corners, const Color& tint,
                              const Material* material) {
     std::array<Vec2, 4> px;
-    for (int i = 0; i < 4; ++i) {
-        Vec3 p = ToPixels(corners[i]);
-        if (camera && !camera->orthographic() && !camera->hasCustomProjection() && p.z <= 0.0f) return;
-        px[i] = {p.x, p.y};
+    if (ProjectQuad(corners, px)) DrawSpritePixels(texture, src, px, tint, material);
+}
+
+namespace {
+
+// One stretch of a wrapped picture along one axis: quad parameters s0..s1 show
+// texels t0..t1.
+struct Span {
+    float s0, s1, t0, t1;
+};
+
+// Splits texels [start, start + length) wrapped into [lo, lo + size) into the
+// stretches that need no wrap.
+int WrapSpans(float start, float length, float lo, float size, Span* out, int max) {
+    if (length <= 0.0f) return 0;
+    if (size <= 1e-3f) {
+        out[0] = {0, 1, start, start + length};
+        return 1;
     }
-    DrawSpritePixels(texture, src, px, tint, material);
+    float t = lo + (start - lo) - std::floor((start - lo) / size) * size;
+    float done = 0.0f;
+    int n = 0;
+    while (length - done > 1e-3f && n < max) {
+        float take = std::min(length - done, lo + size - t);
+        if (take <= 1e-4f) {
+            t = lo;
+            continue;
+        }
+        out[n++] = {done / length, (done + take) / length, t, t + take};
+        done += take;
+        t = lo;
+    }
+    if (n > 0) out[n - 1].s1 = 1.0f;
+    return n;
+}
+
+}  // namespace
+
+void DrawContext::DrawWrapped(Texture* texture, const Rect& src, const Rect& wrap, const std::array<Vec2, 4>& c,
+                              const Color& tint, const Material* material) {
+    constexpr int kMax = 16;  // pieces per axis: repeats beyond that are left out
+    Span xs[kMax], ys[kMax];
+    const int nx = WrapSpans(src.x, src.width, wrap.x, wrap.width, xs, kMax);
+    const int ny = WrapSpans(src.y, src.height, wrap.y, wrap.height, ys, kMax);
+    // Quad parameter s runs left to right, r top to bottom (texel rows run down).
+    auto at = [&](float s, float r) {
+        Vec2 top = c[3] + (c[2] - c[3]) * s, bottom = c[0] + (c[1] - c[0]) * s;
+        return top + (bottom - top) * r;
+    };
+    const bool outer = wrapping;
+    wrapping = true;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const Span& x = xs[i];
+            const Span& y = ys[j];
+            std::array<Vec2, 4> piece{at(x.s0, y.s1), at(x.s1, y.s1), at(x.s1, y.s0), at(x.s0, y.s0)};
+            DrawSpritePixels(texture, Rect(x.t0, y.t0, x.t1 - x.t0, y.t1 - y.t0), piece, tint, material);
+        }
+    wrapping = outer;
 }
 
 // The effect programs. Each reads only the properties its shader declares and
@@ -303,6 +406,31 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     auto F = [&](const char* name, float fallback = 0.0f) {
         return m && sh->Declares(name) ? m->GetFloat(name, fallback) : fallback;
     };
+    // Scrolled pictures. The main-texture offset and scale (whole-texture units)
+    // move and repeat the picture inside its own frame, so an atlas neighbour
+    // never shows; water masks scroll vertically by "_YOffset" over the whole
+    // texture.
+    if (!wrapping && m) {
+        const float yo = F("_YOffset");
+        if (m->mainTextureMoved() || yo != 0.0f) {
+            const float tw = float(texture->width()), th = float(texture->height());
+            Rect src = srcIn, wrap = srcIn;
+            if (m->mainTextureMoved()) {
+                Vec2 off = m->GetTextureOffset("_MainTex"), sc = m->GetTextureScale("_MainTex");
+                src.width = srcIn.width * std::fabs(sc.x);
+                src.height = srcIn.height * std::fabs(sc.y);
+                src.x = srcIn.x + off.x * tw;
+                src.y = srcIn.y + srcIn.height - off.y * th - src.height;
+            }
+            if (yo != 0.0f) {
+                src.y -= yo * th;
+                wrap.y = 0.0f;
+                wrap.height = th;
+            }
+            DrawWrapped(texture, src, wrap, c, tint, m);
+            return;
+        }
+    }
     auto C = [&](const char* name, const Color& fallback) {
         return m && sh->Declares(name) ? m->GetColor(name, fallback) : fallback;
     };
@@ -351,12 +479,6 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     if (sh->lit()) base = Color(base.r * light.r, base.g * light.g, base.b * light.b, base.a);
     base.a *= 1.0f - Mathf::Clamp01(F("_FadeOut"));
 
-    // Vertical texture scroll of water masks (v runs up, texel rows down).
-    if (float yo = F("_YOffset"); yo != 0.0f) {
-        src.y -= yo * float(th);
-        src.y -= std::floor(src.y / float(th)) * float(th);
-        src.height = std::min(src.height, float(th) - src.y);
-    }
     // Title texts enter by revealing from the left over 0.3 s once "_EnterAnimation" turns on.
     if (m && sh->Declares("_EnterAnimation") && m->GetFloat("_EnterAnimation") >= 1.0f) {
         float k = Mathf::Clamp01(float((time - m->enterAnimationStart()) / 0.3));
@@ -410,6 +532,11 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         }
         case ShaderMode::Additive:
             Quad(tex, tw, th, src, c, base, SDL_BLENDMODE_ADD);
+            return;
+        case ShaderMode::EnvShadow:
+            // Environment shadows: a dark copy of the picture, its details kept,
+            // fading with the colour's alpha.
+            Quad(tex, tw, th, src, c, Color(base.r * 0.3f, base.g * 0.3f, base.b * 0.3f, base.a), SDL_BLENDMODE_BLEND);
             return;
         case ShaderMode::TintOnly:
             flat(Color(0.2f, 0.1f, 0.3f, 0.25f * Mathf::Clamp01(F("__INTENSITY", 1.0f))), SDL_BLENDMODE_BLEND);
@@ -504,6 +631,11 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         if (timed > 0.0f && timed < 1.0f)
             strength = std::max(strength, 0.5f * std::fabs(std::sin(time * 4.0f * kPi)) * (1.0f - timed));
         if (strength > 0.0f) silhouette(fx.WithAlpha(strength * base.a), SDL_BLENDMODE_ADD);
+        // The power-up ring: from where the character stood in the view when the
+        // effect began ("_VSpos", viewport units), a ring of the overlay colour
+        // sweeps out across the picture while "_HpFlash" runs from 0 to 1.
+        if (mode != ShaderMode::GUIFX && hp > 0.0f && hp < 1.0f && m->IsSet("_VSpos"))
+            Ring(m->GetVector("_VSpos"), hp, fx.WithAlpha(0.8f * (1.0f - hp) * base.a), c);
     }
     if (mode == ShaderMode::GUIFX) {
         for (const char* name : {"_FlashColor", "_FlashColor1"}) {
@@ -634,6 +766,16 @@ bool ItemBefore(const DrawItem& a, const DrawItem& b) {
     return a.n < b.n;
 }
 
+void RunPostRender(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target) {
+    SDL_SetRenderTarget(sdl, target);
+    SDL_RenderSetViewport(sdl, nullptr);
+    cam.onPostRender.Raise(&cam);
+    for (const auto& comp : cam.gameObject()->components())
+        if (auto* cb = dynamic_cast<CameraCallbacks*>(comp.get()); cb && comp->isActiveAndEnabled())
+            Guarded([&] { cb->OnPostRender(cam); });
+    P().cameraRendered.Raise(&cam);
+}
+
 void RunPreCull(Camera& cam) {
     cam.onPreCull.Raise(&cam);
     for (const auto& comp : cam.gameObject()->components())
@@ -750,6 +892,7 @@ void RenderPipeline::Install() {
 }
 
 Event<>& RenderPipeline::onBeforePresent() { return P().beforePresent; }
+Event<Camera*>& RenderPipeline::onCameraRendered() { return P().cameraRendered; }
 std::int64_t RenderPipeline::frame() { return P().frame; }
 const std::vector<Renderer*>& RenderPipeline::lastDrawOrder() { return P().lastOrder; }
 
@@ -768,12 +911,14 @@ void RenderPipeline::RenderCamera(Camera& cam) {
         if (e->isActiveAndEnabled()) effects.push_back(e);
     if (effects.empty()) {
         DrawScene(cam, sdl, final, tw, th);
+        RunPostRender(cam, sdl, final);
         return;
     }
     RenderTexture* a = Scratch(tw, th, 0);
     RenderTexture* b = Scratch(tw, th, 1);
     if (!a || !b || !a->sdl() || !b->sdl()) {
         DrawScene(cam, sdl, final, tw, th);
+        RunPostRender(cam, sdl, final);
         return;
     }
     DrawScene(cam, sdl, a->sdl(), tw, th);
@@ -792,6 +937,7 @@ void RenderPipeline::RenderCamera(Camera& cam) {
     SDL_SetTextureAlphaMod(a->sdl(), 255);
     SDL_RenderCopy(sdl, a->sdl(), &r, &r);
     SDL_SetTextureBlendMode(a->sdl(), SDL_BLENDMODE_BLEND);
+    RunPostRender(cam, sdl, final);
 }
 
 void RenderPipeline::RenderFrame() {

@@ -76,10 +76,22 @@ struct DrawContext {
     // The same in target pixels.
     void DrawSpritePixels(Texture* texture, const Rect& src, std::array<Vec2, 4> corners, const Color& tint,
                           const Material* material);
+    // A scrolled or repeated picture: `src` (texels) may reach past `wrap` and
+    // wraps around inside it, drawn as pieces through the material's effect
+    // program.
+    void DrawWrapped(Texture* texture, const Rect& src, const Rect& wrap, const std::array<Vec2, 4>& corners,
+                     const Color& tint, const Material* material);
+    // World corners to target pixels; false when a corner lies behind a
+    // perspective camera.
+    bool ProjectQuad(const std::array<Vec3, 4>& world, std::array<Vec2, 4>& px) const;
+    bool wrapping = false;  // inside DrawWrapped: the pieces are final, nothing moves them again
     // One raw pass: no effect program. Axis-aligned (and rotated) rectangles go
     // through SDL's copy path, anything else through SDL_RenderGeometry.
     void Quad(SDL_Texture* texture, int texW, int texH, const Rect& src, const std::array<Vec2, 4>& corners,
               const Color& color, SDL_BlendMode blend);
+    // An additive ring around a viewport point, `progress` (0..1) of the way out to
+    // the farthest corner of `corners`, kept inside their bounding rectangle.
+    void Ring(const Vec4& viewportCentre, float progress, const Color& colour, const std::array<Vec2, 4>& corners);
     // Untextured triangles in target pixels.
     void Triangles(const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 };
@@ -196,7 +208,7 @@ public:
 };
 
 // The frame's render phase: cameras by depth, each PreCull → sort → draw →
-// image effects, then the before-present listeners (screen-space UI, debug
+// image effects → rendered events, then the before-present listeners (screen-space UI, debug
 // GUI), then present.
 class RenderPipeline {
 public:
@@ -209,6 +221,9 @@ public:
     static void RenderCamera(Camera& camera);
     // Raised after every camera drew, before the frame is presented.
     static Event<>& onBeforePresent();
+    // Raised after each camera drew (after its own onPostRender), with the
+    // render target still the camera's own.
+    static Event<Camera*>& onCameraRendered();
     // Frames rendered since start (the clock of WasVisible).
     static std::int64_t frame();
     // Renderers the last RenderCamera drew, in drawing order (tests and tools

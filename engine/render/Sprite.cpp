@@ -256,6 +256,26 @@ Sprite Sprite::Load(std::string_view path) {
     return {c, id};
 }
 
+template <>
+std::shared_ptr<const Sprite> Resources::Load<Sprite>(std::string_view path) {
+    std::string named(path);
+    if (Resources::Exists(path)) {
+        auto text = Resources::Load<TextResource>(path);
+        nlohmann::json j = text ? nlohmann::json::parse(text->text, nullptr, false) : nlohmann::json();
+        auto it = j.is_object() ? j.find("sprite") : j.end();
+        if (it == j.end() || !it->is_string()) {
+            Log::Warning("Sprite resource \"" + named + "\" names no sprite");
+            return nullptr;
+        }
+        named = it->get<std::string>();
+    } else if (path.find('/') == std::string_view::npos) {
+        Log::Warning("No sprite resource \"" + named + "\"");
+        return nullptr;
+    }
+    Sprite s = Sprite::Load(named);
+    return s.valid() ? std::make_shared<const Sprite>(std::move(s)) : nullptr;
+}
+
 Sprite Sprite::FromTexture(TexturePtr texture, const Rect& rect, Vec2 pivot, float ppu) {
     CollectionPtr c = SpriteCollection::FromTexture(std::move(texture), rect, pivot, ppu);
     return c ? Sprite{c, 0} : Sprite{};

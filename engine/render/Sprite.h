@@ -27,6 +27,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 
 namespace eng {
 
@@ -111,6 +112,12 @@ struct Sprite {
     // Untrimmed size in world units.
     Vec2 size() const;
 };
+
+// Sprite assets by resource path: a resource file (content/resources/PATH.json)
+// holding {"sprite": "collection/sprite name"}, else the path itself read as
+// "collection/sprite name". None (and one log line) when neither names a frame.
+template <>
+std::shared_ptr<const Sprite> Resources::Load<Sprite>(std::string_view path);
 
 // What sprite renderers share: flips, colour, a toolkit scale (negative x
 // mirrors) and the quad maths.

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/render/Display.h"
 
 namespace eng {
@@ -204,6 +206,54 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int,
     t->height_ = height;
     t->name_ = std::move(name);
     return t;
+}
+
+namespace {
+
+std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>>& NamedTargets() {
+    static std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> table;
+    static bool registered = [] {
+        Statics::Register([] { NamedTargets().clear(); });
+        return true;
+    }();
+    (void)registered;
+    return table;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::Named(std::string_view name, int width, int height) {
+    if (name.empty()) return nullptr;
+    auto& table = NamedTargets();
+    auto it = table.find(name);
+    if (it == table.end()) {
+        auto t = Create(width > 0 ? width : 640, height > 0 ? height : 360, 0, std::string(name));
+        if (!t) return nullptr;
+        return table.emplace(std::string(name), std::move(t)).first->second;
+    }
+    if (width > 0 && height > 0 && (width != it->second->width() || height != it->second->height()) &&
+        !it->second->Resize(width, height))
+        return nullptr;
+    return it->second;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::FindNamed(std::string_view name) {
+    auto& table = NamedTargets();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
+}
+
+bool RenderTexture::Resize(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        Log::Error("RenderTexture: bad size");
+        return false;
+    }
+    if (width == width_ && height == height_) return true;
+    if (tex_ && Current()) SDL_DestroyTexture(tex_);
+    tex_ = nullptr;
+    width_ = width;
+    height_ = height;
+    return true;
 }
 
 SDL_Texture* RenderTexture::Make() {

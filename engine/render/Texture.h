@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math/Color.h"
@@ -98,6 +99,16 @@ protected:
 class RenderTexture final : public Texture {
 public:
     static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0, std::string name = {});
+    // The render textures content names: a camera draws into one and materials
+    // show it under the same name. The first mention makes it (at the size given,
+    // else the 640x360 game picture); a later mention with a size resizes it, so
+    // the order in which a scene names it does not matter. None for an empty name
+    // or a bad size.
+    static std::shared_ptr<RenderTexture> Named(std::string_view name, int width = 0, int height = 0);
+    // None when no content named it yet.
+    static std::shared_ptr<RenderTexture> FindNamed(std::string_view name);
+    // New size; the picture is dropped (remade clear on next use).
+    bool Resize(int width, int height);
     bool isRenderTarget() const override { return true; }
     // Reads the current content back (rows top to bottom). False when no display
     // is open.

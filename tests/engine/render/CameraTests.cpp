@@ -1,9 +1,10 @@
 // Camera maths: world, viewport and screen mappings through computed and custom
-// matrices, rays, frustums.
+// matrices, rays, frustums; the moments around each camera's drawing.
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
 #include "engine/core/math/Quat.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -130,6 +131,53 @@ TEST_F(CameraTest, PreCullWritesApplyToTheSameFrame) {
     Step();
     EXPECT_EQ(pre->calls, 1);
     EXPECT_EQ(Px(W / 2, H / 2).r, 255);
+}
+
+// Reads the camera's own picture the moment the camera is done with it.
+class PostRenderProbe final : public eng::Component, public eng::CameraCallbacks {
+public:
+    void OnPostRender(eng::Camera& cam) override {
+        log->push_back(cam.gameObject()->name() + ":probe");
+        std::vector<eng::Color32> px;
+        if (cam.targetTexture() && cam.targetTexture()->ReadPixels(px)) seen = px[px.size() / 2];
+    }
+    std::vector<std::string>* log = nullptr;
+    eng::Color32 seen;
+};
+
+// Keeps only the blue channel of the picture.
+class BlueOnly final : public eng::ImageEffect {
+public:
+    void ProcessImage(eng::RenderTexture& src, eng::RenderTexture& dst) override {
+        auto m = eng::Material::Create("Sprite/Default");
+        m->SetColor("_Color", eng::Color(0, 0, 1, 1));
+        eng::Blit(&src, &dst, m.get());
+    }
+};
+
+TEST_F(CameraTest, EachCameraReportsRightAfterItDrewImageEffectsIncluded) {
+    std::vector<std::string> log;
+    eng::Camera* game = MakeCamera(eng::Color(0, 1, 1, 1), "game");
+    game->SetTargetTexture(eng::RenderTexture::Create(8, 8));
+    game->SetDepth(-1);
+    eng::Camera* screen = MakeCamera(eng::Color(0, 0, 0, 1), "screen");
+    auto* probe = game->gameObject()->AddComponent<PostRenderProbe>();
+    probe->log = &log;
+    game->gameObject()->AddComponent<BlueOnly>();
+    auto own = game->onPostRender.Add([&](eng::Camera* c) { log.push_back(c->gameObject()->name() + ":own"); });
+    auto all = eng::RenderPipeline::onCameraRendered().Add(
+        [&](eng::Camera* c) { log.push_back(c->gameObject()->name() + ":pipeline"); });
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"game:own", "game:probe", "game:pipeline", "screen:pipeline"}));
+    EXPECT_EQ(probe->seen.g, 0) << "the picture after its image effect";
+    EXPECT_EQ(probe->seen.b, 255);
+    // A camera switched off in its own PreCull draws nothing and reports nothing.
+    log.clear();
+    screen->onPreCull.Add([](eng::Camera* c) { c->SetEnabled(false); });
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"game:own", "game:probe", "game:pipeline"}));
+    game->onPostRender.Remove(own);
+    eng::RenderPipeline::onCameraRendered().Remove(all);
 }
 
 }  // namespace

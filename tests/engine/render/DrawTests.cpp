@@ -204,6 +204,15 @@ TEST_F(DrawTest, ShadowShaderDrawsADarkSilhouette) {
     s->SetShadowCastingMode(eng::ShadowCasting::ShadowsOnly);
     Step();
     EXPECT_TRUE(Near(At(0, 0), Color32(128, 128, 128)));
+    // The environment shadow keeps the picture, darkened, and fades with its
+    // colour's alpha.
+    s->SetShadowCastingMode(eng::ShadowCasting::On);
+    s->SetSharedMaterial(eng::Material::Create("Unlit/Zot_Env_Shadow"));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), Color32(77, 77, 77))) << Describe(At(0, 0));
+    s->SetColor(Color(1, 1, 1, 0.5f));
+    Step();
+    EXPECT_TRUE(Near(At(0, 0), Color32(166, 166, 166))) << Describe(At(0, 0));
 }
 
 TEST_F(DrawTest, SlicedSpriteKeepsItsCornersAndStretchesTheRest) {

@@ -4,7 +4,9 @@
 #include "RenderFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Effects.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace {
 
@@ -73,6 +75,101 @@ TEST_F(FieldTest, MaterialsAndParticleModulesFromContent) {
                                    eng::Json::parse(R"({"type": "Sideways", "range": 53})"), ctx);
     EXPECT_EQ(problems, 1);
     EXPECT_FLOAT_EQ(dynamic_cast<eng::Light*>(made.get())->range, 53);
+    warnings.clear();
+    errors.clear();
+}
+
+// A game camera drawing into a named picture, a screen camera in the right half
+// of the display showing it on a quad: all of it from content, the way a level
+// sets up its two cameras.
+TEST_F(FieldTest, CamerasDrawIntoNamedPicturesThatMaterialsShow) {
+    eng::Template rig("test/rig", eng::Json::parse(R"({
+      "name": "Rig",
+      "children": [
+        {"name": "GameCamera", "layer": 4, "transform": {"position": [0, 0, -10]},
+         "components": [{"class": "Camera", "fields": {
+            "targetTexture": {"name": "GameView", "width": 16, "height": 16}, "orthographicSize": 8,
+            "cullingMask": 16, "depth": -5, "backgroundColor": "#00FF00"}}]},
+        {"name": "ScreenCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"class": "Camera", "fields": {
+            "rect": [0.5, 0, 0.5, 1], "orthographicSize": 24, "cullingMask": 1, "backgroundColor": "#000000"}}]},
+        {"name": "Screen",
+         "components": [{"class": "MeshRenderer", "fields": {
+            "mesh": {"quad": [8, 8]},
+            "material": {"shader": "Sprite/Default", "values": {"_MainTex": {"renderTexture": "GameView"}}}}}]},
+        {"name": "Trail", "layer": 2,
+         "components": [{"class": "LineStrip", "fields": {"positions": [[-1, 0, 0], [1, 0, 0], [1, 1, 0]]}}]},
+        {"name": "Floor"},
+        {"name": "Splash", "layer": 2,
+         "components": [{"class": "ParticleSystem", "fields": {
+            "collision": {"enabled": true, "type": "Planes", "planes": ["Floor"], "bounce": 0.5},
+            "texture": {"renderTexture": "GameView"}, "textureRect": {"width": 8, "height": 8}}}]}
+      ]})"));
+    eng::GameObject* root = eng::Instantiate(rig);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(errors.empty() && warnings.empty()) << (warnings.empty() ? "" : warnings[0]);
+    auto* game = root->transform()->Find("GameCamera")->gameObject()->GetComponent<eng::Camera>();
+    auto* screen = root->transform()->Find("ScreenCamera")->gameObject()->GetComponent<eng::Camera>();
+    ASSERT_TRUE(game && screen);
+    auto picture = eng::RenderTexture::FindNamed("GameView");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(game->targetTexture(), picture);
+    EXPECT_EQ(picture->width(), 16) << "the size the camera declared";
+    EXPECT_EQ(screen->rect().x, 0.5f);
+    EXPECT_EQ(screen->pixelWidth(), W / 2);
+    auto* quad = root->transform()->Find("Screen")->gameObject()->GetComponent<eng::MeshRenderer>();
+    EXPECT_EQ(quad->sharedMaterial()->mainTexture(), picture) << "the same picture, by name";
+    EXPECT_EQ(root->transform()->Find("Trail")->gameObject()->GetComponent<eng::LineStrip>()->positionCount(), 3);
+    auto* splash = root->transform()->Find("Splash")->gameObject()->GetComponent<eng::ParticleSystem>();
+    ASSERT_EQ(splash->collision.planes.size(), 1u);
+    EXPECT_EQ(splash->collision.planes[0].Get(), root->transform()->Find("Floor"));
+    EXPECT_EQ(splash->texture, picture);
+    EXPECT_EQ(splash->textureRect.height, 8.0f);
+    Step();
+    // The screen camera's half: 1 unit per pixel, centred on pixel column 48.
+    EXPECT_TRUE(test::Near(Px(48, 24), eng::Color32(0, 255, 0))) << test::Describe(Px(48, 24));
+    EXPECT_TRUE(test::Near(Px(58, 24), eng::Color32(0, 0, 0))) << test::Describe(Px(58, 24));
+
+    // A copy of a live object shares the very material and mesh; a copied camera
+    // draws into the same picture.
+    eng::GameObject* copy = eng::Instantiate(quad->gameObject());
+    auto* copied = copy->GetComponent<eng::MeshRenderer>();
+    EXPECT_EQ(copied->sharedMaterial(), quad->sharedMaterial());
+    EXPECT_EQ(copied->mesh, quad->mesh);
+    EXPECT_EQ(eng::Instantiate(game->gameObject())->GetComponent<eng::Camera>()->targetTexture(), picture);
+}
+
+TEST_F(FieldTest, RectsMeshesAndPicturesRefuseBadValues) {
+    struct Case {
+        const char* className;
+        const char* json;
+        int problems;
+    };
+    const Case cases[] = {
+        {"Camera", R"({"rect": [0, 0, 1]})", 1},
+        {"Camera", R"({"rect": {"x": 0.25, "width": "half"}})", 1},
+        {"Camera", R"({"targetTexture": {"width": 16}})", 1},           // no name
+        {"Camera", R"({"targetTexture": {"name": "Big", "width": 99999, "height": 4}})", 1},
+        {"MeshRenderer", R"({"mesh": "Cube"})", 1},
+        {"MeshRenderer", R"({"mesh": {"vertices": [[0, 0, 0], [1, 0, 0]], "triangles": [0, 1, 2]}})", 1},
+        {"MeshRenderer", R"({"material": {"values": {"_MainTex": {"renderTexture": 3}}}})", 1},
+        {"ParticleSystem", R"({"texture": "no_such_collection"})", 1},
+    };
+    for (const Case& c : cases) {
+        auto made = eng::Registry::Create<eng::Component>(c.className);
+        eng::LoadContext ctx;
+        EXPECT_EQ(eng::LoadFields(*made, *eng::Registry::Find(c.className), eng::Json::parse(c.json), ctx), c.problems)
+            << c.json;
+    }
+    // Keys left out keep their values.
+    auto made = eng::Registry::Create<eng::Component>("Camera");
+    eng::LoadContext ctx;
+    EXPECT_EQ(eng::LoadFields(*made, *eng::Registry::Find("Camera"), eng::Json::parse(R"({"rect": {"x": 0.25}})"), ctx),
+              0);
+    eng::Rect r = dynamic_cast<eng::Camera*>(made.get())->rect();
+    EXPECT_EQ(r.x, 0.25f);
+    EXPECT_EQ(r.width, 1.0f);
+    EXPECT_EQ(r.height, 1.0f);
     warnings.clear();
     errors.clear();
 }

@@ -1,6 +1,7 @@
 // Pixels of the material effects driven by a single named value: icon pulse and
 // bar sweep direction ("_Side"), text glow shimmer on its own clock and speed
-// ("_CustomTime", "_Speed"), and the opened balloon net ("_Open").
+// ("_CustomTime", "_Speed"), the opened balloon net ("_Open"), and the power-up
+// ring from the character's viewport position ("_VSpos").
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
@@ -162,6 +163,45 @@ TEST_F(MaterialEffectTest, OpenedNetIsNotDrawn) {
     plain->material()->SetFloat("_Open", 1);
     Step();
     EXPECT_EQ(At(-20, 0).r, 255);
+}
+
+TEST_F(MaterialEffectTest, PowerupRingSweepsOutFromTheViewportPositionInsideThePicture) {
+    // A black 40x40 character: the power-up overlay alone lifts its green to
+    // about 79 at "_HpFlash" 0.1; the ring adds most of the rest where it passes.
+    auto black = MakeAtlas({SolidBlock(40, 40, Color32(0, 0, 0))}, "black");
+    auto* s = MakeSprite(black, 0, {0, 0, 0});
+    s->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+    s->material()->SetFloat("_FXType", 0);
+    auto viewport = [](float wx, float wy) { return eng::Vec4((wx + W / 2) / W, (wy + H / 2) / H, 10, 0); };
+    s->material()->SetFloat("_HpFlash", 0.1f);
+    Step();
+    const int overlay = At(3, 0).g;
+    EXPECT_NEAR(overlay, 79, 6) << "no ring before the effect has a position";
+    struct Case {
+        float hp;
+        eng::Vec2 onRing, offRing;
+    };
+    // The ring's radius is hp × the distance to the farthest corner (28.3 here).
+    const Case cases[] = {{0.1f, {3, 0}, {10, 0}}, {0.25f, {7, 0}, {2, 0}}, {0.25f, {0, -8}, {0, -13}}};
+    s->material()->SetVector("_VSpos", viewport(0, 0));
+    for (const Case& c : cases) {
+        s->material()->SetFloat("_HpFlash", c.hp);
+        Step();
+        Color32 on = At(c.onRing.x, c.onRing.y), off = At(c.offRing.x, c.offRing.y);
+        EXPECT_GT(on.g, off.g + 60) << c.hp << " on " << Describe(on) << " off " << Describe(off);
+        EXPECT_LT(on.r, on.g) << "the overlay colour of health power-ups";
+    }
+    // Started at the picture's left edge, the ring stays inside the picture.
+    s->material()->SetVector("_VSpos", viewport(-20, 0));
+    s->material()->SetFloat("_HpFlash", 0.5f);
+    Step();
+    // The overlay alone saturates green at 0.5; the ring shows in blue.
+    EXPECT_GT(int(At(-10, 19).b), int(At(-18, 18).b) + 20) << Describe(At(-10, 19)) << Describe(At(-18, 18));
+    EXPECT_LT(int(At(-18, 21).g), 10) << "on the ring but above the picture " << Describe(At(-18, 21));
+    // At the end of the ramp the ring is gone with the flash.
+    s->material()->SetFloat("_HpFlash", 1.0f);
+    Step();
+    EXPECT_LT(int(At(-10, 19).g), 10) << Describe(At(-10, 19));
 }
 
 }  // namespace

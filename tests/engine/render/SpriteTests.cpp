@@ -1,9 +1,14 @@
 // Sprite collections from their frame tables: trimmed geometry, anchors,
-// switching frames and atlases.
+// switching frames and atlases; sprite assets by resource path.
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/SpriteAnimator.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -103,6 +108,32 @@ TEST_F(SpriteTest, MissingContentGivesNeutralResults) {
     EXPECT_EQ(eng::SpriteCollection::FromJson("{not json", nullptr, "x"), nullptr);
     eng::SpriteCollection::SetFolder("");
     EXPECT_TRUE(errors.size() + warnings.size() >= 3);
+}
+
+TEST_F(SpriteTest, SpriteAssetsByResourcePath) {
+    // A content root of our own with two sprite resources; the collections still
+    // come from the game's sprites.
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sprite_resources";
+    std::filesystem::create_directories(root / "resources" / "HUD");
+    std::ofstream(root / "resources" / "HUD" / "commander_P1.json") << R"({"sprite": "placeholder_hero/punch_04"})";
+    std::ofstream(root / "resources" / "HUD" / "broken.json") << R"({"sprite": 3})";
+    eng::Application::SetDataPath(root);
+    eng::Resources::ClearCache();
+    auto s = eng::Resources::Load<eng::Sprite>("HUD/commander_P1");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->name(), "punch_04");
+    EXPECT_EQ(s->collection->name(), "placeholder_hero");
+    auto direct = eng::Resources::Load<eng::Sprite>("placeholder_hero/idle_00");
+    ASSERT_TRUE(direct) << "no resource file: the path names the frame itself";
+    EXPECT_EQ(direct->name(), "idle_00");
+    const std::size_t before = warnings.size() + errors.size();
+    EXPECT_EQ(eng::Resources::Load<eng::Sprite>("HUD/broken"), nullptr);
+    EXPECT_EQ(eng::Resources::Load<eng::Sprite>("commander_P9"), nullptr);
+    EXPECT_EQ(eng::Resources::Load<eng::Sprite>("placeholder_hero/no_such_frame"), nullptr);
+    EXPECT_EQ(warnings.size() + errors.size(), before + 3) << "one line each";
+    warnings.clear();
+    errors.clear();
+    eng::Resources::ClearCache();
 }
 
 TEST_F(SpriteTest, SpriteFromTextureUsesItsPivotAndPixelsPerUnit) {
