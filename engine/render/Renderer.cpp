@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Application.h"
 #include "engine/render/Effects.h"
 #include "engine/render/RenderFields.h"
 
@@ -26,6 +29,7 @@ constexpr float kPi = 3.14159265358979f;
 
 struct PipelineState {
     std::vector<std::string> layers{"Default"};
+    bool layersKnown = false;  // set by SetNames or once the content list has been read
     int screenLayer = 6;
     std::vector<Renderer*> all;
     std::uint64_t nextSeq = 1;
@@ -43,6 +47,7 @@ PipelineState& P() {
     static bool registered = [] {
         Statics::Register([] {
             P().layers = {"Default"};
+            P().layersKnown = false;
             P().screenLayer = 6;
             P().ambient = Color(1, 1, 1, 1);
             P().lastOrder.clear();
@@ -94,13 +99,45 @@ const bool SortGroup::registered_ = [] {
 
 // ---- sorting layers ----
 
+namespace {
+
+// The content list "render/sorting_layers.json" ({"layers": [names, back to front]}) is read on first use,
+// so every program and test that loads content sorts the same way. A missing file keeps "Default" alone.
+std::vector<std::string>& Layers() {
+    auto& s = P();
+    if (s.layersKnown) return s.layers;
+    s.layersKnown = true;
+    const std::filesystem::path path = Application::DataPath() / "render" / "sorting_layers.json";
+    std::ifstream in(path);
+    if (!in) return s.layers;
+    const Json doc = Json::parse(in, nullptr, false);
+    std::vector<std::string> names;
+    if (doc.is_object() && doc.contains("layers") && doc["layers"].is_array())
+        for (const Json& n : doc["layers"])
+            if (n.is_string()) names.push_back(n.get<std::string>());
+    if (names.empty()) {
+        Log::Warning("Sorting layers: " + path.string() + " has no \"layers\" list of names; using Default");
+        return s.layers;
+    }
+    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    s.layers = std::move(names);
+    return s.layers;
+}
+
+}  // namespace
+
 void SortingLayers::SetNames(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     P().layers = std::move(names);
+    P().layersKnown = true;
 }
-const std::vector<std::string>& SortingLayers::Names() { return P().layers; }
+void SortingLayers::Reload() {
+    P().layers = {"Default"};
+    P().layersKnown = false;
+}
+const std::vector<std::string>& SortingLayers::Names() { return Layers(); }
 int SortingLayers::IndexOf(std::string_view name) {
-    const auto& l = P().layers;
+    const auto& l = Layers();
     auto it = std::find(l.begin(), l.end(), name);
     return it == l.end() ? -1 : int(it - l.begin());
 }

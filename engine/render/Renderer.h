@@ -36,6 +36,8 @@ class Renderer;
 class SortingLayers {
 public:
     static void SetNames(std::vector<std::string> names);
+    // Reads the content list again on next use (after the content root changed).
+    static void Reload();
     static const std::vector<std::string>& Names();
     // -1 when unknown.
     static int IndexOf(std::string_view name);

@@ -304,10 +304,14 @@ void SpriteAnimator::Begin(const SpriteClip* clip, float startTime, float fpsOve
     FireEvent(frame_);
 }
 
+void SpriteAnimator::WarnMissingClip(std::string_view name) {
+    if (missingClips_.emplace(name).second) Log::Warning("SpriteAnimator: no clip \"" + std::string(name) + "\"", this);
+}
+
 bool SpriteAnimator::Play(std::string_view name, float startTime, float fpsOverride) {
     const SpriteClip* c = GetClipByName(name);
     if (!c) {
-        Log::Warning("SpriteAnimator: no clip \"" + std::string(name) + "\"", this);
+        WarnMissingClip(name);
         return false;
     }
     if (c == clip_ && playing_ && startTime == 0.0f) {
@@ -323,7 +327,7 @@ bool SpriteAnimator::Play(std::string_view name, float startTime, float fpsOverr
 bool SpriteAnimator::PlayAtFrame(std::string_view name, int frame) {
     const SpriteClip* c = GetClipByName(name);
     if (!c) {
-        Log::Warning("SpriteAnimator: no clip \"" + std::string(name) + "\"", this);
+        WarnMissingClip(name);
         return false;
     }
     once_ = false;

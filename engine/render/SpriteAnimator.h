@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -140,8 +141,11 @@ private:
     void Show(int frame);
     void FireEvent(int frame);
     void Begin(const SpriteClip* clip, float startTime, float fpsOverride);
+    // One warning per missing clip name: callers that ask every frame do not flood the log.
+    void WarnMissingClip(std::string_view name);
 
     LibraryPtr library_;
+    std::unordered_set<std::string> missingClips_;
     const SpriteClip* clip_ = nullptr;
     float time_ = 0.0f;  // seconds since the clip started, at the current rate
     float fpsOverride_ = 0.0f;

@@ -186,7 +186,9 @@ TEST_F(AnimatorTest, PlayContinuesTheCurrentClipOnlyAtStartTimeZero) {
     anim->Play("walk");
     EXPECT_EQ(anim->currentFrame(), 0);
     EXPECT_FALSE(anim->Play("fly"));
-    EXPECT_EQ(CountLogged("no clip \"fly\""), 1);
+    EXPECT_FALSE(anim->Play("fly"));
+    EXPECT_FALSE(anim->PlayAtFrame("fly", 1));
+    EXPECT_EQ(CountLogged("no clip \"fly\""), 1) << "once per missing name";
     EXPECT_TRUE(anim->IsPlaying("walk"));
 }
 

@@ -2,10 +2,14 @@
 // sliced sprites, cameras.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "RenderFixture.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
 
 namespace {
 
@@ -486,3 +490,30 @@ TEST_F(EnterAnimationTest, TitleRevealsFromTheLeftOverThreeTenthsOfASecond) {
 }
 
 }  // namespace
+
+TEST_F(DrawTest, SortingLayersComeFromTheContentList) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sorting_layers";
+    std::filesystem::create_directories(root / "render");
+    struct Case {
+        const char* file;  // nullptr: no file
+        std::vector<std::string> names;
+        int logged;
+    };
+    const Case cases[] = {
+        {R"({"layers": ["Floor", "Default", "Top"]})", {"Floor", "Default", "Top"}, 0},
+        {R"({"layers": ["Floor", "Top"]})", {"Default", "Floor", "Top"}, 0},  // Default is always there
+        {R"({"layers": 3})", {"Default"}, 1},
+        {"{broken", {"Default"}, 1},
+        {nullptr, {"Default"}, 0},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(root / "render" / "sorting_layers.json");
+        if (c.file) std::ofstream(root / "render" / "sorting_layers.json") << c.file;
+        eng::Application::SetDataPath(root);
+        eng::SortingLayers::Reload();
+        warnings.clear();
+        EXPECT_EQ(eng::SortingLayers::Names(), c.names) << (c.file ? c.file : "no file");
+        EXPECT_EQ(int(warnings.size()), c.logged) << (c.file ? c.file : "no file");
+    }
+    warnings.clear();
+}
