@@ -5,9 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/SpriteAnimator.h"
+#include "game/characters/CharacterDrawer.h"
 #include "game/characters/Input_CPU.h"
 #include "game/characters/Input_PLAYER.h"
 #include "game/core/CameraManager.h"
+#include "game/core/ClassName.h"
 #include "game/core/Localization.h"
 #include "game/core/HeroesLevel.h"
 
@@ -231,6 +234,50 @@ TEST_F(Playtest, TwoKeyboardPlayersDriveTheirOwnHero) {
     Step(1);
     EXPECT_GE(CountLogged("QUAB[PLAYER:0 x=1 z=0 run=OFF a0=OFF"), 1);
     EXPECT_GE(CountLogged("ORVANEL[PLAYER:1 x=-1 z=0 run=OFF a0=DOWN"), 1);
+}
+
+// Keys held in the test level walk, run (double tap) and stop each player's own hero, with the clips of
+// those moves; the second hero walks the other way and is drawn mirrored.
+TEST_F(Playtest, KeysWalkRunAndStopBothHeroesInTheLevel) {
+    zot::Character* quab = lm->quab.Get();
+    zot::Character* orvanel = lm->orvanel.Get();
+    ASSERT_TRUE(quab && orvanel);
+    auto clip = [](zot::Character* c) {
+        auto* d = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(c->drawer.Get());
+        const eng::SpriteClip* k = d ? d->GetCurrentClip() : nullptr;
+        return k ? k->name : std::string("-");
+    };
+    auto state = [](zot::Character* c) { return c->currentState() ? zot::SimpleClassName(typeid(*c->currentState())) : std::string("-"); };
+    EXPECT_EQ(state(quab), "CharacterState_IDLE");
+    EXPECT_EQ(clip(quab), "quab_idle");
+
+    const long f = NextFrame();
+    auto at = [f](long d) { return std::to_string(f + d); };
+    ASSERT_TRUE(eng::Input::LoadScriptText(at(0) + " key D down\n" + at(0) + " key LeftArrow down\n" +  //
+                                           at(20) + " key D up\n" + at(22) + " key D down\n" +          //
+                                           at(24) + " key D up\n" + at(26) + " key D down\n" +          //
+                                           at(50) + " key D up\n" + at(50) + " key LeftArrow up"));
+    const float q0 = quab->GetPosition().x, o0 = orvanel->GetPosition().x;
+    Step(12);
+    EXPECT_EQ(state(quab), "CharacterState_WALK");
+    EXPECT_EQ(clip(quab), "quab_walk");
+    EXPECT_EQ(clip(orvanel), "orvanel_walk");
+    EXPECT_TRUE(orvanel->drawer->_flipped()) << "walking left mirrors the second hero";
+    EXPECT_FALSE(quab->drawer->_flipped());
+    const float walked = quab->GetPosition().x - q0;
+    EXPECT_GT(walked, 0.1f);
+    EXPECT_LT(orvanel->GetPosition().x, o0 - 0.1f);
+
+    Step(20);  // the double tap has started a run
+    EXPECT_EQ(clip(quab), "quab_run");
+    const float x = quab->GetPosition().x;
+    Step(12);
+    EXPECT_GT(quab->GetPosition().x - x, walked) << "running covers more ground than walking did in as many frames";
+
+    Step(10);  // both keys let go
+    EXPECT_EQ(state(quab), "CharacterState_IDLE");
+    EXPECT_EQ(state(orvanel), "CharacterState_IDLE");
+    EXPECT_EQ(clip(quab), "quab_idle");
 }
 
 }  // namespace
