@@ -1,5 +1,5 @@
-// A character's numbers: difficulty scaling, damage, aching, death and blocking, and the per-frame ageing
-// of adrenaline and refill of the special charge.
+// A character's numbers: difficulty scaling, damage, aching, death and blocking, and the per-frame banking
+// of the score, ageing of adrenaline and refill of the special charge.
 #include "game/characters/CharacterStats.h"
 
 #include <algorithm>
@@ -79,6 +79,7 @@ void CharacterStats::Initialize() {
 
 void CharacterStats::Exec() {
     const float dt = eng::Time::Delta();
+    points.Update(dt);
     adrenaline += (0.0f - adrenaline) * std::clamp(dt * adrenalineToZeroSpeed, 0.0f, 1.0f);
     // The step that crosses 100 is kept for one frame; the next frame settles the meter at 100.
     if (specialAttackCharge < 100.0f)
@@ -171,6 +172,7 @@ const auto kReg = eng::Register<CharacterStats, CharacterComponent>("CharacterSt
                       .Field("adrenalineToOneSpeed", &S::adrenalineToOneSpeed)
                       .Field("adrenaline", &S::adrenaline)
                       .Field("specialAttackCharge", &S::specialAttackCharge)
+                      .Field("points", &S::points)
                       .Field("attackerPointsMul", &S::attackerPointsMul)
                       .Field("attackerPointsAdd", &S::attackerPointsAdd)
                       .Field("attackTargetPointsMul", &S::attackTargetPointsMul)

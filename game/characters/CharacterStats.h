@@ -1,7 +1,7 @@
 // A character's numbers: speeds, strength, health and the damage it takes, the stun threshold,
 // adrenaline, the special-attack charge, the tags that say what it can do, how computer-driven fighters
-// treat it as a target, the level-statistics counters, the power-up holder and worn armour. Speeds,
-// damage and defence are scaled by the character's group in the difficulty tuning.
+// treat it as a target, the level-statistics counters, the score, the power-up holder and worn armour.
+// Speeds, damage and defence are scaled by the character's group in the difficulty tuning.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "game/characters/CharacterComponent.h"
+#include "game/characters/CharacterPoint.h"
 #include "game/core/GameStats.h"
 #include "game/items/CharacterPowerupManager.h"
 
@@ -64,6 +65,7 @@ public:
     float adrenalineToOneSpeed = 1.0f;  // authored; nothing reads it
     float adrenaline = 0.0f;
     float specialAttackCharge = 100.0f;
+    CharacterPoint points;  // the score, advanced by Exec
     float attackerPointsMul = 1.0f;
     float attackerPointsAdd = 0.0f;
     float attackTargetPointsMul = 1.0f;
