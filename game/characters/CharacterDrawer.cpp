@@ -1,6 +1,6 @@
 // The drawer contract and the default sprite drawer: clip table, playing on every layer, scrubbing, still
 // frames, facing, the ground shadow and skins. Clip events and frame anchors are in
-// CharacterDrawer_Events.cpp.
+// CharacterDrawer_Events.cpp, fades, flashes and power-up looks in CharacterDrawer_Effects.cpp.
 #include "game/characters/CharacterDrawer.h"
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "game/core/Game.h"
 #include "game/core/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/core/ZotGFXS.h"
 
 namespace zot {
 namespace {
@@ -117,7 +118,8 @@ void CharacterDrawer_DEFAULT::Initialize() {
     for (eng::SpriteAnimator* a : gameObject()->GetComponentsInChildren<eng::SpriteAnimator>())
         _animators.emplace_back(a);
     if (generateShadow && !_animators.empty() && _shadows.empty())
-        if (eng::SpriteAnimator* shadow = CreateShadowFromSprite(mainAnimator())) _shadows.emplace_back(shadow);
+        if (eng::SpriteAnimator* shadow = ZotGFXS::CreateShadowFromSprite(mainAnimator()))
+            _shadows.emplace_back(shadow);
     for (const auto& s : _shadows)
         if (std::find(_animators.begin(), _animators.end(), s) == _animators.end()) _animators.push_back(s);
     for (eng::Renderer* r : gameObject()->GetComponentsInChildren<eng::Renderer>()) _renderers.emplace_back(r);
@@ -176,32 +178,6 @@ void CharacterDrawer_DEFAULT::Exec() {
     CharacterDrawer::Exec();
     if (enableSyncDirection) SyncDirection();
     if (enableShadowSyncY) SyncShadowY();
-}
-
-// Stand-in for the shared shadow maker of the effects module: a copy of the body's sprite lying on the
-// ground under it, dark and see-through, drawn behind its owner and playing the same clips.
-eng::SpriteAnimator* CharacterDrawer_DEFAULT::CreateShadowFromSprite(eng::SpriteAnimator* main) {
-    if (!main) return nullptr;
-    eng::ToolkitSprite* body = main->GetComponent<eng::ToolkitSprite>();
-    if (!body) return nullptr;
-    const auto& k = ZotCONSTS::Get();
-    eng::GameObject* go = eng::GameObject::Create("Shadow", main->transform());
-    go->transform()->SetLocalPosition({});
-    go->transform()->SetLocalRotation(k.SHADOW_LOCAL_ROTATION);
-    auto* sprite = go->AddComponent<eng::ToolkitSprite>();
-    sprite->SetSprite(body->collection(), body->spriteId());
-    sprite->SetFlipY(true);
-    sprite->SetColor(k.SHADOW_COLOR);
-    sprite->SetSortingOrder(3);
-    if (auto m = eng::Material::Create("Zot/ShadowShader")) {
-        if (body->collection()) m->SetMainTexture(body->collection()->texture());
-        m->SetFloat("_ZOffset", -0.5f);
-        sprite->SetSharedMaterial(m);
-    }
-    sprite->ignoreMaterialChange = true;
-    auto* animator = go->AddComponent<eng::SpriteAnimator>();
-    animator->SetLibrary(main->library());
-    return animator;
 }
 
 bool CharacterDrawer_DEFAULT::PlayAnimation(AnimationId animation, float fps, float startTime) {
@@ -479,7 +455,16 @@ static const bool kRegDrawers = [] {
         .Method("StopAnimation", &CharacterDrawer_DEFAULT::StopAnimation)
         .Method("PauseAnimation", &CharacterDrawer_DEFAULT::PauseAnimation)
         .Method("ResumeAnimation", &CharacterDrawer_DEFAULT::ResumeAnimation)
-        .Method("RefreshAnimators", &CharacterDrawer_DEFAULT::RefreshAnimators);
+        .Method("RefreshAnimators", &CharacterDrawer_DEFAULT::RefreshAnimators)
+        .Method("FadeOut", &CharacterDrawer_DEFAULT::FadeOut)
+        .Method("FadeIn", &CharacterDrawer_DEFAULT::FadeIn)
+        .Method("SetFade", &CharacterDrawer_DEFAULT::SetFade)
+        .Method("WhiteFlash", &CharacterDrawer_DEFAULT::WhiteFlash)
+        .Method("StopWhiteFlash", &CharacterDrawer_DEFAULT::StopWhiteFlash)
+        .Method("Toggle", &CharacterDrawer_DEFAULT::Toggle)
+        .Method("PowerupFX", &CharacterDrawer_DEFAULT::PowerupFX)
+        .Method("StopTimedPowerupFX", &CharacterDrawer_DEFAULT::StopTimedPowerupFX)
+        .Method("TogglePsychicFX", &CharacterDrawer_DEFAULT::TogglePsychicFX);
     return true;
 }();
 

@@ -22,6 +22,7 @@
 
 namespace eng {
 class GameObject;
+class Material;
 class Renderer;
 class SpriteAnimator;
 class ToolkitSprite;
@@ -171,6 +172,37 @@ public:
     eng::Vec3 GetMidPoint() override;
     void ToggleShadow(bool toggle) override;
 
+    // ---- looks (material values of the renderers; the timed ones run on the game controller, stand
+    // still while the game is paused and advance on the game clock) ----
+    // 0 fully visible, 1 fully faded out; clamped, and written to every renderer that has "_FadeOut".
+    void SetFade(float fadeValue) override;
+    // To faded out in 0.5 s (in 0.25 s from), from wherever the fade stands; stops any running fade.
+    void FadeOut() override;
+    // To visible in 0.25 s, from wherever the fade stands; stops any running fade.
+    void FadeIn() override;
+    // White for 0.1 s of game time; overlapping flashes each end with their own reset.
+    void WhiteFlash() override;
+    // Not white now; a running flash still clears it again at its own end, never sets it back.
+    void StopWhiteFlash() override;
+    // Shows or hides every renderer; the character stays in play.
+    void Toggle(bool toggle) override;
+    // true lets frames from other sheets bring their own material; false keeps the character's material
+    // with its effect values. Returns the main sprite.
+    eng::ToolkitSprite* ToggleChangeMaterialByAnimator(bool toggle) override;
+    // The body's power-up look `type` (0 health, 1 special charge, 2 speed or strength, -1 splash
+    // hazard) with a one-second flash ramp.
+    void PowerupFX(int type);
+    // The power-up look for `duration` seconds; health and charge looks also ramp the flash.
+    void TimedPowerupFX(int type, float duration);
+    // Ends the timed power-up look at once (when one was ever started).
+    void StopTimedPowerupFX();
+    // Ramps the psychic-control look on or off over one second.
+    void TogglePsychicFX(bool toggle);
+
+    float fadeValue() const { return _fadeValue; }
+    // The running fade routines and the last timed power-up routine (empty until started).
+    eng::RoutineHandle fadeIn, fadeOut, _timedPowerupFX;
+
     // Mirrors every active layer to the facing (kept as it is in slow motion, below time scale 0.5).
     virtual void SyncDirection();
 
@@ -198,12 +230,22 @@ protected:
     void BindEventHandler();
     void UnbindEventHandler();
     void ImportAnchorsOf(eng::SpriteAnimator* animator);
-    eng::SpriteAnimator* CreateShadowFromSprite(eng::SpriteAnimator* main);
     float GroundYBelow(const eng::Vec3& position) const;
     eng::Routine StillFrameRoutine(int frames);
     eng::Routine StillFrameRoutine(eng::Seconds wait);
     void PauseAnimators();
     void ResumeAnimators();
+    // Writes a float to every renderer whose material has the property.
+    void SetOnAll(std::string_view property, float value);
+    // The body's own material: the first renderer's; none without one.
+    eng::Material* BodyMaterial() const;
+    // The character's point in the game camera's viewport (x, y, depth, 0); zero without a game camera.
+    eng::Vec4 ViewportPosition();
+    static eng::Routine FadeRoutine(eng::Ref<CharacterDrawer_DEFAULT> self, bool out);
+    static eng::Routine WhiteFlashRoutine(eng::Ref<CharacterDrawer_DEFAULT> self);
+    static eng::Routine PowerupRoutine(eng::Ref<CharacterDrawer_DEFAULT> self);
+    static eng::Routine TimedPowerupRoutine(eng::Ref<CharacterDrawer_DEFAULT> self, int type, float duration);
+    static eng::Routine PsychicRoutine(eng::Ref<CharacterDrawer_DEFAULT> self, bool toggle);
 
     std::vector<eng::Ref<eng::SpriteAnimator>> _animators;
     std::vector<eng::Ref<eng::Renderer>> _renderers;

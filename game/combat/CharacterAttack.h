@@ -16,6 +16,8 @@ class Character;
 class CharacterAttack : public eng::Component {
 public:
     enum class GROUP : std::int32_t { ATTACK0 = 0, ATTACK1 = 1, COMBO0 = 2, ATTACK1_FALLBACK = 3 };
+    // The limb that lands the blow: the flashes appear at its frame point.
+    enum class LIMB : std::int32_t { HAND_R = 0, HAND_L = 1, HAND_BOTH = 2, FOOT_L = 3 };
 
     struct Combo {
         enum class EVALUATION_MODE : std::int32_t { AND = 0, OR = 1 };
@@ -25,6 +27,7 @@ public:
     };
 
     GROUP group = GROUP::ATTACK0;
+    LIMB limb = LIMB::HAND_R;
     float specialChargeNeeded = 0.0f;
     bool isBlockable = true;
     float points = 0.0f;

@@ -221,7 +221,8 @@ TEST_F(Drawer, ShadowLiesOnTheGroundAndIsOnlyMovedWhenTheDrawerMoves) {
     ASSERT_EQ(d->shadows().size(), 1u);
     eng::SpriteAnimator* shadow = d->shadows()[0].Get();
     EXPECT_EQ(d->animators().back(), shadow) << "the shadow plays what the body plays";
-    EXPECT_EQ(shadow->transform()->parent(), Main(d)->transform());
+    ASSERT_NE(shadow->transform()->parent(), nullptr);
+    EXPECT_EQ(shadow->transform()->parent()->parent(), Main(d)->transform()) << "hung under the body by its holder";
 
     hero->transform()->SetPosition({2, 3, 0});  // in the air
     Step(1);
