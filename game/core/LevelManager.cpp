@@ -358,6 +358,11 @@ void LevelManager::OnGUI() {
     eng::Gui::Label(eng::Rect(10, 40, 1000, 100), text, eng::Color(1, 0, 1, 1));
 }
 
+RayCastManager* LevelManager::rayCastManager() {
+    if (!rayCastManager_) rayCastManager_ = std::make_unique<RayCastManager>();
+    return rayCastManager_.get();
+}
+
 // ---- life cycle ----
 
 void LevelManager::BindCamera() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,11 +15,13 @@
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/CharacterStats.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/RayCastManager.h"
 #include "game/items/GameElements.h"
 
 namespace zot {
 
 class CharacterCommander;
+class CharacterSwitcherArea;
 class MinigameTrigger;
 
 class LevelManager : public eng::Component {
@@ -43,6 +46,8 @@ public:
     bool canPlayerJoinOrLeave = true;
     bool canSwitchCharacters = true;
     bool canCPUAutoRes = false;
+    // The hero-switch area a good character entered last and has not left; none outside such areas.
+    eng::Ref<CharacterSwitcherArea> switcherArea;
     int defaultShadowsSortingOrder = 3;
     int enemiesCountOfCurrentLogicElement = 0;
 
@@ -53,6 +58,8 @@ public:
 
     bool isGameOver() const { return gameOver_; }
     GenericGroundDamager* genericGroundDamager() { return &genericGroundDamager_; }
+    // The level's ray probes, made on first access and kept as long as the manager.
+    RayCastManager* rayCastManager();
 
     // ---- commanders ----
     // Registration order is kept; a commander already registered is ignored.
@@ -127,6 +134,7 @@ private:
     SlotList slots_;
     std::vector<eng::Ref<MinigameTrigger>> minigameTriggers_;
     GenericGroundDamager genericGroundDamager_;
+    std::unique_ptr<RayCastManager> rayCastManager_;
     bool gameOver_ = false;
     int gameOverShown_ = 0;
     eng::EventToken playersChangedToken_ = 0;
