@@ -13,7 +13,6 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +20,7 @@
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
 #include "game/core/LevelManager.h"
+#include "game/core/RayCastManager.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotGFXS.h"
 
@@ -352,11 +352,11 @@ void CharacterDrawer_DEFAULT::SyncDirection() {
 }
 
 float CharacterDrawer_DEFAULT::GroundYBelow(const eng::Vec3& position) const {
-    // The ground under a point: straight down from one unit above it; the point itself over a hole.
-    const eng::Vec3 from = position + eng::Vec3{0, 1, 0};
-    if (auto hit = eng::Physics::Raycast(from, {0, -1, 0}, 100.0f, ZotCONSTS::Get().RAYCAST_GROUND))
-        return hit->point.y;
-    return position.y;
+    // The ground under a point, asked from one unit above it. Over a hole the probe answers its own start,
+    // which would lift the shadow a unit above the feet: the shadow stays at the drawer's height instead.
+    RayCastManager* rays = LevelManager::instance()->rayCastManager();
+    const eng::Vec3 ground = rays->GetGroundPointFromPosition(position + eng::Vec3{0, 1, 0});
+    return rays->lastHit() ? ground.y : position.y;
 }
 
 void CharacterDrawer_DEFAULT::SyncShadowY() {

@@ -30,6 +30,7 @@
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/CameraManager.h"
 #include "game/core/GameConfig.h"
+#include "game/core/SpacePartitioning.h"
 #include "game/core/UserSaveObject.h"
 #include "game/devtools/Cheats.h"
 #include "game/minigames/MinigameTrigger.h"
@@ -381,6 +382,8 @@ void LevelManager::Awake() {
     playersChangedSource_ = pm;
     playersChangedToken_ = pm->OnChanged.Add(this, &LevelManager::hPlayersChanged);
     eng::Physics::SetGravity({0.0f, -29.43f, 0.0f});
+    // The mirror space that keeps the heroes' surround slots apart; one per level.
+    if (!SpacePartitioning::instance()) SpacePartitioning::Create();
     BindCamera();
 }
 

@@ -8,9 +8,17 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/math/Vector.h"
 #include "engine/core/World.h"
 
 namespace test {
+
+// Component-wise closeness of two points, one failure line per axis.
+inline void ExpectVec3(const eng::Vec3& a, const eng::Vec3& b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
 
 class EngineFixture : public ::testing::Test {
 protected:

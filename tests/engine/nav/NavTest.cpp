@@ -19,12 +19,6 @@ using eng::NavPath;
 using eng::NavPathStatus;
 using eng::Vec3;
 
-void ExpectNear(const Vec3& got, const Vec3& want, float tol) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
-
 // Mesh edges sit one agent radius (0.5) inside the geometry; voxels make them a little ragged.
 constexpr float kEdgeTol = 0.3f;
 
@@ -125,7 +119,7 @@ TEST_F(NavLevel, RaycastStopsAtTheEdgeWithTheEdgeNormal) {
     // Unblocked: ends at the target.
     t = Nav::Raycast({3, 0, 3}, {15, 0, 3});
     EXPECT_FALSE(t.blocked);
-    ExpectNear(t.position, {15, 0, 3}, 0.03f);
+    test::ExpectVec3(t.position, {15, 0, 3}, 0.03f);
     EXPECT_NEAR(t.distance, 12.0f, 1e-3f);
 
     // A source off the mesh is blocked where it stands.
@@ -139,7 +133,7 @@ TEST_F(NavLevel, PathStatusAndCorners) {
     NavPath p = Path({3, 0, 3}, {3, 0, 18});
     EXPECT_EQ(p.status, NavPathStatus::Complete);
     ASSERT_EQ(p.cornerCount(), 2);
-    ExpectNear(p.corners.back(), {3, 0, 18}, 0.03f);
+    test::ExpectVec3(p.corners.back(), {3, 0, 18}, 0.03f);
 
     // Round the inner corner of the L.
     p = Path({15, 0, 3}, {3, 0, 18});

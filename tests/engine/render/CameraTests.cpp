@@ -10,11 +10,8 @@ namespace {
 
 using eng::Vec3;
 
-void ExpectVec(const Vec3& a, const Vec3& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+// Screen and world points here are good to a thousandth.
+void ExpectVec(const Vec3& a, const Vec3& b, float tol = 1e-3f) { test::ExpectVec3(a, b, tol); }
 
 class CameraTest : public test::RenderFixture {};
 

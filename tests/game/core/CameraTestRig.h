@@ -18,12 +18,6 @@
 
 namespace test {
 
-inline void ExpectVec3(const eng::Vec3& a, const eng::Vec3& b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
-
 struct CameraRig {
     eng::Transform* handler = nullptr;
     eng::Camera* gameCam = nullptr;

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/CharacterDrawer.h"
 #include "game/characters/Input_CPU.h"
@@ -278,6 +280,19 @@ TEST_F(Playtest, KeysWalkRunAndStopBothHeroesInTheLevel) {
     EXPECT_EQ(state(quab), "CharacterState_IDLE");
     EXPECT_EQ(state(orvanel), "CharacterState_IDLE");
     EXPECT_EQ(clip(quab), "quab_idle");
+}
+
+// The heroes of the level are drawn with the character look, so the drawer's fades reach their bodies.
+TEST_F(Playtest, TheHeroesBodiesTakeTheDrawersFade) {
+    for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()}) {
+        ASSERT_TRUE(hero);
+        auto* d = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(hero->drawer.Get());
+        ASSERT_TRUE(d && !d->renderers().empty());
+        d->SetFade(0.75f);
+        const eng::Renderer* body = d->renderers()[0].Get();
+        ASSERT_TRUE(body && body->activeMaterial());
+        EXPECT_FLOAT_EQ(body->activeMaterial()->GetFloat("_FadeOut"), 0.75f) << hero->gameObject()->name();
+    }
 }
 
 }  // namespace

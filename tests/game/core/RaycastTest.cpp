@@ -33,12 +33,6 @@ protected:
     zot::RayCastManager* rays() { return zot::LevelManager::instance()->rayCastManager(); }
 };
 
-void ExpectPoint(const Vec3& got, const Vec3& want) {
-    EXPECT_NEAR(got.x, want.x, 1e-3f);
-    EXPECT_NEAR(got.y, want.y, 1e-3f);
-    EXPECT_NEAR(got.z, want.z, 1e-3f);
-}
-
 TEST_F(RaycastLevel, TheLevelManagerKeepsOneProbe) {
     zot::RayCastManager* first = rays();
     ASSERT_NE(first, nullptr);
@@ -61,7 +55,7 @@ TEST_F(RaycastLevel, GroundBelowOnlyOnGroundLayers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from.x);
-        ExpectPoint(rays()->GetGroundPointFromPosition(c.from), c.want);
+        test::ExpectVec3(rays()->GetGroundPointFromPosition(c.from), c.want, 1e-3f);
         EXPECT_EQ(rays()->lastHit(), c.hit);
         EXPECT_EQ(rays()->lastHitInfo().collider != nullptr, c.hit);
     }
@@ -73,9 +67,9 @@ TEST_F(RaycastLevel, RoofStartsFourTenthsUp) {
     // A thin slab 0.2..0.3 above the point (below the ray's start) and a ceiling from 2 up.
     Box("Slab", {0, 0.25f, 0}, {4, 0.1f, 4}, Ground());
     Box("Ceiling", {0, 2.5f, 0}, {4, 1, 4}, Ground());
-    ExpectPoint(rays()->GetRoofPointFromPosition({0, 0, 0}), {0, 2, 0});
+    test::ExpectVec3(rays()->GetRoofPointFromPosition({0, 0, 0}), {0, 2, 0}, 1e-3f);
     // Under open sky: the point itself.
-    ExpectPoint(rays()->GetRoofPointFromPosition({10, 0, 0}), {10, 0, 0});
+    test::ExpectVec3(rays()->GetRoofPointFromPosition({10, 0, 0}), {10, 0, 0}, 1e-3f);
     EXPECT_FALSE(rays()->lastHit());
 }
 
@@ -91,7 +85,7 @@ TEST_F(RaycastLevel, GroundAheadAlongAPlanarDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir.x);
-        ExpectPoint(rays()->GetGroundPointAheadFromPosition({0, 0, 0}, c.dir), c.want);
+        test::ExpectVec3(rays()->GetGroundPointAheadFromPosition({0, 0, 0}, c.dir), c.want, 1e-3f);
     }
     // The zero direction is a miss, not the wall hit of an earlier query.
     rays()->GetGroundPointAheadFromPosition({0, 0, 0}, {3, 0});

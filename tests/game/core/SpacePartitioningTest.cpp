@@ -18,12 +18,6 @@ namespace {
 using eng::Vec3;
 using zot::SpacePartitioning;
 
-void ExpectPoint(const Vec3& got, const Vec3& want, float tol) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
-
 // A floor 40 x 20 under the heroes; the mirror space comes from its template (its origin 200 below).
 class MirrorLevel : public test::HeroesLevel {
 protected:
@@ -35,7 +29,7 @@ protected:
         Build();
         eng::Nav::InvalidateAll();
         ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
-        sp = SpacePartitioning::Create();
+        sp = SpacePartitioning::instance();  // the level manager made it at set-up
         ASSERT_NE(sp, nullptr);
     }
 
@@ -54,11 +48,11 @@ protected:
 
 TEST_F(MirrorLevel, MapsBetweenWorldAndMirror) {
     EXPECT_EQ(SpacePartitioning::instance(), sp);
-    ExpectPoint(sp->origin(), {0, -200, 0}, 1e-4f);
+    test::ExpectVec3(sp->origin(), {0, -200, 0}, 1e-4f);
     sp->wsCenter = {10, 1, 5};
-    ExpectPoint(sp->GetSPPosition({12, 1, 3}), {2, -200, -2}, 1e-4f);
+    test::ExpectVec3(sp->GetSPPosition({12, 1, 3}), {2, -200, -2}, 1e-4f);
     // Back to the world at a forced height: x and z undo the mapping, y is the one given.
-    ExpectPoint(sp->GetWPPosition({2, -200, -2}, 7), {12, 7, 3}, 1e-4f);
+    test::ExpectVec3(sp->GetWPPosition({2, -200, -2}, 7), {12, 7, 3}, 1e-4f);
 }
 
 TEST_F(MirrorLevel, AreasComeASecondLaterAndShrinkWithoutOpponents) {
@@ -69,14 +63,14 @@ TEST_F(MirrorLevel, AreasComeASecondLaterAndShrinkWithoutOpponents) {
     ASSERT_NE(area, nullptr);
     ASSERT_NE(AreaOf(orvanel), nullptr);
     EXPECT_EQ(sp->currentMode, SpacePartitioning::MODE::TWO_SIDE);
-    ExpectPoint(area->transform()->localScale(), {20, 20, 20}, 1e-4f);
+    test::ExpectVec3(area->transform()->localScale(), {20, 20, 20}, 1e-4f);
     // It follows the hero's mirror position on the mirror floor.
     Step(2);
-    ExpectPoint(area->transform()->position(), sp->GetSPPosition(quab->GetPosition()), 0.3f);
+    test::ExpectVec3(area->transform()->position(), sp->GetSPPosition(quab->GetPosition()), 0.3f);
     // No opponent within 10 for over a second: a quarter of the radius.
     Step(70);
     EXPECT_FALSE(area->haveIEnemiesInRange);
-    ExpectPoint(area->transform()->localScale(), {5, 20, 5}, 1e-4f);
+    test::ExpectVec3(area->transform()->localScale(), {5, 20, 5}, 1e-4f);
 }
 
 TEST_F(MirrorLevel, AHeroInACutsceneFreezesItsArea) {
@@ -89,7 +83,7 @@ TEST_F(MirrorLevel, AHeroInACutsceneFreezesItsArea) {
     ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_CUTSCENE>(), nullptr);
     quab->transform()->SetPosition(quab->GetPosition() + Vec3{4, 0, 2});
     Step(10);
-    ExpectPoint(area->transform()->position(), before, 1e-4f);
+    test::ExpectVec3(area->transform()->position(), before, 1e-4f);
     EXPECT_FLOAT_EQ(area->checkTime, checkBefore);
 }
 
@@ -101,10 +95,10 @@ TEST_F(MirrorLevel, SlotProxyCopiesItsMirrorPlaceBackOntoTheSlot) {
     const Vec3 local = slot->transform()->localPosition();
     zot::SpacePartitioning_Slot* proxy = sp->CreateSlot(slot);
     ASSERT_NE(proxy, nullptr);
-    ExpectPoint(proxy->initialLocalPosition, local, 1e-5f);
+    test::ExpectVec3(proxy->initialLocalPosition, local, 1e-5f);
     ASSERT_NE(proxy->agent.Get(), nullptr);
     // Placed on the mirror floor at the slot's mirror position.
-    ExpectPoint(proxy->transform()->position(), sp->GetSPPosition(slot->GetPosition()), 0.3f);
+    test::ExpectVec3(proxy->transform()->position(), sp->GetSPPosition(slot->GetPosition()), 0.3f);
     // After the lazy period the slot stands where the proxy's mirror place maps back to, on the level's
     // floor at the owner's height, heading for twice the layout offset.
     Step(60);
@@ -119,7 +113,7 @@ TEST_F(MirrorLevel, SlotProxyCopiesItsMirrorPlaceBackOntoTheSlot) {
     const Vec3 held = slot->GetPosition() - quab->GetPosition();
     quab->transform()->SetPosition(quab->GetPosition() + Vec3{3, 0, 0});
     Step(60);
-    ExpectPoint(slot->GetPosition() - quab->GetPosition(), held, 1e-4f);
+    test::ExpectVec3(slot->GetPosition() - quab->GetPosition(), held, 1e-4f);
 }
 
 TEST_F(MirrorLevel, ProxiesWantingOneSpotArePushedApart) {

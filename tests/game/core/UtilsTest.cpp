@@ -24,12 +24,6 @@ namespace {
 using eng::Vec3;
 using zot::Utils;
 
-void ExpectPoint(const Vec3& got, const Vec3& want, float tol) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
-
 // Floor tops at y = 0: floor A x 0..20, z 0..6; floor B x 0..6, z 6..20; the island x 23..30, z 0..6
 // (3 units past floor A). The platform (top y = 2, x 10..16, z 12..18) is reached by a ramp from floor B.
 class UtilsLevel : public test::CharacterLevel {
@@ -63,7 +57,7 @@ TEST_F(UtilsLevel, NavMeshPointSamplesWithinTheDistance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x + c.at.y);
-        ExpectPoint(Utils::GetNavMeshPoint(c.at, c.dist), c.want, 0.35f);
+        test::ExpectVec3(Utils::GetNavMeshPoint(c.at, c.dist), c.want, 0.35f);
         EXPECT_EQ(Utils::lastSamplePointResult, c.found);
         EXPECT_EQ(Utils::IsOnNavMesh(c.at, c.dist), c.found);
     }
@@ -73,13 +67,13 @@ TEST_F(UtilsLevel, NavMeshTraceStopsAtTheEdge) {
     // Towards the island: stopped at floor A's end; along the floor: the target itself.
     const Vec3 stopped = Utils::GetNavMeshPoint({25, 0, 3}, {2, 0, 3}, 10);
     EXPECT_NEAR(stopped.x, 19.5f, 0.35f);
-    ExpectPoint(Utils::GetNavMeshPoint({15, 0, 3}, {2, 0, 3}, 10), {15, 0, 3}, 1e-4f);
+    test::ExpectVec3(Utils::GetNavMeshPoint({15, 0, 3}, {2, 0, 3}, 10), {15, 0, 3}, 1e-4f);
 }
 
 TEST_F(UtilsLevel, FirstPathNodeAndTheSharedPath) {
     bool result = false;
     // Straight along floor A: the end point is the second corner.
-    ExpectPoint(Utils::GetFirstPathNode(result, {2, 0.3f, 3}, {15, 0, 3}), {15, 0, 3}, 0.05f);
+    test::ExpectVec3(Utils::GetFirstPathNode(result, {2, 0.3f, 3}, {15, 0, 3}), {15, 0, 3}, 0.05f);
     EXPECT_TRUE(result);
     EXPECT_EQ(Utils::GetLastPathLen(), 2);
     // Round the corner onto floor B: a complete path whose second corner is the inner corner, not the end.
@@ -89,11 +83,11 @@ TEST_F(UtilsLevel, FirstPathNodeAndTheSharedPath) {
     EXPECT_LT(corner.z, 18.0f);
     // The island is out of reach: the end point, false; the shared path now holds the partial path.
     const Vec3 island{26, 0, 3};
-    ExpectPoint(Utils::GetFirstPathNode(result, {2, 0, 3}, island), island, 1e-4f);
+    test::ExpectVec3(Utils::GetFirstPathNode(result, {2, 0, 3}, island), island, 1e-4f);
     EXPECT_FALSE(result);
     EXPECT_EQ(Utils::GetLastPath().status, eng::NavPathStatus::Partial);
     // From nowhere near the mesh: no path at all.
-    ExpectPoint(Utils::GetFirstPathNode(result, {2, 40, 3}, island), island, 1e-4f);
+    test::ExpectVec3(Utils::GetFirstPathNode(result, {2, 40, 3}, island), island, 1e-4f);
     EXPECT_FALSE(result);
     EXPECT_EQ(Utils::GetLastPathLen(), 0);
 
@@ -164,14 +158,14 @@ TEST_F(UtilsLevel, JumpOffMeshLinksHopsShortLinksOnly) {
     for (const eng::NavPath& p : {makePath({start, {5, 0, 3}, {6, 0, 3}}), makePath({start, start, {6, 0, 3}}),
                                   makePath({start, start})}) {
         Utils::JumpOffMeshLinks(p, c, target, dist);
-        ExpectPoint(target, {99, 0, 99}, 0);
-        ExpectPoint(c->GetPosition(), start, 1e-4f);
+        test::ExpectVec3(target, {99, 0, 99}, 0);
+        test::ExpectVec3(c->GetPosition(), start, 1e-4f);
     }
     // Two corners at the spot and a third 1.2 further: two thirds of the way, at the far corner's height.
     const Vec3 far{start.x + 1.2f, 0, start.z};
     Utils::JumpOffMeshLinks(makePath({start, start + Vec3{0.05f, 0, 0}, far}), c, target, dist);
-    ExpectPoint(target, far, 1e-5f);
-    ExpectPoint(dist, start - far, 1e-4f);
+    test::ExpectVec3(target, far, 1e-5f);
+    test::ExpectVec3(dist, start - far, 1e-4f);
     EXPECT_NEAR(c->GetPosition().x, start.x + 0.05f + (1.2f - 0.05f) * 0.666f, 0.05f);
 }
 
@@ -184,7 +178,7 @@ TEST_F(UtilsLevel, MovementEndPointOnlyForWalkingCharacters) {
     auto* walk = c->stateMachine->ChangeState<zot::CharacterState_WALK>();
     ASSERT_NE(walk, nullptr);
     Utils::SetCharacterMovementEndPoint(c, {5, 0, 3});
-    ExpectPoint(walk->_endPoint, {5, 0, 3}, 0);
+    test::ExpectVec3(walk->_endPoint, {5, 0, 3}, 0);
 }
 
 TEST_F(UtilsLevel, AIDirectionTurnsTheCharacterAndItsPad) {
@@ -194,12 +188,12 @@ TEST_F(UtilsLevel, AIDirectionTurnsTheCharacterAndItsPad) {
     zot::AIContext context;
     context.commander = c->commander;
     Utils::SetAIDirection(context, {-1, 0, 0});
-    ExpectPoint(c->direction(), {-1, 0, 0}, 0);
-    ExpectPoint(context.inputState.lookVector, {-1, 0, 0}, 0);
+    test::ExpectVec3(c->direction(), {-1, 0, 0}, 0);
+    test::ExpectVec3(context.inputState.lookVector, {-1, 0, 0}, 0);
     // A context without a commander only sets the pad.
     zot::AIContext loose;
     Utils::SetAIDirection(loose, {0, 0, 1});
-    ExpectPoint(loose.inputState.lookVector, {0, 0, 1}, 0);
+    test::ExpectVec3(loose.inputState.lookVector, {0, 0, 1}, 0);
 }
 
 // Both heroes (the heavy one at x -2), a camera whose view spans about x -16..16, and a floor from x -60
@@ -241,10 +235,10 @@ TEST_F(OffScreenLevel, SpawnedEnemiesComeInJustBeyondTheBorderTheyStandBy) {
     EXPECT_FALSE(cm->IsInViewPort(l, 0.0f));
     // Beyond the right border there is no floor to stand on: the enemy stays where it was.
     Utils::TeleportOutsideScreen(right);
-    ExpectPoint(right->GetPosition(), {maxX + 20, 0, 0}, 1e-4f);
+    test::ExpectVec3(right->GetPosition(), {maxX + 20, 0, 0}, 1e-4f);
     // Already in view: nothing moves.
     Utils::TeleportOutsideScreen(seen);
-    ExpectPoint(seen->GetPosition(), {0, 0, 2}, 1e-4f);
+    test::ExpectVec3(seen->GetPosition(), {0, 0, 2}, 1e-4f);
     Utils::TeleportOutsideScreen(nullptr);
     // A biker rides in on its own: left where it is, even off screen.
     zot::Character* biker = Thug({minX - 20, 0, 1});
@@ -253,7 +247,7 @@ TEST_F(OffScreenLevel, SpawnedEnemiesComeInJustBeyondTheBorderTheyStandBy) {
     biker->stats = biker->stats->gameObject()->AddComponent<zot::CharacterStats_BIKER>();
     ASSERT_NE(zot::CharacterStats_BIKER::Get(biker), nullptr);
     Utils::TeleportOutsideScreen(biker);
-    ExpectPoint(biker->GetPosition(), {minX - 20, 0, 1}, 1e-4f);
+    test::ExpectVec3(biker->GetPosition(), {minX - 20, 0, 1}, 1e-4f);
 }
 
 TEST_F(OffScreenLevel, FirstBindingOfAnAction) {
