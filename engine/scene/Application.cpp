@@ -37,6 +37,8 @@ AppState& A() {
 
 const bool kReset = (Statics::Register([] {
                          A().dataPath.reset();
+                         A().screenW = 1280;
+                         A().screenH = 720;
                          A().paused = false;
                      }),
                      true);

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+
+#include "engine/core/Fields.h"
 
 namespace eng {
 namespace {
@@ -137,5 +140,15 @@ std::string_view EaseName(Ease ease) {
     const auto i = static_cast<std::size_t>(ease);
     return i < kNames.size() ? kNames[i] : std::string_view("Linear");
 }
+
+// Content names eases by their curve names ("OutQuad") or numbers.
+static const bool kEaseEnum = [] {
+    EnumTable table;
+    table.name = "Ease";
+    for (int i = 0; i < int(Ease::Count); ++i)
+        table.entries.emplace_back(std::string(EaseName(Ease(i))), std::int64_t(i));
+    AddEnumTable(typeid(Ease), std::move(table));
+    return true;
+}();
 
 }  // namespace eng

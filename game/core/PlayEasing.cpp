@@ -85,17 +85,6 @@ void ScaleAnimationCurve::Update() {
     time += eng::Time::Delta();
 }
 
-// Content names eases by their curve names ("OutQuad"); the table is made once for the whole game.
-static const bool kEaseEnum = [] {
-    if (eng::FindEnumTable(typeid(eng::Ease))) return true;
-    eng::EnumTable table;
-    table.name = "Ease";
-    for (int i = 0; i < int(eng::Ease::Count); ++i)
-        table.entries.emplace_back(std::string(eng::EaseName(eng::Ease(i))), std::int64_t(i));
-    eng::AddEnumTable(typeid(eng::Ease), std::move(table));
-    return true;
-}();
-
 static const bool kEasingEnums = [] {
     eng::RegisterEnum<PlayEasing::ACTIVATION>(
         "PlayEasing.ACTIVATION",

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/tween/Ease.h"
 
 namespace {
@@ -59,3 +60,12 @@ TEST(Ease, BounceTouchesTheGroundBetweenArcs) {
 }
 
 }  // namespace
+
+TEST(Ease, ContentNamesEasesByTheirCurveNames) {
+    const eng::EnumTable* table = eng::FindEnumTable(typeid(eng::Ease));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->name, "Ease");
+    EXPECT_EQ(eng::FindEnumTable("Ease"), table);
+    ASSERT_EQ(table->entries.size(), std::size_t(eng::Ease::Count));
+    EXPECT_EQ(table->entries[std::size_t(eng::Ease::OutQuad)].first, "OutQuad");
+}

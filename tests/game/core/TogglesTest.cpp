@@ -144,9 +144,6 @@ TEST_F(Toggles, TogglesComeFromContent) {
 }
 
 TEST_F(Toggles, AspectRatioScalesAndDisablesOnlyWithinItsBounds) {
-    struct Restore {
-        ~Restore() { eng::Application::SetScreenSize(1280, 720); }
-    } restore;
     struct Case {
         int w, h;
         bool applies;
