@@ -13,15 +13,15 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/Input_CPU.h"
 #include "game/core/AICharacterGroupToggle.h"
-#include "game/core/CameraTestRig.h"
 #include "game/core/AIFCPlugger.h"
+#include "game/core/CameraTestRig.h"
 #include "game/core/CharacterSwitcherArea.h"
 #include "game/core/GroundFWDModifier.h"
 #include "game/core/HeroesLevel.h"
-#include "game/core/InspectorEvents.h"
 #include "game/core/NavMeshObstacleScaler.h"
 #include "game/core/PlatformToggle.h"
-#include "game/core/ScaleByAspectRatio.h"
+#include "game/core/ScaleByRatio.h"
+#include "game/core/SceneEventTypes.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -184,7 +184,7 @@ TEST_F(Toggles, ObstacleShaperHidesItsMarkerInPlayAndShapesOnRequest) {
                      zot::NavMeshObstacleScaler::parentRotation() * eng::Vec3{1, 0, 0});
 }
 
-TEST_F(Toggles, InspectorEventsRunTheirListenersWithTheirArguments) {
+TEST_F(Toggles, SceneEventTypesRunTheirListenersWithTheirArguments) {
     zot::EventStr str;
     zot::EventInt num;
     zot::EventBeatVec2 beatVec;

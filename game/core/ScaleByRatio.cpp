@@ -1,5 +1,5 @@
 // Aspect-ratio scaling: log the ratio, then scale and switch off within the bounds.
-#include "game/core/ScaleByAspectRatio.h"
+#include "game/core/ScaleByRatio.h"
 
 #include <charconv>
 
