@@ -364,6 +364,16 @@ RayCastManager* LevelManager::rayCastManager() {
     return rayCastManager_.get();
 }
 
+PickablesManager* LevelManager::pickablesManager() {
+    if (!pickablesManager_) pickablesManager_ = std::make_unique<PickablesManager>();
+    return pickablesManager_.get();
+}
+
+BreakablesManager* LevelManager::breakablesManager() {
+    if (!breakablesManager_) breakablesManager_ = std::make_unique<BreakablesManager>();
+    return breakablesManager_.get();
+}
+
 // ---- life cycle ----
 
 void LevelManager::BindCamera() {
@@ -396,6 +406,7 @@ void LevelManager::Start() {
 
 void LevelManager::Update() {
     UpdateCaches();
+    if (pickablesManager_) pickablesManager_->Update();
     if (IsGameOverByRule()) GameOver();
     if (Cheats::OnGodMode()) {
         for (Character* hero : {quab.Get(), orvanel.Get()}) {

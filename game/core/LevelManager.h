@@ -14,6 +14,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/CharacterStats.h"
+#include "game/core/BreakablesManager.h"
+#include "game/core/PickablesManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/RayCastManager.h"
 #include "game/items/GameElements.h"
@@ -60,6 +62,9 @@ public:
     GenericGroundDamager* genericGroundDamager() { return &genericGroundDamager_; }
     // The level's ray probes, made on first access and kept as long as the manager.
     RayCastManager* rayCastManager();
+    // The level's pickables and breakables books, made on first access and kept as long as the manager.
+    PickablesManager* pickablesManager();
+    BreakablesManager* breakablesManager();
 
     // ---- commanders ----
     // Registration order is kept; a commander already registered is ignored.
@@ -135,6 +140,8 @@ private:
     std::vector<eng::Ref<MinigameTrigger>> minigameTriggers_;
     GenericGroundDamager genericGroundDamager_;
     std::unique_ptr<RayCastManager> rayCastManager_;
+    std::unique_ptr<PickablesManager> pickablesManager_;
+    std::unique_ptr<BreakablesManager> breakablesManager_;
     bool gameOver_ = false;
     int gameOverShown_ = 0;
     eng::EventToken playersChangedToken_ = 0;

@@ -45,4 +45,11 @@ public:
     virtual void Throw(const eng::Vec3& force) = 0;
 };
 
+// Decorations that react when a breakable in their container is hit or lands.
+class IShakableItem {
+public:
+    virtual ~IShakableItem() = default;
+    virtual void Shake(const eng::Vec3& direction, bool underThreshold) = 0;
+};
+
 }  // namespace zot

@@ -41,5 +41,6 @@ static const auto kReg = eng::Register<PickableItem, Item>("PickableItem")
                              .Field("ignoreRaycastOnFirstThrow", &PickableItem::ignoreRaycastOnFirstThrow)
                              .Field("throwable", &PickableItem::throwable)
                              .Field("damage", &PickableItem::damage);
+static const auto kRegConsumable = eng::Register<ConsumableItem, PickableItem>("ConsumableItem");
 
 }  // namespace zot

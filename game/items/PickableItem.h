@@ -46,4 +46,7 @@ protected:
     eng::Ref<Character> holder_;
 };
 
+// A pickable item that is used up when taken (food, special-meter refills).
+class ConsumableItem : public PickableItem {};
+
 }  // namespace zot
