@@ -24,9 +24,9 @@
 #include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/CharacterState_THROWED.h"
-#include "game/core/CameraManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
-#include "game/core/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/heroes/CharacterState_PICKUP.h"
 

@@ -12,7 +12,7 @@
 #include "game/characters/Input_CPU.h"
 #include "game/characters/Input_PLAYER.h"
 #include "game/core/Achievements.h"
-#include "game/core/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "game/items/PickableItem.h"
 
 namespace zot {

@@ -19,10 +19,10 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
-#include "game/core/LevelManager.h"
-#include "game/core/RayCastManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/RayCastManager.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/core/ZotGFXS.h"
+#include "game/fx/ZotGFXS.h"
 
 namespace zot {
 namespace {

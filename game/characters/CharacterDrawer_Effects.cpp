@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterDrawer.h"
-#include "game/core/CameraManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterDrawer.h"
-#include "game/core/CameraManager.h"
+#include "game/camera/CameraManager.h"
 
 namespace zot {
 

@@ -18,7 +18,7 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/core/Game.h"
-#include "game/core/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "game/heroes/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/InteractiveItem.h"
 

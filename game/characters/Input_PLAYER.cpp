@@ -12,10 +12,10 @@
 #include "engine/input/Input.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
-#include "game/core/KeyboardRemap.h"
-#include "game/core/Options.h"
-#include "game/core/PlayerManager.h"
-#include "game/core/UserSaveObject.h"
+#include "game/save/KeyboardRemap.h"
+#include "game/save/Options.h"
+#include "game/level/PlayerManager.h"
+#include "game/save/UserSaveObject.h"
 #include "game/ui/MobileInputManager.h"
 
 namespace zot {

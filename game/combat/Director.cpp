@@ -6,7 +6,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/core/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 namespace zot {
 

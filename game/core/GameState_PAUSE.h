@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameState.h"
-#include "game/core/H725.h"
+#include "game/camera/H725.h"
 #include "game/ui/GUIContainer.h"
 #include "game/ui/GUIElement.h"
 

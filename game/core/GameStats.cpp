@@ -15,8 +15,8 @@
 #include "game/characters/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/core/LevelManager.h"
-#include "game/core/Options.h"
+#include "game/level/LevelManager.h"
+#include "game/save/Options.h"
 
 namespace zot {
 

@@ -20,8 +20,8 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/states/CharacterState_WALK.h"
-#include "game/core/CameraManager.h"
-#include "game/core/LevelManager.h"
+#include "game/camera/CameraManager.h"
+#include "game/level/LevelManager.h"
 #include "game/enemies/CharacterStats_BIKER.h"
 
 namespace zot {

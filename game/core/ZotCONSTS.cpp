@@ -6,7 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/Physics.h"
 #include "game/core/Game.h"
-#include "game/core/Localization.h"
+#include "game/localization/Localization.h"
 
 namespace zot {
 namespace {

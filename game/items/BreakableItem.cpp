@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
-#include "game/core/BreakablesManager.h"
-#include "game/core/LevelManager.h"
+#include "game/level/BreakablesManager.h"
+#include "game/level/LevelManager.h"
 
 namespace zot {
 

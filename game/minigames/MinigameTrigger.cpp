@@ -3,7 +3,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
-#include "game/core/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 namespace zot {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/core/AudioManager.h"
+#include "game/audio/AudioManager.h"
 
 namespace zot {
 

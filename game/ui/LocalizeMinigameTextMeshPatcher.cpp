@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/TextMesh.h"
 #include "game/core/Game.h"
-#include "game/core/Localization.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/Minigame.h"
 #include "game/ui/LocalizeTextMesh.h"
 

@@ -7,7 +7,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/TextMesh.h"
 #include "engine/text/UI.h"
-#include "game/core/Localization.h"
+#include "game/localization/Localization.h"
 #include "game/ui/LocalizationFontsManager.h"
 
 #include <typeinfo>

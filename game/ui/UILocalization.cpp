@@ -15,7 +15,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/text/TextMesh.h"
 #include "engine/text/UI.h"
-#include "game/core/Localization.h"
+#include "game/localization/Localization.h"
 
 namespace zot {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/Input_PLAYER.h"
-#include "game/core/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "support/EngineFixture.h"
 
 namespace test {

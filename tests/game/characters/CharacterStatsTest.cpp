@@ -15,7 +15,7 @@
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/GameStats.h"
-#include "game/core/Options.h"
+#include "game/save/Options.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/CharacterDrawer.h"
-#include "game/core/CameraTestRig.h"
+#include "game/CameraTestRig.h"
 #include "game/core/Game.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "game/GameLevel.h"
 #include "game/characters/Input_PLAYER.h"
 #include "game/core/Game.h"
-#include "game/core/Options.h"
-#include "game/core/PlayerManager.h"
-#include "game/core/SaveTestSupport.h"
+#include "game/save/Options.h"
+#include "game/level/PlayerManager.h"
+#include "game/save/SaveTestSupport.h"
 #include "game/ui/MobileInputManager.h"
 #include "support/EngineFixture.h"
 

@@ -17,7 +17,7 @@
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/GameStats.h"
-#include "game/core/Options.h"
+#include "game/save/Options.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "game/ai/AI.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/states/CharacterState_WALK.h"
-#include "game/core/CameraTestRig.h"
-#include "game/core/HeroesLevel.h"
+#include "game/CameraTestRig.h"
+#include "game/HeroesLevel.h"
 #include "game/core/Utils.h"
 #include "game/enemies/CharacterStats_BIKER.h"
 

@@ -10,10 +10,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "game/characters/CharacterStats.h"
-#include "game/core/CameraManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/core/GameState_GAMEOVER.h"
-#include "game/core/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "game/ui/HUDGameOver.h"
 #include "support/EngineFixture.h"
 

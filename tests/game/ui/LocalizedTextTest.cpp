@@ -12,7 +12,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/text/UI.h"
 #include "game/GameLevel.h"
-#include "game/core/Localization.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/Minigame.h"
 #include "game/ui/LocalizationFontsManager.h"
 #include "game/ui/LocalizeMinigameTextMeshPatcher.h"

@@ -1,0 +1,106 @@
+// Loading and saving of the settings documents.
+#include "game/save/UserSaveObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Resources.h"
+#include "game/save/SaveManager.h"
+
+namespace zot {
+namespace {
+
+SaveManager*& Manager() {
+    static SaveManager* manager = nullptr;
+    return manager;
+}
+const bool kReset = (eng::Statics::Register([] { Manager() = nullptr; }), true);
+
+}  // namespace
+
+void UserSaveObject::SetSaveManager(SaveManager* manager) { Manager() = manager; }
+SaveManager* UserSaveObject::saveManager() { return Manager(); }
+
+void UserSaveObject::ReadXml(const eng::XmlReader& reader) { reader.ReadAttribute("version", version); }
+
+void UserSaveObject::WriteXml(eng::XmlWriter& writer) const { writer.WriteAttribute("version", version); }
+
+std::unique_ptr<UserSaveObject> UserSaveObject::GetAny(std::string_view key, const Factory& make) {
+    const std::string name(key);
+    // The shipped defaults. Missing or unreadable defaults are a content fault: the constructor's values
+    // stand in so the game still starts.
+    std::unique_ptr<UserSaveObject> defaults = make();
+    if (auto resource = eng::Resources::Load<eng::TextResource>("Settings/" + name)) {
+        if (!Serializer::Read(resource->text, *defaults)) {
+            eng::Log::Error("Defaults \"Settings/" + name + "\" do not read as a document");
+            defaults = make();
+        }
+    }
+
+    SaveManager* manager = saveManager();
+    if (!manager) {
+        eng::Log::Error(NO_MAIN_ERROR);
+        defaults->fromSave = false;
+        return defaults;
+    }
+
+    const std::string text = manager->GetString(name);
+    std::unique_ptr<UserSaveObject> saved;
+    if (!text.empty()) {
+        saved = make();
+        if (!Serializer::Read(text, *saved)) {
+            // A damaged save is not thrown away: it is kept beside the document for whoever wants to
+            // look at it, and this run starts from the defaults.
+            saved.reset();
+            const std::string side = name + UNREADABLE_SUFFIX;
+            if (manager->GetString(side) != text) manager->SetString(side, text);
+            eng::Log::Error("Saved \"" + name + "\" does not read as its document: kept as \"" + side +
+                            "\", defaults used");
+        }
+    }
+
+    if (!saved) {
+        defaults->fromSave = false;
+        return defaults;
+    }
+    if (defaults->version > saved->version) {
+        defaults->Migrate(*saved);
+        return defaults;
+    }
+    saved->CheckAgainstDefaults(*defaults);
+    return saved;
+}
+
+bool UserSaveObject::SaveMe(std::string_view key) {
+    SaveManager* manager = saveManager();
+    if (!manager) {
+        eng::Log::Error(NO_MAIN_ERROR);
+        return false;
+    }
+    // A refused write-through is retried by the batch, which rewrites this key too: the batch's answer
+    // is the one that counts.
+    manager->SetString(key, Serializer::ToString(*this));
+    return manager->SaveAll();
+}
+
+std::string Serializer::ToString(const UserSaveObject& object) {
+    eng::XmlDoc doc = eng::XmlDoc::Create(object.rootName());
+    eng::XmlWriter writer = doc.writer();
+    object.WriteXml(writer);
+    return doc.ToString();
+}
+
+bool Serializer::Read(std::string_view text, UserSaveObject& into) {
+    if (text.empty()) {
+        eng::Log::Error("STRING TO DESERIALIZE IS EMPTY");
+        return false;
+    }
+    // Saved texts are the player's data: traced at info level, never as errors.
+    eng::Log::Info("<color=red>" + std::string(text) + "</color>");
+    auto doc = eng::XmlDoc::Parse(text, into.rootName(), into.rootName());
+    if (!doc) return false;
+    into.ReadXml(doc->reader());
+    into.AfterDeserialization();
+    return true;
+}
+
+}  // namespace zot

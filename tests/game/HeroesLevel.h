@@ -1,0 +1,55 @@
+// A level with both heroes placed and a level manager bound to them, the way a level scene carries them,
+// stepped frame by frame. The player slots start empty unless a test joins them before `Build`.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/GameLevel.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterStats.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PlayerManager.h"
+#include "game/characters/CharacterFixture.h"
+
+namespace test {
+
+class HeroesLevel : public CharacterLevel {
+protected:
+    void SetUp() override {
+        CharacterLevel::SetUp();
+        eng::Input::Initialize();
+    }
+
+    // Places the heroes, then the level manager (its set-up binds the slots), and runs two frames so
+    // every commander has started.
+    void Build() {
+        quab = Spawn("Characters/HERO_QUAB", {-2, 0, 0});
+        orvanel = Spawn("Characters/HERO_ORVANEL", {2, 0, 0});
+        ASSERT_TRUE(quab && orvanel);
+        eng::GameObject* go = eng::GameObject::Create("_LEVEL");
+        go->SetActive(false);  // its set-up waits until the scene references are in
+        lm = go->AddComponent<zot::LevelManager>();
+        lm->quab = quab;
+        lm->orvanel = orvanel;
+        go->SetActive(true);
+        Step(2);
+    }
+
+    template <class T>
+    static T* CommanderOf(zot::Character* c) {
+        return dynamic_cast<T*>(c->commander.Get());
+    }
+    static zot::Player& Slot(int id) { return zot::PlayerManager::player(id); }
+
+    zot::Character* quab = nullptr;
+    zot::Character* orvanel = nullptr;
+    zot::LevelManager* lm = nullptr;
+};
+
+}  // namespace test

@@ -1,0 +1,263 @@
+// Sentence tables and the markup they expand into: references, colours, glyphs per device and player
+// count, sprites and line breaks; and the shipped tables themselves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/Controller.h"
+#include "engine/input/Input.h"
+#include "game/GameLevel.h"
+#include "game/core/Game.h"
+#include "game/localization/Localization.h"
+#include "game/save/Options.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using zot::Localization;
+using zot::LocalizationSlot;
+using CH = LocalizationSlot::CHARACTER;
+
+const char* kTable = R"(<LocalizationDictionary>
+  <Sentence ID="LINES">one|ntwo|nthree</Sentence>
+  <Sentence ID="REF">Go {NAME}, go {NAME}! {NOPE}</Sentence>
+  <Sentence ID="NAME" Description="hero">Quab</Sentence>
+  <Sentence ID="OUTER">({INNER})</Sentence>
+  <Sentence ID="INNER">{NAME} inside</Sentence>
+  <Sentence ID="DUP">first</Sentence>
+  <Sentence ID="DUP" Character="SPK">second</Sentence>
+  <Sentence ID="EMPTY"/>
+</LocalizationDictionary>)";
+
+std::string Tag(const std::string& name) { return "<sprite name=\"" + name + "\">"; }
+
+class LocalizationTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Localization::Empty();
+        Localization::slotSource = nullptr;
+        ASSERT_TRUE(Localization::LoadDictionary("tst", kTable));
+        ASSERT_TRUE(Localization::SetLanguage("tst"));
+    }
+    void TearDown() override {
+        Localization::slotSource = nullptr;
+        Localization::Empty();
+        zot::Game::IS_CAB = false;
+        EngineFixture::TearDown();
+    }
+    // Slots 0..3; the listed ones are human with their hero and device.
+    void Humans(std::vector<LocalizationSlot> humans) {
+        Localization::slotSource = [humans] {
+            std::array<LocalizationSlot, 4> slots;
+            for (int i = 0; i < 4; ++i) slots[static_cast<std::size_t>(i)].id = i;
+            for (auto h : humans) {
+                h.human = true;
+                slots[static_cast<std::size_t>(h.id)] = h;
+            }
+            return slots;
+        };
+    }
+    eng::Controller* Pad(const char* name) {
+        const int id = eng::Input::ConnectVirtualPad(name);
+        Step(1);
+        return eng::Input::FindController(id);
+    }
+};
+
+TEST_F(LocalizationTest, MarkupCases) {
+    struct Case {
+        const char* text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"{NAME} and {NAME}", "Quab and Quab"},
+        {"{MISSING}!", "MISSING!"},
+        {"{INNER}", "{NAME} inside"},  // one level: the inserted sentence is not scanned again
+        {"{LINES}", "one\ntwo\nthree"},
+        {"{}", ""},  // the empty ID reads as itself
+        {"#FF00aaRed## plain", "<color=#FF00aa>Red</color> plain"},
+        {"#12345 short", "#12345 short"},
+        {"#A1B2C3#00FF00x####", "<color=#A1B2C3><color=#00FF00>x</color></color>"},
+        {"open [ never closed", "open [ never closed"},
+        {"empty [] stays", "empty [] stays"},
+        {"a]b and [x[y", "a]b and [x[y"},
+        {"((Star)) and ((P1))", Tag("Star") + std::string(" and ") + Tag("P1")},
+        {"[Attack0] nobody", " nobody"},  // no human slot: no glyph
+        {"((unclosed", "<sprite name=\"unclosed"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Localization::ParseText(c.text, "ANY"), c.want) << c.text;
+    EXPECT_EQ(Localization::GetParsedSentence("REF"), "Go Quab, go Quab! NOPE");
+    EXPECT_EQ(Localization::GetParsedSentence("OUTER"), "({NAME} inside)");
+}
+
+TEST_F(LocalizationTest, LookupsMissingIdsAndDuplicates) {
+    EXPECT_EQ(Localization::GetSentence("LINES"), "one\ntwo\nthree");
+    EXPECT_EQ(Localization::GetSentence("NOT_THERE"), "NOT_THERE");
+    EXPECT_EQ(Localization::GetParsedSentence("NOT_THERE"), "NOT_THERE");
+    EXPECT_EQ(Localization::GetSentence("EMPTY"), "");
+    EXPECT_EQ(Localization::GetSentence("DUP"), "second");
+    ASSERT_NE(Localization::GetSentenceData("NAME"), nullptr);
+    EXPECT_EQ(Localization::GetSentenceData("NAME")->description, "hero");
+    EXPECT_EQ(Localization::GetSentenceData("DUP")->character, "SPK");
+    EXPECT_EQ(Localization::GetSentenceData("NOT_THERE"), nullptr);
+    EXPECT_EQ(Localization::GetSentences().size(), 7u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalizationTest, LanguagesSwitchKeepTablesAndRefuseMissingOnes) {
+    int changed = 0;
+    Localization::OnLanguageChanged().Add([&] { ++changed; });
+    EXPECT_FALSE(Localization::SetLanguage("xxx"));
+    EXPECT_EQ(Localization::currentLangID(), "tst");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Localization file for 'xxx', not found in Resources!");
+    EXPECT_FALSE(Localization::SetLanguage("../eng"));
+    EXPECT_FALSE(Localization::LoadDictionary("bad", "<NotATable/>"));
+    EXPECT_FALSE(Localization::LoadDictionary("bad", "<LocalizationDictionary><Sentence"));
+    EXPECT_EQ(Localization::currentLangID(), "tst");
+    EXPECT_EQ(changed, 0);
+
+    errors.clear();
+    ASSERT_TRUE(Localization::SetLanguage("ita"));
+    EXPECT_EQ(Localization::GetSentence("MENU_OPTIONS"), "Opzioni");
+    ASSERT_TRUE(Localization::SetLanguage("tst"));  // kept loaded: not read again from the resources
+    EXPECT_EQ(Localization::GetSentence("NAME"), "Quab");
+    EXPECT_EQ(changed, 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
+    const char* ids[] = {"MENU_PLAY", "MENU_OPTIONS", "MENU_BACK",       "MENU_SKIP",  "OPTION_LANGUAGE",
+                         "PAUSE",     "GAMEOVER",     "LEVEL COMPLETE!", "HUD_SCORE", "OPTION_RESOLUTION"};
+    ASSERT_TRUE(Localization::SetLanguage("eng"));
+    const auto english = Localization::GetSentences();
+    for (const char* code : Localization::kLanguageCodes) {
+        ASSERT_TRUE(Localization::SetLanguage(code)) << code;
+        for (const char* id : ids) EXPECT_NE(Localization::GetSentence(id), id) << code << " " << id;
+        for (const auto& [id, s] : Localization::GetSentences())
+            EXPECT_TRUE(english.count(id)) << code << " has " << id << " that English lacks";
+    }
+    EXPECT_TRUE(errors.empty());
+    // A fresh instance starts in English.
+    Localization::Empty();
+    EXPECT_EQ(Localization::currentLangID(), "eng");
+    EXPECT_EQ(Localization::GetSentence("LEVEL COMPLETE!"), "Level complete!");
+}
+
+TEST_F(LocalizationTest, MobileAndSpriteNames) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Move", "Mobile_Move"}, {"MoveAltX", "Mobile_Move"}, {"run", "Mobile_Run"}, {"Attack0", "Green"},
+        {"Brake", "Green"},      {"ATTACK1", "Blue"},         {"Fire", "Blue"},      {"Grab", "Yellow"},
+        {"Gas", "Yellow"},       {"Block", "Red"},            {"Powerup", "Powerup"}};
+    for (const auto& [action, sprite] : rows) EXPECT_EQ(Localization::MobileAction(action), Tag(sprite)) << action;
+
+    eng::Input::Initialize();
+    eng::Controller* keyboard = eng::Input::KeyboardController();
+    EXPECT_EQ(Localization::GetActionSprite("Space", keyboard, eng::Color::white(), false), Tag("Space"));
+    EXPECT_EQ(Localization::GetActionSprite("Attack0", keyboard, eng::Color::white(), true), Tag("Keyboard_Attack0"));
+    eng::Controller* pad = Pad("Xbox One Controller");
+    EXPECT_EQ(Localization::GetActionSprite("Attack0", pad, eng::Color::white(), true), Tag("Controller_Attack0"));
+    zot::Game::IS_CAB = true;
+    EXPECT_EQ(Localization::GetActionSprite("A", pad, eng::Color(1, 0, 0, 1), true),
+              "<sprite name=\"CAB_Xbox_A\" color=#FF0000FF >");
+}
+
+TEST_F(LocalizationTest, GlyphsFollowTheDeviceOfThePlayer) {
+    eng::Input::Initialize();
+    struct Row {
+        const char* pad;
+        std::string want;
+    };
+    const Row rows[] = {{"Xbox One Controller", Tag("Xbox_X")}, {"PS4 Controller", Tag("Ps_Square")},
+                        {"Generic USB Pad", Tag("X")}};
+    for (const auto& r : rows) {
+        eng::Controller* pad = Pad(r.pad);
+        ASSERT_NE(pad, nullptr);
+        Humans({{0, false, CH::QUAB, pad}});
+        EXPECT_EQ(Localization::ParseText("Hit [Attack0]", "HUD", 0), "Hit " + r.want) << r.pad;
+        eng::Input::DisconnectPad(pad->id());
+        Step(1);
+    }
+    // A human without a device while pads are about gets no glyph; with only the fpc virtual device
+    // connected the touch glyphs are shown.
+    eng::Controller* other = Pad("Generic USB Pad");
+    Humans({{0, false, CH::QUAB, nullptr}, {1, false, CH::ORVANEL, other}});
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "HUD", 0), "");
+    eng::Input::DisconnectPad(other->id());
+    Step(1);
+    Pad("uinput-fpc");
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "HUD", 0), Tag("Green"));
+}
+
+TEST_F(LocalizationTest, PlayerCountDecidesIconsAndCombinedActions) {
+    eng::Input::Initialize();
+    eng::Controller* padA = Pad("Xbox One Controller");
+    eng::Controller* padB = Pad("PS4 Controller");
+
+    // Two humans, nobody named, icons on: each player's glyph with its number, in slot order.
+    Humans({{0, false, CH::QUAB, padA}, {1, false, CH::ORVANEL, padB}});
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "HUD", -1, true),
+              Tag("Xbox_X") + Tag("P1") + Tag("Ps_Square") + Tag("P2"));
+    // A heavy-hero sentence keeps only the slots that play him.
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "TUTORIAL_X_QUAB", -1, true), Tag("Xbox_X") + Tag("P1"));
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "HUD", 1, false), Tag("Ps_Square"));
+
+    // One human: combined action in one group, and the hero icon when the sentence is for the other hero.
+    Humans({{0, false, CH::ORVANEL, padA}});
+    EXPECT_EQ(Localization::ParseText("[Grab+Attack0]", "HUD", 0),
+              "<nobr>" + Tag("groupBegin") + Tag("Xbox_Y") + Tag("groupPlus") + Tag("Xbox_X") + Tag("groupEnd") +
+                  "</nobr>");
+    EXPECT_EQ(Localization::ParseText("[Grab+Attack0]", "TIP_QUAB", 0, true),
+              "<nobr>" + Tag("groupBegin") + Tag("Xbox_Y") + " " + Tag("groupPlus") + Tag("Xbox_X") + " " +
+                  Tag("groupEnd") + "</nobr>" + Tag("quabIcon"));
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "TUTORIAL_THROW_AIM_DESC", 0, true), Tag("Xbox_X"));
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "WIKI_ORVANEL_04_DESC", 0, true), Tag("Xbox_X"));
+    EXPECT_EQ(Localization::GetPlayerCount_HUMAN(), 1);
+}
+
+TEST_F(LocalizationTest, TouchPlayShowsTouchButtonsAndDropsSkipGlyphs) {
+    eng::Input::Initialize();
+    test::GameLevel level;
+    ASSERT_TRUE(level.Load());
+    eng::Controller* pad = Pad("Xbox One Controller");
+    Humans({{0, false, CH::QUAB, pad}});
+    level.game->controllerConnected = false;
+    ASSERT_TRUE(Localization::LoadDictionary("tst", R"(<LocalizationDictionary>
+        <Sentence ID="MENU_SKIP">[Attack0] Skip</Sentence><Sentence ID="HIT">Hit [Attack0]</Sentence>
+        </LocalizationDictionary>)"));
+    EXPECT_EQ(Localization::GetParsedSentence("HIT", 0), "Hit " + Tag("Green"));
+    EXPECT_EQ(Localization::GetParsedSentence("MENU_SKIP", 0), " Skip");
+    level.game->controllerConnected = true;
+    EXPECT_EQ(Localization::GetParsedSentence("HIT", 0), "Hit " + Tag("Xbox_X"));
+    EXPECT_EQ(Localization::GetParsedSentence("MENU_SKIP", 0), Tag("Xbox_X") + " Skip");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, VoiceLanguageWithoutBankSaysSo) {
+    EXPECT_EQ(Localization::CurrentVoiceLang(), Localization::VOICELANG::ENG);
+    Localization::SetVoiceLanguage(Localization::VOICELANG::DEU, "");
+    EXPECT_EQ(Localization::CurrentVoiceLang(), Localization::VOICELANG::DEU);
+    EXPECT_EQ(CountLogged("LANGUAGE: DEU - NO BANK LOADED."), 1);
+    EXPECT_EQ(Localization::localizedBankNames().back(), std::string("Generic_Dialogue"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, TheOptionsChooseTheTextLanguage) {
+    zot::Options* o = zot::Options::instance();
+    o->language = std::make_unique<zot::OptionsEnum_LANGUAGE>("ENG,ITA,GER,SPA,FRE,HUN,BRA,NLD,CHN,JAP", 9);
+    ASSERT_TRUE(Localization::SetLanguageFromOptions());
+    EXPECT_EQ(Localization::currentLangID(), "jap");
+    o->language->valueInt = 42;  // out of range: English
+    ASSERT_TRUE(Localization::SetLanguageFromOptions());
+    EXPECT_EQ(Localization::currentLangID(), "eng");
+    zot::Options::Empty();
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The progress document: next levels, unlocks, checkpoints, flags, attack records, the move of an older
+// save into newer defaults, and a saved scene name the build does not have.
+#include "game/save/SaveTestSupport.h"
+
+#include "game/core/Game.h"
+#include "game/save/GameConfig.h"
+#include "game/save/Options.h"
+
+using zot::GameConfig;
+using zot::Serializer;
+
+namespace {
+
+// Three levels in story order; the shipped defaults' version, so the loader takes it as saved.
+const char* kProgress =
+    "<GameConfig version=\"1\">"
+    "<Level ID=\"L1\" sceneName=\"LVL_TESTBED\" unlocked=\"true\" nextLevelID=\"L2\">"
+    "<Checkpoints><LevelCheckpoint ID=\"0\" unlocked=\"true\" name=\"TR_START\" />"
+    "<LevelCheckpoint ID=\"1\" name=\"TR_A\" /><LevelCheckpoint ID=\"2\" name=\"TR_B\" /></Checkpoints></Level>"
+    "<Level ID=\"L2\" sceneName=\"LVL_CAMERA_draft\" nextLevelID=\"L3\"><Checkpoints /></Level>"
+    "<Level ID=\"L3\" sceneName=\"MAIN\"><Checkpoints><LevelCheckpoint ID=\"0\" /></Checkpoints></Level>"
+    "<Flag ID=\"F1\">yes</Flag>"
+    "<AttackGroup character=\"Quab\">"
+    "<Attack ID=\"PUNCH\" names=\"A,B, C,,  ,D ,\" />"
+    "<Attack ID=\"KICK\" names=\"Kick\" />"
+    "</AttackGroup>"
+    "</GameConfig>";
+
+class GameConfigTest : public test::SaveFixture {
+protected:
+    GameConfig* Load(const std::string& text) {
+        store.SetString("GAMECONFIG_MOBILE", text);
+        StartManager();
+        GameConfig::Empty();
+        return GameConfig::instance();
+    }
+};
+
+TEST_F(GameConfigTest, NextLevelFollowsTheStoryAndEndsWithNone) {
+    GameConfig* g = Load(kProgress);
+    struct Case {
+        const char* from;
+        const char* next;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"L1", "L2", nullptr},
+        {"L2", "L3", nullptr},
+        {"L3", nullptr, " NOT FOUND IN GAMECONFIG"},  // the last level: its empty next ID, then the text
+        {"NOPE", nullptr, "NOPE NOT FOUND IN GAMECONFIG"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        GameConfig::Level* next = g->GetNextLevel(c.from);
+        if (c.next) {
+            ASSERT_TRUE(next) << c.from;
+            EXPECT_EQ(next->ID, c.next);
+            EXPECT_TRUE(errors.empty()) << c.from;
+        } else {
+            EXPECT_EQ(next, nullptr) << c.from;
+            ASSERT_EQ(errors.size(), 1u) << c.from;
+            EXPECT_EQ(errors[0], c.logged);
+        }
+    }
+    EXPECT_EQ(g->GetLevelBySceneName("LVL_CAMERA_draft"), g->GetLevelByID("L2"));
+    EXPECT_EQ(g->GetLevelBySceneName("LVL_NOWHERE"), nullptr);
+}
+
+TEST_F(GameConfigTest, UnlockingALevelOpensItsFirstCheckpointMarksHardWinsAndSaves) {
+    GameConfig* g = Load(kProgress);
+    zot::Options::instance()->difficultyLevel->valueInt = 2;  // HARD
+    saveBatches = 0;  // the options' first run saves them: count the progress saves from here
+
+    g->UnlockLevel(g->GetLevelByID("L2"));  // no checkpoints: only the level
+    EXPECT_TRUE(g->GetLevelByID("L2")->unlocked);
+    EXPECT_TRUE(g->GetLevelByID("L2")->wonInHardMode);
+    EXPECT_EQ(saveBatches, 1);
+
+    zot::Options::instance()->difficultyLevel->valueInt = 1;
+    GameConfig::Level* l3 = g->GetLevelByID("L3");
+    g->UnlockLevel(l3);
+    EXPECT_TRUE(l3->unlocked);
+    EXPECT_TRUE(l3->checkpoints[0].unlocked);
+    EXPECT_FALSE(l3->wonInHardMode);
+    EXPECT_EQ(saveBatches, 2);
+
+    g->UnlockLevel(nullptr);
+    EXPECT_EQ(CountLogged("can't unlock null level"), 1);
+    EXPECT_EQ(saveBatches, 2) << "nothing saved for a missing level";
+
+    GameConfig::Empty();
+    EXPECT_TRUE(GameConfig::instance()->GetLevelByID("L3")->checkpoints[0].unlocked) << "stored";
+
+    g = GameConfig::instance();
+    g->UnlockAllLevels();
+    for (const GameConfig::Level& l : g->levels) {
+        EXPECT_TRUE(l.unlocked) << l.ID;
+        for (const GameConfig::LevelCheckpoint& c : l.checkpoints) EXPECT_TRUE(c.unlocked) << l.ID << c.ID;
+    }
+}
+
+TEST_F(GameConfigTest, CheckpointQueriesStayInsideTheList) {
+    GameConfig* g = Load(kProgress);
+    GameConfig::Level* l1 = g->GetLevelByID("L1");
+    EXPECT_TRUE(l1->IsUnlocked(0));
+    EXPECT_FALSE(l1->IsUnlocked(1));
+    EXPECT_FALSE(l1->IsUnlocked(3)) << "outside the checkpoints: locked, not a crash";
+    EXPECT_FALSE(l1->IsUnlocked(-1));
+    GameConfig::Level* l2 = g->GetLevelByID("L2");
+    l2->unlocked = true;
+    EXPECT_TRUE(l2->IsUnlocked(5)) << "one checkpoint or none: the level's own flag";
+
+    EXPECT_EQ(l1->GetCheckPointByID(2)->name, "TR_B");
+    EXPECT_EQ(l1->GetCheckPointByID(3), nullptr);
+    EXPECT_EQ(l1->GetCheckPointByID(-1), nullptr);
+    EXPECT_EQ(l2->GetCheckPointByID(0), nullptr);
+    EXPECT_EQ(l1->GetCheckPointByName("TR_A")->ID, 1);
+    EXPECT_EQ(l1->GetCheckPointByName("TR_Z"), nullptr);
+    EXPECT_EQ(g->GetLevelByID("L3")->checkpoints[0].name, "TR_START") << "the name's default";
+}
+
+TEST_F(GameConfigTest, FlagsAreCreatedOnFirstAskAndSaved) {
+    GameConfig* g = Load(kProgress);
+    EXPECT_EQ(g->GetFlagByID("F1")->val, "yes");
+    EXPECT_EQ(saveBatches, 0);
+
+    g->SetFlag("NO_HITS_SUPERMARKET_1", "false");
+    EXPECT_EQ(saveBatches, 2) << "once when the flag is created, once with its value";
+    EXPECT_EQ(g->flags.size(), 2u);
+
+    GameConfig::Empty();
+    EXPECT_EQ(GameConfig::instance()->GetFlagByID("NO_HITS_SUPERMARKET_1")->val, "false");
+}
+
+TEST_F(GameConfigTest, AttackNamesSplitAtEveryCommaKeepingTheBlanks) {
+    GameConfig* g = Load(kProgress);
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {{"A", true},   {"B", true},   {" C", true}, {"C", false},
+                          {"D ", true},  {"D", false},  {"", false},  {"  ", false}};
+    for (const Case& c : cases) {
+        GameConfig::AttackData* a = g->GetAttackByName("Quab", c.name);
+        EXPECT_EQ(a != nullptr, c.found) << "'" << c.name << "'";
+        if (a) {
+            EXPECT_EQ(a->ID, "PUNCH");
+        }
+    }
+    EXPECT_EQ(CountLogged("ATTACK DATA for NAME 'C' NOT FOUND"), 1);
+
+    EXPECT_EQ(g->GetAttackGroup("Orvanel"), nullptr);
+    EXPECT_EQ(CountLogged("ATTACKGROUP DATA for 'Orvanel' NOT FOUND"), 1);
+    GameConfig::AttackGroupData* quab = g->GetAttackGroup("Quab");
+    ASSERT_TRUE(quab);
+    EXPECT_EQ(quab->GetAttackData("NOPE"), nullptr);
+    EXPECT_EQ(CountLogged("ATTACK DATA for 'NOPE' NOT FOUND"), 1);
+
+    quab->GetAttackData("KICK")->Use();
+    g->Save();
+    GameConfig::Empty();
+    EXPECT_TRUE(GameConfig::instance()->GetAttackByName("Quab", "Kick")->used);
+}
+
+TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
+    // The shipped defaults: TESTBED unlocked (next CAMERA), CAMERA locked, one flag.
+    const char* old =
+        "<GameConfig version=\"0\" LastPlayedLevel=\"CAMERA\">"
+        "<Level ID=\"TESTBED\" sceneName=\"LVL_OLD\" unlocked=\"false\" wonInHardMode=\"true\">"
+        "<Checkpoints><LevelCheckpoint ID=\"1\" unlocked=\"true\" /><LevelCheckpoint ID=\"7\" unlocked=\"true\" />"
+        "</Checkpoints></Level>"
+        "<Level ID=\"CAMERA\" unlocked=\"true\"><Checkpoints><LevelCheckpoint ID=\"0\" unlocked=\"true\" />"
+        "</Checkpoints></Level>"
+        "<Level ID=\"GONE\" unlocked=\"true\" />"
+        "<FirstPlay>false</FirstPlay>"
+        "<Flag ID=\"NO_HITS_SUPERMARKET_1\">true</Flag><Flag ID=\"OLD_ONLY\">x</Flag>"
+        "</GameConfig>";
+    GameConfig* g = Load(old);
+    EXPECT_EQ(g->version, 1);
+    EXPECT_TRUE(g->fromSave);
+    ASSERT_EQ(g->levels.size(), 2u) << "the level table is the shipped one";
+    GameConfig::Level* testbed = g->GetLevelByID("TESTBED");
+    GameConfig::Level* camera = g->GetLevelByID("CAMERA");
+    EXPECT_TRUE(testbed->unlocked) << "a level locked in the save keeps the defaults' unlock";
+    EXPECT_EQ(testbed->sceneName, "LVL_TESTBED");
+    EXPECT_TRUE(testbed->wonInHardMode);
+    EXPECT_TRUE(testbed->checkpoints[1].unlocked) << "copied by the old checkpoint's ID";
+    EXPECT_TRUE(camera->unlocked) << "unlocked in the save: unlocked now";
+    EXPECT_TRUE(camera->checkpoints[0].unlocked);
+    EXPECT_FALSE(g->firstPlay);
+    EXPECT_EQ(g->GetFlagByID("NO_HITS_SUPERMARKET_1")->val, "true");
+    EXPECT_EQ(g->GetFlagByID("OLD_ONLY")->val, "x");
+    EXPECT_EQ(g->lastPlayedLevel, "") << "the last played level is not carried over";
+    EXPECT_EQ(Serializer::FromString<GameConfig>(store.GetString("GAMECONFIG_MOBILE"))->version, 1)
+        << "the migrated document was saved";
+
+    // The arcade cabinet keeps the shipped unlocks; the first-play flag and the flags still come over.
+    zot::Game::IS_CAB = true;
+    GameConfig* cab = Load(old);
+    zot::Game::IS_CAB = false;
+    EXPECT_FALSE(cab->GetLevelByID("CAMERA")->unlocked);
+    EXPECT_FALSE(cab->firstPlay);
+    EXPECT_EQ(cab->GetFlagByID("OLD_ONLY")->val, "x");
+}
+
+TEST_F(GameConfigTest, ASavedLevelCannotChooseASceneTheBuildDoesNotHave) {
+    const char* saved =
+        "<GameConfig version=\"1\">"
+        "<Level ID=\"TESTBED\" sceneName=\"LVL_SECRET_DEV\" unlocked=\"true\" />"
+        "<Level ID=\"CAMERA\" sceneName=\"LVL_CAMERA_draft\" />"
+        "<Level ID=\"EXTRA\" sceneName=\"../../etc/passwd\" />"
+        "</GameConfig>";
+    GameConfig* g = Load(saved);
+    EXPECT_TRUE(g->fromSave);
+    EXPECT_EQ(g->GetLevelByID("TESTBED")->sceneName, "LVL_TESTBED") << "the shipped level's scene";
+    EXPECT_TRUE(g->GetLevelByID("TESTBED")->unlocked) << "the progress itself stays";
+    EXPECT_EQ(g->GetLevelByID("CAMERA")->sceneName, "LVL_CAMERA_draft");
+    EXPECT_EQ(g->GetLevelByID("EXTRA")->sceneName, "") << "no shipped level: no scene at all";
+    EXPECT_EQ(CountLogged("which the build does not have"), 2);
+}
+
+}  // namespace
