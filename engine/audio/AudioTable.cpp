@@ -1,6 +1,7 @@
 // Reading bank files into the records of AudioTable.h, and the path checks that keep every sound file
 // the content names inside the content folder.
 #include "engine/audio/AudioTable.h"
+#include "engine/platform/Json.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -195,7 +196,7 @@ int AudioEventDef::ParameterIndex(std::string_view name) const {
 }
 
 std::optional<AudioBankData> ParseAudioBank(std::string_view name, std::string_view jsonText) {
-    Json root = Json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+    Json root = JsonParseOrDiscarded(jsonText);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("Audio: bank " + std::string(name) + " is not a JSON object");
         return std::nullopt;

@@ -17,7 +17,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -251,11 +253,19 @@ struct FieldCodec<M, std::enable_if_t<std::is_arithmetic_v<M>>> {
         } else if constexpr (std::is_integral_v<M>) {
             std::int64_t v = 0;
             if (!detail::LoadInteger(j, v)) return false;
+            // A number the field cannot hold is a bad value, not a silently wrapped one.
+            if constexpr (std::is_signed_v<M>) {
+                if (v < std::int64_t(std::numeric_limits<M>::min()) || v > std::int64_t(std::numeric_limits<M>::max()))
+                    return false;
+            } else {
+                if (v < 0 || std::uint64_t(v) > std::uint64_t(std::numeric_limits<M>::max())) return false;
+            }
             out = static_cast<M>(v);
             return true;
         } else {
             double v = 0;
             if (!detail::LoadFloat(j, v)) return false;
+            if (std::isfinite(v) && std::fabs(v) > double(std::numeric_limits<M>::max())) return false;
             out = static_cast<M>(v);
             return true;
         }

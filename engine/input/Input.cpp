@@ -6,6 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Json.h"
 
 #include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
@@ -135,86 +136,125 @@ void InputService::ResetData() {
 
 bool InputService::LoadServiceJson(std::string_view text, std::string_view source,
                                    std::vector<std::string>* mapFiles) {
-    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("Input: " + std::string(source) + " is not a JSON object");
+    std::string problem = "not a JSON object";
+    auto parsed = JsonTryParse(text, problem);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("Input: " + std::string(source) + " is " + problem);
         return false;
     }
+    const JsonValue& j = *parsed;
+    // A value of the wrong kind refuses the entry (or block) that holds it, which then keeps the defaults.
+    JsonStrict check{"Input: " + std::string(source)};
+    bool ok = true;
+    auto refused = [&](std::string_view what) {
+        if (check.ok()) return false;
+        Log::Error("Input: " + std::string(what) + " refused in " + std::string(source));
+        check.Reset();
+        ok = false;
+        return true;
+    };
     auto namedList = [&](const char* key, std::vector<NamedId>& out) {
-        if (!j.contains(key) || !j[key].is_array()) return;
+        const JsonValue* list = check.Array(j, key);
+        if (refused(key) || list == nullptr) return;
         out.clear();
-        for (const auto& e : j[key]) {
-            if (!e.is_object() || !e.value("name", nlohmann::json()).is_string()) continue;
+        for (const auto& e : *list) {
             NamedId n;
-            n.id = e.value("id", static_cast<int>(out.size()));
-            n.name = e["name"].get<std::string>();
-            n.enabledAtStart = e.value("enabledAtStart", true);
+            n.id = check.Get(e, "id", static_cast<int>(out.size()));
+            n.name = check.Get(e, "name", "");
+            n.enabledAtStart = check.Get(e, "enabledAtStart", true);
+            if (refused(std::string("an entry of ") + key)) continue;
+            if (!e.is_object() || n.name.empty()) continue;
             out.push_back(std::move(n));
         }
     };
     namedList("categories", categories);
     namedList("layouts", layouts);
-    auto layoutId = [&](const nlohmann::json& v, int fallback) {
-        if (!v.is_string()) return fallback;
-        int id = IdOf(layouts, v.get<std::string>());
-        if (id < 0) Log::Warning("Input: unknown layout " + v.get<std::string>() + " in " + std::string(source));
+    auto layoutId = [&](const JsonValue& v, std::string_view field, int fallback) {
+        std::string name;
+        if (!check.Convert(v, field, name)) return fallback;
+        int id = IdOf(layouts, name);
+        if (id < 0) Log::Warning("Input: unknown layout " + name + " in " + std::string(source));
         return id < 0 ? fallback : id;
     };
-    if (j.contains("actions") && j["actions"].is_array()) {
-        for (const auto& e : j["actions"]) {
-            if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) continue;
+    const JsonValue* actionList = check.Array(j, "actions");
+    if (!refused("actions") && actionList != nullptr) {
+        for (const auto& e : *actionList) {
             ActionInfo a;
-            a.name = e["name"].get<std::string>();
+            a.name = check.Get(e, "name", "");
+            const std::string type = check.Get(e, "type", "button");
+            const std::string category = check.Get(e, "category", "Default");
+            a.displayName = check.Get(e, "displayName", a.name);
+            a.positiveName = check.Get(e, "positiveName", "");
+            a.negativeName = check.Get(e, "negativeName", "");
+            if (refused("action " + a.name)) continue;
+            if (!e.is_object() || a.name.empty()) continue;
             if (Input::ActionId(a.name) >= 0) {
                 Log::Warning("Input: action " + a.name + " defined twice");
                 continue;
             }
             a.id = static_cast<int>(actions.size());
-            a.type = e.value("type", std::string("button")) == "axis" ? ActionType::Axis : ActionType::Button;
-            a.categoryId = std::max(0, IdOf(categories, e.value("category", std::string("Default"))));
-            a.displayName = e.value("displayName", a.name);
-            a.positiveName = e.value("positiveName", std::string());
-            a.negativeName = e.value("negativeName", std::string());
+            a.type = type == "axis" ? ActionType::Axis : ActionType::Button;
+            a.categoryId = std::max(0, IdOf(categories, category));
             actions.push_back(std::move(a));
         }
     }
-    if (j.contains("players") && j["players"].is_object()) {
-        const auto& p = j["players"];
-        playerCount = std::clamp(p.value("count", 4), 1, 16);
-        if (p.contains("keyboardLayouts") && p["keyboardLayouts"].is_array()) {
-            keyboardLayoutOfPlayer.clear();
-            for (const auto& l : p["keyboardLayouts"]) keyboardLayoutOfPlayer.push_back(layoutId(l, 0));
+    if (const JsonValue* p = check.Object(j, "players"); p != nullptr) {
+        const int count = std::clamp(check.Get(*p, "count", 4), 1, 16);
+        std::vector<int> keyboardLayouts = keyboardLayoutOfPlayer;
+        if (const JsonValue* l = check.Array(*p, "keyboardLayouts")) {
+            keyboardLayouts.clear();
+            for (const auto& v : *l) keyboardLayouts.push_back(layoutId(v, "keyboardLayouts", 0));
         }
-        if (p.contains("joystickLayout")) joystickLayout = layoutId(p["joystickLayout"], 0);
+        int joystick = joystickLayout;
+        if (auto it = p->find("joystickLayout"); it != p->end()) joystick = layoutId(*it, "joystickLayout", 0);
+        if (!refused("players")) {
+            playerCount = count;
+            keyboardLayoutOfPlayer = std::move(keyboardLayouts);
+            joystickLayout = joystick;
+        }
     }
-    if (j.contains("assignment") && j["assignment"].is_object()) {
-        auto ints = [](const nlohmann::json& v, std::vector<int>& out) {
-            if (!v.is_array()) return;
-            out.clear();
-            for (const auto& x : v)
-                if (x.is_number_integer()) out.push_back(x.get<int>());
+    refused("players");
+    if (const JsonValue* a = check.Object(j, "assignment"); a != nullptr) {
+        auto ints = [&](const char* key, std::vector<int>& out) {
+            const JsonValue* list = check.Array(*a, key);
+            if (list == nullptr) return;
+            std::vector<int> read;
+            for (const auto& x : *list) {
+                int v = 0;
+                if (check.Convert(x, key, v)) read.push_back(v);
+            }
+            if (!refused(std::string("assignment ") + key)) out = std::move(read);
         };
-        ints(j["assignment"].value("keyboard", nlohmann::json()), keyboardPlayers);
-        ints(j["assignment"].value("mouse", nlohmann::json()), mousePlayers);
+        ints("keyboard", keyboardPlayers);
+        ints("mouse", mousePlayers);
     }
-    if (j.contains("systemPlayer") && j["systemPlayer"].is_object()) {
-        const auto& s = j["systemPlayer"];
-        if (s.contains("categories") && s["categories"].is_array()) {
-            systemCategories.clear();
-            for (const auto& c : s["categories"])
-                if (c.is_string() && IdOf(categories, c.get<std::string>()) >= 0)
-                    systemCategories.push_back(IdOf(categories, c.get<std::string>()));
+    refused("assignment");
+    if (const JsonValue* sp = check.Object(j, "systemPlayer"); sp != nullptr) {
+        if (const JsonValue* list = check.Array(*sp, "categories")) {
+            std::vector<int> read;
+            for (const auto& c : *list) {
+                std::string name;
+                if (check.Convert(c, "categories", name) && IdOf(categories, name) >= 0)
+                    read.push_back(IdOf(categories, name));
+            }
+            if (!refused("systemPlayer categories")) systemCategories = std::move(read);
         }
-        if (s.contains("keyboardLayouts") && s["keyboardLayouts"].is_array()) {
-            systemKeyboardLayouts.clear();
-            for (const auto& l : s["keyboardLayouts"]) systemKeyboardLayouts.push_back(layoutId(l, 0));
+        if (const JsonValue* list = check.Array(*sp, "keyboardLayouts")) {
+            std::vector<int> read;
+            for (const auto& l : *list) read.push_back(layoutId(l, "keyboardLayouts", 0));
+            if (!refused("systemPlayer keyboardLayouts")) systemKeyboardLayouts = std::move(read);
         }
     }
-    if (mapFiles && j.contains("mapFiles") && j["mapFiles"].is_array()) {
-        for (const auto& f : j["mapFiles"])
-            if (f.is_string()) mapFiles->push_back(f.get<std::string>());
+    refused("systemPlayer");
+    if (const JsonValue* list = check.Array(j, "mapFiles")) {
+        for (const auto& f : *list) {
+            std::string name;
+            if (check.Convert(f, "mapFiles", name) && mapFiles) mapFiles->push_back(std::move(name));
+            refused("a mapFiles entry");
+        }
     }
-    return true;
+    refused("mapFiles");
+    return ok;
 }
 
 std::unique_ptr<Controller> InputService::Prototype(std::string_view mapType) const {
@@ -233,40 +273,64 @@ std::unique_ptr<Controller> InputService::Prototype(std::string_view mapType) co
 }
 
 bool InputService::LoadMapJson(std::string_view text, std::string_view source) {
-    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.value("type", nlohmann::json()).is_string()) {
-        Log::Error("Input: " + std::string(source) + " is not a controller-map file");
+    std::string problem;
+    auto parsed = JsonTryParse(text, problem);
+    JsonStrict check{"Input: " + std::string(source)};
+    const std::string type = parsed ? check.Get(*parsed, "type", "") : std::string();
+    const JsonValue* maps = parsed ? check.Array(*parsed, "maps") : nullptr;
+    if (!parsed || !parsed->is_object() || type.empty() || !check.ok()) {
+        Log::Error("Input: " + std::string(source) + " is not a controller-map file" +
+                   (problem.empty() ? std::string() : " (" + problem + ")"));
         return false;
     }
-    const std::string type = j["type"].get<std::string>();
     auto proto = Prototype(type);
     if (!proto) {
         Log::Error("Input: unknown controller kind " + type + " in " + std::string(source));
         return false;
     }
-    if (!j.contains("maps") || !j["maps"].is_array()) return true;
+    if (maps == nullptr) return true;
     int skipped = 0;
-    for (const auto& m : j["maps"]) {
+    for (const auto& m : *maps) {
         if (!m.is_object()) continue;
         MapTemplate t;
         t.mapType = type;
-        t.categoryId = IdOf(categories, m.value("category", std::string("Default")));
-        t.layoutId = IdOf(layouts, m.value("layout", std::string("Default")));
+        const std::string category = check.Get(m, "category", "Default");
+        const std::string layout = check.Get(m, "layout", "Default");
+        const JsonValue* bindings = check.Array(m, "bindings");
+        if (!check.ok()) {
+            // A map whose place cannot be read is left out whole, as a map of an unknown category is.
+            Log::Error("Input: a map refused in " + std::string(source));
+            check.Reset();
+            ++skipped;
+            continue;
+        }
+        t.categoryId = IdOf(categories, category);
+        t.layoutId = IdOf(layouts, layout);
         if (t.categoryId < 0 || t.layoutId < 0) {
             Log::Warning("Input: map with unknown category or layout in " + std::string(source));
             continue;
         }
-        if (m.contains("bindings") && m["bindings"].is_array()) {
-            for (const auto& b : m["bindings"]) {
+        if (bindings != nullptr) {
+            for (const auto& b : *bindings) {
                 if (!b.is_object()) {
                     Log::Warning("Input: a binding that is not an object in " + std::string(source));
                     ++skipped;
                     continue;
                 }
                 TemplateBinding tb;
-                tb.actionId = Input::ActionId(b.value("action", std::string()));
-                const std::string element = b.value("element", std::string());
-                const std::string etype = b.value("type", std::string());
+                const std::string action = check.Get(b, "action", "");
+                const std::string element = check.Get(b, "element", "");
+                const std::string etype = check.Get(b, "type", "");
+                const std::string pole = check.Get(b, "pole", "positive");
+                const std::string range = check.Get(b, "range", "full");
+                tb.invert = check.Get(b, "invert", false);
+                if (!check.ok()) {
+                    Log::Error("Input: binding " + action + " -> " + element + " refused in " + std::string(source));
+                    check.Reset();
+                    ++skipped;
+                    continue;
+                }
+                tb.actionId = Input::ActionId(action);
                 if (proto->type() == ControllerType::Keyboard) {
                     tb.elementIndex = proto->ElementIndex(ElementType::Button, element);
                     tb.type = ElementType::Button;
@@ -283,16 +347,13 @@ bool InputService::LoadMapJson(std::string_view text, std::string_view source) {
                     }
                 }
                 if (tb.actionId < 0 || tb.elementIndex < 0) {
-                    Log::Warning("Input: skipped binding " + b.value("action", std::string()) + " -> " + element +
-                                 " in " + std::string(source));
+                    Log::Warning("Input: skipped binding " + action + " -> " + element + " in " + std::string(source));
                     ++skipped;
                     continue;
                 }
-                tb.pole = b.value("pole", std::string("positive")) == "negative" ? Pole::Negative : Pole::Positive;
-                const std::string range = b.value("range", std::string("full"));
+                tb.pole = pole == "negative" ? Pole::Negative : Pole::Positive;
                 tb.range = range == "positive" ? AxisRange::Positive
                            : range == "negative" ? AxisRange::Negative : AxisRange::Full;
-                tb.invert = b.value("invert", false);
                 t.bindings.push_back(tb);
             }
         }
@@ -493,7 +554,8 @@ bool Input::Initialize(std::string_view contentDir) {
         return false;
     }
     std::vector<std::pair<std::string, std::string>> files;
-    auto probe = nlohmann::json::parse(text, nullptr, false);
+    // Only to find the map files; the service text itself is checked (and any fault logged) below.
+    auto probe = JsonParseOrDiscarded(text);
     if (probe.is_object() && probe.contains("mapFiles") && probe["mapFiles"].is_array()) {
         for (const auto& f : probe["mapFiles"]) {
             if (!f.is_string()) continue;

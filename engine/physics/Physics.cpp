@@ -1,6 +1,7 @@
 // Physics statics: gravity, the layer table and collision matrix, and the scene queries over the Bullet
 // world (each query pushes pending transform writes first).
 #include "engine/physics/Physics.h"
+#include "engine/platform/Json.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -494,7 +495,7 @@ std::uint32_t Physics::Mask(std::initializer_list<std::string_view> names) {
 }
 
 bool Physics::LoadLayers(std::string_view jsonText) {
-    const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    const nlohmann::json doc = JsonParseOrDiscarded(jsonText);
     auto fail = [](const std::string& why) {
         Log::Error("Physics.LoadLayers: " + why);
         return false;
@@ -514,8 +515,8 @@ bool Physics::LoadLayers(std::string_view jsonText) {
         next.matrix.fill(0xFFFFFFFFu);
         auto layerOf = [&](const nlohmann::json& v) {
             if (v.is_number_integer()) {
-                const int i = v.get<int>();
-                return i >= 0 && i < 32 ? i : -1;
+                const std::int64_t i = v.get<std::int64_t>();
+                return i >= 0 && i < 32 ? int(i) : -1;
             }
             if (!v.is_string()) return -1;
             const std::string name = v.get<std::string>();

@@ -5,7 +5,45 @@
 
 namespace eng {
 
+int JsonNestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) deepest = depth;
+            if (deepest > limit) return limit + 1;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::optional<JsonValue> JsonParse(std::string_view text, std::string_view what) {
+    std::string problem;
+    auto doc = JsonTryParse(text, problem);
+    if (!doc) Log::Error("Json: " + std::string(what) + " is " + problem);
+    return doc;
+}
+
+JsonValue JsonParseOrDiscarded(std::string_view text) {
+    if (JsonNestingDepth(text) > kJsonMaxDepth) return JsonValue(JsonValue::value_t::discarded);
+    return JsonValue::parse(text.begin(), text.end(), nullptr, false);
+}
+
+std::optional<JsonValue> JsonTryParse(std::string_view text, std::string& problem) {
+    if (JsonNestingDepth(text) > kJsonMaxDepth) {
+        problem = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+        return std::nullopt;
+    }
     // The callback-free, non-throwing form; it does not say where it failed, so on failure we ask the
     // SAX parser (also without exceptions) for the position.
     JsonValue doc = JsonValue::parse(text.begin(), text.end(), nullptr, false);
@@ -33,9 +71,8 @@ std::optional<JsonValue> JsonParse(std::string_view text, std::string_view what)
         }
     } finder;
     JsonValue::sax_parse(text.begin(), text.end(), &finder, nlohmann::json::input_format_t::json, false);
-    std::string line = "Json: " + std::string(what) + " is not valid JSON";
-    if (!finder.message.empty()) line += " (byte " + std::to_string(finder.position) + ": " + finder.message + ")";
-    Log::Error(line);
+    problem = "not valid JSON";
+    if (!finder.message.empty()) problem += " (byte " + std::to_string(finder.position) + ": " + finder.message + ")";
     return std::nullopt;
 }
 
@@ -69,6 +106,27 @@ const JsonValue* FindOfKind(const JsonValue& obj, std::string_view key, bool wan
 }  // namespace
 
 const JsonValue* JsonGetObject(const JsonValue& obj, std::string_view key) { return FindOfKind(obj, key, true); }
+
+bool JsonStrict::IsObject(const JsonValue& obj, std::string_view key) {
+    if (obj.is_object()) return true;
+    if (!obj.is_null()) Wrong(key, "a field of an object", obj);
+    return false;
+}
+
+const JsonValue* JsonStrict::Find(const JsonValue& obj, std::string_view key, bool wantObject) {
+    if (!IsObject(obj, key)) return nullptr;
+    auto it = obj.find(key);
+    if (it == obj.end()) return nullptr;
+    if (wantObject ? it->is_object() : it->is_array()) return &*it;
+    Wrong(key, wantObject ? "an object" : "an array", *it);
+    return nullptr;
+}
+
+void JsonStrict::Wrong(std::string_view key, std::string_view expected, const JsonValue& found) {
+    ok_ = false;
+    Log::Error(source_ + ": \"" + std::string(key) + "\" should be " + std::string(expected) + " but is " +
+               std::string(found.type_name()));
+}
 const JsonValue* JsonGetArray(const JsonValue& obj, std::string_view key) { return FindOfKind(obj, key, false); }
 
 }  // namespace eng

@@ -19,8 +19,24 @@ namespace eng {
 
 using JsonValue = nlohmann::json;
 
-// Parses text; empty result and one error line naming `what` (with the position) when it is not JSON.
+// Deepest nesting of arrays and objects a parse accepts. nlohmann-json copies and prints values
+// recursively, so a file of a million '[' parses fine and then overflows the stack on its first copy; no
+// content of ours comes near this depth.
+inline constexpr int kJsonMaxDepth = 1024;
+
+// Parses text; empty result and one error line naming `what` (with the position) when it is not JSON or
+// nests deeper than kJsonMaxDepth.
 std::optional<JsonValue> JsonParse(std::string_view text, std::string_view what = "JSON text");
+// The same without logging, for readers that report in their own words: on failure `problem` says why
+// ("not valid JSON (byte 12: ...)", "nested deeper than 1024 levels").
+std::optional<JsonValue> JsonTryParse(std::string_view text, std::string& problem);
+// nlohmann's non-throwing parse under the same depth limit: a discarded value (is_discarded()) for bad or
+// over-deep text, nothing logged. For readers that already test is_discarded() and report themselves.
+JsonValue JsonParseOrDiscarded(std::string_view text);
+
+// How deep arrays and objects nest in `text` (brackets inside strings do not count); stops counting once
+// past `limit` and returns limit + 1. Malformed text gives some number; the parse reports the error.
+int JsonNestingDepth(std::string_view text, int limit = kJsonMaxDepth);
 
 namespace detail {
 void JsonWarnWrongType(std::string_view key, std::string_view expected, const JsonValue& found);
@@ -138,5 +154,50 @@ void JsonGetList(const JsonValue& obj, std::string_view key, std::vector<T>& out
         }
     }
 }
+
+// Strict reading, for files where a value of the wrong kind makes the whole entry meaningless (a
+// controller map whose category is a number cannot be placed anywhere). Every wrong kind is one error
+// naming `source` and the field; ok() turns false so the caller refuses the entry or the file. Absent
+// fields are not errors and give the fallback. Reset() starts the next entry.
+class JsonStrict {
+public:
+    explicit JsonStrict(std::string_view source) : source_(source) {}
+
+    template <class T>
+    T Get(const JsonValue& obj, std::string_view key, T fallback) {
+        if (!IsObject(obj, key)) return fallback;
+        auto it = obj.find(key);
+        if (it == obj.end()) return fallback;
+        T out{};
+        if (detail::JsonConvert(*it, out)) return out;
+        Wrong(key, detail::JsonTypeName<T>(), *it);
+        return fallback;
+    }
+    std::string Get(const JsonValue& obj, std::string_view key, const char* fallback) {
+        return Get<std::string>(obj, key, fallback ? fallback : "");
+    }
+    // One value that is not looked up by key (an array entry); `field` names it in the error.
+    template <class T>
+    bool Convert(const JsonValue& value, std::string_view field, T& out) {
+        if (detail::JsonConvert(value, out)) return true;
+        Wrong(field, detail::JsonTypeName<T>(), value);
+        return false;
+    }
+    // Nested object / array under `key`: nullptr when absent (no error) or of another kind (an error).
+    const JsonValue* Object(const JsonValue& obj, std::string_view key) { return Find(obj, key, true); }
+    const JsonValue* Array(const JsonValue& obj, std::string_view key) { return Find(obj, key, false); }
+
+    bool ok() const { return ok_; }
+    void Reset() { ok_ = true; }
+    const std::string& source() const { return source_; }
+
+private:
+    bool IsObject(const JsonValue& obj, std::string_view key);
+    const JsonValue* Find(const JsonValue& obj, std::string_view key, bool wantObject);
+    void Wrong(std::string_view key, std::string_view expected, const JsonValue& found);
+
+    std::string source_;
+    bool ok_ = true;
+};
 
 }  // namespace eng

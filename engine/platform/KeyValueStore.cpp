@@ -1,5 +1,6 @@
 // File side of the key-value store: loading with quarantine of bad files, and the atomic replace.
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Json.h"
 
 #include "engine/core/Log.h"
 
@@ -7,9 +8,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <system_error>
@@ -22,6 +27,58 @@ namespace {
 std::string ErrnoText() { return std::strerror(errno); }
 
 std::atomic<bool> crashBeforeRename{false};
+
+// Temporary files are "<file>.tmp.<pid>.<n>", new for every save, so two stores on one folder (in this
+// process or another) never write into the same one. The ones being written right now in this process
+// are listed so an Open elsewhere in it does not take them for leftovers.
+std::atomic<unsigned> tempCounter{0};
+std::mutex tempsMutex;
+std::set<std::string> tempsInFlight;
+
+std::filesystem::path NewTempPath(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(tempCounter++);
+    return temp;
+}
+
+void MarkInFlight(const std::filesystem::path& temp, bool on) {
+    std::lock_guard<std::mutex> lock(tempsMutex);
+    if (on) tempsInFlight.insert(temp.string());
+    else tempsInFlight.erase(temp.string());
+}
+
+// A temporary file left by a save that never reached its rename (a crash, a kill): one of the old single
+// name, or one whose writer is gone. Another live process's temp file may be in the middle of its save.
+bool IsStaleTemp(const std::filesystem::path& path, std::string_view fileName) {
+    const std::string name = path.filename().string();
+    const std::string prefix = std::string(fileName) + ".tmp";
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (rest.empty()) return true;
+    if (rest[0] != '.') return false;
+    rest.remove_prefix(1);
+    long pid = 0;
+    auto parsed = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (parsed.ec != std::errc() || parsed.ptr == rest.data() || parsed.ptr == rest.data() + rest.size() ||
+        *parsed.ptr != '.' || pid <= 0)
+        return false;
+    if (pid == ::getpid()) {
+        std::lock_guard<std::mutex> lock(tempsMutex);
+        return tempsInFlight.count(path.string()) == 0;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+void RemoveStaleTemps(const std::filesystem::path& folder, std::string_view fileName) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsStaleTemp(it->path(), fileName)) stale.push_back(it->path());
+    for (const auto& path : stale) {
+        if (!std::filesystem::remove(path, ec) && ec)
+            Log::Warning("KeyValueStore: cannot remove the leftover " + path.string() + ": " + ec.message());
+    }
+}
 
 // Writes all of `data` to an fd, retrying short writes and interrupts.
 bool WriteAll(int fd, const std::string& data) {
@@ -85,6 +142,7 @@ bool KeyValueStore::Open(const std::filesystem::path& folder, std::string_view f
     }
     folder_ = folder;
     file_ = folder / std::string(fileName);
+    RemoveStaleTemps(folder_, fileName);
 
     std::string text;
     ReadOutcome outcome = ReadWholeFile(file_, text);
@@ -97,7 +155,7 @@ bool KeyValueStore::Open(const std::filesystem::path& folder, std::string_view f
     if (outcome == ReadOutcome::Unreadable) {
         problem = "cannot be read";
     } else {
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json doc = JsonParseOrDiscarded(text);
         if (doc.is_discarded()) {
             problem = "is not valid JSON";
         } else if (!doc.is_object()) {
@@ -211,10 +269,11 @@ bool KeyValueStore::WriteFile() {
         return false;
     }
 
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::filesystem::path temp = NewTempPath(file_);
+    MarkInFlight(temp, true);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
+        MarkInFlight(temp, false);
         Log::Error("KeyValueStore: cannot write " + temp.string() + ": " + ErrnoText());
         return false;
     }
@@ -229,6 +288,7 @@ bool KeyValueStore::WriteFile() {
         why = ErrnoText();
     }
     if (ok && crashBeforeRename) {
+        MarkInFlight(temp, false);
         Log::Error("KeyValueStore: simulated crash before replacing " + file_.string());
         return false;
     }
@@ -236,6 +296,7 @@ bool KeyValueStore::WriteFile() {
         ok = false;
         why = ErrnoText();
     }
+    MarkInFlight(temp, false);
     if (!ok) {
         ::unlink(temp.c_str());
         Log::Error("KeyValueStore: saving " + file_.string() + " failed: " + why);

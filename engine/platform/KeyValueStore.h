@@ -1,7 +1,8 @@
 // The game's save storage: named string values (the settings documents are XML texts) kept in one JSON
 // file inside a folder chosen at open, normally PersistentDataPath(). Every change is written through at
 // once by replacing the whole file (temporary file, flush to disk, rename), so a crash at any moment
-// leaves either the old file or the new one, never a mix. A file we cannot read is moved aside, never
+// leaves either the old file or the new one, never a mix. Each save writes its own temporary file
+// ("<file>.tmp.<pid>.<n>"); Open removes those whose writer is gone. A file we cannot read is moved aside, never
 // deleted, and the store starts empty.
 #pragma once
 
@@ -74,7 +75,8 @@ public:
     void Keys(std::vector<std::string>& out) const;
 
     // Test seam: while on, every save stops after the temporary file is written and flushed, just before
-    // the rename, the way a crash at that moment would (the save returns false, the .tmp file stays).
+    // the rename, the way a crash at that moment would (the save returns false, the temporary file stays
+    // until the next Open of that folder clears it away).
     static void SimulateCrashBeforeRename(bool on);
 
     // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).

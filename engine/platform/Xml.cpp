@@ -1,10 +1,13 @@
-// Value texts, the safety scan run before pugixml sees outside text, and document load/save.
+// Value texts, the safety checks on parsed outside text, and document load/save.
 #include "engine/platform/Xml.h"
 
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <unordered_set>
 
 namespace eng {
 
@@ -69,62 +72,117 @@ bool ParseFloating(std::string_view text, F& out) {
     return true;
 }
 
-// Refuses what pugixml would otherwise let through quietly: markup declarations (DOCTYPE, ENTITY, ...)
-// and references to entities nobody defined (pugixml leaves those as text). Comments, CDATA sections and
-// processing instructions are skipped; anything else malformed is left for pugixml to report.
-bool ScanForForbidden(std::string_view text, std::string& problem, std::size_t& where) {
-    auto startsAt = [&](std::size_t i, std::string_view what) { return text.substr(i, what.size()) == what; };
-    auto skipPast = [&](std::size_t i, std::string_view end) {
-        std::size_t j = text.find(end, i);
-        return j == std::string_view::npos ? text.size() : j + end.size();
-    };
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Replaces the references in one parsed text or attribute value by their characters. Only the five
+// predefined entities and character references of real characters are known; anything else (an entity
+// nobody may define here, a lone '&') is refused, where pugixml would keep it as text.
+bool DecodeReferences(std::string_view raw, std::string& out, std::string& problem) {
+    out.clear();
+    out.reserve(raw.size());
     std::size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '<') {
-            if (startsAt(i, "<!--")) {
-                i = skipPast(i + 4, "-->");
-                continue;
+    while (i < raw.size()) {
+        const std::size_t amp = raw.find('&', i);
+        if (amp == std::string_view::npos) {
+            out.append(raw.substr(i));
+            break;
+        }
+        out.append(raw.substr(i, amp - i));
+        // References are short; looking no further keeps a text full of '&' linear.
+        const std::size_t semi = raw.substr(0, amp + 18).find(';', amp + 1);
+        const std::string_view name =
+            semi == std::string_view::npos ? std::string_view() : raw.substr(amp + 1, semi - amp - 1);
+        if (name == "amp") out += '&';
+        else if (name == "lt") out += '<';
+        else if (name == "gt") out += '>';
+        else if (name == "quot") out += '"';
+        else if (name == "apos") out += '\'';
+        else if (name.size() >= 2 && name[0] == '#') {
+            std::string_view digits = name.substr(1);
+            const bool hex = digits[0] == 'x';
+            if (hex) digits.remove_prefix(1);
+            std::uint32_t cp = 0;
+            auto result = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+            const bool whole = !digits.empty() && digits[0] != '-' && digits[0] != '+' &&
+                               result.ec == std::errc() && result.ptr == digits.data() + digits.size();
+            if (!whole || cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+                problem = "a character reference to no character";
+                return false;
             }
-            if (startsAt(i, "<![CDATA[")) {
-                i = skipPast(i + 9, "]]>");
-                continue;
-            }
-            if (startsAt(i, "<!")) {
+            AppendUtf8(out, cp);
+        } else {
+            problem = name.empty() ? "a '&' that starts no reference"
+                                   : "reference to an undefined entity &" + std::string(name) + ";";
+            return false;
+        }
+        i = semi + 1;
+    }
+    return true;
+}
+
+// The checks pugixml leaves to us, made on the parsed tree (so markup-looking text inside comments,
+// CDATA or attribute values is never mistaken for markup, nor hides any): no document type declaration,
+// one root element, no attribute twice on an element, and every reference known (then decoded, since the
+// parse keeps them raw for this). Walks with a loop: documents may nest as deep as they like.
+bool CheckAndDecodeTree(pugi::xml_document& doc, std::string& problem, std::ptrdiff_t& where) {
+    int roots = 0;
+    std::string decoded;
+    std::unordered_set<std::string_view> names;
+    pugi::xml_node n = doc.first_child();
+    while (n) {
+        where = n.offset_debug();
+        switch (n.type()) {
+            case pugi::node_doctype:
                 problem = "document type and entity declarations are not accepted";
-                where = i;
                 return false;
-            }
-            if (startsAt(i, "<?")) {
-                i = skipPast(i + 2, "?>");
-                continue;
-            }
-        } else if (c == '&') {
-            // References are short; looking no further keeps a text full of '&' linear.
-            std::size_t semi = text.substr(0, i + 18).find(';', i + 1);
-            std::string_view name = semi == std::string_view::npos ? std::string_view() : text.substr(i + 1, semi - i - 1);
-            bool known = name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
-            if (!known && name.size() >= 2 && name[0] == '#') {
-                std::string_view digits = name.substr(1);
-                bool hex = !digits.empty() && digits[0] == 'x';
-                if (hex) digits.remove_prefix(1);
-                known = !digits.empty();
-                for (char d : digits) {
-                    bool ok = (d >= '0' && d <= '9') ||
-                              (hex && ((d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F')));
-                    known = known && ok;
+            case pugi::node_element: {
+                if (n.parent() == doc && ++roots > 1) {
+                    problem = "a second root element <" + std::string(n.name()) + ">";
+                    return false;
                 }
+                names.clear();
+                for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+                    if (!names.insert(a.name()).second) {
+                        problem = "attribute " + std::string(a.name()) + " given twice on <" + n.name() + ">";
+                        return false;
+                    }
+                    if (std::strchr(a.value(), '&') == nullptr) continue;
+                    if (!DecodeReferences(a.value(), decoded, problem)) return false;
+                    a.set_value(decoded.c_str());
+                }
+                break;
             }
-            if (!known) {
-                problem = name.empty() ? "a '&' that starts no reference"
-                                       : "reference to an undefined entity &" + std::string(name) + ";";
-                where = i;
-                return false;
-            }
-            i = semi + 1;
+            case pugi::node_pcdata:
+                if (std::strchr(n.value(), '&') != nullptr) {
+                    if (!DecodeReferences(n.value(), decoded, problem)) return false;
+                    n.set_value(decoded.c_str());
+                }
+                break;
+            default:
+                break;
+        }
+        if (n.first_child()) {
+            n = n.first_child();
             continue;
         }
-        ++i;
+        while (n && !n.next_sibling()) n = n.parent();
+        if (n) n = n.next_sibling();
     }
     return true;
 }
@@ -239,18 +297,18 @@ std::optional<XmlDoc> XmlDoc::Parse(std::string_view text, std::string_view expe
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (detail::TrimXmlSpace(text).empty()) return fail("the text is empty");
 
-    std::string problem;
-    std::size_t where = 0;
-    if (!ScanForForbidden(text, problem, where)) return fail(problem + " (offset " + std::to_string(where) + ")");
-
     XmlDoc doc;
-    // pugixml's defaults (no DTD, no external anything) plus keeping a whitespace-only value when it is an
-    // element's only content, so a string of spaces survives a round trip.
-    unsigned flags = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    // pugixml's defaults (no external anything) plus: keeping a whitespace-only value when it is an
+    // element's only content, so a string of spaces survives a round trip; a DOCTYPE kept as a node so it
+    // can be refused; references left raw so unknown ones can be refused (and the rest decoded) below.
+    unsigned flags = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
     pugi::xml_parse_result result = doc.doc_->load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
     if (!result) {
         return fail(std::string(result.description()) + " (offset " + std::to_string(result.offset) + ")");
     }
+    std::string problem;
+    std::ptrdiff_t where = 0;
+    if (!CheckAndDecodeTree(*doc.doc_, problem, where)) return fail(problem + " (offset " + std::to_string(where) + ")");
     pugi::xml_node root = doc.doc_->document_element();
     if (!root) return fail("there is no root element");
     if (!expectedRoot.empty() && expectedRoot != root.name()) {

@@ -2,6 +2,7 @@
 // back to front, then the camera's image effects; the effect programs that turn
 // material values into passes; sorting layers, groups and lighting.
 #include "engine/render/Renderer.h"
+#include "engine/platform/Json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +111,8 @@ std::vector<std::string>& Layers() {
     const std::filesystem::path path = Application::DataPath() / "render" / "sorting_layers.json";
     std::ifstream in(path);
     if (!in) return s.layers;
-    const Json doc = Json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const Json doc = JsonParseOrDiscarded(text);
     std::vector<std::string> names;
     if (doc.is_object() && doc.contains("layers") && doc["layers"].is_array())
         for (const Json& n : doc["layers"])

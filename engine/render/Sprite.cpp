@@ -1,6 +1,7 @@
 // Sprite collections (atlas + frame table), sprite assets and the sprite
 // renderers.
 #include "engine/render/Sprite.h"
+#include "engine/platform/Json.h"
 #include "engine/render/RenderFields.h"
 
 #include <cmath>
@@ -146,7 +147,7 @@ CollectionPtr SpriteCollection::Load(std::string_view name) {
         Log::Warning("Sprite collection not found: " + std::string(name));
         return nullptr;
     }
-    json j = json::parse(text, nullptr, false);
+    json j = JsonParseOrDiscarded(text);
     std::string atlasFile = j.is_object() ? Str(j, "atlas") : std::string();
     if (atlasFile.empty()) atlasFile = std::string(name) + ".png";
     TexturePtr atlas = Texture::LoadFile(folder() + "/" + atlasFile);
@@ -156,7 +157,7 @@ CollectionPtr SpriteCollection::Load(std::string_view name) {
 }
 
 CollectionPtr SpriteCollection::FromJson(std::string_view text, TexturePtr atlas, std::string name) {
-    json j = json::parse(text, nullptr, false);
+    json j = JsonParseOrDiscarded(text);
     if (!j.is_object()) {
         Log::Error("Sprite collection \"" + name + "\": the frame table is not valid JSON");
         return nullptr;
@@ -261,7 +262,7 @@ std::shared_ptr<const Sprite> Resources::Load<Sprite>(std::string_view path) {
     std::string named(path);
     if (Resources::Exists(path)) {
         auto text = Resources::Load<TextResource>(path);
-        nlohmann::json j = text ? nlohmann::json::parse(text->text, nullptr, false) : nlohmann::json();
+        nlohmann::json j = text ? JsonParseOrDiscarded(text->text) : nlohmann::json();
         auto it = j.is_object() ? j.find("sprite") : j.end();
         if (it == j.end() || !it->is_string()) {
             Log::Warning("Sprite resource \"" + named + "\" names no sprite");

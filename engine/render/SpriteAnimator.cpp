@@ -2,7 +2,9 @@
 // animator phase that advances them (and steps particle systems) after
 // LateUpdate.
 #include "engine/render/SpriteAnimator.h"
+#include "engine/platform/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -94,7 +96,7 @@ LibraryPtr AnimationLibrary::Load(std::string_view name) {
 void AnimationLibrary::ClearCache() { Libraries().clear(); }
 
 LibraryPtr AnimationLibrary::FromJson(std::string_view text, std::string name) {
-    json j = json::parse(text, nullptr, false);
+    json j = JsonParseOrDiscarded(text);
     if (!j.is_object()) {
         Log::Error("Animation library \"" + name + "\" is not valid JSON");
         return nullptr;
@@ -107,7 +109,8 @@ LibraryPtr AnimationLibrary::FromJson(std::string_view text, std::string name) {
             if (!c.is_object()) continue;
             SpriteClip clip;
             clip.name = Str(c, "name");
-            if (auto fps = c.find("fps"); fps != c.end() && fps->is_number()) clip.fps = fps->get<float>();
+            if (auto fps = c.find("fps"); fps != c.end() && fps->is_number())
+                clip.fps = float(std::clamp(fps->get<double>(), 0.0, 1000.0));  // no picture changes faster
             std::string wrap = Str(c, "wrap");
             if (wrap == "Once")
                 clip.wrapMode = ClipWrapMode::Once;

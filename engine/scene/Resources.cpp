@@ -1,5 +1,6 @@
 // Resource lookup: an index of the resource folder built on first use, the case fallback, and caches.
 #include "engine/scene/Resources.h"
+#include "engine/platform/Json.h"
 
 #include <algorithm>
 #include <cctype>
@@ -189,7 +190,7 @@ std::shared_ptr<const Template> Resources::Load<Template>(std::string_view path)
         Log::Warning("Resource \"" + key + "\" is not a template");
         return nullptr;
     }
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = JsonParseOrDiscarded(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("root") || !doc["root"].is_object()) {
         Log::Warning("Resource \"" + key + "\" is not a template (a JSON object with a \"root\" object)");
         return nullptr;

@@ -15,6 +15,9 @@ namespace eng {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Objects below this many levels of parents (counted through template instances) are refused with one
+// problem: the builder walks the tree recursively, and no scene of ours is more than a dozen deep.
+constexpr int kMaxObjectDepth = 256;
 
 // One tree being built. Objects are created in pre-order, so copies can name them by index.
 struct Builder {
@@ -24,6 +27,8 @@ struct Builder {
     std::vector<GameObject*> nodes;
     std::vector<std::vector<Component*>> comps;  // per node: transform, then each listed component (null if it failed)
     std::vector<std::string> templateStack;
+    int depth = 0;  // parents above the node being built
+    bool tooDeep = false;
 
     Builder(LoadContext& c, std::string_view src, Scene* s) : ctx(c), source(src), scene(s) {}
 
@@ -215,8 +220,7 @@ struct Builder {
             ApplyOverrides(root, *o);
             ctx.reloading = outer;
         }
-        if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
-            for (const Json& child : *ch) BuildNode(child, root->transform(), false);
+        if (auto ch = node.find("children"); ch != node.end() && ch->is_array()) BuildChildren(*ch, root);
         ctx.scope = outerScope;
         return root;
     }
@@ -225,6 +229,15 @@ struct Builder {
     GameObject* BuildNode(const Json& node, Transform* parent, bool fileRoot) {
         if (!node.is_object()) {
             Problem("an object entry is not an object");
+            return nullptr;
+        }
+        if (depth >= kMaxObjectDepth) {
+            if (!tooDeep) {
+                ++ctx.problems;
+                Log::Error(source + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                           " levels; the deeper ones are left out");
+            }
+            tooDeep = true;
             return nullptr;
         }
         if (node.contains("template")) return BuildInstance(node, parent, fileRoot);
@@ -246,13 +259,19 @@ struct Builder {
         if (auto c = node.find("components"); c != node.end()) AddComponents(go, *c, index);
         if (auto ch = node.find("children"); ch != node.end()) {
             if (ch->is_array()) {
-                for (const Json& child : *ch) BuildNode(child, go->transform(), false);
+                BuildChildren(*ch, go);
             } else {
                 Problem("children of " + PathOf(go) + " are not a list");
             }
         }
         ctx.scope = outerScope;
         return go;
+    }
+
+    void BuildChildren(const Json& list, GameObject* parent) {
+        ++depth;
+        for (const Json& child : list) BuildNode(child, parent->transform(), false);
+        --depth;
     }
 
     static GameObject* FindRoot(Scene* s, std::string_view name) {
@@ -501,14 +520,20 @@ Json SceneLoader::SaveTree(GameObject* root, std::vector<Object*>& external) {
 }
 
 void SceneLoader::CollectTemplatePaths(const Json& node, std::vector<std::string>& out) {
-    if (node.is_array()) {
-        for (const Json& n : node) CollectTemplatePaths(n, out);
-        return;
+    // A walk with its own stack: the document may come from anywhere and nest as deep as it likes.
+    std::vector<const Json*> stack{&node};
+    while (!stack.empty()) {
+        const Json* n = stack.back();
+        stack.pop_back();
+        if (n->is_array()) {
+            for (auto it = n->rbegin(); it != n->rend(); ++it) stack.push_back(&*it);
+            continue;
+        }
+        if (!n->is_object()) continue;
+        if (auto t = n->find("template"); t != n->end() && t->is_string()) out.push_back(t->get<std::string>());
+        if (auto c = n->find("children"); c != n->end()) stack.push_back(&*c);
+        if (auto o = n->find("objects"); o != n->end()) stack.push_back(&*o);
     }
-    if (!node.is_object()) return;
-    if (auto t = node.find("template"); t != node.end() && t->is_string()) out.push_back(t->get<std::string>());
-    if (auto o = node.find("objects"); o != node.end()) CollectTemplatePaths(*o, out);
-    if (auto c = node.find("children"); c != node.end()) CollectTemplatePaths(*c, out);
 }
 
 // ---- Instantiate ----

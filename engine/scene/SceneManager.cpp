@@ -1,6 +1,7 @@
 // Scene switching: pending requests applied in the scene-switch phase, asynchronous loads prepared over
 // frames, the build's scene list.
 #include "engine/scene/SceneManager.h"
+#include "engine/platform/Json.h"
 
 #include <algorithm>
 #include <fstream>
@@ -71,7 +72,7 @@ struct SceneManagerAccess {
             Log::Error("Scene \"" + name + "\" could not be read");
             return false;
         }
-        out = Json::parse(text, nullptr, false);
+        out = JsonParseOrDiscarded(text);
         if (out.is_discarded()) {
             Log::Error("Scene \"" + name + "\" is not valid JSON");
             return false;
@@ -93,7 +94,7 @@ struct SceneManagerAccess {
                 op.progress_ = 0.3f;
                 break;
             case 1:
-                op.document_ = Json::parse(op.text_, nullptr, false);
+                op.document_ = JsonParseOrDiscarded(op.text_);
                 op.text_.clear();
                 if (op.document_.is_discarded()) {
                     Log::Error("Scene \"" + op.scene_ + "\" is not valid JSON");

@@ -1,9 +1,12 @@
 // Parsing and caching of timeline assets. Authored files are trusted for nothing: every value is checked
 // for its kind, bad entries are skipped with a warning, and a file that is not JSON gives no asset.
 #include "engine/timeline/TimelineAsset.h"
+#include "engine/platform/Json.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -38,8 +41,12 @@ float JsonView::Float(std::string_view key, float fallback) const {
 
 int JsonView::Int(std::string_view key, int fallback) const {
     const json* v = Get(key);
-    if (v && v->is_number_integer()) return static_cast<int>(v->get<std::int64_t>());
-    if (v && v->is_number()) return static_cast<int>(v->get<double>());
+    // Clamped into int range first: converting a larger number is undefined.
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (v && v->is_number_unsigned()) return static_cast<int>(std::min<std::uint64_t>(v->get<std::uint64_t>(), INT_MAX));
+    if (v && v->is_number_integer())
+        return static_cast<int>(std::clamp<std::int64_t>(v->get<std::int64_t>(), INT_MIN, INT_MAX));
+    if (v && v->is_number()) return static_cast<int>(std::clamp(v->get<double>(), lo, hi));
     if (v && v->is_boolean()) return v->get<bool>() ? 1 : 0;
     return fallback;
 }
@@ -168,7 +175,7 @@ bool ReadArg(const json& a, TimelineSignal& s) {
 }  // namespace
 
 std::shared_ptr<const TimelineAsset> TimelineAsset::Parse(std::string_view text, std::string_view name) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
+    const json root = JsonParseOrDiscarded(text);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("Timeline \"" + std::string(name) + "\" is not a JSON object");
         return nullptr;

@@ -1,6 +1,8 @@
 // Key names, binding queries and keyboard remapping.
 #include "InputTestSupport.h"
 
+#include <algorithm>
+
 using namespace eng;
 
 namespace test {
@@ -151,6 +153,66 @@ TEST_F(InputTest, BrokenContentIsLoggedAndSkipped) {
     Frame(1);
     EXPECT_TRUE(Input::Player(0)->GetButtonDown("Fire"));
     EXPECT_FLOAT_EQ(Input::Player(0)->GetAxis("Move"), 1.0f);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Values of the wrong kind: each is one error naming the file and the field, the entry holding it is
+// left out, and the rest of the file still loads.
+TEST_F(InputTest, WrongKindsRefuseTheirEntry) {
+    const std::string goodMap = R"({"category": "BeatEmUp", "layout": "Default",
+                                    "bindings": [{"action": "Fire", "element": "Space"}]})";
+    struct Case {
+        const char* name;
+        std::string service;
+        std::string keyboard;
+        const char* field;
+        bool fireBound;  // whether the good keyboard map still binds Fire
+    };
+    const std::string fire = R"({"name": "Fire"})";
+    const std::vector<Case> cases = {
+        {"category id as text", R"({"categories": [{"id": "one", "name": "BeatEmUp"}, {"id": 1, "name": "BeatEmUp"}],
+            "actions": [)" + fire + "]}",
+         R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"id\"", true},
+        {"player count as text", R"({"actions": [)" + fire + R"(], "players": {"count": "four"}})",
+         R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"count\"", true},
+        {"action name as number", R"({"actions": [{"name": 7}, )" + fire + "]}",
+         R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"name\"", true},
+        {"actions as object", R"({"actions": {"name": "Fire"}})",
+         R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"actions\"", false},
+        {"assignment entry as text", R"({"actions": [)" + fire + R"(], "assignment": {"keyboard": ["0"]}})",
+         R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"keyboard\"", true},
+        {"map category as number", R"({"actions": [)" + fire + "]}",
+         R"({"type": "keyboard", "maps": [{"category": 1, "layout": "Default", "bindings": []}, )" + goodMap + "]}",
+         "\"category\"", true},
+        {"map type as number", R"({"actions": [)" + fire + "]}", R"({"type": 3, "maps": []})", "\"type\"", false},
+        {"binding element as number", R"({"actions": [)" + fire + "]}",
+         R"({"type": "keyboard", "maps": [{"category": "BeatEmUp", "layout": "Default",
+             "bindings": [{"action": "Fire", "element": 32}]}]})",
+         "\"element\"", false},
+        {"invert as text", R"({"actions": [)" + fire + "]}",
+         R"({"type": "keyboard", "maps": [{"category": "BeatEmUp", "layout": "Default",
+             "bindings": [{"action": "Fire", "element": "Space", "invert": "yes"}]}]})",
+         "\"invert\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        EXPECT_FALSE(Input::InitializeFromText(c.service, {{"keyboard.json", c.keyboard}}));
+        ASSERT_FALSE(errors.empty());
+        const bool named = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.field) != std::string::npos &&
+                   (e.find("keyboard.json") != std::string::npos || e.find("input service") != std::string::npos);
+        });
+        EXPECT_TRUE(named) << errors.front();
+        ASSERT_NE(Input::Player(0), nullptr);
+        ControllerMap* m = Input::Player(0)->KeyboardMap("BeatEmUp", "Default");
+        EXPECT_EQ(m != nullptr && !m->bindings().empty(), c.fireBound);
+    }
 }
 
 }  // namespace

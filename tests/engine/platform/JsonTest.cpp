@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using eng::JsonGet;
@@ -31,6 +34,62 @@ TEST(Json, BadTextGivesEmptyResultAndOneError) {
         EXPECT_EQ(log.Count(eng::LogType::Error), 1) << text;
     }
     EXPECT_TRUE(JsonParse("  {\"a\": [1, {\"b\": null}]} \n"));
+}
+
+// nlohmann-json copies and prints recursively; text nested past the limit never becomes a value.
+TEST(Json, NestingPastTheLimitIsRefusedBeforeParsing) {
+    auto nested = [](int depth, char open, char close) {
+        return std::string(std::size_t(depth), open) + std::string(std::size_t(depth), close);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"at the limit", nested(eng::kJsonMaxDepth, '[', ']'), true},
+        {"one past", nested(eng::kJsonMaxDepth + 1, '[', ']'), false},
+        {"a million arrays", nested(1000000, '[', ']'), false},
+        {"a million unclosed objects", std::string(1000000, '{'), false},
+        {"brackets inside strings do not count", "[\"" + nested(100000, '[', ']') + "\\\"[\"]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogRecorder log;
+        auto doc = JsonParse(c.text, "deep.json");
+        EXPECT_EQ(doc.has_value(), c.accepted);
+        EXPECT_EQ(eng::JsonParseOrDiscarded(c.text).is_discarded(), !c.accepted);
+        if (!c.accepted) {
+            ASSERT_EQ(log.Count(eng::LogType::Error), 1);
+            EXPECT_TRUE(log.Contains("deep.json"));
+        } else {
+            eng::JsonValue copy = *doc;  // what a reader does with what it keeps
+            EXPECT_EQ(copy, *doc);
+        }
+    }
+}
+
+// Strict reading: a value of the wrong kind is an error naming the file and the field, and marks the
+// entry; absent fields are silent fallbacks.
+TEST(Json, StrictReadingNamesTheFileAndFieldOfAWrongKind) {
+    const auto doc = JsonParse(R"({"count": "four", "name": "n", "list": {}, "sub": {"id": 3}})");
+    ASSERT_TRUE(doc);
+    LogRecorder log;
+    eng::JsonStrict check("maps.json");
+    EXPECT_EQ(check.Get(*doc, "name", ""), "n");
+    EXPECT_EQ(check.Get(*doc, "missing", 7), 7);
+    ASSERT_NE(check.Object(*doc, "sub"), nullptr);
+    EXPECT_TRUE(check.ok());
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+    EXPECT_EQ(check.Get(*doc, "count", 4), 4);
+    EXPECT_FALSE(check.ok());
+    ASSERT_EQ(log.Count(eng::LogType::Error), 1);
+    EXPECT_TRUE(log.Contains("maps.json") && log.Contains("\"count\""));
+    check.Reset();
+    EXPECT_EQ(check.Array(*doc, "list"), nullptr);
+    EXPECT_EQ(check.Get(eng::JsonValue(5), "id", 0), 0);  // looked up in a number
+    EXPECT_FALSE(check.ok());
+    EXPECT_EQ(log.Count(eng::LogType::Error), 3);
 }
 
 TEST(Json, AbsentKeysGiveDefaultsSilentlyAndWrongKindsWarnOnce) {

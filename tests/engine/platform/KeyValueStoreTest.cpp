@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +82,17 @@ TEST(KeyValueStore, RefusesTextThatIsNotUtf8AndEmptyKeys) {
     EXPECT_EQ(KeyValueStore(folder.path()).Get("GOOD"), "kept");
 }
 
+// The temporary files in `folder`, by name.
+std::vector<std::string> Temps(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp") != std::string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(KeyValueStore, CrashBeforeRenameLeavesThePreviousValue) {
     TempFolder folder;
     {
@@ -85,17 +103,56 @@ TEST(KeyValueStore, CrashBeforeRenameLeavesThePreviousValue) {
         EXPECT_FALSE(store.SetString("OPTIONS", "new"));
         KeyValueStore::SimulateCrashBeforeRename(false);
     }
-    EXPECT_NE(ReadFile(folder.path() / "store.json.tmp").find("new"), std::string::npos);
+    const std::vector<std::string> left = Temps(folder.path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(ReadFile(folder.path() / left[0]).find("new"), std::string::npos);
     // A leftover that is not even complete must not matter either.
-    WriteFile(folder.path() / "store.json.tmp", "{\"OPTIONS\": \"new but half writ");
+    WriteFile(folder.path() / left[0], "{\"OPTIONS\": \"new but half writ");
     LogRecorder log;
     KeyValueStore store(folder.path());
     EXPECT_EQ(store.GetString("OPTIONS"), "old");
     EXPECT_FALSE(store.recoveredFromCorruption());
     EXPECT_EQ(log.Count(eng::LogType::Error), 0);
-    // The next save replaces the leftover and is readable again.
+    EXPECT_TRUE(Temps(folder.path()).empty());  // cleared away by the open
+    // The next save is readable again and leaves nothing behind.
     EXPECT_TRUE(store.SetString("OPTIONS", "newer"));
     EXPECT_EQ(KeyValueStore(folder.path()).Get("OPTIONS"), "newer");
+    EXPECT_TRUE(Temps(folder.path()).empty());
+}
+
+TEST(KeyValueStore, TwoStoresOnOneFolderUseTheirOwnTempFilesAndOpenClearsOnlyLeftovers) {
+    TempFolder folder;
+    KeyValueStore a(folder.path()), b(folder.path());
+    {
+        LogRecorder quiet;
+        KeyValueStore::SimulateCrashBeforeRename(true);
+        EXPECT_FALSE(a.SetString("K", "from a"));
+        EXPECT_FALSE(b.SetString("K", "from b"));
+        KeyValueStore::SimulateCrashBeforeRename(false);
+    }
+    const std::vector<std::string> both = Temps(folder.path());
+    ASSERT_EQ(both.size(), 2u);  // two names, neither save wrote into the other's file
+    // A child that has ended stands for a killed writer; pid 1 for a writer still at work.
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"store.json.tmp", true},                                       // the old single name
+        {"store.json.tmp." + std::to_string(child) + ".0", true},        // writer gone
+        {"store.json.tmp.1.0", false},                                  // writer alive
+        {"store.json.tmpfile", false},                                  // not one of ours
+        {"other.json.tmp." + std::to_string(child) + ".0", false},       // another store's
+    };
+    for (const Case& c : cases) WriteFile(folder.path() / c.name, "{");
+    KeyValueStore reopened(folder.path());
+    ASSERT_TRUE(reopened.isOpen());
+    for (const Case& c : cases) EXPECT_EQ(!std::filesystem::exists(folder.path() / c.name), c.removed) << c.name;
+    for (const std::string& name : both) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
 }
 
 TEST(KeyValueStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {

@@ -299,6 +299,14 @@ TEST(Xml, HostileOrBrokenTextGivesAnEmptyResultAndOneError) {
         {"empty", ""},
         {"whitespace", "  \n "},
         {"wrong root", "<KeyboardRemap/>"},
+        {"second root", "<Options/><Options/>"},
+        {"duplicate attribute", "<Options version=\"1\" version=\"2\"/>"},
+        {"duplicate attribute deeper", "<Options><Name a=\"1\" b=\"2\" a=\"3\"/></Options>"},
+        // Comment and CDATA openers inside attribute values open nothing, so they hide no reference.
+        {"comment opener in attribute", "<Options a=\"<!--\"><Name>&xxe;</Name><b c=\"-->\"/></Options>"},
+        {"cdata opener in attribute", "<Options a=\"<![CDATA[\"><Name>&xxe;</Name><b c=\"]]>\"/></Options>"},
+        {"character reference to nothing", "<Options><Name>&#0;</Name></Options>"},
+        {"character reference past unicode", "<Options><Name>&#x110000;</Name></Options>"},
     };
     for (const Case& c : cases) {
         LogRecorder log;
@@ -315,6 +323,11 @@ TEST(Xml, HostileOrBrokenTextGivesAnEmptyResultAndOneError) {
     ASSERT_TRUE(fine);
     EXPECT_EQ(fine->reader().Get("Name", ""), "<!ENTITY & stuff>");
     EXPECT_EQ(fine->reader().Get("Other", ""), "&<>\"'AB");
+    // Text that looks like markup in an attribute stays text, and references there are decoded.
+    auto attr = XmlDoc::Parse("<Options a=\"&lt;!DOCTYPE x&gt; &#xE9;\" b=\"<!-- x\"/>", "Options");
+    ASSERT_TRUE(attr);
+    EXPECT_EQ(attr->reader().attribute("a"), "<!DOCTYPE x> \xC3\xA9");
+    EXPECT_EQ(attr->reader().attribute("b"), "<!-- x");
 }
 
 TEST(Xml, DeepNestingDoesNotCrash) {

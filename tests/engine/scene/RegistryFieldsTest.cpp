@@ -92,6 +92,9 @@ TEST_F(RegistryFields, ValueFormsTable) {
         {"flags", "[true, false]", true}, {"flags", "[true, \"x\"]", false},
         {"curve", "[[0, 1], [2, 3]]", true},                          {"curve", "{\"keys\": 3}", false},
         {"gradient", "{\"mode\": \"Fixed\"}", true},                  {"gradient", "{\"mode\": \"Odd\"}", false},
+        // Numbers the field cannot hold are bad values, not wrapped or overflowed ones.
+        {"count", "4294967296", false}, {"count", "-2147483649", false}, {"count", "-2147483648", true},
+        {"speed", "1e300", false},      {"speed", "-1e39", false},       {"speed", "3e38", true},
     };
     for (const Case& c : cases) {
         Probe p;

@@ -2,6 +2,8 @@
 // copies of live objects, prototypes, the checker's pass.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
@@ -218,6 +220,70 @@ TEST_F(SceneLoad, CheckerCountsUnknownClassesFieldsAndBrokenReferencesWithoutWak
     EXPECT_TRUE(Journal().empty());
     EXPECT_EQ(World::ObjectCount(), 0u);
     EXPECT_EQ(SceneLoader::Check(Json::parse(R"({"objects": [{"name": "Fine"}]})"), "fine", false), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A chain of `levels` objects, each the only child of the one before; built with a loop so the test
+// itself does not recurse.
+Json Chain(int levels, Json root = Json{{"name", "Deep"}}) {
+    Json* at = &root;
+    for (int i = 1; i < levels; ++i) {
+        (*at)["children"] = Json::array({Json{{"name", "Deep"}}});
+        at = &(*at)["children"][0];
+    }
+    return root;
+}
+
+std::size_t DepthBelow(GameObject* go) {
+    std::size_t n = 1;
+    for (Transform* t = go->transform(); !t->children().empty(); t = t->children().front()) ++n;
+    return n;
+}
+
+// Nesting past the limit is cut there with one error naming the file, however it is reached.
+TEST_F(SceneLoad, NestingPastTheLimitIsCutWithOneError) {
+    struct Case {
+        const char* name;
+        std::function<Json()> root;  // made per case: copying a deep document would itself recurse
+        bool cut;
+    };
+    const std::vector<Case> cases = {
+        {"just fits", [] { return Chain(256); }, false},
+        {"one too many", [] { return Chain(257); }, true},
+        {"tens of thousands", [] { return Chain(30000); }, true},
+        {"under a template instance",
+         [] {
+             Json instance = Chain(2, Json{{"template", "HUD/x"}});
+             instance["children"][0] = Chain(20000);
+             return instance;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> errors;
+        auto token = Log::Subscribe(
+            [&](const std::string& m, const std::string&, LogType t) {
+                if (t == LogType::Error) errors.push_back(m);
+            },
+            true);
+        Scene* scene = World::CreateScene(c.name);
+        Json doc = Json::object();
+        doc["objects"] = Json::array();
+        doc["objects"].push_back(c.root());
+        const int problems = SceneLoader::LoadInto(scene, doc, "deep.json");
+        Log::Unsubscribe(token);
+        ASSERT_EQ(scene->roots().size(), 1u);
+        EXPECT_EQ(DepthBelow(scene->roots().front()), 256u);
+        EXPECT_EQ(problems, c.cut ? 1 : 0);
+        ASSERT_EQ(errors.size(), c.cut ? 1u : 0u);
+        if (c.cut) {
+            EXPECT_NE(errors[0].find("deep.json"), std::string::npos) << errors[0];
+        }
+    }
 }
 
 }  // namespace

@@ -125,7 +125,10 @@ TEST_F(TimelineTest, AssetsParseWithDefaultsAndBadTextGivesNothing) {
 
     EXPECT_FALSE(TimelineAsset::Parse("{ not json"));
     EXPECT_FALSE(TimelineAsset::Parse("[1, 2]"));
-    EXPECT_EQ(errors.size(), 2u);
+    // Nesting far past any asset's (a marker's data, say) is refused before it can exhaust the stack.
+    EXPECT_FALSE(TimelineAsset::Parse(R"({"markers": [{"time": 1, "data": )" + std::string(1000000, '[') +
+                                      std::string(1000000, ']') + "}]}"));
+    EXPECT_EQ(errors.size(), 3u);
     // Wrong kinds inside are read as their defaults, with a warning for the clip that cannot be placed.
     auto odd = TimelineAsset::Parse(R"({"duration": "long", "tracks": [ {"clips": [ {"duration": 1}, {"start": "x"} ]}, 7 ]})");
     ASSERT_TRUE(odd);
