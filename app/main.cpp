@@ -2,13 +2,18 @@
 // number of frames has run, and shuts the runtime down cleanly.
 #include <SDL.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -20,6 +25,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/devtools/StateDump.h"
 
 namespace {
 
@@ -30,8 +36,12 @@ struct Options {
     float fixedDt = 0.0f;      // 0: measured frame time
     std::string input;
     std::string screenshot;
+    std::string dumpState;
     bool debugGui = false;
 };
+
+// Input scripts are a few lines per frame; anything bigger is a wrong path (a device, a disk image).
+constexpr std::size_t kMaxInputScriptBytes = 8u << 20;
 
 void PrintHelp() {
     std::printf(
@@ -40,8 +50,9 @@ void PrintHelp() {
         "  --scene NAME        start at the scene NAME instead of the splash scene\n"
         "  --frames N          stop after N frames\n"
         "  --fixed-dt S        step every frame by S seconds instead of the measured time\n"
-        "  --input FILE        replay scripted input from FILE\n"
+        "  --input FILE        replay scripted input from FILE (at most 8 MiB)\n"
         "  --screenshot FILE   write the last frame as a PNG image\n"
+        "  --dump-state FILE   write a JSON snapshot of the run at exit\n"
         "  --debug-gui         show the developer GUI\n"
         "  --help              show this text\n"
         "  --version           show the version\n");
@@ -74,17 +85,24 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--debug-gui") {
             o.debugGui = true;
-        } else if (a == "--scene" || a == "--input" || a == "--screenshot" || a == "--frames" || a == "--fixed-dt") {
+        } else if (a == "--scene" || a == "--input" || a == "--screenshot" || a == "--dump-state" || a == "--frames" ||
+                   a == "--fixed-dt") {
             const char* v = value(a);
             if (!v) return 2;
+            if (!*v) {
+                std::fprintf(stderr, "zot: %.*s needs a value, not an empty text\n", int(a.size()), a.data());
+                return 2;
+            }
             if (a == "--scene") o.scene = v;
             if (a == "--input") o.input = v;
             if (a == "--screenshot") o.screenshot = v;
-            if (a == "--frames" && (!ParseNumber(v, o.frames) || o.frames < 0)) {
-                std::fprintf(stderr, "zot: --frames takes a whole number, not \"%s\"\n", v);
+            if (a == "--dump-state") o.dumpState = v;
+            // No frames would run and the first scene would never start.
+            if (a == "--frames" && (!ParseNumber(v, o.frames) || o.frames < 1)) {
+                std::fprintf(stderr, "zot: --frames takes a whole number of at least 1, not \"%s\"\n", v);
                 return 2;
             }
-            if (a == "--fixed-dt" && (!ParseNumber(v, o.fixedDt) || !(o.fixedDt > 0.0f))) {
+            if (a == "--fixed-dt" && (!ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || !(o.fixedDt > 0.0f))) {
                 std::fprintf(stderr, "zot: --fixed-dt takes a positive number of seconds, not \"%s\"\n", v);
                 return 2;
             }
@@ -96,11 +114,79 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// Reads an input script, refusing folders and anything over the size cap (an endless device would
+// otherwise be read until memory runs out). False with the reason in `error`.
+bool ReadInputScript(const std::string& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "it is a folder";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    out.clear();
+    std::vector<char> chunk(64 * 1024);
+    bool ok = true;
+    while (true) {
+        const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), f);
+        out.append(chunk.data(), n);
+        if (out.size() > kMaxInputScriptBytes) {
+            error = "it is longer than " + std::to_string(kMaxInputScriptBytes >> 20) + " MiB";
+            ok = false;
+            break;
+        }
+        if (n < chunk.size()) {
+            if (std::ferror(f)) {
+                error = std::strerror(errno);
+                ok = false;
+            }
+            break;
+        }
+    }
+    std::fclose(f);
+    return ok;
+}
+
+// Loads the first scene, telling a name that is not in the build from a scene file that is broken (the
+// loader's own error lines say what is wrong with it).
+bool LoadFirstScene(const std::string& name) {
+    if (!eng::SceneManager::HasScene(name)) {
+        std::fprintf(stderr, "zot: no scene \"%s\" in the build\n", name.c_str());
+        return false;
+    }
+    std::vector<std::string> errors;
+    const auto token = eng::Log::Subscribe(
+        [&errors](const std::string& message, const std::string&, eng::LogType type) {
+            if (type == eng::LogType::Error || type == eng::LogType::Exception) errors.push_back(message);
+        },
+        true);
+    const bool loaded = eng::SceneManager::LoadSceneNow(name);
+    eng::Log::Unsubscribe(token);
+    if (loaded && errors.empty()) return true;
+    std::fprintf(stderr, "zot: the scene \"%s\" could not be loaded\n", name.c_str());
+    for (const std::string& e : errors) std::fprintf(stderr, "zot:   %s\n", e.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
+    zot::StateDump::StartCountingErrors();
+
+    // Read before anything starts, so a bad script path costs nothing.
+    std::string inputScript;
+    if (!o.input.empty()) {
+        std::string why;
+        if (!ReadInputScript(o.input, inputScript, why)) {
+            std::fprintf(stderr, "zot: cannot read the input script \"%s\": %s\n", o.input.c_str(), why.c_str());
+            return 2;
+        }
+    }
 
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -125,18 +211,12 @@ int main(int argc, char** argv) {
     eng::AudioSettings audio;
     audio.output = o.headless ? eng::AudioOutputKind::Null : eng::AudioOutputKind::Device;
     eng::Audio::Init(audio);
-    if (!o.input.empty() && !eng::Input::LoadScript(o.input)) {
-        std::fprintf(stderr, "zot: cannot read the input script \"%s\"\n", o.input.c_str());
-        eng::Audio::Shutdown();
-        eng::Display::Close();
-        SDL_Quit();
-        return 2;
-    }
+    if (!o.input.empty()) eng::Input::LoadScriptText(inputScript, o.input);
 
     // The first scene is built before the first frame, so its Start pass runs in frame one.
     const std::string first = o.scene.empty() ? "SPLASH" : o.scene;
-    if (!eng::SceneManager::LoadSceneNow(first)) {
-        std::fprintf(stderr, "zot: no scene \"%s\" in the build\n", first.c_str());
+    if (!LoadFirstScene(first)) {
+        eng::World::Shutdown();
         eng::Audio::Shutdown();
         eng::Display::Close();
         SDL_Quit();
@@ -145,7 +225,8 @@ int main(int argc, char** argv) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    long framesRun = 0;
+    for (; o.frames < 0 || framesRun < o.frames; ++framesRun) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             eng::DebugGui::HandleEvent(e);
@@ -159,13 +240,24 @@ int main(int argc, char** argv) {
             last = now;
         }
         eng::World::Frame(dt);
-        if (eng::World::IsQuitRequested()) break;
+        if (eng::World::IsQuitRequested()) {
+            ++framesRun;
+            break;
+        }
     }
     int code = 0;
     if (!o.screenshot.empty() && !eng::Display::SaveScreenshot(o.screenshot)) {
         std::fprintf(stderr, "zot: could not write the screenshot \"%s\"\n", o.screenshot.c_str());
         code = 1;
     }
+    if (!o.dumpState.empty()) {
+        std::string why;
+        if (!zot::StateDump::Write(o.dumpState, framesRun, why)) {
+            std::fprintf(stderr, "zot: could not write the state dump \"%s\": %s\n", o.dumpState.c_str(), why.c_str());
+            code = 1;
+        }
+    }
+    zot::StateDump::StopCountingErrors();
     eng::World::Shutdown();
     eng::DebugGui::Shutdown();
     eng::Display::Close();

@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -204,6 +206,53 @@ Color32 Display::LastFramePixel(int x, int y) {
     return px[std::size_t(h - 1 - y) * w + x];
 }
 
+namespace {
+
+// SDL_image reports success even when its writes fail (a full disk), so the PNG is encoded into memory
+// and written to the file with every step checked.
+std::size_t AppendToBuffer(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+    auto* out = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+
+bool EncodePng(SDL_Surface* surf, std::vector<unsigned char>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    // Only "where are we" is answered: the end of what was written so far.
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        auto* buffer = static_cast<std::vector<unsigned char>*>(r->hidden.unknown.data1);
+        return offset == 0 && whence == RW_SEEK_CUR ? Sint64(buffer->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    rw->write = AppendToBuffer;
+    rw->close = [](SDL_RWops*) -> int { return 0; };
+    rw->hidden.unknown.data1 = &out;
+    const bool ok = IMG_SavePNG_RW(surf, rw, 0) == 0;
+    SDL_FreeRW(rw);
+    return ok && !out.empty();
+}
+
+bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    if (!ok) error = std::strerror(errno);
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    return ok;
+}
+
+}  // namespace
+
 bool Display::SaveScreenshot(const std::string& path) {
     std::vector<Color32> px;
     int w, h;
@@ -213,10 +262,15 @@ bool Display::SaveScreenshot(const std::string& path) {
     }
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surf) return false;
-    bool ok = IMG_SavePNG(surf, path.c_str()) == 0;
+    std::vector<unsigned char> png;
+    const bool encoded = EncodePng(surf, png);
     SDL_FreeSurface(surf);
-    if (!ok) Log::Warning("Screenshot not written: " + path);
-    return ok;
+    std::string error = "the image could not be encoded";
+    if (!encoded || !WriteWhole(path, png, error)) {
+        Log::Warning("Screenshot not written: " + path + " (" + error + ")");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eng

@@ -1,0 +1,109 @@
+#include "game/devtools/StateDump.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/CharacterStats.h"
+
+namespace zot {
+namespace {
+
+struct Counter {
+    eng::Log::Token token = 0;
+    int errors = 0;
+};
+
+Counter& C() {
+    static Counter c;
+    return c;
+}
+
+const char* FactionName(Character::Faction f) {
+    switch (f) {
+        case Character::Faction::GOOD: return "GOOD";
+        case Character::Faction::NEUTRAL: return "NEUTRAL";
+        case Character::Faction::EVIL: return "EVIL";
+    }
+    return "UNKNOWN";
+}
+
+// The level logic has no notion of a current item yet; once it has, its name goes here.
+eng::Json CurrentLevelItem() { return nullptr; }
+
+eng::Json Describe(Character& c) {
+    eng::Json out;
+    out["name"] = c.gameObject()->name();
+    out["active"] = c.gameObject()->activeInHierarchy() && c.enabled();
+    out["faction"] = FactionName(c.faction);
+    CharacterState* state = c.currentState();
+    out["state"] = state ? eng::Json(eng::Registry::TypeName(*state)) : eng::Json(nullptr);
+    CharacterStats* stats = c.stats.Get();
+    out["health"] = stats ? eng::Json(stats->health) : eng::Json(nullptr);
+    out["maxHealth"] = stats ? eng::Json(stats->maxHealth) : eng::Json(nullptr);
+    const eng::Vec3 p = c.transform()->position();
+    out["position"] = {p.x, p.y, p.z};
+    return out;
+}
+
+}  // namespace
+
+void StateDump::StartCountingErrors() {
+    StopCountingErrors();
+    C().errors = 0;
+    C().token = eng::Log::Subscribe(
+        [](const std::string&, const std::string&, eng::LogType type) {
+            if (type == eng::LogType::Error || type == eng::LogType::Assert || type == eng::LogType::Exception)
+                ++C().errors;
+        },
+        true);
+}
+
+void StateDump::StopCountingErrors() {
+    if (C().token) eng::Log::Unsubscribe(C().token);
+    C().token = 0;
+}
+
+int StateDump::errorCount() { return C().errors; }
+
+eng::Json StateDump::Build(std::int64_t frames) {
+    eng::Json out;
+    out["frames"] = frames;
+    eng::Scene* scene = eng::World::ActiveScene();
+    out["scene"] = scene ? eng::Json(scene->name()) : eng::Json(nullptr);
+    out["levelItem"] = CurrentLevelItem();
+    eng::Json characters = eng::Json::array();
+    if (scene) {
+        for (Character* c : eng::World::FindAll<Character>(true)) {
+            if (c->gameObject()->scene() == scene) characters.push_back(Describe(*c));
+        }
+    }
+    out["characters"] = std::move(characters);
+    out["errors"] = errorCount();
+    return out;
+}
+
+bool StateDump::Write(const std::string& path, std::int64_t frames, std::string& error) {
+    const std::string text = Build(frames).dump(2) + "\n";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    // A full disk often shows only when the buffer is flushed, so every step is checked.
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (ok && std::fflush(f) != 0) ok = false;
+    if (!ok) error = std::strerror(errno);
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    return ok;
+}
+
+}  // namespace zot

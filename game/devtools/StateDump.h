@@ -1,0 +1,27 @@
+// A JSON snapshot of a run for end-to-end checks: frames run, the active scene, the level logic's
+// current item, every live character of the active scene, and how many error lines were logged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Fields.h"
+
+namespace zot {
+
+class StateDump {
+public:
+    // Starts counting error lines (errors, asserts, exceptions) from here on. Counting hears every line,
+    // even with the log switched off. Calling it again starts over.
+    static void StartCountingErrors();
+    static void StopCountingErrors();
+    static int errorCount();
+
+    // The snapshot as it stands now.
+    static eng::Json Build(std::int64_t frames);
+    // Writes Build(frames) to `path`; false with the reason in `error` when the file cannot be written
+    // in full.
+    static bool Write(const std::string& path, std::int64_t frames, std::string& error);
+};
+
+}  // namespace zot

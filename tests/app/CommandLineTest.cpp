@@ -1,0 +1,149 @@
+// Runs the built executable the way a person or a CI script would and checks what it reports: exit
+// codes and messages for bad command lines and unwritable outputs, and the state dump of a short run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+Result RunZot(const std::vector<std::string>& args, const fs::path& content = ZOT_TEST_CONTENT_DIR) {
+    std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=" + Quote(content.string()) +
+                      " " + Quote(ZOT_EXECUTABLE);
+    for (const std::string& a : args) cmd += " " + Quote(a);
+    cmd += " 2>&1";
+    Result r;
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A scratch folder per test, and a content folder in it that links to everything of the real content
+// and adds two broken scenes.
+class App : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        tmp = fs::temp_directory_path() / ("zot_app_" + std::to_string(getpid()) + "_" + info->name());
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "content" / "scenes");
+        const fs::path real = ZOT_TEST_CONTENT_DIR;
+        for (const auto& e : fs::directory_iterator(real))
+            if (e.path().filename() != "scenes") fs::create_symlink(e.path(), tmp / "content" / e.path().filename());
+        for (const auto& e : fs::directory_iterator(real / "scenes"))
+            fs::create_symlink(e.path(), tmp / "content" / "scenes" / e.path().filename());
+        WriteFile(tmp / "content" / "scenes" / "BROKEN.json", "{ \"objects\": [ {\"name\": \"a\" ");
+        WriteFile(tmp / "content" / "scenes" / "NOT_A_SCENE.json", "[1, 2, 3]");
+        WriteFile(tmp / "afile", "x");
+        fs::create_directories(tmp / "afolder");
+        // Sparse: over the input script cap without taking the disk space.
+        std::ofstream(tmp / "huge.txt").close();
+        fs::resize_file(tmp / "huge.txt", std::uintmax_t(9) << 20);
+    }
+    void TearDown() override { fs::remove_all(tmp); }
+    fs::path tmp;
+};
+
+TEST_F(App, BadCommandLinesAndUnwritableOutputsExitWithACodeAndSayWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string says;
+    };
+    const std::string t = tmp.string();
+    const std::string content = (tmp / "content").string();
+    const std::vector<Case> cases = {
+        {{"--bogus"}, 2, "unknown option \"--bogus\""},
+        {{"--frames"}, 2, "--frames needs a value"},
+        {{"--scene", ""}, 2, "--scene needs a value"},
+        {{"--headless", "--scene", "NO_SUCH_SCENE", "--frames", "1"}, 2, "no scene \"NO_SUCH_SCENE\" in the build"},
+        {{"--headless", "--scene", "BROKEN", "--frames", "1"}, 2, "not valid JSON"},
+        {{"--headless", "--scene", "NOT_A_SCENE", "--frames", "1"}, 2, "no \"objects\" list"},
+        {{"--fixed-dt", "inf"}, 2, "--fixed-dt takes a positive number"},
+        {{"--fixed-dt", "nan"}, 2, "--fixed-dt takes a positive number"},
+        {{"--fixed-dt", "-0.1"}, 2, "--fixed-dt takes a positive number"},
+        {{"--fixed-dt", "0"}, 2, "--fixed-dt takes a positive number"},
+        {{"--frames", "0"}, 2, "--frames takes a whole number"},
+        {{"--frames", "-3"}, 2, "--frames takes a whole number"},
+        {{"--frames", "99999999999999999999999"}, 2, "--frames takes a whole number"},
+        {{"--frames", "2x"}, 2, "--frames takes a whole number"},
+        {{"--headless", "--input", t + "/afolder", "--frames", "1"}, 2, "it is a folder"},
+        {{"--headless", "--input", t + "/huge.txt", "--frames", "1"}, 2, "longer than 8 MiB"},
+        {{"--headless", "--input", "/dev/zero", "--frames", "1"}, 2, "longer than 8 MiB"},
+        {{"--headless", "--input", t + "/missing.txt", "--frames", "1"}, 2, "cannot read the input script"},
+        {{"--headless", "--frames", "1", "--screenshot", t + "/afile/shot.png"}, 1, "could not write the screenshot"},
+        {{"--headless", "--frames", "1", "--screenshot", "/dev/full"}, 1, "could not write the screenshot"},
+        {{"--headless", "--frames", "1", "--dump-state", t + "/afile/state.json"}, 1, "could not write the state dump"},
+        {{"--headless", "--frames", "1", "--dump-state", "/dev/full"}, 1, "could not write the state dump"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += " [" + a + "]";
+        SCOPED_TRACE(line);
+        const Result r = RunZot(c.args, content);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
+// A short headless run of the test level: both heroes stand in it, unhurt and idle.
+TEST_F(App, StateDumpDescribesTheLastFrame) {
+    const fs::path dump = tmp / "state.json";
+    const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--frames", "12", "--fixed-dt", "0.02",
+                          "--dump-state", dump.string()});
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(j.is_object()) << text.str();
+
+    EXPECT_EQ(j.value("frames", -1), 12);
+    EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
+    EXPECT_TRUE(j.contains("levelItem"));
+    EXPECT_EQ(j.value("errors", -1), 0) << r.output;
+    ASSERT_TRUE(j["characters"].is_array());
+    std::vector<std::string> heroes;
+    for (const eng::Json& c : j["characters"]) {
+        if (c.value("faction", "") != "GOOD") continue;
+        heroes.push_back(c.value("name", ""));
+        SCOPED_TRACE(c.dump());
+        EXPECT_EQ(c.value("state", ""), "CharacterState_IDLE");
+        EXPECT_GT(c.value("health", 0.0), 0.0);
+        EXPECT_EQ(c.value("health", 0.0), c.value("maxHealth", -1.0));
+        ASSERT_TRUE(c["position"].is_array());
+        EXPECT_EQ(c["position"].size(), 3u);
+    }
+    EXPECT_EQ(heroes, (std::vector<std::string>{"Quab", "Orvanel"}));
+}
+
+}  // namespace
