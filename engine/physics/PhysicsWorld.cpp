@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsSettings.h"
 
 namespace eng::physics_detail {
@@ -110,22 +110,16 @@ struct VehicleRaycaster : btVehicleRaycaster {
     }
 };
 
-struct PairRecord {
-    Collider* a = nullptr;  // lower creation number first
-    Collider* b = nullptr;
-    bool trigger = false;
-    bool fresh = true;      // Enter not yet delivered
-    bool ended = false;
-    std::uint64_t seenStep = 0;
+struct ContactData {
     std::vector<ContactPoint> points;  // seen from a: normals from b towards a
     Vec3 impulseOnA;
-};
-
-struct PairKeyHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
-        return std::hash<std::uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    void Clear() {
+        points.clear();
+        impulseOnA = {};
     }
 };
+using Contacts = ContactTracker<Collider, ContactData>;
+using PairRecord = Contacts::Pair;
 
 struct State {
     std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -149,9 +143,7 @@ struct State {
     bool anyDirty = true;
     std::uint64_t lastWrites = ~0ull;
     std::uint64_t step = 0;
-    std::vector<std::unique_ptr<PairRecord>> pairs;  // first-seen order
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, PairRecord*, PairKeyHash> pairIndex;
-    int delivering = 0;
+    Contacts contacts;
     double accumulator = 0.0;  // mirrors the frame loop's fixed-step accumulator
     int stepsThisFrame = 0;
 };
@@ -666,10 +658,6 @@ void Interpolate() {
 
 // ---- contacts ----
 
-std::pair<std::uint64_t, std::uint64_t> KeyOf(const Collider* a, const Collider* b) {
-    return {a->creationSeq(), b->creationSeq()};
-}
-
 bool PairStillValid(const PairRecord& p) {
     if (!LayersCollide(p.a->gameObject()->layer(), p.b->gameObject()->layer())) return false;
     RigidBody* ba = p.a->state().body;
@@ -694,48 +682,17 @@ void Collect() {
             if (!c0 || !c1 || c0 == c1) continue;
             const bool trigger = c0->isTrigger() || c1->isTrigger();
             if (pt.getDistance() > (trigger ? kTriggerTouch : kCollisionTouch)) continue;
-            const bool swap = c1->creationSeq() < c0->creationSeq();
-            Collider* a = swap ? c1 : c0;
-            Collider* b = swap ? c0 : c1;
-            auto key = KeyOf(a, b);
-            PairRecord* rec;
-            auto it = s.pairIndex.find(key);
-            if (it == s.pairIndex.end()) {
-                auto fresh = std::make_unique<PairRecord>();
-                fresh->a = a;
-                fresh->b = b;
-                rec = fresh.get();
-                s.pairs.push_back(std::move(fresh));
-                s.pairIndex.emplace(key, rec);
-            } else {
-                rec = it->second;
-            }
-            if (rec->seenStep != s.step) {
-                rec->seenStep = s.step;
-                rec->points.clear();
-                rec->impulseOnA = {};
-            }
-            rec->trigger = trigger;
+            PairRecord* rec = &s.contacts.Touch(c0, c1, trigger, s.step);
             if (trigger) continue;
             // Bullet's normal points from body1 towards body0.
+            const bool swap = rec->a != c0;
             Vec3 normal = FromBt(pt.m_normalWorldOnB);
             Vec3 point = FromBt(pt.getPositionWorldOnB());
             if (swap) normal = -normal;
             else point = FromBt(pt.getPositionWorldOnA());
-            rec->points.push_back({point, normal, float(pt.getDistance()), a, b});
+            rec->points.push_back({point, normal, float(pt.getDistance()), rec->a, rec->b});
             rec->impulseOnA += normal * float(pt.getAppliedImpulse());
         }
-    }
-}
-
-void ReceiversOf(Collider* c, std::vector<Ref<Component>>& out) {
-    out.clear();
-    GameObject* own = c->gameObject();
-    RigidBody* body = c->state().body;
-    GameObject* objs[2] = {own, body && body->gameObject() != own ? body->gameObject() : nullptr};
-    for (GameObject* o : objs) {
-        if (!o || !o->activeInHierarchy()) continue;
-        for (const auto& comp : o->components()) out.emplace_back(comp.get());
     }
 }
 
@@ -765,103 +722,44 @@ Collision MakeCollision(Collider* self, Collider* other, const PairRecord& p, bo
     return col;
 }
 
-enum class Event { Enter, Stay, Exit };
-
-void Deliver(PairRecord& p, Event ev, bool skipDyingA, bool skipDyingB) {
-    std::vector<Ref<Component>> receivers;
-    for (int side = 0; side < 2; ++side) {
-        Collider* self = side == 0 ? p.a : p.b;
-        Collider* other = side == 0 ? p.b : p.a;
-        if ((side == 0 && skipDyingA) || (side == 1 && skipDyingB)) continue;
-        if (!self->IsAlive() || !other->IsAlive()) return;
-        ReceiversOf(self, receivers);
+void Deliver(PairRecord& p, ContactEvent ev, bool skipDyingA, bool skipDyingB) {
+    const auto info = [&](Collider* self, Collider* other) {
+        return p.trigger ? Collision{}
+                         : MakeCollision(self, other, p, ev == ContactEvent::Enter, ev == ContactEvent::Exit);
+    };
+    const auto call = [&](Component* comp, Collider* other, const Collision& col) {
         if (p.trigger) {
-            for (auto& r : receivers) {
-                Component* comp = r.Get();
-                if (!comp || !comp->isActiveAndEnabled() || !other->IsAlive()) continue;
-                Guarded([&] {
-                    switch (ev) {
-                        case Event::Enter: comp->OnTriggerEnter(other); break;
-                        case Event::Stay: comp->OnTriggerStay(other); break;
-                        case Event::Exit: comp->OnTriggerExit(other); break;
-                    }
-                });
+            switch (ev) {
+                case ContactEvent::Enter: comp->OnTriggerEnter(other); break;
+                case ContactEvent::Stay: comp->OnTriggerStay(other); break;
+                case ContactEvent::Exit: comp->OnTriggerExit(other); break;
             }
         } else {
-            const Collision col = MakeCollision(self, other, p, ev == Event::Enter, ev == Event::Exit);
-            for (auto& r : receivers) {
-                Component* comp = r.Get();
-                if (!comp || !comp->isActiveAndEnabled() || !other->IsAlive()) continue;
-                Guarded([&] {
-                    switch (ev) {
-                        case Event::Enter: comp->OnCollisionEnter(col); break;
-                        case Event::Stay: comp->OnCollisionStay(col); break;
-                        case Event::Exit: comp->OnCollisionExit(col); break;
-                    }
-                });
+            switch (ev) {
+                case ContactEvent::Enter: comp->OnCollisionEnter(col); break;
+                case ContactEvent::Stay: comp->OnCollisionStay(col); break;
+                case ContactEvent::Exit: comp->OnCollisionExit(col); break;
             }
         }
-    }
-}
-
-void EraseEnded() {
-    State& s = S();
-    if (s.delivering) return;
-    std::erase_if(s.pairs, [&](const std::unique_ptr<PairRecord>& p) {
-        if (!p->ended) return false;
-        s.pairIndex.erase(KeyOf(p->a, p->b));
-        return true;
-    });
+    };
+    DeliverToSides(p, skipDyingA, skipDyingB, info, call);
 }
 
 void DeliverContacts() {
     State& s = S();
     if (!s.world) return;
     Collect();
-    std::vector<PairRecord*> snapshot;
-    snapshot.reserve(s.pairs.size());
-    for (auto& p : s.pairs) snapshot.push_back(p.get());
-    ++s.delivering;
-    for (PairRecord* p : snapshot) {
-        if (p->ended) continue;
-        const bool seen = p->seenStep == s.step && PairStillValid(*p);
-        if (!seen) {
-            p->ended = true;
-            if (!p->fresh) Deliver(*p, Event::Exit, false, false);
-        } else if (p->fresh) {
-            p->fresh = false;
-            Deliver(*p, Event::Enter, false, false);
-        } else {
-            Deliver(*p, Event::Stay, false, false);
-        }
-    }
-    --s.delivering;
-    EraseEnded();
+    // Bullet's manifolds outlive a pair's permission (a layer change, a body turned kinematic), so each
+    // pair seen this step is checked again.
+    s.contacts.Advance(s.step, PairStillValid, Deliver);
 }
 
 // A collider leaving the world ends its pairs at once, while both sides can still be named.
-void EndPairsOf(Collider* c) {
-    State& s = S();
-    std::vector<PairRecord*> mine;
-    for (auto& p : s.pairs)
-        if (!p->ended && (p->a == c || p->b == c)) mine.push_back(p.get());
-    if (mine.empty()) return;
-    ++s.delivering;
-    for (PairRecord* p : mine) {
-        if (p->ended) continue;
-        p->ended = true;
-        if (p->fresh || eng::World::IsUnloading()) continue;
-        const bool dying = c->IsDestroyPending();
-        Deliver(*p, Event::Exit, dying && p->a == c, dying && p->b == c);
-    }
-    --s.delivering;
-    EraseEnded();
-}
+void EndPairsOf(Collider* c) { S().contacts.End(c, Deliver); }
 
 void ResetAll() {
     State& s = S();
-    s.pairs.clear();
-    s.pairIndex.clear();
+    s.contacts.Clear();
     for (Collider* c : s.colliders) {
         ColliderState& st = c->state();
         st.object.reset();

@@ -132,6 +132,26 @@ TEST_F(ContactTest, ExitWhenASideIsDisabledDeactivatedOrDestroyed) {
     EXPECT_EQ(zoneRec->log.back(), "TE:N");
 }
 
+TEST_F(ContactTest, DestroyedSideDoesNotHearItsOwnExit) {
+    // Writes what its object hears into a log that outlives the object.
+    struct Sink : eng::Component {
+        std::vector<std::string>* out = nullptr;
+        void OnTriggerExit(eng::Collider* c) override { out->push_back("TX:" + c->name()); }
+    };
+    eng::BoxCollider* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, 0, true);
+    auto* zoneRec = zone->gameObject()->AddComponent<ContactRecorder>();
+    ContactRecorder* rec;
+    eng::BoxCollider* mover = Mover("M", {0.5f, 0, 0}, &rec);
+    std::vector<std::string> dying;
+    mover->gameObject()->AddComponent<Sink>()->out = &dying;
+    FixedSteps(2);
+    ASSERT_EQ(zoneRec->log.front(), "TE:M");
+    eng::Destroy(mover->gameObject());
+    FixedSteps(1);
+    EXPECT_EQ(zoneRec->log.back(), "TX:M");
+    EXPECT_TRUE(dying.empty());
+}
+
 TEST_F(ContactTest, CompoundBodyReportsToTheColliderAndTheBodyObject) {
     eng::GameObject* root = eng::GameObject::Create("Root");
     root->AddComponent<eng::RigidBody>()->SetKinematic(true);

@@ -1,5 +1,5 @@
 // 2D physics: trigger and collision enter/stay/exit (kinematic against static triggers too), exits on
-// disable, ray casts with masks, triggers and the start-inside rule, circle overlaps, forces and the
+// disable and destruction, callbacks that destroy a side, ray casts with masks, triggers and the start-inside rule, circle overlaps, forces and the
 // pose write-back.
 #include <gtest/gtest.h>
 
@@ -96,6 +96,49 @@ TEST_F(Physics2DTest, KinematicBodyMeetsStaticTriggerAndExitsWhenDisabled) {
     eng::Destroy(k->gameObject());
     FixedSteps(1);
     EXPECT_EQ(eng::Physics2D::BodyCount(), 0);
+}
+
+TEST_F(Physics2DTest, DestroyingASideMidContactEndsItsPairs) {
+    // Writes what its object hears into a log that outlives the object.
+    struct Sink : eng::Component {
+        std::vector<std::string>* out = nullptr;
+        void OnTriggerExit2D(eng::Collider2D* c) override { out->push_back("TX:" + c->name()); }
+        void OnCollisionExit2D(const eng::Collision2D& c) override { out->push_back("CX:" + c.collider->name()); }
+    };
+    eng::BoxCollider2D* floor = Box("Floor", {0, -0.5f}, {20, 1});
+    auto* floorRec = floor->gameObject()->AddComponent<Recorder2D>();
+    eng::BoxCollider2D* zone = Box("Zone", {0, 0.5f}, {2, 2}, true);
+    auto* zoneRec = zone->gameObject()->AddComponent<Recorder2D>();
+    eng::RigidBody2D* ball = Ball("Ball", {0, 0.5f});
+    std::vector<std::string> dying;
+    ball->gameObject()->AddComponent<Sink>()->out = &dying;
+    FixedSteps(3);
+    ASSERT_EQ(floorRec->log.front(), "CE:Ball");
+    ASSERT_EQ(zoneRec->log.front(), "TE:Ball");
+
+    // Both pairs end in the destruction pass; the destroyed side does not hear its own exits.
+    eng::Destroy(ball->gameObject());
+    FixedSteps(1);
+    EXPECT_EQ(floorRec->log.back(), "CX:Ball");
+    EXPECT_EQ(zoneRec->log.back(), "TX:Ball");
+    EXPECT_TRUE(dying.empty());
+    const std::size_t floorCount = floorRec->log.size(), zoneCount = zoneRec->log.size();
+    FixedSteps(2);
+    EXPECT_EQ(floorRec->log.size(), floorCount);
+    EXPECT_EQ(zoneRec->log.size(), zoneCount);
+    EXPECT_EQ(eng::Physics2D::BodyCount(), 0);
+}
+
+TEST_F(Physics2DTest, CallbackThatDestroysTheOtherSideIsSafe) {
+    struct Killer : eng::Component {
+        void OnTriggerEnter2D(eng::Collider2D* c) override { eng::DestroyImmediate(c->gameObject()); }
+    };
+    eng::BoxCollider2D* zone = Box("Zone", {0, 0}, {2, 2}, true);
+    zone->gameObject()->AddComponent<Killer>();
+    for (const char* name : {"A", "B"}) Ball(name, {0, 0})->SetGravityScale(0);
+    FixedSteps(3);
+    EXPECT_EQ(eng::Physics2D::BodyCount(), 0);
+    EXPECT_EQ(eng::Physics2D::WorldBodyCount(), 1);  // the zone
 }
 
 TEST_F(Physics2DTest, RaycastAndOverlapCircle) {
