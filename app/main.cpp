@@ -20,6 +20,9 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#ifdef ZOT_WITH_GAME
+#include "game/fx/ZotShaders.h"
+#endif
 
 namespace {
 
@@ -132,6 +135,10 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 2;
     }
+
+#ifdef ZOT_WITH_GAME
+    zot::RegisterShaders();  // before any scene builds its materials
+#endif
 
     // The first scene is built before the first frame, so its Start pass runs in frame one.
     const std::string first = o.scene.empty() ? "SPLASH" : o.scene;
