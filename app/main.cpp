@@ -26,6 +26,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/devtools/StateDump.h"
+#ifdef ZOT_WITH_GAME
+#include "game/fx/ZotShaders.h"
+#endif
 
 namespace {
 
@@ -212,6 +215,10 @@ int main(int argc, char** argv) {
     audio.output = o.headless ? eng::AudioOutputKind::Null : eng::AudioOutputKind::Device;
     eng::Audio::Init(audio);
     if (!o.input.empty()) eng::Input::LoadScriptText(inputScript, o.input);
+
+#ifdef ZOT_WITH_GAME
+    zot::RegisterShaders();  // before any scene builds its materials
+#endif
 
     // The first scene is built before the first frame, so its Start pass runs in frame one.
     const std::string first = o.scene.empty() ? "SPLASH" : o.scene;

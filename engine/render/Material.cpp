@@ -1,9 +1,10 @@
-// The shader table (effect programs and the properties each declares), material
-// values and the global shader values.
+// The shader table (registered names, the effect program and properties of
+// each), material values and the global shader values.
 #include "engine/render/Material.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -15,63 +16,41 @@ namespace {
 
 using Props = std::vector<std::string>;
 
-Props Join(std::initializer_list<Props> lists) {
-    Props out;
-    for (const Props& l : lists) out.insert(out.end(), l.begin(), l.end());
-    return out;
-}
-
-const Props kBase{"_MainTex", "_Color"};
-const Props kFades{"_FadeOut", "_WhiteFlash", "_ZOffset", "_FlipX"};
-const Props kRecolour{"_Mask",       "_SkinColor", "_TrousersColor", "_ShoesColor", "_WaistColor",   "_MetalColor",
-                      "_ShirtColor", "_ItemColor", "_HatColor",      "_HairColor",  "_ShirtColorMul"};
-const Props kPowerFx{"_FXType", "_HpFlash", "_FXColor", "_TimedFX", "_VSpos"};
-const Props kBorders{"_BorderBlinkColor", "_BorderBlink"};
-
+// The engine's own programs; games register theirs at start-up. The default
+// comes first.
 std::vector<std::unique_ptr<Shader>>& Table() {
     static std::vector<std::unique_ptr<Shader>> table = [] {
         std::vector<std::unique_ptr<Shader>> t;
-        auto add = [&](const char* name, ShaderMode mode, Props props, bool lit = false) {
-            t.push_back(std::make_unique<Shader>(name, mode, std::move(props), lit));
+        auto add = [&](const char* name, ShaderMode mode, Props props) {
+            t.push_back(std::make_unique<Shader>(ShaderDesc{name, mode, std::move(props)}));
         };
-        add("Sprite/Default", ShaderMode::Sprite, kBase);
-        add("Zot/CharacterBase_LIT", ShaderMode::Character,
-            Join({kBase, kFades, kRecolour, kPowerFx, kBorders, Props{"_PsychicFX", "_ShieldFXColor", "_Telekinetic"}}),
-            true);
-        add("Zot/ShadowShader", ShaderMode::Shadow, Props{"_MainTex", "_Color", "_ZOffset", "_FadeOut"});
-        add("Zot/PickableItem_LIT", ShaderMode::Pickable,
-            Join({kBase, kFades, kBorders, Props{"_Pickable", "_Telekinetic"}}), true);
-        add("Zot/PowerupItem_LIT", ShaderMode::Powerup,
-            Join({kBase, kFades, kPowerFx, kBorders, Props{"_Pickable", "_Telekinetic"}}), true);
-        add("Unlit/Zot_Env_Shadow", ShaderMode::EnvShadow, Props{"_MainTex", "_Color", "_ZOffset"});
-        add("Zot/GenericGUIFX", ShaderMode::GUIFX,
-            Join({kBase, Props{"_BorderColor", "_InnerBorder", "_OuterBorder", "_BorderMul", "_FlashColor",
-                               "_FlashColor1", "_FadeOut", "_WhiteFlash", "_HpFlash", "_FXColor", "_Side", "_PsychicFX"}}));
+        add("Sprite/Default", ShaderMode::Sprite, Props{"_MainTex", "_Color"});
+        // What "shadows only" renderers are forced to draw with.
+        add("Hidden/ShadowsOnly", ShaderMode::Shadow, Props{"_MainTex", "_Color", "_ZOffset", "_FadeOut"});
         add("Toolkit/BlendVertexColor", ShaderMode::ToolkitBlend, Props{"_MainTex", "_MainTex2", "_Color"});
-        add("Zot/HUDBar", ShaderMode::Bar,
-            Join({kBase, kBorders,
-                  Props{"_FlashH", "_Toggle", "_IncreaseFXIntensity", "_FullFX", "_ErrorFX", "_Side", "_Speed",
-                        "_FadeOut"}}));
-        add("Zot/Text", ShaderMode::Text,
-            Join({kBase, Props{"_SelectedFX", "_Shear", "_CustomTime", "_EnterAnimation", "_BorderColor",
-                               "_IncreaseFXIntensity", "_Speed", "_FadeOut", "_Side"}}));
-        add("Zot/ScreenQuad", ShaderMode::ScreenFade, Join({kBase, Props{"_FadeOut", "_YOffset"}}));
-        add("Zot/Sky", ShaderMode::Sky, Join({kBase, Props{"_Dawn", "_DayColor", "_NightColor"}}));
-        add("Zot/WaterMask", ShaderMode::Sprite, Join({kBase, Props{"_YOffset"}}));
-        add("Zot/Net", ShaderMode::Sprite, Join({kBase, Props{"_Open"}}));
         add("Particles/Additive", ShaderMode::Additive, Props{"_MainTex", "_TintColor"});
         add("Particles/Alpha Blended", ShaderMode::Sprite, Props{"_MainTex", "_TintColor"});
-        add("Hidden/PostProcess_EnemyAlienPsychic", ShaderMode::ImageEffect,
-            Props{"_MainTex", "_Intensity", "_CharacterVPPosition", "_TargetVPPosition"});
-        add("Hidden/PostProcess_EnemyAlienTelekinetic", ShaderMode::ImageEffect,
-            Props{"_MainTex", "_Points", "_Points_Length", "_Intensity"});
-        add("Hidden/DevShadows", ShaderMode::TintOnly,
-            Props{"_MainTex", "__INTENSITY", "__TIME", "_Points", "_Targets", "_Sources", "_TargetsCount",
-                  "_SourcesCount"});
         add("Hidden/Blit", ShaderMode::ImageEffect, Props{"_MainTex", "_Color"});
         return t;
     }();
     return table;
+}
+
+Shader* Find(std::string_view name) {
+    for (const auto& s : Table())
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+// Unknown names already warned about; a fresh run warns again.
+std::set<std::string, std::less<>>& Warned() {
+    static std::set<std::string, std::less<>> warned;
+    static bool registered = [] {
+        Statics::Register([] { Warned().clear(); });
+        return true;
+    }();
+    (void)registered;
+    return warned;
 }
 
 struct Globals {
@@ -93,16 +72,37 @@ Globals& G() {
 
 }  // namespace
 
-Shader::Shader(std::string name, ShaderMode mode, std::vector<std::string> props, bool lit)
-    : name_(std::move(name)), mode_(mode), props_(std::move(props)), lit_(lit) {
+Shader::Shader(ShaderDesc desc)
+    : name_(std::move(desc.name)),
+      mode_(desc.mode),
+      props_(std::move(desc.properties)),
+      lit_(desc.lit),
+      overlay_(desc.overlay) {
     std::sort(props_.begin(), props_.end());
     props_.erase(std::unique(props_.begin(), props_.end()), props_.end());
 }
 
-const Shader* Shader::ByName(std::string_view name) {
-    for (const auto& s : Table())
-        if (s->name() == name) return s.get();
-    return nullptr;
+const Shader* Shader::Register(ShaderDesc desc) {
+    if (desc.name.empty()) {
+        Log::Error("A shader needs a name; registration ignored");
+        return nullptr;
+    }
+    if (Shader* old = Find(desc.name)) {
+        *old = Shader(std::move(desc));
+        return old;
+    }
+    Table().push_back(std::make_unique<Shader>(std::move(desc)));
+    return Table().back().get();
+}
+
+const Shader* Shader::ByName(std::string_view name) { return Find(name); }
+
+const Shader* Shader::Resolve(std::string_view name) {
+    if (const Shader* s = Find(name)) return s;
+    const Shader* d = Default();
+    if (Warned().insert(std::string(name)).second)
+        Log::Warning("Unknown shader \"" + std::string(name) + "\": drawing with " + d->name());
+    return d;
 }
 
 const Shader* Shader::Default() { return Table().front().get(); }
@@ -136,9 +136,7 @@ Material::Material(const Shader* shader, std::string name)
     : shader_(shader ? shader : Shader::Default()), name_(std::move(name)) {}
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::string name) {
-    const Shader* s = Shader::ByName(shaderName);
-    if (!s) Log::Warning("Unknown shader \"" + std::string(shaderName) + "\": drawing with Sprite/Default");
-    return std::make_shared<Material>(s, std::move(name));
+    return std::make_shared<Material>(Shader::Resolve(shaderName), std::move(name));
 }
 
 void Material::Set(std::string_view name, Value v) {

@@ -20,11 +20,11 @@ namespace eng {
 
 // What an effect program draws; several shader names share a program.
 enum class ShaderMode {
-    Sprite,        // "Sprite/Default": texture × colour
+    Sprite,        // texture × colour: what unset and unknown materials draw with
     Character,     // lit character look: fades, flashes, power-up overlays, outlines,
                    // recolour
     Shadow,        // flattened dark silhouette
-    GUIFX,         // "Zot/GenericGUIFX": inner and outer borders, colour flashes
+    GUIFX,         // interface pictures: inner and outer borders, colour flashes
     Pickable,      // items: pick highlight, telekinesis outline
     Powerup,       // power-up items: overlay colour chooser
     EnvShadow,     // environment shadow: dark multiply of the texture
@@ -38,16 +38,40 @@ enum class ShaderMode {
     TintOnly,      // development effects: draw nothing but a tint
 };
 
+// What an image effect draws over its copy.
+enum class ImageOverlay {
+    None,
+    LinkBeam,    // screen tint by _Intensity and a beam between _CharacterVPPosition and _TargetVPPosition
+    PointGlows,  // radial glows at the first _Points_Length of _Points, blinking when _Intensity > 1
+};
+
+// How the renderer draws one shader name: the program, the properties it
+// declares (HasProperty answers from these), whether scene lights tint it.
+struct ShaderDesc {
+    std::string name;
+    ShaderMode mode = ShaderMode::Sprite;
+    std::vector<std::string> properties;
+    bool lit = false;
+    ImageOverlay overlay = ImageOverlay::None;
+};
+
 class Shader {
 public:
+    // Adds a shader, or redefines the one of that name in place (materials that
+    // already use it see the new definition). Registrations last for the whole
+    // run. None, with an error logged, for an empty name.
+    static const Shader* Register(ShaderDesc desc);
     // None when the name is unknown.
     static const Shader* ByName(std::string_view name);
+    // The named shader, else the default one; an unknown name is logged once.
+    static const Shader* Resolve(std::string_view name);
     // "Sprite/Default": what an unset or unknown material draws with.
     static const Shader* Default();
     static bool SupportsImageEffects() { return true; }
 
     const std::string& name() const { return name_; }
     ShaderMode mode() const { return mode_; }
+    ImageOverlay overlay() const { return overlay_; }
     bool isSupported() const { return true; }
     bool Declares(std::string_view property) const;
     bool lit() const { return lit_; }
@@ -62,13 +86,14 @@ public:
     static Color GetGlobalColor(std::string_view name, const Color& fallback = Color::white());
     static TexturePtr GetGlobalTexture(std::string_view name);
 
-    Shader(std::string name, ShaderMode mode, std::vector<std::string> props, bool lit);
+    explicit Shader(ShaderDesc desc);
 
 private:
     std::string name_;
     ShaderMode mode_;
     std::vector<std::string> props_;  // sorted
     bool lit_ = false;
+    ImageOverlay overlay_ = ImageOverlay::None;
 };
 
 class Material {

@@ -734,9 +734,9 @@ void Blit(Texture* src, RenderTexture* dst, const Material* material) {
         ctx.DrawSpritePixels(src, all, full, Color::white(), material);
     }
     if (effect) {
-        const std::string& name = material->shader()->name();
+        const ImageOverlay overlay = material->shader()->overlay();
         float intensity = material->GetFloat("_Intensity", 0.0f);
-        if (name == "Hidden/PostProcess_EnemyAlienPsychic" && intensity > 0.0f) {
+        if (overlay == ImageOverlay::LinkBeam && intensity > 0.0f) {
             Texture* white = Texture::White();
             ctx.Quad(white->sdl(), 1, 1, Rect(0, 0, 1, 1), full,
                      Color(0.55f, 0.1f, 0.8f, 0.35f * Mathf::Clamp01(intensity)), SDL_BLENDMODE_BLEND);
@@ -749,7 +749,7 @@ void Blit(Texture* src, RenderTexture* dst, const Material* material) {
                                       {{pb.x + n.x, pb.y + n.y}, col, {0, 0}}, {{pa.x - n.x, pa.y - n.y}, col, {0, 0}},
                                       {{pb.x + n.x, pb.y + n.y}, col, {0, 0}}, {{pa.x + n.x, pa.y + n.y}, col, {0, 0}}};
             ctx.Triangles(v, SDL_BLENDMODE_ADD);
-        } else if (name == "Hidden/PostProcess_EnemyAlienTelekinetic" && intensity > 0.0f) {
+        } else if (overlay == ImageOverlay::PointGlows && intensity > 0.0f) {
             // Above 1 the glows blink.
             float k = intensity > 1.0f ? (std::sin(ctx.time * 20.0f) > 0 ? 1.0f : 0.4f) : intensity;
             if (const auto* pts = material->GetVectorArray("_Points")) {
@@ -910,7 +910,7 @@ void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW,
         ctx.light = (m && m->shader()->lit()) ? LightAt(r->bounds().center) : Color(1, 1, 1, 1);
         // "Shadows only" copies draw as their dark flattened shape and nothing
         // else.
-        static const Material shadowOnly(Shader::ByName("Zot/ShadowShader"), "ShadowsOnly");
+        static const Material shadowOnly(Shader::ByName("Hidden/ShadowsOnly"), "ShadowsOnly");
         ctx.forceMaterial = r->shadowCastingMode() == ShadowCasting::ShadowsOnly ? &shadowOnly : nullptr;
         Guarded([&] { r->Draw(ctx); });
         r->MarkDrawn(s.frame);

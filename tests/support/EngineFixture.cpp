@@ -1,11 +1,13 @@
 #include "support/EngineFixture.h"
 
 #include "engine/core/Time.h"
+#include "support/TestShaders.h"
 
 namespace test {
 
 void EngineFixture::SetUp() {
     eng::World::ResetForTests();
+    RegisterTestShaders();
     eng::Log::SetConsole(false);
     eng::Log::SetEnabled(true);
     token_ = eng::Log::Subscribe(

@@ -61,7 +61,7 @@ TEST_F(DrawTest, DrawOrderFollowsLayerDepthZOffsetOrderAndCreation) {
         red->SetSortingLayerName(c.redLayer);
         green->SetSortingLayerName(c.greenLayer);
         if (c.greenZOffset != 0) {
-            green->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+            green->SetSharedMaterial(eng::Material::Create("Test/Character"));
             green->material()->SetFloat("_ZOffset", c.greenZOffset);
         }
         Step();
@@ -138,7 +138,7 @@ TEST_F(DrawTest, TintMultipliesAndAlphaBlendsOverTheBackground) {
 
 TEST_F(DrawTest, FadeOutAndWhiteFlashOnTheCharacterShader) {
     auto* s = MakeSprite(atlas, 0, {0, 0, 0});
-    s->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+    s->SetSharedMaterial(eng::Material::Create("Test/Character"));
     struct Case {
         float fade, flash;
         Color32 seen;
@@ -167,7 +167,7 @@ TEST_F(DrawTest, FadeOutAndWhiteFlashOnTheCharacterShader) {
 
 TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
     auto* s = MakeSprite(atlas, 0, {0, 0, 0});
-    s->SetSharedMaterial(eng::Material::Create("Zot/GenericGUIFX"));
+    s->SetSharedMaterial(eng::Material::Create("Test/GUIFX"));
     s->material()->SetColor("_BorderColor", Color(0, 1, 0, 1));
     s->material()->SetFloat("_OuterBorder", 1);
     Step();
@@ -185,7 +185,7 @@ TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
     // Power-up overlay: health glows green (additive) at the top of the _HpFlash
     // ramp.
     auto* p = MakeSprite(atlas, 2, {-20, 0, 0});
-    p->SetSharedMaterial(eng::Material::Create("Zot/PowerupItem_LIT"));
+    p->SetSharedMaterial(eng::Material::Create("Test/Powerup"));
     p->material()->SetColor("_Color", Color(0.2f, 0.2f, 0.2f, 1));
     p->material()->SetFloat("_FXType", 0);
     p->material()->SetFloat("_HpFlash", 0.5f);
@@ -198,7 +198,7 @@ TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
 TEST_F(DrawTest, ShadowShaderDrawsADarkSilhouette) {
     auto* s = MakeSprite(atlas, 2, {0, 0, 0});
     MakeCamera(Color(1, 1, 1, 1))->gameObject()->SetActive(false);
-    auto mat = eng::Material::Create("Zot/ShadowShader");
+    auto mat = eng::Material::Create("Test/Shadow");
     s->SetSharedMaterial(mat);
     eng::Camera::AllInDrawOrder().front()->SetBackgroundColor(Color(1, 1, 1, 1));
     Step();
@@ -211,7 +211,7 @@ TEST_F(DrawTest, ShadowShaderDrawsADarkSilhouette) {
     // The environment shadow keeps the picture, darkened, and fades with its
     // colour's alpha.
     s->SetShadowCastingMode(eng::ShadowCasting::On);
-    s->SetSharedMaterial(eng::Material::Create("Unlit/Zot_Env_Shadow"));
+    s->SetSharedMaterial(eng::Material::Create("Test/EnvShadow"));
     Step();
     EXPECT_TRUE(Near(At(0, 0), Color32(77, 77, 77))) << Describe(At(0, 0));
     s->SetColor(Color(1, 1, 1, 0.5f));
@@ -367,7 +367,7 @@ TEST_F(DrawTest, LinesParticlesAndLightsDraw) {
     // A LIT material is brightened by a light in range only.
     eng::Lighting::SetAmbient(Color(0.25f, 0.25f, 0.25f, 1));
     auto* lit = MakeSprite(atlas, 2, {-20, 0, 0});
-    lit->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+    lit->SetSharedMaterial(eng::Material::Create("Test/Character"));
     Step();
     EXPECT_TRUE(Near(At(-20, 0), Color32(64, 64, 64))) << Describe(At(-20, 0));
     eng::GameObject* lamp = eng::GameObject::Create("lamp");
@@ -428,7 +428,7 @@ TEST_F(GeometryTest, RotatedAndShearedQuadsKeepTheirColours) {
     auto* rotated = MakeSprite(atlas, 0, {-12, 0, 0});
     rotated->transform()->SetEulerAngles({0, 0, 45});
     auto* sheared = MakeSprite(atlas, 0, {12, 0, 0});
-    sheared->SetSharedMaterial(eng::Material::Create("Zot/Text"));
+    sheared->SetSharedMaterial(eng::Material::Create("Test/Text"));
     sheared->material()->SetFloat("_Shear", 5);  // top edge 5 px to the right
     Step();
     EXPECT_TRUE(Near(At(-12, 0), Color32(255, 0, 0))) << Describe(At(-12, 0));
@@ -455,7 +455,7 @@ TEST_F(RecolourTest, MaskRegionsTakeTheirColoursOverTheShading) {
             mask[std::size_t(y) * atlas->texture()->width() + x] = Color32(x < 5 ? 25 : 75, 0, 0);
     MakeCamera();
     auto* s = MakeSprite(atlas, 0, {0, 0, 0});
-    s->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
+    s->SetSharedMaterial(eng::Material::Create("Test/Character"));
     s->material()->SetMainTexture(atlas->texture());
     s->material()->SetTexture(
         "_Mask", eng::Texture::FromPixels(atlas->texture()->width(), atlas->texture()->height(), mask.data()));
@@ -479,7 +479,7 @@ TEST_F(EnterAnimationTest, TitleRevealsFromTheLeftOverThreeTenthsOfASecond) {
     auto atlas = MakeAtlas({SolidBlock(30, 10, Color32(255, 255, 255))}, "title");
     MakeCamera();
     auto* s = MakeSprite(atlas, 0, {0, 0, 0});
-    s->SetSharedMaterial(eng::Material::Create("Zot/Text"));
+    s->SetSharedMaterial(eng::Material::Create("Test/Text"));
     Step(1, 0.1f);
     s->material()->SetFloat("_EnterAnimation", 1);
     Step(1, 0.1f);  // a third of the way

@@ -17,13 +17,13 @@ TEST_F(MaterialTest, HasPropertyFollowsTheShaderTable) {
         bool declared;
     };
     const Case cases[] = {
-        {"Zot/CharacterBase_LIT", "_FadeOut", true},   {"Zot/CharacterBase_LIT", "_WhiteFlash", true},
-        {"Zot/CharacterBase_LIT", "_SkinColor", true}, {"Zot/CharacterBase_LIT", "_Pickable", false},
-        {"Zot/PickableItem_LIT", "_Pickable", true},   {"Zot/PickableItem_LIT", "_Telekinetic", true},
-        {"Zot/PowerupItem_LIT", "_FXType", true},      {"Zot/GenericGUIFX", "_BorderMul", true},
-        {"Zot/GenericGUIFX", "_FXType", false},        {"Zot/ShadowShader", "_ZOffset", true},
+        {"Test/Character", "_FadeOut", true},   {"Test/Character", "_WhiteFlash", true},
+        {"Test/Character", "_SkinColor", true}, {"Test/Character", "_Pickable", false},
+        {"Test/Pickable", "_Pickable", true},   {"Test/Pickable", "_Telekinetic", true},
+        {"Test/Powerup", "_FXType", true},      {"Test/GUIFX", "_BorderMul", true},
+        {"Test/GUIFX", "_FXType", false},        {"Test/Shadow", "_ZOffset", true},
         {"Sprite/Default", "_FadeOut", false},         {"Sprite/Default", "_MainTex", true},
-        {"Zot/CharacterBase_LIT", "_fadeout", false},  // names are case-sensitive
+        {"Test/Character", "_fadeout", false},  // names are case-sensitive
     };
     for (const Case& c : cases) {
         const eng::Shader* s = eng::Shader::ByName(c.shader);
@@ -39,7 +39,7 @@ TEST_F(MaterialTest, HasPropertyFollowsTheShaderTable) {
 }
 
 TEST_F(MaterialTest, RendererInstanceIsACopyNamedAsAnInstance) {
-    auto shared = eng::Material::Create("Zot/CharacterBase_LIT", "Hero_mat");
+    auto shared = eng::Material::Create("Test/Character", "Hero_mat");
     shared->SetFloat("_FadeOut", 0.25f);
     auto* go = eng::GameObject::Create("hero");
     auto* r = go->AddComponent<eng::ToolkitSprite>();
@@ -58,7 +58,7 @@ TEST_F(MaterialTest, ShaderSwapKeepsValuesAndGlobalsFillUnsetNames) {
     eng::Material m(eng::Shader::ByName("Sprite/Default"));
     m.SetFloat("_WhiteFlash", 1);
     m.SetColor("_Color", eng::Color(1, 0, 0, 1));
-    m.SetShader(eng::Shader::ByName("Zot/CharacterBase_LIT"));
+    m.SetShader(eng::Shader::ByName("Test/Character"));
     EXPECT_FLOAT_EQ(m.GetFloat("_WhiteFlash"), 1);
     EXPECT_EQ(m.GetColor("_Color"), eng::Color(1, 0, 0, 1));
     eng::Material copy(m);

@@ -40,7 +40,7 @@ TEST_F(MeshEffectTest, QuadShowsItsTextureAndScrollsByTheMainTextureOffset) {
     Step();
     EXPECT_TRUE(Near(At(-5, 0), Color32(0, 255, 0))) << Describe(At(-5, 0));
     // The screen-quad shader darkens by _FadeOut.
-    q->sharedMaterial()->SetShader(eng::Shader::ByName("Zot/ScreenQuad"));
+    q->sharedMaterial()->SetShader(eng::Shader::ByName("Test/ScreenFade"));
     q->sharedMaterial()->SetTextureOffset("_MainTex", {0, 0});
     q->sharedMaterial()->SetFloat("_FadeOut", 1);
     Step();

@@ -71,7 +71,7 @@ TEST_F(TextureOffsetTest, WaterMaskYOffsetWrapsOverTheWholeTexture) {
     auto* go = eng::GameObject::Create("water");
     auto* s = go->AddComponent<eng::PlainSprite>();
     s->SetSprite(sprite);
-    s->SetSharedMaterial(eng::Material::Create("Zot/WaterMask"));
+    s->SetSharedMaterial(eng::Material::Create("Test/Scroll"));
     Step();
     EXPECT_TRUE(Near(At(0, 4), kRed));
     EXPECT_TRUE(Near(At(0, -4), kGreen));

@@ -162,7 +162,7 @@ TEST_F(TextMeshTest, TextMaterialSelectionDrawsAnOutlineInTheBorderColour) {
     auto* t = MakeText("\u2588");
     t->SetFontSize(30);
     t->SetAnchor(TextAnchor::MiddleCenter);
-    t->SetSharedMaterial(eng::Material::Create("Zot/Text"));
+    t->SetSharedMaterial(eng::Material::Create("Test/Text"));
     Step();
     eng::Rect box = t->layout().quads.at(0).box;
     const float mid = box.center().y;

@@ -1,0 +1,57 @@
+#include "support/TestShaders.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+
+namespace test {
+namespace {
+
+using Props = std::vector<std::string>;
+
+Props Join(std::initializer_list<Props> lists) {
+    Props out;
+    for (const Props& l : lists) out.insert(out.end(), l.begin(), l.end());
+    return out;
+}
+
+void Add(const char* name, eng::ShaderMode mode, Props props, bool lit = false) {
+    eng::Shader::Register(eng::ShaderDesc{name, mode, std::move(props), lit});
+}
+
+}  // namespace
+
+void RegisterTestShaders() {
+    using eng::ShaderMode;
+    const Props base{"_MainTex", "_Color"};
+    const Props fades{"_FadeOut", "_WhiteFlash", "_ZOffset", "_FlipX"};
+    const Props recolour{"_Mask",       "_SkinColor", "_TrousersColor", "_ShoesColor", "_WaistColor",   "_MetalColor",
+                         "_ShirtColor", "_ItemColor", "_HatColor",      "_HairColor",  "_ShirtColorMul"};
+    const Props powerFx{"_FXType", "_HpFlash", "_FXColor", "_TimedFX", "_VSpos"};
+    const Props borders{"_BorderBlinkColor", "_BorderBlink"};
+    Add("Test/Character", ShaderMode::Character,
+        Join({base, fades, recolour, powerFx, borders, Props{"_PsychicFX", "_ShieldFXColor", "_Telekinetic"}}), true);
+    Add("Test/Shadow", ShaderMode::Shadow, Props{"_MainTex", "_Color", "_ZOffset", "_FadeOut"});
+    Add("Test/Pickable", ShaderMode::Pickable, Join({base, fades, borders, Props{"_Pickable", "_Telekinetic"}}), true);
+    Add("Test/Powerup", ShaderMode::Powerup, Join({base, fades, powerFx, borders, Props{"_Pickable", "_Telekinetic"}}),
+        true);
+    Add("Test/EnvShadow", ShaderMode::EnvShadow, Props{"_MainTex", "_Color", "_ZOffset"});
+    Add("Test/GUIFX", ShaderMode::GUIFX,
+        Join({base, Props{"_BorderColor", "_InnerBorder", "_OuterBorder", "_BorderMul", "_FlashColor", "_FlashColor1",
+                          "_FadeOut", "_WhiteFlash", "_HpFlash", "_FXColor", "_Side", "_PsychicFX"}}));
+    Add("Test/Bar", ShaderMode::Bar,
+        Join({base, borders,
+              Props{"_FlashH", "_Toggle", "_IncreaseFXIntensity", "_FullFX", "_ErrorFX", "_Side", "_Speed",
+                    "_FadeOut"}}));
+    Add("Test/Text", ShaderMode::Text,
+        Join({base, Props{"_SelectedFX", "_Shear", "_CustomTime", "_EnterAnimation", "_BorderColor",
+                          "_IncreaseFXIntensity", "_Speed", "_FadeOut", "_Side"}}));
+    Add("Test/ScreenFade", ShaderMode::ScreenFade, Join({base, Props{"_FadeOut", "_YOffset"}}));
+    Add("Test/Sky", ShaderMode::Sky, Join({base, Props{"_Dawn", "_DayColor", "_NightColor"}}));
+    Add("Test/Scroll", ShaderMode::Sprite, Join({base, Props{"_YOffset"}}));
+    Add("Test/Net", ShaderMode::Sprite, Join({base, Props{"_Open"}}));
+}
+
+}  // namespace test
