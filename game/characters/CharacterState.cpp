@@ -204,8 +204,7 @@ void CharacterState::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVect
 // A computer-driven partner takes half: the human's hero should not lose him to the crowd.
 float CharacterState::FilterAttackDamage(CharacterAttack*, float damage) {
     Character* c = character();
-    const bool cpuGood = c && c->faction == Character::Faction::GOOD &&
-                         dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr;
+    const bool cpuGood = c && c->faction == Character::Faction::GOOD && c->commander && !c->commander->isHuman();
     return cpuGood ? damage * 0.5f : damage;
 }
 float CharacterState::FilterHitDamage(IDamagerItem*, float damage) { return damage; }
