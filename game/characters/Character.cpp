@@ -26,6 +26,7 @@
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
+#include "game/core/GameStats.h"
 #include "game/level/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/heroes/CharacterState_PICKUP.h"
@@ -181,12 +182,18 @@ float Character::GetSlotDistance(CharacterSlot* slot) {
 }
 
 // Until the difficulty tuning is loaded, a thrown body deals the tuning's normal-level base damage.
-float Character::GetDamageValue() { return 10.0f; }
+// A thrown body hits as hard as the difficulty says.
+float Character::GetDamageValue() {
+    GameStats* g = GameStats::instance();
+    return g ? g->thrownEnemyBaseDamage.GetValueByCurrentDifficulty() : 1.0f;
+}
 
-// Until the sprite frame anchors are tracked, the body is lifted by its origin.
+// The pixel anchor by which a carrier holds the body: the current frame's "PickPoint"; zero without one.
 eng::Vec3 Character::GetPickHandlePosition() {
-    const eng::Vec3 p = GetPosition();
-    return {p.x, p.y, 0.0f};
+    CharacterDrawer* d = drawer.Get();
+    eng::Vec3 world;
+    const auto p = d ? d->GetPointOfCurrentFrame("PickPoint", world) : std::nullopt;
+    return p ? eng::Vec3{p->point.x, p->point.y, 0.0f} : eng::Vec3{};
 }
 
 bool Character::TryToPick(Character* picker, CharacterHand* hand) {

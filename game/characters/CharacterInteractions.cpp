@@ -34,6 +34,25 @@ IPickableItem* CharacterInteractions::GetFirstItemInHands() {
     return nullptr;
 }
 
+IPickableItem* CharacterInteractions::GetItemInHand(int hand) const {
+    if (hand < 0 || hand >= static_cast<int>(_hands.size())) return nullptr;
+    return _hands[static_cast<std::size_t>(hand)].item();
+}
+
+float CharacterInteractions::GetItemsInHandsDamage() const {
+    // An enemy's blow counts only its first held item.
+    const Character* c = character();
+    const bool evil = c && c->faction == Character::Faction::EVIL;
+    float sum = 0.0f;
+    for (const CharacterHand& h : _hands) {
+        IPickableItem* item = h.item();
+        if (!item) continue;
+        if (auto* damager = dynamic_cast<IDamagerItem*>(item)) sum += damager->GetDamageValue();
+        if (evil) break;
+    }
+    return sum;
+}
+
 bool CharacterInteractions::IsItemInHand_TWO_HANDS() {
     auto* p = dynamic_cast<PickableItem*>(GetFirstItemInHands());
     return p && p->type == PickableItem::Type::TWO_HANDS;

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/characters/CharacterComponent.h"
 #include "game/characters/CharacterHand.h"
+#include "game/combat/CharacterAttack.h"
 
 namespace zot {
 
@@ -21,6 +22,9 @@ public:
     bool lookAlwaysRightMode = false;
     // Set by an attack state that ends with the attack buttons still held.
     bool attackInputsDownFromPreviousState = false;
+    // A follow-up queued during an attack's "CONCATENATE" frames, and the group it asks for.
+    bool attackInputsDownToConcatenate = false;
+    CharacterAttack::GROUP attackInputsDownToConcatenate_group = CharacterAttack::GROUP::ATTACK0;
 
     CharacterInteractions();
 
@@ -29,6 +33,11 @@ public:
     bool AreAllHandsFree() const;
     bool HasItemInHands() const;
     IPickableItem* GetFirstItemInHands();
+    // The item in hand 0 (right) or 1 (left); none for a free hand or another index.
+    IPickableItem* GetItemInHand(int hand) const;
+    // What the held items add to a blow (each pickable item's damage, by the holder's multiplier).
+    float GetItemsInHandsDamage() const;
+    bool psychicControlled = false;  // a psychic enemy drives the character; its blows lose their weight
     bool IsItemInHand_TWO_HANDS();
     // Hands in order (right first): the first free one whose pick the item accepts.
     bool PutInHand(IPickableItem* item);

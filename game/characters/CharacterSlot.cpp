@@ -31,6 +31,10 @@ bool CharacterSlot::Book(ISlotItem* item) {
     return true;
 }
 
+void CharacterSlot::Awake() {
+    if (!_originalLocalPosition) _originalLocalPosition = transform()->localPosition();
+}
+
 void CharacterSlot::UnBook() {
     if (ISlotItem* item = GetItem()) item->RemoveBooking(this);
     _item = nullptr;
@@ -99,7 +103,8 @@ static const auto kRegSlot = eng::Register<CharacterSlot, eng::Component>("Chara
                                  .Field("type", &CharacterSlot::type)
                                  .Field("isFrontForDirection", &CharacterSlot::isFrontForDirection)
                                  .Field("isTop", &CharacterSlot::isTop)
-                                 .Field("isBottom", &CharacterSlot::isBottom);
+                                 .Field("isBottom", &CharacterSlot::isBottom)
+                                 .Field("moveAwayFromPlayers", &CharacterSlot::moveAwayFromPlayers);
 static const auto kRegMgr = eng::Register<CharacterSlotsManager, CharacterComponent>("CharacterSlotsManager");
 
 }  // namespace zot

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,12 @@ public:
     int isFrontForDirection = 0;
     bool isTop = false;
     bool isBottom = false;
+    // The level's mirror space may move the slot away from the players' side.
+    bool moveAwayFromPlayers = false;
+    // The slot's layout place relative to its owner, taken when it first wakes.
+    std::optional<eng::Vec3> _originalLocalPosition;
 
+    void Awake() override;
     eng::Vec3 GetPosition() const;
     State state() const { return _state; }
     void SetState(State s) { _state = s; }

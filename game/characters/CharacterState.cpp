@@ -1,5 +1,8 @@
 #include "game/characters/CharacterState.h"
 
+#include <set>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/nav/NavAgent.h"
@@ -17,6 +20,12 @@
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/combat/states/CharacterState_HITTED.h"
+#include "game/audio/AudioManager.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/ZotCONSTS.h"
+#include "game/fx/ZotGFXS.h"
+#include "game/save/Options.h"
 #include "game/core/Game.h"
 #include "game/level/LevelManager.h"
 #include "game/heroes/CharacterState_STUNNED_PLAYER.h"
@@ -83,10 +92,121 @@ void CharacterState::ProcessInput(InputState& source) {
     _inputState.CopyFrom(source, true);
 }
 
-// The victim's side of a hit comes with the hit resolution.
-void CharacterState::ProcessAttacked(CharacterAttack*) {}
-void CharacterState::ProcessHit(IDamagerItem*, const eng::Vec3&, DamagerHitType) {}
-float CharacterState::FilterAttackDamage(CharacterAttack*, float damage) { return damage; }
+void CharacterState::ProcessAttacked(CharacterAttack* attack) {
+    Character* victim = character();
+    Character* attacker = attack ? attack->character() : nullptr;
+    if (!victim || !attack) return;
+    CharacterStats* vs = victim->stats.Get();
+    CharacterStats* as = attacker ? attacker->stats.Get() : nullptr;
+    CharacterAttack::AttackArea* area = attack->GetCurrentArea();
+
+    float damage = (area ? area->GetDamage(attack) : 0.0f) * (as ? as->currentDamageValue() : 1.0f);
+    if (attack->limb != CharacterAttack::LIMB::FOOT_L && attacker && attacker->interactions)
+        damage += attacker->interactions->GetItemsInHandsDamage();
+    damage = FilterAttackDamage(attack, damage);
+    if (vs) damage = vs->FilterAttackDamage(attack, nullptr, damage);
+    if (damage <= 0.0f) return;
+
+    const auto result = vs ? vs->ApplyDamage(damage, attacker) : CharacterStats::APPLYDAMAGE_RESULTS::SUCCESS;
+    eng::Log::Info(victim->gameObject()->name() + " hit by " + (attacker ? attacker->gameObject()->name() : "?") + "/" +
+                   attack->gameObject()->name() + ": " + std::to_string(damage) + " damage, health " +
+                   std::to_string(vs ? vs->health : 0.0f));
+    // The hit state replaces this one; everything below goes through locals, not through this state.
+    const bool autoChange = _autoChangeToHitted;
+    if (result != CharacterStats::APPLYDAMAGE_RESULTS::ARMOR && autoChange)
+        if (auto* hit = ChangeState<CharacterState_HITTED>()) hit->Initialize(attack, area);
+    ResolveAttackConsequences(victim, attacker, attack, damage);
+}
+
+void CharacterState::ResolveAttackConsequences(Character* victim, Character* attacker, CharacterAttack* attack,
+                                               float damage) {
+    CharacterStats* vs = victim->stats.Get();
+    CharacterStats* as = attacker ? attacker->stats.Get() : nullptr;
+    if (vs) vs->adrenaline += damage * 0.1f;
+    if (as) as->adrenaline += damage * 0.1f;
+
+    const bool isQuab = LevelManager::exists() && victim == LevelManager::instance()->quab.Get();
+    const std::vector<AudioParam> target = {AudioParam("Target", isQuab ? 0.0f : 1.0f)};
+    if (attack->disableHitFXs) {
+        AudioManager::PlayEvent(attack->sfxHit, victim->GetPosition(), 1.0f, target);
+    } else {
+        PlayAttackFXs(victim, attack);
+    }
+    CameraServices::Shake(0.2f, static_cast<int>(attack->group) > 0 ? 0.05f : 0.0f, true);
+
+    // Hit-stop: the attacker first, then the victim.
+    const auto& waits = ZotCONSTS::Get();
+    bool still = true;
+    eng::Seconds attackerWait{0};
+    if (attack->customStillFrame) {
+        if (attack->customStillFrameLen <= 0.0f) still = false;
+        attackerWait = eng::Seconds(attack->customStillFrameLen);
+    } else if (attack->group == CharacterAttack::GROUP::ATTACK0) {
+        const float extra = std::min(std::max(attack->extraSpeed, 0.0f), 10.0f);
+        const int index = static_cast<int>((1.0f / Game::timeMul) * 0.3f * (10.0f - extra));
+        const int last = static_cast<int>(waits.WAIT_FOR_SECONDS.size()) - 1;
+        attackerWait = last >= 0 ? waits.WAIT_FOR_SECONDS[static_cast<std::size_t>(std::clamp(index, 0, last))]
+                                 : eng::Seconds(0);
+    } else {
+        attackerWait = waits.WAIT_FOR_SECONDS_025;
+    }
+    if (still) {
+        if (CharacterDrawer* d = attacker ? attacker->drawer.Get() : nullptr) d->StillFrame(attackerWait);
+        eng::Seconds victimWait = waits.WAIT_FOR_SECONDS_010;
+        if (victim->faction == Character::Faction::EVIL) {
+            const Options* o = Options::instance();
+            const bool hitStop = o && o->hitStop && o->hitStop->boolValue();
+            victimWait = attack->customStillFrame ? eng::Seconds(attack->customStillFrameLen)
+                         : hitStop               ? waits.WAIT_FOR_SECONDS_025
+                                                 : waits.WAIT_FOR_SECONDS_010;
+        }
+        if (CharacterDrawer* d = victim->drawer.Get()) d->StillFrame(victimWait);
+    }
+
+    if (!attacker) return;
+    if (vs && as) {
+        const float value = attack->points * vs->attackTargetPointsMul * as->attackerPointsMul + vs->attackTargetPointsAdd +
+                            as->attackerPointsAdd;
+        as->points.AddPoint(value);
+    }
+    attacker->events.CallAttackHit(attack, victim);
+    if (as) as->attacksQTY += 1;
+    if (vs) vs->hitsQTY += 1;
+    attack->hitQTY += 1;
+    attack->currentHitQTY += 1;
+}
+
+void CharacterState::PlayAttackFXs(Character* victim, CharacterAttack* attack) {
+    ZotGFXS::CreateAttackHitFX(attack);
+    const bool isQuab = LevelManager::exists() && victim == LevelManager::instance()->quab.Get();
+    AudioManager::PlayEvent(attack->sfxHit, victim->GetPosition(), 1.0f, {AudioParam("Target", isQuab ? 0.0f : 1.0f)});
+    // The held item's own hit sound comes with the items' sounds.
+    const Options* o = Options::instance();
+    if (o && o->whiteFlash && o->whiteFlash->boolValue())
+        if (CharacterDrawer* d = victim->drawer.Get()) d->WhiteFlash();
+}
+
+void CharacterState::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) {
+    Character* victim = character();
+    if (!victim || !damager) return;
+    const float d = FilterHitDamage(damager, damager->GetDamageValue());
+    if (d <= 0.0f) return;
+    CharacterStats* vs = victim->stats.Get();
+    const auto result = vs ? vs->ApplyDamage(d, nullptr) : CharacterStats::APPLYDAMAGE_RESULTS::SUCCESS;
+    if (result != CharacterStats::APPLYDAMAGE_RESULTS::ARMOR && _autoChangeToHitted)
+        if (auto* hit = ChangeState<CharacterState_HITTED>()) hit->Initialize(damager, {pushVector.x, pushVector.y, 0.0f}, hitType);
+    if (auto* element = dynamic_cast<IGameElement*>(damager)) ZotGFXS::CreateHitFX(element->GetPosition());
+    damager->OnMakeDamage(victim, d);
+    if (victim->faction == Character::Faction::EVIL)
+        AudioManager::PlayOneShot("event:/Characters/Enemies/EnemieBase/Grunts/EnemyGrunt", victim->gameObject());
+}
+
+// A computer-driven partner takes half: the human's hero should not lose him to the crowd.
+float CharacterState::FilterAttackDamage(CharacterAttack*, float damage) {
+    Character* c = character();
+    const bool cpuGood = c && c->faction == Character::Faction::GOOD && c->commander && !c->commander->isHuman();
+    return cpuGood ? damage * 0.5f : damage;
+}
 float CharacterState::FilterHitDamage(IDamagerItem*, float damage) { return damage; }
 
 void CharacterState::MakeNavMeshAgentPushableByPlayers(bool apply) {
@@ -271,6 +391,12 @@ bool CharacterState::ListenThrowInputs() {
         i->DropAllItems(1.0f);
     }
     return true;
+}
+
+void CharacterState::BackToIdleUntilBuilt(const char* stateName) {
+    static std::set<std::string> reported;
+    if (reported.insert(stateName).second) eng::Log::Warning(std::string(stateName) + " is not built yet: back to idle");
+    ChangeState<CharacterState_IDLE>();
 }
 
 bool CharacterState::ListenBlockInput() {

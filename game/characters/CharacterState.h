@@ -54,6 +54,12 @@ public:
     virtual void SnapOnGroundNavMesh(float, float) {}
     virtual void MakeNavMeshAgentPushableByPlayers(bool apply);
 
+    // What follows a damaging blow on `victim` once the damage is in: adrenaline, effects, shake,
+    // hit-stop, points, the attack-hit event and the counters. Reads nothing of the state, which the
+    // hit state may have replaced by then.
+    static void ResolveAttackConsequences(Character* victim, Character* attacker, CharacterAttack* attack, float damage);
+    static void PlayAttackFXs(Character* victim, CharacterAttack* attack);
+
     void SyncDirection();
     void ForceDirection(const eng::Vec3& dir);
     void PlayAnimationByName(std::int32_t anim, const std::string& animName, float fps);
@@ -89,6 +95,10 @@ public:
     bool ListenBlockInput();
 
 protected:
+    // For states whose behaviour is not built yet: back to idle, with one log line per state kind, so
+    // no button can leave a fighter stuck in them.
+    void BackToIdleUntilBuilt(const char* stateName);
+
     enum class AttackInput { None, Interacted, Attack };
     AttackInput PrepareAttackInput(bool buttonState, CharacterAttack::GROUP group, bool ignoreIfGotSomethingInHands);
     CharacterAttack* FindComboAttack(InputBuffer& buffer, CharacterAttack::GROUP group);

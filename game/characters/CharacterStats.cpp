@@ -40,11 +40,9 @@ bool CharacterStats::isAching() {
 float CharacterStats::currentDamageValue() {
     float value = strength;
     if (GameStats_CharacterStatsOverrideGroup* g = gameStat()) value *= g->dmgMultiplier().GetValueByCurrentDifficulty();
-    // Read by name: the psychic control comes with the interactions' later parts.
     Character* c = character();
-    if (CharacterInteractions* i = c ? c->interactions.Get() : nullptr) {
-        if (eng::FieldOf(*i, "psychicControlled").Get<bool>().value_or(false)) value *= 0.1f;
-    }
+    if (CharacterInteractions* i = c ? c->interactions.Get() : nullptr)
+        if (i->psychicControlled) value *= 0.1f;
     return value;
 }
 
@@ -122,7 +120,7 @@ bool CharacterStats::IsBlocking() {
     if (dynamic_cast<CharacterState_ATTACK0*>(s)) {
         // The attack state runs the attack manager's current attack; a block attack blocks.
         CharacterAttack* attack = c->attacks ? c->attacks->currentAttack.Get() : nullptr;
-        return attack && eng::Registry::IsA(*attack, "CharacterAttack_BLOCK");
+        return dynamic_cast<CharacterAttack_BLOCK*>(attack) != nullptr;
     }
     return false;
 }

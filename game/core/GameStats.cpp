@@ -178,12 +178,7 @@ int GameStats::StunnedEnemiesCount() {
 }
 
 float GameStats::StunPercentageOf(CharacterAttack* attack) {
-    if (!attack) return 0.0f;
-    // Read by name so attacks that carry no stun chance simply never stun by the roll.
-    eng::FieldView f = eng::FieldOf(*attack, "stunPercentage");
-    if (auto v = f.Get<float>()) return *v;
-    if (auto v = f.Get<int>()) return static_cast<float>(*v);
-    return 0.0f;
+    return attack ? attack->stunPercentage : 0.0f;
 }
 
 // ---- registration ----

@@ -25,18 +25,13 @@ namespace {
 
 bool InCutscene(Character* c) { return c && dynamic_cast<CharacterState_CUTSCENE*>(c->currentState()) != nullptr; }
 
-// Whether the slot leaves its layout place for the mirror space to move it. Read by name so that the
-// slot's own flag counts as soon as the slot carries it; slots without one stay out of the mirror.
-bool MovesAwayFromPlayers(CharacterSlot* slot) {
-    if (!slot) return false;
-    return eng::FieldOf(*slot, "moveAwayFromPlayers").Get<bool>().value_or(false);
-}
+// Whether the slot leaves its layout place for the mirror space to move it.
+bool MovesAwayFromPlayers(CharacterSlot* slot) { return slot && slot->moveAwayFromPlayers; }
 
 // The slot's layout place relative to its owner: the one the slot keeps when it has it, else where it
 // stands now.
 eng::Vec3 OriginalLocalPosition(CharacterSlot* slot) {
-    if (auto kept = eng::FieldOf(*slot, "_originalLocalPosition").Get<eng::Vec3>()) return *kept;
-    return slot->transform()->localPosition();
+    return slot->_originalLocalPosition.value_or(slot->transform()->localPosition());
 }
 
 eng::GameObject* FromTemplate(const char* path, const eng::Vec3& at) {

@@ -8,6 +8,12 @@ namespace zot {
 
 class CharacterState_CLIMB : public CharacterState {
 public:
+    // Until the move is built the fighter stands up again at once.
+    void Update() override {
+        CharacterState::Update();
+        BackToIdleUntilBuilt("CharacterState_CLIMB");
+    }
+
     void SetClimbable(ClimbableElement* element) { this->element = element; }
     eng::Ref<ClimbableElement> element;
 };

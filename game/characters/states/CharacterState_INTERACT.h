@@ -8,6 +8,12 @@ namespace zot {
 
 class CharacterState_INTERACT : public CharacterState {
 public:
+    // Until the move is built the fighter stands up again at once.
+    void Update() override {
+        CharacterState::Update();
+        BackToIdleUntilBuilt("CharacterState_INTERACT");
+    }
+
     void SetInteractiveItem(InteractiveItem* item) { this->item = item; }
     eng::Ref<InteractiveItem> item;
 };

@@ -6,6 +6,13 @@
 namespace zot {
 
 class CharacterState_THROW : public CharacterState {
+public:
+    // Until the move is built the fighter stands up again at once.
+    void Update() override {
+        CharacterState::Update();
+        BackToIdleUntilBuilt("CharacterState_THROW");
+    }
+
 };
 
 }  // namespace zot

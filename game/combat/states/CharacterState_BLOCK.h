@@ -6,6 +6,13 @@
 namespace zot {
 
 class CharacterState_BLOCK : public CharacterState {
+public:
+    // Until the move is built the fighter stands up again at once.
+    void Update() override {
+        CharacterState::Update();
+        BackToIdleUntilBuilt("CharacterState_BLOCK");
+    }
+
 };
 
 }  // namespace zot

@@ -104,16 +104,16 @@ TEST_F(CharacterEntity, IgnorableRuleFollowsStatesFlagsAndTheMasterSwitch) {
     const Row rows[] = {{"CharacterState_IDLE", false},   {"CharacterState_DEAD", true},
                         {"CharacterState_THROWED", true}, {"CharacterState_PICKED", true},
                         {"CharacterState_MINIGAME", true}, {"CharacterState_CUTSCENE", true},
-                        {"CharacterState_STUNNED", false}, {"CharacterState_BLOCK", false}};
+                        {"CharacterState_STUNNED", true},  {"CharacterState_BLOCK", false}};
     for (const Row& r : rows) {
         ASSERT_NE(m->ChangeState(r.state), nullptr) << r.state;
         thug->UpdateIgnorableState();
         EXPECT_EQ(thug->IsIgnorable(), r.ignorable) << r.state;
     }
     auto* stunned = m->ChangeState<zot::CharacterState_STUNNED>();
-    stunned->ignorable = true;
+    stunned->ignorable = false;
     thug->UpdateIgnorableState();
-    EXPECT_TRUE(thug->IsIgnorable()) << "a stunned state answers for itself";
+    EXPECT_FALSE(thug->IsIgnorable()) << "a stunned state answers for itself";
 
     m->ChangeState<zot::CharacterState_IDLE>();
     thug->UpdateIgnorableState();

@@ -34,12 +34,11 @@ public:
                           (ListenBlockInput() ? " block" : " -"));
     }
 };
-// An attack state that listens for combos on the shared buffer.
+// An attack state that only listens for combos on the shared buffer: the attack itself never runs.
 class CharacterState_TESTCOMBO : public zot::CharacterState_ATTACK0 {
 public:
     static inline bool matched = false;
     void Update() override {
-        CharacterState_ATTACK0::Update();
         if (canListenCombos)
             matched = ListenAttackComboInput<CharacterState_TESTCOMBO>(inputState().buffer(),
                                                                        zot::CharacterAttack::GROUP::COMBO0) || matched;

@@ -25,13 +25,9 @@ namespace {
 using zot::GameStats;
 using zot::GameStats_GlobalStat;
 
-// An attack carrying a stun chance, the way the attack system's attacks will.
-class TEST_StunAttack : public zot::CharacterAttack {
-public:
-    float stunPercentage = 0.0f;
-};
-const auto kRegAttack =
-    eng::Register<TEST_StunAttack, zot::CharacterAttack>("TEST_StunAttack").Field("stunPercentage", &TEST_StunAttack::stunPercentage);
+// A bare attack; only its stun chance matters here.
+class TEST_StunAttack : public zot::CharacterAttack {};
+const auto kRegAttack = eng::Register<TEST_StunAttack, zot::CharacterAttack>("TEST_StunAttack");
 
 void SetDifficulty(int d) {
     zot::Options* o = zot::Options::instance();

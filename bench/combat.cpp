@@ -1,0 +1,100 @@
+// Cost of a frame of melee: both heroes and N basic enemies in one level, every fighter that stands
+// idle starts its attack again, so hit passes run every frame and blows keep landing. The time covers the
+// whole frame (the fighters' states, attacks, victims' pipelines, drawers); compare the counts for the
+// cost of each extra fighter. Goal: under 0.3 ms per frame of combat for 2 heroes and 30 enemies.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/CharacterStats.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/level/LevelManager.h"
+
+namespace {
+
+std::string ContentDir() {
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../content";
+}
+
+zot::Character* Spawn(const char* path, const eng::Vec3& at) {
+    auto t = eng::Resources::Load<eng::Template>(path);
+    eng::GameObject* go = t ? eng::Instantiate(t, at, eng::Quat{}) : nullptr;
+    return go ? go->GetComponent<zot::Character>() : nullptr;
+}
+
+struct Arena {
+    std::vector<zot::Character*> fighters;
+
+    bool Build(int enemies) {
+        eng::World::ResetForTests();
+        if (!eng::SceneManager::LoadSceneNow("LVL_TESTBED")) return false;
+        zot::Character* quab = Spawn("Characters/HERO_QUAB", {-1, 0, 0});
+        zot::Character* orvanel = Spawn("Characters/HERO_ORVANEL", {1, 0, 0.5f});
+        if (!quab || !orvanel) return false;
+        eng::GameObject* go = eng::GameObject::Create("_LEVEL");
+        go->SetActive(false);
+        auto* lm = go->AddComponent<zot::LevelManager>();
+        lm->quab = quab;
+        lm->orvanel = orvanel;
+        go->SetActive(true);
+        fighters = {quab, orvanel};
+        for (int i = 0; i < enemies; ++i) {
+            // Two crowds, one on each side of the heroes, all within reach of someone.
+            const float side = i % 2 == 0 ? 1.0f : -1.0f;
+            const eng::Vec3 at{side * (2.0f + 0.3f * static_cast<float>(i / 2 % 5)), 0, 0.4f * static_cast<float>(i / 10)};
+            zot::Character* e = Spawn("Characters/ENEMY_BASE", at);
+            if (!e) return false;
+            e->SetDirection({-side, 0, 0});
+            fighters.push_back(e);
+        }
+        for (int i = 0; i < 3; ++i) eng::World::Frame(1.0f / 60.0f);
+        return true;
+    }
+
+    // Everybody standing strikes again; nobody runs out of health.
+    void Provoke() {
+        for (zot::Character* c : fighters) {
+            if (c->stats) c->stats->health = c->stats->maxHealth;
+            if (!dynamic_cast<zot::CharacterState_IDLE*>(c->currentState())) continue;
+            c->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0);
+            c->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        }
+    }
+};
+
+void BM_CombatFrame(benchmark::State& state) {
+    setenv("ZOT_CONTENT_DIR", ContentDir().c_str(), 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    eng::Log::SetConsole(false);
+    eng::Log::SetEnabled(false);
+    Arena arena;
+    if (!arena.Build(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the arena could not be built");
+        return;
+    }
+    for (auto _ : state) {
+        arena.Provoke();
+        eng::World::Frame(1.0f / 60.0f);
+    }
+    state.counters["fighters"] = static_cast<double>(arena.fighters.size());
+    eng::World::ResetForTests();
+}
+BENCHMARK(BM_CombatFrame)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

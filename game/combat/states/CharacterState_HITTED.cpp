@@ -1,0 +1,85 @@
+#include "game/combat/states/CharacterState_HITTED.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterDrawer.h"
+#include "game/characters/CharacterStats.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/core/Game.h"
+
+namespace zot {
+
+void CharacterState_HITTED::Initialize(CharacterAttack* attack, CharacterAttack::AttackArea* area) {
+    _speed = eng::Random::Float(5.0f, 20.0f);
+    SetPushVector(attack, area);
+}
+
+void CharacterState_HITTED::Initialize(IDamagerItem*, const eng::Vec3& pushVector, DamagerHitType) {
+    _speed = eng::Random::Float(5.0f, 20.0f);
+    _pushVector = {pushVector.x, pushVector.y, 0.0f};
+}
+
+void CharacterState_HITTED::SetPushVector(CharacterAttack* attack, CharacterAttack::AttackArea* area) {
+    if (!attack || !area) return;
+    const eng::Vec3 f = attack->characterDirection();
+    eng::Vec3 v = eng::Quat::Euler(area->direction.x, area->direction.y, area->direction.z) * eng::Vec3{0, 0, 1};
+    v = v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized();
+    const eng::Vec3 d = f.Length() < 1e-5f ? v : eng::Quat::LookRotation(f, eng::Vec3{0, 1, 0}) * v;
+    if (auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(attack)) {
+        const float maxT = charged->maxChargeTimeToPerformAttack;
+        const float k = maxT > 0.0f ? std::clamp(charged->chargingTime / maxT, 0.0f, 1.0f) : 1.0f;
+        _pushVector = d * (area->pushRange.x + (area->pushRange.y - area->pushRange.x) * k);
+        _fromChargedAttack = true;
+    } else {
+        _pushVector = d * eng::Random::Float(area->pushRange.x, area->pushRange.y) * 0.5f;
+    }
+    _pushVector.z = 0.0f;
+}
+
+void CharacterState_HITTED::Begin() {
+    CharacterState::Begin();
+    Character* c = character();
+    if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr) {
+        // A character without a hit clip keeps standing.
+        if (!d->PlayAnimation(CharacterAnimation::HITTED, 0.0f, 0.0f)) d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
+    }
+    MakeNavMeshAgentPushableByPlayers(true);
+}
+
+void CharacterState_HITTED::End() { MakeNavMeshAgentPushableByPlayers(false); }
+
+void CharacterState_HITTED::UpdatePushVector() {
+    const float dt = Game::deltaTime();
+    const float k = std::clamp(_speed * dt * 3.0f, 0.0f, 1.0f);
+    _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * k;
+    if (Character* c = character()) c->Move(_pushVector * std::clamp(dt, 0.0f, 0.05f) * 3.0f);
+}
+
+bool CharacterState_HITTED::ListenStun() {
+    Character* c = character();
+    CharacterStats* s = c ? c->stats.Get() : nullptr;
+    if (!s || s->health > 0.0f) return false;
+    if (s->isStunnable) {
+        ChangeState<CharacterState_STUNNED>();
+    } else if (!s->cantDie) {
+        ChangeState<CharacterState_DEAD>();
+    }
+    return true;
+}
+
+void CharacterState_HITTED::Update() {
+    CharacterState::Update();
+    if (ListenStun()) return;
+    UpdatePushVector();
+    _time += Game::deltaTime();
+    if (_pushVector.Length() <= 0.01f || _time > HIT_TIME) ChangeState<CharacterState_IDLE>();
+}
+
+static const auto kReg = eng::Register<CharacterState_HITTED, CharacterState>("CharacterState_HITTED");
+
+}  // namespace zot

@@ -1,0 +1,149 @@
+// The attack from press to the victim: a blow on a standing enemy with its damage, hit-stop, flash and
+// points; the forced pass at clip end; the computer's anticipation ramp; the victim's pipeline order.
+#include <gtest/gtest.h>
+
+#include "game/level/PlayerManager.h"
+
+#include "CombatFixture.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteAnimator.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterStats.h"
+#include "game/combat/states/CharacterState_HITTED.h"
+#include "game/fx/HitFX.h"
+
+namespace {
+
+using test::CombatLevel;
+using zot::Character;
+using zot::CharacterAttack;
+
+class Attack : public CombatLevel {
+protected:
+    void SetUp() override {
+        CombatLevel::SetUp();
+        // Both heroes computer-driven, whatever an earlier test joined.
+        zot::PlayerManager::Leave(0);
+        zot::PlayerManager::Leave(1);
+        Build();
+        enemy = Enemy(quab->GetPosition() + eng::Vec3{1.5f, 0, 0});
+        ASSERT_NE(enemy, nullptr);
+    }
+    Character* enemy = nullptr;
+};
+
+TEST_F(Attack, AHeroBlowOnAStandingEnemyTakesItsDamageWithHitStopFlashAndPoints) {
+    CharacterAttack* punch = AttackNamed(quab, "Punch1");
+    ASSERT_NE(punch, nullptr);
+    const float expected = punch->targetAreas[0].damage * quab->stats->currentDamageValue();
+    StartAttack(quab, punch);
+    ASSERT_TRUE(StepUntil([&] { return enemy->stats->health < 100.0f; }, 60)) << "the blow never landed";
+
+    EXPECT_FLOAT_EQ(enemy->stats->health, 100.0f - expected);
+    EXPECT_TRUE(quab->drawer->IsInStillFrame()) << "the attacker holds";
+    EXPECT_TRUE(enemy->drawer->IsInStillFrame()) << "the victim holds";
+    EXPECT_FLOAT_EQ(quab->stats->points.addingPoints(), punch->points * 100.0f);
+    EXPECT_EQ(quab->stats->attacksQTY, 1);
+    EXPECT_EQ(enemy->stats->hitsQTY, 1);
+    EXPECT_EQ(punch->currentHitQTY, 1);
+    EXPECT_NEAR(enemy->stats->adrenaline, expected * 0.1f, 0.02f) << "less what a frame's decay took";
+    Step(2);
+    auto* fx = eng::World::FindFirst<zot::HitFX>();
+    ASSERT_NE(fx, nullptr) << "a flash at the fist";
+
+    EXPECT_TRUE(StepUntil([&] { return Idle(quab) && Idle(enemy); }, 180)) << "both stand again";
+    EXPECT_FLOAT_EQ(enemy->stats->health, 100.0f - expected) << "one blow, one hit";
+}
+
+TEST_F(Attack, AnAttackWhoseAreaNeverOpensHitsOnceWhenItsClipEnds) {
+    CharacterAttack* punch = AttackNamed(quab, "Punch1");
+    punch->targetAreas[0].animationEventName = "";  // opens only on the forced pass
+    StartAttack(quab, punch);
+    int frames = 0;
+    while (enemy->stats->health >= 100.0f && frames < 120) {
+        EXPECT_FALSE(punch->IsPerformed()) << "nothing fired before the end, frame " << frames;
+        Step(1);
+        ++frames;
+    }
+    EXPECT_LT(enemy->stats->health, 100.0f);
+    EXPECT_GE(frames, 5) << "not before the clip ended (6 frames at 15 fps)";
+    StepUntil([&] { return Idle(quab); });
+    EXPECT_EQ(punch->currentHitQTY, 1);
+}
+
+TEST_F(Attack, OnlyAComputerFighterRampsItsClipSpeedUp) {
+    struct Case {
+        const char* what;
+        bool human;
+        bool anticipation;
+        bool ramps;
+    };
+    const Case cases[] = {{"computer", false, true, true},
+                          {"computer, no anticipation", false, false, false},
+                          {"human", true, true, false}};
+    for (const Case& c : cases) {
+        CharacterAttack* punch = AttackNamed(enemy, "Punch");
+        punch->animationAnticipation = c.anticipation;
+        punch->animationAnticpiationCurve = eng::Curve::Linear(0, 0, 1, 1);
+        punch->animationAnticipationSpeed = 1.0f;
+        auto* d = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(enemy->drawer.Get());
+        ASSERT_NE(d, nullptr);
+        if (c.human) {
+            // The heavy hero stands in as the human attacker.
+            punch = AttackNamed(quab, "Punch1");
+            d = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(quab->drawer.Get());
+            zot::PlayerManager::Join(0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+            Step(2);
+            ASSERT_TRUE(quab->commander->isHuman());
+            punch->Begin(false);
+        } else {
+            StartAttack(enemy, punch);
+        }
+        Step(2);
+        const float full = punch->animationFPS;
+        const float now = d->mainAnimator()->fps();
+        if (c.ramps) {
+            EXPECT_LT(now, full * 0.5f) << c.what;
+            Step(40);
+            EXPECT_GT(d->mainAnimator()->fps(), full * 0.5f) << c.what << ": the ramp climbs";
+        } else {
+            EXPECT_FLOAT_EQ(now, full) << c.what;
+        }
+        punch->End();
+        Step(1);
+    }
+}
+
+TEST_F(Attack, TheVictimPipelineStopsOnNoDamageAndHalvesAComputerPartner) {
+    Character* thug = enemy;
+    CharacterAttack* punch = AttackNamed(thug, "Punch");
+    const float blow = punch->targetAreas[0].damage * thug->stats->currentDamageValue();
+    struct Case {
+        const char* what;
+        float areaDamage;
+        bool autoHit;
+        float lost;  // health the heavy hero (computer-driven) loses
+        bool hitState;
+    };
+    const Case cases[] = {
+        {"no damage: nothing at all", 0.0f, true, 0.0f, false},
+        {"a computer partner takes half", 1.0f, true, blow * 0.5f, true},
+        {"a state that keeps its place still takes the damage", 1.0f, false, blow * 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        quab->stats->health = 100.0f;
+        const int hits = quab->stats->hitsQTY;
+        const float points = thug->stats->points.addingPoints();
+        punch->targetAreas[0].damage = c.areaDamage;
+        if (!c.autoHit) quab->currentState()->DontAutoChangeToHittedStateOnHits();
+        quab->commander->ProcessAttacked(punch);
+        EXPECT_FLOAT_EQ(quab->stats->health, 100.0f - c.lost) << c.what;
+        EXPECT_EQ(dynamic_cast<zot::CharacterState_HITTED*>(quab->currentState()) != nullptr, c.hitState) << c.what;
+        EXPECT_EQ(quab->stats->hitsQTY, hits + (c.lost > 0 ? 1 : 0)) << c.what;
+        EXPECT_EQ(thug->stats->points.addingPoints() > points, c.lost > 0 && punch->points > 0) << c.what;
+        Step(1);
+    }
+}
+
+}  // namespace

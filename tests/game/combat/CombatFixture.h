@@ -1,0 +1,42 @@
+// Both heroes and basic enemies in a level, with helpers to start an attack and to wait for a state.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/HeroesLevel.h"
+#include "game/characters/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/CharacterAttack.h"
+#include "game/combat/CharacterAttackManager.h"
+
+namespace test {
+
+class CombatLevel : public HeroesLevel {
+protected:
+    zot::Character* Enemy(const eng::Vec3& at) {
+        zot::Character* e = Spawn("Characters/ENEMY_BASE", at);
+        Step(1);
+        return e;
+    }
+    zot::CharacterAttack* AttackNamed(zot::Character* c, const std::string& name) {
+        return c->attacks->GetByName(name);
+    }
+    // Makes the attack current and enters the attacking state, as a press or a rule does.
+    zot::CharacterState_ATTACK0* StartAttack(zot::Character* c, zot::CharacterAttack* attack) {
+        c->attacks->SetAttack(attack);
+        return c->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+    }
+    // Steps until `done` holds, at most `frames` frames; true when it held.
+    bool StepUntil(const std::function<bool()>& done, int frames = 240) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step(1);
+        }
+        return done();
+    }
+    static bool Idle(zot::Character* c) { return dynamic_cast<zot::CharacterState_IDLE*>(c->currentState()) != nullptr; }
+};
+
+}  // namespace test

@@ -1,0 +1,53 @@
+// A human's chain of blows: a press during an attack's "CONCATENATE" frames queues the next blow of the
+// chain; without presses the first blow ends in idle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CombatFixture.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/level/PlayerManager.h"
+
+namespace {
+
+using BS = zot::InputState::ButtonState;
+
+class Combo : public test::CombatLevel {
+protected:
+    void SetUp() override {
+        CombatLevel::SetUp();
+        zot::PlayerManager::Join(0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+        Build();
+        ASSERT_TRUE(quab->commander->isHuman());
+    }
+    // Runs until the hero stands again; the names of the attacks performed, in order.
+    std::vector<std::string> Run(bool pressDuringAttacks) {
+        std::vector<std::string> seen;
+        Source(quab).attack0 = BS::DOWN;
+        Step(1);
+        for (int frame = 0; frame < 300; ++frame) {
+            if (pressDuringAttacks && frame % 2 == 0) Source(quab).attack0 = BS::DOWN;
+            Step(1);
+            auto* s = dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState());
+            zot::CharacterAttack* a = s ? s->currentAttack() : nullptr;
+            if (a && a->isRunning() && (seen.empty() || seen.back() != a->gameObject()->name()))
+                seen.push_back(a->gameObject()->name());
+            if (!s && frame > 2) break;
+        }
+        return seen;
+    }
+};
+
+TEST_F(Combo, PressesOnTheConcatenateFramesChainTheThreeBlows) {
+    EXPECT_EQ(Run(true), (std::vector<std::string>{"Punch1", "Punch2", "Punch3"}));
+    EXPECT_TRUE(Idle(quab));
+    EXPECT_FALSE(quab->interactions->attackInputsDownToConcatenate);
+}
+
+TEST_F(Combo, WithoutAFollowUpTheFirstBlowEndsInIdle) {
+    EXPECT_EQ(Run(false), (std::vector<std::string>{"Punch1"}));
+    EXPECT_TRUE(Idle(quab));
+}
+
+}  // namespace
