@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ContentPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -30,14 +31,7 @@ const std::any kNoData;
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-std::string DefaultContentDir() {
-    if (const char* env = std::getenv("ZOT_CONTENT_DIR"); env && *env) return env;
-#ifdef ZOT_CONTENT_DIR
-    return ZOT_CONTENT_DIR;
-#else
-    return "content";
-#endif
-}
+std::string DefaultContentDir() { return ContentPath::Root().string(); }
 
 InstanceSlot* SlotOf(std::uint32_t slot, std::uint32_t generation) {
     System* s = Sys();
@@ -341,8 +335,8 @@ bool Audio::Init(const AudioSettings& settings) {
     sys.output.Open(settings.output, sys.settings.sampleRate);
     for (const std::string& bank : settings.startupBanks) {
         std::string file = SafeJoin(sys.audioDir, "banks/" + bank + ".json");
-        std::ifstream probe(file);
-        if (!file.empty() && probe) LoadBank(bank, true);
+        std::error_code ec;
+        if (!file.empty() && std::filesystem::is_regular_file(file, ec)) LoadBank(bank, true);
     }
     return true;
 }
@@ -367,14 +361,12 @@ bool Audio::LoadBank(std::string_view name, bool withSampleData) {
     if (!sys) return false;
     if (IsBankLoaded(name)) return true;
     std::string file = SafeJoin(sys->audioDir, "banks/" + std::string(name) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (file.empty() || !in) {
+    const FileRead<std::string> text = file.empty() ? FileRead<std::string>{} : ReadTextFile(file);
+    if (!text) {
         sys->LogOnce("bank:" + std::string(name), "Audio: bank not found: " + std::string(name), true);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!LoadBankFromText(name, text.str(), withSampleData)) return false;
+    if (!LoadBankFromText(name, *text, withSampleData)) return false;
     for (BankRecord& b : sys->banks)
         if (b.data.name == name) b.data.path = file;
     return true;

@@ -173,7 +173,7 @@ struct AudioSettings {
     AudioOutputKind output = AudioOutputKind::Device;
     int sampleRate = 48000;
     int maxVoices = 64;
-    // Empty: the ZOT_CONTENT_DIR environment variable, else the folder the build was made for.
+    // Empty: the engine's content folder (ContentPath::Root) at Init.
     std::string contentDir;
     // Loaded by Init when their files exist.
     std::vector<std::string> startupBanks = {"Master"};

@@ -2,6 +2,8 @@
 // (Input, Keyboard, Mouse, Touch) the game reads.
 #include "engine/input/InputService.h"
 
+#include "engine/core/ContentPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -14,9 +16,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -40,22 +39,13 @@ bool Contains(std::string_view hay, std::string_view needle) {
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
+    auto text = ReadTextFile(path);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 
-std::string DefaultContentDir() {
-    if (const char* env = std::getenv("ZOT_CONTENT_DIR"); env && *env) return env;
-#ifdef ZOT_CONTENT_DIR
-    return ZOT_CONTENT_DIR;
-#else
-    return "content";
-#endif
-}
+std::string DefaultContentDir() { return ContentPath::Root().string(); }
 
 int IdOf(const std::vector<NamedId>& list, std::string_view name) {
     for (const auto& n : list)

@@ -31,8 +31,8 @@ struct ControllerEventArgs {
 
 class Input {
 public:
-    // Set-up. Initialize loads <contentDir>/input (default: $ZOT_CONTENT_DIR, else the build's content
-    // folder); a missing or broken file logs and leaves the built-in action list without maps.
+    // Set-up. Initialize loads <contentDir>/input (default: the engine's content folder,
+    // ContentPath::Root); a missing or broken file logs and leaves the built-in action list without maps.
     static bool Initialize(std::string_view contentDir = {});
     // For tests and tools: the same data from texts (the service file and one text per map kind:
     // "keyboard", "mouse", "gamepad", "joystick").

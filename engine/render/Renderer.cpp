@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
+#include "engine/core/ContentPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
-#include "engine/scene/Application.h"
 #include "engine/render/Effects.h"
 #include "engine/render/RenderFields.h"
 
@@ -108,11 +108,14 @@ std::vector<std::string>& Layers() {
     auto& s = P();
     if (s.layersKnown) return s.layers;
     s.layersKnown = true;
-    const std::filesystem::path path = Application::DataPath() / "render" / "sorting_layers.json";
-    std::ifstream in(path);
-    if (!in) return s.layers;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const Json doc = JsonParseOrDiscarded(text);
+    const std::filesystem::path path = ContentPath::Root() / "render" / "sorting_layers.json";
+    const FileRead<std::string> text = ReadTextFile(path);
+    if (!text) {
+        // No list at all is an ordinary set-up; one that is there but cannot be read is worth a line.
+        if (text.error != FileReadError::Missing) Log::Warning("Sorting layers: " + text.message + "; using Default");
+        return s.layers;
+    }
+    const Json doc = JsonParseOrDiscarded(*text);
     std::vector<std::string> names;
     if (doc.is_object() && doc.contains("layers") && doc["layers"].is_array())
         for (const Json& n : doc["layers"])

@@ -3,14 +3,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/platform/Json.h"
 #include "engine/render/RenderFields.h"
+#include "engine/render/SpriteAnimator.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/ContentPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -26,6 +26,7 @@ using json = nlohmann::json;
 struct Cache {
     std::string folder;
     std::map<std::string, CollectionPtr, std::less<>> collections;
+    std::string collectionsFolder;  // where `collections` came from: another folder starts it over
 };
 
 Cache& K() {
@@ -61,11 +62,9 @@ std::string Str(const json& j, const char* key) {
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
+    auto text = ReadTextFile(path);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 
@@ -128,18 +127,20 @@ void SpriteCollection::SetFolder(std::string folder) { K().folder = std::move(fo
 
 std::string SpriteCollection::folder() {
     if (!K().folder.empty()) return K().folder;
-    if (const char* env = std::getenv("ZOT_CONTENT_DIR"); env && *env) return std::string(env) + "/sprites";
-#ifdef ZOT_CONTENT_DIR
-    return std::string(ZOT_CONTENT_DIR) + "/sprites";
-#else
-    return "content/sprites";
-#endif
+    return ContentPath::Root().string() + "/sprites";
 }
 
 void SpriteCollection::ClearCache() { K().collections.clear(); }
 
 CollectionPtr SpriteCollection::Load(std::string_view name) {
     auto& cache = K().collections;
+    if (const std::string dir = folder(); dir != K().collectionsFolder) {
+        // Another folder (a new content root): the animation libraries point at these collections, so
+        // they go too.
+        K().collectionsFolder = dir;
+        cache.clear();
+        AnimationLibrary::ClearCache();
+    }
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::string base = folder() + "/" + std::string(name);
     std::string text;

@@ -63,8 +63,8 @@ public:
     // (0.5, 0.5 = centre).
     static std::shared_ptr<SpriteCollection> FromTexture(TexturePtr texture, const Rect& rect, Vec2 pivot,
                                                          float pixelsPerUnit);
-    // Where Load looks; empty: ZOT_CONTENT_DIR (environment, then build setting)
-    // + "/sprites".
+    // Where Load looks; empty: the content folder (ContentPath::Root) +
+    // "/sprites".
     static void SetFolder(std::string folder);
     static std::string folder();
     static void ClearCache();

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -79,16 +78,22 @@ void InstallAnimatorPass() {
 
 LibraryPtr AnimationLibrary::Load(std::string_view name) {
     auto& libs = Libraries();
+    // Libraries are files in the sprite folder: when the folder moves (a new content root) they are read
+    // again. (The collection cache empties this one when it starts over itself, since libraries point
+    // at its collections.)
+    static std::string from;
+    if (const std::string dir = SpriteCollection::folder(); dir != from) {
+        from = dir;
+        libs.clear();
+    }
     if (auto it = libs.find(name); it != libs.end()) return it->second;
     std::string path = SpriteCollection::folder() + "/" + std::string(name) + ".anim.json";
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    const FileRead<std::string> text = ReadTextFile(path);
+    if (!text) {
         Log::Warning("Animation library not found: " + std::string(name));
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    LibraryPtr lib = FromJson(ss.str(), std::string(name));
+    LibraryPtr lib = FromJson(*text, std::string(name));
     if (lib) libs.emplace(std::string(name), lib);
     return lib;
 }

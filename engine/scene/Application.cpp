@@ -7,23 +7,18 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <optional>
 #include <system_error>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
-
-#ifndef ZOT_CONTENT_DIR
-#define ZOT_CONTENT_DIR "content"
-#endif
 
 namespace eng {
 
 namespace {
 
 struct AppState {
-    std::optional<std::filesystem::path> dataPath;
     int screenW = 1280;
     int screenH = 720;
     bool cursorVisible = true;
@@ -36,7 +31,6 @@ AppState& A() {
 }
 
 const bool kReset = (Statics::Register([] {
-                         A().dataPath.reset();
                          A().screenW = 1280;
                          A().screenH = 720;
                          A().paused = false;
@@ -114,14 +108,10 @@ std::vector<Resolution> Application::SupportedResolutions() {
     return out;
 }
 
-std::filesystem::path Application::DataPath() {
-    if (A().dataPath) return *A().dataPath;
-    const std::string env = Env("ZOT_CONTENT_DIR");
-    if (!env.empty()) return env;
-    return ZOT_CONTENT_DIR;
-}
+// The content folder has one rule for the whole engine, kept in core.
+std::filesystem::path Application::DataPath() { return ContentPath::Root(); }
 
-void Application::SetDataPath(std::filesystem::path path) { A().dataPath = std::move(path); }
+void Application::SetDataPath(std::filesystem::path path) { ContentPath::SetRoot(std::move(path)); }
 
 std::filesystem::path Application::StreamingPath() { return DataPath() / "streaming"; }
 

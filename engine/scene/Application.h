@@ -57,9 +57,11 @@ public:
     // Display modes in the display's order; empty without a video device.
     static std::vector<Resolution> SupportedResolutions();
 
-    // Content root: SetDataPath() if called, else $ZOT_CONTENT_DIR, else the build's content folder.
+    // Content root (ContentPath::Root): SetDataPath() if called, else $ZOT_CONTENT_DIR, else the build's
+    // content folder. Every engine module that reads content follows the same root.
     static std::filesystem::path DataPath();
-    static void SetDataPath(std::filesystem::path path);  // tools and tests; cleared between tests
+    // Tools and tests; an empty path clears the choice; cleared between tests.
+    static void SetDataPath(std::filesystem::path path);
     // DataPath()/streaming.
     static std::filesystem::path StreamingPath();
     // Saves: $ZOT_DATA_DIR, else SDL's per-user folder, else $XDG_DATA_HOME/zot or ~/.local/share/zot.

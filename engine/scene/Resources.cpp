@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Fields.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Application.h"
@@ -123,11 +122,9 @@ std::string Resolve(std::string_view path, bool quiet) {
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    auto text = ReadTextFile(file);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 

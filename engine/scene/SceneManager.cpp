@@ -4,10 +4,9 @@
 #include "engine/platform/Json.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
@@ -36,11 +35,9 @@ State& S() {
 std::filesystem::path SceneFile(std::string_view name) { return Application::DataPath() / "scenes" / (std::string(name) + ".json"); }
 
 bool ReadText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    auto text = ReadTextFile(file);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 

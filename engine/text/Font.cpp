@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
+#include "engine/core/ContentPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 
@@ -34,6 +35,7 @@ bool EnsureTtf() {
 
 struct FontState {
     std::map<std::string, FontPtr, std::less<>> cache;
+    std::string cacheFolder;  // the folder `cache` was filled from: a new content root starts it over
     std::vector<FontPtr> globalFallbacks;
     bool cjkSearched = false;
     std::string folder;
@@ -77,9 +79,9 @@ std::string Lower(std::string_view t) {
 }
 
 bool ReadAll(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    auto bytes = ReadBinaryFile(path);
+    if (!bytes) return false;
+    out = std::move(*bytes);
     return !out.empty();
 }
 
@@ -476,12 +478,13 @@ std::string Font::FindSystemFont(std::string_view name) {
 
 std::shared_ptr<Font> Font::Load(std::string_view name) {
     FontState& s = S();
-    if (auto it = s.cache.find(name); it != s.cache.end()) return it->second;
     std::string folder = s.folder;
-    if (folder.empty()) {
-        const char* env = std::getenv("ZOT_CONTENT_DIR");
-        folder = std::string(env && *env ? env : ZOT_CONTENT_DIR) + "/fonts";
+    if (folder.empty()) folder = ContentPath::Root().string() + "/fonts";
+    if (folder != s.cacheFolder) {
+        s.cache.clear();
+        s.cacheFolder = folder;
     }
+    if (auto it = s.cache.find(name); it != s.cache.end()) return it->second;
     FontPtr f;
     if (name.find("..") == std::string_view::npos) {
         for (const char* ext : {".ttf", ".otf", ".ttc"}) {

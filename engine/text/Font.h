@@ -117,7 +117,7 @@ public:
     // machine is added the first time a font is used).
     static void AddGlobalFallback(std::shared_ptr<Font> font);
     static const std::vector<std::shared_ptr<Font>>& GlobalFallbacks();
-    // Folder Load looks in first; empty: ZOT_CONTENT_DIR + "/fonts".
+    // Folder Load looks in first; empty: the content folder (ContentPath::Root) + "/fonts".
     static void SetFolder(std::string folder);
 
     const std::string& name() const { return name_; }

@@ -7,10 +7,10 @@
 #include <climits>
 #include <cstdlib>
 #include <limits>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/core/ContentPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
@@ -256,16 +256,13 @@ std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>>& Cache(
     static std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>> cache;
     static const bool registered = (Statics::Register([] { TimelineAsset::ClearCache(); }), true);
     (void)registered;
+    // Assets are files under the content root; another root means another set of files.
+    static std::filesystem::path from;
+    if (auto root = ContentPath::Root(); root != from) {
+        cache.clear();
+        from = std::move(root);
+    }
     return cache;
-}
-
-std::string ContentDir() {
-    if (const char* env = std::getenv("ZOT_CONTENT_DIR"); env && *env) return env;
-#ifdef ZOT_CONTENT_DIR
-    return ZOT_CONTENT_DIR;
-#else
-    return "content";
-#endif
 }
 
 }  // namespace
@@ -277,15 +274,13 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view name) 
         Log::Error("Timeline name \"" + std::string(name) + "\" refused");
         return nullptr;
     }
-    const std::string path = ContentDir() + "/timelines/" + std::string(name) + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Timeline \"" + std::string(name) + "\" not found (" + path + ")");
+    const std::string path = ContentPath::Root().string() + "/timelines/" + std::string(name) + ".json";
+    const FileRead<std::string> text = ReadTextFile(path);
+    if (!text) {
+        Log::Error("Timeline \"" + std::string(name) + "\" not found (" + text.message + ")");
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto asset = Parse(ss.str(), name);
+    auto asset = Parse(*text, name);
     if (asset) cache.emplace(std::string(name), asset);
     return asset;
 }

@@ -6,54 +6,49 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/ContentPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
-
-namespace {
-
-bool ReadText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
-}  // namespace
+#include "engine/platform/Json.h"
+#ifdef ZOT_WITH_GAME
+#include "game/fx/ZotShaders.h"
+#endif
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
         std::printf("usage: scenecheck [CONTENT_DIR]\n");
         return argc > 2 ? 2 : 0;
     }
-    if (argc == 2) eng::Application::SetDataPath(argv[1]);
-    const std::filesystem::path root = eng::Application::DataPath();
+    // The argument becomes the engine's content root, so the loader, the resource index and every other
+    // module check the same folder.
+    if (argc == 2) eng::ContentPath::SetRoot(argv[1]);
+    const std::filesystem::path root = eng::ContentPath::Root();
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) {
         std::fprintf(stderr, "scenecheck: no content folder at %s\n", root.string().c_str());
         return 2;
     }
 
+#ifdef ZOT_WITH_GAME
+    zot::RegisterShaders();  // the game's materials name its own shaders
+#endif
     int problems = 0, files = 0;
     auto checkFile = [&](const std::filesystem::path& file, bool isTemplate) {
-        std::string text;
         const std::string shown = std::filesystem::relative(file, root, ec).generic_string();
-        if (!ReadText(file, text)) {
-            std::fprintf(stderr, "%s: cannot be read\n", shown.c_str());
+        const eng::FileRead<std::string> text = eng::ReadTextFile(file);
+        if (!text) {
+            std::fprintf(stderr, "%s: cannot be read (%s)\n", shown.c_str(), text.message.c_str());
             ++problems;
             return;
         }
-        eng::Json doc = eng::Json::parse(text, nullptr, false);
+        eng::Json doc = eng::JsonParseOrDiscarded(*text);
         if (doc.is_discarded()) {
             std::fprintf(stderr, "%s: not valid JSON\n", shown.c_str());
             ++problems;

@@ -111,12 +111,13 @@ TEST_F(SpriteTest, MissingContentGivesNeutralResults) {
 }
 
 TEST_F(SpriteTest, SpriteAssetsByResourcePath) {
-    // A content root of our own with two sprite resources; the collections still
-    // come from the game's sprites.
+    // A content root of our own with two sprite resources; the collections are
+    // pointed back at the game's sprites, since the sprite folder follows the root.
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sprite_resources";
     std::filesystem::create_directories(root / "resources" / "HUD");
     std::ofstream(root / "resources" / "HUD" / "commander_P1.json") << R"({"sprite": "placeholder_hero/punch_04"})";
     std::ofstream(root / "resources" / "HUD" / "broken.json") << R"({"sprite": 3})";
+    eng::SpriteCollection::SetFolder(eng::SpriteCollection::folder());
     eng::Application::SetDataPath(root);
     eng::Resources::ClearCache();
     auto s = eng::Resources::Load<eng::Sprite>("HUD/commander_P1");
@@ -134,6 +135,7 @@ TEST_F(SpriteTest, SpriteAssetsByResourcePath) {
     warnings.clear();
     errors.clear();
     eng::Resources::ClearCache();
+    eng::SpriteCollection::SetFolder("");
 }
 
 TEST_F(SpriteTest, SpriteFromTextureUsesItsPivotAndPixelsPerUnit) {

@@ -3,6 +3,8 @@
 // bindings. Frames are 0.25 s so the playhead lands on clip edges exactly.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/timeline/PlatformTracks.h"
 #include "engine/timeline/TimelineDirector.h"
@@ -358,6 +361,20 @@ TEST_F(TimelineTest, ContentAssetsLoadByNameAndAMissingOneIsReported) {
     EXPECT_EQ(d->state(), DirectorState::Stopped);
     EXPECT_EQ(CountLogged("Missing timeline"), 1);
     EXPECT_TRUE(d->SetAsset("Example"));
+}
+
+TEST_F(TimelineTest, AssetsComeFromTheContentRootATestOrToolSets) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "timeline_root";
+    std::filesystem::create_directories(root / "timelines");
+    std::ofstream(root / "timelines" / "OnlyHere.json") << kTwoTracks;
+    eng::Application::SetDataPath(root);
+    auto a = TimelineAsset::Load("OnlyHere");
+    ASSERT_TRUE(a) << "the root set in code must win over the environment";
+    EXPECT_EQ(a->FindTrack("Door"), 1);
+    EXPECT_FALSE(TimelineAsset::Load("Example"));  // the game's folder is not looked at
+    EXPECT_EQ(CountLogged("not found"), 1);
+    errors.clear();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(TimelineTest, ADirectorFromContentLoadsItsTimelineAtAwakeAndPlaysOnEnable) {

@@ -116,6 +116,8 @@ TEST_F(Attack, OnlyAComputerFighterRampsItsClipSpeedUp) {
 
 TEST_F(Attack, TheVictimPipelineStopsOnNoDamageAndHalvesAComputerPartner) {
     Character* thug = enemy;
+    // The hero templates come with a human commander; this case is about a computer-driven partner.
+    quab->SetCommander<zot::CharacterCommander_CPU>();
     CharacterAttack* punch = AttackNamed(thug, "Punch");
     const float blow = punch->targetAreas[0].damage * thug->stats->currentDamageValue();
     struct Case {
