@@ -1,20 +1,23 @@
 // placeholder_art: draws readable stand-in art for sprite collections and clips
-// until real art exists. Each frame is a coloured silhouette labelled with its
-// clip name and frame number, so a glance at the running game tells which clip
-// and frame is up. Frames are trimmed to their visible pixels and packed into
-// one atlas per collection; the tool writes the atlas (PNG), its frame table
-// and its animation library in the formats the engine's sprite toolkit loads.
+// until real art exists. Characters are coloured brawlers whose pose tells the
+// clip (guard, stride, punch, reach, jump, fall) and whose nose, eye, leading
+// fist and toes tell the facing; they carry no text, since the drawer mirrors
+// whole frames and draws shadows from their silhouettes. Other shapes are
+// labelled with their clip name and frame number. A collection may also ask
+// for a small name plate, a frame of its own ("NAME_tag"), for a label drawn
+// apart from the mirrored body. Frames are trimmed to their visible pixels and
+// packed into one atlas per collection; the tool writes the atlas (PNG), its
+// frame table and its animation library in the formats the engine's sprite
+// toolkit loads.
 //
 //   placeholder_art LIST.json OUTPUT_FOLDER
 //
-// LIST.json: {"collections": [{"name": "...", "frameSize": [w, h], "pivot": [x,
-// y], "color": "#RRGGBB",
-//   "shape": "character" | "box" | "round" | "panel", "pixelsPerUnit": 20,
-//   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y],
-//   "angle": 0, "behind": false}], "sprites": ["name", ...], "clips": [{"name":
-//   "...", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
-//              "events": [{"frame": i, "text": "...", "int": 0, "float":
-//              0}]}]}]}
+// LIST.json: {"collections": [{"name": "...", "frameSize": [w, h], "pivot": [x, y], "color": "#RRGGBB",
+//   "shape": "character" | "box" | "round" | "panel", "pixelsPerUnit": 20, "tag": "NAME",
+//   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
+//   "sprites": ["name", ...],
+//   "clips": [{"name": "...", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
+//              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}]}]}]}
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -104,6 +107,7 @@ struct Frame {
     Canvas canvas;
     int trimX = 0, trimY = 0, trimW = 0, trimH = 0;
     int atlasX = 0, atlasY = 0;
+    bool tag = false;  // a name plate: its own size, pivot at the bottom middle, no anchors
 };
 
 Color32 ParseColor(const json& j, const std::string& name) {
@@ -128,11 +132,228 @@ std::string Upper(std::string s) {
     return s;
 }
 
+Color32 Mix(Color32 a, Color32 b, float k) {
+    auto m = [k](std::uint8_t x, std::uint8_t y) { return std::uint8_t(std::lround(x + (y - x) * k)); };
+    return Color32(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255);
+}
+
+std::uint32_t NameHash(const std::string& s) {
+    std::uint32_t h = 2166136261u;
+    for (char ch : s) h = (h ^ std::uint8_t(ch)) * 16777619u;
+    return h;
+}
+
+// What a clip does, read off its name: the figure takes a pose of its own per
+// kind, so a glance tells the clip without any text on the frame.
+enum class Pose { Stand, Walk, WalkBack, Run, Attack, Grab, Jump, Dead };
+
+Pose PoseOf(const std::string& clip) {
+    auto has = [&](const char* w) { return clip.find(w) != std::string::npos; };
+    if (has("dead") || has("die")) return Pose::Dead;
+    if (has("attack") || has("punch") || has("hit")) return Pose::Attack;
+    if (has("grab") || has("pick")) return Pose::Grab;
+    if (has("jump")) return Pose::Jump;
+    if (has("run")) return Pose::Run;
+    if (has("walkback") || has("back")) return Pose::WalkBack;
+    if (has("walk")) return Pose::Walk;
+    return Pose::Stand;
+}
+
+// A brawler facing +x with its feet on the pivot. Every frame is mirrored as a
+// whole when the character turns, and the ground shadow is the frame's
+// silhouette, so nothing written may go on it: facing reads from the nose, the
+// eye, the leading fist and the toes, the clip from the pose.
+void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, float px, float py, Pose pose, int index,
+                   int count) {
+    const float H = std::max(8.0f, py * 0.82f);
+    const float t = count > 1 ? float(index) / float(count - 1) : 0.0f;  // 0..1 through the clip
+    const float phase = count > 0 ? 6.2831853f * index / count : 0.0f;   // one cycle per loop
+    const Color32 skin(236, 194, 156), shoe(38, 36, 44), white(250, 250, 250), ink(20, 20, 26);
+    const Color32 shirt = color, shirtBack = Shade(color, 0.62f);
+    const Color32 pants = Mix(color, Color32(46, 48, 70), 0.7f), pantsBack = Shade(pants, 0.7f);
+    static const Color32 kHair[] = {Color32(60, 36, 22), Color32(230, 196, 90), Color32(30, 30, 34),
+                                    Color32(170, 70, 30), Color32(200, 200, 210)};
+    const std::uint32_t h = NameHash(collection);
+    const Color32 hair = kHair[h % 5];
+    const Color32 belt = Color32(Color32(eng::Color::HSVToRGB(((h / 5) % 360) / 360.0f, 0.35f, 1.0f)));
+
+    // Body-space points: x forward, y up from the feet, in units of H. Dead
+    // frames turn the whole figure over onto its back.
+    float lean = 0.0f, lift = 0.0f, fall = 0.0f;
+    switch (pose) {
+        case Pose::Run: lean = 0.1f; break;
+        case Pose::WalkBack: lean = -0.05f; break;
+        case Pose::Jump: lift = 0.22f * std::sin(3.14159f * t); break;
+        case Pose::Dead: fall = std::min(1.0f, t * 1.35f); break;
+        default: break;
+    }
+    const float angle = fall * 1.5707963f;  // falls backwards: head to the rear, face up
+    const float ca = std::cos(angle), sa = std::sin(angle);
+    // Rotated about the hips, then laid down so the lowest part of the body
+    // touches the ground line.
+    const float hipY = 0.5f;
+    auto P = [&](float bx, float by, float& ox, float& oy) {
+        by += lift;
+        float rx = bx, ry = by - hipY;
+        float x = rx * ca - ry * sa, y = rx * sa + ry * ca + hipY - fall * (hipY - 0.14f);
+        ox = px + x * H;
+        oy = py - y * H;
+    };
+    auto limb = [&](float ax, float ay, float bx, float by, float r, Color32 c) {
+        float x0, y0, x1, y1;
+        P(ax, ay, x0, y0);
+        P(bx, by, x1, y1);
+        cv.Limb(x0, y0, x1, y1, r * H, c);
+    };
+    auto disc = [&](float bx, float by, float r, Color32 c) {
+        float x, y;
+        P(bx, by, x, y);
+        cv.Disc(x, y, r * H, c);
+    };
+
+    const float breathe = pose == Pose::Stand ? 0.008f * std::sin(phase) : 0.0f;
+    float bob = 0.0f, stride = 0.0f, swing = 0.0f;
+    switch (pose) {
+        case Pose::Walk:
+        case Pose::WalkBack:
+            stride = 0.16f * std::sin(phase);
+            bob = 0.015f * std::fabs(std::cos(phase));
+            swing = -0.1f * std::sin(phase);
+            break;
+        case Pose::Run:
+            stride = 0.26f * std::sin(phase);
+            bob = 0.03f * std::fabs(std::cos(phase));
+            swing = -0.16f * std::sin(phase);
+            break;
+        default: break;
+    }
+    const float hip = hipY + bob + breathe, shoulder = 0.75f + bob + breathe;
+    const float headY = 0.88f + bob + breathe;
+    const float hx = lean * 0.3f, sx = lean;  // hips and shoulders shift with the lean
+    const float legR = 0.052f, armR = 0.042f;
+
+    // Feet: where they are planted this frame.
+    float backFootX = -0.09f - stride, frontFootX = 0.1f + stride;
+    float backFootY = 0.0f, frontFootY = 0.0f;
+    if (pose == Pose::Walk || pose == Pose::WalkBack || pose == Pose::Run) {
+        // The foot going forward is lifted off the ground.
+        frontFootY = std::max(0.0f, std::cos(phase)) * (pose == Pose::Run ? 0.09f : 0.05f);
+        backFootY = std::max(0.0f, -std::cos(phase)) * (pose == Pose::Run ? 0.09f : 0.05f);
+    }
+    if (pose == Pose::Jump) {
+        // Knees tucked while in the air.
+        float tuck = std::sin(3.14159f * t);
+        backFootX = -0.08f + 0.02f * tuck;
+        frontFootX = 0.08f + 0.06f * tuck;
+        backFootY = frontFootY = 0.16f * tuck;
+    }
+    auto leg = [&](float footX, float footY, float side, Color32 trousers) {
+        float kneeX = (hx + side * 0.05f + footX) * 0.5f + 0.05f, kneeY = (hip + footY) * 0.5f + 0.01f;
+        if (pose == Pose::Jump) kneeX += 0.1f * std::sin(3.14159f * t);
+        limb(hx + side * 0.05f, hip, kneeX, kneeY, legR, trousers);
+        limb(kneeX, kneeY, footX, footY + legR, legR * 0.95f, trousers);
+        // The shoe's toe points forward.
+        limb(footX - 0.02f, footY + 0.03f, footX + 0.07f, footY + 0.025f, 0.032f, shoe);
+    };
+
+    // Arms: the back arm hangs or reaches behind, the front one leads.
+    float backHandX = -0.17f + swing, backHandY = 0.5f + bob;
+    float frontHandX = 0.2f - swing * 0.5f, frontHandY = 0.5f + bob;  // guard at chest height
+    float frontElbowX = 0.06f, frontElbowY = 0.52f + bob;
+    switch (pose) {
+        case Pose::Stand:
+            frontHandX = 0.2f;
+            frontHandY = 0.49f + breathe;
+            frontElbowX = 0.1f;
+            frontElbowY = 0.46f + breathe;
+            backHandX = 0.11f;
+            backHandY = 0.56f + breathe;  // second fist up by the chin
+            break;
+        case Pose::Attack: {
+            // The punch goes out and comes back over the clip, at full reach in the middle.
+            float reach = std::sin(3.14159f * t);
+            frontHandX = 0.16f + 0.34f * reach;
+            frontHandY = 0.6f + 0.04f * reach;
+            frontElbowX = 0.07f + 0.16f * reach;
+            frontElbowY = 0.55f + 0.05f * reach;
+            backHandX = 0.07f - 0.08f * reach;
+            backHandY = 0.58f;
+            break;
+        }
+        case Pose::Grab: {
+            float reach = 0.5f + 0.5f * std::sin(3.14159f * t);
+            frontHandX = 0.22f + 0.16f * reach;
+            frontHandY = 0.62f;
+            frontElbowX = 0.12f + 0.08f * reach;
+            frontElbowY = 0.62f;
+            backHandX = 0.18f + 0.14f * reach;
+            backHandY = 0.54f;
+            break;
+        }
+        case Pose::Jump:
+            frontHandX = 0.22f;
+            frontHandY = 1.0f;
+            frontElbowX = 0.16f;
+            frontElbowY = 0.84f;
+            backHandX = -0.14f;
+            backHandY = 0.98f;
+            break;
+        case Pose::Dead:
+            frontHandX = 0.2f;
+            frontHandY = 0.35f;
+            frontElbowX = 0.14f;
+            frontElbowY = 0.5f;
+            backHandX = -0.12f;
+            backHandY = 0.4f;
+            break;
+        default: break;
+    }
+    const float backElbowX = (sx - 0.05f + backHandX) * 0.5f - 0.03f,
+                backElbowY = (shoulder + backHandY) * 0.5f - 0.04f;
+
+    // Back to front: back arm, back leg, body, front leg, head, front arm.
+    limb(sx - 0.05f, shoulder, backElbowX, backElbowY, armR, shirtBack);
+    limb(backElbowX, backElbowY, backHandX, backHandY, armR * 0.9f, Shade(skin, 0.8f));
+    disc(backHandX, backHandY, armR * 1.35f, Shade(skin, 0.8f));
+    leg(backFootX, backFootY, -1.0f, pantsBack);
+    // Torso: broad shoulders narrowing to the belt.
+    for (int i = 0; i <= 8; ++i) {
+        float k = i / 8.0f;
+        float y = hip + (shoulder - hip) * k, x = hx + (sx - hx) * k;
+        float w = 0.085f + 0.03f * k;
+        limb(x - w * 0.5f, y, x + w * 0.5f, y, 0.06f, shirt);
+    }
+    limb(hx - 0.1f, hip + 0.02f, hx + 0.1f, hip + 0.02f, 0.03f, belt);  // the belt marks the waist
+    limb(hx - 0.08f, hip - 0.03f, hx + 0.08f, hip - 0.03f, 0.045f, pants);
+    leg(frontFootX, frontFootY, 1.0f, pants);
+    // Head: hair at the back, nose and eye at the front.
+    const float headX = sx + 0.02f, headR = 0.095f;
+    disc(headX, headY, headR, skin);
+    disc(headX - 0.025f, headY + 0.045f, headR * 0.72f, hair);
+    disc(headX - 0.06f, headY + 0.005f, headR * 0.55f, hair);
+    disc(headX + headR * 0.95f, headY - 0.01f, 0.026f, Shade(skin, 0.92f));  // nose
+    if (pose == Pose::Dead && fall >= 1.0f) {
+        // Eyes shut: a dark stroke.
+        limb(headX + 0.025f, headY + 0.015f, headX + 0.06f, headY + 0.015f, 0.008f, ink);
+    } else {
+        disc(headX + 0.045f, headY + 0.012f, 0.026f, white);
+        disc(headX + 0.057f, headY + 0.012f, 0.014f, ink);
+    }
+    limb(sx + 0.03f, shoulder, frontElbowX + sx * 0.5f, frontElbowY, armR * 1.05f, shirt);
+    limb(frontElbowX + sx * 0.5f, frontElbowY, frontHandX + sx, frontHandY, armR * 0.95f, skin);
+    disc(frontHandX + sx, frontHandY, armR * 1.5f, skin);  // the leading fist
+}
+
 void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX, float pivotY, int index, int count,
-               const std::string& label, int number) {
+               const std::string& label, int number, const std::string& collection) {
     const float w = float(cv.w), h = float(cv.h);
     const float phase = count > 0 ? 6.2831853f * index / count : 0.0f;
     const Color32 dark = Shade(color, 0.55f);
+    if (shape != "box" && shape != "panel" && shape != "round") {
+        DrawCharacter(cv, collection, color, pivotX, pivotY, PoseOf(label), index, count);
+        cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
+        return;
+    }
     if (shape == "box" || shape == "panel") {
         float m = shape == "panel" ? 0.0f : 0.1f;
         cv.Rect(w * m, h * m, w * (1 - m), h * (1 - m), color);
@@ -143,23 +364,8 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
             cv.Rect(0, 0, b, h, dark);
             cv.Rect(w - b, 0, w, h, dark);
         }
-    } else if (shape == "round") {
-        cv.Disc(w * 0.5f, h * 0.5f, std::min(w, h) * (0.38f + 0.04f * std::sin(phase)), color);
     } else {
-        // A standing figure whose feet are on the pivot; legs and arms swing with
-        // the frame.
-        float H = std::max(8.0f, pivotY * 0.82f);
-        float bob = std::sin(phase * 2) * H * 0.015f;
-        float top = pivotY - H + bob;
-        float r = H * 0.05f;
-        float swing = std::sin(phase) * H * 0.12f;
-        cv.Limb(pivotX, pivotY - H * 0.42f + bob, pivotX - swing, pivotY - r, r * 1.1f, dark);
-        cv.Limb(pivotX, pivotY - H * 0.42f + bob, pivotX + swing, pivotY - r, r * 1.1f, color);
-        cv.Rect(pivotX - H * 0.14f, top + H * 0.2f, pivotX + H * 0.14f, pivotY - H * 0.38f + bob, color);
-        cv.Disc(pivotX, top + H * 0.1f, H * 0.1f, color);
-        cv.Limb(pivotX, top + H * 0.26f, pivotX + H * 0.28f, top + H * 0.4f + swing * 0.8f, r, dark);
-        cv.Disc(pivotX + H * 0.05f, top + H * 0.08f, H * 0.025f,
-                Color32(20, 20, 20));  // the eye says which way is front
+        cv.Disc(w * 0.5f, h * 0.5f, std::min(w, h) * (0.38f + 0.04f * std::sin(phase)), color);
     }
     cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
     int scale = std::max(1, int(std::min(w, h) / 64));
@@ -167,8 +373,7 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
     // Long names shrink until they fit the frame.
     while (scale > 1 && int(text.size()) * 6 * scale > cv.w) --scale;
     int tw = int(text.size()) * 6 * scale;
-    int ty =
-        shape == "character" ? int(std::max(0.0f, pivotY - std::max(8.0f, pivotY * 0.82f) * 0.62f)) : int(h * 0.3f);
+    int ty = int(h * 0.3f);
     cv.Text(text, std::max(0, (cv.w - tw) / 2), ty, scale, Color32(255, 255, 255), Color32(0, 0, 0));
     if (number >= 0) {
         std::string n = std::to_string(number);
@@ -272,7 +477,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
     json clipsOut = json::array();
     auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count) {
         Frame f{frameName, Canvas(fw, fh)};
-        DrawFrame(f.canvas, shape, color, px, py, index, count, label, count > 0 ? index : -1);
+        DrawFrame(f.canvas, shape, color, px, py, index, count, label, count > 0 ? index : -1, name);
         Trim(f, keepWhole);
         frames.push_back(std::move(f));
     };
@@ -304,6 +509,21 @@ int Collection(const json& c, const std::filesystem::path& out) {
         clipsOut.push_back(co);
     }
     if (frames.empty()) addFrame(name, name, 0, 0);
+    // The name plate is a frame of its own: a label baked into the body frames
+    // would read backwards whenever the character is mirrored, and would show
+    // in the shadow drawn from the body's silhouette.
+    if (c.contains("tag") && c["tag"].is_string() && !c["tag"].get<std::string>().empty()) {
+        const std::string text = Upper(c["tag"].get<std::string>());
+        const int scale = 2;
+        Frame f{name + "_tag", Canvas(int(text.size()) * 6 * scale + 3 * scale, 8 * scale + 3 * scale)};
+        f.canvas.Rect(0, 0, float(f.canvas.w), float(f.canvas.h), Color32(20, 20, 28, 230));
+        f.canvas.Text(text, scale * 2, scale * 2, scale, Color32(255, 255, 255), Shade(color, 0.5f));
+        // A band of the character's colour under the text ties the plate to its wearer.
+        f.canvas.Rect(0, float(f.canvas.h - scale), float(f.canvas.w), float(f.canvas.h), color);
+        f.tag = true;
+        Trim(f, true);
+        frames.push_back(std::move(f));
+    }
 
     int aw = 0, ah = 0;
     Pack(frames, aw, ah);
@@ -321,10 +541,10 @@ int Collection(const json& c, const std::filesystem::path& out) {
                    {"name", f.name},
                    {"rect", {f.atlasX, f.atlasY, f.trimW, f.trimH}},
                    {"offset", {f.trimX, f.trimY}},
-                   {"size", {fw, fh}},
-                   {"pivot", {px, py}}};
-        if (c.contains("borders")) fr["borders"] = c["borders"];
-        if (c.contains("anchors")) fr["anchors"] = c["anchors"];
+                   {"size", {f.tag ? f.canvas.w : fw, f.tag ? f.canvas.h : fh}},
+                   {"pivot", {f.tag ? f.canvas.w * 0.5f : px, f.tag ? float(f.canvas.h) : py}}};
+        if (c.contains("borders") && !f.tag) fr["borders"] = c["borders"];
+        if (c.contains("anchors") && !f.tag) fr["anchors"] = c["anchors"];
         tf.push_back(fr);
     }
     table["frames"] = tf;
