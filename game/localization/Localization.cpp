@@ -1,11 +1,4 @@
 // Sentence tables, lookups and markup expansion; see Localization.h.
-
-// GCC 12 reports the standard library's own regex automaton as maybe-uninitialized under the sanitizers;
-// the warning is about library internals, so it is quietened for this file before any header comes in.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 #include "game/localization/Localization.h"
 
 #include <pugixml.hpp>
@@ -13,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <regex>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -46,23 +38,66 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// Built into a new string: replacing in place would move the tail once per match.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
+    std::size_t pos = text.find(from);
+    if (pos == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t last = 0;
+    for (; pos != std::string::npos; pos = text.find(from, last)) {
+        out.append(text, last, pos - last);
+        out.append(to);
+        last = pos + from.size();
     }
+    out.append(text, last, std::string::npos);
+    text = std::move(out);
 }
 
-// Compiled once: a sentence reference is the shortest text between braces.
-const std::regex& RegexLabels() {
-    static const std::regex re(R"(\{(.*?)\})");
-    return re;
+// Sentence references: "{ID}", the shortest text between braces on one line (a reference never spans a
+// line break). Scanned by hand, in one pass: texts come from translators and can be of any length.
+std::string ExpandReferences(const std::string& text) {
+    std::string out;
+    std::size_t last = 0;
+    std::size_t open = text.find('{');
+    while (open != std::string::npos) {
+        const std::size_t stop = text.find_first_of("}\n\r", open + 1);
+        if (stop == std::string::npos) break;
+        if (text[stop] != '}') {
+            // No brace before the line ends: no "{" up to here can open a reference.
+            open = text.find('{', stop + 1);
+            continue;
+        }
+        out.append(text, last, open - last);
+        out += Localization::GetSentence(std::string_view(text).substr(open + 1, stop - open - 1));
+        last = stop + 1;
+        open = text.find('{', last);
+    }
+    out.append(text, last, std::string::npos);
+    return out;
 }
-const std::regex& HexColorPattern() {
-    static const std::regex re("#[0-9A-Fa-f]{6}");
-    return re;
+
+bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Colour runs open with "#RRGGBB", which becomes "<color=#RRGGBB>".
+std::string ExpandColourOpenings(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '#' && i + 7 <= text.size() &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                        text.begin() + static_cast<std::ptrdiff_t>(i + 7), IsHexDigit)) {
+            out += "<color=";
+            out.append(text, i, 7);
+            out += '>';
+            i += 7;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
 }
 
 // Touch play: the level runs and no pad of the game's own is connected.
@@ -287,40 +322,43 @@ std::string Localization::ParseText(std::string text, std::string_view contextId
                                     bool showPlayersIconsOnButtonsIcons) {
     // References, one level deep: one pass over the text, so a reference inside an inserted sentence is
     // left as written.
-    {
-        std::string out;
-        auto last = text.cbegin();
-        for (std::sregex_iterator it(text.begin(), text.end(), RegexLabels()), end; it != end; ++it) {
-            out.append(last, (*it)[0].first);
-            out += GetSentence((*it)[1].str());
-            last = (*it)[0].second;
-        }
-        out.append(last, text.cend());
-        text = std::move(out);
-    }
+    text = ExpandReferences(text);
 
     // Colour runs: #RRGGBB text ##.
-    text = std::regex_replace(text, HexColorPattern(), "<color=$&>");
+    text = ExpandColourOpenings(text);
     ReplaceAll(text, "##", "</color>");
 
-    // Button glyphs: "[Action]"; a "[" without "]" and "[]" stay as text.
+    // Button glyphs: "[Action]", the action holding no bracket; a "[" without "]" and "[]" stay as text.
+    // One pass, each distinct action translated once.
     {
-        std::vector<std::string> actions;
-        std::size_t pos = 0;
-        while ((pos = text.find('[', pos)) != std::string::npos) {
-            ++pos;
-            const std::size_t next = text.find('[', pos);
-            const std::size_t close = text.find(']', pos);
-            if (close != std::string::npos && close != pos && (next == std::string::npos || close < next))
-                actions.push_back(text.substr(pos, close - pos));
-        }
         const bool skipOnTouch = TouchPlay() && contextId == "MENU_SKIP";
-        for (const auto& action : actions) {
-            const std::string bracketed = "[" + action + "]";
-            if (text.find(bracketed) == std::string::npos) continue;
-            ReplaceAll(text, bracketed,
-                       skipOnTouch ? std::string()
-                                   : TranslateAction(contextId, action, playerId, showPlayersIconsOnButtonsIcons));
+        std::map<std::string, std::string, std::less<>> glyphs;
+        std::string out;
+        std::size_t last = 0;
+        std::size_t open = text.find('[');
+        std::size_t close = std::string::npos;
+        while (open != std::string::npos) {
+            const std::size_t next = text.find('[', open + 1);
+            if (close == std::string::npos || close <= open) close = text.find(']', open + 1);
+            if (close == std::string::npos) break;
+            if (close != open + 1 && (next == std::string::npos || close < next)) {
+                const std::string_view action = std::string_view(text).substr(open + 1, close - open - 1);
+                auto it = glyphs.find(action);
+                if (it == glyphs.end()) {
+                    std::string glyph = skipOnTouch ? std::string()
+                                                    : TranslateAction(contextId, action, playerId,
+                                                                      showPlayersIconsOnButtonsIcons);
+                    it = glyphs.emplace(std::string(action), std::move(glyph)).first;
+                }
+                out.append(text, last, open - last);
+                out += it->second;
+                last = close + 1;
+            }
+            open = next;
+        }
+        if (last > 0) {
+            out.append(text, last, std::string::npos);
+            text = std::move(out);
         }
     }
 

@@ -2,6 +2,8 @@
 // into newer defaults.
 #include "game/save/GameConfig.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/SceneManager.h"
@@ -188,8 +190,13 @@ void GameConfig::Migrate(const UserSaveObject& oldVersion) {
         }
     }
     firstPlay = old->firstPlay;
-    for (const Flag& f : old->flags)
-        if (Flag* mine = GetFlagByID(f.ID)) mine->val = f.val;
+    // Gathered in memory and saved once at the end: this document already carries the new version, so
+    // a save midway would store a half-moved progress that the next start takes as complete.
+    for (const Flag& f : old->flags) {
+        auto mine = std::find_if(flags.begin(), flags.end(), [&](const Flag& m) { return m.ID == f.ID; });
+        if (mine != flags.end()) mine->val = f.val;
+        else flags.push_back(f);
+    }
     SaveMe(FILE_NAME);
 }
 
@@ -259,7 +266,9 @@ void GameConfig::WriteXml(eng::XmlWriter& w) const {
                        [](eng::XmlWriter& c, const LevelCheckpoint& cp) {
                            c.WriteAttribute("ID", cp.ID);
                            c.WriteAttribute("unlocked", cp.unlocked);
-                           WriteAttributeIfSet(c, "name", cp.name);
+                           // Always written: an absent name reads as the level's start, so leaving an
+                           // empty one out would change it on the next load.
+                           c.WriteAttribute("name", cp.name);
                        });
     });
     w.Write("FirstPlay", firstPlay);

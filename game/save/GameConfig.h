@@ -91,7 +91,7 @@ public:
     AttackData* GetAttackByName(std::string_view characterName, std::string_view attackName);
 
     // Carries the older copy's progress (unlocks, hard-mode wins, checkpoint unlocks, first play, flags)
-    // into the newer defaults, then saves.
+    // into the newer defaults in memory, then saves once.
     void Migrate(const UserSaveObject& oldVersion) override;
     // A saved copy may not choose a scene the build does not have: such a level takes the scene of the
     // shipped level with the same ID.

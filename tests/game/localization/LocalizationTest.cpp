@@ -85,10 +85,44 @@ TEST_F(LocalizationTest, MarkupCases) {
         {"((Star)) and ((P1))", Tag("Star") + std::string(" and ") + Tag("P1")},
         {"[Attack0] nobody", " nobody"},  // no human slot: no glyph
         {"((unclosed", "<sprite name=\"unclosed"},
+        {"{a\nb} {NAME}", "{a\nb} Quab"},  // a reference stays on one line
+        {"{a\r{NAME}", "{a\rQuab"},
+        {"{x{NAME}", "x{NAME"},  // the shortest run up to a closing brace, opening braces included
+        {"#ABCDE", "#ABCDE"},
+        {"[a][b][a]!", "!"},
     };
     for (const auto& c : cases) EXPECT_EQ(Localization::ParseText(c.text, "ANY"), c.want) << c.text;
     EXPECT_EQ(Localization::GetParsedSentence("REF"), "Go Quab, go Quab! NOPE");
     EXPECT_EQ(Localization::GetParsedSentence("OUTER"), "({NAME} inside)");
+}
+
+// Translators' texts can be of any length: a reference, a brace or a bracket run of tens of kilobytes
+// must expand like a short one (these once overflowed the stack inside the pattern matcher).
+TEST_F(LocalizationTest, VeryLongMarkupExpandsLikeShortMarkup) {
+    const std::string id(60000, 'A');
+    const std::string braces(60000, '{');
+    const std::string brackets(60000, '[');
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"{" + id + "}", id},
+        {"x {" + id, "x {" + id},
+        {braces + "NAME}", braces.substr(1) + "NAME"},
+        {braces + "\n{NAME}", braces + "\nQuab"},
+        {brackets + "Attack0]", brackets.substr(1)},
+        {std::string(60000, '#'), [] {
+             std::string closes;
+             for (int i = 0; i < 30000; ++i) closes += "</color>";
+             return closes;
+         }()},
+    };
+    for (const auto& c : cases) {
+        const std::string got = Localization::ParseText(c.text, "ANY");
+        EXPECT_EQ(got.size(), c.want.size()) << c.text.substr(0, 8);
+        EXPECT_TRUE(got == c.want) << c.text.substr(0, 8);
+    }
 }
 
 TEST_F(LocalizationTest, LookupsMissingIdsAndDuplicates) {

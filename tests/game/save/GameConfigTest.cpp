@@ -203,6 +203,30 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     EXPECT_EQ(cab->GetFlagByID("OLD_ONLY")->val, "x");
 }
 
+TEST_F(GameConfigTest, MigrationFinishesInMemoryAndSavesOnce) {
+    std::string old = "<GameConfig version=\"0\">";
+    for (int i = 0; i < 100; ++i)
+        old += "<Flag ID=\"OLD_" + std::to_string(i) + "\">v" + std::to_string(i) + "</Flag>";
+    old += "</GameConfig>";
+    store.SetString("GAMECONFIG_MOBILE", old);
+    StartManager();
+    // What the store holds each time a save batch completes: a kill between two batches leaves that.
+    std::vector<std::string> stored;
+    manager->OnSaveAllCompleted.Add([&](bool) { stored.push_back(store.GetString("GAMECONFIG_MOBILE")); });
+    GameConfig::Empty();
+    GameConfig* g = GameConfig::instance();
+    ASSERT_EQ(stored.size(), 1u) << "one save for the whole migration";
+    auto saved = Serializer::FromString<GameConfig>(stored.front());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->version, 1);
+    int carried = 0;
+    for (int i = 0; i < 100; ++i)
+        for (const GameConfig::Flag& f : saved->flags)
+            if (f.ID == "OLD_" + std::to_string(i) && f.val == "v" + std::to_string(i)) ++carried;
+    EXPECT_EQ(carried, 100) << "every flag is in the one stored copy";
+    EXPECT_EQ(g->flags.size(), saved->flags.size());
+}
+
 TEST_F(GameConfigTest, ASavedLevelCannotChooseASceneTheBuildDoesNotHave) {
     const char* saved =
         "<GameConfig version=\"1\">"

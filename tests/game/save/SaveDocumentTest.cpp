@@ -3,6 +3,9 @@
 // text that does not read or a missing application object.
 #include "game/save/SaveTestSupport.h"
 
+#include <functional>
+#include <optional>
+
 #include "engine/scene/Resources.h"
 #include "game/save/CharacterSkinSetsLibrary.h"
 #include "game/save/GameConfig.h"
@@ -133,6 +136,66 @@ TEST_F(SaveDocuments, EachDocumentWritesItsGoldenTextAndReadsItBackUnchanged) {
         ASSERT_FALSE(golden.empty()) << c.file;
         EXPECT_EQ(c.written, golden) << c.file;
         EXPECT_EQ(c.roundTrip(golden), golden) << c.file;
+    }
+}
+
+// Load, save, load, save: the second text must be the first. A field whose empty or odd value is
+// written in a form that reads back as something else fails here.
+TEST_F(SaveDocuments, WhatIsLoadedAndSavedAgainReadsBackTheSame) {
+    auto resave = [](auto* tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        return [](const std::string& text) -> std::optional<std::string> {
+            auto doc = Serializer::FromString<T>(text);
+            if (!doc) return std::nullopt;
+            return Serializer::ToString(*doc);
+        };
+    };
+    auto shipped = [](const char* key) {
+        auto resource = eng::Resources::Load<eng::TextResource>(std::string("Settings/") + key);
+        return resource ? resource->text : std::string();
+    };
+    struct Case {
+        const char* name;
+        std::function<std::optional<std::string>(const std::string&)> resave;
+        std::string text;
+    };
+    const auto gameConfig = resave(static_cast<GameConfig*>(nullptr));
+    const auto options = resave(static_cast<Options*>(nullptr));
+    const auto remap = resave(static_cast<KeyboardRemap*>(nullptr));
+    const auto skins = resave(static_cast<CharacterSkinSetsLibrary*>(nullptr));
+    const Case cases[] = {
+        {"progress golden", gameConfig, Golden("GameConfig.xml")},
+        {"progress shipped", gameConfig, shipped("GAMECONFIG_MOBILE")},
+        {"progress, empty checkpoint name", gameConfig,
+         "<GameConfig version=\"3\"><Level ID=\"L\"><Checkpoints><LevelCheckpoint ID=\"0\" name=\"\" />"
+         "<LevelCheckpoint ID=\"1\" /></Checkpoints></Level></GameConfig>"},
+        {"progress, odd texts", gameConfig,
+         "<GameConfig version=\"x\" LastPlayedLevel=\"a&amp;b&lt;&quot;\"><Level unlocked=\"maybe\" />"
+         "<Flag ID=\"\">  </Flag><Flag ID=\"T\">tab\there</Flag><Flag>&#x1F600;</Flag>"
+         "<AttackGroup><Attack names=\",,\" used=\"1\" /></AttackGroup><FirstPlay>0</FirstPlay></GameConfig>"},
+        {"options golden", options, Golden("Options.xml")},
+        {"options shipped", options, shipped("OPTIONS")},
+        {"options, odd values", options,
+         "<Options><Language values=\"\">nine</Language><Language_Voiceover firstRun=\"no\" />"
+         "<MusicVolume min=\"NaN\" max=\"INF\">-0</MusicVolume><Resolution width=\"-1\" />"
+         "<JukeBox_Mode values=\"A,,B,\">-3</JukeBox_Mode></Options>"},
+        {"remap golden", remap, Golden("KeyboardRemap.xml")},
+        {"remap shipped", remap, shipped("KEYBOARDREMAP")},
+        {"remap, half a document", remap,
+         "<KeyboardRemap version=\"2\"><Player1><Attack0>99999999999</Attack0><Run> 7 </Run></Player1>"
+         "</KeyboardRemap>"},
+        {"skins golden", skins, Golden("CharacterSkinSetsLibrary.xml")},
+        {"skins shipped", skins, shipped("CHARACTERS_SKINS")},
+        {"skins, empty parts", skins,
+         "<CharacterSkinSetsLibrary><CharacterSkinSet ID=\"\"><CharacterSkinSetElement INDEX=\"\">"
+         "<CharacterSkinSetElementColor R=\"\" A=\"x\" /></CharacterSkinSetElement></CharacterSkinSet>"
+         "</CharacterSkinSetsLibrary>"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.text.empty()) << c.name;
+        const std::optional<std::string> first = c.resave(c.text);
+        ASSERT_TRUE(first) << c.name;
+        EXPECT_EQ(c.resave(*first), first) << c.name;
     }
 }
 
