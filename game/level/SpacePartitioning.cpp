@@ -61,9 +61,12 @@ SpacePartitioning* SpacePartitioning::Create() {
 }
 
 void SpacePartitioning::SetMode(MODE mode) {
-    // The hero slot managers take the layout once they have their hero layouts; until then the mode is
-    // kept here for them to read.
     currentMode = mode;
+    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
+    if (!lm) return;
+    const auto m = static_cast<CharacterSlotsManager_PLAYER::MODE>(mode);
+    CharacterSlotsManager_PLAYER::SetMode(lm->quab.Get(), m);
+    CharacterSlotsManager_PLAYER::SetMode(lm->orvanel.Get(), m);
 }
 
 eng::Vec3 SpacePartitioning::origin() const { return transform()->position(); }
