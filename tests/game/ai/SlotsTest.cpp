@@ -33,6 +33,17 @@ public:
 };
 const auto kRegSpy = eng::Register<TEST_PAD_SPY, zot::ZFC::Task>("TEST_PAD_SPY");
 
+// Plugs another chart into its own character while its chain is running, then keeps writing.
+class TEST_REPLUG : public zot::ZFC::Task {
+public:
+    void Do() override {
+        if (auto* cpu = dynamic_cast<zot::CharacterCommander_CPU*>(context()->commander.Get()))
+            cpu->PlugAI("EnemyBase/Main");
+        context()->inputState.block = zot::InputState::ButtonState::DOWN;
+    }
+};
+const auto kRegReplug = eng::Register<TEST_REPLUG, zot::ZFC::Task>("TEST_REPLUG");
+
 class Slots : public test::HeroesLevel {
 protected:
     void Floor(const Vec3& centre, const Vec3& size) {
@@ -166,6 +177,28 @@ TEST_F(Slots, EnemyBooksASlotWalksToItAndAttacks) {
                          << (enemy->GetBookedSlot() ? enemy->GetBookedSlot()->GetPosition().x : 0.0f);
     Step(10);
     EXPECT_GT(attackPresses, 0);
+}
+
+TEST_F(Slots, ReplugDuringTheRunIsSafe) {
+    Build();
+    Character* enemy = Thug({8, 0, 0});
+    Step(2);
+    zot::AITemplate chart;
+    chart.startingNode.next = "replug:a";
+    zot::ZFC::AINodeTemplate a;
+    a.ID = "replug:a";
+    a.typeName = "TEST_REPLUG";
+    a.baseType = zot::ZFC::BASETYPE::TASK;
+    a.next = "replug:b";
+    zot::ZFC::AINodeTemplate b = a;
+    b.ID = "replug:b";
+    b.next.clear();
+    chart.nodeTemplates = {a, b};
+    zot::AITemplate::Store("Replug/Main", chart);
+    Cpu(enemy)->PlugAI("Replug/Main");
+    Step(1);  // the old runner finishes its frame on memory it still holds
+    EXPECT_EQ(Cpu(enemy)->currentAIFlowchartName(), "EnemyBase/Main");
+    Step(5);
 }
 
 TEST_F(Slots, SlotsAcrossAGapAreNeverTakenAndABookingThereIsDropped) {
