@@ -26,15 +26,16 @@ void CharacterState_INTERACT::Begin() { CharacterState::Begin(); }
 
 void CharacterState_INTERACT::Update() {
     CharacterState::Update();
-    if (_interacted) return;
     Character* c = character();
     InteractiveItem* device = item.Get();
     if (!c) return;
     if (!device) {
-        // The device went away before we reached it: nothing left to wait for.
+        // The device went away, before we reached it or while we used it: nobody is left to end this.
+        if (_interacted) c->ToggleNavMeshAgent(true);
         ChangeState<CharacterState_IDLE>();
         return;
     }
+    if (_interacted) return;
     const eng::Vec3 position = c->GetPosition();
     const eng::Vec3 p = device->GetNearestInteractionPoint(position);
     const eng::Vec3 flat{p.x - position.x, 0.0f, p.z - position.z};

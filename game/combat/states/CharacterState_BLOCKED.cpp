@@ -25,6 +25,11 @@ void CharacterState_BLOCKED::Begin() {
 void CharacterState_BLOCKED::Update() {
     CharacterState::Update();
     _time += Game::deltaTime();
+    // Held by nobody any more (every holder was removed mid-hold): nothing would ever let go.
+    if (_blockers.empty()) return;
+    for (const eng::Ref<Character>& b : _blockers)
+        if (Character* holder = b.Get(); holder && holder->gameObject()->activeInHierarchy()) return;
+    ChangeState<CharacterState_IDLE>();
 }
 
 static const auto kReg = eng::Register<CharacterState_BLOCKED, CharacterState>("CharacterState_BLOCKED");

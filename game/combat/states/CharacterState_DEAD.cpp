@@ -140,7 +140,16 @@ eng::Routine CharacterState_DEAD::FlashRoutine(eng::Ref<Character> character, fl
 
 void CharacterState_DEAD::PlayFlash() {
     Game* g = Game::exists() ? Game::instance() : nullptr;
-    if (!g) return;
+    if (!g) {
+        // Nothing to run the blink on: remove the body at once rather than leave it standing forever.
+        Character* c = character();
+        if (!c || !c->gameObject()->activeSelf()) return;
+        eng::Log::Warning("Death flash without a game controller: " + NameOf(c) + " removed at once");
+        c->events.CallDeath();
+        DisableCollider(c);
+        c->gameObject()->SetActive(false);
+        return;
+    }
     StopFlash();
     _flash = g->StartRoutine(FlashRoutine(eng::Ref<Character>(character()), _timeBeforeFlash));
 }

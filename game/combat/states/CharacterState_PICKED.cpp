@@ -1,6 +1,9 @@
 #include "game/combat/states/CharacterState_PICKED.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
@@ -22,6 +25,12 @@ void CharacterState_PICKED::Begin() {
 void CharacterState_PICKED::Update() {
     CharacterState::Update();
     Character* c = character();
+    if (c && !_picker.Get()) {
+        // The carrier is gone: the body falls from where it is and lands as a dropped one does.
+        eng::Log::Warning("Carried without a carrier: " + c->gameObject()->name() + " falls");
+        c->Drop(eng::Vec3{});
+        return;
+    }
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
     const bool playing = d && d->IsAnimationPlaying(CharacterAnimation::PICKED);
     switch (_state) {

@@ -91,7 +91,9 @@ TEST_F(Reactions, NoHealthLeftMeansAKnockDownOrDeath) {
             EXPECT_GE(stunned->speed(), 1.0f);
             EXPECT_LE(stunned->speed(), 3.0f);
         }
-        if (!k.stunned && !k.dead) EXPECT_NE(As<zot::CharacterState_HITTED>(e), nullptr) << k.what;
+        if (!k.stunned && !k.dead) {
+            EXPECT_NE(As<zot::CharacterState_HITTED>(e), nullptr) << k.what;
+        }
         eng::Destroy(e->gameObject());
         Step(1);
     }
@@ -117,36 +119,37 @@ int FramesUntilGone(Character* e, const std::function<void(int)>& step) {
 }
 
 TEST_F(Reactions, ADeadEnemyBlinksOutAndAPauseHoldsTheBlink) {
-    if (!zot::Game::exists()) eng::GameObject::Create("_GAME")->AddComponent<zot::Game>();
     zot::Game* game = zot::Game::instance();
     ASSERT_NE(game, nullptr);
     int plain = 0, paused = 0;
+    // The pause falls inside the blink, after the wait before it.
+    const int pauseAt = 40;
     for (int pauseFrames : {0, 30}) {
         Character* e = Enemy({6, 0, 0});
+        ASSERT_TRUE(e->destroyOnDeath);
         int deaths = 0;
         e->events.OnDeath.Add([&] { ++deaths; });
         auto* dead = e->stateMachine->ChangeState<zot::CharacterState_DEAD>();
         ASSERT_NE(dead, nullptr);
-        EXPECT_EQ(deaths, 0) << "the routine raises the death, not the state's begin";
-        dead->SetTimeBeforeFlash(0.5f);
-        dead->StopFlash();
-        dead->PlayFlash();
-        EXPECT_EQ(deaths, 1);
+        EXPECT_TRUE(dead->isFlashing());
+        EXPECT_EQ(deaths, 1) << "raised once, by the blink's first step";
         const int frames = FramesUntilGone(e, [&](int f) {
-            if (pauseFrames && f == 5) game->Pause();
-            if (pauseFrames && f == 5 + pauseFrames) game->Resume();
+            if (pauseFrames && f == pauseAt) game->Pause();
+            if (pauseFrames && f == pauseAt + pauseFrames) game->Resume();
             Step(1);
         });
+        ASSERT_FALSE(zot::Game::isPaused());
         (pauseFrames ? paused : plain) = frames;
         EXPECT_EQ(deaths, 1);
+        EXPECT_FALSE(dead->isFlashing());
     }
-    // 0.5 s before the blink and 0.7 s of blinking, at the fixture's frame time.
+    // The wait before the blink and 0.7 s of blinking, at the fixture's frame time.
     const float dt = eng::Time::Delta();
-    EXPECT_NEAR(plain * dt, 1.2f, 0.15f);
+    EXPECT_NEAR(plain * dt, zot::CharacterState_DEAD::DEFAULT_TIME_BEFORE_FLASH + 0.7f, 0.15f);
     EXPECT_GE(paused, plain + 25) << "the blink stands still while the game is paused";
 }
 
-TEST_F(Reactions, ACarriedEnemyRidesTheHandAndKnocksDownTheOneItIsThrownAt) {
+TEST_F(Reactions, ACarriedEnemyRidesTheHandAndHitsTheOneItIsThrownAt) {
     Character* carried = Enemy(quab->GetPosition() + eng::Vec3{1, 0, 0});
     Character* target = Enemy({12, 0, 0});
     carried->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
@@ -169,14 +172,65 @@ TEST_F(Reactions, ACarriedEnemyRidesTheHandAndKnocksDownTheOneItIsThrownAt) {
     const float damage = carried->GetDamageValue();
     Step(1);
     EXPECT_FLOAT_EQ(target->stats->health, 100.0f - damage) << "the thrown body hits as hard as the difficulty says";
-    EXPECT_NE(As<zot::CharacterState_HITTED>(target), nullptr);
+    EXPECT_EQ(target->commander->GetLastDamagerThatHitMe(), static_cast<zot::IDamagerItem*>(carried));
     EXPECT_FLOAT_EQ(carried->stats->health, 100.0f - damage) << "and takes its own blow once";
 
-    // Nothing below to land on: it comes down after 4 s of flight, too far below to survive.
-    carried->destroyOnDeath = false;
     ASSERT_TRUE(StepUntil([&] { return As<zot::CharacterState_THROWED>(carried) == nullptr; }, 400));
-    EXPECT_NE(As<zot::CharacterState_DEAD>(carried), nullptr);
+    EXPECT_NE(As<zot::CharacterState_STUNNED>(carried), nullptr) << "a short fall only knocks down";
+    EXPECT_FLOAT_EQ(carried->stats->health, 100.0f - damage) << "however many frames the hit pass ran";
     EXPECT_EQ(carried->GetComponent<eng::RigidBody>(), nullptr) << "the flight's body is gone";
+}
+
+TEST_F(Reactions, ABodyWhoseCarrierIsRemovedFallsAndLands) {
+    Character* carried = Enemy(quab->GetPosition() + eng::Vec3{1, 0, 0});
+    carried->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+    ASSERT_TRUE(quab->interactions->PutInHand(carried));
+    ASSERT_NE(As<zot::CharacterState_PICKED>(carried), nullptr);
+    Step(2);
+    eng::Destroy(quab->gameObject());
+    quab = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+        return !As<zot::CharacterState_PICKED>(carried) && !As<zot::CharacterState_THROWED>(carried);
+    }, 400));
+    EXPECT_EQ(carried->GetComponent<eng::RigidBody>(), nullptr);
+}
+
+TEST_F(Reactions, AThrownBodyComesDownAfterFourSecondsAndADeepFallKills) {
+    struct Case {
+        float drop;
+        bool dies;
+    };
+    for (const Case k : {Case{5.5f, false}, Case{6.5f, true}}) {
+        // High above a floor and kept at speed: only the time limit can end the flight. (With no floor
+        // below at all the body counts as on the ground at once.)
+        eng::GameObject* floor = eng::GameObject::Create("Floor");
+        floor->SetLayer(zot::ZotCONSTS::Get().LAYER_GROUND);
+        floor->transform()->SetPosition({40, -1, 0});
+        floor->AddComponent<eng::BoxCollider>()->SetSize({60, 2, 20});
+        Character* e = Enemy({30, 10, 0});
+        e->destroyOnDeath = false;
+        auto* flying = e->stateMachine->ChangeState<zot::CharacterState_THROWED>();
+        ASSERT_NE(flying, nullptr);
+        flying->AddPushForce({1, 0, 0});
+        eng::RigidBody* body = flying->rigidBody();
+        ASSERT_NE(body, nullptr);
+        body->SetUseGravity(false);
+        const float startY = e->GetPosition().y;
+        int frames = 0;
+        while (As<zot::CharacterState_THROWED>(e) && frames < 400) {
+            if (frames == 10) e->transform()->SetPosition(e->GetPosition() - eng::Vec3{0, k.drop, 0});
+            if (eng::RigidBody* b = e->GetComponent<eng::RigidBody>()) b->SetVelocity({3, 0, 0});
+            Step(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * eng::Time::Delta(), 4.0f, 0.1f) << k.drop;
+        EXPECT_LT(e->GetPosition().y, startY - k.drop + 0.5f);
+        EXPECT_EQ(As<zot::CharacterState_DEAD>(e) != nullptr, k.dies) << k.drop;
+        EXPECT_EQ(As<zot::CharacterState_STUNNED>(e) != nullptr, !k.dies) << k.drop;
+        eng::Destroy(e->gameObject());
+        eng::Destroy(floor);
+        Step(1);
+    }
 }
 
 TEST_F(Reactions, ABlockedEnemyBlowAgainstAWallHurtsItsHand) {
