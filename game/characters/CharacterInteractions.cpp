@@ -1,12 +1,24 @@
 #include "game/characters/CharacterInteractions.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
 #include "game/items/InteractiveItem.h"
 #include "game/items/PickableItem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/IInput.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/states/CharacterState_CATCH.h"
+#include "game/core/ZotCONSTS.h"
+#include "game/level/LevelManager.h"
 
 namespace zot {
 
@@ -85,37 +97,196 @@ void CharacterInteractions::SyncActivePickableItemsInHand(bool toggle) {
     if (auto* p = dynamic_cast<PickableItem*>(GetFirstItemInHands())) p->gameObject()->SetActive(toggle);
 }
 
+void CharacterInteractions::DropItem(IPickableItem* item, float force) {
+    for (CharacterHand& h : _hands) {
+        if (!item || h.item() != item) continue;
+        const float dirX = character() ? character()->direction().x : 1.0f;
+        item->Drop((eng::Vec3{0, 150, 0} + eng::Vec3{300 * dirX, 0, 0}) * force);
+        h.Clear();
+        return;
+    }
+}
+
+CharacterHand* CharacterInteractions::GetHandWithItemToThrow() {
+    CharacterHand* last = nullptr;
+    CharacterHand* lastStick = nullptr;
+    for (CharacterHand& h : _hands) {
+        IPickableItem* item = h.item();
+        if (!item) {
+            h.Clear();
+            continue;
+        }
+        auto* p = dynamic_cast<PickableItem*>(item);
+        if (p && p->type == PickableItem::Type::STICK) {
+            lastStick = &h;
+        } else {
+            last = &h;
+        }
+    }
+    return last ? last : lastStick;
+}
+
+bool CharacterInteractions::CheckThrow(IPickableItem* item) {
+    auto* p = dynamic_cast<PickableItem*>(item);
+    if (p && p->ignoreRaycastOnFirstThrow) return true;
+    Character* c = character();
+    auto* element = dynamic_cast<IGameElement*>(item);
+    if (!c || !element) return true;
+    const eng::Vec3 at = element->GetPosition();
+    const eng::Vec3 from{c->GetPosition().x, at.y, c->GetPosition().z};
+    const eng::Vec3 d = at - from;
+    const eng::Vec3 dir = d.Length() <= 1e-5f ? eng::Vec3{} : d.Normalized();
+    return !eng::Physics::Raycast(from, dir, THROW_CHECK_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS).has_value();
+}
+
+void CharacterInteractions::ThrowFirstItem(float force, const eng::Vec3& direction) {
+    CharacterHand* hand = GetHandWithItemToThrow();
+    IPickableItem* item = hand ? hand->item() : nullptr;
+    if (!item || !CheckThrow(item)) return;
+    eng::Vec3 impulse;
+    if (direction.SqrLength() < 1e-10f) {
+        const float s = character() && character()->direction().x < 0.0f ? -1.0f : 1.0f;
+        impulse = (eng::Vec3{0, 50, 0} + eng::Vec3{500 * s, 0, 0}) * force;
+    } else {
+        eng::Log::Info(std::string("---- THROW FORCING DIRECTION: (") + std::to_string(direction.x) + ", " + std::to_string(direction.y) + ", " + std::to_string(direction.z) + ")");
+        impulse = direction * 500.0f * force;
+    }
+    item->Throw(impulse);
+    hand->Clear();
+}
+
+void CharacterInteractions::ThrowFirstItem(const eng::Vec3& direction, float force) {
+    CharacterHand* hand = GetHandWithItemToThrow();
+    IPickableItem* item = hand ? hand->item() : nullptr;
+    if (!item || !CheckThrow(item)) return;
+    if (auto* p = dynamic_cast<PickableItem*>(item))
+        p->OverridePhysics(true, direction.Length() <= 1e-5f ? eng::Vec3{} : direction.Normalized());
+    item->Throw(direction * force);
+    hand->Clear();
+}
+
+void CharacterInteractions::ThrowBothItemsInAir() {
+    _itemsToReCatch.clear();
+    for (CharacterHand& h : _hands) {
+        IPickableItem* item = h.item();
+        if (!item) continue;
+        item->Throw(eng::Vec3{0, 1266.6f, 0});
+        h.Clear();
+        _itemsToReCatch.emplace_back(dynamic_cast<eng::Object*>(item));
+    }
+    _throwedItemsInAir = true;
+}
+
+void CharacterInteractions::ListenItemsToReCatch() {
+    if (!_throwedItemsInAir) return;
+    Character* c = character();
+    CharacterStateMachine* m = c ? c->stateMachine.Get() : nullptr;
+    if (!c || !m) return;
+    const eng::Vec3 catchPoint = c->GetPosition() + eng::Vec3{0, RECATCH_HEIGHT, 0};
+    bool allCaught = true;
+    bool visitedAll = true;
+    for (const auto& ref : _itemsToReCatch) {
+        auto* item = dynamic_cast<PickableItem*>(ref.Get());
+        if (!item) continue;
+        if (item->state != PickableItem::STATE::DROPPING) {
+            visitedAll = false;
+            break;
+        }
+        if (!item->IsFalling()) {
+            allCaught = false;
+            continue;
+        }
+        const eng::Vec3 d = item->GetPosition() - catchPoint;
+        if (d.Length() <= RECATCH_RADIUS) continue;
+        if (d.y >= 0.0f) {
+            visitedAll = false;
+            break;
+        }
+        // One came down past the hands: the juggle is lost.
+        _throwedItemsInAir = false;
+        m->ChangeState<CharacterState_IDLE>();
+        return;
+    }
+    if (visitedAll && allCaught) {
+        m->ChangeState<CharacterState_CATCH>();
+        _throwedItemsInAir = false;
+    }
+    const bool allPickable = std::all_of(_itemsToReCatch.begin(), _itemsToReCatch.end(), [](const eng::Ref<eng::Object>& r) {
+        auto* item = dynamic_cast<IPickableItem*>(r.Get());
+        return !item || item->IsPickable();
+    });
+    if (allPickable) {
+        _throwedItemsInAir = false;
+        m->ChangeState<CharacterState_IDLE>();
+    }
+}
+
+void CharacterInteractions::ForceLookDirection(const eng::Vec3& dir) {
+    Character* c = character();
+    if (!c) return;
+    c->SetDirection(dir);
+    if (CharacterCommander* commander = c->commander.Get())
+        if (IInput* in = commander->input()) in->state().lookVector = dir;
+    if (CharacterState* s = c->currentState()) s->inputState().lookVector = dir;
+}
+
+eng::Transform* CharacterInteractions::midPoint() {
+    if (eng::Transform* t = _midPoint.Get()) return t;
+    Character* c = character();
+    if (!c) return nullptr;
+    eng::Transform* t = c->transform()->Find("MidPoint");
+    if (!t) {
+        eng::GameObject* go = eng::GameObject::Create("MidPoint");
+        go->transform()->SetParent(transform(), false);
+        t = go->transform();
+    }
+    _midPoint = t;
+    return t;
+}
+
 void CharacterInteractions::AddPickableCandidate(IPickableItem* item) {
-    auto* obj = dynamic_cast<eng::Object*>(item);
-    if (!obj) return;
-    for (const auto& r : candidates_)
-        if (r.Get() == obj) return;
-    candidates_.emplace_back(obj);
+    if (item) LevelManager::instance()->pickablesManager()->AddCandidateBind(character(), item);
 }
 
 void CharacterInteractions::RemovePickableCandidate(IPickableItem* item) {
-    auto* obj = dynamic_cast<eng::Object*>(item);
-    std::erase_if(candidates_, [obj](const eng::Ref<eng::Object>& r) { return r.Get() == obj || r == nullptr; });
+    if (item) LevelManager::instance()->pickablesManager()->RemoveCandidateBind(character(), item);
 }
 
-bool CharacterInteractions::HaveISomePickableItemsAround() { return GetFirstPickableItem() != nullptr; }
+bool CharacterInteractions::HaveISomePickableItemsAround() {
+    return LevelManager::exists() && LevelManager::instance()->pickablesManager()->HaveCharacterSomePickableItemsAround(character());
+}
 
 IPickableItem* CharacterInteractions::GetFirstPickableItem() {
-    for (const auto& r : candidates_)
-        if (auto* item = dynamic_cast<IPickableItem*>(r.Get()); item && item->IsPickable()) return item;
-    return nullptr;
+    if (!LevelManager::exists()) return nullptr;
+    return LevelManager::instance()->pickablesManager()->GetFirstPickableItemFromCharacterWithPriority(character());
 }
 
 void CharacterInteractions::SetNearInteractiveItem(InteractiveItem* item) { _nearInteractiveItem = item; }
 
 bool CharacterInteractions::HaveISomeInteractiveItemAround(InteractiveItem*& item) {
     item = _nearInteractiveItem.Get();
-    return item != nullptr;
+    if (item) return true;
+    Character* c = character();
+    if (!c) return false;
+    const eng::Vec3 dir = c->direction().Length() <= 1e-5f ? eng::Vec3{1, 0, 0} : c->direction().Normalized();
+    const auto hit = eng::Physics::Raycast(c->GetPosition(), dir, INTERACTIVE_RAY_LENGTH,
+                                           ZotCONSTS::Get().RAYCAST_INTERACTIVEITEM);
+    eng::GameObject* go = hit ? hit->gameObject() : nullptr;
+    auto* found = go ? go->GetComponent<InteractiveItem>() : nullptr;
+    if (found && found->IsInteractionDirectionMatching(c->GetPosition(), c->direction()) && found->CanInteract(c)) {
+        item = found;
+        return true;
+    }
+    item = nullptr;
+    return false;
 }
 
-bool CharacterInteractions::HaveISomeJumpableElementAbove(JumpableElement*& element, float) {
+bool CharacterInteractions::HaveISomeJumpableElementAbove(JumpableElement*& element, float screenDist) {
     element = nullptr;
-    return false;
+    Character* c = character();
+    if (!c || !LevelManager::exists()) return false;
+    element = LevelManager::instance()->rayCastManager()->GetJumpableElement(c->GetPosition() + jumpableOffset, screenDist);
+    return element != nullptr;
 }
 
 void CharacterInteractions::FallFromCurrentClimbableElement() { _currentClimbableElement = nullptr; }

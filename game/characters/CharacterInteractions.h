@@ -1,15 +1,20 @@
-// A character's hands and its surroundings: what it holds, the pickables and devices within reach, the
-// element above it. So far the hands, the candidates it is given and the near device; the ray probes
-// come with the ray-cast and pickables services.
+// A character's hands and its surroundings: what it holds (picking, throwing, dropping, tossing items up
+// and catching them again), the pickables and devices within reach, the element above it and its
+// mid-point marker. Pick candidates live in the level's pickables book; the probes are the level's rays.
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "game/characters/CharacterComponent.h"
 #include "game/characters/CharacterHand.h"
 #include "game/combat/CharacterAttack.h"
+
+namespace eng {
+class Transform;
+}
 
 namespace zot {
 
@@ -19,6 +24,17 @@ class ClimbableElement;
 
 class CharacterInteractions : public CharacterComponent {
 public:
+    enum class HANDS : std::int32_t { RIGHT = 0, LEFT = 1 };
+    static constexpr float THROW_CHECK_LENGTH = 2.0f;
+    static constexpr float INTERACTIVE_RAY_LENGTH = 2.0f;
+    static constexpr float RECATCH_HEIGHT = 6.0f;
+    static constexpr float RECATCH_RADIUS = 1.5f;
+
+    eng::Vec3 jumpableOffset{0, 0, 0};
+    bool showHints = true;
+    bool stealthMode = false;
+    bool lookInAir = false;
+    std::string groundTag;
     bool lookAlwaysRightMode = false;
     // Set by an attack state that ends with the attack buttons still held.
     bool attackInputsDownFromPreviousState = false;
@@ -43,9 +59,25 @@ public:
     bool PutInHand(IPickableItem* item);
     void DropFirstItem(float force);
     void DropAllItems(float force);
+    void DropItem(IPickableItem* item, float force);
+    // The hand to throw from: the last one holding something other than a stick, else the last stick.
+    CharacterHand* GetHandWithItemToThrow();
+    // Whether a wall stands between the character and the item in its hand.
+    bool CheckThrow(IPickableItem* item);
+    // With a zero direction the usual arc forward; otherwise along the direction.
+    void ThrowFirstItem(float force, const eng::Vec3& direction);
+    void ThrowFirstItem(const eng::Vec3& direction, float force);
+    void ThrowBothItemsInAir();
+    void ListenItemsToReCatch();
+    bool throwedItemsInAir() const { return _throwedItemsInAir; }
+    void SetThrowedItemsInAir(bool on) { _throwedItemsInAir = on; }
+    const std::vector<eng::Ref<eng::Object>>& itemsToReCatch() const { return _itemsToReCatch; }
+    void ForceLookDirection(const eng::Vec3& dir);
+    // The "MidPoint" marker object of the character, made on first use.
+    eng::Transform* midPoint();
     void SyncActivePickableItemsInHand(bool toggle);
 
-    // Pick candidates for this character, in priority order (kept by the pickables service).
+    // Pick candidates for this character: entries in the level's pickables book.
     void AddPickableCandidate(IPickableItem* item);
     void RemovePickableCandidate(IPickableItem* item);
     bool HaveISomePickableItemsAround();
@@ -58,7 +90,9 @@ public:
 
 private:
     std::array<CharacterHand, 2> _hands{CharacterHand(CharacterHand::ID::RIGHT), CharacterHand(CharacterHand::ID::LEFT)};
-    std::vector<eng::Ref<eng::Object>> candidates_;
+    std::vector<eng::Ref<eng::Object>> _itemsToReCatch;
+    bool _throwedItemsInAir = false;
+    eng::Ref<eng::Transform> _midPoint;
     eng::Ref<InteractiveItem> _nearInteractiveItem;
     eng::Ref<ClimbableElement> _currentClimbableElement;
 };

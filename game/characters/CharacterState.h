@@ -13,6 +13,10 @@
 #include "game/combat/CharacterAttack.h"
 #include "game/items/GameElements.h"
 
+namespace eng {
+class RigidBody;
+}
+
 namespace zot {
 
 class Character;
@@ -59,6 +63,10 @@ public:
     // hit state may have replaced by then.
     static void ResolveAttackConsequences(Character* victim, Character* attacker, CharacterAttack* attack, float damage);
     static void PlayAttackFXs(Character* victim, CharacterAttack* attack);
+    // This character flying as a thrown body knocks down those of its own side it meets, breaks what it
+    // touches and takes its own blow; true when it hit anything. (Defined with the thrown state.)
+    bool ProcessHitsCausedByMe(std::vector<eng::Ref<Character>>& hittedCharacters, const eng::Vec3& direction,
+                               eng::RigidBody* rigidBody);
 
     void SyncDirection();
     void ForceDirection(const eng::Vec3& dir);

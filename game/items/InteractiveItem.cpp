@@ -16,10 +16,18 @@ void InteractiveItem::BeginCharacterInteraction(Character* character) {
 void InteractiveItem::EndCharacterInteraction() {
     user_ = nullptr;
     inUse_ = false;
+    OnEnd.Raise(this);
+}
+
+eng::Vec3 InteractiveItem::GetNearestInteractionPoint(const eng::Vec3&) { return transform()->position(); }
+
+void InteractiveItem::PlaceCharacterOnInteractivePoint(Character* character, const eng::Vec3& point) {
+    if (character) character->transform()->SetPosition(point);
 }
 
 static const auto kReg = eng::Register<InteractiveItem, Item>("InteractiveItem")
                              .Field("showHint", &InteractiveItem::showHint)
+                             .Field("disableNavMeshAgent", &InteractiveItem::disableNavMeshAgent)
                              .Field("canInteractByGrabButton", &InteractiveItem::canInteractByGrabButton)
                              .Field("canInteractByAttackButton", &InteractiveItem::canInteractByAttackButton);
 static const auto kRegJ = eng::Register<JumpableElement, eng::Component>("JumpableElement");

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+#include "engine/core/Event.h"
+#include "engine/core/math/Vector.h"
 #include "game/items/PickableItem.h"
 
 namespace zot {
+
+class CharacterAttack;
 
 class InteractiveItem : public Item {
 public:
@@ -17,11 +21,25 @@ public:
     bool canInteractByGrabButton = true;
     bool canInteractByAttackButton = false;
 
+    bool disableNavMeshAgent = false;  // the user walks to the point off the navigation mesh
+    // Raised when the interaction is over; the user's interaction state waits for it.
+    eng::Event<InteractiveItem*> OnEnd;
+
     // The base: nobody is using the item.
     virtual bool CanInteract(Character* character);
     // Records the user and marks the item in use.
-    void BeginCharacterInteraction(Character* character);
-    void EndCharacterInteraction();
+    virtual void BeginCharacterInteraction(Character* character);
+    // Frees the item and tells the user.
+    virtual void EndCharacterInteraction();
+    virtual void AfterSet(Character*) {}
+    // Where a user at `position` stands to use it: the base has one point, its own position.
+    virtual eng::Vec3 GetNearestInteractionPoint(const eng::Vec3& position);
+    virtual void PlaceCharacterOnInteractivePoint(Character* character, const eng::Vec3& point);
+    virtual bool IsInteractionDirectionMatching(const eng::Vec3&, const eng::Vec3&) { return true; }
+    // Blows on the user while it is busy with the item; the base lets them pass unnoticed.
+    virtual void DelegateProcessAttacked(Character*, CharacterAttack*) {}
+    virtual void DelegateProcessHit(Character*, IDamagerItem*, const eng::Vec3&, DamagerHitType) {}
+    Character* user() const { return user_.Get(); }
 
 protected:
     eng::Ref<Character> user_;

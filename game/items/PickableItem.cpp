@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 
@@ -20,7 +21,20 @@ bool PickableItem::TryToPick(Character* picker, CharacterHand* hand) {
     return true;
 }
 
-void PickableItem::Drop(const eng::Vec3&) {
+bool PickableItem::IsFalling() {
+    const eng::RigidBody* body = GetComponent<eng::RigidBody>();
+    return body && body->velocity().y < 0.0f;
+}
+
+void ConsumableItem::Consume(Character*, int) {
+    consumableState = CONSUMABLE_STATE::CONSUMED;
+    holder_ = nullptr;
+    state = STATE::EXPLODING;
+    Destroy();
+}
+
+void PickableItem::Drop(const eng::Vec3& force) {
+    lastImpulse = force;
     dropper = holder_;
     holder_ = nullptr;
     state = STATE::DROPPING;
@@ -41,6 +55,11 @@ static const auto kReg = eng::Register<PickableItem, Item>("PickableItem")
                              .Field("ignoreRaycastOnFirstThrow", &PickableItem::ignoreRaycastOnFirstThrow)
                              .Field("throwable", &PickableItem::throwable)
                              .Field("damage", &PickableItem::damage);
-static const auto kRegConsumable = eng::Register<ConsumableItem, PickableItem>("ConsumableItem");
+static const auto kRegConsumable = eng::Register<ConsumableItem, PickableItem>("ConsumableItem")
+                                       .Field("consumeItemSfx", &ConsumableItem::consumeItemSfx)
+                                       .Field("consumeCharacterAnimation_R", &ConsumableItem::consumeCharacterAnimation_R)
+                                       .Field("consumeCharacterAnimation_L", &ConsumableItem::consumeCharacterAnimation_L)
+                                       .Field("consumedFx", &ConsumableItem::consumedFx)
+                                       .Field("consumedFxDuration", &ConsumableItem::consumedFxDuration);
 
 }  // namespace zot

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -41,12 +42,34 @@ public:
 
     // Back to the default state and look.
     virtual void SetDefault() { state = STATE::DEFAULT; }
+    // Ready to be picked up again.
+    virtual void SetPickable() { state = STATE::PICKABLE; }
+    // Coming down: its body moves downward.
+    virtual bool IsFalling();
+    // A throw along a fixed line instead of the physics arc (the base has no arc of its own to change).
+    virtual void OverridePhysics(bool, const eng::Vec3&) {}
+
+    eng::Vec3 lastImpulse{0, 0, 0};  // what it was last thrown or dropped with
 
 protected:
     eng::Ref<Character> holder_;
 };
 
 // A pickable item that is used up when taken (food, special-meter refills).
-class ConsumableItem : public PickableItem {};
+class ConsumableItem : public PickableItem {
+public:
+    enum class CONSUMABLE_STATE : std::int32_t { DEFAULT = 0, CONSUMED = 1 };
+
+    CONSUMABLE_STATE consumableState = CONSUMABLE_STATE::DEFAULT;
+    std::string consumeItemSfx;
+    std::string consumeCharacterAnimation_R = "eat_R";
+    std::string consumeCharacterAnimation_L = "eat_L";
+    int consumedFx = 0;
+    float consumedFxDuration = 0.0f;
+
+    // Used up by `character` from hand `hand` (0 right, 1 left): the base marks it consumed, lets go of it
+    // and removes it.
+    virtual void Consume(Character* character, int hand);
+};
 
 }  // namespace zot

@@ -1,9 +1,110 @@
 #include "game/characters/states/CharacterState_GRAB.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "game/audio/AudioManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterDrawer.h"
+#include "game/characters/CharacterStats.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/items/PickableItem.h"
 
 namespace zot {
+namespace {
+
+CharacterDrawer* DrawerOf(CharacterState* s) {
+    Character* c = s->character();
+    return c ? c->drawer.Get() : nullptr;
+}
+
+}  // namespace
+
+void CharacterState_GRAB::SetItem(IPickableItem* picked) {
+    item = dynamic_cast<eng::Object*>(picked);
+    SelectAnimation();
+    if (CharacterDrawer* d = DrawerOf(this)) d->PlayAnimation(CharacterAnimation::GRAB, 0.0f, 0.0f);
+}
+
+void CharacterState_GRAB::Begin() { CharacterState::Begin(); }
+
+// Without a drawer there is no clip to wait for: the grab completes on its first frame.
+void CharacterState_GRAB::Update() {
+    CharacterState::Update();
+    CharacterDrawer* d = DrawerOf(this);
+    if (d && d->IsAnimationPlaying(CharacterAnimation::GRAB)) return;
+    GrabItem();
+    EndGrab();
+}
+
+void CharacterState_GRAB::GrabItem() {
+    Character* c = character();
+    CharacterInteractions* i = c ? c->interactions.Get() : nullptr;
+    if (!i) return;
+    _hand = i->IsHandFree(0) ? CharacterInteractions::HANDS::RIGHT : CharacterInteractions::HANDS::LEFT;
+    eng::Log::Info(std::string("GRABBING WITH ") + (_hand == CharacterInteractions::HANDS::RIGHT ? "RIGHT" : "LEFT"));
+    _grabbed = i->PutInHand(itemToGrab());
+    eng::Log::Info(std::string("GRABBED ") + (_grabbed ? "True" : "False"));
+}
+
+void CharacterState_GRAB::EndGrab() {
+    auto* food = dynamic_cast<ConsumableItem*>(itemToGrab());
+    if (food && food->consumableState == ConsumableItem::CONSUMABLE_STATE::DEFAULT) {
+        eng::Log::Info("CONSUME");
+        if (_grabbed)
+            if (auto* eat = ChangeState<CharacterState_CONSUME>()) eat->SetItem(food, _hand);
+        return;
+    }
+    BackToIdle();
+}
+
+void CharacterState_GRAB::BackToIdle() {
+    Character* c = character();
+    const bool attack = _attackInsteadOfBackToIdle;
+    const CharacterAttack::GROUP group = _attackInsteadOfBackToIdleGroup;
+    ChangeState<CharacterState_IDLE>();
+    if (!attack || !c) return;
+    if (CharacterAttackManager* attacks = c->attacks.Get()) attacks->ChooseSetAndAttack(group);
+    if (CharacterStateMachine* m = c->stateMachine.Get()) m->ChangeState<CharacterState_ATTACK0>();
+}
+
+void CharacterState_CONSUME::SetItem(ConsumableItem* food, CharacterInteractions::HANDS hand) {
+    _item = food;
+    _hand = hand;
+    Character* c = character();
+    if (!c || !food) return;
+    AudioManager::PlayEvent(food->consumeItemSfx.empty() ? std::string("event:/Items/PowerUps/Cure_Eat") : food->consumeItemSfx,
+                            c->GetPosition());
+    eng::Log::Info(c->gameObject()->name() + " CONSUME " + food->gameObject()->name());
+    PlayAnimationByName(CharacterAnimation::CUSTOM,
+                        hand == CharacterInteractions::HANDS::RIGHT ? food->consumeCharacterAnimation_R
+                                                                    : food->consumeCharacterAnimation_L,
+                        0.0f);
+    _fxType = food->consumedFx;
+    _fxDuration = food->consumedFxDuration;
+    food->Consume(c, static_cast<int>(hand));
+    if (CharacterStats* s = c->stats.Get()) s->consumedPowerupQTY += 1;
+}
+
+void CharacterState_CONSUME::Update() {
+    CharacterState::Update();
+    CharacterDrawer* d = DrawerOf(this);
+    if (d && d->IsAnimationPlaying(CharacterAnimation::CUSTOM)) return;
+    if (auto* sprite = dynamic_cast<CharacterDrawer_DEFAULT*>(d)) {
+        if (_fxType < 2 || _fxDuration == 0.0f) {
+            sprite->PowerupFX(_fxType);
+        } else {
+            sprite->TimedPowerupFX(_fxType, _fxDuration);
+        }
+    }
+    ChangeState<CharacterState_IDLE>();
+}
 
 static const auto kReg = eng::Register<CharacterState_GRAB, CharacterState>("CharacterState_GRAB");
+static const auto kRegConsume = eng::Register<CharacterState_CONSUME, CharacterState>("CharacterState_CONSUME");
 
 }  // namespace zot

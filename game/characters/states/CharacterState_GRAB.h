@@ -1,20 +1,51 @@
-// Picking an item up. Only the binding of the item is here so far.
+// Picking an item up: the grab clip, the item into a free hand (right first), then a fresh consumable
+// goes on to be eaten; anything else back to idle (or into an attack queued meanwhile by a hero).
 #pragma once
 
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
+#include "game/combat/CharacterAttack.h"
+#include "game/items/PickableItem.h"
 
 namespace zot {
 
 class CharacterState_GRAB : public CharacterState {
 public:
-    // Until the move is built the fighter stands up again at once.
-    void Update() override {
-        CharacterState::Update();
-        BackToIdleUntilBuilt("CharacterState_GRAB");
-    }
+    void Begin() override;
+    void Update() override;
 
-    void SetItem(IPickableItem* item) { this->item = dynamic_cast<eng::Object*>(item); }
-    eng::Ref<eng::Object> item;
+    virtual void SetItem(IPickableItem* item);
+    virtual void SelectAnimation() {}
+    virtual void GrabItem();
+    void EndGrab();
+    void BackToIdle();
+
+    IPickableItem* itemToGrab() const { return dynamic_cast<IPickableItem*>(item.Get()); }
+    bool grabbed() const { return _grabbed; }
+    CharacterInteractions::HANDS hand() const { return _hand; }
+
+    eng::Ref<eng::Object> item;  // the item on the floor; never owned
+    bool _attackInsteadOfBackToIdle = false;
+    CharacterAttack::GROUP _attackInsteadOfBackToIdleGroup = CharacterAttack::GROUP::COMBO0;
+
+protected:
+    bool _grabbed = false;
+    CharacterInteractions::HANDS _hand = CharacterInteractions::HANDS::RIGHT;
+};
+
+// Eating what was just picked up: the eating clip, the item's effect, no damage meanwhile, then idle.
+class CharacterState_CONSUME : public CharacterState {
+public:
+    void Update() override;
+    float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    void SetItem(ConsumableItem* item, CharacterInteractions::HANDS hand);
+
+protected:
+    eng::Ref<ConsumableItem> _item;
+    CharacterInteractions::HANDS _hand = CharacterInteractions::HANDS::RIGHT;
+    int _fxType = 0;
+    float _fxDuration = 0.0f;
 };
 
 }  // namespace zot

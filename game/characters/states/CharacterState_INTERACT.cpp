@@ -1,8 +1,86 @@
 #include "game/characters/states/CharacterState_INTERACT.h"
 
+#include <cmath>
+
 #include "engine/core/Registry.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterDrawer.h"
+#include "game/characters/CharacterStats.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/core/Game.h"
 
 namespace zot {
+
+void CharacterState_INTERACT::SetInteractiveItem(InteractiveItem* device) {
+    item = device;
+    Character* c = character();
+    if (!device) return;
+    _endToken = device->OnEnd.Add([this](InteractiveItem* ended) { hEndInteraction(ended); });
+    if (device->disableNavMeshAgent && c) c->ToggleNavMeshAgent(false);
+    device->AfterSet(c);
+}
+
+void CharacterState_INTERACT::hEndInteraction(InteractiveItem*) { ChangeState<CharacterState_IDLE>(); }
+
+void CharacterState_INTERACT::Begin() { CharacterState::Begin(); }
+
+void CharacterState_INTERACT::Update() {
+    CharacterState::Update();
+    Character* c = character();
+    InteractiveItem* device = item.Get();
+    if (!c) return;
+    if (!device) {
+        // The device went away, before we reached it or while we used it: nobody is left to end this.
+        if (_interacted) c->ToggleNavMeshAgent(true);
+        ChangeState<CharacterState_IDLE>();
+        return;
+    }
+    if (_interacted) return;
+    const eng::Vec3 position = c->GetPosition();
+    const eng::Vec3 p = device->GetNearestInteractionPoint(position);
+    const eng::Vec3 flat{p.x - position.x, 0.0f, p.z - position.z};
+    const float h = flat.Length();
+    if (h >= REACHED_DISTANCE) {
+        const eng::Vec3 fromItem = p - device->transform()->position();
+        const float len = fromItem.Length();
+        if (len > 1e-5f) c->SetDirection({-fromItem.x / len, 0, 0});
+        CharacterStats* s = c->stats.Get();
+        const float step = (s ? s->walkSpeedValue() : 0.0f) * Game::deltaTime();
+        if (h < step) {
+            device->PlaceCharacterOnInteractivePoint(c, p);
+        } else {
+            c->Move(flat * (step / h));
+        }
+        if (CharacterDrawer* d = c->drawer.Get()) d->PlayAnimation(CharacterAnimation::WALK, 0.0f, 0.0f);
+        return;
+    }
+    c->ToggleNavMeshAgent(true);
+    device->BeginCharacterInteraction(c);
+    _interacted = true;
+}
+
+void CharacterState_INTERACT::End() {
+    if (InteractiveItem* device = item.Get()) device->OnEnd.Remove(_endToken);
+    CharacterState::End();
+}
+
+void CharacterState_INTERACT::ProcessAttacked(CharacterAttack* attack) {
+    InteractiveItem* device = item.Get();
+    if (processHit || !device) {
+        CharacterState::ProcessAttacked(attack);
+        return;
+    }
+    device->DelegateProcessAttacked(character(), attack);
+}
+
+void CharacterState_INTERACT::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) {
+    InteractiveItem* device = item.Get();
+    if (processHit || !device) {
+        CharacterState::ProcessHit(damager, pushVector, hitType);
+        return;
+    }
+    device->DelegateProcessHit(character(), damager, pushVector, hitType);
+}
 
 static const auto kReg = eng::Register<CharacterState_INTERACT, CharacterState>("CharacterState_INTERACT");
 

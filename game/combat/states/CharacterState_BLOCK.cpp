@@ -1,8 +1,35 @@
 #include "game/combat/states/CharacterState_BLOCK.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/core/Game.h"
 
 namespace zot {
+namespace {
+
+CharacterDrawer* DrawerOf(CharacterState* s) {
+    Character* c = s->character();
+    return c ? c->drawer.Get() : nullptr;
+}
+
+}  // namespace
+
+void CharacterState_BLOCK::Begin() {
+    CharacterState::Begin();
+    if (CharacterDrawer* d = DrawerOf(this)) d->PlayAnimation(CharacterAnimation::BLOCK, 0.0f, 0.0f);
+}
+
+// Without a drawer there is no clip to wait for: the block ends at once.
+void CharacterState_BLOCK::Update() {
+    CharacterState::Update();
+    CharacterDrawer* d = DrawerOf(this);
+    if (!d || !d->IsAnimationPlaying(CharacterAnimation::BLOCK)) ChangeState<CharacterState_IDLE>();
+}
 
 static const auto kReg = eng::Register<CharacterState_BLOCK, CharacterState>("CharacterState_BLOCK");
 

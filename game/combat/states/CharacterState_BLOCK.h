@@ -1,4 +1,5 @@
-// Blocking, entered from the block button. The block itself comes with the combat system.
+// The plain block, entered from the block button: the block clip, and back to idle when it ends. The
+// heroes' blocks add their own damage reduction; this one takes blows as any standing state does.
 #pragma once
 
 #include "game/characters/CharacterState.h"
@@ -7,12 +8,11 @@ namespace zot {
 
 class CharacterState_BLOCK : public CharacterState {
 public:
-    // Until the move is built the fighter stands up again at once.
-    void Update() override {
-        CharacterState::Update();
-        BackToIdleUntilBuilt("CharacterState_BLOCK");
+    void Begin() override;
+    void Update() override;
+    float FilterAttackDamage(CharacterAttack* attack, float damage) override {
+        return CharacterState::FilterAttackDamage(attack, damage);
     }
-
 };
 
 }  // namespace zot

@@ -11,12 +11,34 @@
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
+#include "game/level/LevelManager.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace zot {
 
 void CharacterState_HITTED::Initialize(CharacterAttack* attack, CharacterAttack::AttackArea* area) {
-    _speed = eng::Random::Float(5.0f, 20.0f);
+    _attack = attack;
+    if (area) _attackArea = *area;
     SetPushVector(attack, area);
+    SelectAnimation(attack, area);
+    _speed = eng::Random::Float(5.0f, 20.0f);
+}
+
+void CharacterState_HITTED::SelectAnimation(CharacterAttack*, CharacterAttack::AttackArea*) {
+    Character* c = character();
+    if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr) d->PlayAnimation(CharacterAnimation::HITTED, 0.0f, 0.0f);
+}
+
+void CharacterState_HITTED::SpawnItemOnDeath(Character* character) {
+    if (!character || !LevelManager::exists()) return;
+    auto item = LevelManager::instance()->pickablesManager()->GetConsumableItemAccordingToSpawnRules();
+    if (!item) return;
+    eng::GameObject* go = eng::Instantiate(item, character->GetPosition() + eng::Vec3{0, 6, 0}, eng::Quat::identity());
+    if (!go) return;
+    const eng::Vec3 force = eng::Vec3{0, 100, 0} + character->direction() * 100.0f;
+    if (auto* body = go->GetComponent<eng::RigidBody>()) body->AddForce(force);
 }
 
 void CharacterState_HITTED::Initialize(IDamagerItem*, const eng::Vec3& pushVector, DamagerHitType) {
@@ -65,9 +87,9 @@ bool CharacterState_HITTED::ListenStun() {
     CharacterStats* s = c ? c->stats.Get() : nullptr;
     if (!s || s->health > 0.0f) return false;
     if (s->isStunnable) {
-        ChangeState<CharacterState_STUNNED>();
+        if (auto* stunned = ChangeState<CharacterState_STUNNED>()) stunned->AddPushForce(_pushVector, -1.0f);
     } else if (!s->cantDie) {
-        ChangeState<CharacterState_DEAD>();
+        if (auto* dead = ChangeState<CharacterState_DEAD>()) dead->PlayAnimation();
     }
     return true;
 }

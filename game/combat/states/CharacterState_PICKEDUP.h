@@ -11,10 +11,10 @@ class CharacterState_PICKEDUP : public CharacterState {
 public:
     void SetPicker(Character* picker, CharacterHand* hand) {
         this->picker = picker;
-        this->hand = hand;
+        if (hand) this->hand = hand->id;
     }
     eng::Ref<Character> picker;
-    CharacterHand* hand = nullptr;  // the picker's own hand
+    CharacterHand::ID hand = CharacterHand::ID::RIGHT;  // the picker's hand, by id
 };
 
 }  // namespace zot
