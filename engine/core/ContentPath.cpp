@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -20,6 +22,12 @@ std::optional<std::filesystem::path>& Chosen() {
     return root;
 }
 
+std::vector<std::filesystem::path>& OverlayList() {
+    static std::vector<std::filesystem::path> overlays;
+    return overlays;
+}
+
+// Only the chosen root is per test; the overlays stay.
 const bool kReset = (Statics::Register([] { Chosen().reset(); }), true);
 
 }  // namespace
@@ -56,6 +64,32 @@ std::filesystem::path ContentPath::Resolve(std::string_view relative) {
         if (step == "..") return refuse("it must stay inside the content folder");
     const std::filesystem::path root = Root();
     return relative.empty() ? root : root / rel;
+}
+
+void ContentPath::SetOverlays(std::vector<std::filesystem::path> overlays) {
+    std::erase_if(overlays, [](const std::filesystem::path& p) { return p.empty(); });
+    OverlayList() = std::move(overlays);
+}
+
+const std::vector<std::filesystem::path>& ContentPath::Overlays() { return OverlayList(); }
+
+std::vector<std::filesystem::path> ContentPath::Roots() {
+    std::vector<std::filesystem::path> roots{Root()};
+    roots.insert(roots.end(), OverlayList().begin(), OverlayList().end());
+    return roots;
+}
+
+std::filesystem::path ContentPath::Find(std::string_view relative) {
+    const std::filesystem::path first = Resolve(relative);
+    if (first.empty()) return {};
+    std::error_code ec;
+    if (std::filesystem::exists(first, ec)) return first;
+    const std::filesystem::path rel(relative);
+    for (const std::filesystem::path& overlay : OverlayList()) {
+        std::filesystem::path candidate = relative.empty() ? overlay : overlay / rel;
+        if (std::filesystem::exists(candidate, ec)) return candidate;
+    }
+    return {};
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +26,19 @@ public:
     // an absolute path, a ".." step or a NUL gives an empty path and an error line, since such names
     // come from data and must not reach files elsewhere. An empty `relative` is the root itself.
     static std::filesystem::path Resolve(std::string_view relative);
+
+    // Further content folders searched after the root, in order, for resources and scenes only: a
+    // test executable lays its fixture scenes and templates over the game's content this way without
+    // them ever shipping. The first folder that has a file wins, so an overlay cannot replace the
+    // game's own files. Set by the process that wants them (nothing in the game does) and kept across
+    // the reset between tests, since it belongs to the executable rather than to one test.
+    static void SetOverlays(std::vector<std::filesystem::path> overlays);
+    static const std::vector<std::filesystem::path>& Overlays();
+    // Root() followed by the overlays.
+    static std::vector<std::filesystem::path> Roots();
+    // The first of Roots()/`relative` that exists; empty when none does, or (with an error line) when
+    // `relative` is refused as by Resolve.
+    static std::filesystem::path Find(std::string_view relative);
 };
 
 }  // namespace eng

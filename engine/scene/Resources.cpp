@@ -9,11 +9,11 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/Fields.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace eng {
@@ -29,7 +29,7 @@ std::string Lower(std::string_view s) {
 }
 
 struct Index {
-    std::filesystem::path root;  // the content root it was built for
+    std::vector<std::filesystem::path> roots;  // the content root and overlays it was built for
     bool built = false;
     std::map<std::string, std::filesystem::path> exact;          // "HUD/x" -> file
     std::unordered_map<std::string, std::vector<std::string>> folded;  // "hud/x" -> exact paths
@@ -52,6 +52,10 @@ const bool kReset = (Statics::Register([] { Resources::ClearCache(); }), true);
 void AddFolder(Index& idx, const std::filesystem::path& folder, bool localization) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return;
+    // A path an earlier folder already serves stays with it; the extension order only decides within
+    // one folder.
+    std::set<std::string> earlier;
+    for (const auto& [key, file] : idx.exact) earlier.insert(key);
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
@@ -64,6 +68,7 @@ void AddFolder(Index& idx, const std::filesystem::path& folder, bool localizatio
         const std::string key = rel.generic_string();
         // Localization tables are served by language name only, and a resource of that name wins.
         if (localization && (key.find('/') != std::string::npos || idx.exact.count(key))) continue;
+        if (earlier.count(key)) continue;
         // One file per path: json, then txt, then xml.
         auto found = idx.exact.find(key);
         if (found != idx.exact.end()) {
@@ -81,16 +86,18 @@ void AddFolder(Index& idx, const std::filesystem::path& folder, bool localizatio
 
 Index& GetIndex() {
     State& s = S();
-    const std::filesystem::path root = Application::DataPath();
-    if (!s.index.built || s.index.root != root) {
-        // Another content root: what was cached came from the old one.
+    std::vector<std::filesystem::path> roots = ContentPath::Roots();
+    if (!s.index.built || s.index.roots != roots) {
+        // Other content folders: what was cached came from the old ones.
         s.templates.clear();
         s.texts.clear();
         s.index = Index{};
-        s.index.root = root;
+        s.index.roots = std::move(roots);
         s.index.built = true;
-        AddFolder(s.index, root / "resources", false);
-        AddFolder(s.index, root / "localization", true);
+        for (const std::filesystem::path& root : s.index.roots) {
+            AddFolder(s.index, root / "resources", false);
+            AddFolder(s.index, root / "localization", true);
+        }
     }
     return s.index;
 }

@@ -3,7 +3,8 @@
 //
 // Paths use "/" and no extension. The exact path wins; else the one path that matches ignoring case is
 // used, with a warning (content spells the same folder "HUD/" and "Hud/"); ".." and absolute paths are
-// refused. A missing path gives none and one log line. Templates are parsed once and cached.
+// refused. A missing path gives none and one log line. Templates are parsed once and cached. The content
+// overlays (ContentPath::Overlays) are searched after the content folder; the first one with a path wins.
 #pragma once
 
 #include <filesystem>

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -32,7 +32,7 @@ State& S() {
     return *s;
 }
 
-std::filesystem::path SceneFile(std::string_view name) { return Application::DataPath() / "scenes" / (std::string(name) + ".json"); }
+std::filesystem::path SceneFile(std::string_view name) { return ContentPath::Find("scenes/" + std::string(name) + ".json"); }
 
 bool ReadText(const std::filesystem::path& file, std::string& out) {
     auto text = ReadTextFile(file);
@@ -167,13 +167,15 @@ const bool kReset = (Statics::Register([] {
 
 std::vector<std::string> SceneManager::SceneNames() {
     std::vector<std::string> out;
-    std::error_code ec;
-    const std::filesystem::path dir = Application::DataPath() / "scenes";
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") out.push_back(it->path().stem().string());
+    for (const std::filesystem::path& root : ContentPath::Roots()) {
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(root / "scenes", ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec) && it->path().extension() == ".json") out.push_back(it->path().stem().string());
+        }
     }
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());  // a name in two folders is one scene
     return out;
 }
 

@@ -1,4 +1,5 @@
-// Loading scenes by name. The build's scenes are content/scenes/*.json. A load replaces every loaded
+// Loading scenes by name. The build's scenes are content/scenes/*.json (then those of the content
+// overlays, ContentPath::Overlays, for a name the content folder lacks). A load replaces every loaded
 // scene except the objects kept across loads, and happens in the frame's scene-switch phase: the call
 // returns at once and the old scene keeps running until the end of the frame; the last request of a
 // frame wins.

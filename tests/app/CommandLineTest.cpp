@@ -86,6 +86,8 @@ TEST_F(App, BadCommandLinesAndUnwritableOutputsExitWithACodeAndSayWhy) {
         {{"--frames"}, 2, "--frames needs a value"},
         {{"--scene", ""}, 2, "--scene needs a value"},
         {{"--headless", "--scene", "NO_SUCH_SCENE", "--frames", "1"}, 2, "no scene \"NO_SUCH_SCENE\" in the build"},
+        // The tests' own scenes never reach the game.
+        {{"--headless", "--scene", "LVL_TESTBED", "--frames", "1"}, 2, "no scene \"LVL_TESTBED\" in the build"},
         {{"--headless", "--scene", "BROKEN", "--frames", "1"}, 2, "not valid JSON"},
         {{"--headless", "--scene", "NOT_A_SCENE", "--frames", "1"}, 2, "no \"objects\" list"},
         {{"--fixed-dt", "inf"}, 2, "--fixed-dt takes a positive number"},

@@ -4,10 +4,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/ContentPath.h"
 
 using namespace eng;
 
@@ -73,6 +78,68 @@ TEST_F(ResourcesTest, TextResourcesAndLocalizationTables) {
     EXPECT_EQ(CountLogged("\"version\" not found"), 1);
     // A template file is text too.
     EXPECT_NE(Resources::Load<TextResource>("Pair"), nullptr);
+}
+
+// An overlay folder laid over the content folder, put back as the executable had it afterwards.
+class OverlayTest : public ResourcesTest {
+protected:
+    void SetUp() override {
+        ResourcesTest::SetUp();
+        saved_ = ContentPath::Overlays();
+        overlay_ = std::filesystem::path(::testing::TempDir()) / "content_overlay_test";
+        std::filesystem::remove_all(overlay_);
+        Write("resources/Extra.txt", "from the overlay\n");
+        Write("resources/HUD/x.json", R"({"root": {"name": "Impostor"}})");
+        Write("scenes/A.json", R"({"objects": [{"name": "Impostor"}]})");
+        Write("scenes/OVERLAID.json", R"({"objects": [{"name": "InOverlay"}]})");
+        ContentPath::SetOverlays({overlay_});
+    }
+    void TearDown() override {
+        ContentPath::SetOverlays(saved_);
+        std::filesystem::remove_all(overlay_);
+        ResourcesTest::TearDown();
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        const std::filesystem::path file = overlay_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    std::filesystem::path overlay_;
+
+private:
+    std::vector<std::filesystem::path> saved_;
+};
+
+TEST_F(OverlayTest, AnOverlayServesOnlyWhatTheContentFolderLacks) {
+    const std::filesystem::path main = scenetest::ContentDir();
+    EXPECT_EQ(ContentPath::Find("scenes/A.json"), main / "scenes/A.json");
+    EXPECT_EQ(ContentPath::Find("scenes/OVERLAID.json"), overlay_ / "scenes/OVERLAID.json");
+    EXPECT_TRUE(ContentPath::Find("scenes/NONE.json").empty());
+    EXPECT_TRUE(ContentPath::Find("../scenes/A.json").empty());
+    EXPECT_EQ(CountLogged("refused"), 1);
+    errors.clear();
+
+    auto extra = Resources::Load<TextResource>("Extra");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->text, "from the overlay\n");
+    auto x = Resources::Load<Template>("HUD/x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->data().value("name", ""), "Marker") << "the content folder's own file wins";
+
+    const auto names = SceneManager::SceneNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "A"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "OVERLAID"), 1);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("OVERLAID"));
+    EXPECT_NE(World::FindByName("InOverlay"), nullptr);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+    EXPECT_EQ(World::FindByName("Impostor"), nullptr);
+
+    // Without the overlay its files are gone again, cached or not.
+    ContentPath::SetOverlays({});
+    EXPECT_EQ(Resources::Load<TextResource>("Extra"), nullptr);
+    EXPECT_FALSE(SceneManager::HasScene("OVERLAID"));
+    warnings.clear();
+    errors.clear();
 }
 
 TEST_F(ResourcesTest, SafeJoinTakesPlainNamesOnly) {

@@ -1,5 +1,5 @@
 // The player slots driving the heroes' commanders in a level: set-up, join, leave and rollback, switch
-// and its permission, the mode reports, and the two-keyboard test level.
+// and its permission, the mode reports, and two keyboard players in a level.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -204,21 +204,39 @@ TEST_F(Slots, ClearGivesFourFreshSlotsAndKeepsTheSnapshot) {
     EXPECT_TRUE(PlayerManager::AreAllUnassigned());
 }
 
-// The test level plays with two players on one keyboard: each one's keys move only its own hero.
-class Playtest : public test::EngineFixture {
+// Two players on one keyboard in a level scene: each one's keys move only its own hero.
+class KeyboardLevel : public test::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
+    void Load(const char* scene) {
         eng::Input::Initialize();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
-        // The level's enemy fights on its chart; these tests are about the heroes' own keys.
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        // The playtest level's enemy fights on its chart; these tests are about the heroes' own keys.
         if (eng::GameObject* thug = eng::World::FindByName("Thug")) thug->SetActive(false);
         Step(2);
         lm = zot::LevelManager::instance();
+        ASSERT_TRUE(lm);
     }
     static zot::InputState& Source(zot::Character* c) { return c->commander->input()->state(); }
     static long NextFrame() { return static_cast<long>(eng::Time::Frame()) + 1; }
     zot::LevelManager* lm = nullptr;
+};
+
+// The playtest level itself, as the game ships it.
+class Playtest : public KeyboardLevel {
+protected:
+    void SetUp() override {
+        KeyboardLevel::SetUp();
+        Load("LVL_PLAYTEST");
+    }
+};
+
+// Both heroes and nobody else, so the moves are the keys' alone.
+class TwoHeroes : public KeyboardLevel {
+protected:
+    void SetUp() override {
+        KeyboardLevel::SetUp();
+        Load("LVL_TWO_HEROES");
+    }
 };
 
 TEST_F(Playtest, TwoKeyboardPlayersDriveTheirOwnHero) {
@@ -240,9 +258,9 @@ TEST_F(Playtest, TwoKeyboardPlayersDriveTheirOwnHero) {
     EXPECT_GE(CountLogged("ORVANEL[PLAYER:1 x=-1 z=0 run=OFF a0=DOWN"), 1);
 }
 
-// Keys held in the test level walk, run (double tap) and stop each player's own hero, with the clips of
-// those moves; the second hero walks the other way and is drawn mirrored.
-TEST_F(Playtest, KeysWalkRunAndStopBothHeroesInTheLevel) {
+// Keys held walk, run (double tap) and stop each player's own hero, with the clips of those moves; the
+// second hero walks the other way and is drawn mirrored.
+TEST_F(TwoHeroes, KeysWalkRunAndStopBothHeroes) {
     zot::Character* quab = lm->quab.Get();
     zot::Character* orvanel = lm->orvanel.Get();
     ASSERT_TRUE(quab && orvanel);
@@ -284,8 +302,8 @@ TEST_F(Playtest, KeysWalkRunAndStopBothHeroesInTheLevel) {
     EXPECT_EQ(clip(quab), "quab_idle");
 }
 
-// The heroes of the level are drawn with the character look, so the drawer's fades reach their bodies.
-TEST_F(Playtest, TheHeroesBodiesTakeTheDrawersFade) {
+// The heroes are drawn with the character look, so the drawer's fades reach their bodies.
+TEST_F(TwoHeroes, TheHeroesBodiesTakeTheDrawersFade) {
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()}) {
         ASSERT_TRUE(hero);
         auto* d = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(hero->drawer.Get());

@@ -2,6 +2,8 @@
 // save into newer defaults, and a saved scene name the build does not have.
 #include "game/save/SaveTestSupport.h"
 
+#include "engine/core/ContentPath.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
 #include "game/save/GameConfig.h"
 #include "game/save/Options.h"
@@ -162,11 +164,23 @@ TEST_F(GameConfigTest, AttackNamesSplitAtEveryCommaKeepingTheBlanks) {
     EXPECT_TRUE(GameConfig::instance()->GetAttackByName("Quab", "Kick")->used);
 }
 
+TEST_F(GameConfigTest, TheShippedLevelsPlayScenesThatShip) {
+    StartManager();
+    GameConfig::Empty();
+    GameConfig* g = GameConfig::instance();
+    ASSERT_FALSE(g->levels.empty());
+    // Without the tests' own scenes, as the game runs.
+    const std::vector<std::filesystem::path> overlays = eng::ContentPath::Overlays();
+    eng::ContentPath::SetOverlays({});
+    for (const GameConfig::Level& l : g->levels) EXPECT_TRUE(eng::SceneManager::HasScene(l.sceneName)) << l.ID;
+    eng::ContentPath::SetOverlays(overlays);
+}
+
 TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
-    // The shipped defaults: TESTBED unlocked (next CAMERA), CAMERA locked, one flag.
+    // The shipped defaults: PLAYTEST unlocked (next CAMERA), CAMERA locked, one flag.
     const char* old =
         "<GameConfig version=\"0\" LastPlayedLevel=\"CAMERA\">"
-        "<Level ID=\"TESTBED\" sceneName=\"LVL_OLD\" unlocked=\"false\" wonInHardMode=\"true\">"
+        "<Level ID=\"PLAYTEST\" sceneName=\"LVL_OLD\" unlocked=\"false\" wonInHardMode=\"true\">"
         "<Checkpoints><LevelCheckpoint ID=\"1\" unlocked=\"true\" /><LevelCheckpoint ID=\"7\" unlocked=\"true\" />"
         "</Checkpoints></Level>"
         "<Level ID=\"CAMERA\" unlocked=\"true\"><Checkpoints><LevelCheckpoint ID=\"0\" unlocked=\"true\" />"
@@ -179,12 +193,12 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     EXPECT_EQ(g->version, 1);
     EXPECT_TRUE(g->fromSave);
     ASSERT_EQ(g->levels.size(), 2u) << "the level table is the shipped one";
-    GameConfig::Level* testbed = g->GetLevelByID("TESTBED");
+    GameConfig::Level* playtest = g->GetLevelByID("PLAYTEST");
     GameConfig::Level* camera = g->GetLevelByID("CAMERA");
-    EXPECT_TRUE(testbed->unlocked) << "a level locked in the save keeps the defaults' unlock";
-    EXPECT_EQ(testbed->sceneName, "LVL_TESTBED");
-    EXPECT_TRUE(testbed->wonInHardMode);
-    EXPECT_TRUE(testbed->checkpoints[1].unlocked) << "copied by the old checkpoint's ID";
+    EXPECT_TRUE(playtest->unlocked) << "a level locked in the save keeps the defaults' unlock";
+    EXPECT_EQ(playtest->sceneName, "LVL_PLAYTEST");
+    EXPECT_TRUE(playtest->wonInHardMode);
+    EXPECT_TRUE(playtest->checkpoints[1].unlocked) << "copied by the old checkpoint's ID";
     EXPECT_TRUE(camera->unlocked) << "unlocked in the save: unlocked now";
     EXPECT_TRUE(camera->checkpoints[0].unlocked);
     EXPECT_FALSE(g->firstPlay);
@@ -230,14 +244,14 @@ TEST_F(GameConfigTest, MigrationFinishesInMemoryAndSavesOnce) {
 TEST_F(GameConfigTest, ASavedLevelCannotChooseASceneTheBuildDoesNotHave) {
     const char* saved =
         "<GameConfig version=\"1\">"
-        "<Level ID=\"TESTBED\" sceneName=\"LVL_SECRET_DEV\" unlocked=\"true\" />"
+        "<Level ID=\"PLAYTEST\" sceneName=\"LVL_SECRET_DEV\" unlocked=\"true\" />"
         "<Level ID=\"CAMERA\" sceneName=\"LVL_CAMERA_draft\" />"
         "<Level ID=\"EXTRA\" sceneName=\"../../etc/passwd\" />"
         "</GameConfig>";
     GameConfig* g = Load(saved);
     EXPECT_TRUE(g->fromSave);
-    EXPECT_EQ(g->GetLevelByID("TESTBED")->sceneName, "LVL_TESTBED") << "the shipped level's scene";
-    EXPECT_TRUE(g->GetLevelByID("TESTBED")->unlocked) << "the progress itself stays";
+    EXPECT_EQ(g->GetLevelByID("PLAYTEST")->sceneName, "LVL_PLAYTEST") << "the shipped level's scene";
+    EXPECT_TRUE(g->GetLevelByID("PLAYTEST")->unlocked) << "the progress itself stays";
     EXPECT_EQ(g->GetLevelByID("CAMERA")->sceneName, "LVL_CAMERA_draft");
     EXPECT_EQ(g->GetLevelByID("EXTRA")->sceneName, "") << "no shipped level: no scene at all";
     EXPECT_EQ(CountLogged("which the build does not have"), 2);

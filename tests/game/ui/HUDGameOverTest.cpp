@@ -1,4 +1,4 @@
-// The game-over screen in the test level: made once under the screen camera when both heroes are out, it
+// The game-over screen in a level with both heroes: made once under the screen camera when both heroes are out, it
 // types its text, slows the game to half speed and then hands over to the game-over state at full speed.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class HUDGameOverTest : public test::EngineFixture {};
 
 TEST_F(HUDGameOverTest, LosingTypesTheTextSlowsDownAndEndsInTheGameOverStateAtFullSpeed) {
     eng::Input::Initialize();
-    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_TWO_HEROES"));
     Step(2);
     zot::LevelManager* lm = zot::LevelManager::instance();
     ASSERT_TRUE(lm && lm->quab && lm->orvanel);

@@ -1,0 +1,40 @@
+// The name plate over a character's head. It sits on a child of the character's root rather than under
+// the drawer, so the drawer neither mirrors it (the label keeps reading left to right) nor copies it into
+// the drop shadow. Each frame it rides at the height of the drawer's sprite (jumps lift it too) and hides
+// while the character is dead or not active.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/math/Vector.h"
+
+namespace eng {
+class Renderer;
+}
+
+namespace zot {
+
+class Character;
+
+class CharacterNameTag : public eng::Component {
+public:
+    // The character it names; empty: the first Character above the plate.
+    eng::Ref<Character> character;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    // Whether the plate shows this frame (a dead or inactive character has none).
+    bool shown() const { return _shown; }
+
+private:
+    void Follow();
+
+    // Where the layout put the plate, relative to its parent, the first time it ran.
+    std::optional<eng::Vec3> _layoutPosition;
+    bool _shown = false;
+};
+
+}  // namespace zot
