@@ -39,7 +39,9 @@ const bool kRegistered = [] {
         .Field("cellHeight", &NavBuildSettings::cellHeight)
         .Field("tileSize", &NavBuildSettings::tileSize)
         .Field("maxEdgeError", &NavBuildSettings::maxEdgeError);
-    Register<NavMeshSurface, Component>("NavMeshSurface").Field("settings", &NavMeshSurface::settings);
+    Register<NavMeshSurface, Component>("NavMeshSurface")
+        .Field("settings", &NavMeshSurface::settings)
+        .Field("buildOnLoad", &NavMeshSurface::buildOnLoad);
     return true;
 }();
 
@@ -150,6 +152,16 @@ void NavMeshLink::OnDisable() {
     const Bounds now = worldBounds();
     Nav::NotifyGeometryChanged(gameObject()->scene(), counted_ ? Union(lastBounds_, now) : now);
     counted_ = false;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void NavMeshSurface::Awake() {
+    // Every object of the scene exists by now (wake-up runs after the whole tree is built), so the mesh
+    // sees all of its sources; a rebuild of an unchanged scene is served from the per-scene cache.
+    if (buildOnLoad) Nav::BuildForScene(gameObject()->scene());
 }
 
 }  // namespace eng

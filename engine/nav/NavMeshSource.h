@@ -62,9 +62,14 @@ private:
     bool counted_ = false;
 };
 
+// A scene that carries one gets its mesh built as it wakes, before any agent or game code starts
+// asking for paths; scenes built in code call Nav::BuildForScene themselves.
 class NavMeshSurface : public Component {
 public:
     NavBuildSettings settings;
+    bool buildOnLoad = true;
+
+    void Awake() override;
 };
 
 }  // namespace eng

@@ -23,7 +23,11 @@ std::string Input_CPU::ToText() const {
 
 void Input_CPU::Update() {
     if (!active_ || !ai_) return;
-    state_.CopyFrom(ai_->Exec(context_), false);
+    const std::shared_ptr<IAI> ai = ai_;
+    const std::shared_ptr<AIContext> context = context_;
+    state_.CopyFrom(ai->Exec(*context), false);
+    // The nodes write the pad afresh every frame (its filter memories stay).
+    context->inputState.Reset();
 }
 
 // Input sources run before the director hands their states on.

@@ -32,12 +32,13 @@ public:
         auto ai = AI::Get<T>();
         if constexpr (std::is_same_v<T, AI_FC>) ai->Initialize(templateName, false);
         ai_ = std::move(ai);
-        context_ = AIContext{};
-        context_.commander = commander;
+        context_ = std::make_shared<AIContext>();
+        context_->commander = commander;
         PutUnder(commander);
     }
     void RemoveAI() { ai_.reset(); }
     IAI* ai() const { return ai_.get(); }
+    AIContext* context() const { return context_.get(); }
 
     InputState& state() override { return state_; }
     bool active() const override { return active_; }
@@ -56,8 +57,10 @@ private:
     void PutUnder(CharacterCommander* commander);
     InputState state_;
     bool active_ = true;
-    std::unique_ptr<IAI> ai_;
-    AIContext context_;
+    // Shared so that a chart plugged while the old one runs (a node re-plugging its own character) leaves
+    // the running runner and context alive until its frame ends.
+    std::shared_ptr<IAI> ai_;
+    std::shared_ptr<AIContext> context_ = std::make_shared<AIContext>();
 };
 
 }  // namespace zot

@@ -263,7 +263,10 @@ void Input_PLAYER::Update() {
     if (!initialized_) Initialize(playerID);
     if (ai_) {
         // Auto-play: the player's controls and the buffer are left alone.
-        state_.CopyFrom(ai_->Exec(context_), false);
+        const std::shared_ptr<IAI> ai = ai_;
+        const std::shared_ptr<AIContext> context = context_;
+        state_.CopyFrom(ai->Exec(*context), false);
+        context->inputState.Reset();
         return;
     }
     if (!active_) return;
@@ -337,7 +340,8 @@ void Input_PLAYER::PlugAI(CharacterCommander* commander, const std::string& temp
     auto ai = AI::Get<AI_FC>();
     ai->Initialize(templateName, false);
     ai_ = std::move(ai);
-    context_.commander = commander;
+    context_ = std::make_shared<AIContext>();
+    context_->commander = commander;
     if (commander) {
         transform()->SetParent(commander->transform(), false);
         transform()->SetLocalPosition({});

@@ -106,8 +106,8 @@ protected:
     bool initialized_ = false;
     bool _invertY = false;
     Vibration vibration_;
-    std::unique_ptr<IAI> ai_;
-    AIContext context_;
+    std::shared_ptr<IAI> ai_;  // shared: a re-plug during its own run must not free it
+    std::shared_ptr<AIContext> context_ = std::make_shared<AIContext>();
 
     DOUBLE_CLICK_RUN_STATE _doubleClickRunState = DOUBLE_CLICK_RUN_STATE::BEGIN;
     float _doubleClickRunStateTimer = 0.0f;

@@ -67,11 +67,13 @@ void CollectSlots(Character* owner, LevelManager::SlotList& out) {
     out.insert(out.end(), list.begin(), list.end());
 }
 
-// Without a navigation mesh (test levels, menus) every slot counts as reachable.
+// Without a navigation mesh (test levels, menus) every slot counts as reachable. Only a complete path
+// counts: a partial one ends short of the slot (a ledge the booker cannot climb), and booking it would
+// leave the booker walking into the edge.
 bool PathLeads(const eng::Vec3& from, const eng::Vec3& to) {
     if (!eng::Nav::HasMesh()) return true;
     eng::NavPath path;
-    return eng::Nav::CalculatePath(from, to, path);
+    return eng::Nav::CalculatePath(from, to, path) && path.status == eng::NavPathStatus::Complete;
 }
 
 eng::Transform* MidPointOf(Character* hero) {

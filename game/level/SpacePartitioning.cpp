@@ -28,11 +28,8 @@ bool InCutscene(Character* c) { return c && dynamic_cast<CharacterState_CUTSCENE
 // Whether the slot leaves its layout place for the mirror space to move it.
 bool MovesAwayFromPlayers(CharacterSlot* slot) { return slot && slot->moveAwayFromPlayers; }
 
-// The slot's layout place relative to its owner: the one the slot keeps when it has it, else where it
-// stands now.
-eng::Vec3 OriginalLocalPosition(CharacterSlot* slot) {
-    return slot->_originalLocalPosition.value_or(slot->transform()->localPosition());
-}
+// The slot's layout place relative to its owner.
+eng::Vec3 OriginalLocalPosition(CharacterSlot* slot) { return slot->originalLocalPosition(); }
 
 eng::GameObject* FromTemplate(const char* path, const eng::Vec3& at) {
     auto t = eng::Resources::Load<eng::Template>(path);
@@ -56,9 +53,12 @@ SpacePartitioning* SpacePartitioning::Create() {
 }
 
 void SpacePartitioning::SetMode(MODE mode) {
-    // The hero slot managers take the layout once they have their hero layouts; until then the mode is
-    // kept here for them to read.
     currentMode = mode;
+    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
+    if (!lm) return;
+    const auto m = static_cast<CharacterSlotsManager_PLAYER::MODE>(mode);
+    CharacterSlotsManager_PLAYER::SetMode(lm->quab.Get(), m);
+    CharacterSlotsManager_PLAYER::SetMode(lm->orvanel.Get(), m);
 }
 
 eng::Vec3 SpacePartitioning::origin() const { return transform()->position(); }

@@ -41,7 +41,7 @@ public:
     eng::Vec3 wsCenter{0, 0, 0};
     MODE currentMode = MODE::NEAR;
 
-    // Stores the layout. Applying it to the heroes' slot managers waits for their hero layouts.
+    // Stores the layout and applies it to both heroes' slot managers (when they are hero managers).
     void SetMode(MODE mode);
     // World to mirror space and back (the mirror's origin is this component's position).
     eng::Vec3 GetSPPosition(const eng::Vec3& wsPosition) const;

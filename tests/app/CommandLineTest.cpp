@@ -131,19 +131,23 @@ TEST_F(App, StateDumpDescribesTheLastFrame) {
     EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
     EXPECT_TRUE(j.contains("levelItem"));
     // A level started directly has no save manager until the application object creates one at start-up;
-    // the settings documents say so once. Anything else is a real error.
+    // the settings documents say so when they are read or written. Anything else is a real error.
     const int errors = j.value("errors", -1);
-    const bool onlyNoMain = errors == 1 && r.output.find("Can't find MAIN") != std::string::npos;
-    EXPECT_TRUE(errors == 0 || onlyNoMain) << r.output;
+    int noMain = 0;
+    for (std::size_t at = r.output.find("Can't find MAIN"); at != std::string::npos;
+         at = r.output.find("Can't find MAIN", at + 1))
+        ++noMain;
+    EXPECT_EQ(errors, noMain) << r.output;
     ASSERT_TRUE(j["characters"].is_array());
     std::vector<std::string> heroes;
     for (const eng::Json& c : j["characters"]) {
         if (c.value("faction", "") != "GOOD") continue;
         heroes.push_back(c.value("name", ""));
         SCOPED_TRACE(c.dump());
-        EXPECT_EQ(c.value("state", ""), "CharacterState_IDLE");
+        // The level's enemy may already be on a hero: any state, some health left, never above the maximum.
+        EXPECT_EQ(c.value("state", "").rfind("CharacterState_", 0), 0u);
         EXPECT_GT(c.value("health", 0.0), 0.0);
-        EXPECT_EQ(c.value("health", 0.0), c.value("maxHealth", -1.0));
+        EXPECT_LE(c.value("health", 0.0), c.value("maxHealth", -1.0));
         ASSERT_TRUE(c["position"].is_array());
         EXPECT_EQ(c["position"].size(), 3u);
     }

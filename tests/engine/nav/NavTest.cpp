@@ -10,6 +10,8 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/platform/Json.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -440,6 +442,28 @@ TEST_F(NavLevel, SceneWithoutGeometryHasNoMeshUntilASourceArrives) {
     Step(1);
     EXPECT_TRUE(Nav::HasMesh());
     EXPECT_TRUE(Nav::SamplePosition({0, 0, 0}, 0.5f));
+}
+
+}  // namespace
+
+namespace {
+
+// A scene authored with a surface has its mesh as it wakes, so the game's own start-up already finds
+// paths; without the flag the scene is left to its code.
+class NavSurface : public test::EngineFixture {};
+
+TEST_F(NavSurface, AuthoredSurfaceBuildsTheMeshWhenTheSceneWakes) {
+    for (const bool build : {false, true}) {
+        eng::Nav::InvalidateAll();
+        eng::Scene* scene = eng::World::CreateScene(build ? "Authored" : "Manual");
+        eng::World::SetActiveScene(scene);
+        const eng::Json doc = eng::Json::parse(std::string(R"({"objects": [{"name": "Floor", "components": [
+            {"class": "NavMeshSource", "fields": {"size": [10, 1, 10]}},
+            {"class": "NavMeshSurface", "fields": {"buildOnLoad": )") + (build ? "true" : "false") + "}}]}]}");
+        eng::SceneLoader::LoadInto(scene, doc, "test scene");
+        EXPECT_EQ(eng::Nav::HasMesh(), build);
+        eng::World::UnloadScene(scene);
+    }
 }
 
 }  // namespace

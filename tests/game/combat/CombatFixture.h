@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/HeroesLevel.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -17,6 +18,8 @@ class CombatLevel : public HeroesLevel {
 protected:
     zot::Character* Enemy(const eng::Vec3& at) {
         zot::Character* e = Spawn("Characters/ENEMY_BASE", at);
+        // The shipped enemy fights on its chart; these tests want a target that stands still.
+        if (e) e->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
         Step(1);
         return e;
     }

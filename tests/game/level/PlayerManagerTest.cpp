@@ -211,6 +211,8 @@ protected:
         EngineFixture::SetUp();
         eng::Input::Initialize();
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+        // The level's enemy fights on its chart; these tests are about the heroes' own keys.
+        if (eng::GameObject* thug = eng::World::FindByName("Thug")) thug->SetActive(false);
         Step(2);
         lm = zot::LevelManager::instance();
     }

@@ -92,6 +92,7 @@ TEST_F(MirrorLevel, SlotProxyCopiesItsMirrorPlaceBackOntoTheSlot) {
     ASSERT_NE(slots, nullptr);
     ASSERT_FALSE(slots->GetSlots().empty());
     zot::CharacterSlot* slot = slots->GetSlots().front().Get();
+    slot->moveAwayFromPlayers = true;  // proxies move only such slots; the others go back to their layout place
     const Vec3 local = slot->transform()->localPosition();
     zot::SpacePartitioning_Slot* proxy = sp->CreateSlot(slot);
     ASSERT_NE(proxy, nullptr);

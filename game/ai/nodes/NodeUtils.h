@@ -1,0 +1,31 @@
+// Small helpers shared by the node files (not part of any interface).
+#pragma once
+
+#include <cmath>
+
+#include "engine/core/math/Vector.h"
+#include "game/ai/AI.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterSlot.h"
+#include "game/characters/CharacterState.h"
+
+namespace zot::nodeutil {
+
+// Vectors this short normalise to zero.
+inline eng::Vec3 Norm(const eng::Vec3& v) {
+    const float l = v.Length();
+    return l <= 0.00001f ? eng::Vec3{0, 0, 0} : v * (1.0f / l);
+}
+inline eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
+
+inline CharacterSlot* BookedSlot(Character* c) { return c ? c->GetBookedSlot() : nullptr; }
+inline Character* OwnerOf(CharacterSlot* s) { return s ? s->owner() : nullptr; }
+
+template <class S>
+bool InState(Character* c) {
+    return c && dynamic_cast<S*>(c->currentState()) != nullptr;
+}
+
+inline InputState* Pad(ZFC::AINode& n) { return n.context() ? &n.context()->inputState : nullptr; }
+
+}  // namespace zot::nodeutil

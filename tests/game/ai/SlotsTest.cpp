@@ -1,0 +1,227 @@
+// Slots in a level with both heroes: booking rules, the side and depth queries, the heroes' near and far
+// layouts, and an enemy running its shipped chart on a navigation floor: it books a slot by a hero,
+// walks to it and presses attack; a slot across a gap is never taken, and one booked anyway is dropped.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/nav/Nav.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshSource.h"
+#include "game/HeroesLevel.h"
+#include "game/ai/AI.h"
+#include "game/characters/CharacterSlot.h"
+#include "game/characters/Input_CPU.h"
+#include "game/level/SpacePartitioning.h"
+
+namespace {
+
+using eng::Vec3;
+using zot::Character;
+using zot::CharacterSlot;
+using SlotState = CharacterSlot::State;
+
+int attackPresses = 0;
+
+// Looks at the pad after the chart wrote it.
+class TEST_PAD_SPY : public zot::ZFC::Task {
+public:
+    void Do() override {
+        if (context() && context()->inputState.attack0 == zot::InputState::ButtonState::DOWN) ++attackPresses;
+    }
+};
+const auto kRegSpy = eng::Register<TEST_PAD_SPY, zot::ZFC::Task>("TEST_PAD_SPY");
+
+// Plugs another chart into its own character while its chain is running, then keeps writing.
+class TEST_REPLUG : public zot::ZFC::Task {
+public:
+    void Do() override {
+        if (auto* cpu = dynamic_cast<zot::CharacterCommander_CPU*>(context()->commander.Get()))
+            cpu->PlugAI("EnemyBase/Main");
+        context()->inputState.block = zot::InputState::ButtonState::DOWN;
+    }
+};
+const auto kRegReplug = eng::Register<TEST_REPLUG, zot::ZFC::Task>("TEST_REPLUG");
+
+class Slots : public test::HeroesLevel {
+protected:
+    void Floor(const Vec3& centre, const Vec3& size) {
+        auto* f = eng::GameObject::Create("Floor");
+        f->transform()->SetPosition(centre);
+        f->AddComponent<eng::NavMeshSource>()->size = size;
+    }
+    void BuildNav() {
+        eng::Nav::InvalidateAll();
+        ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
+    }
+    CharacterSlot* SlotOf(Character* c, int i) { return c->slots->GetSlots()[static_cast<std::size_t>(i)].Get(); }
+    static zot::CharacterCommander_CPU* Cpu(Character* c) {
+        return dynamic_cast<zot::CharacterCommander_CPU*>(c->commander.Get());
+    }
+    void Place(Character* c, const Vec3& p) {
+        c->transform()->SetPosition(p);
+        if (eng::NavAgent* a = c->navMeshAgent()) a->Warp(p);
+    }
+};
+
+TEST_F(Slots, BookingRules) {
+    Build();
+    Character* a = Thug({8, 0, 0});
+    Character* b = Thug({9, 0, 0});
+    Step(2);
+    CharacterSlot* slot = SlotOf(quab, 0);
+    struct Case {
+        SlotState before;
+        bool booked;  // by `a` beforehand
+        bool accepted;
+        SlotState after;
+    } cases[] = {
+        {SlotState::FREE, false, true, SlotState::BOOKED},
+        {SlotState::BOOKED, true, true, SlotState::BOOKED},  // taken over: `a` loses it
+        {SlotState::FULL, true, false, SlotState::FULL},
+        {SlotState::OFF, false, false, SlotState::OFF},
+    };
+    for (const Case& c : cases) {
+        slot->UnBook();
+        if (c.booked) ASSERT_TRUE(slot->Book(a));
+        slot->SetState(c.before);
+        EXPECT_EQ(slot->Book(b), c.accepted) << int(c.before);
+        EXPECT_EQ(slot->state(), c.after) << int(c.before);
+        if (c.accepted) {
+            EXPECT_TRUE(slot->HasItem(b));
+            EXPECT_EQ(a->GetBookedSlot(), nullptr);
+            EXPECT_EQ(b->GetBookedSlot(), slot);
+        }
+    }
+    // A booker that books a second slot loses the first.
+    slot->UnBook();
+    ASSERT_TRUE(slot->Book(a));
+    ASSERT_TRUE(SlotOf(quab, 1)->Book(a));
+    EXPECT_EQ(slot->state(), SlotState::FREE);
+    EXPECT_EQ(a->GetBookedSlot(), SlotOf(quab, 1));
+}
+
+TEST_F(Slots, FrontRearTopAndBottomQueries) {
+    Build();
+    zot::CharacterSlotsManager* m = quab->slots.Get();
+    ASSERT_EQ(m->GetSlots().size(), 2u);
+    struct Case {
+        float facing;
+        int front;  // isFrontForDirection of the front slot
+    } cases[] = {{1, 1}, {-1, -1}, {0, 1}};
+    for (const Case& c : cases) {
+        quab->SetDirection({c.facing, 0, 0});
+        ASSERT_EQ(m->GetFrontSlots().size(), 1u);
+        ASSERT_EQ(m->GetRearSlots().size(), 1u);
+        EXPECT_EQ(m->GetFrontSlots()[0]->isFrontForDirection, c.front);
+        EXPECT_EQ(m->GetRearSlots()[0]->isFrontForDirection, -c.front);
+    }
+    EXPECT_TRUE(m->GetTopSlots().empty());
+    SlotOf(quab, 0)->isTop = true;  // the depth lists are built once
+    EXPECT_TRUE(m->GetTopSlots().empty());
+    EXPECT_TRUE(m->GetBottomSlots().empty());
+}
+
+TEST_F(Slots, NearAndFarLayouts) {
+    Build();
+    auto* go = eng::GameObject::Create("HeroSlots");
+    auto* m = go->AddComponent<zot::CharacterSlotsManager_PLAYER>();
+    auto child = [&](const char* name, const Vec3& p) {
+        auto* c = eng::GameObject::Create(name);
+        c->transform()->SetParent(go->transform(), false);
+        c->transform()->SetLocalPosition(p);
+        return c;
+    };
+    auto* wait = child("Wait", {1, 0, 0})->AddComponent<CharacterSlot>();
+    auto* extra = child("Extra", {0, 0, 1})->AddComponent<CharacterSlot>();
+    m->waitSlots = {wait};
+    m->waitPositions_NEAR = {child("NearAt", {1, 0, 0})->transform()};
+    m->waitPositions_FAR = {child("FarAt", {4, 0, 0})->transform()};
+    m->slotsToDisable_FAR = {extra};
+    m->SetMode(zot::CharacterSlotsManager_PLAYER::MODE::FAR);
+    test::ExpectVec3(wait->originalLocalPosition(), {4, 0, 0}, 1e-4f);
+    EXPECT_EQ(extra->state(), SlotState::OFF);
+    EXPECT_FALSE(extra->gameObject()->activeSelf());
+    extra->Toggle(true, false);  // a slot its manager disabled stays off for anyone else
+    EXPECT_EQ(extra->state(), SlotState::OFF);
+    m->SetMode(zot::CharacterSlotsManager_PLAYER::MODE::NEAR);
+    test::ExpectVec3(wait->originalLocalPosition(), {1, 0, 0}, 1e-4f);
+    EXPECT_EQ(extra->state(), SlotState::FREE);
+    EXPECT_TRUE(extra->gameObject()->activeSelf());
+    // The space partitioning's mode reaches hero managers only; the test heroes have plain ones.
+    if (auto* sp = zot::SpacePartitioning::instance()) sp->SetMode(zot::SpacePartitioning::MODE::FAR);
+}
+
+TEST_F(Slots, EnemyBooksASlotWalksToItAndAttacks) {
+    Floor({0, -0.25f, 0}, {40, 0.5f, 20});
+    Build();
+    BuildNav();
+    Character* enemy = Thug({8, 0, 0});
+    Step(2);
+    Cpu(enemy)->PlugAI("EnemyBase/Main");
+    auto* runner = dynamic_cast<zot::AI_FC*>(Cpu(enemy)->flowchartInput()->ai());
+    ASSERT_NE(runner, nullptr);
+    runner->AddExecAlwaysNodes("TEST_PAD_SPY", std::make_unique<TEST_PAD_SPY>());
+    attackPresses = 0;
+    Step(1);
+    CharacterSlot* booked = enemy->GetBookedSlot();
+    ASSERT_NE(booked, nullptr);
+    EXPECT_EQ(booked->owner(), orvanel);  // the nearer hero
+    bool reached = false;
+    for (int i = 0; i < 600 && !reached; ++i) {
+        Step(1);
+        reached = enemy->GetBookedSlot() && enemy->GetBookedSlot()->state() == SlotState::FULL;
+    }
+    EXPECT_TRUE(reached) << "enemy at " << enemy->GetPosition().x << " slot at "
+                         << (enemy->GetBookedSlot() ? enemy->GetBookedSlot()->GetPosition().x : 0.0f);
+    Step(10);
+    EXPECT_GT(attackPresses, 0);
+}
+
+TEST_F(Slots, ReplugDuringTheRunIsSafe) {
+    Build();
+    Character* enemy = Thug({8, 0, 0});
+    Step(2);
+    zot::AITemplate chart;
+    chart.startingNode.next = "replug:a";
+    zot::ZFC::AINodeTemplate a;
+    a.ID = "replug:a";
+    a.typeName = "TEST_REPLUG";
+    a.baseType = zot::ZFC::BASETYPE::TASK;
+    a.next = "replug:b";
+    zot::ZFC::AINodeTemplate b = a;
+    b.ID = "replug:b";
+    b.next.clear();
+    chart.nodeTemplates = {a, b};
+    zot::AITemplate::Store("Replug/Main", chart);
+    Cpu(enemy)->PlugAI("Replug/Main");
+    Step(1);  // the old runner finishes its frame on memory it still holds
+    EXPECT_EQ(Cpu(enemy)->currentAIFlowchartName(), "EnemyBase/Main");
+    Step(5);
+}
+
+TEST_F(Slots, SlotsAcrossAGapAreNeverTakenAndABookingThereIsDropped) {
+    Floor({-10, -0.25f, 0}, {16, 0.5f, 20});  // x -18..-2
+    Floor({10, -0.25f, 0}, {16, 0.5f, 20});   // x 2..18
+    Build();
+    BuildNav();
+    Place(quab, {-10, 0, 0});
+    Place(orvanel, {-12, 0, 0});
+    Character* enemy = Thug({10, 0, 0});
+    Step(2);
+    EXPECT_EQ(zot::LevelManager::instance()->GetNearestOppositeFreeSlot(enemy, CharacterSlot::Type::MELEE), nullptr);
+    // Booked all the same (a script, a stale search): the chart lets go of it within about a second.
+    Cpu(enemy)->PlugAI("EnemyBase/Main");
+    CharacterSlot* slot = SlotOf(quab, 0);
+    ASSERT_TRUE(slot->Book(enemy));
+    int frames = 0;
+    while (enemy->GetBookedSlot() && frames < 120) {
+        Step(1);
+        ++frames;
+    }
+    EXPECT_EQ(enemy->GetBookedSlot(), nullptr);
+    EXPECT_LE(frames, 70);
+}
+
+}  // namespace
