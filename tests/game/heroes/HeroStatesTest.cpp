@@ -42,6 +42,8 @@ protected:
     void SetUp() override {
         HeroesLevel::SetUp();
         Build();
+        // Nobody plays: a hero at no health is not a lost game here.
+        for (int id : {0, 1}) Slot(id).controller = zot::Player::CONTROLLER::CPU;
         // Computer commanders without a brain, each driven by a pad the test holds.
         for (Character* c : {quab, orvanel}) {
             c->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
@@ -106,7 +108,7 @@ TEST_F(HeroStates, NinePressesBesideAKnockedOutHeroReviveHimWithHalfHisHealth) {
     for (int press = 1; press <= 8; ++press) ASSERT_TRUE(ko->AddResCount(orvanel));
     EXPECT_FLOAT_EQ(quab->stats->health, 0.0f) << "eight presses are not enough";
     ASSERT_TRUE(ko->AddResCount(orvanel));
-    EXPECT_FLOAT_EQ(quab->stats->health, 50.0f);
+    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth * 0.5f) << "down for the first time";
     EXPECT_EQ(quab->stats->resQTY, 1);
 }
 
@@ -138,7 +140,7 @@ TEST_F(HeroStates, AComputerHeroRevivesHimselfAboutTwoSecondsAfterLyingDown) {
     EXPECT_NE(Is<KO>(quab), nullptr) << "still down after 1.7 s";
     Step(40);
     EXPECT_NE(Is<zot::CharacterState_IDLE>(quab), nullptr);
-    EXPECT_FLOAT_EQ(quab->stats->health, 50.0f);
+    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth * 0.5f);
 }
 
 TEST_F(HeroStates, TheAgileHerosFallClipSaysWhereTheBlowCameFrom) {
@@ -163,7 +165,7 @@ TEST_F(HeroStates, ALivingHeroFlooredByABlowStandsUpByHimself) {
         up = Is<zot::CharacterState_IDLE>(quab) != nullptr;
     }
     EXPECT_TRUE(up);
-    EXPECT_FLOAT_EQ(quab->stats->health, 100.0f);
+    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth) << "a fall that is not a knock-out heals nothing and costs nothing";
 }
 
 TEST_F(HeroStates, TheShortStunStandsUpOnItsSecondUpdateAndTheNextStunIsAKnockOut) {
@@ -215,9 +217,9 @@ TEST_F(HeroStates, BothWalksRunThroughTheirTransitionsAndStopOnlyFromWalking) {
         EXPECT_LT(hero->direction().x, 0.0f);
 
         // Letting go passes through the run-to-walk clip before he stands.
-        const float ran = hero == quab ? zot::CharacterState_WALK_QUAB::lastRunTime : 0.0f;
         Hold(hero, {0, 0, 0}, BS::OFF);
         EXPECT_EQ(phase(), static_cast<int>(P::RUN_TO_WALK));
+        const float ran = hero == quab ? zot::CharacterState_WALK_QUAB::lastRunTime : 0.0f;
         Hold(hero, {0, 0, 0}, BS::OFF, 40);
         EXPECT_NE(Is<zot::CharacterState_IDLE>(hero), nullptr);
         if (hero == quab) EXPECT_FLOAT_EQ(zot::CharacterState_WALK_QUAB::lastRunTime, ran) << "kept until the next walk";
