@@ -196,8 +196,17 @@ bool CharacterState_STUNNED_PLAYER::AddResCount(Character* partner) {
             stats->resQTY += 1;
         }
         // The partner's helping blow brings him up: he leaves through the hit state.
-        if (CharacterAttackManager* attacks = partner->attacks.Get()) attacks->SetAttack("ResFriend");
+        CharacterAttackManager* attacks = partner->attacks.Get();
+        CharacterAttack* help = attacks ? attacks->GetByName("ResFriend") : nullptr;
         CharacterStateMachine* pm = partner->stateMachine.Get();
+        if (!help) {
+            // Without the helping blow nothing would ever lift him: he stands up by himself.
+            eng::Log::Warning("RES: " + partner->gameObject()->name() + " has no \"ResFriend\" attack; " +
+                              hero->gameObject()->name() + " stands up");
+            ChangeState<CharacterState_IDLE>();
+            return true;
+        }
+        attacks->SetAttack(help);
         if (auto* attack = pm ? pm->ChangeState<CharacterState_ATTACK0>() : nullptr) {
             attack->canListenCombos = false;
             eng::Ref<Character> heroRef(hero), reviverRef(partner);
@@ -226,8 +235,10 @@ void CharacterState_STUNNED_PLAYER::ProcessOrvanelException() {
         const eng::Vec3 end = Utils::GetNavMeshPoint(c->GetPosition() + eng::Vec3{s * -4.5f, 0.0f, 0.0f}, 10.0f);
         bool path = false;
         Utils::GetFirstPathNode(path, c->GetPosition(), end);
-        if (path && eng::Vec3::Distance(end, c->GetPosition()) > 3.0f && eng::Random::Int(0, 100) < 50) {
-            if (CharacterAttackManager* attacks = c->attacks.Get()) attacks->SetAttack("KickFromGround");
+        CharacterAttackManager* attacks = c->attacks.Get();
+        CharacterAttack* kick = attacks ? attacks->GetByName("KickFromGround") : nullptr;
+        if (kick && path && eng::Vec3::Distance(end, c->GetPosition()) > 3.0f && eng::Random::Int(0, 100) < 50) {
+            attacks->SetAttack(kick);
             if (auto* attack = ChangeState<CharacterState_ATTACK0>()) {
                 eng::Ref<Character> self(c);
                 attack->OnEnd.Add([self, end] {

@@ -110,6 +110,8 @@ TEST_F(HeroStates, NinePressesBesideAKnockedOutHeroReviveHimWithHalfHisHealth) {
     ASSERT_TRUE(ko->AddResCount(orvanel));
     EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth * 0.5f) << "down for the first time";
     EXPECT_EQ(quab->stats->resQTY, 1);
+    Step(60);
+    EXPECT_EQ(Is<KO>(quab), nullptr) << "revived, he gets up whether or not the partner has a helping blow";
 }
 
 TEST_F(HeroStates, APressFromAfarIsNotCountedAndProgressLeaksAway) {
