@@ -76,8 +76,9 @@ void CharacterState_SPAWN::UpdateSpawn() {
             const eng::Vec3 p = c->GetPosition();
             const float d = (t - p).Length();
             const eng::Vec3 u = d <= 1e-5f ? eng::Vec3{} : (t - p) * (1.0f / d);
-            // Spawn walks keep the engine's own clock, not the game's faster one.
-            const eng::Vec3 s = u * (eng::Time::Delta() * _spawnMoveSpeed);
+            // Spawn walks keep the engine's unscaled clock: neither the game's faster one nor the
+            // game-over slow motion may change how long an entrance takes.
+            const eng::Vec3 s = u * (eng::Time::UnscaledDelta() * _spawnMoveSpeed);
             if (d < (p + s - t).Length()) {
                 c->transform()->SetPosition(t);
                 _distance = 0.0f;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CharacterFixture.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/CharacterDrawer.h"
 #include "game/characters/CharacterStats.h"
@@ -300,3 +301,16 @@ TEST_F(IdleWalk, TheFirstIdleDesyncOnlyRestartsAClipThatIsStillAnIdle) {
 }
 
 }  // namespace
+
+TEST_F(SpawnWalk, AnEntranceKeepsItsPaceInSlowMotion) {
+    Character* enemy = Make("Characters/DRAWER_ENEMY");
+    ASSERT_NE(enemy, nullptr);
+    auto* spawn = enemy->stateMachine->ChangeState<zot::CharacterState_SPAWN>();
+    ASSERT_NE(spawn, nullptr);
+    spawn->MoveTo({Point({10, 0, 0})}, [](Character*) {}, "enemy_walk");
+    // The game-over screen slows the world to half speed; the entrance still walks 5 units a second.
+    eng::Time::SetScale(0.5f);
+    Step(30);
+    eng::Time::SetScale(1.0f);
+    EXPECT_NEAR(enemy->GetPosition().x, 2.5f, 1e-2f);
+}

@@ -152,7 +152,7 @@ TEST_F(Listeners, GrabRevivesAKnockedOutPartnerStandingNearby) {
     lm->orvanel = partner;
     auto* knockedOut = partner->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>();
     Press([](zot::InputState& s) { s.grab = BS::DOWN; });
-    EXPECT_FLOAT_EQ(knockedOut->resCount, 0.5f);
+    EXPECT_FLOAT_EQ(knockedOut->resCounter(), 0.5f);
     EXPECT_NE(dynamic_cast<zot::CharacterState_IDLE*>(hero->currentState()), nullptr);
 }
 

@@ -258,8 +258,8 @@ TEST_F(Playtest, TwoKeyboardPlayersDriveTheirOwnHero) {
     EXPECT_GE(CountLogged("ORVANEL[PLAYER:1 x=-1 z=0 run=OFF a0=DOWN"), 1);
 }
 
-// Keys held walk, run (double tap) and stop each player's own hero, with the clips of those moves; the
-// second hero walks the other way and is drawn mirrored.
+// Keys held walk, run (double tap) and stop each player's own hero through the heroes' own walks and their
+// clips; the second hero walks the other way and is drawn mirrored.
 TEST_F(TwoHeroes, KeysWalkRunAndStopBothHeroes) {
     zot::Character* quab = lm->quab.Get();
     zot::Character* orvanel = lm->orvanel.Get();
@@ -270,6 +270,7 @@ TEST_F(TwoHeroes, KeysWalkRunAndStopBothHeroes) {
         return k ? k->name : std::string("-");
     };
     auto state = [](zot::Character* c) { return c->currentState() ? zot::SimpleClassName(typeid(*c->currentState())) : std::string("-"); };
+    // The first state is the template's entry state itself, before any override.
     EXPECT_EQ(state(quab), "CharacterState_IDLE");
     EXPECT_EQ(clip(quab), "quab_idle");
 
@@ -281,25 +282,28 @@ TEST_F(TwoHeroes, KeysWalkRunAndStopBothHeroes) {
                                            at(50) + " key D up\n" + at(50) + " key LeftArrow up"));
     const float q0 = quab->GetPosition().x, o0 = orvanel->GetPosition().x;
     Step(12);
-    EXPECT_EQ(state(quab), "CharacterState_WALK");
-    EXPECT_EQ(clip(quab), "quab_walk");
-    EXPECT_EQ(clip(orvanel), "orvanel_walk");
+    EXPECT_EQ(state(quab), "CharacterState_WALK_QUAB");
+    EXPECT_EQ(state(orvanel), "CharacterState_WALK_ORVANEL");
+    EXPECT_EQ(clip(quab), "walk");
+    EXPECT_EQ(clip(orvanel), "walk");
     EXPECT_TRUE(orvanel->drawer->_flipped()) << "walking left mirrors the second hero";
     EXPECT_FALSE(quab->drawer->_flipped());
     const float walked = quab->GetPosition().x - q0;
     EXPECT_GT(walked, 0.1f);
     EXPECT_LT(orvanel->GetPosition().x, o0 - 0.1f);
 
-    Step(20);  // the double tap has started a run
-    EXPECT_EQ(clip(quab), "quab_run");
+    Step(20);  // the double tap has started a run, through its transition clip
+    EXPECT_TRUE(clip(quab) == "walk2run" || clip(quab) == "run") << clip(quab);
     const float x = quab->GetPosition().x;
     Step(12);
     EXPECT_GT(quab->GetPosition().x - x, walked) << "running covers more ground than walking did in as many frames";
 
-    Step(10);  // both keys let go
-    EXPECT_EQ(state(quab), "CharacterState_IDLE");
-    EXPECT_EQ(state(orvanel), "CharacterState_IDLE");
-    EXPECT_EQ(clip(quab), "quab_idle");
+    Step(10);  // both keys let go: the runner slows down through the run-to-walk clip first
+    EXPECT_EQ(clip(quab), "run2walk");
+    EXPECT_EQ(state(orvanel), "CharacterState_IDLE_ORVANEL");
+    Step(20);
+    EXPECT_EQ(state(quab), "CharacterState_IDLE_PLAYER");
+    EXPECT_EQ(clip(quab), "idle");
 }
 
 // The heroes are drawn with the character look, so the drawer's fades reach their bodies.
