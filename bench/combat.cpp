@@ -15,6 +15,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/CharacterStats.h"
@@ -45,6 +46,9 @@ struct Arena {
     bool Build(int enemies) {
         eng::World::ResetForTests();
         if (!eng::SceneManager::LoadSceneNow("LVL_TESTBED")) return false;
+        // Every level has a camera manager; without one each lookup of it walks the whole world, which
+        // would swamp what this measures.
+        eng::GameObject::Create("_CAMERA")->AddComponent<zot::CameraManager>();
         zot::Character* quab = Spawn("Characters/HERO_QUAB", {-1, 0, 0});
         zot::Character* orvanel = Spawn("Characters/HERO_ORVANEL", {1, 0, 0.5f});
         if (!quab || !orvanel) return false;
@@ -54,6 +58,12 @@ struct Arena {
         lm->quab = quab;
         lm->orvanel = orvanel;
         go->SetActive(true);
+        // Levels name their heroes; the attack bookkeeping looks them up by these names.
+        quab->gameObject()->SetName("Quab");
+        orvanel->gameObject()->SetName("Orvanel");
+        // Each hero faces one crowd.
+        quab->SetDirection({-1, 0, 0});
+        orvanel->SetDirection({1, 0, 0});
         fighters = {quab, orvanel};
         for (int i = 0; i < enemies; ++i) {
             // Two crowds, one on each side of the heroes, all within reach of someone.
@@ -64,14 +74,27 @@ struct Arena {
             e->SetDirection({-side, 0, 0});
             fighters.push_back(e);
         }
+        // Everyone is always swinging, and a swing past its first moments shrugs off blows: here every
+        // attack stops on a hit, so blows land on fighters in mid-swing and the victims' side is measured too.
+        for (zot::Character* c : fighters)
+            if (c->attacks)
+                for (zot::CharacterAttack* a : c->attacks->allAttacks())
+                    if (a) a->stopOnHit = true;
         for (int i = 0; i < 3; ++i) eng::World::Frame(1.0f / 60.0f);
         return true;
     }
 
+    long hurt = 0;       // fighters that lost health since the last frame
+    long attacking = 0;  // fighters in their attacking state at the start of a frame
+
     // Everybody standing strikes again; nobody runs out of health.
     void Provoke() {
         for (zot::Character* c : fighters) {
-            if (c->stats) c->stats->health = c->stats->maxHealth;
+            if (c->stats) {
+                if (c->stats->health < c->stats->maxHealth) ++hurt;
+                c->stats->health = c->stats->maxHealth;
+            }
+            if (dynamic_cast<zot::CharacterState_ATTACK0*>(c->currentState())) ++attacking;
             if (!dynamic_cast<zot::CharacterState_IDLE*>(c->currentState())) continue;
             c->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0);
             c->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
@@ -84,8 +107,11 @@ void BM_CombatFrame(benchmark::State& state) {
     eng::ContentPath::SetOverlays({TestContentDir()});
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    eng::Log::SetConsole(false);
-    eng::Log::SetEnabled(false);
+    // ZOT_BENCH_LOG=1 keeps the log, to see the blows land ("... hit by ...").
+    if (!std::getenv("ZOT_BENCH_LOG")) {
+        eng::Log::SetConsole(false);
+        eng::Log::SetEnabled(false);
+    }
     Arena arena;
     if (!arena.Build(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the arena could not be built");
@@ -96,6 +122,10 @@ void BM_CombatFrame(benchmark::State& state) {
         eng::World::Frame(1.0f / 60.0f);
     }
     state.counters["fighters"] = static_cast<double>(arena.fighters.size());
+    // Evidence that the frames measured are frames of melee, not of a quiet room.
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["hurt/frame"] = static_cast<double>(arena.hurt) / frames;
+    state.counters["attacking"] = static_cast<double>(arena.attacking) / frames;
     eng::World::ResetForTests();
 }
 BENCHMARK(BM_CombatFrame)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);

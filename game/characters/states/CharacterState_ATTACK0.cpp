@@ -216,7 +216,9 @@ void CharacterState_ATTACK0::Update() {
         if ((a0 || a1) && attack->group != GROUP::ATTACK1_FALLBACK) {
             if (i) i->attackInputsDownFromPreviousState = true;
             CharacterDrawer* d = c->drawer.Get();
-            if (attack->canConcatenate && d && d->HasEvent("CONCATENATE") && i) {
+            // Once handed over, the window belongs to a finished blow: queuing now would leave the flag
+            // for whatever attack comes next.
+            if (!handedOver && attack->canConcatenate && d && d->HasEvent("CONCATENATE") && i) {
                 i->attackInputsDownToConcatenate = true;
                 i->attackInputsDownToConcatenate_group = a1 ? GROUP::ATTACK1 : GROUP::ATTACK0;
             }

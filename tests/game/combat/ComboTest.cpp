@@ -2,6 +2,7 @@
 // chain; without presses the first blow ends in idle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,34 @@ TEST_F(Combo, PressesOnTheConcatenateFramesChainTheThreeBlows) {
     EXPECT_EQ(Run(true), (std::vector<std::string>{"Punch1", "Punch2", "Punch3"}));
     EXPECT_TRUE(Idle(quab));
     EXPECT_FALSE(quab->interactions->attackInputsDownToConcatenate);
+}
+
+// The chain window stays open to the last frame of the blow; a press in the very frame the blow hands over
+// to idle comes too late and must not leave a follow-up queued for whatever attack comes next.
+TEST_F(Combo, APressInTheFrameTheBlowEndsQueuesNothing) {
+    Source(quab).attack0 = BS::DOWN;
+    Step(1);
+    auto* drawer = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(quab->drawer.Get());
+    ASSERT_NE(drawer, nullptr);
+    bool pressed = false;
+    for (int frame = 0; frame < 300 && !pressed; ++frame) {
+        auto* s = dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState());
+        ASSERT_NE(s, nullptr) << "the blow ended before the press, frame " << frame;
+        zot::CharacterAttack* a = s->currentAttack();
+        const auto& pending = drawer->pendingEvents();
+        // Its clip has run out: this frame's update ends the blow.
+        if (a && a->isRunning() && !drawer->IsAnimationPlaying(a->GetAnimation())) {
+            ASSERT_NE(std::find(pending.begin(), pending.end(), "CONCATENATE"), pending.end());
+            Source(quab).attack0 = BS::DOWN;
+            pressed = true;
+        }
+        Step(1);
+    }
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(Idle(quab));
+    EXPECT_FALSE(quab->interactions->attackInputsDownToConcatenate);
+    // The press still counts as pressed during the attack, which lets a held button start the next one.
+    EXPECT_TRUE(quab->interactions->attackInputsDownFromPreviousState);
 }
 
 TEST_F(Combo, WithoutAFollowUpTheFirstBlowEndsInIdle) {
