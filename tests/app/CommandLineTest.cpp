@@ -156,4 +156,29 @@ TEST_F(App, StateDumpDescribesTheLastFrame) {
     EXPECT_EQ(heroes, (std::vector<std::string>{"Quab", "Orvanel"}));
 }
 
+// The scripted attack in the test level: player 1's punches reach the level's enemy, which fights back on its
+// chart; the dump shows the enemy hurt, still standing, and no error but the missing save manager's.
+TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
+    const fs::path dump = tmp / "attack.json";
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_attack.txt").string();
+    const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "150",
+                             "--fixed-dt", "0.016667", "--dump-state", dump.string()});
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
+    bool found = false;
+    for (const eng::Json& c : j["characters"]) {
+        if (c.value("name", "") != "Thug") continue;
+        found = true;
+        EXPECT_EQ(c.value("faction", ""), "EVIL");
+        EXPECT_LT(c.value("health", 100.0), c.value("maxHealth", 0.0)) << c.dump();
+        EXPECT_GT(c.value("health", 0.0), 0.0) << c.dump();
+    }
+    EXPECT_TRUE(found) << text.str();
+    EXPECT_NE(r.output.find("Thug hit by Quab/"), std::string::npos) << r.output;
+}
+
 }  // namespace
