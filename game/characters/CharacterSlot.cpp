@@ -14,7 +14,7 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStats.h"
 #include "game/characters/states/CharacterState_THROW.h"
-#include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/level/LevelManager.h"
 
 namespace zot {
@@ -292,8 +292,7 @@ void CharacterSlotsManager_QUAB::Exec() {
     if (_mode == MODE::ONE) state = STATE::ONE_SLOT;
     else if (_mode == MODE::TWO_SIDE) state = STATE::TWO_SLOTS_SIDE;
     else if (_mode == MODE::TWO_FRONTAL) state = STATE::TWO_SLOTS_FRONTAL;
-    // The hero's held block stands for the held state here.
-    const bool held = InState<CharacterState_BLOCK>(character());
+    const bool held = InState<CharacterState_BLOCKED>(character());
     if (held) _forceUpdateState = true;
     if (state != _lastState || _forceUpdateState) {
         _forceUpdateState = false;
@@ -340,7 +339,7 @@ void CharacterSlotsManager_ORVANEL::Exec() {
     else if (_mode == MODE::TWO_SIDE) state = STATE::TWO_SLOTS_SIDE;
     else if (_mode == MODE::TWO_FRONTAL) state = STATE::TWO_SLOTS_FRONTAL;
     if (InState<CharacterState_THROW>(character())) state = STATE::ONLY_RANGED;
-    const bool held = InState<CharacterState_BLOCK>(character());
+    const bool held = InState<CharacterState_BLOCKED>(character());
     if (held) _forceUpdateState = true;
     if (state != _lastState || _forceUpdateState) {
         _forceUpdateState = false;

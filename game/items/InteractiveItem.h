@@ -1,5 +1,6 @@
-// Devices a character uses by standing at an interaction point. Only what the base character state asks
-// of them is here so far: which buttons start an interaction and whether the device accepts the character.
+// Devices a character uses by standing at an interaction point. Only what the character states ask of
+// them is here so far: which buttons start an interaction, whether the device accepts the character, and
+// the hooks and end event of the interaction state.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// Items a character can pick, carry, throw, kick and break. Only the part the character framework reads
-// is here so far: the item's kind and state, its kicked flag and its dropper, and the pick contract.
+// Items a character can pick, carry, throw, kick and break. Only the part the characters' hands and states
+// use is here so far: the item's kind and state, its kicked flag and dropper, the pick contract, the
+// physics hand-over of a throw and the consumable's effect.
 #pragma once
 
 #include <cstdint>

@@ -28,13 +28,14 @@ namespace {
 
 float GameDelta() { return Game::exists() ? Game::deltaTime() : 0.0f; }
 
-// The attack manager's AI percentages; managers without them press attack0 only.
-float AttackPercent(Character* c, const char* name, float fallback) {
+// The attack manager's AI percentages; a character without a manager presses attack0 only.
+float PrimaryOrSecondPercent(Character* c) {
     CharacterAttackManager* m = c ? c->attacks.Get() : nullptr;
-    if (!m) return fallback;
-    if (auto v = eng::FieldOf(*m, name).Get<float>()) return *v;
-    if (auto v = eng::FieldOf(*m, name).Get<int>()) return static_cast<float>(*v);
-    return fallback;
+    return m ? m->AI_PrimaryOrSecondAttackProbability : 100.0f;
+}
+float PrimaryAndSecondPercent(Character* c) {
+    CharacterAttackManager* m = c ? c->attacks.Get() : nullptr;
+    return m ? m->AI_PrimaryAndSecondAttackProbability : 0.0f;
 }
 
 bool CanThrow(Character* c) {
@@ -54,7 +55,7 @@ void SteerToOwner(Character* c, InputState& pad) {
 }
 
 void PressOneAttack(Character* c, InputState& pad) {
-    if (AttackPercent(c, "AI_PrimaryOrSecondAttackProbability", 100.0f) > static_cast<float>(eng::Random::Int(0, 100)))
+    if (PrimaryOrSecondPercent(c) > static_cast<float>(eng::Random::Int(0, 100)))
         pad.attack0 = BS::DOWN;
     else
         pad.attack1 = BS::DOWN;
@@ -78,7 +79,7 @@ void ATTACK_BOOKED_SLOT::Do() {
         }
     }
     PressOneAttack(c, *pad);
-    if (AttackPercent(c, "AI_PrimaryAndSecondAttackProbability", 0.0f) > static_cast<float>(eng::Random::Int(0, 100))) {
+    if (PrimaryAndSecondPercent(c) > static_cast<float>(eng::Random::Int(0, 100))) {
         pad->attack0 = BS::DOWN;
         pad->attack1 = BS::DOWN;
     }

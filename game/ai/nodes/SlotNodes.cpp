@@ -30,11 +30,8 @@ TT TargetType(Character* c) {
 
 // The director's "enemies follow only the agile hero" switch, while it lasts.
 bool FollowOnlyAgileHero() {
-    // Looked up, not made: a level without a director has no such mode.
-    Director* d = eng::World::FindFirst<Director>();
-    if (!d) return false;
-    auto v = eng::FieldOf(*d, "makeEnemiesFollowOnlyOrvanel").Get<bool>();
-    return v.value_or(false);
+    // Asked, not made: a level without a director has no such mode.
+    return Director::exists() && Director::instance()->makeEnemiesFollowOnlyOrvanel;
 }
 
 bool IsHeavyHero(Character* c) {
