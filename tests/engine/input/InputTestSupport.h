@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
@@ -23,7 +24,7 @@ protected:
                 if (t == eng::LogType::Error) errors.push_back(m);
             },
             true);
-        ASSERT_TRUE(eng::Input::Initialize(ZOT_CONTENT_DIR));
+        ASSERT_TRUE(eng::Input::Initialize(eng::ContentPath::Root().string()));
         ASSERT_TRUE(errors.empty());
         ASSERT_TRUE(warnings.empty()) << warnings.front();
     }
