@@ -10,10 +10,11 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/scene/Application.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace scenetest {
 
-inline std::filesystem::path ContentDir() { return std::filesystem::path(__FILE__).parent_path() / "content"; }
+inline std::filesystem::path ContentDir() { return testpaths::SourceDir() / "engine" / "scene" / "content"; }
 
 enum class Facing { LEFT = -1, RIGHT = 1 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/save/SaveManager.h"
@@ -51,7 +52,7 @@ protected:
     }
 
     static std::string Golden(const std::string& name) {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "golden" / name, std::ios::binary);
+        std::ifstream in(testpaths::SourceDir() / "game" / "save" / "golden" / name, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         std::string text = s.str();
