@@ -17,11 +17,13 @@
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshSource.h"
+#include "game/CameraTestRig.h"
 #include "game/HeroesLevel.h"
 #include "game/ai/AI.h"
 #include "game/ai/nodes/Nodes.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/Input_CPU.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
@@ -267,6 +269,49 @@ TEST_F(Nodes, OpponentsToAvoidOrFleeBendTheSteering) {
     SetTarget(orvanel, TT::TO_ATTACK);
 }
 
+class ScreenBorders : public test::CharacterLevel {
+protected:
+    void SetUp() override {
+        CharacterLevel::SetUp();
+        rig.Build();  // the view spans world x -16..16 at the handler's height
+        enemy = Thug({0, 4, 0});
+        Step(2);
+        zot::CharacterCommander_CPU::ToggleInput(enemy, false);
+    }
+    // Stands the enemy at viewport x `vx`.
+    void At(float vx) {
+        enemy->transform()->SetPosition({32.0f * vx - 16.0f, 4, 0});
+        ASSERT_NEAR(rig.manager->WorldToViewportPoint(enemy->GetPosition()).x, vx, 1e-3f);
+    }
+    test::CameraRig rig;
+    Character* enemy = nullptr;
+};
+
+TEST_F(ScreenBorders, PushStartsAtATenthFromAnEdgeAndGoesOnOnlyNearerThanItsFifteenth) {
+    struct Case {
+        float vx;
+        const char* pushes;  // one letter per frame: Y pushed, N left alone
+        float push;
+    } cases[] = {
+        {0.05f, "YYYY", 1}, {0.08f, "YNYN", 1}, {0.95f, "YYYY", -1}, {0.92f, "YNYN", -1}, {0.5f, "NNNN", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vx);
+        At(c.vx);
+        zot::MOVE_AWAY_FROM_SCREEN_BORDERS node;
+        auto ctx = std::make_unique<AIContext>();
+        ctx->commander = enemy->commander.Get();
+        std::string seen;
+        for (int f = 0; f < 4; ++f) {
+            ctx->inputState.moveVector = {0, 0, 0.5f};
+            node.Exec(*ctx);
+            seen += node.result() ? 'Y' : 'N';
+            ExpectVec3(ctx->inputState.moveVector, node.result() ? Vec3{c.push, 0, 0} : Vec3{0, 0, 0.5f});
+        }
+        EXPECT_EQ(seen, c.pushes);
+    }
+}
+
 // ---- attacks in range ----
 
 TEST_F(Nodes, AttacksInRangeAskEveryAreaOfTheCurrentAndTheFirstGroup) {
@@ -325,6 +370,31 @@ TEST_F(Nodes, AttacksInRangeAskEveryAreaOfTheCurrentAndTheFirstGroup) {
     auto ctx = ContextOf(enemy);
     node.Exec(*ctx);
     EXPECT_FALSE(node.result());
+}
+
+TEST_F(Nodes, PlayAnimationStartsFromAFreshIdleStateUnlessTheCharacterIsIgnorable) {
+    Build();
+    StopAIs();
+    Character* enemy = Thug({8, 0, 0});
+    Step(2);
+    zot::CharacterCommander_CPU::ToggleInput(enemy, false);
+    for (bool ignorable : {true, false}) {
+        SCOPED_TRACE(ignorable);
+        SetTarget(enemy, ignorable ? TT::TO_AVOID : TT::TO_ATTACK);
+        zot::CharacterState* before = enemy->currentState();
+        zot::PLAY_ANIMATION node;
+        node.animName = "Taunt";
+        auto ctx = ContextOf(enemy);
+        node.Exec(*ctx);
+        EXPECT_EQ(enemy->currentState() == before, ignorable);
+        EXPECT_NE(dynamic_cast<zot::CharacterState_IDLE*>(enemy->currentState()), nullptr);
+    }
+    // A clip the drawer does not have is not playing.
+    zot::IS_ANIMATION_PLAYING playing;
+    playing.animName = "NoSuchClip";
+    auto ctx = ContextOf(enemy);
+    playing.Exec(*ctx);
+    EXPECT_FALSE(playing.result());
 }
 
 // ---- the heroes' attacker decisions ----
