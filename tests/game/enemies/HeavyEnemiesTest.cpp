@@ -1,0 +1,175 @@
+// The fat and muscled enemies: flinches that never floor them, knock-downs that give health back until
+// the third, the fat body's bounces, and the fat enemy's flight when two muscled ones throw it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EnemyFixture.h"
+#include "engine/render/SpriteAnimator.h"
+#include "game/characters/CharacterStats.h"
+#include "game/enemies/CharacterState_DEAD_ENEMY.h"
+#include "game/enemies/CharacterState_HITTED_FAT.h"
+#include "game/enemies/CharacterState_STUNNED_FAT.h"
+#include "game/enemies/CharacterState_THROWED_FAT.h"
+#include "game/enemies/CharacterState_THROW_MUSCLED.h"
+
+namespace {
+
+using zot::Character;
+using zot::CharacterAttack;
+using HH = zot::HeavyEnemyHitted;
+
+class HeavyEnemies : public test::EnemyLevel {
+protected:
+    void SetUp() override {
+        EnemyLevel::SetUp();
+        attacker = EnemyOf("ENEMY_BASE", {-6, 0, 0});
+        ASSERT_NE(attacker, nullptr);
+        punch = attacker->attacks->GetByName("Punch");
+        ASSERT_NE(punch, nullptr);
+    }
+    HH* HitBy(Character* victim, CharacterAttack* attack, const eng::Vec3& areaEuler) {
+        auto* hit = dynamic_cast<HH*>(victim->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+        CharacterAttack::AttackArea area = attack->targetAreas[0];
+        area.direction = areaEuler;
+        if (hit) hit->Initialize(attack, &area);
+        return hit;
+    }
+    std::string HitClip(Character* c) {
+        const eng::SpriteClip* clip = c->drawer->GetClipByCharacterAnimationName("HITTED");
+        return clip ? clip->name : "";
+    }
+    template <class T>
+    static T* As(Character* c) {
+        return dynamic_cast<T*>(c->currentState());
+    }
+
+    Character* attacker = nullptr;
+    CharacterAttack* punch = nullptr;
+};
+
+TEST_F(HeavyEnemies, BlowsOnlyMakeThemFlinchWithTheirOwnLowClip) {
+    struct Case {
+        const char* templ;
+        eng::Vec3 area;  // Euler angles of the blow's push
+        const char* clip;
+    };
+    const Case cases[] = {
+        {"ENEMY_FAT", {0, 90, 0}, "hit_high"},
+        {"ENEMY_FAT", {30, 90, 0}, "hit_low"},
+        {"ENEMY_MUSCLED", {0, 90, 0}, "hit_high"},
+        {"ENEMY_MUSCLED", {30, 90, 0}, "hit"},
+        {"ENEMY_MUSCLED", {-30, 90, 0}, "hit_high"},
+    };
+    for (const Case& k : cases) {
+        Character* e = EnemyOf(k.templ, {0, 0, 0});
+        ASSERT_NE(e, nullptr) << k.templ;
+        HH* hit = HitBy(e, punch, k.area);
+        ASSERT_NE(hit, nullptr) << k.templ;
+        EXPECT_EQ(HitClip(e), k.clip) << k.templ << " " << k.area.x;
+        EXPECT_LT(e->direction().x, 0.0f) << "faces the attacker";
+        EXPECT_TRUE(StepUntil([&] { return Idle(e); })) << k.templ;
+        EXPECT_EQ(e->stats->stunnedCount, 0) << "a blow never floors a heavy enemy";
+        eng::Destroy(e->gameObject());
+        Step(1);
+    }
+}
+
+TEST_F(HeavyEnemies, EachKnockDownRefillsHealthUntilTheThirdKills) {
+    for (const char* templ : {"ENEMY_FAT", "ENEMY_MUSCLED"}) {
+        Character* e = EnemyOf(templ, {0, 0, 0});
+        ASSERT_NE(e, nullptr) << templ;
+        const float maxHealth = e->stats->maxHealth;
+        for (int down = 1; down <= 2; ++down) {
+            ASSERT_NE(HitBy(e, punch, {0, 90, 0}), nullptr);
+            e->stats->health = 0.0f;
+            Step(1);
+            ASSERT_NE(As<zot::CharacterState_STUNNED_FAT>(e), nullptr) << templ << " knock-down " << down;
+            EXPECT_EQ(e->stats->stunnedCount, down);
+            EXPECT_FLOAT_EQ(e->stats->health, maxHealth / down) << templ;
+            EXPECT_TRUE(StepUntil([&] { return Idle(e); })) << templ << " gets up";
+        }
+        ASSERT_NE(HitBy(e, punch, {0, 90, 0}), nullptr);
+        e->stats->health = 0.0f;
+        Step(2);
+        EXPECT_NE(As<zot::CharacterState_DEAD>(e), nullptr) << templ << ": the third knock-down kills";
+        eng::Destroy(e->gameObject());
+        Step(1);
+    }
+}
+
+TEST_F(HeavyEnemies, AThrownCharacterFloorsThemAndCountsTwice) {
+    Character* fat = EnemyOf("ENEMY_FAT", {0, 0, 0});
+    auto* hit = dynamic_cast<HH*>(fat->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+    ASSERT_NE(hit, nullptr);
+    hit->Initialize(attacker, {1, 0, 0}, zot::DamagerHitType::STANDARD);
+    ASSERT_NE(As<zot::CharacterState_STUNNED_FAT>(fat), nullptr);
+    EXPECT_EQ(fat->stats->stunnedCount, 2);
+    EXPECT_FLOAT_EQ(fat->stats->health, fat->stats->maxHealth) << "refilled by the stun's own count";
+
+    // Lying down it can still be hit, and the next knock-down kills.
+    fat->stats->health = 1.0f;
+    zot::CharacterState* down = fat->currentState();
+    down->ProcessAttacked(punch);
+    EXPECT_NE(As<HH>(fat), nullptr) << "a knocked-down fat enemy is open to blows";
+    fat->stats->health = 0.0f;
+    EXPECT_TRUE(StepUntil([&] { return As<zot::CharacterState_DEAD>(fat) != nullptr; }, 4));
+}
+
+TEST_F(HeavyEnemies, TheFatBodyBouncesThreeTimes) {
+    Character* fat = EnemyOf("ENEMY_FAT", {0, 0, 0});
+    fat->stats->health = 0.0f;
+    auto* dead = dynamic_cast<zot::CharacterState_DEAD_ENEMYFAT*>(fat->stateMachine->ChangeState<zot::CharacterState_DEAD>());
+    ASSERT_NE(dead, nullptr);
+    dead->AddPushForce({0, 0.1f, 0});
+    EXPECT_TRUE(StepUntil([&] { return dead->smokes() >= zot::CharacterState_DEAD_ENEMYFAT::BOUNCES; }, 600));
+    const eng::Vec3 rest = fat->GetPosition();
+    Step(60);
+    EXPECT_EQ(dead->smokes(), 3) << "no fourth bounce";
+    EXPECT_NEAR(fat->GetPosition().y, rest.y, 1e-3f) << "lies still once the bounces are spent";
+}
+
+TEST_F(HeavyEnemies, AThrownFatEnemyFliesUntouchableAndLandsWithinTheTimeLimit) {
+    Character* fat = EnemyOf("ENEMY_FAT", {-5, 3, 0});
+    // The wind-up steps it 6 forward; the agile hero stands where the flight starts.
+    const float heroHealth = orvanel->stats->health;
+    auto* thrown = fat->stateMachine->ChangeState<zot::CharacterState_THROWED_FAT>();
+    ASSERT_NE(thrown, nullptr);
+    thrown->BeginThrow({1, 0, 0});
+    EXPECT_GT(fat->direction().x, 0.0f);
+    EXPECT_TRUE(StepUntil([&] { return thrown->IsFlying(); }));
+    const float startX = fat->GetPosition().x;
+
+    thrown->ProcessAttacked(punch);
+    thrown->ProcessHit(attacker, {-1, 0, 0}, zot::DamagerHitType::HEAVY);
+    EXPECT_EQ(fat->currentState(), thrown) << "nothing hits it in the air";
+
+    int frames = 0;
+    while (thrown->IsFlying() && frames < 200) {
+        Step(1);
+        ++frames;
+    }
+    EXPECT_EQ(thrown->state(), zot::CharacterState_THROWED_FAT::STATE::END);
+    EXPECT_LE(thrown->flyTime(), zot::CharacterState_THROWED_FAT::MAX_FLY_TIME + 0.05f);
+    EXPECT_GT(fat->GetPosition().x, startX) << "flew along the throw";
+    EXPECT_LT(orvanel->stats->health, heroHealth) << "struck by the charge on the way";
+    EXPECT_TRUE(StepUntil([&] { return Idle(fat); })) << "back on its feet";
+}
+
+TEST_F(HeavyEnemies, AMuscledThrowerLetsGoOnceTheFatOneFlies) {
+    Character* fat = EnemyOf("ENEMY_FAT", {0, 0, 0});
+    Character* muscled = EnemyOf("ENEMY_MUSCLED", {-1, 0, 0.5f});
+    auto* thrown = fat->stateMachine->ChangeState<zot::CharacterState_THROWED_FAT>();
+    auto* throwing = muscled->stateMachine->ChangeState<zot::CharacterState_THROW_MUSCLED>();
+    ASSERT_TRUE(thrown && throwing);
+    thrown->BeginThrow({1, 0, 0});
+    throwing->BeginFront(thrown, {1, 0, 0});
+    const eng::Vec3 place = muscled->GetPosition();
+    muscled->Move({5, 0, 0});
+    Step(1);
+    EXPECT_NEAR(muscled->GetPosition().x, place.x, 1e-4f) << "pinned while it throws";
+    EXPECT_TRUE(StepUntil([&] { return Idle(muscled); }));
+    EXPECT_TRUE(thrown->IsFlying() || thrown->state() == zot::CharacterState_THROWED_FAT::STATE::END);
+}
+
+}  // namespace
