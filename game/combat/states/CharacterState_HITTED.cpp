@@ -54,7 +54,7 @@ void CharacterState_HITTED::SetPushVector(CharacterAttack* attack, CharacterAtta
     const eng::Vec3 d = f.Length() < 1e-5f ? v : eng::Quat::LookRotation(f, eng::Vec3{0, 1, 0}) * v;
     if (auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(attack)) {
         const float maxT = charged->maxChargeTimeToPerformAttack;
-        const float k = maxT > 0.0f ? std::clamp(charged->chargingTime / maxT, 0.0f, 1.0f) : 1.0f;
+        const float k = maxT > 0.0f ? std::clamp(charged->_chargingTime / maxT, 0.0f, 1.0f) : 1.0f;
         _pushVector = d * (area->pushRange.x + (area->pushRange.y - area->pushRange.x) * k);
         _fromChargedAttack = true;
     } else {
