@@ -153,8 +153,8 @@ void PickableItemsSpawner::Spawn(const eng::Vec3& position, float) {
         if (cap >= 1) {
             const eng::Vec3 here = transform()->position();
             int around = 0;
-            for (IPickableItem* p : pm->GetAllPickables()) {
-                auto* food = dynamic_cast<ConsumableItem*>(p);
+            for (const PickableRef& p : pm->GetAllPickables()) {
+                auto* food = dynamic_cast<ConsumableItem*>(p.Get());
                 if (food && food->consumableState != ConsumableItem::CONSUMABLE_STATE::CONSUMED &&
                     eng::Vec3::Distance(food->GetPosition(), here) <= CAP_RADIUS)
                     ++around;
