@@ -196,7 +196,24 @@ eng::Vec3 Character::GetPickHandlePosition() {
     return p ? eng::Vec3{p->point.x, p->point.y, 0.0f} : eng::Vec3{};
 }
 
+void Character::OnTriggerEnter(eng::Collider* other) {
+    Character* picker = other ? other->gameObject()->GetComponent<Character>() : nullptr;
+    if (!picker || picker == this || !_isPickable || picker->faction != Faction::GOOD || !LevelManager::exists()) return;
+    const CharacterStats* mine = stats.Get();
+    const CharacterStats* theirs = picker->stats.Get();
+    if (mine && theirs && theirs->strength < mine->strengthNeededToBePicked) return;
+    CharacterState* s = currentState();
+    if (dynamic_cast<CharacterState_PICKEDUP*>(s) || dynamic_cast<CharacterState_PICKED*>(s)) return;
+    LevelManager::instance()->pickablesManager()->AddCandidateBind(picker, this);
+}
+
+void Character::OnTriggerExit(eng::Collider* other) {
+    Character* picker = other ? other->gameObject()->GetComponent<Character>() : nullptr;
+    if (picker && LevelManager::exists()) LevelManager::instance()->pickablesManager()->RemoveCandidateBind(picker, this);
+}
+
 bool Character::TryToPick(Character* picker, CharacterHand* hand) {
+    if (LevelManager::exists()) LevelManager::instance()->pickablesManager()->ClearPickableItem(this);
     CharacterStateMachine* m = stateMachine.Get();
     if (!m || !dynamic_cast<CharacterState_STUNNED*>(m->currentState())) return false;
     LevelManager* level = LevelManager::exists() ? LevelManager::instance() : nullptr;
@@ -214,6 +231,7 @@ bool Character::TryToPick(Character* picker, CharacterHand* hand) {
 }
 
 void Character::Drop(const eng::Vec3& force) {
+    if (LevelManager::exists()) LevelManager::instance()->pickablesManager()->ClearPickableItem(this);
     if (CharacterStateMachine* m = stateMachine.Get())
         if (auto* thrown = m->ChangeState<CharacterState_THROWED>()) thrown->AddPushForce(force * 0.5f);
 }

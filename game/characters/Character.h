@@ -16,6 +16,7 @@
 #include "game/items/GameElements.h"
 
 namespace eng {
+class Collider;
 class NavAgent;
 }
 
@@ -117,6 +118,10 @@ public:
     // Engine hooks.
     void Awake() override;
     void Start() override;
+    // A good-faction hero strong enough to lift this character, touching it while it may be lifted,
+    // becomes one of its pick candidates in the level's pickables book.
+    void OnTriggerEnter(eng::Collider* other) override;
+    void OnTriggerExit(eng::Collider* other) override;
     void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;

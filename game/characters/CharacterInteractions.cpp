@@ -1,4 +1,8 @@
 #include "game/characters/CharacterInteractions.h"
+#include "game/core/Utils.h"
+#include "engine/physics/Collider.h"
+#include "game/level/RayCastManager.h"
+#include "game/props/GroundFWDModifier.h"
 
 #include <algorithm>
 #include <string>
@@ -289,13 +293,29 @@ bool CharacterInteractions::HaveISomeJumpableElementAbove(JumpableElement*& elem
     return element != nullptr;
 }
 
+void CharacterInteractions::SetCurrentClimbableElementGround(ClimbableElement* element) {
+    _currentClimbableElement = element;
+    _currentGroundFWDModifier = nullptr;
+    Character* c = character();
+    if (!c || !LevelManager::exists()) return;
+    // The ground under the nearest walkable point, probed from above so the element itself is not missed.
+    const eng::Vec3 p = Utils::GetNavMeshPoint(c->GetPosition(), 10.0f);
+    RayCastManager* rays = LevelManager::instance()->rayCastManager();
+    rays->GetGroundPointFromPosition(p + eng::Vec3{0, 5, 0});
+    const eng::RaycastHit hit = rays->lastHitInfo();
+    if (rays->lastHit() && hit.collider) _currentGroundFWDModifier = hit.collider->gameObject()->GetComponent<GroundFWDModifier>();
+}
+
+eng::GameObject* CharacterInteractions::GetGroundObject() {
+    Character* c = character();
+    if (!c || !LevelManager::exists()) return nullptr;
+    return LevelManager::instance()->rayCastManager()->GetGroundObjectFromPosition(c->GetPosition());
+}
+
 void CharacterInteractions::FallFromCurrentClimbableElement() {
     if (ClimbableElement* e = _currentClimbableElement.Get()) e->FireOnFallAway();
     _currentClimbableElement = nullptr;
-}
-
-void CharacterInteractions::SetCurrentClimbableElementGround(ClimbableElement* element) {
-    _currentClimbableElement = element;
+    _currentGroundFWDModifier = nullptr;
 }
 
 static const auto kReg = eng::Register<CharacterInteractions, CharacterComponent>("CharacterInteractions");

@@ -13,6 +13,7 @@
 #include "game/combat/CharacterAttack.h"
 
 namespace eng {
+class GameObject;
 class Transform;
 }
 
@@ -21,6 +22,7 @@ namespace zot {
 class InteractiveItem;
 class JumpableElement;
 class ClimbableElement;
+class GroundFWDModifier;
 
 class CharacterInteractions : public CharacterComponent {
 public:
@@ -86,10 +88,14 @@ public:
     void SetNearInteractiveItem(InteractiveItem* item);
     bool HaveISomeInteractiveItemAround(InteractiveItem*& item);
     bool HaveISomeJumpableElementAbove(JumpableElement*& element, float screenDist);
-    void FallFromCurrentClimbableElement();
-    // The element the character got up onto; it is told when the character falls from it.
+    // Standing on a climbable element: it becomes current, and the ground below it gives the ground
+    // modifier (none when the ground carries no modifier).
     void SetCurrentClimbableElementGround(ClimbableElement* element);
+    void FallFromCurrentClimbableElement();
     ClimbableElement* currentClimbableElement() const { return _currentClimbableElement.Get(); }
+    GroundFWDModifier* currentGroundFWDModifier() const { return _currentGroundFWDModifier.Get(); }
+    // The object of the ground under the character, or none.
+    eng::GameObject* GetGroundObject();
 
 private:
     std::array<CharacterHand, 2> _hands{CharacterHand(CharacterHand::ID::RIGHT), CharacterHand(CharacterHand::ID::LEFT)};
@@ -98,6 +104,7 @@ private:
     eng::Ref<eng::Transform> _midPoint;
     eng::Ref<InteractiveItem> _nearInteractiveItem;
     eng::Ref<ClimbableElement> _currentClimbableElement;
+    eng::Ref<GroundFWDModifier> _currentGroundFWDModifier;
 };
 
 }  // namespace zot

@@ -117,7 +117,7 @@ float CharacterAttack::AttackArea::GetDamage(CharacterAttack* attack) const {
     if (auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(attack)) {
         const double full = damageFullCharge <= 0.0f ? damage : damageFullCharge;
         const double maxT = charged->maxChargeTimeToPerformAttack;
-        const double f = maxT > 0.0 ? std::clamp(charged->chargingTime / maxT, 0.0, 1.0) : 1.0;
+        const double f = maxT > 0.0 ? std::clamp(charged->_chargingTime / maxT, 0.0, 1.0) : 1.0;
         const double v = damage + (full - damage) * f;
         return static_cast<float>(std::nearbyint(v * 10.0) / 10.0);  // halves to even
     }
@@ -716,11 +716,6 @@ static const auto kReg = eng::Register<CharacterAttack, eng::Component>("Charact
                              .Field("filter", &A::filter)
                              .Field("snapType", &A::snapType)
                              .Field("snapLerp", &A::snapLerp);
-static const auto kRegCharged = eng::Register<CharacterAttack_CHARGED, CharacterAttack>("CharacterAttack_CHARGED")
-                                    .Field("maxChargeTimeToPerformAttack", &CharacterAttack_CHARGED::maxChargeTimeToPerformAttack)
-                                    .Field("minChargeTimeToPerformAttack", &CharacterAttack_CHARGED::minChargeTimeToPerformAttack);
-static const auto kRegBlock = eng::Register<CharacterAttack_BLOCK, CharacterAttack>("CharacterAttack_BLOCK");
-static const auto kRegPole = eng::Register<CharacterAttack_POLEKICK, CharacterAttack>("CharacterAttack_POLEKICK");
 static const auto kRegFilter = eng::Register<CharacterAttackFilter, eng::Component>("CharacterAttackFilter")
                                    .Field("fallback", &CharacterAttackFilter::fallback);
 

@@ -214,26 +214,6 @@ protected:
     eng::RoutineHandle _forceAnimationAnticipationCR;
 };
 
-// What an attack that runs charged offers the attacking state; the charged attacks come later.
-class CharacterAttack_CHARGED : public CharacterAttack {
-public:
-    float maxChargeTimeToPerformAttack = 5.0f;
-    float minChargeTimeToPerformAttack = 0.5f;
-    float chargingTime = 0.0f;
-    eng::Ref<CharacterAttack> fallbackAttack;
-    eng::Ref<CharacterAttack> fallbackAttackOnChargeTimeExceeded;
-    virtual void BeginCharge() {}
-    // True when the charge fires by itself.
-    virtual bool UpdateCharge(float time) {
-        chargingTime = time;
-        return false;
-    }
-};
-
-// Named so that type tests and the evil damage rule can tell them; their moves come later.
-class CharacterAttack_BLOCK : public CharacterAttack {};
-class CharacterAttack_POLEKICK : public CharacterAttack {};
-
 // Swaps an attack for another when it is picked.
 class CharacterAttackFilter : public eng::Component {
 public:
@@ -242,3 +222,8 @@ public:
 };
 
 }  // namespace zot
+
+// The attack kinds that the rest of the combat code tells apart by type come with the base.
+#include "game/combat/CharacterAttack_BLOCK.h"
+#include "game/combat/CharacterAttack_CHARGED.h"
+#include "game/combat/CharacterAttack_POLEKICK.h"

@@ -18,13 +18,13 @@ namespace zot {
 namespace {
 
 template <class List, class T>
-void EraseAll(List& list, T value) {
-    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+void EraseAll(List& list, const T& value) {
+    std::erase_if(list, [&](const auto& e) { return e == value; });
 }
 
 template <class List, class T>
-bool Contains(const List& list, T value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+bool Contains(const List& list, const T& value) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& e) { return e == value; });
 }
 
 bool IsTwoHands(IPickableItem* item) {
@@ -32,7 +32,19 @@ bool IsTwoHands(IPickableItem* item) {
     return p && p->type == PickableItem::Type::TWO_HANDS;
 }
 
+eng::Object* ObjectOf(IPickableItem* item) { return dynamic_cast<eng::Object*>(item); }
+
+// The books are looked up from const answers too; a lookup never changes them.
+template <class K, class V>
+V* Find(const eng::RefMap<K, V>& map, const eng::Ref<K>& key) {
+    return const_cast<eng::RefMap<K, V>&>(map).Find(key);
+}
+
 }  // namespace
+
+PickableRef::PickableRef(IPickableItem* item) : _ref(ObjectOf(item)) {}
+
+IPickableItem* PickableRef::Get() const { return dynamic_cast<IPickableItem*>(_ref.Get()); }
 
 const PickablesManager::CharacterList& PickablesManager::EMPTY_CHARACTERS_ARRAY() {
     static const CharacterList empty;
@@ -40,91 +52,102 @@ const PickablesManager::CharacterList& PickablesManager::EMPTY_CHARACTERS_ARRAY(
 }
 
 void PickablesManager::AddToPickables(IPickableItem* item) {
-    if (item && !Contains(pickables, item)) pickables.push_back(item);
+    if (item && ObjectOf(item) && !Contains(pickables, item)) pickables.emplace_back(item);
 }
 
 void PickablesManager::RemoveFromPickables(IPickableItem* item) {
-    auto it = std::find(pickables.begin(), pickables.end(), item);
+    // Dead entries go on the way: nobody can ask about them any more.
+    std::erase_if(pickables, [&](const PickableRef& e) { return e.Get() == nullptr; });
+    auto it = std::find_if(pickables.begin(), pickables.end(), [&](const PickableRef& e) { return e == item; });
     if (it != pickables.end()) pickables.erase(it);
 }
 
 void PickablesManager::InitBind(Character* picker, IPickableItem* item) {
-    candidateCharacterToPickableBinds.try_emplace(picker);
-    candidatePickableToCharacterBinds.try_emplace(item);
+    if (picker) candidateCharacterToPickableBinds[eng::Ref<Character>(picker)];
+    if (ObjectOf(item)) candidatePickableToCharacterBinds[eng::Ref<eng::Object>(ObjectOf(item))];
 }
 
 void PickablesManager::AddCandidateBind(Character* picker, IPickableItem* item) {
+    if (!picker || !ObjectOf(item)) return;
     InitBind(picker, item);
-    auto& items = candidateCharacterToPickableBinds[picker];
-    if (!Contains(items, item)) items.push_back(item);
-    auto& chars = candidatePickableToCharacterBinds[item];
-    if (!Contains(chars, picker)) chars.push_back(picker);
+    auto& items = candidateCharacterToPickableBinds[eng::Ref<Character>(picker)];
+    if (!Contains(items, item)) items.emplace_back(item);
+    auto& chars = candidatePickableToCharacterBinds[eng::Ref<eng::Object>(ObjectOf(item))];
+    if (!Contains(chars, picker)) chars.emplace_back(picker);
 }
 
 void PickablesManager::RemoveCandidateBind(Character* picker, IPickableItem* item) {
+    if (!picker || !ObjectOf(item)) return;
     InitBind(picker, item);
-    EraseAll(candidateCharacterToPickableBinds[picker], item);
-    EraseAll(candidatePickableToCharacterBinds[item], picker);
+    EraseAll(candidateCharacterToPickableBinds[eng::Ref<Character>(picker)], item);
+    EraseAll(candidatePickableToCharacterBinds[eng::Ref<eng::Object>(ObjectOf(item))], picker);
 }
 
 void PickablesManager::ClearPickableItem(IPickableItem* item) {
-    for (auto& [character, items] : candidateCharacterToPickableBinds) EraseAll(items, item);
-    auto it = candidatePickableToCharacterBinds.find(item);
-    if (it != candidatePickableToCharacterBinds.end()) it->second.clear();
+    if (!ObjectOf(item)) return;
+    for (auto& e : candidateCharacterToPickableBinds) EraseAll(e.value, item);
+    if (CharacterList* chars = Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item)))) chars->clear();
 }
 
 void PickablesManager::ClearCharacter(Character* character) {
-    for (auto& [item, chars] : candidatePickableToCharacterBinds) EraseAll(chars, character);
-    auto it = candidateCharacterToPickableBinds.find(character);
-    if (it != candidateCharacterToPickableBinds.end()) it->second.clear();
+    if (!character) return;
+    for (auto& e : candidatePickableToCharacterBinds) EraseAll(e.value, character);
+    if (PickableList* items = Find(candidateCharacterToPickableBinds, eng::Ref<Character>(character))) items->clear();
+}
+
+PickablesManager::PickableList PickablesManager::CandidatesOf(Character* character) const {
+    PickableList live;
+    if (const PickableList* items = character ? Find(candidateCharacterToPickableBinds, eng::Ref<Character>(character)) : nullptr)
+        for (const PickableRef& e : *items)
+            if (e.Get()) live.push_back(e);
+    return live;
 }
 
 bool PickablesManager::HaveCharacterSomePickableItemsAround(Character* character) const {
-    auto it = candidateCharacterToPickableBinds.find(character);
-    return it != candidateCharacterToPickableBinds.end() && !it->second.empty();
+    return !CandidatesOf(character).empty();
 }
 
 IPickableItem* PickablesManager::GetFirstPickableItemFromCharacter(Character* character) const {
-    auto it = candidateCharacterToPickableBinds.find(character);
-    if (it == candidateCharacterToPickableBinds.end() || it->second.empty()) return nullptr;
-    return it->second.front();
+    const PickableList items = CandidatesOf(character);
+    return items.empty() ? nullptr : items.front().Get();
 }
 
 IPickableItem* PickablesManager::GetFirstPickableItemFromCharacterWithPriority(Character* character) const {
-    auto it = candidateCharacterToPickableBinds.find(character);
-    if (it == candidateCharacterToPickableBinds.end()) return nullptr;
-    for (IPickableItem* item : it->second) {
+    const PickableList items = CandidatesOf(character);
+    for (const PickableRef& e : items) {
+        IPickableItem* item = e.Get();
         if (dynamic_cast<ConsumableItem*>(item) || dynamic_cast<Character*>(item)) return item;
     }
-    return it->second.empty() ? nullptr : it->second.front();
+    return items.empty() ? nullptr : items.front().Get();
 }
 
 PickablesManager::CharacterList PickablesManager::GetCharactersThatCanPickMe(IPickableItem* item) const {
-    auto it = candidatePickableToCharacterBinds.find(item);
-    if (it == candidatePickableToCharacterBinds.end()) return EMPTY_CHARACTERS_ARRAY();
-    return it->second;
+    const CharacterList* chars = ObjectOf(item) ? Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item))) : nullptr;
+    if (!chars) return EMPTY_CHARACTERS_ARRAY();
+    CharacterList live;
+    for (const auto& c : *chars)
+        if (c) live.push_back(c);
+    return live;
 }
 
 int PickablesManager::GetCountOfCharactersThatCanPickMe(IPickableItem* item) const {
-    auto it = candidatePickableToCharacterBinds.find(item);
-    return it == candidatePickableToCharacterBinds.end() ? 0 : static_cast<int>(it->second.size());
+    return static_cast<int>(GetCharactersThatCanPickMe(item).size());
 }
 
 bool PickablesManager::CheckUniquePickable(IPickableItem* item, Character* character) const {
-    auto it = candidatePickableToCharacterBinds.find(item);
-    if (it == candidatePickableToCharacterBinds.end()) return false;
-    return std::all_of(it->second.begin(), it->second.end(), [&](Character* c) { return c == character; });
+    const CharacterList* chars = ObjectOf(item) ? Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item))) : nullptr;
+    if (!chars) return false;
+    return std::all_of(chars->begin(), chars->end(), [&](const eng::Ref<Character>& c) { return !c || c == character; });
 }
 
 void PickablesManager::MakeTwoHandsItemTheUniqueCandidate(Character* character, IPickableItem* item) {
-    auto it = candidateCharacterToPickableBinds.find(character);
-    if (it == candidateCharacterToPickableBinds.end()) return;
-    const PickableList& items = it->second;
-    if (!IsTwoHands(item) && std::none_of(items.begin(), items.end(), IsTwoHands)) return;
+    if (!character || !Find(candidateCharacterToPickableBinds, eng::Ref<Character>(character))) return;
     // Work on a copy: SetDefault may tell the manager about the item and touch the lists.
-    const PickableList candidates = items;
-    for (IPickableItem* candidate : candidates) {
-        auto* p = dynamic_cast<PickableItem*>(candidate);
+    const PickableList candidates = CandidatesOf(character);
+    if (!IsTwoHands(item) && std::none_of(candidates.begin(), candidates.end(), [](const PickableRef& e) { return IsTwoHands(e.Get()); }))
+        return;
+    for (const PickableRef& candidate : candidates) {
+        auto* p = dynamic_cast<PickableItem*>(candidate.Get());
         if (p && p->state == PickableItem::STATE::PICKABLE) p->SetDefault();
     }
     ClearCharacter(character);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace eng {
 class Template;
 }
@@ -18,17 +20,32 @@ namespace zot {
 class Character;
 class IPickableItem;
 
+// A weak handle to anything pickable (an item or a character): reads as none once its object is gone.
+class PickableRef {
+public:
+    PickableRef() = default;
+    PickableRef(IPickableItem* item);
+    IPickableItem* Get() const;
+    bool operator==(const PickableRef& o) const { return _ref.Key() == o._ref.Key(); }
+    bool operator==(const IPickableItem* item) const { return Get() == item; }
+    const eng::Ref<eng::Object>& ref() const { return _ref; }
+
+private:
+    eng::Ref<eng::Object> _ref;
+};
+
 class PickablesManager {
 public:
-    using CharacterList = std::vector<Character*>;
-    using PickableList = std::vector<IPickableItem*>;
+    using CharacterList = std::vector<eng::Ref<Character>>;
+    using PickableList = std::vector<PickableRef>;
 
     // Handed out for items nobody has ever touched.
     static const CharacterList& EMPTY_CHARACTERS_ARRAY();
 
+    // Entries whose object died read as none and are skipped by every answer.
     PickableList pickables;
-    std::map<Character*, PickableList> candidateCharacterToPickableBinds;
-    std::map<IPickableItem*, CharacterList> candidatePickableToCharacterBinds;
+    eng::RefMap<Character, PickableList> candidateCharacterToPickableBinds;
+    eng::RefMap<eng::Object, CharacterList> candidatePickableToCharacterBinds;
     int capPowerupQty = 2;
     float hpItemsDropRate = 5.0f;
     float manaItemsDropRate = 5.0f;
@@ -75,6 +92,8 @@ public:
     std::shared_ptr<const eng::Template> GetConsumableItemAccordingToSpawnRules();
 
 private:
+    // The character's candidates whose objects are still alive, in booking order.
+    PickableList CandidatesOf(Character* character) const;
     int Roll(int lo, int hi);
     // Whether either hero is below the threshold (health percentage, or special charge).
     static bool AnyHeroHPBelow(float percent);

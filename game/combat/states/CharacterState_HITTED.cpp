@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterArmor.h"
 #include "game/characters/CharacterDrawer.h"
 #include "game/characters/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -32,13 +33,11 @@ void CharacterState_HITTED::SelectAnimation(CharacterAttack*, CharacterAttack::A
 }
 
 void CharacterState_HITTED::SpawnItemOnDeath(Character* character) {
-    if (!character || !LevelManager::exists()) return;
-    auto item = LevelManager::instance()->pickablesManager()->GetConsumableItemAccordingToSpawnRules();
-    if (!item) return;
-    eng::GameObject* go = eng::Instantiate(item, character->GetPosition() + eng::Vec3{0, 6, 0}, eng::Quat::identity());
-    if (!go) return;
-    const eng::Vec3 force = eng::Vec3{0, 100, 0} + character->direction() * 100.0f;
-    if (auto* body = go->GetComponent<eng::RigidBody>()) body->AddForce(force);
+    // Only characters that carry a drop table drop anything.
+    auto* spawner = character ? character->GetComponent<PickableItemsSpawner>() : nullptr;
+    if (!spawner) return;
+    const eng::Vec3 force = (eng::Vec3{0, 1, 0} + character->direction()) * 100.0f;
+    spawner->Spawn(character->GetPosition() + eng::Vec3{0, 6, 0}, force.Length());
 }
 
 void CharacterState_HITTED::Initialize(IDamagerItem*, const eng::Vec3& pushVector, DamagerHitType) {
@@ -54,7 +53,7 @@ void CharacterState_HITTED::SetPushVector(CharacterAttack* attack, CharacterAtta
     const eng::Vec3 d = f.Length() < 1e-5f ? v : eng::Quat::LookRotation(f, eng::Vec3{0, 1, 0}) * v;
     if (auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(attack)) {
         const float maxT = charged->maxChargeTimeToPerformAttack;
-        const float k = maxT > 0.0f ? std::clamp(charged->chargingTime / maxT, 0.0f, 1.0f) : 1.0f;
+        const float k = maxT > 0.0f ? std::clamp(charged->_chargingTime / maxT, 0.0f, 1.0f) : 1.0f;
         _pushVector = d * (area->pushRange.x + (area->pushRange.y - area->pushRange.x) * k);
         _fromChargedAttack = true;
     } else {

@@ -111,7 +111,7 @@ TEST_F(HitPass, ChargedAndEvilPoleKickDamage) {
     };
     for (const Case& c : {Case{20, 2.5f, 15}, Case{0, 2.5f, 10}, Case{20, 9, 20}, Case{20, 0, 10}}) {
         area.damageFullCharge = c.full;
-        charged->chargingTime = c.chargeTime;
+        charged->_chargingTime = c.chargeTime;
         EXPECT_FLOAT_EQ(area.GetDamage(charged), c.expected) << c.full << " " << c.chargeTime;
     }
     pole->currentHitQTY = 0;

@@ -86,10 +86,10 @@ TEST_F(PickablesLevel, CandidacyMapsAlwaysAgree) {
 
     // Removing a pair never added only makes the two empty entries.
     pm->RemoveCandidateBind(quab, box);
-    ASSERT_EQ(pm->candidateCharacterToPickableBinds.count(quab), 1u);
-    ASSERT_EQ(pm->candidatePickableToCharacterBinds.count(box), 1u);
+    ASSERT_TRUE(pm->candidateCharacterToPickableBinds.Contains(quab));
+    ASSERT_TRUE(pm->candidatePickableToCharacterBinds.Contains(static_cast<eng::Object*>(box)));
     EXPECT_TRUE(pm->candidateCharacterToPickableBinds[quab].empty());
-    EXPECT_TRUE(pm->candidatePickableToCharacterBinds[box].empty());
+    EXPECT_TRUE(pm->candidatePickableToCharacterBinds[static_cast<eng::Object*>(box)].empty());
 
     // The same pair twice is one pair on each side.
     pm->AddCandidateBind(quab, box);
@@ -116,13 +116,34 @@ TEST_F(PickablesLevel, CandidacyMapsAlwaysAgree) {
     EXPECT_EQ(pm->candidateCharacterToPickableBinds[quab], (PickablesManager::PickableList{stick}));
     EXPECT_TRUE(pm->candidateCharacterToPickableBinds[orvanel].empty());
     EXPECT_EQ(pm->GetCountOfCharactersThatCanPickMe(box), 0);
-    EXPECT_EQ(pm->candidatePickableToCharacterBinds.count(box), 1u);
+    EXPECT_TRUE(pm->candidatePickableToCharacterBinds.Contains(static_cast<eng::Object*>(box)));
 
     pm->AddCandidateBind(orvanel, stick);
     pm->ClearCharacter(quab);
     EXPECT_FALSE(pm->HaveCharacterSomePickableItemsAround(quab));
     EXPECT_EQ(pm->GetCharactersThatCanPickMe(stick), (PickablesManager::CharacterList{orvanel}));
     EXPECT_TRUE(pm->HaveCharacterSomePickableItemsAround(orvanel));
+}
+
+TEST_F(PickablesLevel, AGoneItemOrPickerIsNoLongerOffered) {
+    PickableItem* box = Item("Box");
+    PickableItem* stick = Item("Stick");
+    pm->AddToPickables(box);
+    pm->AddCandidateBind(quab, box);
+    pm->AddCandidateBind(quab, stick);
+    pm->AddCandidateBind(orvanel, stick);
+    eng::DestroyImmediate(box->gameObject());
+    EXPECT_EQ(pm->GetFirstPickableItemFromCharacter(quab), stick);
+    EXPECT_EQ(pm->GetFirstPickableItemFromCharacterWithPriority(quab), stick);
+    pm->RemoveFromPickables(stick);
+    EXPECT_TRUE(pm->GetAllPickables().empty()) << "the dead entry went with the next removal";
+
+    zot::Character* thug = Spawn("Characters/ENEMY_BASE", {8, 0, 0});
+    Step(1);
+    pm->AddCandidateBind(thug, stick);
+    EXPECT_EQ(pm->GetCountOfCharactersThatCanPickMe(stick), 3);
+    eng::DestroyImmediate(thug->gameObject());
+    EXPECT_EQ(pm->GetCharactersThatCanPickMe(stick), (PickablesManager::CharacterList{quab, orvanel}));
 }
 
 TEST_F(PickablesLevel, PriorityPrefersConsumablesAndCharacters) {
@@ -162,7 +183,7 @@ TEST_F(PickablesLevel, TwoHandedItemsNeverShareAReach) {
 
     // No entry: nothing happens.
     pm->MakeTwoHandsItemTheUniqueCandidate(quab, big);
-    EXPECT_EQ(pm->candidateCharacterToPickableBinds.count(quab), 0u);
+    EXPECT_FALSE(pm->candidateCharacterToPickableBinds.Contains(quab));
 
     // No two-handed item involved: nothing changes.
     plain->state = PickableItem::STATE::PICKABLE;
