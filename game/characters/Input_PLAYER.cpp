@@ -16,7 +16,6 @@
 #include "game/save/Options.h"
 #include "game/level/PlayerManager.h"
 #include "game/save/UserSaveObject.h"
-#include "game/ui/MobileInputManager.h"
 
 namespace zot {
 namespace {
@@ -163,11 +162,7 @@ BS Input_PLAYER::GetMobileRun() { return eng::Touch::GetButton("Run") ? BS::PRES
 
 // On desktop the level has no touch controls, and the keyboard must stay the input although no pad is
 // connected.
-bool Input_PLAYER::TouchPlay() {
-    if (!Game::exists()) return false;
-    Game* game = Game::instance();
-    return game && !game->controllerConnected && MobileInputManager::instance() != nullptr;
-}
+bool Input_PLAYER::TouchPlay() { return Game::TouchPlay(); }
 
 // ---- run ----
 

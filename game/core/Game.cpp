@@ -23,6 +23,7 @@
 #include "game/core/StoryBoard.h"
 #include "game/devtools/Cheats.h"
 #include "game/minigames/Minigame.h"
+#include "game/ui/MobileInputManager.h"
 
 namespace zot {
 namespace {
@@ -161,6 +162,34 @@ eng::Color Game::GetMobileColor(std::string_view action) {
     return eng::Color::white();
 }
 
+bool Game::TouchPlay() {
+    if (!exists()) return false;
+    Game* g = instance();
+    return g && !g->controllerConnected && MobileInputManager::instance() != nullptr;
+}
+
+bool Game::IsGamepad(const eng::Controller& c) {
+    if (c.type() != eng::ControllerType::Joystick) return false;
+    std::string name = c.name();
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return name != "uinput-fpc" && name.find("fpc") == std::string::npos;
+}
+
+bool Game::AnyGamepadConnected() {
+    if (!eng::Input::IsReady()) return false;
+    for (const eng::Controller* c : eng::Input::Controllers())
+        if (c && IsGamepad(*c)) return true;
+    return false;
+}
+
+// A pad, or the keyboard once it was used, means the player is not on the touch controls.
+void Game::RefreshControllerConnected() {
+    const eng::Controller* last = eng::Input::IsReady() ? eng::Input::LastActiveController() : nullptr;
+    controllerConnected = AnyGamepadConnected() || (last && last->type() == eng::ControllerType::Keyboard);
+}
+
+void Game::hControllerChanged(const eng::ControllerEventArgs&) { RefreshControllerConnected(); }
+
 bool Game::WaitForSecondsWithPause::keepWaiting() {
     if (isPaused()) return true;
     t += eng::Time::Delta();
@@ -184,9 +213,16 @@ void Game::OnEnable() {
     enabledOnce_ = true;
     openMenuAction_ = eng::Input::ActionId("OpenMenu");
     Options::SyncInvertY();
+    RefreshControllerConnected();
+    padConnectedToken_ = eng::Input::OnControllerConnected().Add(this, &Game::hControllerChanged);
+    padDisconnectedToken_ = eng::Input::OnControllerDisconnected().Add(this, &Game::hControllerChanged);
 }
 
 void Game::Update() {
+    // Only a change is written, so whoever set the flag keeps it until a device says otherwise.
+    if (!controllerConnected && eng::Input::IsReady())
+        if (const eng::Controller* k = eng::Input::KeyboardController(); k && k->activeThisFrame())
+            controllerConnected = true;
     if (canPause && IsState<GameState_BEATEMUP>() && openMenuAction_ >= 0) {
         for (eng::InputPlayer* p : eng::Input::Players()) {
             if (p->GetButtonDown(openMenuAction_)) {
@@ -200,6 +236,8 @@ void Game::Update() {
 }
 
 void Game::OnDestroy() {
+    if (padConnectedToken_) eng::Input::OnControllerConnected().Remove(padConnectedToken_);
+    if (padDisconnectedToken_) eng::Input::OnControllerDisconnected().Remove(padDisconnectedToken_);
     if (instance_.Get() == this || instance_ == nullptr) exists_ = false;
 }
 

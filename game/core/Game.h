@@ -3,6 +3,7 @@
 // and resume events, the play time, and the button presentation tables.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Color.h"
 #include "game/core/ZotCONSTS.h"
+
+namespace eng {
+class Controller;
+struct ControllerEventArgs;
+}  // namespace eng
 
 namespace zot {
 
@@ -88,6 +94,13 @@ public:
     static std::pair<eng::Color, std::string> GetActionCabBtn(std::string_view action, int player);
     static eng::Color GetMobileColor(std::string_view action);
 
+    // Touch play: the scene has touch controls and no pad or keyboard is in use. Input, texts and every
+    // button prompt ask this one rule.
+    static bool TouchPlay();
+    // A pad a player holds: a joystick that is not a fingerprint sensor ("uinput-fpc" and kin).
+    static bool IsGamepad(const eng::Controller& c);
+    static bool AnyGamepadConnected();
+
     // Waits for routines.
     struct StopOnPause {
         bool keepWaiting() const { return isPaused(); }
@@ -116,6 +129,9 @@ private:
     static inline bool exists_ = false;
     int openMenuAction_ = -1;
     bool enabledOnce_ = false;
+    std::uint64_t padConnectedToken_ = 0, padDisconnectedToken_ = 0;
+    void RefreshControllerConnected();
+    void hControllerChanged(const eng::ControllerEventArgs& args);
 };
 
 }  // namespace zot

@@ -100,8 +100,7 @@ std::string ExpandColourOpenings(const std::string& text) {
     return out;
 }
 
-// Touch play: the level runs and no pad of the game's own is connected.
-bool TouchPlay() { return Game::exists() && !Game::instance()->controllerConnected; }
+bool TouchPlay() { return Game::TouchPlay(); }
 
 // Virtual input devices of some handhelds show up as pads; they are not ones a player holds.
 bool AnyJoystickConnected() {

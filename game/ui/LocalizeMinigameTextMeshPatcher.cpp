@@ -44,7 +44,7 @@ void LocalizeMinigameTextMeshPatcher::Awake() {
 }
 
 void LocalizeMinigameTextMeshPatcher::Start() {
-    const bool touchPlay = Game::exists() && !Game::instance()->controllerConnected;
+    const bool touchPlay = Game::TouchPlay();
     if (!touchPlay || MobileActionToPatch.empty() || MobileActionPatched.empty()) return;
     for (eng::TextMesh* t : gameObject()->GetComponents<eng::TextMesh>()) {
         if (!t->richText()) continue;

@@ -134,6 +134,8 @@ TEST_F(HumanInput, TouchControlsReplaceTheDevicesWithoutAGamepad) {
     EXPECT_NE(in->state().grab, BS::OFF) << "Jump is the grab";
     EXPECT_EQ(in->state().block, BS::OFF);
     EXPECT_FLOAT_EQ(in->state().moveVector.x, 0.5f) << "a half-tilted stick walks";
+    EXPECT_TRUE(level.game->controllerConnected) << "the key press put the keyboard in use for the next frames";
+    level.game->controllerConnected = false;
     eng::Touch::SetButton("Run", true);
     Step(1);
     EXPECT_EQ(in->state().run, BS::PRESSING);

@@ -151,13 +151,21 @@ namespace {
 
 TEST_F(Pause, TouchPadHidesOnPauseAndReturnsWithPlayUnlessTheHudIsHidden) {
     auto* mobile = eng::GameObject::Create("Mobile")->AddComponent<zot::MobileInputManager>();
-    auto* pad = eng::GameObject::Create("VirtualPad");
-    mobile->virtualPad = pad;
+    auto* pad = eng::GameObject::Create("Arrows");
+    auto* buttons = eng::GameObject::Create("ActionButtons");
+    auto* analog = eng::GameObject::Create("AnalogPad");  // the minigames' pad: play and pause leave it alone
+    mobile->mobileMoveButtons = pad;
+    mobile->mobileMultiTouchButtons = buttons;
+    mobile->virtualPad = analog;
     Game* game = Game::instance();
     game->Pause();
     EXPECT_FALSE(pad->activeSelf());
+    EXPECT_FALSE(buttons->activeSelf());
+    EXPECT_TRUE(analog->activeSelf());
     game->Resume();
     EXPECT_TRUE(pad->activeSelf());
+    EXPECT_TRUE(buttons->activeSelf());
+    EXPECT_TRUE(analog->activeSelf());
 
     auto* hud = eng::GameObject::Create("HUD")->AddComponent<zot::HUDManager>();
     hud->Hide();

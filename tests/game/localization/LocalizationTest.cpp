@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "game/GameLevel.h"
 #include "game/core/Game.h"
 #include "game/localization/Localization.h"
 #include "game/save/Options.h"
+#include "game/ui/MobileInputManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -256,6 +258,7 @@ TEST_F(LocalizationTest, TouchPlayShowsTouchButtonsAndDropsSkipGlyphs) {
     ASSERT_TRUE(level.Load());
     eng::Controller* pad = Pad("Xbox One Controller");
     Humans({{0, false, CH::QUAB, pad}});
+    eng::GameObject::Create("TouchControls")->AddComponent<zot::MobileInputManager>();
     level.game->controllerConnected = false;
     ASSERT_TRUE(Localization::LoadDictionary("tst", R"(<LocalizationDictionary>
         <Sentence ID="MENU_SKIP">[Attack0] Skip</Sentence><Sentence ID="HIT">Hit [Attack0]</Sentence>

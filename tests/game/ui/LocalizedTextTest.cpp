@@ -20,6 +20,7 @@
 #include "game/ui/UILocalization.h"
 #include "game/ui/UIShow.h"
 #include "game/ui/Zot2UIBar.h"
+#include "game/ui/MobileInputManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -245,6 +246,7 @@ TEST_F(LocalizedTextTest, AControllerDependentTextNoticesANewDeviceWithinItsPoll
 TEST_F(LocalizedTextTest, ThePatcherPicksTheSentenceForThePlayerCountAndTouchGlyphs) {
     test::GameLevel level;
     ASSERT_TRUE(level.Load());
+    eng::GameObject::Create("TouchControls")->AddComponent<zot::MobileInputManager>();
     level.game->controllerConnected = false;  // touch play
     auto humans = [](int n) {
         Localization::slotSource = [n] {
