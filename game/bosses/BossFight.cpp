@@ -1,5 +1,6 @@
 #include "game/bosses/BossFight.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 
 namespace zot {
@@ -9,5 +10,7 @@ static const bool kReset = (eng::Statics::Register([] {
                                 BossFight::lastPlayedNodeWasABossFight = false;
                             }),
                             true);
+
+static const auto kReg = eng::Register<BossFight, eng::Component>("BossFight").Method("BeginFight", &BossFight::BeginFight);
 
 }  // namespace zot

@@ -1,11 +1,49 @@
-// End of a level. The points display and the move to the next level come with the level-complete flow;
-// until then this state only switches the play objects off like every other state.
+// End of a level: the points screen over the last game frame, the scores sent to the leaderboards, then
+// the level map with the next level unlocked, and the next level (or the menu after the last one) on a key.
+// Each screen takes keys only after it has been shown for a while, so a key held from play skips nothing.
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/GameState.h"
+#include "game/save/GameConfig.h"
+
+namespace eng {
+class GameObject;
+class Renderer;
+}  // namespace eng
 
 namespace zot {
 
-class GameState_LEVELCOMPLETE : public GameState {};
+class GameState_LEVELCOMPLETE : public GameState {
+public:
+    static constexpr float POINTSTATEMAXTIME = 4.0f;
+    static constexpr float NEXTLEVELSTATEMAXTIME = 2.0f;
+
+    // Scene data; every one may be missing.
+    eng::Ref<eng::GameObject> pointsState;     // active at first
+    eng::Ref<eng::GameObject> nextLevelState;  // inactive at first
+    eng::Ref<eng::Renderer> screenQuad;
+    eng::Ref<eng::GameObject> statsContainer;
+    eng::Ref<eng::GameObject> hand;
+
+    float pointsStateTime = 0.0f;
+    float nextLevelStateTime = 0.0f;
+    GameConfig::Level* nextLevel() const;
+    bool jumped() const { return jumped_; }
+
+    void hConfirmButton();
+    void UnlockEndLevelAchievements() {}
+
+    void Start() override;
+    void Update() override;
+
+private:
+    eng::Routine LevelCompleteAnimation();
+    eng::Routine MapAnimation();
+    bool jumped_ = false;
+    bool mapShown_ = false;  // stands in for the points screen's flag when the scene has none
+    std::string nextLevelID_;
+};
 
 }  // namespace zot

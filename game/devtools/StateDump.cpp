@@ -10,6 +10,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStats.h"
+#include "game/levels/LevelLogic.h"
 
 namespace zot {
 namespace {
@@ -33,8 +34,12 @@ const char* FactionName(Character::Faction f) {
     return "UNKNOWN";
 }
 
-// The level logic has no notion of a current item yet; once it has, its name goes here.
-eng::Json CurrentLevelItem() { return nullptr; }
+// The object name of the logic item executed last; null outside a level or before its start item runs.
+eng::Json CurrentLevelItem() {
+    LevelLogic* logic = LevelLogic::Instance();
+    LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
+    return item ? eng::Json(item->gameObject()->name()) : eng::Json(nullptr);
+}
 
 eng::Json Describe(Character& c) {
     eng::Json out;

@@ -26,6 +26,7 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/combat/Director.h"
+#include "game/levels/LEnemyGroup.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/camera/CameraManager.h"
@@ -203,7 +204,8 @@ CharacterSlot* LevelManager::GetNearestOppositeFreeSlot(Character* character, Ch
         CharacterCommander* comm = r.Get();
         Character* other = comm ? comm->character() : nullptr;
         if (!other) continue;
-        // The director's "enemies follow only the agile hero" switch is read here once the move rules exist.
+        // While the director has every enemy go for the agile hero, the heavy hero offers no slots.
+        if (Director::exists() && Director::instance()->makeEnemiesFollowOnlyOrvanel && other == quab.Get()) continue;
         if (dynamic_cast<CharacterState_DEAD*>(other->currentState())) continue;
         CollectSlots(other, slots_);
     }
@@ -259,8 +261,35 @@ CharacterSlot* LevelManager::GetRandomOppositeFreeSlot(Character* character, Cha
 
 // ---- enemies left ----
 
-int LevelManager::GetRemainingCharactersCountofCurrentHorde() const { return 0; }
-int LevelManager::GetRemainingCharactersCountofCurrentHordeConsideringAlsoIgnorables() const { return 0; }
+namespace {
+bool Standing(const eng::Ref<Character>& c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
+}  // namespace
+
+void LevelManager::CountEnemiesInHorde(LEnemyGroupHorde* horde, int& count) {
+    for (LEnemyGroupHorde* w = horde; w; w = w->nextHorde.Get())
+        for (const auto& e : w->enemies)
+            if (Standing(e)) ++count;
+}
+
+int LevelManager::GetRemainingCharactersCountofCurrentHorde() const {
+    LEnemyGroup* group = LEnemyGroup::current();
+    if (!group) return 0;
+    int count = 0;
+    for (const auto& e : group->enemies)
+        if (Standing(e)) ++count;
+    CountEnemiesInHorde(group->nextHorde.Get(), count);
+    return count;
+}
+
+int LevelManager::GetRemainingCharactersCountofCurrentHordeConsideringAlsoIgnorables() const {
+    LEnemyGroup* group = LEnemyGroup::current();
+    if (!group) return 0;
+    int count = 0;
+    for (const auto& e : group->enemies)
+        if (Standing(e) && !e->IsIgnorable()) ++count;
+    CountEnemiesInHorde(group->nextHorde.Get(), count);
+    return count;
+}
 void LevelManager::UpdateCaches() { enemiesCountOfCurrentLogicElement = GetRemainingCharactersCountofCurrentHorde(); }
 
 // ---- minigame zones ----

@@ -25,6 +25,7 @@ namespace zot {
 class CharacterCommander;
 class CharacterSwitcherArea;
 class MinigameTrigger;
+class LEnemyGroupHorde;
 
 class LevelManager : public eng::Component {
 public:
@@ -99,10 +100,12 @@ public:
     CharacterSlot* GetRandomOppositeFreeSlot(Character* character, CharacterSlot* ignoreSlot = nullptr);
 
     // ---- enemies left ----
-    // 0 until the level logic's enemy groups exist.
+    // Enemies present and active in the running group and every wave chained after it; 0 between fights.
     int GetRemainingCharactersCountofCurrentHorde() const;
     int GetRemainingCharactersCountofCurrentHordeConsideringAlsoIgnorables() const;
     void UpdateCaches();
+    // Adds the present, active enemies of the wave and of every wave after it.
+    static void CountEnemiesInHorde(LEnemyGroupHorde* horde, int& count);
 
     // ---- minigame zones ----
     void AddMinigameTrigger(MinigameTrigger* trigger);

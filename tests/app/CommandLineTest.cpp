@@ -134,13 +134,16 @@ TEST_F(App, StateDumpDescribesTheLastFrame) {
     EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
     EXPECT_TRUE(j.contains("levelItem"));
     // A level started directly has no save manager until the application object creates one at start-up;
-    // the settings documents say so when they are read or written. Anything else is a real error.
+    // the settings documents say so when they are read or written. The start trigger's checkpoint unlock
+    // is traced at error level on purpose. Anything else is a real error.
     const int errors = j.value("errors", -1);
-    int noMain = 0;
-    for (std::size_t at = r.output.find("Can't find MAIN"); at != std::string::npos;
-         at = r.output.find("Can't find MAIN", at + 1))
-        ++noMain;
-    EXPECT_EQ(errors, noMain) << r.output;
+    int expected = 0;
+    for (const char* line : {"Can't find MAIN", " UNLOCK CHEKPOINT "})
+        for (std::size_t at = r.output.find(line); at != std::string::npos; at = r.output.find(line, at + 1))
+            ++expected;
+    EXPECT_EQ(errors, expected) << r.output;
+    // The level logic has run its start trigger.
+    EXPECT_EQ(j.value("levelItem", ""), "TR_START");
     ASSERT_TRUE(j["characters"].is_array());
     std::vector<std::string> heroes;
     for (const eng::Json& c : j["characters"]) {

@@ -1,0 +1,26 @@
+#include "game/core/Leaderboards.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/platform/PlatformServices.h"
+
+namespace zot {
+namespace {
+eng::PlatformServices* gService = nullptr;
+const bool kReset = (eng::Statics::Register([] { gService = nullptr; }), true);
+}  // namespace
+
+void Leaderboards::SetService(eng::PlatformServices* service) { gService = service; }
+eng::PlatformServices* Leaderboards::service() { return gService; }
+
+void Leaderboards::AddScore(std::string_view board, std::int64_t score) {
+    if (gService) {
+        gService->AddScore(board, score);  // the service writes the score line itself
+        return;
+    }
+    eng::Log::Info("SCORE " + std::to_string(score));
+}
+
+}  // namespace zot

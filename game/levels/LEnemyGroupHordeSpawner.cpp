@@ -1,0 +1,237 @@
+#include "game/levels/LEnemyGroupHordeSpawner.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioManager.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterDrawer.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_SPAWN.h"
+#include "game/core/Game.h"
+#include "game/core/Utils.h"
+#include "game/level/LevelManager.h"
+
+namespace zot {
+namespace {
+
+Character* HeavyHero() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
+
+// Keeps the spot when it is joined to the heavy hero by a path, else the nearest reachable point.
+eng::Vec3 Reachable(const eng::Vec3& p) {
+    Character* quab = HeavyHero();
+    if (!quab) return p;
+    const eng::Vec3 q = quab->transform()->position();
+    if (Utils::IsValidPath(p, q)) return p;
+    return Utils::GetNavMeshPoint(p, q, 32);
+}
+
+CharacterState_SPAWN* ToSpawnState(Character* enemy) {
+    if (!enemy || enemy->stateMachine == nullptr) return nullptr;
+    return enemy->stateMachine->ChangeState<CharacterState_SPAWN>();
+}
+
+// States are replaced on every change, so the entrance asks for the spawn state again after each wait.
+CharacterState_SPAWN* SpawnStateOf(Character* enemy) {
+    return enemy ? dynamic_cast<CharacterState_SPAWN*>(enemy->currentState()) : nullptr;
+}
+
+void ToIdle(Character* enemy) {
+    if (enemy && enemy->stateMachine != nullptr) enemy->stateMachine->ChangeState<CharacterState_IDLE>();
+}
+
+}  // namespace
+
+void LEnemyGroupHordeSpawner::PlaceEnemy(Character* enemy, const eng::Vec3& position) {
+    enemy->ToggleNavMeshAgent(false);
+    enemy->transform()->SetPosition(position);
+}
+
+void LEnemyGroupHordeSpawner::HideForEntrance(Character* enemy) {
+    if (CharacterDrawer* d = enemy->drawer.Get()) {
+        d->Initialize();
+        d->SetFade(1);
+    }
+}
+
+void LEnemyGroupHordeSpawner::Spawn(Character* enemy) {
+    if (!enemy) return;
+    CharacterCommander_CPU::PlugAIFromCurrentFolder(enemy, "Main");
+    PlaceEnemy(enemy, Reachable(transform()->position()));
+    enemy->ToggleNavMeshAgent(true);
+    SwitchStateToIdle(enemy, static_cast<float>(_enemyCounter));
+    ++_enemyCounter;
+}
+
+void LEnemyGroupHordeSpawner::SwitchStateToIdle(Character* enemy, float delay) {
+    if (Game* game = Game::instance()) game->StartRoutine(ChangeStateToIdleBase(enemy, delay));
+}
+
+eng::Routine LEnemyGroupHordeSpawner::ChangeStateToIdleBase(eng::Ref<Character> enemy, float delay) {
+    if (enemy == nullptr) co_return;
+    enemy->gameObject()->SetActive(false);
+    HideForEntrance(enemy.Get());
+    ToSpawnState(enemy.Get());
+    const float t1 = timeBetweenEnemySpawn * delay, t2 = searchAfterTimeout;
+    co_await Game::WaitForSecondsWithPause(t1);
+    if (enemy == nullptr) co_return;
+    enemy->gameObject()->SetActive(true);
+    if (CharacterDrawer* d = enemy->drawer.Get()) d->FadeIn();
+    co_await Game::WaitForSecondsWithPause(t2);
+    if (enemy == nullptr) co_return;
+    AfterSpawn(enemy.Get());
+}
+
+void LEnemyGroupHordeSpawner::AfterSpawn(Character* enemy) {
+    if (!enemy) return;
+    if (CheckToTeleportOutOfScreen) Utils::TeleportOutsideScreen(enemy);
+    enemy->ToggleNavMeshAgent(true);
+    ToIdle(enemy);
+}
+
+float LEnemyGroupHordeSpawner::GetXCameraBorder(bool left) {
+    CameraManager* cm = CameraManager::existing();
+    eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
+    if (!cam) return 0.0f;
+    const float px = left ? 0.0f : static_cast<float>(cam->pixelWidth());
+    return cam->ScreenToWorldPoint({px, 0, 0}).x;
+}
+
+eng::Vec3 LEnemyGroupHordeSpawner::BringOutOfScreen(const eng::Vec3& point, bool left) const {
+    eng::Vec3 p = point;
+    p.x = left ? GetXCameraBorder(true) + 0.5f : GetXCameraBorder(false) - 0.5f;
+    return p;
+}
+
+// ---- walk in to a mark ----
+
+void LEnemyGroupHordeSpawner_MoveSpawn::Spawn(Character* enemy) {
+    if (!enemy) return;
+    CharacterCommander_CPU::PlugAIFromCurrentFolder(enemy, "Main");
+    PlaceEnemy(enemy, transform()->position());
+    enemy->gameObject()->SetActive(true);
+    if (Game* game = Game::instance())
+        game->StartRoutine(ChangeStateToIdle(enemy, static_cast<float>(_enemyCounter)));
+    ++_enemyCounter;
+}
+
+void LEnemyGroupHordeSpawner_MoveSpawn::DelegateSpawn(Character* enemy) {
+    if (!enemy) return;
+    if (enemy->drawer != nullptr) enemy->drawer->gameObject()->SetActive(true);
+    PlaceEnemy(enemy, transform()->position());
+    if (Game* game = Game::instance()) game->StartRoutine(ChangeStateToIdle(enemy, 0));
+}
+
+eng::Routine LEnemyGroupHordeSpawner_MoveSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
+    if (enemy == nullptr) co_return;
+    enemy->gameObject()->SetActive(false);
+    co_await eng::EndOfFrame;
+    if (enemy == nullptr) co_return;
+    HideForEntrance(enemy.Get());
+    ToSpawnState(enemy.Get());
+    // Walking in takes time of its own, so these entrances are never closer than a second apart.
+    co_await Game::WaitForSecondsWithPause(std::max(timeBetweenEnemySpawn, 1.0f) * delay);
+    if (enemy == nullptr) co_return;
+    enemy->gameObject()->SetActive(true);
+    if (CharacterDrawer* d = enemy->drawer.Get()) d->FadeIn();
+    co_await Game::WaitForSecondsWithPause(0.5f);
+    if (enemy == nullptr) co_return;
+    if (auto* spawn = SpawnStateOf(enemy.Get()); spawn && moveTarget != nullptr) spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
+    co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
+    if (enemy == nullptr) co_return;
+    AfterSpawn(enemy.Get());
+}
+
+// ---- through a door ----
+
+eng::Routine LEnemyGroupHordeSpawner_DoorSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
+    if (enemy == nullptr) co_return;
+    enemy->gameObject()->SetActive(false);
+    if (spawnDoor != nullptr) eng::Registry::CallOnObject(*spawnDoor, "OpenDoor");
+    ++_usingDoor;
+    co_await Game::WaitForSecondsWithPause(doorOpenTime);
+    if (enemy == nullptr) {
+        --_usingDoor;
+        co_return;
+    }
+    HideForEntrance(enemy.Get());
+    ToSpawnState(enemy.Get());
+    co_await Game::WaitForSecondsWithPause(delay);  // the index itself: a door lets one through per second
+    if (enemy != nullptr) {
+        enemy->gameObject()->SetActive(true);
+        if (CharacterDrawer* d = enemy->drawer.Get()) d->FadeIn();
+    }
+    co_await Game::WaitForSecondsWithPause(0.5f);
+    if (auto* spawn = SpawnStateOf(enemy.Get()); spawn && moveTarget != nullptr)
+        spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
+    co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
+    if (enemy != nullptr) AfterSpawn(enemy.Get());
+    --_usingDoor;
+    co_await Game::WaitForSecondsWithPause(0.5f);
+    if (spawnDoor != nullptr && _usingDoor == 0) eng::Registry::CallOnObject(*spawnDoor, "CloseDoorWithCheck");
+}
+
+// ---- jump in ----
+
+eng::Transform* LEnemyGroupHordeSpawner_JumpSpawn::GetJumpPoint() {
+    if (jumpTargets.empty()) return moveTarget.Get();
+    return jumpTargets[eng::Random::Int(0, static_cast<int>(jumpTargets.size()))].Get();
+}
+
+void LEnemyGroupHordeSpawner_JumpSpawn::SpawnFx() {
+    if (spawnParticle != nullptr) spawnParticle->SetActive(true);
+    if (!sfxSpawn.empty()) AudioManager::PlayEvent(sfxSpawn, transform()->position(), 1.0f);
+}
+
+eng::Routine LEnemyGroupHordeSpawner_JumpSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
+    co_await eng::EndOfFrame;
+    if (enemy == nullptr) co_return;
+    enemy->gameObject()->SetActive(false);
+    HideForEntrance(enemy.Get());
+    ToSpawnState(enemy.Get());
+    co_await Game::WaitForSecondsWithPause(delay);
+    if (enemy == nullptr) co_return;
+    if (auto* spawn = SpawnStateOf(enemy.Get())) {
+        if (eng::Transform* target = GetJumpPoint()) spawn->JumpTo({target}, nullptr, "kick");
+    }
+    enemy->gameObject()->SetActive(true);
+    SpawnFx();
+    // The enemy stays hidden in the air until its kick clip lands the hit.
+    co_await eng::Until([enemy] {
+        CharacterState_SPAWN* s = SpawnStateOf(enemy.Get());
+        return s == nullptr || s->triggerHit;
+    });
+    if (enemy == nullptr) co_return;
+    if (CharacterDrawer* d = enemy->drawer.Get()) d->SetFade(0);
+    co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
+    if (enemy != nullptr) AfterSpawn(enemy.Get());
+}
+
+static const auto kRegBase = eng::Register<LEnemyGroupHordeSpawner, eng::Component>("LEnemyGroupHordeSpawner")
+                                 .Field("OutOfScreen", &LEnemyGroupHordeSpawner::OutOfScreen)
+                                 .Field("CheckToTeleportOutOfScreen", &LEnemyGroupHordeSpawner::CheckToTeleportOutOfScreen)
+                                 .Field("searchAfterTimeout", &LEnemyGroupHordeSpawner::searchAfterTimeout)
+                                 .Field("timeBetweenEnemySpawn", &LEnemyGroupHordeSpawner::timeBetweenEnemySpawn);
+
+static const auto kRegMove =
+    eng::Register<LEnemyGroupHordeSpawner_MoveSpawn, LEnemyGroupHordeSpawner>("LEnemyGroupHordeSpawner_MoveSpawn")
+        .Field("moveTarget", &LEnemyGroupHordeSpawner_MoveSpawn::moveTarget);
+
+static const auto kRegDoor =
+    eng::Register<LEnemyGroupHordeSpawner_DoorSpawn, LEnemyGroupHordeSpawner_MoveSpawn>("LEnemyGroupHordeSpawner_DoorSpawn")
+        .Field("spawnDoor", &LEnemyGroupHordeSpawner_DoorSpawn::spawnDoor)
+        .Field("doorOpenTime", &LEnemyGroupHordeSpawner_DoorSpawn::doorOpenTime);
+
+static const auto kRegJump =
+    eng::Register<LEnemyGroupHordeSpawner_JumpSpawn, LEnemyGroupHordeSpawner_MoveSpawn>("LEnemyGroupHordeSpawner_JumpSpawn")
+        .Field("jumpTargets", &LEnemyGroupHordeSpawner_JumpSpawn::jumpTargets)
+        .Field("spawnParticle", &LEnemyGroupHordeSpawner_JumpSpawn::spawnParticle)
+        .Field("sfxSpawn", &LEnemyGroupHordeSpawner_JumpSpawn::sfxSpawn);
+
+}  // namespace zot
