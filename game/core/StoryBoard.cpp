@@ -1,9 +1,58 @@
 #include "game/core/StoryBoard.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/Main.h"
+#include "game/save/GameConfig.h"
 
 namespace zot {
+namespace {
 
-void StoryBoard::BackToMainMenu() { eng::SceneManager::LoadScene("MENU"); }
+std::string& LastScene() {
+    static std::string s = StoryBoard::MENU_SCENE;
+    return s;
+}
+const bool kReset = (eng::Statics::Register([] { LastScene() = StoryBoard::MENU_SCENE; }), true);
+
+}  // namespace
+
+std::string StoryBoard::GetCurrentSceneName() { return eng::SceneManager::ActiveSceneName(); }
+
+std::string StoryBoard::GetCurrentLevelID() {
+    const GameConfig::Level* level = GameConfig::instance()->GetLevelBySceneName(GetCurrentSceneName());
+    return level ? level->ID : std::string();
+}
+
+std::string StoryBoard::GetNextLevelName(bool unlock) {
+    GameConfig* config = GameConfig::instance();
+    GameConfig::Level* current = config->GetLevelBySceneName(GetCurrentSceneName());
+    GameConfig::Level* next = current ? config->GetNextLevel(current->ID) : nullptr;
+    if (!current || !next) return MENU_SCENE;
+    if (unlock) config->UnlockLevel(next);
+    return next->sceneName;
+}
+
+void StoryBoard::JumpToNextLevel(bool withLoader) {
+    eng::Log::Info("---->NEXT LEVEL");
+    LastScene() = GetCurrentSceneName();
+    const std::string target = GetNextLevelName(true);
+    if (withLoader)
+        Main::LoadLevelWithLoading(target, true);
+    else
+        Main::LoadLevel(target);
+}
+
+void StoryBoard::UnlockNextLevel() {
+    GetNextLevelName(true);
+    GameConfig::instance()->Save();
+}
+
+void StoryBoard::BackToMainMenu() {
+    Main::LoadLevel(MENU_SCENE);
+    LastScene() = MENU_SCENE;
+}
+
+const std::string& StoryBoard::GetPreviousSceneName() { return LastScene(); }
 
 }  // namespace zot
