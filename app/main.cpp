@@ -27,6 +27,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/devtools/StateDump.h"
 #ifdef ZOT_WITH_GAME
+#include "game/core/Main.h"
+#include "game/core/Platform.h"
 #include "game/fx/ZotShaders.h"
 #endif
 
@@ -222,6 +224,11 @@ int main(int argc, char** argv) {
 
     // The first scene is built before the first frame, so its Start pass runs in frame one.
     const std::string first = o.scene.empty() ? "SPLASH" : o.scene;
+#ifdef ZOT_WITH_GAME
+    // The title scene makes the application object on the first key press; a run that starts elsewhere
+    // needs it before its scene reads any setting.
+    if (first != "SPLASH" && first != "MAIN" && eng::SceneManager::HasScene(first)) zot::Main::StartDirect();
+#endif
     if (!LoadFirstScene(first)) {
         eng::World::Shutdown();
         eng::Audio::Shutdown();
@@ -266,6 +273,9 @@ int main(int argc, char** argv) {
     }
     zot::StateDump::StopCountingErrors();
     eng::World::Shutdown();
+#ifdef ZOT_WITH_GAME
+    zot::Platform::Stop();
+#endif
     eng::DebugGui::Shutdown();
     eng::Display::Close();
     eng::Input::Shutdown();

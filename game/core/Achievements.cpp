@@ -1,20 +1,48 @@
 #include "game/core/Achievements.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/core/Platform.h"
 
 namespace zot {
 namespace {
 
-std::vector<std::string>& Requests() {
-    static std::vector<std::string> r;
-    return r;
+struct State {
+    std::vector<std::string> requests;
+    std::unique_ptr<AchievementsService> service;
+};
+
+State& S() {
+    static State s;
+    return s;
 }
-const bool kReset = (eng::Statics::Register([] { Requests().clear(); }), true);
+const bool kReset = (eng::Statics::Register([] {
+                         S().requests.clear();
+                         S().service.reset();
+                     }),
+                     true);
 
 }  // namespace
 
-void Achievements::UnlockAchievement(std::string_view id) { Requests().emplace_back(id); }
+void AchievementsService_PC::UnlockAchievement(std::string_view id) {
+    if (eng::PlatformServices* p = Platform::services()) p->UnlockAchievement(id);
+}
 
-const std::vector<std::string>& Achievements::unlockRequests() { return Requests(); }
+AchievementsService& Achievements::service() {
+    if (!S().service) {
+        S().service = std::make_unique<AchievementsService_PC>();
+        S().service->Initialize();
+    }
+    return *S().service;
+}
+
+void Achievements::UnlockAchievement(std::string_view id) {
+    eng::Log::Info("TRY TO UNLOCK " + std::string(id));
+    S().requests.emplace_back(id);
+    service().UnlockAchievement(id);
+}
+
+const std::vector<std::string>& Achievements::unlockRequests() { return S().requests; }
 
 }  // namespace zot

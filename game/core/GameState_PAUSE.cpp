@@ -172,7 +172,7 @@ void GameState_PAUSE::UpdateSwitchButton() {
 void GameState_PAUSE::EnableMenuInputsForAllPlayers() { GUIManager::EnableMenuInputs(); }
 
 void GameState_PAUSE::hButtonSelect() {
-    GUIElement* e = GUIManager::instance()->currentElement.Get();
+    GUISelectableElement* e = GUIManager::instance()->currentElement.Get();
     eng::Log::Info("-->" + (e ? e->ToString() : std::string("null")));
 }
 

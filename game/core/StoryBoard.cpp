@@ -3,26 +3,25 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/Main.h"
 #include "game/save/GameConfig.h"
 
 namespace zot {
 namespace {
-std::string lastSceneName_;
-const bool kReset = (eng::Statics::Register([] { lastSceneName_.clear(); }), true);
-}
 
-void StoryBoard::BackToMainMenu() {
-    lastSceneName_ = "MENU";
-    eng::SceneManager::LoadScene("MENU");
+std::string& LastScene() {
+    static std::string s = StoryBoard::MENU_SCENE;
+    return s;
 }
+const bool kReset = (eng::Statics::Register([] { LastScene() = StoryBoard::MENU_SCENE; }), true);
 
-const std::string& StoryBoard::GetPreviousSceneName() { return lastSceneName_; }
+}  // namespace
 
 std::string StoryBoard::GetCurrentSceneName() { return eng::SceneManager::ActiveSceneName(); }
 
 std::string StoryBoard::GetCurrentLevelID() {
     GameConfig* config = GameConfig::instance();
-    GameConfig::Level* level = config ? config->GetLevelBySceneName(GetCurrentSceneName()) : nullptr;
+    const GameConfig::Level* level = config ? config->GetLevelBySceneName(GetCurrentSceneName()) : nullptr;
     return level ? level->ID : std::string();
 }
 
@@ -30,23 +29,31 @@ std::string StoryBoard::GetNextLevelName(bool unlock) {
     GameConfig* config = GameConfig::instance();
     GameConfig::Level* current = config ? config->GetLevelBySceneName(GetCurrentSceneName()) : nullptr;
     GameConfig::Level* next = current ? config->GetNextLevel(current->ID) : nullptr;
-    if (!next) return "MENU";
+    if (!current || !next) return MENU_SCENE;
     if (unlock) config->UnlockLevel(next);
     return next->sceneName;
 }
 
 void StoryBoard::JumpToNextLevel(bool withLoader) {
-    eng::Log::Error("---->NEXT LEVEL");
-    lastSceneName_ = GetCurrentSceneName();
+    eng::Log::Info("---->NEXT LEVEL");
+    LastScene() = GetCurrentSceneName();
     const std::string target = GetNextLevelName(true);
-    // The loading screen comes with the application object's loader; both ways load the scene for now.
-    (void)withLoader;
-    eng::SceneManager::LoadScene(target);
+    if (withLoader)
+        Main::LoadLevelWithLoading(target, true);
+    else
+        Main::LoadLevel(target);
 }
 
 void StoryBoard::UnlockNextLevel() {
     GetNextLevelName(true);
     if (GameConfig* config = GameConfig::instance()) config->Save();
 }
+
+void StoryBoard::BackToMainMenu() {
+    Main::LoadLevel(MENU_SCENE);
+    LastScene() = MENU_SCENE;
+}
+
+const std::string& StoryBoard::GetPreviousSceneName() { return LastScene(); }
 
 }  // namespace zot

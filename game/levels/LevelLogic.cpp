@@ -290,7 +290,7 @@ bool LevelLogic::logicItemExists(std::string_view name) const {
 }
 
 void LevelLogic::UnlockLevelCheckPointByName(const std::string& name) {
-    eng::Log::Error(" UNLOCK CHEKPOINT " + name);
+    eng::Log::Info(" UNLOCK CHEKPOINT " + name);
     GameConfig* config = GameConfig::instance();
     GameConfig::Level* level = config ? config->GetLevelBySceneName(StoryBoard::GetCurrentSceneName()) : nullptr;
     if (!level || level->checkpoints.empty()) return;
@@ -298,7 +298,7 @@ void LevelLogic::UnlockLevelCheckPointByName(const std::string& name) {
     if (!cp) return;
     cp->unlocked = true;
     config->Save();
-    eng::Log::Error(" UNLOCK CHEKPOINT DONE");
+    eng::Log::Info(" UNLOCK CHEKPOINT DONE");
 }
 
 // ---- DebugLogic ----

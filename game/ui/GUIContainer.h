@@ -1,16 +1,46 @@
-// A menu screen: opened by activating its object, closed by dropping its elements from the menu manager.
+// A menu screen (GUIContainer) and the screen with a pointing hand that follows the selection
+// (GUIVerticalMenu). Opening a screen activates it; closing takes every active element of the scene out of
+// the menu manager; the abort button raises the screen's back notification.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneEvent.h"
+#include "engine/core/math/Vector.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace zot {
 
 class GUIContainer : public eng::Component {
 public:
-    void Open();
-    // Removes every selectable element of the scene from the menu manager; with `deactivate`, hides the
-    // screen too.
-    void Close(bool deactivate);
+    using EVENT = eng::Event<GUIContainer*>;
+    // Which edge of the abort button goes back; any other value never does.
+    enum class BACK_STATE { ON_DOWN = 0, ON_UP = 1 };
+
+    EVENT OnBack;
+    eng::SceneEvent<> SceneOnBack;
+    BACK_STATE callOnBack = BACK_STATE::ON_DOWN;
+
+    virtual void Close(bool disable);
+    virtual void Open();
+    void Update() override;
+};
+
+class GUIVerticalMenu : public GUIContainer {
+public:
+    eng::Ref<eng::GameObject> hand;
+    eng::Vec3 targetHand;
+
+    void ForceHandPosition(eng::Vec3 position) { targetHand = position; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    eng::Vec3 _originalHandScale{1, 1, 1};
 };
 
 }  // namespace zot

@@ -4,6 +4,6 @@
 
 namespace zot {
 
-static const auto kReg = eng::Register<GUIElement, eng::Component>("GUIElement");
+static const auto kReg = eng::Register<GUIElement, GUISelectableElement>("GUIElement");
 
 }  // namespace zot

@@ -1,10 +1,10 @@
-// A selectable element of a menu screen.
+// A plain selectable element: selection and confirm only, its actions wired in the scene data.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/ui/GUISelectableElement.h"
 
 namespace zot {
 
-class GUIElement : public eng::Component {};
+class GUIElement : public GUISelectableElement {};
 
 }  // namespace zot

@@ -29,9 +29,11 @@ std::string Quote(const std::string& s) {
     return out + "'";
 }
 
-Result RunZot(const std::vector<std::string>& args, const fs::path& content = ZOT_TEST_CONTENT_DIR) {
+// Runs keep their saves in `data` (a folder of the test), never in the user's own save folder.
+Result RunZot(const std::vector<std::string>& args, const fs::path& content = ZOT_TEST_CONTENT_DIR,
+              const fs::path& data = fs::temp_directory_path() / ("zot_app_data_" + std::to_string(getpid()))) {
     std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=" + Quote(content.string()) +
-                      " " + Quote(ZOT_EXECUTABLE);
+                      " ZOT_DATA_DIR=" + Quote(data.string()) + " " + Quote(ZOT_EXECUTABLE);
     for (const std::string& a : args) cmd += " " + Quote(a);
     cmd += " 2>&1";
     Result r;
@@ -70,7 +72,10 @@ protected:
         std::ofstream(tmp / "huge.txt").close();
         fs::resize_file(tmp / "huge.txt", std::uintmax_t(9) << 20);
     }
-    void TearDown() override { fs::remove_all(tmp); }
+    void TearDown() override {
+        fs::remove_all(tmp);
+        fs::remove_all(fs::temp_directory_path() / ("zot_app_data_" + std::to_string(getpid())));
+    }
     fs::path tmp;
 };
 
@@ -133,15 +138,9 @@ TEST_F(App, StateDumpDescribesTheLastFrame) {
     EXPECT_EQ(j.value("frames", -1), 12);
     EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
     EXPECT_TRUE(j.contains("levelItem"));
-    // A level started directly has no save manager until the application object creates one at start-up;
-    // the settings documents say so when they are read or written. The start trigger's checkpoint unlock
-    // is traced at error level on purpose. Anything else is a real error.
-    const int errors = j.value("errors", -1);
-    int expected = 0;
-    for (const char* line : {"Can't find MAIN", " UNLOCK CHEKPOINT "})
-        for (std::size_t at = r.output.find(line); at != std::string::npos; at = r.output.find(line, at + 1))
-            ++expected;
-    EXPECT_EQ(errors, expected) << r.output;
+    // A level started on its own still gets the application object, so its settings come from the store.
+    EXPECT_EQ(j.value("errors", -1), 0) << r.output;
+    EXPECT_EQ(r.output.find("Can't find MAIN"), std::string::npos) << r.output;
     // The level logic has run its start trigger.
     EXPECT_EQ(j.value("levelItem", ""), "TR_START");
     ASSERT_TRUE(j["characters"].is_array());
@@ -219,8 +218,46 @@ TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
             EXPECT_NEAR(quabY, k.quabY, 1e-3);
         }
         EXPECT_NEAR(byName["Orvanel"]["position"][1].get<double>(), k.orvanelY, 1e-3);
-        EXPECT_EQ(j.value("errors", -1), 1) << r.output;  // only the missing MAIN of a direct start
+        EXPECT_EQ(j.value("errors", -1), 0) << r.output;
     }
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The whole front end on a fresh save folder: splash, title, main menu (New Game, since nothing was ever
+// played), difficulty, level selection and the loading screen into the test level. The choices are in
+// the store afterwards, and the next start reads them back: the menu offers Continue.
+TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
+    const fs::path data = tmp / "save";
+    const fs::path dump = tmp / "walk.json";
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_walk.txt").string();
+    const std::vector<std::string> args = {"--headless", "--input", script, "--frames", "500", "--fixed-dt", "0.02",
+                                           "--dump-state", dump.string()};
+    const Result first = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
+    ASSERT_EQ(first.code, 0) << first.output;
+    const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
+    EXPECT_EQ(j.value("errors", -1), 0) << first.output;
+    for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy", "CONFIRM ON Playtest"})
+        EXPECT_NE(first.output.find(step), std::string::npos) << step;
+
+    const eng::Json store = eng::Json::parse(ReadText(data / "store.json"), nullptr, false);
+    ASSERT_TRUE(store.is_object()) << ReadText(data / "store.json");
+    EXPECT_NE(store.value("OPTIONS", "").find(">0</DifficultyLevel>"), std::string::npos) << store.dump();
+    EXPECT_NE(store.value("GAMECONFIG_MOBILE", "").find("<FirstPlay>false</FirstPlay>"), std::string::npos)
+        << store.dump();
+
+    const Result second = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
+    ASSERT_EQ(second.code, 0) << second.output;
+    EXPECT_NE(second.output.find("CONFIRM ON Continue"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("CONFIRM ON NewGame"), std::string::npos);
+    EXPECT_EQ(eng::Json::parse(ReadText(dump), nullptr, false).value("scene", ""), "LVL_PLAYTEST");
 }
 
 }  // namespace

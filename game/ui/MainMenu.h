@@ -1,0 +1,101 @@
+// The controller of the scene "MENU": resets what earlier play left behind, offers New Game or Continue
+// as the progress says, switches between the menu's screens and leaves the menu for a level, a scene
+// behind the loading screen, the credits or the desktop. The button and back actions are bound to the
+// screens in the scene data.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+class GameObject;
+class Renderer;
+}  // namespace eng
+
+namespace zot {
+
+class GUIContainer;
+
+class MainMenu : public eng::Component {
+public:
+    // Set when the menu starts; never cleared (readers test it).
+    static MainMenu* instance();
+
+    eng::Ref<eng::Renderer> screenQuad;
+    eng::Ref<eng::GameObject> menu;
+    eng::Ref<GUIContainer> mainWindow;
+    eng::Ref<GUIContainer> levelSelectionWindow;
+    eng::Ref<GUIContainer> optionsWindow;
+    eng::Ref<GUIContainer> quitWindow;
+    eng::Ref<GUIContainer> leaderboardWindow;
+    eng::Ref<GUIContainer> wikiWindow;
+    eng::Ref<GUIContainer> videoWindow;
+    eng::Ref<GUIContainer> audioWindow;
+    eng::Ref<GUIContainer> partygameSelectionWindow;
+    eng::Ref<GUIContainer> difficultySelectionWindow;
+    eng::Ref<eng::GameObject> characterSelector;
+    eng::Ref<eng::GameObject> keyboardRemapScreen;
+    eng::Ref<eng::GameObject> logo;
+    eng::Ref<eng::GameObject> continueButton;
+    eng::Ref<eng::GameObject> continueButtonDemo;
+    eng::Ref<eng::GameObject> newGameButton;
+    eng::Ref<eng::GameObject> newGameButtonDemo;
+
+    // Gamepad behaviour (true) or touch behaviour (false) for the menus; decided once at start.
+    bool MobileControllerConnected() const { return mobileControllerConnected; }
+    bool mobileControllerConnected = false;
+    bool fromNewGame = false;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void DelayEnableInput();
+    void SyncInvertY();
+    void ToggleMainMenu(bool toggle);
+
+    void hClickOnNewGame();
+    void OpenDifficultySelection();
+    void SetDifficulty(int id);
+    void hBackFromDifficultySelection();
+    void hClickOnContinue();
+    void hBackFromLevelSelection();
+    void LoadScene(std::string sceneName);
+    void hBackFromCharacterSelector();
+    void hClickOnOptions();
+    void hBackFromOptions();
+    void hClickOnVideoOptions();
+    void hBackFromVideoOptions();
+    void hClickOnAudioOptions();
+    void hBackFromAudioOptions();
+    void hClickOnLeaderboards();
+    void hBackFromLeaderboard();
+    void hClickOnWiki();
+    void hBackFromWiki();
+    void hClickOnPartyGame();
+    void hBackFromPartyGame();
+    void hClickOnKeyboardRemap();
+    void hBackFromKayboardRemap();
+    void hClickOnJukebox();
+    void LoadColors();
+    void hClickOnCredits();
+    void hClickOnQuit();
+    void hQuitDo();
+    void hBackFromQuit();
+    void TestAchievements();
+
+    // The fade-out and the way out of the menu towards `levelName`.
+    eng::Routine LoadLevel(std::string levelName, bool goToPlayerSelector, bool async);
+    bool loadingLevel() const { return loading_; }
+
+private:
+    void Reselect();
+    void SetFade(float value);
+    eng::Routine ReselectLater();
+
+    bool loading_ = false;
+};
+
+}  // namespace zot
