@@ -1,6 +1,7 @@
 #include "game/heroes/CharacterAttack_AUTOFIST.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"

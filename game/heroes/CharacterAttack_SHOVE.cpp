@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"

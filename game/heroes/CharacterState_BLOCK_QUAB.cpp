@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
