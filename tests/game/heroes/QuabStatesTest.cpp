@@ -18,6 +18,7 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/heroes/CharacterAttackSelector_QUAB.h"
 #include "game/heroes/CharacterState_GRAB_QUAB.h"
 #include "game/heroes/CharacterState_HITTED_QUAB.h"
 #include "game/heroes/CharacterState_STUNNED_PLAYER.h"
@@ -258,6 +259,57 @@ TEST_F(QuabStates, HisOwnMissedCounterIsAHeavyHit) {
     EXPECT_TRUE(hit->fromAutoFist());
     EXPECT_TRUE(hit->heavyHit());
     EXPECT_EQ(Clip(Anim::HITTED), "heavy_hit");
+}
+
+// What he holds picks his attack set; a pan or a small item by the hand it is in (the left one only when
+// the right hand is free).
+TEST_F(QuabStates, TheAttackSetFollowsWhatHeHolds) {
+    using T = zot::PickableItem::Type;
+    auto* sel = dynamic_cast<zot::CharacterAttackSelector_QUAB*>(quab->attacks->selector());
+    ASSERT_NE(sel, nullptr);
+    struct Case {
+        const char* what;
+        bool holds;
+        T type;
+        bool leftHand;
+        zot::CharacterAttackSet* set;
+        const char* pressed;  // an attack of the set an attack-0 press may draw
+    } cases[] = {
+        {"bare fists", false, T::SMALL_BOX, false, &sel->standardSet, nullptr},
+        {"a big box", true, T::BIG_BOX, false, &sel->bigItemInHandSet, "BigBoxSmash"},
+        {"a stick", true, T::STICK, false, &sel->stickInHandSet, "StickSwing"},
+        {"a two-handed item", true, T::TWO_HANDS, false, &sel->twoHandsSet, "TwoHandsSmash"},
+        {"a pan on the right", true, T::PAN, false, &sel->panItemInHandSet_R, "PanSwing_R"},
+        {"a pan on the left", true, T::PAN, true, &sel->panItemInHandSet_L, "PanSwing_L"},
+        {"a small item on the right", true, T::SMALL_BOX, false, &sel->smallItemInHandSet_R, "SmallItemHit_R"},
+        {"a small item on the left", true, T::SMALL_BOX, true, &sel->smallItemInHandSet_L, "SmallItemHit_L"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        zot::PickableItem* filler = nullptr;
+        zot::PickableItem* item = nullptr;
+        if (k.holds) {
+            // The right hand is taken first, so a left-hand item goes in after a filler that is then dropped.
+            if (k.leftHand) {
+                filler = Item(T::SMALL_BOX, quab->GetPosition());
+                ASSERT_TRUE(quab->interactions->PutInHand(filler));
+            }
+            item = Item(k.type, quab->GetPosition());
+            ASSERT_TRUE(quab->interactions->PutInHand(item));
+            if (filler) quab->interactions->DropItem(filler, 0.0f);
+            ASSERT_EQ(quab->interactions->GetItemInHand(k.leftHand ? 1 : 0), static_cast<zot::IPickableItem*>(item));
+        }
+        EXPECT_EQ(sel->GetCurrentSet(quab->attacks.Get()), k.set);
+        if (k.pressed) {
+            zot::CharacterAttack* a = quab->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->gameObject()->name(), k.pressed);
+        }
+        quab->interactions->DropAllItems(0.0f);
+        for (zot::PickableItem* p : {filler, item})
+            if (p) eng::DestroyImmediate(p->gameObject());
+        Step(1);
+    }
 }
 
 }  // namespace
