@@ -29,7 +29,7 @@ protected:
     // Places the heroes, then the level manager (its set-up binds the slots), and runs two frames so
     // every commander has started.
     void Build() {
-        quab = Spawn("Characters/HERO_QUAB", {-2, 0, 0});
+        quab = Spawn(quabTemplate, {-2, 0, 0});
         orvanel = Spawn("Characters/HERO_ORVANEL", {2, 0, 0});
         ASSERT_TRUE(quab && orvanel);
         eng::GameObject* go = eng::GameObject::Create("_LEVEL");
@@ -47,6 +47,8 @@ protected:
     }
     static zot::Player& Slot(int id) { return zot::PlayerManager::player(id); }
 
+    // Tests of the generic combat machinery can stand a plainer fighter in the heavy hero's place.
+    const char* quabTemplate = "Characters/HERO_QUAB";
     zot::Character* quab = nullptr;
     zot::Character* orvanel = nullptr;
     zot::LevelManager* lm = nullptr;

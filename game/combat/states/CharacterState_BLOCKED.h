@@ -11,7 +11,7 @@ namespace zot {
 
 class CharacterState_BLOCKED : public CharacterState {
 public:
-    void SetBlockers(const std::vector<Character*>& blockers);
+    virtual void SetBlockers(const std::vector<Character*>& blockers);
     void Begin() override;
     void Update() override;
     void ProcessHit(IDamagerItem*, const eng::Vec3&, DamagerHitType) override {}

@@ -25,6 +25,7 @@ class Manager : public CombatLevel {
 protected:
     void SetUp() override {
         CombatLevel::SetUp();
+        UseChainHero();
         Build();
         thug = Enemy({0, 0, 0});
         // A second manager on the enemy with a set made here.

@@ -16,6 +16,9 @@ namespace test {
 
 class CombatLevel : public HeroesLevel {
 protected:
+    // A fighter in the heavy hero's place whose punches follow the in-order chain selector, for the
+    // tests of the chain and of the combo mechanics (the heavy hero draws his blows at random).
+    void UseChainHero() { quabTemplate = "Characters/TEST_ChainHero"; }
     zot::Character* Enemy(const eng::Vec3& at) {
         zot::Character* e = Spawn("Characters/ENEMY_BASE", at);
         // The shipped enemy fights on its chart; these tests want a target that stands still.

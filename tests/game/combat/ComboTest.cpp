@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         CombatLevel::SetUp();
         zot::PlayerManager::Join(0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+        UseChainHero();
         Build();
         ASSERT_TRUE(quab->commander->isHuman());
     }

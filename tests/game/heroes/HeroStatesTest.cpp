@@ -86,7 +86,7 @@ TEST_F(HeroStates, BothHeroesMapTheirStatesToTheirOwnClasses) {
         Character* hero;
         const char* idle;
         const char* walk;
-    } cases[] = {{quab, "CharacterState_IDLE_PLAYER", "CharacterState_WALK_QUAB"},
+    } cases[] = {{quab, "CharacterState_IDLE_QUAB", "CharacterState_WALK_QUAB"},
                  {orvanel, "CharacterState_IDLE_ORVANEL", "CharacterState_WALK_ORVANEL"}};
     for (const Case& c : cases) {
         auto* m = c.hero->stateMachine.Get();

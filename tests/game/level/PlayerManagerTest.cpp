@@ -302,7 +302,7 @@ TEST_F(TwoHeroes, KeysWalkRunAndStopBothHeroes) {
     EXPECT_EQ(clip(quab), "run2walk");
     EXPECT_EQ(state(orvanel), "CharacterState_IDLE_ORVANEL");
     Step(20);
-    EXPECT_EQ(state(quab), "CharacterState_IDLE_PLAYER");
+    EXPECT_EQ(state(quab), "CharacterState_IDLE_QUAB");
     EXPECT_EQ(clip(quab), "idle");
 }
 

@@ -1,0 +1,24 @@
+// The heavy hero's pick-up: the item goes into his hand on the clip's "PICK" frame, a falling item is
+// refused (he stands idle and nobody may pick it until it lands), and nothing hurts him meanwhile.
+#pragma once
+
+#include <string>
+
+#include "game/characters/states/CharacterState_GRAB.h"
+
+namespace zot {
+
+class CharacterState_GRAB_QUAB : public CharacterState_GRAB {
+public:
+    void SetItem(IPickableItem* item) override;
+    void SelectAnimation() override;
+    void Begin() override;
+    void Update() override;
+    float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    void GrabItem() override;
+
+    std::string animName = "pick_down";
+};
+
+}  // namespace zot
