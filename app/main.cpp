@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ struct Options {
     std::string screenshot;
     std::string dumpState;
     bool debugGui = false;
+    std::optional<std::uint64_t> seed;  // none: seeded from the system
 };
 
 // Input scripts are a few lines per frame; anything bigger is a wrong path (a device, a disk image).
@@ -55,6 +57,7 @@ void PrintHelp() {
         "  --scene NAME        start at the scene NAME instead of the splash scene\n"
         "  --frames N          stop after N frames\n"
         "  --fixed-dt S        step every frame by S seconds instead of the measured time\n"
+        "  --seed N            start the random numbers from N, so a scripted run repeats exactly\n"
         "  --input FILE        replay scripted input from FILE (at most 8 MiB)\n"
         "  --screenshot FILE   write the last frame as a PNG image\n"
         "  --dump-state FILE   write a JSON snapshot of the run at exit\n"
@@ -91,7 +94,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         } else if (a == "--debug-gui") {
             o.debugGui = true;
         } else if (a == "--scene" || a == "--input" || a == "--screenshot" || a == "--dump-state" || a == "--frames" ||
-                   a == "--fixed-dt") {
+                   a == "--fixed-dt" || a == "--seed") {
             const char* v = value(a);
             if (!v) return 2;
             if (!*v) {
@@ -106,6 +109,14 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (a == "--frames" && (!ParseNumber(v, o.frames) || o.frames < 1)) {
                 std::fprintf(stderr, "zot: --frames takes a whole number of at least 1, not \"%s\"\n", v);
                 return 2;
+            }
+            if (a == "--seed") {
+                std::uint64_t n = 0;
+                if (!ParseNumber(v, n)) {
+                    std::fprintf(stderr, "zot: --seed takes a whole number, not \"%s\"\n", v);
+                    return 2;
+                }
+                o.seed = n;
             }
             if (a == "--fixed-dt" && (!ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || !(o.fixedDt > 0.0f))) {
                 std::fprintf(stderr, "zot: --fixed-dt takes a positive number of seconds, not \"%s\"\n", v);
@@ -212,7 +223,10 @@ int main(int argc, char** argv) {
     eng::Display::SetKeepLastFrame(!o.screenshot.empty());
     if (o.debugGui) eng::DebugGui::SetEnabled(true);
 
-    eng::Random::SeedFromEntropy();
+    if (o.seed)
+        eng::Random::Seed(*o.seed);
+    else
+        eng::Random::SeedFromEntropy();
     eng::AudioSettings audio;
     audio.output = o.headless ? eng::AudioOutputKind::Null : eng::AudioOutputKind::Device;
     eng::Audio::Init(audio);

@@ -101,6 +101,7 @@ TEST_F(App, BadCommandLinesAndUnwritableOutputsExitWithACodeAndSayWhy) {
         {{"--fixed-dt", "-0.1"}, 2, "--fixed-dt takes a positive number"},
         {{"--fixed-dt", "0"}, 2, "--fixed-dt takes a positive number"},
         {{"--frames", "0"}, 2, "--frames takes a whole number"},
+        {{"--seed", "-3"}, 2, "--seed takes a whole number"},
         {{"--frames", "-3"}, 2, "--frames takes a whole number"},
         {{"--frames", "99999999999999999999999"}, 2, "--frames takes a whole number"},
         {{"--frames", "2x"}, 2, "--frames takes a whole number"},
@@ -160,12 +161,12 @@ TEST_F(App, StateDumpDescribesTheLastFrame) {
 }
 
 // The scripted attack in the test level: player 1's punches reach the level's enemy, which fights back on its
-// chart; the dump shows the enemy hurt, still standing, and no error but the missing save manager's.
+// chart; the dump shows the enemy hurt and still standing. The seed is fixed so the fight repeats.
 TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
     const fs::path dump = tmp / "attack.json";
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_attack.txt").string();
     const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "150",
-                             "--fixed-dt", "0.016667", "--dump-state", dump.string()});
+                             "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
     std::ifstream in(dump);
     std::stringstream text;
@@ -191,13 +192,13 @@ TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/climbtest.txt").string();
     struct Case { int frames; std::string quab, orvanel; double quabY, orvanelY; };
     const Case cases[] = {{130, "CharacterState_LADDER", "CharacterState_CLIMB", -1, 0},
-                          {240, "CharacterState_IDLE_PLAYER", "CharacterState_IDLE_ORVANEL", 8, 6}};
+                          {240, "CharacterState_IDLE_QUAB", "CharacterState_IDLE_ORVANEL", 8, 6}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.frames);
         const fs::path dump = tmp / ("climb" + std::to_string(k.frames) + ".json");
         const fs::path shot = tmp / ("climb" + std::to_string(k.frames) + ".png");
         const Result r = RunZot({"--headless", "--scene", "LVL_CLIMBTEST", "--input", script, "--frames",
-                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--dump-state", dump.string(),
+                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string(),
                                  "--screenshot", shot.string()});
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_GT(fs::file_size(shot), 0u);
@@ -236,7 +237,7 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     const fs::path data = tmp / "save";
     const fs::path dump = tmp / "walk.json";
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_walk.txt").string();
-    const std::vector<std::string> args = {"--headless", "--input", script, "--frames", "500", "--fixed-dt", "0.02",
+    const std::vector<std::string> args = {"--headless", "--input", script, "--frames", "500", "--fixed-dt", "0.02", "--seed", "1",
                                            "--dump-state", dump.string()};
     const Result first = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
     ASSERT_EQ(first.code, 0) << first.output;

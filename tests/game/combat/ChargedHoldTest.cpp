@@ -25,6 +25,8 @@ protected:
     void SetUp() override {
         CombatLevel::SetUp();
         zot::PlayerManager::Join(0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+        // The charge is the attack state's business, so the fighter draws from one plain set.
+        UseChainHero();
         Build();
         ASSERT_TRUE(quab->commander->isHuman());
         punch = AttackNamed(quab, "Punch1");
