@@ -24,6 +24,7 @@
 #include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/CharacterState_THROWED.h"
+#include "game/audio/FootStepPlayer.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/core/GameStats.h"
@@ -144,8 +145,11 @@ void Character::TurnOffAndOnCollider(float seconds) {
     game->StartRoutine(ColliderOffAndOn(eng::Ref<eng::Collider>(GetComponent<eng::Collider>()), seconds));
 }
 
-// Footsteps come with the object-audio work; good characters will get their player here.
-void Character::AddFootStepPlayer() {}
+// Only the puff: a player added here has no emitter, the placed ones carry the sounds.
+void Character::AddFootStepPlayer() {
+    if (faction != Faction::GOOD) return;
+    gameObject()->AddComponent<FootStepPlayer>()->character = this;
+}
 
 void Character::DebugLog() {
     CharacterState* s = currentState();

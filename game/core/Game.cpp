@@ -28,7 +28,11 @@
 namespace zot {
 namespace {
 
-const bool kReset = (eng::Statics::Register([] { Game::timeMul = Game::BASE_TIME_MUL; }), true);
+const bool kReset = (eng::Statics::Register([] {
+                         Game::timeMul = Game::BASE_TIME_MUL;
+                         Game::ResetLookups();
+                     }),
+                     true);
 
 }  // namespace
 
@@ -48,14 +52,37 @@ Game* Game::instance() {
     return g;
 }
 
+Game* Game::existing() {
+    if (Game* g = instance_.Get()) return g;
+    if (noControllerFrame_ == eng::Time::Frame()) return nullptr;
+    eng::GameObject* go = eng::World::FindByName("_GAME");
+    Game* g = go ? go->GetComponent<Game>() : nullptr;
+    if (!g) {
+        noControllerFrame_ = eng::Time::Frame();
+        return nullptr;
+    }
+    instance_ = g;
+    exists_ = true;
+    return g;
+}
+
 bool Game::exists() { return exists_ && instance_ != nullptr; }
 
 float Game::deltaTime() { return eng::Time::Delta() * timeMul; }
 
 bool Game::isPaused() {
-    Game* g = instance_.Get();
-    if (!g) g = instance();
-    return g && g->IsState<GameState_PAUSE>();
+    Game* g = existing();
+    if (!g) {
+        const std::string scene = eng::SceneManager::ActiveSceneName();
+        if (!noControllerWarned_ || scene != noControllerScene_) {
+            noControllerWarned_ = true;
+            noControllerScene_ = scene;
+            eng::Log::Warning("No game controller (\"_GAME\") in scene \"" + scene +
+                              "\": pause-aware waits run on engine time");
+        }
+        return false;
+    }
+    return g->IsState<GameState_PAUSE>();
 }
 
 float Game::gameStateTime() const {

@@ -66,12 +66,22 @@ public:
 
     // The registered controller, else the Game on "_GAME"; none (with an error) when the level has none.
     static Game* instance();
+    // The same without the error, for code that also runs in scenes without a controller (party scenes).
+    static Game* existing();
+    // Forgets the failed lookups (a fresh run).
+    static void ResetLookups() {
+        noControllerFrame_ = -1;
+        noControllerWarned_ = false;
+        noControllerScene_.clear();
+    }
     static bool exists();
     // Engine frame time × timeMul.
     static float deltaTime();
     static float ApplyTimeMul(float span) { return span / timeMul; }
     static void FreezeTime(bool freeze) { timeMul = freeze ? 0.0f : BASE_TIME_MUL; }
-    // True in the pause state and in every state derived from it (game over); false without a controller.
+    // True in the pause state and in every state derived from it (game over). Without a controller the
+    // game is never paused: pause-aware waits then run on plain engine time, and that is said once per
+    // scene in the log rather than every frame.
     static bool isPaused();
 
     float gameStateTime() const;
@@ -127,6 +137,9 @@ public:
 private:
     static inline eng::Ref<Game> instance_;
     static inline bool exists_ = false;
+    static inline std::int64_t noControllerFrame_ = -1;  // last frame a lookup found none: one lookup a frame
+    static inline std::string noControllerScene_;        // the scene already told it has no controller
+    static inline bool noControllerWarned_ = false;
     int openMenuAction_ = -1;
     bool enabledOnce_ = false;
     std::uint64_t padConnectedToken_ = 0, padDisconnectedToken_ = 0;

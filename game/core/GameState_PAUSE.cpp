@@ -50,8 +50,8 @@ void GameState_PAUSE::BeginPause() {
     GameState::Begin();
     eng::Time::SetScale(ZotVARS::timeScaleBase);
     if (H725* crt = Crt()) {
-        crt->screenQuad = quadRenderer;
-        crt->SetState(H725::PlayState::PLAYBACK);
+        crt->SetScreenQuadRenderer(quadRenderer.Get());
+        crt->state = H725::PLAY_STATE::PLAYBACK;
     }
     OpenMain();
     for (auto& t : titleTexts)
@@ -72,7 +72,7 @@ void GameState_PAUSE::End() {
         padToken_ = 0;
     }
     GameState::End();
-    if (H725* crt = Crt()) crt->SetState(H725::PlayState::REC);
+    if (H725* crt = Crt()) crt->state = H725::PLAY_STATE::REC;
     pauseSnapshot_.Stop(eng::AudioStopMode::AllowFadeout);
     eng::TweenSystem::ResumeEverything();
     AudioManager::PlayEvent("event:/UI/Pause Off", transform()->position());
@@ -86,8 +86,7 @@ void GameState_PAUSE::Update() {
         changeTimer_ = 0.0f;
         changePeriod_ = static_cast<float>(eng::Random::Int(4, 8));
         if (H725* crt = Crt()) {
-            crt->SetState(crt->state() == H725::PlayState::PLAYBACK ? H725::PlayState::PLAYFWD
-                                                                     : H725::PlayState::PLAYBACK);
+            crt->state = crt->state == H725::PLAY_STATE::PLAYBACK ? H725::PLAY_STATE::PLAYFWD : H725::PLAY_STATE::PLAYBACK;
         }
     }
     if (eng::Camera* cam = eng::Camera::main()) cam->SetOrthographicSize(std::ceil(640.0f / cam->aspect()));
@@ -134,7 +133,7 @@ eng::Routine GameState_PAUSE::Animate(float fromDepth, float toDepth, float from
 }
 
 void GameState_PAUSE::BeginResume() {
-    if (H725* crt = Crt()) crt->SetState(H725::PlayState::PLAYFWD);
+    if (H725* crt = Crt()) crt->state = H725::PLAY_STATE::PLAYFWD;
     if (fading_) return;
     StartRoutine(FadeOut());
     StartRoutine(Animate(0.5f, 0.0f, -320.0f, -200.0f, 0.6f));
@@ -143,13 +142,13 @@ void GameState_PAUSE::BeginResume() {
 eng::Routine GameState_PAUSE::FadeOut() {
     fading_ = true;
     if (H725* crt = Crt()) {
-        crt->frameInterval = 0.0001f;
-        crt->frameIncrement = 2;
-        crt->SetState(H725::PlayState::PLAYFWD);
+        crt->ms = 0.0001f;
+        crt->frameInc = 2;
+        crt->state = H725::PLAY_STATE::PLAYFWD;
     }
     float t = 0.0f;
     for (;;) {
-        if (H725* crt = Crt()) crt->SetState(H725::PlayState::PLAYFWD);
+        if (H725* crt = Crt()) crt->state = H725::PLAY_STATE::PLAYFWD;
         t += eng::Time::Delta();
         co_await eng::EndOfFrame;
         if (t >= 0.5f) break;
@@ -158,8 +157,8 @@ eng::Routine GameState_PAUSE::FadeOut() {
     if (Game* game = Game::instance()) game->Resume();
     fading_ = false;
     if (H725* crt = Crt()) {
-        crt->frameInterval = 0.016666668f;
-        crt->frameIncrement = 1;
+        crt->ms = 1.0f / 60.0f;
+        crt->frameInc = 1;
     }
 }
 

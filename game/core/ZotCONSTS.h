@@ -11,14 +11,22 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneEvent.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Quat.h"
 #include "engine/core/math/Vector.h"
 
 namespace zot {
 
+class Character;
+
 struct ZotCONSTS {
     using VOID_EVENT = eng::Event<>;
+    // Listener lists that scenes wire up in content as well as code adds to (a balance's weight, where a
+    // breakable broke, who broke it).
+    using EventFloat = eng::SceneEvent<float>;
+    using EventVector3 = eng::SceneEvent<eng::Vec3>;
+    using EventCharacter = eng::SceneEvent<Character*>;
 
     static constexpr float POINTS_MUL = 100.0f;
     static constexpr std::string_view TR_START = "TR_START";

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/save/Options.h"
 
 namespace zot {
@@ -428,12 +429,12 @@ std::string Localization::TranslateAction(std::string_view sentenceId, std::stri
             } else if (Contains(FirstTemplateUpper(device), "UNKNOWN")) {
                 glyph = GetActionSprite(name, device, colour, false);
             } else {
-                std::vector<eng::ActionBinding> bindings;
-                const int actionId = eng::Input::ActionId(name);
-                if (inputPlayer && actionId >= 0) inputPlayer->BindingsOf(actionId, device, true, bindings);
-                if (!bindings.empty()) {
+                // The binding with the lowest index over the device's enabled maps, whichever map lists it.
+                std::optional<eng::ActionBinding> first;
+                if (inputPlayer) first = Utils::GetFirstIndexElementMapWithAction(*inputPlayer, device, name, true);
+                if (first) {
                     // The device goes along so the glyph family (pad make) is shown, not a bare name.
-                    glyph = GetActionSprite(bindings.front().elementName, device, colour, false);
+                    glyph = GetActionSprite(first->elementName, device, colour, false);
                 } else if (auto b = GetElementFromDescriptiveAction(slot.id, device, name)) {
                     glyph = GetActionSprite(b->elementName, b->mapCategoryId == 2 ? nullptr : device, colour, false);
                 } else {

@@ -138,11 +138,11 @@ TEST_F(Pause, CrtDirectionFirstFlipsAfterOneSecond) {
     auto* crt = eng::World::FindFirst<zot::H725>();
     ASSERT_NE(crt, nullptr);
     Game::instance()->Pause();
-    EXPECT_EQ(crt->state(), zot::H725::PlayState::PLAYBACK);
+    EXPECT_EQ(crt->state, zot::H725::PLAY_STATE::PLAYBACK);
     Step(8, 0.125f);  // 8 updates make exactly 1 s: not yet past the period
-    EXPECT_EQ(crt->state(), zot::H725::PlayState::PLAYBACK);
+    EXPECT_EQ(crt->state, zot::H725::PLAY_STATE::PLAYBACK);
     Step(1, 0.125f);
-    EXPECT_EQ(crt->state(), zot::H725::PlayState::PLAYFWD);
+    EXPECT_EQ(crt->state, zot::H725::PLAY_STATE::PLAYFWD);
 }
 
 }  // namespace

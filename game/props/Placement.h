@@ -1,0 +1,99 @@
+// Components that place things rather than animate them: the hero's mid-point marker, grid snapping,
+// keeping a hero inside the camera's view, staying on the navigation mesh, walking an agent after a
+// target, and setting a prop or character up where and how the level starts it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/math/Vector.h"
+
+namespace eng {
+class NavAgent;
+class Renderer;
+class Transform;
+}  // namespace eng
+
+namespace zot {
+
+class Character;
+
+// Eases the marker it sits on towards the drawn mid-point of its character, after everything moved.
+class MidPointUpdater : public eng::Component {
+public:
+    eng::Ref<Character> target;
+    void Start() override;
+    void LateUpdate() override;
+};
+
+class Snapper : public eng::Component {
+public:
+    float snapValue = 20.0f;
+    bool lateUpdate = false;
+    bool fixLocalPosition = false;  // snap the start offset from the parent, not wherever we drifted to
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void SnapStep();
+    eng::Vec3 startLocal_{0, 0, 0};
+};
+
+class SpriteSnapper_Matrix : public eng::Component {
+public:
+    static inline eng::Vec3 snap{20, 10, 10};
+    static eng::Vec3 GetSnapPosition(const eng::Vec3& position);
+    void Start() override;
+
+private:
+    eng::Ref<eng::Renderer> renderer_;
+};
+
+// Pulls its object back into the game camera's view sideways; never up or down.
+class ClampInCameraArea : public eng::Component {
+public:
+    float PercMarginX = 0.02f;
+    float PercMarginY = -0.15f;
+
+    void Start() override;
+    void LateUpdate() override;
+    bool IsInside() const;
+};
+
+class SnapOnNavMesh : public eng::Component {
+public:
+    eng::Ref<eng::Transform> target;                // none: our own transform
+    eng::Ref<eng::Transform> navMeshRaycastSource;  // set: trace from here instead of the nearest point
+    void Update() override;
+};
+
+class NMATarget : public eng::Component {
+public:
+    eng::Ref<eng::Transform> target;
+    void Start() override;
+    void Update() override;
+
+private:
+    eng::Ref<eng::NavAgent> agent_;
+};
+
+class MoveAtStart : public eng::Component {
+public:
+    eng::Ref<eng::Transform> startPosition;
+    float startDirection = 1.0f;
+    std::string startAnimation;
+    bool randomStartAnim = false;  // start the clip after a random 0..2 s so a crowd does not move in step
+
+    void Start() override;
+    void StopAnimations();
+    void DelayedStartAnimation();
+
+private:
+    eng::Routine StartLater(float seconds);
+};
+
+}  // namespace zot
