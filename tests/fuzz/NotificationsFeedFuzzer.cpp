@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Feed = zot::MobileCheckPushNotifications;
-    const std::string text = fuzz::Text(data, size);
+    const std::string text(fuzz::Text(data, size));
     eng::Notifications scheduler;
     eng::Notification earlier;
     earlier.channel = Feed::kChannelId;
