@@ -34,16 +34,30 @@ std::unique_ptr<ZFC::AINode> AI_FC::MakeNode(const ZFC::AINodeTemplate& t) const
     return node;
 }
 
+void AI_FC::Retire(std::unique_ptr<ZFC::AINode> node) {
+    if (node && executing_ > 0) retired_.push_back(std::move(node));
+}
+
+void AI_FC::ClearExecAlwaysNodes() {
+    for (auto& [key, n] : _execAlwaysNodesByID) Retire(std::move(n));
+    _execAlwaysNodesByID.clear();
+}
+
 void AI_FC::InitializeNodeInstances(bool cache) {
     if (!cache) {
+        for (auto& [id, n] : _nodeInstancesByID) Retire(std::move(n));
         _nodeInstancesByID.clear();
-        _execAlwaysNodesByID.clear();
+        live_.clear();
+        ClearExecAlwaysNodes();
     }
     const AITemplate* chart = _flowChartTemplate.get();
     if (!chart) return;
     for (const auto& t : chart->nodeTemplates) {
         if (_nodeInstancesByID.count(t.ID)) continue;
-        if (auto node = MakeNode(t)) _nodeInstancesByID.emplace(t.ID, std::move(node));
+        if (auto node = MakeNode(t)) {
+            live_.insert(node.get());
+            _nodeInstancesByID.emplace(t.ID, std::move(node));
+        }
     }
     // Links are set again on every build, also on nodes kept from an earlier one. The casts guard against
     // an ID that another chart gave to a node of another kind.
@@ -90,6 +104,7 @@ void AI_FC::AddExecAlwaysNodes(const std::string& id, std::unique_ptr<ZFC::AINod
     if (!node) return;
     for (auto& [key, n] : _execAlwaysNodesByID)
         if (key == id) {
+            Retire(std::move(n));
             n = std::move(node);
             return;
         }
@@ -97,6 +112,8 @@ void AI_FC::AddExecAlwaysNodes(const std::string& id, std::unique_ptr<ZFC::AINod
 }
 
 InputState& AI_FC::Exec(AIContext& context) {
+    ++executing_;
+    if (context.firstNode && !live_.count(context.firstNode)) context.firstNode = nullptr;
     if (!context.firstNode) context.firstNode = GetNode(_firstNodeID);
     if (ZFC::AINode* first = context.firstNode) first->Exec(context);
     if (context.execAlwaysNodes) {
@@ -109,6 +126,7 @@ InputState& AI_FC::Exec(AIContext& context) {
     }
     ExecChangeChart(context);
     if (Character* c = context.character()) context.inputState.AntiDirectionFlickeringV2(*c);
+    if (--executing_ == 0) retired_.clear();
     return context.inputState;
 }
 

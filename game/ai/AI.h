@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
     ZFC::AINode* GetNode(const std::string& nodeID) const;
     // Other code's own exec-always nodes, under a key (it calls the node's Initialize itself).
     void AddExecAlwaysNodes(const std::string& id, std::unique_ptr<ZFC::AINode> node);
-    void ClearExecAlwaysNodes() { _execAlwaysNodesByID.clear(); }
+    void ClearExecAlwaysNodes();
     // A change to a chart of the current folder, applied at the end of the next Exec.
     void ChangeChartTemplate(const std::string& chartPrefabName) { _changeChartName = chartPrefabName; }
     // Loads a chart of the current folder at once; the context's first node is left as it is.
@@ -78,6 +79,15 @@ public:
 private:
     void InitializeNodeInstances(bool cache);
     std::unique_ptr<ZFC::AINode> MakeNode(const ZFC::AINodeTemplate& t) const;
+    // A node dropped while a frame runs may still be on its way through the chain: it is kept until
+    // the frame ends.
+    void Retire(std::unique_ptr<ZFC::AINode> node);
+
+    int executing_ = 0;
+    std::vector<std::unique_ptr<ZFC::AINode>> retired_;
+    // The chain nodes now built: a context's first node that is not among them (its chart was rebuilt
+    // from scratch) is not run.
+    std::unordered_set<const ZFC::AINode*> live_;
 
     std::shared_ptr<const AITemplate> _flowChartTemplate;
     std::unordered_map<std::string, std::unique_ptr<ZFC::AINode>> _nodeInstancesByID;

@@ -3,6 +3,7 @@
 // run-wide cache, which also remembers refused names so that each is reported once.
 #include "game/ai/AITemplate.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -180,6 +181,21 @@ public:
     }
 };
 
+// Chart names come from content and are joined onto "AI/": they must stay inside it.
+bool IsChartName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find(':') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part(name.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<AITemplate> AITemplate::Parse(std::string_view text, std::string& problem) {
@@ -209,6 +225,11 @@ std::shared_ptr<const AITemplate> AITemplate::Get(const std::string& name) {
     Cache& cache = TheCache();
     if (auto it = cache.charts.find(name); it != cache.charts.end()) return it->second;
     if (cache.refused.count(name)) return nullptr;
+    if (!IsChartName(name)) {
+        eng::Log::Error("Flow chart '" + name + "' refused: a chart name is a path inside \"AI/\"");
+        cache.refused.insert(name);
+        return nullptr;
+    }
     const std::string path = std::string(AI_PATH) + name;
     auto res = eng::Resources::Exists(path) ? eng::Resources::Load<eng::TextResource>(path) : nullptr;
     if (!res) {

@@ -1,5 +1,6 @@
 #include "game/characters/CharacterCommander.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Fields.h"
@@ -11,6 +12,7 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/Input_CPU.h"
 #include "game/characters/Input_PLAYER.h"
+#include "game/level/PlayerManager.h"
 #include "game/core/Achievements.h"
 #include "game/level/LevelManager.h"
 #include "game/items/PickableItem.h"
@@ -228,9 +230,16 @@ std::string CharacterCommander_PLAYER::ToText() const {
 void CharacterCommander_PLAYER_DOUBLE::Initialize() {
     CharacterCommander_PLAYER::Initialize();
     eng::Log::Info("Setup CharacterCommander for Player DOUBLE:" + std::to_string(playerID));
-    // The slot that drives both heroes: until the player table answers which slot is human (or holds the
-    // heavy hero), the commander's own slot.
-    const int chosen = playerID;
+    // The slot that drives both heroes: alone, the human's; with two players, the heavy hero's.
+    int chosen = playerID;
+    const bool single = PlayerManager::IsSinglePlayer();
+    for (int id = std::max(playerID, 0); id < PlayerManager::kSlots; ++id) {
+        const Player& p = PlayerManager::player(id);
+        if (single ? p.isHuman() : p.character == Player::CHARACTER::QUAB) {
+            chosen = id;
+            break;
+        }
+    }
     if (dynamic_cast<Input_PLAYER_DOUBLE*>(input())) return;
     if (IInput* old = input()) old->SetActive(false);
     SetInput(Input_PLAYER_DOUBLE::Create(chosen));

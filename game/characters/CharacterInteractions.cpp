@@ -289,7 +289,14 @@ bool CharacterInteractions::HaveISomeJumpableElementAbove(JumpableElement*& elem
     return element != nullptr;
 }
 
-void CharacterInteractions::FallFromCurrentClimbableElement() { _currentClimbableElement = nullptr; }
+void CharacterInteractions::FallFromCurrentClimbableElement() {
+    if (ClimbableElement* e = _currentClimbableElement.Get()) e->FireOnFallAway();
+    _currentClimbableElement = nullptr;
+}
+
+void CharacterInteractions::SetCurrentClimbableElementGround(ClimbableElement* element) {
+    _currentClimbableElement = element;
+}
 
 static const auto kReg = eng::Register<CharacterInteractions, CharacterComponent>("CharacterInteractions");
 

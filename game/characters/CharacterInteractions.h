@@ -87,6 +87,9 @@ public:
     bool HaveISomeInteractiveItemAround(InteractiveItem*& item);
     bool HaveISomeJumpableElementAbove(JumpableElement*& element, float screenDist);
     void FallFromCurrentClimbableElement();
+    // The element the character got up onto; it is told when the character falls from it.
+    void SetCurrentClimbableElementGround(ClimbableElement* element);
+    ClimbableElement* currentClimbableElement() const { return _currentClimbableElement.Get(); }
 
 private:
     std::array<CharacterHand, 2> _hands{CharacterHand(CharacterHand::ID::RIGHT), CharacterHand(CharacterHand::ID::LEFT)};

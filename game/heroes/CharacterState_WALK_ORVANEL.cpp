@@ -8,6 +8,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_FALL.h"
+#include "game/combat/Director.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
 #include "game/level/LevelManager.h"
@@ -40,6 +41,8 @@ void CharacterState_WALK_ORVANEL::Update() {
     }
     if (_walk._isAI && _walk._state != STATE::RUN_FLIP) _walk.AimComputerLook(*this);
     if (LevelManager::exists()) HeroWalk::SeparateFrom(character(), LevelManager::instance()->quab.Get(), 1.5f, 1.5f);
+    // Block and grab together make every enemy go for him alone; nothing else reads that input.
+    if (Director::instance()->ListenEnemiesFollowOnlyOrvanel(_inputState)) return;
     if (ListenThrowInputs() || ListenAttackInputs() || ListenGrabInputs() || ListenBlockInput()) return;
     const float moveTime = _walk._moveTime;
     _walk._moveTime += Game::deltaTime();

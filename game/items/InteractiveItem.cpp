@@ -30,8 +30,5 @@ static const auto kReg = eng::Register<InteractiveItem, Item>("InteractiveItem")
                              .Field("disableNavMeshAgent", &InteractiveItem::disableNavMeshAgent)
                              .Field("canInteractByGrabButton", &InteractiveItem::canInteractByGrabButton)
                              .Field("canInteractByAttackButton", &InteractiveItem::canInteractByAttackButton);
-static const auto kRegJ = eng::Register<JumpableElement, eng::Component>("JumpableElement");
-static const auto kRegC = eng::Register<ClimbableElement, JumpableElement>("ClimbableElement")
-                              .Field("aiCantClimbUp", &ClimbableElement::aiCantClimbUp);
 
 }  // namespace zot

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/math/Vector.h"
+#include "game/items/JumpableElement.h"
 #include "game/items/PickableItem.h"
 
 namespace zot {
@@ -45,14 +46,6 @@ public:
 protected:
     eng::Ref<Character> user_;
     bool inUse_ = false;
-};
-
-// An element above a character that it can climb or jump onto.
-class JumpableElement : public eng::Component {};
-
-class ClimbableElement : public JumpableElement {
-public:
-    bool aiCantClimbUp = false;
 };
 
 }  // namespace zot

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +180,44 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
     }
     EXPECT_TRUE(found) << text.str();
     EXPECT_NE(r.output.find("Thug hit by Quab/"), std::string::npos) << r.output;
+}
+
+// The climbing test level: the heavy hero takes the ladder up the tower and the agile one climbs over the
+// wall; mid-way one stands on the ladder and the other holds on to the wall's edge, at the end both stand
+// on top, and the run leaves a picture of it.
+TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/climbtest.txt").string();
+    struct Case { int frames; std::string quab, orvanel; double quabY, orvanelY; };
+    const Case cases[] = {{130, "CharacterState_LADDER", "CharacterState_CLIMB", -1, 0},
+                          {240, "CharacterState_IDLE_PLAYER", "CharacterState_IDLE_ORVANEL", 8, 6}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.frames);
+        const fs::path dump = tmp / ("climb" + std::to_string(k.frames) + ".json");
+        const fs::path shot = tmp / ("climb" + std::to_string(k.frames) + ".png");
+        const Result r = RunZot({"--headless", "--scene", "LVL_CLIMBTEST", "--input", script, "--frames",
+                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--dump-state", dump.string(),
+                                 "--screenshot", shot.string()});
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_GT(fs::file_size(shot), 0u);
+        std::ifstream in(dump);
+        std::stringstream text;
+        text << in.rdbuf();
+        const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+        ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
+        std::map<std::string, eng::Json> byName;
+        for (const eng::Json& c : j["characters"]) byName[c.value("name", "")] = c;
+        ASSERT_TRUE(byName.count("Quab") && byName.count("Orvanel")) << text.str();
+        EXPECT_EQ(byName["Quab"].value("state", ""), k.quab);
+        EXPECT_EQ(byName["Orvanel"].value("state", ""), k.orvanel);
+        const double quabY = byName["Quab"]["position"][1].get<double>();
+        if (k.quabY < 0) {
+            EXPECT_GT(quabY, 1.0) << "on the ladder, off the floor";
+        } else {
+            EXPECT_NEAR(quabY, k.quabY, 1e-3);
+        }
+        EXPECT_NEAR(byName["Orvanel"]["position"][1].get<double>(), k.orvanelY, 1e-3);
+        EXPECT_EQ(j.value("errors", -1), 1) << r.output;  // only the missing MAIN of a direct start
+    }
 }
 
 }  // namespace

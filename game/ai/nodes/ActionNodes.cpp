@@ -12,11 +12,18 @@
 #include "game/ai/nodes/Nodes.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_WALK.h"
+#include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
+#include "game/items/PickableItem.h"
 #include "game/level/LevelManager.h"
 
 namespace zot {
@@ -131,6 +138,33 @@ void ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER::Do() {
     _result = InState<CharacterState_ATTACK0>(c);
 }
 
+void _HAVE_I_ATTACKS_IN_RANGE::Do() {
+    _result = false;
+    Character* c = character();
+    Character* o = OwnerOf(BookedSlot(c));
+    CharacterAttackManager* m = c ? c->attacks.Get() : nullptr;
+    if (!o || !m || !m->HasAttacks() || o->IsIgnorable()) return;
+    // Each area is placed for the character before it is asked.
+    auto reaches = [c, o](CharacterAttack& a) {
+        for (auto& area : a.targetAreas) {
+            area.UpdateWorldPosition(c, true);
+            if (area.Contains(o)) return true;
+        }
+        return false;
+    };
+    if (CharacterAttack* current = m->GetCurrentAttack(); current && reaches(*current)) _result = true;
+    std::vector<CharacterAttack*> group;
+    if (!m->GetAllFromGroup(CharacterAttack::GROUP::ATTACK0, group)) return;
+    for (CharacterAttack* a : group) {
+        if (!a || !reaches(*a)) continue;
+        _result = true;
+        if (!selectAttack) continue;
+        // The last attack of the group that reaches ends up current.
+        Character* owner = a->character();
+        if (CharacterAttackManager* am = owner ? owner->attacks.Get() : nullptr) am->SetAttack(a);
+    }
+}
+
 void ACTION_BLOCK::Do() {
     if (InputState* pad = Pad(*this)) pad->block = BS::DOWN;
 }
@@ -165,6 +199,16 @@ void THROW_SPECIAL::Do() {
 
 void _HAVE_I_ITEM_IN_HAND::Do() { _result = HoldsItem(character()); }
 
+void _HAVE_I_ITEM_STICK_IN_HAND::Do() {
+    _result = false;
+    Character* c = character();
+    CharacterInteractions* i = c ? c->interactions.Get() : nullptr;
+    if (!i || !i->HasItemInHands()) return;
+    // Only the right hand counts.
+    auto* item = dynamic_cast<PickableItem*>(i->GetItemInHand(0));
+    _result = item && item->type == PickableItem::Type::STICK;
+}
+
 void _AM_I_VISIBLE::Do() {
     Character* c = character();
     _result = c && CameraManager::existing() && CameraManager::existing()->IsInViewPort(c->GetPosition(), -0.0666f);
@@ -190,6 +234,20 @@ void TIMER::Do() {
         _result = true;
         _time = 0.0f;
     }
+}
+
+void PLAY_ANIMATION::Do() {
+    Character* c = character();
+    if (!c || c->IsIgnorable()) return;
+    // The clip plays from a fresh idle state, so no other state drives the drawer meanwhile.
+    if (CharacterStateMachine* sm = c->stateMachine.Get()) sm->ChangeState<CharacterState_IDLE>();
+    if (CharacterDrawer* d = c->drawer.Get()) d->PlayCutsceneAnimation(animName);
+}
+
+void IS_ANIMATION_PLAYING::Do() {
+    Character* c = character();
+    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
+    _result = d && d->IsCutsceneAnimationIsPlaying(animName);
 }
 
 void _IS_IDLE_TIME_ENDED::RandomizeEndTime() { endTime = eng::Random::Float(endTimeMIN, endTimeMAX); }
@@ -246,6 +304,77 @@ void MOVE_AWAY_PLAYERS_AGENTS::Do() {
     if (_pushAwayTime > 0.0f) pad->moveVector = Norm(_lastMoveAwayVector);
 }
 
+void MOVE_AWAY_ENEMIES_TO_AVOID::Do() {
+    using TT = CharacterStats::TARGET_TYPE;
+    Character* c = character();
+    InputState* pad = Pad(*this);
+    if (!c || !pad) return;
+    eng::Vec3 v = pad->moveVector;
+    eng::Vec3 sum{0, 0, 0};
+    int count = 0;
+    bool runAway = false;
+    const eng::Vec3 C = c->transform()->position();
+    if (LevelManager::exists()) {
+        for (const auto& r : LevelManager::instance()->GetOppositeCharacters(c)) {
+            CharacterCommander* cmd = r.Get();
+            Character* other = cmd ? cmd->character() : nullptr;
+            if (!other || other->IsIgnorable()) continue;
+            const eng::Vec3 P = other->transform()->position();
+            eng::Vec3 d = C - cmd->transform()->position();
+            if (d.Length() < 0.75f && (InState<CharacterState_IDLE>(c) || InState<CharacterState_WALK>(c))) {
+                // In contact: face the opponent.
+                const eng::Vec3 face = Norm(eng::Vec3{-d.x, 0.0f, -d.z});
+                c->SetDirection(face);
+                pad->lookVector = face;
+                d.y = 0.0f;
+            }
+            CharacterStats* st = other->stats.Get();
+            const TT type = st ? st->targetTypeForOtherAIs : TT::TO_ATTACK;
+            const float g = eng::Vec3::Distance(P, C);
+            if (type == TT::TO_AVOID_PASSIVE || type == TT::TO_AVOID) {
+                if (g < 4.0f) {
+                    ++count;
+                    sum = sum + P;
+                }
+                if (g < 2.666f) pad->block = BS::DOWN;
+            } else if (type == TT::TO_RUN_AWAY) {
+                runAway = true;
+                const float R = st ? st->targetParamsForOtherAIs_runAwayDist : 0.0f;
+                if (g < R) {
+                    ++count;
+                    sum = sum + P;
+                }
+                // Flee only where there is ground to flee to.
+                if (g > R - 1.333f && Utils::IsOnNavMesh(c->GetPosition() + d * 2.0f, 0.02f)) {
+                    v = Norm(d);
+                    pad->lookVector = Norm(d * -1.0f);
+                    _blockCooldown += eng::Time::Delta();
+                    if (_blockCooldown > 1.0f) {
+                        pad->block = BS::DOWN;
+                        _blockCooldown = 0.0f;
+                    }
+                    pad->run = BS::PRESSING;
+                }
+            }
+        }
+    }
+    if (count > 0) {
+        _lastTarget = sum * (1.0f / static_cast<float>(count));
+        _delta = C - _lastTarget;
+        pad->run = runAway || _delta.Length() < 2.0f ? BS::PRESSING : BS::OFF;
+        v = Norm(v + Norm(_delta));
+        if (_delta.Length() > 1.0f) pad->lookVector = v;
+        _pushAwayTime = 0.5f;
+    }
+    if (count > 0 || _pushAwayTime > 0.0f) {
+        v = Norm(v + Norm(_delta));
+        if (_delta.Length() > 1.0f) pad->lookVector = v;
+    }
+    // Never reverse the horizontal direction the chart chose (0 counts as positive).
+    if ((v.x >= 0.0f) == (pad->moveVector.x >= 0.0f)) pad->moveVector = v;
+    _pushAwayTime -= GameDelta();
+}
+
 void MOVE_AWAY_FROM_SCREEN_BORDERS::Do() {
     _result = false;
     Character* c = character();
@@ -282,12 +411,15 @@ const auto a3 = eng::Register<ATTACK_BOOKED_SLOT_FORCING_ATTACK_AND_WAIT, ATTACK
 const auto a4 =
     eng::Register<ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER, ZFC::YesNo>("ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER")
         .Field("distance", &ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER::distance, FloatParam(0));
+const auto a4b = eng::Register<_HAVE_I_ATTACKS_IN_RANGE, ZFC::YesNo>("_HAVE_I_ATTACKS_IN_RANGE")
+                     .Field("selectAttack", &_HAVE_I_ATTACKS_IN_RANGE::selectAttack, BoolParam(0));
 const auto a5 = eng::Register<ACTION_BLOCK, ZFC::Task>("ACTION_BLOCK");
 const auto a6 = eng::Register<THROW_ITEM_IN_HAND, ZFC::Task>("THROW_ITEM_IN_HAND");
 const auto a7 = eng::Register<THROW_SPECIAL, ZFC::Task>("THROW_SPECIAL")
                     .Field("cooldown", &THROW_SPECIAL::cooldown, FloatParam(0))
                     .Field("range", &THROW_SPECIAL::range, FloatParam(1));
 const auto a8 = eng::Register<_HAVE_I_ITEM_IN_HAND, ZFC::YesNo>("_HAVE_I_ITEM_IN_HAND");
+const auto a8b = eng::Register<_HAVE_I_ITEM_STICK_IN_HAND, ZFC::YesNo>("_HAVE_I_ITEM_STICK_IN_HAND");
 const auto a9 = eng::Register<_AM_I_VISIBLE, ZFC::YesNo>("_AM_I_VISIBLE");
 const auto a10 = eng::Register<_CAN_I_THROW, ZFC::YesNo>("_CAN_I_THROW");
 const auto u1 = eng::Register<TRACE, ZFC::Task>("TRACE").Field("message", &TRACE::message, StringParam(0));
@@ -296,6 +428,10 @@ const auto u2 = eng::Register<RANDOM, ZFC::YesNo>("RANDOM")
                     .Field("randomMAX", &RANDOM::randomMAX, FloatParam(1))
                     .Field("randomVALUE", &RANDOM::randomVALUE, FloatParam(2));
 const auto u3 = eng::Register<TIMER, ZFC::YesNo>("TIMER").Field("maxTime", &TIMER::maxTime, FloatParam(0));
+const auto u3b =
+    eng::Register<PLAY_ANIMATION, ZFC::Task>("PLAY_ANIMATION").Field("animName", &PLAY_ANIMATION::animName, StringParam(0));
+const auto u3c = eng::Register<IS_ANIMATION_PLAYING, ZFC::YesNo>("IS_ANIMATION_PLAYING")
+                     .Field("animName", &IS_ANIMATION_PLAYING::animName, StringParam(0));
 const auto u4 = eng::Register<SPAWN, ZFC::Task>("SPAWN").Field("left", &SPAWN::left, BoolParam(0));
 const auto u5 = eng::Register<_IS_IDLE_TIME_ENDED, ZFC::YesNo>("_IS_IDLE_TIME_ENDED")
                     .Field("endTimeMIN", &_IS_IDLE_TIME_ENDED::endTimeMIN, FloatParam(0))
@@ -303,6 +439,7 @@ const auto u5 = eng::Register<_IS_IDLE_TIME_ENDED, ZFC::YesNo>("_IS_IDLE_TIME_EN
 const auto u6 = eng::Register<_ARE_THERE_ENEMIES_AROUND, ZFC::YesNo>("_ARE_THERE_ENEMIES_AROUND")
                     .Field("range", &_ARE_THERE_ENEMIES_AROUND::range, FloatParam(0));
 const auto v1 = eng::Register<MOVE_AWAY_PLAYERS_AGENTS, ZFC::Task>("MOVE_AWAY_PLAYERS_AGENTS");
+const auto v1b = eng::Register<MOVE_AWAY_ENEMIES_TO_AVOID, ZFC::Task>("MOVE_AWAY_ENEMIES_TO_AVOID");
 const auto v2 = eng::Register<MOVE_AWAY_FROM_SCREEN_BORDERS, ZFC::YesNo>("MOVE_AWAY_FROM_SCREEN_BORDERS");
 
 }  // namespace

@@ -2,6 +2,7 @@
 // on it, push by a fixed vector, and smooth the move vector.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "game/ai/NodeParams.h"
@@ -66,6 +67,23 @@ void MOVETO_BOOKED_SLOT::Do() {
     }
     pad->moveVector = Norm(offset) * -1.0f;
     if (lookAtSlot) pad->lookVector = pad->moveVector;
+}
+
+void SEARCH_BOOK_AND_MOVE_TO_SLOT::Begin() {
+    if (_initialized) return;
+    _initialized = true;
+    searchSlot.next = &haveIBookedSlot;
+    searchFarSlot.next = &haveIBookedFarSlot;
+    haveIBookedSlot.yes = &isBookedSlotIgnorable;
+    haveIBookedFarSlot.yes = &isBookedSlotIgnorable;
+    isBookedSlotIgnorable.no = &moveToBookedSlot;
+    if (onlyWalk) moveToBookedSlot.runDistance = std::numeric_limits<float>::max();
+}
+
+void SEARCH_BOOK_AND_MOVE_TO_SLOT::AfterChain() {
+    if (!context()) return;
+    if (farSlot) searchFarSlot.Exec(*context());
+    else searchSlot.Exec(*context());
 }
 
 void MOVETO_BOOKED_SLOT_CHARACTER::Do() {
@@ -187,6 +205,9 @@ const auto r1 = eng::Register<MOVETO_BOOKED_SLOT, ZFC::Task>("MOVETO_BOOKED_SLOT
                     .Field("makeRandomMovements", &MOVETO_BOOKED_SLOT::makeRandomMovements, BoolParam(1))
                     .Field("lookAtSlot", &MOVETO_BOOKED_SLOT::lookAtSlot, BoolParam(2))
                     .Field("runDistance", &MOVETO_BOOKED_SLOT::runDistance, FloatParam(0));
+const auto r1b = eng::Register<SEARCH_BOOK_AND_MOVE_TO_SLOT, ZFC::Task>("SEARCH_BOOK_AND_MOVE_TO_SLOT")
+                     .Field("farSlot", &SEARCH_BOOK_AND_MOVE_TO_SLOT::farSlot, BoolParam(0))
+                     .Field("onlyWalk", &SEARCH_BOOK_AND_MOVE_TO_SLOT::onlyWalk, BoolParam(1));
 const auto r2 = eng::Register<MOVETO_BOOKED_SLOT_CHARACTER, ZFC::Task>("MOVETO_BOOKED_SLOT_CHARACTER");
 const auto r3 = eng::Register<MOVEAWAY_FROM_BOOKED_SLOT_CHARACTER, ZFC::Task>("MOVEAWAY_FROM_BOOKED_SLOT_CHARACTER");
 const auto r4 = eng::Register<RUNAWAY_FROM_BOOKED_SLOT_CHARACTER, ZFC::YesNo>("RUNAWAY_FROM_BOOKED_SLOT_CHARACTER")

@@ -106,6 +106,25 @@ protected:
     float _time = 0.0f;
     float _timeSpeed = 0.0f;
 };
+// Search, book and approach in one: the chart's own continuation runs first, then the embedded chain
+// (search -> booked? -> owner ignorable? -> move) of the same frame.
+class SEARCH_BOOK_AND_MOVE_TO_SLOT : public ZFC::Task {
+public:
+    bool farSlot = false;
+    bool onlyWalk = false;
+    // Built with their own defaults and never given Initialize, so the move node does not sway.
+    SEARCH_SLOT_MELEE searchSlot;
+    SEARCH_SLOT_FAR_MELEE searchFarSlot;
+    _HAVE_I_BOOKED_A_MELEE_SLOT haveIBookedSlot;
+    _HAVE_I_BOOKED_A_FAR_MELEE_SLOT haveIBookedFarSlot;
+    _IS_BOOKED_SLOT_CHARACTER_IGNORABLE isBookedSlotIgnorable;
+    MOVETO_BOOKED_SLOT moveToBookedSlot;
+    void Begin() override;
+    bool wantsAfterChain() const override { return true; }
+    void AfterChain() override;
+private:
+    bool _initialized = false;
+};
 class MOVETO_BOOKED_SLOT_CHARACTER : public ZFC::Task {
 public:
     void Do() override;
@@ -176,6 +195,11 @@ public:
 private:
     _HAVE_I_REACHED_BOOKED_SLOT _reached;
 };
+class _HAVE_I_ATTACKS_IN_RANGE : public ZFC::YesNo {
+public:
+    bool selectAttack = false;
+    void Do() override;
+};
 class ACTION_BLOCK : public ZFC::Task {
 public:
     void Do() override;
@@ -193,6 +217,10 @@ private:
     float _time = 0.0f;
 };
 class _HAVE_I_ITEM_IN_HAND : public ZFC::YesNo {
+public:
+    void Do() override;
+};
+class _HAVE_I_ITEM_STICK_IN_HAND : public ZFC::YesNo {
 public:
     void Do() override;
 };
@@ -229,6 +257,16 @@ public:
 private:
     float _time = 0.0f;
 };
+class PLAY_ANIMATION : public ZFC::Task {
+public:
+    std::string animName;
+    void Do() override;
+};
+class IS_ANIMATION_PLAYING : public ZFC::YesNo {
+public:
+    std::string animName;
+    void Do() override;
+};
 class SPAWN : public ZFC::Task {
 public:
     bool left = false;
@@ -256,6 +294,15 @@ private:
     void MoveAway(Character* hero);
     float _pushAwayTime = 0.0f;
     eng::Vec3 _lastMoveAwayVector{0, 0, 0};
+};
+class MOVE_AWAY_ENEMIES_TO_AVOID : public ZFC::Task {
+public:
+    void Do() override;
+private:
+    float _pushAwayTime = 0.0f;
+    eng::Vec3 _lastTarget{0, 0, 0};
+    eng::Vec3 _delta{0, 0, 0};
+    float _blockCooldown = 0.0f;
 };
 class MOVE_AWAY_FROM_SCREEN_BORDERS : public ZFC::YesNo {
 public:

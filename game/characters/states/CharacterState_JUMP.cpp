@@ -82,9 +82,13 @@ void CharacterState_JUMP::Begin() { CharacterState::Begin(); }
 
 void CharacterState_JUMP::SetJumpable(JumpableElement* element) {
     _jumpableElement = element;
-    // The element's own floor and roof points are not there yet: both sides are taken under its anchor.
-    const eng::Vec3 p = element ? element->transform()->position() : (character() ? character()->GetPosition() : eng::Vec3{});
-    SetJumpPoints(MeshPointBelow(p), MeshPointBelow(p));
+    Character* c = character();
+    const eng::Vec3 at = c ? c->GetPosition() : eng::Vec3{};
+    if (!element) {
+        SetJumpPoints(at, at);
+        return;
+    }
+    SetJumpPoints(MeshPointBelow(element->GetNearestFloorPoint(at)), MeshPointBelow(element->GetNearestRoofPoint(at)));
 }
 
 void CharacterState_JUMP::SetJumpPoints(const eng::Vec3& start, const eng::Vec3& end) {

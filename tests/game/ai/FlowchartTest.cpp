@@ -221,6 +221,33 @@ TEST_F(Flowchart, ALoopWithoutRestartIsCutAndTheFrameEnds) {
     EXPECT_EQ(Frame().size(), m.size());  // every frame, without growing
 }
 
+TEST_F(Flowchart, NodesDroppedInTheMiddleOfAFrameOutliveIt) {
+    // A node rebuilds the runner's chart from scratch while its own chain is running.
+    AITemplate::Store("M/Main", Chart("a", {Mark("a", "replug", "b"), Mark("b", "b")}, {Mark("x", "always")}));
+    AITemplate::Store("M/Other", Chart("o", {Mark("o", "other")}));
+    runner.Initialize("M/Main", false);
+    onReplug = [this] { runner.ChangeChart("Other", false); };
+    EXPECT_EQ(Frame(), (Marks{"replug", "b"}));  // the old chain finishes on nodes kept for the frame
+    // The frame's first node belonged to the dropped chart: the new chart starts from its own.
+    EXPECT_EQ(Frame(), (Marks{"other"}));
+    EXPECT_EQ(runner.templateName(), "M/Other");
+
+    // An exec-always node that empties the table while the pass runs.
+    AITemplate::Store("M/Clear", Chart("", {}, {Mark("c1", "replug"), Mark("c2", "never")}));
+    runner.Initialize("M/Clear", false);
+    onReplug = [this] { runner.ClearExecAlwaysNodes(); };
+    EXPECT_EQ(Frame(), (Marks{"replug"}));
+    EXPECT_EQ(Frame(), Marks{});
+}
+
+TEST_F(Flowchart, ChartNamesStayInsideTheChartFolder) {
+    for (const char* name : {"", "../Settings/OPTIONS", "EnemyBase/../../x", "/etc/x", "EnemyBase//Main",
+                             "C:/x", "EnemyBase\\Main", "./Main"}) {
+        EXPECT_EQ(AITemplate::Get(name), nullptr) << name;
+    }
+    EXPECT_NE(AITemplate::Get("EnemyBase/Main"), nullptr);
+}
+
 TEST_F(Flowchart, YesNoWithoutAnswerFollowsNo) {
     AINodeTemplate yn = Node("q", "YesNo", BASETYPE::YESNO);
     yn.yes = "y";

@@ -35,6 +35,14 @@ protected:
         CombatLevel::SetUp();
         Build();
     }
+    // The shipped enemy reacts with the enemy states; these tests are about the generic ones.
+    Character* Enemy(const eng::Vec3& at) {
+        Character* e = CombatLevel::Enemy(at);
+        if (e)
+            for (const char* s : {"CharacterState_HITTED", "CharacterState_STUNNED", "CharacterState_DEAD"})
+                e->stateMachine->SetOverride(s, s);
+        return e;
+    }
     zot::CharacterState_HITTED* Hit(Character* c, const eng::Vec3& push) {
         auto* hit = c->stateMachine->ChangeState<zot::CharacterState_HITTED>();
         if (hit) hit->Initialize(lm->genericGroundDamager(), push, zot::DamagerHitType::STANDARD);
