@@ -19,6 +19,7 @@
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/enemies/CharacterState_HITTED_ENEMY.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/level/LevelManager.h"
 
@@ -194,8 +195,8 @@ void CharacterState_BLOCKED_ORVANEL::FreeBlockers(Character* hero, const std::ve
         auto* hit = b->stateMachine->ChangeState<CharacterState_HITTED>();
         if (!hit) continue;
         // The enemies' hit state has a stepped-on reaction of its own; any other takes the escape's blow.
-        if (eng::Registry::HasMethod(*hit, "SetStepOn"))
-            eng::Registry::Call(*hit, "SetStepOn");
+        if (auto* enemyHit = dynamic_cast<CharacterState_HITTED_ENEMY*>(hit))
+            enemyHit->SetStepOn();
         else if (exitAttack)
             hit->Initialize(exitAttack, exitAttack->targetAreas.empty() ? nullptr : &exitAttack->targetAreas[0]);
     }

@@ -33,6 +33,7 @@
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotVARS.h"
+#include "game/enemies/CharacterState_HITTED_ENEMY.h"
 #include "game/items/PickableItem.h"
 #include "game/level/LevelManager.h"
 
@@ -452,6 +453,15 @@ bool S::CheckBaseBallConditions(Character* character, PickableItem*& item) {
         }
     }
     return false;
+}
+
+bool S::isInEnemyHitState(Character* character) {
+    return character && dynamic_cast<CharacterState_HITTED_ENEMY*>(character->currentState()) != nullptr;
+}
+
+bool S::isReelingFromHit90(Character* character) {
+    auto* hit = character ? dynamic_cast<CharacterState_HITTED_ENEMY*>(character->currentState()) : nullptr;
+    return hit && dynamic_cast<CharacterState_HITTED_ENEMY::Hit90*>(hit->currentHit()) != nullptr;
 }
 
 bool S::Has90HittedOnSlots(const std::vector<CharacterSlot*>&, Character*& target) {

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -160,10 +159,10 @@ public:
         BlockType* _forceNextBlockType = nullptr;
     };
 
-    // Whether a character stands in the bent-over hit reaction; the enemies' hit state answers it.
-    static inline std::function<bool(Character*)> isReelingFromHit90 = [](Character*) { return false; };
+    // Whether a character stands in the enemies' bent-over hit reaction (or one built on it).
+    static bool isReelingFromHit90(Character* character);
     // Whether a character is in the enemies' hit state at all.
-    static inline std::function<bool(Character*)> isInEnemyHitState = [](Character*) { return false; };
+    static bool isInEnemyHitState(Character* character);
 
     static Types* TypesOf(Character* character);
     // The next block of `hero` vaults over `target` without pinning it or kicking it.
