@@ -38,7 +38,6 @@ protected:
         auto* held = dynamic_cast<HELD*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCKED>());
         if (held) {
             held->SetBlockers(holders);
-            held->_isAI = false;  // the test pad counts as a computer here; only the test presses
         }
         return held;
     }

@@ -22,12 +22,6 @@ private:
     zot::InputState state_;
 };
 
-// A pad the test holds, counted as a person playing.
-class HumanPad : public zot::CharacterCommander_CPU_EMPTY {
-public:
-    bool isHuman() const override { return true; }
-};
-
 class OrvanelLevel : public CombatLevel {
 protected:
     void SetUp() override {
@@ -40,14 +34,19 @@ protected:
         Build();
         quab->transform()->SetPosition({-20, 0, 0});  // out of the way
     }
+    // A person plays him through a player commander, or a computer commander without a brain does; either
+    // way the test holds the pad.
     void Drive(bool human) {
-        if (human)
-            orvanel->SetCommander<HumanPad>();
-        else
-            orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
-        Step(1);  // the commander starts with an input of its own, replaced below
         auto p = std::make_unique<Pad>();
         pad = p.get();
+        if (human) {
+            orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+            orvanel->commander->SetOwnedInput(std::move(p));  // kept: the commander only makes one when it has none
+            Step(1);
+            return;
+        }
+        orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        Step(1);  // this one starts with an input of its own, replaced below
         orvanel->commander->SetOwnedInput(std::move(p));
         Step(1);
     }
