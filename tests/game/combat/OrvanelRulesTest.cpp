@@ -1,9 +1,11 @@
-// The agile hero's director rules in play: the vault over a reeling enemy, the double fist and the named
-// attack on one target for a while.
+// The agile hero's director rules in play: the vault over a reeling enemy, the held fist from the block,
+// the double fist and the named attack on one target for a while.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
@@ -12,6 +14,7 @@
 #include "game/enemies/CharacterState_HITTED_ENEMY.h"
 #include "game/heroes/CharacterState_BLOCK_ORVANEL.h"
 #include "game/heroes/OrvanelFixture.h"
+#include "game/items/PickableItem.h"
 
 namespace {
 
@@ -138,6 +141,52 @@ TEST_F(OrvanelRules, TheNamedAttackComesWhenAffordableFallsBackOtherwiseAndExpir
             Step(150);  // past its two seconds
             EXPECT_FALSE(Listed(rule.get())) << "expired";
         }
+    }
+}
+
+TEST_F(OrvanelRules, AnAttackPressFromTheBlockAtAnEnemyFacingHimIsTheHeldFist) {
+    ASSERT_TRUE(Has<zot::ORVANEL_BLOCK_FIST>());
+    struct Case {
+        const char* what;
+        bool disarmable;
+        float enemyFacing;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a disarmable enemy facing him", true, -1.0f, true},
+        {"one that cannot be disarmed", false, -1.0f, false},
+        {"one with its back to him", true, 1.0f, false},
+    };
+    using TAGS = zot::CharacterStats::TAGS;
+    Drive(true);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Place();
+        auto* box = eng::GameObject::Create("Box")->AddComponent<zot::PickableItem>();
+        box->SetPickable();
+        ASSERT_TRUE(orvanel->interactions->PutInHand(box));
+        Character* e = Enemy({1.3f, 0, 0});
+        e->SetDirection(eng::Vec3::right() * k.enemyFacing);
+        if (k.disarmable)
+            e->stats->tags |= static_cast<std::uint32_t>(TAGS::CAN_RECEIVE_DISARM);
+        else
+            e->stats->tags &= ~static_cast<std::uint32_t>(TAGS::CAN_RECEIVE_DISARM);
+        ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>(), nullptr);
+        pad->state().attack0 = BS::DOWN;
+        Step(1);
+        pad->state().attack0 = BS::OFF;
+        const bool holding = CurrentAttack() == "BlockFist" &&
+                             dynamic_cast<zot::CharacterState_ATTACK0*>(orvanel->currentState()) != nullptr;
+        EXPECT_EQ(holding, k.holds);
+        if (k.holds) {
+            auto* held = dynamic_cast<HE*>(e->currentState());
+            ASSERT_NE(held, nullptr);
+            EXPECT_NE(dynamic_cast<HE::HitBlockedFist*>(held->currentHit()), nullptr);
+        }
+        orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        orvanel->interactions->DropAllItems(1.0f);
+        eng::Destroy(e->gameObject());
+        Step(1);
     }
 }
 
