@@ -167,6 +167,22 @@ TEST_F(OrvanelEscapes, TheVaultLandsThreeBeyondAndKicksUnlessItWasForced) {
     }
 }
 
+TEST_F(OrvanelEscapes, TheFrontRollLandsBeyondTurnedAboutAndIdlesWithNobodyNear) {
+    Drive(true);
+    orvanel->transform()->SetPosition({0, 0, 0});
+    orvanel->SetDirection(eng::Vec3::right());
+    BLOCK::Types* types = BLOCK::TypesOf(orvanel);
+    types->_forceNextBlockType = &types->dodgeF;
+    auto* block = dynamic_cast<BLOCK*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    ASSERT_NE(block, nullptr);
+    Step(2);
+    ASSERT_EQ(block->_currentBlock, &types->dodgeF);
+    ASSERT_TRUE(StepUntil([&] { return As<BLOCK>(orvanel) == nullptr; }, 120));
+    EXPECT_GT(orvanel->GetPosition().x, 2.4f) << "rolled forward and landed beyond";
+    EXPECT_LT(orvanel->direction().x, 0.0f) << "facing back the way he came";
+    EXPECT_TRUE(Idle(orvanel)) << "nobody near to attack";
+}
+
 class BaseBall : public OrvanelEscapes {
 protected:
     void SetUp() override {
