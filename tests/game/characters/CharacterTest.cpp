@@ -168,7 +168,7 @@ TEST_F(CharacterEntity, AStunnedEnemyIsLiftedDifferentlyByEachHero) {
     EXPECT_EQ(lifted->picker.Get(), orvanel);
     auto* lifting = dynamic_cast<zot::CharacterState_PICKUP*>(orvanel->currentState());
     ASSERT_NE(lifting, nullptr);
-    EXPECT_EQ(lifting->picked.Get(), thug);
+    EXPECT_EQ(lifting->_picked.Get(), thug);
 
     thug->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
     thug->SetPickable(true);

@@ -1,0 +1,60 @@
+// The level with both heroes where the agile hero is driven by a pad the test holds, by a computer or by
+// a person, on a floor.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/core/ZotCONSTS.h"
+#include "game/combat/CombatFixture.h"
+
+namespace test {
+
+class Pad : public zot::IInput {
+public:
+    zot::InputState& state() override { return state_; }
+    bool active() const override { return true; }
+    void SetActive(bool) override {}
+
+private:
+    zot::InputState state_;
+};
+
+class OrvanelLevel : public CombatLevel {
+protected:
+    void SetUp() override {
+        CombatLevel::SetUp();
+        // A floor the ground probes see: fallen enemies lie on it instead of falling for ever.
+        eng::GameObject* floor = eng::GameObject::Create("Floor");
+        floor->SetLayer(zot::ZotCONSTS::Get().LAYER_GROUND);
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<eng::BoxCollider>()->SetSize({80, 1, 20});
+        Build();
+        quab->transform()->SetPosition({-20, 0, 0});  // out of the way
+    }
+    // A person plays him through a player commander, or a computer commander without a brain does; either
+    // way the test holds the pad.
+    void Drive(bool human) {
+        auto p = std::make_unique<Pad>();
+        pad = p.get();
+        if (human) {
+            orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+            orvanel->commander->SetOwnedInput(std::move(p));  // kept: the commander only makes one when it has none
+            Step(1);
+            return;
+        }
+        orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        Step(1);  // this one starts with an input of its own, replaced below
+        orvanel->commander->SetOwnedInput(std::move(p));
+        Step(1);
+    }
+    template <class T>
+    static T* As(zot::Character* c) {
+        return dynamic_cast<T*>(c->currentState());
+    }
+    Pad* pad = nullptr;
+};
+
+}  // namespace test
