@@ -304,6 +304,10 @@ static const auto kReg =
         .Field("AI_PrimaryOrSecondAttackProbability", &CharacterAttackManager::AI_PrimaryOrSecondAttackProbability)
         .Field("AI_PrimaryAndSecondAttackProbability", &CharacterAttackManager::AI_PrimaryAndSecondAttackProbability)
         .Field("instaKillsEnabled", &CharacterAttackManager::instaKillsEnabled);
+// Attack sets are plain records in the selectors' content (each hero's and the enemies' selectors keep
+// several), so the record is registered once, here, with the manager that owns the type.
+static const auto kRegSet =
+    eng::RegisterRecord<CharacterAttackSet>("CharacterAttackSet").Field("attacks", &CharacterAttackSet::attacks);
 static const auto kRegSelector = eng::Register<CharacterAttackSelector, eng::Component>("CharacterAttackSelector");
 
 }  // namespace zot

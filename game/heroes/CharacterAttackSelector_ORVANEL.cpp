@@ -191,12 +191,6 @@ CharacterAttack* CharacterAttackFilter_FlyingKick::Filter(Character* character, 
 namespace {
 using S = CharacterAttackSelector_ORVANEL;
 const bool kReset = (eng::Statics::Register([] { S::forceNextAttack.clear(); }), true);
-// The set record is shared with the other hero's selector; whichever registers first serves both.
-const bool kRegSet = [] {
-    if (!eng::Registry::Find("CharacterAttackSet"))
-        eng::RegisterRecord<CharacterAttackSet>("CharacterAttackSet").Field("attacks", &CharacterAttackSet::attacks);
-    return true;
-}();
 }  // namespace
 
 static const auto kReg = eng::Register<S, CharacterAttackSelector>("CharacterAttackSelector_ORVANEL")

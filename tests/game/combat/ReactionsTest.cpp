@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "game/RandomPin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -44,17 +45,6 @@ protected:
                 e->stateMachine->SetOverride(s, s);
         return e;
     }
-    // Moves the shared generator to a state whose next Float(lo, hi) is at most `atMost`.
-    static void PinNextDraw(float lo, float hi, float atMost) {
-        eng::Rng probe(7);
-        for (int i = 0; i < 1000; ++i) {
-            const eng::Rng::State s = probe.state();
-            if (probe.Float(lo, hi) <= atMost) {
-                eng::Random::SetState(s);
-                return;
-            }
-        }
-    }
     zot::CharacterState_HITTED* Hit(Character* c, const eng::Vec3& push) {
         auto* hit = c->stateMachine->ChangeState<zot::CharacterState_HITTED>();
         if (hit) hit->Initialize(lm->genericGroundDamager(), push, zot::DamagerHitType::STANDARD);
@@ -77,7 +67,7 @@ TEST_F(Reactions, AFlinchPushesAlongTheBlowAndStandsUpAgain) {
         const eng::Vec3 start = e->GetPosition();
         // The flinch draws how fast its push dies away; a fast draw spends any push within one frame at
         // the game's speed, so the draw is pinned to the slow half, whatever else used the generator.
-        PinNextDraw(5, 20, 12.5f);
+        test::PinNextDraw(5, 20, 12.5f);
         zot::CharacterState_HITTED* hit = Hit(e, k.push);
         ASSERT_NE(hit, nullptr);
         ASSERT_LE(hit->speed(), 12.5f);

@@ -127,11 +127,16 @@ TEST_F(OrvanelEscapes, AnEscapeCutShortStillLetsTheHoldersGoTwoSecondsLater) {
     orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();  // knocked out of it before it landed
     Step(60);
     EXPECT_EQ(As<zot::CharacterState_STUNNED>(a), nullptr) << "not yet";
-    Step(80);
-    for (Character* h : {a, b}) {
-        const bool let = As<zot::CharacterState_STUNNED>(h) || As<HE>(h);
-        EXPECT_TRUE(let) << "let go by the delayed release";
+    // The release knocks them back; a short flinch may be over again before the end, so watch every frame.
+    bool let[2] = {false, false};
+    for (int f = 0; f < 80; ++f) {
+        Step(1);
+        for (int i = 0; i < 2; ++i) {
+            Character* h = i == 0 ? a : b;
+            let[i] = let[i] || As<zot::CharacterState_STUNNED>(h) || As<HE>(h);
+        }
     }
+    EXPECT_TRUE(let[0] && let[1]) << "let go by the delayed release";
 }
 
 TEST_F(OrvanelEscapes, TheVaultLandsThreeBeyondAndKicksUnlessItWasForced) {

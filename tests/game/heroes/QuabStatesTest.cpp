@@ -3,6 +3,8 @@
 // knock-down chosen by the blow.
 #include <gtest/gtest.h>
 
+#include "game/RandomPin.h"
+
 #include <cmath>
 #include <memory>
 
@@ -238,6 +240,8 @@ TEST_F(QuabStates, ADamagersPushPicksTheClipAndSlidesHimOnlyWhenStrong) {
         SCOPED_TRACE(k.what);
         quab->SetDirection({1, 0, 0});
         const eng::Vec3 start = quab->GetPosition();
+        // A fast-dying push is spent within a frame; the slow half shows the slide.
+        test::PinNextDraw(5, 20, 12.5f);
         auto* hit = dynamic_cast<zot::CharacterState_HITTED_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_HITTED>());
         ASSERT_NE(hit, nullptr);
         hit->Initialize(lm->genericGroundDamager(), k.push, k.type);

@@ -1,0 +1,21 @@
+// Pins the shared random generator for tests whose outcome hangs on one draw (how fast a flinch's push
+// dies away, say), whatever else used the generator before.
+#pragma once
+
+#include "engine/core/Random.h"
+
+namespace test {
+
+// Moves the shared generator to a state whose next Float(lo, hi) is at most `atMost`.
+inline void PinNextDraw(float lo, float hi, float atMost) {
+    eng::Rng probe(7);
+    for (int i = 0; i < 1000; ++i) {
+        const eng::Rng::State s = probe.state();
+        if (probe.Float(lo, hi) <= atMost) {
+            eng::Random::SetState(s);
+            return;
+        }
+    }
+}
+
+}  // namespace test
