@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -78,6 +79,13 @@ protected:
     }
     fs::path tmp;
 };
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 TEST_F(App, BadCommandLinesAndUnwritableOutputsExitWithACodeAndSayWhy) {
     struct Case {
@@ -185,6 +193,70 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
     EXPECT_NE(r.output.find("Thug hit by Quab/"), std::string::npos) << r.output;
 }
 
+// The whole grab chain in the test level: the heavy hero knocks the first enemy down, lifts it, carries it
+// and throws it into the second one. The body hurts its victim and itself by the difficulty's thrown-body
+// damage (a fresh save plays the middle difficulty); both end up lying stunned. The picture is taken while
+// the body is carried.
+TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_grab_throw.txt").string();
+    const eng::Json tuning =
+        eng::Json::parse(ReadText(fs::path(ZOT_TEST_CONTENT_DIR) / "resources/GameStats.json"), nullptr, false);
+    double thrownDamage = -1;
+    const std::function<void(const eng::Json&)> find = [&](const eng::Json& n) {
+        if (n.is_object() && n.contains("thrownEnemyBaseDamage"))
+            thrownDamage = n["thrownEnemyBaseDamage"]["valuesByDifficulty"][1].get<double>();
+        if (n.is_object() || n.is_array())
+            for (const eng::Json& child : n) find(child);
+    };
+    find(tuning);
+    ASSERT_GT(thrownDamage, 0.0) << "no thrown-body damage in the tuning";
+
+    struct Case { int frames; std::string quab, thug, thug2; bool thrown; };
+    const Case cases[] = {{86, "CharacterState_WALK_QUAB", "CharacterState_PICKED", "CharacterState_WALK", false},
+                          {150, "CharacterState_IDLE_QUAB", "CharacterState_STUNNED_ENEMY", "CharacterState_STUNNED_ENEMY", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.frames);
+        const fs::path dump = tmp / ("throw" + std::to_string(k.frames) + ".json");
+        const fs::path shot = tmp / ("throw" + std::to_string(k.frames) + ".png");
+        const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames",
+                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--seed", "1", "--dump-state",
+                                 dump.string(), "--screenshot", shot.string()});
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_GT(fs::file_size(shot), 0u);
+        const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
+        ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << ReadText(dump);
+        EXPECT_EQ(j.value("errors", -1), 0) << r.output;
+        std::map<std::string, eng::Json> byName;
+        for (const eng::Json& c : j["characters"]) byName[c.value("name", "")] = c;
+        ASSERT_TRUE(byName.count("Quab") && byName.count("Thug") && byName.count("Thug2")) << ReadText(dump);
+        const eng::Json& quab = byName["Quab"];
+        const eng::Json& thug = byName["Thug"];
+        const eng::Json& thug2 = byName["Thug2"];
+        EXPECT_EQ(quab.value("state", ""), k.quab);
+        EXPECT_EQ(thug.value("state", ""), k.thug);
+        EXPECT_EQ(thug2.value("state", ""), k.thug2);
+        const double thug2Lost = thug2.value("maxHealth", 0.0) - thug2.value("health", 0.0);
+        if (!k.thrown) {
+            // Carried at the hand: off the floor, ahead of the hero the way he walks.
+            EXPECT_GT(thug["position"][1].get<double>(), 2.0) << thug.dump();
+            EXPECT_LT(thug["position"][0].get<double>(), quab["position"][0].get<double>()) << thug.dump();
+            EXPECT_EQ(thug2Lost, 0.0) << thug2.dump();
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(thug2Lost, thrownDamage) << thug2.dump();
+        // The body paid the same once, on top of the blows that knocked it down.
+        const std::string lastBlow = "Thug hit by Quab/";
+        const std::size_t at = r.output.rfind(lastBlow);
+        ASSERT_NE(at, std::string::npos) << r.output;
+        const std::size_t healthAt = r.output.find("health ", at);
+        ASSERT_NE(healthAt, std::string::npos) << r.output;
+        const double afterBlows = std::stod(r.output.substr(healthAt + 7));
+        EXPECT_NEAR(thug.value("health", 0.0), afterBlows - thrownDamage, 1e-6) << thug.dump();
+        EXPECT_NEAR(thug["position"][1].get<double>(), 0.0, 0.05) << "landed on the floor";
+        EXPECT_GT(thug["position"][0].get<double>(), thug2["position"][0].get<double>()) << "flew past its victim";
+    }
+}
+
 // The climbing test level: the heavy hero takes the ladder up the tower and the agile one climbs over the
 // wall; mid-way one stands on the ladder and the other holds on to the wall's edge, at the end both stand
 // on top, and the run leaves a picture of it.
@@ -221,13 +293,6 @@ TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
         EXPECT_NEAR(byName["Orvanel"]["position"][1].get<double>(), k.orvanelY, 1e-3);
         EXPECT_EQ(j.value("errors", -1), 0) << r.output;
     }
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The whole front end on a fresh save folder: splash, title, main menu (New Game, since nothing was ever

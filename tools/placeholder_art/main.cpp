@@ -17,7 +17,9 @@
 //   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
 //   "sprites": ["name", ...],
 //   "clips": [{"name": "...", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
-//              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}]}]}]}
+//              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}],
+//              "anchors": [...]}]}]}
+// A clip's own "anchors" replace the collection's on its frames (a carried body is held elsewhere).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -108,6 +110,7 @@ struct Frame {
     int trimX = 0, trimY = 0, trimW = 0, trimH = 0;
     int atlasX = 0, atlasY = 0;
     bool tag = false;  // a name plate: its own size, pivot at the bottom middle, no anchors
+    json anchors = json();  // the clip's own anchors, when it has them
 };
 
 Color32 ParseColor(const json& j, const std::string& name) {
@@ -145,11 +148,12 @@ std::uint32_t NameHash(const std::string& s) {
 
 // What a clip does, read off its name: the figure takes a pose of its own per
 // kind, so a glance tells the clip without any text on the frame.
-enum class Pose { Stand, Walk, WalkBack, Run, Attack, Grab, Jump, Dead };
+enum class Pose { Stand, Walk, WalkBack, Run, Attack, Grab, Jump, Dead, Carried };
 
 Pose PoseOf(const std::string& clip) {
     auto has = [&](const char* w) { return clip.find(w) != std::string::npos; };
     if (has("dead") || has("die")) return Pose::Dead;
+    if (has("picked")) return Pose::Carried;  // lifted, thrown and landing: lying flat all along
     if (has("attack") || has("punch") || has("hit")) return Pose::Attack;
     if (has("grab") || has("pick")) return Pose::Grab;
     if (has("jump")) return Pose::Jump;
@@ -185,6 +189,7 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
         case Pose::WalkBack: lean = -0.05f; break;
         case Pose::Jump: lift = 0.22f * std::sin(3.14159f * t); break;
         case Pose::Dead: fall = std::min(1.0f, t * 1.35f); break;
+        case Pose::Carried: fall = 1.0f; break;
         default: break;
     }
     const float angle = fall * 1.5707963f;  // falls backwards: head to the rear, face up
@@ -299,6 +304,7 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
             backHandY = 0.98f;
             break;
         case Pose::Dead:
+        case Pose::Carried:
             frontHandX = 0.2f;
             frontHandY = 0.35f;
             frontElbowX = 0.14f;
@@ -332,7 +338,7 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
     disc(headX - 0.025f, headY + 0.045f, headR * 0.72f, hair);
     disc(headX - 0.06f, headY + 0.005f, headR * 0.55f, hair);
     disc(headX + headR * 0.95f, headY - 0.01f, 0.026f, Shade(skin, 0.92f));  // nose
-    if (pose == Pose::Dead && fall >= 1.0f) {
+    if ((pose == Pose::Dead || pose == Pose::Carried) && fall >= 1.0f) {
         // Eyes shut: a dark stroke.
         limb(headX + 0.025f, headY + 0.015f, headX + 0.06f, headY + 0.015f, 0.008f, ink);
     } else {
@@ -475,8 +481,10 @@ int Collection(const json& c, const std::filesystem::path& out) {
     const bool keepWhole = shape == "panel" || c.contains("borders");
     std::vector<Frame> frames;
     json clipsOut = json::array();
-    auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count) {
+    auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count,
+                        const json& anchors = json()) {
         Frame f{frameName, Canvas(fw, fh)};
+        f.anchors = anchors;
         DrawFrame(f.canvas, shape, color, px, py, index, count, label, count > 0 ? index : -1, name);
         Trim(f, keepWhole);
         frames.push_back(std::move(f));
@@ -492,7 +500,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "_%02d", i);
             std::string frameName = cn + buf;
-            addFrame(frameName, cn, i, n);
+            addFrame(frameName, cn, i, n, clip.value("anchors", json()));
             json fr = {{"collection", name}, {"sprite", frameName}};
             for (const json& e : clip.value("events", json::array()))
                 if (e.is_object() && e.value("frame", -1) == i)
@@ -544,7 +552,11 @@ int Collection(const json& c, const std::filesystem::path& out) {
                    {"size", {f.tag ? f.canvas.w : fw, f.tag ? f.canvas.h : fh}},
                    {"pivot", {f.tag ? f.canvas.w * 0.5f : px, f.tag ? float(f.canvas.h) : py}}};
         if (c.contains("borders") && !f.tag) fr["borders"] = c["borders"];
-        if (c.contains("anchors") && !f.tag) fr["anchors"] = c["anchors"];
+        if (f.anchors.is_array() && !f.tag) {
+            fr["anchors"] = f.anchors;
+        } else if (c.contains("anchors") && !f.tag) {
+            fr["anchors"] = c["anchors"];
+        }
         tf.push_back(fr);
     }
     table["frames"] = tf;

@@ -165,7 +165,7 @@ TEST_F(CharacterEntity, AStunnedEnemyIsLiftedDifferentlyByEachHero) {
     EXPECT_TRUE(hand.IsFree()) << "the agile hero's hand stays empty";
     auto* lifted = dynamic_cast<zot::CharacterState_PICKEDUP*>(thug->currentState());
     ASSERT_NE(lifted, nullptr);
-    EXPECT_EQ(lifted->picker.Get(), orvanel);
+    EXPECT_EQ(lifted->picker(), orvanel);
     auto* lifting = dynamic_cast<zot::CharacterState_PICKUP*>(orvanel->currentState());
     ASSERT_NE(lifting, nullptr);
     EXPECT_EQ(lifting->_picked.Get(), thug);

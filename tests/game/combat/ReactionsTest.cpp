@@ -16,6 +16,7 @@
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_PICKED.h"
+#include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/core/Game.h"
@@ -178,6 +179,13 @@ TEST_F(Reactions, ACarriedEnemyRidesTheHandAndHitsTheOneItIsThrownAt) {
     ASSERT_TRUE(quab->drawer->GetHandPosition(0, hand).has_value());
     EXPECT_NEAR(carried->GetPosition().z, hand.z + (quab->drawer->GetHandPosition(0, hand)->behind ? 0.1f : -0.1f), 1e-3f);
     EXPECT_EQ(carried->direction().x, quab->direction().x) << "the body faces the carrier's way";
+    // Held by its pick point: that point of the body's own frame sits on the hand, and the body is off the
+    // floor, not sunk into it.
+    eng::Vec3 pickPoint;
+    ASSERT_TRUE(carried->drawer->GetPointOfCurrentFrame("PickPoint", pickPoint).has_value());
+    EXPECT_NEAR(pickPoint.x, hand.x, 0.05f);
+    EXPECT_NEAR(pickPoint.y, hand.y, 0.05f);
+    EXPECT_GT(carried->GetPosition().y, quab->GetPosition().y + 1.0f);
 
     quab->interactions->ThrowFirstItem(1.0f, {});
     auto* flying = As<zot::CharacterState_THROWED>(carried);
@@ -194,6 +202,44 @@ TEST_F(Reactions, ACarriedEnemyRidesTheHandAndHitsTheOneItIsThrownAt) {
     EXPECT_NE(As<zot::CharacterState_STUNNED>(carried), nullptr) << "a short fall only knocks down";
     EXPECT_FLOAT_EQ(carried->stats->health, 100.0f - damage) << "however many frames the hit pass ran";
     EXPECT_EQ(carried->GetComponent<eng::RigidBody>(), nullptr) << "the flight's body is gone";
+}
+
+// The agile hero's lift, from the lifted side: the body keeps the facing it had when he took hold of it,
+// and is let go when its lifted clip ends, or after 6.666 s when the lift never gets going.
+TEST_F(Reactions, ALiftedEnemyKeepsItsFacingUntilTheLiftEndsOrTimesOut) {
+    struct Case { bool pickUp; float atMost; };
+    for (const Case k : {Case{true, 2.0f}, Case{false, 6.666f + 0.1f}}) {
+        SCOPED_TRACE(k.pickUp);
+        Character* e = Enemy(orvanel->GetPosition() + eng::Vec3{1.5f, 0, 0});
+        e->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+        e->SetPickable(true);
+        zot::CharacterHand hand(zot::CharacterHand::ID::LEFT);
+        EXPECT_FALSE(e->TryToPick(orvanel, &hand));
+        auto* lifted = As<zot::CharacterState_PICKEDUP>(e);
+        ASSERT_NE(lifted, nullptr);
+        EXPECT_EQ(lifted->picker(), orvanel);
+        EXPECT_EQ(lifted->pickerHand(), zot::CharacterHand::ID::LEFT);
+        const float facing = e->direction().x;
+        if (k.pickUp) lifted->PickUp(orvanel);
+        EXPECT_EQ(lifted->pickedUp(), k.pickUp);
+        int frames = 0;
+        while (As<zot::CharacterState_PICKEDUP>(e) && frames < 600) {
+            e->SetDirection({-facing, 0, 0});  // whatever turns it, the lift turns it back
+            Step(1);
+            ++frames;
+            if (As<zot::CharacterState_PICKEDUP>(e)) {
+                ASSERT_EQ(e->direction().x, facing) << frames;
+            }
+        }
+        EXPECT_TRUE(Idle(e));
+        const float seconds = frames * eng::Time::Delta();
+        EXPECT_LE(seconds, k.atMost);
+        if (!k.pickUp) {
+            EXPECT_GT(seconds, 6.666f);
+        }
+        eng::Destroy(e->gameObject());
+        Step(1);
+    }
 }
 
 TEST_F(Reactions, ABodyWhoseCarrierIsRemovedFallsAndLands) {
