@@ -14,7 +14,7 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/enemies/CharacterState_STUNNED_ENEMY.h"
 #include "game/level/LevelManager.h"
 #include "game/save/Options.h"
 
@@ -166,16 +166,7 @@ bool GameStats::CheckStun(Character* target, CharacterAttack* attack) {
     return instance()->DecideStun(q, [] { return eng::Random::Int(0, 100); });
 }
 
-int GameStats::StunnedEnemiesCount() {
-    if (!LevelManager::exists()) return 0;
-    int count = 0;
-    for (const auto& comm : LevelManager::instance()->GetCommandersByFaction(Character::Faction::EVIL)) {
-        const CharacterCommander* c = comm.Get();
-        const Character* ch = c ? c->character() : nullptr;
-        if (ch && dynamic_cast<const CharacterState_STUNNED*>(ch->currentState())) ++count;
-    }
-    return count;
-}
+int GameStats::StunnedEnemiesCount() { return CharacterState_STUNNED_ENEMY::currentStunnedEnemies; }
 
 float GameStats::StunPercentageOf(CharacterAttack* attack) {
     return attack ? attack->stunPercentage : 0.0f;

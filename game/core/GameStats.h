@@ -129,7 +129,7 @@ public:
     };
     bool DecideStun(const StunQuery& q, const std::function<int()>& roll) const;
 
-    // Enemies (evil faction) of the level whose current state is a stun.
+    // Enemies lying knocked down now, as their knock-down state counts them.
     static int StunnedEnemiesCount();
     // The attack's stun chance in percent (its "stunPercentage" field); 0 when it has none.
     static float StunPercentageOf(CharacterAttack* attack);

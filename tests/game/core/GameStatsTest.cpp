@@ -15,7 +15,7 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/enemies/CharacterState_STUNNED_ENEMY.h"
 #include "game/core/GameStats.h"
 #include "game/save/Options.h"
 #include "support/EngineFixture.h"
@@ -220,19 +220,18 @@ TEST_F(StunInLevel, ChanceThresholdAndStunnedLimit) {
 
     // Enemies already down count against further stuns.
     attack->stunPercentage = 99;
-    std::vector<zot::Character*> others = {Thug(), Thug(), Thug()};
-    Step(1);
-    for (int i = 0; i < 2; ++i) others[i]->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+    // The enemies' knock-down state keeps the count; it is the count that is read.
+    zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies = 2;
     EXPECT_EQ(GameStats::StunnedEnemiesCount(), 2);
     eng::Random::Seed(7);
     int allowed = 0;
     for (int i = 0; i < 50; ++i) allowed += GameStats::CheckStun(target, attack);
     EXPECT_GT(allowed, 40) << "exactly the maximum stunned still allows one more";
-    others[2]->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
-    EXPECT_EQ(GameStats::StunnedEnemiesCount(), 3);
+    zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies = 3;
     for (int i = 0; i < 50; ++i) EXPECT_FALSE(GameStats::CheckStun(target, attack));
     attack->stunPercentage = 100;
     EXPECT_TRUE(GameStats::CheckStun(target, attack)) << "a sure stun ignores the limits";
+    zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies = 0;
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ TEST_F(EnemyReactions, TheFallenCountIsRestoredOnEveryRoadOut) {
     EXPECT_EQ(SE::currentStunnedEnemies, before + 1);
     SE* other = KnockDown(attacker, {0, 0.3f, 0});
     ASSERT_NE(other, nullptr);
-    other->SetStunnedTime(60.0f);  // stays down until taken out below, whatever the random draws were
+    // The stand-up times are drawn at random: keep the second one down until it is taken out.
+    other->SetStunnedTime(s->stunnedTime() + 10.0f);
     EXPECT_EQ(SE::currentStunnedEnemies, before + 2);
     EXPECT_TRUE(StepUntil([&] { return s->phase() == SE::STATE::ON_FLOOR; }));
     EXPECT_TRUE(s->hasPickCollider()) << "no level logic: every fallen enemy may be lifted";
