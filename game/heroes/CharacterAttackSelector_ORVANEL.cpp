@@ -109,7 +109,7 @@ CharacterAttack* CharacterAttackSelector_ORVANEL::Select(CharacterAttackManager*
     Character* c = manager->character();
     if (kick && ShouldKick(c)) return kick->Get();
     if (_doStepOn && stepOn) {
-        eng::Log::Error("STEP ON " + std::to_string(_attack0HittedCount));
+        eng::Log::Info("STEP ON " + std::to_string(_attack0HittedCount));
         _doStepOn = false;
         return stepOn->Get();
     }

@@ -24,6 +24,7 @@
 #include "game/enemies/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/CharacterState_THROWED_FAT.h"
 #include "game/enemies/CharacterState_THROW_MUSCLED.h"
+#include "game/heroes/CharacterAttackSelector_ORVANEL.h"
 #include "game/heroes/CharacterAttackSelector_QUAB.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/HUDComboCounter.h"
@@ -68,6 +69,10 @@ void SetForcedNextAttack(Character* hero, const std::string& name) {
         CharacterAttackSelector_QUAB::forceNextAttack = name;
         return;
     }
+    if (dynamic_cast<CharacterAttackSelector_ORVANEL*>(s)) {
+        CharacterAttackSelector_ORVANEL::forceNextAttack = name;
+        return;
+    }
     if (name.empty()) {
         s->RemoveForceNextAttack();
         return;
@@ -86,6 +91,7 @@ std::string QUAB_ORVANEL_PINGPONG::ForcedNextAttack(Character* hero) {
     CharacterAttackSelector* s = m ? m->selector() : nullptr;
     if (!s) return {};
     if (dynamic_cast<CharacterAttackSelector_QUAB*>(s)) return CharacterAttackSelector_QUAB::forceNextAttack;
+    if (dynamic_cast<CharacterAttackSelector_ORVANEL*>(s)) return CharacterAttackSelector_ORVANEL::forceNextAttack;
     CharacterAttack* a = s->_forcedNextAttack.Get();
     return a ? a->gameObject()->name() : std::string();
 }

@@ -20,6 +20,7 @@
 #include "game/enemies/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/CharacterState_THROWED_FAT.h"
 #include "game/enemies/CharacterState_THROW_MUSCLED.h"
+#include "game/heroes/CharacterAttackSelector_ORVANEL.h"
 #include "game/heroes/CharacterAttackSelector_QUAB.h"
 
 namespace {
@@ -45,11 +46,7 @@ protected:
         orvanel = Spawn("Characters/HERO_ORVANEL", {3, 0, 0});
         ASSERT_TRUE(quab && orvanel);
         // The bounce sends the enemy back with a "Push" from either hero.
-        eng::Transform* attacks = orvanel->transform()->Find("CharacterAttackManager/Attacks");
-        ASSERT_NE(attacks, nullptr);
-        eng::GameObject* push = eng::Instantiate(eng::Resources::Load<eng::Template>("Characters/Attacks/TEST_Push"), attacks);
-        ASSERT_NE(push, nullptr);
-        push->SetName("Push");
+        ASSERT_EQ(AttackNamed(orvanel, "Push")->gameObject()->name(), "Push");
         quab->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
         orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
         eng::GameObject* go = eng::GameObject::Create("_LEVEL");
@@ -151,7 +148,7 @@ TEST_F(Coop, NoBounceUnlessTheSetUpIsRight) {
         quab->SetDirection({k.facing ? 1.0f : -1.0f, 0, 0});
         orvanel->SetDirection({k.facing ? -1.0f : 1.0f, 0, 0});
         zot::CharacterAttackSelector_QUAB::forceNextAttack = "Push";
-        orvanel->attacks->ForceNextAttackByName("Push");
+        zot::CharacterAttackSelector_ORVANEL::forceNextAttack = "Push";
         ASSERT_NE(HitBy(e, AttackNamed(quab, "Punch1")), nullptr);
         EXPECT_FALSE(pingpong->CheckConditions()) << k.what;
         EXPECT_FALSE(Pushed(e)) << k.what;
