@@ -97,7 +97,7 @@ void CharacterCommander::ProcessHit(IDamagerItem* damager, const eng::Vec3& push
     if (!item || !item->kicked || !c) return;
     const float height = item->transform()->position().y - c->transform()->position().y;
     if (height > 2.0f) {
-        eng::Log::Error(" HITTED BY OGGETTO KICKATO " + c->ToString() + " DY:=" + FloatText(height));
+        eng::Log::Info(" HITTED BY OGGETTO KICKATO " + c->ToString() + " DY:=" + FloatText(height));
         Achievements::UnlockAchievement("ACHIEVEMENT_16");
     }
 }

@@ -87,7 +87,7 @@ void CharacterState_STUNNED_ENEMY::FlyStep(Character* c, eng::Vec3& push, float 
         if (!(roof == pos) && roof.y < pos.y + step.y + 4.0f) {
             push.y = 0.0f;
             step = {push.x * dt * 10.0f, 0.0f, push.z * dt * 10.0f};
-            eng::Log::Error("STUNNED: ceiling over " + c->gameObject()->name() + ", vertical push cancelled");
+            eng::Log::Info("STUNNED: ceiling over " + c->gameObject()->name() + ", vertical push cancelled");
         }
     }
     c->Move(step);

@@ -96,14 +96,14 @@ void HUDCharacter::UpdateHUD() {
 }
 
 void HUDCharacter::hEnemyDeath() {
-    eng::Log::Error("------hEnemyDeath");
+    eng::Log::Info("------hEnemyDeath");
     if (Character* c = subscribed_.Get(); c && deathToken_) c->events.OnDeath.Remove(deathToken_);
     deathToken_ = 0;
     gameObject()->SetActive(false);
 }
 
 void HUDCharacter::hAttackerChanged() {
-    eng::Log::Error("------hAttackerChanged");
+    eng::Log::Info("------hAttackerChanged");
     if (Character* c = subscribed_.Get(); c && attackerToken_) c->events.OnAttackerChanged.Remove(attackerToken_);
     attackerToken_ = 0;
     gameObject()->SetActive(false);

@@ -61,23 +61,23 @@ void CharacterState_DEAD::CheckAchievements() {
     const std::string name = NameOf(c);
     auto* damager = dynamic_cast<eng::Reflected*>(commander->GetLastDamagerThatHitMe());
     if (damager && eng::Registry::IsA(*damager, "SeeSawItem")) {
-        eng::Log::Error(" DEAD BY SEESAW " + name);
+        eng::Log::Info(" DEAD BY SEESAW " + name);
         Achievements::UnlockAchievement("ACHIEVEMENT_02");
     } else if (damager && eng::Registry::IsA(*damager, "RotatingSwingItem")) {
-        eng::Log::Error(" DEAD BY ROCKING CHAIR " + name);
+        eng::Log::Info(" DEAD BY ROCKING CHAIR " + name);
         Achievements::UnlockAchievement("ACHIEVEMENT_04");
     } else if (auto* item = dynamic_cast<PickableBreakableItem*>(damager)) {
         Character* dropper = item->dropper.Get();
         if (dropper && dropper->faction == Character::Faction::GOOD && dropper->commander &&
             dropper->commander->isHuman()) {
-            eng::Log::Error(" DEAD BY OGGETTO NUFFEL " + name + " BY " + NameOf(dropper));
+            eng::Log::Info(" DEAD BY OGGETTO NUFFEL " + name + " BY " + NameOf(dropper));
             Achievements::UnlockAchievement("ACHIEVEMENT_17");
         }
     }
     const CharacterStats* s = c->stats.Get();
     if (dynamic_cast<CharacterAttack_POLEKICK*>(commander->GetLastAttackSuffered()) && s &&
         s->gameStatsID == "ENEMY_NINJA") {
-        eng::Log::Error(" DEAD BY POLEKICK " + name);
+        eng::Log::Info(" DEAD BY POLEKICK " + name);
         Achievements::UnlockAchievement("ACHIEVEMENT_06");
     }
 }
