@@ -1,5 +1,6 @@
 #include "game/ui/GamepadButtonIcon.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Timers.h"

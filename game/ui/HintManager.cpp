@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
@@ -303,5 +304,7 @@ void HintManager::HintOnPlayableCharacter(Character* character) {
 
     AnimStopButtonCombo(character);
 }
+
+static const bool kReset = (eng::Statics::Register([] { HintManager::toggle = true; }), true);
 
 }  // namespace zot
