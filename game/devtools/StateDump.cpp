@@ -11,6 +11,11 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStats.h"
 #include "game/levels/LevelLogic.h"
+#include "game/ui/HUDButtonHint.h"
+#include "game/ui/HUDComboCounter.h"
+#include "game/ui/HUDHpBar.h"
+#include "game/ui/HUDManager.h"
+#include "game/ui/HUDPlayer.h"
 
 namespace zot {
 namespace {
@@ -76,6 +81,37 @@ void StateDump::StopCountingErrors() {
 
 int StateDump::errorCount() { return C().errors; }
 
+// The in-level HUD as a player sees it: each panel's hero and bar fills, the combo label, the prompts up.
+static eng::Json DescribeHud() {
+    HUDManager* hud = HUDManager::instance();
+    if (!hud) return nullptr;
+    eng::Json out;
+    out["visible"] = hud->visible();
+    eng::Json panels = eng::Json::array();
+    for (HUDPlayer* p : eng::World::FindAll<HUDPlayer>(true)) {
+        eng::Json panel;
+        panel["playerID"] = p->playerID;
+        HUDCharacter* view = p->hudCharacter.Get();
+        Character* c = view ? view->character.Get() : nullptr;
+        panel["character"] = c ? eng::Json(c->gameObject()->name()) : eng::Json(nullptr);
+        panel["active"] = view && view->gameObject()->activeInHierarchy();
+        if (HUDHpBar* bar = view ? view->hpBar.Get() : nullptr) {
+            panel["hpFill"] = bar->_positiveValue;
+            panel["hpTrail"] = bar->_negativeValue;
+        }
+        panels.push_back(std::move(panel));
+    }
+    out["panels"] = std::move(panels);
+    HUDComboCounter* combo = hud->combo.Get();
+    eng::TextMesh* comboText = combo ? combo->text.Get() : nullptr;
+    out["combo"] = {{"text", comboText ? comboText->text() : std::string()},
+                    {"visible", comboText && comboText->gameObject()->activeInHierarchy() && comboText->color().a > 0.01f}};
+    eng::Json prompts = eng::Json::array();
+    for (HUDButtonHint* h : eng::World::FindAll<HUDButtonHint>()) prompts.push_back(h->actionName);
+    out["prompts"] = std::move(prompts);
+    return out;
+}
+
 eng::Json StateDump::Build(std::int64_t frames) {
     eng::Json out;
     out["frames"] = frames;
@@ -89,6 +125,7 @@ eng::Json StateDump::Build(std::int64_t frames) {
         }
     }
     out["characters"] = std::move(characters);
+    out["hud"] = DescribeHud();
     out["errors"] = errorCount();
     return out;
 }

@@ -426,6 +426,8 @@ void LevelManager::Awake() {
     // The mirror space that keeps the heroes' surround slots apart; one per level.
     if (!SpacePartitioning::instance()) SpacePartitioning::Create();
     BindCamera();
+    hintManager = std::make_unique<HintManager>();
+    hintManager->Initialize();
 }
 
 void LevelManager::Start() {
@@ -439,6 +441,7 @@ void LevelManager::Update() {
     UpdateCaches();
     if (pickablesManager_) pickablesManager_->Update();
     if (IsGameOverByRule()) GameOver();
+    if (hintManager) hintManager->Update();
     if (Cheats::OnGodMode()) {
         for (Character* hero : {quab.Get(), orvanel.Get()}) {
             if (CharacterStats* s = hero ? hero->stats.Get() : nullptr) {

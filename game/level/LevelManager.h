@@ -19,6 +19,7 @@
 #include "game/level/PlayerManager.h"
 #include "game/level/RayCastManager.h"
 #include "game/items/GameElements.h"
+#include "game/ui/HintManager.h"
 
 namespace zot {
 
@@ -53,6 +54,8 @@ public:
     eng::Ref<CharacterSwitcherArea> switcherArea;
     int defaultShadowsSortingOrder = 3;
     int enemiesCountOfCurrentLogicElement = 0;
+    // Chooses the context prompts over the heroes; made at set-up, refreshed every frame.
+    std::unique_ptr<HintManager> hintManager;
 
     static bool exists();
     // The stored instance, else the first in the loaded scenes, else a new one on "_LEVELMANAGER"; the

@@ -15,8 +15,8 @@
 // LIST.json: {"collections": [{"name": "...", "frameSize": [w, h], "pivot": [x, y], "color": "#RRGGBB",
 //   "shape": "character" | "box" | "round" | "panel", "pixelsPerUnit": 20, "tag": "NAME",
 //   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
-//   "sprites": ["name", ...],
-//   "clips": [{"name": "...", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
+//   "labels": true (default: false for nine-slice collections), "sprites": ["name", ...],
+//   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
 //              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}],
 //              "anchors": [...]}]}]}
 // A clip's own "anchors" replace the collection's on its frames (a carried body is held elsewhere).
@@ -374,6 +374,7 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
         cv.Disc(w * 0.5f, h * 0.5f, std::min(w, h) * (0.38f + 0.04f * std::sin(phase)), color);
     }
     cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
+    if (label.empty()) return;
     int scale = std::max(1, int(std::min(w, h) / 64));
     std::string text = Upper(label);
     // Long names shrink until they fit the frame.
@@ -481,11 +482,15 @@ int Collection(const json& c, const std::filesystem::path& out) {
     const bool keepWhole = shape == "panel" || c.contains("borders");
     std::vector<Frame> frames;
     json clipsOut = json::array();
+    // A nine-slice frame is stretched through its middle, and a baked label would smear with it; such
+    // collections (and any that ask) carry no label, so the widget's own text reads cleanly on top.
+    const bool labels = c.value("labels", !c.contains("borders"));
     auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count,
                         const json& anchors = json()) {
         Frame f{frameName, Canvas(fw, fh)};
         f.anchors = anchors;
-        DrawFrame(f.canvas, shape, color, px, py, index, count, label, count > 0 ? index : -1, name);
+        DrawFrame(f.canvas, shape, color, px, py, index, count, labels ? label : std::string(),
+                  labels && count > 0 ? index : -1, name);
         Trim(f, keepWhole);
         frames.push_back(std::move(f));
     };
@@ -500,7 +505,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "_%02d", i);
             std::string frameName = cn + buf;
-            addFrame(frameName, cn, i, n, clip.value("anchors", json()));
+            addFrame(frameName, clip.value("label", cn), i, n, clip.value("anchors", json()));
             json fr = {{"collection", name}, {"sprite", frameName}};
             for (const json& e : clip.value("events", json::array()))
                 if (e.is_object() && e.value("frame", -1) == i)
