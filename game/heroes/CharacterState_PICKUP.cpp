@@ -138,12 +138,7 @@ void CharacterState_PICKUP::GrabUp() {
         const eng::Vec3 d = _directionVsEnemy.Length() <= 0.00001f ? c->direction() : _directionVsEnemy.Normalized();
         ForceDirection(d);
         c->SetDirection(d);
-        if (lifted) {
-            if (eng::Registry::HasMethod(*lifted, "PickUp"))
-                eng::Registry::Call(*lifted, "PickUp", eng::ArgValue{eng::Ref<eng::Object>(c)});
-            else
-                lifted->SetPicker(c, _pickerHand);
-        }
+        if (lifted) lifted->PickUp(c);
     }
     _state = STATE::PICKUP;
 }

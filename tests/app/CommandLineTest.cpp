@@ -212,8 +212,8 @@ TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
     ASSERT_GT(thrownDamage, 0.0) << "no thrown-body damage in the tuning";
 
     struct Case { int frames; std::string quab, thug, thug2; bool thrown; };
-    const Case cases[] = {{86, "CharacterState_WALK_QUAB", "CharacterState_PICKED", "CharacterState_WALK", false},
-                          {150, "CharacterState_IDLE_QUAB", "CharacterState_STUNNED_ENEMY", "CharacterState_STUNNED_ENEMY", true}};
+    const Case cases[] = {{116, "CharacterState_WALK_QUAB", "CharacterState_PICKED", "CharacterState_WALK", false},
+                          {180, "CharacterState_IDLE_QUAB", "CharacterState_STUNNED_ENEMY", "CharacterState_STUNNED_ENEMY", true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.frames);
         const fs::path dump = tmp / ("throw" + std::to_string(k.frames) + ".json");

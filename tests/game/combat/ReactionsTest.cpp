@@ -21,6 +21,7 @@
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/heroes/CharacterState_PICKUP.h"
 
 namespace {
 
@@ -219,6 +220,9 @@ TEST_F(Reactions, ALiftedEnemyKeepsItsFacingUntilTheLiftEndsOrTimesOut) {
         ASSERT_NE(lifted, nullptr);
         EXPECT_EQ(lifted->picker(), orvanel);
         EXPECT_EQ(lifted->pickerHand(), zot::CharacterHand::ID::LEFT);
+        // The hero's side of the lift would call PickUp itself; he is stopped so the case decides.
+        EXPECT_NE(As<zot::CharacterState_PICKUP>(orvanel), nullptr);
+        orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         const float facing = e->direction().x;
         if (k.pickUp) lifted->PickUp(orvanel);
         EXPECT_EQ(lifted->pickedUp(), k.pickUp);

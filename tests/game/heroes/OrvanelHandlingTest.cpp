@@ -5,6 +5,7 @@
 
 #include "OrvanelFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "game/characters/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStats.h"
@@ -57,6 +58,12 @@ protected:
         return e;
     }
     static float Side(Character* c) { return c->drawer->side(); }
+    // The way its drawing faces: the sprites are mirrored to face left.
+    static float Drawn(Character* c) {
+        for (eng::ToolkitSprite* s : c->gameObject()->GetComponentsInChildren<eng::ToolkitSprite>())
+            return s->flipX() ? -1.0f : 1.0f;
+        return 0.0f;
+    }
 };
 
 TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheSlap) {
@@ -65,7 +72,7 @@ TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheS
         eng::Vec3 push;
         bool turnsOver;
         bool fromTheOtherSide;
-        bool endsFacingAway;  // a turned enemy faces away from the side its drawing shows
+        bool endsFacingAway;  // a turned enemy is drawn facing away from the side it lay on
     };
     const Case cases[] = {
         {"angelFall", {0, 0.3f, 0}, false, false, false},
@@ -94,7 +101,9 @@ TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheS
         EXPECT_LT((orvanel->GetPosition() - spot).Length(), 0.1f) << "he reached the spot";
         EXPECT_EQ(lift->_state, k.turnsOver ? LIFT::STATE::TURNUP : LIFT::STATE::PICKUP);
         ASSERT_TRUE(StepUntil([&] { return As<LIFT>(orvanel) == nullptr || lift->_state == LIFT::STATE::PICKUP; }));
-        EXPECT_EQ(e->direction().x * sideBefore < 0.0f, k.endsFacingAway);
+        // The lifted body keeps the facing it lay with; the turn shows in its drawing, which is left unsynced.
+        EXPECT_FLOAT_EQ(e->direction().x, sideBefore);
+        EXPECT_EQ(Drawn(e) * sideBefore < 0.0f, k.endsFacingAway);
         EXPECT_NE(As<zot::CharacterState_PICKEDUP>(e), nullptr);
         EXPECT_FLOAT_EQ(orvanel->direction().x, e->GetPosition().x > orvanel->GetPosition().x ? 1.0f : -1.0f)
             << "he faces the enemy he lifts";
@@ -119,7 +128,9 @@ TEST_F(OrvanelHandling, WithoutInstaKillsAComputerAttacksAfterTheLiftAPersonIdle
         ASSERT_NE(As<LIFT>(orvanel), nullptr);
         ASSERT_TRUE(StepUntil([&] { return As<LIFT>(orvanel) == nullptr; }));
         EXPECT_EQ(As<zot::CharacterState_ATTACK0>(orvanel) != nullptr, !human);
-        if (human) EXPECT_TRUE(Idle(orvanel));
+        if (human) {
+            EXPECT_TRUE(Idle(orvanel));
+        }
         eng::Destroy(e->gameObject());
         Step(1);
     }
