@@ -197,6 +197,9 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
 // and throws it into the second one. The body hurts its victim and itself by the difficulty's thrown-body
 // damage (a fresh save plays the middle difficulty); both end up lying stunned. The picture is taken while
 // the body is carried.
+// The grab-and-throw script is timed for the fight this seed gives (see the script's head).
+constexpr const char* kGrabThrowSeed = "10";
+
 TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_grab_throw.txt").string();
     const eng::Json tuning =
@@ -219,8 +222,8 @@ TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
         const fs::path dump = tmp / ("throw" + std::to_string(k.frames) + ".json");
         const fs::path shot = tmp / ("throw" + std::to_string(k.frames) + ".png");
         const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames",
-                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--seed", "1", "--dump-state",
-                                 dump.string(), "--screenshot", shot.string()});
+                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--seed", kGrabThrowSeed,
+                                 "--dump-state", dump.string(), "--screenshot", shot.string()});
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_GT(fs::file_size(shot), 0u);
         const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
