@@ -33,8 +33,9 @@ void CutsceneSkipper::BuildSteps() {
             for (const eng::TimelineClip& clip : track.clips) {
                 SkipStep s{clip.start, true};
                 if (clip.assetClass == "TLSkipPlayable") {
-                    const bool locked = clip.data.value("NotSkippable", false);
-                    const bool lockedFirst = clip.data.value("NotSkippableFirstTime", false);
+                    const eng::JsonView data(&clip.data);
+                    const bool locked = data.Bool("NotSkippable", false);
+                    const bool lockedFirst = data.Bool("NotSkippableFirstTime", false);
                     if (locked || (lockedFirst && firstPlay)) s.skippable = false;
                 }
                 skipSteps.push_back(s);
