@@ -9,7 +9,9 @@ namespace zot {
 
 bool DialogueAudio::KeyAllowed(std::string_view key) {
     if (key.find('.') == std::string_view::npos) return true;  // a bank key: never a path
-    if (!eng::ContentPath::Resolve("audio/" + std::string(key)).empty()) return true;
+    // The key itself must be a relative path without a way up; only then is it joined to the folder.
+    if (!eng::ContentPath::Resolve(key).empty() && !eng::ContentPath::Resolve("audio/" + std::string(key)).empty())
+        return true;
     eng::Log::Error("Dialogue key refused, not a file of the audio folder: " + std::string(key));
     return false;
 }
