@@ -22,10 +22,11 @@ public:
     double clipStart() const { return OwningClip ? OwningClip->start : 0.0; }
     double clipEnd() const { return OwningClip ? OwningClip->end() : 0.0; }
     double clipDuration() const { return OwningClip ? OwningClip->duration : 0.0; }
-    // Start inclusive, end exclusive; the float time is widened before comparing.
+    // Start inclusive, end exclusive. The edges are compared at the float precision the mixer hands the
+    // time in: a skip that sets the time exactly on a clip's start must find the clip entered, or a clip
+    // would be started by the director and left again by its own behaviour in the same frame.
     bool Inside(float time) const {
-        const double t = static_cast<double>(time);
-        return t >= clipStart() && t < clipEnd();
+        return time >= static_cast<float>(clipStart()) && time < static_cast<float>(clipEnd());
     }
     // The bound object as a scene object (a bound component stands for its object).
     eng::GameObject* targetObject() const {

@@ -71,7 +71,7 @@ void KSSpriteAnimPlayableBehavior::UpdateBehaviour(float time) {
         }
         return;
     }
-    if (static_cast<double>(time) > clipEnd() && (_isPlayheadInside || !_hasPlayed)) {
+    if (time > static_cast<float>(clipEnd()) && (_isPlayheadInside || !_hasPlayed)) {
         _isPlayheadInside = false;
         _hasPlayed = true;
         PlayLastFrame();

@@ -37,7 +37,7 @@ void TLCameraPlayableBehaviour::UpdateBehaviour(float time) {
     if (Inside(time)) {
         OnEnter();
         CameraManualUpdate(time);
-    } else if (static_cast<double>(time) >= clipEnd()) {
+    } else if (time >= static_cast<float>(clipEnd())) {
         OnExit();
     }
 }

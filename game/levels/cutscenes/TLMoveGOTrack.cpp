@@ -199,7 +199,7 @@ void TLMoveGOPlayableBehaviour::UpdateBehaviour(float time) {
     if (isPlayheadInside) {
         isPlayheadInside = false;
         OnExit();
-    } else if (!_hasPlayed && static_cast<double>(time) > clipEnd()) {
+    } else if (!_hasPlayed && time > static_cast<float>(clipEnd())) {
         _hasPlayed = true;
         OnExit();
     }

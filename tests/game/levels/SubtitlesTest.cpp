@@ -133,3 +133,22 @@ TEST_F(Subtitles, BandRisesByRowsAndSinksOnlyAfterItsGraceTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Subtitles, ASkipLandingExactlyOnALinesStartShowsTheLine) {
+    auto* d = eng::GameObject::Create("Director")->AddComponent<eng::TimelineDirector>();
+    d->SetAsset(eng::TimelineAsset::Parse(R"({ "duration": 8, "tracks": [
+        { "type": "TLSubtittlesTrack", "name": "Lines", "clips": [
+          { "start": 4.2, "duration": 2, "asset": "TLSubtitlesPlayable", "data": { "textId": "MENU_PLAY", "subs": "CutsceneUI" } } ] } ] })",
+                                          "subs"));
+    d->Play();
+    Step(1, 0.0f);
+    d->SetTime(4.2);  // 4.2 has no exact float: the clip must still count as entered
+    Step(1, 0.0f);
+    Step(2, 0.25f);
+    EXPECT_TRUE(line->gameObject()->activeSelf());
+    EXPECT_EQ(subs->currentId(), "MENU_PLAY");
+}
+
+}  // namespace
