@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "game/ai/AI.h"
@@ -412,6 +413,8 @@ void LCutscene::LinksToCheck(std::vector<const std::string*>& out) const {
     out.push_back(&GoOnEnable);
     out.push_back(&GoOnCutsceneEnd);
 }
+
+static const bool kResetRegistered = (eng::Statics::Register([] { Cutscene::ResetStatics(); }), true);
 
 static const auto kRegActor = eng::RegisterRecord<Cutscene::ActorToPlace>("Cutscene.ActorToPlace")
                                   .Field("character", &Cutscene::ActorToPlace::character)

@@ -43,6 +43,8 @@ public:
 
     // The cutscene playing now; hero switching, co-operative moves and hints stay off while it is set.
     static Cutscene* currentCutscene() { return currentCutscene_.Get(); }
+    // Back to a fresh run's value (registered with the class-wide resets).
+    static void ResetStatics() { currentCutscene_ = nullptr; }
 
     eng::Ref<eng::TimelineDirector> director;
     CUTSCENE_EVENT OnEnd;  // raised last when the cutscene ends
