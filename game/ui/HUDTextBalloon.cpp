@@ -101,16 +101,13 @@ void HUDTextBalloon::Show(const std::string& sentenceID) {
         text->SetText(Localization::instance().GetSentence(sentenceID));
         eng::Log::Info("Balloon text width: " + std::to_string(text->textRect().width));
     }
-    if (container != nullptr)
-        eng::Tweens::LocalMoveY(container.Get(), 30.0f, 0.3f).SetEase(eng::Ease::InOutQuad);
+    if (container != nullptr) eng::Tweens::LocalMoveY(container.Get(), 30.0f, 0.3f).SetEase(eng::Ease::InOutQuad);
     if (arrow != nullptr) eng::Tweens::LocalMoveY(arrow->transform(), 20.0f, 0.3f).SetEase(eng::Ease::InOutQuad);
     FadeTo(background.Get(), 0.9f, 0.2f);
     FadeTo(text.Get(), 1.0f, 0.2f);
     FadeTo(arrow.Get(), 1.0f, 0.2f);
-    if (Game* game = Game::existing())
-        game->StartRoutine(ShowCR());
-    else
-        StartRoutine(ShowCR());
+    if (Game* game = Game::existing()) game->StartRoutine(ShowCR());
+    else StartRoutine(ShowCR());
     if (useAudioTable) {
         PlayAudioTable();
     } else if (IGameElement* t = target()) {

@@ -37,8 +37,8 @@ TEST(CutsceneRun, SkippedOpeningLeavesTheHeroesOnTheirMarksAndMovesTheLevelOn) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/cutscenetest_skip.txt").string();
     std::string out;
     const int code = RunGame("--headless --scene LVL_CUTSCENETEST --input \"" + script +
-                             "\" --frames 400 --fixed-dt 0.016667 --seed 1 --dump-state \"" + dump.string() + "\"",
-                         dir / "data", out);
+                                 "\" --frames 400 --fixed-dt 0.016667 --seed 1 --dump-state \"" + dump.string() + "\"",
+                             dir / "data", out);
     ASSERT_EQ(code, 0) << out;
     std::ifstream in(dump);
     std::stringstream text;

@@ -62,7 +62,7 @@ void AudioTablePlayableBehavior::OnExit() {
     if (!isPlayheadInside) return;
     if (dialogueInstance.IsValid() && stopType != STOP_MODE::None)
         dialogueInstance.Stop(stopType == STOP_MODE::Immediate ? eng::AudioStopMode::Immediate
-                                                                : eng::AudioStopMode::AllowFadeout);
+                                                               : eng::AudioStopMode::AllowFadeout);
     dialogueInstance = {};
     isPlayheadInside = false;
 }

@@ -10,8 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "game/ai/AI.h"
-#include "game/camera/CameraArea.h"
 #include "game/audio/AudioManager.h"
+#include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -426,24 +426,24 @@ static const auto kRegActor = eng::RegisterRecord<Cutscene::ActorToPlace>("Cutsc
                                   .Field("endAnimation", &Cutscene::ActorToPlace::endAnimation)
                                   .Field("speed", &Cutscene::ActorToPlace::speed);
 
-static const auto kRegCutscene = eng::Register<Cutscene, eng::Component>("Cutscene")
-                                     .Field("director", &Cutscene::director)
-                                     .Field("startQuabPosition", &Cutscene::startQuabPosition)
-                                     .Field("startOrvanelPosition", &Cutscene::startOrvanelPosition)
-                                     .Field("quabAndOrvanelIntroType", &Cutscene::quabAndOrvanelIntroType)
-                                     .Field("actorsToPlace", &Cutscene::actorsToPlace)
-                                     .Field("otherPlayer", &Cutscene::otherPlayer)
-                                     .Field("onCutsceneEnd", &Cutscene::onCutsceneEnd)
-                                     .Field("DropItemsOnStart", &Cutscene::DropItemsOnStart)
-                                     .Field("HideUIOnStart", &Cutscene::HideUIOnStart)
-                                     .Field("musicParamOnBegin", &Cutscene::musicParamOnBegin)
-                                     .Field("musicParamOnEnd", &Cutscene::musicParamOnEnd)
-                                     .Field("setActorsToIdleStateOnEnd", &Cutscene::setActorsToIdleStateOnEnd)
-                                     .Field("setCameraBackToPreviousStateOnEnd",
-                                            &Cutscene::setCameraBackToPreviousStateOnEnd)
-                                     .Method("Begin", &Cutscene::Begin)
-                                     .Method("End", &Cutscene::End)
-                                     .Method("SetAllActorPlaced", &Cutscene::SetAllActorPlaced);
+static const auto kRegCutscene =
+    eng::Register<Cutscene, eng::Component>("Cutscene")
+        .Field("director", &Cutscene::director)
+        .Field("startQuabPosition", &Cutscene::startQuabPosition)
+        .Field("startOrvanelPosition", &Cutscene::startOrvanelPosition)
+        .Field("quabAndOrvanelIntroType", &Cutscene::quabAndOrvanelIntroType)
+        .Field("actorsToPlace", &Cutscene::actorsToPlace)
+        .Field("otherPlayer", &Cutscene::otherPlayer)
+        .Field("onCutsceneEnd", &Cutscene::onCutsceneEnd)
+        .Field("DropItemsOnStart", &Cutscene::DropItemsOnStart)
+        .Field("HideUIOnStart", &Cutscene::HideUIOnStart)
+        .Field("musicParamOnBegin", &Cutscene::musicParamOnBegin)
+        .Field("musicParamOnEnd", &Cutscene::musicParamOnEnd)
+        .Field("setActorsToIdleStateOnEnd", &Cutscene::setActorsToIdleStateOnEnd)
+        .Field("setCameraBackToPreviousStateOnEnd", &Cutscene::setCameraBackToPreviousStateOnEnd)
+        .Method("Begin", &Cutscene::Begin)
+        .Method("End", &Cutscene::End)
+        .Method("SetAllActorPlaced", &Cutscene::SetAllActorPlaced);
 
 static const auto kRegItem = eng::Register<LCutscene, LogicItem>("LCutscene")
                                  .Field("GoOnCutsceneEnd", &LCutscene::GoOnCutsceneEnd)

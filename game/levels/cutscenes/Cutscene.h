@@ -47,7 +47,7 @@ public:
     static void ResetStatics() { currentCutscene_ = nullptr; }
 
     eng::Ref<eng::TimelineDirector> director;
-    CUTSCENE_EVENT OnEnd;  // raised last when the cutscene ends
+    CUTSCENE_EVENT OnEnd;                        // raised last when the cutscene ends
     eng::Ref<eng::Transform> startQuabPosition;  // none: the hero stays where he is
     eng::Ref<eng::Transform> startOrvanelPosition;
     QuabAndOrvanelIntroType quabAndOrvanelIntroType = QuabAndOrvanelIntroType::WALK;

@@ -220,10 +220,10 @@ eng::Routine CutsceneSkipper::HidePrompt(float delay) {
     if (UISkip != nullptr) UISkip->gameObject()->SetActive(false);
 }
 
-static const auto kRegStep = eng::RegisterRecord<SkipStep>("SkipStep")
-                                 .Field("time", &SkipStep::time)
-                                 .Field("skippable", &SkipStep::skippable);
-static const auto kRegVideo = eng::Register<VideoPlayer, eng::Component>("VideoPlayer").Field("time", &VideoPlayer::time);
+static const auto kRegStep =
+    eng::RegisterRecord<SkipStep>("SkipStep").Field("time", &SkipStep::time).Field("skippable", &SkipStep::skippable);
+static const auto kRegVideo =
+    eng::Register<VideoPlayer, eng::Component>("VideoPlayer").Field("time", &VideoPlayer::time);
 static const auto kRegSkipper = eng::Register<CutsceneSkipper, eng::Component>("CutsceneSkipper")
                                     .Field("timelineDirector", &CutsceneSkipper::timelineDirector)
                                     .Field("SkipSpeed", &CutsceneSkipper::SkipSpeed)

@@ -42,7 +42,8 @@ class CutsceneMixer : public eng::TimelineMixer {
 public:
     void MixFrame(double rootTime) override {
         for (const eng::TimelineInput& in : inputs())
-            if (auto* b = dynamic_cast<CutsceneClipBehaviour*>(in.behaviour)) b->UpdateBehaviour(static_cast<float>(rootTime));
+            if (auto* b = dynamic_cast<CutsceneClipBehaviour*>(in.behaviour))
+                b->UpdateBehaviour(static_cast<float>(rootTime));
     }
 };
 

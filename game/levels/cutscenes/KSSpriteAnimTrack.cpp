@@ -25,7 +25,8 @@ void KSSpriteAnimPlayableBehavior::Collect() {
     childAnimatorsCollected = true;
     childAnimators.clear();
     if (eng::GameObject* actor = targetObject())
-        for (eng::SpriteAnimator* a : actor->GetComponentsInChildren<eng::SpriteAnimator>(true)) childAnimators.emplace_back(a);
+        for (eng::SpriteAnimator* a : actor->GetComponentsInChildren<eng::SpriteAnimator>(true))
+            childAnimators.emplace_back(a);
 }
 
 void KSSpriteAnimPlayableBehavior::Prepare(bool face) {

@@ -19,7 +19,8 @@ void SetObjectActive(Cutscene* c, bool on) {
 }
 
 std::string WithoutAll(std::string name, const std::string& piece) {
-    for (std::size_t at = name.find(piece); at != std::string::npos; at = name.find(piece)) name.erase(at, piece.size());
+    for (std::size_t at = name.find(piece); at != std::string::npos; at = name.find(piece))
+        name.erase(at, piece.size());
     return name;
 }
 
@@ -95,13 +96,13 @@ static const auto kRegEntry = eng::RegisterRecord<MultilanguageCS::LocalizedCS>(
                                   .Field("ESP", &MultilanguageCS::LocalizedCS::ESP);
 static const auto kRegCS = eng::Register<MultilanguageCS, eng::Component>("MultilanguageCS")
                                .Field("locliazedCS", &MultilanguageCS::locliazedCS);
-static const auto kRegSelector = eng::Register<MultilanguageCutsceneSelector, eng::Component>(
-                                     "MultilanguageCutsceneSelector")
-                                     .Field("cutscene_ITA", &MultilanguageCutsceneSelector::cutscene_ITA)
-                                     .Field("cutscene_GER", &MultilanguageCutsceneSelector::cutscene_GER)
-                                     .Field("cutscene_ENG", &MultilanguageCutsceneSelector::cutscene_ENG)
-                                     .Field("cutscene_SPA", &MultilanguageCutsceneSelector::cutscene_SPA)
-                                     .Method("PlayCutscene", &MultilanguageCutsceneSelector::PlayCutscene);
+static const auto kRegSelector =
+    eng::Register<MultilanguageCutsceneSelector, eng::Component>("MultilanguageCutsceneSelector")
+        .Field("cutscene_ITA", &MultilanguageCutsceneSelector::cutscene_ITA)
+        .Field("cutscene_GER", &MultilanguageCutsceneSelector::cutscene_GER)
+        .Field("cutscene_ENG", &MultilanguageCutsceneSelector::cutscene_ENG)
+        .Field("cutscene_SPA", &MultilanguageCutsceneSelector::cutscene_SPA)
+        .Method("PlayCutscene", &MultilanguageCutsceneSelector::PlayCutscene);
 static const auto kRegTalk = eng::Register<TalkToCharacter, eng::Component>("TalkToCharacter")
                                  .Field("character", &TalkToCharacter::character)
                                  .Field("offset", &TalkToCharacter::offset);

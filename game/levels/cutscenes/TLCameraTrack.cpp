@@ -70,10 +70,8 @@ void TLCameraPlayableBehaviour::PlayEvent() {
         }
     }
     if (cm) {
-        if (zoomOut)
-            cm->ZoomOut(zoomSpeed, true);
-        else
-            cm->ZoomIn(zoomSpeed, true);
+        if (zoomOut) cm->ZoomOut(zoomSpeed, true);
+        else cm->ZoomIn(zoomSpeed, true);
         const float d = static_cast<float>(clipDuration());
         if (fadeIn) cm->FadeIn(d);
         if (fadeOut) cm->FadeOut(d);

@@ -21,7 +21,9 @@ eng::Vec3 TLMoveWP::Waypoint(std::size_t i) const {
     return t ? t->position() : eng::Vec3{};
 }
 
-eng::Vec3 TLMoveWP::LastWaypoint() const { return waypoints.empty() ? transform()->position() : Waypoint(waypoints.size() - 1); }
+eng::Vec3 TLMoveWP::LastWaypoint() const {
+    return waypoints.empty() ? transform()->position() : Waypoint(waypoints.size() - 1);
+}
 
 float TLMoveWP::GetMoveDuration(const eng::Vec3& start) const {
     if (waypoints.empty() || _currentSpeed == 0.0f) return 0.0f;
@@ -53,7 +55,8 @@ void TLMoveWP::SetGOPosition(float t) {
     const std::size_t n = waypoints.size();
     if (!target || n == 0 || pathLengths.size() < n + 1) return;
     _currentSpeed = _speed;
-    if (speedCurve.length() > 0 && moveTimeForCurve > 0.0f) _currentSpeed = _speed * speedCurve.Evaluate(t / moveTimeForCurve);
+    if (speedCurve.length() > 0 && moveTimeForCurve > 0.0f)
+        _currentSpeed = _speed * speedCurve.Evaluate(t / moveTimeForCurve);
     const float d = _currentSpeed * t;
     eng::Vec3 position;
     if (d < pathLengths[0]) {
@@ -84,15 +87,14 @@ void StepAlong(eng::Transform* target, const std::vector<eng::Ref<eng::Transform
     auto move = [&](const eng::Vec3& v) {
         const eng::Vec3 p = target->position();
         const eng::Vec3 to = p + Unit(v) * step;
-        if (lerp != 0.0f)
-            target->SetPosition(p + (to - p) * std::clamp(eng::Time::Delta() * lerp, 0.0f, 1.0f));
-        else
-            target->SetPosition(to);
+        if (lerp != 0.0f) target->SetPosition(p + (to - p) * std::clamp(eng::Time::Delta() * lerp, 0.0f, 1.0f));
+        else target->SetPosition(to);
     };
     while (moving) {
         const int last = static_cast<int>(wps.size()) - 1;
         if (current > last) {
-            if (wps[static_cast<std::size_t>(last)] != nullptr) target->SetPosition(wps[static_cast<std::size_t>(last)]->position());
+            if (wps[static_cast<std::size_t>(last)] != nullptr)
+                target->SetPosition(wps[static_cast<std::size_t>(last)]->position());
             moving = false;
             return;
         }

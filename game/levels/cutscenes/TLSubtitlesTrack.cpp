@@ -99,7 +99,8 @@ void Zot2UISubtitles::Show(const std::string& id, const std::string& character, 
         text->SetAlpha(0.0f);
         text->gameObject()->SetActive(true);
         eng::Tweens::Alpha(
-            eng::Ref<eng::Object>(text), [t = eng::Ref<eng::TextMesh>(text)] { return t != nullptr ? t->color() : eng::Color(); },
+            eng::Ref<eng::Object>(text),
+            [t = eng::Ref<eng::TextMesh>(text)] { return t != nullptr ? t->color() : eng::Color(); },
             [t = eng::Ref<eng::TextMesh>(text)](const eng::Color& c) {
                 if (t != nullptr) t->SetColor(c);
             },

@@ -64,7 +64,8 @@ TEST_F(Skipper, StepsComeFromTheSkipTrackWithTheStartAndTheEnd) {
         std::vector<double> steps;
     };
     const Case cases[] = {
-        {"first clip at 0: no extra start", Timeline(R"({ "start": 0, "duration": 1, "asset": "TLSkipPlayable" },
+        {"first clip at 0: no extra start",
+         Timeline(R"({ "start": 0, "duration": 1, "asset": "TLSkipPlayable" },
                                                        { "start": 4, "duration": 1, "asset": "TLSkipPlayable" })"),
          {0, 4, 10}},
         {"first listed clip not at 0: a start step even if another clip is",

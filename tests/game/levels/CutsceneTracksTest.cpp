@@ -143,10 +143,10 @@ TEST_F(Paths, ObjectFollowsThePathByTimelineTime) {
     };
     // Speed 2 from (0,0,0): WP0 at path time 1, WP1 at 3, WP2 at 5; the clip starts at 1.
     const Case cases[] = {
-        {6, {1, 0, 0}},   // t 1.5: half of the first leg
-        {4, {2, 0, 1}},    // t 2.5: a quarter of the second leg
+        {6, {1, 0, 0}},     // t 1.5: half of the first leg
+        {4, {2, 0, 1}},     // t 2.5: a quarter of the second leg
         {7, {2.5f, 0, 4}},  // t 4.25: an eighth of the last leg
-        {15, {6, 0, 4}},   // t 8.0: past the clip, on the last waypoint
+        {15, {6, 0, 4}},    // t 8.0: past the clip, on the last waypoint
     };
     for (const Case& c : cases) {
         Frames(c.frames);
@@ -175,7 +175,7 @@ TEST_F(Paths, TeleportAndStraightMovesAndAStoppedPathEndOnTheirMarks) {
     const Case cases[] = {
         {R"("teleportGO": true, "moveSpeedGO": 2)", {50, 50, 50}, {6, 0, 4}},
         {R"("moveSpeedGO": 0)", {-1, -1, -1}, {50, 50, 50}},  // a straight tween to the path object
-        {R"("moveSpeedGO": -1)", {0, 0, 0}, {6, 0, 4}},        // tables built, never moved
+        {R"("moveSpeedGO": -1)", {0, 0, 0}, {6, 0, 4}},       // tables built, never moved
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);

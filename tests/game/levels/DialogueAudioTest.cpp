@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() / ("zot-dialogue-" + std::string(info->name()) + "-" +
-                                                         std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() /
+               ("zot-dialogue-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         eng::test::WriteSineWav(root / "audio" / "vo" / "cs_hello.wav", 3.0f);
         eng::test::WriteSineWav(root / "audio" / "cs_line.wav", 3.0f);
@@ -50,8 +50,9 @@ protected:
         auto* d = eng::GameObject::Create("Director")->AddComponent<eng::TimelineDirector>();
         d->SetAsset(eng::TimelineAsset::Parse(R"({ "duration": 4, "tracks": [ { "type": "AudioTableTrack", "name": "VO",
             "clips": [ { "start": 0.5, "duration": 1, "asset": "AudioTablePlayable", "data": {
-              "eventName": "event:/Voice/Cutscene", "audioKey": ")" + key + R"(", "stopType": )" +
-                                                  std::to_string(stopType) + " } } ] } ] }",
+              "eventName": "event:/Voice/Cutscene", "audioKey": ")" +
+                                                  key + R"(", "stopType": )" + std::to_string(stopType) +
+                                                  " } } ] } ] }",
                                               "vo"));
         d->Play();
         return d;
@@ -102,7 +103,7 @@ TEST_F(Dialogue, KeysThatLeaveTheContentFolderAreRefused) {
         const char* key;
         bool allowed;
     };
-    const Case cases[] = {{"CS/Hello", true}, {"line.ogg", true}, {"vo/eng/line.ogg", true},
+    const Case cases[] = {{"CS/Hello", true},          {"line.ogg", true},        {"vo/eng/line.ogg", true},
                           {"../../secret.ogg", false}, {"/etc/hosts.txt", false}, {"vo/../../x.ogg", false}};
     for (const Case& c : cases) EXPECT_EQ(zot::DialogueAudio::KeyAllowed(c.key), c.allowed) << c.key;
     EXPECT_GE(CountLogged("Dialogue key refused"), 3);

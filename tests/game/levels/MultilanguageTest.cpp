@@ -20,9 +20,7 @@ enum Voice { ENG = 0, ITA = 1, GER = 2, SPA = 3 };
 class Languages : public test::EngineFixture {
 protected:
     static void Voice(int v) { zot::Options::instance()->language_voiceover->valueInt = v; }
-    static Cutscene* Copy(const std::string& name) {
-        return eng::GameObject::Create(name)->AddComponent<Cutscene>();
-    }
+    static Cutscene* Copy(const std::string& name) { return eng::GameObject::Create(name)->AddComponent<Cutscene>(); }
 };
 
 TEST_F(Languages, TheLanguagesCopyTakesTheDefaultsNameAndAMissingCopyLeavesTheDefault) {
@@ -45,7 +43,8 @@ TEST_F(Languages, TheLanguagesCopyTakesTheDefaultsNameAndAMissingCopyLeavesTheDe
         ml->locliazedCS.push_back({def, ita, eng, nullptr, nullptr});
         go->SetActive(true);
         Cutscene* on = std::string(c.active) == "eng" ? eng : std::string(c.active) == "ita" ? ita : def;
-        for (Cutscene* cs : {def, ita, eng}) EXPECT_EQ(cs->gameObject()->activeSelf(), cs == on) << cs->gameObject()->name();
+        for (Cutscene* cs : {def, ita, eng})
+            EXPECT_EQ(cs->gameObject()->activeSelf(), cs == on) << cs->gameObject()->name();
         EXPECT_EQ(on->gameObject()->name(), c.name);
         for (Cutscene* cs : {def, ita, eng}) eng::Destroy(cs->gameObject());
         eng::Destroy(go);
@@ -62,13 +61,16 @@ TEST_F(Languages, SelectorFallsBackToItalianAndBeginsTheCopy) {
         int voice;
         Cutscene* chosen;
     };
-    for (const Case& c : {Case{GER, sel->cutscene_ITA.Get()}, Case{ENG, sel->cutscene_ENG.Get()},
-                          Case{SPA, sel->cutscene_ITA.Get()}}) {
+    for (const Case& c :
+         {Case{GER, sel->cutscene_ITA.Get()}, Case{ENG, sel->cutscene_ENG.Get()}, Case{SPA, sel->cutscene_ITA.Get()}}) {
         Voice(c.voice);
         EXPECT_EQ(sel->GetCutscene(), c.chosen);
         EXPECT_TRUE(c.chosen->gameObject()->activeSelf());
-        for (Cutscene* other : {sel->cutscene_ITA.Get(), sel->cutscene_ENG.Get()})
-            if (other != c.chosen) EXPECT_FALSE(other->gameObject()->activeSelf());
+        for (Cutscene* other : {sel->cutscene_ITA.Get(), sel->cutscene_ENG.Get()}) {
+            if (other != c.chosen) {
+                EXPECT_FALSE(other->gameObject()->activeSelf());
+            }
+        }
     }
     Voice(GER);
     sel->PlayCutscene();  // no director: the Italian copy begins and ends at once

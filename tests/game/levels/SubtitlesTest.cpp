@@ -51,7 +51,8 @@ TEST_F(Subtitles, OverlappingClipsReplaceTheLineAndOnlyTheCurrentIdHidesIt) {
           { "start": 0, "duration": 2, "asset": "TLSubtitlesPlayable", "data": { "textId": "MENU_PLAY", "character": "QUAB", "subs": "CutsceneUI" } } ] },
         { "type": "TLSubtittlesTrack", "name": "Orvanel lines", "clips": [
           { "start": 1, "duration": 2, "asset": "TLSubtitlesPlayable", "data": { "textId": "MENU_QUIT", "character": "orvanel", "subs": "CutsceneUI" } } ] }
-      ] })", "subs"));
+      ] })",
+                                          "subs"));
     EXPECT_FALSE(line->gameObject()->activeSelf()) << "texts start hidden";
     d->Play();
     Step(1, 0.0f);
@@ -81,8 +82,8 @@ TEST_F(Subtitles, SpeakerColoursIgnoreCaseAndStrangersSpeakWhite) {
         const char* name;
         eng::Color color;
     };
-    const Case cases[] = {{"quab", k.DCOLOR_QUAB},       {"QUAB", k.DCOLOR_QUAB},     {"Orvanel", k.DCOLOR_ORVANEL},
-                          {"enemy3", k.DCOLOR_ENEMY3},   {"friend1", k.DCOLOR_FRIEND1}, {"barman", eng::Color::white()},
+    const Case cases[] = {{"quab", k.DCOLOR_QUAB},     {"QUAB", k.DCOLOR_QUAB},       {"Orvanel", k.DCOLOR_ORVANEL},
+                          {"enemy3", k.DCOLOR_ENEMY3}, {"friend1", k.DCOLOR_FRIEND1}, {"barman", eng::Color::white()},
                           {"", eng::Color::white()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +109,8 @@ TEST_F(Subtitles, BandRisesByRowsAndSinksOnlyAfterItsGraceTime) {
         int rows;
         float height;
     };
-    for (const Case& c : {Case{1, -300}, Case{12, 30}, Case{50, 1000}}) EXPECT_FLOAT_EQ(zot::HUDSubTitlesBG::HeightForRows(c.rows), c.height);
+    for (const Case& c : {Case{1, -300}, Case{12, 30}, Case{50, 1000}})
+        EXPECT_FLOAT_EQ(zot::HUDSubTitlesBG::HeightForRows(c.rows), c.height);
 
     // The band is raised for as many rows as the line laid out.
     subs->Show("MENU_QUIT_CONFIRM", "quab", nullptr, 0);  // a sentence with one line break
