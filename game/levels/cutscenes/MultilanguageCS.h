@@ -1,0 +1,58 @@
+// Cutscene copies per voice-over language. MultilanguageCS switches whole sets of logic-item cutscenes
+// when the level wakes, so that the logic graph finds the copy of the player's language under the
+// default copy's name; MultilanguageCutsceneSelector picks and begins one copy on demand for scripted
+// cutscenes outside the graph. TalkToCharacter keeps its object on a character (a speaker's balloon mark).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Vector.h"
+
+namespace zot {
+
+class Cutscene;
+
+class MultilanguageCS : public eng::Component {
+public:
+    struct LocalizedCS {
+        eng::Ref<Cutscene> DEFAULT;
+        eng::Ref<Cutscene> ITA;
+        eng::Ref<Cutscene> ENG;
+        eng::Ref<Cutscene> GER;
+        eng::Ref<Cutscene> ESP;
+    };
+    std::vector<LocalizedCS> locliazedCS;
+
+    // Runs before any Start, so the logic graph gathers the chosen copies.
+    void Awake() override;
+    void Apply(int voiceLanguage);
+
+private:
+    bool applied_ = false;
+};
+
+class MultilanguageCutsceneSelector : public eng::Component {
+public:
+    eng::Ref<Cutscene> cutscene_ITA;  // also the fallback for a language without its own copy
+    eng::Ref<Cutscene> cutscene_GER;
+    eng::Ref<Cutscene> cutscene_ENG;
+    eng::Ref<Cutscene> cutscene_SPA;
+
+    Cutscene* GetCutscene();
+    void PlayCutscene();
+};
+
+class TalkToCharacter : public eng::Component {
+public:
+    eng::Ref<eng::Transform> character;
+    eng::Vec3 offset{0, 0, -0.001f};  // just in front of the character
+
+    void LateUpdate() override;
+};
+
+// The player's voice-over language (ENG 0, ITA 1, GER 2, SPA 3); ENG without options.
+int VoiceOverLanguage();
+
+}  // namespace zot
