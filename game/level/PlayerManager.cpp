@@ -1,6 +1,7 @@
 // The player slots: binding slots to the level's heroes, joining, leaving, swapping and rolling back, the
 // player-mode queries and the scene instance that reports mode changes.
 #include "game/level/PlayerManager.h"
+#include "game/combat/Director.h"
 
 #include <charconv>
 
@@ -224,7 +225,8 @@ bool PlayerManager::CanSwitch() {
     if (!level->canSwitchCharacters) return false;
     for (Character* hero : {level->quab.Get(), level->orvanel.Get()})
         if (HeroDead(hero) && HeroCPU(hero)) return false;
-    // No cutscene is playing: the level logic's current cutscene is checked here once cutscenes exist.
+    // Heroes are not swapped in the middle of a cutscene.
+    if (Director::isCutscenePlaying && Director::isCutscenePlaying()) return false;
     return true;
 }
 
