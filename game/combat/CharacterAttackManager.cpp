@@ -305,5 +305,11 @@ static const auto kReg =
         .Field("AI_PrimaryAndSecondAttackProbability", &CharacterAttackManager::AI_PrimaryAndSecondAttackProbability)
         .Field("instaKillsEnabled", &CharacterAttackManager::instaKillsEnabled);
 static const auto kRegSelector = eng::Register<CharacterAttackSelector, eng::Component>("CharacterAttackSelector");
+// Every selector's sets load through this record; a selector file that registered it first wins.
+static const bool kRegSet = [] {
+    if (!eng::Registry::Of(typeid(CharacterAttackSet)))
+        eng::RegisterRecord<CharacterAttackSet>("CharacterAttackSet").Field("attacks", &CharacterAttackSet::attacks);
+    return true;
+}();
 
 }  // namespace zot

@@ -84,8 +84,6 @@ using S = CharacterAttackSelector_QUAB;
 const bool kReset = (eng::Statics::Register([] { S::forceNextAttack.clear(); }), true);
 }  // namespace
 
-static const auto kRegSet =
-    eng::RegisterRecord<CharacterAttackSet>("CharacterAttackSet").Field("attacks", &CharacterAttackSet::attacks);
 static const auto kReg = eng::Register<S, CharacterAttackSelector>("CharacterAttackSelector_QUAB")
                              .Field("standardSet", &S::standardSet)
                              .Field("bigItemInHandSet", &S::bigItemInHandSet)
