@@ -65,8 +65,9 @@ protected:
         Character* e = Spawn(kind, quab->GetPosition() + offset);
         if (!e) return nullptr;
         e->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
-        e->SetDirection({offset.x > 0 ? -1.0f : 1.0f, 0, 0});
         Step(1);
+        // After its first frame, which applies the template's facing.
+        e->SetDirection({offset.x > 0 ? -1.0f : 1.0f, 0, 0});
         return e;
     }
     template <class T>
