@@ -250,7 +250,9 @@ TEST_F(QuabRules, TheCounterComesOnlyInTheSecondHalfOfTheEnemysAttack) {
         countered = Is<zot::CharacterState_BLOCK_QUAB_PREATTACKBACK>(quab) != nullptr;
         if (!countered) {
             ASSERT_TRUE(Is<zot::CharacterState_ATTACK0>(foe)) << "the enemy's attack ended without a counter";
+            keys->block = BS::PRESSING;  // the pad is read afresh every frame
             Step(1);
+            ASSERT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr);
         }
     }
     ASSERT_TRUE(countered);
@@ -280,7 +282,9 @@ TEST_F(QuabRules, NoCounterAgainstAnEnemyWithoutTheTagOrFacingAway) {
         zot::QUAB_BLOCK_PREATTACKBACK_RULE rule;
         for (int i = 0; i < 30 && Is<zot::CharacterState_ATTACK0>(foe); ++i) {
             EXPECT_FALSE(rule.CheckConditions());
+            keys->block = BS::PRESSING;
             Step(1);
+            ASSERT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr);
         }
         EXPECT_EQ(Is<zot::CharacterState_BLOCK_QUAB_PREATTACKBACK>(quab), nullptr);
         Release();

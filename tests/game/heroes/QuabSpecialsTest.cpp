@@ -272,6 +272,53 @@ TEST_F(QuabSpecials, TheArmBlockStopsBlowsFromTheFrontOnly) {
     }
 }
 
+// Both block types count engine seconds, not the faster game clock: an arm block held down lets go
+// after the difficulty's block time, and a computer-driven hero bursts out of the scrum on his fifth
+// automatic tap, two seconds into its loop.
+TEST_F(QuabSpecials, TheBlockTimersRunOnEngineSeconds) {
+    using BT = zot::CharacterState_BLOCK_QUAB::BlockType::STATE;
+    const float blockTime = zot::GameStats::instance()->quabBlockTime.GetValueByCurrentDifficulty();
+    Character* foe = Foe({1.5f, 0, 0});  // keeps the scrum from ending for want of enemies
+    for (bool scrum : {false, true}) {
+        SCOPED_TRACE(scrum ? "scrum" : "arm block");
+        zot::InputState* keys = scrum ? nullptr : &Human();
+        zot::CharacterState_BLOCK_QUAB::force_Scrum = scrum;
+        zot::CharacterState_BLOCK_QUAB::scrum()._tapTime = 0.0f;
+        auto* block = dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(!block->CanAttack(), scrum);
+        zot::CharacterState_BLOCK_QUAB::BlockType* type = block->currentBlock();
+        int guard = 0;
+        // The pad is read afresh every frame: keep the button held.
+        auto step = [&] {
+            if (keys) keys->block = BS::PRESSING;
+            Step(1);
+        };
+        while (type->state() != BT::LOOP && guard++ < 60) step();
+        ASSERT_EQ(type->state(), BT::LOOP);
+        int frames = 0;
+        while (type->state() == BT::LOOP && frames < 400) {
+            step();
+            ++frames;
+        }
+        const float looped = frames * (1.0f / 60.0f);
+        if (scrum) {
+            EXPECT_EQ(Running(), "Scrum");
+            EXPECT_GE(looped, 2.0f - 0.02f);
+            EXPECT_LE(looped, 2.5f);
+        } else {
+            EXPECT_NEAR(looped, blockTime, 0.04f);
+        }
+        if (keys) *keys = zot::InputState{};
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        eng::Time::SetScale(1.0f);
+        quab->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        foe->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        foe->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1.5f, 0, 0});
+        Step(1);
+    }
+}
+
 TEST_F(QuabSpecials, TheCounterWindowGivesTheAutoFistOnAPressOrSendsBothReeling) {
     zot::InputState& keys = Human();
     const float wait = zot::GameStats::instance()->quabBlockAutoFistWaitTime.GetValueByCurrentDifficulty();
