@@ -12,7 +12,7 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/core/Game.h"
+#include "engine/core/Time.h"
 #include "game/level/LevelManager.h"
 
 namespace zot {
@@ -118,7 +118,7 @@ void CharacterAttack_AUTOFIST::Exec() {
         ProcessItemsInHands();
     }
     if (d) _syncTime = d->GetAnimatorTime();
-    if (!d || !d->IsAnimationPlaying(_animationGroup)) _idleTime += Game::deltaTime();
+    if (!d || !d->IsAnimationPlaying(_animationGroup)) _idleTime += eng::Time::Delta();
     target = _target.Get();
     if (_idleTime > IDLE_END_TIME || !target || target->IsIgnorable()) {
         _state = STATE::END;
@@ -170,7 +170,7 @@ void CharacterAttack_DISARM::Begin(bool dontAddCharge) {
 void CharacterAttack_DISARM::Exec() {
     if (_state != STATE::HIT) return;
     Character* c = character();
-    _syncTime += Game::deltaTime();
+    _syncTime += eng::Time::Delta();
     if (_syncTime > MIN_HOLD_TIME) {
         Character* target = _target.Get();
         const bool weak = target && target->stats && target->stats->health <= SURE_KNOCKDOWN_HEALTH;

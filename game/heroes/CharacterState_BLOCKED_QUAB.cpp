@@ -15,6 +15,7 @@
 #include "game/characters/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/combat/CharacterAttack_BLOCK.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/fx/ZotGFXS.h"
@@ -52,7 +53,15 @@ void CharacterState_BLOCKED_QUAB::Begin() {
 
 void CharacterState_BLOCKED_QUAB::SetBlockers(const std::vector<Character*>& blockers) {
     CharacterState_BLOCKED::SetBlockers(blockers);
-    // The blockers' hold attacks aim at whoever they hold once those attacks can take a target.
+    // A hold with no target lets go on its next frame: aim every blocker's running hold at him.
+    Character* c = character();
+    for (const eng::Ref<Character>& r : _blockers) {
+        Character* b = r.Get();
+        if (!b || !b->gameObject()->activeInHierarchy()) continue;
+        auto* attacking = dynamic_cast<CharacterState_ATTACK0*>(b->currentState());
+        if (auto* hold = attacking ? dynamic_cast<CharacterAttack_BLOCK*>(attacking->currentAttack()) : nullptr)
+            hold->SetTarget(c);
+    }
 }
 
 void CharacterState_BLOCKED_QUAB::UpdateAI() {

@@ -21,7 +21,6 @@
 #include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/core/Game.h"
 #include "game/core/GameStats.h"
 #include "game/core/ZotVARS.h"
 #include "game/level/LevelManager.h"
@@ -91,7 +90,7 @@ void CharacterState_BLOCK_QUAB::ArmBlock::Update() {
             }
             break;
         case STATE::LOOP: {
-            _blockTime += Game::deltaTime();
+            _blockTime += eng::Time::Delta();
             const BS b = p->inputState().block;
             if (_blockTime > Stat(&GameStats::quabBlockTime) || (b != BS::DOWN && b != BS::PRESSING)) {
                 PlayBlockClip(p, _animSuffix + "_outro");
@@ -197,7 +196,7 @@ void CharacterState_BLOCK_QUAB::ScrumBlockV2::Update() {
     CharacterState_BLOCK_QUAB* p = _parentState;
     Character* c = p ? p->character() : nullptr;
     if (!c) return;
-    const float dt = Game::deltaTime();
+    const float dt = eng::Time::Delta();
     _time += dt;
     c->transform()->SetPosition(_originalPosition);
     if (_state == STATE::INTRO && BlockClipOver(c)) {
@@ -341,7 +340,7 @@ void CharacterState_BLOCK_QUAB_PREATTACKBACK::Update() {
         if (c->attacks) c->attacks->SetAttack("AutoFist");
         m->ChangeState<CharacterState_ATTACK0>();
     }
-    _time += Game::deltaTime();
+    _time += eng::Time::Delta();
     if (_time > Stat(&GameStats::quabBlockAutoFistWaitTime)) Abort();
     // This state may be gone by now: only the character is touched below.
     c->transform()->SetPosition(_position);

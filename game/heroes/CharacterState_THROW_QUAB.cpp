@@ -11,7 +11,7 @@
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "game/core/Game.h"
+#include "engine/core/Time.h"
 #include "game/heroes/CharacterState_IDLE_QUAB.h"
 
 namespace zot {
@@ -46,7 +46,7 @@ void CharacterState_THROW_QUAB::Update() {
     CharacterDrawer* d = c->drawer.Get();
     using BS = InputState::ButtonState;
     if (_state == STATE::CHARGE) {
-        _force = std::clamp(_force + 3.0f * Game::deltaTime(), MIN_FORCE, MAX_FORCE);
+        _force = std::clamp(_force + 3.0f * eng::Time::Delta(), MIN_FORCE, MAX_FORCE);
         const bool cpu = dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr;
         const bool released = _inputState.grab == BS::UP || _inputState.attack0 == BS::UP;
         if (released || (cpu && _force > CPU_RELEASE_FORCE)) {

@@ -105,7 +105,7 @@ TEST_F(Slots, BookingRules) {
 TEST_F(Slots, FrontRearTopAndBottomQueries) {
     Build();
     zot::CharacterSlotsManager* m = quab->slots.Get();
-    ASSERT_EQ(m->GetSlots().size(), 2u);
+    ASSERT_EQ(m->GetSlots().size(), 4u);  // front, rear, top, bottom
     struct Case {
         float facing;
         int front;  // isFrontForDirection of the front slot
@@ -117,10 +117,13 @@ TEST_F(Slots, FrontRearTopAndBottomQueries) {
         EXPECT_EQ(m->GetFrontSlots()[0]->isFrontForDirection, c.front);
         EXPECT_EQ(m->GetRearSlots()[0]->isFrontForDirection, -c.front);
     }
-    EXPECT_TRUE(m->GetTopSlots().empty());
-    SlotOf(quab, 0)->isTop = true;  // the depth lists are built once
-    EXPECT_TRUE(m->GetTopSlots().empty());
-    EXPECT_TRUE(m->GetBottomSlots().empty());
+    // The depth slots are neither front nor rear, and their lists are built once.
+    ASSERT_EQ(m->GetTopSlots().size(), 1u);
+    EXPECT_TRUE(m->GetTopSlots()[0]->isTop);
+    SlotOf(quab, 0)->isTop = true;
+    EXPECT_EQ(m->GetTopSlots().size(), 1u);
+    ASSERT_EQ(m->GetBottomSlots().size(), 1u);
+    EXPECT_TRUE(m->GetBottomSlots()[0]->isBottom);
 }
 
 TEST_F(Slots, NearAndFarLayouts) {

@@ -132,24 +132,41 @@ TEST_F(Conditions, TwoAreasNeedTwoDifferentEnemiesAndNoBoss) {
 
 TEST_F(Conditions, SlotSelectionsReadFullSlots) {
     Character* e = Enemy(Ahead(6));
+    Character* f = Enemy(Ahead(-6));
     auto& front = quab->slots->GetFrontSlots();
     ASSERT_FALSE(front.empty());
     zot::CharacterSlot* slot = front.front().Get();
     zot::SelectOneCharacterOnFrontalSlots one("Quab");
     one.As({"EnemyA"});
-    zot::SelectTwoCharacterOnTopAndBottomSlots topBottom("Quab");
-    topBottom.As({"Top", "Bottom"});
-    EXPECT_TRUE(topBottom.Check(rule));  // no top or bottom slot: nothing to hold there
+    // A plain enemy has no top or bottom slot: nothing to hold there.
+    rule.AddCharacter("Thug", e);
+    zot::SelectTwoCharacterOnTopAndBottomSlots bare("Thug");
+    bare.As({"Top", "Bottom"});
+    EXPECT_TRUE(bare.Check(rule));
     EXPECT_FALSE(one.Check(rule));
-    slot->isTop = true;
     ASSERT_TRUE(slot->Book(e));
-    EXPECT_FALSE(topBottom.Check(rule));  // booked is not full
     slot->SetState(zot::CharacterSlot::State::FULL);
     EXPECT_TRUE(one.Check(rule));
-    EXPECT_TRUE(topBottom.Check(rule));
     EXPECT_EQ(rule.GetCharacter("EnemyA"), e);
+    slot->UnBook();
+
+    // The hero's own: both must be full.
+    ASSERT_FALSE(quab->slots->GetTopSlots().empty());
+    ASSERT_FALSE(quab->slots->GetBottomSlots().empty());
+    zot::CharacterSlot* top = quab->slots->GetTopSlots().front().Get();
+    zot::CharacterSlot* bottom = quab->slots->GetBottomSlots().front().Get();
+    zot::SelectTwoCharacterOnTopAndBottomSlots topBottom("Quab");
+    topBottom.As({"Top", "Bottom"});
+    EXPECT_FALSE(topBottom.Check(rule));
+    ASSERT_TRUE(top->Book(e));
+    EXPECT_FALSE(topBottom.Check(rule));  // booked is not full
+    top->SetState(zot::CharacterSlot::State::FULL);
+    EXPECT_FALSE(topBottom.Check(rule));  // nobody below yet
+    ASSERT_TRUE(bottom->Book(f));
+    bottom->SetState(zot::CharacterSlot::State::FULL);
+    EXPECT_TRUE(topBottom.Check(rule));
     EXPECT_EQ(rule.GetCharacter("Top"), e);
-    EXPECT_EQ(rule.GetCharacter("Bottom"), nullptr);
+    EXPECT_EQ(rule.GetCharacter("Bottom"), f);
 }
 
 TEST_F(Conditions, SurroundedCountsAtMostFourEnemies) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterDrawer.h"
@@ -154,11 +155,15 @@ TEST_F(QuabStates, AComputerLetsGoOnceTheForcePassesItsMark) {
     auto* thr = dynamic_cast<zot::CharacterState_THROW_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_THROW>());
     ASSERT_NE(thr, nullptr);
     float before = 0.0f;
-    for (int i = 0; i < 120 && thr->state() == zot::CharacterState_THROW_QUAB::STATE::CHARGE; ++i) {
+    int frames = 0;
+    for (; frames < 120 && thr->state() == zot::CharacterState_THROW_QUAB::STATE::CHARGE; ++frames) {
         before = thr->force();
         Step(1);
     }
     ASSERT_EQ(thr->state(), zot::CharacterState_THROW_QUAB::STATE::THROW);
+    // From 1.5 at three per engine second: some 0.4 s of charging.
+    EXPECT_NEAR((frames - 1) * eng::Time::Delta(), (zot::CharacterState_THROW_QUAB::CPU_RELEASE_FORCE - 1.5f) / 3.0f,
+                1.5f * eng::Time::Delta());
     EXPECT_LE(before, zot::CharacterState_THROW_QUAB::CPU_RELEASE_FORCE) << "not a frame earlier";
     EXPECT_GT(thr->force(), zot::CharacterState_THROW_QUAB::CPU_RELEASE_FORCE);
     EXPECT_LT(thr->force(), zot::CharacterState_THROW_QUAB::MAX_FORCE);
