@@ -190,4 +190,21 @@ static const bool kBuiltins = [] {
     return true;
 }();
 
+namespace detail {
+
+Object* FindCounterpart(Object* given, bool (*fits)(Object*)) {
+    if (auto* go = dynamic_cast<GameObject*>(given)) {
+        for (const auto& c : go->components())
+            if (c && fits(c.get())) return c.get();
+        return nullptr;
+    }
+    if (auto* c = dynamic_cast<Component*>(given)) {
+        GameObject* owner = c->gameObject();
+        return owner && fits(owner) ? owner : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace detail
+
 }  // namespace eng

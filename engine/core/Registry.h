@@ -175,6 +175,10 @@ bool ConvertArg(const ArgValue& v, A& out) {
     }
 }
 
+// An object argument of the wrong kind for the method: a game object stands for its first component that
+// `fits`, a component for its game object (when that fits). None when nothing does.
+Object* FindCounterpart(Object* given, bool (*fits)(Object*));
+
 template <class A>
 constexpr ArgKind KindOf() {
     using D = std::remove_cvref_t<A>;
@@ -213,7 +217,13 @@ public:
             if constexpr (std::is_pointer_v<D>) {
                 using P = std::remove_pointer_t<D>;
                 P* p = nullptr;
-                if (auto* r = std::get_if<Ref<Object>>(&v)) p = dynamic_cast<P*>(r->Get());
+                if (auto* r = std::get_if<Ref<Object>>(&v); r && r->Get()) {
+                    p = dynamic_cast<P*>(r->Get());
+                    // Content names objects by path; a method that wants a component of it gets that.
+                    if (!p)
+                        p = dynamic_cast<P*>(detail::FindCounterpart(
+                            r->Get(), +[](Object* x) { return dynamic_cast<P*>(x) != nullptr; }));
+                }
                 (static_cast<T&>(o).*fn)(p);
             } else {
                 D arg{};

@@ -309,11 +309,5 @@ static const auto kReg =
 static const auto kRegSet =
     eng::RegisterRecord<CharacterAttackSet>("CharacterAttackSet").Field("attacks", &CharacterAttackSet::attacks);
 static const auto kRegSelector = eng::Register<CharacterAttackSelector, eng::Component>("CharacterAttackSelector");
-// Every selector's sets load through this record; a selector file that registered it first wins.
-static const bool kRegSet = [] {
-    if (!eng::Registry::Of(typeid(CharacterAttackSet)))
-        eng::RegisterRecord<CharacterAttackSet>("CharacterAttackSet").Field("attacks", &CharacterAttackSet::attacks);
-    return true;
-}();
 
 }  // namespace zot

@@ -23,6 +23,7 @@
 #include "game/save/GameConfig.h"
 #include "game/save/KeyboardRemap.h"
 #include "game/save/Options.h"
+#include "game/ui/CharacterSelector.h"
 #include "game/ui/GUIButton.h"
 #include "game/ui/GUIContainer.h"
 #include "game/ui/GUIManager.h"
@@ -207,11 +208,9 @@ eng::Routine MainMenu::LoadLevel(std::string levelName, bool goToPlayerSelector,
     }
     loading_ = false;
     if (goToPlayerSelector) {
-        // Until hero selection takes the level from here, the first player takes the heavy hero and the
-        // computer the other.
-        PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
-        PlayerManager::Join(1, Player::CONTROLLER::CPU, Player::CHARACTER::ORVANEL);
-        Main::LoadLevelWithLoading(levelName, true);
+        // Hero selection binds the slots and loads the level when its countdown ends.
+        CharacterSelector::nextLevelName = levelName;
+        ToggleMainMenu(false);
     } else if (async) {
         Main::LoadLevelWithLoading(levelName, false);
     } else {

@@ -336,7 +336,7 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     const fs::path data = tmp / "save";
     const fs::path dump = tmp / "walk.json";
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_walk.txt").string();
-    const std::vector<std::string> args = {"--headless", "--input", script, "--frames", "500", "--fixed-dt", "0.02", "--seed", "1",
+    const std::vector<std::string> args = {"--headless", "--input", script, "--frames", "700", "--fixed-dt", "0.02", "--seed", "1",
                                            "--dump-state", dump.string()};
     const Result first = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
     ASSERT_EQ(first.code, 0) << first.output;
@@ -344,7 +344,9 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     ASSERT_TRUE(j.is_object());
     EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
     EXPECT_EQ(j.value("errors", -1), 0) << first.output;
-    for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy", "CONFIRM ON Playtest"})
+    // Hero selection: the player took the agile hero, so the computer plays the heavy one.
+    for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy", "CONFIRM ON Playtest", "CONFIRM ON Start",
+                             "PLAYER0 ORVANEL HUMAN", "PLAYER1 QUAB CPU"})
         EXPECT_NE(first.output.find(step), std::string::npos) << step;
 
     const eng::Json store = eng::Json::parse(ReadText(data / "store.json"), nullptr, false);

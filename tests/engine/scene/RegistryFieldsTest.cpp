@@ -133,6 +133,11 @@ TEST_F(RegistryFields, SceneEventArgumentModes) {
         {"TakeString", EventArgMode::String, std::string("MENU"), "string MENU"},
         {"TakeObject", EventArgMode::Object, Ref<Object>(mark), "object Mark"},
         {"TakeInt", EventArgMode::Dynamic, {}, "int 7"},
+        // Content names an object by its path: a method wanting a component gets the object's, and the
+        // other way round.
+        {"TakeReceiver", EventArgMode::Object, Ref<Object>(go), "receiver Target"},
+        {"TakeObject", EventArgMode::Object, Ref<Object>(r), "object Target"},
+        {"TakeReceiver", EventArgMode::Object, Ref<Object>(mark), "receiver none"},
     };
     for (const Case& c : cases) {
         r->got.clear();

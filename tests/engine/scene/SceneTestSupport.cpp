@@ -44,7 +44,8 @@ const bool kRegistered = [] {
         .Method("TakeFloat", &Receiver::TakeFloat)
         .Method("TakeBool", &Receiver::TakeBool)
         .Method("TakeString", &Receiver::TakeString)
-        .Method("TakeObject", &Receiver::TakeObject);
+        .Method("TakeObject", &Receiver::TakeObject)
+        .Method("TakeReceiver", &Receiver::TakeReceiver);
     return true;
 }();
 }  // namespace

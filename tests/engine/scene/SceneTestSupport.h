@@ -73,6 +73,7 @@ public:
     void TakeBool(bool v) { got.push_back(v ? "bool true" : "bool false"); }
     void TakeString(std::string v) { got.push_back("string " + v); }
     void TakeObject(eng::GameObject* o) { got.push_back("object " + (o ? o->name() : std::string("none"))); }
+    void TakeReceiver(Receiver* o) { got.push_back("receiver " + (o ? o->name() : std::string("none"))); }
 };
 
 class SceneTest : public test::EngineFixture {
