@@ -260,32 +260,32 @@ TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
     }
 }
 
-// A fight in the play-test level keeps both hero panels bound, the heavy hero's bar drained by the
-// enemy's blows with the lost part still trailing, and the other hero's full.
+// A fight in the play-test level keeps both hero panels bound to their heroes, each bar showing its
+// hero's health, and the heavy hero's loss still trailing behind his bar.
 TEST_F(App, TheHudFollowsAScriptedFight) {
     const fs::path dump = tmp / "hud.json";
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_combo_knockdown.txt").string();
     const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "240",
                              "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
-    ASSERT_TRUE(j.is_object() && j["hud"].is_object()) << text.str();
+    const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
+    ASSERT_TRUE(j.is_object() && j["hud"].is_object() && j["characters"].is_array()) << ReadText(dump);
+    std::map<std::string, double> healthShare;
+    for (const eng::Json& c : j["characters"])
+        if (c.value("maxHealth", 0.0) > 0.0) healthShare[c.value("name", "")] = c.value("health", 0.0) / c.value("maxHealth", 1.0);
     const eng::Json& hud = j["hud"];
     EXPECT_TRUE(hud.value("visible", false));
     ASSERT_EQ(hud["panels"].size(), 2u) << hud.dump();
     for (const eng::Json& p : hud["panels"]) {
         EXPECT_TRUE(p.value("active", false)) << p.dump();
         const std::string who = p.value("character", "");
-        if (p.value("playerID", -1) == 0) {
-            EXPECT_EQ(who, "Quab");
+        EXPECT_EQ(who, p.value("playerID", -1) == 0 ? "Quab" : "Orvanel") << p.dump();
+        ASSERT_TRUE(healthShare.count(who)) << who;
+        EXPECT_NEAR(p.value("hpFill", -1.0), healthShare[who], 1e-3) << p.dump();
+        EXPECT_GE(p.value("hpTrail", -1.0), p.value("hpFill", 2.0) - 1e-6) << "the trail never runs ahead of the bar";
+        if (who == "Quab") {
             EXPECT_LT(p.value("hpFill", 1.0), 1.0) << p.dump();
             EXPECT_GT(p.value("hpTrail", 0.0), p.value("hpFill", 1.0)) << "the loss still trails";
-        } else {
-            EXPECT_EQ(who, "Orvanel");
-            EXPECT_NEAR(p.value("hpFill", 0.0), 1.0, 1e-3) << p.dump();
         }
     }
     EXPECT_EQ(j.value("errors", -1), 0);
