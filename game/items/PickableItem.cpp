@@ -625,6 +625,9 @@ void PickableItem::ProcessHits(float) {
 void PickableItem::HitCharacter(Character* character) {
     CharacterCommander* commander = character ? character->commander.Get() : nullptr;
     if (!commander) return;
+    Character* thrower = dropper.Get();
+    eng::Log::Info(character->gameObject()->name() + " hit by " + gameObject()->name() + " thrown by " +
+                   (thrower ? thrower->gameObject()->name() : std::string("nobody")));
     commander->ProcessHit(this, Normalized(currentVelocity()), DamagerHitType::STANDARD);
 }
 

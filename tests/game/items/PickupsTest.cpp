@@ -44,12 +44,12 @@ TEST_F(Pickups, ABrokenCrateScattersItsSplintersAndLetsOutItsItem) {
     eng::GameObject* loot = go->transform()->Find("Loot")->gameObject();
     eng::GameObject* splinter = go->transform()->Find("Fragments/Splinter1")->gameObject();
 
-    crate->ApplyDamage(12.0f, {1, 0, 0}, orvanel);
-    EXPECT_TRUE(damaged->activeSelf()) << "below its threshold of 10";
+    crate->ApplyDamage(2.0f, {1, 0, 0}, orvanel);
+    EXPECT_TRUE(damaged->activeSelf()) << "below its threshold of 1.5";
     EXPECT_FALSE(loot->activeSelf());
-    crate->ApplyDamage(8.0f, {1, 0, 0}, orvanel);
+    crate->ApplyDamage(1.0f, {1, 0, 0}, orvanel);
     Step();
-    EXPECT_FALSE(ref) << "20 hit points are gone";
+    EXPECT_FALSE(ref) << "its 3 hit points are gone";
     ASSERT_TRUE(loot->activeInHierarchy());
     auto* box = loot->GetComponent<PickableItem>();
     ASSERT_TRUE(box);
