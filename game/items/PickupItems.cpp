@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
@@ -364,6 +365,18 @@ void ItemGenerator::Update() {
     }
 }
 
+// ---- ground destroyer ----
+
+void GroundDestroyer::OnTriggerEnter(eng::Collider* other) {
+    if (!other) return;
+    eng::GameObject* go = other->attachedBody() ? other->attachedBody()->gameObject() : other->gameObject();
+    if (auto* item = go->GetComponent<PickableItem>()) item->Destroy();
+}
+
+void GroundDestroyer::OnCollisionEnter(const eng::Collision& c) {
+    if (auto* item = c.gameObject ? c.gameObject->GetComponent<PickableItem>() : nullptr) item->Destroy();
+}
+
 // ---- stack ----
 
 void StackOfItems::Start() {
@@ -416,6 +429,7 @@ static const auto kRegSplash = eng::Register<AcidCherrySplash, eng::Component>("
                                    .Field("damage", &AcidCherrySplash::damage)
                                    .Field("duration", &AcidCherrySplash::duration);
 static const auto kRegGenerator = eng::Register<ItemGenerator, eng::Component>("ItemGenerator").Field("items", &ItemGenerator::items);
+static const auto kRegGround = eng::Register<GroundDestroyer, eng::Component>("GroundDestroyer");
 static const auto kRegStack = eng::Register<StackOfItems, eng::Component>("StackOfItems")
                                   .Field("boomSfx", &StackOfItems::boomSfx)
                                   .Method("Boom", &StackOfItems::Boom);

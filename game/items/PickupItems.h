@@ -106,6 +106,13 @@ public:
     void Update() override;
 };
 
+// An area or surface that removes every pickable item touching it (pits, water, crushers).
+class GroundDestroyer : public eng::Component {
+public:
+    void OnTriggerEnter(eng::Collider* other) override;
+    void OnCollisionEnter(const eng::Collision& c) override;
+};
+
 class StackOfItems : public eng::Component {
 public:
     std::vector<eng::Ref<eng::GameObject>> _gos;

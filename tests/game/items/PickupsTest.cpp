@@ -2,6 +2,7 @@
 // countdown and the item generator.
 #include <gtest/gtest.h>
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
@@ -219,6 +220,59 @@ TEST_F(Pickups, TheGeneratorRefillsInTheNextFrame) {
     gen->items[1]->SetActive(false);
     Step(2);
     EXPECT_FALSE(gen->items[1]->activeSelf()) << "only a destroyed one is replaced";
+}
+
+}  // namespace
+
+namespace {
+
+// Every consumable the level's drop rules can name loads as an item that can be eaten, and the other
+// item templates load as what they are, without a complaint.
+TEST_F(Pickups, EveryDropAndItemTemplateLoadsAsItsItem) {
+    zot::PickablesManager* pm = lm->pickablesManager();
+    std::vector<std::string> names;
+    for (const auto* list : {&pm->hpItems_standard, &pm->hpItems_big, &pm->manaItems_standard, &pm->manaItems_big})
+        names.insert(names.end(), list->begin(), list->end());
+    float x = -30.0f;
+    for (const std::string& n : names) {
+        eng::GameObject* go = FromTemplate(("Items/" + n).c_str(), {x += 1.0f, 0, 8});
+        ASSERT_TRUE(go) << n;
+        auto* food = go->GetComponent<zot::ConsumableItem>();
+        ASSERT_TRUE(food) << n;
+        EXPECT_FALSE(food->statsModifiersOnPick.empty()) << n;
+        EXPECT_TRUE(food->drawer) << n;
+    }
+    struct Case { const char* path; const char* cls; };
+    for (const Case c : {Case{"Items/Box", "PickableItem"}, Case{"Items/Stick", "PickableItem"}, Case{"Items/Barrel", "PickableItem"},
+                         Case{"Items/Banana", "ConsumableItem_BANANA"}, Case{"Items/Puffin", "ConsumableItem_PUFFIN"},
+                         Case{"Items/AcidCherry", "AcidCherry"}, Case{"Items/ExplosiveCherry", "ExplosiveCherry"},
+                         Case{"Items/Crate", "BreakableItem"}}) {
+        eng::GameObject* go = FromTemplate(c.path, {x += 1.5f, 0, 8});
+        ASSERT_TRUE(go) << c.path;
+        bool found = false;
+        for (const auto& comp : go->components()) found = found || eng::Registry::IsA(*comp, c.cls);
+        EXPECT_TRUE(found) << c.path;
+    }
+    Step(2);
+}
+
+TEST_F(Pickups, AGroundDestroyerTakesItemsAndLeavesCharacters) {
+    eng::GameObject* pit = eng::GameObject::Create("Pit");
+    pit->transform()->SetPosition({20, 0, 0});
+    auto* body = pit->AddComponent<eng::RigidBody>();
+    body->SetKinematic(true);
+    auto* area = pit->AddComponent<eng::BoxCollider>();
+    area->SetTrigger(true);
+    area->SetSize({4, 4, 4});
+    pit->AddComponent<zot::GroundDestroyer>();
+    PickableItem* box = Make("Box", {10, 0, 0});
+    eng::Ref<PickableItem> ref = box;
+    zot::Character* thug = Thug({20, 0, 0});
+    Step(2);
+    box->transform()->SetPosition({20, 0.5f, 0});
+    Step(2);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(thug->gameObject()->activeSelf());
 }
 
 }  // namespace
