@@ -3,8 +3,6 @@
 // colliders on the breakable-item layer lead to their parent's breakable.
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -24,7 +22,6 @@ using zot::BreakablesManager;
 struct OtherBreakable : zot::IBreakableItem, zot::IGameElement {
     explicit OtherBreakable(Vec3 p) : p(p) {}
     Vec3 GetPosition() override { return p; }
-    void ApplyDamage(float, const Vec3&, zot::Character*) override {}
     Vec3 p;
 };
 
@@ -47,9 +44,7 @@ protected:
     }
     template <class T = BreakableItem>
     T* Breakable(const char* name, Vec3 center, Vec3 size = {1, 1, 1}) {
-        T* b = Box(name, center, size, layer)->AddComponent<T>();
-        if constexpr (std::is_base_of_v<BreakableItem, T>) b->attractAI = true;  // props here draw the AI unless told
-        return b;
+        return Box(name, center, size, layer)->AddComponent<T>();
     }
 
     BreakablesManager* bm = nullptr;

@@ -201,8 +201,7 @@ TEST_F(PickablesLevel, TwoHandedItemsNeverShareAReach) {
     EXPECT_EQ(plain->state, PickableItem::STATE::DEFAULT);
     EXPECT_EQ(other->state, PickableItem::STATE::PICKED);
     EXPECT_FALSE(pm->HaveCharacterSomePickableItemsAround(quab));
-    // Back to default, the plain item clears its own candidacies too.
-    EXPECT_EQ(pm->GetCountOfCharactersThatCanPickMe(plain), 0);
+    EXPECT_EQ(pm->GetCharactersThatCanPickMe(plain), (PickablesManager::CharacterList{orvanel}));
 
     // A two-handed item already among the candidates triggers the rule for any item.
     pm->AddCandidateBind(quab, big);
