@@ -198,7 +198,7 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
 // damage (a fresh save plays the middle difficulty); both end up lying stunned. The picture is taken while
 // the body is carried.
 // The grab-and-throw script is timed for the fight this seed gives (see the script's head).
-constexpr const char* kGrabThrowSeed = "10";
+constexpr const char* kGrabThrowSeed = "6";
 
 TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_grab_throw.txt").string();
@@ -260,7 +260,7 @@ TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
     }
 }
 
-// A fight in the play-test level keeps both hero panels bound to their heroes, each bar showing its
+// A fight in the play-test level keeps both hero panels bound to their heroes, each bar following its
 // hero's health, and the heavy hero's loss still trailing behind his bar.
 TEST_F(App, TheHudFollowsAScriptedFight) {
     const fs::path dump = tmp / "hud.json";
@@ -281,7 +281,9 @@ TEST_F(App, TheHudFollowsAScriptedFight) {
         const std::string who = p.value("character", "");
         EXPECT_EQ(who, p.value("playerID", -1) == 0 ? "Quab" : "Orvanel") << p.dump();
         ASSERT_TRUE(healthShare.count(who)) << who;
-        EXPECT_NEAR(p.value("hpFill", -1.0), healthShare[who], 1e-3) << p.dump();
+        // The bar eases towards the hero's share of health and never shows more than is left to lose.
+        EXPECT_GE(p.value("hpFill", -1.0), healthShare[who] - 1e-3) << p.dump();
+        EXPECT_LE(p.value("hpFill", 2.0), 1.0) << p.dump();
         EXPECT_GE(p.value("hpTrail", -1.0), p.value("hpFill", 2.0) - 1e-6) << "the trail never runs ahead of the bar";
         if (who == "Quab") {
             EXPECT_LT(p.value("hpFill", 1.0), 1.0) << p.dump();

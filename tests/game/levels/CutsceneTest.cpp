@@ -69,6 +69,7 @@ TEST_F(CutsceneLevel, PreparesTheHeroesWalksThemToTheirMarksAndPlays) {
     Step(2);
     lm->quab->stats->health = 0.0f;  // knocked out when the cut-scene begins
     auto* box = eng::GameObject::Create("Box")->AddComponent<zot::PickableItem>();
+    box->SetPickable();  // only an item in reach is taken
     ASSERT_TRUE(lm->orvanel->interactions->PutInHand(box));
     zot::LevelLogic::Instance()->GoTo("CS_OPENING");
     EXPECT_EQ(Current(), "CS_OPENING");
