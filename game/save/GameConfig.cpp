@@ -202,6 +202,23 @@ void GameConfig::Migrate(const UserSaveObject& oldVersion) {
 
 void GameConfig::CheckAgainstDefaults(const UserSaveObject& defaults) {
     const auto* shipped = dynamic_cast<const GameConfig*>(&defaults);
+    // Attack records are shipped tuning, not progress: a save written by an older build lacks the
+    // attacks added since, so those come from the shipped document (what was saved, `used` among it, stays).
+    if (shipped) {
+        for (const AttackGroupData& from : shipped->attackGroups) {
+            auto group = std::find_if(attackGroups.begin(), attackGroups.end(),
+                                      [&](const AttackGroupData& g) { return g.character == from.character; });
+            if (group == attackGroups.end()) {
+                attackGroups.push_back(from);
+                continue;
+            }
+            for (const AttackData& a : from.attacks)
+                if (std::none_of(group->attacks.begin(), group->attacks.end(),
+                                 [&](const AttackData& mine) { return mine.ID == a.ID; }))
+                    group->attacks.push_back(a);
+        }
+        attackMapsBuilt_ = false;
+    }
     for (Level& level : levels) {
         if (eng::SceneManager::HasScene(level.sceneName)) continue;
         std::string replacement;

@@ -53,8 +53,8 @@ public:
     // reach the store (or there is no save manager).
     bool SaveMe(std::string_view key);
 
-    // The save manager the documents read and write through. The application object hands over its
-    // user's manager; until it exists (and in tests) it is set here.
+    // The save manager the documents read and write through: the platform user hands over its own when it
+    // is created and takes it back when it goes; tests set one of their own.
     static void SetSaveManager(SaveManager* manager);
     static SaveManager* saveManager();
 

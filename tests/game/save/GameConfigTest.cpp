@@ -151,8 +151,8 @@ TEST_F(GameConfigTest, AttackNamesSplitAtEveryCommaKeepingTheBlanks) {
     }
     EXPECT_EQ(CountLogged("ATTACK DATA for NAME 'C' NOT FOUND"), 1);
 
-    EXPECT_EQ(g->GetAttackGroup("Orvanel"), nullptr);
-    EXPECT_EQ(CountLogged("ATTACKGROUP DATA for 'Orvanel' NOT FOUND"), 1);
+    EXPECT_EQ(g->GetAttackGroup("Nobody"), nullptr);
+    EXPECT_EQ(CountLogged("ATTACKGROUP DATA for 'Nobody' NOT FOUND"), 1);
     GameConfig::AttackGroupData* quab = g->GetAttackGroup("Quab");
     ASSERT_TRUE(quab);
     EXPECT_EQ(quab->GetAttackData("NOPE"), nullptr);
@@ -255,6 +255,23 @@ TEST_F(GameConfigTest, ASavedLevelCannotChooseASceneTheBuildDoesNotHave) {
     EXPECT_EQ(g->GetLevelByID("CAMERA")->sceneName, "LVL_CAMERA_draft");
     EXPECT_EQ(g->GetLevelByID("EXTRA")->sceneName, "") << "no shipped level: no scene at all";
     EXPECT_EQ(CountLogged("which the build does not have"), 2);
+}
+
+// A save from an older build knows fewer attacks than the shipped document: the missing records come from
+// the shipped one, and what the save says of the attacks it has stays.
+TEST_F(GameConfigTest, ASavedAttackGroupGainsTheAttacksAddedSince) {
+    const char* saved =
+        "<GameConfig version=\"1\">"
+        "<AttackGroup character=\"Quab\"><Attack ID=\"QUAB_PUNCH1\" names=\"Punch1\" used=\"true\" /></AttackGroup>"
+        "</GameConfig>";
+    GameConfig* g = Load(saved);
+    EXPECT_TRUE(g->fromSave);
+    GameConfig::AttackGroupData* quab = g->GetAttackGroup("Quab");
+    ASSERT_NE(quab, nullptr);
+    ASSERT_NE(quab->GetAttackData("QUAB_PUNCH1"), nullptr);
+    EXPECT_TRUE(quab->GetAttackData("QUAB_PUNCH1")->used) << "the saved record stays";
+    EXPECT_NE(quab->GetAttackDataByName("Push"), nullptr) << "an attack added since the save";
+    EXPECT_NE(g->GetAttackGroup("Orvanel"), nullptr) << "a group the save never had";
 }
 
 }  // namespace
