@@ -38,12 +38,12 @@ eng::GameObject* Create(const std::shared_ptr<const eng::Template>& t, const eng
     return go;
 }
 
-// The item comes down from `start` onto `end`: its body falls by itself, else it is put there.
-void StartSpawnPath(eng::GameObject* go, const eng::Vec3&, const eng::Vec3& end) {
+// The item hops from `start` along the spawn arc that ends beyond `end`.
+void StartSpawnPath(eng::GameObject* go, const eng::Vec3& start, const eng::Vec3& end) {
     auto* item = go ? go->GetComponent<PickableItem>() : nullptr;
     if (!item) return;
     item->SetEnabled(true);
-    if (!go->GetComponent<eng::RigidBody>()) go->transform()->SetPosition(end);
+    item->Spawn(start, end);
 }
 
 }  // namespace
@@ -172,8 +172,7 @@ void PickableItemsSpawner::Spawn(const eng::Vec3& position, float) {
 
 static const auto kRegArmor = eng::Register<CharacterArmor, BreakableItem>("CharacterArmor")
                                   .Field("pickableItemToDrop", &CharacterArmor::pickableItemToDrop)
-                                  .Field("hp", &CharacterArmor::hp)
-                                  .Method("ApplyDamage", &CharacterArmor::ApplyDamage)
+                                  .Method("ApplyDamage", static_cast<void (CharacterArmor::*)(float)>(&CharacterArmor::ApplyDamage))
                                   .Method("Apply", &CharacterArmor::Apply)
                                   .Method("Break", &CharacterArmor::Break);
 static const auto kRegStart = eng::Register<AddPickableItemOnStart, eng::Component>("AddPickableItemOnStart")

@@ -23,14 +23,15 @@ class CharacterArmor : public BreakableItem {
 public:
     eng::Ref<Character> _character;         // the wearer, found among the parent objects
     eng::TemplateRef pickableItemToDrop;    // left behind on breaking; may be empty
-    float hp = 10.0f;                       // the hits it takes before it breaks
 
+    CharacterArmor() { hp = 10.0f; }  // the hits it takes before it breaks
     void Start() override;
     // Registers with the wearer's stats.
     void Apply();
     // What the wearer's stats send it in place of every hit.
+    using BreakableItem::ApplyDamage;
     void ApplyDamage(float damage);
-    virtual void Break(const eng::Vec3& pushVector);
+    void Break(const eng::Vec3& pushVector) override;
     bool broken() const { return _broken; }
 
 private:

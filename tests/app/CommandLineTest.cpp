@@ -293,6 +293,26 @@ TEST_F(App, TheHudFollowsAScriptedFight) {
     EXPECT_EQ(j.value("errors", -1), 0);
 }
 
+// The items test level: the heavy hero punches the crate open, picks up the box that falls out and throws
+// it at the enemy standing on the right; the run logs no error and the enemy is hurt by the box.
+TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
+    const fs::path dump = tmp / "items.json";
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/itemstest_crate_throw.txt").string();
+    const Result r = RunZot({"--headless", "--scene", "LVL_ITEMSTEST", "--input", script, "--frames", "170",
+                             "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("HIT DAMAGEABLE = Crate"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Thug hit by Loot thrown by Quab"), std::string::npos) << r.output;
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
+    EXPECT_EQ(j.value("errors", -1), 0) << text.str();
+    for (const eng::Json& c : j["characters"])
+        if (c.value("name", "") == "Thug") EXPECT_LT(c.value("health", 100.0), c.value("maxHealth", 0.0)) << c.dump();
+}
+
 // The climbing test level: the heavy hero takes the ladder up the tower and the agile one climbs over the
 // wall; mid-way one stands on the ladder and the other holds on to the wall's edge, at the end both stand
 // on top, and the run leaves a picture of it.

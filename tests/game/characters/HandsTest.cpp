@@ -44,6 +44,7 @@ TEST_F(Hands, ADestroyedItemKeepsItsHandUntilTheHandsAreGoneThrough) {
     zot::CharacterInteractions* hands = hero->interactions.Get();
     ASSERT_NE(hands, nullptr);
     zot::PickableItem* box = Box("Box");
+    box->SetPickable();  // only an item in reach is taken
     ASSERT_TRUE(hands->PutInHand(box));
     ASSERT_FALSE(hands->IsHandFree(0)) << "the right hand first";
 
@@ -56,6 +57,7 @@ TEST_F(Hands, ADestroyedItemKeepsItsHandUntilTheHandsAreGoneThrough) {
     EXPECT_EQ(hands->GetFirstItemInHands(), nullptr) << "a destroyed item is not handed out";
     EXPECT_TRUE(hands->AreAllHandsFree()) << "and going through the hands let it go";
     zot::PickableItem* stick = Box("Stick");
+    stick->SetPickable();
     EXPECT_TRUE(hands->PutInHand(stick));
     EXPECT_FALSE(hands->IsHandFree(0)) << "the right hand is free for the next pick";
 }

@@ -73,6 +73,7 @@ protected:
     zot::PickableItem* Item(const char* name, bool throwable = true) {
         auto* item = eng::GameObject::Create(name)->AddComponent<zot::PickableItem>();
         item->throwable = throwable;
+        item->SetPickable();  // in reach: the hands only take such an item
         return item;
     }
     std::string Last() const { return CharacterState_TESTLISTEN::answers.back(); }

@@ -66,6 +66,9 @@ protected:
         auto* item = eng::GameObject::Create("Crate")->AddComponent<zot::PickableItem>();
         item->type = type;
         item->transform()->SetPosition(at);
+        // In reach of the heavy hero, as its trigger would make it: the hands only take such an item.
+        item->SetPickable();
+        lm->pickablesManager()->AddCandidateBind(quab, item);
         return item;
     }
     std::string Clip(zot::CharacterDrawer::AnimationId slot) { return quab->drawer->GetAnimationClipName(slot, ""); }

@@ -3,6 +3,8 @@
 // colliders on the breakable-item layer lead to their parent's breakable.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -22,6 +24,7 @@ using zot::BreakablesManager;
 struct OtherBreakable : zot::IBreakableItem, zot::IGameElement {
     explicit OtherBreakable(Vec3 p) : p(p) {}
     Vec3 GetPosition() override { return p; }
+    void ApplyDamage(float, const Vec3&, zot::Character*) override {}
     Vec3 p;
 };
 
@@ -44,7 +47,9 @@ protected:
     }
     template <class T = BreakableItem>
     T* Breakable(const char* name, Vec3 center, Vec3 size = {1, 1, 1}) {
-        return Box(name, center, size, layer)->AddComponent<T>();
+        T* b = Box(name, center, size, layer)->AddComponent<T>();
+        if constexpr (std::is_base_of_v<BreakableItem, T>) b->attractAI = true;  // props here draw the AI unless told
+        return b;
     }
 
     BreakablesManager* bm = nullptr;

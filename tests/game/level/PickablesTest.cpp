@@ -201,7 +201,8 @@ TEST_F(PickablesLevel, TwoHandedItemsNeverShareAReach) {
     EXPECT_EQ(plain->state, PickableItem::STATE::DEFAULT);
     EXPECT_EQ(other->state, PickableItem::STATE::PICKED);
     EXPECT_FALSE(pm->HaveCharacterSomePickableItemsAround(quab));
-    EXPECT_EQ(pm->GetCharactersThatCanPickMe(plain), (PickablesManager::CharacterList{orvanel}));
+    // Back to default, the plain item clears its own candidacies too.
+    EXPECT_EQ(pm->GetCountOfCharactersThatCanPickMe(plain), 0);
 
     // A two-handed item already among the candidates triggers the rule for any item.
     pm->AddCandidateBind(quab, big);
