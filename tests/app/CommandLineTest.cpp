@@ -294,12 +294,13 @@ TEST_F(App, TheHudFollowsAScriptedFight) {
 }
 
 // The items test level: the heavy hero punches the crate open, picks up the box that falls out and throws
-// it at the enemy standing on the right; the run logs no error and the enemy is hurt by the box.
+// it at the enemy standing on the right; the run logs no error and the enemy is hurt by the box. The crate
+// spins its contents out at random, so the seed is one where the box comes to rest within the hero's reach.
 TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
     const fs::path dump = tmp / "items.json";
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/itemstest_crate_throw.txt").string();
     const Result r = RunZot({"--headless", "--scene", "LVL_ITEMSTEST", "--input", script, "--frames", "170",
-                             "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
+                             "--fixed-dt", "0.016667", "--seed", "5", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("HIT DAMAGEABLE = Crate"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Thug hit by Loot thrown by Quab"), std::string::npos) << r.output;

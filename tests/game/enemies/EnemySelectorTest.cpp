@@ -49,6 +49,7 @@ TEST_F(EnemySelector, TheSetFollowsWhatTheEnemyHolds) {
     };
     for (const Case& k : cases) {
         PickableItem* item = Item(k.type);
+        item->SetPickable();
         ASSERT_TRUE(e->interactions->PutInHand(item));
         EXPECT_EQ(Pick(e), k.attack) << static_cast<int>(k.type);
         e->interactions->DropAllItems(0.0f);

@@ -199,15 +199,21 @@ protected:
         stick->SetPickable();
         ASSERT_TRUE(orvanel->interactions->PutInHand(stick));
         thrown = Item(PickableItem::Type::SMALL_BOX, {6, 2, 0});
-        thrown->state = PickableItem::STATE::DROPPING;
-        thrown->dropper = quab;
         body = thrown->gameObject()->GetComponent<eng::RigidBody>();
-        body->SetVelocity({-8, 0, 0});
+        Fly();
         Step(1);
     }
     void TearDown() override {
         eng::Time::SetScale(1.0f);
         OrvanelEscapes::TearDown();
+    }
+    // The partner's box flying at the agile hero; an item in flight is a dynamic body.
+    void Fly() {
+        thrown->state = PickableItem::STATE::DROPPING;
+        thrown->dropper = quab;
+        thrown->transform()->SetPosition({6, 2, 0});
+        body->SetKinematic(false);
+        body->SetVelocity({-8, 0, 0});
     }
     PickableItem* Item(PickableItem::Type type, const eng::Vec3& at) {
         eng::GameObject* go = eng::GameObject::Create("Thrown");
@@ -253,10 +259,7 @@ TEST_F(BaseBall, OnlyAPartnersItemComingAtHimFastIsBattedBack) {
             stick->SetPickable();
             orvanel->interactions->PutInHand(stick);
         }
-        thrown->state = PickableItem::STATE::DROPPING;
-        thrown->dropper = quab;
-        thrown->transform()->SetPosition({6, 2, 0});
-        body->SetVelocity({-8, 0, 0});
+        Fly();
     }
 }
 

@@ -20,6 +20,8 @@
 #include "game/heroes/CharacterState_PICKUP.h"
 #include "game/heroes/CharacterState_THROW_ORVANEL.h"
 #include "game/items/PickableItem.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PickablesManager.h"
 
 namespace {
 
@@ -37,6 +39,9 @@ protected:
         auto* item = go->AddComponent<PickableItem>();
         item->type = type;
         item->SetPickable();
+        // As if he stood in its trigger: an item nobody may pick goes back to its default state.
+        if (zot::LevelManager::exists())
+            if (zot::PickablesManager* pm = zot::LevelManager::instance()->pickablesManager()) pm->AddCandidateBind(orvanel, item);
         return item;
     }
     PickableItem* Held(PickableItem::Type type) {
