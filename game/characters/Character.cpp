@@ -30,6 +30,7 @@
 #include "game/core/GameStats.h"
 #include "game/level/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/props/Placement.h"
 #include "game/heroes/CharacterState_PICKUP.h"
 
 namespace zot {
@@ -280,7 +281,10 @@ void Character::Start() {
     }
     if (disableNavMeshAgentOnStart)
         if (eng::NavAgent* agent = GetComponent<eng::NavAgent>()) agent->SetEnabled(false);
-    // Keeping good characters inside the camera's view comes with the camera-area components.
+    // Heroes may not walk out of the picture; enemies come and go beyond its edges.
+    if (faction == Faction::GOOD && !GetComponent<ClampInCameraArea>()) gameObject()->AddComponent<ClampInCameraArea>();
+    // A hero placed without a footstep player of its own still leaves sand puffs where it steps.
+    if (faction == Faction::GOOD && !GetComponentInChildren<FootStepPlayer>(true)) AddFootStepPlayer();
 }
 
 // Without a camera manager both flags keep their values.

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/level/RayCastManager.h"
 #include "game/props/GroundFWDModifier.h"
+#include "game/props/Placement.h"
 
 #include <algorithm>
 #include <string>
@@ -235,8 +236,12 @@ void CharacterInteractions::ForceLookDirection(const eng::Vec3& dir) {
 }
 
 eng::Transform* CharacterInteractions::midPoint() {
-    if (eng::Transform* t = _midPoint.Get()) return t;
     Character* c = character();
+    if (eng::Transform* t = _midPoint.Get()) {
+        // The character may have been replaced under the marker (a copied hero): follow the current one.
+        if (MidPointUpdater* u = _midPointUpdater.Get(); u && u->target == nullptr) u->target = c;
+        return t;
+    }
     if (!c) return nullptr;
     eng::Transform* t = c->transform()->Find("MidPoint");
     if (!t) {
@@ -245,6 +250,11 @@ eng::Transform* CharacterInteractions::midPoint() {
         t = go->transform();
     }
     _midPoint = t;
+    // The camera follows this marker, so it has to keep up with the drawn body, not the feet.
+    MidPointUpdater* u = t->gameObject()->GetComponent<MidPointUpdater>();
+    if (!u) u = t->gameObject()->AddComponent<MidPointUpdater>();
+    u->target = c;
+    _midPointUpdater = u;
     return t;
 }
 

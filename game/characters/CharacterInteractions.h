@@ -23,6 +23,7 @@ class InteractiveItem;
 class JumpableElement;
 class ClimbableElement;
 class GroundFWDModifier;
+class MidPointUpdater;
 
 class CharacterInteractions : public CharacterComponent {
 public:
@@ -102,6 +103,7 @@ private:
     std::vector<eng::Ref<eng::Object>> _itemsToReCatch;
     bool _throwedItemsInAir = false;
     eng::Ref<eng::Transform> _midPoint;
+    eng::Ref<MidPointUpdater> _midPointUpdater;
     eng::Ref<InteractiveItem> _nearInteractiveItem;
     eng::Ref<ClimbableElement> _currentClimbableElement;
     eng::Ref<GroundFWDModifier> _currentGroundFWDModifier;

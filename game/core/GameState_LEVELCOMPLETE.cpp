@@ -19,6 +19,9 @@
 #include "game/core/ZotVARS.h"
 #include "game/level/LevelManager.h"
 #include "game/levels/LevelLogic.h"
+#include "game/ui/GUIContainer.h"
+#include "game/ui/GUILevelButton.h"
+#include "game/ui/GUIManager.h"
 
 namespace zot {
 
@@ -47,6 +50,21 @@ void GameState_LEVELCOMPLETE::Start() {
     }
     eng::Time::SetScale(ZotVARS::timeScaleBase);
     StartRoutine(LevelCompleteAnimation());
+
+    // Until the map opens, the next level shows but cannot be chosen; the ones after it stay locked.
+    bool nextLevelPassed = false;
+    for (const eng::Ref<GUILevelButton>& ref : levels) {
+        GUILevelButton* b = ref.Get();
+        if (!b) continue;
+        if (next && b->levelID == next->ID) {
+            b->ShowUnlocked(false);
+            nextLevelPassed = true;
+        } else if (!nextLevelPassed) {
+            b->ShowUnlocked(false);
+        } else {
+            b->ShowLocked();
+        }
+    }
 
     if (LevelManager::exists()) {
         LevelManager* lm = LevelManager::instance();
@@ -109,6 +127,30 @@ eng::Routine GameState_LEVELCOMPLETE::MapAnimation() {
     co_await eng::RealSeconds(1.0f);
     if (self == nullptr) co_return;
     if (hand != nullptr) hand->SetActive(true);
+    GameConfig::Level* next = nextLevel();
+    bool nextLevelPassed = false;
+    for (const eng::Ref<GUILevelButton>& ref : levels) {
+        GUILevelButton* b = ref.Get();
+        if (!b) continue;
+        if (next && b->levelID == next->ID && b->checkPointID == 0) {
+            b->ShowUnlocked(true);
+            if (GUIVerticalMenu* menu = levelSelectionMenu.Get()) {
+                if (eng::GameObject* h = hand.Get()) {
+                    // The hand points at the button from its left.
+                    b->transform()->SetPosition(b->transform()->position() + eng::Vec3{-3, 0, 0});
+                    h->transform()->SetPosition(b->transform()->position());
+                    menu->ForceHandPosition(h->transform()->position());
+                }
+                b->Select();
+                if (GUIManager* gm = GUIManager::instance()) gm->SelectElement(b);
+            }
+            nextLevelPassed = true;
+        } else if (!nextLevelPassed) {
+            b->ShowUnlocked(false);
+        } else {
+            b->ShowLocked();
+        }
+    }
 }
 
 static const auto kReg = eng::Register<GameState_LEVELCOMPLETE, GameState>("GameState_LEVELCOMPLETE")
@@ -117,6 +159,8 @@ static const auto kReg = eng::Register<GameState_LEVELCOMPLETE, GameState>("Game
                              .Field("screenQuad", &GameState_LEVELCOMPLETE::screenQuad)
                              .Field("statsContainer", &GameState_LEVELCOMPLETE::statsContainer)
                              .Field("hand", &GameState_LEVELCOMPLETE::hand)
+                             .Field("levels", &GameState_LEVELCOMPLETE::levels)
+                             .Field("levelSelectionMenu", &GameState_LEVELCOMPLETE::levelSelectionMenu)
                              .Method("hConfirmButton", &GameState_LEVELCOMPLETE::hConfirmButton);
 
 }  // namespace zot

@@ -3,6 +3,8 @@
 // Each screen takes keys only after it has been shown for a while, so a key held from play skips nothing.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameState.h"
@@ -15,6 +17,9 @@ class Renderer;
 
 namespace zot {
 
+class GUILevelButton;
+class GUIVerticalMenu;
+
 class GameState_LEVELCOMPLETE : public GameState {
 public:
     static constexpr float POINTSTATEMAXTIME = 4.0f;
@@ -26,6 +31,8 @@ public:
     eng::Ref<eng::Renderer> screenQuad;
     eng::Ref<eng::GameObject> statsContainer;
     eng::Ref<eng::GameObject> hand;
+    std::vector<eng::Ref<GUILevelButton>> levels;  // the map's buttons in map order
+    eng::Ref<GUIVerticalMenu> levelSelectionMenu;
 
     float pointsStateTime = 0.0f;
     float nextLevelStateTime = 0.0f;

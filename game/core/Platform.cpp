@@ -7,6 +7,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PersistentPath.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/core/Leaderboards.h"
 
 namespace zot {
 namespace {
@@ -39,13 +40,16 @@ bool Platform::Start(const std::filesystem::path& folder) {
     }
     O().store = std::move(store);
     O().services = std::make_unique<eng::DesktopPlatformServices>(*O().store);
+    // The boards live in the store too, so scores go through the same services from now on.
+    Leaderboards::SetService(O().services.get());
     return true;
 }
 
 bool Platform::started() { return O().store != nullptr; }
 
 void Platform::Stop() {
-    // Services first: they hold on to the store.
+    // Services first: they hold on to the store; the boards must not keep a pointer to them.
+    if (Leaderboards::service() == O().services.get()) Leaderboards::SetService(nullptr);
     O().services.reset();
     O().store.reset();
 }

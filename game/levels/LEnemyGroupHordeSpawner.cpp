@@ -4,7 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Tweens.h"
+#include "game/characters/CharacterStats.h"
+#include "game/core/Achievements.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraManager.h"
@@ -213,6 +219,184 @@ eng::Routine LEnemyGroupHordeSpawner_JumpSpawn::ChangeStateToIdle(eng::Ref<Chara
     if (enemy != nullptr) AfterSpawn(enemy.Get());
 }
 
+// ---- slide down a pole ----
+
+namespace {
+
+void PlayCustomClip(Character* enemy, const std::string& clip) {
+    if (CharacterDrawer* d = enemy ? enemy->drawer.Get() : nullptr) {
+        d->SetAnimationClipName(CharacterAnimation::CUSTOM, clip, true);
+        d->PlayAnimation(CharacterAnimation::CUSTOM, 0.0f, 0.0f);
+    }
+}
+
+// The heavy hero a little over half the time, else the agile one.
+Character* RandomHero() {
+    if (!LevelManager::exists()) return nullptr;
+    LevelManager* lm = LevelManager::instance();
+    return eng::Random::Unit() > 0.5f ? lm->quab.Get() : lm->orvanel.Get();
+}
+
+eng::Vec3 FlatDirection(const eng::Vec3& from, const eng::Vec3& to) {
+    eng::Vec3 d = to - from;
+    const float len = d.Length();
+    return len > 1e-6f ? d / len : eng::Vec3{};
+}
+
+}  // namespace
+
+void LEnemyGroupHordeSpawner_PoleSpawn::Start() {
+    if (moveTarget != nullptr) moveDist = (moveTarget->position() - transform()->position()).Length();
+}
+
+void LEnemyGroupHordeSpawner_PoleSpawn::Spawn(Character* enemy) {
+    if (!enemy) return;
+    CharacterCommander_CPU::PlugAIFromCurrentFolder(enemy, "Main");
+    PlaceEnemy(enemy, transform()->position());
+    enemy->gameObject()->SetActive(true);
+    if (Game* game = Game::instance())
+        SpawnCR[enemy] = game->StartRoutine(ChangeStateToIdle(enemy, static_cast<float>(_enemyCounter)));
+    ++_enemyCounter;
+}
+
+eng::Routine LEnemyGroupHordeSpawner_PoleSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
+    if (enemy == nullptr) co_return;
+    enemy->gameObject()->SetActive(false);
+    co_await eng::EndOfFrame;
+    if (enemy == nullptr) co_return;
+    HideForEntrance(enemy.Get());
+    ToSpawnState(enemy.Get());
+    co_await Game::WaitForSecondsWithPause(delay);
+    // One enemy on the pole at a time; the others wait at the top.
+    while (_busy) co_await eng::EndOfFrame;
+    if (enemy == nullptr) co_return;
+    _busy = true;
+    _currentEnemy = enemy;
+    if (pole != nullptr) eng::Tweens::ShakePosition(pole->transform(), shakeTime, eng::Vec3{0.3f, 0, 0}, 40, 90.0f, false, true);
+    co_await Game::WaitForSecondsWithPause(shakeTime + afterShakeTime);
+    if (enemy == nullptr) {
+        _busy = false;
+        co_return;
+    }
+
+    const eng::Vec3 foot = transform()->position();
+    if (Character* hero = RandomHero()) enemy->SetDirection(FlatDirection(foot, hero->transform()->position()));
+    enemy->gameObject()->SetActive(true);
+    enemy->transform()->SetPosition(foot + eng::Vec3::up() * height);
+    if (CharacterDrawer* d = enemy->drawer.Get()) d->SetFade(0);
+    PlayCustomClip(enemy.Get(), "pole_slidingDown");
+    eng::Tweens::Move(enemy->transform(), foot, fallTime).SetEase(eng::Ease::Linear);
+    if (std::shared_ptr<const eng::Template> t = activator.Get()) {
+        if (eng::GameObject* copy = eng::Instantiate(t, enemy->transform())) {
+            copy->SetActive(true);
+            activatorCopy_ = copy;
+        }
+    }
+    co_await Game::WaitForSecondsWithPause(fallTime);
+    if (enemy == nullptr) {
+        _busy = false;
+        co_return;
+    }
+
+    PlayCustomClip(enemy.Get(), "pole_arrive");
+    co_await Game::WaitForSecondsWithPause(0.41f);
+    if (enemy == nullptr) {
+        _busy = false;
+        co_return;
+    }
+
+    // Off the pole, a step towards one of the heroes.
+    if (moveTarget != nullptr) {
+        Character* hero = RandomHero();
+        const eng::Vec3 towards = hero ? FlatDirection(foot, hero->transform()->position()) : eng::Vec3{};
+        moveTarget->SetPosition(Utils::GetNavMeshPoint(foot + towards * moveDist, 10.0f));
+        if (auto* spawn = SpawnStateOf(enemy.Get())) {
+            if (endWithJump)
+                spawn->JumpTo({moveTarget.Get()}, nullptr, "kick");
+            else
+                spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
+        }
+    }
+    if (eng::GameObject* copy = activatorCopy_.Get()) eng::Destroy(copy);
+    activatorCopy_ = nullptr;
+    co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
+    _busy = false;
+    if (enemy == nullptr) co_return;
+    enemy->ToggleNavMeshAgent(true);
+    ToIdle(enemy.Get());
+}
+
+void LEnemyGroupHordeSpawner_PoleSpawn::StopEnemySpawn() {
+    Character* enemy = _currentEnemy.Get();
+    if (!enemy) return;
+    auto it = SpawnCR.find(enemy);
+    if (it == SpawnCR.end()) return;
+    eng::Routines::Stop(it->second);
+    SpawnCR.erase(it);
+    if (enemy->stats != nullptr) enemy->stats->health = 0;
+    if (Game* game = Game::instance()) game->StartRoutine(PushUpEnemy());
+}
+
+eng::Routine LEnemyGroupHordeSpawner_PoleSpawn::PushUpEnemy() {
+    eng::Ref<Character> enemy = _currentEnemy;
+    if (enemy == nullptr) co_return;
+    PlayCustomClip(enemy.Get(), "pole_rollingUp");
+    eng::Tweens::Move(enemy->transform(), transform()->position() + eng::Vec3::up() * height, fallTime)
+        .SetEase(eng::Ease::Linear);
+    co_await Game::WaitForSecondsWithPause(fallTime + 0.25f);
+    if (enemy != nullptr) enemy->gameObject()->SetActive(false);
+    if (eng::GameObject* copy = activatorCopy_.Get()) eng::Destroy(copy);
+    activatorCopy_ = nullptr;
+    _currentEnemy = nullptr;
+    _busy = false;
+    eng::Log::Error(" DEAD BY POLE PUSH UP ");
+    Achievements::UnlockAchievement("ACHIEVEMENT_05");
+}
+
+// ---- jump in from a mark or from beyond the screen edge ----
+
+void JumpSpawner::Spawn(Character* enemy) {
+    if (!enemy) return;
+    eng::Log::Info("**Spawn from " + gameObject()->name());
+    eng::Vec3 landing = transform()->position();
+    const eng::Vec3 start = startJumpPosition != nullptr ? startJumpPosition->position() : landing;
+    float takeOffX = start.x;
+    if (jumpDir == JUMPDIR::LEFT || jumpDir == JUMPDIR::RIGHT) {
+        // Half the authored run-up outside the picture, half inside it.
+        const float h = std::abs(landing.x - start.x) / 2.0f;
+        if (jumpDir == JUMPDIR::LEFT) {
+            const float edge = GetXCameraBorder(true);
+            takeOffX = edge - h;
+            landing.x = edge + h;
+            enemy->SetDirection({1, 0, 0});
+        } else {
+            const float edge = GetXCameraBorder(false);
+            takeOffX = edge + h;
+            landing.x = edge - h;
+            enemy->SetDirection({-1, 0, 0});
+        }
+        if (!jumpAnim.empty()) {
+            if (CharacterDrawer* d = enemy->drawer.Get()) {
+                d->PlayCutsceneAnimation(jumpAnim);
+                for (eng::SpriteAnimator* a : d->gameObject()->GetComponentsInChildren<eng::SpriteAnimator>(true))
+                    a->Play(jumpAnim);
+            }
+        }
+    }
+    landing = Reachable(landing);
+
+    CharacterCommander_CPU::PlugAIFromCurrentFolder(enemy, "Main");
+    PlaceEnemy(enemy, {takeOffX, start.y, start.z});
+    enemy->ToggleNavMeshAgent(true);
+    enemy->gameObject()->SetActive(true);
+    ToSpawnState(enemy);
+    if (CharacterDrawer* d = enemy->drawer.Get()) d->FadeIn();
+    eng::Ref<Character> who(enemy);
+    eng::Tweens::Jump(enemy->transform(), landing, jumpPower, 1, jumpTime).OnComplete([who] {
+        if (who != nullptr) ToIdle(who.Get());
+    });
+}
+
 static const auto kRegBase = eng::Register<LEnemyGroupHordeSpawner, eng::Component>("LEnemyGroupHordeSpawner")
                                  .Field("OutOfScreen", &LEnemyGroupHordeSpawner::OutOfScreen)
                                  .Field("CheckToTeleportOutOfScreen", &LEnemyGroupHordeSpawner::CheckToTeleportOutOfScreen)
@@ -233,5 +417,30 @@ static const auto kRegJump =
         .Field("jumpTargets", &LEnemyGroupHordeSpawner_JumpSpawn::jumpTargets)
         .Field("spawnParticle", &LEnemyGroupHordeSpawner_JumpSpawn::spawnParticle)
         .Field("sfxSpawn", &LEnemyGroupHordeSpawner_JumpSpawn::sfxSpawn);
+
+static const bool kRegJumpDir = (eng::RegisterEnum<JumpSpawner::JUMPDIR>("JumpSpawner.JUMPDIR",
+                                                                        {{"UP", JumpSpawner::JUMPDIR::UP},
+                                                                         {"DOWN", JumpSpawner::JUMPDIR::DOWN},
+                                                                         {"LEFT", JumpSpawner::JUMPDIR::LEFT},
+                                                                         {"RIGHT", JumpSpawner::JUMPDIR::RIGHT}}),
+                                 true);
+
+static const auto kRegPole =
+    eng::Register<LEnemyGroupHordeSpawner_PoleSpawn, LEnemyGroupHordeSpawner_MoveSpawn>("LEnemyGroupHordeSpawner_PoleSpawn")
+        .Field("pole", &LEnemyGroupHordeSpawner_PoleSpawn::pole)
+        .Field("endWithJump", &LEnemyGroupHordeSpawner_PoleSpawn::endWithJump)
+        .Field("height", &LEnemyGroupHordeSpawner_PoleSpawn::height)
+        .Field("fallTime", &LEnemyGroupHordeSpawner_PoleSpawn::fallTime)
+        .Field("shakeTime", &LEnemyGroupHordeSpawner_PoleSpawn::shakeTime)
+        .Field("afterShakeTime", &LEnemyGroupHordeSpawner_PoleSpawn::afterShakeTime)
+        .Field("activator", &LEnemyGroupHordeSpawner_PoleSpawn::activator)
+        .Method("StopEnemySpawn", &LEnemyGroupHordeSpawner_PoleSpawn::StopEnemySpawn);
+
+static const auto kRegJumpSpawner = eng::Register<JumpSpawner, LEnemyGroupHordeSpawner>("JumpSpawner")
+                                        .Field("jumpDir", &JumpSpawner::jumpDir)
+                                        .Field("startJumpPosition", &JumpSpawner::startJumpPosition)
+                                        .Field("jumpPower", &JumpSpawner::jumpPower)
+                                        .Field("jumpTime", &JumpSpawner::jumpTime)
+                                        .Field("jumpAnim", &JumpSpawner::jumpAnim);
 
 }  // namespace zot

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
@@ -73,6 +75,47 @@ public:
     eng::Transform* GetJumpPoint();
     void SpawnFx();
     eng::Routine ChangeStateToIdle(eng::Ref<Character> enemy, float delay) override;
+};
+
+// Slides each enemy down a pole, one at a time: the pole shakes, the enemy comes down, lands, steps off
+// towards a hero. Level events may push the one on the pole back up (it dies up there).
+class LEnemyGroupHordeSpawner_PoleSpawn : public LEnemyGroupHordeSpawner_MoveSpawn {
+public:
+    eng::Ref<eng::GameObject> pole;
+    bool endWithJump = false;
+    float height = 26.0f;
+    float fallTime = 2.0f;
+    float shakeTime = 0.25f;
+    float afterShakeTime = 0.25f;
+    eng::TemplateRef activator;  // rides down with the enemy
+    eng::Ref<Character> _currentEnemy;
+    std::map<const Character*, eng::RoutineHandle> SpawnCR;
+    bool _busy = false;
+    float moveDist = 0.0f;
+
+    void Start() override;
+    void Spawn(Character* enemy) override;
+    eng::Routine ChangeStateToIdle(eng::Ref<Character> enemy, float delay) override;
+    void StopEnemySpawn();
+    eng::Routine PushUpEnemy();
+
+private:
+    eng::Ref<eng::GameObject> activatorCopy_;
+};
+
+// Brings each enemy in at once with a jump: from a mark to the spawn point, or from beyond a screen edge
+// to just inside it.
+class JumpSpawner : public LEnemyGroupHordeSpawner {
+public:
+    enum class JUMPDIR { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3 };
+
+    JUMPDIR jumpDir = JUMPDIR::UP;
+    eng::Ref<eng::Transform> startJumpPosition;
+    float jumpPower = 2.0f;
+    float jumpTime = 1.0f;
+    std::string jumpAnim;
+
+    void Spawn(Character* enemy) override;
 };
 
 }  // namespace zot

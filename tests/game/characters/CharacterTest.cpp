@@ -5,6 +5,8 @@
 #include "CharacterFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
+#include "game/audio/FootStepPlayer.h"
+#include "game/characters/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStats.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
@@ -18,6 +20,7 @@
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/heroes/CharacterState_PICKUP.h"
+#include "game/props/Placement.h"
 
 namespace {
 
@@ -216,6 +219,46 @@ TEST_F(CharacterEntity, TheColliderGoesOffForTheGivenSecondsOfEngineTime) {
     EXPECT_FALSE(capsule->enabled());
     Step(2, 0.09f);
     EXPECT_TRUE(capsule->enabled());
+}
+
+// Heroes are kept in the picture and leave footsteps of their own; enemies get neither.
+TEST_F(CharacterEntity, OnlyGoodCharactersGetTheCameraClampAndAFootstepPlayerAtSetUp) {
+    Character* hero = Hero();
+    Character* thug = Thug({4, 0, 0});
+    Step(1);
+    EXPECT_NE(hero->GetComponent<zot::ClampInCameraArea>(), nullptr);
+    auto* steps = hero->GetComponent<zot::FootStepPlayer>();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->character.Get(), hero);
+    EXPECT_EQ(thug->GetComponent<zot::ClampInCameraArea>(), nullptr);
+    EXPECT_EQ(thug->GetComponent<zot::FootStepPlayer>(), nullptr);
+    Step(3);
+    EXPECT_EQ(hero->gameObject()->GetComponents<zot::FootStepPlayer>().size(), 1u) << "set up once";
+}
+
+// The marker the camera follows eases towards the drawn body; a marker whose updater lost its character
+// is handed the character again on the next read.
+TEST_F(CharacterEntity, TheMidPointMarkerGetsAnUpdaterThatEasesItTowardsTheDrawnMidPoint) {
+    Character* hero = Hero({2, 0, 0});
+    Step(1);
+    eng::Transform* mid = hero->interactions->midPoint();
+    ASSERT_NE(mid, nullptr);
+    auto* updater = mid->gameObject()->GetComponent<zot::MidPointUpdater>();
+    ASSERT_NE(updater, nullptr);
+    EXPECT_EQ(updater->target.Get(), hero);
+    EXPECT_EQ(hero->interactions->midPoint(), mid) << "made once";
+
+    mid->SetPosition({-20, 0, 0});
+    const eng::Vec3 goal = hero->drawer->GetMidPoint();
+    Step(1, 0.05f);
+    EXPECT_GT(mid->position().x, -20.0f) << "on its way";
+    EXPECT_LT(mid->position().x, goal.x) << "eased, not snapped";
+    Step(10, 0.2f);
+    EXPECT_NEAR(mid->position().x, goal.x, 1e-3f);
+
+    updater->target = nullptr;
+    hero->interactions->midPoint();
+    EXPECT_EQ(updater->target.Get(), hero);
 }
 
 }  // namespace

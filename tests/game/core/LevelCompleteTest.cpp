@@ -1,0 +1,110 @@
+// The end of a level: the map's buttons before and after the points screen, and the scores reaching the
+// platform's boards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/Sprite.h"
+#include "game/GameLevel.h"
+#include "game/core/Game.h"
+#include "game/core/Leaderboards.h"
+#include "game/core/Platform.h"
+#include "game/save/GameConfig.h"
+#include "game/ui/GUIContainer.h"
+#include "game/ui/GUILevelButton.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using zot::GUILevelButton;
+
+class LevelComplete : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        ASSERT_TRUE(level.Load());
+        zot::GameConfig* config = zot::GameConfig::instance();
+        ASSERT_NE(config, nullptr);
+        auto Level = [](const char* id, const char* scene, const char* next) {
+            zot::GameConfig::Level l;
+            l.ID = id;
+            l.sceneName = scene;
+            l.nextLevelID = next;
+            l.unlocked = true;
+            return l;
+        };
+        // The test bed plays the second level of four.
+        config->levels = {Level("LVL_0", "LVL_ZERO", "LVL_A"), Level("LVL_A", "LVL_TESTBED", "LVL_B"),
+                          Level("LVL_B", "LVL_BEE", "LVL_C"), Level("LVL_C", "LVL_SEA", "")};
+        for (const char* id : {"LVL_0", "LVL_A", "LVL_B", "LVL_C"}) buttons.push_back(Button(id));
+        for (GUILevelButton* b : buttons) level.levelComplete->levels.emplace_back(b);
+        hand = eng::GameObject::Create("Hand");
+        level.levelComplete->hand = hand;
+        level.levelComplete->levelSelectionMenu = eng::GameObject::Create("Map")->AddComponent<zot::GUIVerticalMenu>();
+    }
+    static GUILevelButton* Button(const char* id) {
+        eng::GameObject* go = eng::GameObject::Create(id);
+        auto* b = go->AddComponent<GUILevelButton>();
+        b->levelID = id;
+        b->lockSprite = eng::GameObject::Create("Lock", go->transform());
+        b->levelSprite = eng::GameObject::Create("Picture", go->transform())->AddComponent<eng::PlainSprite>();
+        return b;
+    }
+    // Shown with its picture, clickable or not; or locked.
+    static bool Open(GUILevelButton* b, bool clickable) {
+        return b->gameObject()->activeSelf() && b->enabled() == clickable && !b->lockSprite->activeSelf() &&
+               b->levelSprite->enabled();
+    }
+    static bool Locked(GUILevelButton* b) {
+        return b->gameObject()->activeSelf() && b->lockSprite->activeSelf() && !b->levelSprite->enabled();
+    }
+
+    test::GameLevel level;
+    std::vector<GUILevelButton*> buttons;
+    eng::GameObject* hand = nullptr;
+};
+
+TEST_F(LevelComplete, TheNextLevelIsShownAtOnceAndBecomesTheSelectedChoiceOnTheMap) {
+    zot::Game::instance()->LevelCompleteState();
+    Step(1, 0.1f);
+    EXPECT_TRUE(Open(buttons[0], false));
+    EXPECT_TRUE(Open(buttons[1], false));
+    EXPECT_TRUE(Open(buttons[2], false)) << "the next level shows, but cannot be chosen yet";
+    EXPECT_TRUE(Locked(buttons[3]));
+
+    Step(45, 0.1f);
+    level.levelComplete->hConfirmButton();
+    const eng::Vec3 before = buttons[2]->transform()->position();
+    Step(15, 0.1f);  // a frame, then a second of real time
+    EXPECT_TRUE(Open(buttons[2], true));
+    EXPECT_TRUE(buttons[2]->isSelected());
+    EXPECT_EQ(buttons[2]->transform()->position(), before + eng::Vec3(-3, 0, 0));
+    EXPECT_EQ(hand->transform()->position(), buttons[2]->transform()->position());
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(Open(buttons[1], false));
+    EXPECT_TRUE(Locked(buttons[3]));
+}
+
+TEST(Leaderboards, ScoresGoToThePlatformBoardsOnceThePlatformIsOpen) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zot-boards-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(zot::Platform::Start(folder));
+    ASSERT_EQ(zot::Leaderboards::service(), zot::Platform::services());
+    zot::Leaderboards::AddScore("GLOBAL", 1234);
+    std::vector<eng::LeaderboardEntry> rows;
+    zot::Platform::services()->ReadLeaderboard("GLOBAL", rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 1234);
+    zot::Platform::Stop();
+    EXPECT_EQ(zot::Leaderboards::service(), nullptr) << "no pointer to closed services";
+    zot::Leaderboards::AddScore("GLOBAL", 1);  // only logged
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
