@@ -283,8 +283,6 @@ void Character::Start() {
         if (eng::NavAgent* agent = GetComponent<eng::NavAgent>()) agent->SetEnabled(false);
     // Heroes may not walk out of the picture; enemies come and go beyond its edges.
     if (faction == Faction::GOOD && !GetComponent<ClampInCameraArea>()) gameObject()->AddComponent<ClampInCameraArea>();
-    // A hero placed without a footstep player of its own still leaves sand puffs where it steps.
-    if (faction == Faction::GOOD && !GetComponentInChildren<FootStepPlayer>(true)) AddFootStepPlayer();
 }
 
 // Without a camera manager both flags keep their values.

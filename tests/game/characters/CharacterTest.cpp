@@ -5,7 +5,6 @@
 #include "CharacterFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
-#include "game/audio/FootStepPlayer.h"
 #include "game/characters/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStats.h"
@@ -221,19 +220,15 @@ TEST_F(CharacterEntity, TheColliderGoesOffForTheGivenSecondsOfEngineTime) {
     EXPECT_TRUE(capsule->enabled());
 }
 
-// Heroes are kept in the picture and leave footsteps of their own; enemies get neither.
-TEST_F(CharacterEntity, OnlyGoodCharactersGetTheCameraClampAndAFootstepPlayerAtSetUp) {
+// Heroes are kept in the picture; enemies come and go beyond its edges.
+TEST_F(CharacterEntity, OnlyGoodCharactersGetTheCameraClampAtSetUp) {
     Character* hero = Hero();
     Character* thug = Thug({4, 0, 0});
     Step(1);
     EXPECT_NE(hero->GetComponent<zot::ClampInCameraArea>(), nullptr);
-    auto* steps = hero->GetComponent<zot::FootStepPlayer>();
-    ASSERT_NE(steps, nullptr);
-    EXPECT_EQ(steps->character.Get(), hero);
     EXPECT_EQ(thug->GetComponent<zot::ClampInCameraArea>(), nullptr);
-    EXPECT_EQ(thug->GetComponent<zot::FootStepPlayer>(), nullptr);
     Step(3);
-    EXPECT_EQ(hero->gameObject()->GetComponents<zot::FootStepPlayer>().size(), 1u) << "set up once";
+    EXPECT_EQ(hero->gameObject()->GetComponents<zot::ClampInCameraArea>().size(), 1u) << "set up once";
 }
 
 // The marker the camera follows eases towards the drawn body; a marker whose updater lost its character
