@@ -1,6 +1,8 @@
 #include "game/enemies/EnemyLevelInfo.h"
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -246,6 +248,14 @@ std::optional<Json> ParseRoot(std::string_view text, Reader& r) {
     return j;
 }
 
+// A float as the shortest decimal that reads back as the same float: files say 1.3, not 1.2999999523.
+double Num(float f) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, f);
+    *r.ptr = '\0';
+    return std::strtod(buf, nullptr);
+}
+
 OrderedJson WriteEnemy(const EnemyInfo& e);
 
 OrderedJson WriteSummoner(const EnemySummonerInfo& s) {
@@ -266,11 +276,11 @@ OrderedJson WriteEnemy(const EnemyInfo& e) {
     OrderedJson j = OrderedJson::object();
     j["EnemyType"] = static_cast<std::int32_t>(e.EnemyType);
     j["Enabled"] = e.Enabled;
-    j["WalkSpeed"] = e.WalkSpeed;
-    j["RunSpeed"] = e.RunSpeed;
-    j["Strenght"] = e.Strenght;
-    j["Health"] = e.Health;
-    j["MaxHealth"] = e.MaxHealth;
+    j["WalkSpeed"] = Num(e.WalkSpeed);
+    j["RunSpeed"] = Num(e.RunSpeed);
+    j["Strenght"] = Num(e.Strenght);
+    j["Health"] = Num(e.Health);
+    j["MaxHealth"] = Num(e.MaxHealth);
     j["SummonerInfo"] = WriteSummoner(e.SummonerInfo);
     j["RandomSpawnPoint"] = e.RandomSpawnPoint;
     j["SpawnPoint"] = e.SpawnPoint;
@@ -284,14 +294,14 @@ OrderedJson WriteHorde(const EnemyHordeInfo& h) {
     j["Name"] = h.Name;
     j["Enabled"] = h.Enabled;
     j["ActivateOnDefeat"] = h.ActivateOnDefeat;
-    j["ActivateAfterSeconds"] = h.ActivateAfterSeconds;
+    j["ActivateAfterSeconds"] = Num(h.ActivateAfterSeconds);
     OrderedJson enemies = OrderedJson::array();
     for (const EnemyInfo& e : h.Enemies) enemies.push_back(WriteEnemy(e));
     j["Enemies"] = std::move(enemies);
     j["LeaveBodiesOnDefeat"] = h.LeaveBodiesOnDefeat;
     j["IsEnemyFromDoors"] = h.IsEnemyFromDoors;
-    j["MinTimeBetweenDoorExits"] = h.MinTimeBetweenDoorExits;
-    j["MaxTimeBetweenDoorExits"] = h.MaxTimeBetweenDoorExits;
+    j["MinTimeBetweenDoorExits"] = Num(h.MinTimeBetweenDoorExits);
+    j["MaxTimeBetweenDoorExits"] = Num(h.MaxTimeBetweenDoorExits);
     j["OverrideEnemiesStats"] = h.OverrideEnemiesStats;
     return j;
 }

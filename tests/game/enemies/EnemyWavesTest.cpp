@@ -22,12 +22,11 @@ protected:
     void SetUp() override {
         CharacterLevel::SetUp();
         managerGo = eng::GameObject::Create("_ENEMYMANAGER");
-        managerGo->SetActive(false);  // built by hand in each test, not from a file
         manager = managerGo->AddComponent<zot::EnemyManager>();
+        manager->SetEnabled(false);  // never starts, so it builds only what a test hands it, not the scene's file
         manager->prefabs.resize(EnemyInfo::ENEMY_TYPE_COUNT);
         manager->prefabs[0].mainPrefab = eng::TemplateRef("Characters/TEST_Thug");
         manager->prefabs[0].variants = {{"launcher", eng::TemplateRef("Characters/TEST_Launcher")}};
-        managerGo->SetActive(true);
     }
     zot::LEnemyGroup* Group(const std::string& name, int ownEnemies) {
         eng::GameObject* go = eng::GameObject::Create(name);
@@ -195,6 +194,25 @@ TEST_F(Waves, AnEnemyTypeWithoutTemplatesIsLoggedAndLeftOut) {
     EXPECT_EQ(HordeNamed("H1")->enemies.size(), 1u);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("ENEMYBIKER"), std::string::npos) << errors[0];
+}
+
+TEST_F(Waves, TheManagerReadsTheActiveScenesWaveFileWhenItStarts) {
+    zot::LEnemyGroup* group = Group("FILE_FIGHT", 0);
+    eng::GameObject* go = eng::GameObject::Create("_ENEMYMANAGER_FROM_FILE");
+    go->SetActive(false);
+    auto* fromFile = go->AddComponent<zot::EnemyManager>();
+    fromFile->prefabs = manager->prefabs;
+    go->SetActive(true);
+    Step();
+    LEnemyGroupHorde* h1 = HordeNamed("FILE_FIGHT_H1");
+    ASSERT_NE(h1, nullptr);
+    EXPECT_EQ(group->nextHorde, h1);
+    EXPECT_EQ(h1->enemies.size(), 1u);
+    EXPECT_EQ(HordeNamed("FILE_FIGHT_H2"), nullptr) << "a horde with an unknown enemy is left out";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("EnemyLevel/LVL_TESTBED: EnemyGroups[0].subHordes[1].Enemies[0].EnemyType"), std::string::npos)
+        << errors[0];
+    errors.clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Resources.h"
 #include "game/enemies/EnemyLevelInfo.h"
 
 namespace {
@@ -155,6 +156,23 @@ TEST(WaveFile, TheMockupConfigHoldsTheThreeAlienTypes) {
     ASSERT_EQ(parsed->EnemyDefaultValues.size(), 3u);
     EXPECT_EQ(parsed->EnemyDefaultValues[1].EnemyType, EnemyInfo::ENEMY_TYPE::ENEMYALIEN_PSYCHIC);
     EXPECT_EQ(*EnemyTool::ParseConfig(EnemyTool::ToText(*parsed), "again"), *parsed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WaveFile, TheShippedWaveFilesReadCleanlyAndAreStoredAsTheWriterWritesThem) {
+    for (const char* path : {"EnemyLevel/LVL01_VILLAGE"}) {
+        auto text = eng::Resources::Load<eng::TextResource>(path);
+        ASSERT_NE(text, nullptr) << path;
+        EnemyFileErrors errors;
+        auto info = EnemyTool::ParseLevelInfo(text->text, path, &errors);
+        ASSERT_TRUE(info.has_value()) << path;
+        EXPECT_TRUE(errors.empty()) << errors.lines.front();
+        EXPECT_FALSE(info->EnemyGroups.empty());
+        EXPECT_EQ(EnemyTool::ToText(*info), text->text) << path;
+    }
 }
 
 }  // namespace
