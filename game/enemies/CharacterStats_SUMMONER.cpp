@@ -54,7 +54,8 @@ bool EnemiesList::CheckExitCondition(Character* summoner) {
         case Exit::AFTER_TIME: ended = _spawnTotalTime > afterTime; break;
         case Exit::AFTER_SPAWN_COUNT: ended = _spawnTotalCount >= afterSpawnCount; break;
         case Exit::AFTER_SUMMONER_HP_PERCENTAGE:
-            ended = summoner && summoner->stats != nullptr && summoner->stats->currentHPPercentage() < afterHPPercentage;
+            ended =
+                summoner && summoner->stats != nullptr && summoner->stats->currentHPPercentage() < afterHPPercentage;
             break;
     }
     if (ended) OnExit.Raise();
@@ -68,9 +69,7 @@ int EnemiesList::NextTemplateIndex() {
     if (_spawnIndex < 0 || _spawnIndex >= n) _spawnIndex = 0;
     const int picked = _spawnIndex;
     switch (enemiesPrefabSelectionMode) {
-        case Mode::RANDOM:
-            _playSummonAnim = true;
-            return eng::Random::Int(0, n);
+        case Mode::RANDOM: _playSummonAnim = true; return eng::Random::Int(0, n);
         case Mode::LOOP:
             _spawnIndex += _spawnSide;
             if (_spawnIndex >= n || _spawnIndex < 0) {
@@ -132,10 +131,12 @@ Character* EnemiesList::Spawn(Character* summoner, eng::Transform* spawnPoint) {
     if (spawnPoint) {
         at = spawnPoint->position();
     } else if (!spawnPoints.empty()) {
-        if (eng::Transform* p = spawnPoints[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(spawnPoints.size())))].Get())
+        if (eng::Transform* p =
+                spawnPoints[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(spawnPoints.size())))].Get())
             at = p->position();
     }
-    if (auto* cpu = copy->GetComponentInChildren<CharacterCommander_CPU>(true)) cpu->PlugAI(MainChartOf(cpu->AI_FC_TemplateName));
+    if (auto* cpu = copy->GetComponentInChildren<CharacterCommander_CPU>(true))
+        cpu->PlugAI(MainChartOf(cpu->AI_FC_TemplateName));
     c->transform()->SetPosition(at);
 
     _spawnTotalCount += 1;
@@ -248,14 +249,16 @@ void CharacterStats_SUMMONER::OnSpawn() {
 void CharacterState_SUMMON::Begin() {
     CharacterState::Begin();
     _time = 0;
-    if (Character* c = character(); c && c->drawer != nullptr) c->drawer->PlayAnimation(CharacterAnimation::SUMMON, 0, 0);
+    if (Character* c = character(); c && c->drawer != nullptr)
+        c->drawer->PlayAnimation(CharacterAnimation::SUMMON, 0, 0);
 }
 
 void CharacterState_SUMMON::Update() {
     _time += eng::Time::Delta();
     Character* c = character();
     const bool playing = c && c->drawer != nullptr && c->drawer->IsAnimationPlaying(CharacterAnimation::SUMMON);
-    if ((_time > 2.0f || !playing) && c && c->stateMachine != nullptr) c->stateMachine->ChangeState<CharacterState_IDLE>();
+    if ((_time > 2.0f || !playing) && c && c->stateMachine != nullptr)
+        c->stateMachine->ChangeState<CharacterState_IDLE>();
     CharacterState::Update();
 }
 
@@ -273,10 +276,12 @@ float CharacterState_SUMMON::FilterHitDamage(IDamagerItem* damager, float damage
 // ---- door delegate ----
 
 namespace {
-eng::Routine BringInThroughDoor(eng::Ref<SummonerSpawnerDoors> doors, eng::Ref<Character> enemy, std::string summonerName) {
+eng::Routine BringInThroughDoor(eng::Ref<SummonerSpawnerDoors> doors, eng::Ref<Character> enemy,
+                                std::string summonerName) {
     co_await eng::EndOfFrame;
     if (doors == nullptr || enemy == nullptr || doors->spawners.empty()) co_return;
-    auto& pick = doors->spawners[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(doors->spawners.size())))];
+    auto& pick =
+        doors->spawners[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(doors->spawners.size())))];
     LEnemyGroupHordeSpawner_MoveSpawn* door = pick.Get();
     if (!door) co_return;
     door->DelegateSpawn(enemy.Get());
@@ -294,7 +299,8 @@ void SummonerSpawnerDoors::Spawn(CharacterStats_SUMMONER::EnemiesList& list, Cha
     Character* enemy = list.Spawn(summoner, nullptr);
     if (!enemy) return;
     if (CharacterDrawer* d = enemy->drawer.Get()) d->gameObject()->SetActive(false);
-    const std::string who = summoner->gameObject()->name() + " (" + eng::Registry::TypeName(*summoner->stats.Get()) + ")";
+    const std::string who =
+        summoner->gameObject()->name() + " (" + eng::Registry::TypeName(*summoner->stats.Get()) + ")";
     if (Game* game = Game::instance()) game->StartRoutine(BringInThroughDoor(this, enemy, who));
 }
 
@@ -314,12 +320,13 @@ static const auto kRegList =
         .Field("OnExit", &EnemiesList::OnExit)
         .Field("nextListIndex", &EnemiesList::nextListIndex);
 
-static const auto kRegStats = eng::Register<CharacterStats_SUMMONER, CharacterStats>("CharacterStats_SUMMONER")
-                                  .Field("enemiesLists", &CharacterStats_SUMMONER::enemiesLists)
-                                  .Field("autoSummon", &CharacterStats_SUMMONER::autoSummon)
-                                  .Field("waitTimeBeforeStartSummon", &CharacterStats_SUMMONER::waitTimeBeforeStartSummon)
-                                  .Method("ResetTime", &CharacterStats_SUMMONER::ResetTime)
-                                  .Method("ResetList", &CharacterStats_SUMMONER::ResetList);
+static const auto kRegStats =
+    eng::Register<CharacterStats_SUMMONER, CharacterStats>("CharacterStats_SUMMONER")
+        .Field("enemiesLists", &CharacterStats_SUMMONER::enemiesLists)
+        .Field("autoSummon", &CharacterStats_SUMMONER::autoSummon)
+        .Field("waitTimeBeforeStartSummon", &CharacterStats_SUMMONER::waitTimeBeforeStartSummon)
+        .Method("ResetTime", &CharacterStats_SUMMONER::ResetTime)
+        .Method("ResetList", &CharacterStats_SUMMONER::ResetList);
 
 static const auto kRegState = eng::Register<CharacterState_SUMMON, CharacterState>("CharacterState_SUMMON");
 static const auto kRegDelegate = eng::Register<SummonerSpawnerDelegate, eng::Component>("SummonerSpawnerDelegate");

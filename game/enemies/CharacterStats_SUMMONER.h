@@ -28,7 +28,11 @@ class CharacterStats_SUMMONER : public CharacterStats {
 public:
     struct EnemiesList {
         enum class PREFAB_EXTRACTION_MODE : std::int32_t { RANDOM = 0, LOOP = 1, PINGPONG = 2, ONCE = 3 };
-        enum class EXIT_CONDITION : std::int32_t { AFTER_TIME = 0, AFTER_SPAWN_COUNT = 1, AFTER_SUMMONER_HP_PERCENTAGE = 2 };
+        enum class EXIT_CONDITION : std::int32_t {
+            AFTER_TIME = 0,
+            AFTER_SPAWN_COUNT = 1,
+            AFTER_SUMMONER_HP_PERCENTAGE = 2
+        };
 
         std::vector<eng::TemplateRef> enemiesPrefabs;
         std::vector<eng::Ref<Character>> _spawnedEnemies;  // summoned and not yet found dead
@@ -41,7 +45,7 @@ public:
         int _spawnIndex = 0;
         int _spawnSide = 1;
         std::vector<eng::Ref<eng::Transform>> spawnPoints;  // none: at the summoner
-        eng::Ref<SummonerSpawnerDelegate> spawnDelegate;   // takes the summoning over when set
+        eng::Ref<SummonerSpawnerDelegate> spawnDelegate;    // takes the summoning over when set
         EXIT_CONDITION exitCondition = EXIT_CONDITION::AFTER_TIME;
         float afterTime = 10.0f;
         float afterSpawnCount = 10.0f;
@@ -90,8 +94,9 @@ public:
     float GetSummonedEnemiesPercentage();
     // The list being run; none once summoning has ended or without lists.
     EnemiesList* currentEnemiesList() {
-        return _current >= 0 && _current < static_cast<int>(enemiesLists.size()) ? &enemiesLists[static_cast<std::size_t>(_current)]
-                                                                                 : nullptr;
+        return _current >= 0 && _current < static_cast<int>(enemiesLists.size())
+                   ? &enemiesLists[static_cast<std::size_t>(_current)]
+                   : nullptr;
     }
 
     // The summoner step, after every frame update.

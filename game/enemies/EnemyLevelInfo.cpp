@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,9 @@
 
 namespace zot {
 
-bool operator==(const EnemySummonerElement& a, const EnemySummonerElement& b) { return a.EnemiesPrefab == b.EnemiesPrefab; }
+bool operator==(const EnemySummonerElement& a, const EnemySummonerElement& b) {
+    return a.EnemiesPrefab == b.EnemiesPrefab;
+}
 bool operator==(const EnemySummonerInfo& a, const EnemySummonerInfo& b) { return a.EnemiesList == b.EnemiesList; }
 
 namespace {
@@ -23,11 +25,10 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::array<std::string_view, EnemyInfo::ENEMY_TYPE_COUNT> kTypeNames = {
-    "ENEMYBASE_BASE",      "ENEMYBASE_ARMORED",   "ENEMYBASE_ARMED",        "ENEMYBASE_LAUNCHER",
-    "ENEMYALIEN_BOTH",     "ENEMYALIEN_PSYCHIC",  "ENEMYALIEN_TELEKINETIC", "ENEMYFORNAXI",
-    "ENEMYTELLUMO",        "ENEMYCADDORO",        "ENEMYBOXER_BASE",        "ENEMYBOXER_ARMED",
-    "ENEMYBOXER_CHAIN",    "ENEMYNINJA_BASE",     "ENEMYNINJA_ARMED",       "ENEMYNINJA_LAUNCHER",
-    "ENEMYNINJA_NUNCHAKU", "ENEMYBIKER",
+    "ENEMYBASE_BASE",      "ENEMYBASE_ARMORED",      "ENEMYBASE_ARMED",  "ENEMYBASE_LAUNCHER", "ENEMYALIEN_BOTH",
+    "ENEMYALIEN_PSYCHIC",  "ENEMYALIEN_TELEKINETIC", "ENEMYFORNAXI",     "ENEMYTELLUMO",       "ENEMYCADDORO",
+    "ENEMYBOXER_BASE",     "ENEMYBOXER_ARMED",       "ENEMYBOXER_CHAIN", "ENEMYNINJA_BASE",    "ENEMYNINJA_ARMED",
+    "ENEMYNINJA_LAUNCHER", "ENEMYNINJA_NUNCHAKU",    "ENEMYBIKER",
 };
 
 // Summoner lists nest enemies in enemies; a file never needs more than a few levels, and a deeper one
@@ -94,8 +95,9 @@ public:
 
     bool Enemy(const Json& j, const std::string& where, EnemyInfo& out, int depth) {
         if (!Record(j, where)) return false;
-        UnknownKeys(j, where, {"EnemyType", "Enabled", "WalkSpeed", "RunSpeed", "Strenght", "Health", "MaxHealth",
-                               "SummonerInfo", "RandomSpawnPoint", "SpawnPoint", "name", "variantID"});
+        UnknownKeys(j, where,
+                    {"EnemyType", "Enabled", "WalkSpeed", "RunSpeed", "Strenght", "Health", "MaxHealth", "SummonerInfo",
+                     "RandomSpawnPoint", "SpawnPoint", "name", "variantID"});
         bool ok = EnemyType(j, where, out);
         ok = Bool(j, "Enabled", out.Enabled, where) && ok;
         ok = Float(j, "WalkSpeed", out.WalkSpeed, where) && ok;
@@ -107,15 +109,16 @@ public:
         ok = String(j, "SpawnPoint", out.SpawnPoint, where) && ok;
         ok = String(j, "name", out.name, where) && ok;
         ok = String(j, "variantID", out.variantID, where) && ok;
-        if (auto it = j.find("SummonerInfo"); it != j.end()) ok = Summoner(*it, where + ".SummonerInfo", out.SummonerInfo, depth) && ok;
+        if (auto it = j.find("SummonerInfo"); it != j.end())
+            ok = Summoner(*it, where + ".SummonerInfo", out.SummonerInfo, depth) && ok;
         return ok;
     }
 
     bool Horde(const Json& j, const std::string& where, EnemyHordeInfo& out) {
         if (!Record(j, where)) return false;
-        UnknownKeys(j, where, {"Name", "Enabled", "ActivateOnDefeat", "ActivateAfterSeconds", "Enemies",
-                               "LeaveBodiesOnDefeat", "IsEnemyFromDoors", "MinTimeBetweenDoorExits",
-                               "MaxTimeBetweenDoorExits", "OverrideEnemiesStats"});
+        UnknownKeys(j, where,
+                    {"Name", "Enabled", "ActivateOnDefeat", "ActivateAfterSeconds", "Enemies", "LeaveBodiesOnDefeat",
+                     "IsEnemyFromDoors", "MinTimeBetweenDoorExits", "MaxTimeBetweenDoorExits", "OverrideEnemiesStats"});
         bool ok = String(j, "Name", out.Name, where);
         ok = Bool(j, "Enabled", out.Enabled, where) && ok;
         ok = Bool(j, "ActivateOnDefeat", out.ActivateOnDefeat, where) && ok;
@@ -131,8 +134,7 @@ public:
                 EnemyInfo e;
                 if (Enemy((*list)[i], where + ".Enemies[" + std::to_string(i) + "]", e, 0))
                     out.Enemies.push_back(std::move(e));
-                else
-                    ok = false;
+                else ok = false;
             }
         }
         return ok && listOk;
@@ -156,7 +158,8 @@ public:
         if (const Json* list = List(j, "subHordes", where, listOk)) {
             for (std::size_t i = 0; i < list->size(); ++i) {
                 EnemyHordeInfo h;
-                if (Horde((*list)[i], where + ".subHordes[" + std::to_string(i) + "]", h)) out.subHordes.push_back(std::move(h));
+                if (Horde((*list)[i], where + ".subHordes[" + std::to_string(i) + "]", h))
+                    out.subHordes.push_back(std::move(h));
             }
         }
         return true;
@@ -167,10 +170,8 @@ public:
         bool ok = true;
         for (std::size_t i = 0; i < j.size(); ++i) {
             EnemyInfo e;
-            if (Enemy(j[i], where + "[" + std::to_string(i) + "]", e, depth))
-                out.push_back(std::move(e));
-            else
-                ok = false;
+            if (Enemy(j[i], where + "[" + std::to_string(i) + "]", e, depth)) out.push_back(std::move(e));
+            else ok = false;
         }
         return ok;
     }
@@ -336,14 +337,16 @@ std::optional<EnemyLevelInfo> EnemyTool::ParseLevelInfo(std::string_view text, s
     if (const Json* groups = r.List(*root, "EnemyGroups", "document", ok)) {
         for (std::size_t i = 0; i < groups->size(); ++i) {
             EnemyGroupInfo g;
-            if (r.Group((*groups)[i], "EnemyGroups[" + std::to_string(i) + "]", g)) info.EnemyGroups.push_back(std::move(g));
+            if (r.Group((*groups)[i], "EnemyGroups[" + std::to_string(i) + "]", g))
+                info.EnemyGroups.push_back(std::move(g));
         }
     }
     if (!ok) return std::nullopt;
     return info;
 }
 
-std::optional<EnemyConfig> EnemyTool::ParseConfig(std::string_view text, std::string_view path, EnemyFileErrors* errors) {
+std::optional<EnemyConfig> EnemyTool::ParseConfig(std::string_view text, std::string_view path,
+                                                  EnemyFileErrors* errors) {
     Reader r(path, errors);
     const std::optional<Json> root = ParseRoot(text, r);
     if (!root) return std::nullopt;

@@ -78,9 +78,9 @@ struct EnemyHordeInfo {
     float ActivateAfterSeconds = 0.0f;  // only with ActivateOnDefeat false
     std::vector<EnemyInfo> Enemies;
     bool LeaveBodiesOnDefeat = false;
-    bool IsEnemyFromDoors = false;           // authoring only
-    float MinTimeBetweenDoorExits = 1.3f;    // authoring only
-    float MaxTimeBetweenDoorExits = 6.0f;    // authoring only
+    bool IsEnemyFromDoors = false;         // authoring only
+    float MinTimeBetweenDoorExits = 1.3f;  // authoring only
+    float MaxTimeBetweenDoorExits = 6.0f;  // authoring only
     bool OverrideEnemiesStats = false;
 
     bool operator==(const EnemyHordeInfo&) const = default;
@@ -119,7 +119,7 @@ public:
     // Reads a document; `path` only names it in the errors, which also go to the log. None when the text
     // is not JSON or its root is not a usable record; otherwise every entry that could be read.
     static std::optional<EnemyLevelInfo> ParseLevelInfo(std::string_view text, std::string_view path,
-                                                         EnemyFileErrors* errors = nullptr);
+                                                        EnemyFileErrors* errors = nullptr);
     static std::optional<EnemyConfig> ParseConfig(std::string_view text, std::string_view path,
                                                   EnemyFileErrors* errors = nullptr);
 

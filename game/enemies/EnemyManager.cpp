@@ -196,14 +196,16 @@ void EnemiesCantDieScript::Start() {
 void EnemySpawner::Spawn(eng::GameObject* enemy) {
     if (!enemy) return;
     if (setupAI) {
-        if (auto* cpu = enemy->GetComponentInChildren<CharacterCommander_CPU>(true)) cpu->PlugAI(MainChartOf(cpu->AI_FC_TemplateName));
+        if (auto* cpu = enemy->GetComponentInChildren<CharacterCommander_CPU>(true))
+            cpu->PlugAI(MainChartOf(cpu->AI_FC_TemplateName));
     }
     enemy->transform()->SetPosition(transform()->position());
 }
 
-static const auto kRegVariant = eng::RegisterRecord<EnemyManager::EnemyPrefab_Variant>("EnemyManager.EnemyPrefab_Variant")
-                                    .Field("ID", &EnemyManager::EnemyPrefab_Variant::ID)
-                                    .Field("prefab", &EnemyManager::EnemyPrefab_Variant::prefab);
+static const auto kRegVariant =
+    eng::RegisterRecord<EnemyManager::EnemyPrefab_Variant>("EnemyManager.EnemyPrefab_Variant")
+        .Field("ID", &EnemyManager::EnemyPrefab_Variant::ID)
+        .Field("prefab", &EnemyManager::EnemyPrefab_Variant::prefab);
 static const auto kRegPrefab = eng::RegisterRecord<EnemyManager::EnemyPrefab>("EnemyManager.EnemyPrefab")
                                    .Field("name", &EnemyManager::EnemyPrefab::name)
                                    .Field("mainPrefab", &EnemyManager::EnemyPrefab::mainPrefab)
@@ -214,8 +216,8 @@ static const auto kRegForce =
     eng::Register<ForceSpawner, eng::Component>("ForceSpawner").Field("Spawner", &ForceSpawner::Spawner);
 static const auto kRegCantDie = eng::Register<EnemiesCantDieScript, eng::Component>("EnemiesCantDieScript")
                                     .Field("enemies", &EnemiesCantDieScript::enemies);
-static const auto kRegCantDieHere =
-    eng::Register<EnemiesCantDieHere, eng::Component>("EnemiesCantDieHere").Field("radius", &EnemiesCantDieHere::radius);
+static const auto kRegCantDieHere = eng::Register<EnemiesCantDieHere, eng::Component>("EnemiesCantDieHere")
+                                        .Field("radius", &EnemiesCantDieHere::radius);
 static const auto kRegSpawner = eng::Register<EnemySpawner, eng::Component>("EnemySpawner")
                                     .Field("setupAI", &EnemySpawner::setupAI)
                                     .Method("Spawn", &EnemySpawner::Spawn);

@@ -31,7 +31,8 @@ protected:
     zot::LEnemyGroup* Group(const std::string& name, int ownEnemies) {
         eng::GameObject* go = eng::GameObject::Create(name);
         go->SetActive(false);
-        for (int i = 0; i < ownEnemies; ++i) Thug({static_cast<float>(i), 0, 0})->transform()->SetParent(go->transform());
+        for (int i = 0; i < ownEnemies; ++i)
+            Thug({static_cast<float>(i), 0, 0})->transform()->SetParent(go->transform());
         auto* g = go->AddComponent<zot::LEnemyGroup>();
         go->SetActive(true);
         return g;
@@ -59,10 +60,10 @@ TEST_F(Waves, DisabledHordesAreDroppedAndEachDelaySitsOnTheLinkBefore) {
     zot::EnemyGroupInfo g;
     g.Name = "FIGHT";
     g.subHordes = {
-        Horde("H1", true, true, 5),     // on defeat, whatever the seconds say
-        Horde("H2", false, false, 3),   // never built
-        Horde("H3", true, false, 5),    // five seconds after H1 was executed
-        Horde("H4", true, false, 0),    // no seconds: on defeat
+        Horde("H1", true, true, 5),    // on defeat, whatever the seconds say
+        Horde("H2", false, false, 3),  // never built
+        Horde("H3", true, false, 5),   // five seconds after H1 was executed
+        Horde("H4", true, false, 0),   // no seconds: on defeat
     };
     manager->Build({{g}});
 
@@ -124,7 +125,8 @@ TEST_F(Waves, SubHordeEnemiesAreParkedTakeTheirStatsOnlyWhenAskedAndKeepTheirBod
     ASSERT_NE(forced->GetComponent<zot::ForceSpawner>(), nullptr);
     EXPECT_EQ(forced->GetComponent<zot::ForceSpawner>()->Spawner, spawner);
     EXPECT_EQ(forced->gameObject()->name().rfind("TEST_Launcher", 0), 0u) << forced->gameObject()->name();
-    eng::GameObject* bodies = a->transform()->Find("_LeaveBodies") ? a->transform()->Find("_LeaveBodies")->gameObject() : nullptr;
+    eng::GameObject* bodies =
+        a->transform()->Find("_LeaveBodies") ? a->transform()->Find("_LeaveBodies")->gameObject() : nullptr;
     ASSERT_NE(bodies, nullptr);
     EXPECT_EQ(bodies->GetComponent<zot::EnemiesCantDieScript>()->enemies.size(), 2u);
 
@@ -210,7 +212,8 @@ TEST_F(Waves, TheManagerReadsTheActiveScenesWaveFileWhenItStarts) {
     EXPECT_EQ(h1->enemies.size(), 1u);
     EXPECT_EQ(HordeNamed("FILE_FIGHT_H2"), nullptr) << "a horde with an unknown enemy is left out";
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("EnemyLevel/LVL_TESTBED: EnemyGroups[0].subHordes[1].Enemies[0].EnemyType"), std::string::npos)
+    EXPECT_NE(errors[0].find("EnemyLevel/LVL_TESTBED: EnemyGroups[0].subHordes[1].Enemies[0].EnemyType"),
+              std::string::npos)
         << errors[0];
     errors.clear();
 }

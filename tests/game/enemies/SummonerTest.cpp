@@ -79,7 +79,8 @@ class Summoners : public test::CharacterLevel {
 protected:
     void SetUp() override {
         CharacterLevel::SetUp();
-        camera.Build({0, 4, 0}, {-1, 0, 0}, {1, 0, 0}, !zot::LevelManager::exists());  // summoners only summon on screen
+        camera.Build({0, 4, 0}, {-1, 0, 0}, {1, 0, 0},
+                     !zot::LevelManager::exists());  // summoners only summon on screen
         Step();
     }
     zot::Character* Summoner(std::vector<List> lists, float wait = 0) {

@@ -58,15 +58,15 @@ TEST(WaveFile, WrittenTextReadsBackTheSameWithEveryKeyInRecordOrder) {
     };
     const auto& group = j["EnemyGroups"][0];
     EXPECT_EQ(keys(group), (std::vector<std::string>{"Name", "mainHorde", "subHordes", "SkinAfrica", "SkinCity",
-                                                      "SkinNavy", "SkinGym"}));
+                                                     "SkinNavy", "SkinGym"}));
     EXPECT_EQ(keys(group["mainHorde"]),
               (std::vector<std::string>{"Name", "Enabled", "ActivateOnDefeat", "ActivateAfterSeconds", "Enemies",
                                         "LeaveBodiesOnDefeat", "IsEnemyFromDoors", "MinTimeBetweenDoorExits",
                                         "MaxTimeBetweenDoorExits", "OverrideEnemiesStats"}));
     const auto& enemy = group["subHordes"][0]["Enemies"][0];
     EXPECT_EQ(keys(enemy), (std::vector<std::string>{"EnemyType", "Enabled", "WalkSpeed", "RunSpeed", "Strenght",
-                                                      "Health", "MaxHealth", "SummonerInfo", "RandomSpawnPoint",
-                                                      "SpawnPoint", "name", "variantID"}));
+                                                     "Health", "MaxHealth", "SummonerInfo", "RandomSpawnPoint",
+                                                     "SpawnPoint", "name", "variantID"}));
     EXPECT_EQ(enemy["EnemyType"], 1) << "the type is stored as its number";
 }
 
@@ -96,10 +96,10 @@ TEST(WaveFile, AbsentKeysKeepTheirDefaults) {
 TEST(WaveFile, DamagedFilesNameTheEntryAndDropOnlyWhatHoldsIt) {
     struct Case {
         const char* text;
-        bool readable;        // anything comes back at all
-        int groups;           // groups kept
-        int subHordes;        // sub-hordes kept in the first group
-        const char* error;    // part of the one error line
+        bool readable;      // anything comes back at all
+        int groups;         // groups kept
+        int subHordes;      // sub-hordes kept in the first group
+        const char* error;  // part of the one error line
     };
     const Case cases[] = {
         {"not json", false, 0, 0, "EnemyLevel/BAD: document: is not JSON"},

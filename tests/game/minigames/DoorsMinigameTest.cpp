@@ -17,7 +17,8 @@ protected:
     Minigame_Doors* Make(int doorCount, int enemyCount, float minTime = 1.3f) {
         eng::GameObject* go = eng::GameObject::Create("DOORS");
         go->SetActive(false);
-        for (int i = 0; i < enemyCount; ++i) Thug({static_cast<float>(i) * 3, 0, 0})->transform()->SetParent(go->transform());
+        for (int i = 0; i < enemyCount; ++i)
+            Thug({static_cast<float>(i) * 3, 0, 0})->transform()->SetParent(go->transform());
         auto* mg = go->AddComponent<Minigame_Doors>();
         mg->TimeBetweenDoorsMin = minTime;
         mg->GoOnSuccess = "AFTER";
@@ -43,7 +44,8 @@ protected:
     // Which door an enemy stands at (by x), -1 when at none.
     static int DoorOf(const Minigame_Doors* mg, const zot::Character* c) {
         for (std::size_t d = 0; d < mg->doorItems.size(); ++d)
-            if (std::abs(c->transform()->position().x - mg->doorItems[d].doorSpawn->position().x) < 0.01f) return static_cast<int>(d);
+            if (std::abs(c->transform()->position().x - mg->doorItems[d].doorSpawn->position().x) < 0.01f)
+                return static_cast<int>(d);
         return -1;
     }
 };
@@ -110,6 +112,16 @@ TEST_F(Doors, AnItemWithoutEnemiesSucceedsOnItsFirstFrame) {
     Minigame_Doors* mg = Make(1, 0);
     Run();
     EXPECT_FALSE(mg->IsEnabled());
+}
+
+TEST_F(Doors, AnItemWithoutDoorsSaysSoAndSendsNobody) {
+    Minigame_Doors* mg = Make(0, 2);
+    Run();
+    Step(300, 0.02f);
+    EXPECT_TRUE(mg->enemySpawnIds.empty());
+    EXPECT_EQ(CountLogged("has no doors"), 1);
+    EXPECT_FALSE(mg->IsEnabled()) << "nobody came out, so nobody stands";
+    errors.clear();
 }
 
 }  // namespace
