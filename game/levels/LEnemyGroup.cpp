@@ -17,6 +17,7 @@
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/level/LevelManager.h"
 #include "game/levels/LEnemyGroupHordeSpawner.h"
 
@@ -92,8 +93,9 @@ void LEnemyGroupHorde::Execute() {
         Character* enemy = e.Get();
         if (!enemy) continue;
         if (enemy->commander != nullptr) CharacterCommander_CPU::PlugAIFromCurrentFolder(enemy, "Main");
-        // A spawner forced on the enemy comes with the enemy families; until then the turn order decides.
-        LEnemyGroupHordeSpawner* spawner = GetSpawner();
+        // A spawn point named in the wave file wins over the turn order.
+        const ForceSpawner* forced = enemy->GetComponent<ForceSpawner>();
+        LEnemyGroupHordeSpawner* spawner = forced && forced->Spawner != nullptr ? forced->Spawner.Get() : GetSpawner();
         if (spawner)
             spawner->Spawn(enemy);
         else

@@ -47,8 +47,8 @@ public:
     virtual void Enter();
     virtual void OnSuccess();
     virtual void OnFail();
-    virtual void ProcessInput(Character* sender, InputState& inputState) {}
-    virtual void hPlayersChanged(int newMode) {}
+    virtual void ProcessInput(Character* /*sender*/, InputState& /*inputState*/) {}
+    virtual void hPlayersChanged(int /*newMode*/) {}
     virtual bool CanSwitch() { return false; }
 
     bool entered() const { return _entered; }
