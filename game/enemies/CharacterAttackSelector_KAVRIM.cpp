@@ -19,8 +19,9 @@ CharacterAttack* CharacterAttackSelector_KAVRIM::Select(CharacterAttackManager* 
     return GetCurrentSet(manager)->GetRandomByGroup(group);
 }
 
-static const auto kReg = eng::Register<CharacterAttackSelector_KAVRIM, CharacterAttackSelector>("CharacterAttackSelector_KAVRIM")
-                             .Field("standardSet", &CharacterAttackSelector_KAVRIM::standardSet)
-                             .Field("bridgeSet", &CharacterAttackSelector_KAVRIM::bridgeSet);
+static const auto kReg =
+    eng::Register<CharacterAttackSelector_KAVRIM, CharacterAttackSelector>("CharacterAttackSelector_KAVRIM")
+        .Field("standardSet", &CharacterAttackSelector_KAVRIM::standardSet)
+        .Field("bridgeSet", &CharacterAttackSelector_KAVRIM::bridgeSet);
 
 }  // namespace zot

@@ -60,10 +60,8 @@ void CharacterState_THROW_LAUNCHER::Begin() {
 void CharacterState_THROW_LAUNCHER::ThrowFirstItem() {
     _inputState.lookVector = _forceLookVector;
     UpdateSourcePosition();
-    if (Character* target = _targetCharacter.Get())
-        ThrowFirstItem(Flat(target->GetPosition() - _sourcePosition));
-    else
-        ThrowFirstItem(_inputState.lookVector);
+    if (Character* target = _targetCharacter.Get()) ThrowFirstItem(Flat(target->GetPosition() - _sourcePosition));
+    else ThrowFirstItem(_inputState.lookVector);
 }
 
 void CharacterState_THROW_LAUNCHER::ThrowFirstItem(const eng::Vec3& direction) {

@@ -36,12 +36,11 @@ bool CharacterState_WALK_ENEMY::UpdateAching() {
     // animator.
     const int frame = d ? d->SetAnimationFrame(CharacterAnimation::WALK, _stateTime, true) : 0;
     if (frame > ACHING_LAST_MOVING_FRAME || !c) return false;
-    const eng::Vec3 target = Utils::GetNavMeshPoint(c->GetPosition() + move * (eng::Time::Delta() * ACHING_SPEED), 10.0f);
+    const eng::Vec3 target =
+        Utils::GetNavMeshPoint(c->GetPosition() + move * (eng::Time::Delta() * ACHING_SPEED), 10.0f);
     eng::NavAgent* agent = c->navMeshAgent();
-    if (agent && agent->enabled())
-        agent->Warp(target);
-    else
-        c->transform()->SetPosition(target);
+    if (agent && agent->enabled()) agent->Warp(target);
+    else c->transform()->SetPosition(target);
     return false;
 }
 
@@ -55,7 +54,8 @@ void CharacterState_WALK_FORNAXI::Begin() {
     CharacterState_WALK_ENEMY::Begin();
 }
 
-static const auto kRegEnemy = eng::Register<CharacterState_WALK_ENEMY, CharacterState_WALK>("CharacterState_WALK_ENEMY");
+static const auto kRegEnemy =
+    eng::Register<CharacterState_WALK_ENEMY, CharacterState_WALK>("CharacterState_WALK_ENEMY");
 static const auto kRegLauncher =
     eng::Register<CharacterState_WALK_LAUNCHER, CharacterState_WALK_ENEMY>("CharacterState_WALK_LAUNCHER");
 static const auto kRegTellumo =

@@ -190,11 +190,12 @@ TEST_F(EnemyWalk, AnAchingEnemyLimpsAtItsOwnPaceAndPausesOnTheLateFrames) {
 }
 
 TEST_F(EnemyWalk, BackingOffIsAlwaysAWalk) {
-    Character* e = Walker("ENEMY_KAVRIM");
+    Character* e = Walker("ENEMY_LAUNCHER");
     ASSERT_NE(e, nullptr);
     Hold(e, {-1, 0, 0}, {1, 0, 0}, BS::PRESSING, 20);
     auto* walk = dynamic_cast<zot::CharacterState_WALK_ENEMY*>(e->currentState());
     ASSERT_NE(walk, nullptr);
+    EXPECT_NE(dynamic_cast<zot::CharacterState_WALK_LAUNCHER*>(walk), nullptr) << "the thrower's own walk";
     EXPECT_EQ(walk->walkState(), zot::CharacterState_WALK::STATE::WALK);
     const float x = e->GetPosition().x;
     Hold(e, {-1, 0, 0}, {1, 0, 0}, BS::PRESSING, 1);

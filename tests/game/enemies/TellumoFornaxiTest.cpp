@@ -90,8 +90,8 @@ TEST_F(Summoners, TellumoFallsByThePushUpAndAlwaysGetsUpPlainly) {
         const char* fall;
     };
     const Case cases[] = {
-        {{1, 0.6f, 0}, "backFlip"}, {{1, 0.3f, 0}, "angelFall"}, {{1, 0.1f, 0}, "pigeonFall"},
-        {{-1, -1, 0}, "pigeonFall"},  // no clips of his own for a downward push
+        {{1, 0.6f, 0}, "backFlip"},    {{1, 0.3f, 0}, "angelFall"},
+        {{1, 0.1f, 0}, "pigeonFall"},  {{-1, -1, 0}, "pigeonFall"},  // no clips of his own for a downward push
         {{0, -0.1f, 0}, "pigeonFall"},
     };
     for (const Case& k : cases) {
@@ -158,7 +158,7 @@ TEST_F(Summoners, AChargedBlowFloorsABossOnlyByTheRules) {
     };
     const Case cases[] = {
         {"ENEMY_TELLUMO", 0, 2, false, true},  // the wave enemy: a charged blow always floors
-        {"BOSS_TELLUMO", 0, 0, false, false},  {"BOSS_TELLUMO", 100, 0, false, true},
+        {"BOSS_TELLUMO", 0, 0, false, false},   {"BOSS_TELLUMO", 100, 0, false, true},
         {"BOSS_TELLUMO", 100, 1, false, false}, {"BOSS_FORNAXI", 100, 1, true, true},
         {"BOSS_FORNAXI", 0, 0, false, false},
     };
