@@ -1,5 +1,6 @@
-// What an ordinary enemy swings with: the set follows what it holds, and a forced blow comes once. The
-// thrower enemy gets a new item only while its hands are empty.
+// What an ordinary enemy swings with: the set follows what it holds, and a forced blow comes once. Kavrim
+// swings from his bridge set only above the bridge height. The thrower enemy gets a new item only while its
+// hands are empty.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/characters/CharacterArmor.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/enemies/CharacterAttackSelector_ENEMY.h"
+#include "game/enemies/CharacterAttackSelector_KAVRIM.h"
 #include "game/enemies/CharacterStats_LAUNCHER.h"
 #include "game/items/PickableItem.h"
 
@@ -79,6 +81,55 @@ TEST_F(EnemySelector, EveryEnemyKindFightsThroughItsSelector) {
     }
     EXPECT_EQ(CountLogged("has no attacks"), 0);
     EXPECT_EQ(CountLogged("CUSTOM_SELECTOR"), 0);
+}
+
+TEST_F(EnemySelector, KavrimTakesHisBridgeSetOnlyAboveTheBridgeHeight) {
+    Character* e = EnemyOf("ENEMY_KAVRIM", {0, 0, 0});
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(dynamic_cast<zot::CharacterAttackSelector_KAVRIM*>(e->attacks->selector()), nullptr);
+    struct Case {
+        float y;
+        const char* attack;
+    };
+    for (const Case k : {Case{0.0f, "Punch"}, Case{3.0f, "Punch"}, Case{3.01f, "Stomp"}, Case{8.0f, "Stomp"}}) {
+        e->transform()->SetPosition({0, k.y, 0});
+        EXPECT_EQ(Pick(e), k.attack) << k.y;
+    }
+    // A forced blow is not his way: the height still decides.
+    e->attacks->selector()->ForceNextAttack(e->attacks->defaultSet().GetByName("Punch"));
+    EXPECT_EQ(Pick(e), "Stomp");
+    // A group the set lacks gives the set's first attack.
+    e->transform()->SetPosition({0, 0, 0});
+    CharacterAttack* a = e->attacks->ChooseSetAndAttack(GROUP::COMBO0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->gameObject()->name(), "Punch");
+    e->transform()->SetPosition({0, 4, 0});
+    a = e->attacks->ChooseSetAndAttack(GROUP::COMBO0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->gameObject()->name(), "Stomp");
+}
+
+TEST_F(EnemySelector, TheNamedEnemiesAndTheThrowerLoadCleanly) {
+    // The level around them has complaints of its own (the heroes, the missing front end); only new kinds count.
+    const auto unexplained = [&] {
+        int n = 0;
+        for (const std::string& e : errors)
+            n += e.find("ATTACKGROUP DATA for 'HERO_") == std::string::npos && e.find("Can't find MAIN") == std::string::npos;
+        return n;
+    };
+    const int before = unexplained();
+    for (const char* templ :
+         {"ENEMY_LAUNCHER", "ENEMY_TELLUMO", "ENEMY_FORNAXI", "BOSS_TELLUMO", "BOSS_FORNAXI", "ENEMY_KAVRIM"}) {
+        Character* e = EnemyOf(templ, {0, 0, 0});
+        ASSERT_NE(e, nullptr) << templ;
+        EXPECT_NE(Pick(e), "") << templ;
+        Step(30);
+        eng::Destroy(e->gameObject());
+        Step(1);
+    }
+    EXPECT_EQ(unexplained(), before);
+    EXPECT_EQ(CountLogged("Bad value"), 0);
+    EXPECT_EQ(CountLogged("not found"), 0);
 }
 
 class Launcher : public test::EnemyLevel {

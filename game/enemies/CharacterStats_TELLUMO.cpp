@@ -1,0 +1,10 @@
+#include "game/enemies/CharacterStats_TELLUMO.h"
+
+#include "engine/core/Registry.h"
+
+namespace zot {
+
+static const auto kRegTellumo = eng::Register<CharacterStats_TELLUMO, CharacterStats>("CharacterStats_TELLUMO");
+static const auto kRegFornaxi = eng::Register<CharacterStats_FORNAXI, CharacterStats>("CharacterStats_FORNAXI");
+
+}  // namespace zot
