@@ -2,13 +2,12 @@
 // tell the two apart by these types.
 #pragma once
 
-#include "game/characters/CharacterStats.h"
+#include "game/enemies/CharacterStats_SUMMONER.h"
 
 namespace zot {
 
-// The summoner stats are to become the base of both once summoning is in the game.
-class CharacterStats_TELLUMO : public CharacterStats {};
+class CharacterStats_TELLUMO : public CharacterStats_SUMMONER {};
 
-class CharacterStats_FORNAXI : public CharacterStats {};
+class CharacterStats_FORNAXI : public CharacterStats_SUMMONER {};
 
 }  // namespace zot

@@ -22,7 +22,7 @@ using zot::CharacterAttack;
 using HE = zot::CharacterState_HITTED_ENEMY;
 using SE = zot::CharacterState_STUNNED_ENEMY;
 
-class Summoners : public test::EnemyLevel {
+class TellumoFornaxi : public test::EnemyLevel {
 protected:
     void SetUp() override {
         EnemyLevel::SetUp();
@@ -57,7 +57,7 @@ protected:
     CharacterAttack* punch = nullptr;
 };
 
-TEST_F(Summoners, EachTemplateCarriesItsOwnStatsAndStates) {
+TEST_F(TellumoFornaxi, EachTemplateCarriesItsOwnStatsAndStates) {
     struct Case {
         const char* templ;
         bool tellumo;
@@ -84,7 +84,7 @@ TEST_F(Summoners, EachTemplateCarriesItsOwnStatsAndStates) {
     }
 }
 
-TEST_F(Summoners, TellumoFallsByThePushUpAndAlwaysGetsUpPlainly) {
+TEST_F(TellumoFornaxi, TellumoFallsByThePushUpAndAlwaysGetsUpPlainly) {
     struct Case {
         eng::Vec3 push;
         const char* fall;
@@ -116,7 +116,7 @@ TEST_F(Summoners, TellumoFallsByThePushUpAndAlwaysGetsUpPlainly) {
     EXPECT_EQ(fs->type(), SE::TYPE::DOWN_RIGHT);
 }
 
-TEST_F(Summoners, ABossStaysDownWithoutAPickUpAndSurvivesTheStunWhileHealthIsLeft) {
+TEST_F(TellumoFornaxi, ABossStaysDownWithoutAPickUpAndSurvivesTheStunWhileHealthIsLeft) {
     for (const char* templ : {"BOSS_TELLUMO", "BOSS_FORNAXI"}) {
         Character* boss = Fresh(templ);
         ASSERT_NE(boss, nullptr) << templ;
@@ -145,7 +145,7 @@ TEST_F(Summoners, ABossStaysDownWithoutAPickUpAndSurvivesTheStunWhileHealthIsLef
     }
 }
 
-TEST_F(Summoners, AChargedBlowFloorsABossOnlyByTheRules) {
+TEST_F(TellumoFornaxi, AChargedBlowFloorsABossOnlyByTheRules) {
     eng::GameObject* chargedGo = eng::GameObject::Create("Charged");
     auto* charged = chargedGo->AddComponent<zot::CharacterAttack_CHARGED>();
     charged->targetAreas.emplace_back();
@@ -175,7 +175,7 @@ TEST_F(Summoners, AChargedBlowFloorsABossOnlyByTheRules) {
     }
 }
 
-TEST_F(Summoners, OnlyFornaxiDropsHisTrousersAtADoubleSlap) {
+TEST_F(TellumoFornaxi, OnlyFornaxiDropsHisTrousersAtADoubleSlap) {
     punch->animationClipName_attack = "doubleSlap";
     struct Case {
         const char* templ;
