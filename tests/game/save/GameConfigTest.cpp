@@ -192,7 +192,7 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     GameConfig* g = Load(old);
     EXPECT_EQ(g->version, 1);
     EXPECT_TRUE(g->fromSave);
-    ASSERT_EQ(g->levels.size(), 2u) << "the level table is the shipped one";
+    ASSERT_EQ(g->levels.size(), 3u) << "the level table is the shipped one";
     GameConfig::Level* playtest = g->GetLevelByID("PLAYTEST");
     GameConfig::Level* camera = g->GetLevelByID("CAMERA");
     EXPECT_TRUE(playtest->unlocked) << "a level locked in the save keeps the defaults' unlock";

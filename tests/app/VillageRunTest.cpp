@@ -1,0 +1,76 @@
+// The first story level played through by the executable: two scripted keyboard players skip the opening,
+// fight every group and the wave, walk to the end and reach the level-complete screen.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Fields.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Saves go to `data`, never to the user's own save folder.
+int RunZot(const std::string& args, const fs::path& data, std::string& output) {
+    const std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=\"" +
+                            std::string(ZOT_TEST_CONTENT_DIR) + "\" ZOT_DATA_DIR=\"" + data.string() + "\" \"" +
+                            ZOT_EXECUTABLE + "\" " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, p)) output += buf;
+    const int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(VillageRun, TwoPlayersFightThroughToTheLevelEnd) {
+    const fs::path dir = fs::temp_directory_path() / ("zot-village-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path dump = dir / "state.json";
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/village_two_players.txt").string();
+    std::string out;
+    const int code = RunZot("--headless --scene LVL01_VILLAGE --input \"" + script +
+                                "\" --frames 3900 --fixed-dt 0.016667 --seed 6 --dump-state \"" + dump.string() + "\"",
+                            dir / "data", out);
+    ASSERT_EQ(code, 0) << out;
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
+    EXPECT_EQ(j.value("scene", ""), "LVL01_VILLAGE");
+    EXPECT_EQ(j.value("levelItem", ""), "TR_END") << "the level end was reached";
+    // Until the market level ships the village is the last level, and the level-complete screen says it
+    // found no next level; nothing else may be logged as an error.
+    int lastLevel = 0;
+    for (std::size_t at = out.find(" NOT FOUND IN GAMECONFIG"); at != std::string::npos;
+         at = out.find(" NOT FOUND IN GAMECONFIG", at + 1))
+        ++lastLevel;
+    EXPECT_LE(lastLevel, 1);
+    EXPECT_EQ(j.value("errors", -1), lastLevel) << out;
+    // The level-complete screen took over from play.
+    EXPECT_NE(out.find("TR_EXIT: GoOnPassX->TR_END"), std::string::npos);
+    std::map<std::string, eng::Json> byName;
+    for (const eng::Json& c : j["characters"]) byName[c.value("name", "")] = c;
+    for (const char* hero : {"Quab", "Orvanel"}) {
+        ASSERT_TRUE(byName.count(hero)) << text.str();
+        EXPECT_GT(byName[hero].value("health", 0.0), 0.0) << hero << " is standing";
+    }
+    for (auto& [name, c] : byName) {
+        if (c.value("faction", "") != "EVIL") continue;
+        EXPECT_TRUE(c["health"].is_null() || c.value("health", 1.0) <= 0.0 || !c.value("active", true) ||
+                    c.value("state", "").find("DEAD") != std::string::npos)
+            << name << " still fighting";
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
