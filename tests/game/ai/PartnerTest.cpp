@@ -38,9 +38,7 @@ class Partner : public test::HeroesLevel {
 protected:
     void SetUp() override {
         HeroesLevel::SetUp();
-        auto* f = eng::GameObject::Create("Floor");
-        f->transform()->SetPosition({0, -0.25f, 0});
-        f->AddComponent<eng::NavMeshSource>()->size = {40, 0.5f, 12};
+        BuildFloor();
         rig.Build({0, 4, 0}, {-1, 0, 0}, {1, 0, 0}, false);
         Build();
         eng::Nav::InvalidateAll();
@@ -48,6 +46,12 @@ protected:
         // Nobody plays: a hero at no health is not a lost game here.
         for (int id : {0, 1}) Slot(id).controller = zot::Player::CONTROLLER::CPU;
         for (Character* c : {quab, orvanel}) zot::CharacterCommander_CPU::ToggleInput(c, false);
+    }
+    virtual void BuildFloor() { Floor({0, -0.25f, 0}, {40, 0.5f, 12}); }
+    static void Floor(const Vec3& centre, const Vec3& size) {
+        auto* f = eng::GameObject::Create("Floor");
+        f->transform()->SetPosition(centre);
+        f->AddComponent<eng::NavMeshSource>()->size = size;
     }
     static void Place(Character* c, const Vec3& p) {
         c->transform()->SetPosition(p);
@@ -104,6 +108,32 @@ TEST_F(Partner, MoveToObjectAnswersForItsNextCornerAndReachedForTheTarget) {
     Marker({3, 0, 0}, "NoSuchTarget");
     byName.Exec(*ctx);
     EXPECT_GT(ctx->inputState.moveVector.x, 0.9f);
+}
+
+// An L-shaped floor: the path to a target round the bend has a corner before it.
+class BentPath : public Partner {
+protected:
+    void BuildFloor() override {
+        Floor({0, -0.25f, 0}, {12, 0.5f, 2});  // x -6..6, z -1..1
+        Floor({5, -0.25f, 5}, {2, 0.5f, 12});  // x 4..6, z -1..11
+    }
+};
+
+TEST_F(BentPath, MoveToObjectAnswersYesAtTheCornerWhileTheTargetIsStillFar) {
+    zot::MOVETO_OBJECT node;
+    node.SetObject(Marker({5, 0, 9}));
+    Place(orvanel, {-4, 0, 0});
+    auto ctx = ContextOf(orvanel);
+    node.Exec(*ctx);
+    ASSERT_TRUE(node.lastValidPath);
+    EXPECT_FALSE(node.result()) << "the corner is far too";
+    EXPECT_FALSE(node.reached);
+    // Standing by the bend: the next corner is within the arrival distance, the target is not.
+    Place(orvanel, {3.6f, 0, 0.3f});
+    node.Exec(*ctx);
+    EXPECT_LT(node.distVector().Length(), node.maxDist);
+    EXPECT_TRUE(node.result());
+    EXPECT_FALSE(node.reached);
 }
 
 TEST_F(Partner, MoveToObjectSnapsOntoATargetOnlyWithinItsStep) {
