@@ -400,3 +400,23 @@ TEST_F(Areas, AScriptedBehaviourIsHandedOverWithItsChartAndDisablingRevertsDurin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Areas, AHeroStandingInsideWhenTheAreaIsSwitchedOnCountsAsEnteringForTwoFrames) {
+    zot::AIAreaRule rule;
+    rule.target = zot::AIAreaRule::TARGET::MY_AI;
+    area->rules = {rule};
+    area->triggerStayEnabled = true;
+    area->SetEnabled(false);
+    area->SetEnabled(true);
+    ASSERT_TRUE(area->_callTriggerEnterOnEnable);
+    area->OnTriggerStay(Body(orvanel));
+    EXPECT_EQ(Chart(orvanel), "Common/Void");
+    Step(3);
+    EXPECT_FALSE(area->_callTriggerEnterOnEnable);
+    area->OnTriggerStay(Body(quab));
+    EXPECT_EQ(Chart(quab), "Player/Main") << "after the window a stay is only a stay";
+}
+
+}  // namespace
