@@ -31,6 +31,7 @@
 #include "game/core/Main.h"
 #include "game/core/Platform.h"
 #include "game/fx/ZotShaders.h"
+#include "game/level/PlayerManager.h"
 #endif
 
 namespace {
@@ -45,6 +46,7 @@ struct Options {
     std::string dumpState;
     bool debugGui = false;
     std::optional<std::uint64_t> seed;  // none: seeded from the system
+    int humanPlayers = -1;              // --partner: 1 (computer partner) or 2 (second human); <0: the level's
 };
 
 // Input scripts are a few lines per frame; anything bigger is a wrong path (a device, a disk image).
@@ -58,6 +60,8 @@ void PrintHelp() {
         "  --frames N          stop after N frames\n"
         "  --fixed-dt S        step every frame by S seconds instead of the measured time\n"
         "  --seed N            start the random numbers from N, so a scripted run repeats exactly\n"
+        "  --partner cpu|human in a level started with --scene, the second hero is driven by the\n"
+        "                      computer (one human player) or by a second human on the keyboard\n"
         "  --input FILE        replay scripted input from FILE (at most 8 MiB)\n"
         "  --screenshot FILE   write the last frame as a PNG image\n"
         "  --dump-state FILE   write a JSON snapshot of the run at exit\n"
@@ -94,7 +98,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         } else if (a == "--debug-gui") {
             o.debugGui = true;
         } else if (a == "--scene" || a == "--input" || a == "--screenshot" || a == "--dump-state" || a == "--frames" ||
-                   a == "--fixed-dt" || a == "--seed") {
+                   a == "--fixed-dt" || a == "--seed" || a == "--partner") {
             const char* v = value(a);
             if (!v) return 2;
             if (!*v) {
@@ -109,6 +113,14 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (a == "--frames" && (!ParseNumber(v, o.frames) || o.frames < 1)) {
                 std::fprintf(stderr, "zot: --frames takes a whole number of at least 1, not \"%s\"\n", v);
                 return 2;
+            }
+            if (a == "--partner") {
+                const std::string_view p = v;
+                if (p != "cpu" && p != "human") {
+                    std::fprintf(stderr, "zot: --partner takes \"cpu\" or \"human\", not \"%s\"\n", v);
+                    return 2;
+                }
+                o.humanPlayers = p == "cpu" ? 1 : 2;
             }
             if (a == "--seed") {
                 std::uint64_t n = 0;
@@ -233,6 +245,7 @@ int main(int argc, char** argv) {
     if (!o.input.empty()) eng::Input::LoadScriptText(inputScript, o.input);
 
 #ifdef ZOT_WITH_GAME
+    if (o.humanPlayers >= 0) zot::PlayerSlotsPreset::humanPlayersOverride = o.humanPlayers;
     zot::RegisterShaders();  // before any scene builds its materials
 #endif
 

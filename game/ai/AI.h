@@ -37,9 +37,15 @@ public:
     eng::Ref<BreakableItem> breakableItem;
     eng::Ref<InteractiveItem> interactiveItem;
     IAIScriptDelegate* scriptDelegate = nullptr;
+    // When the delegate is a scene object, its handle: a destroyed delegate then reads as none.
+    eng::Ref<eng::Object> scriptDelegateObject;
+    bool scriptDelegateIsObject = false;
     std::string debugStr;
 
     Character* character() const;
+    void SetScriptDelegate(IAIScriptDelegate* delegate);
+    // The handed-over delegate, or none when it was never set or its object is gone.
+    IAIScriptDelegate* GetScriptDelegate() const;
     static AIContext* Wrap(ZBT::BTContext* context) { return dynamic_cast<AIContext*>(context); }
 };
 

@@ -29,6 +29,8 @@ static const auto kReg = eng::Register<InteractiveItem, Item>("InteractiveItem")
                              .Field("showHint", &InteractiveItem::showHint)
                              .Field("disableNavMeshAgent", &InteractiveItem::disableNavMeshAgent)
                              .Field("canInteractByGrabButton", &InteractiveItem::canInteractByGrabButton)
-                             .Field("canInteractByAttackButton", &InteractiveItem::canInteractByAttackButton);
+                             .Field("canInteractByAttackButton", &InteractiveItem::canInteractByAttackButton)
+                             .Field("toggleFriendAI", &InteractiveItem::toggleFriendAI)
+                             .Field("processFriendAIWithHighPriority", &InteractiveItem::processFriendAIWithHighPriority);
 
 }  // namespace zot

@@ -12,6 +12,7 @@
 
 namespace zot {
 
+class AIContext;
 class CharacterAttack;
 
 class InteractiveItem : public Item {
@@ -24,6 +25,8 @@ public:
     bool canInteractByAttackButton = false;
 
     bool disableNavMeshAgent = false;  // the user walks to the point off the navigation mesh
+    bool toggleFriendAI = true;                    // the computer partner may take part
+    bool processFriendAIWithHighPriority = false;  // the partner's chart treats this device as urgent
     // Raised when the interaction is over; the user's interaction state waits for it.
     eng::Event<InteractiveItem*> OnEnd;
 
@@ -42,6 +45,12 @@ public:
     virtual void DelegateProcessAttacked(Character*, CharacterAttack*) {}
     virtual void DelegateProcessHit(Character*, IDamagerItem*, const eng::Vec3&, DamagerHitType) {}
     Character* user() const { return user_.Get(); }
+    bool IsInteracting() const { return inUse_; }
+
+    // The computer partner's side of the device: whether it takes part, and one frame of driving it
+    // through the partner's AI context (true: stay with the device). The base drives nothing.
+    virtual bool CanProcessFriendAI() { return toggleFriendAI; }
+    virtual bool ProcessFriendAI(AIContext&) { return false; }
 
 protected:
     eng::Ref<Character> user_;

@@ -380,6 +380,7 @@ void PlayerManager::OnDestroy() {
 void PlayerSlotsPreset::Awake() {
     // A level entered from hero selection keeps what the players chose.
     if (PlayerManager::GetPlayerCount_HUMAN() > 0) return;
+    const int humanPlayers = humanPlayersOverride >= 0 ? humanPlayersOverride : this->humanPlayers;
     if (humanPlayers >= 1) PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
     if (humanPlayers >= 2) {
         // Both players share the keyboard: the second one reads its alternative layout.

@@ -135,6 +135,9 @@ class PlayerSlotsPreset : public eng::Component {
 public:
     int humanPlayers = 1;  // 0, 1 or 2
     bool logInputStates = false;
+    // Set from the command line for the whole run: the human player count every preset uses instead of
+    // its own (negative: the preset's own).
+    static inline int humanPlayersOverride = -1;
 
     void Awake() override;
     void Update() override;

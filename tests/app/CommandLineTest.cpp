@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -110,6 +111,7 @@ TEST_F(App, BadCommandLinesAndUnwritableOutputsExitWithACodeAndSayWhy) {
         {{"--fixed-dt", "0"}, 2, "--fixed-dt takes a positive number"},
         {{"--frames", "0"}, 2, "--frames takes a whole number"},
         {{"--seed", "-3"}, 2, "--seed takes a whole number"},
+        {{"--partner", "robot"}, 2, "--partner takes \"cpu\" or \"human\""},
         {{"--frames", "-3"}, 2, "--frames takes a whole number"},
         {{"--frames", "99999999999999999999999"}, 2, "--frames takes a whole number"},
         {{"--frames", "2x"}, 2, "--frames takes a whole number"},
@@ -191,6 +193,33 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
     }
     EXPECT_TRUE(found) << text.str();
     EXPECT_NE(r.output.find("Thug hit by Quab/"), std::string::npos) << r.output;
+}
+
+// One player with the computer on the agile hero: the player steps back from the two enemies and waits; the
+// partner comes over from the far side of the level, stays beside him and fights the enemies that attack
+// him. The second slot is the computer's, as the log's slot line and the partner's input say.
+TEST_F(App, AComputerPartnerJoinsTheHumanAndFightsBesideHim) {
+    const fs::path dump = tmp / "partner.json";
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_partner.txt").string();
+    const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--partner", "cpu", "--input", script, "--frames",
+                             "600", "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
+    ASSERT_EQ(r.code, 0) << r.output;
+    const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
+    ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << j.dump();
+    std::map<std::string, eng::Json> byName;
+    for (const eng::Json& c : j["characters"]) byName[c.value("name", "")] = c;
+    ASSERT_TRUE(byName.count("Quab") && byName.count("Orvanel")) << j.dump();
+    const eng::Json& quab = byName["Quab"];
+    const eng::Json& orvanel = byName["Orvanel"];
+    const float qx = quab["position"][0].get<float>(), ox = orvanel["position"][0].get<float>();
+    EXPECT_LT(qx, -8.0f) << "the player stepped back";
+    EXPECT_LT(std::fabs(ox - qx), 3.0f) << "the partner started ten units away and came over: " << j.dump();
+    int hurt = 0;
+    for (const char* name : {"Thug", "Thug2"})
+        if (byName.count(name) && byName[name].value("health", 100.0) < byName[name].value("maxHealth", 0.0)) ++hurt;
+    EXPECT_GE(hurt, 1) << j.dump();
+    EXPECT_NE(r.output.find("PLAYER1 ORVANEL CPU"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("hit by Orvanel/"), std::string::npos) << r.output;
 }
 
 // The whole grab chain in the test level: the heavy hero knocks the first enemy down, lifts it, carries it
