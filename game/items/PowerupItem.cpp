@@ -24,6 +24,7 @@
 #include "game/fx/ZotGFXS.h"
 #include "game/items/CharacterPowerupManager.h"
 #include "game/items/ItemDrawer.h"
+#include "game/items/ZoomScale.h"
 #include "game/level/LevelManager.h"
 
 namespace zot {
@@ -47,23 +48,6 @@ void Show(eng::GameObject* icon, bool on) {
 }
 
 }  // namespace
-
-void ScaleForZoom(eng::Transform* drawer, const CameraManager::ZoomState* zoom, float duration, float wide) {
-    if (!drawer) return;
-    float size = 0.0f;
-    if (zoom) {
-        size = zoom->orthoSize;
-    } else if (CameraManager* cm = CameraManager::existing()) {
-        if (eng::Camera* cam = cm->gameCamera.Get()) size = cam->orthographicSize();
-    }
-    const float target = size > 10.0f ? wide : 1.0f;
-    if (duration <= 0.0f) {
-        drawer->SetLocalScale({target, target, target});
-        return;
-    }
-    eng::Tweens::KillFor(drawer, true);
-    eng::Tweens::Scale(drawer, target, duration);
-}
 
 void PowerupItem::Initialize() {
     InteractiveItem::Initialize();

@@ -55,8 +55,4 @@ private:
     std::vector<eng::Ref<Character>> _charactersInArea;
 };
 
-// Sets `drawer`'s local scale for a zoom: `wide` when the view's half-height is above 10, else 1; over
-// `duration` seconds, completing a scale tween still running.
-void ScaleForZoom(eng::Transform* drawer, const CameraManager::ZoomState* zoom, float duration, float wide);
-
 }  // namespace zot
