@@ -117,10 +117,8 @@ void PowerupItem::BeginCharacterInteraction(Character* character) {
     Unsubscribe();
     // The game controller hosts the end so that it outlives the item.
     Game* g = Game::existing();
-    if (g)
-        g->StartRoutine(EndSequence(character));
-    else
-        StartRoutine(EndSequence(character));
+    if (g) g->StartRoutine(EndSequence(character));
+    else StartRoutine(EndSequence(character));
 }
 
 eng::Routine PowerupItem::EndSequence(eng::Ref<Character> hero) {
@@ -150,8 +148,7 @@ void PowerupItem::PickFX() {
             if (copy) {
                 copy->transform()->SetLocalPosition({0, 10, -10});
                 if (auto* s = copy->GetComponent<eng::SpriteRendererBase>()) {
-                    if (eng::Material* m = s->material())
-                        m->SetShader(eng::Shader::Resolve("Unlit/Zot_Env_Shadow"));
+                    if (eng::Material* m = s->material()) m->SetShader(eng::Shader::Resolve("Unlit/Zot_Env_Shadow"));
                     s->SetSortingOrder(200);
                     eng::Tweens::MemberAlpha(s, &eng::SpriteRendererBase::color, &eng::SpriteRendererBase::SetColor,
                                              0.0f, 0.266f);
@@ -213,11 +210,11 @@ void PowerupItem::OnCharacterExit(Character* character) {
     if (powerupType == POWERUP_TYPE::SPEED && character == Hero(false)) Show(orvanelIcon.Get(), true);
 }
 
-static const bool kRegEnum = (eng::RegisterEnum<PowerupItem::POWERUP_TYPE>("PowerupItem.POWERUP_TYPE",
-                                                                           {{"SPEED", PowerupItem::POWERUP_TYPE::SPEED},
-                                                                            {"STRENGTH", PowerupItem::POWERUP_TYPE::STRENGTH},
-                                                                            {"HP", PowerupItem::POWERUP_TYPE::HP},
-                                                                            {"MANA", PowerupItem::POWERUP_TYPE::MANA}}),
+static const bool kRegEnum = (eng::RegisterEnum<PowerupItem::POWERUP_TYPE>(
+                                  "PowerupItem.POWERUP_TYPE", {{"SPEED", PowerupItem::POWERUP_TYPE::SPEED},
+                                                               {"STRENGTH", PowerupItem::POWERUP_TYPE::STRENGTH},
+                                                               {"HP", PowerupItem::POWERUP_TYPE::HP},
+                                                               {"MANA", PowerupItem::POWERUP_TYPE::MANA}}),
                               true);
 
 static const auto kReg = eng::Register<PowerupItem, InteractiveItem>("PowerupItem")

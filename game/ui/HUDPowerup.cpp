@@ -12,12 +12,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/items/CharacterPowerupManager.h"
 #include "game/localization/Localization.h"
 #include "game/ui/HUDButtonHint.h"
-#include "game/characters/CharacterCommander.h"
 
 namespace zot {
 namespace {
@@ -79,18 +79,14 @@ void HUDPowerup::Sync() {
         if (HUDButtonHint* hint = buttonHint.Get()) {
             eng::Log::Info("HUD POWERUP: hint " + hint->gameObject()->name() + " for " + c->gameObject()->name());
             // Two frame ends later, once the panel has laid itself out.
-            if (Game* g = Game::existing())
-                g->StartRoutine(ShowHintLater(hint, c));
-            else
-                StartRoutine(ShowHintLater(hint, c));
+            if (Game* g = Game::existing()) g->StartRoutine(ShowHintLater(hint, c));
+            else StartRoutine(ShowHintLater(hint, c));
         }
     } else {
         SetActive(slotPowerupIcon.Get(), false);
     }
-    if (_powerupActive)
-        ShowOn(activePowerupIcon.Get(), *_powerupActive);
-    else
-        SetActive(activePowerupIcon.Get(), false);
+    if (_powerupActive) ShowOn(activePowerupIcon.Get(), *_powerupActive);
+    else SetActive(activePowerupIcon.Get(), false);
 }
 
 eng::Routine HUDPowerup::ShowHintLater(eng::Ref<HUDButtonHint> hint, eng::Ref<Character> hero) {
@@ -176,7 +172,8 @@ void HUDInstaKill::Hide() {
         eng::TweenSystem::KillFor(t->transform());
         eng::TweenSystem::KillFor(t);
         eng::Tweens::LocalMoveX(t->transform(), side * 15.0f, 0.5f);
-        eng::Tweens::Member<eng::Color>(t, &eng::TextMesh::color, &eng::TextMesh::SetColor, eng::Color{0, 0, 0, 0}, 0.5f);
+        eng::Tweens::Member<eng::Color>(t, &eng::TextMesh::color, &eng::TextMesh::SetColor, eng::Color{0, 0, 0, 0},
+                                        0.5f);
     }
     StartRoutine(HideRoutine());
 }

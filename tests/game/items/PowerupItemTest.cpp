@@ -50,7 +50,8 @@ TEST_F(PowerupItems, EachHeroTakesOnlyWhatIsMeantForHim) {
     struct Case {
         Type type;
         bool heavy, agile;
-    } cases[] = {{Type::SPEED, false, true}, {Type::STRENGTH, true, false}, {Type::HP, true, true}, {Type::MANA, true, true}};
+    } cases[] = {
+        {Type::SPEED, false, true}, {Type::STRENGTH, true, false}, {Type::HP, true, true}, {Type::MANA, true, true}};
     for (const Case& c : cases) {
         PowerupItem* item = MakePowerup(c.type, {20, 0, 0});
         EXPECT_EQ(item->CanInteract(quab), c.heavy) << int(c.type);
