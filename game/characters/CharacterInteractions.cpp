@@ -98,6 +98,15 @@ void CharacterInteractions::DropAllItems(float force) {
     DropFirstItem(force);
 }
 
+void CharacterInteractions::SwitchFromLeftHandToRightHand() {
+    CharacterHand& left = _hands[1];
+    auto* item = dynamic_cast<PickableItem*>(left.item());
+    if (!item) return;
+    item->SetPickable(nullptr);
+    left.Clear();
+    if (!PutInHand(item)) eng::Log::Warning("SwitchFromLeftHandToRightHand: no hand took " + item->gameObject()->name());
+}
+
 void CharacterInteractions::SyncActivePickableItemsInHand(bool toggle) {
     if (auto* p = dynamic_cast<PickableItem*>(GetFirstItemInHands())) p->gameObject()->SetActive(toggle);
 }

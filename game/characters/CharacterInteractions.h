@@ -62,6 +62,9 @@ public:
     bool PutInHand(IPickableItem* item);
     void DropFirstItem(float force);
     void DropAllItems(float force);
+    // The left hand's item goes to a free hand through the usual pick path (the right one, once that
+    // hand has let go of a broken item).
+    void SwitchFromLeftHandToRightHand();
     void DropItem(IPickableItem* item, float force);
     // The hand to throw from: the last one holding something other than a stick, else the last stick.
     CharacterHand* GetHandWithItemToThrow();

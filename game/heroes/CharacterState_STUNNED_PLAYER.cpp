@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
@@ -22,6 +24,7 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Utils.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/HUDArrowDirection.h"
 
 namespace zot {
 namespace {
@@ -59,12 +62,26 @@ void CharacterState_STUNNED_PLAYER::Begin() {
     if (stats) stats->stunnedCount += 1;
     if (LevelManager::exists()) _friend = LevelManager::instance()->GetFriend(c);
     PlayDead("stunned" + suffixDirection);
-    // The arrow that points the partner at a knocked-out hero comes with the HUD; nothing to show yet.
+    if (stats && stats->health <= 0.0f) {
+        auto t = eng::Resources::Load<eng::Template>("Prefabs/HUDStunnedFriendHint");
+        eng::GameObject* go = t ? eng::Instantiate(t) : nullptr;
+        auto* arrow = go ? go->GetComponent<HUDStunnedFriendHint>() : nullptr;
+        if (arrow) {
+            arrow->target = c->transform();
+            arrow->stunnedCharacter = c;
+            hint = arrow;
+        } else {
+            eng::Log::Warning("STUNNED_PLAYER: no stunned-friend hint to show");
+            if (go) eng::Destroy(go);
+        }
+    }
     if (eng::NavAgent* agent = c->navMeshAgent()) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::None);
 }
 
 void CharacterState_STUNNED_PLAYER::End() {
     MakeNavMeshAgentPushableByPlayers(false);
+    if (HUDStunnedFriendHint* h = hint.Get()) eng::Destroy(h->gameObject());
+    hint = nullptr;
     Character* c = character();
     if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
     CharacterState_STUNNED::End();

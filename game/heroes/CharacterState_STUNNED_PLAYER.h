@@ -7,6 +7,7 @@
 
 #include "engine/core/math/Vector.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/ui/HUDArrowDirection.h"
 
 namespace zot {
 
@@ -35,6 +36,7 @@ public:
     STATE phase() const { return _state; }
     float resCounter() const { return _resCounter; }
     const std::string& suffix() const { return suffixDirection; }
+    HUDStunnedFriendHint* friendHint() const { return hint.Get(); }
     // The help clip the reviver plays for a counter value: 0, 1 or 2.
     static int HelpClipIndex(float counter);
 
@@ -53,6 +55,8 @@ protected:
 
     eng::Ref<Character> _friend;
     float _resCounter = 0.0f;
+    // The arrow pointing the partner at a hero floored with no health left; gone with the state.
+    eng::Ref<HUDStunnedFriendHint> hint;
     STATE _state = STATE::WAIT;
     eng::Vec3 _pushVector{0, 0, 0};
     float _speed = 3.0f;

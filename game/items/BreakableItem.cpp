@@ -2,6 +2,8 @@
 // scatters what it carried. The pickable kind reacts to hits while it lies.
 #include "game/items/BreakableItem.h"
 
+#include "engine/render/Effects.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -98,6 +100,11 @@ void BreakableItem::ApplyDamage(float damage, const eng::Vec3& pushVector, Chara
         if (it != gameObjectsToToggle.end()) gameObjectsToToggle.erase(it);
     }
     UpdateShakers(pushVector);
+    for (const auto& ref : particlesHit)
+        if (eng::ParticleSystem* ps = ref.Get()) {
+            ps->Emit(particlesHitToEmit);
+            ps->Play();
+        }
     OnHit.Raise(this);
     if (hp <= lowestHPLimit) {
         Break(pushVector);
@@ -259,6 +266,8 @@ static const auto kReg = eng::Register<BreakableItem, Item>("BreakableItem")
                              .Field("hitTypeFX", &BreakableItem::hitTypeFX)
                              .Field("shakeIntesity", &BreakableItem::shakeIntesity)
                              .Field("sfxHit", &BreakableItem::sfxHit)
+                             .Field("particlesHit", &BreakableItem::particlesHit)
+                             .Field("particlesHitToEmit", &BreakableItem::particlesHitToEmit)
                              .Field("sfxBreak", &BreakableItem::sfxBreak)
                              .Field("sfxShake", &BreakableItem::sfxShake)
                              .Field("sfxOverrideEmitterPosition", &BreakableItem::sfxOverrideEmitterPosition)

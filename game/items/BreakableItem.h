@@ -11,6 +11,7 @@
 #include "game/items/PickableItem.h"
 
 namespace eng {
+class ParticleSystem;
 class NavObstacle;
 }
 
@@ -58,6 +59,8 @@ public:
     eng::Event<BreakableItem*> OnHit;
     std::string sfxHit;
     std::string sfxBreak;
+    std::vector<eng::Ref<eng::ParticleSystem>> particlesHit;  // each emits a burst on every hit
+    int particlesHitToEmit = 7;
     std::string sfxShake;
     eng::Ref<eng::Transform> sfxOverrideEmitterPosition;
     bool attractAI = false;  // the computer-driven fighters may choose to smash it

@@ -18,6 +18,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Effects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
@@ -35,6 +36,7 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/items/BreakableItem.h"
 #include "game/items/ItemDrawer.h"
+#include "game/items/ZoomScale.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PickablesManager.h"
 #include "game/level/RayCastManager.h"
@@ -491,6 +493,7 @@ void PickableItem::Throw(const eng::Vec3& force) {
     _alreadyGetDamageFallingOnGround = false;
     _isThrow = true;
     SyncAnimations();
+    if (eng::ParticleSystem* ps = throwParticle.Get()) ps->Play();
 }
 
 void PickableItem::Kick(Character* kicker, const eng::Vec3& force) {
@@ -674,6 +677,7 @@ void PickableItem::Shake(const eng::Vec3& direction, bool underThreshold) {
 void PickableItem::Shake(const eng::Vec3& force) {
     if (_shakeTween.IsActive()) _shakeTween.Kill(true);
     _shakeTween = eng::Tweens::ShakePosition(transform(), 0.25f, force, 20, 90.0f, false, true);
+    if (eng::ParticleSystem* ps = shakeParticle.Get()) ps->Play();
 }
 
 namespace {
@@ -773,7 +777,10 @@ void PickableItem::SubtractHealth(float hp) {
     if (!sfxBreak.empty()) AudioManager::PlayEvent(sfxBreak, GetPosition());
     if (PickablesManager* pm = Book()) pm->ClearPickableItem(this);
     if (Character* h = holder_.Get())
-        if (CharacterInteractions* i = h->interactions.Get()) i->DropItem(this, 1.0f);
+        if (CharacterInteractions* i = h->interactions.Get()) {
+            i->DropItem(this, 1.0f);
+            i->SwitchFromLeftHandToRightHand();
+        }
     OnObjectDestroy();
     Destroy();
     _destroyed = true;
@@ -834,9 +841,36 @@ void PickableItem::SyncAnimations() {
 
 // ---- consumables ----
 
+void ConsumableItem::Initialize() {
+    PickableItem::Initialize();
+    if (CameraManager* cm = CameraManager::existing()) {
+        _zoomSource = cm;
+        _zoomToken = cm->OnZoomState.Add(
+            [this](const CameraManager::ZoomState& z, float duration) { ZoomStateChanged(&z, duration); });
+        ZoomStateChanged(cm->currentZoomState(), 0.0f);
+    }
+}
+
+void ConsumableItem::ZoomStateChanged(const CameraManager::ZoomState* zoom, float duration) {
+    if (ItemDrawer* d = drawer.Get()) ScaleForZoom(d->transform(), zoom, duration, 1.5f);
+}
+
+void ConsumableItem::StopFollowingZoom() {
+    if (CameraManager* cm = _zoomSource.Get(); cm && _zoomToken) cm->OnZoomState.Remove(_zoomToken);
+    _zoomToken = 0;
+    _zoomSource = nullptr;
+}
+
+void ConsumableItem::OnMyDestroy() {
+    if (ItemDrawer* d = drawer.Get()) d->transform()->SetLocalScale({1, 1, 1});
+    StopFollowingZoom();
+}
+
 void ConsumableItem::SetPicked() {
     PickableItem::SetPicked();
+    // A held consumable is drawn at its own size, whatever the view.
     if (ItemDrawer* d = drawer.Get()) d->transform()->SetLocalScale({1, 1, 1});
+    StopFollowingZoom();
 }
 
 void ConsumableItem::DisableFxOnDefaultState() {
@@ -903,6 +937,8 @@ static const auto kReg = eng::Register<PickableItem, Item>("PickableItem")
                              .Field("sfxHit", &PickableItem::sfxHit)
                              .Field("sfxGroundHit", &PickableItem::sfxGroundHit)
                              .Field("sfxBreak", &PickableItem::sfxBreak)
+                             .Field("shakeParticle", &PickableItem::shakeParticle)
+                             .Field("throwParticle", &PickableItem::throwParticle)
                              .Field("startInDefaultState", &PickableItem::startInDefaultState)
                              .Field("animClipName", &PickableItem::animClipName)
                              .Field("postPickAnimation", &PickableItem::postPickAnimation)

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Quat.h"
 #include "engine/tween/Tween.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/CharacterStatsModifier.h"
 #include "game/items/GameElements.h"
 
@@ -89,6 +90,8 @@ public:
     std::string sfxHit;
     std::string sfxGroundHit;
     std::string sfxBreak;
+    eng::Ref<eng::ParticleSystem> shakeParticle;  // plays when the item is shaken
+    eng::Ref<eng::ParticleSystem> throwParticle;  // plays when the item is thrown
     bool startInDefaultState = true;
     bool _damageMeOnGenericHit = true;
     bool _simulateThrow = false;
@@ -236,13 +239,22 @@ public:
     int consumedFx = 0;
     float consumedFxDuration = 0.0f;
 
+    void Initialize() override;
+    void OnMyDestroy() override;
     void SetPicked() override;
     void DisableFxOnDefaultState() override;
     void SyncAnimations() override {}
+    // A lying consumable grows to half as big again while the view is wide.
+    void ZoomStateChanged(const CameraManager::ZoomState* zoom, float duration);
     // Eaten by `character` from hand `hand` (0 right, 1 left): the modifiers go to the eater; false when
     // it was already eaten.
     virtual bool Consume(Character* character, int hand);
     void DropAfterConsume();
+
+private:
+    void StopFollowingZoom();
+    eng::EventToken _zoomToken = 0;
+    eng::Ref<CameraManager> _zoomSource;
 };
 
 // The nunchaku lying in a level: a type of its own for level data.

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/items/BreakableItem.h"
+#include "game/items/Fragments.h"
 
 namespace zot {
 
@@ -121,6 +122,20 @@ ActivatorByAttack* BreakablesManager::GetActivatorByAttackFromRayCast(const eng:
                                         [](eng::GameObject* go) {
                                             return go ? go->GetComponent<ActivatorByAttack>() : nullptr;
                                         });
+}
+
+BreakableItem* BreakablesManager::GetBreakableItemFromBoxStack(const eng::Vec3& sourcePosition,
+                                                               const eng::Vec3& direction) {
+    const float len = direction.Length();
+    if (len <= 1e-5f) {
+        raycastHit = eng::RaycastHit{};
+        return nullptr;
+    }
+    auto hit = eng::Physics::Raycast(sourcePosition + raycastStartOffset, direction * (1.0f / len), 2.0f);
+    raycastHit = hit ? *hit : eng::RaycastHit{};
+    eng::GameObject* go = hit ? raycastHit.gameObject() : nullptr;
+    BoxesStack* stack = go ? go->GetComponent<BoxesStack>() : nullptr;
+    return stack ? stack->GetFirstBreakablItem() : nullptr;
 }
 
 }  // namespace zot

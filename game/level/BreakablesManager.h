@@ -50,6 +50,9 @@ public:
     PickableBreakableItem* GetPickableBreakableItemFromRayCast(const eng::Vec3& sourcePosition,
                                                                const eng::Vec3& direction);
     ActivatorByAttack* GetActivatorByAttackFromRayCast(const eng::Vec3& sourcePosition, const eng::Vec3& direction);
+    // A crate stack up to 2 ahead (one ray, against every layer a plain query sees): the box of it that
+    // takes the next hit.
+    BreakableItem* GetBreakableItemFromBoxStack(const eng::Vec3& sourcePosition, const eng::Vec3& direction);
 
     void Update() {}
 

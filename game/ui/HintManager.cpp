@@ -264,6 +264,11 @@ void HintManager::HintOnPlayableCharacter(Character* character) {
             ToggleButtonHint(character, true, b, "Attack0", {});
             return;
         }
+        breakable = bm->GetBreakableItemFromBoxStack(pos, ahead);
+        if (BreakableItem* box = breakable.Get()) {
+            if (box->showHint) ToggleButtonHint(character, true, box, "Attack0", {});
+            return;
+        }
         if (ActivatorByAttack* a = bm->GetActivatorByAttackFromRayCast(pos, ahead)) {
             ToggleButtonHint(character, true, a, "Attack0", {});
             return;

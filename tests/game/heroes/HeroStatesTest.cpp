@@ -103,6 +103,10 @@ TEST_F(HeroStates, NinePressesBesideAKnockedOutHeroReviveHimWithHalfHisHealth) {
     EXPECT_EQ(ko->phase(), KO::STATE::DEAD);
     EXPECT_EQ(ko->suffix(), "") << "the heavy hero's clips carry no direction";
     EXPECT_EQ(quab->stats->stunnedCount, 1);
+    ASSERT_TRUE(ko->friendHint()) << "an arrow shows the partner where to go";
+    EXPECT_EQ(ko->friendHint()->stunnedCharacter.Get(), quab);
+    EXPECT_EQ(ko->friendHint()->target.Get(), quab->transform());
+    eng::Ref<zot::HUDStunnedFriendHint> arrow = ko->friendHint();
 
     // All presses in one frame: nothing leaks away between them.
     for (int press = 1; press <= 8; ++press) ASSERT_TRUE(ko->AddResCount(orvanel));
@@ -112,6 +116,7 @@ TEST_F(HeroStates, NinePressesBesideAKnockedOutHeroReviveHimWithHalfHisHealth) {
     EXPECT_EQ(quab->stats->resQTY, 1);
     Step(60);
     EXPECT_EQ(Is<KO>(quab), nullptr) << "revived, he gets up whether or not the partner has a helping blow";
+    EXPECT_FALSE(arrow) << "the arrow goes with the knock-out";
 }
 
 TEST_F(HeroStates, APressFromAfarIsNotCountedAndProgressLeaksAway) {

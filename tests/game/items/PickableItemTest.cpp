@@ -13,6 +13,7 @@
 #include "game/characters/CharacterStats.h"
 #include "game/items/ItemsLevel.h"
 #include "game/level/PickablesManager.h"
+#include "game/camera/CameraManager.h"
 
 namespace {
 
@@ -193,6 +194,45 @@ TEST_F(PickableItems, ItBreaksAtTheSecondWear) {
     Step();
     EXPECT_FLOAT_EQ(stick->GetWearOut_RangedValue(thug), 0.0f) << "an enemy's stick does not wear from its throw";
     EXPECT_FLOAT_EQ(stick->GetWearOut_RangedValue(orvanel), 1.0f);
+}
+
+TEST_F(PickableItems, WhenTheRightHandsItemBreaksTheLeftHandsMovesOver) {
+    PickableItem* first = Make("First", {10, 0, 0});
+    PickableItem* second = Make("Second", {12, 0, 0});
+    eng::Ref<PickableItem> firstRef = first;
+    first->SetPickable(orvanel);
+    ASSERT_TRUE(orvanel->interactions->PutInHand(first));
+    second->SetPickable(orvanel);
+    ASSERT_TRUE(orvanel->interactions->PutInHand(second));
+    ASSERT_EQ(orvanel->interactions->GetItemInHand(1), static_cast<zot::IPickableItem*>(second));
+
+    first->DestroyItem();
+    EXPECT_EQ(orvanel->interactions->GetItemInHand(0), static_cast<zot::IPickableItem*>(second));
+    EXPECT_TRUE(orvanel->interactions->IsHandFree(1));
+    EXPECT_EQ(second->state, St::PICKED);
+    Step();
+    EXPECT_FALSE(firstRef);
+}
+
+TEST_F(PickableItems, ALyingConsumableGrowsWithAWideViewAndNotOnceHeld) {
+    auto* cm = eng::GameObject::Create("Cameras")->AddComponent<zot::CameraManager>();
+    auto* food = Make<zot::ConsumableItem>("Apple", {10, 0, 0});
+    eng::Transform* d = food->drawer->transform();
+    ASSERT_NEAR(d->localScale().x, 1.0f, 1e-5f);
+    zot::CameraManager::ZoomState wide;
+    wide.orthoSize = 14.0f;
+    cm->OnZoomState.Raise(wide, 0.5f);
+    Step(45);
+    EXPECT_NEAR(d->localScale().x, 1.5f, 1e-3f);
+    cm->OnZoomState.Raise(zot::CameraManager::ZoomState{}, 0.0f);
+    EXPECT_NEAR(d->localScale().x, 1.0f, 1e-5f) << "the close view";
+
+    cm->OnZoomState.Raise(wide, 0.0f);
+    food->SetPickable(orvanel);
+    ASSERT_TRUE(orvanel->interactions->PutInHand(food));
+    EXPECT_NEAR(d->localScale().x, 1.0f, 1e-5f);
+    cm->OnZoomState.Raise(wide, 0.0f);
+    EXPECT_NEAR(d->localScale().x, 1.0f, 1e-5f) << "a held one no longer follows the view";
 }
 
 class ThrownItems : public PickableItems {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/render/Effects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/CharacterState.h"
@@ -273,6 +274,38 @@ TEST_F(Pickups, AGroundDestroyerTakesItemsAndLeavesCharacters) {
     Step(2);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(thug->gameObject()->activeSelf());
+}
+
+TEST_F(Pickups, HitsShakesAndThrowsSetOffTheirParticles) {
+    auto* pane = eng::GameObject::Create("Pane")->AddComponent<zot::BreakableItem>();
+    pane->hp = 5.0f;
+    auto* burst = eng::GameObject::Create("Burst")->AddComponent<eng::ParticleSystem>();
+    burst->emission.rateOverTime = 0.0f;
+    burst->Stop(true);
+    pane->particlesHit = {burst};
+    pane->ApplyDamage(1.0f, {}, quab);
+    EXPECT_EQ(burst->particleCount(), 7);
+    EXPECT_TRUE(burst->isPlaying());
+
+    PickableItem* box = Make("Box", {10, 0, 0});
+    auto* shake = eng::GameObject::Create("Dust", box->transform())->AddComponent<eng::ParticleSystem>();
+    auto* trail = eng::GameObject::Create("Trail", box->transform())->AddComponent<eng::ParticleSystem>();
+    shake->Stop(true);
+    trail->Stop(true);
+    box->shakeParticle = shake;
+    box->throwParticle = trail;
+    box->Shake(Vec3{0.2f, 0, 0});
+    EXPECT_TRUE(shake->isPlaying());
+    EXPECT_FALSE(trail->isPlaying());
+    box->Throw({10, 0, 0});
+    EXPECT_TRUE(trail->isPlaying());
+
+    // The effects items create by name.
+    for (const char* path : {"FXs/BaseBallItemTrail", "FXs/AlienTelekineticParticle"}) {
+        eng::GameObject* fx = FromTemplate(path, {0, 0, 0});
+        ASSERT_TRUE(fx) << path;
+        EXPECT_TRUE(fx->GetComponent<eng::ParticleSystem>()) << path;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/level/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/items/BreakableItem.h"
+#include "game/items/Fragments.h"
 
 namespace {
 
@@ -154,6 +155,22 @@ TEST_F(BreakablesLevel, ActivatorsByAttack) {
     // A breakable is not an activator.
     Breakable("Pot", {1.5f, 1, 6});
     EXPECT_EQ(bm->GetActivatorByAttackFromRayCast({0, 0, 6}, {1, 0, 0}), nullptr);
+}
+
+TEST_F(BreakablesLevel, ACrateStackAheadGivesTheBoxThatTakesTheNextHit) {
+    // The stack's collider is on a plain layer: this search sees every layer a plain query sees.
+    eng::GameObject* stackGo = Box("Stack", {1.5f, 1, 0}, {1, 2, 1}, 0);
+    auto* stack = stackGo->AddComponent<zot::BoxesStack>();
+    auto* bottom = Breakable("Bottom", {1.5f, 0.5f, 10});
+    auto* top = Breakable("Top", {1.5f, 1.5f, 10});
+    stack->stackFIFO = {bottom->gameObject(), top->gameObject()};
+
+    EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {1, 0, 0}), bottom);
+    EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {-1, 0, 0}), nullptr) << "behind";
+    EXPECT_EQ(bm->GetBreakableItemFromBoxStack({-2, 0, 0}, {1, 0, 0}), nullptr) << "beyond 2 units";
+    EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {0, 0, 0}), nullptr);
+    stack->SetEnabled(false);
+    EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {1, 0, 0}), nullptr) << "an exhausted stack";
 }
 
 }  // namespace
