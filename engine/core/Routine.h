@@ -34,13 +34,31 @@ struct RealSeconds {
 struct PredicateWait {
     std::function<bool()> waiting;  // true while the routine must keep waiting
 };
+
+// g++ 12 destroys the captures of a lambda (or of any aggregate) built inside a co_await expression twice:
+// `co_await eng::Until([self] { ... })` with a shared_ptr captured by value releases it once too often.
+// There a predicate that owns something is named before the wait, which is safe everywhere:
+//     auto landed = [self] { return self->landed; };
+//     co_await eng::Until(landed);
+// and the temporary form is refused at compile time instead of corrupting a count at run time.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ <= 12
+inline constexpr bool kCoAwaitDestroysTemporaryCapturesTwice = true;
+#else
+inline constexpr bool kCoAwaitDestroysTemporaryCapturesTwice = false;
+#endif
 template <class F>
-PredicateWait Until(F pred) {
-    return {[p = std::move(pred)]() mutable { return !p(); }};
+concept SafeWaitPredicate = !kCoAwaitDestroysTemporaryCapturesTwice || std::is_lvalue_reference_v<F> ||
+                            std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+template <class F>
+    requires SafeWaitPredicate<F>
+PredicateWait Until(F&& pred) {
+    return {[p = std::forward<F>(pred)]() mutable { return !p(); }};
 }
 template <class F>
-PredicateWait While(F pred) {
-    return {[p = std::move(pred)]() mutable { return bool(p()); }};
+    requires SafeWaitPredicate<F>
+PredicateWait While(F&& pred) {
+    return {[p = std::forward<F>(pred)]() mutable { return bool(p()); }};
 }
 
 template <class T>

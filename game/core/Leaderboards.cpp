@@ -1,5 +1,6 @@
 #include "game/core/Leaderboards.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,22 @@ void Leaderboards::AddScore(std::string_view board, std::int64_t score) {
         return;
     }
     eng::Log::Info("SCORE " + std::to_string(score));
+}
+
+void Leaderboards::GetLeaderboard(std::string_view board,
+                                  std::function<void(const std::vector<eng::LeaderboardEntry>&)> callback, int from,
+                                  int count) {
+    if (!gService) {
+        eng::Log::Warning("No leaderboard service: the board \"" + std::string(board) + "\" stays unanswered");
+        return;
+    }
+    gService->GetLeaderboard(
+        board,
+        [cb = std::move(callback)](const std::vector<eng::LeaderboardEntry>& entries, const std::string& error) {
+            if (!error.empty()) eng::Log::Warning("Leaderboard: " + error);
+            if (cb) cb(entries);
+        },
+        std::max(from, 1), count);
 }
 
 }  // namespace zot

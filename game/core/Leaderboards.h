@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class PlatformServices;
+struct LeaderboardEntry;
 }
 
 namespace zot {
@@ -18,6 +22,11 @@ public:
     static void SetService(eng::PlatformServices* service);
     static eng::PlatformServices* service();
     static void AddScore(std::string_view board, std::int64_t score);
+    // `count` rows from rank `from` (0 and 1 both mean the top), delivered later by the service. Without a
+    // service the request is logged and never answered, as an unreachable platform would leave it.
+    static void GetLeaderboard(std::string_view board,
+                               std::function<void(const std::vector<eng::LeaderboardEntry>&)> callback, int from,
+                               int count);
 };
 
 }  // namespace zot

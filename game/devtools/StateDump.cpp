@@ -11,6 +11,8 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStats.h"
 #include "game/levels/LevelLogic.h"
+#include "game/ui/GUIContainer.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/HUDButtonHint.h"
 #include "game/ui/HUDComboCounter.h"
 #include "game/ui/HUDHpBar.h"
@@ -112,6 +114,18 @@ static eng::Json DescribeHud() {
     return out;
 }
 
+// The menus as a player sees them: the screens open (by object name, scene order) and the element the
+// cursor is on. Asking never makes a menu manager where the scene has none.
+static eng::Json DescribeMenu() {
+    eng::Json menu;
+    eng::Json screens = eng::Json::array();
+    for (GUIContainer* c : eng::World::FindAll<GUIContainer>(false)) screens.push_back(c->gameObject()->name());
+    menu["screens"] = std::move(screens);
+    GUISelectableElement* selected = GUIManager::exists() ? GUIManager::instance()->currentElement.Get() : nullptr;
+    menu["selected"] = selected ? eng::Json(selected->gameObject()->name()) : eng::Json(nullptr);
+    return menu;
+}
+
 eng::Json StateDump::Build(std::int64_t frames) {
     eng::Json out;
     out["frames"] = frames;
@@ -126,6 +140,7 @@ eng::Json StateDump::Build(std::int64_t frames) {
     }
     out["characters"] = std::move(characters);
     out["hud"] = DescribeHud();
+    out["menu"] = DescribeMenu();
     out["errors"] = errorCount();
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -158,7 +159,15 @@ static const auto kRegButton = eng::Register<GUIButton, GUISelectableElement>("G
                                    .Field("scaleOnSelect", &GUIButton::scaleOnSelect)
                                    .Field("arrowDirection", &GUIButton::arrowDirection);
 
-static const auto kRegEnum = eng::Register<GUIEnumButton, GUIButton>("GUIEnumButton").Method("Lock", &GUIEnumButton::Lock)
-                                 .Method("Unlock", &GUIEnumButton::Unlock);
+static const auto kRegKeyValue =
+    eng::RegisterRecord<KeyValue>("KeyValue").Field("key", &KeyValue::key).Field("value", &KeyValue::value);
+
+// The list usually comes from the scene; screens that build it at run time replace it with Set.
+static const auto kRegEnum = eng::Register<GUIEnumButton, GUIButton>("GUIEnumButton")
+                                 .Field("_values", &GUIEnumButton::_values)
+                                 .Field("_index", &GUIEnumButton::_index)
+                                 .Method("Lock", &GUIEnumButton::Lock)
+                                 .Method("Unlock", &GUIEnumButton::Unlock)
+                                 .Method("UpdateText", &GUIEnumButton::UpdateText);
 
 }  // namespace zot

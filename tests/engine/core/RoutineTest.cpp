@@ -1,6 +1,8 @@
 // Routines, waits and named timers, on a fixed step.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
@@ -246,6 +248,48 @@ TEST_F(Routines, ClassWideStateIsResetBetweenTests) {
     eng::World::ResetForTests();
     EXPECT_EQ(g_classWide, 0);
     EXPECT_EQ(eng::Time::Frame(), 0);
+}
+
+// Shared state captured by a wait's predicate is handed back exactly once, however the wait ends: met at
+// the yield, met later, stopped, or its host destroyed. Where the compiler would destroy the captures of a
+// lambda written inside the co_await twice, such a predicate is named first, and writing it in place does
+// not compile.
+template <class F>
+concept WaitableInPlace = requires(F f) { eng::Until(std::move(f)); };
+using OwningPredicate = decltype([s = std::shared_ptr<int>()] { return bool(s); });
+static_assert(WaitableInPlace<OwningPredicate> == !eng::kCoAwaitDestroysTemporaryCapturesTwice);
+static_assert(WaitableInPlace<decltype([] { return true; })>);
+
+TEST_F(Routines, PredicateWaitKeepsSharedCaptureCountsBalanced) {
+    enum class End { AtYield, Later, Stopped, HostDestroyed };
+    for (End end : {End::AtYield, End::Later, End::Stopped, End::HostDestroyed}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        auto state = std::make_shared<int>(end == End::AtYield ? 1 : 0);
+        std::weak_ptr<int> watch = state;
+        int done = 0;
+        Host* h = eng::GameObject::Create("Waiter")->AddComponent<Host>();
+        auto handle = h->StartRoutine([](std::shared_ptr<int> s, int* d) -> eng::Routine {
+            auto started = [s] { return *s != 0; };
+            auto unfinished = [s] { return *s < 2; };
+            co_await eng::Until(started);
+            co_await eng::While(unfinished);
+            *d = 1;
+        }(state, &done));
+        Step(2);
+        if (end == End::AtYield) *state = 2;
+        if (end == End::Later) {
+            *state = 1;
+            Step();
+            *state = 2;
+        }
+        if (end == End::Stopped) h->StopRoutine(handle);
+        if (end == End::HostDestroyed) eng::Destroy(h->gameObject());
+        Step(3);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(done, end == End::AtYield || end == End::Later ? 1 : 0);
+        ASSERT_FALSE(watch.expired());
+        EXPECT_EQ(state.use_count(), 1);
+    }
 }
 
 }  // namespace

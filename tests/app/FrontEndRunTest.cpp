@@ -1,0 +1,106 @@
+// Menu screens reached by scripted keys in the executable: the level board of the main menu and back, and
+// a page of the pause menu in the test level. The state dump names the screens open and the element the
+// cursor is on.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Saves go to `data`, never to the user's own save folder.
+int RunGame(const std::string& args, const fs::path& data, std::string& output) {
+    const std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=\"" +
+                            std::string(ZOT_TEST_CONTENT_DIR) + "\" ZOT_DATA_DIR=\"" + data.string() + "\" \"" +
+                            ZOT_EXECUTABLE + "\" " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, p)) output += buf;
+    const int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+eng::Json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return eng::Json::parse(text.str(), nullptr, false);
+}
+
+bool Has(const eng::Json& list, const std::string& name) {
+    return list.is_array() && std::find(list.begin(), list.end(), name) != list.end();
+}
+
+class FrontEndRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("zot-frontend-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // One run from a fresh save folder; the dump of its last frame.
+    eng::Json Run(const std::string& args, const std::string& name, std::string& out) {
+        const fs::path dump = dir / (name + ".json");
+        fs::remove_all(dir / "data");
+        const int code = RunGame(args + " --seed 1 --dump-state \"" + dump.string() + "\"", dir / "data", out);
+        EXPECT_EQ(code, 0) << out;
+        return ReadJson(dump);
+    }
+    fs::path dir;
+};
+
+TEST_F(FrontEndRun, MainMenuOpensTheLevelBoardAndEscapeComesBack) {
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_levelselect.txt").string();
+    const std::string common = "--headless --input \"" + script + "\" --fixed-dt 0.02";
+    struct Stop {
+        int frames;
+        const char* screen;
+        const char* gone;
+        const char* selected;
+    };
+    for (const Stop& s : {Stop{320, "LevelSelectionWindow", "MainWindow", "Playtest"},
+                          Stop{400, "MainWindow", "LevelSelectionWindow", "NewGame"}}) {
+        SCOPED_TRACE(s.frames);
+        std::string out;
+        const eng::Json j = Run(common + " --frames " + std::to_string(s.frames), "board" + std::to_string(s.frames), out);
+        ASSERT_TRUE(j.is_object()) << out;
+        EXPECT_EQ(j.value("scene", ""), "MENU");
+        EXPECT_EQ(j.value("errors", -1), 0) << out;
+        EXPECT_TRUE(Has(j["menu"]["screens"], s.screen)) << j["menu"].dump();
+        EXPECT_FALSE(Has(j["menu"]["screens"], s.gone)) << j["menu"].dump();
+        EXPECT_EQ(j["menu"].value("selected", ""), s.selected) << j["menu"].dump();
+        for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy"})
+            EXPECT_NE(out.find(step), std::string::npos) << step;
+    }
+}
+
+TEST_F(FrontEndRun, PauseMenuOpensItsControlsPage) {
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_pause_controls.txt").string();
+    std::string out;
+    const eng::Json j = Run("--headless --scene LVL_PLAYTEST --input \"" + script +
+                                "\" --frames 200 --fixed-dt 0.016667",
+                            "pause", out);
+    ASSERT_TRUE(j.is_object()) << out;
+    EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
+    EXPECT_EQ(j.value("errors", -1), 0) << out;
+    EXPECT_NE(out.find("CONFIRM ON Controls"), std::string::npos) << out;
+    EXPECT_TRUE(Has(j["menu"]["screens"], "ControlsMenu")) << j["menu"].dump();
+    EXPECT_FALSE(Has(j["menu"]["screens"], "PauseMenu")) << j["menu"].dump();
+}
+
+}  // namespace
