@@ -20,7 +20,7 @@
 #include "game/level/LevelManager.h"
 #include "game/levels/LevelLogic.h"
 #include "game/ui/GUIContainer.h"
-#include "game/ui/GUILevelButton.h"
+#include "game/ui/GUILevelSelection.h"
 #include "game/ui/GUIManager.h"
 
 namespace zot {

@@ -35,6 +35,19 @@ std::string GUILevelButton::sceneName() const {
     return level ? level->sceneName : std::string();
 }
 
+void GUILevelButton::ShowUnlocked(bool clickable) {
+    SetEnabled(clickable);
+    gameObject()->SetActive(true);
+    if (eng::GameObject* lock = lockSprite.Get()) lock->SetActive(false);
+}
+
+void GUILevelButton::ShowLocked() {
+    if (eng::TextMesh* t = textMesh.Get()) t->gameObject()->SetActive(false);
+    if (eng::ToolkitSprite* s = levelSprite.Get()) s->SetEnabled(false);
+    if (eng::GameObject* lock = lockSprite.Get()) lock->SetActive(true);
+    gameObject()->SetActive(true);
+}
+
 void GUILevelButton::Initialize() {
     GUIButton::Initialize();
     if (eng::ToolkitSprite* s = levelSprite.Get()) _defaultSprite = s->spriteId();

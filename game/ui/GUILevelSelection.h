@@ -30,6 +30,10 @@ public:
 
     // The scene this entry loads: the override when set, else the level's scene (empty for no level).
     std::string sceneName() const;
+    // Shows the level's picture and name, clickable or not.
+    void ShowUnlocked(bool clickable);
+    // The padlock instead of the picture and the name.
+    void ShowLocked();
 
     void Initialize() override;
     void Select() override;

@@ -16,7 +16,7 @@
 #include "game/core/Platform.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/GUIContainer.h"
-#include "game/ui/GUILevelButton.h"
+#include "game/ui/GUILevelSelection.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -53,7 +53,7 @@ protected:
         auto* b = go->AddComponent<GUILevelButton>();
         b->levelID = id;
         b->lockSprite = eng::GameObject::Create("Lock", go->transform());
-        b->levelSprite = eng::GameObject::Create("Picture", go->transform())->AddComponent<eng::PlainSprite>();
+        b->levelSprite = eng::GameObject::Create("Picture", go->transform())->AddComponent<eng::ToolkitSprite>();
         return b;
     }
     // Shown with its picture, clickable or not; or locked.
