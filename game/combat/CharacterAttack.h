@@ -159,6 +159,8 @@ public:
     bool IsPerformed() const { return _performed; }
     bool GetResult() const { return _attackResult; }
     bool isRunning() const { return _isRunning; }
+    // The hero's statistics record of this attack (heroes only; none elsewhere).
+    GameConfig::AttackData* data() const { return _data; }
     eng::Vec3 characterDirection() const;
     bool ignoreHits() const { return !stopOnHit && _time >= blockOnAttackedAfterTime; }
     AttackArea* GetCurrentArea();

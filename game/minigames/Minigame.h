@@ -1,7 +1,12 @@
-// Base of the minigames. Only what the game controller uses is here so far.
+// Base of the minigames. Only what the game controller and the pause screen use is here so far.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace zot {
 
@@ -9,9 +14,30 @@ class Minigame : public eng::Component {
 public:
     bool IsPartyGame = false;  // created while the party mode runs; false for minigames inside a level
     static inline eng::Ref<Minigame> currentMinigame;
+    eng::Ref<eng::GameObject> tutorialGo;  // the how-to-play panel, shown again while paused (optional)
 
     // Starts the minigame once it has been handed to the game controller.
     virtual void Enter() {}
+
+    // Pauses (time almost stops, the pause screen opens bound to this minigame) or resumes (time runs,
+    // the screen closes, and pause requests are ignored for a moment so one press cannot pause again).
+    virtual void TogglePause();
+
+    bool isPaused() const { return _isPaused; }
+    float pauseCooldown() const { return _pauseCooldown; }
+    eng::GameObject* pauseScreen() const { return _pauseScreen.Get(); }
+
+    static constexpr const char* PAUSE_SCREEN = "HUD/HUDPauseMinigame";
+    // Not zero: waits and tweens on engine time stand nearly still but never divide by nothing.
+    static constexpr float PAUSED_TIME_SCALE = 0.000001f;
+    static constexpr float PAUSE_COOLDOWN = 0.5f;
+
+    void OnDestroy() override;
+
+protected:
+    bool _isPaused = false;
+    float _pauseCooldown = 0.0f;
+    eng::Ref<eng::GameObject> _pauseScreen;
 };
 
 }  // namespace zot

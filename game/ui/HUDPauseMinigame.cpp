@@ -29,7 +29,7 @@ void HUDPauseMinigame::OnDestroy() {
 
 void HUDPauseMinigame::Resume() {
     // The minigame resumes and destroys this screen itself.
-    if (Minigame* m = minigame.Get()) eng::Registry::CallOnObject(*m->gameObject(), "TogglePause");
+    if (Minigame* m = minigame.Get()) m->TogglePause();
 }
 
 void HUDPauseMinigame::BackToMainMenu() {

@@ -32,6 +32,7 @@ protected:
         quab = Spawn(quabTemplate, {-2, 0, 0});
         orvanel = Spawn("Characters/HERO_ORVANEL", {2, 0, 0});
         ASSERT_TRUE(quab && orvanel);
+        NameLikeTheLevels(quab, orvanel);
         eng::GameObject* go = eng::GameObject::Create("_LEVEL");
         go->SetActive(false);  // its set-up waits until the scene references are in
         lm = go->AddComponent<zot::LevelManager>();
@@ -39,6 +40,12 @@ protected:
         lm->orvanel = orvanel;
         go->SetActive(true);
         Step(2);
+    }
+
+    // Level scenes name their heroes "Quab" and "Orvanel"; their attack records are filed under those names.
+    static void NameLikeTheLevels(zot::Character* heavy, zot::Character* agile) {
+        heavy->gameObject()->SetName("Quab");
+        agile->gameObject()->SetName("Orvanel");
     }
 
     template <class T>

@@ -45,6 +45,7 @@ protected:
         quab = Spawn(quabTemplate, {-3, 0, 0});
         orvanel = Spawn("Characters/HERO_ORVANEL", {3, 0, 0});
         ASSERT_TRUE(quab && orvanel);
+        NameLikeTheLevels(quab, orvanel);
         // The bounce sends the enemy back with a "Push" from either hero.
         ASSERT_EQ(AttackNamed(orvanel, "Push")->gameObject()->name(), "Push");
         quab->SetCommander<zot::CharacterCommander_CPU_EMPTY>();

@@ -110,11 +110,11 @@ TEST_F(EnemySelector, KavrimTakesHisBridgeSetOnlyAboveTheBridgeHeight) {
 }
 
 TEST_F(EnemySelector, TheNamedEnemiesAndTheThrowerLoadCleanly) {
-    // The level around them has complaints of its own (the heroes, the missing front end); only new kinds count.
+    // The level around them has a complaint of its own (the missing front end); only new kinds count.
     const auto unexplained = [&] {
         int n = 0;
         for (const std::string& e : errors)
-            n += e.find("ATTACKGROUP DATA for 'HERO_") == std::string::npos && e.find("Can't find MAIN") == std::string::npos;
+            n += e.find("Can't find MAIN") == std::string::npos;
         return n;
     };
     const int before = unexplained();

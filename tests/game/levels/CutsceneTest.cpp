@@ -17,6 +17,8 @@
 #include "game/core/Game.h"
 #include "game/items/PickableItem.h"
 #include "game/level/LevelManager.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/levels/LTrigger.h"
 #include "game/levels/LevelLogic.h"
 #include "game/levels/cutscenes/Cutscene.h"
@@ -162,6 +164,42 @@ TEST_F(CutsceneLevel, ACutsceneBegunByTheFirstOnesExitKeepsItsMark) {
     EXPECT_EQ(Current(), "CS_SECOND");
     EXPECT_EQ(Cutscene::currentCutscene(), cs2);
     EXPECT_TRUE(zot::Director::isCutscenePlaying());
+}
+
+// A secondary actor that cannot reach its mark holds the timeline back for ten seconds at most, or until
+// a boss-fight phase says everyone is placed. The timeline starts there; the end watch follows 0.5 s later.
+TEST_F(CutsceneLevel, AnActorThatCannotReachItsMarkHoldsTheTimelineTenSecondsOrUntilReleased) {
+    for (bool released : {false, true}) {
+        SCOPED_TRACE(released ? "released" : "timed out");
+        Load();
+        eng::World::FindByName("TR_START")->GetComponent<zot::LTrigger>()->GoOnEnable.clear();
+        auto t = eng::Resources::Load<eng::Template>("Characters/TEST_Thug");
+        ASSERT_NE(t, nullptr);
+        zot::Character* actor = eng::Instantiate(t, eng::Vec3{4, 0, 0}, eng::Quat{})->GetComponent<zot::Character>();
+        Cutscene::ActorToPlace a;
+        a.character = actor;
+        a.target = eng::GameObject::Create("FarAway")->transform();
+        a.target->SetPosition({500, 0, 500});
+        cs->actorsToPlace.push_back(a);
+        Step(2);
+        zot::LevelLogic::Instance()->GoTo("CS_OPENING");
+        Step(300, 1.0f / 60.0f);  // 5 s
+        EXPECT_FALSE(director->isPlaying()) << "still waiting for the actor";
+        EXPECT_FALSE(cs->actorsToPlace[0].destinationOK);
+        if (released) {
+            cs->SetAllActorPlaced();
+            Step(2, 1.0f / 60.0f);
+            EXPECT_TRUE(director->isPlaying());
+        } else {
+            Step(290, 1.0f / 60.0f);  // 9.83 s
+            EXPECT_FALSE(director->isPlaying());
+            Step(20, 1.0f / 60.0f);  // 10.17 s
+            EXPECT_TRUE(director->isPlaying());
+        }
+        EXPECT_FALSE(cs->directorPlay());
+        Step(40, 1.0f / 60.0f);
+        EXPECT_TRUE(cs->directorPlay()) << "the end watch begins half a second after the start";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLevel.h"
@@ -16,15 +17,6 @@
 #include "support/EngineFixture.h"
 
 namespace {
-
-// Stands in for a minigame that pauses: counts the toggles it is asked for.
-class TogglingMinigame : public zot::Minigame {
-public:
-    int toggles = 0;
-    void TogglePause() { ++toggles; }
-};
-const auto kReg = eng::Register<TogglingMinigame, zot::Minigame>("TEST_TogglingMinigame")
-                      .Method("TogglePause", &TogglingMinigame::TogglePause);
 
 bool MenuOn(int player) {
     const int menu = eng::Input::CategoryId("Menu");
@@ -39,24 +31,51 @@ protected:
         EngineFixture::SetUp();
         eng::Input::Initialize();
         ASSERT_TRUE(level.Load());
-        game = eng::GameObject::Create("MG")->AddComponent<TogglingMinigame>();
+        game = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
         screen = eng::GameObject::Create("HUDPauseMinigame")->AddComponent<zot::HUDPauseMinigame>();
         screen->minigame = game;
     }
     test::GameLevel level;
-    TogglingMinigame* game = nullptr;
+    zot::Minigame* game = nullptr;
     zot::HUDPauseMinigame* screen = nullptr;
 };
 
-TEST_F(PauseMinigame, ResumeHandsTheToggleBackToTheMinigameAndRetryDoesNothing) {
+TEST_F(PauseMinigame, PausingOpensTheScreenBoundToTheMinigameAndItsResumeUnpauses) {
+    eng::Destroy(screen->gameObject());  // the minigame opens its own
+    auto* tutorial = eng::GameObject::Create("Tutorial");
+    tutorial->SetActive(false);
+    game->tutorialGo = tutorial;
     Step();
-    screen->Retry();
-    EXPECT_EQ(game->toggles, 0);
-    screen->Resume();
-    EXPECT_EQ(game->toggles, 1);
+    game->TogglePause();
+    ASSERT_TRUE(game->isPaused());
+    EXPECT_LT(eng::Time::Scale(), 1e-5f);
+    EXPECT_GT(eng::Time::Scale(), 0.0f) << "nearly stopped, never stopped";
+    EXPECT_TRUE(tutorial->activeSelf());
+    ASSERT_NE(game->pauseScreen(), nullptr);
+    eng::Ref<eng::GameObject> openedGo(game->pauseScreen());
+    auto* opened = openedGo->GetComponent<zot::HUDPauseMinigame>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->minigame.Get(), game);
+    Step();
+
+    opened->Retry();
+    EXPECT_TRUE(game->isPaused());
+    opened->Resume();
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+    EXPECT_FLOAT_EQ(game->pauseCooldown(), 0.5f);
+    EXPECT_FALSE(tutorial->activeSelf());
+    Step();
+    EXPECT_EQ(openedGo, nullptr) << "the screen closes with the resume";
+    EXPECT_EQ(game->pauseScreen(), nullptr);
+}
+
+TEST_F(PauseMinigame, AScreenWithoutAMinigameResumesNothing) {
+    Step();
     screen->minigame = nullptr;
-    screen->Resume();  // nothing to resume
-    EXPECT_EQ(game->toggles, 1);
+    screen->Resume();
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
 }
 
 TEST_F(PauseMinigame, BackToTheMenuStartsTheNextLevelFromItsBeginning) {
