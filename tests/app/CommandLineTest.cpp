@@ -382,8 +382,9 @@ TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
 }
 
 // The whole front end on a fresh save folder: splash, title, main menu (New Game, since nothing was ever
-// played), difficulty, level selection and the loading screen into the test level. The choices are in
-// the store afterwards, and the next start reads them back: the menu offers Continue.
+// played), difficulty, level selection (which offers the last open level, the village) and the loading
+// screen into the village. The choices are in the store afterwards, and the next start reads them back:
+// the menu offers Continue.
 TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     const fs::path data = tmp / "save";
     const fs::path dump = tmp / "walk.json";
@@ -394,10 +395,10 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     ASSERT_EQ(first.code, 0) << first.output;
     const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
     ASSERT_TRUE(j.is_object());
-    EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
+    EXPECT_EQ(j.value("scene", ""), "LVL01_VILLAGE");
     EXPECT_EQ(j.value("errors", -1), 0) << first.output;
     // Hero selection: the player took the agile hero, so the computer plays the heavy one.
-    for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy", "CONFIRM ON Playtest", "CONFIRM ON Start",
+    for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy", "CONFIRM ON Village", "CONFIRM ON Start",
                              "PLAYER0 ORVANEL HUMAN", "PLAYER1 QUAB CPU"})
         EXPECT_NE(first.output.find(step), std::string::npos) << step;
 
@@ -411,7 +412,7 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     ASSERT_EQ(second.code, 0) << second.output;
     EXPECT_NE(second.output.find("CONFIRM ON Continue"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("CONFIRM ON NewGame"), std::string::npos);
-    EXPECT_EQ(eng::Json::parse(ReadText(dump), nullptr, false).value("scene", ""), "LVL_PLAYTEST");
+    EXPECT_EQ(eng::Json::parse(ReadText(dump), nullptr, false).value("scene", ""), "LVL01_VILLAGE");
 }
 
 }  // namespace

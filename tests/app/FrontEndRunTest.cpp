@@ -73,7 +73,7 @@ TEST_F(FrontEndRun, MainMenuOpensTheLevelBoardAndEscapeComesBack) {
         const char* gone;
         const char* selected;
     };
-    for (const Stop& s : {Stop{320, "LevelSelectionWindow", "MainWindow", "Playtest"},
+    for (const Stop& s : {Stop{320, "LevelSelectionWindow", "MainWindow", "Village"},
                           Stop{400, "MainWindow", "LevelSelectionWindow", "NewGame"}}) {
         SCOPED_TRACE(s.frames);
         std::string out;
