@@ -39,7 +39,12 @@ void GameState_LEVELCOMPLETE::Start() {
 
     GameConfig* config = GameConfig::instance();
     GameConfig::Level* current = config ? config->GetLevelBySceneName(StoryBoard::GetCurrentSceneName()) : nullptr;
-    GameConfig::Level* next = current ? config->GetNextLevel(current->ID) : nullptr;
+    // The last level names no successor: the menu follows it, which is the plan, not a broken document.
+    GameConfig::Level* next = nullptr;
+    if (current && current->nextLevelID.empty())
+        eng::Log::Info(current->ID + " is the last level; the menu follows it");
+    else if (current)
+        next = config->GetNextLevel(current->ID);
     nextLevelID_ = next ? next->ID : std::string();
 
     if (current && current->jumpDirectly) {
