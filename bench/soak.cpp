@@ -171,6 +171,8 @@ int main(int argc, char** argv) {
     zot::Main::StartDirect();
     if (!eng::SceneManager::LoadSceneNow(kScene)) {
         std::fprintf(stderr, "soak: the scene %s could not be loaded\n", kScene);
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
         return 1;
     }
 
