@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/TextMesh.h"
 #include "game/bosses/BossFight.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStats.h"
@@ -19,9 +20,11 @@
 #include "game/core/ZotVARS.h"
 #include "game/level/LevelManager.h"
 #include "game/levels/LevelLogic.h"
+#include "game/localization/Localization.h"
 #include "game/ui/GUIContainer.h"
 #include "game/ui/GUILevelSelection.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/HUDLevelCompleteStats.h"
 
 namespace zot {
 
@@ -39,7 +42,11 @@ void GameState_LEVELCOMPLETE::Start() {
 
     GameConfig* config = GameConfig::instance();
     GameConfig::Level* current = config ? config->GetLevelBySceneName(StoryBoard::GetCurrentSceneName()) : nullptr;
-    GameConfig::Level* next = current ? config->GetNextLevel(current->ID) : nullptr;
+    // The last level names no successor: the menu follows it, which is the plan, not a broken document.
+    GameConfig::Level* next = nullptr;
+    if (current && current->nextLevelID.empty())
+        eng::Log::Info(current->ID + " is the last level; the menu follows it");
+    else if (current) next = config->GetNextLevel(current->ID);
     nextLevelID_ = next ? next->ID : std::string();
 
     if (current && current->jumpDirectly) {
@@ -75,6 +82,7 @@ void GameState_LEVELCOMPLETE::Start() {
         Leaderboards::AddScore(Leaderboards::GLOBAL_NAME, score);
         if (current) Leaderboards::AddScore(current->ID, score);
     }
+    if (eng::TextMesh* title = mainText.Get()) title->SetText(Localization::GetSentence("LEVEL COMPLETE!"));
 }
 
 eng::Routine GameState_LEVELCOMPLETE::LevelCompleteAnimation() {
@@ -88,6 +96,9 @@ eng::Routine GameState_LEVELCOMPLETE::LevelCompleteAnimation() {
     co_await eng::Seconds(0.2f);
     co_await eng::Seconds(0.666f);
     if (statsContainer != nullptr) statsContainer->SetActive(true);
+    for (eng::Renderer* hero : {quab.Get(), orvanel.Get()})
+        if (hero) hero->gameObject()->SetActive(true);
+    if (HUDLevelCompleteStats* panel = stats.Get()) panel->Show();
 }
 
 void GameState_LEVELCOMPLETE::Update() {
@@ -158,6 +169,10 @@ static const auto kReg = eng::Register<GameState_LEVELCOMPLETE, GameState>("Game
                              .Field("nextLevelState", &GameState_LEVELCOMPLETE::nextLevelState)
                              .Field("screenQuad", &GameState_LEVELCOMPLETE::screenQuad)
                              .Field("statsContainer", &GameState_LEVELCOMPLETE::statsContainer)
+                             .Field("stats", &GameState_LEVELCOMPLETE::stats)
+                             .Field("mainText", &GameState_LEVELCOMPLETE::mainText)
+                             .Field("quab", &GameState_LEVELCOMPLETE::quab)
+                             .Field("orvanel", &GameState_LEVELCOMPLETE::orvanel)
                              .Field("hand", &GameState_LEVELCOMPLETE::hand)
                              .Field("levels", &GameState_LEVELCOMPLETE::levels)
                              .Field("levelSelectionMenu", &GameState_LEVELCOMPLETE::levelSelectionMenu)

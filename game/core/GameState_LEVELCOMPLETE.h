@@ -13,12 +13,14 @@
 namespace eng {
 class GameObject;
 class Renderer;
+class TextMesh;
 }  // namespace eng
 
 namespace zot {
 
 class GUILevelButton;
 class GUIVerticalMenu;
+class HUDLevelCompleteStats;
 
 class GameState_LEVELCOMPLETE : public GameState {
 public:
@@ -30,6 +32,9 @@ public:
     eng::Ref<eng::GameObject> nextLevelState;  // inactive at first
     eng::Ref<eng::Renderer> screenQuad;
     eng::Ref<eng::GameObject> statsContainer;
+    eng::Ref<HUDLevelCompleteStats> stats;
+    eng::Ref<eng::TextMesh> mainText;       // the title
+    eng::Ref<eng::Renderer> quab, orvanel;  // the heroes shown beside the statistics
     eng::Ref<eng::GameObject> hand;
     std::vector<eng::Ref<GUILevelButton>> levels;  // the map's buttons in map order
     eng::Ref<GUIVerticalMenu> levelSelectionMenu;

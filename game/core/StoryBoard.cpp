@@ -28,8 +28,10 @@ std::string StoryBoard::GetCurrentLevelID() {
 std::string StoryBoard::GetNextLevelName(bool unlock) {
     GameConfig* config = GameConfig::instance();
     GameConfig::Level* current = config ? config->GetLevelBySceneName(GetCurrentSceneName()) : nullptr;
-    GameConfig::Level* next = current ? config->GetNextLevel(current->ID) : nullptr;
-    if (!current || !next) return MENU_SCENE;
+    // After the last level (no successor named) the menu follows without a complaint.
+    if (!current || current->nextLevelID.empty()) return MENU_SCENE;
+    GameConfig::Level* next = config->GetNextLevel(current->ID);
+    if (!next) return MENU_SCENE;
     if (unlock) config->UnlockLevel(next);
     return next->sceneName;
 }

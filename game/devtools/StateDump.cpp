@@ -10,6 +10,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStats.h"
+#include "game/core/Game.h"
+#include "game/core/GameState.h"
 #include "game/levels/LevelLogic.h"
 #include "game/ui/GUIContainer.h"
 #include "game/ui/GUIManager.h"
@@ -126,12 +128,24 @@ static eng::Json DescribeMenu() {
     return menu;
 }
 
+// The controller's state as its class names it without the common prefix: "BEATEMUP", "LEVELCOMPLETE".
+static eng::Json CurrentGameState() {
+    Game* game = Game::existing();  // menus have no game controller, and asking must not complain
+    GameState* state = game ? game->currentState.Get() : nullptr;
+    if (!state) return nullptr;
+    std::string name = state->TypeName();
+    constexpr std::string_view kPrefix = "GameState_";
+    if (const std::size_t at = name.find(kPrefix); at != std::string::npos) name.erase(0, at + kPrefix.size());
+    return name;
+}
+
 eng::Json StateDump::Build(std::int64_t frames) {
     eng::Json out;
     out["frames"] = frames;
     eng::Scene* scene = eng::World::ActiveScene();
     out["scene"] = scene ? eng::Json(scene->name()) : eng::Json(nullptr);
     out["levelItem"] = CurrentLevelItem();
+    out["gameState"] = CurrentGameState();
     eng::Json characters = eng::Json::array();
     if (scene) {
         for (Character* c : eng::World::FindAll<Character>(true)) {

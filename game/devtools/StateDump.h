@@ -1,5 +1,5 @@
 // A JSON snapshot of a run for end-to-end checks: frames run, the active scene, the level logic's
-// current item, every live character of the active scene, and how many error lines were logged.
+// current item, the game controller's state, every live character of the active scene, and how many error lines were logged.
 #pragma once
 
 #include <cstdint>

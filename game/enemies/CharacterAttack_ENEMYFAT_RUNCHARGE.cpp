@@ -13,6 +13,11 @@ void CharacterAttack_ENEMYFAT_RUNCHARGE::PEHPEH(float radius, bool inflictDamage
     PerformAttackOnOtherColliders(&targetAreas[0], 2.0f, 1.0f);
 }
 
+void CharacterAttack_ENEMYFAT_RUNCHARGE::Exec() {
+    CharacterAttack::Exec();
+    if (isRunning() && !IsEnded() && _time > kPlainRunSeconds) End();
+}
+
 static const auto kReg = eng::Register<CharacterAttack_ENEMYFAT_RUNCHARGE, CharacterAttack>("CharacterAttack_ENEMYFAT_RUNCHARGE");
 
 }  // namespace zot

@@ -43,19 +43,19 @@ void GUILevelButton::ShowUnlocked(bool clickable) {
 
 void GUILevelButton::ShowLocked() {
     if (eng::TextMesh* t = textMesh.Get()) t->gameObject()->SetActive(false);
-    if (eng::ToolkitSprite* s = levelSprite.Get()) s->SetEnabled(false);
+    if (eng::SpriteRendererBase* s = levelSprite.Get()) s->SetEnabled(false);
     if (eng::GameObject* lock = lockSprite.Get()) lock->SetActive(true);
     gameObject()->SetActive(true);
 }
 
 void GUILevelButton::Initialize() {
     GUIButton::Initialize();
-    if (eng::ToolkitSprite* s = levelSprite.Get()) _defaultSprite = s->spriteId();
+    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get())) _defaultSprite = s->spriteId();
     ShowText(textMesh, false);
 }
 
 void GUILevelButton::SetPictureFlash(float value) {
-    if (eng::ToolkitSprite* s = levelSprite.Get())
+    if (eng::SpriteRendererBase* s = levelSprite.Get())
         if (eng::Material* m = s->material()) m->SetFloat("_HpFlash", value);
 }
 
@@ -63,13 +63,13 @@ void GUILevelButton::Select() {
     GUIButton::Select();
     // The name only shows for entries that can be played.
     if (!lockSprite.Get() || !lockSprite->activeInHierarchy()) ShowText(textMesh, true);
-    if (eng::ToolkitSprite* s = levelSprite.Get(); s && !overSprite.empty()) s->SetSprite(std::string_view(overSprite));
+    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get()); s && !overSprite.empty()) s->SetSprite(std::string_view(overSprite));
 }
 
 void GUILevelButton::Deselect() {
     GUIButton::Deselect();
     ShowText(textMesh, false);
-    if (eng::ToolkitSprite* s = levelSprite.Get(); s && _defaultSprite >= 0) s->SetSprite(_defaultSprite);
+    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get()); s && _defaultSprite >= 0) s->SetSprite(_defaultSprite);
     SetPictureFlash(0.0f);
 }
 
@@ -89,7 +89,7 @@ void GUILevelSelectionContainer::Open() {
         const float x = 0.05f * float(i);
         const GameConfig::Level* level = config ? config->GetLevelByID(button->levelID) : nullptr;
         eng::GameObject* lock = button->lockSprite.Get();
-        eng::ToolkitSprite* picture = button->levelSprite.Get();
+        eng::SpriteRendererBase* picture = button->levelSprite.Get();
         if (level && level->IsUnlocked(button->checkPointID)) {
             button->gameObject()->SetActive(true);
             button->SetEnabled(true);

@@ -13,6 +13,7 @@
 namespace eng {
 class GameObject;
 class Renderer;
+class SpriteRendererBase;
 class ToolkitSprite;
 }  // namespace eng
 
@@ -22,7 +23,7 @@ class GUILevelButton : public GUIButton {
 public:
     std::string levelID;     // a level of the progress document
     int checkPointID = 0;    // 0 starts the level from its start
-    eng::Ref<eng::ToolkitSprite> levelSprite;
+    eng::Ref<eng::SpriteRendererBase> levelSprite;  // the board uses a collection sprite, the map a panel
     std::string overSprite;  // frame shown while selected, in the picture's collection
     eng::Ref<eng::GameObject> lockSprite;
     int index = 0;           // position among the board's unlocked buttons

@@ -110,7 +110,17 @@ eng::Routine HUDLevelCompleteStats::Count(eng::Ref<eng::TextMesh> label, std::st
     if (eng::TextMesh* t = label.Get()) t->SetText(suffix + std::to_string(static_cast<long long>(v)));
 }
 
+static const auto kRegEntry = eng::RegisterRecord<HUDLevelCompleteStatsEntry>("HUDLevelCompleteStatsEntry")
+                                  .Field("root", &HUDLevelCompleteStatsEntry::root)
+                                  .Field("quabText", &HUDLevelCompleteStatsEntry::quabText)
+                                  .Field("orvanelText", &HUDLevelCompleteStatsEntry::orvanelText)
+                                  .Field("suffix", &HUDLevelCompleteStatsEntry::suffix);
 static const auto kReg = eng::Register<HUDLevelCompleteStats, eng::Component>("HUDLevelCompleteStats")
+                             .Field("attacks", &HUDLevelCompleteStats::attacks)
+                             .Field("damages", &HUDLevelCompleteStats::damages)
+                             .Field("powerups", &HUDLevelCompleteStats::powerups)
+                             .Field("points", &HUDLevelCompleteStats::points)
+                             .Field("totals", &HUDLevelCompleteStats::totals)
                              .Field("time_MM", &HUDLevelCompleteStats::time_MM)
                              .Field("time_SS", &HUDLevelCompleteStats::time_SS)
                              .Field("menu", &HUDLevelCompleteStats::menu)

@@ -1,5 +1,6 @@
 // The first story level played through by the executable: two scripted keyboard players skip the opening,
-// fight every group and the wave, walk to the end and reach the level-complete screen.
+// fight every group, the waves from the level's wave file and the door fight, walk to the end and reach
+// the level-complete screen.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,27 +48,23 @@ TEST(VillageRun, TwoPlayersFightThroughToTheLevelEnd) {
     ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
     EXPECT_EQ(j.value("scene", ""), "LVL01_VILLAGE");
     EXPECT_EQ(j.value("levelItem", ""), "TR_END") << "the level end was reached";
-    // Until the market level ships the village is the last level, and the level-complete screen says it
-    // found no next level; nothing else may be logged as an error.
-    int lastLevel = 0;
-    for (std::size_t at = out.find(" NOT FOUND IN GAMECONFIG"); at != std::string::npos;
-         at = out.find(" NOT FOUND IN GAMECONFIG", at + 1))
-        ++lastLevel;
-    EXPECT_LE(lastLevel, 1);
-    EXPECT_EQ(j.value("errors", -1), lastLevel) << out;
-    // The level-complete screen took over from play.
-    EXPECT_NE(out.find("TR_EXIT: GoOnPassX->TR_END"), std::string::npos);
+    EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE") << "the level-complete screen took over from play";
+    // The village is the last level: the screen finds no next level, which is no error.
+    EXPECT_EQ(j.value("errors", -1), 0) << out;
+    EXPECT_EQ(out.find(" NOT FOUND IN GAMECONFIG"), std::string::npos);
+    EXPECT_NE(out.find("LVL01_VILLAGE is the last level"), std::string::npos);
     std::map<std::string, eng::Json> byName;
     for (const eng::Json& c : j["characters"]) byName[c.value("name", "")] = c;
     for (const char* hero : {"Quab", "Orvanel"}) {
         ASSERT_TRUE(byName.count(hero)) << text.str();
         EXPECT_GT(byName[hero].value("health", 0.0), 0.0) << hero << " is standing";
     }
-    for (auto& [name, c] : byName) {
+    // Wave enemies share their template's name, so the list is walked, not the map.
+    for (const eng::Json& c : j["characters"]) {
         if (c.value("faction", "") != "EVIL") continue;
         EXPECT_TRUE(c["health"].is_null() || c.value("health", 1.0) <= 0.0 || !c.value("active", true) ||
                     c.value("state", "").find("DEAD") != std::string::npos)
-            << name << " still fighting";
+            << c.value("name", "") << " still fighting";
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

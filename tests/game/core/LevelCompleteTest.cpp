@@ -1,5 +1,5 @@
-// The end of a level: the map's buttons before and after the points screen, and the scores reaching the
-// platform's boards.
+// The end of a level: the map's buttons before and after the points screen, the shipped screen's title and
+// statistics rows, and the scores reaching the platform's boards.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,13 +10,18 @@
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/text/TextMesh.h"
 #include "game/GameLevel.h"
 #include "game/core/Game.h"
 #include "game/core/Leaderboards.h"
 #include "game/core/Platform.h"
+#include "game/level/LevelManager.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/GUIContainer.h"
 #include "game/ui/GUILevelSelection.h"
+#include "game/ui/HUDLevelCompleteStats.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -89,6 +94,43 @@ TEST_F(LevelComplete, TheNextLevelIsShownAtOnceAndBecomesTheSelectedChoiceOnTheM
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(Open(buttons[1], false));
     EXPECT_TRUE(Locked(buttons[3]));
+}
+
+// The screen every level places: its panel is handed to the state of the test bed, here the last level.
+TEST_F(LevelComplete, TheShippedScreenTitlesTheLastLevelAndCountsEveryRowWithoutAnError) {
+    auto t = eng::Resources::Load<eng::Template>("HUD/HUDLevelComplete");
+    ASSERT_NE(t, nullptr);
+    eng::GameObject* screen = eng::Instantiate(t, eng::Vec3{}, eng::Quat{});
+    ASSERT_NE(screen, nullptr);
+    auto* shipped = screen->GetComponent<zot::GameState_LEVELCOMPLETE>();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(shipped->stats, nullptr);
+    ASSERT_NE(shipped->mainText, nullptr);
+    zot::GameState_LEVELCOMPLETE* state = level.levelComplete;
+    state->statsContainer = shipped->statsContainer;
+    state->stats = shipped->stats;
+    state->mainText = shipped->mainText;
+    zot::GameConfig::instance()->GetLevelByID("LVL_A")->nextLevelID.clear();
+    // The rows count the heroes' figures, which a level manager holds.
+    eng::GameObject::Create("_LEVEL")->AddComponent<zot::LevelManager>();
+    errors.clear();
+
+    zot::Game::instance()->LevelCompleteState();
+    Step(1, 0.1f);
+    EXPECT_FALSE(state->mainText->text().empty());
+    EXPECT_FALSE(state->statsContainer->activeSelf()) << "the statistics wait for the fade";
+    Step(80, 0.1f);
+    EXPECT_TRUE(state->statsContainer->activeSelf());
+    zot::HUDLevelCompleteStats* stats = state->stats.Get();
+    for (zot::HUDLevelCompleteStatsEntry* row :
+         {&stats->attacks, &stats->damages, &stats->powerups, &stats->points, &stats->totals}) {
+        ASSERT_NE(row->root, nullptr);
+        EXPECT_TRUE(row->root->activeSelf());
+        ASSERT_NE(row->quabText, nullptr);
+        EXPECT_EQ(row->quabText->text(), "+0") << row->root->name() << ": no hero played, every figure is none";
+    }
+    EXPECT_EQ(state->nextLevel(), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST(Leaderboards, ScoresGoToThePlatformBoardsOnceThePlatformIsOpen) {

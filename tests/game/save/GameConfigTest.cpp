@@ -3,8 +3,10 @@
 #include "game/save/SaveTestSupport.h"
 
 #include "engine/core/ContentPath.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
+#include "game/core/StoryBoard.h"
 #include "game/save/GameConfig.h"
 #include "game/save/Options.h"
 
@@ -66,6 +68,35 @@ TEST_F(GameConfigTest, NextLevelFollowsTheStoryAndEndsWithNone) {
     }
     EXPECT_EQ(g->GetLevelBySceneName("LVL_CAMERA_draft"), g->GetLevelByID("L2"));
     EXPECT_EQ(g->GetLevelBySceneName("LVL_NOWHERE"), nullptr);
+}
+
+// The scene flow asks for the level after the one being played: the last one has none and the menu
+// follows, which is the plan and no error; a level named but missing still is one.
+TEST_F(GameConfigTest, TheSceneAfterALevelIsItsSuccessorOrTheMenu) {
+    GameConfig* g = Load(kProgress);
+    struct Case {
+        const char* scene;
+        const char* target;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"LVL_TESTBED", "LVL_CAMERA_draft", 0},
+        {"MAIN", "MENU", 0},         // L3, the last level
+        {"LVL_NOWHERE", "MENU", 0},  // not a level of the story
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        eng::World::SetActiveScene(eng::World::CreateScene(c.scene));
+        EXPECT_EQ(zot::StoryBoard::GetNextLevelName(true), c.target) << c.scene;
+        EXPECT_EQ(errors.size(), c.errors) << c.scene;
+    }
+    EXPECT_TRUE(g->GetLevelByID("L2")->unlocked);
+    g->GetLevelByID("L3")->nextLevelID = "L9";
+    errors.clear();
+    eng::World::SetActiveScene(eng::World::CreateScene("MAIN"));
+    EXPECT_EQ(zot::StoryBoard::GetNextLevelName(false), "MENU");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "L9 NOT FOUND IN GAMECONFIG");
 }
 
 TEST_F(GameConfigTest, UnlockingALevelOpensItsFirstCheckpointMarksHardWinsAndSaves) {
