@@ -124,7 +124,7 @@ void GameState_LEVELCOMPLETE::hConfirmButton() {
     if (pointsState != nullptr) pointsState->SetActive(false);
     if (nextLevelState != nullptr) nextLevelState->SetActive(true);
     mapShown_ = true;
-    eng::Log::Error("----> START LEVEL COMPLETE MAP UNLOCK CR");
+    eng::Log::Info("----> START LEVEL COMPLETE MAP UNLOCK CR");  // a developer trace, not a fault
     // On the controller, so that the map animation does not depend on this state's object.
     if (Game* game = Game::instance()) game->StartRoutine(MapAnimation());
     StoryBoard::UnlockNextLevel();
