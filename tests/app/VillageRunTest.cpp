@@ -1,6 +1,6 @@
-// The first story level played through by the executable: two scripted keyboard players skip the opening,
-// fight every group, the waves from the level's wave file and the door fight, walk to the end and reach
-// the level-complete screen.
+// The first story level played through by the executable: two scripted keyboard players, or one beside the
+// computer partner, skip the opening, fight every group, the waves from the level's wave file and the door
+// fight, walk to the end and reach the level-complete screen.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,21 +31,28 @@ int RunZot(const std::string& args, const fs::path& data, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(VillageRun, TwoPlayersFightThroughToTheLevelEnd) {
+// Runs the village with `script` and the extra `options`, and checks the run ended on the level-complete
+// screen with both heroes standing and every enemy down. Returns the program's output for further checks.
+std::string RunToTheLevelEnd(const std::string& scriptName, const std::string& options) {
     const fs::path dir = fs::temp_directory_path() / ("zot-village-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path dump = dir / "state.json";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/village_two_players.txt").string();
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts" / scriptName).string();
     std::string out;
-    const int code = RunZot("--headless --scene LVL01_VILLAGE --input \"" + script +
-                                "\" --frames 3900 --fixed-dt 0.016667 --seed 6 --dump-state \"" + dump.string() + "\"",
+    const int code = RunZot("--headless --scene LVL01_VILLAGE --input \"" + script + "\" " + options +
+                                " --fixed-dt 0.016667 --dump-state \"" + dump.string() + "\"",
                             dir / "data", out);
-    ASSERT_EQ(code, 0) << out;
     std::ifstream in(dump);
     std::stringstream text;
     text << in.rdbuf();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(code, 0) << out;
     const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
-    ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
+    if (!j.is_object() || !j["characters"].is_array()) {
+        ADD_FAILURE() << "no state dump: " << text.str();
+        return out;
+    }
     EXPECT_EQ(j.value("scene", ""), "LVL01_VILLAGE");
     EXPECT_EQ(j.value("levelItem", ""), "TR_END") << "the level end was reached";
     EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE") << "the level-complete screen took over from play";
@@ -56,7 +63,7 @@ TEST(VillageRun, TwoPlayersFightThroughToTheLevelEnd) {
     std::map<std::string, eng::Json> byName;
     for (const eng::Json& c : j["characters"]) byName[c.value("name", "")] = c;
     for (const char* hero : {"Quab", "Orvanel"}) {
-        ASSERT_TRUE(byName.count(hero)) << text.str();
+        EXPECT_TRUE(byName.count(hero)) << text.str();
         EXPECT_GT(byName[hero].value("health", 0.0), 0.0) << hero << " is standing";
     }
     // Wave enemies share their template's name, so the list is walked, not the map.
@@ -66,8 +73,18 @@ TEST(VillageRun, TwoPlayersFightThroughToTheLevelEnd) {
                     c.value("state", "").find("DEAD") != std::string::npos)
             << c.value("name", "") << " still fighting";
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    return out;
+}
+
+TEST(VillageRun, TwoPlayersFightThroughToTheLevelEnd) {
+    RunToTheLevelEnd("village_two_players.txt", "--frames 3900 --seed 6");
+}
+
+// One scripted player; the second hero runs on the partner chart and must keep up, fight and survive.
+TEST(VillageRun, OnePlayerAndTheComputerPartnerFightThroughToTheLevelEnd) {
+    const std::string out = RunToTheLevelEnd("village_partner.txt", "--partner cpu --frames 3600 --seed 3");
+    EXPECT_NE(out.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+    EXPECT_EQ(out.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
 }
 
 }  // namespace
