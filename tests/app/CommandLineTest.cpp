@@ -10,6 +10,7 @@
 #include <functional>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -319,6 +320,30 @@ TEST_F(App, TheHudFollowsAScriptedFight) {
             EXPECT_GT(p.value("hpTrail", 0.0), p.value("hpFill", 1.0)) << "the loss still trails";
         }
     }
+    EXPECT_EQ(j.value("errors", -1), 0);
+}
+
+// Both players bounce one enemy between their heroes: the HUD shows the combo label over the fight, with
+// both heroes' panels, and leaves a picture of it.
+TEST_F(App, TheHudCountsTheHeroesBouncingAnEnemyBetweenThem) {
+    const fs::path dump = tmp / "combo.json";
+    const fs::path shot = tmp / "combo.png";
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_combo.txt").string();
+    const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "220",
+                             "--fixed-dt", "0.016667", "--seed", "1", "--screenshot", shot.string(),
+                             "--dump-state", dump.string()});
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0u, 0u);
+    const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
+    ASSERT_TRUE(j.is_object() && j["hud"].is_object()) << ReadText(dump);
+    const eng::Json& combo = j["hud"]["combo"];
+    ASSERT_TRUE(combo.is_object()) << j["hud"].dump();
+    EXPECT_TRUE(combo.value("visible", false)) << combo.dump();
+    EXPECT_EQ(combo.value("text", "").rfind("COMBO", 0), 0u) << combo.dump();
+    std::set<std::string> heroes;
+    for (const eng::Json& p : j["hud"]["panels"])
+        if (p.value("active", false)) heroes.insert(p.value("character", ""));
+    EXPECT_EQ(heroes, (std::set<std::string>{"Quab", "Orvanel"})) << j["hud"].dump();
     EXPECT_EQ(j.value("errors", -1), 0);
 }
 
