@@ -1,5 +1,5 @@
 // The heavy hero's pick-up: the item goes into his hand on the clip's "PICK" frame, a falling item is
-// refused (he stands idle and nobody may pick it until it lands), and nothing hurts him meanwhile.
+// refused (he stands idle, and the item stays out of reach while it falls), and nothing hurts him meanwhile.
 #pragma once
 
 #include <string>

@@ -208,7 +208,7 @@ eng::Routine LEnemyGroupHordeSpawner_JumpSpawn::ChangeStateToIdle(eng::Ref<Chara
     }
     enemy->gameObject()->SetActive(true);
     SpawnFx();
-    // The enemy stays hidden in the air until its kick clip lands the hit.
+    // The enemy stays hidden in the air; the hit of its kick clip is what brings it down.
     co_await eng::Until([enemy] {
         CharacterState_SPAWN* s = SpawnStateOf(enemy.Get());
         return s == nullptr || s->triggerHit;

@@ -9,7 +9,7 @@ namespace zot {
 
 class Character;
 
-class EnemySpecialEventsListener : public eng::Component {
+class EnemyScriptedEventsListener : public eng::Component {
 public:
     void Start() override;
     void Initialize();

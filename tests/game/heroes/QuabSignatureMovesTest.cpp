@@ -1,4 +1,4 @@
-// The heavy hero's special attacks and his block on a floor with a navigation mesh: the auto fist and the
+// The heavy hero's signature attacks and his block on a floor with a navigation mesh: the auto fist and the
 // disarm that follows it, the running shove (its strength, the wall in front, the charge it costs), the
 // arm blocks and the counter window out of the block.
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ private:
 };
 
 // The floor runs from x = -12 to 12 and z = -10 to 10; the hero stands at (-2, 0, 0) facing +x.
-class QuabSpecials : public test::HeroesLevel {
+class QuabSignatureMoves : public test::HeroesLevel {
 protected:
     void SetUp() override {
         HeroesLevel::SetUp();
@@ -100,7 +100,7 @@ protected:
 
 // ---- auto fist and disarm ----
 
-TEST_F(QuabSpecials, TheAutoFistPoundsWhileTappedThenTheDisarmTakesTheSameEnemy) {
+TEST_F(QuabSignatureMoves, TheAutoFistPoundsWhileTappedThenTheDisarmTakesTheSameEnemy) {
     zot::InputState& keys = Human();
     Character* foe = Foe({1.2f, 0, 0});
     ASSERT_NE(foe, nullptr);
@@ -149,7 +149,7 @@ TEST_F(QuabSpecials, TheAutoFistPoundsWhileTappedThenTheDisarmTakesTheSameEnemy)
     EXPECT_NEAR(frames * eng::Time::Delta(), zot::CharacterAttack_DISARM::MIN_HOLD_TIME, 2.5f * eng::Time::Delta());
 }
 
-TEST_F(QuabSpecials, AHoldWithNobodyInReachEndsAtOnce) {
+TEST_F(QuabSignatureMoves, AHoldWithNobodyInReachEndsAtOnce) {
     for (const char* name : {"AutoFist", "Disarm"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(Start(name), nullptr);
@@ -161,7 +161,7 @@ TEST_F(QuabSpecials, AHoldWithNobodyInReachEndsAtOnce) {
 
 // ---- shove ----
 
-TEST_F(QuabSpecials, TheShovesStrengthComesFromHowLongHeRan) {
+TEST_F(QuabSignatureMoves, TheShovesStrengthComesFromHowLongHeRan) {
     zot::InputState& keys = Human();
     auto* shove = dynamic_cast<zot::CharacterAttack_SHOVE*>(quab->attacks->GetByName("Push"));
     ASSERT_NE(shove, nullptr);
@@ -190,7 +190,7 @@ TEST_F(QuabSpecials, TheShovesStrengthComesFromHowLongHeRan) {
     shove->End();
 }
 
-TEST_F(QuabSpecials, AShoveTowardTheFloorsEdgeEndsBeforeItMoves) {
+TEST_F(QuabSignatureMoves, AShoveTowardTheFloorsEdgeEndsBeforeItMoves) {
     auto* shove = dynamic_cast<zot::CharacterAttack_SHOVE*>(quab->attacks->GetByName("Push"));
     ASSERT_NE(shove, nullptr);
     struct Case {
@@ -209,7 +209,7 @@ TEST_F(QuabSpecials, AShoveTowardTheFloorsEdgeEndsBeforeItMoves) {
     }
 }
 
-TEST_F(QuabSpecials, TheShovePaysItsChargeOnceForTheFirstFramesHitsAndPerVictimAfter) {
+TEST_F(QuabSignatureMoves, TheShovePaysItsChargeOnceForTheFirstFramesHitsAndPerVictimAfter) {
     quab->stats->specialAttackCharge = 50.0f;
     constexpr float kRegen = 0.5f;  // the charge also refills slowly with time
     Character* a = Foe({1.0f, 0, 0.3f});
@@ -235,7 +235,7 @@ TEST_F(QuabSpecials, TheShovePaysItsChargeOnceForTheFirstFramesHitsAndPerVictimA
 
 // ---- arm block and counter window ----
 
-TEST_F(QuabSpecials, TheArmBlockStopsBlowsFromTheFrontOnly) {
+TEST_F(QuabSignatureMoves, TheArmBlockStopsBlowsFromTheFrontOnly) {
     zot::InputState& keys = Human();
     struct Case {
         const char* what;
@@ -275,7 +275,7 @@ TEST_F(QuabSpecials, TheArmBlockStopsBlowsFromTheFrontOnly) {
 // Both block types count engine seconds, not the faster game clock: an arm block held down lets go
 // after the difficulty's block time, and a computer-driven hero bursts out of the scrum on his fifth
 // automatic tap, two seconds into its loop.
-TEST_F(QuabSpecials, TheBlockTimersRunOnEngineSeconds) {
+TEST_F(QuabSignatureMoves, TheBlockTimersRunOnEngineSeconds) {
     using BT = zot::CharacterState_BLOCK_QUAB::BlockType::STATE;
     const float blockTime = zot::GameStats::instance()->quabBlockTime.GetValueByCurrentDifficulty();
     Character* foe = Foe({1.5f, 0, 0});  // keeps the scrum from ending for want of enemies
@@ -319,7 +319,7 @@ TEST_F(QuabSpecials, TheBlockTimersRunOnEngineSeconds) {
     }
 }
 
-TEST_F(QuabSpecials, TheCounterWindowGivesTheAutoFistOnAPressOrSendsBothReeling) {
+TEST_F(QuabSignatureMoves, TheCounterWindowGivesTheAutoFistOnAPressOrSendsBothReeling) {
     zot::InputState& keys = Human();
     const float wait = zot::GameStats::instance()->quabBlockAutoFistWaitTime.GetValueByCurrentDifficulty();
     for (bool press : {true, false}) {
