@@ -13,24 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "RunGame.h"
 #include "engine/core/Fields.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Saves go to `data`, never to the user's own save folder.
-int RunGame(const std::string& args, const fs::path& data, std::string& output) {
-    const std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=\"" +
-                            std::string(ZOT_TEST_CONTENT_DIR) + "\" ZOT_DATA_DIR=\"" + data.string() + "\" \"" +
-                            ZOT_EXECUTABLE + "\" " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) output += buf;
-    const int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using apptest::RunGame;
 
 eng::Json ReadJson(const fs::path& path) {
     std::ifstream in(path);
