@@ -29,9 +29,9 @@
 #include "game/devtools/StateDump.h"
 #ifdef ZOT_WITH_GAME
 #include "game/core/Main.h"
-#include "game/core/Platform.h"
+#include "game/core/platform/Platform.h"
 #include "game/fx/ZotShaders.h"
-#include "game/level/PlayerManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #endif
 
 namespace {

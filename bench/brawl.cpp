@@ -26,9 +26,9 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace {
 

@@ -30,15 +30,15 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
-#include "game/core/GameState.h"
-#include "game/core/GameState_GAMEOVER.h"
-#include "game/core/GameState_LEVELCOMPLETE.h"
+#include "game/core/states/GameState.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/core/Main.h"
-#include "game/core/Platform.h"
+#include "game/core/platform/Platform.h"
 #include "game/fx/ZotShaders.h"
-#include "game/level/LevelManager.h"
-#include "game/levels/LTrigger.h"
-#include "game/levels/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/logic/LTrigger.h"
+#include "game/levels/logic/LevelLogic.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/ai/AINode.h"
 #include "game/ai/AITemplate.h"
 #include "game/ai/BTContext.h"
-#include "game/characters/InputState.h"
+#include "game/characters/input/InputState.h"
 
 namespace zot {
 

@@ -13,14 +13,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/ai/AI.h"
-#include "game/ai/AIScriptDelegate.h"
+#include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterStats.h"
-#include "game/characters/Input_CPU.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/input/Input_CPU.h"
 #include "game/core/Game.h"
-#include "game/core/GameState_BEATEMUP.h"
-#include "game/level/LevelManager.h"
+#include "game/core/states/GameState_BEATEMUP.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

@@ -12,11 +12,11 @@
 #include "game/audio/SoundEmitter.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/Input_PLAYER.h"
+#include "game/characters/input/Input_PLAYER.h"
 #include "game/fx/FootStepFX.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/pools/PoolManager.h"
 
 namespace zot {

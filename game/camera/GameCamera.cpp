@@ -12,7 +12,7 @@
 #include "engine/core/math/Quat.h"
 #include "engine/render/Material.h"
 #include "game/camera/CameraManager.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 namespace {

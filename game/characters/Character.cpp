@@ -12,10 +12,10 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -28,10 +28,10 @@
 #include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/core/GameStats.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/props/Placement.h"
-#include "game/heroes/CharacterState_PICKUP.h"
+#include "game/heroes/orvanel/CharacterState_PICKUP.h"
 
 namespace zot {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/math/Vector.h"
 #include "game/characters/CharacterEvents.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/items/GameElements.h"
+#include "game/items/base/GameElements.h"
 
 namespace eng {
 class Collider;

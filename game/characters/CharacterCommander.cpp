@@ -10,12 +10,12 @@
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/Input_CPU.h"
-#include "game/characters/Input_PLAYER.h"
-#include "game/level/PlayerManager.h"
-#include "game/core/Achievements.h"
-#include "game/level/LevelManager.h"
-#include "game/items/PickableItem.h"
+#include "game/characters/input/Input_CPU.h"
+#include "game/characters/input/Input_PLAYER.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/core/platform/Achievements.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace zot {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "game/characters/CharacterComponent.h"
-#include "game/characters/IInput.h"
-#include "game/items/GameElements.h"
+#include "game/characters/input/IInput.h"
+#include "game/items/base/GameElements.h"
 
 namespace zot {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/items/GameElements.h"
+#include "game/items/base/GameElements.h"
 
 namespace zot {
 

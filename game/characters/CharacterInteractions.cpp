@@ -1,7 +1,7 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/core/Utils.h"
 #include "engine/physics/Collider.h"
-#include "game/level/RayCastManager.h"
+#include "game/levels/runtime/RayCastManager.h"
 #include "game/props/GroundFWDModifier.h"
 #include "game/props/Placement.h"
 
@@ -11,19 +11,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
-#include "game/items/InteractiveItem.h"
-#include "game/items/PickableItem.h"
+#include "game/items/devices/InteractiveItem.h"
+#include "game/items/pickables/PickableItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/IInput.h"
+#include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_CATCH.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

@@ -12,10 +12,10 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

@@ -9,9 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/InputState.h"
+#include "game/characters/input/InputState.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/items/GameElements.h"
+#include "game/items/base/GameElements.h"
 
 namespace eng {
 class RigidBody;

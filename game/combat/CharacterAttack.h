@@ -15,7 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/math/Curve.h"
 #include "engine/core/math/Vector.h"
-#include "game/characters/InputState.h"
+#include "game/characters/input/InputState.h"
 #include "game/save/GameConfig.h"
 
 namespace zot {

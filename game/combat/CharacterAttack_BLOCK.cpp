@@ -9,18 +9,18 @@
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
-#include "game/characters/states/CharacterState_CLIMB.h"
+#include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
-#include "game/characters/states/CharacterState_WALK.h"
+#include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterState.h"
 
 namespace zot {

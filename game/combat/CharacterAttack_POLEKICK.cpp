@@ -11,7 +11,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
 #include "game/core/Utils.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

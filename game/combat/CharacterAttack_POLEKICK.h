@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/math/Vector.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/combat/CharacterAttack.h"
 
 namespace zot {

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/characters/InputState.h"
+#include "game/characters/input/InputState.h"
 #include "game/combat/rules/DirectorRule.h"
 
 namespace zot {

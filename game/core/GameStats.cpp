@@ -12,10 +12,10 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/enemies/CharacterState_STUNNED_ENEMY.h"
-#include "game/level/LevelManager.h"
+#include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/save/Options.h"
 
 namespace zot {

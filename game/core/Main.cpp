@@ -9,9 +9,9 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadingScreen.h"
-#include "game/core/Platform.h"
+#include "game/core/platform/Platform.h"
 #include "game/core/StoryBoard.h"
-#include "game/core/User.h"
+#include "game/core/platform/User.h"
 
 namespace zot {
 namespace {

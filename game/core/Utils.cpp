@@ -19,10 +19,10 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/states/CharacterState_WALK.h"
+#include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/camera/CameraManager.h"
-#include "game/level/LevelManager.h"
-#include "game/enemies/CharacterStats_BIKER.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/enemies/biker/CharacterStats_BIKER.h"
 
 namespace zot {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/render/SpriteAnimator.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Game.h"
 
 namespace zot {

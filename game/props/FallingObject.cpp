@@ -10,7 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
 
 namespace zot {

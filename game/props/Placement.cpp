@@ -19,7 +19,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/fx/ZotGFXS.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "game/enemies/EnemyLevelInfo.h"
+#include "game/enemies/waves/EnemyLevelInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/platform/Notifications.h"
-#include "game/core/MobileCheckPushNotifications.h"
+#include "game/core/platform/MobileCheckPushNotifications.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

@@ -14,7 +14,7 @@
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/GameCamera.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace test {
 

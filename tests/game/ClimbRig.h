@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/items/JumpableElement.h"
-#include "game/items/LadderItem.h"
+#include "game/items/devices/JumpableElement.h"
+#include "game/items/devices/LadderItem.h"
 
 namespace test {
 

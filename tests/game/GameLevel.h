@@ -5,11 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
-#include "game/core/GameState_BEATEMUP.h"
-#include "game/core/GameState_GAMEOVER.h"
-#include "game/core/GameState_LEVELCOMPLETE.h"
-#include "game/core/GameState_MINIGAME.h"
-#include "game/core/GameState_PAUSE.h"
+#include "game/core/states/GameState_BEATEMUP.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/core/states/GameState_MINIGAME.h"
+#include "game/core/states/GameState_PAUSE.h"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 #include "engine/render/DebugDraw.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/characters/Character.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot::ZBT {
 

@@ -2,7 +2,7 @@
 #include "game/ai/bt/EnemyAIExamples.h"
 
 #include "game/characters/Character.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

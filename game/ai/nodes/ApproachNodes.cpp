@@ -10,7 +10,7 @@
 #include "game/ai/nodes/Nodes.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

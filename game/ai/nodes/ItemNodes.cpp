@@ -10,14 +10,14 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/core/Utils.h"
-#include "game/items/BreakableItem.h"
-#include "game/items/PickableItem.h"
-#include "game/level/BreakablesManager.h"
-#include "game/level/LevelManager.h"
-#include "game/level/PickablesManager.h"
+#include "game/items/breakables/BreakableItem.h"
+#include "game/items/pickables/PickableItem.h"
+#include "game/levels/runtime/BreakablesManager.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PickablesManager.h"
 
 namespace zot {
 

@@ -9,13 +9,13 @@
 #include "game/ai/NodeParams.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/ai/nodes/PartnerNodes.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "game/items/JumpableElement.h"
-#include "game/level/LevelManager.h"
-#include "game/level/RayCastManager.h"
-#include "game/minigames/MinigameTrigger.h"
+#include "game/items/devices/JumpableElement.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/RayCastManager.h"
+#include "game/minigames/base/MinigameTrigger.h"
 
 namespace zot {
 

@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "engine/core/Registry.h"
-#include "game/ai/AIScriptDelegate.h"
+#include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/ai/NodeParams.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterStats.h"
-#include "game/characters/states/CharacterState_CLIMB.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Utils.h"
-#include "game/enemies/CharacterState_STUNNED_ENEMY.h"
-#include "game/items/InteractiveItem.h"
-#include "game/level/LevelManager.h"
+#include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
+#include "game/items/devices/InteractiveItem.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

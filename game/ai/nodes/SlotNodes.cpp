@@ -8,13 +8,13 @@
 #include "game/ai/NodeParams.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/ai/nodes/Nodes.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/combat/Director.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Utils.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

@@ -7,12 +7,12 @@
 #include "engine/core/Registry.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "game/items/PickableItem.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace zot {
 namespace {

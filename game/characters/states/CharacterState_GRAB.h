@@ -5,7 +5,7 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/items/PickableItem.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace zot {
 

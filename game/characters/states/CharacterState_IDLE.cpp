@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
-#include "game/characters/CharacterStats.h"
-#include "game/characters/states/CharacterState_WALK.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/core/Game.h"
 
 namespace zot {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "game/characters/CharacterState.h"
-#include "game/items/InteractiveItem.h"
+#include "game/items/devices/InteractiveItem.h"
 
 namespace zot {
 

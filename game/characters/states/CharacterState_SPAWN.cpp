@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 
 namespace zot {

@@ -12,13 +12,13 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/IInput.h"
+#include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

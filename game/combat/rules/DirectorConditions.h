@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/rules/DirectorRule.h"
 

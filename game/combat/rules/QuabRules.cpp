@@ -9,9 +9,9 @@
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterDrawer.h"
-#include "game/characters/CharacterStats.h"
-#include "game/characters/IInput.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -21,9 +21,9 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/GameStats.h"
-#include "game/heroes/CharacterState_BLOCK_QUAB.h"
-#include "game/heroes/CharacterState_STUNNED_PLAYER.h"
-#include "game/level/LevelManager.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
 

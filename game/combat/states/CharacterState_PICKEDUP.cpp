@@ -2,7 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 
 namespace zot {

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/ReactionSteps.h"
 #include "game/core/Game.h"
 

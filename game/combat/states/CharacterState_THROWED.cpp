@@ -12,9 +12,9 @@
 #include "engine/physics/RigidBody.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/ReactionSteps.h"
@@ -23,8 +23,8 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "game/items/BreakableItem.h"
-#include "game/level/LevelManager.h"
+#include "game/items/breakables/BreakableItem.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 namespace {

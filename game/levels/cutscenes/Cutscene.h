@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/Vector.h"
 #include "engine/timeline/TimelineDirector.h"
-#include "game/levels/LevelLogic.h"
+#include "game/levels/logic/LevelLogic.h"
 
 namespace zot {
 

@@ -10,11 +10,11 @@
 #include "engine/input/InputPlayer.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/Input_PLAYER.h"
+#include "game/characters/input/Input_PLAYER.h"
 #include "game/core/Game.h"
-#include "game/level/LevelManager.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
-#include "game/ui/UIShow.h"
+#include "game/ui/menu/UIShow.h"
 
 namespace zot {
 

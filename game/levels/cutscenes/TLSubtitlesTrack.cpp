@@ -12,8 +12,8 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/localization/Localization.h"
 #include "game/save/Options.h"
-#include "game/ui/HUDManager.h"
-#include "game/ui/HUDSubTitlesBG.h"
+#include "game/ui/hud/HUDManager.h"
+#include "game/ui/hud/HUDSubTitlesBG.h"
 
 namespace zot {
 

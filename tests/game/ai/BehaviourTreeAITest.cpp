@@ -14,7 +14,7 @@
 #include "game/ai/bt/BT_AI.h"
 #include "game/ai/bt/EnemyAIExamples.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/Input_CPU.h"
+#include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 
 namespace {

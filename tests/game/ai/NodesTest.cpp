@@ -22,7 +22,7 @@
 #include "game/ai/AI.h"
 #include "game/ai/nodes/Nodes.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/Input_CPU.h"
+#include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"

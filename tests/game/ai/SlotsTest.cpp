@@ -12,8 +12,8 @@
 #include "game/HeroesLevel.h"
 #include "game/ai/AI.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/Input_CPU.h"
-#include "game/level/SpacePartitioning.h"
+#include "game/characters/input/Input_CPU.h"
+#include "game/levels/runtime/SpacePartitioning.h"
 
 namespace {
 

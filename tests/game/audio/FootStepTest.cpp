@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "../characters/CharacterFixture.h"
+#include "game/characters/CharacterFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/audio/FootStepPlayer.h"
 #include "game/audio/ObjectAudio.h"
 #include "game/audio/SoundEmitter.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/fx/FootStepFX.h"
 

@@ -12,7 +12,7 @@
 #include "engine/render/Texture.h"
 #include "game/GameLevel.h"
 #include "game/camera/H725.h"
-#include "game/core/GameState_PAUSE.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Registry.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_IDLE.h"
-#include "game/level/PlayerManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 
 namespace {
 

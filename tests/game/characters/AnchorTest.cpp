@@ -5,8 +5,8 @@
 
 #include "CharacterFixture.h"
 #include "engine/render/SpriteAnimator.h"
-#include "game/characters/CharacterDrawer.h"
-#include "game/characters/SpriteAnimatorFrameTracker.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/drawer/SpriteAnimatorFrameTracker.h"
 
 namespace {
 

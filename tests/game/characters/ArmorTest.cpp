@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/HeroesLevel.h"
-#include "game/characters/CharacterArmor.h"
+#include "game/characters/stats/CharacterArmor.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/items/PickableItem.h"
-#include "game/level/PickablesManager.h"
+#include "game/items/pickables/PickableItem.h"
+#include "game/levels/runtime/PickablesManager.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/Input_PLAYER.h"
-#include "game/level/LevelManager.h"
+#include "game/characters/input/Input_PLAYER.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "support/EngineFixture.h"
 
 namespace test {

@@ -7,7 +7,7 @@
 
 #include "CharacterFixture.h"
 #include "engine/core/Registry.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttack.h"

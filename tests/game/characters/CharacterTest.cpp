@@ -5,9 +5,9 @@
 #include "CharacterFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
@@ -18,7 +18,7 @@
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/heroes/CharacterState_PICKUP.h"
+#include "game/heroes/orvanel/CharacterState_PICKUP.h"
 #include "game/props/Placement.h"
 
 namespace {

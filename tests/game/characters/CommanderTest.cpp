@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "CharacterFixture.h"
-#include "game/characters/Input_CPU.h"
+#include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "game/core/Achievements.h"
-#include "game/items/PickableItem.h"
+#include "game/core/platform/Achievements.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "game/characters/CharacterHand.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/items/PickableItem.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace {
 

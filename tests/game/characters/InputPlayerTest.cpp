@@ -8,12 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/GameLevel.h"
-#include "game/characters/Input_PLAYER.h"
+#include "game/characters/input/Input_PLAYER.h"
 #include "game/core/Game.h"
 #include "game/save/Options.h"
-#include "game/level/PlayerManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/ui/MobileInputManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterFixture.h"
-#include "game/characters/InputState.h"
+#include "game/characters/input/InputState.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
 

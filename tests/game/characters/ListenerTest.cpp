@@ -4,7 +4,7 @@
 
 #include "CharacterFixture.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -12,9 +12,9 @@
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
-#include "game/heroes/CharacterState_STUNNED_PLAYER.h"
-#include "game/items/InteractiveItem.h"
-#include "game/items/PickableItem.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
+#include "game/items/devices/InteractiveItem.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace {
 

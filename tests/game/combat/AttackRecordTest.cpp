@@ -7,8 +7,8 @@
 #include "CombatFixture.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "game/level/LevelManager.h"
-#include "game/level/PlayerManager.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/save/GameConfig.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // points; the forced pass at clip end; the computer's anticipation ramp; the victim's pipeline order.
 #include <gtest/gtest.h>
 
-#include "game/level/PlayerManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 
 #include "CombatFixture.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/fx/HitFX.h"
 

@@ -5,13 +5,13 @@
 
 #include "CombatFixture.h"
 #include "engine/core/GameObject.h"
-#include "game/characters/CharacterStats.h"
-#include "game/characters/states/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/combat/CharacterAttack_BLOCK.h"
 #include "game/combat/CharacterAttack_CHARGED.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
-#include "game/level/PlayerManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 
 namespace {
 

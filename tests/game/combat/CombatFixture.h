@@ -6,7 +6,7 @@
 
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttack.h"

@@ -8,7 +8,7 @@
 
 #include "CombatFixture.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/level/PlayerManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 
 namespace {
 

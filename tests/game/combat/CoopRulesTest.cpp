@@ -15,13 +15,13 @@
 #include "game/combat/CombatFixture.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/CoopRules.h"
-#include "game/core/Achievements.h"
+#include "game/core/platform/Achievements.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/enemies/CharacterState_HITTED_ENEMY.h"
-#include "game/enemies/CharacterState_THROWED_FAT.h"
-#include "game/enemies/CharacterState_THROW_MUSCLED.h"
-#include "game/heroes/CharacterAttackSelector_ORVANEL.h"
-#include "game/heroes/CharacterAttackSelector_QUAB.h"
+#include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
+#include "game/enemies/fat/CharacterState_THROWED_FAT.h"
+#include "game/enemies/muscled/CharacterState_THROW_MUSCLED.h"
+#include "game/heroes/orvanel/attacks/CharacterAttackSelector_ORVANEL.h"
+#include "game/heroes/quab/attacks/CharacterAttackSelector_QUAB.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "CombatFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/CharacterStats.h"
-#include "game/characters/IInput.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/rules/DirectorConditions.h"
 

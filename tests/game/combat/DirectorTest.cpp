@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/IInput.h"
+#include "game/characters/input/IInput.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/DirectorConditions.h"
 

@@ -7,7 +7,7 @@
 #include "CombatFixture.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include "engine/core/GameObject.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/OrvanelRules.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
-#include "game/enemies/CharacterState_HITTED_ENEMY.h"
-#include "game/heroes/CharacterState_BLOCK_ORVANEL.h"
-#include "game/heroes/OrvanelFixture.h"
-#include "game/items/PickableItem.h"
+#include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
+#include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
+#include "game/heroes/orvanel/OrvanelFixture.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/IInput.h"
+#include "game/characters/input/IInput.h"
 #include "game/combat/CharacterAttack_BLOCK.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/QuabRules.h"
@@ -19,8 +19,8 @@
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/heroes/CharacterState_BLOCKED_QUAB.h"
-#include "game/heroes/CharacterState_BLOCK_QUAB.h"
+#include "game/heroes/quab/CharacterState_BLOCKED_QUAB.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 
 namespace {
 

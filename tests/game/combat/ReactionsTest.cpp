@@ -11,8 +11,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterStats.h"
-#include "game/combat/states/CharacterState_ATTACK0_ENEMYBASE.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/enemies/base/CharacterState_ATTACK0_ENEMYBASE.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_PICKED.h"
@@ -21,7 +21,7 @@
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/heroes/CharacterState_PICKUP.h"
+#include "game/heroes/orvanel/CharacterState_PICKUP.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/Main.h"
-#include "game/core/Platform.h"
+#include "game/core/platform/Platform.h"
 #include "game/localization/Localization.h"
 #include "support/EngineFixture.h"
 

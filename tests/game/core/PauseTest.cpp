@@ -7,12 +7,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "game/GameLevel.h"
-#include "game/bosses/BossFight.h"
+#include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
-#include "game/levels/LevelLogic.h"
-#include "game/ui/GUIContainer.h"
-#include "game/ui/HUDManager.h"
-#include "game/ui/MobileInputManager.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/ui/menu/GUIContainer.h"
+#include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

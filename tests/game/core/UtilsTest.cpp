@@ -13,11 +13,11 @@
 #include "engine/text/TextMesh.h"
 #include "game/ai/AI.h"
 #include "game/characters/CharacterFixture.h"
-#include "game/characters/states/CharacterState_WALK.h"
+#include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/CameraTestRig.h"
 #include "game/HeroesLevel.h"
 #include "game/core/Utils.h"
-#include "game/enemies/CharacterStats_BIKER.h"
+#include "game/enemies/biker/CharacterStats_BIKER.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "EnemyFixture.h"
 #include "engine/render/SpriteAnimator.h"
-#include "game/characters/CharacterStats.h"
-#include "game/enemies/CharacterState_DEAD_ENEMY.h"
-#include "game/enemies/CharacterState_HITTED_FAT.h"
-#include "game/enemies/CharacterState_STUNNED_FAT.h"
-#include "game/enemies/CharacterState_THROWED_FAT.h"
-#include "game/enemies/CharacterState_THROW_MUSCLED.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
+#include "game/enemies/fat/CharacterState_HITTED_FAT.h"
+#include "game/enemies/fat/CharacterState_STUNNED_FAT.h"
+#include "game/enemies/fat/CharacterState_THROWED_FAT.h"
+#include "game/enemies/muscled/CharacterState_THROW_MUSCLED.h"
 
 namespace {
 

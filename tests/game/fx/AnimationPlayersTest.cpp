@@ -22,10 +22,10 @@
 #include "engine/text/TextMesh.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/HeroesLevel.h"
-#include "game/fx/MeshTextOutline.h"
-#include "game/fx/PlayEasing.h"
-#include "game/fx/RandomAnimationsPlayer.h"
-#include "game/fx/SpriteColorTweener.h"
+#include "game/fx/animation/MeshTextOutline.h"
+#include "game/fx/animation/PlayEasing.h"
+#include "game/fx/animation/RandomAnimationsPlayer.h"
+#include "game/fx/animation/SpriteColorTweener.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "game/HeroesLevel.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/items/ItemDrawer.h"
-#include "game/items/PickableItem.h"
+#include "game/items/base/ItemDrawer.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace test {
 

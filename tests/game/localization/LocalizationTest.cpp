@@ -11,7 +11,7 @@
 #include "game/core/Game.h"
 #include "game/localization/Localization.h"
 #include "game/save/Options.h"
-#include "game/ui/MobileInputManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

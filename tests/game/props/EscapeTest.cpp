@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAnimator.h"
-#include "game/characters/CharacterDrawer.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/props/CharacterEscaper.h"
 #include "game/props/Environment_NPC.h"

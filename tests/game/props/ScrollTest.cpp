@@ -6,9 +6,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/CameraTestRig.h"
-#include "game/props/ScrollRecycler.h"
-#include "game/props/Scroller.h"
-#include "game/props/TileScroller.h"
+#include "game/props/scroll/ScrollRecycler.h"
+#include "game/props/scroll/Scroller.h"
+#include "game/props/scroll/TileScroller.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,0 +1,191 @@
+// The frame-anchor store: libraries of points by frame name, filled from content and grown by lookups.
+#include "game/characters/drawer/SpriteAnimatorFrameTracker.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Statics.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+
+namespace zot {
+namespace {
+
+eng::Ref<SpriteAnimatorFrameTracker> gInstance;
+const bool kReset = (eng::Statics::Register([] { gInstance = nullptr; }), true);
+
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+void SpriteAnimationTrackerLibrary::Initialize() {
+    for (std::size_t i = 0; i < frames.size(); ++i) _frameDictionary[frames[i].textureName] = i;
+}
+
+bool SpriteAnimationTrackerLibrary::HasPoint(std::string_view textureName) const {
+    return _frameDictionary.find(std::string(textureName)) != _frameDictionary.end();
+}
+
+SpriteAnimationFramePoint SpriteAnimationTrackerLibrary::GetPoint(std::string_view textureName) {
+    auto it = _frameDictionary.find(std::string(textureName));
+    if (it != _frameDictionary.end() && it->second < frames.size()) return frames[it->second];
+    SpriteAnimationFramePoint p;
+    p.textureName = std::string(textureName);
+    frames.push_back(p);
+    Initialize();
+    return p;
+}
+
+SpriteAnimatorFrameTracker* SpriteAnimatorFrameTracker::instance() {
+    if (SpriteAnimatorFrameTracker* t = gInstance.Get()) return t;
+    if (auto* found = eng::World::FindFirst<SpriteAnimatorFrameTracker>()) {
+        gInstance = found;
+        return found;
+    }
+    eng::GameObject* go = eng::GameObject::Create("_SPRITEANIMATORTRACKER");
+    eng::KeepAcrossLoads(go);
+    auto* made = go->AddComponent<SpriteAnimatorFrameTracker>();
+    gInstance = made;
+    return made;
+}
+
+void SpriteAnimatorFrameTracker::Awake() { gInstance = this; }
+
+void SpriteAnimatorFrameTracker::Start() {
+    if (!transform()->parent()) eng::KeepAcrossLoads(gameObject());
+    Initialize();
+}
+
+void SpriteAnimatorFrameTracker::OnDestroy() {
+    if (gInstance.Get() == this) gInstance = nullptr;
+}
+
+void SpriteAnimatorFrameTracker::Initialize() {
+    for (std::size_t i = 0; i < libraries.size(); ++i) {
+        _librariesDictionary[libraries[i].ID] = i;
+        libraries[i].Initialize();
+    }
+}
+
+SpriteAnimationTrackerLibrary* SpriteAnimatorFrameTracker::Find(std::string_view id) {
+    auto it = _librariesDictionary.find(std::string(id));
+    return it != _librariesDictionary.end() && it->second < libraries.size() ? &libraries[it->second] : nullptr;
+}
+
+const SpriteAnimationTrackerLibrary* SpriteAnimatorFrameTracker::Find(std::string_view id) const {
+    auto it = _librariesDictionary.find(std::string(id));
+    return it != _librariesDictionary.end() && it->second < libraries.size() ? &libraries[it->second] : nullptr;
+}
+
+bool SpriteAnimatorFrameTracker::HasLibrary(std::string_view id) const { return Find(id) != nullptr; }
+
+SpriteAnimationTrackerLibrary& SpriteAnimatorFrameTracker::GetLibrary(std::string_view id) {
+    if (SpriteAnimationTrackerLibrary* l = Find(id)) return *l;
+    return AddLibrary(id);
+}
+
+SpriteAnimationTrackerLibrary& SpriteAnimatorFrameTracker::AddLibrary(std::string_view id) {
+    Initialize();
+    if (SpriteAnimationTrackerLibrary* l = Find(id)) return *l;
+    SpriteAnimationTrackerLibrary lib;
+    lib.ID = std::string(id);
+    libraries.push_back(std::move(lib));
+    Initialize();
+    return *Find(id);
+}
+
+void SpriteAnimatorFrameTracker::CreateLibraryIfNotExists(std::string_view libraryID) {
+    if (Find(libraryID)) return;
+    Initialize();
+    if (Find(libraryID)) return;
+    SpriteAnimationTrackerLibrary lib;
+    lib.ID = std::string(libraryID);
+    libraries.push_back(std::move(lib));
+    Initialize();
+}
+
+SpriteAnimationFramePoint SpriteAnimatorFrameTracker::GetPoint(std::string_view libraryID,
+                                                               std::string_view textureName) {
+    CreateLibraryIfNotExists(libraryID);
+    const std::string name = FilterTextureName(libraryID, textureName);
+    return Find(libraryID)->GetPoint(name);
+}
+
+bool SpriteAnimatorFrameTracker::HasPoint(std::string_view libraryID, std::string_view textureName) const {
+    const SpriteAnimationTrackerLibrary* l = Find(libraryID);
+    return l && l->HasPoint(FilterTextureName(libraryID, textureName));
+}
+
+std::vector<std::string> SpriteAnimatorFrameTracker::GetLibrariesIDs() const {
+    std::vector<std::string> ids;
+    ids.reserve(libraries.size());
+    for (const auto& l : libraries) ids.push_back(l.ID);
+    return ids;
+}
+
+std::string SpriteAnimatorFrameTracker::FilterTextureName(std::string_view libraryID,
+                                                          std::string_view textureName) const {
+    if (textureName.find("B_Captain") == std::string_view::npos) return std::string(textureName);
+    const std::string lower = Lower(textureName);
+    if (lower.find("baseball") != std::string::npos || lower.find("fight") != std::string::npos ||
+        lower.find("double") != std::string::npos)
+        return std::string(textureName);
+    std::string candidate = ReplaceAll(std::string(textureName), "B_Captain", "G_EnemyBase");
+    const SpriteAnimationTrackerLibrary* l = Find(libraryID);
+    if (l && l->HasPoint(candidate)) return candidate;
+    return ReplaceAll(candidate, "G_EnemyBase", "C_enemy");
+}
+
+void SpriteAnimatorFrameTracker::ImportAnchors(const eng::SpriteCollection& collection) {
+    if (std::find(imported_.begin(), imported_.end(), collection.name()) != imported_.end()) return;
+    imported_.push_back(collection.name());
+    Initialize();
+    for (const eng::SpriteFrame& f : collection.frames())
+        for (const eng::SpriteAnchor& a : f.anchors) {
+            SpriteAnimationTrackerLibrary& lib = GetLibrary(a.libraryId);
+            SpriteAnimationFramePoint p;
+            p.textureName = f.name;
+            p.path = collection.name();
+            p.point = a.point;
+            p.angle = a.angle;
+            p.behind = a.behind;
+            p.size = a.size;
+            lib.frames.push_back(std::move(p));
+            lib.Initialize();
+        }
+}
+
+static const bool kRegTypes = [] {
+    eng::RegisterEnum<SpriteAnimationTrackerLibrary::Type>(
+        "SpriteAnimationTrackerLibrary.Type",
+        {{"POINT", SpriteAnimationTrackerLibrary::Type::POINT}, {"RECT", SpriteAnimationTrackerLibrary::Type::RECT}});
+    eng::RegisterRecord<SpriteAnimationFramePoint>("SpriteAnimationFramePoint")
+        .Field("textureName", &SpriteAnimationFramePoint::textureName)
+        .Field("path", &SpriteAnimationFramePoint::path)
+        .Field("point", &SpriteAnimationFramePoint::point)
+        .Field("angle", &SpriteAnimationFramePoint::angle)
+        .Field("behind", &SpriteAnimationFramePoint::behind)
+        .Field("size", &SpriteAnimationFramePoint::size);
+    eng::RegisterRecord<SpriteAnimationTrackerLibrary>("SpriteAnimationTrackerLibrary")
+        .Field("ID", &SpriteAnimationTrackerLibrary::ID)
+        .Field("frames", &SpriteAnimationTrackerLibrary::frames)
+        .Field("type", &SpriteAnimationTrackerLibrary::type);
+    eng::Register<SpriteAnimatorFrameTracker, eng::Component>("SpriteAnimatorFrameTracker")
+        .Field("libraries", &SpriteAnimatorFrameTracker::libraries);
+    return true;
+}();
+
+}  // namespace zot

@@ -1,0 +1,66 @@
+#include "game/enemies/base/CharacterState_WALK_ENEMY.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
+#include "game/characters/Character.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/core/Utils.h"
+
+namespace zot {
+
+void CharacterState_WALK_ENEMY::Begin() {
+    CharacterState_WALK::Begin();
+    PlayAnimationByName(CharacterAnimation::WALK, "walk", 0.0f);
+}
+
+bool CharacterState_WALK_ENEMY::UpdateWalk() {
+    Character* c = character();
+    CharacterStats* stats = c ? c->stats.Get() : nullptr;
+    if (_canAching && stats && stats->isAching()) return UpdateAching();
+    // Enemies back off at a walk: a run held while stepping away from the facing is dropped.
+    if (_inputState.lookVector.x * _inputState.moveVector.x < 0.0f) _inputState.run = InputState::ButtonState::OFF;
+    return CharacterState_WALK::UpdateWalk();
+}
+
+bool CharacterState_WALK_ENEMY::UpdateAching() {
+    Character* c = character();
+    PlayAnimationByName(CharacterAnimation::WALK, "walk_aching", 0.0f);
+    const eng::Vec3 move = _inputState.moveVector;
+    if (move.Length() <= 0.001f) return true;
+    ForceDirection(move);
+    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
+    // The clip is scrubbed by the state's own time, so the limp's step and pause follow the walk, not the
+    // animator.
+    const int frame = d ? d->SetAnimationFrame(CharacterAnimation::WALK, _stateTime, true) : 0;
+    if (frame > ACHING_LAST_MOVING_FRAME || !c) return false;
+    const eng::Vec3 target =
+        Utils::GetNavMeshPoint(c->GetPosition() + move * (eng::Time::Delta() * ACHING_SPEED), 10.0f);
+    eng::NavAgent* agent = c->navMeshAgent();
+    if (agent && agent->enabled()) agent->Warp(target);
+    else c->transform()->SetPosition(target);
+    return false;
+}
+
+void CharacterState_WALK_TELLUMO::Begin() {
+    _canAching = false;
+    CharacterState_WALK_ENEMY::Begin();
+}
+
+void CharacterState_WALK_FORNAXI::Begin() {
+    _canAching = false;
+    CharacterState_WALK_ENEMY::Begin();
+}
+
+static const auto kRegEnemy =
+    eng::Register<CharacterState_WALK_ENEMY, CharacterState_WALK>("CharacterState_WALK_ENEMY");
+static const auto kRegLauncher =
+    eng::Register<CharacterState_WALK_LAUNCHER, CharacterState_WALK_ENEMY>("CharacterState_WALK_LAUNCHER");
+static const auto kRegTellumo =
+    eng::Register<CharacterState_WALK_TELLUMO, CharacterState_WALK_ENEMY>("CharacterState_WALK_TELLUMO");
+static const auto kRegFornaxi =
+    eng::Register<CharacterState_WALK_FORNAXI, CharacterState_WALK_ENEMY>("CharacterState_WALK_FORNAXI");
+
+}  // namespace zot

@@ -1,0 +1,139 @@
+#include "game/enemies/fat/CharacterState_HITTED_FAT.h"
+
+#include <cmath>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "game/audio/AudioManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
+
+namespace zot {
+namespace {
+
+using Self = HeavyEnemyHitted;
+constexpr auto HITTED = CharacterAnimation::HITTED;
+
+eng::Vec3 NormalizedOrZero(const eng::Vec3& v) { return v.Length() <= 1e-5f ? eng::Vec3{} : v.Normalized(); }
+
+// Where the area sends its push, as a unit vector (its `direction` holds Euler angles).
+eng::Vec3 AreaHeading(const CharacterAttack::AttackArea* area) {
+    if (!area) return {};
+    const eng::Vec3& e = area->direction;
+    return NormalizedOrZero(eng::Quat::Euler(e.x, e.y, e.z) * eng::Vec3{0, 0, 1});
+}
+
+}  // namespace
+
+void Self::HitType::Play(const std::string& clip, float fps) {
+    if (_parentState) _parentState->PlayAnimationByName(HITTED, clip, fps);
+}
+
+bool Self::HitType::ClipStopped() const {
+    Character* c = _parentState ? _parentState->character() : nullptr;
+    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
+    return !d || !d->IsAnimationPlaying(HITTED);
+}
+
+void Self::HitType::BackToIdle() {
+    if (_parentState) _parentState->ChangeState<CharacterState_IDLE>();
+}
+
+void Self::HitSimple::Begin(Self* p) {
+    HitType::Begin(p);
+    Play("hit_high", 8.0f);
+}
+void Self::HitSimple::Update() {
+    if (ClipStopped()) BackToIdle();
+}
+void Self::HitSimpleDown::Begin(Self* p) {
+    HitType::Begin(p);
+    Play(p->lowHitClip(), 8.0f);
+}
+
+void Self::HitPungiball::Begin(Self* p) {
+    HitType::Begin(p);
+    // The slap series is a hero attack; its rate is read by name so this state needs no header of it.
+    float fps = 0.0f;
+    if (CharacterAttack* a = _attack.Get()) {
+        if (eng::FieldView f = eng::FieldOf(*a, "animSpeed")) fps = f.Get<float>().value_or(0.0f);
+    }
+    Play("stunned", fps);
+}
+void Self::HitPungiball::Update() {
+    _hitTime += eng::Time::Delta();
+    if (ClipStopped()) Play("stunned", CharacterState_HITTED_ENEMY::HitPungiball::ReplayFps(_hitTime, _hitTimeMax));
+    if (_hitTime >= _hitTimeMax) BackToIdle();
+}
+
+void Self::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) {
+    _attackHit = attack;
+    // No stun roll here: blows alone never knock a heavy enemy down.
+    if (CharacterState_HITTED_ENEMY::IsA(attack, "CharacterAttack_SLAPS")) _currentHit = std::make_unique<HitPungiball>(attack);
+    else if (AreaHeading(area).y < -0.1f) _currentHit = std::make_unique<HitSimpleDown>();
+    else _currentHit = std::make_unique<HitSimple>();
+    Character* c = character();
+    Character* attacker = attack ? attack->character() : nullptr;
+    if (c && attacker) c->SetDirection(NormalizedOrZero(attacker->GetPosition() - c->GetPosition()));
+    _currentHit->Begin(this);
+    if (c) AudioManager::PlayOneShot(GRUNT, c->gameObject());
+}
+
+void Self::Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) {
+    CharacterState_HITTED::Initialize(damager, pushVector, hitType);
+    Character* c = character();
+    if (hitType != DamagerHitType::SLIDE && !dynamic_cast<Character*>(damager)) {
+        _currentHit = std::make_unique<HitSimple>();
+        _currentHit->Begin(this);
+        if (c) {
+            c->SetDirection(_pushVector * -1.0f);
+            AudioManager::PlayOneShot(GRUNT, c->gameObject());
+        }
+        return;
+    }
+    CharacterStats* s = c ? c->stats.Get() : nullptr;
+    if (s && s->health <= 0.0f) Die();
+    else KnockDown(true);
+}
+
+void Self::KnockDown(bool extraCount) {
+    Character* c = character();
+    CharacterStats* s = c ? c->stats.Get() : nullptr;
+    const eng::Vec3 push = _pushVector;
+    if (auto* stunned = ChangeState<CharacterState_STUNNED>()) {
+        stunned->AddPushForce(push, -1.0f);
+        if (extraCount && s) s->stunnedCount += 1;
+    }
+}
+
+void Self::Update() {
+    _hitTime += eng::Time::Delta();
+    Character* c = character();
+    CharacterStats* s = c ? c->stats.Get() : nullptr;
+    if (s && s->health <= 0.0f) {
+        KnockDown(false);
+        return;
+    }
+    UpdatePushVector();
+    if (_currentHit) _currentHit->Update();
+}
+
+void Self::UpdatePushVector() { CharacterState_HITTED::UpdatePushVector(); }
+
+void Self::Die() {
+    const eng::Vec3 push = _pushVector;
+    if (auto* dead = ChangeState<CharacterState_DEAD>()) dead->AddPushForce(push);
+    SpawnItemOnDeath(character());
+}
+
+static const auto kRegFat = eng::Register<CharacterState_HITTED_FAT, CharacterState_HITTED>("CharacterState_HITTED_FAT");
+static const auto kRegMuscled =
+    eng::Register<CharacterState_HITTED_MUSCLED, CharacterState_HITTED>("CharacterState_HITTED_MUSCLED");
+
+}  // namespace zot

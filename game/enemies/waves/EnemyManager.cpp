@@ -1,0 +1,225 @@
+#include "game/enemies/waves/EnemyManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LEnemyGroupHordeSpawner.h"
+#include "game/enemies/waves/Minigame_Doors.h"
+
+namespace zot {
+namespace {
+
+std::vector<eng::Ref<Character>> ActiveCharactersUnder(eng::GameObject* go) {
+    std::vector<eng::Ref<Character>> out;
+    for (Character* c : go->GetComponentsInChildren<Character>())
+        if (c->gameObject() != go) out.emplace_back(c);
+    return out;
+}
+
+LEnemyGroupHorde* HordeNamed(const std::string& name) {
+    eng::GameObject* go = eng::World::FindByName(name);
+    return go ? go->GetComponent<LEnemyGroupHorde>() : nullptr;
+}
+
+}  // namespace
+
+std::string MainChartOf(const std::string& templateName) {
+    return templateName.substr(0, templateName.find('/')) + "/Main";
+}
+
+const eng::TemplateRef& EnemyManager::EnemyPrefab::Get(const std::string& variantID) const {
+    if (!variantID.empty())
+        for (const EnemyPrefab_Variant& v : variants)
+            if (v.ID == variantID) return v.prefab;
+    return mainPrefab;
+}
+
+void EnemyManager::InitializeEnemies() {
+    std::optional<EnemyLevelInfo> info = EnemyTool::GetLevelInfo();
+    if (!info) return;
+    Build(*info);
+}
+
+void EnemyManager::Build(const EnemyLevelInfo& info) {
+    for (const EnemyGroupInfo& group : info.EnemyGroups) {
+        eng::GameObject* go = eng::World::FindByName(group.Name);
+        if (!go) {
+            eng::Log::Warning("EnemyManager: no active object \"" + group.Name + "\" for its enemy group");
+            continue;
+        }
+        BuildGroup(group, go);
+    }
+    StartRoutine(InitEnemies());
+}
+
+Character* EnemyManager::SpawnEnemy(const EnemyInfo& info, eng::Transform* parent) {
+    const int type = static_cast<int>(info.EnemyType);
+    if (type < 0 || type >= static_cast<int>(prefabs.size())) {
+        eng::Log::Error("EnemyManager: no templates for enemy type " + std::to_string(type));
+        return nullptr;
+    }
+    const eng::TemplateRef& ref = prefabs[static_cast<std::size_t>(type)].Get(info.variantID);
+    auto t = ref.Get();
+    if (!t) {
+        eng::Log::Error("EnemyManager: enemy type " + std::string(EnemyInfo::TypeName(info.EnemyType)) +
+                        " has no template \"" + ref.path() + "\"");
+        return nullptr;
+    }
+    eng::GameObject* copy = eng::Instantiate(t, kParking, eng::Quat{}, nullptr);
+    if (!copy) return nullptr;
+    copy->transform()->SetParent(parent, true);
+    Character* c = copy->GetComponent<Character>();
+    if (!c) {
+        eng::Log::Error("EnemyManager: template \"" + ref.path() + "\" is no character");
+        eng::DestroyImmediate(copy);
+    }
+    return c;
+}
+
+void EnemyManager::CopyStats(const EnemyInfo& info, Character* enemy) {
+    CharacterStats* s = enemy ? enemy->stats.Get() : nullptr;
+    if (!s) return;
+    s->walkSpeed = info.WalkSpeed;
+    s->runSpeed = info.RunSpeed;
+    s->strength = info.Strenght;
+    s->health = info.Health;
+    s->maxHealth = info.MaxHealth;
+}
+
+void EnemyManager::LeaveBodies(eng::GameObject* owner, const std::vector<eng::Ref<Character>>& enemies) {
+    if (enemies.empty()) return;
+    eng::GameObject* go = eng::GameObject::Create("_LeaveBodies", owner->transform());
+    go->AddComponent<EnemiesCantDieScript>()->enemies = enemies;
+}
+
+void EnemyManager::BuildGroup(const EnemyGroupInfo& info, eng::GameObject* go) {
+    if (LEnemyGroup* group = go->GetComponent<LEnemyGroup>()) {
+        std::vector<EnemyHordeInfo> hordes;
+        for (const EnemyHordeInfo& h : info.subHordes)
+            if (h.Enabled) hordes.push_back(h);
+        if (info.mainHorde.LeaveBodiesOnDefeat) LeaveBodies(go, group->enemies);
+
+        for (EnemyHordeInfo& h : hordes) {
+            eng::GameObject* hordeGo = eng::GameObject::Create(h.Name, transform());
+            auto* horde = hordeGo->AddComponent<LEnemyGroupHorde>();
+            horde->spawnPoints.clear();
+            for (LEnemyGroupHordeSpawner* s : go->GetComponentsInChildren<LEnemyGroupHordeSpawner>())
+                horde->spawnPoints.emplace_back(s);
+            std::erase_if(h.Enemies, [](const EnemyInfo& e) { return !e.Enabled; });
+            for (const EnemyInfo& e : h.Enemies) {
+                Character* enemy = SpawnEnemy(e, hordeGo->transform());
+                if (!enemy) continue;
+                if (!e.RandomSpawnPoint && !e.SpawnPoint.empty()) {
+                    if (eng::GameObject* point = eng::World::FindByName(e.SpawnPoint))
+                        enemy->gameObject()->AddComponent<ForceSpawner>()->Spawner =
+                            point->GetComponent<LEnemyGroupHordeSpawner>();
+                }
+                if (h.OverrideEnemiesStats) CopyStats(e, enemy);
+                enemy->gameObject()->SetActive(true);
+            }
+            horde->enemies = ActiveCharactersUnder(hordeGo);
+            // The horde took its start health when it was added, before it had enemies.
+            horde->groupHealth = EnemyHealth::Of(horde->enemies).sum;
+            if (h.LeaveBodiesOnDefeat) LeaveBodies(hordeGo, horde->enemies);
+        }
+        ChainHordes(info, group);
+    }
+    if (auto* doors = go->GetComponent<Minigame_Doors>()) FillDoors(info, doors);
+}
+
+void EnemyManager::ChainHordes(const EnemyGroupInfo& info, LEnemyGroup* group) {
+    // Looked up by name, as the file names them: a disabled horde was never built, so the link before
+    // it is found by walking back to the last horde that was.
+    const std::vector<EnemyHordeInfo>& subs = info.subHordes;
+    std::vector<const EnemyHordeInfo*> kept;
+    for (const EnemyHordeInfo& h : subs)
+        if (h.Enabled) kept.push_back(&h);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const EnemyHordeInfo& h = *kept[k];
+        LEnemyGroupHorde* horde = HordeNamed(h.Name);
+        if (!horde) {
+            eng::Log::Warning("EnemyManager: horde \"" + h.Name + "\" not found; the chain of " +
+                              group->gameObject()->name() + " stops before it");
+            continue;
+        }
+        const float after = !h.ActivateOnDefeat && h.ActivateAfterSeconds > 0 ? h.ActivateAfterSeconds : 0.0f;
+        if (k == 0) {
+            group->nextHorde = horde;
+            group->nextHordeAfterSeconds = after;
+            continue;
+        }
+        LEnemyGroupHorde* before = HordeNamed(kept[k - 1]->Name);
+        if (!before) continue;
+        before->nextHorde = horde;
+        before->nextHordeAfterSeconds = after;
+    }
+}
+
+void EnemyManager::FillDoors(const EnemyGroupInfo& info, Minigame_Doors* doors) {
+    eng::GameObject* go = doors->gameObject();
+    for (const EnemyInfo& e : info.mainHorde.Enemies) {
+        Character* enemy = SpawnEnemy(e, go->transform());
+        if (!enemy) continue;
+        CopyStats(e, enemy);
+        enemy->gameObject()->SetActive(true);
+    }
+    doors->enemies = ActiveCharactersUnder(go);
+    if (info.mainHorde.LeaveBodiesOnDefeat) LeaveBodies(go, doors->enemies);
+}
+
+eng::Routine EnemyManager::InitEnemies() {
+    co_await eng::Seconds(0.1f);
+    std::vector<eng::Ref<LEnemyGroupHorde>> hordes;
+    for (LEnemyGroupHorde* h : eng::World::FindAll<LEnemyGroupHorde>()) hordes.emplace_back(h);
+    for (auto& h : hordes)
+        if (h != nullptr)
+            for (auto& e : h->enemies)
+                if (e != nullptr) e->gameObject()->SetActive(true);
+    co_await eng::Seconds(0.1f);
+    for (auto& h : hordes)
+        if (h != nullptr)
+            for (auto& e : h->enemies)
+                if (e != nullptr) e->gameObject()->SetActive(false);
+}
+
+void EnemiesCantDieScript::Start() {
+    for (auto& e : enemies)
+        if (e != nullptr) e->destroyOnDeath = false;
+}
+
+void EnemySpawner::Spawn(eng::GameObject* enemy) {
+    if (!enemy) return;
+    if (setupAI) {
+        if (auto* cpu = enemy->GetComponentInChildren<CharacterCommander_CPU>(true))
+            cpu->PlugAI(MainChartOf(cpu->AI_FC_TemplateName));
+    }
+    enemy->transform()->SetPosition(transform()->position());
+}
+
+static const auto kRegVariant =
+    eng::RegisterRecord<EnemyManager::EnemyPrefab_Variant>("EnemyManager.EnemyPrefab_Variant")
+        .Field("ID", &EnemyManager::EnemyPrefab_Variant::ID)
+        .Field("prefab", &EnemyManager::EnemyPrefab_Variant::prefab);
+static const auto kRegPrefab = eng::RegisterRecord<EnemyManager::EnemyPrefab>("EnemyManager.EnemyPrefab")
+                                   .Field("name", &EnemyManager::EnemyPrefab::name)
+                                   .Field("mainPrefab", &EnemyManager::EnemyPrefab::mainPrefab)
+                                   .Field("variants", &EnemyManager::EnemyPrefab::variants);
+static const auto kRegManager =
+    eng::Register<EnemyManager, eng::Component>("EnemyManager").Field("prefabs", &EnemyManager::prefabs);
+static const auto kRegForce =
+    eng::Register<ForceSpawner, eng::Component>("ForceSpawner").Field("Spawner", &ForceSpawner::Spawner);
+static const auto kRegCantDie = eng::Register<EnemiesCantDieScript, eng::Component>("EnemiesCantDieScript")
+                                    .Field("enemies", &EnemiesCantDieScript::enemies);
+static const auto kRegCantDieHere = eng::Register<EnemiesCantDieHere, eng::Component>("EnemiesCantDieHere")
+                                        .Field("radius", &EnemiesCantDieHere::radius);
+static const auto kRegSpawner = eng::Register<EnemySpawner, eng::Component>("EnemySpawner")
+                                    .Field("setupAI", &EnemySpawner::setupAI)
+                                    .Method("Spawn", &EnemySpawner::Spawn);
+
+}  // namespace zot

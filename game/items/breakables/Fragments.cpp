@@ -1,0 +1,170 @@
+// Scatter of debris, shadows of loose pieces and the collapsing box stack.
+#include "game/items/breakables/Fragments.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/Game.h"
+#include "game/fx/FlashDestroyer.h"
+#include "game/fx/ZotGFXS.h"
+#include "game/items/breakables/BreakableItem.h"
+#include "game/items/pickables/PickableItem.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/RayCastManager.h"
+#include "game/pools/ShuffleList.h"
+
+namespace zot {
+
+namespace {
+void Blink(eng::GameObject* go, const eng::Vec2& range) {
+    go->AddComponent<FlashDestroyer>()->maxTime = eng::Random::Float(range.x, range.y);
+}
+}  // namespace
+
+void FragmentSpawner::OnEnable() {
+    if (RunOnEnable) Spawn();
+}
+
+void FragmentSpawner::Spawn() {
+    const int count = static_cast<int>(fragments.size());
+    const int lo = static_cast<int>(rangeFragmentsToKeep.x), hi = static_cast<int>(rangeFragmentsToKeep.y);
+    fragmentsToKeep = std::clamp(hi > lo ? eng::Random::Int(lo, hi) : lo, 0, count);
+    ShuffleList::Shuffle(fragments);
+    for (const auto& ref : fragments) {
+        eng::GameObject* piece = ref.Get();
+        if (!piece) continue;
+        if (Game::exists())
+            if (Game* g = Game::instance()) g->AddToBeatEmUp(piece->transform());
+        piece->SetActive(oneshot);
+        if (eng::Transform* sp = spawnPoint.Get()) {
+            const eng::Vec3 r = eng::Random::InSphere();
+            const float d = eng::Random::Float(rangeSpawnArea.x, rangeSpawnArea.y);
+            piece->transform()->SetPosition(sp->position() +
+                                            eng::Vec3{r.x * d, std::abs(r.y * d), -0.1f - std::abs(r.z * d)});
+        }
+        Item* item = piece->GetComponent<Item>();
+        if (fragmentsToKeep > 0) {
+            --fragmentsToKeep;
+            if (oneshot) {
+                FragmentSpawn(piece);
+            } else if (eng::GameObject* copy = eng::Instantiate(piece, piece->transform()->position(), piece->transform()->rotation())) {
+                copy->SetActive(true);
+                FragmentSpawn(copy);
+            }
+        } else if (oneshot) {
+            if (item) item->Destroy();
+            else if (destroyImmediatly) eng::Destroy(piece);
+            else Blink(piece, rangeDestroyTime);
+        } else if (!destroyImmediatly && !item) {
+            if (eng::GameObject* copy = eng::Instantiate(piece, piece->transform()->position(), piece->transform()->rotation())) {
+                copy->SetActive(true);
+                Blink(copy, rangeDestroyTime);
+            }
+        }
+    }
+    if (!sfxSpawnItem.empty()) AudioManager::PlayEvent(sfxSpawnItem, transform()->position());
+}
+
+void FragmentSpawner::FragmentSpawn(eng::GameObject* piece) {
+    if (!piece) return;
+    if (auto* p = piece->GetComponent<PickableItem>()) {
+        p->Spawn(eng::Vec3{0, 1, 0}, false);
+        return;
+    }
+    if (piece->GetComponent<Item>() || piece->GetComponentInChildren<eng::ToolkitSprite>()) {
+        piece->AddComponent<FragmentShadow>();
+    }
+}
+
+void FragmentShadow::Start() {
+    eng::ToolkitSprite* source = GetComponentInChildren<eng::ToolkitSprite>();
+    if (!source) return;
+    eng::ToolkitSprite* shadow = ZotGFXS::CreateShadowFromSprite(source);
+    if (!shadow) return;
+    _shadow = shadow;
+    _shadowTransform = shadow->transform();
+    _color = shadow->color();
+    if (eng::Transform* holder = shadow->transform()->parent()) {
+        holder->gameObject()->SetName(gameObject()->name() + "_SHADOW");
+        holder->SetParent(nullptr, true);
+    }
+    shadow->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    shadow->transform()->SetLocalPosition(shadowOffset);
+}
+
+void FragmentShadow::LateUpdate() {
+    eng::Transform* t = _shadowTransform.Get();
+    if (!t || !LevelManager::exists()) return;
+    const eng::Vec3 p = transform()->position();
+    const eng::Vec3 g = LevelManager::instance()->rayCastManager()->GetGroundPointFromPosition(p);
+    const float h = (p.y - g.y) * 0.3f;
+    eng::Transform* holder = t->parent() ? t->parent() : t;
+    holder->SetPosition(g + eng::Vec3{-h, 0, -0.3f * h});
+    t->SetRotation(eng::Quat::Euler(90.0f, transform()->eulerAngles().z, 0.0f));
+    const float a = 1.0f - 1.5f * h;
+    _color.a = a < 0.0f ? 0.0f : std::min(a, 0.15f);
+    if (eng::ToolkitSprite* s = _shadow.Get()) s->SetColor(_color);
+}
+
+eng::Vec3 BoxesStack::GetPosition() { return transform()->position(); }
+
+BreakableItem* BoxesStack::GetFirstBreakablItem() const {
+    if (!enabled() || stackFIFO.empty() || !stackFIFO.front()) return nullptr;
+    return stackFIFO.front()->GetComponent<BreakableItem>();
+}
+
+void BoxesStack::ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) {
+    BreakableItem* first = stackFIFO.empty() || !stackFIFO.front() ? nullptr : stackFIFO.front()->GetComponent<BreakableItem>();
+    if (!_fallComplete || !first) return;
+    eng::Ref<BreakableItem> box = first;
+    first->ApplyDamage(damage, pushVector, character);
+    if (box && !box->gameObject()->IsDestroyPending() && box->hp > 0.0f) return;
+    _fallComplete = false;
+    eng::Ref<BoxesStack> self = this;
+    for (int i = static_cast<int>(stackFIFO.size()) - 2; i >= 0; --i) {
+        eng::GameObject* upper = stackFIFO[static_cast<std::size_t>(i + 1)].Get();
+        eng::GameObject* lower = stackFIFO[static_cast<std::size_t>(i)].Get();
+        if (!upper) continue;
+        const float y = i == 0 ? transform()->position().y : (lower ? lower->transform()->position().y : upper->transform()->position().y);
+        eng::Tweens::MoveY(upper->transform(), y, 0.5f).SetEase(eng::Ease::InQuart).OnComplete([self] {
+            if (BoxesStack* s = self.Get()) s->_fallComplete = true;
+        });
+    }
+    if (stackFIFO.size() < 2) _fallComplete = true;
+    stackFIFO.erase(stackFIFO.begin());
+    if (stackFIFO.empty() || !stackFIFO.front() || !stackFIFO.front()->GetComponent<BreakableItem>()) {
+        SetEnabled(false);
+        if (eng::Collider* c = GetComponent<eng::Collider>()) c->SetEnabled(false);
+        NoMoreBreakables.Raise();
+    }
+}
+
+static const auto kRegSpawner = eng::Register<FragmentSpawner, eng::Component>("FragmentSpawner")
+                                    .Field("RunOnEnable", &FragmentSpawner::RunOnEnable)
+                                    .Field("oneshot", &FragmentSpawner::oneshot)
+                                    .Field("fragments", &FragmentSpawner::fragments)
+                                    .Field("rangeFragmentsToKeep", &FragmentSpawner::rangeFragmentsToKeep)
+                                    .Field("destroyImmediatly", &FragmentSpawner::destroyImmediatly)
+                                    .Field("rangeDestroyTime", &FragmentSpawner::rangeDestroyTime)
+                                    .Field("spawnPoint", &FragmentSpawner::spawnPoint)
+                                    .Field("rangeSpawnArea", &FragmentSpawner::rangeSpawnArea)
+                                    .Field("sfxSpawnItem", &FragmentSpawner::sfxSpawnItem)
+                                    .Method("Spawn", &FragmentSpawner::Spawn);
+static const auto kRegShadow = eng::Register<FragmentShadow, eng::Component>("FragmentShadow")
+                                   .Field("shadowOffset", &FragmentShadow::shadowOffset);
+static const auto kRegStack = eng::Register<BoxesStack, eng::Component>("BoxesStack")
+                                  .Field("stackFIFO", &BoxesStack::stackFIFO)
+                                  .Field("NoMoreBreakables", &BoxesStack::NoMoreBreakables);
+
+}  // namespace zot

@@ -1,0 +1,146 @@
+#include "game/levels/logic/LMinigame.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/audio/AudioManager.h"
+#include "game/bosses/fight/BossFight.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/Game.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/minigames/base/Minigame.h"
+#include "game/ui/hud/HUDManager.h"
+
+namespace zot {
+
+// ---- boss fight ----
+
+void LBossFight::Execute() {
+    LTrigger::Execute();
+    BossFight* fight = bossFight.Get();
+    if (!fight) return;
+    fight->BeginFight();
+    // Added on every execution, as the fight's result is meant to leave once per execution.
+    fight->events.OnFailed.Add(this, &LBossFight::Fail);
+    fight->events.OnSuccess.Add(this, &LBossFight::Success);
+}
+
+void LBossFight::Success() { Leave(GoOnSuccess, ": GoOnSuccess->"); }
+void LBossFight::Fail() { Leave(GoOnFailed, ": GoOnFailed->"); }
+
+// ---- minigame ----
+
+void LMinigame::Start() {
+    if (minigame != nullptr) minigame->gameObject()->SetActive(false);
+}
+
+void LMinigame::LinksToCheck(std::vector<const std::string*>& out) const {
+    out.push_back(&GoOnEnable);
+    out.push_back(&GoOnSuccess);
+    out.push_back(&GoOnFailed);
+}
+
+void LMinigame::Execute() {
+    if (!_entered) Enter();
+    _entered = true;
+    LogicItem::Execute();
+}
+
+void LMinigame::Enter() {
+    current_ = this;
+    if (Game* game = Game::instance()) game->StartRoutine(EntrySequence());
+    if (muteParamOnBegin != -1) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnBegin));
+}
+
+void LMinigame::OnSuccess() {
+    if (Game* game = Game::instance()) game->StartRoutine(SuccessSequence());
+}
+
+void LMinigame::OnFail() {
+    if (Game* game = Game::instance()) game->StartRoutine(FailureSequence());
+}
+
+eng::Routine LMinigame::EntrySequence() {
+    eng::Ref<LMinigame> self(this);
+    if (LevelManager::exists()) {
+        LevelManager* lm = LevelManager::instance();
+        _originalSwitchableCharacterToggle = lm->canSwitchCharacters;
+        lm->canSwitchCharacters = false;
+    }
+    if (HideHUD) {
+        if (HUDManager* hud = HUDManager::instance()) hud->Hide();
+    }
+    if (FadeOnExecute) {
+        if (CameraManager* cm = CameraManager::existing()) cm->FadeOut(0.5f);
+    }
+    co_await eng::Seconds(0.5f);
+    co_await Game::StopOnPause{};
+    if (self == nullptr || minigame == nullptr) co_return;
+    minigame->IsPartyGame = false;
+    eng::GameObject* copy = eng::Instantiate(minigame->gameObject(), minigame->transform()->parent());
+    minigameCopy = copy ? copy->GetComponent<Minigame>() : nullptr;
+    if (minigameCopy == nullptr) co_return;
+    if (Game* game = Game::instance()) game->RunMinigame(minigameCopy.Get());
+    minigameCopy->Enter();
+}
+
+void LMinigame::Finish(const std::string& exit) {
+    if (LevelLogic* runner = logic()) runner->GoTo(exit);
+    if (muteParamOnEnd != -1) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnEnd));
+    _entered = false;
+    current_ = nullptr;
+    if (minigameCopy != nullptr) eng::Destroy(minigameCopy->gameObject());
+    minigameCopy = nullptr;
+}
+
+eng::Routine LMinigame::SuccessSequence() {
+    eng::Ref<LMinigame> self(this);
+    if (LevelManager::exists()) LevelManager::instance()->canSwitchCharacters = _originalSwitchableCharacterToggle;
+    if (!isLastNodeBeforeLevelComplete) {
+        if (HUDManager* hud = HUDManager::instance()) hud->Show();
+        if (FadeInOnSuccess) {
+            if (CameraManager* cm = CameraManager::existing()) cm->FadeIn(0.5f);
+            co_await eng::Seconds(0.5f);
+            co_await Game::StopOnPause{};
+        }
+    }
+    if (self != nullptr) Finish(GoOnSuccess);
+}
+
+eng::Routine LMinigame::FailureSequence() {
+    eng::Ref<LMinigame> self(this);
+    if (LevelManager::exists()) LevelManager::instance()->canSwitchCharacters = _originalSwitchableCharacterToggle;
+    if (HUDManager* hud = HUDManager::instance()) hud->Show();
+    if (FadeInOnSuccess) {
+        if (CameraManager* cm = CameraManager::existing()) cm->FadeIn(0.5f);
+        co_await eng::Seconds(0.5f);
+        co_await Game::StopOnPause{};
+    }
+    co_await eng::Seconds(0.5f);
+    co_await Game::StopOnPause{};
+    if (self != nullptr) Finish(GoOnFailed);
+}
+
+static const auto kRegBoss = eng::Register<LBossFight, LTrigger>("LBossFight")
+                                 .Field("bossFight", &LBossFight::bossFight)
+                                 .Field("GoOnFailed", &LBossFight::GoOnFailed)
+                                 .Field("GoOnSuccess", &LBossFight::GoOnSuccess)
+                                 .Method("Success", &LBossFight::Success)
+                                 .Method("Fail", &LBossFight::Fail);
+
+static const auto kRegMinigame = eng::Register<LMinigame, LogicItem>("LMinigame")
+                                     .Field("minigame", &LMinigame::minigame)
+                                     .Field("GoOnSuccess", &LMinigame::GoOnSuccess)
+                                     .Field("GoOnFailed", &LMinigame::GoOnFailed)
+                                     .Field("FadeOnExecute", &LMinigame::FadeOnExecute)
+                                     .Field("HideHUD", &LMinigame::HideHUD)
+                                     .Field("isLastNodeBeforeLevelComplete", &LMinigame::isLastNodeBeforeLevelComplete)
+                                     .Field("FadeInOnSuccess", &LMinigame::FadeInOnSuccess)
+                                     .Field("muteParamOnBegin", &LMinigame::muteParamOnBegin)
+                                     .Field("muteParamOnEnd", &LMinigame::muteParamOnEnd)
+                                     .Method("OnSuccess", &LMinigame::OnSuccess)
+                                     .Method("OnFail", &LMinigame::OnFail);
+
+}  // namespace zot

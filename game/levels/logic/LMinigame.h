@@ -1,0 +1,75 @@
+// Logic items that hand the level to a larger sequence and take it back with a result: the boss fight,
+// and the minigame played inside a story level (also the base of in-level minigames and set pieces).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "game/levels/logic/LTrigger.h"
+
+namespace zot {
+
+class BossFight;
+class Character;
+class InputState;
+class Minigame;
+
+class LBossFight : public LTrigger {
+public:
+    eng::Ref<BossFight> bossFight;
+    std::string GoOnFailed;
+    std::string GoOnSuccess;
+
+    void Execute() override;
+    void Success();
+    void Fail();
+
+    std::optional<LogicItemType> logicItemType() const override { return LogicItemType::BOSSFIGHT; }
+};
+
+class LMinigame : public LogicItem {
+public:
+    // The minigame item entered and not yet finished.
+    static LMinigame* current() { return current_.Get(); }
+
+    eng::Ref<Minigame> minigame;  // placed in the scene as a template; switched off at start
+    eng::Ref<Minigame> minigameCopy;
+    std::string GoOnSuccess;
+    std::string GoOnFailed;
+    bool FadeOnExecute = true;
+    bool HideHUD = true;
+    bool isLastNodeBeforeLevelComplete = false;  // on success the HUD stays hidden: the level ends next
+    bool FadeInOnSuccess = false;
+    int muteParamOnBegin = 1;
+    int muteParamOnEnd = 0;
+
+    void Execute() override;
+    virtual void Enter();
+    virtual void OnSuccess();
+    virtual void OnFail();
+    virtual void ProcessInput(Character* /*sender*/, InputState& /*inputState*/) {}
+    virtual void hPlayersChanged(int /*newMode*/) {}
+    virtual bool CanSwitch() { return false; }
+
+    bool entered() const { return _entered; }
+
+    std::optional<LogicItemType> logicItemType() const override { return LogicItemType::MINIGAME; }
+    void LinksToCheck(std::vector<const std::string*>& out) const override;
+    const char* checkPrefix() const override { return "LOGIC CHECK: minigame Item "; }
+
+    void Start() override;
+
+protected:
+    eng::Routine EntrySequence();
+    eng::Routine SuccessSequence();
+    eng::Routine FailureSequence();
+    void Finish(const std::string& exit);
+
+    bool _entered = false;
+    bool _originalSwitchableCharacterToggle = true;
+
+private:
+    static inline eng::Ref<LMinigame> current_;
+};
+
+}  // namespace zot

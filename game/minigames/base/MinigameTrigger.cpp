@@ -1,0 +1,27 @@
+// Minigame trigger zones register with the level manager while enabled.
+#include "game/minigames/base/MinigameTrigger.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Registry.h"
+#include "game/levels/runtime/LevelManager.h"
+
+namespace zot {
+
+void MinigameTrigger::OnEnable() { LevelManager::instance()->AddMinigameTrigger(this); }
+
+// A zone going away with its scene must not make a new level manager.
+void MinigameTrigger::OnDisable() {
+    if (LevelManager::exists()) LevelManager::instance()->RemoveMinigameTrigger(this);
+}
+
+using MTT = MinigameTrigger::MinigameTriggerType;
+static const bool kRegEnums = (eng::RegisterEnum<MTT>("MinigameTrigger.MinigameTriggerType",
+                                                      {{"QuabAndOrvanel", MTT::QuabAndOrvanel},
+                                                       {"Quab", MTT::Quab},
+                                                       {"Orvanel", MTT::Orvanel},
+                                                       {"QuabOrOrvanel", MTT::QuabOrOrvanel}}),
+                               true);
+static const auto kReg = eng::Register<MinigameTrigger, eng::Component>("MinigameTrigger")
+                             .Field("triggerType", &MinigameTrigger::triggerType);
+
+}  // namespace zot

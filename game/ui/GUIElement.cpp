@@ -1,9 +1,0 @@
-#include "game/ui/GUIElement.h"
-
-#include "engine/core/Registry.h"
-
-namespace zot {
-
-static const auto kReg = eng::Register<GUIElement, GUISelectableElement>("GUIElement");
-
-}  // namespace zot

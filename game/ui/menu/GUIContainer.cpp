@@ -1,0 +1,77 @@
+#include "game/ui/menu/GUIContainer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/Game.h"
+#include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/MainMenu.h"
+
+namespace zot {
+
+void GUIContainer::Open() { gameObject()->SetActive(true); }
+
+void GUIContainer::Close(bool disable) {
+    // Every active element of the scene, not only this screen's: the next screen registers its own as it
+    // opens.
+    for (GUISelectableElement* e : eng::World::FindAll<GUISelectableElement>(false)) e->RemoveFromManager();
+    if (disable) gameObject()->SetActive(false);
+}
+
+void GUIContainer::Update() {
+    const bool back = (callOnBack == BACK_STATE::ON_UP && GUIManager::GetAbortUp()) ||
+                      (callOnBack == BACK_STATE::ON_DOWN && GUIManager::GetAbortDown());
+    if (!back) return;
+    AudioManager::PlayEvent("event:/UI/Back", transform()->position(), 1.0f);
+    OnBack.Raise(this);
+    SceneOnBack.Raise();
+}
+
+namespace {
+bool ControllerConnected() {
+    if (Game::exists() && Game::instance()) return Game::instance()->controllerConnected;
+    if (MainMenu* m = MainMenu::instance()) return m->MobileControllerConnected();
+    return false;
+}
+}  // namespace
+
+void GUIVerticalMenu::Start() {
+    eng::GameObject* h = hand.Get();
+    if (!h) return;
+    GUISelectableElement* current = GUIManager::exists() ? GUIManager::instance()->currentElement.Get() : nullptr;
+    if (GUIManager::IsTouchMode() || !current || !current->isActiveAndEnabled()) h->SetActive(false);
+    _originalHandScale = h->transform()->localScale();
+}
+
+void GUIVerticalMenu::Update() {
+    GUIContainer::Update();
+    GUISelectableElement* current = GUIManager::exists() ? GUIManager::instance()->currentElement.Get() : nullptr;
+    if (!current) return;
+    eng::GameObject* h = hand.Get();
+    if (h && ControllerConnected()) h->SetActive(true);
+    const eng::Vec3 side = current->GetSelectionArrowSide();
+    const float w = current->GetBounds().size().x;
+    const eng::Vec3 target = current->transform()->position() + side * (w * 16.666f) + eng::Vec3{30, -25, 0};
+    targetHand = eng::Vec3::Lerp(targetHand, target, std::clamp(eng::Time::UnscaledDelta() * 10.0f, 0.0f, 1.0f));
+    if (!h) return;
+    const float bob = 50.0f + std::fabs(40.0f * std::cos(10.0f * static_cast<float>(eng::Time::UnscaledNow())));
+    h->transform()->SetPosition(targetHand + eng::Vec3::left() * bob);
+    const float s = (side - eng::Vec3::left()).SqrLength() < 1e-10f ? 1.0f : -1.0f;
+    h->transform()->SetLocalScale({_originalHandScale.x * s, _originalHandScale.y, _originalHandScale.z});
+}
+
+static const auto kReg = eng::Register<GUIContainer, eng::Component>("GUIContainer")
+                             .Field("callOnBack", &GUIContainer::callOnBack)
+                             .Field("SceneOnBack", &GUIContainer::SceneOnBack)
+                             .Method("Open", &GUIContainer::Open)
+                             .Method("Close", &GUIContainer::Close);
+static const auto kRegMenu = eng::Register<GUIVerticalMenu, GUIContainer>("GUIVerticalMenu")
+                                 .Field("hand", &GUIVerticalMenu::hand)
+                                 .Method("ForceHandPosition", &GUIVerticalMenu::ForceHandPosition);
+
+}  // namespace zot

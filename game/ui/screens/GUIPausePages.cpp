@@ -1,0 +1,104 @@
+#include "game/ui/screens/GUIPausePages.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/input/Input.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/ui/screens/CharacterSelector.h"
+
+namespace zot {
+namespace {
+
+void SetActive(GUISelectableElement* e, bool on) {
+    if (e) e->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void GUIPausePlayerControlsContainer::Awake() {
+    // Twice: the panels lay themselves out from the first pass.
+    Sync();
+    Sync();
+}
+
+void GUIPausePlayerControlsContainer::OnEnable() {
+    Sync();
+    Sync();
+}
+
+void GUIPausePlayerControlsContainer::Sync() {
+    const bool both = PlayerManager::AreBothPlayers();
+    CharacterSelectorCharacterInfo* left = p1.Get();
+    CharacterSelectorCharacterInfo* right = p2.Get();
+    const float y = left ? left->transform()->localPosition().y : 0.0f;
+    if (left) left->transform()->SetLocalPosition({both ? -1.0f : 0.0f, y, 0.0f});
+    if (right) right->transform()->SetLocalPosition({both ? 1.0f : 0.0f, y, 0.0f});
+    const std::size_t inputPlayers = eng::Input::Players().size();
+    if (inputPlayers >= 1) SyncPlayer(left, 0);
+    if (inputPlayers >= 2) SyncPlayer(right, 1);
+    SetActive(dropP1.Get(), PlayerManager::player(0).isHuman());
+    SetActive(dropP2.Get(), PlayerManager::player(1).isHuman());
+    if (LevelManager* level = LevelManager::instance(); level && !level->canPlayerJoinOrLeave) {
+        SetActive(dropP1.Get(), false);
+        SetActive(dropP2.Get(), false);
+    }
+}
+
+void GUIPausePlayerControlsContainer::SyncPlayer(CharacterSelectorCharacterInfo* panel, int index) {
+    if (!panel) return;
+    if (PlayerManager::player(index).isCPU()) {
+        panel->gameObject()->SetActive(false);
+        return;
+    }
+    panel->gameObject()->SetActive(true);
+    panel->Show(index, true);
+}
+
+void GUIPausePlayerControlsContainer::DropP1() {
+    PlayerManager::Leave(0);
+    Sync();
+}
+
+void GUIPausePlayerControlsContainer::DropP2() {
+    PlayerManager::Leave(1);
+    Sync();
+}
+
+void GUIPausePlayerDropContainer::Awake() { Sync(); }
+void GUIPausePlayerDropContainer::OnEnable() { Sync(); }
+
+void GUIPausePlayerDropContainer::Sync() {
+    SetActive(p1.Get(), PlayerManager::player(0).isHuman());
+    SetActive(p2.Get(), PlayerManager::player(1).isHuman());
+}
+
+void GUIPausePlayerDropContainer::DropP1() {
+    PlayerManager::Leave(0);
+    Sync();
+}
+
+void GUIPausePlayerDropContainer::DropP2() {
+    PlayerManager::Leave(1);
+    Sync();
+}
+
+static const auto kRegControls =
+    eng::Register<GUIPausePlayerControlsContainer, GUIVerticalMenu>("GUIPausePlayerControlsContainer")
+        .Field("p1", &GUIPausePlayerControlsContainer::p1)
+        .Field("p2", &GUIPausePlayerControlsContainer::p2)
+        .Field("dropP1", &GUIPausePlayerControlsContainer::dropP1)
+        .Field("dropP2", &GUIPausePlayerControlsContainer::dropP2)
+        .Method("Sync", &GUIPausePlayerControlsContainer::Sync)
+        .Method("DropP1", &GUIPausePlayerControlsContainer::DropP1)
+        .Method("DropP2", &GUIPausePlayerControlsContainer::DropP2);
+
+static const auto kRegDrop = eng::Register<GUIPausePlayerDropContainer, GUIVerticalMenu>("GUIPausePlayerDropContainer")
+                                 .Field("p1", &GUIPausePlayerDropContainer::p1)
+                                 .Field("p2", &GUIPausePlayerDropContainer::p2)
+                                 .Method("Sync", &GUIPausePlayerDropContainer::Sync)
+                                 .Method("DropP1", &GUIPausePlayerDropContainer::DropP1)
+                                 .Method("DropP2", &GUIPausePlayerDropContainer::DropP2);
+
+}  // namespace zot

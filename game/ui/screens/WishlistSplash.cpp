@@ -1,0 +1,83 @@
+#include "game/ui/screens/WishlistSplash.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Application.h"
+#include "game/bosses/fight/BossFight.h"
+#include "game/characters/Character.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/core/Game.h"
+#include "game/core/Main.h"
+#include "game/core/ZotCONSTS.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/ui/menu/GUIManager.h"
+
+namespace zot {
+
+void WishlistSplash::Start() {
+    GUIManager::EnableMenuInputs();
+    PlayerManager::Leave(0);
+    PlayerManager::Leave(1);
+    if (eng::Component* s = switcher.Get()) s->SetEnabled(false);
+    if (Game* g = game.Get()) g->canPause = false;
+    if (LevelManager* level = LevelManager::instance()) {
+        _quab = level->quab;
+        _orvanel = level->orvanel;
+    }
+}
+
+void WishlistSplash::Update() {
+    UpdateLight(arcadeLight, arcadeLightCA);
+    if (!LevelManager::instance()) return;
+    for (const eng::Ref<Character>& hero : {_quab, _orvanel})
+        if (Character* c = hero.Get())
+            if (CharacterStats* stats = c->stats.Get()) stats->health = stats->maxHealth;
+}
+
+void WishlistSplash::UpdateLight(const std::vector<eng::Ref<eng::SpriteRendererBase>>& sprites, const eng::Curve& curve) {
+    const float a = curve.Evaluate(static_cast<float>(eng::Time::Now()));
+    for (const eng::Ref<eng::SpriteRendererBase>& s : sprites)
+        if (eng::SpriteRendererBase* sprite = s.Get()) {
+            eng::Color c = sprite->color();
+            c.a = a;
+            sprite->SetColor(c);
+        }
+}
+
+void WishlistSplash::hClickOnBackToMainMenu() {
+    if (Game* g = Game::existing()) g->BackToMainMenu();
+    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    BossFight::restartFromPhaseID = 0;
+}
+
+void WishlistSplash::hClickOnCredits() { Main::LoadLevel("CREDITS_ZOT2"); }
+
+void WishlistSplash::hClickOnWishList() {
+    if (!eng::Application::OpenURL(storePageURL)) eng::Log::Warning("Could not open the store page " + storePageURL);
+}
+
+static const bool kRegState = (eng::RegisterEnum<WishlistSplash::STATE>(
+                                   "WishlistSplash.STATE",
+                                   {{"DEFAULT", WishlistSplash::STATE::DEFAULT}, {"GAME", WishlistSplash::STATE::GAME}}),
+                               true);
+
+static const auto kReg = eng::Register<WishlistSplash, eng::Component>("WishlistSplash")
+                             .Field("state", &WishlistSplash::state)
+                             .Field("background", &WishlistSplash::background)
+                             .Field("bgRoot", &WishlistSplash::bgRoot)
+                             .Field("arcadeLight", &WishlistSplash::arcadeLight)
+                             .Field("arcadeLightCA", &WishlistSplash::arcadeLightCA)
+                             .Field("game", &WishlistSplash::game)
+                             .Field("switcher", &WishlistSplash::switcher)
+                             .Field("storePageURL", &WishlistSplash::storePageURL)
+                             .Method("hClickOnBackToMainMenu", &WishlistSplash::hClickOnBackToMainMenu)
+                             .Method("hClickOnCredits", &WishlistSplash::hClickOnCredits)
+                             .Method("hClickOnWishList", &WishlistSplash::hClickOnWishList);
+
+}  // namespace zot

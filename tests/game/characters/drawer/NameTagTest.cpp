@@ -1,0 +1,90 @@
+// The heroes' name plates: outside the drawer (never mirrored, never in the drop shadow), riding at the
+// height of the drawer's sprite, hidden with a dead or inactive character.
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimator.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/CharacterFixture.h"
+#include "game/characters/drawer/CharacterNameTag.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_DEAD.h"
+
+namespace {
+
+class NameTag : public test::CharacterLevel {
+protected:
+    // The hero's plate and its sprite, after the hero's first frames.
+    bool Make(const char* hero, const char* frame) {
+        c = Spawn(hero, {1, 0, 0.5f});
+        if (!c) return false;
+        Step(2);
+        eng::Transform* t = c->transform()->Find("NameTag");
+        eng::GameObject* go = t ? t->gameObject() : nullptr;
+        tag = go ? go->GetComponent<zot::CharacterNameTag>() : nullptr;
+        plate = go ? go->GetComponent<eng::ToolkitSprite>() : nullptr;
+        return tag && plate && plate->CurrentSpriteName() == frame;
+    }
+    float Height() const { return tag->transform()->position().y - c->transform()->position().y; }
+
+    zot::Character* c = nullptr;
+    zot::CharacterNameTag* tag = nullptr;
+    eng::ToolkitSprite* plate = nullptr;
+};
+
+TEST_F(NameTag, EachHeroShowsItsPlateUnmirroredAndOutOfTheShadow) {
+    const struct {
+        const char* hero;
+        const char* frame;
+    } cases[] = {{"Characters/HERO_QUAB", "quab_tag"}, {"Characters/HERO_ORVANEL", "orvanel_tag"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.hero);
+        ASSERT_TRUE(Make(k.hero, k.frame));
+        EXPECT_TRUE(tag->shown());
+        EXPECT_TRUE(plate->enabled());
+        EXPECT_NEAR(Height(), 8.9f, 1e-4f);
+        auto* d = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(c->drawer.Get());
+        ASSERT_TRUE(d);
+        for (const auto& r : d->renderers()) EXPECT_NE(r.Get(), plate) << "the drawer would mirror and fade it";
+        ASSERT_FALSE(d->shadows().empty());
+        EXPECT_NE(d->shadows()[0]->GetComponent<eng::ToolkitSprite>()->CurrentSpriteName(), k.frame);
+
+        c->SetDirection({-1, 0, 0});
+        Step(2);
+        EXPECT_TRUE(d->GetMainSprite()->flipX()) << "the body faces left";
+        EXPECT_FALSE(plate->flipX()) << "the label still reads left to right";
+        eng::Destroy(c->gameObject());
+        Step(1);
+    }
+}
+
+TEST_F(NameTag, ThePlateRidesWithTheDrawersSprite) {
+    ASSERT_TRUE(Make("Characters/HERO_QUAB", "quab_tag"));
+    c->drawer->transform()->SetLocalPosition({0, 2.5f, 0});  // up in a jump
+    Step(1);
+    EXPECT_NEAR(Height(), 8.9f + 2.5f, 1e-4f);
+    c->drawer->transform()->SetLocalPosition({0, 0, 0});  // landed
+    Step(1);
+    EXPECT_NEAR(Height(), 8.9f, 1e-4f);
+    EXPECT_NEAR(tag->transform()->position().x, c->transform()->position().x, 1e-4f);
+}
+
+TEST_F(NameTag, ADeadOrInactiveCharacterHasNoPlate) {
+    ASSERT_TRUE(Make("Characters/HERO_QUAB", "quab_tag"));
+    c->SetEnabled(false);
+    Step(1);
+    EXPECT_FALSE(tag->shown());
+    EXPECT_FALSE(plate->enabled());
+    c->SetEnabled(true);
+    Step(1);
+    EXPECT_TRUE(plate->enabled()) << "back with its character";
+
+    c->stats->health = 0;
+    c->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step(1);
+    EXPECT_FALSE(tag->shown());
+    EXPECT_FALSE(plate->enabled());
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The enemy's hit reaction (which hit type a blow gives, whether it knocks down), the knock-down with its
+// fall clips, count of fallen enemies and lifting, and the enemy deaths.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/enemies/EnemyFixture.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
+#include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
+#include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
+#include "game/levels/runtime/LevelManager.h"
+
+namespace {
+
+using test::EnemyLevel;
+using zot::Character;
+using zot::CharacterAttack;
+using HE = zot::CharacterState_HITTED_ENEMY;
+using SE = zot::CharacterState_STUNNED_ENEMY;
+
+class EnemyReactions : public EnemyLevel {
+protected:
+    void SetUp() override {
+        EnemyLevel::SetUp();
+        attacker = EnemyOf("ENEMY_BASE", {-4, 0, 0});
+        victim = EnemyOf("ENEMY_BASE", {-2.5f, 0, 0});
+        ASSERT_TRUE(attacker && victim);
+        punch = attacker->attacks->GetByName("Punch");
+        ASSERT_NE(punch, nullptr);
+    }
+    // Lands `attack` on the victim the way a hit pass does, without the damage.
+    HE* HitBy(CharacterAttack* attack) {
+        auto* hit = victim->stateMachine->ChangeState<zot::CharacterState_HITTED>();
+        auto* enemyHit = dynamic_cast<HE*>(hit);
+        if (enemyHit) enemyHit->Initialize(attack, &attack->targetAreas[0]);
+        return enemyHit;
+    }
+    HE* HitByDamager(zot::IDamagerItem* damager, const eng::Vec3& push, zot::DamagerHitType type) {
+        auto* hit = dynamic_cast<HE*>(victim->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+        if (hit) hit->Initialize(damager, push, type);
+        return hit;
+    }
+    SE* KnockDown(Character* c, const eng::Vec3& push) {
+        auto* s = dynamic_cast<SE*>(c->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
+        if (s) s->AddPushForce(push, -1.0f);
+        return s;
+    }
+
+    Character* attacker = nullptr;
+    Character* victim = nullptr;
+    CharacterAttack* punch = nullptr;
+};
+
+template <class T>
+bool Is(HE* s) {
+    return s && dynamic_cast<T*>(s->currentHit()) != nullptr;
+}
+
+TEST_F(EnemyReactions, TheAttacksTypeAndClipPickTheHitType) {
+    struct Case {
+        const char* what;
+        const char* name;
+        CharacterAttack::TYPE type;
+        const char* clip;
+        bool (*expect)(HE*);
+    };
+    const Case cases[] = {
+        {"a plain blow", "Punch", CharacterAttack::TYPE::UP, "enemy_attack", &Is<HE::HitSimple>},
+        {"a low blow reels", "Punch", CharacterAttack::TYPE::DOWN, "enemy_attack", &Is<HE::Hit90>},
+        {"the type wins over the push clip", "Punch", CharacterAttack::TYPE::DOWN, "push", &Is<HE::Hit90>},
+        {"double slap", "Punch", CharacterAttack::TYPE::UP, "doubleSlap", &Is<HE::HitDouble>},
+        {"push", "Punch", CharacterAttack::TYPE::UP, "push", &Is<HE::HitPush>},
+        {"step on", "Punch", CharacterAttack::TYPE::UP, "stepOn", &Is<HE::HitStepOn>},
+        {"stick down", "Punch", CharacterAttack::TYPE::UP, "fist_stick_down", &Is<HE::HitHand>},
+        {"the double fist by its name", "DoubleFist", CharacterAttack::TYPE::DOWN, "push", &Is<HE::HitDoubleFist>},
+    };
+    for (const Case& k : cases) {
+        punch->gameObject()->SetName(k.name);
+        punch->type = k.type;
+        punch->animationClipName_attack = k.clip;
+        HE* hit = HitBy(punch);
+        ASSERT_NE(hit, nullptr) << k.what;
+        EXPECT_TRUE(k.expect(hit)) << k.what;
+    }
+    punch->gameObject()->SetName("Punch");
+    punch->type = CharacterAttack::TYPE::UP;
+    auto* push = dynamic_cast<HE::HitPush*>(HitBy(punch)->currentHit());
+    ASSERT_NE(push, nullptr);
+    EXPECT_FLOAT_EQ(push->pushSpeed, 20.666f);
+    // The enemy turns to whoever hit it.
+    EXPECT_LT(victim->direction().x, -0.99f);
+}
+
+TEST_F(EnemyReactions, TheStunMarkFollowsTheRollTheCountAndTheAttackKind) {
+    eng::GameObject* chargedGo = eng::GameObject::Create("Charged");
+    auto* charged = chargedGo->AddComponent<zot::CharacterAttack_CHARGED>();
+    charged->targetAreas.emplace_back();
+    charged->stunPercentage = 0.0f;
+    struct Case {
+        const char* what;
+        CharacterAttack* attack;
+        float stun;
+        int stunnedBefore;
+        bool ignoreRules;
+        const char* clip;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a sure stun marks", punch, 100, 0, false, "enemy_attack", true},
+        {"a failed roll does not", punch, 0, 0, false, "enemy_attack", false},
+        {"knocked down once: no more", punch, 100, 1, false, "enemy_attack", false},
+        {"unless the stats ignore the rules", punch, 100, 3, true, "enemy_attack", true},
+        {"a step-on never marks", punch, 100, 0, false, "stepOn", false},
+        {"a charged blow always marks", charged, 0, 2, false, "enemy_attack", true},
+    };
+    for (const Case& k : cases) {
+        k.attack->stunPercentage = k.stun;
+        k.attack->animationClipName_attack = k.clip;
+        victim->stats->stunnedCount = k.stunnedBefore;
+        victim->stats->ignoreStunningRules = k.ignoreRules;
+        victim->stats->health = 10.0f;  // below the health threshold of the roll
+        HE* hit = HitBy(k.attack);
+        ASSERT_NE(hit, nullptr) << k.what;
+        EXPECT_EQ(hit->goingToStunned(), k.marked) << k.what;
+    }
+    // A marked enemy is knocked down on the next frame and counts it.
+    victim->stats->stunnedCount = 0;
+    victim->stats->ignoreStunningRules = false;
+    punch->stunPercentage = 100;
+    punch->animationClipName_attack = "enemy_attack";
+    ASSERT_TRUE(HitBy(punch)->goingToStunned());
+    Step(1);
+    EXPECT_NE(As<SE>(victim), nullptr);
+    EXPECT_EQ(victim->stats->stunnedCount, 1);
+}
+
+TEST_F(EnemyReactions, DamagersPickTheirOwnReaction) {
+    const eng::Vec3 push{2, 0, 0};
+    HE* self = HitByDamager(victim, push, zot::DamagerHitType::STANDARD);
+    EXPECT_TRUE(Is<HE::HitPush>(self));
+    EXPECT_FALSE(self->goingToStunned()) << "its own released momentum never knocks it down";
+    EXPECT_FLOAT_EQ(dynamic_cast<HE::HitPush*>(self->currentHit())->pushSpeed, 20.666f * 0.4f);
+
+    HE* thrown = HitByDamager(attacker, push, zot::DamagerHitType::STANDARD);
+    EXPECT_TRUE(Is<HE::HitSimple>(thrown));
+    EXPECT_TRUE(thrown->goingToStunned()) << "a character flung at it knocks it down";
+
+    HE* slide = HitByDamager(nullptr, push, zot::DamagerHitType::SLIDE);
+    EXPECT_TRUE(slide->goingToStunned());
+
+    HE* wall = HitByDamager(lm->genericGroundDamager(), push, zot::DamagerHitType::STANDARD);
+    EXPECT_TRUE(Is<HE::HitHand>(wall));
+    EXPECT_FALSE(wall->goingToStunned());
+
+    HE* env = HitByDamager(nullptr, push, zot::DamagerHitType::ENVIRONMENTAL);
+    EXPECT_TRUE(env->goingToStunned());
+    EXPECT_TRUE(env->isFromEnviroment());
+    EXPECT_FLOAT_EQ(env->pushVector().y, 1.5f);
+    EXPECT_LT(victim->direction().x, 0.0f) << "faces against the push";
+}
+
+TEST_F(EnemyReactions, APlainHitEndsInIdleAndNoHealthMeansDeath) {
+    punch->stunPercentage = 0;
+    ASSERT_NE(HitBy(punch), nullptr);
+    EXPECT_TRUE(StepUntil([&] { return Idle(victim); }, 120));
+
+    victim->stats->health = 0.0f;
+    ASSERT_NE(HitBy(punch), nullptr);
+    Step(1);
+    EXPECT_NE(As<zot::CharacterState_DEAD_ENEMY>(victim), nullptr);
+}
+
+TEST(EnemyFallClips, KnockDownAndDeathReadThePushDifferently) {
+    struct Case {
+        eng::Vec3 push;
+        const char* knockDown;
+        SE::TYPE lies;
+        const char* death;
+    };
+    const Case cases[] = {
+        {{0, 0.6f, 0}, "backFlip", SE::TYPE::UP_LEFT, "backFlip"},
+        {{0, 0.3f, 0}, "angelFall", SE::TYPE::UP_LEFT, "angelFall"},
+        {{1, 0.1f, 0}, "pigeonFall", SE::TYPE::UP_LEFT, "pigeonFall"},
+        {{0, -1, 0}, "doubleFlipFall", SE::TYPE::DOWN_RIGHT, "doubleFlipFall"},
+        {{0, -0.3f, 0}, "flipFall", SE::TYPE::UP_LEFT, "flipFall"},
+        {{-1, -1, 0}, "pigeonFall", SE::TYPE::DOWN_RIGHT, "doubleFlipFall"},
+        {{-0.1f, -0.1f, 0}, "pigeonFall", SE::TYPE::DOWN_RIGHT, "flipFall"},
+        {{1, -1, 0}, "pigeonFall", SE::TYPE::DOWN_RIGHT, "pigeonFall"},
+    };
+    for (const Case& k : cases) {
+        SE::TYPE lies = SE::TYPE::UP_LEFT;
+        EXPECT_STREQ(SE::FallClip(k.push, lies), k.knockDown) << k.push.x << "," << k.push.y;
+        EXPECT_EQ(lies, k.lies) << k.push.x << "," << k.push.y;
+        EXPECT_STREQ(zot::CharacterState_DEAD_ENEMY::FallClip(k.push), k.death) << k.push.x << "," << k.push.y;
+    }
+}
+
+TEST(EnemyLifting, TheLastEnemyOfALogicElementIsNotLiftable) {
+    // levelManager, enemies in element, logic running, always pickable, boss fight or minigame
+    EXPECT_TRUE(SE::IsLiftable(true, 0, false, false, false)) << "outside level logic";
+    EXPECT_TRUE(SE::IsLiftable(true, 2, true, false, false));
+    EXPECT_FALSE(SE::IsLiftable(true, 1, true, false, false));
+    EXPECT_TRUE(SE::IsLiftable(true, 1, true, true, false));
+    EXPECT_TRUE(SE::IsLiftable(true, 1, true, false, true));
+    EXPECT_FALSE(SE::IsLiftable(false, 5, true, false, false));
+}
+
+TEST_F(EnemyReactions, TheFallenCountIsRestoredOnEveryRoadOut) {
+    const int before = SE::currentStunnedEnemies;
+    // Stands up by itself, face down first.
+    SE* s = KnockDown(victim, {-1, -0.1f, 0});
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(SE::currentStunnedEnemies, before + 1);
+    SE* other = KnockDown(attacker, {0, 0.3f, 0});
+    ASSERT_NE(other, nullptr);
+    // The stand-up times are drawn at random: keep the second one down until it is taken out.
+    other->SetStunnedTime(s->stunnedTime() + 10.0f);
+    EXPECT_EQ(SE::currentStunnedEnemies, before + 2);
+    EXPECT_TRUE(StepUntil([&] { return s->phase() == SE::STATE::ON_FLOOR; }));
+    EXPECT_TRUE(s->hasPickCollider()) << "no level logic: every fallen enemy may be lifted";
+    EXPECT_TRUE(victim->IsPickable());
+    EXPECT_TRUE(StepUntil([&] { return s->phase() == SE::STATE::TURNING; }, 240));
+    EXPECT_TRUE(StepUntil([&] { return Idle(victim); }, 240));
+    EXPECT_EQ(SE::currentStunnedEnemies, before + 1);
+    // Taken out of it by someone else (a lift, a rule).
+    attacker->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    EXPECT_EQ(SE::currentStunnedEnemies, before);
+    // Killed on landing.
+    s = KnockDown(victim, {0, 0.3f, 0});
+    s->GoingToDie();
+    EXPECT_TRUE(StepUntil([&] { return As<zot::CharacterState_DEAD>(victim) != nullptr; }));
+    EXPECT_EQ(SE::currentStunnedEnemies, before);
+}
+
+TEST_F(EnemyReactions, ALongFallKills) {
+    struct Case {
+        float height;
+        bool dies;
+    };
+    for (const Case k : {Case{6.5f, true}, Case{5.9f, false}}) {
+        Character* e = EnemyOf("ENEMY_BASE", {3, k.height, 0});
+        SE* s = KnockDown(e, {0, -3, 0});
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(StepUntil([&] { return As<SE>(e) == nullptr || s->phase() != SE::STATE::FLYING; })) << k.height;
+        EXPECT_EQ(As<zot::CharacterState_DEAD>(e) != nullptr, k.dies) << k.height;
+        EXPECT_NEAR(e->GetPosition().y, 0.0f, 0.05f) << "on the floor";
+        if (!k.dies) EXPECT_TRUE(s->hasPickCollider());
+        eng::Destroy(e->gameObject());
+        Step(1);
+    }
+}
+
+TEST_F(EnemyReactions, AFakeDeadEnemyGetsUpWithFullHealthOnceItHasAny) {
+    victim->stateMachine->SetOverride("CharacterState_DEAD", "CharacterState_FAKEDEAD_ENEMY");
+    victim->stats->health = 0.0f;
+    auto* fake = dynamic_cast<zot::CharacterState_FAKEDEAD_ENEMY*>(
+        victim->stateMachine->ChangeState<zot::CharacterState_DEAD>());
+    ASSERT_NE(fake, nullptr);
+    fake->AddPushForce({1, 0.3f, 0});
+    Step(120);
+    EXPECT_EQ(fake->phase(), zot::CharacterState_FAKEDEAD_ENEMY::STATE::ON_FLOOR) << "no health: lies for ever";
+    EXPECT_TRUE(victim->enabled());
+    victim->stats->health = 1.0f;
+    EXPECT_TRUE(StepUntil([&] { return Idle(victim); }));
+    EXPECT_FLOAT_EQ(victim->stats->health, 100.0f);
+}
+
+TEST_F(EnemyReactions, AKnockDownThatKillsDiesOnItsFirstFrame) {
+    victim->stateMachine->SetOverride("CharacterState_STUNNED", "CharacterState_STUNNED_DEAD");
+    ASSERT_NE(victim->stateMachine->ChangeState<zot::CharacterState_STUNNED>(), nullptr);
+    Step(1);
+    EXPECT_NE(As<zot::CharacterState_DEAD>(victim), nullptr);
+}
+
+}  // namespace

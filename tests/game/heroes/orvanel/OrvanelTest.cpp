@@ -1,0 +1,155 @@
+// The agile hero's attack choice, slaps and block types, in a level with both heroes.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/combat/CombatFixture.h"
+#include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/combat/states/CharacterState_BLOCKED.h"
+#include "game/heroes/orvanel/attacks/CharacterAttackSelector_ORVANEL.h"
+#include "game/heroes/orvanel/attacks/CharacterAttack_SLAPS.h"
+#include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
+
+namespace {
+
+using zot::CharacterAttack;
+using zot::CharacterAttackSelector_ORVANEL;
+using BLOCK = zot::CharacterState_BLOCK_ORVANEL;
+using BS = zot::InputState::ButtonState;
+
+class OrvanelTest : public test::CombatLevel {
+protected:
+    void SetUp() override {
+        CombatLevel::SetUp();
+        Build();
+        orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        Step(1);
+        selector = dynamic_cast<CharacterAttackSelector_ORVANEL*>(orvanel->attacks->selector());
+        ASSERT_NE(selector, nullptr);
+    }
+    std::string Pick(CharacterAttack::GROUP g = CharacterAttack::GROUP::ATTACK0) {
+        CharacterAttack* a = orvanel->attacks->ChooseSetAndAttack(g);
+        return a ? a->gameObject()->name() : std::string();
+    }
+    CharacterAttack* Light() { return AttackNamed(orvanel, "Punch1"); }
+    CharacterAttackSelector_ORVANEL* selector = nullptr;
+};
+
+TEST_F(OrvanelTest, ThreeLandedLightBlowsInARowArmTheStepOnForOneSecond) {
+    struct Case {
+        const char* name;
+        std::vector<bool> landed;
+        int framesAfter;  // at 60 frames a second
+        bool stepOn;
+    };
+    const Case cases[] = {
+        {"three landed, chosen at once", {true, true, true}, 1, true},
+        {"three landed, chosen 0.9 s later", {true, true, true}, 54, true},
+        {"three landed, chosen 1.1 s later", {true, true, true}, 66, false},
+        {"a miss breaks the row", {true, true, false}, 1, false},
+        {"two landed only", {true, true}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selector->_attack0HittedCount = 0;
+        selector->_doStepOn = false;
+        for (bool hit : c.landed) selector->PostAttack(Light(), hit);
+        Step(c.framesAfter);
+        EXPECT_EQ(Pick() == "StepOn", c.stepOn);
+    }
+}
+
+TEST_F(OrvanelTest, AForcedNameIsUsedOnceAndAnAbsentOneGivesTheSetsFirstAttack) {
+    CharacterAttackSelector_ORVANEL::forceNextAttack = "FistUR";
+    EXPECT_EQ(Pick(), "FistUR");
+    EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
+    EXPECT_NE(Pick(), "FistUR");
+    CharacterAttackSelector_ORVANEL::forceNextAttack = "Stick_Only";
+    EXPECT_EQ(Pick(), "Punch1");
+    EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
+}
+
+TEST_F(OrvanelTest, TheHeldStateUsesTheBlockedSet) {
+    orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCKED>();
+    const std::string pick = Pick();
+    EXPECT_NE(pick.find("Blocked_"), std::string::npos) << pick;
+}
+
+TEST_F(OrvanelTest, ASlapSeriesWithoutPressesEndsAfterOneSecondWithoutTheHeavySlap) {
+    auto* slaps = dynamic_cast<zot::CharacterAttack_SLAPS*>(AttackNamed(orvanel, "Slaps"));
+    ASSERT_NE(slaps, nullptr);
+    StartAttack(orvanel, slaps);
+    slaps->Begin(false);
+    EXPECT_FLOAT_EQ(slaps->animSpeed(), 8.0f);
+    ASSERT_TRUE(StepUntil([&] { return slaps->_state == CharacterAttack::STATE::HIT; }, 60));
+    float slapping = 0.0f;
+    ASSERT_TRUE(StepUntil([&] {
+        if (slaps->_state == CharacterAttack::STATE::HIT) slapping = slaps->_attackTime;
+        return slaps->_state != CharacterAttack::STATE::HIT;
+    }, 240));
+    EXPECT_NEAR(slapping, 1.0f, 0.1f);
+    EXPECT_FALSE(slaps->_doHeavySlap);
+}
+
+TEST_F(OrvanelTest, BlockTypeFollowsStickAndGrab) {
+    BLOCK::Types* types = BLOCK::TypesOf(orvanel);
+    ASSERT_NE(types, nullptr);
+    struct Case {
+        const char* name;
+        eng::Vec3 stick;
+        BS grab;
+        BLOCK::BlockType* expected;  // none: one of the two ducks
+    };
+    const Case cases[] = {
+        {"centred with grab held: arm block", {0, 0, 0}, BS::PRESSING, &types->arm0},
+        {"centred: a duck", {0, 0, 0}, BS::OFF, nullptr},
+        // The test level has no walkable mesh, so the way ahead always leaves it.
+        {"horizontal, no floor ahead: back dodge", {-1, 0, 0}, BS::OFF, &types->dodgeB},
+        {"into the screen: step up", {0, 0, 1}, BS::OFF, &types->dodgeU},
+        {"out of the screen: step down", {0, 0, -1}, BS::OFF, &types->dodgeD},
+        {"perfect diagonal: side step", {0.5f, 0, 0.5f}, BS::OFF, &types->dodgeU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* block = dynamic_cast<BLOCK*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        ASSERT_NE(block, nullptr);
+        block->inputState().moveVector = c.stick;
+        block->inputState().grab = c.grab;
+        ASSERT_TRUE(block->SelectBestBlockType());
+        if (c.expected)
+            EXPECT_EQ(block->_currentBlock, c.expected);
+        else
+            EXPECT_TRUE(block->_currentBlock == &types->dodgeR || block->_currentBlock == &types->dodgeL);
+        orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    }
+}
+
+TEST_F(OrvanelTest, AForcedVaultIsUsedOnceAndTypesBelongToOneCharacter) {
+    zot::Character* enemy = Enemy({5, 0, 0});
+    BLOCK::SetNextBlockType_HORSE(orvanel, enemy);
+    BLOCK::Types* types = BLOCK::TypesOf(orvanel);
+    EXPECT_NE(types, BLOCK::TypesOf(quab));
+    auto* block = dynamic_cast<BLOCK*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    ASSERT_NE(block, nullptr);
+    block->SelectBestBlockType();
+    EXPECT_EQ(block->_currentBlock, &types->horse);
+    EXPECT_FALSE(types->horse.attackAfterDodge);
+    EXPECT_FALSE(types->horse.blockTargetInPosition);
+    EXPECT_EQ(types->_forceNextBlockType, nullptr);
+    EXPECT_EQ(BLOCK::TypesOf(quab)->_forceNextBlockType, nullptr);
+}
+
+TEST_F(OrvanelTest, ADuckAvoidsEveryBlowAndEndsInIdle) {
+    zot::Character* enemy = Enemy({3.5f, 0, 0});
+    auto* block = dynamic_cast<BLOCK*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    ASSERT_NE(block, nullptr);
+    Step(1);
+    ASSERT_NE(block->_currentBlock, nullptr);
+    const float before = orvanel->stats->health;
+    CharacterAttack* punch = enemy->attacks->GetByName("Punch1");
+    ASSERT_NE(punch, nullptr);
+    EXPECT_EQ(block->FilterAttackDamage(punch, 10.0f), 0.0f);
+    EXPECT_EQ(orvanel->stats->health, before);
+    EXPECT_TRUE(StepUntil([&] { return Idle(orvanel); }, 240));
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The heroes' own states on both heroes of a level: knock-out and revive, the short stun, the standing
+// clip, the two walks' phases and the scripted jump and fall.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "game/HeroesLevel.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/input/IInput.h"
+#include "game/characters/states/movement/CharacterState_FALL.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/movement/CharacterState_JUMP.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/core/Game.h"
+#include "game/heroes/orvanel/CharacterState_IDLE_ORVANEL.h"
+#include "game/heroes/shared/CharacterState_IDLE_PLAYER.h"
+#include "game/heroes/shared/CharacterState_NARCOTIZED_PLAYER.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
+#include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
+#include "game/heroes/quab/CharacterState_WALK_QUAB.h"
+
+namespace {
+
+using BS = zot::InputState::ButtonState;
+using zot::Character;
+using KO = zot::CharacterState_STUNNED_PLAYER;
+
+class Pad : public zot::IInput {
+public:
+    zot::InputState& state() override { return state_; }
+    bool active() const override { return true; }
+    void SetActive(bool) override {}
+
+private:
+    zot::InputState state_;
+};
+
+class HeroStates : public test::HeroesLevel {
+protected:
+    void SetUp() override {
+        HeroesLevel::SetUp();
+        Build();
+        // Nobody plays: a hero at no health is not a lost game here.
+        for (int id : {0, 1}) Slot(id).controller = zot::Player::CONTROLLER::CPU;
+        // Computer commanders without a brain, each driven by a pad the test holds.
+        for (Character* c : {quab, orvanel}) {
+            c->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+            Step(1);
+            auto pad = std::make_unique<Pad>();
+            pads[c] = pad.get();
+            c->commander->SetOwnedInput(std::move(pad));
+        }
+        Step(1);
+    }
+    template <class T>
+    static T* Is(Character* c) {
+        return dynamic_cast<T*>(c->currentState());
+    }
+    // Floors `c` at no health and waits until he lies knocked out.
+    KO* KnockOut(Character* c) {
+        c->stats->health = 0.0f;
+        c->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+        for (int i = 0; i < 240; ++i) {
+            KO* ko = Is<KO>(c);
+            if (!ko || ko->phase() == KO::STATE::DEAD) return ko;
+            Step(1);
+        }
+        return Is<KO>(c);
+    }
+    void Hold(Character* c, eng::Vec3 move, BS run, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            zot::InputState& s = pads[c]->state();
+            s.moveVector = move;
+            s.lookVector = move;
+            s.run = run;
+            Step(1);
+        }
+    }
+    std::map<Character*, Pad*> pads;
+};
+
+TEST_F(HeroStates, BothHeroesMapTheirStatesToTheirOwnClasses) {
+    struct Case {
+        Character* hero;
+        const char* idle;
+        const char* walk;
+    } cases[] = {{quab, "CharacterState_IDLE_QUAB", "CharacterState_WALK_QUAB"},
+                 {orvanel, "CharacterState_IDLE_ORVANEL", "CharacterState_WALK_ORVANEL"}};
+    for (const Case& c : cases) {
+        auto* m = c.hero->stateMachine.Get();
+        EXPECT_EQ(m->GetOverrideType<zot::CharacterState_IDLE>()->name, c.idle);
+        EXPECT_EQ(m->GetOverrideType<zot::CharacterState_WALK>()->name, c.walk);
+        EXPECT_EQ(m->GetOverrideType<zot::CharacterState_STUNNED>()->name, "CharacterState_STUNNED_PLAYER");
+    }
+}
+
+TEST_F(HeroStates, NinePressesBesideAKnockedOutHeroReviveHimWithHalfHisHealth) {
+    orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{2, 0, 0});
+    KO* ko = KnockOut(quab);
+    ASSERT_NE(ko, nullptr);
+    EXPECT_EQ(ko->phase(), KO::STATE::DEAD);
+    EXPECT_EQ(ko->suffix(), "") << "the heavy hero's clips carry no direction";
+    EXPECT_EQ(quab->stats->stunnedCount, 1);
+    ASSERT_TRUE(ko->friendHint()) << "an arrow shows the partner where to go";
+    EXPECT_EQ(ko->friendHint()->stunnedCharacter.Get(), quab);
+    EXPECT_EQ(ko->friendHint()->target.Get(), quab->transform());
+    eng::Ref<zot::HUDStunnedFriendHint> arrow = ko->friendHint();
+
+    // All presses in one frame: nothing leaks away between them.
+    for (int press = 1; press <= 8; ++press) ASSERT_TRUE(ko->AddResCount(orvanel));
+    EXPECT_FLOAT_EQ(quab->stats->health, 0.0f) << "eight presses are not enough";
+    ASSERT_TRUE(ko->AddResCount(orvanel));
+    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth * 0.5f) << "down for the first time";
+    EXPECT_EQ(quab->stats->resQTY, 1);
+    Step(60);
+    EXPECT_EQ(Is<KO>(quab), nullptr) << "revived, he gets up whether or not the partner has a helping blow";
+    EXPECT_FALSE(arrow) << "the arrow goes with the knock-out";
+}
+
+TEST_F(HeroStates, APressFromAfarIsNotCountedAndProgressLeaksAway) {
+    orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{3.5f, 0, 0});
+    KO* ko = KnockOut(quab);
+    ASSERT_NE(ko, nullptr);
+    const float before = ko->resCounter();
+    EXPECT_FALSE(ko->AddResCount(orvanel));
+    EXPECT_FLOAT_EQ(ko->resCounter(), before);
+
+    orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1, 0, 0});
+    for (int press = 0; press < 6; ++press) ko->AddResCount(orvanel);
+    const float pressed = ko->resCounter();
+    Step(60);
+    EXPECT_LT(ko->resCounter(), pressed * 0.8f) << "a slow partner loses progress";
+}
+
+TEST_F(HeroStates, TheHelpClipFollowsTheCounter) {
+    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.0f, 0}, {1.5f, 1}, {2.5f, 1}, {3.0f, 2}, {4.5f, 2}};
+    for (const auto& [counter, index] : cases) EXPECT_EQ(KO::HelpClipIndex(counter), index) << counter;
+}
+
+TEST_F(HeroStates, AComputerHeroRevivesHimselfAboutTwoSecondsAfterLyingDown) {
+    lm->canCPUAutoRes = true;
+    KO* ko = KnockOut(quab);
+    ASSERT_NE(ko, nullptr);
+    Step(100);
+    EXPECT_NE(Is<KO>(quab), nullptr) << "still down after 1.7 s";
+    Step(40);
+    EXPECT_NE(Is<zot::CharacterState_IDLE>(quab), nullptr);
+    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth * 0.5f);
+}
+
+TEST_F(HeroStates, TheAgileHerosFallClipSaysWhereTheBlowCameFrom) {
+    orvanel->SetDirection({1, 0, 0});
+    const std::pair<eng::Vec3, const char*> cases[] = {{{3, 0, 0}, "Front"}, {{-3, 0, 0}, "Back"}, {{0, 0, 0}, "Front"}};
+    for (const auto& [push, suffix] : cases) {
+        auto* ko = dynamic_cast<KO*>(orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
+        ASSERT_NE(ko, nullptr);
+        ko->AddPushForce(push, -1.0f);
+        EXPECT_EQ(ko->suffix(), suffix);
+        EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::DEAD, ""), std::string("stunned") + suffix);
+    }
+}
+
+TEST_F(HeroStates, ALivingHeroFlooredByABlowStandsUpByHimself) {
+    auto* ko = dynamic_cast<KO*>(quab->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
+    ASSERT_NE(ko, nullptr);
+    ko->goingToDie = false;
+    bool up = false;
+    for (int i = 0; i < 240 && !up; ++i) {
+        Step(1);
+        up = Is<zot::CharacterState_IDLE>(quab) != nullptr;
+    }
+    EXPECT_TRUE(up);
+    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth) << "a fall that is not a knock-out heals nothing and costs nothing";
+}
+
+TEST_F(HeroStates, TheShortStunStandsUpOnItsSecondUpdateAndTheNextStunIsAKnockOut) {
+    ASSERT_TRUE(quab->stateMachine->SetOverride("CharacterState_STUNNED", "CharacterState_NARCOTIZED_PLAYER"));
+    ASSERT_NE(dynamic_cast<zot::CharacterState_NARCOTIZED_PLAYER*>(
+                  quab->stateMachine->ChangeState<zot::CharacterState_STUNNED>()),
+              nullptr);
+    Step(2);
+    EXPECT_NE(Is<zot::CharacterState_IDLE>(quab), nullptr);
+    EXPECT_NE(dynamic_cast<KO*>(quab->stateMachine->ChangeState<zot::CharacterState_STUNNED>()), nullptr);
+}
+
+TEST_F(HeroStates, TheStandingClipFollowsAdrenaline) {
+    const std::pair<float, const char*> cases[] = {{0.0f, "idle"}, {0.49f, "idle"}, {0.5f, "idle_fight"}};
+    for (const auto& [adrenaline, clip] : cases) {
+        quab->stats->adrenaline = adrenaline;
+        auto* idle = quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        ASSERT_NE(dynamic_cast<zot::CharacterState_IDLE_PLAYER*>(idle), nullptr);
+        EXPECT_EQ(quab->drawer->GetAnimationClipName(zot::CharacterAnimation::IDLE, ""), clip) << adrenaline;
+    }
+}
+
+TEST_F(HeroStates, BothWalksRunThroughTheirTransitionsAndStopOnlyFromWalking) {
+    for (Character* hero : {quab, orvanel}) {
+        hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Step(1);
+        Hold(hero, {1, 0, 0}, BS::OFF, 2);
+        auto phase = [&] {
+            if (auto* q = Is<zot::CharacterState_WALK_QUAB>(hero)) return static_cast<int>(q->phase());
+            if (auto* o = Is<zot::CharacterState_WALK_ORVANEL>(hero)) return static_cast<int>(o->phase());
+            return -1;
+        };
+        using P = zot::HeroWalk::STATE;
+        ASSERT_EQ(phase(), static_cast<int>(P::WALK));
+        Hold(hero, {1, 0, 0}, BS::PRESSING);
+        EXPECT_EQ(phase(), static_cast<int>(P::WALK_TO_RUN));
+        Hold(hero, {1, 0, 0}, BS::PRESSING, 30);
+        EXPECT_EQ(phase(), static_cast<int>(P::RUN));
+        if (hero == quab) EXPECT_GT(zot::CharacterState_WALK_QUAB::lastRunTime, 0.0f);
+
+        // Reversing with run held skids on the spot, then runs the other way.
+        const float x = hero->GetPosition().x;
+        Hold(hero, {-1, 0, 0}, BS::PRESSING);
+        EXPECT_EQ(phase(), static_cast<int>(P::RUN_FLIP));
+        Hold(hero, {-1, 0, 0}, BS::PRESSING, 2);
+        EXPECT_FLOAT_EQ(hero->GetPosition().x, x) << "no step while skidding";
+        Hold(hero, {-1, 0, 0}, BS::PRESSING, 30);
+        EXPECT_EQ(phase(), static_cast<int>(P::RUN));
+        EXPECT_LT(hero->direction().x, 0.0f);
+
+        // Letting go passes through the run-to-walk clip before he stands.
+        Hold(hero, {0, 0, 0}, BS::OFF);
+        EXPECT_EQ(phase(), static_cast<int>(P::RUN_TO_WALK));
+        const float ran = hero == quab ? zot::CharacterState_WALK_QUAB::lastRunTime : 0.0f;
+        Hold(hero, {0, 0, 0}, BS::OFF, 40);
+        EXPECT_NE(Is<zot::CharacterState_IDLE>(hero), nullptr);
+        if (hero == quab) EXPECT_FLOAT_EQ(zot::CharacterState_WALK_QUAB::lastRunTime, ran) << "kept until the next walk";
+    }
+}
+
+TEST_F(HeroStates, AComputerHeroWalksAQuarterSecondBeforeAStop) {
+    quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Hold(quab, {1, 0, 0}, BS::OFF, 1);
+    ASSERT_NE(Is<zot::CharacterState_WALK_QUAB>(quab), nullptr);
+    Hold(quab, {0, 0, 0}, BS::OFF, 5);
+    EXPECT_NE(Is<zot::CharacterState_WALK_QUAB>(quab), nullptr);
+    Hold(quab, {0, 0, 0}, BS::OFF, 20);
+    EXPECT_NE(Is<zot::CharacterState_IDLE>(quab), nullptr);
+}
+
+TEST_F(HeroStates, AJumpWhoseTakeOffIsOutOfReachGivesUpAfterASecond) {
+    auto* jump = quab->stateMachine->ChangeState<zot::CharacterState_JUMP>();
+    ASSERT_NE(jump, nullptr);
+    jump->SetJumpPoints(quab->GetPosition() + eng::Vec3{40, 0, 0}, quab->GetPosition() + eng::Vec3{45, 0, 0});
+    const int frames = static_cast<int>(1.0f / (zot::Game::timeMul / 60.0f));
+    Step(frames - 2);
+    EXPECT_NE(Is<zot::CharacterState_JUMP>(quab), nullptr);
+    Step(4);
+    EXPECT_NE(Is<zot::CharacterState_IDLE>(quab), nullptr);
+}
+
+TEST_F(HeroStates, AJumpEndsPastItsLandingPoint) {
+    auto* jump = quab->stateMachine->ChangeState<zot::CharacterState_JUMP>();
+    ASSERT_NE(jump, nullptr);
+    const eng::Vec3 p = quab->GetPosition();
+    jump->SetJumpPoints(p, p + eng::Vec3{4, 0, 0});
+    bool done = false;
+    for (int i = 0; i < 300 && !done; ++i) {
+        Step(1);
+        done = Is<zot::CharacterState_IDLE>(quab) != nullptr;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(quab->GetPosition().x, p.x + 4.0f);
+}
+
+TEST_F(HeroStates, AFallSpeedsUpAndStandsOnTheGround) {
+    quab->transform()->SetPosition({0, 50, 0});
+    auto* fall = quab->stateMachine->ChangeState<zot::CharacterState_FALL>();
+    ASSERT_NE(fall, nullptr);
+    fall->SetGround({0, 0, 0});
+    for (int i = 0; i < 120 && fall->phase() == zot::CharacterState_FALL::State::INTRO; ++i) Step(1);
+    ASSERT_EQ(fall->phase(), zot::CharacterState_FALL::State::LOOP);
+    const float dt = zot::Game::timeMul / 60.0f;
+    float y = quab->GetPosition().y;
+    Step(1);
+    EXPECT_NEAR(y - quab->GetPosition().y, 20.0f * dt, 1e-3f) << "twice the fall speed at first";
+    bool up = false;
+    for (int i = 0; i < 300 && !up; ++i) {
+        Step(1);
+        up = Is<zot::CharacterState_IDLE>(quab) != nullptr;
+    }
+    EXPECT_TRUE(up);
+    EXPECT_NEAR(quab->GetPosition().y, 0.0f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The back-kick prop beside a breakable and the credits screen's light.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Curve.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/combat/CharacterAttack.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/core/ZotCONSTS.h"
+#include "game/items/ItemsLevel.h"
+#include "game/items/breakables/SmallProps.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using eng::Vec3;
+using zot::BackKickItemDecorator;
+
+class BackKick : public test::ItemsLevel {
+protected:
+    void SetUp() override {
+        ItemsLevel::SetUp();
+        BuildFloor();
+        Build();
+        eng::GameObject* cam = eng::GameObject::Create("GameCamera");
+        cam->SetTag("GameCamera");
+        cam->transform()->SetPosition({0, 0, -50});
+        auto* camera = cam->AddComponent<eng::Camera>();
+        camera->SetOrthographicSize(12.0f);
+        eng::GameObject::Create("_CAMERA")->AddComponent<zot::CameraManager>()->gameCamera = camera;
+        // A crate straight ahead of the agile hero, who faces right.
+        eng::GameObject* crate = eng::GameObject::Create("Crate");
+        crate->transform()->SetPosition(orvanel->GetPosition() + Vec3{1.5f, 0, 0});
+        crate->SetLayer(zot::ZotCONSTS::Get().LAYER_BREAKABLEITEM);
+        crate->AddComponent<eng::BoxCollider>()->SetSize({1, 2, 1});
+        orvanel->SetDirection({1, 0, 0});
+        Step();
+    }
+    BackKickItemDecorator* Decorator(const Vec3& offset) {
+        auto* go = eng::GameObject::Create("BackKick");
+        go->transform()->SetPosition(orvanel->GetPosition() + offset);
+        return go->AddComponent<BackKickItemDecorator>();
+    }
+    // The block button goes down in the hero's state this frame.
+    void PressBlock(BackKickItemDecorator* d) {
+        orvanel->currentState()->inputState().block = zot::InputState::ButtonState::DOWN;
+        d->Update();
+    }
+    bool Kicking() { return dynamic_cast<zot::CharacterState_ATTACK0*>(orvanel->currentState()) != nullptr; }
+};
+
+TEST_F(BackKick, ABlockPressNextToTheCrateKicksItAndStepsBack) {
+    BackKickItemDecorator* d = Decorator({0.5f, 0, 0});
+    Step();
+    PressBlock(d);
+    EXPECT_FALSE(Kicking()) << "its first on-screen test comes after a second";
+
+    Step(70);
+    const float x = orvanel->transform()->position().x;
+    PressBlock(d);
+    ASSERT_TRUE(Kicking());
+    zot::CharacterAttack* kick = orvanel->attacks->GetCurrentAttack();
+    ASSERT_TRUE(kick);
+    EXPECT_FLOAT_EQ(kick->animationFPS, BackKickItemDecorator::ATTACK_FPS);
+    for (int i = 0; i < 600 && Kicking(); ++i) Step();
+    ASSERT_FALSE(Kicking());
+    Step();
+    EXPECT_NEAR(orvanel->transform()->position().x, x - BackKickItemDecorator::STEP_BACK, 0.3f);
+}
+
+TEST_F(BackKick, APressTooFarFromTheDecoratorDoesNothing) {
+    BackKickItemDecorator* d = Decorator({0, 0, 2.5f});  // d² = 6.25
+    Step(70);
+    PressBlock(d);
+    EXPECT_FALSE(Kicking());
+}
+
+class CreditsLight : public test::EngineFixture {};
+
+TEST_F(CreditsLight, TheLightFollowsTheTextInsideTheBandAndHoldsOutsideIt) {
+    auto* light = eng::GameObject::Create("Credits")->AddComponent<zot::CreditsScreenLight>();
+    auto* from = eng::GameObject::Create("Start")->transform();
+    auto* to = eng::GameObject::Create("End")->transform();
+    auto* text = eng::GameObject::Create("Text")->transform();
+    to->SetPosition({0, 10, 0});
+    text->SetPosition({0, -3, 0});
+    auto* sprite = eng::GameObject::Create("Light")->AddComponent<eng::ToolkitSprite>();
+    light->screenLight = sprite;
+    light->startLighting = from;
+    light->endLightinh = to;
+    light->TextPosition = text;
+    light->lightCurve = eng::Curve::Linear(0, 0, 5, 1);
+    Step();
+    EXPECT_FLOAT_EQ(sprite->color().a, 1.0f) << "below the band the light is left alone";
+
+    text->SetPosition({0, 4, 0});
+    Step();
+    EXPECT_NEAR(sprite->color().a, 0.4f, 1e-4f) << "the curve at 0.5 x 4";
+    EXPECT_FLOAT_EQ(light->prevY, 4.0f);
+
+    text->SetPosition({0, 12, 0});
+    Step();
+    EXPECT_NEAR(sprite->color().a, 0.4f, 1e-4f) << "past the upper mark it keeps the last frame's alpha";
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The power-up standing in a level: who may take it, what taking it gives, the partner's icon, and its
+// growth with a wide view.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
+#include "game/items/powerups/CharacterPowerupManager.h"
+#include "game/items/base/ItemDrawer.h"
+#include "game/items/ItemsLevel.h"
+#include "game/items/powerups/PowerupItem.h"
+
+namespace {
+
+using zot::PowerupItem;
+using Type = PowerupItem::POWERUP_TYPE;
+
+class PowerupItems : public test::ItemsLevel {
+protected:
+    void SetUp() override {
+        ItemsLevel::SetUp();
+        BuildFloor();
+        Build();
+    }
+    PowerupItem* MakePowerup(Type type, const eng::Vec3& at) {
+        eng::GameObject* go = eng::GameObject::Create("Powerup");
+        go->SetActive(false);
+        go->transform()->SetPosition(at);
+        auto* area = go->AddComponent<eng::SphereCollider>();
+        area->SetTrigger(true);
+        area->SetRadius(1.5f);
+        eng::GameObject* d = eng::GameObject::Create("Drawer", go->transform());
+        d->AddComponent<zot::ItemDrawer_DEFAULT>();
+        eng::GameObject::Create("Sprite", d->transform())
+            ->AddComponent<eng::ToolkitSprite>()
+            ->SetSprite(eng::SpriteCollection::Load("items_props"), 0);
+        auto* item = go->AddComponent<PowerupItem>();
+        item->powerupType = type;
+        item->quabIcon = eng::GameObject::Create("QuabIcon");
+        item->orvanelIcon = eng::GameObject::Create("OrvanelIcon");
+        item->quabIcon->SetActive(false);  // as the level places them
+        item->orvanelIcon->SetActive(false);
+        go->SetActive(true);
+        return item;
+    }
+};
+
+TEST_F(PowerupItems, EachHeroTakesOnlyWhatIsMeantForHim) {
+    struct Case {
+        Type type;
+        bool heavy, agile;
+    } cases[] = {
+        {Type::SPEED, false, true}, {Type::STRENGTH, true, false}, {Type::HP, true, true}, {Type::MANA, true, true}};
+    for (const Case& c : cases) {
+        PowerupItem* item = MakePowerup(c.type, {20, 0, 0});
+        EXPECT_EQ(item->CanInteract(quab), c.heavy) << int(c.type);
+        EXPECT_EQ(item->CanInteract(orvanel), c.agile) << int(c.type);
+        item->Destroy();
+    }
+}
+
+TEST_F(PowerupItems, TakingOneFillsTheReserveAndTheItemGoes) {
+    PowerupItem* item = MakePowerup(Type::STRENGTH, {20, 0, 0});
+    eng::Ref<PowerupItem> ref = item;
+    Step();
+    item->BeginCharacterInteraction(quab);
+    zot::Powerup* held = quab->stats->powerups().powerup();
+    ASSERT_TRUE(dynamic_cast<zot::Powerup_Strength*>(held));
+    EXPECT_FLOAT_EQ(held->duration, 20.0f);
+    EXPECT_EQ(quab->stats->powerups().powerupApplied(), nullptr) << "kept in reserve until used";
+    Step(3);
+    EXPECT_FALSE(ref) << "no use animation plays, so the item goes at once";
+}
+
+TEST_F(PowerupItems, TheRightfulHerosIconShowsWhileThePartnerIsNear) {
+    PowerupItem* item = MakePowerup(Type::SPEED, {30, 0, 0});
+    Step(2);
+    EXPECT_FALSE(item->orvanelIcon->activeSelf()) << "the heavy hero is far";
+    quab->transform()->SetPosition({26, 0, 0});
+    Step(2);
+    EXPECT_TRUE(item->orvanelIcon->activeSelf()) << "the heavy hero is near a speed item";
+    EXPECT_FALSE(item->quabIcon->activeSelf()) << "a speed item never shows the heavy hero's icon";
+}
+
+TEST_F(PowerupItems, AWideViewGrowsTheLyingItem) {
+    PowerupItem* item = MakePowerup(Type::HP, {20, 0, 0});
+    eng::Transform* d = item->drawer->transform();
+    zot::CameraManager::ZoomState wide;
+    wide.orthoSize = 12.0f;
+    item->ZoomStateChanged(&wide, 0.0f);
+    EXPECT_FLOAT_EQ(d->localScale().x, 1.25f);
+    zot::CameraManager::ZoomState close;
+    item->ZoomStateChanged(&close, 0.5f);
+    Step(40);
+    EXPECT_NEAR(d->localScale().x, 1.0f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Fights of the level logic in frames: chained waves, spawner turns and entrance timings, the horde
+// counts the level manager reports, and the minigame item's hand-over and return.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_DEAD.h"
+#include "game/characters/CharacterFixture.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LEnemyGroupHordeSpawner.h"
+#include "game/levels/logic/LMinigame.h"
+#include "game/minigames/base/Minigame.h"
+#include "game/ui/hud/HUDManager.h"
+
+namespace {
+
+using zot::LEnemyGroup;
+using zot::LEnemyGroupHorde;
+using zot::LEnemyGroupHordeSpawner;
+
+class Fights : public test::CharacterLevel {
+protected:
+    zot::LTrigger* Exit(const std::string& name) {
+        auto* t = eng::GameObject::Create(name)->AddComponent<zot::LTrigger>();
+        t->GoOnPassX = false;
+        return t;
+    }
+    LEnemyGroupHorde* Wave(const std::string& name, int enemies) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->SetActive(false);
+        for (int i = 0; i < enemies; ++i) {
+            zot::Character* c = Thug({static_cast<float>(i), 0, 0});
+            c->transform()->SetParent(go->transform());
+        }
+        auto* w = go->AddComponent<LEnemyGroupHorde>();
+        return w;
+    }
+    static void Kill(const std::vector<eng::Ref<zot::Character>>& list) {
+        for (auto& e : list) {
+            e->stats->health = 0;
+            e->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+        }
+    }
+    zot::LevelLogic* Run(const std::string& start) {
+        zot::LevelLogic::currentCheckpoint = start;
+        eng::GameObject::Create("_LOGIC")->AddComponent<zot::LevelLogic>();
+        Step();
+        return zot::LevelLogic::Instance();
+    }
+};
+
+TEST_F(Fights, AGroupWithTwoChainedWavesLeavesAfterTheLastOne) {
+    eng::GameObject* groupGo = eng::GameObject::Create("FIGHT");
+    groupGo->SetActive(false);
+    Thug({3, 0, 0})->transform()->SetParent(groupGo->transform());
+    auto* group = groupGo->AddComponent<LEnemyGroup>();
+    group->GoOnKillAll = "AFTER";
+    LEnemyGroupHorde* first = Wave("WAVE1", 2);
+    LEnemyGroupHorde* second = Wave("WAVE2", 1);
+    first->gameObject()->SetActive(true);  // its set-up runs, and it hides its own enemies
+    first->gameObject()->SetActive(false);
+    first->nextHorde = second;
+    group->nextHorde = first;
+    groupGo->SetActive(true);
+    Exit("AFTER");
+    zot::LevelLogic* logic = Run("FIGHT");
+    zot::LevelManager* lm = zot::LevelManager::instance();
+
+    EXPECT_EQ(LEnemyGroup::current(), group);
+    EXPECT_EQ(lm->GetRemainingCharactersCountofCurrentHorde(), 1);  // the waves' enemies are hidden
+    Kill(group->enemies);
+    Step(3);
+    EXPECT_TRUE(first->IsExecuted());
+    EXPECT_FALSE(second->IsExecuted());
+    EXPECT_EQ(lm->GetRemainingCharactersCountofCurrentHorde(), 3);  // the dead one lies there till removed
+    Kill(first->enemies);
+    Step(2);
+    EXPECT_TRUE(second->IsExecuted());
+    EXPECT_EQ(logic->currentLogicItem(), group);
+    Kill(second->enemies);
+    Step(4);
+    EXPECT_TRUE(first->isDefeated);
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "AFTER");
+    EXPECT_EQ(LEnemyGroup::current(), nullptr);
+    EXPECT_EQ(lm->GetRemainingCharactersCountofCurrentHorde(), 0);
+}
+
+TEST_F(Fights, SpawnPointsTakeTurnsFromTheSecond) {
+    LEnemyGroupHorde* wave = Wave("WAVE", 0);
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* s = eng::GameObject::Create("SP" + std::to_string(i));
+        s->transform()->SetParent(wave->gameObject()->transform());
+        wave->spawnPoints.emplace_back(s->AddComponent<LEnemyGroupHordeSpawner>());
+    }
+    std::vector<int> order;
+    for (int i = 0; i < 4; ++i) {
+        LEnemyGroupHordeSpawner* s = wave->GetSpawner();
+        for (int j = 0; j < 3; ++j)
+            if (wave->spawnPoints[j].Get() == s) order.push_back(j);
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 1}));
+}
+
+TEST_F(Fights, EnemiesAtOneSpawnPointComeInOneAfterTheOther) {
+    LEnemyGroupHorde* wave = Wave("WAVE", 3);
+    eng::GameObject* s = eng::GameObject::Create("SP");
+    auto* spawner = s->AddComponent<LEnemyGroupHordeSpawner>();
+    spawner->timeBetweenEnemySpawn = 1.5f;
+    wave->spawnPoints.emplace_back(spawner);
+    wave->gameObject()->SetActive(true);
+    Step();
+    wave->Execute();
+    auto shown = [&] {
+        int n = 0;
+        for (auto& e : wave->enemies) n += e->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    Step(1, 0.1f);
+    EXPECT_EQ(shown(), 1);
+    Step(14, 0.1f);  // 1.5 s
+    EXPECT_EQ(shown(), 2);
+    Step(15, 0.1f);  // 3 s
+    EXPECT_EQ(shown(), 3);
+}
+
+TEST_F(Fights, TheMinigameItemHidesTheHudRunsACopyAndRestores) {
+    auto* hud = eng::GameObject::Create("HUD")->AddComponent<zot::HUDManager>();
+    eng::GameObject* mgGo = eng::GameObject::Create("MG");
+    mgGo->AddComponent<zot::Minigame>();
+    auto* item = eng::GameObject::Create("MINIGAME")->AddComponent<zot::LMinigame>();
+    item->minigame = mgGo->GetComponent<zot::Minigame>();
+    item->GoOnSuccess = "AFTER";
+    Exit("AFTER");
+    zot::LevelManager* lm = zot::LevelManager::instance();
+    lm->canSwitchCharacters = true;
+    zot::LevelLogic* logic = Run("MINIGAME");
+
+    EXPECT_EQ(zot::LMinigame::current(), item);
+    EXPECT_FALSE(hud->visible());
+    EXPECT_FALSE(lm->canSwitchCharacters);
+    EXPECT_FALSE(mgGo->activeSelf());
+    Step(40);
+    ASSERT_NE(item->minigameCopy, nullptr);
+    EXPECT_TRUE(item->minigameCopy->gameObject()->activeSelf());
+    EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_MINIGAME>());
+
+    item->OnSuccess();
+    EXPECT_TRUE(hud->visible());
+    EXPECT_TRUE(lm->canSwitchCharacters);
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "AFTER");
+    EXPECT_EQ(zot::LMinigame::current(), nullptr);
+    Step();
+    EXPECT_EQ(item->minigameCopy, nullptr);
+}
+
+}  // namespace

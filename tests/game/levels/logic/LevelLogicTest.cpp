@@ -1,0 +1,205 @@
+// The level-logic graph in frames: a level runs start -> checkpoint -> end, restarts from its saved
+// checkpoint, and graphs with pass-through items, bad links and loops behave and report as they should.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameLevel.h"
+#include "game/bosses/fight/BossFight.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/logic/LMinigame.h"
+#include "game/levels/logic/LTrigger.h"
+#include "game/save/GameConfig.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using zot::LevelLogic;
+using zot::LTrigger;
+
+class LogicLevel : public test::EngineFixture {
+protected:
+    // The test level of named triggers, with a progress entry of its own so checkpoints can be saved.
+    void LoadLogicLevel() {
+        zot::GameConfig* config = zot::GameConfig::instance();
+        ASSERT_NE(config, nullptr);
+        if (!config->GetLevelBySceneName("LVL_LOGIC")) {
+            zot::GameConfig::Level l;
+            l.ID = "LOGIC";
+            l.sceneName = "LVL_LOGIC";
+            l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
+            config->levels.push_back(l);
+        }
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
+        Step(2);
+        logic = LevelLogic::Instance();
+        ASSERT_NE(logic, nullptr);
+        lm = zot::LevelManager::instance();
+    }
+    std::string Current() const {
+        zot::LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
+        return item ? item->gameObject()->name() : std::string();
+    }
+    void MoveQuabTo(float x) {
+        auto p = lm->quab->transform()->position();
+        p.x = x;
+        lm->quab->transform()->SetPosition(p);
+    }
+    bool Unlocked(const std::string& name) {
+        auto* cp = zot::GameConfig::instance()->GetLevelBySceneName("LVL_LOGIC")->GetCheckPointByName(name);
+        return cp && cp->unlocked;
+    }
+
+    LevelLogic* logic = nullptr;
+    zot::LevelManager* lm = nullptr;
+};
+
+TEST_F(LogicLevel, RunsFromStartThroughTheCheckpointToTheEnd) {
+    LoadLogicLevel();
+    EXPECT_EQ(Current(), "TR_START");
+    EXPECT_TRUE(Unlocked("TR_START"));  // the start trigger always unlocks itself
+    // Placed beside the start, to its left, so the first trigger waits.
+    EXPECT_FLOAT_EQ(lm->quab->transform()->position().x, -9.0f);
+    EXPECT_FLOAT_EQ(lm->orvanel->transform()->position().x, -10.0f);
+
+    MoveQuabTo(-5.5f);
+    Step();
+    EXPECT_EQ(Current(), "TR_CHECK");
+    EXPECT_EQ(LevelLogic::currentCheckpoint, "TR_CHECK");
+    EXPECT_TRUE(Unlocked("TR_CHECK"));
+
+    zot::BossFight::restartFromPhaseID = 3;
+    zot::BossFight::lastPlayedNodeWasABossFight = true;
+    MoveQuabTo(0.5f);
+    Step(2);
+    EXPECT_EQ(Current(), "TR_END");
+    zot::Game* game = zot::Game::instance();
+    EXPECT_TRUE(game->IsState<zot::GameState_LEVELCOMPLETE>());
+    EXPECT_EQ(LevelLogic::currentCheckpoint, "TR_START");
+    EXPECT_EQ(zot::BossFight::restartFromPhaseID, 0);
+    EXPECT_FALSE(zot::BossFight::lastPlayedNodeWasABossFight);
+}
+
+TEST_F(LogicLevel, ARestartFromACheckpointStartsThere) {
+    LevelLogic::currentCheckpoint = "TR_CHECK";
+    LoadLogicLevel();
+    EXPECT_EQ(Current(), "TR_CHECK");
+    EXPECT_FLOAT_EQ(lm->quab->transform()->position().x, -3.0f);
+    EXPECT_FALSE(logic->Triggers().empty());
+}
+
+TEST_F(LogicLevel, AMissingStartIsReportedAndNothingRuns) {
+    LevelLogic::currentCheckpoint = "TR_NOWHERE";
+    LoadLogicLevel();
+    EXPECT_EQ(CountLogged("START GO NOT FOUND startNode: currentCheckPoint:TR_NOWHERE"), 1);
+    EXPECT_EQ(logic->currentLogicItem(), nullptr);
+}
+
+// Items built in code inside the test level, with the runner started on the next frame.
+class LogicGraph : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(level.Load());
+    }
+    template <class T = LTrigger>
+    T* Item(const std::string& name, const std::string& goOnEnable = {}) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        T* item = go->AddComponent<T>();
+        item->GoOnEnable = goOnEnable;
+        item->GoOnPassX = false;
+        return item;
+    }
+    LevelLogic* Run(const std::string& start) {
+        LevelLogic::currentCheckpoint = start;
+        eng::GameObject::Create("_LOGIC")->AddComponent<LevelLogic>();
+        Step();
+        return LevelLogic::Instance();
+    }
+    test::GameLevel level;
+};
+
+TEST_F(LogicGraph, APassThroughStartEndsItselfInsideTheNextItemsExecution) {
+    std::vector<std::string> calls;
+    LTrigger* a = Item("A", "B");
+    LTrigger* b = Item("B");
+    a->LogicEvents.OnExecute.Add([&] { calls.push_back("A execute"); });
+    a->LogicEvents.OnEnd.Add([&] { calls.push_back("A end"); });
+    b->LogicEvents.OnExecute.Add([&] { calls.push_back("B execute"); });
+    LevelLogic* logic = Run("A");
+    EXPECT_EQ(calls, (std::vector<std::string>{"A execute", "A end", "B execute"}));
+    EXPECT_EQ(logic->currentLogicItem(), b);
+    EXPECT_FALSE(a->IsEnabled());
+    EXPECT_TRUE(b->IsEnabled());
+    EXPECT_EQ(CountLogged("A: GoOnEnable->B"), 1);
+}
+
+TEST_F(LogicGraph, GoToAnUnknownOrEmptyNameEndsTheCurrentItemAndRunsNothing) {
+    int ends = 0;
+    LTrigger* a = Item("A");
+    a->LogicEvents.OnEnd.Add([&] { ++ends; });
+    LevelLogic* logic = Run("A");
+    EXPECT_EQ(logic->GoTo(""), nullptr);
+    EXPECT_EQ(logic->GoTo("ghost"), nullptr);
+    EXPECT_EQ(ends, 2);  // the ended item stays current
+    EXPECT_EQ(LevelLogic::currentLogicItemName, "ghost");
+}
+
+TEST_F(LogicGraph, CheckReportsDuplicatesAndBadLinks) {
+    Item("A");
+    LTrigger* b = Item("B");
+    b->GoOnEnter = "MISSING";
+    LevelLogic* logic = Run("A");
+    EXPECT_FALSE(logic->CheckLogic());
+    EXPECT_EQ(CountLogged("LOGIC CHECK: trigger Item B contains an inconsistent link (MISSING)"), 2);
+    Item("A");
+    LevelLogic* again = Run("B");
+    EXPECT_FALSE(again->CheckLogic());
+    EXPECT_GE(CountLogged("LOGIC CHECK: Logic levels with same name (A) found"), 1);
+}
+
+TEST_F(LogicGraph, AnItemLoopWithoutAWaitIsReportedAndStopped) {
+    Item("A", "B");
+    Item("B", "A");
+    LevelLogic* logic = Run("A");
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(CountLogged("LOGIC CHECK: items pass straight on in a loop (A -> B -> A)"), 1);
+    EXPECT_GE(CountLogged("LOGIC LOOP"), 1);
+    Step(2);  // the level goes on running
+}
+
+TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
+    eng::GameObject* fightGo = eng::GameObject::Create("Fight");
+    auto* fight = fightGo->AddComponent<zot::BossFight>();
+    auto* boss = Item<zot::LBossFight>("BOSS");
+    boss->bossFight = fight;
+    boss->GoOnSuccess = "WON";
+    boss->GoOnFailed = "LOST";
+    Item("WON");
+    Item("LOST");
+    LevelLogic* logic = Run("BOSS");
+    EXPECT_EQ(logic->currentLogicItem(), boss);
+    EXPECT_EQ(logic->BossFights().size(), 1u);
+    fight->events.OnFailed.Raise();
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "LOST");
+    logic->GoTo("BOSS");
+    fight->events.OnSuccess.Raise();
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
+}
+
+TEST_F(LogicGraph, TimeoutLeavesAfterItsTime) {
+    LTrigger* a = Item("A");
+    a->GoOnTimeout = "B";
+    a->timeout = 0.5f;
+    Item("B");
+    LevelLogic* logic = Run("A");
+    Step(20, 0.02f);
+    EXPECT_EQ(logic->currentLogicItem(), a);
+    Step(12, 0.02f);
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "B");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The paused minigame's screen: back into the minigame, out to the menu from the level's start, and
+// menu input for every player, pads plugged in meanwhile included.
+#include <gtest/gtest.h>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameLevel.h"
+#include "game/core/Main.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/minigames/base/Minigame.h"
+#include "game/ui/menu/GUIManager.h"
+#include "game/minigames/base/HUDPauseMinigame.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+bool MenuOn(int player) {
+    const int menu = eng::Input::CategoryId("Menu");
+    for (const auto& m : eng::Input::Player(player)->maps())
+        if (m->categoryId() == menu && m->enabled()) return true;
+    return false;
+}
+
+class PauseMinigame : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        ASSERT_TRUE(level.Load());
+        game = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
+        screen = eng::GameObject::Create("HUDPauseMinigame")->AddComponent<zot::HUDPauseMinigame>();
+        screen->minigame = game;
+    }
+    test::GameLevel level;
+    zot::Minigame* game = nullptr;
+    zot::HUDPauseMinigame* screen = nullptr;
+};
+
+TEST_F(PauseMinigame, PausingOpensTheScreenBoundToTheMinigameAndItsResumeUnpauses) {
+    eng::Destroy(screen->gameObject());  // the minigame opens its own
+    auto* tutorial = eng::GameObject::Create("Tutorial");
+    tutorial->SetActive(false);
+    game->tutorialGo = tutorial;
+    Step();
+    game->TogglePause();
+    ASSERT_TRUE(game->isPaused());
+    EXPECT_LT(eng::Time::Scale(), 1e-5f);
+    EXPECT_GT(eng::Time::Scale(), 0.0f) << "nearly stopped, never stopped";
+    EXPECT_TRUE(tutorial->activeSelf());
+    ASSERT_NE(game->pauseScreen(), nullptr);
+    eng::Ref<eng::GameObject> openedGo(game->pauseScreen());
+    auto* opened = openedGo->GetComponent<zot::HUDPauseMinigame>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->minigame.Get(), game);
+    Step();
+
+    opened->Retry();
+    EXPECT_TRUE(game->isPaused());
+    opened->Resume();
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+    EXPECT_FLOAT_EQ(game->pauseCooldown(), 0.5f);
+    EXPECT_FALSE(tutorial->activeSelf());
+    Step();
+    EXPECT_EQ(openedGo, nullptr) << "the screen closes with the resume";
+    EXPECT_EQ(game->pauseScreen(), nullptr);
+}
+
+TEST_F(PauseMinigame, AScreenWithoutAMinigameResumesNothing) {
+    Step();
+    screen->minigame = nullptr;
+    screen->Resume();
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+}
+
+TEST_F(PauseMinigame, BackToTheMenuStartsTheNextLevelFromItsBeginning) {
+    Step();
+    zot::LevelLogic::currentCheckpoint = "TR_BRIDGE";
+    screen->BackToMainMenu();
+    EXPECT_EQ(zot::LevelLogic::currentCheckpoint, "TR_START");
+    EXPECT_TRUE(eng::SceneManager::IsLoadPending());
+}
+
+TEST_F(PauseMinigame, MenuInputIsOnForEveryoneAndComesBackWithEachPadPluggedIn) {
+    zot::GUIManager::DisableMenuInputs();
+    Step();
+    EXPECT_TRUE(MenuOn(0));
+    EXPECT_TRUE(MenuOn(1));
+    zot::GUIManager::DisableMenuInputs();
+    zot::Main::OnGamePadConnection().Raise();
+    EXPECT_TRUE(MenuOn(1));
+
+    eng::Destroy(screen->gameObject());
+    Step();
+    zot::GUIManager::DisableMenuInputs();
+    zot::Main::OnGamePadConnection().Raise();
+    EXPECT_FALSE(MenuOn(1)) << "a destroyed screen no longer listens";
+}
+
+}  // namespace

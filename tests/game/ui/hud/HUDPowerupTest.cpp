@@ -1,0 +1,84 @@
+// The power-up slot of a hero panel, fed by the hero's power-up holder the way the panel feeds it: on
+// every power-up change.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "game/HeroesLevel.h"
+#include "game/characters/CharacterEvents.h"
+#include "game/core/Game.h"
+#include "game/items/powerups/CharacterPowerupManager.h"
+#include "game/ui/hud/HUDPowerup.h"
+
+namespace {
+
+class HUDPowerupSlot : public test::HeroesLevel {
+protected:
+    void SetUp() override {
+        HeroesLevel::SetUp();
+        Build();
+        auto* root = eng::GameObject::Create("Powerup");
+        hud = root->AddComponent<zot::HUDPowerup>();
+        slot = Icon("Slot", root);
+        active = Icon("Active", root);
+        hud->slotPowerupIcon = slot;
+        hud->activePowerupIcon = active;
+        auto* barGo = eng::GameObject::Create("Bar", root->transform());
+        bar = barGo->AddComponent<zot::HUDPowerupBar>();
+        bar->positiveSprite = eng::GameObject::Create("Fill", barGo->transform())->AddComponent<eng::SlicedSprite>();
+        bar->negativeSprite = eng::GameObject::Create("Trail", barGo->transform())->AddComponent<eng::SlicedSprite>();
+        hud->activePowerupBar = bar;
+        orvanel->events.OnPowerupChange.Add([this] { hud->Sync(); });
+        hud->Initialize(orvanel);
+    }
+    static eng::ToolkitSprite* Icon(const char* name, eng::GameObject* parent) {
+        auto* s = eng::GameObject::Create(name, parent->transform())->AddComponent<eng::ToolkitSprite>();
+        s->SetSprite(eng::SpriteCollection::Load("hud_powerups"), 0);
+        return s;
+    }
+    zot::CharacterPowerupManager& holder() { return orvanel->stats->powerups(); }
+    zot::HUDPowerup* hud = nullptr;
+    eng::ToolkitSprite* slot = nullptr;
+    eng::ToolkitSprite* active = nullptr;
+    zot::HUDPowerupBar* bar = nullptr;
+};
+
+TEST_F(HUDPowerupSlot, TheHeldPowerupMovesToTheRunningIconAndLeavesWithItsRevert) {
+    EXPECT_FALSE(slot->gameObject()->activeSelf());
+    EXPECT_FALSE(active->gameObject()->activeSelf());
+
+    auto speed = std::make_shared<zot::Powerup_Speed>();
+    speed->duration = 1.0f;
+    holder().Add(speed);
+    ASSERT_TRUE(slot->gameObject()->activeSelf());
+    EXPECT_EQ(slot->CurrentSpriteName(), "Item_PowerUp_Speed");
+    EXPECT_FALSE(active->gameObject()->activeSelf());
+
+    holder().Use();
+    EXPECT_FALSE(slot->gameObject()->activeSelf());
+    ASSERT_TRUE(active->gameObject()->activeSelf());
+    EXPECT_EQ(active->CurrentSpriteName(), "Item_PowerUp_Speed");
+    Step(2);
+    EXPECT_GT(bar->value, 0.9f) << "a full bar when it starts";
+    Step(18);
+    // Power-ups count game time, which runs at the game's pace.
+    const float elapsed = 20.0f / 60.0f * zot::Game::timeMul;
+    EXPECT_NEAR(bar->value, 1.0f - elapsed, 0.05f);
+    EXPECT_TRUE(active->gameObject()->activeSelf());
+
+    Step(60);
+    EXPECT_EQ(holder().powerupApplied(), nullptr);
+    EXPECT_FALSE(active->gameObject()->activeSelf()) << "the revert empties the slot";
+    EXPECT_FALSE(slot->gameObject()->activeSelf());
+}
+
+TEST_F(HUDPowerupSlot, TheSuperKindsShowEachOthersNamesake) {
+    EXPECT_EQ(zot::HUDPowerup::SpriteNameOf(zot::Powerup_Strength{}), "Item_PowerUp_Strenght");
+    EXPECT_EQ(zot::HUDPowerup::SpriteNameOf(zot::Powerup_SuperHealth{}), "Item_PowerUp_SuperMana");
+    EXPECT_EQ(zot::HUDPowerup::SpriteNameOf(zot::Powerup_SuperMana{}), "Item_PowerUp_SuperHp");
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The menu manager on a small screen built in code: stick navigation with its repeat and direction rule,
+// and which players keep their menu input when a menu hands over to play.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/Camera.h"
+#include "game/core/platform/Achievements.h"
+#include "game/core/platform/Platform.h"
+#include "game/ui/menu/GUIElement.h"
+#include "game/ui/menu/GUIManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using zot::GUIManager;
+using zot::GUISelectableElement;
+
+class Menu : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        eng::GameObject* cam = eng::GameObject::Create("Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<eng::Camera>();
+    }
+    GUISelectableElement* Element(const std::string& name, eng::Vec3 pos) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        return go->AddComponent<zot::GUIElement>();
+    }
+    static std::string Next() { return std::to_string(eng::Time::Frame() + 1); }
+    static bool MenuOn(eng::InputPlayer* p) {
+        const int menu = eng::Input::CategoryId("Menu");
+        for (const auto& m : p->maps())
+            if (m->categoryId() == menu && m->enabled()) return true;
+        return false;
+    }
+};
+
+TEST_F(Menu, HeldStickMovesOnceThenEveryFourTenthsAndReleaseRearmsAtOnce) {
+    GUISelectableElement* a = Element("A", {-2, 0, 0});
+    GUISelectableElement* b = Element("B", {0, 0, 0});
+    GUISelectableElement* c = Element("C", {2, 0, 0});
+    GUIManager::EnableMenuInputs();
+    Step(1, 0.1f);
+    GUIManager::instance()->SelectElement(a);
+    ASSERT_TRUE(eng::Input::LoadScriptText(Next() + " P0 axis Menu_AxisX 1"));
+    Step(1, 0.1f);
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), b);
+    Step(4, 0.1f);  // 0.4 s of waiting: not yet more than the repeat time
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), b);
+    Step(2, 0.1f);  // the wait runs out, and the next frame listens again
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), c);
+    EXPECT_EQ(GUIManager::instance()->lastElement.Get(), b);
+
+    // Against the edge the same element is selected again; letting go and pushing left moves at once.
+    ASSERT_TRUE(eng::Input::LoadScriptText(Next() + " P0 axis Menu_AxisX 0\n" +
+                                           std::to_string(eng::Time::Frame() + 2) + " P0 axis Menu_AxisX -1"));
+    Step(2, 0.1f);
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), b);
+}
+
+TEST_F(Menu, CandidatesMoreThanAboutSeventyEightDegreesOffAreNeverChosen) {
+    struct Case {
+        float degrees;
+        bool chosen;
+    };
+    for (const Case& k : {Case{75, true}, Case{80, false}, Case{0, true}, Case{180, false}}) {
+        SCOPED_TRACE(k.degrees);
+        // Angles are measured on the viewport, not in the world.
+        eng::Camera* cam = eng::Camera::main();
+        GUISelectableElement* origin = Element("O", cam->ViewportToWorldPoint({0.5f, 0.5f, 10}));
+        const float r = k.degrees * 3.14159265f / 180.0f;
+        GUISelectableElement* other =
+            Element("Q", cam->ViewportToWorldPoint({0.5f + 0.2f * std::cos(r), 0.5f + 0.2f * std::sin(r), 10}));
+        GUIManager::instance()->SelectElement(origin);
+        EXPECT_EQ(GUIManager::instance()->GetNext({1, 0, 0}), k.chosen ? other : origin);
+        eng::DestroyImmediate(origin->gameObject());
+        eng::DestroyImmediate(other->gameObject());
+    }
+}
+
+TEST_F(Menu, NothingSelectedMeasuresFromTheTopMostAndInactiveElementsAreRefused) {
+    GUISelectableElement* top = Element("Top", {0, 2, 0});
+    GUISelectableElement* mid = Element("Mid", {0, 0, 0});
+    GUISelectableElement* low = Element("Low", {0, -2, 0});
+    Step(1, 0.1f);  // sorted top to bottom
+    EXPECT_EQ(GUIManager::instance()->GetNext({0, -1, 0}), mid);
+    EXPECT_EQ(GUIManager::instance()->GetNext({0, 1, 0}), top);
+    low->gameObject()->SetActive(false);
+    EXPECT_FALSE(low->addedToManager());
+    GUIManager::instance()->SelectElement(low);
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), nullptr);
+}
+
+TEST_F(Menu, TurningMenuInputOffLeavesTheSystemPlayerItsMenus) {
+    GUIManager::EnableMenuInputs();
+    ASSERT_TRUE(MenuOn(eng::Input::SystemPlayer()));
+    GUIManager::DisableMenuInputs();
+    EXPECT_TRUE(MenuOn(eng::Input::SystemPlayer()));
+    for (eng::InputPlayer* p : eng::Input::Players()) EXPECT_FALSE(MenuOn(p));
+}
+
+TEST_F(Menu, ManagerBelongsToItsSceneAndConfirmReachesTheSelectedElement) {
+    GUISelectableElement* a = Element("A", {0, 0, 0});
+    int confirms = 0;
+    a->OnConfirmDown.Add([&](GUISelectableElement*) { ++confirms; });
+    GUIManager::instance()->SelectElement(a);
+    ASSERT_TRUE(eng::Input::LoadScriptText(Next() + " key Return down\n" + std::to_string(eng::Time::Frame() + 2) +
+                                           " key Return up"));
+    Step(2, 0.1f);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_EQ(CountLogged("CONFIRM ON A"), 1);
+    EXPECT_FALSE(GUIManager::instance()->gameObject()->IsDestroyPending());
+}
+
+// Unlocks reach the platform's own achievement store once the platform is started.
+TEST(Achievements, UnlocksAreKeptInThePlatformStore) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zot-ach-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(zot::Platform::Start(folder));
+    zot::Achievements::UnlockAchievement("ACHIEVEMENT_19");
+    EXPECT_TRUE(zot::Platform::services()->IsAchievementUnlocked("ACHIEVEMENT_19"));
+    EXPECT_TRUE(zot::Platform::store()->HasKey(eng::DesktopPlatformServices::kAchievementsKey));
+    zot::Platform::Stop();
+    eng::KeyValueStore reopened(folder);
+    EXPECT_NE(reopened.GetString(eng::DesktopPlatformServices::kAchievementsKey).find("ACHIEVEMENT_19"),
+              std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,551 @@
+// The smaller front-end screens on boards built in code: the level board and its checkpoints, the
+// leaderboards against a service that answers when told to, the pause pages about the players, the party
+// entry, the hero guide's attack demos, the swatch and song-list buttons, and the test menu.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
+#include "game/core/platform/Leaderboards.h"
+#include "game/core/Utils.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/minigames/party/PartyGameManager.h"
+#include "game/save/GameConfig.h"
+#include "game/ui/screens/CharacterSelector.h"
+#include "game/ui/menu/GUIColorButton.h"
+#include "game/ui/menu/GUIElement.h"
+#include "game/ui/menu/GUIJukeButton.h"
+#include "game/ui/screens/GUILeaderboard.h"
+#include "game/ui/screens/GUILevelSelection.h"
+#include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/GUIPartygameSelectionContainer.h"
+#include "game/ui/screens/GUIPausePages.h"
+#include "game/ui/screens/GUIWikiContainer.h"
+#include "game/ui/screens/MenuTemp.h"
+#include "game/ui/screens/WishlistSplash.h"
+#include "game/bosses/fight/BossFight.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace zot;
+
+eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* go = eng::GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    return go;
+}
+
+// A board service that keeps each request until the test answers it.
+class HeldBoards final : public eng::PlatformServices {
+public:
+    struct Request {
+        std::string board;
+        LeaderboardCallback callback;
+    };
+    std::vector<Request> requests;
+
+    void Answer(int scores) {
+        std::vector<eng::LeaderboardEntry> entries;
+        for (int i = 0; i < scores; ++i) entries.push_back({i + 1, "id" + std::to_string(i), "P" + std::to_string(i), 12345});
+        Request r = requests.back();
+        r.callback(entries, {});
+    }
+
+    const eng::PlatformUser& user() const override { return user_; }
+    bool UnlockAchievement(std::string_view) override { return false; }
+    bool SetAchievementProgress(std::string_view, float) override { return false; }
+    bool IsAchievementUnlocked(std::string_view) const override { return false; }
+    float AchievementProgress(std::string_view) const override { return 0; }
+    void ListAchievements(std::vector<eng::AchievementState>&) const override {}
+    void SetLeaderboardRule(std::string_view, eng::ScoreRule) override {}
+    eng::ScoreRule leaderboardRule(std::string_view) const override { return eng::ScoreRule::KeepHighest; }
+    bool AddScore(std::string_view, std::int64_t) override { return false; }
+    void ReadLeaderboard(std::string_view, std::vector<eng::LeaderboardEntry>& out, int, int) const override {
+        out.clear();
+    }
+    void GetLeaderboard(std::string_view board, LeaderboardCallback callback, int, int) override {
+        requests.push_back({std::string(board), std::move(callback)});
+    }
+    void SetSubmissionsBlocked(bool) override {}
+    bool submissionsBlocked() const override { return false; }
+    eng::Notifications& notifications() override { return notifications_; }
+    void Poll() override {}
+
+private:
+    eng::PlatformUser user_;
+    eng::Notifications notifications_;
+};
+
+class FrontEnd : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        PlayerManager::Clear();
+        eng::GameObject* cam = eng::GameObject::Create("Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<eng::Camera>();
+
+        // Four story levels: the first with three checkpoints, the last still locked.
+        GameConfig* config = GameConfig::instance();
+        config->levels.clear();
+        for (const char* id : {"L1", "L2", "L3", "L4"}) {
+            GameConfig::Level level;
+            level.ID = id;
+            level.sceneName = std::string("LVL_") + id;
+            level.unlocked = std::string(id) != "L4";
+            level.leaderboard = std::string(id) != "L2";
+            config->levels.push_back(level);
+        }
+        config->levels[0].checkpoints = {{0, true, "TR_START"}, {1, true, "TR_CP1"}, {2, true, "TR_CP2"}};
+    }
+    void TearDown() override {
+        Leaderboards::SetService(nullptr);
+        EngineFixture::TearDown();
+    }
+
+    static eng::TextMesh* Text(eng::GameObject* parent, const std::string& name) {
+        return Child(parent, name)->AddComponent<eng::TextMesh>();
+    }
+    static GUILevelButton* LevelButton(eng::GameObject* root, const std::string& level, int checkpoint, float y) {
+        // Wired while inactive, as a scene is: the button initializes once its parts are set.
+        eng::GameObject* go = Child(root, "Button_" + level + "_" + std::to_string(checkpoint));
+        go->SetActive(false);
+        go->transform()->SetLocalPosition({0, y, 0});
+        auto* b = go->AddComponent<GUILevelButton>();
+        b->levelID = level;
+        b->checkPointID = checkpoint;
+        b->textMesh = Text(go, "Name");
+        b->levelSprite = Child(go, "Picture")->AddComponent<eng::ToolkitSprite>();
+        b->lockSprite = Child(go, "Lock");
+        b->lockSprite->SetActive(false);
+        go->SetActive(true);
+        return b;
+    }
+};
+
+TEST_F(FrontEnd, LevelBoardSelectsTheFurthestUnlockedEntryAndPopsThePadlocksInTurn) {
+    eng::GameObject* screen = Child(nullptr, "LevelSelection");
+    eng::GameObject* root = Child(screen, "root");
+    auto* board = screen->AddComponent<GUILevelSelectionContainer>();
+    std::vector<GUILevelButton*> buttons;
+    int i = 0;
+    for (const char* id : {"L1", "L2", "L3", "L4", "NO_SUCH_LEVEL"})
+        buttons.push_back(LevelButton(root, id, 0, 2.0f - float(i++)));
+    for (GUILevelButton* b : buttons) board->levelButtons.push_back(b);
+
+    board->Open();
+    test::ExpectVec3(root->transform()->localPosition(), {0, 2.5f, 0});
+    Step(2, 0.005f);
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), buttons[2]);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(buttons[k]->index, k);
+        EXPECT_FALSE(buttons[k]->lockSprite->activeSelf());
+        EXPECT_EQ(buttons[k]->levelSprite->color(), (eng::Color{1, 1, 1, 1}));
+    }
+    // Locked, or naming no level: not selectable, blacked out, the padlock beside the button.
+    for (int k = 3; k < 5; ++k) {
+        EXPECT_FALSE(buttons[k]->enabled());
+        EXPECT_FALSE(buttons[k]->addedToManager());
+        EXPECT_EQ(buttons[k]->levelSprite->color(), (eng::Color{0, 0, 0, 1}));
+        EXPECT_TRUE(buttons[k]->lockSprite->activeInHierarchy());
+        EXPECT_EQ(buttons[k]->lockSprite->transform()->parent(), root->transform());
+    }
+    // The fourth padlock starts after 0.375 s, the fifth 0.025 s later.
+    Step(75, 0.005f);
+    EXPECT_LT(buttons[3]->lockSprite->transform()->localScale().x, 0.666f);
+    EXPECT_FLOAT_EQ(buttons[4]->lockSprite->transform()->localScale().x, 0.666f);
+    Step(100, 0.01f);
+    for (int k = 3; k < 5; ++k) EXPECT_NEAR(buttons[k]->lockSprite->transform()->localScale().x, 0.3595671f, 1e-4f);
+    test::ExpectVec3(root->transform()->localPosition(), {0, 3, 0});
+
+    // The selected entry shows its name; the others keep it hidden.
+    EXPECT_TRUE(buttons[2]->textMesh->gameObject()->activeSelf());
+    EXPECT_FALSE(buttons[0]->textMesh->gameObject()->activeSelf());
+}
+
+TEST_F(FrontEnd, ChoosingAnEntrySetsTheCheckpointTheLevelStartsFrom) {
+    eng::GameObject* screen = Child(nullptr, "LevelSelection");
+    auto* board = screen->AddComponent<GUILevelSelectionContainer>();
+    struct Case {
+        int checkpoint;
+        const char* start;
+    };
+    for (const Case& c : {Case{0, "TR_START"}, Case{2, "TR_CP2"}, Case{1, "TR_CP1"}, Case{7, "TR_START"}}) {
+        SCOPED_TRACE(c.checkpoint);
+        LevelLogic::currentCheckpoint = "SOMEWHERE_ELSE";
+        GUILevelButton* b = LevelButton(screen, "L1", c.checkpoint, 0);
+        board->HOnConfirm(b);
+        EXPECT_EQ(LevelLogic::currentCheckpoint, c.start);
+        EXPECT_EQ(b->sceneName(), "LVL_L1");
+    }
+    EXPECT_EQ(CountLogged("SET CHECKPOINT NAME :TR_CP2"), 1);
+    GUILevelButton* minigame = LevelButton(screen, "L2", 0, 0);
+    minigame->overrideMinigameSceneName = "MG_SOMETHING";
+    EXPECT_EQ(minigame->sceneName(), "MG_SOMETHING");
+}
+
+TEST_F(FrontEnd, ValueButtonTakesItsEntriesFromSceneDataAndCyclesThem) {
+    const eng::Json root = eng::Json::parse(R"({
+        "name": "Difficulty",
+        "components": [{"class": "GUIEnumButton", "fields": {
+            "textMesh": {"path": "Value", "component": "TextMesh"},
+            "_values": [{"key": "OPTION_EASY", "value": "0"}, {"key": "OPTION_NORMAL", "value": "1"},
+                        {"key": "OPTION_HARD", "value": "2"}],
+            "_index": 1}}],
+        "children": [{"name": "Value", "components": [{"class": "TextMesh"}]}]})");
+    eng::GameObject* go = eng::Instantiate(eng::Template("test/Difficulty", root));
+    ASSERT_NE(go, nullptr);
+    auto* button = go->GetComponent<GUIEnumButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->_values.size(), 3u);
+    EXPECT_EQ(button->currentValue().value, "1");
+    int changes = 0;
+    button->OnChange.Add([&](GUISelectableElement*) { ++changes; });
+    for (const char* expected : {"2", "0", "1"}) {
+        button->ConfirmDown();
+        EXPECT_EQ(button->currentValue().value, expected);
+    }
+    EXPECT_EQ(changes, 3);
+    button->Lock();
+    button->ConfirmDown();
+    EXPECT_EQ(button->currentValue().value, "1");
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(button->textMesh->gameObject()->activeSelf());
+}
+
+TEST_F(FrontEnd, LeaderboardLocksItsSwitcherWhileFetchingAndShowsAtMostElevenRows) {
+    HeldBoards service;
+    Leaderboards::SetService(&service);
+    eng::GameObject* screen = Child(nullptr, "Leaderboards");
+    auto* boards = screen->AddComponent<GUILeaderboardContainer>();
+    eng::GameObject* switcherGo = Child(screen, "Switcher");
+    auto* switcher = switcherGo->AddComponent<GUIEnumButton>();
+    switcher->textMesh = Text(switcherGo, "Value");
+    boards->leaderboardSwitcher = switcher;
+    boards->loading = Child(screen, "Loading")->AddComponent<GUIButton>();
+    boards->flags = Child(screen, "Flags");
+    boards->listRoot = Child(screen, "List")->transform();
+    eng::GameObject* row = Child(screen, "Row");
+    auto* entry = row->AddComponent<GUILeaderboardEntry>();
+    entry->rank = Text(row, "Rank");
+    entry->playerName = Text(row, "Name");
+    entry->score = Text(row, "Score");
+    Text(entry->score->gameObject(), "Shadow");
+    row->SetActive(false);
+    boards->entryPrefab = entry;
+
+    boards->Open();
+    ASSERT_EQ(service.requests.size(), 1u);
+    EXPECT_EQ(service.requests[0].board, "GLOBAL");
+    ASSERT_EQ(switcher->_values.size(), 3u);  // the global board, then the unlocked levels that have one
+    EXPECT_EQ(switcher->_values[1].key, "L1");
+    EXPECT_EQ(switcher->_values[2].key, "L3");
+    EXPECT_TRUE(switcher->locked());
+    EXPECT_TRUE(boards->loading->gameObject()->activeSelf());
+    EXPECT_FALSE(boards->flags->activeSelf());
+    switcher->ConfirmDown();
+    EXPECT_EQ(service.requests.size(), 1u) << "no second request while one is outstanding";
+
+    service.Answer(12);
+    ASSERT_EQ(boards->listRoot->childCount(), 11);
+    for (int i = 0; i < 11; ++i) EXPECT_FLOAT_EQ(boards->listRoot->GetChild(i)->localPosition().y, -0.3f * float(i));
+    auto* first = boards->listRoot->GetChild(0)->gameObject()->GetComponent<GUILeaderboardEntry>();
+    EXPECT_EQ(first->score->text(), "12345");
+    EXPECT_EQ(first->score->transform()->GetChild(0)->gameObject()->GetComponent<eng::TextMesh>()->text(), "12345");
+    EXPECT_EQ(first->rank->text(), "1");
+    EXPECT_FALSE(switcher->locked());
+    EXPECT_FALSE(boards->loading->gameObject()->activeSelf());
+    EXPECT_TRUE(boards->flags->activeSelf());
+
+    // The switcher moves on to the next board and the old rows go.
+    switcher->ConfirmDown();
+    ASSERT_EQ(service.requests.size(), 2u);
+    EXPECT_EQ(service.requests[1].board, "L1");
+    Step(1);
+    EXPECT_EQ(boards->listRoot->childCount(), 0);
+
+    // The race board counts hundredths of a second.
+    boards->RequestLeaderboard(GUILeaderboardContainer::kTimeBoard);
+    service.Answer(1);
+    first = boards->listRoot->GetChild(0)->gameObject()->GetComponent<GUILeaderboardEntry>();
+    EXPECT_EQ(first->score->text(), Utils::FloatToTimerString(123.45f));
+}
+
+class PausePages : public FrontEnd {
+protected:
+    void SetUp() override {
+        FrontEnd::SetUp();
+        page = Child(nullptr, "Controls")->AddComponent<GUIPausePlayerControlsContainer>();
+        page->gameObject()->SetActive(false);
+        for (int i = 0; i < 2; ++i) {
+            auto* panel = Child(page->gameObject(), "Panel" + std::to_string(i))->AddComponent<CharacterSelectorCharacterInfo>();
+            panel->animate = false;
+            panel->transform()->SetLocalPosition({5, 2, 0});
+            (i == 0 ? page->p1 : page->p2) = panel;
+            (i == 0 ? page->dropP1 : page->dropP2) =
+                Child(page->gameObject(), "Drop" + std::to_string(i))->AddComponent<GUIButton>();
+        }
+    }
+    bool Shown(const eng::Ref<GUISelectableElement>& e) const { return e->gameObject()->activeSelf(); }
+    GUIPausePlayerControlsContainer* page = nullptr;
+};
+
+TEST_F(PausePages, DroppingTheSecondPlayerCentresTheFirstPanelAndLeavesOneDropButton) {
+    PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
+    PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
+    page->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(page->p1->transform()->localPosition().x, -1.0f);
+    EXPECT_FLOAT_EQ(page->p2->transform()->localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(page->p2->transform()->localPosition().y, 2.0f);
+    EXPECT_TRUE(page->p2->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(page->dropP1));
+    EXPECT_TRUE(Shown(page->dropP2));
+
+    page->DropP2();
+    EXPECT_TRUE(PlayerManager::player(1).isCPU());
+    EXPECT_EQ(PlayerManager::player(1).character, Player::CHARACTER::ORVANEL) << "the slot keeps its hero";
+    EXPECT_FALSE(page->p2->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(page->p1->transform()->localPosition().x, 0.0f);
+    EXPECT_TRUE(Shown(page->dropP1));
+    EXPECT_FALSE(Shown(page->dropP2));
+
+    // The drop page follows the same slots.
+    auto* drop = Child(nullptr, "Drop")->AddComponent<GUIPausePlayerDropContainer>();
+    drop->p1 = Child(drop->gameObject(), "P1")->AddComponent<GUIButton>();
+    drop->p2 = Child(drop->gameObject(), "P2")->AddComponent<GUIButton>();
+    drop->Sync();
+    EXPECT_TRUE(Shown(drop->p1));
+    EXPECT_FALSE(Shown(drop->p2));
+    drop->DropP1();
+    EXPECT_FALSE(Shown(drop->p1));
+    EXPECT_TRUE(PlayerManager::AreBothCPU());
+}
+
+TEST_F(FrontEnd, PartyEntryKeepsTheChoiceForThePartyScene) {
+    auto* party = Child(nullptr, "Party")->AddComponent<GUIPartygameSelectionContainer>();
+    struct Case {
+        std::function<void()> choose;
+        PartyGameManager::MODE mode;
+        const char* forced;
+    };
+    const std::vector<Case> cases{
+        {[&] { party->SelectSequenceMode(); }, PartyGameManager::MODE::SEQUENCE, ""},
+        {[&] { party->SelectSingleMode(); }, PartyGameManager::MODE::SINGLE, ""},
+        {[&] { party->SelectPartygame("MG_BASKET"); }, PartyGameManager::MODE::SINGLE, "MG_BASKET"},
+    };
+    int asked = 0;
+    for (const Case& c : cases) {
+        c.choose();
+        EXPECT_EQ(PartyGameManager::partyGameMode, c.mode);
+        EXPECT_EQ(PartyGameManager::forceMinigameSceneName, c.forced);
+        // This build has no party scene: each choice still asks for it.
+        EXPECT_EQ(CountLogged("\"MG_PARTYGAME\""), ++asked);
+    }
+}
+
+class HeroGuide : public FrontEnd {
+protected:
+    void SetUp() override {
+        FrontEnd::SetUp();
+        library = std::make_shared<eng::AnimationLibrary>("guide");
+        // Five frames at 10 fps: half a second each, except the looping one.
+        for (const char* name : {"idle", "a", "b", "c", "loop"}) {
+            eng::SpriteClip clip;
+            clip.name = name;
+            clip.fps = 10.0f;
+            clip.wrapMode = std::string(name) == "loop" || std::string(name) == "idle" ? eng::ClipWrapMode::Loop
+                                                                                      : eng::ClipWrapMode::Once;
+            clip.frames.resize(5);
+            library->AddClip(clip);
+        }
+        screen = Child(nullptr, "Wiki");
+        screen->SetActive(false);
+        guide = screen->AddComponent<GUIWikiContainer>();
+        guide->background = Child(screen, "Background")->transform();
+        for (int hero = 0; hero < 2; ++hero) {
+            const std::string who = hero == 0 ? "Quab" : "Orvanel";
+            eng::GameObject* page = Child(screen, who + "Wiki");
+            auto* view = Child(page, who + "View")->AddComponent<GUICharacterAttackView>();
+            auto* anim = view->gameObject()->AddComponent<eng::SpriteAnimator>();
+            anim->SetLibrary(library);
+            view->animators.push_back(anim);
+            view->attacks = {{"Combo", {"a", "b", "c"}}, {"Spin", {"loop"}}};
+            auto* bio = Child(page, "Bio")->AddComponent<GUIButton>();
+            bio->transform()->SetLocalPosition({0, 3, 0});
+            auto* combo = Child(page, "Combo")->AddComponent<GUIButton>();
+            auto* text = Text(page, "Text");
+            if (hero == 0) {
+                guide->quab = view, guide->quabWiki = page, guide->quabBioBT = bio, guide->quabText = text;
+                guide->quabAttackButtons.push_back(combo);
+            } else {
+                guide->orvanel = view, guide->orvanelWiki = page, guide->orvanelBioBT = bio, guide->orvanelText = text;
+                guide->orvanelAttackButtons.push_back(combo);
+            }
+        }
+    }
+    std::string Clip(GUICharacterAttackView* v) const {
+        const eng::SpriteClip* c = v->animators[0]->currentClip();
+        return c ? c->name : "";
+    }
+    std::shared_ptr<eng::AnimationLibrary> library;
+    eng::GameObject* screen = nullptr;
+    GUIWikiContainer* guide = nullptr;
+};
+
+TEST_F(HeroGuide, OpeningShowsTheFirstHeroWithItsBiographySelected) {
+    guide->Open();
+    guide->hSelectOrvanel();
+    guide->Close(true);
+    guide->Open();
+    EXPECT_EQ(guide->currentCharacter(), guide->quab.Get());
+    EXPECT_TRUE(guide->quabWiki->activeSelf());
+    EXPECT_FALSE(guide->orvanelWiki->activeSelf());
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), guide->quabBioBT.Get());
+    test::ExpectVec3(guide->backgroundTarget(), {8.6145f, 11.3144f, 0});
+    Step(120);
+    test::ExpectVec3(guide->background->localPosition(), guide->backgroundTarget(), 1e-3f);
+}
+
+TEST_F(HeroGuide, AnAttackPlaysItsClipsBackToBackThenIdlesAndALoopIsCutAfterASecondAndAHalf) {
+    guide->Open();
+    guide->quabAttackButtons[0]->ConfirmDown();
+    EXPECT_EQ(guide->quabText->text(), "WIKI_QUAB_Combo_TEXT") << "a missing sentence shows its ID";
+    std::vector<std::string> seen;
+    int idleFrame = -1;
+    for (int f = 0; f < 150 && idleFrame < 0; ++f) {
+        const std::string c = Clip(guide->quab.Get());
+        if (seen.empty() || seen.back() != c) seen.push_back(c);
+        if (c == "idle" && f > 0) idleFrame = f;
+        Step(1, 0.02f);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "idle"}));
+    EXPECT_NEAR(idleFrame * 0.02f, 1.5f, 0.15f);
+
+    GUICharacterAttackView* view = guide->quab.Get();
+    view->Play("Spin");
+    int frames = 0;
+    while (Clip(view) == "loop" && frames < 200) {
+        Step(1, 0.02f);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * 0.02f, 1.5f, 0.1f);
+    view->Play("NoSuchAttack");
+    EXPECT_EQ(Clip(view), "idle");
+}
+
+TEST_F(FrontEnd, ColourSwatchBorderFollowsSelectionAndMarksTheDefaultEntry) {
+    eng::GameObject* go = Child(nullptr, "Swatch");
+    auto* swatch = go->AddComponent<GUIColorButton>();
+    swatch->border = Child(go, "Border")->AddComponent<eng::PlainSprite>();
+    swatch->defaultQuad = Child(go, "Default")->AddComponent<eng::PlainSprite>();
+    swatch->defaultQuad->gameObject()->SetActive(false);
+    swatch->color = CharacterSkinSetElementColor{"0", "0", "0", "0", "0"};
+    Step(1);
+    EXPECT_TRUE(swatch->defaultQuad->gameObject()->activeSelf());
+    swatch->Select();
+    EXPECT_EQ(swatch->border->color(), GUIColorButton::_colorSelected);
+    swatch->Deselect();
+    EXPECT_EQ(swatch->border->color(), GUIColorButton::_colorDeselected);
+
+    swatch->FadeIn(0.5f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.0f);
+    Step(20, 0.02f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.0f);
+    Step(40, 0.02f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(FrontEnd, SongEntryLeavingTheBottomWhileTheListRisesJumpsUpByTheListLength) {
+    auto* jukebox = Child(nullptr, "Jukebox")->AddComponent<JukeboxV2>();
+    jukebox->songsList.resize(8);  // 8 × 0.25: a jump of 2 units
+    jukebox->lastListDirY = 1.0f;
+    eng::Camera* cam = eng::Camera::main();
+    eng::GameObject* go = Child(nullptr, "Song");
+    auto* song = go->AddComponent<GUIJukeButton>();
+    song->textMesh = Text(go, "Title");
+    song->Setup(jukebox, {"A song", "event:/Music/A"});
+    EXPECT_EQ(song->textMesh->text(), "A song");
+
+    const eng::Vec3 low = cam->ViewportToWorldPoint({0.5f, 0.2f, 10});
+    go->transform()->SetPosition(low);
+    Step(1);
+    EXPECT_FALSE(song->IsVisible());
+    EXPECT_FALSE(song->textMesh->gameObject()->activeSelf());
+    EXPECT_NEAR(go->transform()->position().y, low.y + 2.0f, 1e-4f);
+
+    go->transform()->SetPosition(cam->ViewportToWorldPoint({0.5f, 0.5f, 10}));
+    Step(1);
+    EXPECT_TRUE(song->IsVisible());
+    song->Select();
+    EXPECT_EQ(jukebox->hoveredButton(), song);
+    song->ConfirmDown();
+    EXPECT_EQ(jukebox->playingButton(), song);
+}
+
+TEST_F(FrontEnd, EndScreenHandsBothHeroesToTheComputerAndBlinksItsLightsAlongTheCurve) {
+    PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
+    PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
+    eng::GameObject* go = Child(nullptr, "Wishlist");
+    auto* switcher = Child(go, "Switcher")->AddComponent<zot::GUIElement>();
+    auto* light = Child(go, "Light")->AddComponent<eng::PlainSprite>();
+    light->SetColor({1, 0, 0, 1});
+    auto* splash = go->AddComponent<WishlistSplash>();
+    splash->switcher = switcher;
+    splash->arcadeLight.push_back(light);
+    splash->arcadeLightCA = eng::Curve::Constant(0, 100, 0.25f);
+    Step(1);
+    EXPECT_TRUE(PlayerManager::AreBothCPU());
+    EXPECT_FALSE(switcher->enabled());
+    EXPECT_EQ(light->color(), (eng::Color{1, 0, 0, 0.25f}));
+
+    LevelLogic::currentCheckpoint = "TR_CP1";
+    BossFight::restartFromPhaseID = 2;
+    splash->hClickOnBackToMainMenu();
+    EXPECT_EQ(LevelLogic::currentCheckpoint, "TR_START");
+    EXPECT_EQ(BossFight::restartFromPhaseID, 0);
+}
+
+TEST_F(FrontEnd, TestMenuHandsLevelsToHeroSelectionAndLoadsTheSkinSceneDirectly) {
+    eng::GameObject* canvas = Child(nullptr, "Canvas");
+    eng::GameObject* menuRoot = Child(canvas, "Menu");
+    eng::GameObject* selector = Child(nullptr, "CharacterSelector");
+    selector->SetActive(false);
+    auto* menu = Child(nullptr, "MenuTemp")->AddComponent<MenuTemp>();
+    menu->menu = menuRoot;
+    menu->characterSelector = selector;
+    CharacterSelector::nextLevelName.clear();
+
+    menu->LoadLab();
+    EXPECT_FALSE(menuRoot->activeSelf());
+    EXPECT_TRUE(selector->activeSelf());
+    Step(30, 0.02f);
+    EXPECT_TRUE(CharacterSelector::nextLevelName.empty()) << "the fade lasts a second";
+    Step(25, 0.02f);
+    EXPECT_EQ(CharacterSelector::nextLevelName, "LVL_LAB");
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_FALSE(eng::SceneManager::IsLoadPending());
+
+    // The skin scene is not in this build; asking for it is what the button does.
+    menuRoot->SetActive(true);
+    menu->LoadColors();
+    Step(55, 0.02f);
+    EXPECT_EQ(CountLogged("\"MENU_SKINCOLORSELECTOR\""), 1);
+}
+
+}  // namespace
