@@ -1,4 +1,4 @@
-// Level music, music and music-parameter triggers, the bank loader and the background loops.
+// Level music, and the music and music-parameter triggers.
 #include "game/audio/LevelMusic.h"
 
 #include <charconv>
@@ -11,10 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/AudioManager.h"
-#include "game/camera/CameraManager.h"
-#include "game/core/Game.h"
-#include "game/localization/Localization.h"
 #include "game/audio/SoundEmitter.h"
+#include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
 
 namespace zot {
@@ -112,41 +110,6 @@ void MusicParamTrigger::OnDisable() { PlayAll(paramSwitchOnDisable); }
 void MusicParamTrigger::OnTriggerEnter(eng::Collider*) { PlayAll(paramSwitchOnEnter); }
 void MusicParamTrigger::OnTriggerExit(eng::Collider*) { PlayAll(paramSwitchOnExit); }
 
-// ---- AudioLevelInit ----
-
-void AudioLevelInit::Awake() {
-    for (const std::string& b : banks) eng::Audio::LoadBank(b, false);
-    const Localization::VOICELANG lang = Localization::CurrentVoiceLang();
-    for (const std::string& b : localizedBanks) Localization::SetVoiceLanguage(lang, b);
-}
-
-void AudioLevelInit::OnDestroy() {
-    for (const std::string& b : banks) eng::Audio::UnloadBank(b);
-    Localization::UnloadVoices();
-}
-
-// ---- LevelAudio ----
-
-void LevelAudio::Start() {
-    backgroundEvent_ = eng::Audio::CreateInstance(background);
-    backgroundParam_ = backgroundEvent_.GetParameter("Position");
-    backgroundEvent_.Start();
-}
-
-// ---- CameraAudioBackground ----
-
-void CameraAudioBackground::Start() {
-    eventInstance_ = AudioManager::PlayEvent(backgroundFx, transform()->position(), 1.0f);
-}
-
-void CameraAudioBackground::Update() {
-    CameraManager* cam = CameraManager::existing();
-    eng::Transform* handler = cam ? cam->gameCameraHandler() : nullptr;
-    if (!handler) return;
-    position = 2.0f * (handler->position().x - minCameraXPos) / (maxCameraXPos - minCameraXPos);
-    eventInstance_.SetParameter("position", position);
-}
-
 // ---- registration ----
 
 namespace {
@@ -178,18 +141,6 @@ const auto kRegParamTrigger = eng::Register<MusicParamTrigger, eng::Component>("
                                   .Field("paramSwitchOnExit", &MusicParamTrigger::paramSwitchOnExit)
                                   .Field("paramSwitchOnEnable", &MusicParamTrigger::paramSwitchOnEnable)
                                   .Field("paramSwitchOnDisable", &MusicParamTrigger::paramSwitchOnDisable);
-
-const auto kRegBanks = eng::Register<AudioLevelInit, eng::Component>("AudioLevelInit")
-                           .Field("banks", &AudioLevelInit::banks)
-                           .Field("localizedBanks", &AudioLevelInit::localizedBanks);
-
-const auto kRegLevelAudio =
-    eng::Register<LevelAudio, eng::Component>("LevelAudio").Field("background", &LevelAudio::background);
-
-const auto kRegCamBg = eng::Register<CameraAudioBackground, eng::Component>("CameraAudioBackground")
-                           .Field("backgroundFx", &CameraAudioBackground::backgroundFx)
-                           .Field("minCameraXPos", &CameraAudioBackground::minCameraXPos)
-                           .Field("maxCameraXPos", &CameraAudioBackground::maxCameraXPos);
 
 }  // namespace
 

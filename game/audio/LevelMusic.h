@@ -1,8 +1,5 @@
-// A level's music and background sound as scene components: the level music player (boss fights swap
-// their own music in and back), trigger volumes that start and stop music emitters and push parameter
-// values into them, the bank loader that holds the level's banks (and its voice banks in the current
-// voice language) for as long as it exists, and the two background loops, one plain and one whose
-// "position" parameter follows the camera along the level.
+// A level's music as scene components: the level music player (boss fights swap their own music in and
+// back), and trigger volumes that start and stop music emitters and push parameter values into them.
 #pragma once
 
 #include <string>
@@ -83,48 +80,6 @@ public:
     void OnDisable() override;
     void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerExit(eng::Collider* other) override;
-};
-
-// Holds the level's banks for exactly the life of its object.
-class AudioLevelInit : public eng::Component {
-public:
-    std::vector<std::string> banks;
-    std::vector<std::string> localizedBanks;  // voice bank base names
-
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-// A background loop started straight on the audio layer; never stopped by this component.
-class LevelAudio : public eng::Component {
-public:
-    std::string background;
-
-    const eng::AudioInstance& backgroundEvent() const { return backgroundEvent_; }
-    float backgroundParam() const { return backgroundParam_; }
-
-    void Start() override;
-
-private:
-    eng::AudioInstance backgroundEvent_;
-    float backgroundParam_ = 0.0f;
-};
-
-// A background loop whose "position" runs 0 at minCameraXPos to 2 at maxCameraXPos (not clamped).
-class CameraAudioBackground : public eng::Component {
-public:
-    std::string backgroundFx;
-    float minCameraXPos = 0.0f;
-    float maxCameraXPos = 100.0f;
-    float position = 0.0f;  // the last value sent
-
-    const eng::AudioInstance& eventInstance() const { return eventInstance_; }
-
-    void Start() override;
-    void Update() override;
-
-private:
-    eng::AudioInstance eventInstance_;
 };
 
 }  // namespace zot

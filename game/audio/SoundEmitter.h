@@ -1,8 +1,7 @@
-// Sounds that level scenes carry as components: the emitter family (one configured event with its
-// parameters; the environment variant that plays always, while enabled or while an "AudioTrigger"
-// collider is inside; the music variant that never plays twice and holds through the pause menu), the
-// trigger volumes that start and stop lists of emitters, and the small players (a delayed event, and
-// the ambient loop that trigger volumes switch when a human-driven hero walks in).
+// The sound emitters that level scenes carry as components: one configured event with its parameters;
+// the environment variant that plays always, while enabled or while an "AudioTrigger" collider is
+// inside; the music variant that never plays twice and holds through the pause menu; and the trigger
+// volumes that start and stop lists of emitters.
 //
 // An event reference in a scene is its path ("event:/…"); it is resolved against the loaded banks when
 // the emitter first plays, so missing content simply stays silent.
@@ -20,8 +19,6 @@ class Collider;
 }
 
 namespace zot {
-
-class Character;
 
 class SoundEmitter : public eng::Component {
 public:
@@ -119,72 +116,6 @@ public:
     void Start() override;
     void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerExit(eng::Collider* other) override;
-};
-
-// Plays one event after a delay; Stop silences the game's current music (not this sound).
-class PlayAudioEvent : public eng::Component {
-public:
-    std::string eventRef;
-    float volume = 1.0f;
-    float delay = 0.0f;
-    bool syncPosition = false;
-
-    void Play();
-    void Stop();
-    const eng::AudioInstance& eventInstance() const { return eventInstance_; }
-
-    void Start() override;
-    void Update() override;
-
-private:
-    eng::AudioInstance eventInstance_;
-};
-
-// One ambient loop by path; walking through a trigger with the path already playing does not restart it.
-class EnvironmentAudio : public eng::Component {
-public:
-    std::string eventPath;
-    float volume = 1.0f;
-    float delay = 0.0f;
-    bool syncPosition = false;
-
-    void Play();
-    void Play(const std::string& evtpath);
-    void SetParameter(std::string_view key, float value);
-    // Forgets the path, so the next Play(path) of any path plays.
-    void Stop();
-    const eng::AudioInstance& eventInstance() const { return eventInstance_; }
-
-    void Start() override;
-    void Update() override;
-
-private:
-    eng::AudioInstance eventInstance_;
-    float lastVolume_ = 1.0f;
-};
-
-// Switches an EnvironmentAudio when a hero driven by a human player walks in.
-class TriggerEnvironmentAudio : public eng::Component {
-public:
-    eng::Ref<EnvironmentAudio> environmentSfx;
-    bool StopCurrentSoundOnEnter = false;
-    std::string eventPath;
-    float volume = 1.0f;
-    std::vector<std::string> parameters;
-    std::vector<float> values;  // parallel to parameters
-    bool onEnter = true;
-    bool onTriggerStay = false;
-    bool played = false;
-
-    // Only human players' heroes switch ambient sound.
-    static bool IsPlayer(eng::Collider* c);
-
-    void Start() override;
-    void OnTriggerEnter(eng::Collider* other) override;
-    void OnTriggerStay(eng::Collider* other) override;
-
-private:
-    void Apply();
 };
 
 }  // namespace zot

@@ -13,16 +13,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/scene/Resources.h"
-#include "engine/text/TextMesh.h"
 #include "game/ai/AI.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
-#include "game/camera/CameraManager.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/enemies/biker/CharacterStats_BIKER.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 
@@ -190,23 +188,5 @@ std::optional<eng::ActionBinding> Utils::GetFirstIndexElementMapWithAction(const
         if (b.index < best->index) best = &b;
     return *best;
 }
-
-// ---- version ----
-
-std::string VersionUtils::GetVersion() {
-    if (auto res = eng::Resources::Load<eng::TextResource>("version")) {
-        // The build writes the file with a line end; the label shows the text alone.
-        std::string text = res->text;
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-        return text;
-    }
-    return "no_version";
-}
-
-void VersionScript::Start() {
-    if (auto* text = GetComponent<eng::TextMesh>()) text->SetText(VersionUtils::GetVersion());
-}
-
-static const auto kRegVersion = eng::Register<VersionScript, eng::Component>("VersionScript");
 
 }  // namespace zot

@@ -1,7 +1,7 @@
 // Static helpers that movement, the flowchart AI, spawning and the user interface share: navigation-mesh
 // samples and paths with a remembered last result, the hop over short mesh links, a few geometric tests,
 // bringing a spawned enemy in from beyond the screen, the timer text, the AI's facing and the first
-// binding of an action. VersionUtils and VersionScript show the build's version text.
+// binding of an action.
 //
 // The navigation helpers keep shared results (the last sample, the last path): they are not reentrant,
 // so read them right after the call that produced them.
@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "engine/input/InputMap.h"
@@ -89,17 +88,6 @@ public:
 
 private:
     static inline eng::NavPath path_;
-};
-
-struct VersionUtils {
-    // The text of the resource "version", or "no_version" without one.
-    static std::string GetVersion();
-};
-
-// Shows the version text in the text mesh on its own object.
-class VersionScript : public eng::Component {
-public:
-    void Start() override;
 };
 
 }  // namespace zot

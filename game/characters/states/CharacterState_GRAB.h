@@ -9,6 +9,8 @@
 
 namespace zot {
 
+class ConsumableItem;
+
 class CharacterState_GRAB : public CharacterState {
 public:
     void Begin() override;

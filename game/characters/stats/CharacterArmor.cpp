@@ -16,6 +16,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/items/consumables/ConsumableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {

@@ -22,7 +22,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/localization/Localization.h"
 #include "game/ui/menu/GUIContainer.h"
-#include "game/ui/screens/GUILevelSelection.h"
+#include "game/ui/screens/boards/GUILevelSelection.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/hud/HUDLevelCompleteStats.h"
 

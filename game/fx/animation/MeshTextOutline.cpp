@@ -1,4 +1,4 @@
-// Text outlines, animated sorting orders and grown renderer bounds.
+// The outline copies are made at start and follow the text's screen position every late update.
 #include "game/fx/animation/MeshTextOutline.h"
 
 #include "engine/core/Fields.h"
@@ -9,12 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
 
 namespace zot {
-
-// ---- MeshTextOutline ----
 
 void MeshTextOutline::Start() {
     text_ = GetComponent<eng::TextMesh>();
@@ -63,44 +60,10 @@ void MeshTextOutline::LateUpdate() {
     }
 }
 
-// ---- SetSortingLayer ----
-
-void SetSortingLayer::Awake() {
-    if (!sprite) sprite = GetComponent<eng::ToolkitSprite>();
-    if (eng::ToolkitSprite* s = sprite.Get()) s->SetSortingOrder(startOrder);
-}
-
-void SetSortingLayer::Start() {
-    if (!sprite) sprite = GetComponent<eng::ToolkitSprite>();
-    if (eng::ToolkitSprite* s = sprite.Get()) s->SetSortingOrder(startOrder);
-}
-
-void SetSortingLayer::Update() {
-    if (eng::ToolkitSprite* s = sprite.Get()) s->SetSortingOrder(static_cast<int>(sortingOrder));
-}
-
-// ---- RendererBoundsModifier ----
-
-void RendererBoundsModifier::Start() {
-    eng::Renderer* r = GetComponent<eng::Renderer>();
-    if (!r) return;
-    eng::Bounds b = r->localBounds();
-    b.extents += extraBounds;
-    r->SetLocalBounds(b);
-}
-
 static const auto kRegOutline = eng::Register<MeshTextOutline, eng::Component>("MeshTextOutline")
                                     .Field("pixelSize", &MeshTextOutline::pixelSize)
                                     .Field("outlineColor", &MeshTextOutline::outlineColor)
                                     .Field("resolutionDependant", &MeshTextOutline::resolutionDependant)
                                     .Field("doubleResolution", &MeshTextOutline::doubleResolution);
-
-static const auto kRegSorting = eng::Register<SetSortingLayer, eng::Component>("SetSortingLayer")
-                                    .Field("sprite", &SetSortingLayer::sprite)
-                                    .Field("startOrder", &SetSortingLayer::startOrder)
-                                    .Field("sortingOrder", &SetSortingLayer::sortingOrder);
-
-static const auto kRegBounds = eng::Register<RendererBoundsModifier, eng::Component>("RendererBoundsModifier")
-                                   .Field("extraBounds", &RendererBoundsModifier::extraBounds);
 
 }  // namespace zot

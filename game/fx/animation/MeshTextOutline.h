@@ -1,5 +1,5 @@
-// Small render helpers for scene content: an eight-way outline under a text mesh, a sprite sorting
-// order animated from outside, and a renderer whose culling box is grown.
+// An eight-way outline under a text mesh: eight copies of the text in the outline colour, kept a screen
+// step away from it in every direction.
 #pragma once
 
 #include <vector>
@@ -11,7 +11,6 @@
 
 namespace eng {
 class TextMesh;
-class ToolkitSprite;
 }  // namespace eng
 
 namespace zot {
@@ -35,24 +34,6 @@ public:
 private:
     eng::Ref<eng::TextMesh> text_;
     std::vector<eng::Ref<eng::TextMesh>> outlines_;
-};
-
-class SetSortingLayer : public eng::Component {
-public:
-    eng::Ref<eng::ToolkitSprite> sprite;  // its own when not set
-    int startOrder = 0;
-    float sortingOrder = 0.0f;  // animated by timelines; used truncated
-
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-};
-
-class RendererBoundsModifier : public eng::Component {
-public:
-    eng::Vec3 extraBounds{1, 1, 1};  // added to the half-extents
-
-    void Start() override;
 };
 
 }  // namespace zot

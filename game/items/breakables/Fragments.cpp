@@ -9,16 +9,12 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
 #include "game/fx/FlashDestroyer.h"
 #include "game/fx/ZotGFXS.h"
-#include "game/items/breakables/BreakableItem.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/RayCastManager.h"
@@ -117,39 +113,6 @@ void FragmentShadow::LateUpdate() {
     if (eng::ToolkitSprite* s = _shadow.Get()) s->SetColor(_color);
 }
 
-eng::Vec3 BoxesStack::GetPosition() { return transform()->position(); }
-
-BreakableItem* BoxesStack::GetFirstBreakablItem() const {
-    if (!enabled() || stackFIFO.empty() || !stackFIFO.front()) return nullptr;
-    return stackFIFO.front()->GetComponent<BreakableItem>();
-}
-
-void BoxesStack::ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) {
-    BreakableItem* first = stackFIFO.empty() || !stackFIFO.front() ? nullptr : stackFIFO.front()->GetComponent<BreakableItem>();
-    if (!_fallComplete || !first) return;
-    eng::Ref<BreakableItem> box = first;
-    first->ApplyDamage(damage, pushVector, character);
-    if (box && !box->gameObject()->IsDestroyPending() && box->hp > 0.0f) return;
-    _fallComplete = false;
-    eng::Ref<BoxesStack> self = this;
-    for (int i = static_cast<int>(stackFIFO.size()) - 2; i >= 0; --i) {
-        eng::GameObject* upper = stackFIFO[static_cast<std::size_t>(i + 1)].Get();
-        eng::GameObject* lower = stackFIFO[static_cast<std::size_t>(i)].Get();
-        if (!upper) continue;
-        const float y = i == 0 ? transform()->position().y : (lower ? lower->transform()->position().y : upper->transform()->position().y);
-        eng::Tweens::MoveY(upper->transform(), y, 0.5f).SetEase(eng::Ease::InQuart).OnComplete([self] {
-            if (BoxesStack* s = self.Get()) s->_fallComplete = true;
-        });
-    }
-    if (stackFIFO.size() < 2) _fallComplete = true;
-    stackFIFO.erase(stackFIFO.begin());
-    if (stackFIFO.empty() || !stackFIFO.front() || !stackFIFO.front()->GetComponent<BreakableItem>()) {
-        SetEnabled(false);
-        if (eng::Collider* c = GetComponent<eng::Collider>()) c->SetEnabled(false);
-        NoMoreBreakables.Raise();
-    }
-}
-
 static const auto kRegSpawner = eng::Register<FragmentSpawner, eng::Component>("FragmentSpawner")
                                     .Field("RunOnEnable", &FragmentSpawner::RunOnEnable)
                                     .Field("oneshot", &FragmentSpawner::oneshot)
@@ -163,8 +126,5 @@ static const auto kRegSpawner = eng::Register<FragmentSpawner, eng::Component>("
                                     .Method("Spawn", &FragmentSpawner::Spawn);
 static const auto kRegShadow = eng::Register<FragmentShadow, eng::Component>("FragmentShadow")
                                    .Field("shadowOffset", &FragmentShadow::shadowOffset);
-static const auto kRegStack = eng::Register<BoxesStack, eng::Component>("BoxesStack")
-                                  .Field("stackFIFO", &BoxesStack::stackFIFO)
-                                  .Field("NoMoreBreakables", &BoxesStack::NoMoreBreakables);
 
 }  // namespace zot

@@ -1,5 +1,5 @@
-// Debris of broken things: the scatterer a broken object leaves behind, the ground shadow given to each
-// staying piece, and stacks of breakable boxes that collapse one box at a time.
+// Debris of broken things: the scatterer a broken object leaves behind, and the ground shadow given to
+// each staying piece.
 #pragma once
 
 #include <string>
@@ -7,10 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneEvent.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
-#include "game/items/base/GameElements.h"
 
 namespace eng {
 class GameObject;
@@ -19,8 +17,6 @@ class Transform;
 }  // namespace eng
 
 namespace zot {
-
-class BreakableItem;
 
 class FragmentSpawner : public eng::Component {
 public:
@@ -54,20 +50,6 @@ private:
     eng::Ref<eng::ToolkitSprite> _shadow;
     eng::Ref<eng::Transform> _shadowTransform;
     eng::Color _color{0, 0, 0, 0.15f};
-};
-
-class BoxesStack : public eng::Component, public IDamageableItem, public IGameElement {
-public:
-    std::vector<eng::Ref<eng::GameObject>> stackFIFO;  // index 0 takes the hits
-    eng::SceneEvent<> NoMoreBreakables;
-
-    void ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) override;
-    eng::Vec3 GetPosition() override;
-    BreakableItem* GetFirstBreakablItem() const;
-    bool fallComplete() const { return _fallComplete; }
-
-private:
-    bool _fallComplete = true;
 };
 
 }  // namespace zot

@@ -1,7 +1,7 @@
 // Items a character can pick, carry, throw, kick and break: the item base, the pickable item with its
 // state machine (lying, in reach, held, dropping or flying, spawning), the pick rules, the carrying at
-// the hand, the landing of a dropped item, the spawn arc, health and wear, the thrown flight with its
-// hits, and the consumables eaten from the hand.
+// the hand, the landing of a dropped item, the spawn arc, health and wear, and the thrown flight with its
+// hits.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Quat.h"
 #include "engine/tween/Tween.h"
-#include "game/camera/CameraManager.h"
-#include "game/characters/stats/CharacterStatsModifier.h"
 #include "game/items/base/GameElements.h"
 
 namespace eng {
@@ -28,7 +26,6 @@ namespace zot {
 
 class BreakableItem;
 class CharacterAttack;
-class CharacterStatsModifier;
 class ItemDrawer;
 struct GameStats_ItemStatsOverrideGroup;
 
@@ -219,42 +216,6 @@ protected:
     eng::Ref<eng::GameObject> _bounceBackTrail;
     bool _wallHitThisStep = false;
     eng::Ref<eng::Object> _wallHitObject;
-};
-
-// A pickable item that is used up when taken (food, special-meter refills).
-class ConsumableItem : public PickableItem {
-public:
-    enum class CONSUMABLE_STATE : std::int32_t { DEFAULT = 0, CONSUMED = 1 };
-
-    CONSUMABLE_STATE consumableState = CONSUMABLE_STATE::DEFAULT;
-    std::string consumeItemAnimation_R;
-    std::string consumeItemAnimation_L;
-    std::string consumeCharacterAnimation_R = "eat_R";
-    std::string consumeCharacterAnimation_L = "eat_L";
-    std::vector<CharacterStatsModifier> statsModifiersOnPick;
-    std::string consumeItemSfx;
-    bool autoDropAfterConsume = false;
-    bool autoDestroyAfterConsume = false;
-    bool mustBeIgnoredByCPU = false;
-    int consumedFx = 0;
-    float consumedFxDuration = 0.0f;
-
-    void Initialize() override;
-    void OnMyDestroy() override;
-    void SetPicked() override;
-    void DisableFxOnDefaultState() override;
-    void SyncAnimations() override {}
-    // A lying consumable grows to half as big again while the view is wide.
-    void ZoomStateChanged(const CameraManager::ZoomState* zoom, float duration);
-    // Eaten by `character` from hand `hand` (0 right, 1 left): the modifiers go to the eater; false when
-    // it was already eaten.
-    virtual bool Consume(Character* character, int hand);
-    void DropAfterConsume();
-
-private:
-    void StopFollowingZoom();
-    eng::EventToken _zoomToken = 0;
-    eng::Ref<CameraManager> _zoomSource;
 };
 
 // The nunchaku lying in a level: a type of its own for level data.

@@ -84,10 +84,6 @@ void MultilanguageCutsceneSelector::PlayCutscene() {
     if (Cutscene* c = GetCutscene()) c->Begin();
 }
 
-void TalkToCharacter::LateUpdate() {
-    if (character != nullptr) transform()->SetPosition(character->position() + offset);
-}
-
 static const auto kRegEntry = eng::RegisterRecord<MultilanguageCS::LocalizedCS>("MultilanguageCS.LocalizedCS")
                                   .Field("DEFAULT", &MultilanguageCS::LocalizedCS::DEFAULT)
                                   .Field("ITA", &MultilanguageCS::LocalizedCS::ITA)
@@ -103,8 +99,5 @@ static const auto kRegSelector =
         .Field("cutscene_ENG", &MultilanguageCutsceneSelector::cutscene_ENG)
         .Field("cutscene_SPA", &MultilanguageCutsceneSelector::cutscene_SPA)
         .Method("PlayCutscene", &MultilanguageCutsceneSelector::PlayCutscene);
-static const auto kRegTalk = eng::Register<TalkToCharacter, eng::Component>("TalkToCharacter")
-                                 .Field("character", &TalkToCharacter::character)
-                                 .Field("offset", &TalkToCharacter::offset);
 
 }  // namespace zot

@@ -1,14 +1,13 @@
 // Cutscene copies per voice-over language. MultilanguageCS switches whole sets of logic-item cutscenes
 // when the level wakes, so that the logic graph finds the copy of the player's language under the
 // default copy's name; MultilanguageCutsceneSelector picks and begins one copy on demand for scripted
-// cutscenes outside the graph. TalkToCharacter keeps its object on a character (a speaker's balloon mark).
+// cutscenes outside the graph.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
-#include "engine/core/math/Vector.h"
+#include "engine/core/Object.h"
 
 namespace zot {
 
@@ -42,14 +41,6 @@ public:
 
     Cutscene* GetCutscene();
     void PlayCutscene();
-};
-
-class TalkToCharacter : public eng::Component {
-public:
-    eng::Ref<eng::Transform> character;
-    eng::Vec3 offset{0, 0, -0.001f};  // just in front of the character
-
-    void LateUpdate() override;
 };
 
 // The player's voice-over language (ENG 0, ITA 1, GER 2, SPA 3); ENG without options.

@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/audio/AudioManager.h"
-#include "game/bosses/fight/BossFight.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -14,23 +13,6 @@
 #include "game/ui/hud/HUDManager.h"
 
 namespace zot {
-
-// ---- boss fight ----
-
-void LBossFight::Execute() {
-    LTrigger::Execute();
-    BossFight* fight = bossFight.Get();
-    if (!fight) return;
-    fight->BeginFight();
-    // Added on every execution, as the fight's result is meant to leave once per execution.
-    fight->events.OnFailed.Add(this, &LBossFight::Fail);
-    fight->events.OnSuccess.Add(this, &LBossFight::Success);
-}
-
-void LBossFight::Success() { Leave(GoOnSuccess, ": GoOnSuccess->"); }
-void LBossFight::Fail() { Leave(GoOnFailed, ": GoOnFailed->"); }
-
-// ---- minigame ----
 
 void LMinigame::Start() {
     if (minigame != nullptr) minigame->gameObject()->SetActive(false);
@@ -122,13 +104,6 @@ eng::Routine LMinigame::FailureSequence() {
     co_await Game::StopOnPause{};
     if (self != nullptr) Finish(GoOnFailed);
 }
-
-static const auto kRegBoss = eng::Register<LBossFight, LTrigger>("LBossFight")
-                                 .Field("bossFight", &LBossFight::bossFight)
-                                 .Field("GoOnFailed", &LBossFight::GoOnFailed)
-                                 .Field("GoOnSuccess", &LBossFight::GoOnSuccess)
-                                 .Method("Success", &LBossFight::Success)
-                                 .Method("Fail", &LBossFight::Fail);
 
 static const auto kRegMinigame = eng::Register<LMinigame, LogicItem>("LMinigame")
                                      .Field("minigame", &LMinigame::minigame)

@@ -1,31 +1,17 @@
-// Logic items that hand the level to a larger sequence and take it back with a result: the boss fight,
-// and the minigame played inside a story level (also the base of in-level minigames and set pieces).
+// The logic item that hands the level to a minigame played inside a story level and takes it back with
+// a result (also the base of in-level minigames and set pieces).
 #pragma once
 
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "game/levels/logic/LTrigger.h"
+#include "game/levels/logic/LevelLogic.h"
 
 namespace zot {
 
-class BossFight;
 class Character;
 class InputState;
 class Minigame;
-
-class LBossFight : public LTrigger {
-public:
-    eng::Ref<BossFight> bossFight;
-    std::string GoOnFailed;
-    std::string GoOnSuccess;
-
-    void Execute() override;
-    void Success();
-    void Fail();
-
-    std::optional<LogicItemType> logicItemType() const override { return LogicItemType::BOSSFIGHT; }
-};
 
 class LMinigame : public LogicItem {
 public:

@@ -11,7 +11,6 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/core/platform/Achievements.h"
 #include "game/core/Game.h"
 #include "game/core/StoryBoard.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -187,10 +186,6 @@ void LEndLevel::Execute() {
     LTrigger::Execute();
 }
 
-void UnlockAchievement::Unlock() {
-    if (!achievementID.empty()) Achievements::UnlockAchievement(achievementID);
-}
-
 static const bool kEnums = (eng::RegisterEnum<LTrigger::DIRECTION>("HUDArrowDirection.DIRECTION",
                                                                    {{"LEFT", LTrigger::DIRECTION::LEFT},
                                                                     {"RIGHT", LTrigger::DIRECTION::RIGHT},
@@ -224,9 +219,5 @@ static const auto kRegTrigger = eng::Register<LTrigger, LogicItem>("LTrigger")
 
 static const auto kRegEnd = eng::Register<LEndLevel, LTrigger>("LEndLevel")
                                 .Field("loadMainMenuInsteadOfNextLevel", &LEndLevel::loadMainMenuInsteadOfNextLevel);
-
-static const auto kRegAch = eng::Register<UnlockAchievement, eng::Component>("UnlockAchievement")
-                                .Field("achievementID", &UnlockAchievement::achievementID)
-                                .Method("Unlock", &UnlockAchievement::Unlock);
 
 }  // namespace zot

@@ -81,11 +81,4 @@ public:
     void Execute() override;
 };
 
-// Bound to level events to unlock an achievement.
-class UnlockAchievement : public eng::Component {
-public:
-    std::string achievementID;
-    void Unlock();
-};
-
 }  // namespace zot

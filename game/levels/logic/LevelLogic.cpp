@@ -16,11 +16,12 @@
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotVARS.h"
-#include "game/levels/runtime/LevelManager.h"
-#include "game/levels/runtime/PlayerManager.h"
+#include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LTrigger.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/save/GameConfig.h"
 
 namespace zot {

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/items/breakables/BoxesStack.h"
 #include "game/items/breakables/BreakableItem.h"
-#include "game/items/breakables/Fragments.h"
 
 namespace zot {
 

@@ -10,8 +10,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/levels/runtime/LevelManager.h"
+#include "game/items/consumables/ConsumableItem.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 

@@ -4,15 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "AudioSceneSupport.h"
-#include "game/CameraTestRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/CameraTestRig.h"
 #include "game/GameLevel.h"
-#include "game/camera/CameraManager.h"
-#include "game/core/Game.h"
+#include "game/audio/AudioLevelInit.h"
+#include "game/audio/LevelAudio.h"
 #include "game/audio/LevelMusic.h"
 #include "game/audio/SoundEmitter.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
 
 namespace {

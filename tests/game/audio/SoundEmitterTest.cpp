@@ -9,8 +9,10 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameLevel.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/Game.h"
+#include "game/audio/EnvironmentAudio.h"
+#include "game/audio/PlayAudioEvent.h"
 #include "game/audio/SoundEmitter.h"
+#include "game/core/Game.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/HeroesLevel.h"
-#include "game/characters/stats/CharacterArmor.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/stats/CharacterArmor.h"
+#include "game/items/consumables/ConsumableItem.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/PickablesManager.h"
 

@@ -20,7 +20,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/menu/GUIContainer.h"
-#include "game/ui/screens/GUILevelSelection.h"
+#include "game/ui/screens/boards/GUILevelSelection.h"
 #include "game/ui/hud/HUDLevelCompleteStats.h"
 #include "support/EngineFixture.h"
 

@@ -11,12 +11,13 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/text/TextMesh.h"
+#include "game/CameraTestRig.h"
+#include "game/HeroesLevel.h"
 #include "game/ai/AI.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
-#include "game/CameraTestRig.h"
-#include "game/HeroesLevel.h"
 #include "game/core/Utils.h"
+#include "game/core/VersionScript.h"
 #include "game/enemies/biker/CharacterStats_BIKER.h"
 
 namespace {

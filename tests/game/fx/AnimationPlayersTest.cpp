@@ -9,8 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -20,11 +20,13 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/text/TextMesh.h"
-#include "game/characters/CharacterFixture.h"
 #include "game/HeroesLevel.h"
+#include "game/characters/CharacterFixture.h"
 #include "game/fx/animation/MeshTextOutline.h"
 #include "game/fx/animation/PlayEasing.h"
 #include "game/fx/animation/RandomAnimationsPlayer.h"
+#include "game/fx/animation/RendererBoundsModifier.h"
+#include "game/fx/animation/SetSortingLayer.h"
 #include "game/fx/animation/SpriteColorTweener.h"
 
 namespace {

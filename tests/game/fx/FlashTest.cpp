@@ -1,5 +1,4 @@
-// Blink-then-destroy, blinking renderers, timed self-destruction, late activation, cycling displays,
-// enabling by type and the two hierarchy behaviours, played frame by frame.
+// Blink-then-destroy and blinking renderers, played frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,14 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Registry.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/Mesh.h"
-#include "engine/scene/SceneManager.h"
-#include "game/GameLevel.h"
 #include "game/fx/FlashDestroyer.h"
-#include "game/core/Game.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -22,11 +15,6 @@ namespace {
 using namespace zot;
 constexpr float kDt = 0.01f;
 constexpr float kBlinkDt = 1.0f / 128.0f;  // exact in binary, so waits end on a predictable frame
-
-struct BasePart : eng::Component {};
-struct DerivedPart : BasePart {};
-const auto kRegBasePart = eng::Register<BasePart, eng::Component>("FlashTestBasePart");
-const auto kRegDerivedPart = eng::Register<DerivedPart, BasePart>("FlashTestDerivedPart");
 
 // Frames stepped until the renderer first hides, and until the target is gone (-1 when never).
 struct BlinkRun {
@@ -159,164 +147,6 @@ TEST_F(Flash, FlashRendererModes) {
     EXPECT_TRUE(r3->enabled());
     Step(50, kDt);
     EXPECT_FALSE(r3->enabled()) << "a single flip: one change per wait";
-}
-
-TEST_F(Flash, SelfDestructionWithoutAGameControllerUsesEngineTime) {
-    eng::GameObject* go = eng::GameObject::Create("timed");
-    go->AddComponent<SelfDestruction>()->timer = 1.0f;
-    eng::Ref<eng::GameObject> ref(go);
-    Step(90, kDt);
-    EXPECT_NE(ref.Get(), nullptr);
-    Step(20, kDt);
-    EXPECT_EQ(ref.Get(), nullptr);
-}
-
-class FlashLevel : public test::EngineFixture {
-protected:
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        ASSERT_TRUE(level.Load());
-    }
-    test::GameLevel level;
-};
-
-TEST_F(FlashLevel, SelfDestructionHoldsWhilePausedAndOutlivesItsObjectBeingSwitchedOff) {
-    Game* game = Game::instance();
-    eng::GameObject* go = eng::GameObject::Create("timed");
-    go->AddComponent<SelfDestruction>()->timer = 1.0f;
-    eng::Ref<eng::GameObject> ref(go);
-    Step(1, kDt);
-    go->SetActive(false);  // the wait runs on the controller, not here
-    game->Pause();
-    ASSERT_TRUE(Game::isPaused());
-    Step(300, kDt);
-    EXPECT_NE(ref.Get(), nullptr) << "paused time does not count";
-    game->Resume();
-    Step(90, kDt);
-    EXPECT_NE(ref.Get(), nullptr);
-    Step(30, kDt);
-    EXPECT_EQ(ref.Get(), nullptr);
-}
-
-TEST_F(Flash, DelayActivatorActivatesWithinTheRangeAndIgnoresAMissingTarget) {
-    eng::GameObject* target = eng::GameObject::Create("late");
-    target->SetActive(false);
-    eng::GameObject* go = eng::GameObject::Create("activator");
-    auto* da = go->AddComponent<DelayActivator>();
-    da->target = target;
-    da->delay = {0.5f, 1.0f};
-    Step(48, kDt);
-    EXPECT_FALSE(target->activeSelf());
-    Step(55, kDt);
-    EXPECT_TRUE(target->activeSelf());
-
-    auto* none = eng::GameObject::Create("none")->AddComponent<DelayActivator>();
-    none->delay = {0.1f, 0.1f};
-    Step(20, kDt);
-    EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(Flash, TicTacCyclesAndResumesWhereItStopped) {
-    eng::World::BeginActivationBatch();
-    eng::GameObject* a = eng::GameObject::Create("a");
-    eng::GameObject* b = eng::GameObject::Create("b");
-    eng::GameObject* c = eng::GameObject::Create("c");
-    eng::GameObject* host = eng::GameObject::Create("tictac");
-    auto* tt = host->AddComponent<TicTac>();
-    tt->objs = {a, b, c};
-    tt->delay = 0.5f;
-    eng::World::EndActivationBatch();
-    auto shown = [&] { return std::string(a->activeSelf() ? "a" : "") + (b->activeSelf() ? "b" : "") + (c->activeSelf() ? "c" : ""); };
-    Step(1, kDt);
-    EXPECT_EQ(shown(), "a");
-    Step(55, kDt);
-    EXPECT_EQ(shown(), "b");
-    host->SetActive(false);
-    Step(200, kDt);
-    EXPECT_EQ(shown(), "b") << "the cycle stops with its object";
-    host->SetActive(true);
-    EXPECT_EQ(shown(), "c") << "continues with the next index";
-    Step(55, kDt);
-    EXPECT_EQ(shown(), "a");
-
-    // One object stays shown; an empty list only waits.
-    eng::World::BeginActivationBatch();
-    eng::GameObject* solo = eng::GameObject::Create("solo");
-    auto* one = eng::GameObject::Create("one")->AddComponent<TicTac>();
-    one->objs = {solo};
-    one->delay = 0.2f;
-    auto* empty = eng::GameObject::Create("empty")->AddComponent<TicTac>();
-    empty->delay = 0.2f;
-    eng::World::EndActivationBatch();
-    for (int i = 0; i < 5; ++i) {
-        Step(10, kDt);
-        EXPECT_TRUE(solo->activeSelf());
-    }
-    EXPECT_EQ(empty->index, 0);
-    EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(Flash, EnableComponentOfTypeEnablesTheFirstMatchIncludingDerivedTypes) {
-    eng::GameObject* model = eng::GameObject::Create("model");
-    auto* kind = model->AddComponent<eng::MeshRenderer>();
-    kind->SetEnabled(false);
-    eng::GameObject* t1 = eng::GameObject::Create("t1");
-    auto* m1 = t1->AddComponent<eng::MeshRenderer>();
-    auto* m1b = t1->AddComponent<eng::MeshRenderer>();
-    m1->SetEnabled(false);
-    m1b->SetEnabled(false);
-    eng::GameObject* t2 = eng::GameObject::Create("t2");  // lacks the component: skipped
-    eng::GameObject* t3 = eng::GameObject::Create("t3");
-    auto* other = t3->AddComponent<FlashRenderer>();
-    other->SetEnabled(false);
-
-    eng::World::BeginActivationBatch();
-    eng::GameObject* go = eng::GameObject::Create("enabler");
-    auto* e = go->AddComponent<EnableComponentOfType>();
-    e->component = kind;
-    e->targetObjects = {t1, t2, t3, nullptr};
-    eng::World::EndActivationBatch();
-    EXPECT_TRUE(m1->enabled());
-    EXPECT_FALSE(m1b->enabled()) << "only the first match";
-    EXPECT_FALSE(other->enabled()) << "another type stays off";
-
-    // A base-type model matches derived components; unrelated components before it are passed over.
-    eng::GameObject* t4 = eng::GameObject::Create("t4");
-    auto* unrelated = t4->AddComponent<FlashDestroyer>();
-    auto* derived = t4->AddComponent<DerivedPart>();
-    unrelated->SetEnabled(false);
-    derived->SetEnabled(false);
-    e->component = eng::GameObject::Create("baseModel")->AddComponent<BasePart>();
-    e->targetObjects = {t4};
-    e->EnableComponents();
-    EXPECT_FALSE(unrelated->enabled());
-    EXPECT_TRUE(derived->enabled());
-}
-
-TEST_F(Flash, PutOnRootKeepsTheWorldPosition) {
-    eng::GameObject* parent = eng::GameObject::Create("parent");
-    parent->transform()->SetPosition({3, 1, 0});
-    eng::World::BeginActivationBatch();
-    eng::GameObject* child = eng::GameObject::Create("child");
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition({1, 0, 0});
-    child->AddComponent<PutOnRootOnAwake>();
-    eng::World::EndActivationBatch();
-    EXPECT_EQ(child->transform()->parent(), nullptr);
-    const eng::Vec3 p = child->transform()->position();
-    EXPECT_FLOAT_EQ(p.x, 4.0f);
-    EXPECT_FLOAT_EQ(p.y, 1.0f);
-}
-
-TEST_F(FlashLevel, DontMakeMeDestroyOnloadSurvivesTheNextLevelLoad) {
-    eng::GameObject* keep = eng::GameObject::Create("keep");
-    keep->AddComponent<DontMakeMeDestroyOnload>();
-    eng::GameObject* gone = eng::GameObject::Create("gone");
-    eng::Ref<eng::GameObject> k(keep), g(gone);
-    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_TESTBED"));
-    Step(1, kDt);
-    EXPECT_NE(k.Get(), nullptr);
-    EXPECT_EQ(g.Get(), nullptr);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/items/ItemsLevel.h"
+#include "game/items/consumables/ConsumableItem.h"
 #include "game/levels/runtime/PickablesManager.h"
-#include "game/camera/CameraManager.h"
 
 namespace {
 

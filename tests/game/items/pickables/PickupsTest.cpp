@@ -12,10 +12,13 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/fx/FlashDestroyer.h"
-#include "game/items/breakables/BreakableItem.h"
-#include "game/items/powerups/CharacterPowerupManager.h"
 #include "game/items/ItemsLevel.h"
-#include "game/items/pickables/PickupItems.h"
+#include "game/items/breakables/BreakableItem.h"
+#include "game/items/consumables/ConsumableItem_BANANA.h"
+#include "game/items/pickables/AcidCherry.h"
+#include "game/items/pickables/GroundDestroyer.h"
+#include "game/items/pickables/ItemGenerator.h"
+#include "game/items/powerups/CharacterPowerupManager.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/MultilanguageCS.h"
+#include "game/levels/cutscenes/TalkToCharacter.h"
 #include "game/save/Options.h"
 #include "support/EngineFixture.h"
 

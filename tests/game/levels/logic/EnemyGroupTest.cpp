@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/characters/CharacterFixture.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
-#include "game/characters/CharacterFixture.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
 #include "game/levels/logic/LMinigame.h"
+#include "game/levels/logic/LTrigger.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
 

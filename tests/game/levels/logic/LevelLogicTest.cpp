@@ -9,9 +9,9 @@
 #include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
-#include "game/levels/runtime/LevelManager.h"
-#include "game/levels/logic/LMinigame.h"
+#include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LTrigger.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
 #include "support/EngineFixture.h"
 

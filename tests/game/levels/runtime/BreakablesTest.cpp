@@ -9,11 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterFixture.h"
+#include "game/core/ZotCONSTS.h"
+#include "game/items/breakables/BoxesStack.h"
+#include "game/items/breakables/BreakableItem.h"
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/core/ZotCONSTS.h"
-#include "game/items/breakables/BreakableItem.h"
-#include "game/items/breakables/Fragments.h"
 
 namespace {
 

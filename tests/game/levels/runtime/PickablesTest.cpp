@@ -6,9 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/HeroesLevel.h"
+#include "game/items/consumables/ConsumableItem.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
-#include "game/items/pickables/PickableItem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/screens/GUILeaderboard.h"
+#include "game/ui/screens/boards/GUILeaderboard.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"

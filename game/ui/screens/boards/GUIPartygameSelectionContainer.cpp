@@ -1,4 +1,4 @@
-#include "game/ui/screens/GUIPartygameSelectionContainer.h"
+#include "game/ui/screens/boards/GUIPartygameSelectionContainer.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"

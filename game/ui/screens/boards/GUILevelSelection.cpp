@@ -1,4 +1,4 @@
-#include "game/ui/screens/GUILevelSelection.h"
+#include "game/ui/screens/boards/GUILevelSelection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,42 +1,16 @@
-// Pickups with behaviour of their own: the banana whose peel trips walking enemies, the puffin that
-// makes its eater gag, the two cherry bombs that fly on an arc and go off where they land, the acid pool
-// one leaves, the generator that keeps a set of throwables stocked, and the stack of sprites and items
-// that bursts when told to.
+// The cherry bombs a launcher throws at the heroes: they fly on an arc to their target and go off where
+// they land, on the spot or after a countdown; the acid cherry leaves a burning pool, the explosive one
+// knocks down whoever stands near.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/characters/stats/CharacterStatsModifier.h"
 #include "game/items/pickables/PickableItem.h"
 
-namespace eng {
-class TextMesh;
-}
-
 namespace zot {
-
-class ConsumableItem_BANANA : public ConsumableItem {
-public:
-    float durationTimeAfterConsume = 5.0f;
-    float _delay = 0.0f;
-    float _destroyTime = 0.0f;
-    bool _willDestroy = false;
-
-    bool IsPickableBy(Character* character) override;
-    void UpdatePicked() override;
-    void UpdateDefault() override;
-    void UpdatePickable() override;
-    void SetDefault() override;
-    void OnCollisionWithCharacter(Character* character) override;
-};
-
-class ConsumableItem_PUFFIN : public ConsumableItem {
-public:
-    bool Consume(Character* character, int hand) override;
-};
 
 // A bomb aimed at the heroes: it ignores the throw force and flies to `targetPosition`, then goes off.
 class AcidCherry : public PickableItem {
@@ -93,34 +67,6 @@ public:
     float GetDamageValue() override { return damage; }
     void OnMakeDamage(Character*, float) override {}
     eng::Vec3 GetPosition() override;
-};
-
-// Keeps its objects in stock: a destroyed one is replaced, at its first place, in the next frame.
-class ItemGenerator : public eng::Component {
-public:
-    std::vector<eng::Ref<eng::GameObject>> items;
-    std::vector<eng::Ref<eng::GameObject>> instances;
-    std::vector<eng::Vec3> positions;
-
-    void Start() override;
-    void Update() override;
-};
-
-// An area or surface that removes every pickable item touching it (pits, water, crushers).
-class GroundDestroyer : public eng::Component {
-public:
-    void OnTriggerEnter(eng::Collider* other) override;
-    void OnCollisionEnter(const eng::Collision& c) override;
-};
-
-class StackOfItems : public eng::Component {
-public:
-    std::vector<eng::Ref<eng::GameObject>> _gos;
-    std::vector<eng::Ref<PickableItem>> _pis;
-    std::string boomSfx;
-
-    void Start() override;
-    void Boom(eng::Vec3 pushVector);
 };
 
 }  // namespace zot

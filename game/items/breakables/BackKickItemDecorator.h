@@ -1,18 +1,12 @@
-// Two small scene behaviours: the prop beside a breakable that lets the agile hero kick it with a back
-// double kick on the block button, and the light of the credits screen that follows the scrolling text.
+// The prop beside a breakable that lets the agile hero kick it with a back double kick on the block
+// button, stepping him back once the kick is over.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/math/Curve.h"
 #include "engine/core/math/Vector.h"
 #include "engine/physics/Physics.h"
 #include "game/items/base/GameElements.h"
-
-namespace eng {
-class SpriteRendererBase;
-class Transform;
-}  // namespace eng
 
 namespace zot {
 
@@ -38,21 +32,6 @@ private:
     // The kick's state, watched so the hero steps back when it ends; only compared, never used.
     const CharacterState* _kickState = nullptr;
     eng::Vec3 _kickDir{0, 0, 0};
-};
-
-class CreditsScreenLight : public eng::Component {
-public:
-    eng::Curve lightCurve;
-    eng::Ref<eng::SpriteRendererBase> screenLight;
-    eng::Ref<eng::Transform> startLighting;
-    eng::Ref<eng::Transform> endLightinh;
-    eng::Ref<eng::Transform> TextPosition;
-    float speed = 0.5f;
-    float prevY = 0.0f;
-    float step = 0.0f;
-
-    void Start() override;
-    void Update() override;
 };
 
 }  // namespace zot

@@ -1,0 +1,28 @@
+// The logic item that hands the level to a boss fight and goes on by the fight's result: one exit when
+// the boss is beaten, another when the heroes lose.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/levels/logic/LTrigger.h"
+
+namespace zot {
+
+class BossFight;
+
+class LBossFight : public LTrigger {
+public:
+    eng::Ref<BossFight> bossFight;
+    std::string GoOnFailed;
+    std::string GoOnSuccess;
+
+    void Execute() override;
+    void Success();
+    void Fail();
+
+    std::optional<LogicItemType> logicItemType() const override { return LogicItemType::BOSSFIGHT; }
+};
+
+}  // namespace zot
