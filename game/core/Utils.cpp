@@ -209,4 +209,19 @@ void VersionScript::Start() {
 
 static const auto kRegVersion = eng::Register<VersionScript, eng::Component>("VersionScript");
 
+// ---- small checks ----
+
+void SetActive(eng::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void SetActive(const eng::Component* component, bool on) {
+    if (component) component->gameObject()->SetActive(on);
+}
+
+bool IsHuman(const Character* character) {
+    const CharacterCommander* commander = character ? character->commander.Get() : nullptr;
+    return commander && commander->isHuman();
+}
+
 }  // namespace zot

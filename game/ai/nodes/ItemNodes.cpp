@@ -167,7 +167,7 @@ void MOVETO_PICKABLEITEM::Do() {
             }
         }
     }
-    pad->moveVector = Norm(Flat(corner - C));
+    pad->moveVector = Flat(corner - C).Normalized();
     pad->lookVector = pad->moveVector;
 }
 
@@ -241,7 +241,7 @@ void MOVETO_BREAKABLEEITEM::Do() {
         _result = true;
         return;
     }
-    pad->moveVector = Norm(Flat(corner - C));
+    pad->moveVector = Flat(corner - C).Normalized();
     pad->lookVector = pad->moveVector;
 }
 
@@ -250,7 +250,7 @@ void ATTACK_BREAKABLEITEM::Do() {
     InputState* pad = Pad(*this);
     BreakableItem* item = context() ? context()->breakableItem.Get() : nullptr;
     if (!c || !pad || !item) return;
-    pad->moveVector = Norm(item->GetPosition() - c->transform()->position());
+    pad->moveVector = (item->GetPosition() - c->transform()->position()).Normalized();
     pad->lookVector = pad->moveVector;
     pad->attack0 = BS::DOWN;
 }
