@@ -96,7 +96,9 @@ TEST_F(Partner, MoveToObjectAnswersForItsNextCornerAndReachedForTheTarget) {
         node.Exec(*ctx);
         EXPECT_EQ(node.result(), k.yes);
         EXPECT_EQ(node.reached, k.reached);
-        if (!k.yes) EXPECT_GT(ctx->inputState.moveVector.x, 0.9f) << "steers toward the target";
+        if (!k.yes) {
+            EXPECT_GT(ctx->inputState.moveVector.x, 0.9f) << "steers toward the target";
+        }
     }
     // A name that no active object has: NO, nothing written, looked up again next time.
     zot::MOVETO_OBJECT byName;
@@ -171,7 +173,9 @@ TEST_F(Partner, MoveToFriendSlowsToAQuarterBesideAPartnerStandingStill) {
         node.Exec(*ctx);
         EXPECT_EQ(node.result(), k.yes);
         EXPECT_NEAR(ctx->inputState.moveVector.Length(), k.speed, 1e-4f);
-        if (!k.yes) EXPECT_LT(ctx->inputState.moveVector.x, 0.0f) << "toward the partner";
+        if (!k.yes) {
+            EXPECT_LT(ctx->inputState.moveVector.x, 0.0f) << "toward the partner";
+        }
         EXPECT_EQ(ctx->inputState.run, k.run);
     }
 }
