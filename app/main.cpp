@@ -199,9 +199,24 @@ bool LoadFirstScene(const std::string& name) {
     return false;
 }
 
-}  // namespace
+// Stops what Run started: the scenes first, while the platform services, display, input and sound they
+// use are still there. Each stop does nothing for a part that never started, so every way out of Run,
+// early or at the end, takes this one path.
+void ShutDown() {
+    zot::StateDump::StopCountingErrors();
+    eng::World::Shutdown();
+#ifdef ZOT_WITH_GAME
+    zot::Platform::Stop();
+#endif
+    eng::DebugGui::Shutdown();
+    eng::Display::Close();
+    eng::Input::Shutdown();
+    eng::Audio::Shutdown();
+    SDL_Quit();
+}
 
-int main(int argc, char** argv) {
+// The whole run; returns the exit code.
+int Run(int argc, char** argv) {
     Options o;
     if (auto code = Parse(argc, argv, o)) return *code;
     zot::StateDump::StartCountingErrors();
@@ -229,7 +244,6 @@ int main(int argc, char** argv) {
     display.headless = o.headless;
     if (!eng::Display::Open(display)) {
         eng::Log::Error("No display could be opened");
-        SDL_Quit();
         return 1;
     }
     eng::Display::SetKeepLastFrame(!o.screenshot.empty());
@@ -256,13 +270,7 @@ int main(int argc, char** argv) {
     // needs it before its scene reads any setting.
     if (first != "SPLASH" && first != "MAIN" && eng::SceneManager::HasScene(first)) zot::Main::StartDirect();
 #endif
-    if (!LoadFirstScene(first)) {
-        eng::World::Shutdown();
-        eng::Audio::Shutdown();
-        eng::Display::Close();
-        SDL_Quit();
-        return 2;
-    }
+    if (!LoadFirstScene(first)) return 2;
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -298,15 +306,13 @@ int main(int argc, char** argv) {
             code = 1;
         }
     }
-    zot::StateDump::StopCountingErrors();
-    eng::World::Shutdown();
-#ifdef ZOT_WITH_GAME
-    zot::Platform::Stop();
-#endif
-    eng::DebugGui::Shutdown();
-    eng::Display::Close();
-    eng::Input::Shutdown();
-    eng::Audio::Shutdown();
-    SDL_Quit();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+    ShutDown();
     return code;
 }

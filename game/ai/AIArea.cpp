@@ -16,9 +16,10 @@
 #include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/Input_CPU.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/core/states/GameState_BEATEMUP.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -28,11 +29,6 @@ namespace {
 
 CharacterCommander_CPU* Cpu(Character* c) {
     return c ? dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) : nullptr;
-}
-
-bool IsHuman(Character* c) {
-    CharacterCommander* cmd = c ? c->commander.Get() : nullptr;
-    return cmd && cmd->isHuman();
 }
 
 Character* Hero(eng::Ref<Character> LevelManager::*hero) {

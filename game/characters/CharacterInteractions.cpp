@@ -149,7 +149,7 @@ bool CharacterInteractions::CheckThrow(IPickableItem* item) {
     const eng::Vec3 at = element->GetPosition();
     const eng::Vec3 from{c->GetPosition().x, at.y, c->GetPosition().z};
     const eng::Vec3 d = at - from;
-    const eng::Vec3 dir = d.Length() <= 1e-5f ? eng::Vec3{} : d.Normalized();
+    const eng::Vec3 dir = d.Normalized();
     return !eng::Physics::Raycast(from, dir, THROW_CHECK_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS).has_value();
 }
 
@@ -173,8 +173,7 @@ void CharacterInteractions::ThrowFirstItem(const eng::Vec3& direction, float for
     CharacterHand* hand = GetHandWithItemToThrow();
     IPickableItem* item = hand ? hand->item() : nullptr;
     if (!item || !CheckThrow(item)) return;
-    if (auto* p = dynamic_cast<PickableItem*>(item))
-        p->OverridePhysics(true, direction.Length() <= 1e-5f ? eng::Vec3{} : direction.Normalized());
+    if (auto* p = dynamic_cast<PickableItem*>(item)) p->OverridePhysics(true, direction.Normalized());
     item->Throw(direction * force);
     hand->Clear();
 }

@@ -1,6 +1,5 @@
 #include "game/characters/CharacterState.h"
 
-#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,8 +34,6 @@ namespace zot {
 namespace {
 
 using BS = InputState::ButtonState;
-
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() <= 1e-5f ? eng::Vec3{} : v.Normalized(); }
 
 bool Matches(const CharacterAttack::Combo& combo, const std::vector<InputState>& buffered) {
     const auto& pattern = combo.inputStates;
@@ -226,7 +223,7 @@ void CharacterState::SyncDirection() {
     CharacterInteractions* i = c ? c->interactions.Get() : nullptr;
     if (i && i->lookAlwaysRightMode) _inputState.lookVector = {1, 0, 0};
     if (_inputState.lookVector.x == 0.0f || !c) return;
-    c->SetDirection(SafeNormalized(_inputState.lookVector));
+    c->SetDirection(_inputState.lookVector.Normalized());
 }
 
 void CharacterState::ForceDirection(const eng::Vec3& dir) {
@@ -391,12 +388,6 @@ bool CharacterState::ListenThrowInputs() {
         i->DropAllItems(1.0f);
     }
     return true;
-}
-
-void CharacterState::BackToIdleUntilBuilt(const char* stateName) {
-    static std::set<std::string> reported;
-    if (reported.insert(stateName).second) eng::Log::Warning(std::string(stateName) + " is not built yet: back to idle");
-    ChangeState<CharacterState_IDLE>();
 }
 
 bool CharacterState::ListenBlockInput() {

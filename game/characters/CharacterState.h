@@ -103,10 +103,6 @@ public:
     bool ListenBlockInput();
 
 protected:
-    // For states whose behaviour is not built yet: back to idle, with one log line per state kind, so
-    // no button can leave a fighter stuck in them.
-    void BackToIdleUntilBuilt(const char* stateName);
-
     enum class AttackInput { None, Interacted, Attack };
     AttackInput PrepareAttackInput(bool buttonState, CharacterAttack::GROUP group, bool ignoreIfGotSomethingInHands);
     CharacterAttack* FindComboAttack(InputBuffer& buffer, CharacterAttack::GROUP group);

@@ -38,9 +38,6 @@ namespace {
 using Anim = CharacterAnimation::Animation;
 
 eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
-bool IsHuman(Character* c) { return c && c->commander && c->commander->isHuman(); }
 
 float ZMul() {
     GameStats* g = GameStats::instance();
@@ -140,7 +137,7 @@ Character* CharacterAttack::character() const {
 eng::Vec3 CharacterAttack::characterDirection() const {
     if (_forceCharacterDirection.SqrLength() >= 1e-10f) return _forceCharacterDirection;
     Character* c = character();
-    return c ? SafeNormalized(c->direction()) : eng::Vec3{};
+    return c ? c->direction().Normalized() : eng::Vec3{};
 }
 
 CharacterAttack::AttackArea* CharacterAttack::GetCurrentArea() {
@@ -428,8 +425,8 @@ void CharacterAttack::PerformAttack(bool forceEvent, AttackArea* forceArea) {
                 if (!t || t == attacker) continue;
                 if (t->GetPosition().y - attackerY > 3.0f) continue;
                 if (!CustomCharacterFilter(t)) continue;
-                const eng::Vec3 a = SafeNormalized(Flat(area.worldPosition - t->GetPosition()));
-                const eng::Vec3 b = SafeNormalized(Flat(t->GetPosition() - attacker->GetPosition()));
+                const eng::Vec3 a = Flat(area.worldPosition - t->GetPosition()).Normalized();
+                const eng::Vec3 b = Flat(t->GetPosition() - attacker->GetPosition()).Normalized();
                 if (logNearPass)
                     eng::Log::Warning("----------------->NEAR ATTACK (" + attacker->gameObject()->name() + "->" +
                                       t->gameObject()->name() + "): character dir:" + Describe(attacker->direction()) +

@@ -189,4 +189,19 @@ std::optional<eng::ActionBinding> Utils::GetFirstIndexElementMapWithAction(const
     return *best;
 }
 
+// ---- small checks ----
+
+void SetActive(eng::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void SetActive(const eng::Component* component, bool on) {
+    if (component) component->gameObject()->SetActive(on);
+}
+
+bool IsHuman(const Character* character) {
+    const CharacterCommander* commander = character ? character->commander.Get() : nullptr;
+    return commander && commander->isHuman();
+}
+
 }  // namespace zot

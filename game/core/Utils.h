@@ -1,7 +1,8 @@
 // Static helpers that movement, the flowchart AI, spawning and the user interface share: navigation-mesh
 // samples and paths with a remembered last result, the hop over short mesh links, a few geometric tests,
 // bringing a spawned enemy in from beyond the screen, the timer text, the AI's facing and the first
-// binding of an action.
+// binding of an action. The free functions at the end are the one copy of the small checks every
+// subsystem makes on a maybe-missing object.
 //
 // The navigation helpers keep shared results (the last sample, the last path): they are not reentrant,
 // so read them right after the call that produced them.
@@ -18,6 +19,7 @@
 
 namespace eng {
 class Controller;
+class GameObject;
 class InputPlayer;
 }  // namespace eng
 
@@ -89,5 +91,17 @@ public:
 private:
     static inline eng::NavPath path_;
 };
+
+// Switches an object, or the object a component sits on, on or off; nothing for none (a reference to a
+// destroyed object reads as none), which the interface's optional parts often are.
+void SetActive(eng::GameObject* object, bool on);
+void SetActive(const eng::Component* component, bool on);
+template <class T>
+void SetActive(const eng::Ref<T>& ref, bool on) {
+    SetActive(ref.Get(), on);
+}
+
+// True for a character a person plays; false for none, one without a commander and the computer's.
+bool IsHuman(const Character* character);
 
 }  // namespace zot

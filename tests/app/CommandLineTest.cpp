@@ -15,38 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "RunGame.h"
 #include "engine/core/Fields.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string output;  // stdout and stderr together
-};
-
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using Result = apptest::GameRun;
 
 // Runs keep their saves in `data` (a folder of the test), never in the user's own save folder.
 Result RunZot(const std::vector<std::string>& args, const fs::path& content = ZOT_TEST_CONTENT_DIR,
               const fs::path& data = fs::temp_directory_path() / ("zot_app_data_" + std::to_string(getpid()))) {
-    std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=" + Quote(content.string()) +
-                      " ZOT_DATA_DIR=" + Quote(data.string()) + " " + Quote(ZOT_EXECUTABLE);
-    for (const std::string& a : args) cmd += " " + Quote(a);
-    cmd += " 2>&1";
-    Result r;
-    std::FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return apptest::RunGame(args, data, content);
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {
@@ -365,7 +346,9 @@ TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
     ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
     EXPECT_EQ(j.value("errors", -1), 0) << text.str();
     for (const eng::Json& c : j["characters"])
-        if (c.value("name", "") == "Thug") EXPECT_LT(c.value("health", 100.0), c.value("maxHealth", 0.0)) << c.dump();
+        if (c.value("name", "") == "Thug") {
+            EXPECT_LT(c.value("health", 100.0), c.value("maxHealth", 0.0)) << c.dump();
+        }
 }
 
 // The climbing test level: the heavy hero takes the ladder up the tower and the agile one climbs over the

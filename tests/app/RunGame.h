@@ -6,20 +6,47 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace apptest {
 
-// Saves go to `data`, never to the user's own save folder.
-inline int RunGame(const std::string& args, const std::filesystem::path& data, std::string& output) {
-    const std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=\"" +
-                            std::string(ZOT_TEST_CONTENT_DIR) + "\" ZOT_DATA_DIR=\"" + data.string() + "\" \"" +
-                            ZOT_EXECUTABLE + "\" " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
+// The text as one word for the shell, whatever it holds.
+inline std::string ShellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs the game with `args` as written on a shell command line (file names quoted by the caller) over
+// the content folder `content`, and appends what it prints, output and errors together, to `output`.
+// Returns the exit code, -1 when it did not exit normally. Saves go to `data`, never to the user's own
+// save folder.
+inline int RunGame(const std::string& args, const std::filesystem::path& data, std::string& output,
+                   const std::filesystem::path& content = ZOT_TEST_CONTENT_DIR) {
+    const std::string cmd =
+        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=" + ShellQuote(content.string()) +
+        " ZOT_DATA_DIR=" + ShellQuote(data.string()) + " " + ShellQuote(ZOT_EXECUTABLE) + " " + args + " 2>&1";
+    std::FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[4096];
-    while (fgets(buf, sizeof buf, p)) output += buf;
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) output.append(buf, n);
     const int status = pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct GameRun {
+    int code = -1;
+    std::string output;
+};
+
+// The same with one argument a word, each passed as it is.
+inline GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& data,
+                       const std::filesystem::path& content = ZOT_TEST_CONTENT_DIR) {
+    std::string line;
+    for (const std::string& a : args) line += (line.empty() ? "" : " ") + ShellQuote(a);
+    GameRun r;
+    r.code = RunGame(line, data, r.output, content);
+    return r;
 }
 
 }  // namespace apptest

@@ -12,24 +12,14 @@
 #include <sstream>
 #include <string>
 
+#include "RunGame.h"
 #include "engine/core/Fields.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Saves go to `data`, never to the user's own save folder.
-int RunZot(const std::string& args, const fs::path& data, std::string& output) {
-    const std::string cmd = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=\"" +
-                            std::string(ZOT_TEST_CONTENT_DIR) + "\" ZOT_DATA_DIR=\"" + data.string() + "\" \"" +
-                            ZOT_EXECUTABLE + "\" " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) output += buf;
-    const int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using apptest::RunGame;
 
 // Runs the village with `script` and the extra `options`, and checks the run ended on the level-complete
 // screen with both heroes standing and every enemy down. Returns the program's output for further checks.
@@ -39,9 +29,9 @@ std::string RunToTheLevelEnd(const std::string& scriptName, const std::string& o
     const fs::path dump = dir / "state.json";
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts" / scriptName).string();
     std::string out;
-    const int code = RunZot("--headless --scene LVL01_VILLAGE --input \"" + script + "\" " + options +
-                                " --fixed-dt 0.016667 --dump-state \"" + dump.string() + "\"",
-                            dir / "data", out);
+    const int code = RunGame("--headless --scene LVL01_VILLAGE --input \"" + script + "\" " + options +
+                                 " --fixed-dt 0.016667 --dump-state \"" + dump.string() + "\"",
+                             dir / "data", out);
     std::ifstream in(dump);
     std::stringstream text;
     text << in.rdbuf();

@@ -58,7 +58,7 @@ bool HoldsItem(Character* c) {
 // A step too small to walk that keeps the steering toward the owner.
 void SteerToOwner(Character* c, InputState& pad) {
     if (Character* o = OwnerOf(BookedSlot(c)))
-        pad.moveVector = Norm(o->transform()->position() - c->transform()->position()) * 0.01f;
+        pad.moveVector = (o->transform()->position() - c->transform()->position()).Normalized() * 0.01f;
 }
 
 void PressOneAttack(Character* c, InputState& pad) {
@@ -77,7 +77,7 @@ void ATTACK_BOOKED_SLOT::Do() {
     InputState* pad = Pad(*this);
     if (!c || !pad) return;
     if (Character* o = OwnerOf(BookedSlot(c))) {
-        const eng::Vec3 v = Norm(o->transform()->position() - c->transform()->position()) * 0.01f;
+        const eng::Vec3 v = (o->transform()->position() - c->transform()->position()).Normalized() * 0.01f;
         pad->moveVector = v;
         if (changeAlsoLookVector) {
             pad->lookVector = v;
@@ -281,7 +281,7 @@ void MOVE_AWAY_PLAYERS_AGENTS::MoveAway(Character* hero) {
     // The push uses the offset's x and y, as the heroes' agents were laid out.
     const float l = std::sqrt(d.x * d.x + d.y * d.y);
     const eng::Vec3 push = l <= 0.00001f ? eng::Vec3{0, 0, 0} : eng::Vec3{d.x / l, d.y / l, 0.0f};
-    pad->moveVector = Norm(pad->moveVector + push);
+    pad->moveVector = (pad->moveVector + push).Normalized();
     _pushAwayTime = 1.5f;
     _lastMoveAwayVector = pad->moveVector;
     CharacterState* hs = hero->currentState();
@@ -301,7 +301,7 @@ void MOVE_AWAY_PLAYERS_AGENTS::Do() {
         MoveAway(lm->orvanel.Get());
     }
     _pushAwayTime -= GameDelta();
-    if (_pushAwayTime > 0.0f) pad->moveVector = Norm(_lastMoveAwayVector);
+    if (_pushAwayTime > 0.0f) pad->moveVector = _lastMoveAwayVector.Normalized();
 }
 
 void MOVE_AWAY_ENEMIES_TO_AVOID::Do() {
@@ -323,7 +323,7 @@ void MOVE_AWAY_ENEMIES_TO_AVOID::Do() {
             eng::Vec3 d = C - cmd->transform()->position();
             if (d.Length() < 0.75f && (InState<CharacterState_IDLE>(c) || InState<CharacterState_WALK>(c))) {
                 // In contact: face the opponent.
-                const eng::Vec3 face = Norm(eng::Vec3{-d.x, 0.0f, -d.z});
+                const eng::Vec3 face = eng::Vec3{-d.x, 0.0f, -d.z}.Normalized();
                 c->SetDirection(face);
                 pad->lookVector = face;
                 d.y = 0.0f;
@@ -346,8 +346,8 @@ void MOVE_AWAY_ENEMIES_TO_AVOID::Do() {
                 }
                 // Flee only where there is ground to flee to.
                 if (g > R - 1.333f && Utils::IsOnNavMesh(c->GetPosition() + d * 2.0f, 0.02f)) {
-                    v = Norm(d);
-                    pad->lookVector = Norm(d * -1.0f);
+                    v = d.Normalized();
+                    pad->lookVector = (d * -1.0f).Normalized();
                     _blockCooldown += eng::Time::Delta();
                     if (_blockCooldown > 1.0f) {
                         pad->block = BS::DOWN;
@@ -362,12 +362,12 @@ void MOVE_AWAY_ENEMIES_TO_AVOID::Do() {
         _lastTarget = sum * (1.0f / static_cast<float>(count));
         _delta = C - _lastTarget;
         pad->run = runAway || _delta.Length() < 2.0f ? BS::PRESSING : BS::OFF;
-        v = Norm(v + Norm(_delta));
+        v = (v + _delta.Normalized()).Normalized();
         if (_delta.Length() > 1.0f) pad->lookVector = v;
         _pushAwayTime = 0.5f;
     }
     if (count > 0 || _pushAwayTime > 0.0f) {
-        v = Norm(v + Norm(_delta));
+        v = (v + _delta.Normalized()).Normalized();
         if (_delta.Length() > 1.0f) pad->lookVector = v;
     }
     // Never reverse the horizontal direction the chart chose (0 counts as positive).

@@ -44,7 +44,7 @@ void MOVETO_BOOKED_SLOT::Do() {
     if (!complete) return;
     eng::Vec3 offset = C - corner;
     Utils::JumpOffMeshLinks(Utils::GetLastPath(), c, corner, offset);
-    pad->lookVector = Norm(O - C);
+    pad->lookVector = (O - C).Normalized();
     if ((corner - S).SqrLength() < 1e-10f) {
         const float a = std::abs(C.x - O.x);
         const float b = std::abs(S.x - O.x);
@@ -65,7 +65,7 @@ void MOVETO_BOOKED_SLOT::Do() {
     } else {
         runTime = 0.5f;
     }
-    pad->moveVector = Norm(offset) * -1.0f;
+    pad->moveVector = offset.Normalized() * -1.0f;
     if (lookAtSlot) pad->lookVector = pad->moveVector;
 }
 
@@ -96,8 +96,8 @@ void MOVETO_BOOKED_SLOT_CHARACTER::Do() {
     bool complete = false;
     const eng::Vec3 corner = Utils::GetFirstPathNode(complete, C, O);
     if (!complete) return;
-    pad->moveVector = Norm(corner - C);
-    pad->lookVector = Norm(O - C);
+    pad->moveVector = (corner - C).Normalized();
+    pad->lookVector = (O - C).Normalized();
 }
 
 void MOVEAWAY_FROM_BOOKED_SLOT_CHARACTER::Do() {
@@ -110,8 +110,8 @@ void MOVEAWAY_FROM_BOOKED_SLOT_CHARACTER::Do() {
     bool complete = false;
     const eng::Vec3 corner = Utils::GetFirstPathNode(complete, C, O);
     if (!complete) return;
-    pad->moveVector = Norm(C - corner);
-    pad->lookVector = Norm(O - C);
+    pad->moveVector = (C - corner).Normalized();
+    pad->lookVector = (O - C).Normalized();
 }
 
 void RUNAWAY_FROM_BOOKED_SLOT_CHARACTER::Do() {
@@ -126,8 +126,8 @@ void RUNAWAY_FROM_BOOKED_SLOT_CHARACTER::Do() {
     const eng::Vec3 O = o->transform()->position();
     const eng::Vec3 v{C.x - O.x, 0.0f, C.z - O.z};
     const float a = v.Length();
-    pad->moveVector = Norm(v);
-    pad->lookVector = Norm(v);
+    pad->moveVector = v.Normalized();
+    pad->lookVector = v.Normalized();
     pad->run = a > 1.0f ? InputState::ButtonState::PRESSING : InputState::ButtonState::OFF;
     _exitTime += GameDelta();
     if (a > distance || _exitTime > 1.0f) {
@@ -152,7 +152,7 @@ void LOOKAT_BOOKED_SLOT::Do() {
         const eng::Vec3 b = (v ? v : q)->transform()->position();
         at = (a + b) * 0.5f;
     }
-    pad->lookVector = Norm(Flat(at - c->transform()->position()));
+    pad->lookVector = Flat(at - c->transform()->position()).Normalized();
     if (CharacterState* s = c->currentState()) s->SyncDirection();
 }
 
@@ -163,7 +163,7 @@ void IDLE_ON_SLOT::Do() {
     if (!lockDirection && o && !o->IsIgnorable() && c->canAIforceDirection()) {
         const eng::Vec3 C = c->transform()->position();
         const eng::Vec3 O = o->transform()->position();
-        if (C.x != O.x) c->SetDirection(Norm(O - C));
+        if (C.x != O.x) c->SetDirection((O - C).Normalized());
     }
     context()->idleTime += GameDelta();
 }
@@ -176,7 +176,7 @@ void MOVE_VECTOR::Do() {
     if (o && !o->IsIgnorable()) {
         const eng::Vec3 C = c->transform()->position();
         const eng::Vec3 O = o->transform()->position();
-        if (C.x != O.x) c->SetDirection(Norm(O - C));
+        if (C.x != O.x) c->SetDirection((O - C).Normalized());
     }
     pad->moveVector = pad->moveVector + eng::Vec3{moveX, 0.0f, moveZ};
     _time += GameDelta();

@@ -168,7 +168,7 @@ void MOVETO_PICKABLEITEM::Do() {
             }
         }
     }
-    pad->moveVector = Norm(Flat(corner - C));
+    pad->moveVector = Flat(corner - C).Normalized();
     pad->lookVector = pad->moveVector;
 }
 
@@ -242,7 +242,7 @@ void MOVETO_BREAKABLEEITEM::Do() {
         _result = true;
         return;
     }
-    pad->moveVector = Norm(Flat(corner - C));
+    pad->moveVector = Flat(corner - C).Normalized();
     pad->lookVector = pad->moveVector;
 }
 
@@ -251,7 +251,7 @@ void ATTACK_BREAKABLEITEM::Do() {
     InputState* pad = Pad(*this);
     BreakableItem* item = context() ? context()->breakableItem.Get() : nullptr;
     if (!c || !pad || !item) return;
-    pad->moveVector = Norm(item->GetPosition() - c->transform()->position());
+    pad->moveVector = (item->GetPosition() - c->transform()->position()).Normalized();
     pad->lookVector = pad->moveVector;
     pad->attack0 = BS::DOWN;
 }

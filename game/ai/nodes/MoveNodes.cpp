@@ -82,7 +82,7 @@ void MOVETO_OBJECT::Do() {
         return;
     }
     Utils::JumpOffMeshLinks(Utils::GetLastPath(), c, corner, offset);
-    pad->lookVector = Norm(offset * -1.0f);
+    pad->lookVector = (offset * -1.0f).Normalized();
     Utils::SetCharacterMovementEndPoint(c, corner);
     if (offset.Length() > runDistance) {
         pad->run = runTime < 0.0f ? BS::PRESSING : BS::OFF;
@@ -103,7 +103,7 @@ void MOVETO_OBJECT::Do() {
         _result = true;
         return;
     }
-    pad->moveVector = Norm(_dist * -1.0f);
+    pad->moveVector = (_dist * -1.0f).Normalized();
     pad->lookVector = pad->moveVector;
 }
 
@@ -128,7 +128,7 @@ void LOOKAT_OBJECT::Do() {
     if (!_objectReference) _objectReference = Lookup(objectName);
     eng::GameObject* target = _objectReference.Get();
     if (!target) return;
-    pad->lookVector = Norm(Flat(target->transform()->position() - c->transform()->position()));
+    pad->lookVector = Flat(target->transform()->position() - c->transform()->position()).Normalized();
     if (CharacterState* s = c->currentState()) s->SyncDirection();
 }
 
@@ -169,7 +169,7 @@ void MOVETO_FRIEND::Do() {
         _result = true;
         return;
     }
-    pad->moveVector = Norm(offset * -1.0f);
+    pad->moveVector = (offset * -1.0f).Normalized();
     if (d < 1.4f * stop && _friendCharacter) {
         CharacterState* s = _friendCharacter->currentState();
         // A partner standing still is approached slowly, so the two do not bump into each other.
@@ -179,7 +179,7 @@ void MOVETO_FRIEND::Do() {
         }
     }
     Utils::SetCharacterMovementEndPoint(c, corner);
-    if (offset.Length() > 1.0f) pad->lookVector = Norm(offset * -1.0f);
+    if (offset.Length() > 1.0f) pad->lookVector = (offset * -1.0f).Normalized();
 }
 
 // ---- MOVEAWAY_FROM_FRIEND ----
@@ -196,11 +196,11 @@ void MOVEAWAY_FROM_FRIEND::Do() {
     const eng::Vec3 C = c->transform()->position();
     const eng::Vec3 v = C - target->transform()->position();
     if (v.Length() < _maxDist) {
-        const eng::Vec3 escape = Utils::GetNavMeshPoint(C + Norm(v) * _maxDist, 10.0f);
+        const eng::Vec3 escape = Utils::GetNavMeshPoint(C + v.Normalized() * _maxDist, 10.0f);
         bool complete = false;
         const eng::Vec3 corner = Utils::GetFirstPathNode(complete, C, escape);
         if (complete && (corner - C).Length() >= 0.3f) {
-            pad->moveVector = Norm(corner - C);
+            pad->moveVector = (corner - C).Normalized();
             pad->lookVector = c->direction();
             Utils::SetCharacterMovementEndPoint(c, corner);
         }

@@ -11,11 +11,6 @@
 
 namespace zot::nodeutil {
 
-// Vectors this short normalise to zero.
-inline eng::Vec3 Norm(const eng::Vec3& v) {
-    const float l = v.Length();
-    return l <= 0.00001f ? eng::Vec3{0, 0, 0} : v * (1.0f / l);
-}
 inline eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
 
 inline CharacterSlot* BookedSlot(Character* c) { return c ? c->GetBookedSlot() : nullptr; }

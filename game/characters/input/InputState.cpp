@@ -16,7 +16,6 @@ using BS = InputState::ButtonState;
 float SignOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 
 // Normalised, or zero for a vector too short to have a direction.
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() <= 1e-5f ? eng::Vec3{} : v.Normalized(); }
 
 bool IsZero(const eng::Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
@@ -79,7 +78,7 @@ void InputState::AntiDirectionFlickering(Character& character) {
             _lookVector3flickeringT = static_cast<float>(eng::Time::Now());
         }
     } else {
-        lookVector = SafeNormalized(dir);
+        lookVector = dir.Normalized();
         if (static_cast<float>(eng::Time::Now()) - _lookVector3flickeringT > 0.25f) {
             _lookVectorflickeringCount = 0;
             _lookVectorflickeringState = false;
@@ -91,7 +90,7 @@ void InputState::AntiDirectionFlickeringV2(Character& character) {
     const eng::Vec3 dir = character.direction();
     auto alongFacing = [&] {
         lookVector = dir;
-        if (!IsZero(moveVector)) moveVector = SafeNormalized(lookVector) * moveVector.Length();
+        if (!IsZero(moveVector)) moveVector = lookVector.Normalized() * moveVector.Length();
     };
     if (_antiFlickeringState == AFSTATE::COLLECT) {
         const float sign = dir.x >= 0.0f ? 1.0f : -1.0f;

@@ -26,7 +26,6 @@ using BS = InputState::ButtonState;
 using GROUP = CharacterAttack::GROUP;
 
 bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
-bool IsHuman(Character* c) { return c && c->commander && c->commander->isHuman(); }
 float Charge(Character* c) { return c && c->stats ? c->stats->specialAttackCharge : 0.0f; }
 
 }  // namespace

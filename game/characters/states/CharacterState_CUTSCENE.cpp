@@ -102,13 +102,13 @@ void CharacterState_CUTSCENE::UpdateMove() {
     }
     const float dx = t.x - c->GetPosition().x;
     const eng::Vec3 toT = t - c->GetPosition();
-    const eng::Vec3 d = toT.Length() < 1e-5f ? eng::Vec3{} : toT.Normalized();
+    const eng::Vec3 d = toT.Normalized();
     CharacterStats* s = c->stats.Get();
     const float speed = s ? (_run ? s->runSpeedValue() : s->walkSpeedValue()) : 0.0f;
     c->Move(d * (eng::Time::UnscaledDelta() * speed));
     const eng::Vec3 after = t - c->GetPosition();
     _distance = after.Length();
-    if (Utils::IsMoveOvershooting(d, after.Length() < 1e-5f ? eng::Vec3{} : after.Normalized())) {
+    if (Utils::IsMoveOvershooting(d, after.Normalized())) {
         c->transform()->SetPosition(t);
         _distance = 0.0f;
     }

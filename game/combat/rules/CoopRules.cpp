@@ -12,13 +12,14 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
+#include "game/combat/rules/RuleHelpers.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/core/platform/Achievements.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
@@ -41,18 +42,9 @@ T* StateAs(Character* c) {
     return c ? dynamic_cast<T*>(c->currentState()) : nullptr;
 }
 
-InputState* CommanderInput(Character* c) {
-    CharacterCommander* comm = c ? c->commander.Get() : nullptr;
-    IInput* in = comm ? comm->input() : nullptr;
-    return in ? &in->state() : nullptr;
-}
-
 bool HasTag(Character* c, TAGS tag) { return c && c->stats && c->stats->HasTag(tag); }
 
 bool Active(Character* c) { return c && c->gameObject()->activeInHierarchy(); }
-
-// A unit vector, or zero for one too short to have a direction.
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() < 0.00001f ? eng::Vec3{0, 0, 0} : v.Normalized(); }
 
 float GroundDistance(const eng::Vec3& a, const eng::Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -180,7 +172,7 @@ void QUAB_ORVANEL_PINGPONG::OnPushEnd(CharacterState_HITTED_ENEMY* hitState) {
     Character* enemy = _enemy.Get();
     if (!next || !enemy) return;
     if (next->attacks) next->attacks->SetAttack(std::string(PUSH_ATTACK));
-    eng::Vec3 toNext = Unit(next->GetPosition() - enemy->GetPosition());
+    eng::Vec3 toNext = (next->GetPosition() - enemy->GetPosition()).Normalized();
     toNext.z = 0.0f;
     enemy->SetDirection(toNext);
     if (next->stateMachine) next->stateMachine->ChangeState<CharacterState_ATTACK0>();
@@ -206,14 +198,14 @@ void QUAB_ORVANEL_PINGPONG::Exec() {
 
 void QUAB_ORVANEL_PINGPONG::BlockCharacter(Character* hero, Character* partner) {
     if (!hero || !partner || !hero->commander || hero->commander->isHuman()) return;
-    const eng::Vec3 look = Unit(partner->GetPosition() - hero->GetPosition());
+    const eng::Vec3 look = (partner->GetPosition() - hero->GetPosition()).Normalized();
     auto hold = [&](InputState* in) {
         if (!in) return;
         in->attack0 = InputState::ButtonState::OFF;
         in->moveVector = {0, 0, 0};
         in->lookVector = look;
     };
-    hold(CommanderInput(hero));
+    hold(ruleutil::RawInput(hero));
     if (CharacterState* s = hero->currentState()) hold(&s->inputState());
 }
 
@@ -278,11 +270,11 @@ void TWO_MUSCLED_THROWING_FAT::Exec() {
     const eng::Vec3 fatPos = f->GetPosition();
     eng::Vec3 towards = mid - fatPos;
     towards.z = 0.0f;
-    const eng::Vec3 dir = Unit(towards);
+    const eng::Vec3 dir = towards.Normalized();
 
     // The fat one steps to just beyond the pair, on the heroes' side.
     const eng::Vec3 v = fatPos - ((a->GetPosition() + b->GetPosition()) * 0.5f + dir);
-    if (InputState* in = CommanderInput(f)) {
+    if (InputState* in = ruleutil::RawInput(f)) {
         const eng::Vec3 go = v.Length() > 1.0f ? (v * -1.0f).Normalized() : eng::Vec3{0, 0, 0};
         in->lookVector = go;
         in->moveVector = go;
@@ -290,11 +282,11 @@ void TWO_MUSCLED_THROWING_FAT::Exec() {
     const eng::Vec3 pointA = fatPos + eng::Vec3{0, 0, 0.5f} - dir;
     const eng::Vec3 pointB = fatPos + eng::Vec3{0, 0, -0.2f} - dir;
     auto walkTo = [](Character* c, const eng::Vec3& point) {
-        InputState* in = CommanderInput(c);
+        InputState* in = ruleutil::RawInput(c);
         if (!in) return;
         const eng::Vec3 p = c->GetPosition();
         eng::Vec3 go{0, 0, 0};
-        if (GroundDistance(p, point) > 1.0f) go = Unit(eng::Vec3{point.x - p.x, 0, point.z - p.z});
+        if (GroundDistance(p, point) > 1.0f) go = eng::Vec3{point.x - p.x, 0, point.z - p.z}.Normalized();
         in->lookVector = go;
         in->moveVector = go;
     };
@@ -312,7 +304,7 @@ void TWO_MUSCLED_THROWING_FAT::Exec() {
     a->transform()->SetPosition({pointA.x, fatPos.y - dir.y, pointA.z});
     b->transform()->SetPosition({pointB.x, fatPos.y - dir.y, pointB.z});
     for (Character* c : {a, b})
-        if (InputState* in = CommanderInput(c)) in->moveVector = {0, 0, 0};
+        if (InputState* in = ruleutil::RawInput(c)) in->moveVector = {0, 0, 0};
 
     if (StateAs<CharacterState_THROWED_FAT>(f) || !f->stateMachine) return;
     CharacterState_THROWED_FAT* thrown = f->stateMachine->ChangeState<CharacterState_THROWED_FAT>();

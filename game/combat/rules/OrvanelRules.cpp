@@ -9,12 +9,13 @@
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
+#include "game/combat/rules/RuleHelpers.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
@@ -28,32 +29,9 @@ namespace {
 
 using BS = InputState::ButtonState;
 using TAGS = CharacterStats::TAGS;
-template <class T>
-using In = CharacterIsOnState<T>;
-
-template <class T>
-std::unique_ptr<In<T>> Not(const char* alias) {
-    auto c = std::make_unique<In<T>>(alias);
-    c->Not();
-    return c;
-}
-
-template <class T>
-bool IsIn(Character* c) {
-    return c && dynamic_cast<T*>(c->currentState()) != nullptr;
-}
-
-CharacterState_ATTACK0* Attack(Character* c, const std::string& name) {
-    if (!c || !c->attacks || !c->stateMachine) return nullptr;
-    c->attacks->SetAttack(name);
-    return c->stateMachine->ChangeState<CharacterState_ATTACK0>();
-}
-
-std::string AttackName(CharacterAttack* a) { return a ? a->gameObject()->name() : std::string(); }
+using namespace ruleutil;
 
 bool IsComputer(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
-
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() < 0.00001f ? eng::Vec3{0, 0, 0} : v.Normalized(); }
 
 std::unique_ptr<SelectOneCharacterOnAttackArea> OneArea(const char* attack, int area, bool force,
                                                          bool ignoreIgnorable, const char* alias) {
@@ -279,10 +257,10 @@ void SET_NEXT_ATTACK_FOR::Begin() {
     if (!attacker || !target || !attacker->attacks) return End();
     const eng::Vec3 offset = target->GetPosition() - attacker->GetPosition();
     const float distance = offset.Length();
-    const eng::Vec3 facing = SafeNormalized(attacker->direction());
-    const eng::Vec3 toTarget = SafeNormalized(offset);
+    const eng::Vec3 facing = attacker->direction().Normalized();
+    const eng::Vec3 toTarget = offset.Normalized();
     CharacterState* state = attacker->currentState();
-    if (attacker->commander && !attacker->commander->isHuman() && state) state->ForceDirection(SafeNormalized(_direction));
+    if (attacker->commander && !attacker->commander->isHuman() && state) state->ForceDirection(_direction.Normalized());
     if (auto* attacking = dynamic_cast<CharacterState_ATTACK0*>(attacker->currentState());
         attacking && AttackName(attacking->currentAttack()) == _attackName)
         return;  // taken: stays running until its time is over

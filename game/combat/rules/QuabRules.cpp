@@ -10,12 +10,13 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
+#include "game/combat/rules/RuleHelpers.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
@@ -30,36 +31,9 @@ namespace {
 
 using BS = InputState::ButtonState;
 using TAGS = CharacterStats::TAGS;
-template <class T>
-using In = CharacterIsOnState<T>;
+using namespace ruleutil;
 
 bool ScrumRunning() { return CharacterState_BLOCK_QUAB::ScrumBlockV2::isRunning; }
-
-InputState* RawInput(Character* c) {
-    CharacterCommander* comm = c ? c->commander.Get() : nullptr;
-    IInput* in = comm ? comm->input() : nullptr;
-    return in ? &in->state() : nullptr;
-}
-
-template <class T>
-std::unique_ptr<In<T>> Not(const char* alias) {
-    auto c = std::make_unique<In<T>>(alias);
-    c->Not();
-    return c;
-}
-
-template <class T>
-bool IsIn(Character* c) {
-    return c && dynamic_cast<T*>(c->currentState()) != nullptr;
-}
-
-CharacterState_ATTACK0* Attack(Character* c, const std::string& name) {
-    if (!c || !c->attacks || !c->stateMachine) return nullptr;
-    c->attacks->SetAttack(name);
-    return c->stateMachine->ChangeState<CharacterState_ATTACK0>();
-}
-
-std::string AttackName(CharacterAttack* a) { return a ? a->gameObject()->name() : std::string(); }
 
 CharacterAttack* CurrentAttack(Character* c) {
     auto* s = c ? dynamic_cast<CharacterState_ATTACK0*>(c->currentState()) : nullptr;
@@ -189,23 +163,28 @@ void QUAB_BLOCKED_RULE::Begin() {
     End();
 }
 
-// ---- counter from the block ----
+// ---- counters from the block ----
 
-QUAB_BLOCK_PREATTACKBACK_RULE::QUAB_BLOCK_PREATTACKBACK_RULE() {
+QuabBlockCounterRule::QuabBlockCounterRule(const char* attackName, CharacterStats::TAGS enemyTag, bool secondaryAttack,
+                                           eng::Ref<Character>& classTarget)
+    : _classTarget(classTarget) {
     SelectQuab();
     AddCondition(std::make_unique<In<CharacterState_BLOCK>>(QUAB_ALIAS));
-    AddCondition(OneArea(ATTACK_NAME, false));
+    AddCondition(OneArea(attackName, false));
     AddCondition(std::make_unique<CharacterIsLookingAt>(ENEMY_ALIAS, QUAB_ALIAS));
     AddCondition(Not<CharacterState_BLOCKED>(QUAB_ALIAS));
-    AddCondition(std::make_unique<CharacterHasTag>(ENEMY_ALIAS, TAGS::CAN_RECEIVE_AUTOFIST));
-    _attacking = std::make_unique<HasAttackInput>(QUAB_ALIAS, true);
-    _enemyOnSlot = OneArea(ATTACK_NAME, true);
+    AddCondition(std::make_unique<CharacterHasTag>(ENEMY_ALIAS, enemyTag));
+    _attacking = std::make_unique<HasAttackInput>(QUAB_ALIAS, secondaryAttack);
+    _enemyOnSlot = OneArea(attackName, true);
 }
 
-bool QUAB_BLOCK_PREATTACKBACK_RULE::CheckConditions() {
-    currentTarget = nullptr;
+bool QuabBlockCounterRule::CheckConditions() {
+    _classTarget = nullptr;
     return DirectorRule::CheckConditions();
 }
+
+QUAB_BLOCK_PREATTACKBACK_RULE::QUAB_BLOCK_PREATTACKBACK_RULE()
+    : QuabBlockCounterRule(ATTACK_NAME, TAGS::CAN_RECEIVE_AUTOFIST, true, currentTarget) {}
 
 void QUAB_BLOCK_PREATTACKBACK_RULE::Begin() {
     DirectorRule::Begin();
@@ -266,21 +245,8 @@ void QUAB_SCRUM_RULE::Begin() {
 
 // ---- auto fist and disarm from the block (kept, not registered) ----
 
-QUAB_AUTOFIST_RULE::QUAB_AUTOFIST_RULE() {
-    SelectQuab();
-    AddCondition(std::make_unique<In<CharacterState_BLOCK>>(QUAB_ALIAS));
-    AddCondition(OneArea(ATTACK_NAME, false));
-    AddCondition(std::make_unique<CharacterIsLookingAt>(ENEMY_ALIAS, QUAB_ALIAS));
-    AddCondition(Not<CharacterState_BLOCKED>(QUAB_ALIAS));
-    AddCondition(std::make_unique<CharacterHasTag>(ENEMY_ALIAS, TAGS::CAN_RECEIVE_AUTOFIST));
-    _attacking = std::make_unique<HasAttackInput>(QUAB_ALIAS, true);
-    _enemyOnSlot = OneArea(ATTACK_NAME, true);
-}
-
-bool QUAB_AUTOFIST_RULE::CheckConditions() {
-    currentTarget = nullptr;
-    return DirectorRule::CheckConditions();
-}
+QUAB_AUTOFIST_RULE::QUAB_AUTOFIST_RULE()
+    : QuabBlockCounterRule(ATTACK_NAME, TAGS::CAN_RECEIVE_AUTOFIST, true, currentTarget) {}
 
 void QUAB_AUTOFIST_RULE::Begin() {
     DirectorRule::Begin();
@@ -295,21 +261,8 @@ void QUAB_AUTOFIST_RULE::Begin() {
     End();
 }
 
-QUAB_DISARM_RULE::QUAB_DISARM_RULE() {
-    SelectQuab();
-    AddCondition(std::make_unique<In<CharacterState_BLOCK>>(QUAB_ALIAS));
-    AddCondition(OneArea(ATTACK_NAME, false));
-    AddCondition(std::make_unique<CharacterIsLookingAt>(ENEMY_ALIAS, QUAB_ALIAS));
-    AddCondition(Not<CharacterState_BLOCKED>(QUAB_ALIAS));
-    AddCondition(std::make_unique<CharacterHasTag>(ENEMY_ALIAS, TAGS::CAN_RECEIVE_DISARM));
-    _attacking = std::make_unique<HasAttackInput>(QUAB_ALIAS, false);
-    _enemyOnSlot = OneArea(ATTACK_NAME, true);
-}
-
-bool QUAB_DISARM_RULE::CheckConditions() {
-    currentTarget = nullptr;
-    return DirectorRule::CheckConditions();
-}
+QUAB_DISARM_RULE::QUAB_DISARM_RULE()
+    : QuabBlockCounterRule(ATTACK_NAME, TAGS::CAN_RECEIVE_DISARM, false, currentTarget) {}
 
 void QUAB_DISARM_RULE::Begin() {
     DirectorRule::Begin();

@@ -55,16 +55,29 @@ public:
     void Begin() override;
 };
 
-class QUAB_BLOCK_PREATTACKBACK_RULE : public QuabRule {
+// Shared part of the counters from the heavy hero's block: he is blocking and not held, and the enemy
+// in the attack's area faces him and carries the tag that lets it take the counter. Each counter class
+// keeps its own class-wide target, cleared at every check and set when the rule begins.
+class QuabBlockCounterRule : public QuabRule {
 public:
-    static constexpr const char* ATTACK_NAME = "AutoFist";
     static constexpr const char* ENEMY_ALIAS = "EnemyA";
-    static inline eng::Ref<Character> currentTarget;
-    QUAB_BLOCK_PREATTACKBACK_RULE();
     bool CheckConditions() override;
-    void Begin() override;
     std::unique_ptr<HasAttackInput> _attacking;
     std::unique_ptr<SelectOneCharacterOnAttackArea> _enemyOnSlot;
+
+protected:
+    // `secondaryAttack`: the attack button `_attacking` listens to (false: attack 0, true: attack 1).
+    QuabBlockCounterRule(const char* attackName, CharacterStats::TAGS enemyTag, bool secondaryAttack,
+                         eng::Ref<Character>& classTarget);
+    eng::Ref<Character>& _classTarget;
+};
+
+class QUAB_BLOCK_PREATTACKBACK_RULE : public QuabBlockCounterRule {
+public:
+    static constexpr const char* ATTACK_NAME = "AutoFist";
+    static inline eng::Ref<Character> currentTarget;
+    QUAB_BLOCK_PREATTACKBACK_RULE();
+    void Begin() override;
 };
 
 class QUAB_BACK_RULE : public QuabRule {
@@ -83,28 +96,20 @@ public:
     void Begin() override;
 };
 
-class QUAB_AUTOFIST_RULE : public QuabRule {
+class QUAB_AUTOFIST_RULE : public QuabBlockCounterRule {
 public:
     static constexpr const char* ATTACK_NAME = "AutoFist";
-    static constexpr const char* ENEMY_ALIAS = "EnemyA";
     static inline eng::Ref<Character> currentTarget;
     QUAB_AUTOFIST_RULE();
-    bool CheckConditions() override;
     void Begin() override;
-    std::unique_ptr<HasAttackInput> _attacking;
-    std::unique_ptr<SelectOneCharacterOnAttackArea> _enemyOnSlot;
 };
 
-class QUAB_DISARM_RULE : public QuabRule {
+class QUAB_DISARM_RULE : public QuabBlockCounterRule {
 public:
     static constexpr const char* ATTACK_NAME = "Disarm";
-    static constexpr const char* ENEMY_ALIAS = "EnemyA";
     static inline eng::Ref<Character> currentTarget;
     QUAB_DISARM_RULE();
-    bool CheckConditions() override;
     void Begin() override;
-    std::unique_ptr<HasAttackInput> _attacking;
-    std::unique_ptr<SelectOneCharacterOnAttackArea> _enemyOnSlot;
 };
 
 }  // namespace zot

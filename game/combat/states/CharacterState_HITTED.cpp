@@ -49,7 +49,7 @@ void CharacterState_HITTED::SetPushVector(CharacterAttack* attack, CharacterAtta
     if (!attack || !area) return;
     const eng::Vec3 f = attack->characterDirection();
     eng::Vec3 v = eng::Quat::Euler(area->direction.x, area->direction.y, area->direction.z) * eng::Vec3{0, 0, 1};
-    v = v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized();
+    v = v.Normalized();
     const eng::Vec3 d = f.Length() < 1e-5f ? v : eng::Quat::LookRotation(f, eng::Vec3{0, 1, 0}) * v;
     if (auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(attack)) {
         const float maxT = charged->maxChargeTimeToPerformAttack;

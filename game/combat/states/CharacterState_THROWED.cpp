@@ -27,11 +27,6 @@
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
-namespace {
-
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
-}  // namespace
 
 eng::RigidBody* CharacterState_THROWED::rigidBody() const { return _rigidBody.Get(); }
 
@@ -45,7 +40,7 @@ void CharacterState_THROWED::AddPushForce(const eng::Vec3& push) {
     body->SetConstraints(eng::FreezeRotation);
     body->AddForce(push);
     _flying = false;
-    c->transform()->SetPosition(c->GetPosition() + SafeNormalized(push) * LAUNCH_OFFSET);
+    c->transform()->SetPosition(c->GetPosition() + push.Normalized() * LAUNCH_OFFSET);
 }
 
 void CharacterState_THROWED::Begin() {
@@ -70,7 +65,7 @@ void CharacterState_THROWED::Update() {
     if (!c) return;
     _flyTime += eng::Time::Delta();
     const eng::Vec3 velocity = body ? body->velocity() : eng::Vec3{};
-    if (ProcessHitsCausedByMe(_hittedCharacters, SafeNormalized(velocity), body))
+    if (ProcessHitsCausedByMe(_hittedCharacters, velocity.Normalized(), body))
         if (CharacterStats* s = c->stats.Get()) s->throwhits += 1;
     if (character() != c || c->currentState() != this) return;  // the hit pass ended the flight
     const eng::Vec3 position = c->GetPosition();

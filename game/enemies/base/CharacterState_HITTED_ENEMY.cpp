@@ -26,8 +26,6 @@ namespace {
 using Self = CharacterState_HITTED_ENEMY;
 constexpr auto HITTED = CharacterAnimation::HITTED;
 
-eng::Vec3 NormalizedOrZero(const eng::Vec3& v) { return v.Length() <= 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 // The attack's own phase, as its running attack reports it.
 CharacterAttack::STATE PhaseOf(CharacterAttack* a) { return a ? a->currentState() : CharacterAttack::STATE::END; }
 
@@ -66,7 +64,7 @@ void Self::HitType::BackToIdle() {
 }
 
 void Self::HitType::DriftAlongPush(float dt) {
-    if (Character* c = character()) c->Move(NormalizedOrZero(_parentState->push()) * 2.0f * dt);
+    if (Character* c = character()) c->Move(_parentState->push().Normalized() * 2.0f * dt);
 }
 
 // ---- hit types ----
@@ -92,7 +90,7 @@ void Self::HitPush::Begin(Self* p) {
     HitType::Begin(p);
     eng::Vec3 v = p->push();
     v.y = 0.0f;
-    _hitPushVector = NormalizedOrZero(v);
+    _hitPushVector = v.Normalized();
     p->push() = {};
     Play("hit_push", 10.0f);
     if (Character* c = character(); c && c->drawer) c->drawer->HasEvent("STOP");  // drop a stale one
@@ -288,7 +286,7 @@ void Self::FaceAttacker(CharacterAttack* attack) {
     Character* c = character();
     Character* attacker = attack ? attack->character() : nullptr;
     if (!c || !attacker) return;
-    c->SetDirection(NormalizedOrZero(attacker->GetPosition() - c->GetPosition()));
+    c->SetDirection((attacker->GetPosition() - c->GetPosition()).Normalized());
 }
 
 void Self::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea*) {
@@ -374,7 +372,7 @@ void Self::PushForceHardcodedExceptions() {
     CharacterAttack* a = _enemyAttack.Get();
     if (!IsA(a, "CharacterAttack_SHOVE")) return;
     Character* attacker = a->character();
-    const eng::Vec3 f = attacker ? NormalizedOrZero(attacker->direction()) : eng::Vec3{};
+    const eng::Vec3 f = attacker ? attacker->direction().Normalized() : eng::Vec3{};
     _pushVector = f * 3.0f + eng::Vec3{0, 1, 0};
 }
 

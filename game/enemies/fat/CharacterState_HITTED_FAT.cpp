@@ -20,13 +20,11 @@ namespace {
 using Self = HeavyEnemyHitted;
 constexpr auto HITTED = CharacterAnimation::HITTED;
 
-eng::Vec3 NormalizedOrZero(const eng::Vec3& v) { return v.Length() <= 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 // Where the area sends its push, as a unit vector (its `direction` holds Euler angles).
 eng::Vec3 AreaHeading(const CharacterAttack::AttackArea* area) {
     if (!area) return {};
     const eng::Vec3& e = area->direction;
-    return NormalizedOrZero(eng::Quat::Euler(e.x, e.y, e.z) * eng::Vec3{0, 0, 1});
+    return (eng::Quat::Euler(e.x, e.y, e.z) * eng::Vec3{0, 0, 1}).Normalized();
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ void Self::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea*
     else _currentHit = std::make_unique<HitSimple>();
     Character* c = character();
     Character* attacker = attack ? attack->character() : nullptr;
-    if (c && attacker) c->SetDirection(NormalizedOrZero(attacker->GetPosition() - c->GetPosition()));
+    if (c && attacker) c->SetDirection((attacker->GetPosition() - c->GetPosition()).Normalized());
     _currentHit->Begin(this);
     if (c) AudioManager::PlayOneShot(GRUNT, c->gameObject());
 }

@@ -17,8 +17,6 @@ namespace zot {
 namespace {
 constexpr auto THROW = CharacterAnimation::THROW;
 
-eng::Vec3 NormalizedOrZero(const eng::Vec3& v) { return v.Length() <= 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 bool ClipStopped(Character* c) {
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
     return !d || !d->IsAnimationPlaying(THROW);
@@ -67,20 +65,20 @@ void CharacterState_THROWED_FAT::Update() {
     switch (_state) {
         case STATE::BEGIN:
             if (ClipStopped(c)) {
-                c->Move(NormalizedOrZero(c->direction()) * 2.0f);
+                c->Move(c->direction().Normalized() * 2.0f);
                 PlayAnimationByName(THROW, "throwing", 0.0f);
                 _state = STATE::FLY;
             }
             // The wind-up clip steps the body forward on its marks.
             if (c->drawer) {
-                if (c->drawer->HasEvent("POS0")) c->Move(NormalizedOrZero(c->direction()) * 2.0f);
-                if (c->drawer->HasEvent("POS1")) c->Move(NormalizedOrZero(c->direction()) * 2.0f);
+                if (c->drawer->HasEvent("POS0")) c->Move(c->direction().Normalized() * 2.0f);
+                if (c->drawer->HasEvent("POS1")) c->Move(c->direction().Normalized() * 2.0f);
             }
             break;
         case STATE::FLY:
             _flyTime += dt;
             // The drop grows by the flight time each frame, not scaled by the step: a steep arc.
-            c->Move(NormalizedOrZero(c->direction()) * dt * FLY_SPEED + eng::Vec3{0, -_flyTime, 0});
+            c->Move(c->direction().Normalized() * dt * FLY_SPEED + eng::Vec3{0, -_flyTime, 0});
             if (_flyTime > 0.05f) {
                 if (CharacterAttack_ENEMYFAT_RUNCHARGE* a = ChargeAttack()) a->PEHPEH(1.0f, true);
             }

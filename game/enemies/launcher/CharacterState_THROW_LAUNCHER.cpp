@@ -14,8 +14,6 @@
 namespace zot {
 namespace {
 
-eng::Vec3 SafeUnit(const eng::Vec3& v) { return v.Length() <= 0.00001f ? eng::Vec3{} : v.Normalized(); }
-
 eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
@@ -44,7 +42,7 @@ void CharacterState_THROW_LAUNCHER::Begin() {
     if (target) {
         eng::Vec3 toTarget = Flat(target->GetPosition() - _sourcePosition);
         const float distance = toTarget.Length();
-        if (eng::Physics::Raycast(_sourcePosition, SafeUnit(toTarget), distance, ZotCONSTS::Get().RAYCAST_WALLS)) {
+        if (eng::Physics::Raycast(_sourcePosition, toTarget.Normalized(), distance, ZotCONSTS::Get().RAYCAST_WALLS)) {
             // Only the first choice is checked: the other hero is taken whatever stands before him.
             eng::Log::Info(WALL_IN_THE_WAY);
             target = lm ? lm->GetFriend(target) : nullptr;
@@ -53,7 +51,7 @@ void CharacterState_THROW_LAUNCHER::Begin() {
         look = toTarget;
     }
     _targetCharacter = target;
-    _forceLookVector = SafeUnit(look);
+    _forceLookVector = look.Normalized();
     _inputState.lookVector = _forceLookVector;
 }
 
@@ -67,7 +65,7 @@ void CharacterState_THROW_LAUNCHER::ThrowFirstItem() {
 void CharacterState_THROW_LAUNCHER::ThrowFirstItem(const eng::Vec3& direction) {
     Character* c = character();
     if (CharacterInteractions* hands = c ? c->interactions.Get() : nullptr)
-        hands->ThrowFirstItem(THROW_FORCE, SafeUnit(direction));
+        hands->ThrowFirstItem(THROW_FORCE, direction.Normalized());
 }
 
 static const auto kReg =

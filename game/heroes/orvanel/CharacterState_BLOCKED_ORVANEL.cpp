@@ -29,8 +29,6 @@ namespace {
 using BS = InputState::ButtonState;
 using Anim = CharacterAnimation::Animation;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
 bool Exists(Character* c) { return c && c->gameObject() && c->gameObject()->activeInHierarchy(); }
 
 // The escape attack may be cut short before it lets the holders go: two seconds later they go anyway.
@@ -94,7 +92,7 @@ void CharacterState_BLOCKED_ORVANEL::Update() {
         const eng::Vec3 offset = _hardCodedEnemyPositions[std::min<std::size_t>(i, 1)];
         const eng::Vec3 target = hero->GetPosition() + offset;
         const eng::Vec3 p = b->GetPosition();
-        b->transform()->SetPosition(p + (target - p) * Clamp01((_time + 6.0f) * dt * 2.0f));
+        b->transform()->SetPosition(p + (target - p) * eng::Mathf::Clamp01((_time + 6.0f) * dt * 2.0f));
         b->SetDirection(i == 0 ? eng::Vec3::left() : eng::Vec3::right());
     }
     switch (_state) {
@@ -125,7 +123,7 @@ void CharacterState_BLOCKED_ORVANEL::Update() {
                     return;
                 }
             }
-            _unblock += (0.0f - _unblock) * Clamp01(dt);
+            _unblock += (0.0f - _unblock) * eng::Mathf::Clamp01(dt);
             break;
         }
         case STATE::HITTED: {

@@ -44,8 +44,6 @@ using Anim = CharacterAnimation::Animation;
 using BS = InputState::ButtonState;
 using S = CharacterState_BLOCK_ORVANEL;
 
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() <= 0.00001f ? eng::Vec3{0, 0, 0} : v.Normalized(); }
-
 bool Alive(Character* c) { return c && c->gameObject() && c->gameObject()->activeInHierarchy(); }
 
 // Turns about and hands the new facing to the block's input, so the next state starts facing that way.
@@ -119,7 +117,7 @@ bool S::ArmBlock::IsBlocking(CharacterAttack* attack) {
     Character* c = hero();
     Character* attacker = attack ? attack->character() : nullptr;
     if (!c || !attacker) return true;
-    return eng::Vec3::Dot(SafeNormalized(c->direction()), SafeNormalized(attacker->direction())) <= 0.0f;
+    return eng::Vec3::Dot(c->direction().Normalized(), attacker->direction().Normalized()) <= 0.0f;
 }
 
 void S::DodgeDown::Begin(S* parentState) {
@@ -162,7 +160,7 @@ void S::DodgeBack::Begin(S* parentState) {
 }
 
 void S::DodgeBack::Travel(float dt) {
-    const eng::Vec3 n = SafeNormalized(_parentState->inputState().moveVector);
+    const eng::Vec3 n = _parentState->inputState().moveVector.Normalized();
     if (Character* c = hero()) c->Move(eng::Vec3{-2.0f * n.x, -2.0f * n.y, 0.0f} * 8.0f * dt);
 }
 
@@ -234,7 +232,7 @@ void S::Horse::Update() {
         d.y = 0.0f;
         const float dist = d.Length();
         const float speed = c->stats ? c->stats->runSpeedValue() : 10.0f;
-        c->Move(SafeNormalized(d) * speed * dt);
+        c->Move(d.Normalized() * speed * dt);
         if (dist < 1.0f) {
             Play("jumpHorse", 12.0f);
             _state = STATE::LOOP;
@@ -331,11 +329,11 @@ void S::BaseBall::Begin(S* parentState) {
     _timeScaleTarget = 0.05f;
     Character* c = hero();
     // Back where it came from, unless someone gave a target to aim at.
-    _aim = SafeNormalized(_pickableOriginalVelocity) * -1.0f;
+    _aim = _pickableOriginalVelocity.Normalized() * -1.0f;
     if (eng::GameObject* t = autoaimTarget.Get(); t && c) {
         const eng::Vec3 at = t->transform()->position() + eng::Vec3::back() + eng::Vec3::up();
         const eng::Vec3 from = item ? item->GetPosition() : c->GetPosition();
-        _aim = SafeNormalized(at - from);
+        _aim = (at - from).Normalized();
     }
     autoaimTarget = nullptr;
     lockTarget = false;
@@ -443,7 +441,7 @@ bool S::CheckBaseBallConditions(Character* character, PickableItem*& item) {
         if (isOrvanel && dropper && dropper->faction == Character::Faction::EVIL) continue;
         auto* body = go->GetComponent<eng::RigidBody>();
         const eng::Vec3 v = body ? body->velocity() : eng::Vec3{};
-        const float dot = eng::Vec3::Dot(SafeNormalized(v), eng::Vec3::right() * side);
+        const float dot = eng::Vec3::Dot(v.Normalized(), eng::Vec3::right() * side);
         eng::Log::Info("BASEBALL DOT:" + std::to_string(dot) + " | " + go->name() + "  " + std::to_string(v.Length()) +
                        "   " + (dropper ? dropper->gameObject()->name() : std::string("none")));
         if (dropper == character || !dropper || dot >= 0.0f) continue;

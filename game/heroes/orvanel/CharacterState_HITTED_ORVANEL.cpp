@@ -12,8 +12,6 @@
 namespace zot {
 namespace {
 
-eng::Vec3 Norm(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 // The fat enemies' charge comes with the enemies; it is recognised by its class name so this state does
 // not wait for it.
 bool IsFatRunCharge(CharacterAttack* attack) {
@@ -34,7 +32,7 @@ void CharacterState_HITTED_ORVANEL::Initialize(IDamagerItem* damager, const eng:
 void CharacterState_HITTED_ORVANEL::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) {
     Character* c = character();
     if (!c) return;
-    const float d = eng::Vec3::Dot(Norm(_pushVector), Norm(c->direction()));
+    const float d = eng::Vec3::Dot(_pushVector.Normalized(), c->direction().Normalized());
     const bool lifts = _pushVector.y > 0.0f;
     // Pushed the way he faces means the blow came from behind.
     const char* clip = d >= 0.0f ? (lifts ? "hit_low" : "hit_back") : (lifts ? "hit_high" : "hit_low");

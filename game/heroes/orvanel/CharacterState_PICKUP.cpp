@@ -70,7 +70,7 @@ void CharacterState_PICKUP::Update() {
             const eng::Vec3 p = LiftPoint();
             _directionVsEnemy = eng::Vec3{e->GetPosition().x - c->GetPosition().x, 0, 0};
             const eng::Vec3 d = p - c->GetPosition();
-            const eng::Vec3 n = d.Length() <= 0.00001f ? eng::Vec3{} : d.Normalized();
+            const eng::Vec3 n = d.Normalized();
             const float e2 = std::sqrt(d.x * d.x + d.z * d.z);
             if (e2 >= 0.1f) {
                 c->SetDirection(eng::Vec3{-d.x / e2, 0, 0});  // he backs towards the spot

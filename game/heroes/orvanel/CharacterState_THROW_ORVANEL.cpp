@@ -11,15 +11,16 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterHand.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/rules/OrvanelRules.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/heroes/orvanel/OrvanelStateSupport.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -30,23 +31,19 @@ using Anim = CharacterAnimation::Animation;
 using BS = InputState::ButtonState;
 using S = CharacterState_THROW_ORVANEL;
 
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() <= 0.00001f ? eng::Vec3{} : v.Normalized(); }
-
-bool IsHuman(Character* c) { return c && c->commander && c->commander->isHuman(); }
-
 // The enemy to toss up: close, in front, facing him and able to take the hold.
 Character* EnemyToTossUp(Character* hero) {
     if (!hero || !LevelManager::exists()) return nullptr;
     LevelManager* lm = LevelManager::instance();
     const auto near = lm->GetCharactersInArea(lm->GetCommandersByFaction(Character::Faction::EVIL), hero->GetPosition(),
                                               2.0f, std::numeric_limits<int>::max(), nullptr, false, false, 1.0f);
-    const eng::Vec3 facing = SafeNormalized(hero->direction());
+    const eng::Vec3 facing = hero->direction().Normalized();
     for (const auto& ref : near) {
         Character* e = ref.Get();
         if (!e || e->IsIgnorable()) continue;
         if (!e->stats || !e->stats->HasTag(CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST)) continue;
-        if (eng::Vec3::Dot(SafeNormalized(e->GetPosition() - hero->GetPosition()), facing) <= 0.5f) continue;
-        if (eng::Vec3::Dot(SafeNormalized(e->direction()), facing) >= 0.0f) continue;
+        if (eng::Vec3::Dot((e->GetPosition() - hero->GetPosition()).Normalized(), facing) <= 0.5f) continue;
+        if (eng::Vec3::Dot(e->direction().Normalized(), facing) >= 0.0f) continue;
         return e;
     }
     return nullptr;
@@ -65,7 +62,7 @@ eng::Vec3 S::AimGuide::startTarget() const {
     return c ? c->GetPosition() + eng::Vec3::up() * 2.0f : eng::Vec3{};
 }
 
-eng::Vec3 S::AimGuide::worldVector() const { return SafeNormalized(_target - startTarget()); }
+eng::Vec3 S::AimGuide::worldVector() const { return (_target - startTarget()).Normalized(); }
 
 void S::AimGuide::Update() {
     if (Character* e = _enemy.Get()) _target = e->GetPosition() + eng::Vec3::up() * 3.0f;
@@ -171,7 +168,7 @@ void S::HorizontalType_WithCharge::MakeGuide() {
         _hud->SetTarget(best->GetPosition() + eng::Vec3::up() * 3.0f);
         _hud->KeepTargetEnemy(best);
     } else {
-        _hud->SetTarget(c->GetPosition() + SafeNormalized(c->direction()) * 10.0f);
+        _hud->SetTarget(c->GetPosition() + c->direction().Normalized() * 10.0f);
     }
 }
 
@@ -195,7 +192,7 @@ void S::HorizontalType_WithCharge::Update() {
         case STATE::CHARGE:
             if (_hud) {
                 _hud->Update();
-                const eng::Vec3 line = SafeNormalized(_hud->endTarget() - _hud->startTarget());
+                const eng::Vec3 line = (_hud->endTarget() - _hud->startTarget()).Normalized();
                 if (line.Length() > 0.0f) c->SetDirection(line);
             }
             if (ButtonReleased()) Throw();
@@ -209,7 +206,7 @@ void S::HorizontalType_WithCharge::Update() {
                         eng::Vec3 from;
                         eng::Vec3 dir = _hud->worldVector() * 500.0f;
                         if (c->drawer && c->drawer->GetHandPosition(hand->index(), from))
-                            dir = SafeNormalized(_hud->worldTarget() - from) * 500.0f;
+                            dir = (_hud->worldTarget() - from).Normalized() * 500.0f;
                         i->ThrowFirstItem(dir, 3.0f);
                     }
                 } else {

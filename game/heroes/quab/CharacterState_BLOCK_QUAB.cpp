@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -13,8 +13,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterSlot.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -22,6 +22,7 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/GameStats.h"
+#include "game/core/Utils.h"
 #include "game/core/ZotVARS.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -31,11 +32,6 @@ namespace {
 using BS = InputState::ButtonState;
 using Anim = CharacterAnimation;
 
-eng::Vec3 Normalized(const eng::Vec3& v) {
-    const float len = v.Length();
-    return len < 0.00001f ? eng::Vec3{0, 0, 0} : v * (1.0f / len);
-}
-
 void PlayBlockClip(CharacterState* s, const std::string& name) { s->PlayAnimationByName(Anim::BLOCK, name, 0.0f); }
 
 bool BlockClipOver(Character* c) {
@@ -44,7 +40,6 @@ bool BlockClipOver(Character* c) {
 }
 
 bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
-bool IsHuman(Character* c) { return c && c->commander && c->commander->isHuman(); }
 float Health(Character* c) { return c && c->stats ? c->stats->health : 0.0f; }
 
 float Stat(GameStats_GlobalStat GameStats::*stat) {
@@ -114,7 +109,7 @@ bool CharacterState_BLOCK_QUAB::ArmBlock::IsBlocking(CharacterAttack* attack) {
     Character* c = _parentState ? _parentState->character() : nullptr;
     Character* attacker = attack ? attack->character() : nullptr;
     if (!c || !attacker) return false;
-    const float dot = eng::Vec3::Dot(Normalized(c->direction()), Normalized(attacker->direction()));
+    const float dot = eng::Vec3::Dot(c->direction().Normalized(), attacker->direction().Normalized());
     if (dot > 0.0f) return false;  // from behind
     AudioManager::PlayOneShot("event:/Characters/Enemies/GenericSfx/Hit");
     return true;
@@ -185,10 +180,11 @@ void CharacterState_BLOCK_QUAB::ScrumBlockV2::DrawEnemiesIn() {
         if (special) continue;
         if (e->GetPosition().y - c->GetPosition().y > 1.0f) continue;
         const eng::Vec3 toHero = c->GetPosition() - e->GetPosition();
-        if (toHero.Length() > 1.6f)
-            es->inputState().moveVector = Normalized(toHero);
-        else
+        if (toHero.Length() > 1.6f) {
+            es->inputState().moveVector = toHero.Normalized();
+        } else {
             es->inputState().attack0 = BS::DOWN;
+        }
     }
 }
 

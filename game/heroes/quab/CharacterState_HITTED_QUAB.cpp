@@ -12,8 +12,6 @@
 namespace zot {
 namespace {
 
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 float SideOf(Character* c) {
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
     return d ? d->side() : 1.0f;
@@ -39,7 +37,7 @@ void CharacterState_HITTED_QUAB::Initialize(IDamagerItem* damager, const eng::Ve
 void CharacterState_HITTED_QUAB::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) {
     Character* c = character();
     if (!c) return;
-    const float d = eng::Vec3::Dot(Unit(_pushVector), Unit(c->direction()));
+    const float d = eng::Vec3::Dot(_pushVector.Normalized(), c->direction().Normalized());
     const char* clip = d >= 0.0f ? (_pushVector.y > 0.0f ? "hit_low" : "hit_back") : (_pushVector.y > 0.0f ? "hit_high" : "hit_low");
     PlayAnimationByName(CharacterAnimation::HITTED, clip, _animFPS);
     if (_pushVector.Length() < 2.0f) _pushVector = {};
@@ -52,7 +50,7 @@ void CharacterState_HITTED_QUAB::SelectAnimation(CharacterAttack* attack, Charac
         _heavyHit = true;
     }
     if (ProcessGoingToStun(attack, area)) {
-        const eng::Vec3 push = Unit(_pushVector);
+        const eng::Vec3 push = _pushVector.Normalized();
         if (auto* floored = dynamic_cast<CharacterState_STUNNED_PLAYER*>(ChangeState<CharacterState_STUNNED>())) {
             floored->AddPushForce(push, -1.0f);
             floored->goingToDie = false;

@@ -21,8 +21,7 @@ void CharacterState_NARCOTIZED_PLAYER::AddPushForce(const eng::Vec3& pushVector,
     _pushVector = pushVector;
     Character* c = character();
     if (!c) return;
-    auto norm = [](const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); };
-    suffixDirection = eng::Vec3::Dot(norm(c->direction()), norm(pushVector)) >= 0.0f ? "Front" : "Back";
+    suffixDirection = eng::Vec3::Dot(c->direction().Normalized(), pushVector.Normalized()) >= 0.0f ? "Front" : "Back";
     if (LevelManager::exists() && c == LevelManager::instance()->quab.Get()) suffixDirection.clear();
     PlayAnimationByName(CharacterAnimation::STUNNED, "stunned" + suffixDirection, 0.0f);
 }

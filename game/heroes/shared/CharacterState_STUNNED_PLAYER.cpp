@@ -31,9 +31,6 @@ namespace {
 
 using BS = InputState::ButtonState;
 
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
 }  // namespace
 
 bool CharacterState_STUNNED_PLAYER::IsOrvanel() const {
@@ -93,7 +90,7 @@ void CharacterState_STUNNED_PLAYER::AddPushForce(const eng::Vec3& pushVector, fl
     _pushVector = pushVector;
     _speed = 5.0f;
     Character* c = character();
-    const float dot = c ? eng::Vec3::Dot(SafeNormalized(c->direction()), SafeNormalized(pushVector)) : 0.0f;
+    const float dot = c ? eng::Vec3::Dot(c->direction().Normalized(), pushVector.Normalized()) : 0.0f;
     suffixDirection = dot >= 0.0f ? "Front" : "Back";
     if (!IsOrvanel()) suffixDirection.clear();
     PlayDead("stunned" + suffixDirection);
@@ -120,7 +117,7 @@ void CharacterState_STUNNED_PLAYER::UpdateFalling(float dt) {
     Character* c = character();
     if (!c) return;
     c->transform()->SetPosition(c->GetPosition() + _pushVector * dt);
-    _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * Clamp01(dt);
+    _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * eng::Mathf::Clamp01(dt);
     eng::NavAgent* agent = c->navMeshAgent();
     if (agent && !Utils::IsOnNavMesh(c->GetPosition(), 0.02f))
         c->transform()->SetPosition(Utils::GetNavMeshPoint(agent->nextPosition(), 10.0f));
@@ -148,10 +145,10 @@ void CharacterState_STUNNED_PLAYER::UpdateDead(float dt) {
         if (d) d->SetAnimationFrame(CharacterAnimation::DEAD, "res", f, true);
         if (_resCounter > 1.0f) {
             // Progress leaks away between the partner's presses.
-            _resCounter += (0.0f - _resCounter) * Clamp01(0.5f * dt);
+            _resCounter += (0.0f - _resCounter) * eng::Mathf::Clamp01(0.5f * dt);
         } else {
             const float t = static_cast<float>(eng::Time::Now());
-            _resCounter += (std::fabs(std::cos(t)) - _resCounter) * Clamp01(dt);
+            _resCounter += (std::fabs(std::cos(t)) - _resCounter) * eng::Mathf::Clamp01(dt);
         }
         return;
     }
@@ -197,12 +194,12 @@ bool CharacterState_STUNNED_PLAYER::AddResCount(Character* partner) {
         rs->DontAutoChangeToHittedStateOnHits();
     }
     if (Character* f = _friend.Get()) {
-        const eng::Vec3 n = SafeNormalized(partner->GetPosition() - hero->GetPosition());
+        const eng::Vec3 n = (partner->GetPosition() - hero->GetPosition()).Normalized();
         f->SetDirection({-n.x, 0.0f, 0.0f});
         if (CharacterState* fs = f->currentState()) fs->SyncDirection();
         const bool agile = LevelManager::exists() && f == LevelManager::instance()->orvanel.Get();
         const float d = agile ? 1.7666f : 2.4f;
-        eng::Vec3 target = hero->GetPosition() - SafeNormalized(f->direction()) * d + eng::Vec3{0, 0, 0.166f};
+        eng::Vec3 target = hero->GetPosition() - f->direction().Normalized() * d + eng::Vec3{0, 0, 0.166f};
         target = Utils::GetNavMeshPoint(target, 10.0f);
         eng::Tweens::Move(partner->transform(), {target.x, hero->GetPosition().y, target.z}, 0.5f);
     }

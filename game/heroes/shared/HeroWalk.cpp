@@ -1,6 +1,5 @@
 #include "game/heroes/shared/HeroWalk.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -20,9 +19,7 @@ namespace {
 
 using BS = InputState::ButtonState;
 
-eng::Vec3 SafeNormalized(const eng::Vec3& v) { return v.Length() < 0.00001f ? eng::Vec3{} : v.Normalized(); }
 float SignOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 bool Playing(Character* c, std::int32_t slot) {
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
@@ -124,13 +121,13 @@ bool HeroWalk::StepPhases(CharacterState& s, const eng::Vec3& v, DefaultAnim def
             _walkDirection.z = v.z;
             if (!Playing(c, CharacterAnimation::CUSTOM)) {
                 _walkDirection = _runFlipVector;
-                c->SetDirection(SafeNormalized(_walkDirection));
+                c->SetDirection(_walkDirection.Normalized());
                 s.PlayAnimationByName(CharacterAnimation::WALK, "run", 0.0f);
                 _state = STATE::RUN;
             }
             break;
     }
-    _speed += (target - _speed) * Clamp01(10.0f * dt);
+    _speed += (target - _speed) * eng::Mathf::Clamp01(10.0f * dt);
     return false;
 }
 
@@ -138,12 +135,12 @@ void HeroWalk::MoveStep(CharacterState& s, const eng::Vec3& v, bool applyEndPoin
     Character* c = s.character();
     if (!c) return;
     const float dt = Game::deltaTime();
-    _walkDirection = _walkDirection + (v - _walkDirection) * Clamp01(2.0f * dt);
-    if (!_isAI) c->SetDirection(SafeNormalized(_walkDirection));
+    _walkDirection = _walkDirection + (v - _walkDirection) * eng::Mathf::Clamp01(2.0f * dt);
+    if (!_isAI) c->SetDirection(_walkDirection.Normalized());
     if (LookRightMode(c)) c->SetDirection({1, 0, 0});
     // Depth moves at half rate; the phases set it from the stick again every frame.
     _walkDirection.z *= 0.5f;
-    eng::Vec3 target = c->GetPosition() + _walkDirection * Clamp01(dt * _speed);
+    eng::Vec3 target = c->GetPosition() + _walkDirection * eng::Mathf::Clamp01(dt * _speed);
     if (applyEndPoint)
         if (auto* walk = dynamic_cast<CharacterState_WALK*>(&s)) target = walk->ApplyEndPoint(target);
     const eng::Vec3 p = Utils::GetNavMeshPoint(target, 10.0f);
@@ -151,7 +148,7 @@ void HeroWalk::MoveStep(CharacterState& s, const eng::Vec3& v, bool applyEndPoin
 }
 
 void HeroWalk::AimComputerLook(CharacterState& s) {
-    s.inputState().lookVector = SafeNormalized(_walkDirection);
+    s.inputState().lookVector = _walkDirection.Normalized();
     s.SyncDirection();
 }
 

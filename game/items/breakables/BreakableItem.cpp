@@ -181,7 +181,7 @@ void BreakableItem::Break(const eng::Vec3& pushVector) {
         twShake.Kill(true);
         transform()->SetPosition(_originalPosition);
     }
-    const eng::Vec3 dir = pushVector.Length() <= 1e-5f ? eng::Vec3{} : pushVector.Normalized();
+    const eng::Vec3 dir = pushVector.Normalized();
     for (const ActivatorByHP& e : gameObjectsToToggleOnBreak) {
         eng::GameObject* go = e.gameObject.Get();
         if (!go) continue;

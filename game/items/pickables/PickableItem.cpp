@@ -46,8 +46,6 @@ namespace {
 
 PickablesManager* Book() { return LevelManager::exists() ? LevelManager::instance()->pickablesManager() : nullptr; }
 
-eng::Vec3 Normalized(const eng::Vec3& v) { return v.Length() <= 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 float FlatDistance(const eng::Vec3& a, const eng::Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
@@ -533,7 +531,7 @@ void PickableItem::PlayHitSfx() {
 void PickableItem::FixedUpdate() {
     eng::RigidBody* body = _rigidBody.Get();
     if (state != STATE::DROPPING || !body) return;
-    const eng::Vec3 d = Normalized(body->velocity());
+    const eng::Vec3 d = body->velocity().Normalized();
     const auto hit = d.SqrLength() > 0.0f ? eng::Physics::Raycast(GetPosition(), d, 2.0f, ZotCONSTS::Get().RAYCAST_WALLS)
                                           : std::optional<eng::RaycastHit>{};
     if (hit && (type == Type::STICK || type == Type::PAN) && (hit->normal - eng::Vec3{0, 1, 0}).SqrLength() < 1e-10f) {
@@ -630,7 +628,7 @@ void PickableItem::HitCharacter(Character* character) {
     Character* thrower = dropper.Get();
     eng::Log::Info(character->gameObject()->name() + " hit by " + gameObject()->name() + " thrown by " +
                    (thrower ? thrower->gameObject()->name() : std::string("nobody")));
-    commander->ProcessHit(this, Normalized(currentVelocity()), DamagerHitType::STANDARD);
+    commander->ProcessHit(this, currentVelocity().Normalized(), DamagerHitType::STANDARD);
 }
 
 void PickableItem::OnGround(eng::Collider* collider) {

@@ -81,8 +81,6 @@ void PlayNamed(Character* c, CharacterDrawer::AnimationId anim, const std::strin
     d->PlayAnimation(anim, 0.0f, 0.0f);
 }
 
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() > 0.00001f ? v / v.Length() : eng::Vec3{}; }
-
 }  // namespace
 
 void Cutscene::InstallDirectorHook() {
@@ -266,7 +264,7 @@ eng::Vec3 Cutscene::GetMoveVector(Character* character, const eng::Vec3& target)
         PlaceOn(character, p);
         return {};
     }
-    return Unit(v);
+    return v.Normalized();
 }
 
 eng::Routine Cutscene::PlaceActor(int index) {

@@ -10,10 +10,6 @@
 
 namespace zot {
 
-namespace {
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() > 0.00001f ? v / v.Length() : eng::Vec3{}; }
-}  // namespace
-
 // ---- path ----
 
 eng::Vec3 TLMoveWP::Waypoint(std::size_t i) const {
@@ -60,7 +56,7 @@ void TLMoveWP::SetGOPosition(float t) {
     const float d = _currentSpeed * t;
     eng::Vec3 position;
     if (d < pathLengths[0]) {
-        position = _startPosition + Unit(Waypoint(0) - _startPosition) * (_currentSpeed * t);
+        position = _startPosition + (Waypoint(0) - _startPosition).Normalized() * (_currentSpeed * t);
     } else {
         std::size_t leg = n;
         for (std::size_t i = 0; i + 1 < n; ++i)
@@ -70,7 +66,8 @@ void TLMoveWP::SetGOPosition(float t) {
             }
         if (leg == n) return;  // at or past the last waypoint: the clip's end puts it there
         // The leg follows the curve-scaled distance; the offset in it counts from the base-speed arrival.
-        position = Waypoint(leg) + Unit(Waypoint(leg + 1) - Waypoint(leg)) * (_currentSpeed * (t - pathTimes[leg]));
+        position =
+            Waypoint(leg) + (Waypoint(leg + 1) - Waypoint(leg)).Normalized() * (_currentSpeed * (t - pathTimes[leg]));
     }
     target->SetPosition(position);
 }
@@ -86,7 +83,7 @@ void StepAlong(eng::Transform* target, const std::vector<eng::Ref<eng::Transform
     }
     auto move = [&](const eng::Vec3& v) {
         const eng::Vec3 p = target->position();
-        const eng::Vec3 to = p + Unit(v) * step;
+        const eng::Vec3 to = p + v.Normalized() * step;
         if (lerp != 0.0f) target->SetPosition(p + (to - p) * std::clamp(eng::Time::Delta() * lerp, 0.0f, 1.0f));
         else target->SetPosition(to);
     };

@@ -9,15 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 
 namespace zot {
 namespace {
 
 constexpr float kDeg = 3.14159265f / 180.0f;
-
-void SetActive(eng::Component* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
 
 }  // namespace
 

@@ -15,18 +15,12 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/items/powerups/CharacterPowerupManager.h"
 #include "game/localization/Localization.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 
 namespace zot {
-namespace {
-
-void SetActive(eng::Component* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 void HUDPowerup::Initialize(Character* character) {
     _character = character;

@@ -1,4 +1,5 @@
 #include "game/ui/hud/HUDSpecialChargeBar.h"
+#include "game/core/Utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,6 @@ namespace zot {
 namespace {
 
 constexpr float kDeg = 3.14159265f / 180.0f;
-
-void SetActive(eng::Component* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
 
 eng::Material* MaterialOf(eng::Renderer* r) { return r ? r->material() : nullptr; }
 

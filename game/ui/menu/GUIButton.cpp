@@ -1,6 +1,5 @@
 #include "game/ui/menu/GUIButton.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Fields.h"
@@ -16,10 +15,6 @@
 #include "game/ui/menu/GUIManager.h"
 
 namespace zot {
-
-namespace {
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-}  // namespace
 
 void GUIButton::SetText(std::string_view text) {
     std::string shown = textToUpper ? eng::RichText::ToUpperInvariant(text) : std::string(text);
@@ -94,18 +89,18 @@ void GUIButton::Update() {
     if (eng::TextMesh* t = textMesh.Get()) {
         eng::Color target = _colorDeselected;
         if (_isSelected) {
-            target = eng::Color::Lerp(_colorSelected, _colorDeselected, Clamp01(c));
+            target = eng::Color::Lerp(_colorSelected, _colorDeselected, eng::Mathf::Clamp01(c));
             target.a = 1.0f;
         }
-        t->SetColor(eng::Color::Lerp(t->color(), target, Clamp01(eng::Time::UnscaledDelta() * 10.0f)));
-        _selectedFx += ((_isSelected ? 1.0f : 0.0f) - _selectedFx) * Clamp01(eng::Time::Delta() * 10.0f);
+        t->SetColor(eng::Color::Lerp(t->color(), target, eng::Mathf::Clamp01(eng::Time::UnscaledDelta() * 10.0f)));
+        _selectedFx += ((_isSelected ? 1.0f : 0.0f) - _selectedFx) * eng::Mathf::Clamp01(eng::Time::Delta() * 10.0f);
         if (eng::Material* m = t->material()) m->SetFloat("_SelectedFX", _selectedFx);
     }
     if (scaleOnSelect) {
         const eng::Vec3 target =
             _isSelected ? _originalScale * (std::fabs(std::cos(5.0f * static_cast<float>(eng::Time::Now()))) * 0.2f)
                         : eng::Vec3{};
-        _selectedScale = eng::Vec3::Lerp(_selectedScale, target, Clamp01(eng::Time::Delta() * 20.0f));
+        _selectedScale = eng::Vec3::Lerp(_selectedScale, target, eng::Mathf::Clamp01(eng::Time::Delta() * 20.0f));
         transform()->SetLocalScale(_originalScale + _selectedScale);
     }
 }

@@ -108,7 +108,7 @@ GUISelectableElement* GUIManager::GetNext(eng::Vec3 dir) {
             }
     }
     if (!p) return nullptr;
-    const eng::Vec3 d = dir.Length() > 1e-5f ? dir.Normalized() : eng::Vec3{};
+    const eng::Vec3 d = dir.Normalized();
     const eng::Vec3 from = p->GetVPPos();
     float best = std::numeric_limits<float>::max();
     GUISelectableElement* result = p;
@@ -163,7 +163,7 @@ eng::Vec3 GUIManager::GetMove() {
     eng::Vec3 sum;
     for (eng::InputPlayer* p : eng::Input::Players())
         if (p) sum += eng::Vec3{p->GetAxis("Menu_AxisX"), p->GetAxis("Menu_AxisY"), 0.0f};
-    return sum.Length() > 1e-5f ? sum.Normalized() : eng::Vec3{};
+    return sum.Normalized();
 }
 
 bool GUIManager::GetConfirmDown() {

@@ -19,10 +19,6 @@
 namespace zot {
 namespace {
 
-void SetActive(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
 void TintCap(eng::SpriteAnimator* cap, const eng::Color& color) {
     if (!cap) return;
     if (auto* s = cap->gameObject()->GetComponent<eng::SpriteRendererBase>()) s->SetColor(color);

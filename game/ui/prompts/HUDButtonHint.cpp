@@ -18,6 +18,7 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/items/base/GameElements.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -29,10 +30,6 @@ namespace {
 
 eng::SpriteRendererBase* SpriteOf(eng::SpriteAnimator* a) {
     return a ? a->gameObject()->GetComponent<eng::SpriteRendererBase>() : nullptr;
-}
-
-void SetActive(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
 }
 
 std::string Upper(std::string_view s) {

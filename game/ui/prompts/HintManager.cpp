@@ -12,14 +12,15 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
+#include "game/characters/states/movement/CharacterState_LADDER.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
+#include "game/core/Utils.h"
 #include "game/devtools/Cheats.h"
+#include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
-#include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/breakables/BreakableItem.h"
 #include "game/items/devices/InteractiveItem.h"
@@ -35,8 +36,6 @@ namespace {
 
 const eng::Vec3 kUp{0, 1, 0};
 const eng::Vec3 kRight{1, 0, 0};
-
-bool IsHuman(Character* c) { return c && c->commander.Get() && c->commander->isHuman(); }
 
 template <class S>
 S* StateAs(Character* c) {

@@ -2,15 +2,9 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
+#include "game/core/Utils.h"
 
 namespace zot {
-namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& ref, bool on) {
-    if (eng::GameObject* go = ref.Get()) go->SetActive(on);
-}
-
-}  // namespace
 
 MobileInputManager* MobileInputManager::instance() { return instance_.Get(); }
 

@@ -19,6 +19,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Main.h"
+#include "game/core/Utils.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/localization/Localization.h"
 #include "game/save/KeyboardRemap.h"
@@ -29,10 +30,6 @@
 
 namespace zot {
 namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.Get(); g && g->activeSelf() != on) g->SetActive(on);
-}
 
 eng::Vec3 CameraPosition() {
     eng::Camera* c = eng::Camera::main();

@@ -4,18 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/input/Input.h"
+#include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/screens/CharacterSelector.h"
 
 namespace zot {
-namespace {
-
-void SetActive(GUISelectableElement* e, bool on) {
-    if (e) e->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 void GUIPausePlayerControlsContainer::Awake() {
     // Twice: the panels lay themselves out from the first pass.

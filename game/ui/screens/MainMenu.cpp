@@ -15,18 +15,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/platform/Achievements.h"
 #include "game/core/Main.h"
+#include "game/core/Utils.h"
 #include "game/core/ZotVARS.h"
-#include "game/levels/runtime/PlayerManager.h"
+#include "game/core/platform/Achievements.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/save/GameConfig.h"
 #include "game/save/KeyboardRemap.h"
 #include "game/save/Options.h"
-#include "game/ui/screens/CharacterSelector.h"
 #include "game/ui/menu/GUIButton.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/CharacterSelector.h"
 
 namespace zot {
 namespace {
@@ -49,9 +50,6 @@ void OpenWindow(const eng::Ref<GUIContainer>& w) {
     for (GUISelectableElement* e : c->gameObject()->GetComponentsInChildren<GUISelectableElement>(false))
         if (!top || GUISelectableElement::CompareMeY(e, top)) top = e;
     if (top) GUIManager::instance()->SelectElement(top);
-}
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.Get()) g->SetActive(on);
 }
 bool IsActive(const eng::Ref<eng::GameObject>& o) { return o.Get() && o->activeInHierarchy(); }
 

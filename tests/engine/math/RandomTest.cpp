@@ -39,8 +39,15 @@ TEST(Random, IntBoundsTable) {
         }
         EXPECT_TRUE(seen.count(c.lo) && seen.count(c.hi)) << c.a << ".." << c.b;
     }
-    // The whole int range does not overflow.
-    for (int i = 0; i < 100; ++i) (void)rng.Int(INT_MIN, INT_MAX);
+    // The whole int range does not overflow: the draws stay below the excluded top and fall on both sides
+    // of zero (a range that wrapped would squeeze them onto one side).
+    bool negative = false, nonNegative = false;
+    for (int i = 0; i < 100; ++i) {
+        const int v = rng.Int(INT_MIN, INT_MAX);
+        ASSERT_LT(v, INT_MAX);
+        (v < 0 ? negative : nonNegative) = true;
+    }
+    EXPECT_TRUE(negative && nonNegative);
 }
 
 TEST(Random, FloatBoundsTable) {

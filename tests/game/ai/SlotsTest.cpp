@@ -84,7 +84,9 @@ TEST_F(Slots, BookingRules) {
     };
     for (const Case& c : cases) {
         slot->UnBook();
-        if (c.booked) ASSERT_TRUE(slot->Book(a));
+        if (c.booked) {
+            ASSERT_TRUE(slot->Book(a));
+        }
         slot->SetState(c.before);
         EXPECT_EQ(slot->Book(b), c.accepted) << int(c.before);
         EXPECT_EQ(slot->state(), c.after) << int(c.before);

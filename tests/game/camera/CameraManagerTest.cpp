@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "game/CameraTestRig.h"
 #include "engine/core/Registry.h"
@@ -236,24 +238,29 @@ TEST_F(CameraFollow, ALevelWithoutACameraManagerGetsErrorsAndNeutralAnswers) {
     Step();
     EXPECT_EQ(CameraManager::instance(), nullptr);
     EXPECT_EQ(CameraManager::existing(), nullptr);
-    const int before = CountLogged("You must add a CameraManager in your scene");
-    EXPECT_GE(before, 2) << "the diagonal area asked once per frame";
+    const std::string missing = "You must add a CameraManager in your scene";
+    EXPECT_GE(CountLogged(missing), 2) << "the diagonal area asked once per frame";
 
+    // Every question to the missing manager says so once and gets the neutral answer.
+    auto saysOnce = [&](const char* what, const std::function<void()>& ask) {
+        const int before = CountLogged(missing);
+        ask();
+        EXPECT_EQ(CountLogged(missing), before + 1) << what;
+    };
     using S = zot::CameraServices;
-    S::Shake(0.5f, 1.0f);
-    EXPECT_FALSE(S::IsInViewPort({0, 0, 0}));
-    ExpectVec3(S::ClampInCamera({99, 1, 2}, 0.1f), {99, 1, 2});
-    ExpectVec3(S::ClampInCamera2({99, 1, 2}), {99, 1, 2});
-    EXPECT_EQ(S::GetCameraBorderMinX(), 0.0f);
-    EXPECT_EQ(S::GetCameraBorderMaxX(), 0.0f);
-    ExpectVec3(S::ShearMovement({0, 0, 1}), {0, 0, 1});
-    ExpectVec3(S::GetMidPoint(), {0, 0, 0});
-    EXPECT_EQ(S::gameCameraHandler(), nullptr);
-    EXPECT_EQ(S::currentOrthoSize(), 9.0f);
-    area->Execute();
-    EXPECT_TRUE(eng::Registry::Call(*area, "Execute"));
-    ExpectVec3(area->ClampInCamera({40, 1, 1}), {40, 1, 1});
-    EXPECT_EQ(CountLogged("You must add a CameraManager in your scene"), before + 13);
+    saysOnce("Shake", [] { S::Shake(0.5f, 1.0f); });
+    saysOnce("IsInViewPort", [] { EXPECT_FALSE(S::IsInViewPort({0, 0, 0})); });
+    saysOnce("ClampInCamera", [] { ExpectVec3(S::ClampInCamera({99, 1, 2}, 0.1f), {99, 1, 2}); });
+    saysOnce("ClampInCamera2", [] { ExpectVec3(S::ClampInCamera2({99, 1, 2}), {99, 1, 2}); });
+    saysOnce("GetCameraBorderMinX", [] { EXPECT_EQ(S::GetCameraBorderMinX(), 0.0f); });
+    saysOnce("GetCameraBorderMaxX", [] { EXPECT_EQ(S::GetCameraBorderMaxX(), 0.0f); });
+    saysOnce("ShearMovement", [] { ExpectVec3(S::ShearMovement({0, 0, 1}), {0, 0, 1}); });
+    saysOnce("GetMidPoint", [] { ExpectVec3(S::GetMidPoint(), {0, 0, 0}); });
+    saysOnce("gameCameraHandler", [] { EXPECT_EQ(S::gameCameraHandler(), nullptr); });
+    saysOnce("currentOrthoSize", [] { EXPECT_EQ(S::currentOrthoSize(), 9.0f); });
+    saysOnce("the area's Execute", [&] { area->Execute(); });
+    saysOnce("the area's registered Execute", [&] { EXPECT_TRUE(eng::Registry::Call(*area, "Execute")); });
+    saysOnce("the area's ClampInCamera", [&] { ExpectVec3(area->ClampInCamera({40, 1, 1}), {40, 1, 1}); });
 }
 
 TEST_F(CameraFollow, ReadsTheChildCameraPositionAfterStartAndPutsItBack) {

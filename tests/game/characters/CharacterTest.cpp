@@ -63,8 +63,13 @@ TEST_F(CharacterEntity, MissingPartsAreReportedOneByOneAndTheCharacterGoesOn) {
     eng::GameObject* bare = eng::GameObject::Create("Bare");
     auto* c = bare->AddComponent<Character>();
     eng::World::EndActivationBatch();
-    EXPECT_EQ(errors.size(), 7u);
-    EXPECT_EQ(CountLogged("\"CharacterStateMachine\""), 1);
+    // One error per part, each naming the child object the part should sit on, and no other error.
+    const char* const parts[] = {"CharacterCommander",    "CharacterStats",        "CharacterDrawer",
+                                 "CharacterStateMachine", "CharacterSlotsManager", "CharacterAttackManager",
+                                 "CharacterInteractions"};
+    for (const char* part : parts)
+        EXPECT_EQ(CountLogged("add a child object named \"" + std::string(part) + "\""), 1) << part;
+    EXPECT_EQ(errors.size(), std::size(parts));
     Step(2);
     EXPECT_EQ(c->currentState(), nullptr);
     EXPECT_FALSE(c->IsIgnorable());

@@ -9,15 +9,15 @@
 #include "engine/core/Transform.h"
 #include "game/ClimbRig.h"
 #include "game/HeroesLevel.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/input/IInput.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/movement/CharacterState_CLIMB_H.h"
-#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_JUMPDOWN.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/core/Game.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
@@ -25,16 +25,7 @@ using zot::Character;
 using Climb = zot::CharacterState_CLIMB;
 using Ladder = zot::CharacterState_LADDER;
 using test::ClimbRig;
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
+using test::Pad;
 
 class ClimbLevel : public test::HeroesLevel {
 protected:
@@ -45,9 +36,7 @@ protected:
         for (Character* c : {quab, orvanel}) {
             c->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
             Step(1);
-            auto pad = std::make_unique<Pad>();
-            pads[c] = pad.get();
-            c->commander->SetOwnedInput(std::move(pad));
+            pads[c] = test::PlugPad(c);
         }
         ClimbRig::Ground("Floor", -40, 40, 0);
     }

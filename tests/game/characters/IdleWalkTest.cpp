@@ -10,14 +10,15 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_EMPTY.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/characters/states/CharacterState_SPAWN.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/core/Game.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ using test::CharacterLevel;
 using zot::Character;
 
 // A pad the test writes before every frame; the commander resets it after each hand-over.
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
+using test::Pad;
 
 class IdleWalk : public CharacterLevel {
 protected:
@@ -43,9 +36,7 @@ protected:
         if (!c) return nullptr;
         Step(1);
         // After the commander made its own source: the computer's empty commander replaces any.
-        auto pad = std::make_unique<Pad>();
-        pads[c] = pad.get();
-        c->commander->SetOwnedInput(std::move(pad));
+        pads[c] = test::PlugPad(c);
         return c;
     }
     // Holds the stick (and the look and run) for a number of frames.

@@ -59,7 +59,9 @@ TEST_F(HitPass, AreasAndTargetsAsATable) {
         punch->PerformAttack(true, nullptr);
         std::size_t k = 0;
         for (Character* e : enemies) EXPECT_EQ(e->stats->health < 100.0f, c.hit[k++]) << c.what << " #" << k;
-        if (c.partnerInFront) EXPECT_EQ(orvanel->stats->health < 100.0f, c.hit[k]) << c.what << ": partner";
+        if (c.partnerInFront) {
+            EXPECT_EQ(orvanel->stats->health < 100.0f, c.hit[k]) << c.what << ": partner";
+        }
         punch->End();
         for (Character* e : enemies) eng::Destroy(e->gameObject());
         quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/input/IInput.h"
 #include "game/combat/CharacterAttack_BLOCK.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/QuabRules.h"
@@ -21,21 +21,12 @@
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/quab/CharacterState_BLOCKED_QUAB.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
 using BS = zot::InputState::ButtonState;
 using zot::Character;
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
 
 class QuabRules : public test::CombatLevel {
 protected:
@@ -46,9 +37,7 @@ protected:
         orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
         orvanel->transform()->SetPosition({40, 0, 0});
         quab->SetCommander<zot::CharacterCommander_PLAYER>();
-        auto pad = std::make_unique<Pad>();
-        keys = &pad->state();
-        quab->commander->SetOwnedInput(std::move(pad));
+        keys = &test::PlugPad(quab)->state();
         // Each test runs its one rule by hand.
         zot::Director::instance()->ToggleRules(false);
         zot::QUAB_SCRUM_RULE::cooldown = 0.0f;
@@ -262,6 +251,33 @@ TEST_F(QuabRules, TheCounterComesOnlyInTheSecondHalfOfTheEnemysAttack) {
     // The next check forgets the target.
     rule.CheckConditions();
     EXPECT_EQ(zot::QUAB_BLOCK_PREATTACKBACK_RULE::currentTarget.Get(), nullptr);
+}
+
+// The three counters from the block share their conditions, but each class keeps its own target: a
+// check clears that of its class and leaves the other two alone.
+TEST_F(QuabRules, EachCounterFromTheBlockClearsOnlyItsOwnTarget) {
+    Character* foe = Foe({1.2f, 0, 0});
+    ASSERT_NE(foe, nullptr);
+    struct Case {
+        const char* rule;
+        std::function<std::unique_ptr<zot::DirectorRule>()> make;
+        eng::Ref<Character>* target;
+    };
+    const Case cases[] = {
+        {"counter", [] { return std::make_unique<zot::QUAB_BLOCK_PREATTACKBACK_RULE>(); },
+         &zot::QUAB_BLOCK_PREATTACKBACK_RULE::currentTarget},
+        {"auto fist", [] { return std::make_unique<zot::QUAB_AUTOFIST_RULE>(); },
+         &zot::QUAB_AUTOFIST_RULE::currentTarget},
+        {"disarm", [] { return std::make_unique<zot::QUAB_DISARM_RULE>(); }, &zot::QUAB_DISARM_RULE::currentTarget},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.rule);
+        for (const Case& other : cases) *other.target = foe;
+        k.make()->CheckConditions();
+        for (const Case& other : cases)
+            EXPECT_EQ(other.target->Get(), &other == &k ? nullptr : foe) << "the target of the " << other.rule;
+    }
+    for (const Case& k : cases) *k.target = nullptr;
 }
 
 TEST_F(QuabRules, NoCounterAgainstAnEnemyWithoutTheTagOrFacingAway) {

@@ -23,11 +23,6 @@
 namespace zot {
 namespace {
 
-eng::Vec3 Normalized(const eng::Vec3& v) {
-    const float len = v.Length();
-    return len <= 0.00001f ? eng::Vec3{0, 0, 0} : v * (1.0f / len);
-}
-
 bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
 float Charge(Character* c) { return c && c->stats ? c->stats->specialAttackCharge : 0.0f; }
 
@@ -48,7 +43,7 @@ void CharacterAttack_SHOVE::Begin(bool dontAddCharge) {
         s->SyncDirection();
     }
     if (IsCPU(c)) {
-        _direction = Normalized(_direction) * 1.166f;
+        _direction = _direction.Normalized() * 1.166f;
         _force = MAX_FORCE;
     }
     if (CheckWalls()) {
@@ -65,7 +60,7 @@ void CharacterAttack_SHOVE::Begin(bool dontAddCharge) {
     _oppositeCharacters.clear();
     if (c && LevelManager::exists()) {
         LevelManager* lm = LevelManager::instance();
-        const eng::Vec3 ahead = c->GetPosition() + Normalized(c->direction()) * 2.0f;
+        const eng::Vec3 ahead = c->GetPosition() + c->direction().Normalized() * 2.0f;
         for (const eng::Ref<Character>& r : lm->GetCharactersInArea(lm->GetOppositeCharacters(c), ahead, 0.5f, 1 << 20))
             _oppositeCharacters.push_back(r);
     }
@@ -82,7 +77,7 @@ void CharacterAttack_SHOVE::Begin(bool dontAddCharge) {
 bool CharacterAttack_SHOVE::CheckWalls() {
     Character* c = character();
     if (!c) return false;
-    const eng::Vec3 d = Normalized(_direction);
+    const eng::Vec3 d = _direction.Normalized();
     const eng::Vec3 p = c->GetPosition() + d * 2.0f;
     const eng::Vec3 q = Utils::GetNavMeshPoint(p, 10.0f);
     if (d.SqrLength() > 0.0f &&

@@ -246,7 +246,9 @@ TEST_F(EnemyReactions, ALongFallKills) {
         EXPECT_TRUE(StepUntil([&] { return As<SE>(e) == nullptr || s->phase() != SE::STATE::FLYING; })) << k.height;
         EXPECT_EQ(As<zot::CharacterState_DEAD>(e) != nullptr, k.dies) << k.height;
         EXPECT_NEAR(e->GetPosition().y, 0.0f, 0.05f) << "on the floor";
-        if (!k.dies) EXPECT_TRUE(s->hasPickCollider());
+        if (!k.dies) {
+            EXPECT_TRUE(s->hasPickCollider());
+        }
         eng::Destroy(e->gameObject());
         Step(1);
     }

@@ -26,7 +26,9 @@ protected:
         for (int d = 0; d < doorCount; ++d) {
             eng::GameObject* spawn = eng::GameObject::Create("DOOR" + std::to_string(d));
             spawn->transform()->SetPosition({10.0f * static_cast<float>(d + 1), 0, 5});
-            mg->doorItems.push_back({nullptr, spawn->transform()});
+            zot::Minigame_DoorItem item;  // no door: the enemy just appears at the spawn point
+            item.doorSpawn = spawn->transform();
+            mg->doorItems.push_back(item);
         }
         go->SetActive(true);
         auto* after = eng::GameObject::Create("AFTER")->AddComponent<zot::LTrigger>();

@@ -133,7 +133,9 @@ TEST(WaveFile, DamagedFilesNameTheEntryAndDropOnlyWhatHoldsIt) {
         EXPECT_EQ(errors.lines[0].rfind("EnemyLevel/BAD: ", 0), 0u) << "every line names the file";
         if (!info) continue;
         ASSERT_EQ(static_cast<int>(info->EnemyGroups.size()), k.groups) << k.text;
-        if (k.groups > 0) EXPECT_EQ(static_cast<int>(info->EnemyGroups[0].subHordes.size()), k.subHordes) << k.text;
+        if (k.groups > 0) {
+            EXPECT_EQ(static_cast<int>(info->EnemyGroups[0].subHordes.size()), k.subHordes) << k.text;
+        }
     }
 }
 

@@ -157,7 +157,9 @@ TEST_F(OrvanelEscapes, TheVaultLandsThreeBeyondAndKicksUnlessItWasForced) {
         EXPECT_EQ(types->horse.target.Get(), e);
         const eng::Vec3 pinned = e->GetPosition();
         ASSERT_TRUE(StepUntil([&] { return As<BLOCK>(orvanel) == nullptr; }, 120));
-        if (!forced) EXPECT_NEAR((e->GetPosition() - pinned).Length(), 0.0f, 1e-3f) << "held in place";
+        if (!forced) {
+            EXPECT_NEAR((e->GetPosition() - pinned).Length(), 0.0f, 1e-3f) << "held in place";
+        }
         EXPECT_GT(orvanel->GetPosition().x, e->GetPosition().x + 2.0f) << "landed beyond it";
         if (forced) {
             EXPECT_TRUE(Idle(orvanel));

@@ -7,20 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/core/ZotCONSTS.h"
 #include "game/combat/CombatFixture.h"
+#include "game/core/ZotCONSTS.h"
+#include "support/ScriptedPad.h"
 
 namespace test {
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
 
 class OrvanelLevel : public CombatLevel {
 protected:
@@ -37,17 +28,15 @@ protected:
     // A person plays him through a player commander, or a computer commander without a brain does; either
     // way the test holds the pad.
     void Drive(bool human) {
-        auto p = std::make_unique<Pad>();
-        pad = p.get();
         if (human) {
             orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
-            orvanel->commander->SetOwnedInput(std::move(p));  // kept: the commander only makes one when it has none
+            pad = PlugPad(orvanel);  // kept: the commander only makes one when it has none
             Step(1);
             return;
         }
         orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
         Step(1);  // this one starts with an input of its own, replaced below
-        orvanel->commander->SetOwnedInput(std::move(p));
+        pad = PlugPad(orvanel);
         Step(1);
     }
     template <class T>

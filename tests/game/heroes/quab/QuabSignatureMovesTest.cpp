@@ -13,7 +13,6 @@
 #include "engine/nav/NavMeshSource.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -22,26 +21,17 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/GameStats.h"
-#include "game/heroes/quab/attacks/CharacterAttack_AUTOFIST.h"
-#include "game/heroes/quab/attacks/CharacterAttack_SHOVE.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/quab/CharacterState_HITTED_QUAB.h"
 #include "game/heroes/quab/CharacterState_WALK_QUAB.h"
+#include "game/heroes/quab/attacks/CharacterAttack_AUTOFIST.h"
+#include "game/heroes/quab/attacks/CharacterAttack_SHOVE.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
 using BS = zot::InputState::ButtonState;
 using zot::Character;
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
 
 // The floor runs from x = -12 to 12 and z = -10 to 10; the hero stands at (-2, 0, 0) facing +x.
 class QuabSignatureMoves : public test::HeroesLevel {
@@ -68,9 +58,7 @@ protected:
     }
     zot::InputState& Human() {
         quab->SetCommander<zot::CharacterCommander_PLAYER>();
-        auto pad = std::make_unique<Pad>();
-        zot::InputState& keys = pad->state();
-        quab->commander->SetOwnedInput(std::move(pad));
+        zot::InputState& keys = test::PlugPad(quab)->state();
         Step(1);
         return keys;
     }

@@ -12,38 +12,29 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/HeroesLevel.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/input/IInput.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/heroes/quab/attacks/CharacterAttackSelector_QUAB.h"
 #include "game/heroes/quab/CharacterState_GRAB_QUAB.h"
 #include "game/heroes/quab/CharacterState_HITTED_QUAB.h"
-#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/heroes/quab/CharacterState_THROW_QUAB.h"
+#include "game/heroes/quab/attacks/CharacterAttackSelector_QUAB.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/PickablesManager.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
 using BS = zot::InputState::ButtonState;
 using zot::Character;
 using Anim = zot::CharacterAnimation;
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
+using test::Pad;
 
 class QuabStates : public test::HeroesLevel {
 protected:
@@ -57,10 +48,7 @@ protected:
     Pad* HumanPad() {
         quab->SetCommander<zot::CharacterCommander_PLAYER>();
         Step(1);
-        auto pad = std::make_unique<Pad>();
-        Pad* keys = pad.get();
-        quab->commander->SetOwnedInput(std::move(pad));
-        return keys;
+        return test::PlugPad(quab);
     }
     zot::PickableItem* Item(zot::PickableItem::Type type, const eng::Vec3& at) {
         auto* item = eng::GameObject::Create("Crate")->AddComponent<zot::PickableItem>();

@@ -7,33 +7,24 @@
 #include "engine/core/Time.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/ZotVARS.h"
-#include "game/heroes/quab/attacks/CharacterAttackSelector_QUAB.h"
 #include "game/heroes/quab/CharacterState_BLOCKED_QUAB.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/heroes/quab/attacks/CharacterAttackSelector_QUAB.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
 using BS = zot::InputState::ButtonState;
+using test::Pad;
 using zot::Character;
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
 
 class Quab : public test::HeroesLevel {
 protected:
@@ -95,9 +86,7 @@ TEST_F(Quab, HeldByEnemiesHeBreaksFreeAfterQuickPresses) {
         SCOPED_TRACE(k.blockers);
         quab->SetCommander<zot::CharacterCommander_PLAYER>();
         Step(1);
-        auto pad = std::make_unique<Pad>();
-        Pad* keys = pad.get();
-        quab->commander->SetOwnedInput(std::move(pad));
+        Pad* keys = test::PlugPad(quab);
         std::vector<Character*> blockers;
         for (int i = 0; i < k.blockers; ++i) blockers.push_back(Enemy(quab->GetPosition() + eng::Vec3{i ? -1.2f : 1.2f, 0, 0}));
         auto* held = quab->stateMachine->ChangeState<zot::CharacterState_BLOCKED>();
@@ -138,7 +127,9 @@ TEST_F(Quab, FourEnemiesAroundAndASpentCoolDownGiveTheScrum) {
         auto* block = dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(!block->CanAttack(), k.scrum);
-        if (k.scrum) EXPECT_FLOAT_EQ(zot::QUAB_SCRUM_RULE::cooldown, 15.0f);
+        if (k.scrum) {
+            EXPECT_FLOAT_EQ(zot::QUAB_SCRUM_RULE::cooldown, 15.0f);
+        }
         quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         for (Character* e : around) eng::DestroyImmediate(e->gameObject());
         Step(1);

@@ -7,35 +7,26 @@
 
 #include "game/HeroesLevel.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/characters/input/IInput.h"
-#include "game/characters/states/movement/CharacterState_FALL.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/movement/CharacterState_FALL.h"
 #include "game/characters/states/movement/CharacterState_JUMP.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/heroes/orvanel/CharacterState_IDLE_ORVANEL.h"
+#include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
+#include "game/heroes/quab/CharacterState_WALK_QUAB.h"
 #include "game/heroes/shared/CharacterState_IDLE_PLAYER.h"
 #include "game/heroes/shared/CharacterState_NARCOTIZED_PLAYER.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
-#include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
-#include "game/heroes/quab/CharacterState_WALK_QUAB.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
 using BS = zot::InputState::ButtonState;
 using zot::Character;
 using KO = zot::CharacterState_STUNNED_PLAYER;
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return true; }
-    void SetActive(bool) override {}
-
-private:
-    zot::InputState state_;
-};
+using test::Pad;
 
 class HeroStates : public test::HeroesLevel {
 protected:
@@ -48,9 +39,7 @@ protected:
         for (Character* c : {quab, orvanel}) {
             c->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
             Step(1);
-            auto pad = std::make_unique<Pad>();
-            pads[c] = pad.get();
-            c->commander->SetOwnedInput(std::move(pad));
+            pads[c] = test::PlugPad(c);
         }
         Step(1);
     }
@@ -211,7 +200,9 @@ TEST_F(HeroStates, BothWalksRunThroughTheirTransitionsAndStopOnlyFromWalking) {
         EXPECT_EQ(phase(), static_cast<int>(P::WALK_TO_RUN));
         Hold(hero, {1, 0, 0}, BS::PRESSING, 30);
         EXPECT_EQ(phase(), static_cast<int>(P::RUN));
-        if (hero == quab) EXPECT_GT(zot::CharacterState_WALK_QUAB::lastRunTime, 0.0f);
+        if (hero == quab) {
+            EXPECT_GT(zot::CharacterState_WALK_QUAB::lastRunTime, 0.0f);
+        }
 
         // Reversing with run held skids on the spot, then runs the other way.
         const float x = hero->GetPosition().x;
@@ -229,7 +220,9 @@ TEST_F(HeroStates, BothWalksRunThroughTheirTransitionsAndStopOnlyFromWalking) {
         const float ran = hero == quab ? zot::CharacterState_WALK_QUAB::lastRunTime : 0.0f;
         Hold(hero, {0, 0, 0}, BS::OFF, 40);
         EXPECT_NE(Is<zot::CharacterState_IDLE>(hero), nullptr);
-        if (hero == quab) EXPECT_FLOAT_EQ(zot::CharacterState_WALK_QUAB::lastRunTime, ran) << "kept until the next walk";
+        if (hero == quab) {
+            EXPECT_FLOAT_EQ(zot::CharacterState_WALK_QUAB::lastRunTime, ran) << "kept until the next walk";
+        }
     }
 }
 

@@ -8,30 +8,20 @@
 #include "engine/core/Transform.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/input/IInput.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
 using BS = zot::InputState::ButtonState;
+using test::Pad;
 using zot::Character;
 using zot::DoubleCharactersManager;
-
-class Pad : public zot::IInput {
-public:
-    zot::InputState& state() override { return state_; }
-    bool active() const override { return active_; }
-    void SetActive(bool on) override { active_ = on; }
-
-private:
-    zot::InputState state_;
-    bool active_ = true;
-};
 
 class TiedPlayers : public test::HeroesLevel {
 protected:
@@ -50,12 +40,7 @@ protected:
         return tied;
     }
     // The pair's buttons come from a pad the test holds.
-    Pad* TakeOverInput() {
-        auto pad = std::make_unique<Pad>();
-        Pad* raw = pad.get();
-        tied->commander->SetOwnedInput(std::move(pad));
-        return raw;
-    }
+    Pad* TakeOverInput() { return test::PlugPad(tied); }
     // The source is emptied every frame once the state took its copy: held input is written each frame.
     void Hold(Pad* pad, eng::Vec3 move, int frames, eng::Vec3 look = {}) {
         for (int i = 0; i < frames; ++i) {

@@ -110,7 +110,9 @@ TEST_F(HUDPrompts, EachDeviceGivesItsOwnLook) {
         EXPECT_EQ(look.sprite, r.sprite);
         EXPECT_EQ(look.clip, r.clip);
         EXPECT_EQ(look.tint, r.tint);
-        if (r.tint) EXPECT_EQ(look.color, r.color);
+        if (r.tint) {
+            EXPECT_EQ(look.color, r.color);
+        }
         EXPECT_EQ(look.setLabel, r.setsLabel);
         EXPECT_EQ(look.label, r.label);
     }
