@@ -195,6 +195,41 @@ TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
     EXPECT_LT(c.r, 120);
 }
 
+// A picture grown far past the screen is cut to it before SDL copies it: what
+// shows is still its own part of the picture, flipped or turned.
+TEST_F(DrawTest, PicturesGrownPastTheScreenShowTheirVisiblePart) {
+    // Quadrants of one texel each: red, green over blue, white.
+    auto quads =
+        MakeAtlas({{2, 2, [](int x, int y) { return y == 0 ? (x == 0 ? kRed : kGreen) : (x == 0 ? kBlue : kWhite); }}});
+    struct Case {
+        const char* what;
+        bool flipX;
+        float scaleY, angle;
+        Color32 upLeft, upRight, downLeft, downRight;  // seen 10 px diagonally from the picture's centre
+    };
+    const Case cases[] = {
+        {"upright", false, 300, 0, kRed, kGreen, kBlue, kWhite},
+        {"mirrored", true, 300, 0, kGreen, kRed, kWhite, kBlue},
+        {"upside down", false, -300, 0, kBlue, kWhite, kRed, kGreen},
+        {"a quarter turn", false, 300, 90, kGreen, kWhite, kRed, kBlue},
+        {"turned a little", false, 300, 10, kRed, kGreen, kBlue, kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // 600×600 pixels about a point off the 64×48 screen's centre.
+        auto* s = MakeSprite(quads, 0, {5, -3, 0});
+        s->transform()->SetLocalScale({300, c.scaleY, 1});
+        s->transform()->SetLocalEulerAngles({0, 0, c.angle});
+        s->SetFlipX(c.flipX);
+        Step();
+        EXPECT_TRUE(Near(At(-5, 7), c.upLeft)) << Describe(At(-5, 7));
+        EXPECT_TRUE(Near(At(15, 7), c.upRight)) << Describe(At(15, 7));
+        EXPECT_TRUE(Near(At(-5, -13), c.downLeft)) << Describe(At(-5, -13));
+        EXPECT_TRUE(Near(At(15, -13), c.downRight)) << Describe(At(15, -13));
+        eng::DestroyImmediate(s->gameObject());
+    }
+}
+
 TEST_F(DrawTest, ShadowShaderDrawsADarkSilhouette) {
     auto* s = MakeSprite(atlas, 2, {0, 0, 0});
     MakeCamera(Color(1, 1, 1, 1))->gameObject()->SetActive(false);
