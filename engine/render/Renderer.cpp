@@ -509,19 +509,17 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     auto C = [&](const char* name, const Color& fallback) {
         return m && sh->Declares(name) ? m->GetColor(name, fallback) : fallback;
     };
-    // Region recolouring of characters: the cached recoloured copy replaces the
-    // picture.
+    // Region recolouring: the cached recoloured copy replaces the picture.
     std::shared_ptr<Texture> recoloured;
-    if (m && sh->Declares("_Mask")) {
-        if (TexturePtr mask = m->GetTexture("_Mask")) {
-            static const char* kRegions[] = {"_SkinColor",     "_HairColor",  "_ShirtColor",
-                                             "_TrousersColor", "_ShoesColor", "_WaistColor",
-                                             "_MetalColor",    "_ItemColor",  "_HatColor"};
+    if (const Recolour& rc = sh->recolour(); m && !rc.mask.empty()) {
+        if (TexturePtr mask = m->GetTexture(rc.mask)) {
             std::vector<Texture::Region> regions;
-            for (int i = 0; i < 9; ++i)
-                if (m->IsSet(kRegions[i]))
-                    regions.push_back({i + 1, m->GetColor(kRegions[i]),
-                                       i == 2 && m->IsSet("_ShirtColorMul") ? m->GetFloat("_ShirtColorMul") : 1.0f});
+            for (std::size_t i = 0; i < rc.regions.size(); ++i) {
+                const Recolour::Region& r = rc.regions[i];
+                if (!m->IsSet(r.colour)) continue;
+                const float strength = !r.strength.empty() && m->IsSet(r.strength) ? m->GetFloat(r.strength) : 1.0f;
+                regions.push_back({int(i) + 1, m->GetColor(r.colour), strength});
+            }
             if (!regions.empty()) recoloured = texture->Recoloured(*mask, regions);
             if (recoloured) texture = recoloured.get();
         }
@@ -647,33 +645,14 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     }
 
     // Outlines, behind the picture.
-    const Color purple(0.62f, 0.2f, 0.95f, 1.0f);
-    if (float speed = F("_BorderBlink"); speed != 0.0f) {
-        Color bc = C("_BorderBlinkColor", Color::white());
-        bc.a *= std::fabs(std::sin(time * speed * kPi)) * base.a;
-        outline(bc, 1);
-    }
-    if (float v = Mathf::Clamp01(F("_PsychicFX")); v > 0.0f) {
-        outline(purple.WithAlpha(v * base.a), 1);
-        base = Color::Lerp(base, Color(purple.r, purple.g, purple.b, base.a), 0.5f * v);
-    }
-    if (F("_Telekinetic") > 0.5f) {
-        outline(purple.WithAlpha(base.a), 1);
-        base = Color::Lerp(base, Color(purple.r, purple.g, purple.b, base.a), 0.25f);
-    }
-    if (F("_Pickable") > 0.5f)
-        outline(Color(1, 1, 1, (0.55f + 0.45f * std::sin(time * 2.0f * kPi * 1.5f)) * base.a), 1);
-    if (Color sh = C("_ShieldFXColor", Color::clear()); sh.a > 0.0f) outline(sh.WithAlpha(sh.a * base.a), 2);
-    if (mode == ShaderMode::GUIFX) {
-        Color bc = C("_BorderColor", Color::clear());
-        bc.a *= F("_BorderMul", 1.0f) * base.a;
-        if (F("_OuterBorder") > 0.0f) outline(bc, 2);
-        if (F("_InnerBorder") > 0.0f) outline(bc, 1);
-    }
-    if (mode == ShaderMode::Text) {
-        float sel = Mathf::Clamp01(F("_SelectedFX"));
-        if (sel > 0.0f) outline(C("_BorderColor", Color::white()).WithAlpha(sel * base.a), 1);
-    }
+    if (m)
+        for (const OutlinePass& pass : sh->outlines()) {
+            if (!pass.look) continue;
+            const Outline o = pass.look(*m, time);
+            outline(o.colour.WithAlpha(o.colour.a * base.a), float(o.width));
+            if (o.tintAmount > 0.0f)
+                base = Color::Lerp(base, Color(o.tint.r, o.tint.g, o.tint.b, base.a), o.tintAmount);
+        }
 
     // The picture.
     Quad(tex, tw, th, src, c, base, texture->opaque() && base.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
