@@ -111,8 +111,9 @@ void InputService::Destroy() { gService.reset(); }
 
 void InputService::ResetData() {
     actions.clear();
-    categories = {{0, "Default", true}, {1, "BeatEmUp", true}, {2, "Menu", false},
-                  {3, "BananaBoat", false}, {4, "DuneBuggy", false}};
+    // The game names its own categories in its content; without them every map is of the one the
+    // engine always has.
+    categories = {{0, "Default", true}};
     layouts = {{0, "Default", true}, {1, "Alternative", true}};
     templates.clear();
     playerCount = 4;
@@ -120,7 +121,7 @@ void InputService::ResetData() {
     joystickLayout = 0;
     keyboardPlayers = {0};
     mousePlayers = {0};
-    systemCategories = {2};
+    systemCategories.clear();  // the content says which categories the system player reads
     systemKeyboardLayouts = {0, 1};
 }
 

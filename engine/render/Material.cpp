@@ -73,11 +73,8 @@ Globals& G() {
 }  // namespace
 
 Shader::Shader(ShaderDesc desc)
-    : name_(std::move(desc.name)),
-      mode_(desc.mode),
-      props_(std::move(desc.properties)),
-      lit_(desc.lit),
-      overlay_(desc.overlay) {
+    : name_(std::move(desc.name)), mode_(desc.mode), props_(std::move(desc.properties)), lit_(desc.lit),
+      overlay_(desc.overlay), outlines_(std::move(desc.outlines)), recolour_(std::move(desc.recolour)) {
     std::sort(props_.begin(), props_.end());
     props_.erase(std::unique(props_.begin(), props_.end()), props_.end());
 }

@@ -2,9 +2,12 @@
 // Shader here is a named effect program: the list of properties it declares and
 // the passes it draws (base, silhouette flash, outlines, overlays) from the
 // material's values. Values set for names a shader does not declare are kept
-// and ignored, so swapping the shader back finds them again.
+// and ignored, so swapping the shader back finds them again. What a game's own
+// properties mean (its outlines, its recoloured regions) the game says when it
+// registers its shaders.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,17 +24,16 @@ namespace eng {
 // What an effect program draws; several shader names share a program.
 enum class ShaderMode {
     Sprite,        // texture × colour: what unset and unknown materials draw with
-    Character,     // lit character look: fades, flashes, power-up overlays, outlines,
-                   // recolour
+    Character,     // lit character look: fades, flashes, power-up overlays
     Shadow,        // flattened dark silhouette
-    GUIFX,         // interface pictures: inner and outer borders, colour flashes
-    Pickable,      // items: pick highlight, telekinesis outline
+    GUIFX,         // interface pictures: colour flashes, brightness pulse
+    Pickable,      // items: the plain program, with their outlines
     Powerup,       // power-up items: overlay colour chooser
     EnvShadow,     // environment shadow: dark multiply of the texture
     ScreenFade,    // full-screen quad: black overlay by _FadeOut
     Additive,      // particles and glows
     Bar,           // HUD bars: sweeps and glows
-    Text,          // font materials: selection glow, shear
+    Text,          // font materials: selection glow, shear, reveal
     Sky,           // _Dawn blend of two colours
     ToolkitBlend,  // the sprite toolkit's two-texture vertex-colour blend
     ImageEffect,   // full-screen copies through a material
@@ -45,14 +47,49 @@ enum class ImageOverlay {
     PointGlows,  // radial glows at the first _Points_Length of _Points, blinking when _Intensity > 1
 };
 
+class Material;
+
+// An outline around a picture, drawn behind it `width` pixels out each way with
+// its alpha scaled by the picture's. The picture itself may take on part of a
+// colour as well.
+struct Outline {
+    Color colour = Color::clear();  // alpha 0: no outline
+    int width = 1;                  // pixels
+    Color tint = Color::clear();    // the picture moves towards its red, green and blue, keeping its alpha
+    float tintAmount = 0.0f;        // 0: the picture keeps its colour
+};
+
+// One outline a shader draws, worked out from a material's values at a time
+// (unscaled seconds). Passes run in their order: each later one sees the
+// picture as the earlier ones tinted it.
+struct OutlinePass {
+    std::function<Outline(const Material& material, float time)> look;
+    bool aroundText = false;  // also drawn around the glyphs of texts drawn with the shader
+};
+
+// Recolouring by regions: the red channel of a mask texture numbers the
+// regions (25 per step, 0 for none); each region whose colour the material sets
+// takes that colour over the picture's own shading.
+struct Recolour {
+    struct Region {
+        std::string colour;    // colour property of the region
+        std::string strength;  // float property: how far the colour replaces the picture's (empty or unset: all)
+    };
+    std::string mask;             // texture property of the mask; empty: nothing is recoloured
+    std::vector<Region> regions;  // region n + 1 at place n
+};
+
 // How the renderer draws one shader name: the program, the properties it
-// declares (HasProperty answers from these), whether scene lights tint it.
+// declares (HasProperty answers from these), whether scene lights tint it, and
+// the outlines and recolouring its own properties ask for.
 struct ShaderDesc {
     std::string name;
     ShaderMode mode = ShaderMode::Sprite;
     std::vector<std::string> properties;
     bool lit = false;
     ImageOverlay overlay = ImageOverlay::None;
+    std::vector<OutlinePass> outlines{};
+    Recolour recolour{};
 };
 
 class Shader {
@@ -75,6 +112,8 @@ public:
     bool isSupported() const { return true; }
     bool Declares(std::string_view property) const;
     bool lit() const { return lit_; }
+    const std::vector<OutlinePass>& outlines() const { return outlines_; }
+    const Recolour& recolour() const { return recolour_; }
 
     // Global values every material sees unless it sets its own.
     static void SetGlobalFloat(std::string_view name, float v);
@@ -94,6 +133,8 @@ private:
     std::vector<std::string> props_;  // sorted
     bool lit_ = false;
     ImageOverlay overlay_ = ImageOverlay::None;
+    std::vector<OutlinePass> outlines_;
+    Recolour recolour_;
 };
 
 class Material {

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/CopyClip.h"
 #include "engine/render/Display.h"
 #include "engine/render/Effects.h"
 #include "engine/render/RenderFields.h"
@@ -271,6 +272,14 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
                        const Color& color, SDL_BlendMode blend) {
     if (!sdl || !tex || color.a <= 0.0f) return;
     const Vec2 bl = c[0], br = c[1], tr = c[2], tl = c[3];
+    // What the target shows of this draw: a quad wholly outside costs nothing,
+    // and no copy handed to SDL reaches past it.
+    const float bx0 = viewport.x, by0 = viewport.y, bx1 = viewport.x + viewport.width,
+                by1 = viewport.y + viewport.height;
+    const float qx0 = std::min({bl.x, br.x, tr.x, tl.x}), qx1 = std::max({bl.x, br.x, tr.x, tl.x});
+    const float qy0 = std::min({bl.y, br.y, tr.y, tl.y}), qy1 = std::max({bl.y, br.y, tr.y, tl.y});
+    if (qx1 <= bx0 || qx0 >= bx1 || qy1 <= by0 || qy0 >= by1) return;
+    const bool inside = qx0 >= bx0 && qx1 <= bx1 && qy0 >= by0 && qy1 <= by1;
     constexpr float eps = 0.01f;
     SDL_SetTextureColorMod(tex, U8(color.r), U8(color.g), U8(color.b));
     SDL_SetTextureAlphaMod(tex, U8(color.a));
@@ -284,26 +293,50 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         // unscaled blit path.
         float x0 = std::round(std::min(bl.x, br.x)), x1 = std::round(std::max(bl.x, br.x));
         float y0 = std::round(std::min(tl.y, bl.y)), y1 = std::round(std::max(tl.y, bl.y));
-        SDL_FRect d{x0, y0, x1 - x0, y1 - y0};
-        int flip = (u.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (v.y > 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
-            SDL_RenderCopyF(sdl, tex, &s, &d);
-        else
-            SDL_RenderCopyExF(sdl, tex, &s, &d, 0.0, nullptr, SDL_RendererFlip(flip));
+        const bool flipX = u.x < 0;
+        const bool flipY = v.y > 0;
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        auto copy = [&](const SDL_Rect& from, const SDL_FRect& to) {
+            if (flip == 0) SDL_RenderCopyF(sdl, tex, &from, &to);
+            else SDL_RenderCopyExF(sdl, tex, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+        };
+        if (inside) {
+            copy(s, SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+            return;
+        }
+        const SDL_Rect d{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        const SDL_Rect bounds{int(std::lround(bx0)), int(std::lround(by0)), int(std::lround(viewport.width)),
+                              int(std::lround(viewport.height))};
+        CopyPieces pieces;
+        const int n = ClipCopy(s, d, flipX, flipY, bounds, pieces);
+        for (int i = 0; i < n; ++i) {
+            const SDL_Rect& p = pieces[std::size_t(i)].dst;
+            copy(pieces[std::size_t(i)].src, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)});
+        }
         return;
     }
     float lu = u.Length(), lv = v.Length();
     if (parallelogram && lu > 0 && lv > 0 && std::fabs(Vec2::Dot(u, v)) < 1e-3f * lu * lv) {
         // A rotated rectangle: SDL's copy path rotates, which is cheaper than
-        // rasterising triangles.
+        // rasterising triangles. SDL rotates on a scratch surface as large as the
+        // whole copy, so one reaching past the target keeps only the texels that
+        // can show.
+        std::array<Vec2, 4> kept = c;
+        if (!inside && !ClipTurnedCopy(SDL_Rect(s), c, viewport, s, kept)) return;
+        u = kept[1] - kept[0];
+        v = kept[3] - kept[0];
+        lu = u.Length();
+        lv = v.Length();
         bool mirrored = Vec2::Cross(u, v) > 0.0f;
         Vec2 axis = mirrored ? -u : u;
         double angle = std::atan2(axis.y, axis.x) * 180.0 / kPi;
-        Vec2 centre = bl + (u + v) * 0.5f;
+        Vec2 centre = kept[0] + (u + v) * 0.5f;
         SDL_FRect d{centre.x - lu * 0.5f, centre.y - lv * 0.5f, lu, lv};
         SDL_RenderCopyExF(sdl, tex, &s, &d, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
+    // Anything else goes as triangles, which SDL rasterises only inside the clip
+    // rectangle.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Color col = ToSdl(color);
@@ -476,19 +509,17 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     auto C = [&](const char* name, const Color& fallback) {
         return m && sh->Declares(name) ? m->GetColor(name, fallback) : fallback;
     };
-    // Region recolouring of characters: the cached recoloured copy replaces the
-    // picture.
+    // Region recolouring: the cached recoloured copy replaces the picture.
     std::shared_ptr<Texture> recoloured;
-    if (m && sh->Declares("_Mask")) {
-        if (TexturePtr mask = m->GetTexture("_Mask")) {
-            static const char* kRegions[] = {"_SkinColor",     "_HairColor",  "_ShirtColor",
-                                             "_TrousersColor", "_ShoesColor", "_WaistColor",
-                                             "_MetalColor",    "_ItemColor",  "_HatColor"};
+    if (const Recolour& rc = sh->recolour(); m && !rc.mask.empty()) {
+        if (TexturePtr mask = m->GetTexture(rc.mask)) {
             std::vector<Texture::Region> regions;
-            for (int i = 0; i < 9; ++i)
-                if (m->IsSet(kRegions[i]))
-                    regions.push_back({i + 1, m->GetColor(kRegions[i]),
-                                       i == 2 && m->IsSet("_ShirtColorMul") ? m->GetFloat("_ShirtColorMul") : 1.0f});
+            for (std::size_t i = 0; i < rc.regions.size(); ++i) {
+                const Recolour::Region& r = rc.regions[i];
+                if (!m->IsSet(r.colour)) continue;
+                const float strength = !r.strength.empty() && m->IsSet(r.strength) ? m->GetFloat(r.strength) : 1.0f;
+                regions.push_back({int(i) + 1, m->GetColor(r.colour), strength});
+            }
             if (!regions.empty()) recoloured = texture->Recoloured(*mask, regions);
             if (recoloured) texture = recoloured.get();
         }
@@ -614,33 +645,14 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     }
 
     // Outlines, behind the picture.
-    const Color purple(0.62f, 0.2f, 0.95f, 1.0f);
-    if (float speed = F("_BorderBlink"); speed != 0.0f) {
-        Color bc = C("_BorderBlinkColor", Color::white());
-        bc.a *= std::fabs(std::sin(time * speed * kPi)) * base.a;
-        outline(bc, 1);
-    }
-    if (float v = Mathf::Clamp01(F("_PsychicFX")); v > 0.0f) {
-        outline(purple.WithAlpha(v * base.a), 1);
-        base = Color::Lerp(base, Color(purple.r, purple.g, purple.b, base.a), 0.5f * v);
-    }
-    if (F("_Telekinetic") > 0.5f) {
-        outline(purple.WithAlpha(base.a), 1);
-        base = Color::Lerp(base, Color(purple.r, purple.g, purple.b, base.a), 0.25f);
-    }
-    if (F("_Pickable") > 0.5f)
-        outline(Color(1, 1, 1, (0.55f + 0.45f * std::sin(time * 2.0f * kPi * 1.5f)) * base.a), 1);
-    if (Color sh = C("_ShieldFXColor", Color::clear()); sh.a > 0.0f) outline(sh.WithAlpha(sh.a * base.a), 2);
-    if (mode == ShaderMode::GUIFX) {
-        Color bc = C("_BorderColor", Color::clear());
-        bc.a *= F("_BorderMul", 1.0f) * base.a;
-        if (F("_OuterBorder") > 0.0f) outline(bc, 2);
-        if (F("_InnerBorder") > 0.0f) outline(bc, 1);
-    }
-    if (mode == ShaderMode::Text) {
-        float sel = Mathf::Clamp01(F("_SelectedFX"));
-        if (sel > 0.0f) outline(C("_BorderColor", Color::white()).WithAlpha(sel * base.a), 1);
-    }
+    if (m)
+        for (const OutlinePass& pass : sh->outlines()) {
+            if (!pass.look) continue;
+            const Outline o = pass.look(*m, time);
+            outline(o.colour.WithAlpha(o.colour.a * base.a), float(o.width));
+            if (o.tintAmount > 0.0f)
+                base = Color::Lerp(base, Color(o.tint.r, o.tint.g, o.tint.b, base.a), o.tintAmount);
+        }
 
     // The picture.
     Quad(tex, tw, th, src, c, base, texture->opaque() && base.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -349,14 +349,14 @@ void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, FontAtlas& atlas
         for (float w = 1.0f; w <= width; w += 1.0f)
             for (Vec2 o : {Vec2(w, 0), Vec2(-w, 0), Vec2(0, w), Vec2(0, -w)}) flatPass(col, o, SDL_BLENDMODE_BLEND);
     };
+    // The shader's outlines that reach texts; glyphs keep their own colours.
+    if (m)
+        for (const OutlinePass& p : sh->outlines())
+            if (p.aroundText && p.look) {
+                const Outline o = p.look(*m, ctx.time);
+                outline(o.colour.WithAlpha(o.colour.a * tint.a), float(o.width));
+            }
     const float sel = mode == ShaderMode::Text ? Mathf::Clamp01(F("_SelectedFX")) : 0.0f;
-    if (sel > 0.0f) outline(C("_BorderColor", Color::white()).WithAlpha(sel * tint.a), 1);
-    if (mode == ShaderMode::GUIFX) {
-        Color bc = C("_BorderColor", Color::clear());
-        bc.a *= F("_BorderMul", 1.0f) * tint.a;
-        if (F("_OuterBorder") > 0.0f) outline(bc, 2);
-        if (F("_InnerBorder") > 0.0f) outline(bc, 1);
-    }
     SDL_SetTextureBlendMode(sdlTex, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(ctx.sdl, sdlTex, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
     if (sel > 0.0f) flatPass(Color(1, 1, 1, 0.3f * sel * tint.a), {}, SDL_BLENDMODE_ADD);

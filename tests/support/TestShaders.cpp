@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math/Mathf.h"
 #include "engine/render/Material.h"
 
 namespace test {
@@ -17,9 +18,26 @@ Props Join(std::initializer_list<Props> lists) {
     return out;
 }
 
-void Add(const char* name, eng::ShaderMode mode, Props props, bool lit = false) {
-    eng::Shader::Register(eng::ShaderDesc{name, mode, std::move(props), lit});
+void Add(const char* name, eng::ShaderMode mode, Props props, bool lit = false,
+         std::vector<eng::OutlinePass> outlines = {}, eng::Recolour recolour = {}) {
+    eng::Shader::Register(eng::ShaderDesc{name, mode, std::move(props), lit, eng::ImageOverlay::None,
+                                          std::move(outlines), std::move(recolour)});
 }
+
+// The outlines and regions the tests look at, as a game would give them.
+const eng::OutlinePass kOuterBorder{[](const eng::Material& m, float) {
+                                        return m.GetFloat("_OuterBorder") > 0.0f
+                                                   ? eng::Outline{m.GetColor("_BorderColor", eng::Color::clear()), 2}
+                                                   : eng::Outline{};
+                                    },
+                                    true};
+const eng::OutlinePass kSelected{
+    [](const eng::Material& m, float) {
+        const float sel = eng::Mathf::Clamp01(m.GetFloat("_SelectedFX"));
+        return eng::Outline{m.GetColor("_BorderColor", eng::Color::white()).WithAlpha(sel), 1};
+    },
+    true};
+const eng::Recolour kRegions{"_Mask", {{"_SkinColor", ""}, {"_HairColor", ""}, {"_ShirtColor", "_ShirtColorMul"}}};
 
 }  // namespace
 
@@ -32,7 +50,8 @@ void RegisterTestShaders() {
     const Props powerFx{"_FXType", "_HpFlash", "_FXColor", "_TimedFX", "_VSpos"};
     const Props borders{"_BorderBlinkColor", "_BorderBlink"};
     Add("Test/Character", ShaderMode::Character,
-        Join({base, fades, recolour, powerFx, borders, Props{"_PsychicFX", "_ShieldFXColor", "_Telekinetic"}}), true);
+        Join({base, fades, recolour, powerFx, borders, Props{"_PsychicFX", "_ShieldFXColor", "_Telekinetic"}}), true,
+        {}, kRegions);
     Add("Test/Shadow", ShaderMode::Shadow, Props{"_MainTex", "_Color", "_ZOffset", "_FadeOut"});
     Add("Test/Pickable", ShaderMode::Pickable, Join({base, fades, borders, Props{"_Pickable", "_Telekinetic"}}), true);
     Add("Test/Powerup", ShaderMode::Powerup, Join({base, fades, powerFx, borders, Props{"_Pickable", "_Telekinetic"}}),
@@ -40,14 +59,16 @@ void RegisterTestShaders() {
     Add("Test/EnvShadow", ShaderMode::EnvShadow, Props{"_MainTex", "_Color", "_ZOffset"});
     Add("Test/GUIFX", ShaderMode::GUIFX,
         Join({base, Props{"_BorderColor", "_InnerBorder", "_OuterBorder", "_BorderMul", "_FlashColor", "_FlashColor1",
-                          "_FadeOut", "_WhiteFlash", "_HpFlash", "_FXColor", "_Side", "_PsychicFX"}}));
+                          "_FadeOut", "_WhiteFlash", "_HpFlash", "_FXColor", "_Side", "_PsychicFX"}}),
+        false, {kOuterBorder});
     Add("Test/Bar", ShaderMode::Bar,
         Join({base, borders,
               Props{"_FlashH", "_Toggle", "_IncreaseFXIntensity", "_FullFX", "_ErrorFX", "_Side", "_Speed",
                     "_FadeOut"}}));
     Add("Test/Text", ShaderMode::Text,
         Join({base, Props{"_SelectedFX", "_Shear", "_CustomTime", "_EnterAnimation", "_BorderColor",
-                          "_IncreaseFXIntensity", "_Speed", "_FadeOut", "_Side"}}));
+                          "_IncreaseFXIntensity", "_Speed", "_FadeOut", "_Side"}}),
+        false, {kSelected});
     Add("Test/ScreenFade", ShaderMode::ScreenFade, Join({base, Props{"_FadeOut", "_YOffset"}}));
     Add("Test/Sky", ShaderMode::Sky, Join({base, Props{"_Dawn", "_DayColor", "_NightColor"}}));
     Add("Test/Scroll", ShaderMode::Sprite, Join({base, Props{"_YOffset"}}));

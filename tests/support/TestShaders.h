@@ -1,6 +1,8 @@
 // Shaders the engine tests draw with: one name per effect program that needs
 // more than the engine's built-ins, declaring the properties a game's shader of
-// that kind would.
+// that kind would. The engine knows none of these names: the outer border of
+// "Test/GUIFX", the selection outline of "Test/Text" and the skin, hair and shirt
+// regions of "Test/Character" are registered here, as a game registers its own.
 #pragma once
 
 namespace test {

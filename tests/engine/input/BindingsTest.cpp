@@ -133,7 +133,7 @@ namespace {
 TEST_F(InputTest, BrokenContentIsLoggedAndSkipped) {
     const std::string service = R"({"actions": [{"name": "Fire"}, {"name": "Move", "type": "axis"}, {"name": "Fire"}]})";
     const std::string keyboard = R"({"type": "keyboard", "maps": [
-        {"category": "BeatEmUp", "layout": "Default", "bindings": [
+        {"category": "Default", "layout": "Default", "bindings": [
             {"action": "Fire", "element": "Space"},
             {"action": "Nope", "element": "Space"},
             {"action": "Fire", "element": "NoSuchKey"},
@@ -144,7 +144,7 @@ TEST_F(InputTest, BrokenContentIsLoggedAndSkipped) {
                                                      {"toaster", R"({"type": "toaster"})"}}));
     EXPECT_EQ(errors.size(), 2u);     // the broken file and the unknown kind
     EXPECT_EQ(warnings.size(), 5u);   // duplicate action, three bad bindings, unknown category
-    ControllerMap* m = Input::Player(0)->KeyboardMap("BeatEmUp", "Default");
+    ControllerMap* m = Input::Player(0)->KeyboardMap("Default", "Default");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->bindings().size(), 2u);
     // What survived still works.
@@ -164,7 +164,7 @@ namespace {
 // Values of the wrong kind: each is one error naming the file and the field, the entry holding it is
 // left out, and the rest of the file still loads.
 TEST_F(InputTest, WrongKindsRefuseTheirEntry) {
-    const std::string goodMap = R"({"category": "BeatEmUp", "layout": "Default",
+    const std::string goodMap = R"({"category": "Default", "layout": "Default",
                                     "bindings": [{"action": "Fire", "element": "Space"}]})";
     struct Case {
         const char* name;
@@ -175,15 +175,15 @@ TEST_F(InputTest, WrongKindsRefuseTheirEntry) {
     };
     const std::string fire = R"({"name": "Fire"})";
     const std::vector<Case> cases = {
-        {"category id as text", R"({"categories": [{"id": "one", "name": "BeatEmUp"}, {"id": 1, "name": "BeatEmUp"}],
+        {"category id as text", R"({"categories": [{"id": "one", "name": "Default"}, {"id": 0, "name": "Default"}],
             "actions": [)" + fire + "]}",
          R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"id\"", true},
         {"player count as text", R"({"actions": [)" + fire + R"(], "players": {"count": "four"}})",
          R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"count\"", true},
         {"action name as number", R"({"actions": [{"name": 7}, )" + fire + "]}",
          R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"name\"", true},
-        {"actions as object", R"({"actions": {"name": "Fire"}})",
-         R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"actions\"", false},
+        {"actions as object", R"({"actions": {"name": "Fire"}})", R"({"type": "keyboard", "maps": [)" + goodMap + "]}",
+         "\"actions\"", false},
         {"assignment entry as text", R"({"actions": [)" + fire + R"(], "assignment": {"keyboard": ["0"]}})",
          R"({"type": "keyboard", "maps": [)" + goodMap + "]}", "\"keyboard\"", true},
         {"map category as number", R"({"actions": [)" + fire + "]}",
@@ -191,11 +191,11 @@ TEST_F(InputTest, WrongKindsRefuseTheirEntry) {
          "\"category\"", true},
         {"map type as number", R"({"actions": [)" + fire + "]}", R"({"type": 3, "maps": []})", "\"type\"", false},
         {"binding element as number", R"({"actions": [)" + fire + "]}",
-         R"({"type": "keyboard", "maps": [{"category": "BeatEmUp", "layout": "Default",
+         R"({"type": "keyboard", "maps": [{"category": "Default", "layout": "Default",
              "bindings": [{"action": "Fire", "element": 32}]}]})",
          "\"element\"", false},
         {"invert as text", R"({"actions": [)" + fire + "]}",
-         R"({"type": "keyboard", "maps": [{"category": "BeatEmUp", "layout": "Default",
+         R"({"type": "keyboard", "maps": [{"category": "Default", "layout": "Default",
              "bindings": [{"action": "Fire", "element": "Space", "invert": "yes"}]}]})",
          "\"invert\"", false},
     };
@@ -210,7 +210,7 @@ TEST_F(InputTest, WrongKindsRefuseTheirEntry) {
         });
         EXPECT_TRUE(named) << errors.front();
         ASSERT_NE(Input::Player(0), nullptr);
-        ControllerMap* m = Input::Player(0)->KeyboardMap("BeatEmUp", "Default");
+        ControllerMap* m = Input::Player(0)->KeyboardMap("Default", "Default");
         EXPECT_EQ(m != nullptr && !m->bindings().empty(), c.fireBound);
     }
 }

@@ -195,6 +195,75 @@ TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
     EXPECT_LT(c.r, 120);
 }
 
+// Outlines belong to whoever registers the shader: each pass is drawn behind
+// the picture in its order, scaled by the picture's alpha, and may tint the
+// picture.
+TEST_F(DrawTest, RegisteredOutlinesDrawBehindInTheirOrderAndTint) {
+    const eng::OutlinePass wide{[](const eng::Material& m, float) {
+        if (m.GetFloat("_Glow") <= 0.0f) return eng::Outline{};
+        return eng::Outline{Color(0, 1, 0, 1), 2, Color(0, 0, 1, 1), 0.5f};
+    }};
+    const eng::OutlinePass narrow{[](const eng::Material& m, float) {
+        return eng::Outline{Color(1, 1, 1, m.GetFloat("_Glow")), 1};
+    }};
+    eng::Shader::Register(eng::ShaderDesc{"Test/Outlined",
+                                          eng::ShaderMode::Sprite,
+                                          {"_MainTex", "_Color", "_Glow"},
+                                          false,
+                                          eng::ImageOverlay::None,
+                                          {wide, narrow}});
+    auto* s = MakeSprite(atlas, 2, {0, 0, 0});
+    s->SetSharedMaterial(eng::Material::Create("Test/Outlined"));
+    Step();
+    EXPECT_TRUE(Near(At(5.5f, 0), kBlack)) << "a clear outline draws nothing";
+    EXPECT_TRUE(Near(At(0, 0), kWhite));
+    s->material()->SetFloat("_Glow", 1);
+    Step();
+    EXPECT_TRUE(Near(At(5.5f, 0), kWhite)) << "the later pass lies over the earlier " << Describe(At(5.5f, 0));
+    EXPECT_TRUE(Near(At(6.5f, 0), kGreen)) << Describe(At(6.5f, 0));
+    EXPECT_TRUE(Near(At(7.5f, 0), kBlack));
+    EXPECT_TRUE(Near(At(0, 0), Color32(128, 128, 255))) << "half way to blue " << Describe(At(0, 0));
+    // A see-through picture has see-through outlines.
+    s->material()->SetColor("_Color", Color(1, 1, 1, 0.5f));
+    Step();
+    EXPECT_TRUE(Near(At(6.5f, 0), Color32(0, 128, 0))) << Describe(At(6.5f, 0));
+}
+
+// A picture grown far past the screen is cut to it before SDL copies it: what
+// shows is still its own part of the picture, flipped or turned.
+TEST_F(DrawTest, PicturesGrownPastTheScreenShowTheirVisiblePart) {
+    // Quadrants of one texel each: red, green over blue, white.
+    auto quads =
+        MakeAtlas({{2, 2, [](int x, int y) { return y == 0 ? (x == 0 ? kRed : kGreen) : (x == 0 ? kBlue : kWhite); }}});
+    struct Case {
+        const char* what;
+        bool flipX;
+        float scaleY, angle;
+        Color32 upLeft, upRight, downLeft, downRight;  // seen 10 px diagonally from the picture's centre
+    };
+    const Case cases[] = {
+        {"upright", false, 300, 0, kRed, kGreen, kBlue, kWhite},
+        {"mirrored", true, 300, 0, kGreen, kRed, kWhite, kBlue},
+        {"upside down", false, -300, 0, kBlue, kWhite, kRed, kGreen},
+        {"a quarter turn", false, 300, 90, kGreen, kWhite, kRed, kBlue},
+        {"turned a little", false, 300, 10, kRed, kGreen, kBlue, kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // 600×600 pixels about a point off the 64×48 screen's centre.
+        auto* s = MakeSprite(quads, 0, {5, -3, 0});
+        s->transform()->SetLocalScale({300, c.scaleY, 1});
+        s->transform()->SetLocalEulerAngles({0, 0, c.angle});
+        s->SetFlipX(c.flipX);
+        Step();
+        EXPECT_TRUE(Near(At(-5, 7), c.upLeft)) << Describe(At(-5, 7));
+        EXPECT_TRUE(Near(At(15, 7), c.upRight)) << Describe(At(15, 7));
+        EXPECT_TRUE(Near(At(-5, -13), c.downLeft)) << Describe(At(-5, -13));
+        EXPECT_TRUE(Near(At(15, -13), c.downRight)) << Describe(At(15, -13));
+        eng::DestroyImmediate(s->gameObject());
+    }
+}
+
 TEST_F(DrawTest, ShadowShaderDrawsADarkSilhouette) {
     auto* s = MakeSprite(atlas, 2, {0, 0, 0});
     MakeCamera(Color(1, 1, 1, 1))->gameObject()->SetActive(false);
