@@ -9,11 +9,14 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttack.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/items/ItemsLevel.h"
 #include "game/levels/runtime/PickablesManager.h"
-#include "game/camera/CameraManager.h"
 
 namespace {
 
@@ -194,6 +197,48 @@ TEST_F(PickableItems, ItBreaksAtTheSecondWear) {
     Step();
     EXPECT_FLOAT_EQ(stick->GetWearOut_RangedValue(thug), 0.0f) << "an enemy's stick does not wear from its throw";
     EXPECT_FLOAT_EQ(stick->GetWearOut_RangedValue(orvanel), 1.0f);
+}
+
+// A blow that lands wears the item in the striking hand: the hand by the limb, a kick none.
+TEST_F(PickableItems, ALandingBlowWearsTheItemInTheStrikingHand) {
+    using Limb = zot::CharacterAttack::LIMB;
+    struct Case {
+        Limb limb;
+        bool worn[2];  // right hand, left hand
+    };
+    const Case cases[] = {
+        {Limb::HAND_R, {true, false}},
+        {Limb::HAND_L, {false, true}},
+        {Limb::HAND_BOTH, {true, false}},  // the first hand consulted takes the whole run's wear
+        {Limb::FOOT_L, {false, false}},
+    };
+    zot::Character* thug = Thug(orvanel->GetPosition() + Vec3{0.5f, 0, 0});
+    zot::CharacterAttack* punch = orvanel->attacks->GetByName("Punch1");
+    ASSERT_TRUE(thug && punch);
+    orvanel->SetDirection({1, 0, 0});
+    Step();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.limb));
+        PickableItem* held[2] = {Make("Right", {10, 0, 0}, [](PickableItem& p) { p.health = 10; }),
+                                 Make("Left", {10, 0, 0}, [](PickableItem& p) { p.health = 10; })};
+        for (PickableItem* item : held) {
+            item->SetPickable(orvanel);
+            ASSERT_TRUE(orvanel->interactions->PutInHand(item));
+        }
+        thug->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        punch->limb = k.limb;
+        punch->Begin(false);
+        punch->PerformAttack(true, nullptr);
+        punch->End();
+        ASSERT_LT(thug->stats->health, 100.0f) << "the blow landed";
+        const float wear = held[0]->GetWearOut_MeleeValue(orvanel);
+        ASSERT_GT(wear, 0.0f);
+        for (int h : {0, 1}) EXPECT_FLOAT_EQ(held[h]->health, k.worn[h] ? 10 - wear : 10) << "hand " << h;
+        orvanel->interactions->DropAllItems(0.0f);
+        for (PickableItem* item : held) eng::Destroy(item->gameObject());
+        thug->stats->health = 100.0f;
+        Step();
+    }
 }
 
 TEST_F(PickableItems, WhenTheRightHandsItemBreaksTheLeftHandsMovesOver) {
