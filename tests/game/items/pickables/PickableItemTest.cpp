@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
@@ -199,12 +200,27 @@ TEST_F(PickableItems, ItBreaksAtTheSecondWear) {
     EXPECT_FLOAT_EQ(stick->GetWearOut_RangedValue(orvanel), 1.0f);
 }
 
-// A blow that lands wears the item in the striking hand: the hand by the limb, a kick none.
-TEST_F(PickableItems, ALandingBlowWearsTheItemInTheStrikingHand) {
+// A blow that lands wears the item in the striking hand and sounds of it: the hand by the limb, a kick
+// none. The sounds are heard through the recording output.
+TEST_F(PickableItems, ALandingBlowWearsAndSoundsTheItemInTheStrikingHand) {
+    eng::AudioSettings settings;
+    settings.output = eng::AudioOutputKind::Recording;
+    settings.startupBanks = {};
+    ASSERT_TRUE(eng::Audio::Init(settings));
+    struct Shutdown {
+        ~Shutdown() { eng::Audio::Shutdown(); }
+    } shutdown;
+    ASSERT_TRUE(eng::Audio::LoadBankFromText("Test", R"({"buses": {"bus:/": {}}, "events": {
+        "event:/TEST/RightHit": {"length": 100}, "event:/TEST/LeftHit": {"length": 100}}})"));
+    auto sounding = [](const char* path) {
+        const auto& voices = eng::Audio::LastVoiceGains();
+        return std::any_of(voices.begin(), voices.end(), [&](const eng::AudioVoiceGain& g) { return g.path == path; });
+    };
+
     using Limb = zot::CharacterAttack::LIMB;
     struct Case {
         Limb limb;
-        bool worn[2];  // right hand, left hand
+        bool struck[2];  // right hand, left hand
     };
     const Case cases[] = {
         {Limb::HAND_R, {true, false}},
@@ -217,13 +233,17 @@ TEST_F(PickableItems, ALandingBlowWearsTheItemInTheStrikingHand) {
     ASSERT_TRUE(thug && punch);
     orvanel->SetDirection({1, 0, 0});
     Step();
+    const char* sounds[2] = {"event:/TEST/RightHit", "event:/TEST/LeftHit"};
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.limb));
-        PickableItem* held[2] = {Make("Right", {10, 0, 0}, [](PickableItem& p) { p.health = 10; }),
-                                 Make("Left", {10, 0, 0}, [](PickableItem& p) { p.health = 10; })};
-        for (PickableItem* item : held) {
-            item->SetPickable(orvanel);
-            ASSERT_TRUE(orvanel->interactions->PutInHand(item));
+        PickableItem* held[2];
+        for (int h : {0, 1}) {
+            held[h] = Make("Held", {10, 0, 0}, [&](PickableItem& p) {
+                p.health = 10;
+                p.sfxHit = sounds[h];
+            });
+            held[h]->SetPickable(orvanel);
+            ASSERT_TRUE(orvanel->interactions->PutInHand(held[h]));
         }
         thug->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         punch->limb = k.limb;
@@ -231,13 +251,17 @@ TEST_F(PickableItems, ALandingBlowWearsTheItemInTheStrikingHand) {
         punch->PerformAttack(true, nullptr);
         punch->End();
         ASSERT_LT(thug->stats->health, 100.0f) << "the blow landed";
+        Step();
         const float wear = held[0]->GetWearOut_MeleeValue(orvanel);
         ASSERT_GT(wear, 0.0f);
-        for (int h : {0, 1}) EXPECT_FLOAT_EQ(held[h]->health, k.worn[h] ? 10 - wear : 10) << "hand " << h;
+        for (int h : {0, 1}) {
+            EXPECT_FLOAT_EQ(held[h]->health, k.struck[h] ? 10 - wear : 10) << "hand " << h;
+            EXPECT_EQ(sounding(sounds[h]), k.struck[h]) << "hand " << h;
+        }
         orvanel->interactions->DropAllItems(0.0f);
         for (PickableItem* item : held) eng::Destroy(item->gameObject());
         thug->stats->health = 100.0f;
-        Step();
+        Step(10);  // the sounds die away
     }
 }
 
