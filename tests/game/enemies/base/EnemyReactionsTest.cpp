@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/enemies/EnemyFixture.h"
+#include "engine/core/Random.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
@@ -91,6 +92,36 @@ TEST_F(EnemyReactions, TheAttacksTypeAndClipPickTheHitType) {
     EXPECT_FLOAT_EQ(push->pushSpeed, 20.666f);
     // The enemy turns to whoever hit it.
     EXPECT_LT(victim->direction().x, -0.99f);
+}
+
+// A low blow reels the enemy for a whole number of seconds from 2 to 5: both ends are drawn (the
+// generator is moved to a state that draws each), and the reel's loop lasts that long.
+TEST_F(EnemyReactions, ALowBlowReelsForTwoToFiveSeconds) {
+    punch->type = CharacterAttack::TYPE::DOWN;
+    auto reel = [&](HE* hit) { return hit ? dynamic_cast<HE::Hit90*>(hit->currentHit()) : nullptr; };
+    for (int seconds : {2, 5}) {
+        SCOPED_TRACE(seconds);
+        eng::Rng probe(11);
+        HE* hit = nullptr;
+        for (int i = 0; i < 200; ++i) {
+            eng::Random::SetState(probe.state());
+            probe.NextU32();
+            hit = HitBy(punch);
+            ASSERT_NE(reel(hit), nullptr);
+            const float drawn = reel(hit)->loopTime();
+            ASSERT_TRUE(drawn >= 2.0f && drawn <= 5.0f) << drawn;
+            if (drawn == static_cast<float>(seconds)) break;
+        }
+        ASSERT_EQ(reel(hit)->loopTime(), static_cast<float>(seconds)) << "never drawn";
+        float looped = 0.0f;
+        for (int f = 0; f < 60 * 7 && reel(dynamic_cast<HE*>(victim->currentState())); ++f) {
+            if (reel(dynamic_cast<HE*>(victim->currentState()))->state() == HE::HitType3Times::STATE::LOOP)
+                looped += 1.0f / 60.0f;
+            Step(1);
+        }
+        EXPECT_NEAR(looped, static_cast<float>(seconds), 0.05f);
+        EXPECT_NE(As<zot::CharacterState_IDLE>(victim), nullptr) << "stands again after the reel";
+    }
 }
 
 TEST_F(EnemyReactions, TheStunMarkFollowsTheRollTheCountAndTheAttackKind) {
