@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "game/HeroesLevel.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/IInput.h"
@@ -275,6 +278,29 @@ TEST_F(HeroStates, BothWalksRunThroughTheirTransitionsAndStopOnlyFromWalking) {
         Hold(hero, {0, 0, 0}, BS::OFF, 40);
         EXPECT_NE(Is<zot::CharacterState_IDLE>(hero), nullptr);
         if (hero == quab) EXPECT_FLOAT_EQ(zot::CharacterState_WALK_QUAB::lastRunTime, ran) << "kept until the next walk";
+    }
+}
+
+// Each walking step reads the ground under the hero, so his footsteps sound of what he walks on.
+TEST_F(HeroStates, BothWalksKeepTheTagOfTheGroundUnderfoot) {
+    const std::pair<float, const char*> grounds[] = {{-20, "Ground_WOOD"}, {20, "Ground_GRAVEL"}};
+    for (const auto& [x, tag] : grounds) {
+        eng::GameObject* go = eng::GameObject::Create(tag);
+        go->transform()->SetPosition({x, -0.5f, 0});
+        go->SetLayer(zot::ZotCONSTS::Get().LAYER_GROUND);
+        go->SetTag(tag);
+        go->AddComponent<eng::BoxCollider>()->SetSize({20, 1, 20});
+    }
+    for (Character* hero : {quab, orvanel}) {
+        for (const auto& [x, tag] : grounds) {
+            SCOPED_TRACE(std::string(hero == quab ? "heavy hero on " : "agile hero on ") + tag);
+            hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+            hero->transform()->SetPosition({x, 0, 0});
+            Step(1);
+            Hold(hero, {1, 0, 0}, BS::OFF, 3);
+            EXPECT_EQ(hero->interactions->groundTag, tag);
+            Hold(hero, {0, 0, 0}, BS::OFF, 30);
+        }
     }
 }
 
