@@ -11,6 +11,9 @@
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
+#include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LMinigame.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace {
@@ -236,6 +239,48 @@ TEST(EnemyLifting, TheLastEnemyOfALogicElementIsNotLiftable) {
     EXPECT_TRUE(SE::IsLiftable(true, 1, true, true, false));
     EXPECT_TRUE(SE::IsLiftable(true, 1, true, false, true));
     EXPECT_FALSE(SE::IsLiftable(false, 5, true, false, false));
+}
+
+// In a running fight the last enemy left is not lifted (the fight needs him to end), one of two is; in a
+// boss fight any fallen enemy may be lifted.
+TEST_F(EnemyReactions, TheLastEnemyOfTheRunningFightIsLiftedOnlyInABossFight) {
+    struct Case {
+        const char* what;
+        bool partner;    // a second enemy in the fight
+        bool bossFight;  // the running logic item
+        bool liftable;
+    };
+    const Case cases[] = {
+        {"the last of the fight", false, false, false},
+        {"one of two", true, false, true},
+        {"in a boss fight", false, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Character* fallen = EnemyOf("ENEMY_BASE", {6, 0, 0});
+        Character* partner = k.partner ? EnemyOf("ENEMY_BASE", {9, 0, 0}) : nullptr;
+        eng::GameObject* item = eng::GameObject::Create("FIGHT");
+        if (k.bossFight) {
+            item->AddComponent<zot::LBossFight>()->GoOnPassX = false;
+        } else {
+            item->SetActive(false);
+            for (Character* e : {fallen, partner})
+                if (e) e->transform()->SetParent(item->transform());
+            item->AddComponent<zot::LEnemyGroup>();
+            item->SetActive(true);
+        }
+        zot::LevelLogic::currentCheckpoint = "FIGHT";
+        eng::GameObject* logic = eng::GameObject::Create("_LOGIC");
+        logic->AddComponent<zot::LevelLogic>();
+        Step(2);
+        SE* s = KnockDown(fallen, {0, 0.3f, 0});
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return s->phase() == SE::STATE::ON_FLOOR; }));
+        EXPECT_EQ(fallen->IsPickable(), k.liftable);
+        EXPECT_EQ(s->hasPickCollider(), k.liftable);
+        for (eng::GameObject* go : {logic, item}) eng::DestroyImmediate(go);
+        Step(1);
+    }
 }
 
 TEST_F(EnemyReactions, TheFallenCountIsRestoredOnEveryRoadOut) {
