@@ -16,6 +16,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/combat/states/CharacterState_CATCH.h"
 #include "game/items/ItemsLevel.h"
 #include "game/levels/runtime/PickablesManager.h"
 
@@ -362,6 +363,30 @@ TEST_F(ThrownItems, AThrowHitsAtMostTwoOpponents) {
     EXPECT_FLOAT_EQ(box->health, 8.0f) << "worn once per hit";
     EXPECT_LT(box->currentVelocity().x, 0.0f) << "it bounces back off them";
     EXPECT_GT(box->currentVelocity().y, 0.0f);
+}
+
+// Items he tossed up come down into his hands while he stands idle, looking up for them.
+TEST_F(ThrownItems, TossedItemsAreCaughtAgainFromTheIdle) {
+    orvanel->transform()->SetPosition({0, 0, 0});
+    Step();
+    for (const char* name : {"First", "Second"}) {
+        PickableItem* box = Make(name, orvanel->GetPosition() + Vec3{0, 1, 0});
+        box->SetPickable(orvanel);
+        ASSERT_TRUE(orvanel->interactions->PutInHand(box));
+    }
+    orvanel->interactions->ThrowBothItemsInAir();
+    orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::IDLE, ""), "idle_catch");
+    bool caught = false;
+    for (int i = 0; i < 300 && !caught; ++i) {
+        Step();
+        caught = dynamic_cast<zot::CharacterState_CATCH*>(orvanel->currentState()) != nullptr;
+    }
+    ASSERT_TRUE(caught) << "the catch starts as they come down within reach";
+    for (int i = 0; i < 120 && !dynamic_cast<zot::CharacterState_IDLE*>(orvanel->currentState()); ++i) Step();
+    EXPECT_FALSE(orvanel->interactions->IsHandFree(0));
+    EXPECT_FALSE(orvanel->interactions->IsHandFree(1));
+    EXPECT_FALSE(orvanel->interactions->throwedItemsInAir());
 }
 
 TEST_F(ThrownItems, AWallBouncesItOnce) {
