@@ -29,6 +29,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/devices/InteractiveItem.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace zot {
 namespace {
@@ -177,7 +178,14 @@ void CharacterState::PlayAttackFXs(Character* victim, CharacterAttack* attack) {
     ZotGFXS::CreateAttackHitFX(attack);
     const bool isQuab = LevelManager::exists() && victim == LevelManager::instance()->quab.Get();
     AudioManager::PlayEvent(attack->sfxHit, victim->GetPosition(), 1.0f, {AudioParam("Target", isQuab ? 0.0f : 1.0f)});
-    // The held item's own hit sound comes with the items' sounds.
+    // A blow struck with an item sounds of the item as well: the left hand's for a left-hand blow, else the right's.
+    Character* attacker = attack->character();
+    CharacterInteractions* hands = attacker ? attacker->interactions.Get() : nullptr;
+    if (hands && attack->limb != CharacterAttack::LIMB::FOOT_L) {
+        const int hand = attack->limb == CharacterAttack::LIMB::HAND_L ? 1 : 0;
+        if (auto* item = dynamic_cast<PickableItem*>(hands->GetItemInHand(hand)))
+            AudioManager::PlayEvent(item->sfxHit, victim->GetPosition());
+    }
     const Options* o = Options::instance();
     if (o && o->whiteFlash && o->whiteFlash->boolValue())
         if (CharacterDrawer* d = victim->drawer.Get()) d->WhiteFlash();
@@ -187,15 +195,21 @@ void CharacterState::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVect
     Character* victim = character();
     if (!victim || !damager) return;
     const float d = FilterHitDamage(damager, damager->GetDamageValue());
-    if (d <= 0.0f) return;
-    CharacterStats* vs = victim->stats.Get();
-    const auto result = vs ? vs->ApplyDamage(d, nullptr) : CharacterStats::APPLYDAMAGE_RESULTS::SUCCESS;
-    if (result != CharacterStats::APPLYDAMAGE_RESULTS::ARMOR && _autoChangeToHitted)
-        if (auto* hit = ChangeState<CharacterState_HITTED>()) hit->Initialize(damager, {pushVector.x, pushVector.y, 0.0f}, hitType);
-    if (auto* element = dynamic_cast<IGameElement*>(damager)) ZotGFXS::CreateHitFX(element->GetPosition());
-    damager->OnMakeDamage(victim, d);
-    if (victim->faction == Character::Faction::EVIL)
-        AudioManager::PlayOneShot("event:/Characters/Enemies/EnemieBase/Grunts/EnemyGrunt", victim->gameObject());
+    if (d > 0.0f) {
+        // The hit state replaces this one; everything below goes through locals, not through this state.
+        CharacterStats* vs = victim->stats.Get();
+        const auto result = vs ? vs->ApplyDamage(d, nullptr) : CharacterStats::APPLYDAMAGE_RESULTS::SUCCESS;
+        if (result != CharacterStats::APPLYDAMAGE_RESULTS::ARMOR && _autoChangeToHitted)
+            if (auto* hit = ChangeState<CharacterState_HITTED>())
+                hit->Initialize(damager, {pushVector.x, pushVector.y, 0.0f}, hitType);
+        if (auto* element = dynamic_cast<IGameElement*>(damager)) ZotGFXS::CreateHitFX(element->GetPosition());
+        damager->OnMakeDamage(victim, d);
+        if (victim->faction == Character::Faction::EVIL)
+            AudioManager::PlayOneShot("event:/Characters/Enemies/EnemieBase/Grunts/EnemyGrunt", victim->gameObject());
+    }
+    // Even a harmless item counts as the thrower's hit: his enemy bar and the item-hit listeners follow it.
+    if (auto* item = dynamic_cast<PickableItem*>(damager))
+        if (Character* thrower = item->dropper.Get()) thrower->events.CallDamagerHit(damager, thrower, victim);
 }
 
 // A computer-driven partner takes half: the human's hero should not lose him to the crowd.

@@ -609,8 +609,8 @@ void CharacterAttack::ProcessItemInHand(int hand) {
     CharacterInteractions* i = c ? c->interactions.Get() : nullptr;
     auto* item = i ? dynamic_cast<PickableItem*>(i->GetItemInHand(hand)) : nullptr;
     if (!item) return;
-    // The item's own wear comes with the items; the report says which blow used it.
     eng::Log::Info("****************** WEAR OUT " + item->gameObject()->name() + " / " + gameObject()->name());
+    item->ProcessUsedInAttack(this);
 }
 
 // ---- registration ----

@@ -15,6 +15,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/Options.h"
 
@@ -153,9 +154,10 @@ bool GameStats::CheckStun(Character* target, CharacterAttack* attack) {
     q.hasAttack = attack != nullptr;
     q.stunPercentage = StunPercentageOf(attack);
     q.gameRunning = eng::Application::IsPlaying();
-    // The count of enemies in the current logic element comes with the level logic; until then the
-    // minimum-enemies rule has nothing to look at (a count of 0 never blocks).
-    q.enemiesInCurrentElement = 0;
+    // Outside level logic nothing counts the fight's enemies, and a count of 0 never blocks.
+    q.enemiesInCurrentElement = LevelManager::exists() && LevelLogic::Instance()
+                                    ? LevelManager::instance()->enemiesCountOfCurrentLogicElement
+                                    : 0;
     q.stunnedEnemies = q.gameRunning && q.hasAttack && q.stunPercentage < 100.0f ? StunnedEnemiesCount() : 0;
     const CharacterStats* stats = target ? target->stats.Get() : nullptr;
     q.hasTarget = stats != nullptr;  // a target without stats has no health to test

@@ -43,10 +43,11 @@ CharacterAttack* CurrentAttack(Character* c) {
 bool Blocking(Character* c) { return c && c->stats && c->stats->IsBlocking(); }
 bool Boss(Character* c) { return c && c->stats && c->stats->HasTag(TAGS::BOSS); }
 
+// The selection's flags reject: a target the rule accepts is one the selection does not check for.
 std::unique_ptr<SelectTwoCharacterOnAttackAreas> TwoAreas(const char* attack, bool force, bool acceptHitted,
                                                           bool acceptBlocking) {
     auto s = std::make_unique<SelectTwoCharacterOnAttackAreas>(QuabRule::QUAB_ALIAS, attack, std::vector<int>{0, 1},
-                                                                force, true, acceptHitted, acceptBlocking);
+                                                               force, true, !acceptHitted, !acceptBlocking);
     s->As({"EnemyA", "EnemyB"});
     return s;
 }

@@ -134,7 +134,7 @@ void Self::HitPushWithTarget::Update() {
 
 void Self::Hit90::Begin(Self* p) {
     HitType3Times::Begin(p);
-    _loopTime = static_cast<float>(eng::Random::Int(2, 5));
+    _loopTime = static_cast<float>(eng::Random::Int(2, 6));  // whole seconds, 2 to 5
     Play("hit90_intro", 0.0f);
 }
 void Self::Hit90::Intro() {

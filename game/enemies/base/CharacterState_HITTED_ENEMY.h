@@ -104,6 +104,7 @@ public:
         void Intro() override;
         void Loop() override;
         void Outro() override;
+        float loopTime() const { return _loopTime; }
 
     protected:
         virtual const char* loopClip() const { return "hit90_loop"; }

@@ -8,6 +8,8 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/movement/CharacterState_JUMPDOWN.h"
 #include "game/characters/stats/CharacterStats.h"
 
 namespace zot {
@@ -58,7 +60,9 @@ void CharacterState_IDLE_ENEMY::Update() {
         }
     }
     CharacterState_IDLE::Update();
-    // The jump down from upper surfaces comes with the enemies' climbing; nothing to test until then.
+    // An enemy left standing on a ledge above the heroes hops down to them.
+    CharacterStateMachine* m = stateMachine();
+    if (c && m && m->currentState() == this) CharacterState_JUMPDOWN::ListenCanJumpDown(c, "kick");
 }
 
 void CharacterState_IDLE_ENEMY::ListenChangeState() {

@@ -18,6 +18,8 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Utils.h"
+#include "game/levels/logic/LMinigame.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
 
@@ -151,9 +153,10 @@ void CharacterState_STUNNED_ENEMY::Update() {
                 _time = 0.0f;
                 const bool lm = LevelManager::exists();
                 const int count = lm ? LevelManager::instance()->enemiesCountOfCurrentLogicElement : 0;
-                // The level logic and its boss fights and in-level minigames come with the level
-                // logic runner; until then no logic element is ever running.
-                if (IsLiftable(lm, count, false, s && s->isAlwaysPickableOnStun, false)) {
+                LevelLogic* logic = LevelLogic::Instance();
+                LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
+                const bool bossOrMinigame = dynamic_cast<LBossFight*>(item) || dynamic_cast<LMinigame*>(item);
+                if (IsLiftable(lm, count, logic != nullptr, s && s->isAlwaysPickableOnStun, bossOrMinigame)) {
                     CreatePickCollider();
                     if (c) c->SetPickable(true);
                 }

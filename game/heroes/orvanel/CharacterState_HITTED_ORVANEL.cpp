@@ -8,6 +8,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace zot {
 namespace {
@@ -27,6 +28,14 @@ void CharacterState_HITTED_ORVANEL::Initialize(IDamagerItem* damager, const eng:
     _hitType = hitType;
     if (hitType == DamagerHitType::SPECIAL_NUNCHAKO) _animFPS = 2.0f;
     SelectAnimation(nullptr, nullptr);
+    // An item batted back at him is a heavy blow that pushes him away from whoever sent it. Not once it
+    // floored him.
+    auto* item = dynamic_cast<PickableItem*>(damager);
+    Character* c = character();
+    if (!c || !item || !item->isBouncedBack() || !stateMachine() || stateMachine()->currentState() != this) return;
+    CharacterDrawer* d = c->drawer.Get();
+    _pushVector = item->BattedPushOn(c, d ? d->side() : 1.0f);
+    PlayAnimationByName(CharacterAnimation::HITTED, "heavy_hit", 12.0f);
 }
 
 void CharacterState_HITTED_ORVANEL::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) {

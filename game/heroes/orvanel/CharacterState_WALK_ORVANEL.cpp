@@ -54,7 +54,7 @@ bool CharacterState_WALK_ORVANEL::ListenLedge(const eng::Vec3& v) {
     RayCastManager* rays = LevelManager::exists() ? LevelManager::instance()->rayCastManager() : nullptr;
     if (!c || !rays) return false;
     const eng::Vec3 p = c->GetPosition();
-    const eng::Vec3 current = rays->GetGroundPointFromPosition(p + eng::Vec3{0, 5, 0});
+    const eng::Vec3 current = HeroWalk::ProbeGround(c);
     float m = 1.0f;
     if (rays->lastHit()) {
         const eng::RaycastHit hit = rays->lastHitInfo();

@@ -8,6 +8,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Utils.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace zot {
 namespace {
@@ -32,6 +33,13 @@ void CharacterState_HITTED_QUAB::Initialize(IDamagerItem* damager, const eng::Ve
     if (c && dynamic_cast<Character*>(damager) == c) _fromAutoFist = true;
     if (hitType == DamagerHitType::SPECIAL_NUNCHAKO) _animFPS = 8.0f;
     SelectAnimation(nullptr, nullptr);
+    // An item batted back at him is a heavy blow: he turns to whoever sent it. Not once it floored him.
+    auto* item = dynamic_cast<PickableItem*>(damager);
+    if (!c || !item || !item->isBouncedBack() || !stateMachine() || stateMachine()->currentState() != this) return;
+    const eng::Vec3 v = item->BattedPushOn(c, SideOf(c));
+    PlayAnimationByName(CharacterAnimation::HITTED, "heavy_hit", 12.0f);
+    c->SetDirection(-v);
+    _heavyHit = true;
 }
 
 void CharacterState_HITTED_QUAB::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) {

@@ -67,7 +67,10 @@ void CharacterState_WALK_QUAB::UpdateStandardMode(bool& idle) {
 }
 
 void CharacterState_WALK_QUAB::Move(const eng::Vec3& inputMoveVector, bool idle) {
-    if (!idle && _walk._state != STATE::RUN_FLIP) _walk.MoveStep(*this, inputMoveVector, _walk._isAI);
+    if (!idle && _walk._state != STATE::RUN_FLIP) {
+        HeroWalk::ProbeGround(character());
+        _walk.MoveStep(*this, inputMoveVector, _walk._isAI);
+    }
     if (LevelManager::exists()) HeroWalk::SeparateFrom(character(), LevelManager::instance()->orvanel.Get(), 2.0f, 1.5f);
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Utils.h"
@@ -28,10 +30,14 @@ void CharacterState_IDLE_PLAYER::PlayIdleClip(const std::string& clip) {
 }
 
 void CharacterState_IDLE_PLAYER::InitAnimations() {
-    // Tossed items and stealth are not tracked yet: the clip follows adrenaline alone.
+    Character* c = character();
+    // Sneaking keeps whatever idle clip the stealth set-up chose.
+    if (c && c->interactions && c->interactions->stealthMode) {
+        CharacterState_IDLE::InitAnimations();
+        return;
+    }
     SelectAnimation();
     CharacterState_IDLE::InitAnimations();
-    Character* c = character();
     if (LevelManager::exists()) {
         LevelManager* lm = LevelManager::instance();
         _hasFlipHeadAnimation = c && (c == lm->quab.Get() || c == lm->orvanel.Get());
@@ -40,8 +46,31 @@ void CharacterState_IDLE_PLAYER::InitAnimations() {
 
 void CharacterState_IDLE_PLAYER::SelectAnimation() {
     Character* c = character();
-    if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr)
-        d->SetAnimationClipName(CharacterAnimation::IDLE, CalmOrFightClip(), false);
+    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
+    if (!d) return;
+    d->SetAnimationClipName(CharacterAnimation::IDLE, CalmOrFightClip(), false);
+    // Items he tossed up are still in the air: he looks up to catch them.
+    if (c->interactions && c->interactions->throwedItemsInAir()) {
+        d->SetAnimationClipName(CharacterAnimation::IDLE, "idle_catch", false);
+        _lookingInAir = true;
+    }
+}
+
+void CharacterState_IDLE_PLAYER::ListenItemsToReCatch() {
+    Character* c = character();
+    if (c && c->interactions) c->interactions->ListenItemsToReCatch();
+}
+
+void CharacterState_IDLE_PLAYER::UpdateLookingInAir() {
+    if (!_lookingInAir) return;
+    _lookingInAirTime += eng::Time::Delta();
+    if (_lookingInAirTime <= LOOKING_IN_AIR_TIME) return;
+    // Whatever became of the tossed items, he stops looking up for them.
+    PlayIdleClip(CalmOrFightClip());
+    _lookingInAirTime = 0.0f;
+    _lookingInAir = false;
+    Character* c = character();
+    if (c && c->interactions) c->interactions->SetThrowedItemsInAir(false);
 }
 
 void CharacterState_IDLE_PLAYER::UpdateAlternativeIdles() {
@@ -52,10 +81,12 @@ void CharacterState_IDLE_PLAYER::UpdateAlternativeIdles() {
 }
 
 void CharacterState_IDLE_PLAYER::Update() {
+    CharacterStateMachine* m = stateMachine();
+    ListenItemsToReCatch();
+    if (!m || m->currentState() != this) return;
     UpdateAlternativeIdles();
     CharacterState_IDLE::Update();
-    CharacterStateMachine* m = stateMachine();
-    if (!m || m->currentState() != this) return;
+    if (m->currentState() != this) return;
     SnapOnGroundNavMesh(5.0f, 1.0f);
     Character* c = character();
     if (!c) return;
@@ -65,6 +96,7 @@ void CharacterState_IDLE_PLAYER::Update() {
         c->ToggleNavMeshAgent(true);
         _stateTime = 0.0f;
     }
+    UpdateLookingInAir();
 }
 
 static const auto kReg = eng::Register<CharacterState_IDLE_PLAYER, CharacterState_IDLE>("CharacterState_IDLE_PLAYER");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
@@ -13,6 +14,8 @@
 #include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/RayCastManager.h"
 
 namespace zot {
 namespace {
@@ -150,6 +153,15 @@ void HeroWalk::MoveStep(CharacterState& s, const eng::Vec3& v, bool applyEndPoin
 void HeroWalk::AimComputerLook(CharacterState& s) {
     s.inputState().lookVector = _walkDirection.Normalized();
     s.SyncDirection();
+}
+
+eng::Vec3 HeroWalk::ProbeGround(Character* c) {
+    RayCastManager* rays = LevelManager::exists() ? LevelManager::instance()->rayCastManager() : nullptr;
+    if (!c || !rays) return c ? c->GetPosition() : eng::Vec3{};
+    const eng::Vec3 ground = rays->GetGroundPointFromPosition(c->GetPosition() + eng::Vec3{0, 5, 0});
+    if (rays->lastHit() && c->interactions)
+        if (eng::GameObject* go = rays->lastHitInfo().gameObject()) c->interactions->groundTag = go->tag();
+    return ground;
 }
 
 void HeroWalk::SeparateFrom(Character* self, Character* other, float dxLimit, float dyLimit) {

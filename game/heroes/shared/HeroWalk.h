@@ -37,6 +37,9 @@ struct HeroWalk {
 
     static bool LookRightMode(Character* c);
     static void FaceRight(CharacterState& s);
+    // The ground point under `c`, cast from 5 above; the tag of the ground hit is kept as the ground he
+    // walks on, which his footsteps sound of.
+    static eng::Vec3 ProbeGround(Character* c);
     // Nudges `self` 0.1 in depth when he stands on `other`'s depth line within the given reach.
     static void SeparateFrom(Character* self, Character* other, float dxLimit, float dyLimit);
 };

@@ -524,6 +524,13 @@ void PickableItem::BounceBack(Character* bouncer, const eng::Vec3& velocity, flo
     if (!sfxHit.empty()) AudioManager::PlayEvent(sfxHit, GetPosition());
 }
 
+eng::Vec3 PickableItem::BattedPushOn(Character* victim, float victimSide) const {
+    Character* from = holder_.Get() ? holder_.Get() : dropper.Get();
+    if (!from || !victim) return {-victimSide, 0, 0};
+    const eng::Vec3 d = victim->GetPosition() - from->GetPosition();
+    return d.Length() < 1e-5f ? eng::Vec3{} : d.Normalized();
+}
+
 void PickableItem::PlayHitSfx() {
     if (!sfxGroundHit.empty()) AudioManager::PlayEvent(sfxGroundHit, GetPosition());
 }

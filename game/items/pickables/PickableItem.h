@@ -176,6 +176,9 @@ public:
     void PlayHitSfx();
     bool IsKicked() const { return kicked; }
     bool isBouncedBack() const { return bouncedBack; }
+    // The unit push on `victim` of an item batted back: away from whoever batted it, else from its
+    // thrower, else back from the way the victim faces (`victimSide`).
+    eng::Vec3 BattedPushOn(Character* victim, float victimSide) const;
     eng::Vec3 overrideDirection() const { return _overrideDirection; }
     eng::Vec3 currentVelocity() const;
 

@@ -106,6 +106,25 @@ TEST_F(ClimbLevel, AFighterSlightlyAboveTheHeroesHopsDownToTheRight) {
     test::ExpectVec3(thug->GetPosition(), {21.5f, 0, 0}, 1e-2f);
 }
 
+// An enemy standing idle on such a ledge hops down by itself.
+TEST_F(ClimbLevel, AnIdleEnemyOnALedgeAboveTheHeroesHopsDown) {
+    ClimbRig::Ground("Ledge", 10, 20, 3);
+    for (Character* h : {quab, orvanel}) h->transform()->SetPosition(h->GetPosition() + eng::Vec3{0, 1, 0});
+    Character* enemy = Spawn("Characters/ENEMY_BASE", {19.5f, 3, 0});
+    ASSERT_NE(enemy, nullptr);
+    enemy->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+    Tick(1);
+    enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    bool jumped = false;
+    for (int i = 0; i < 10 && !jumped; ++i) {
+        Tick(1);
+        jumped = Is<zot::CharacterState_JUMPDOWN>(enemy) != nullptr;
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_TRUE(UntilIdle(enemy, 120));
+    EXPECT_NEAR(enemy->GetPosition().y, 0.0f, 1e-2f) << "down on the floor";
+}
+
 // The take-off is floor height; the element's top 4 above it is climbed onto, anything higher is hung from.
 TEST_F(ClimbLevel, TheClimbIsChosenAtTheFourUnitBoundary) {
     struct Case { float height; bool climbUp; const char* want; };

@@ -11,6 +11,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/fx/HitFX.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace {
 
@@ -144,6 +145,42 @@ TEST_F(Attack, TheVictimPipelineStopsOnNoDamageAndHalvesAComputerPartner) {
         EXPECT_EQ(dynamic_cast<zot::CharacterState_HITTED*>(quab->currentState()) != nullptr, c.hitState) << c.what;
         EXPECT_EQ(quab->stats->hitsQTY, hits + (c.lost > 0 ? 1 : 0)) << c.what;
         EXPECT_EQ(thug->stats->points.addingPoints() > points, c.lost > 0 && punch->points > 0) << c.what;
+        Step(1);
+    }
+}
+
+// The thrower hears of every hit by his item, whether it hurt or not; an item nobody threw tells nobody.
+TEST_F(Attack, AnItemHitCreditsItsThrowerWhateverItsDamage) {
+    using St = zot::PickableItem::STATE;
+    auto* crate = eng::GameObject::Create("Crate")->AddComponent<zot::PickableItem>();
+    int heard = 0;
+    orvanel->events.OnDamagerHit.Add([&](zot::IDamagerItem* d, Character* source, Character* target) {
+        ++heard;
+        EXPECT_EQ(d, static_cast<zot::IDamagerItem*>(crate));
+        EXPECT_EQ(source, orvanel);
+        EXPECT_EQ(target, enemy);
+    });
+    struct Case {
+        const char* what;
+        St state;  // in flight it hurts, lying it does not
+        bool thrown;
+        bool hurts, heard;
+    };
+    const Case cases[] = {
+        {"a flying item", St::DROPPING, true, true, true},
+        {"a harmless one", St::DEFAULT, true, false, true},
+        {"nobody threw it", St::DROPPING, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        enemy->stats->health = 100.0f;
+        heard = 0;
+        crate->state = c.state;
+        crate->dropper = c.thrown ? orvanel : nullptr;
+        enemy->commander->ProcessHit(crate, {1, 0, 0}, zot::DamagerHitType::STANDARD);
+        EXPECT_EQ(enemy->stats->health < 100.0f, c.hurts);
+        EXPECT_EQ(heard, c.heard ? 1 : 0);
         Step(1);
     }
 }

@@ -164,6 +164,43 @@ TEST_F(QuabRules, LettingGoOfOneButtonWhileHoldingTheOtherHammersBothEnemies) {
     }
 }
 
+// The bang takes blocking enemies but not reeling ones (its own start turns blockers away); the double
+// hammer the reverse.
+TEST_F(QuabRules, EachTwoEnemyMoveTakesReelingOrBlockingEnemiesByItsOwnRule) {
+    enum class Front { REELING, BLOCKING };
+    struct Case {
+        const char* what;
+        bool hammer;
+        Front front;
+        bool fires;
+    } cases[] = {
+        {"the hammer on a reeling enemy", true, Front::REELING, true},
+        {"the hammer on a blocking enemy", true, Front::BLOCKING, false},
+        {"the bang on a reeling enemy", false, Front::REELING, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Character* front = Foe({1.4f, 0, 0});
+        Character* back = Foe({-1.4f, 0, 0});
+        if (k.front == Front::REELING) front->stateMachine->ChangeState<zot::CharacterState_HITTED>();
+        else front->stateMachine->ChangeState<zot::CharacterState_BLOCK>();
+        keys->attack0 = BS::PRESSING;
+        keys->attack1 = k.hammer ? BS::UP : BS::PRESSING;
+        if (k.hammer) {
+            zot::QUAB_DOUBLEHAMMER_RULE rule;
+            rule.CheckConditions();
+        } else {
+            zot::QUAB_BATMAN_RULE rule;
+            rule.CheckConditions();
+        }
+        Release();
+        EXPECT_EQ(QuabAttack(), k.fires ? (k.hammer ? "HammerFist_DOUBLE" : "Batman") : "");
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        for (Character* e : {front, back}) eng::DestroyImmediate(e->gameObject());
+        Step(1);
+    }
+}
+
 // ---- pinned by two blockers ----
 
 TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {

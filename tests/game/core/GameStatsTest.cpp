@@ -11,12 +11,16 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameLevel.h"
+#include "game/RandomPin.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/core/GameStats.h"
+#include "game/levels/logic/LTrigger.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/save/Options.h"
 #include "support/EngineFixture.h"
 
@@ -232,6 +236,36 @@ TEST_F(StunInLevel, ChanceThresholdAndStunnedLimit) {
     attack->stunPercentage = 100;
     EXPECT_TRUE(GameStats::CheckStun(target, attack)) << "a sure stun ignores the limits";
     zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies = 0;
+}
+
+// While a level logic runs, the fewest-enemies rule reads the level manager's count of the current
+// element; without one it reads nothing.
+TEST_F(StunInLevel, FewEnemiesLeftInTheLogicElementPreventStuns) {
+    SetDifficulty(1);
+    GameStats::instance()->minEnemiesToEnableStun = Stat({3, 3, 3});
+    zot::Character* target = Thug();
+    ASSERT_NE(target, nullptr);
+    zot::LevelLogic::currentCheckpoint = "START";
+    eng::GameObject::Create("START")->AddComponent<zot::LTrigger>()->GoOnPassX = false;
+    eng::GameObject* logicGo = eng::GameObject::Create("_LOGIC");
+    logicGo->AddComponent<zot::LevelLogic>();
+    Step(1);
+    ASSERT_NE(zot::LevelLogic::Instance(), nullptr);
+    target->stats->health = 10;  // below the stun threshold
+    attack->stunPercentage = 99;
+    struct Case {
+        bool logic;
+        int enemies;
+        bool stun;
+    };
+    const Case cases[] = {{true, 2, false}, {true, 3, true}, {true, 0, true}, {false, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enemies) + (c.logic ? " enemies in the element" : " enemies, no logic"));
+        if (!c.logic) eng::DestroyImmediate(logicGo);
+        zot::LevelManager::instance()->enemiesCountOfCurrentLogicElement = c.enemies;
+        test::PinNextInt(0, 100, 0);
+        EXPECT_EQ(GameStats::CheckStun(target, attack), c.stun);
+    }
 }
 
 }  // namespace

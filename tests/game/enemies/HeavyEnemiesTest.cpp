@@ -5,9 +5,12 @@
 #include <string>
 
 #include "EnemyFixture.h"
+#include "engine/nav/Nav.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
+#include "game/enemies/fat/CharacterAttack_ENEMYFAT_RUNCHARGE.h"
 #include "game/enemies/fat/CharacterState_HITTED_FAT.h"
 #include "game/enemies/fat/CharacterState_STUNNED_FAT.h"
 #include "game/enemies/fat/CharacterState_THROWED_FAT.h"
@@ -154,6 +157,52 @@ TEST_F(HeavyEnemies, AThrownFatEnemyFliesUntouchableAndLandsWithinTheTimeLimit) 
     EXPECT_GT(fat->GetPosition().x, startX) << "flew along the throw";
     EXPECT_LT(orvanel->stats->health, heroHealth) << "struck by the charge on the way";
     EXPECT_TRUE(StepUntil([&] { return Idle(fat); })) << "back on its feet";
+}
+
+// The charge: a second's wind-up on the spot facing the heroes, then a run that strikes each hero in the
+// way once and goes on until its time is out, or stops where the walkable ground ends; then the fat
+// enemy stands again.
+TEST_F(HeavyEnemies, TheFatChargeRunsThroughTheHeroesOnceEachAndEnds) {
+    using Charge = zot::CharacterAttack_ENEMYFAT_RUNCHARGE;
+    struct Case {
+        const char* what;
+        bool groundEndsAtZero;  // a navigation mesh from x 0 to 20
+        float endsBelowX, endsAboveX;
+        int quabHits, orvanelHits;  // they stand at x -2 and 2
+    };
+    const Case cases[] = {
+        {"on open ground", false, -8.0f, -40.0f, 1, 1},
+        {"where the ground ends", true, 1.5f, -0.5f, 0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.groundEndsAtZero) {
+            eng::GameObject* ground = eng::GameObject::Create("Ground");
+            ground->transform()->SetPosition({10, -0.5f, 0});
+            ground->AddComponent<eng::NavMeshSource>()->size = {20, 1, 20};
+            eng::Nav::InvalidateAll();
+            ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
+        }
+        Character* fat = EnemyOf("ENEMY_FAT", {8, 0, 0});
+        auto* charge = dynamic_cast<Charge*>(fat->attacks->GetByName("Charge"));
+        ASSERT_NE(charge, nullptr);
+        const int hits[2] = {quab->stats->hitsQTY, orvanel->stats->hitsQTY};
+        StartAttack(fat, charge);
+        Step(50);
+        EXPECT_EQ(charge->chargeState(), Charge::CHARGE_STATE::PRE_CARGE);
+        EXPECT_NEAR(fat->GetPosition().x, 8.0f, 1e-4f) << "winds up on the spot";
+        EXPECT_LT(fat->direction().x, 0.0f) << "facing the heroes";
+        ASSERT_TRUE(StepUntil([&] { return charge->chargeState() == Charge::CHARGE_STATE::CHARGE; }, 20));
+        ASSERT_TRUE(StepUntil([&] { return Idle(fat); }, 60 * 6)) << "the charge ends";
+        EXPECT_LT(fat->GetPosition().x, k.endsBelowX);
+        EXPECT_GT(fat->GetPosition().x, k.endsAboveX);
+        EXPECT_EQ(quab->stats->hitsQTY - hits[0], k.quabHits);
+        EXPECT_EQ(orvanel->stats->hitsQTY - hits[1], k.orvanelHits);
+        EXPECT_FLOAT_EQ(charge->targetAreas[0].radius, 0.5f);
+        eng::DestroyImmediate(fat->gameObject());
+        for (Character* h : {quab, orvanel}) h->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Step(1);
+    }
 }
 
 TEST_F(HeavyEnemies, AMuscledThrowerLetsGoOnceTheFatOneFlies) {

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "game/enemies/EnemyFixture.h"
+#include "engine/core/Random.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
+#include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LMinigame.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace {
@@ -91,6 +95,36 @@ TEST_F(EnemyReactions, TheAttacksTypeAndClipPickTheHitType) {
     EXPECT_FLOAT_EQ(push->pushSpeed, 20.666f);
     // The enemy turns to whoever hit it.
     EXPECT_LT(victim->direction().x, -0.99f);
+}
+
+// A low blow reels the enemy for a whole number of seconds from 2 to 5: both ends are drawn (the
+// generator is moved to a state that draws each), and the reel's loop lasts that long.
+TEST_F(EnemyReactions, ALowBlowReelsForTwoToFiveSeconds) {
+    punch->type = CharacterAttack::TYPE::DOWN;
+    auto reel = [&](HE* hit) { return hit ? dynamic_cast<HE::Hit90*>(hit->currentHit()) : nullptr; };
+    for (int seconds : {2, 5}) {
+        SCOPED_TRACE(seconds);
+        eng::Rng probe(11);
+        HE* hit = nullptr;
+        for (int i = 0; i < 200; ++i) {
+            eng::Random::SetState(probe.state());
+            probe.NextU32();
+            hit = HitBy(punch);
+            ASSERT_NE(reel(hit), nullptr);
+            const float drawn = reel(hit)->loopTime();
+            ASSERT_TRUE(drawn >= 2.0f && drawn <= 5.0f) << drawn;
+            if (drawn == static_cast<float>(seconds)) break;
+        }
+        ASSERT_EQ(reel(hit)->loopTime(), static_cast<float>(seconds)) << "never drawn";
+        float looped = 0.0f;
+        for (int f = 0; f < 60 * 7 && reel(dynamic_cast<HE*>(victim->currentState())); ++f) {
+            if (reel(dynamic_cast<HE*>(victim->currentState()))->state() == HE::HitType3Times::STATE::LOOP)
+                looped += 1.0f / 60.0f;
+            Step(1);
+        }
+        EXPECT_NEAR(looped, static_cast<float>(seconds), 0.05f);
+        EXPECT_NE(As<zot::CharacterState_IDLE>(victim), nullptr) << "stands again after the reel";
+    }
 }
 
 TEST_F(EnemyReactions, TheStunMarkFollowsTheRollTheCountAndTheAttackKind) {
@@ -205,6 +239,48 @@ TEST(EnemyLifting, TheLastEnemyOfALogicElementIsNotLiftable) {
     EXPECT_TRUE(SE::IsLiftable(true, 1, true, true, false));
     EXPECT_TRUE(SE::IsLiftable(true, 1, true, false, true));
     EXPECT_FALSE(SE::IsLiftable(false, 5, true, false, false));
+}
+
+// In a running fight the last enemy left is not lifted (the fight needs him to end), one of two is; in a
+// boss fight any fallen enemy may be lifted.
+TEST_F(EnemyReactions, TheLastEnemyOfTheRunningFightIsLiftedOnlyInABossFight) {
+    struct Case {
+        const char* what;
+        bool partner;    // a second enemy in the fight
+        bool bossFight;  // the running logic item
+        bool liftable;
+    };
+    const Case cases[] = {
+        {"the last of the fight", false, false, false},
+        {"one of two", true, false, true},
+        {"in a boss fight", false, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Character* fallen = EnemyOf("ENEMY_BASE", {6, 0, 0});
+        Character* partner = k.partner ? EnemyOf("ENEMY_BASE", {9, 0, 0}) : nullptr;
+        eng::GameObject* item = eng::GameObject::Create("FIGHT");
+        if (k.bossFight) {
+            item->AddComponent<zot::LBossFight>()->GoOnPassX = false;
+        } else {
+            item->SetActive(false);
+            for (Character* e : {fallen, partner})
+                if (e) e->transform()->SetParent(item->transform());
+            item->AddComponent<zot::LEnemyGroup>();
+            item->SetActive(true);
+        }
+        zot::LevelLogic::currentCheckpoint = "FIGHT";
+        eng::GameObject* logic = eng::GameObject::Create("_LOGIC");
+        logic->AddComponent<zot::LevelLogic>();
+        Step(2);
+        SE* s = KnockDown(fallen, {0, 0.3f, 0});
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return s->phase() == SE::STATE::ON_FLOOR; }));
+        EXPECT_EQ(fallen->IsPickable(), k.liftable);
+        EXPECT_EQ(s->hasPickCollider(), k.liftable);
+        for (eng::GameObject* go : {logic, item}) eng::DestroyImmediate(go);
+        Step(1);
+    }
 }
 
 TEST_F(EnemyReactions, TheFallenCountIsRestoredOnEveryRoadOut) {

@@ -6,11 +6,15 @@
 #include <memory>
 
 #include "game/HeroesLevel.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_FALL.h"
 #include "game/characters/states/movement/CharacterState_JUMP.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/heroes/orvanel/CharacterState_IDLE_ORVANEL.h"
@@ -20,6 +24,9 @@
 #include "game/heroes/shared/CharacterState_NARCOTIZED_PLAYER.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "support/ScriptedPad.h"
+#include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
+#include "game/heroes/quab/CharacterState_WALK_QUAB.h"
+#include "game/items/pickables/PickableItem.h"
 
 namespace {
 
@@ -174,6 +181,49 @@ TEST_F(HeroStates, TheShortStunStandsUpOnItsSecondUpdateAndTheNextStunIsAKnockOu
     EXPECT_NE(dynamic_cast<KO*>(quab->stateMachine->ChangeState<zot::CharacterState_STUNNED>()), nullptr);
 }
 
+// An item batted back at a hero is a heavy blow from whoever batted it (else its thrower): the heavy hero
+// turns to him, the agile hero is pushed away from him. A plain item hit is not heavy.
+TEST_F(HeroStates, AnItemBattedBackHitsEitherHeroHeavilyFromWhoeverSentIt) {
+    auto* item = eng::GameObject::Create("Can")->AddComponent<zot::PickableItem>();
+    struct Case {
+        const char* what;
+        bool batted;
+        float batterAt, throwerAt;  // x offsets from the hero; 0: nobody
+        float from;                 // the side the blow comes from; 0: not heavy
+    };
+    const Case cases[] = {
+        {"batted by one in front", true, 3, -3, 1},
+        {"thrown from behind, nobody batted", true, 0, -3, -1},
+        {"a plain throw", false, 0, -3, 0},
+    };
+    for (Character* hero : {quab, orvanel}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(hero == quab ? "heavy hero: " : "agile hero: ") + k.what);
+            Character* other = hero == quab ? orvanel : quab;
+            Character* third = Spawn("Characters/TEST_Thug", {40, 0, 0});
+            ASSERT_NE(third, nullptr);
+            const eng::Vec3 at = hero->GetPosition();
+            other->transform()->SetPosition(at + eng::Vec3{k.batterAt, 0, 0});
+            third->transform()->SetPosition(at + eng::Vec3{k.throwerAt, 0, 0});
+            item->bouncedBack = k.batted;
+            item->SetPicker(k.batterAt != 0 ? other : nullptr);
+            item->dropper = third;
+            hero->SetDirection({1, 0, 0});
+            auto* hit = dynamic_cast<zot::CharacterState_HITTED*>(
+                hero->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+            ASSERT_NE(hit, nullptr);
+            hit->Initialize(item, {}, zot::DamagerHitType::STANDARD);
+            const std::string clip = hero->drawer->GetAnimationClipName(zot::CharacterAnimation::HITTED, "");
+            EXPECT_EQ(clip == "heavy_hit", k.from != 0) << clip;
+            if (k.from != 0 && hero == quab) EXPECT_NEAR(hero->direction().x, k.from, 1e-3f) << "faces whoever sent it";
+            if (k.from != 0 && hero == orvanel) EXPECT_LT(hit->pushVector().x * k.from, -0.9f) << "pushed away";
+            hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+            eng::DestroyImmediate(third->gameObject());
+            Step(1);
+        }
+    }
+}
+
 TEST_F(HeroStates, TheStandingClipFollowsAdrenaline) {
     const std::pair<float, const char*> cases[] = {{0.0f, "idle"}, {0.49f, "idle"}, {0.5f, "idle_fight"}};
     for (const auto& [adrenaline, clip] : cases) {
@@ -222,6 +272,29 @@ TEST_F(HeroStates, BothWalksRunThroughTheirTransitionsAndStopOnlyFromWalking) {
         EXPECT_NE(Is<zot::CharacterState_IDLE>(hero), nullptr);
         if (hero == quab) {
             EXPECT_FLOAT_EQ(zot::CharacterState_WALK_QUAB::lastRunTime, ran) << "kept until the next walk";
+        }
+    }
+}
+
+// Each walking step reads the ground under the hero, so his footsteps sound of what he walks on.
+TEST_F(HeroStates, BothWalksKeepTheTagOfTheGroundUnderfoot) {
+    const std::pair<float, const char*> grounds[] = {{-20, "Ground_WOOD"}, {20, "Ground_GRAVEL"}};
+    for (const auto& [x, tag] : grounds) {
+        eng::GameObject* go = eng::GameObject::Create(tag);
+        go->transform()->SetPosition({x, -0.5f, 0});
+        go->SetLayer(zot::ZotCONSTS::Get().LAYER_GROUND);
+        go->SetTag(tag);
+        go->AddComponent<eng::BoxCollider>()->SetSize({20, 1, 20});
+    }
+    for (Character* hero : {quab, orvanel}) {
+        for (const auto& [x, tag] : grounds) {
+            SCOPED_TRACE(std::string(hero == quab ? "heavy hero on " : "agile hero on ") + tag);
+            hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+            hero->transform()->SetPosition({x, 0, 0});
+            Step(1);
+            Hold(hero, {1, 0, 0}, BS::OFF, 3);
+            EXPECT_EQ(hero->interactions->groundTag, tag);
+            Hold(hero, {0, 0, 0}, BS::OFF, 30);
         }
     }
 }

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttack.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/combat/states/CharacterState_CATCH.h"
 #include "game/items/ItemsLevel.h"
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/levels/runtime/PickablesManager.h"
@@ -197,6 +202,71 @@ TEST_F(PickableItems, ItBreaksAtTheSecondWear) {
     EXPECT_FLOAT_EQ(stick->GetWearOut_RangedValue(orvanel), 1.0f);
 }
 
+// A blow that lands wears the item in the striking hand and sounds of it: the hand by the limb, a kick
+// none. The sounds are heard through the recording output.
+TEST_F(PickableItems, ALandingBlowWearsAndSoundsTheItemInTheStrikingHand) {
+    eng::AudioSettings settings;
+    settings.output = eng::AudioOutputKind::Recording;
+    settings.startupBanks = {};
+    ASSERT_TRUE(eng::Audio::Init(settings));
+    struct Shutdown {
+        ~Shutdown() { eng::Audio::Shutdown(); }
+    } shutdown;
+    ASSERT_TRUE(eng::Audio::LoadBankFromText("Test", R"({"buses": {"bus:/": {}}, "events": {
+        "event:/TEST/RightHit": {"length": 100}, "event:/TEST/LeftHit": {"length": 100}}})"));
+    auto sounding = [](const char* path) {
+        const auto& voices = eng::Audio::LastVoiceGains();
+        return std::any_of(voices.begin(), voices.end(), [&](const eng::AudioVoiceGain& g) { return g.path == path; });
+    };
+
+    using Limb = zot::CharacterAttack::LIMB;
+    struct Case {
+        Limb limb;
+        bool struck[2];  // right hand, left hand
+    };
+    const Case cases[] = {
+        {Limb::HAND_R, {true, false}},
+        {Limb::HAND_L, {false, true}},
+        {Limb::HAND_BOTH, {true, false}},  // the first hand consulted takes the whole run's wear
+        {Limb::FOOT_L, {false, false}},
+    };
+    zot::Character* thug = Thug(orvanel->GetPosition() + Vec3{0.5f, 0, 0});
+    zot::CharacterAttack* punch = orvanel->attacks->GetByName("Punch1");
+    ASSERT_TRUE(thug && punch);
+    orvanel->SetDirection({1, 0, 0});
+    Step();
+    const char* sounds[2] = {"event:/TEST/RightHit", "event:/TEST/LeftHit"};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.limb));
+        PickableItem* held[2];
+        for (int h : {0, 1}) {
+            held[h] = Make("Held", {10, 0, 0}, [&](PickableItem& p) {
+                p.health = 10;
+                p.sfxHit = sounds[h];
+            });
+            held[h]->SetPickable(orvanel);
+            ASSERT_TRUE(orvanel->interactions->PutInHand(held[h]));
+        }
+        thug->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        punch->limb = k.limb;
+        punch->Begin(false);
+        punch->PerformAttack(true, nullptr);
+        punch->End();
+        ASSERT_LT(thug->stats->health, 100.0f) << "the blow landed";
+        Step();
+        const float wear = held[0]->GetWearOut_MeleeValue(orvanel);
+        ASSERT_GT(wear, 0.0f);
+        for (int h : {0, 1}) {
+            EXPECT_FLOAT_EQ(held[h]->health, k.struck[h] ? 10 - wear : 10) << "hand " << h;
+            EXPECT_EQ(sounding(sounds[h]), k.struck[h]) << "hand " << h;
+        }
+        orvanel->interactions->DropAllItems(0.0f);
+        for (PickableItem* item : held) eng::Destroy(item->gameObject());
+        thug->stats->health = 100.0f;
+        Step(10);  // the sounds die away
+    }
+}
+
 TEST_F(PickableItems, WhenTheRightHandsItemBreaksTheLeftHandsMovesOver) {
     PickableItem* first = Make("First", {10, 0, 0});
     PickableItem* second = Make("Second", {12, 0, 0});
@@ -294,6 +364,30 @@ TEST_F(ThrownItems, AThrowHitsAtMostTwoOpponents) {
     EXPECT_FLOAT_EQ(box->health, 8.0f) << "worn once per hit";
     EXPECT_LT(box->currentVelocity().x, 0.0f) << "it bounces back off them";
     EXPECT_GT(box->currentVelocity().y, 0.0f);
+}
+
+// Items he tossed up come down into his hands while he stands idle, looking up for them.
+TEST_F(ThrownItems, TossedItemsAreCaughtAgainFromTheIdle) {
+    orvanel->transform()->SetPosition({0, 0, 0});
+    Step();
+    for (const char* name : {"First", "Second"}) {
+        PickableItem* box = Make(name, orvanel->GetPosition() + Vec3{0, 1, 0});
+        box->SetPickable(orvanel);
+        ASSERT_TRUE(orvanel->interactions->PutInHand(box));
+    }
+    orvanel->interactions->ThrowBothItemsInAir();
+    orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::IDLE, ""), "idle_catch");
+    bool caught = false;
+    for (int i = 0; i < 300 && !caught; ++i) {
+        Step();
+        caught = dynamic_cast<zot::CharacterState_CATCH*>(orvanel->currentState()) != nullptr;
+    }
+    ASSERT_TRUE(caught) << "the catch starts as they come down within reach";
+    for (int i = 0; i < 120 && !dynamic_cast<zot::CharacterState_IDLE*>(orvanel->currentState()); ++i) Step();
+    EXPECT_FALSE(orvanel->interactions->IsHandFree(0));
+    EXPECT_FALSE(orvanel->interactions->IsHandFree(1));
+    EXPECT_FALSE(orvanel->interactions->throwedItemsInAir());
 }
 
 TEST_F(ThrownItems, AWallBouncesItOnce) {
