@@ -18,6 +18,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Utils.h"
+#include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"

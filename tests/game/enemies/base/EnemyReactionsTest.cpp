@@ -12,6 +12,7 @@
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"

@@ -215,8 +215,12 @@ TEST_F(HeroStates, AnItemBattedBackHitsEitherHeroHeavilyFromWhoeverSentIt) {
             hit->Initialize(item, {}, zot::DamagerHitType::STANDARD);
             const std::string clip = hero->drawer->GetAnimationClipName(zot::CharacterAnimation::HITTED, "");
             EXPECT_EQ(clip == "heavy_hit", k.from != 0) << clip;
-            if (k.from != 0 && hero == quab) EXPECT_NEAR(hero->direction().x, k.from, 1e-3f) << "faces whoever sent it";
-            if (k.from != 0 && hero == orvanel) EXPECT_LT(hit->pushVector().x * k.from, -0.9f) << "pushed away";
+            if (k.from != 0 && hero == quab) {
+                EXPECT_NEAR(hero->direction().x, k.from, 1e-3f) << "faces whoever sent it";
+            }
+            if (k.from != 0 && hero == orvanel) {
+                EXPECT_LT(hit->pushVector().x * k.from, -0.9f) << "pushed away";
+            }
             hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
             eng::DestroyImmediate(third->gameObject());
             Step(1);
