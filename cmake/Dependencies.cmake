@@ -29,7 +29,6 @@ find_file(IMGUI_IMPL_SDLRENDERER_CPP imgui_impl_sdlrenderer.cpp
           PATHS /usr/share/doc/libimgui-dev/examples/backends REQUIRED)
 if(ZOT_TESTS)
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
 if(ZOT_BENCH)
   find_package(benchmark REQUIRED)
