@@ -57,8 +57,11 @@ void CharacterState_GRAB::EndGrab() {
     if (food && food->consumableState == ConsumableItem::CONSUMABLE_STATE::DEFAULT) {
         eng::Log::Info("CONSUME");
         if (_grabbed)
-            if (auto* eat = ChangeState<CharacterState_CONSUME>()) eat->SetItem(food, _hand);
-        return;
+            if (auto* eat = ChangeState<CharacterState_CONSUME>()) {
+                eat->SetItem(food, _hand);
+                return;
+            }
+        // Food that got away (someone else took it, or it was out of reach): nothing to eat, he stands again.
     }
     BackToIdle();
 }

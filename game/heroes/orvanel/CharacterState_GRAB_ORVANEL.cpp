@@ -4,6 +4,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/heroes/orvanel/OrvanelStateSupport.h"
 #include "game/items/pickables/PickableItem.h"
@@ -31,6 +32,10 @@ void CharacterState_GRAB_ORVANEL::SetItem(IPickableItem* picked) {
     if (dynamic_cast<Character*>(picked)) {
         _isPickingCharacter = true;
         GrabItem();  // hands the enemy to the lift
+        // An enemy that is no longer down (it stood up, or was taken out of its fall) is not lifted: he
+        // would wait here for a lift that never comes.
+        CharacterStateMachine* m = stateMachine();
+        if (m && m->currentState() == this) BackToIdle();
     }
 }
 

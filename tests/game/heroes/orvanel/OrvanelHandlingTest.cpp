@@ -152,6 +152,15 @@ TEST_F(OrvanelHandling, AnEnemyGoneBeforeTheLiftLeavesTheHeroFree) {
     EXPECT_TRUE(Idle(orvanel));
 }
 
+// The grab of an enemy that is on its feet again lifts nothing and leaves him free at once.
+TEST_F(OrvanelHandling, AGrabOfAnEnemyNoLongerDownLeavesTheHeroFree) {
+    Drive(true);
+    Character* e = Enemy({4, 0, 0});
+    Grab(e);
+    EXPECT_TRUE(Idle(orvanel));
+    EXPECT_TRUE(Idle(e));
+}
+
 TEST_F(OrvanelHandling, AFlyingItemIsNotGrabbedAndSomeItemsAreCarriedAlone) {
     Drive(true);
     PickableItem* flying = Item(PickableItem::Type::SMALL_BOX, orvanel->GetPosition() + eng::Vec3{0.5f, 0, 0});

@@ -7,7 +7,10 @@
 #include "engine/render/Effects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/states/CharacterState_GRAB.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
@@ -63,6 +66,30 @@ TEST_F(Pickups, ABrokenCrateScattersItsSplintersAndLetsOutItsItem) {
     EXPECT_TRUE(splinter->activeInHierarchy());
     EXPECT_TRUE(splinter->GetComponent<zot::FlashDestroyer>()) << "no splinter stays: each blinks away";
     EXPECT_EQ(zot::LevelManager::instance()->pickablesManager()->GetAllPickables().size(), 1u);
+}
+
+// Food that is gone from reach by the time the hand closes leaves the hero with nothing to eat: he stands
+// again instead of waiting in the grab.
+TEST_F(Pickups, AGrabThatMissesItsFoodEndsInTheIdle) {
+    for (zot::Character* hero : {quab, orvanel}) {
+        SCOPED_TRACE(hero == quab ? "heavy hero" : "agile hero");
+        auto* food = Make<zot::ConsumableItem>("Apple", hero->GetPosition() + Vec3{0.5f, 0, 0});
+        Step();
+        food->SetPickable(hero);
+        auto* grab = dynamic_cast<zot::CharacterState_GRAB*>(hero->stateMachine->ChangeState<zot::CharacterState_GRAB>());
+        ASSERT_NE(grab, nullptr);
+        grab->SetItem(food);
+        food->state = PickableItem::STATE::DEFAULT;  // taken out of reach before the hand closes
+        bool idle = false;
+        for (int i = 0; i < 120 && !idle; ++i) {
+            Step();
+            idle = dynamic_cast<zot::CharacterState_IDLE*>(hero->currentState()) != nullptr;
+        }
+        EXPECT_TRUE(idle);
+        EXPECT_TRUE(hero->interactions->AreAllHandsFree());
+        eng::Destroy(food->gameObject());
+        Step();
+    }
 }
 
 TEST_F(Pickups, HitPointsStopAtTheClampAndOnlyTheHeavyHeroCounts) {
