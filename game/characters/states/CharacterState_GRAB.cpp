@@ -8,9 +8,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/items/pickables/PickableItem.h"
 
@@ -55,9 +55,11 @@ void CharacterState_GRAB::EndGrab() {
     auto* food = dynamic_cast<ConsumableItem*>(itemToGrab());
     if (food && food->consumableState == ConsumableItem::CONSUMABLE_STATE::DEFAULT) {
         eng::Log::Info("CONSUME");
-        if (_grabbed)
+        // Food the hands could not take is left where it lies; the grabber stands up as after any grab.
+        if (_grabbed) {
             if (auto* eat = ChangeState<CharacterState_CONSUME>()) eat->SetItem(food, _hand);
-        return;
+            return;
+        }
     }
     BackToIdle();
 }
@@ -77,8 +79,9 @@ void CharacterState_CONSUME::SetItem(ConsumableItem* food, CharacterInteractions
     _hand = hand;
     Character* c = character();
     if (!c || !food) return;
-    AudioManager::PlayEvent(food->consumeItemSfx.empty() ? std::string("event:/Items/PowerUps/Cure_Eat") : food->consumeItemSfx,
-                            c->GetPosition());
+    AudioManager::PlayEvent(
+        food->consumeItemSfx.empty() ? std::string("event:/Items/PowerUps/Cure_Eat") : food->consumeItemSfx,
+        c->GetPosition());
     eng::Log::Info(c->gameObject()->name() + " CONSUME " + food->gameObject()->name());
     PlayAnimationByName(CharacterAnimation::CUSTOM,
                         hand == CharacterInteractions::HANDS::RIGHT ? food->consumeCharacterAnimation_R
