@@ -11,30 +11,34 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "game/audio/FootStepPlayer.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_PICKED.h"
 #include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/CharacterState_THROWED.h"
-#include "game/audio/FootStepPlayer.h"
-#include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/core/GameStats.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/props/Placement.h"
 #include "game/heroes/orvanel/CharacterState_PICKUP.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/props/Placement.h"
 
 namespace zot {
 namespace {
+
+// How far a hero's drawn body reaches to either side of its feet, in world units: the camera clamp keeps
+// that much of the picture around a hero.
+constexpr float kHeroHalfWidth = 1.5f;
 
 // Each message names the child object the character expects for the part.
 template <class T>
@@ -156,8 +160,9 @@ void Character::DebugLog() {
     CharacterState* s = currentState();
     const CharacterStats* st = stats.Get();
     const CharacterCommander* c = commander.Get();
-    eng::Log::Info("[" + gameObject()->name() + "]" + "STATE:" + (s ? eng::Registry::TypeName(*s) : std::string("NONE")) +
-                   "|" + "HP:" + FloatText(st ? st->health : 0.0f) + "|" + (c ? c->ToText() : std::string("NONE")));
+    eng::Log::Info("[" + gameObject()->name() + "]" +
+                   "STATE:" + (s ? eng::Registry::TypeName(*s) : std::string("NONE")) + "|" +
+                   "HP:" + FloatText(st ? st->health : 0.0f) + "|" + (c ? c->ToText() : std::string("NONE")));
 }
 
 void Character::UpdateIgnorableState() {
@@ -203,7 +208,8 @@ eng::Vec3 Character::GetPickHandlePosition() {
 
 void Character::OnTriggerEnter(eng::Collider* other) {
     Character* picker = other ? other->gameObject()->GetComponent<Character>() : nullptr;
-    if (!picker || picker == this || !_isPickable || picker->faction != Faction::GOOD || !LevelManager::exists()) return;
+    if (!picker || picker == this || !_isPickable || picker->faction != Faction::GOOD || !LevelManager::exists())
+        return;
     const CharacterStats* mine = stats.Get();
     const CharacterStats* theirs = picker->stats.Get();
     if (mine && theirs && theirs->strength < mine->strengthNeededToBePicked) return;
@@ -214,7 +220,8 @@ void Character::OnTriggerEnter(eng::Collider* other) {
 
 void Character::OnTriggerExit(eng::Collider* other) {
     Character* picker = other ? other->gameObject()->GetComponent<Character>() : nullptr;
-    if (picker && LevelManager::exists()) LevelManager::instance()->pickablesManager()->RemoveCandidateBind(picker, this);
+    if (picker && LevelManager::exists())
+        LevelManager::instance()->pickablesManager()->RemoveCandidateBind(picker, this);
 }
 
 bool Character::TryToPick(Character* picker, CharacterHand* hand) {
@@ -281,8 +288,9 @@ void Character::Start() {
     }
     if (disableNavMeshAgentOnStart)
         if (eng::NavAgent* agent = GetComponent<eng::NavAgent>()) agent->SetEnabled(false);
-    // Heroes may not walk out of the picture; enemies come and go beyond its edges.
-    if (faction == Faction::GOOD && !GetComponent<ClampInCameraArea>()) gameObject()->AddComponent<ClampInCameraArea>();
+    // Heroes may not walk out of the picture, not even half of them; enemies come and go beyond its edges.
+    if (faction == Faction::GOOD && !GetComponent<ClampInCameraArea>())
+        gameObject()->AddComponent<ClampInCameraArea>()->halfWidth = kHeroHalfWidth;
 }
 
 // Without a camera manager both flags keep their values.
@@ -301,11 +309,11 @@ void Character::OnDisable() {
     if (CharacterInteractions* i = interactions.Get()) i->SyncActivePickableItemsInHand(false);
 }
 
-static const bool kRegEnum = (eng::RegisterEnum<Character::Faction>("Character.Faction",
-                                                                    {{"GOOD", Character::Faction::GOOD},
-                                                                     {"NEUTRAL", Character::Faction::NEUTRAL},
-                                                                     {"EVIL", Character::Faction::EVIL}}),
-                              true);
+static const bool kRegEnum =
+    (eng::RegisterEnum<Character::Faction>("Character.Faction", {{"GOOD", Character::Faction::GOOD},
+                                                                 {"NEUTRAL", Character::Faction::NEUTRAL},
+                                                                 {"EVIL", Character::Faction::EVIL}}),
+     true);
 static const auto kReg = eng::Register<Character, eng::Component>("Character")
                              .Order(10)
                              .Field("ignoreNavmesh", &Character::ignoreNavmesh)

@@ -13,13 +13,14 @@
 #include "game/core/Game.h"
 #include "game/core/states/GameState.h"
 #include "game/levels/logic/LevelLogic.h"
-#include "game/ui/menu/GUIContainer.h"
-#include "game/ui/menu/GUIManager.h"
-#include "game/ui/prompts/HUDButtonHint.h"
+#include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/HUDComboCounter.h"
 #include "game/ui/hud/HUDHpBar.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/HUDPlayer.h"
+#include "game/ui/menu/GUIContainer.h"
+#include "game/ui/menu/GUIManager.h"
+#include "game/ui/prompts/HUDButtonHint.h"
 
 namespace zot {
 namespace {
@@ -108,11 +109,18 @@ static eng::Json DescribeHud() {
     out["panels"] = std::move(panels);
     HUDComboCounter* combo = hud->combo.Get();
     eng::TextMesh* comboText = combo ? combo->text.Get() : nullptr;
-    out["combo"] = {{"text", comboText ? comboText->text() : std::string()},
-                    {"visible", comboText && comboText->gameObject()->activeInHierarchy() && comboText->color().a > 0.01f}};
+    out["combo"] = {
+        {"text", comboText ? comboText->text() : std::string()},
+        {"visible", comboText && comboText->gameObject()->activeInHierarchy() && comboText->color().a > 0.01f}};
     eng::Json prompts = eng::Json::array();
     for (HUDButtonHint* h : eng::World::FindAll<HUDButtonHint>()) prompts.push_back(h->actionName);
     out["prompts"] = std::move(prompts);
+    // The "go on" arrow: only whether a player sees it and where it points.
+    if (HUDArrowDirection* arrow = HUDArrowDirection::Instance()) {
+        static constexpr const char* kDirections[] = {"LEFT", "RIGHT", "UP", "DOWN"};
+        out["arrow"] = {{"visible", arrow->IsVisible() && arrow->gameObject()->activeInHierarchy()},
+                        {"direction", kDirections[static_cast<int>(arrow->direction)]}};
+    }
     return out;
 }
 

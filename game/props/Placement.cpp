@@ -85,17 +85,38 @@ void ClampInCameraArea::Start() {
     PercMarginY = std::clamp(PercMarginY, -0.5f, 0.5f);
 }
 
+void ClampInCameraArea::Band(const eng::Camera& cam, const eng::Vec3& vp, float& lo, float& hi) const {
+    const float viewWidth =
+        cam.ViewportToWorldPoint({1.0f, vp.y, vp.z}).x - cam.ViewportToWorldPoint({0.0f, vp.y, vp.z}).x;
+    // The margin is for the position itself; a body wider than that asks for its own half width.
+    const float body = viewWidth > 1e-4f ? std::max(halfWidth, 0.0f) / viewWidth : 0.0f;
+    lo = std::max(PercMarginX, body);
+    hi = 1.0f - lo;
+    // A body wider than the view is centred in it.
+    if (lo > hi) lo = hi = 0.5f;
+}
+
 bool ClampInCameraArea::IsInside() const {
     CameraManager* cm = CameraManager::existing();
     eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
     if (!cam) return true;  // nothing to be inside of
     const eng::Vec3 vp = cam->WorldToViewportPoint(transform()->position());
-    return vp.x >= PercMarginX && vp.x <= 1.0f - PercMarginX && vp.y >= PercMarginY && vp.y <= 0.75f;
+    float lo = 0.0f, hi = 1.0f;
+    Band(*cam, vp, lo, hi);
+    return vp.x >= lo && vp.x <= hi && vp.y >= PercMarginY && vp.y <= 0.75f;
 }
 
 void ClampInCameraArea::LateUpdate() {
     if (IsInside()) return;
-    if (CameraManager* cm = CameraManager::existing()) transform()->SetPosition(cm->ClampInCamera2(transform()->position()));
+    CameraManager* cm = CameraManager::existing();
+    eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
+    if (!cam) return;
+    const eng::Vec3 p = transform()->position();
+    eng::Vec3 vp = cam->WorldToViewportPoint(p);
+    float lo = 0.0f, hi = 1.0f;
+    Band(*cam, vp, lo, hi);
+    vp.x = std::clamp(vp.x, lo, hi);
+    transform()->SetPosition({cam->ViewportToWorldPoint(vp).x, p.y, p.z});
 }
 
 // ---- SnapOnNavMesh ----
@@ -105,8 +126,7 @@ void SnapOnNavMesh::Update() {
     if (!t) t = transform();
     if (eng::Transform* src = navMeshRaycastSource.Get())
         transform()->SetPosition(Utils::GetNavMeshPoint(t->position(), src->position(), 10.0f));
-    else
-        transform()->SetPosition(Utils::GetNavMeshPoint(t->position(), 10.0f));
+    else transform()->SetPosition(Utils::GetNavMeshPoint(t->position(), 10.0f));
 }
 
 // ---- NMATarget ----
@@ -152,7 +172,8 @@ void MoveAtStart::StopAnimations() {
 }
 
 void MoveAtStart::DelayedStartAnimation() {
-    for (eng::SpriteAnimator* a : gameObject()->GetComponentsInChildren<eng::SpriteAnimator>(true)) a->Play(startAnimation);
+    for (eng::SpriteAnimator* a : gameObject()->GetComponentsInChildren<eng::SpriteAnimator>(true))
+        a->Play(startAnimation);
 }
 
 static const auto kRegMid =
@@ -164,7 +185,8 @@ static const auto kRegSnapper = eng::Register<Snapper, eng::Component>("Snapper"
 static const auto kRegMatrix = eng::Register<SpriteSnapper_Matrix, eng::Component>("SpriteSnapper_Matrix");
 static const auto kRegClamp = eng::Register<ClampInCameraArea, eng::Component>("ClampInCameraArea")
                                   .Field("PercMarginX", &ClampInCameraArea::PercMarginX)
-                                  .Field("PercMarginY", &ClampInCameraArea::PercMarginY);
+                                  .Field("PercMarginY", &ClampInCameraArea::PercMarginY)
+                                  .Field("halfWidth", &ClampInCameraArea::halfWidth);
 static const auto kRegNavSnap = eng::Register<SnapOnNavMesh, eng::Component>("SnapOnNavMesh")
                                     .Field("target", &SnapOnNavMesh::target)
                                     .Field("navMeshRaycastSource", &SnapOnNavMesh::navMeshRaycastSource);

@@ -11,6 +11,7 @@
 #include "engine/core/math/Vector.h"
 
 namespace eng {
+class Camera;
 class NavAgent;
 class Renderer;
 class Transform;
@@ -53,15 +54,22 @@ private:
     eng::Ref<eng::Renderer> renderer_;
 };
 
-// Pulls its object back into the game camera's view sideways; never up or down.
+// Pulls its object back into the game camera's view sideways; never up or down. It stops at the margin,
+// not at the picture's edge, and further in when `halfWidth` on either side would not fit, so that a
+// hero's whole body stays in the picture rather than only the point at its feet.
 class ClampInCameraArea : public eng::Component {
 public:
     float PercMarginX = 0.02f;
     float PercMarginY = -0.15f;
+    float halfWidth = 0.0f;  // world units either side of the position that must be seen too
 
     void Start() override;
     void LateUpdate() override;
     bool IsInside() const;
+
+private:
+    // The viewport x band the position may take at the depth of viewport point `vp`.
+    void Band(const eng::Camera& cam, const eng::Vec3& vp, float& lo, float& hi) const;
 };
 
 class SnapOnNavMesh : public eng::Component {

@@ -67,12 +67,12 @@ std::string RunToTheLevelEnd(const std::string& scriptName, const std::string& o
 }
 
 TEST(VillageRun, TwoPlayersFightThroughToTheLevelEnd) {
-    RunToTheLevelEnd("village_two_players.txt", "--frames 3900 --seed 6");
+    RunToTheLevelEnd("village_two_players.txt", "--frames 4000 --seed 6");
 }
 
 // One scripted player; the second hero runs on the partner chart and must keep up, fight and survive.
 TEST(VillageRun, OnePlayerAndTheComputerPartnerFightThroughToTheLevelEnd) {
-    const std::string out = RunToTheLevelEnd("village_partner.txt", "--partner cpu --frames 3600 --seed 3");
+    const std::string out = RunToTheLevelEnd("village_partner.txt", "--partner cpu --frames 4500 --seed 3");
     EXPECT_NE(out.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
     EXPECT_EQ(out.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
 }

@@ -81,8 +81,9 @@ void CharacterState_CONSUME::SetItem(ConsumableItem* food, CharacterInteractions
     _hand = hand;
     Character* c = character();
     if (!c || !food) return;
-    AudioManager::PlayEvent(food->consumeItemSfx.empty() ? std::string("event:/Items/PowerUps/Cure_Eat") : food->consumeItemSfx,
-                            c->GetPosition());
+    AudioManager::PlayEvent(
+        food->consumeItemSfx.empty() ? std::string("event:/Items/PowerUps/Cure_Eat") : food->consumeItemSfx,
+        c->GetPosition());
     eng::Log::Info(c->gameObject()->name() + " CONSUME " + food->gameObject()->name());
     PlayAnimationByName(CharacterAnimation::CUSTOM,
                         hand == CharacterInteractions::HANDS::RIGHT ? food->consumeCharacterAnimation_R

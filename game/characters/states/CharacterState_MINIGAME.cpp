@@ -2,11 +2,12 @@
 #include "game/characters/states/CharacterState_MINIGAME.h"
 
 #include "engine/core/Registry.h"
+#include "game/levels/logic/LMinigame.h"
 
 namespace zot {
 
 void CharacterState_MINIGAME::ProcessInput(InputState& source) {
-    auto* receiver = dynamic_cast<IMinigameInputReceiver*>(minigame.Get());
+    LMinigame* receiver = minigame.Get();
     if (!receiver) return;
     _inputState.CopyFrom(source, true);
     receiver->ProcessInput(character(), _inputState);

@@ -9,17 +9,12 @@
 
 namespace zot {
 
-// What the level minigame node offers the heroes it drives.
-class IMinigameInputReceiver {
-public:
-    virtual ~IMinigameInputReceiver() = default;
-    virtual void ProcessInput(Character* character, InputState& input) = 0;
-};
+class LMinigame;
 
 class CharacterState_MINIGAME : public CharacterState {
 public:
-    // The level minigame node (a component that is an IMinigameInputReceiver); none drops the input.
-    eng::Ref<eng::Component> minigame;
+    // The level minigame node; none drops the input.
+    eng::Ref<LMinigame> minigame;
 
     void Begin() override { CharacterState::Begin(); }
     void Update() override { CharacterState::Update(); }

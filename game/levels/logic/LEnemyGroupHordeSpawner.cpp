@@ -2,26 +2,26 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/core/platform/Achievements.h"
-#include "engine/render/Camera.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_SPAWN.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/core/platform/Achievements.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -50,6 +50,25 @@ CharacterState_SPAWN* SpawnStateOf(Character* enemy) {
 
 void ToIdle(Character* enemy) {
     if (enemy && enemy->stateMachine != nullptr) enemy->stateMachine->ChangeState<CharacterState_IDLE>();
+}
+
+// The entrances run on the game controller and may outlive their spawn point (a set piece takes it down,
+// the level unloads it), so they check it after every wait. True when the point is gone; its enemy is
+// then let in at once rather than left hidden on its way in.
+bool PointGone(const eng::Ref<LEnemyGroupHordeSpawner>& point, const eng::Ref<Character>& enemy) {
+    if (point != nullptr) return false;
+    if (Character* e = enemy.Get()) {
+        e->gameObject()->SetActive(true);
+        if (CharacterDrawer* d = e->drawer.Get()) d->SetFade(0);
+        e->ToggleNavMeshAgent(true);
+        ToIdle(e);
+    }
+    return true;
+}
+
+// The entrance has nothing left to do: its enemy or its spawn point is gone.
+bool Lost(const eng::Ref<LEnemyGroupHordeSpawner>& point, const eng::Ref<Character>& enemy) {
+    return enemy == nullptr || PointGone(point, enemy);
 }
 
 }  // namespace
@@ -81,16 +100,17 @@ void LEnemyGroupHordeSpawner::SwitchStateToIdle(Character* enemy, float delay) {
 
 eng::Routine LEnemyGroupHordeSpawner::ChangeStateToIdleBase(eng::Ref<Character> enemy, float delay) {
     if (enemy == nullptr) co_return;
+    eng::Ref<LEnemyGroupHordeSpawner> self(this);
     enemy->gameObject()->SetActive(false);
     HideForEntrance(enemy.Get());
     ToSpawnState(enemy.Get());
     const float t1 = timeBetweenEnemySpawn * delay, t2 = searchAfterTimeout;
     co_await Game::WaitForSecondsWithPause(t1);
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     enemy->gameObject()->SetActive(true);
     if (CharacterDrawer* d = enemy->drawer.Get()) d->FadeIn();
     co_await Game::WaitForSecondsWithPause(t2);
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     AfterSpawn(enemy.Get());
 }
 
@@ -122,8 +142,7 @@ void LEnemyGroupHordeSpawner_MoveSpawn::Spawn(Character* enemy) {
     CharacterCommander_CPU::PlugAIFromCurrentFolder(enemy, "Main");
     PlaceEnemy(enemy, transform()->position());
     enemy->gameObject()->SetActive(true);
-    if (Game* game = Game::instance())
-        game->StartRoutine(ChangeStateToIdle(enemy, static_cast<float>(_enemyCounter)));
+    if (Game* game = Game::instance()) game->StartRoutine(ChangeStateToIdle(enemy, static_cast<float>(_enemyCounter)));
     ++_enemyCounter;
 }
 
@@ -136,21 +155,23 @@ void LEnemyGroupHordeSpawner_MoveSpawn::DelegateSpawn(Character* enemy) {
 
 eng::Routine LEnemyGroupHordeSpawner_MoveSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
     if (enemy == nullptr) co_return;
+    eng::Ref<LEnemyGroupHordeSpawner> self(this);
     enemy->gameObject()->SetActive(false);
     co_await eng::EndOfFrame;
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     HideForEntrance(enemy.Get());
     ToSpawnState(enemy.Get());
     // Walking in takes time of its own, so these entrances are never closer than a second apart.
     co_await Game::WaitForSecondsWithPause(std::max(timeBetweenEnemySpawn, 1.0f) * delay);
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     enemy->gameObject()->SetActive(true);
     if (CharacterDrawer* d = enemy->drawer.Get()) d->FadeIn();
     co_await Game::WaitForSecondsWithPause(0.5f);
-    if (enemy == nullptr) co_return;
-    if (auto* spawn = SpawnStateOf(enemy.Get()); spawn && moveTarget != nullptr) spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
+    if (Lost(self, enemy)) co_return;
+    if (auto* spawn = SpawnStateOf(enemy.Get()); spawn && moveTarget != nullptr)
+        spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
     co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     AfterSpawn(enemy.Get());
 }
 
@@ -158,10 +179,12 @@ eng::Routine LEnemyGroupHordeSpawner_MoveSpawn::ChangeStateToIdle(eng::Ref<Chara
 
 eng::Routine LEnemyGroupHordeSpawner_DoorSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
     if (enemy == nullptr) co_return;
+    eng::Ref<LEnemyGroupHordeSpawner> self(this);
     enemy->gameObject()->SetActive(false);
     if (spawnDoor != nullptr) eng::Registry::CallOnObject(*spawnDoor, "OpenDoor");
     ++_usingDoor;
     co_await Game::WaitForSecondsWithPause(doorOpenTime);
+    if (PointGone(self, enemy)) co_return;
     if (enemy == nullptr) {
         --_usingDoor;
         co_return;
@@ -169,17 +192,21 @@ eng::Routine LEnemyGroupHordeSpawner_DoorSpawn::ChangeStateToIdle(eng::Ref<Chara
     HideForEntrance(enemy.Get());
     ToSpawnState(enemy.Get());
     co_await Game::WaitForSecondsWithPause(delay);  // the index itself: a door lets one through per second
+    if (PointGone(self, enemy)) co_return;
     if (enemy != nullptr) {
         enemy->gameObject()->SetActive(true);
         if (CharacterDrawer* d = enemy->drawer.Get()) d->FadeIn();
     }
     co_await Game::WaitForSecondsWithPause(0.5f);
+    if (PointGone(self, enemy)) co_return;
     if (auto* spawn = SpawnStateOf(enemy.Get()); spawn && moveTarget != nullptr)
         spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
     co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
+    if (PointGone(self, enemy)) co_return;
     if (enemy != nullptr) AfterSpawn(enemy.Get());
     --_usingDoor;
     co_await Game::WaitForSecondsWithPause(0.5f);
+    if (self == nullptr) co_return;
     if (spawnDoor != nullptr && _usingDoor == 0) eng::Registry::CallOnObject(*spawnDoor, "CloseDoorWithCheck");
 }
 
@@ -196,13 +223,14 @@ void LEnemyGroupHordeSpawner_JumpSpawn::SpawnFx() {
 }
 
 eng::Routine LEnemyGroupHordeSpawner_JumpSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
+    eng::Ref<LEnemyGroupHordeSpawner> self(this);
     co_await eng::EndOfFrame;
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     enemy->gameObject()->SetActive(false);
     HideForEntrance(enemy.Get());
     ToSpawnState(enemy.Get());
     co_await Game::WaitForSecondsWithPause(delay);
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     if (auto* spawn = SpawnStateOf(enemy.Get())) {
         if (eng::Transform* target = GetJumpPoint()) spawn->JumpTo({target}, nullptr, "kick");
     }
@@ -213,10 +241,11 @@ eng::Routine LEnemyGroupHordeSpawner_JumpSpawn::ChangeStateToIdle(eng::Ref<Chara
         CharacterState_SPAWN* s = SpawnStateOf(enemy.Get());
         return s == nullptr || s->triggerHit;
     });
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     if (CharacterDrawer* d = enemy->drawer.Get()) d->SetFade(0);
     co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
-    if (enemy != nullptr) AfterSpawn(enemy.Get());
+    if (Lost(self, enemy)) co_return;
+    AfterSpawn(enemy.Get());
 }
 
 // ---- slide down a pole ----
@@ -261,21 +290,23 @@ void LEnemyGroupHordeSpawner_PoleSpawn::Spawn(Character* enemy) {
 
 eng::Routine LEnemyGroupHordeSpawner_PoleSpawn::ChangeStateToIdle(eng::Ref<Character> enemy, float delay) {
     if (enemy == nullptr) co_return;
+    eng::Ref<LEnemyGroupHordeSpawner> self(this);
     enemy->gameObject()->SetActive(false);
     co_await eng::EndOfFrame;
-    if (enemy == nullptr) co_return;
+    if (Lost(self, enemy)) co_return;
     HideForEntrance(enemy.Get());
     ToSpawnState(enemy.Get());
     co_await Game::WaitForSecondsWithPause(delay);
     // One enemy on the pole at a time; the others wait at the top.
-    while (_busy) co_await eng::EndOfFrame;
-    if (enemy == nullptr) co_return;
+    while (self != nullptr && _busy) co_await eng::EndOfFrame;
+    if (Lost(self, enemy)) co_return;
     _busy = true;
     _currentEnemy = enemy;
-    if (pole != nullptr) eng::Tweens::ShakePosition(pole->transform(), shakeTime, eng::Vec3{0.3f, 0, 0}, 40, 90.0f, false, true);
+    if (pole != nullptr)
+        eng::Tweens::ShakePosition(pole->transform(), shakeTime, eng::Vec3{0.3f, 0, 0}, 40, 90.0f, false, true);
     co_await Game::WaitForSecondsWithPause(shakeTime + afterShakeTime);
-    if (enemy == nullptr) {
-        _busy = false;
+    if (Lost(self, enemy)) {
+        if (self != nullptr) _busy = false;
         co_return;
     }
 
@@ -293,15 +324,15 @@ eng::Routine LEnemyGroupHordeSpawner_PoleSpawn::ChangeStateToIdle(eng::Ref<Chara
         }
     }
     co_await Game::WaitForSecondsWithPause(fallTime);
-    if (enemy == nullptr) {
-        _busy = false;
+    if (Lost(self, enemy)) {
+        if (self != nullptr) _busy = false;
         co_return;
     }
 
     PlayCustomClip(enemy.Get(), "pole_arrive");
     co_await Game::WaitForSecondsWithPause(0.41f);
-    if (enemy == nullptr) {
-        _busy = false;
+    if (Lost(self, enemy)) {
+        if (self != nullptr) _busy = false;
         co_return;
     }
 
@@ -311,17 +342,15 @@ eng::Routine LEnemyGroupHordeSpawner_PoleSpawn::ChangeStateToIdle(eng::Ref<Chara
         const eng::Vec3 towards = hero ? FlatDirection(foot, hero->transform()->position()) : eng::Vec3{};
         moveTarget->SetPosition(Utils::GetNavMeshPoint(foot + towards * moveDist, 10.0f));
         if (auto* spawn = SpawnStateOf(enemy.Get())) {
-            if (endWithJump)
-                spawn->JumpTo({moveTarget.Get()}, nullptr, "kick");
-            else
-                spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
+            if (endWithJump) spawn->JumpTo({moveTarget.Get()}, nullptr, "kick");
+            else spawn->MoveTo({moveTarget.Get()}, nullptr, "walk");
         }
     }
     if (eng::GameObject* copy = activatorCopy_.Get()) eng::Destroy(copy);
     activatorCopy_ = nullptr;
     co_await Game::WaitForSecondsWithPause(searchAfterTimeout);
-    _busy = false;
-    if (enemy == nullptr) co_return;
+    if (self != nullptr) _busy = false;
+    if (Lost(self, enemy)) co_return;
     enemy->ToggleNavMeshAgent(true);
     ToIdle(enemy.Get());
 }
@@ -340,15 +369,18 @@ void LEnemyGroupHordeSpawner_PoleSpawn::StopEnemySpawn() {
 eng::Routine LEnemyGroupHordeSpawner_PoleSpawn::PushUpEnemy() {
     eng::Ref<Character> enemy = _currentEnemy;
     if (enemy == nullptr) co_return;
+    eng::Ref<LEnemyGroupHordeSpawner_PoleSpawn> self(this);
     PlayCustomClip(enemy.Get(), "pole_rollingUp");
     eng::Tweens::Move(enemy->transform(), transform()->position() + eng::Vec3::up() * height, fallTime)
         .SetEase(eng::Ease::Linear);
     co_await Game::WaitForSecondsWithPause(fallTime + 0.25f);
     if (enemy != nullptr) enemy->gameObject()->SetActive(false);
-    if (eng::GameObject* copy = activatorCopy_.Get()) eng::Destroy(copy);
-    activatorCopy_ = nullptr;
-    _currentEnemy = nullptr;
-    _busy = false;
+    if (self != nullptr) {
+        if (eng::GameObject* copy = activatorCopy_.Get()) eng::Destroy(copy);
+        activatorCopy_ = nullptr;
+        _currentEnemy = nullptr;
+        _busy = false;
+    }
     eng::Log::Error(" DEAD BY POLE PUSH UP ");
     Achievements::UnlockAchievement("ACHIEVEMENT_05");
 }
@@ -397,44 +429,45 @@ void JumpSpawner::Spawn(Character* enemy) {
     });
 }
 
-static const auto kRegBase = eng::Register<LEnemyGroupHordeSpawner, eng::Component>("LEnemyGroupHordeSpawner")
-                                 .Field("OutOfScreen", &LEnemyGroupHordeSpawner::OutOfScreen)
-                                 .Field("CheckToTeleportOutOfScreen", &LEnemyGroupHordeSpawner::CheckToTeleportOutOfScreen)
-                                 .Field("searchAfterTimeout", &LEnemyGroupHordeSpawner::searchAfterTimeout)
-                                 .Field("timeBetweenEnemySpawn", &LEnemyGroupHordeSpawner::timeBetweenEnemySpawn);
+static const auto kRegBase =
+    eng::Register<LEnemyGroupHordeSpawner, eng::Component>("LEnemyGroupHordeSpawner")
+        .Field("OutOfScreen", &LEnemyGroupHordeSpawner::OutOfScreen)
+        .Field("CheckToTeleportOutOfScreen", &LEnemyGroupHordeSpawner::CheckToTeleportOutOfScreen)
+        .Field("searchAfterTimeout", &LEnemyGroupHordeSpawner::searchAfterTimeout)
+        .Field("timeBetweenEnemySpawn", &LEnemyGroupHordeSpawner::timeBetweenEnemySpawn);
 
 static const auto kRegMove =
     eng::Register<LEnemyGroupHordeSpawner_MoveSpawn, LEnemyGroupHordeSpawner>("LEnemyGroupHordeSpawner_MoveSpawn")
         .Field("moveTarget", &LEnemyGroupHordeSpawner_MoveSpawn::moveTarget);
 
-static const auto kRegDoor =
-    eng::Register<LEnemyGroupHordeSpawner_DoorSpawn, LEnemyGroupHordeSpawner_MoveSpawn>("LEnemyGroupHordeSpawner_DoorSpawn")
-        .Field("spawnDoor", &LEnemyGroupHordeSpawner_DoorSpawn::spawnDoor)
-        .Field("doorOpenTime", &LEnemyGroupHordeSpawner_DoorSpawn::doorOpenTime);
+static const auto kRegDoor = eng::Register<LEnemyGroupHordeSpawner_DoorSpawn, LEnemyGroupHordeSpawner_MoveSpawn>(
+                                 "LEnemyGroupHordeSpawner_DoorSpawn")
+                                 .Field("spawnDoor", &LEnemyGroupHordeSpawner_DoorSpawn::spawnDoor)
+                                 .Field("doorOpenTime", &LEnemyGroupHordeSpawner_DoorSpawn::doorOpenTime);
 
-static const auto kRegJump =
-    eng::Register<LEnemyGroupHordeSpawner_JumpSpawn, LEnemyGroupHordeSpawner_MoveSpawn>("LEnemyGroupHordeSpawner_JumpSpawn")
-        .Field("jumpTargets", &LEnemyGroupHordeSpawner_JumpSpawn::jumpTargets)
-        .Field("spawnParticle", &LEnemyGroupHordeSpawner_JumpSpawn::spawnParticle)
-        .Field("sfxSpawn", &LEnemyGroupHordeSpawner_JumpSpawn::sfxSpawn);
+static const auto kRegJump = eng::Register<LEnemyGroupHordeSpawner_JumpSpawn, LEnemyGroupHordeSpawner_MoveSpawn>(
+                                 "LEnemyGroupHordeSpawner_JumpSpawn")
+                                 .Field("jumpTargets", &LEnemyGroupHordeSpawner_JumpSpawn::jumpTargets)
+                                 .Field("spawnParticle", &LEnemyGroupHordeSpawner_JumpSpawn::spawnParticle)
+                                 .Field("sfxSpawn", &LEnemyGroupHordeSpawner_JumpSpawn::sfxSpawn);
 
-static const bool kRegJumpDir = (eng::RegisterEnum<JumpSpawner::JUMPDIR>("JumpSpawner.JUMPDIR",
-                                                                        {{"UP", JumpSpawner::JUMPDIR::UP},
-                                                                         {"DOWN", JumpSpawner::JUMPDIR::DOWN},
-                                                                         {"LEFT", JumpSpawner::JUMPDIR::LEFT},
-                                                                         {"RIGHT", JumpSpawner::JUMPDIR::RIGHT}}),
-                                 true);
+static const bool kRegJumpDir =
+    (eng::RegisterEnum<JumpSpawner::JUMPDIR>("JumpSpawner.JUMPDIR", {{"UP", JumpSpawner::JUMPDIR::UP},
+                                                                     {"DOWN", JumpSpawner::JUMPDIR::DOWN},
+                                                                     {"LEFT", JumpSpawner::JUMPDIR::LEFT},
+                                                                     {"RIGHT", JumpSpawner::JUMPDIR::RIGHT}}),
+     true);
 
-static const auto kRegPole =
-    eng::Register<LEnemyGroupHordeSpawner_PoleSpawn, LEnemyGroupHordeSpawner_MoveSpawn>("LEnemyGroupHordeSpawner_PoleSpawn")
-        .Field("pole", &LEnemyGroupHordeSpawner_PoleSpawn::pole)
-        .Field("endWithJump", &LEnemyGroupHordeSpawner_PoleSpawn::endWithJump)
-        .Field("height", &LEnemyGroupHordeSpawner_PoleSpawn::height)
-        .Field("fallTime", &LEnemyGroupHordeSpawner_PoleSpawn::fallTime)
-        .Field("shakeTime", &LEnemyGroupHordeSpawner_PoleSpawn::shakeTime)
-        .Field("afterShakeTime", &LEnemyGroupHordeSpawner_PoleSpawn::afterShakeTime)
-        .Field("activator", &LEnemyGroupHordeSpawner_PoleSpawn::activator)
-        .Method("StopEnemySpawn", &LEnemyGroupHordeSpawner_PoleSpawn::StopEnemySpawn);
+static const auto kRegPole = eng::Register<LEnemyGroupHordeSpawner_PoleSpawn, LEnemyGroupHordeSpawner_MoveSpawn>(
+                                 "LEnemyGroupHordeSpawner_PoleSpawn")
+                                 .Field("pole", &LEnemyGroupHordeSpawner_PoleSpawn::pole)
+                                 .Field("endWithJump", &LEnemyGroupHordeSpawner_PoleSpawn::endWithJump)
+                                 .Field("height", &LEnemyGroupHordeSpawner_PoleSpawn::height)
+                                 .Field("fallTime", &LEnemyGroupHordeSpawner_PoleSpawn::fallTime)
+                                 .Field("shakeTime", &LEnemyGroupHordeSpawner_PoleSpawn::shakeTime)
+                                 .Field("afterShakeTime", &LEnemyGroupHordeSpawner_PoleSpawn::afterShakeTime)
+                                 .Field("activator", &LEnemyGroupHordeSpawner_PoleSpawn::activator)
+                                 .Method("StopEnemySpawn", &LEnemyGroupHordeSpawner_PoleSpawn::StopEnemySpawn);
 
 static const auto kRegJumpSpawner = eng::Register<JumpSpawner, LEnemyGroupHordeSpawner>("JumpSpawner")
                                         .Field("jumpDir", &JumpSpawner::jumpDir)

@@ -13,8 +13,11 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
 #include "game/core/StoryBoard.h"
+#include "game/core/platform/Achievements.h"
+#include "game/items/devices/InteractiveItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/Options.h"
+#include "game/ui/hud/HUDArrowDirection.h"
 
 namespace zot {
 namespace {
@@ -37,6 +40,18 @@ eng::GameObject* Examined(eng::Collider* c) {
 void LTrigger::Awake() {
     LogicItem::Awake();
     _gameInstance = Game::exists() ? Game::instance() : nullptr;
+    // A device on the trigger's own object is its press-action exit. Held weakly: the trigger may go
+    // before the device does.
+    if (InteractiveItem* device = GetComponent<InteractiveItem>()) {
+        device->OnEnd.Add([self = eng::Ref<LTrigger>(this)](InteractiveItem* used) {
+            if (LTrigger* t = self.Get()) t->OnInteraction(used);
+        });
+    }
+}
+
+HUDArrowDirection* LTrigger::Arrow() const {
+    LevelLogic* runner = logic();
+    return runner ? runner->arrow() : nullptr;
 }
 
 bool LTrigger::Watching() const { return isEnabled && !Game::isPaused(); }
@@ -51,7 +66,19 @@ void LTrigger::LinksToCheck(std::vector<const std::string*>& out) const {
 
 void LTrigger::Execute() {
     LogicItem::Execute();
-    // The HUD arrow points the way on once the HUD has one; nothing to show before that.
+    if (HUDArrowDirection* arrow = enableHUDArrow ? Arrow() : nullptr) {
+        if (!GoOnEnter.empty()) {
+            arrow->target = nullptr;
+            arrow->direction = DefaultDirection;
+            arrow->Show(enableArrowSound);
+        }
+        // A device to use wins over the way on: the arrow points down at the trigger itself.
+        if (!GoOnPressAction.empty()) {
+            arrow->direction = DIRECTION::DOWN;
+            arrow->target = transform();
+            arrow->Show(enableArrowSound);
+        }
+    }
     const std::string name = gameObject()->name();
     const int difficulty = Options::instance() ? Options::instance()->difficultyIndex() : 1;
     if ((isEasyCheckpoint && difficulty == 0) || (isMediumCheckpoint && (difficulty == 1 || difficulty == 2)))
@@ -89,6 +116,8 @@ void LTrigger::EnterBy(std::string_view logPiece) {
 
 void LTrigger::Update() {
     if (!Watching()) return;
+    if (enableHUDArrow && forceArrowPosition != nullptr)
+        if (HUDArrowDirection* arrow = Arrow()) arrow->target = forceArrowPosition;
     Character* quab = Hero(true);
     Character* orvanel = Hero(false);
     const float x = transform()->position().x;
@@ -100,8 +129,7 @@ void LTrigger::Update() {
     float qx = 0, ox = 0;
     const bool hasQ = heroX(quab, qx), hasO = heroX(orvanel, ox);
     if (GoOnPassX && !GoOnEnter.empty() && ((hasO && ox > x) || (hasQ && qx > x))) EnterBy(": GoOnPassX->");
-    if (GoOnPassXLeft && !GoOnEnter.empty() && ((hasO && ox < x) || (hasQ && qx < x)))
-        EnterBy(": GoOnPassXLeft->");
+    if (GoOnPassXLeft && !GoOnEnter.empty() && ((hasO && ox < x) || (hasQ && qx < x))) EnterBy(": GoOnPassXLeft->");
     if (!GoOnTimeout.empty()) {
         t += eng::Time::Delta();
         if (t > timeout) {
@@ -140,6 +168,9 @@ void LTrigger::OnTriggerExit(eng::Collider* other) {
         if (Character* o = Hero(false); o && go == o->gameObject()) _orvanelInTrigger = false;
         if (Character* q = Hero(true); q && go == q->gameObject()) _quabInTrigger = false;
     }
+    // Whoever walks away from the device is shown it again.
+    if (!GoOnPressAction.empty())
+        if (HUDArrowDirection* arrow = Arrow()) arrow->Show(enableArrowSound);
     if (!GoOnLeave.empty() && IsPlayer(other)) Leave(GoOnLeave, ": GoOnLeave->");
 }
 
@@ -155,18 +186,14 @@ bool LTrigger::IsPlayer(eng::Collider* collider) const {
     return false;
 }
 
-void LTrigger::OnInteraction(eng::Object*) {
+void LTrigger::OnInteraction(InteractiveItem*) {
     isEnabled = !DisableOnExit;
     ActiveteDeactivateItems();
+    if (HUDArrowDirection* arrow = Arrow()) arrow->Hide();
     if (LevelLogic* runner = logic()) runner->GoTo(GoOnPressAction);
     eng::Log::Info(gameObject()->name() + ": GoOnPressAction->" + GoOnPressAction);
-    // The device serves this once only; interactive devices register under this name.
-    for (const auto& c : gameObject()->components()) {
-        if (eng::Registry::IsA(*c, "InteractiveItem")) {
-            eng::Destroy(c.get());
-            break;
-        }
-    }
+    // The device serves this once only.
+    if (InteractiveItem* device = GetComponent<InteractiveItem>()) eng::Destroy(device);
 }
 
 void LTrigger::DebugInfo() const {

@@ -7,22 +7,24 @@
 #include <vector>
 
 #include "game/levels/logic/LevelLogic.h"
+#include "game/ui/hud/HUDArrowDirection.h"
 
 namespace eng {
 class Collider;
 class GameObject;
-}
+}  // namespace eng
 
 namespace zot {
 
 class Game;
+class InteractiveItem;
 
 class LTrigger : public LogicItem {
 public:
-    enum class DIRECTION { LEFT = 0, RIGHT = 1, UP = 2, DOWN = 3 };
+    using DIRECTION = HUDArrowDirection::DIRECTION;
 
-    bool GoOnPassX = true;        // leave by GoOnEnter once either hero is to the right of the trigger
-    bool GoOnPassXLeft = false;   // the same to the left
+    bool GoOnPassX = true;                // leave by GoOnEnter once either hero is to the right of the trigger
+    bool GoOnPassXLeft = false;           // the same to the left
     bool NeedsBothPlayersEnter = false;   // both heroes entered, each at any time
     bool NeedsBothPlayersStayIn = false;  // both heroes inside together
     std::string GoOnEnter;
@@ -50,7 +52,7 @@ public:
     void DelayedGoTo();
     bool IsPlayer(eng::Collider* collider) const;
     // Hung on the end-of-use event of a device on the same object.
-    void OnInteraction(eng::Object* device);
+    void OnInteraction(InteractiveItem* device);
     virtual void DebugInfo() const;
 
     std::optional<LogicItemType> logicItemType() const override { return LogicItemType::TRIGGER; }
@@ -67,6 +69,7 @@ public:
 
 protected:
     void EnterBy(std::string_view logPiece);
+    HUDArrowDirection* Arrow() const;
     bool Watching() const;
 
     eng::Ref<Game> _gameInstance;

@@ -23,6 +23,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/GameConfig.h"
+#include "game/ui/hud/HUDArrowDirection.h"
 
 namespace zot {
 
@@ -62,15 +63,15 @@ void LogicItem::Execute() {
     if (ActivateDeactivateOnExecute) ActiveteDeactivateItems();
     eng::Time::SetScale(ZotVARS::timeScaleBase);
     LogicEvents.OnExecute.Raise();
+    // Whatever the arrow pointed at belonged to the item before; a trigger that wants it shows it again.
+    if (HUDArrowDirection* arrow = runner->arrow()) arrow->Hide();
     isEnabled = true;
     if (!GoOnEnable.empty()) Leave(GoOnEnable, ": GoOnEnable->");
     // Camera steps come after a pass-through on purpose: the item passed to may set its own first.
     if (CameraManager* cm = CameraManager::existing()) {
         if (CamArea != nullptr && CamArea.Get() != cm->GetArea()) cm->SetArea(CamArea.Get());
-        if (CameraZoomIn)
-            cm->ZoomIn(2, true);
-        else
-            cm->ZoomOut(2, true);
+        if (CameraZoomIn) cm->ZoomIn(2, true);
+        else cm->ZoomOut(2, true);
     }
 }
 
@@ -117,6 +118,7 @@ void LevelLogic::Gather() {
                 break;
         }
     }
+    arrowDirection = HUDArrowDirection::Instance();
 }
 
 void LevelLogic::Start() {
@@ -255,11 +257,16 @@ bool LevelLogic::CheckLogic() {
 
 bool LevelLogic::CheckPassThroughLoops() const {
     auto find = [this](const std::string& name) -> LogicItem* {
-        for (const auto& i : cutscenes) if (i != nullptr && i->gameObject()->name() == name) return i.Get();
-        for (const auto& i : enemygroups) if (i != nullptr && i->gameObject()->name() == name) return i.Get();
-        for (const auto& i : bossFights) if (i != nullptr && i->gameObject()->name() == name) return i.Get();
-        for (const auto& i : minigames) if (i != nullptr && i->gameObject()->name() == name) return i.Get();
-        for (const auto& i : triggers) if (i != nullptr && i->gameObject()->name() == name) return i.Get();
+        for (const auto& i : cutscenes)
+            if (i != nullptr && i->gameObject()->name() == name) return i.Get();
+        for (const auto& i : enemygroups)
+            if (i != nullptr && i->gameObject()->name() == name) return i.Get();
+        for (const auto& i : bossFights)
+            if (i != nullptr && i->gameObject()->name() == name) return i.Get();
+        for (const auto& i : minigames)
+            if (i != nullptr && i->gameObject()->name() == name) return i.Get();
+        for (const auto& i : triggers)
+            if (i != nullptr && i->gameObject()->name() == name) return i.Get();
         return nullptr;
     };
     std::vector<LogicItem*> all;
@@ -342,12 +349,13 @@ void DebugLogic::PrintLogicDebug() {
     }
 }
 
-static const bool kEnums = (eng::RegisterEnum<LogicItemType>("LogicItemType", {{"CUTSCENE", LogicItemType::CUTSCENE},
-                                                                               {"ENEMYGROUP", LogicItemType::ENEMYGROUP},
-                                                                               {"MINIGAME", LogicItemType::MINIGAME},
-                                                                               {"TRIGGER", LogicItemType::TRIGGER},
-                                                                               {"BOSSFIGHT", LogicItemType::BOSSFIGHT}}),
-                            true);
+static const bool kEnums =
+    (eng::RegisterEnum<LogicItemType>("LogicItemType", {{"CUTSCENE", LogicItemType::CUTSCENE},
+                                                        {"ENEMYGROUP", LogicItemType::ENEMYGROUP},
+                                                        {"MINIGAME", LogicItemType::MINIGAME},
+                                                        {"TRIGGER", LogicItemType::TRIGGER},
+                                                        {"BOSSFIGHT", LogicItemType::BOSSFIGHT}}),
+     true);
 
 static const auto kRegEvents = eng::RegisterRecord<LogicItemEvents>("LogicItemEvents")
                                    .Field("OnExecute", &LogicItemEvents::OnExecute)

@@ -19,6 +19,7 @@ class GameObject;
 namespace zot {
 
 class CameraArea;
+class HUDArrowDirection;
 class LevelLogic;
 class LCutscene;
 class LEnemyGroup;
@@ -97,6 +98,8 @@ public:
     const std::vector<eng::Ref<LBossFight>>& BossFights() const { return bossFights; }
 
     LogicItem* currentLogicItem() const { return currentLogicItem_.Get(); }
+    // The level's "go on" arrow, found when the level starts; none when its HUD has no arrow.
+    HUDArrowDirection* arrow() const { return arrowDirection.Get(); }
     const std::vector<std::string>& names() const { return names_; }
 
     // Ends the current item and executes the one with that object name; none when no item has it.
@@ -119,6 +122,7 @@ private:
     std::vector<eng::Ref<LMinigame>> minigames;
     std::vector<eng::Ref<LTrigger>> triggers;
     std::vector<eng::Ref<LBossFight>> bossFights;
+    eng::Ref<HUDArrowDirection> arrowDirection;
     eng::Ref<CameraArea> previousArea;
     eng::Ref<LogicItem> currentLogicItem_;
     std::vector<std::string> names_;

@@ -9,8 +9,8 @@
 #include "game/core/Main.h"
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/ui/menu/GUIManager.h"
 
@@ -34,10 +34,9 @@ void HUDPauseMinigame::Resume() {
 
 void HUDPauseMinigame::BackToMainMenu() {
     PlayerManager::ClearAndDestroyInput();
-    if (Game* game = Game::instance())
-        game->BackToMainMenu();
-    else
-        StoryBoard::BackToMainMenu();
+    // A party minigame's scene has no game controller: look for one without complaining.
+    if (Game* game = Game::existing()) game->BackToMainMenu();
+    else StoryBoard::BackToMainMenu();
     // The next story level starts from its beginning.
     LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
 }

@@ -1,4 +1,5 @@
-// Base of the minigames. Only what the game controller and the pause screen use is here so far.
+// Base of the minigames. Only what the game controller and the pause screen use is here so far: the
+// running minigame, and pausing it from the players' menu buttons.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,11 +14,16 @@ namespace zot {
 class Minigame : public eng::Component {
 public:
     bool IsPartyGame = false;  // created while the party mode runs; false for minigames inside a level
-    static inline eng::Ref<Minigame> currentMinigame;
-    eng::Ref<eng::GameObject> tutorialGo;  // the how-to-play panel, shown again while paused (optional)
+    static inline eng::Ref<Minigame> currentMinigame;  // the one entered last, until it goes
+    eng::Ref<eng::GameObject> tutorialGo;              // the how-to-play panel, shown again while paused (optional)
+    bool isStarted = false;                            // its entry is over: it plays and listens for the pause
 
-    // Starts the minigame once it has been handed to the game controller.
-    virtual void Enter() {}
+    // Starts the minigame once it has been handed to the game controller: it becomes the running one.
+    virtual void Enter();
+
+    // Whether a player asked for the pause in this frame: the menu button, or on the keyboard the
+    // menu's back key; a minigame begun with pads also pauses when the last pad goes.
+    bool ListenPauseInput() const;
 
     // Pauses (time almost stops, the pause screen opens bound to this minigame) or resumes (time runs,
     // the screen closes, and pause requests are ignored for a moment so one press cannot pause again).
@@ -32,11 +38,14 @@ public:
     static constexpr float PAUSED_TIME_SCALE = 0.000001f;
     static constexpr float PAUSE_COOLDOWN = 0.5f;
 
+    void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 protected:
     bool _isPaused = false;
-    float _pauseCooldown = 0.0f;
+    float _pauseCooldown = 0.0f;  // after a resume, the press that resumed must not pause again
+    bool _startedWithNoControllers = false;
     eng::Ref<eng::GameObject> _pauseScreen;
 };
 

@@ -7,20 +7,23 @@
 
 namespace zot {
 
-void MinigameTrigger::OnEnable() { LevelManager::instance()->AddMinigameTrigger(this); }
+// Only the level's own manager keeps zones: a zone outside a level (or after its level manager is
+// gone) must not make one.
+void MinigameTrigger::OnEnable() {
+    if (LevelManager::exists()) LevelManager::instance()->AddMinigameTrigger(this);
+}
 
-// A zone going away with its scene must not make a new level manager.
 void MinigameTrigger::OnDisable() {
     if (LevelManager::exists()) LevelManager::instance()->RemoveMinigameTrigger(this);
 }
 
 using MTT = MinigameTrigger::MinigameTriggerType;
-static const bool kRegEnums = (eng::RegisterEnum<MTT>("MinigameTrigger.MinigameTriggerType",
-                                                      {{"QuabAndOrvanel", MTT::QuabAndOrvanel},
-                                                       {"Quab", MTT::Quab},
-                                                       {"Orvanel", MTT::Orvanel},
-                                                       {"QuabOrOrvanel", MTT::QuabOrOrvanel}}),
-                               true);
+static const bool kRegEnums =
+    (eng::RegisterEnum<MTT>("MinigameTrigger.MinigameTriggerType", {{"QuabAndOrvanel", MTT::QuabAndOrvanel},
+                                                                    {"Quab", MTT::Quab},
+                                                                    {"Orvanel", MTT::Orvanel},
+                                                                    {"QuabOrOrvanel", MTT::QuabOrOrvanel}}),
+     true);
 static const auto kReg = eng::Register<MinigameTrigger, eng::Component>("MinigameTrigger")
                              .Field("triggerType", &MinigameTrigger::triggerType);
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
@@ -16,6 +16,7 @@
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
 #include "game/fx/ZotGFXS.h"
+#include "game/levels/logic/LMinigame.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/hud/HUDComboCounter.h"
 
@@ -48,7 +49,14 @@ void HUDManager::Hide() {
     IsVisible = false;
 }
 
-void HUDManager::hPlayersChanged(PlayerManager::MODE) { ShowPlayerIndicatorsOnCharacters(); }
+void HUDManager::hPlayersChanged(PlayerManager::MODE newMode) {
+    // A running minigame places its own indicators (on its vehicles or mounts), or none.
+    if (LMinigame* minigame = LMinigame::current()) {
+        minigame->hPlayersChanged(static_cast<int>(newMode));
+        return;
+    }
+    ShowPlayerIndicatorsOnCharacters();
+}
 
 void HUDManager::ShowPlayerIndicatorsOnCharacters() {
     LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;

@@ -19,6 +19,7 @@
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/core/Game.h"
 #include "support/ScriptedPad.h"
+#include "game/levels/logic/LMinigame.h"
 
 namespace {
 
@@ -179,7 +180,8 @@ TEST_F(SpawnWalk, MoveToWalksThroughThePointsAndCallsBackEveryFrameUntilMovedOn)
     ASSERT_NE(spawn, nullptr);
     EXPECT_EQ(enemy->stats->targetTypeForOtherAIs, zot::CharacterStats::TARGET_TYPE::TO_AVOID);
     std::vector<Character*> calls;
-    spawn->MoveTo({Point({1, 0, 0}), Point({1, 0, -1})}, [&](Character* c) { calls.push_back(c); }, "enemy_walk");
+    spawn->MoveTo(
+        {Point({1, 0, 0}), Point({1, 0, -1})}, [&](Character* c) { calls.push_back(c); }, "enemy_walk");
     EXPECT_EQ(Clip(enemy), "enemy_walk");
     EXPECT_EQ(enemy->drawer->GetAnimationClipName(zot::CharacterAnimation::WALK, ""), "enemy_walk");
     EXPECT_FLOAT_EQ(spawn->FilterAttackDamage(nullptr, 30.0f), 0.0f);
@@ -212,7 +214,8 @@ TEST_F(SpawnWalk, APointCloserThanATenthIsDroppedInTheSameFrame) {
     ASSERT_NE(enemy, nullptr);
     auto* spawn = enemy->stateMachine->ChangeState<zot::CharacterState_SPAWN>();
     int calls = 0;
-    spawn->MoveTo({Point({0.05f, 0, 0})}, [&](Character*) { ++calls; }, "enemy_walk");
+    spawn->MoveTo(
+        {Point({0.05f, 0, 0})}, [&](Character*) { ++calls; }, "enemy_walk");
     Step(1);
     EXPECT_EQ(spawn->targetsLeft(), 0u);
     EXPECT_EQ(calls, 0);
@@ -225,7 +228,8 @@ TEST_F(SpawnWalk, JumpToIsFourTimesFasterAndNotesTheClipsHit) {
     ASSERT_NE(enemy, nullptr);
     auto* spawn = enemy->stateMachine->ChangeState<zot::CharacterState_SPAWN>();
     int landed = 0;
-    spawn->JumpTo({Point({8, 0, 0})}, [&](Character*) { ++landed; }, "enemy_spawn_jump");
+    spawn->JumpTo(
+        {Point({8, 0, 0})}, [&](Character*) { ++landed; }, "enemy_spawn_jump");
     EXPECT_EQ(enemy->drawer->GetAnimationClipName(zot::CharacterAnimation::CUSTOM, ""), "enemy_spawn_jump");
     EXPECT_FLOAT_EQ(spawn->spawnMoveSpeed(), 20.0f);
     EXPECT_FALSE(spawn->triggerHit);
@@ -241,7 +245,7 @@ TEST_F(SpawnWalk, JumpToIsFourTimesFasterAndNotesTheClipsHit) {
 }
 
 // A level minigame node stand-in: it records what the heroes send.
-class MinigameSpy : public eng::Component, public zot::IMinigameInputReceiver {
+class MinigameSpy : public zot::LMinigame {
 public:
     void ProcessInput(Character* c, zot::InputState& input) override {
         who = c;
@@ -298,7 +302,8 @@ TEST_F(SpawnWalk, AnEntranceKeepsItsPaceInSlowMotion) {
     ASSERT_NE(enemy, nullptr);
     auto* spawn = enemy->stateMachine->ChangeState<zot::CharacterState_SPAWN>();
     ASSERT_NE(spawn, nullptr);
-    spawn->MoveTo({Point({10, 0, 0})}, [](Character*) {}, "enemy_walk");
+    spawn->MoveTo(
+        {Point({10, 0, 0})}, [](Character*) {}, "enemy_walk");
     // The game-over screen slows the world to half speed; the entrance still walks 5 units a second.
     eng::Time::SetScale(0.5f);
     Step(30);

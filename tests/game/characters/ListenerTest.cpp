@@ -4,12 +4,12 @@
 
 #include "CharacterFixture.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/states/CharacterState_THROW.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
@@ -41,7 +41,8 @@ public:
     void Update() override {
         if (canListenCombos)
             matched = ListenAttackComboInput<CharacterState_TESTCOMBO>(inputState().buffer(),
-                                                                       zot::CharacterAttack::GROUP::COMBO0) || matched;
+                                                                       zot::CharacterAttack::GROUP::COMBO0) ||
+                      matched;
     }
 };
 const bool kReg = [] {
@@ -123,6 +124,21 @@ TEST_F(Listeners, GrabPicksUpWhatLiesAroundBeforeThrowingWhatIsHeld) {
     Press([](zot::InputState& s) { s.grab = BS::DOWN; });
     EXPECT_EQ(Last(), "- grab -");
     EXPECT_NE(dynamic_cast<zot::CharacterState_THROW*>(hero->currentState()), nullptr) << "nothing around: throw";
+}
+
+// Food the hands could not take is not eaten, and the grabber does not stay bent over it.
+TEST_F(Listeners, AGrabWithBothHandsFullLeavesTheFoodUneatenAndStandsUp) {
+    zot::CharacterInteractions* hands = hero->interactions.Get();
+    ASSERT_TRUE(hands->PutInHand(Item("Left")));
+    ASSERT_TRUE(hands->PutInHand(Item("Right")));
+    auto* food = eng::GameObject::Create("Food")->AddComponent<zot::ConsumableItem>();
+    food->SetPickable();
+    auto* grab = hero->stateMachine->ChangeState<zot::CharacterState_GRAB>();
+    ASSERT_NE(grab, nullptr);
+    grab->SetItem(food);
+    Step(90);
+    EXPECT_EQ(food->consumableState, zot::ConsumableItem::CONSUMABLE_STATE::DEFAULT);
+    EXPECT_NE(dynamic_cast<zot::CharacterState_IDLE*>(hero->currentState()), nullptr);
 }
 
 TEST_F(Listeners, TheComputerThrowsWithAttackOneAndDropsWhatCannotBeThrown) {

@@ -47,7 +47,9 @@ TEST_F(Motion, EachMoverAtAFixedFrameTime) {
              go->AddComponent<zot::AutoTranslate>()->v = {2, 0, 0};
              return go->transform();
          },
-         [](eng::Transform* t) { test::ExpectVec3(t->position(), {0, 0, -2}, 1e-3f); }},
+         [](eng::Transform* t) {
+             test::ExpectVec3(t->position(), {0, 0, -2}, 1e-3f);
+         }},
         {"ObjectVibration: sideways by sin of the phase", 15,
          [](eng::GameObject* go) {
              go->transform()->SetPosition({5, 1, 2});
@@ -167,7 +169,7 @@ TEST_F(Motion, SnapperWithAFixedLocalPositionMovesWithItsParentInSteps) {
     EXPECT_EQ(zot::SpriteSnapper_Matrix::GetSnapPosition({1.26f, 0.77f, -0.01f}), (eng::Vec3{1.25f, 0.7f, -0.1f}));
 }
 
-TEST_F(Motion, ClampInCameraAreaKeepsAHeroInsideSidewaysOnly) {
+TEST_F(Motion, ClampInCameraAreaKeepsAHeroInsideSidewaysOnlyAndStopsItsBodyAtTheEdge) {
     test::CameraRig rig;
     rig.Build({0, 4, 0});
     rig.manager->disable = true;
@@ -200,6 +202,29 @@ TEST_F(Motion, ClampInCameraAreaKeepsAHeroInsideSidewaysOnly) {
     Step(1, kDt);
     EXPECT_FLOAT_EQ(hero->transform()->position().y, 60.0f);
     EXPECT_NEAR(hero->transform()->position().x, 0.0f, 1e-2f);
+
+    // What the player sees: a hero stopped at the edge of the picture is all in it, and a point at the
+    // margin.
+    struct Case {
+        float halfWidth;
+        float side;  // +1 out to the right, -1 out to the left
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{0.0f, -1.0f}, Case{1.5f, 1.0f}, Case{1.5f, -1.0f}}) {
+        SCOPED_TRACE(testing::Message() << "half width " << c.halfWidth << ", side " << c.side);
+        clamp->halfWidth = c.halfWidth;
+        hero->transform()->SetPosition({c.side * 40.0f, 0, 0});
+        Step(1, kDt);
+        const eng::Vec3 p = hero->transform()->position();
+        const float centre = cam->WorldToViewportPoint(p).x;
+        const float outerEdge = cam->WorldToViewportPoint(p + eng::Vec3{c.side * c.halfWidth, 0, 0}).x;
+        EXPECT_GE(centre, clamp->PercMarginX - 1e-3f);
+        EXPECT_LE(centre, 1.0f - clamp->PercMarginX + 1e-3f);
+        if (c.halfWidth > 0.0f)  // the body is wider than the margin: it stops touching the edge
+            EXPECT_NEAR(outerEdge, c.side > 0 ? 1.0f : 0.0f, 1e-3f);
+        else EXPECT_NEAR(centre, c.side > 0 ? 1.0f - clamp->PercMarginX : clamp->PercMarginX, 1e-3f);
+        Step(1, kDt);
+        EXPECT_FLOAT_EQ(hero->transform()->position().x, p.x) << "held where it stopped";
+    }
 }
 
 }  // namespace

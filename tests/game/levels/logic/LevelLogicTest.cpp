@@ -4,15 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLevel.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/levels/logic/LBossFight.h"
+#include "game/items/devices/InteractiveItem.h"
+#include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
+#include "game/ui/hud/HUDArrowDirection.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -188,6 +192,80 @@ TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
     logic->GoTo("BOSS");
     fight->events.OnSuccess.Raise();
     EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
+}
+
+// The HUD's "go on" arrow, hidden as a scene would author it until the logic shows it.
+zot::HUDArrowDirection* MakeArrow() {
+    eng::GameObject* go = eng::GameObject::Create("Arrow");
+    go->AddComponent<eng::ToolkitSprite>()->SetEnabled(false);
+    return go->AddComponent<zot::HUDArrowDirection>();
+}
+
+TEST_F(LogicGraph, ATriggerPointsTheArrowAtItsWayOnAndTheNextItemTakesItDown) {
+    using D = zot::HUDArrowDirection::DIRECTION;
+    struct Case {
+        const char* what;
+        const char* goOnEnter;
+        const char* goOnPressAction;
+        bool enableHUDArrow;
+        bool shown;
+        D direction;
+        bool atTrigger;
+    };
+    const Case cases[] = {
+        {"a way on: to the screen edge of its direction", "B", "", true, true, D::LEFT, false},
+        {"a device to use: down at the trigger", "", "B", true, true, D::DOWN, true},
+        {"both: the device wins", "B", "B", true, true, D::DOWN, true},
+        {"the arrow switched off for the trigger", "B", "", false, false, D::RIGHT, false},
+        {"nothing to wait for", "", "", true, false, D::RIGHT, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(level.Load());
+        zot::HUDArrowDirection* arrow = MakeArrow();
+        LTrigger* a = Item("A");
+        a->GoOnEnter = c.goOnEnter;
+        a->GoOnPressAction = c.goOnPressAction;
+        a->enableHUDArrow = c.enableHUDArrow;
+        a->enableArrowSound = false;
+        a->DefaultDirection = D::LEFT;
+        Item("B");
+        LevelLogic* logic = Run("A");
+        ASSERT_EQ(logic->arrow(), arrow);
+        Step(40);  // the arrow shows half a second after it is asked to
+        EXPECT_EQ(arrow->IsVisible(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(arrow->direction, c.direction);
+        EXPECT_EQ(arrow->target.Get(), c.atTrigger ? a->transform() : nullptr);
+        logic->GoTo("B");
+        EXPECT_FALSE(arrow->IsVisible()) << "every item that executes takes the arrow down";
+    }
+}
+
+TEST_F(LogicGraph, UsingTheDeviceOnATriggerTakesItsPressActionExitOnce) {
+    MakeArrow();
+    eng::GameObject* go = eng::GameObject::Create("A");
+    auto* device = go->AddComponent<zot::InteractiveItem>();
+    auto* a = go->AddComponent<LTrigger>();
+    a->GoOnPassX = false;
+    a->GoOnPressAction = "B";
+    Item("B");
+    LevelLogic* logic = Run("A");
+    ASSERT_EQ(logic->currentLogicItem(), a);
+    Step(40);
+    ASSERT_TRUE(logic->arrow()->IsVisible());
+
+    device->BeginCharacterInteraction(nullptr);
+    Step();
+    EXPECT_EQ(logic->currentLogicItem(), a) << "the exit waits for the use to end";
+    device->EndCharacterInteraction();
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "B");
+    EXPECT_FALSE(a->IsEnabled());
+    EXPECT_FALSE(logic->arrow()->IsVisible());
+    EXPECT_EQ(CountLogged("A: GoOnPressAction->B"), 1);
+    eng::Ref<zot::InteractiveItem> used(device);
+    Step();
+    EXPECT_EQ(used, nullptr) << "the device serves the trigger once";
 }
 
 TEST_F(LogicGraph, TimeoutLeavesAfterItsTime) {

@@ -1,15 +1,17 @@
 // The pole and screen-edge spawn points: one enemy on the pole at a time, the push back up, and the jump
-// in from beyond the edge of the picture.
+// in from beyond the edge of the picture; a spawn point that goes away while its enemy comes in.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
+#include "game/CameraTestRig.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterFixture.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_SPAWN.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
-#include "game/CameraTestRig.h"
 
 namespace {
 
@@ -83,6 +85,58 @@ TEST_F(SpawnPoints, PushingTheEnemyBackUpThePoleKillsItAndFreesThePole) {
     EXPECT_FALSE(Idle(a->currentState())) << "the stopped entrance never hands it over";
 }
 
+// The entrances run on the game controller and outlive their spawn point; the enemy is let in at once.
+TEST_F(SpawnPoints, ASpawnPointDestroyedMidEntranceLetsItsEnemyInStanding) {
+    using Make = std::function<zot::LEnemyGroupHordeSpawner*()>;
+    struct Case {
+        const char* kind;
+        Make make;
+        float goneAfter;  // inside a wait that reads the spawn point when it is over
+    };
+    const Case cases[] = {
+        {"fade in on the spot",
+         [&] {
+             return Point<zot::LEnemyGroupHordeSpawner>({0, 0, 0});
+         },
+         0.3f},
+        {"walk in",
+         [&] {
+             return Point<zot::LEnemyGroupHordeSpawner_MoveSpawn>({0, 0, 0});
+         },
+         0.3f},
+        {"through a door",
+         [&] {
+             return Point<zot::LEnemyGroupHordeSpawner_DoorSpawn>({0, 0, 0});
+         },
+         0.3f},
+        {"jump in, second in line",
+         [&] {
+             auto* sp = Point<zot::LEnemyGroupHordeSpawner_JumpSpawn>({0, 0, 0});
+             sp->_enemyCounter = 1;
+             return sp;
+         },
+         0.5f},
+        {"down a pole",
+         [&] {
+             return Point<zot::LEnemyGroupHordeSpawner_PoleSpawn>({0, 0, 0});
+         },
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        zot::LEnemyGroupHordeSpawner* sp = c.make();
+        zot::Character* e = Thug({-5, 0, 0});
+        Step();
+        sp->Spawn(e);
+        Step(static_cast<int>(c.goneAfter * 10.0f), 0.1f);
+        ASSERT_FALSE(Idle(e->currentState()) && e->gameObject()->activeSelf()) << "still coming in";
+        eng::Destroy(sp->gameObject());
+        Step(60, 0.1f);
+        EXPECT_TRUE(e->gameObject()->activeSelf());
+        EXPECT_TRUE(Idle(e->currentState())) << "handed over, not left hidden on its way in";
+    }
+}
+
 class ScreenEdge : public SpawnPoints {
 protected:
     void SetUp() override {
@@ -94,9 +148,15 @@ protected:
 };
 
 TEST_F(ScreenEdge, AJumperTakesOffBeyondTheEdgeAndLandsAsFarInside) {
-    ASSERT_LT(zot::LEnemyGroupHordeSpawner::GetXCameraBorder(true) + 10.0f, zot::LEnemyGroupHordeSpawner::GetXCameraBorder(false));
-    struct Case { zot::JumpSpawner::JUMPDIR dir; bool left; float facing; };
-    for (const Case& k : {Case{zot::JumpSpawner::JUMPDIR::LEFT, true, 1.0f}, Case{zot::JumpSpawner::JUMPDIR::RIGHT, false, -1.0f}}) {
+    ASSERT_LT(zot::LEnemyGroupHordeSpawner::GetXCameraBorder(true) + 10.0f,
+              zot::LEnemyGroupHordeSpawner::GetXCameraBorder(false));
+    struct Case {
+        zot::JumpSpawner::JUMPDIR dir;
+        bool left;
+        float facing;
+    };
+    for (const Case& k :
+         {Case{zot::JumpSpawner::JUMPDIR::LEFT, true, 1.0f}, Case{zot::JumpSpawner::JUMPDIR::RIGHT, false, -1.0f}}) {
         SCOPED_TRACE(k.left ? "left" : "right");
         const float edge = zot::LEnemyGroupHordeSpawner::GetXCameraBorder(k.left);
         auto* sp = Point<zot::JumpSpawner>({0, 0, 0});

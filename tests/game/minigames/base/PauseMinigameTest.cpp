@@ -1,19 +1,23 @@
 // The paused minigame's screen: back into the minigame, out to the menu from the level's start, and
-// menu input for every player, pads plugged in meanwhile included.
+// menu input for every player, pads plugged in meanwhile included; the menu button that pauses a running
+// minigame, and the running minigame itself.
 #include <gtest/gtest.h>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLevel.h"
 #include "game/core/Main.h"
 #include "game/levels/logic/LevelLogic.h"
-#include "game/minigames/base/Minigame.h"
-#include "game/ui/menu/GUIManager.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/base/HUDPauseMinigame.h"
+#include "game/minigames/base/Minigame.h"
+#include "game/minigames/base/MinigameTrigger.h"
+#include "game/ui/menu/GUIManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -34,6 +38,13 @@ protected:
         game = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
         screen = eng::GameObject::Create("HUDPauseMinigame")->AddComponent<zot::HUDPauseMinigame>();
         screen->minigame = game;
+    }
+    void Script(const std::string& text) { ASSERT_TRUE(eng::Input::LoadScriptText(text)); }
+    // Player 1 taps the menu button in the next frame; the level's own pause stays out of it.
+    void TapMenu() {
+        level.game->canPause = false;
+        Script(std::to_string(eng::Time::Frame() + 1) + " P0 tap OpenMenu");
+        Step(3);
     }
     test::GameLevel level;
     zot::Minigame* game = nullptr;
@@ -84,6 +95,41 @@ TEST_F(PauseMinigame, BackToTheMenuStartsTheNextLevelFromItsBeginning) {
     screen->BackToMainMenu();
     EXPECT_EQ(zot::LevelLogic::currentCheckpoint, "TR_START");
     EXPECT_TRUE(eng::SceneManager::IsLoadPending());
+}
+
+TEST_F(PauseMinigame, TheMenuButtonPausesAStartedMinigameButNotJustAfterItResumed) {
+    TapMenu();
+    EXPECT_FALSE(game->isPaused()) << "not yet started";
+
+    game->isStarted = true;
+    TapMenu();
+    ASSERT_TRUE(game->isPaused());
+    game->TogglePause();
+    TapMenu();
+    EXPECT_FALSE(game->isPaused()) << "the same press that resumed";
+    Step(30);  // the half second after a resume is over
+    TapMenu();
+    EXPECT_TRUE(game->isPaused());
+}
+
+TEST_F(PauseMinigame, AnEnteredMinigameIsTheRunningOneUntilItGoes) {
+    game->Enter();
+    EXPECT_EQ(zot::Minigame::currentMinigame.Get(), game);
+    eng::Destroy(game->gameObject());
+    Step();
+    EXPECT_EQ(zot::Minigame::currentMinigame, nullptr);
+}
+
+// A party minigame's scene has neither a game controller nor a level manager.
+TEST_F(PauseMinigame, OutsideALevelTheScreenAndZonesAskForNothingTheSceneLacks) {
+    eng::DestroyImmediate(level.game->gameObject());
+    ASSERT_FALSE(zot::LevelManager::exists());
+    eng::GameObject::Create("Zone")->AddComponent<zot::MinigameTrigger>();
+    Step();
+    EXPECT_EQ(eng::World::FindFirst<zot::LevelManager>(), nullptr) << "a zone makes no level manager";
+    screen->BackToMainMenu();
+    EXPECT_TRUE(eng::SceneManager::IsLoadPending());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? std::string() : errors.front());
 }
 
 TEST_F(PauseMinigame, MenuInputIsOnForEveryoneAndComesBackWithEachPadPluggedIn) {
