@@ -15,18 +15,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/platform/Achievements.h"
 #include "game/core/Main.h"
 #include "game/core/ZotVARS.h"
-#include "game/levels/runtime/PlayerManager.h"
+#include "game/core/platform/Achievements.h"
+#include "game/devtools/Cheats.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/save/GameConfig.h"
 #include "game/save/KeyboardRemap.h"
 #include "game/save/Options.h"
-#include "game/ui/screens/CharacterSelector.h"
 #include "game/ui/menu/GUIButton.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/CharacterSelector.h"
 
 namespace zot {
 namespace {
@@ -112,7 +113,10 @@ eng::Routine MainMenu::ReselectLater() {
     Reselect();
 }
 
-void MainMenu::Update() {}
+void MainMenu::Update() {
+    if (Cheats::OnUnlockAll())
+        if (GameConfig* config = GameConfig::instance()) config->UnlockAllLevels();
+}
 
 void MainMenu::OnDestroy() {
     if (GUIManager::exists()) GUIManager::DisableMenuInputs();
@@ -125,10 +129,8 @@ void MainMenu::SyncInvertY() { Options::SyncInvertY(); }
 void MainMenu::ToggleMainMenu(bool toggle) {
     eng::GameObject* m = menu.Get();
     if (!m) return;
-    if (eng::Transform* parent = m->transform()->parent())
-        parent->gameObject()->SetActive(toggle);
-    else
-        m->SetActive(toggle);
+    if (eng::Transform* parent = m->transform()->parent()) parent->gameObject()->SetActive(toggle);
+    else m->SetActive(toggle);
 }
 
 void MainMenu::Reselect() {
