@@ -14,6 +14,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Main.h"
 #include "game/core/ZotVARS.h"
@@ -28,6 +30,7 @@
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/screens/CharacterSelector.h"
+#include "game/ui/screens/GUIPartygameSelectionContainer.h"
 
 namespace zot {
 namespace {
@@ -48,13 +51,25 @@ void OpenWindow(const eng::Ref<GUIContainer>& w) {
     c->Open();
     GUISelectableElement* top = nullptr;
     for (GUISelectableElement* e : c->gameObject()->GetComponentsInChildren<GUISelectableElement>(false))
-        if (!top || GUISelectableElement::CompareMeY(e, top)) top = e;
+        if (e->enabled() && (!top || GUISelectableElement::CompareMeY(e, top))) top = e;
     if (top) GUIManager::instance()->SelectElement(top);
 }
 void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
     if (eng::GameObject* g = o.Get()) g->SetActive(on);
 }
 bool IsActive(const eng::Ref<eng::GameObject>& o) { return o.Get() && o->activeInHierarchy(); }
+
+bool PartyModeShipped() { return eng::SceneManager::HasScene(GUIPartygameSelectionContainer::kPartyScene); }
+
+// An entry that leads nowhere in this build stays in sight, dimmed, and the cursor passes it by.
+void MakeUnselectable(const eng::Ref<eng::GameObject>& o) {
+    eng::GameObject* go = o.Get();
+    GUISelectableElement* element = go ? go->GetComponent<GUISelectableElement>() : nullptr;
+    if (!element) return;
+    element->SetEnabled(false);
+    if (auto* button = dynamic_cast<GUIButton*>(element))
+        if (eng::TextMesh* t = button->textMesh.Get()) t->SetAlpha(0.35f);
+}
 
 // Fingerprint readers on some phones register as joysticks; they are not gamepads.
 bool IsFingerprintSensor(std::string name) {
@@ -95,6 +110,8 @@ void MainMenu::Start() {
     const bool firstPlay = GameConfig::instance()->firstPlay;
     SetActive(firstPlay ? continueButton : newGameButton, false);
     SetActive(firstPlay ? continueButtonDemo : newGameButtonDemo, false);
+
+    if (!PartyModeShipped()) MakeUnselectable(partyGameButton);
 
     Invoke("DelayEnableInput", 1.0f);
     StartRoutine(ReselectLater());
@@ -284,6 +301,7 @@ void MainMenu::hBackFromWiki() {
     OpenWindow(mainWindow);
 }
 void MainMenu::hClickOnPartyGame() {
+    if (!PartyModeShipped()) return;
     SetActive(logo, false);
     CloseWindow(mainWindow);
     OpenWindow(partygameSelectionWindow);
@@ -353,6 +371,7 @@ static const auto kReg = eng::Register<MainMenu, eng::Component>("MainMenu")
                              .Field("continueButtonDemo", &MainMenu::continueButtonDemo)
                              .Field("newGameButton", &MainMenu::newGameButton)
                              .Field("newGameButtonDemo", &MainMenu::newGameButtonDemo)
+                             .Field("partyGameButton", &MainMenu::partyGameButton)
                              .Method("DelayEnableInput", &MainMenu::DelayEnableInput)
                              .Method("SyncInvertY", &MainMenu::SyncInvertY)
                              .Method("ToggleMainMenu", &MainMenu::ToggleMainMenu)

@@ -26,7 +26,9 @@
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/save/GameConfig.h"
+#include "game/ui/menu/GUIButton.h"
 #include "game/ui/menu/GUIColorButton.h"
+#include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIElement.h"
 #include "game/ui/menu/GUIJukeButton.h"
 #include "game/ui/menu/GUIManager.h"
@@ -381,6 +383,29 @@ TEST_F(FrontEnd, TheUnlockAllChordOpensEveryLevelOnlyWhileCheatsAreOn) {
         EXPECT_EQ(config->GetLevelByID("L4")->unlocked, cheats);
         EXPECT_EQ(config->levels[3].checkpoints[0].unlocked, cheats);
     }
+}
+
+// This build has no party scene: the main window's Party entry stays in sight, dimmed, out of the cursor's
+// reach, and pressing it anyway opens nothing.
+TEST_F(FrontEnd, WithoutThePartySceneThePartyEntryIsPassedBy) {
+    ASSERT_FALSE(eng::SceneManager::HasScene(GUIPartygameSelectionContainer::kPartyScene));
+    eng::GameObject* window = Child(nullptr, "MainWindow");
+    eng::GameObject* entry = Child(window, "PartyGame");
+    auto* button = entry->AddComponent<GUIButton>();
+    button->textMesh = Text(entry, "Label");
+    eng::GameObject* partyWindow = Child(nullptr, "PartyGameWindow");
+    partyWindow->SetActive(false);
+    auto* menu = Child(nullptr, "MainMenu")->AddComponent<MainMenu>();
+    menu->partyGameButton = entry;
+    menu->partygameSelectionWindow = partyWindow->AddComponent<GUIContainer>();
+    ASSERT_TRUE(button->addedToManager());
+    Step(1);
+    EXPECT_FALSE(button->enabled());
+    EXPECT_FALSE(button->addedToManager());
+    EXPECT_LT(button->textMesh->alpha(), 1.0f);
+    menu->hClickOnPartyGame();
+    EXPECT_FALSE(partyWindow->activeSelf());
+    EXPECT_EQ(CountLogged("MG_PARTYGAME"), 0);
 }
 
 class HeroGuide : public FrontEnd {
