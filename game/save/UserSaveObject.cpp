@@ -94,8 +94,10 @@ bool Serializer::Read(std::string_view text, UserSaveObject& into) {
         eng::Log::Error("STRING TO DESERIALIZE IS EMPTY");
         return false;
     }
-    // Saved texts are the player's data: traced at info level, never as errors.
-    eng::Log::Info("<color=red>" + std::string(text) + "</color>");
+    // One short trace line: the whole document would bury the start-up output, and it is the player's
+    // data, never an error.
+    eng::Log::Info("<color=red>" + std::string(into.rootName()) + ": " + std::to_string(text.size()) +
+                   " characters read</color>");
     auto doc = eng::XmlDoc::Parse(text, into.rootName(), into.rootName());
     if (!doc) return false;
     into.ReadXml(doc->reader());

@@ -29,4 +29,17 @@ inline void PinNextInt(int lo, int hi, int value) {
     PinNextWhere([&](eng::Rng& r) { return r.Int(lo, hi) == value; });
 }
 
+// Moves the shared generator to a state whose next Int(lo, hi) satisfies `wanted`.
+template <class Pred>
+void PinNextInt(int lo, int hi, Pred wanted) {
+    eng::Rng probe(7);
+    for (int i = 0; i < 1000; ++i) {
+        const eng::Rng::State s = probe.state();
+        if (wanted(probe.Int(lo, hi))) {
+            eng::Random::SetState(s);
+            return;
+        }
+    }
+}
+
 }  // namespace test

@@ -4,27 +4,28 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/ReactionSteps.h"
 #include "game/core/Utils.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
-#include "game/characters/CharacterCommander.h"
-#include "game/combat/CharacterAttackManager.h"
 #include "game/items/breakables/BreakableItem.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/HUDTextBalloon.h"
 
 namespace zot {
 
@@ -70,7 +71,8 @@ void CharacterState_THROWED::Update() {
     if (character() != c || c->currentState() != this) return;  // the hit pass ended the flight
     const eng::Vec3 position = c->GetPosition();
     float ground = position.y;
-    if (LevelManager::exists()) ground = LevelManager::instance()->rayCastManager()->GetGroundPointFromPosition(position).y;
+    if (LevelManager::exists())
+        ground = LevelManager::instance()->rayCastManager()->GetGroundPointFromPosition(position).y;
 
     const float speed = velocity.Length();
     const bool landed = (body && body->IsSleeping()) ||
@@ -127,7 +129,8 @@ bool CharacterState::ProcessHitsCausedByMe(std::vector<eng::Ref<Character>>&, co
     const auto candidates = lm->GetCharactersInArea(lm->GetCommandersByFaction(self->faction), position, 1.5f, 10,
                                                     nullptr, false, false, 1.0f);
     CharacterAttackManager* attacks = self->attacks.Get();
-    CharacterAttack* fxAttack = attacks ? attacks->currentSet()->GetFirstByGroup(CharacterAttack::GROUP::ATTACK0) : nullptr;
+    CharacterAttack* fxAttack =
+        attacks ? attacks->currentSet()->GetFirstByGroup(CharacterAttack::GROUP::ATTACK0) : nullptr;
     bool balloonRolled = false;
     for (const eng::Ref<Character>& ref : candidates) {
         Character* other = ref.Get();
@@ -138,7 +141,9 @@ bool CharacterState::ProcessHitsCausedByMe(std::vector<eng::Ref<Character>>&, co
         // One grunt of complaint at most per pass, from the first of them still standing.
         if (!balloonRolled && other->faction == self->faction && !other->IsIgnorable()) {
             balloonRolled = true;
-            if (eng::Random::Int(0, 100) < 20) eng::Log::Info("GENERIC_01 " + other->gameObject()->name());
+            if (eng::Random::Int(0, 100) < 20)
+                HUDTextBalloon::ShowMessage("GENERIC_01", self, eng::Vec3::up() * 4.666f,
+                                            "event:/Characters/Enemies/EnemieBase/Grunts/GENERIC_01", false);
         }
         if (fxAttack) PlayAttackFXs(self, fxAttack);
         result = true;
@@ -146,12 +151,15 @@ bool CharacterState::ProcessHitsCausedByMe(std::vector<eng::Ref<Character>>&, co
     std::vector<eng::Collider*> touched;
     eng::Physics::OverlapSphere(touched, position, 1.5f);
     for (eng::Collider* collider : touched) {
-        BreakableItem* breakable = collider ? lm->breakablesManager()->GetBreakableFromObject(collider->gameObject()) : nullptr;
+        BreakableItem* breakable =
+            collider ? lm->breakablesManager()->GetBreakableFromObject(collider->gameObject()) : nullptr;
         if (!breakable) continue;
-        if (auto* damageable = dynamic_cast<IDamageableItem*>(breakable)) damageable->ApplyDamage(10.0f, self->direction(), self);
+        if (auto* damageable = dynamic_cast<IDamageableItem*>(breakable))
+            damageable->ApplyDamage(10.0f, self->direction(), self);
         result = true;
     }
-    if (CharacterCommander* own = self->commander.Get()) own->ProcessHit(self, direction * 2.0f, DamagerHitType::STANDARD);
+    if (CharacterCommander* own = self->commander.Get())
+        own->ProcessHit(self, direction * 2.0f, DamagerHitType::STANDARD);
     return result;
 }
 

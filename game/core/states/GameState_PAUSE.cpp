@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -13,15 +13,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "game/bosses/fight/BossFight.h"
 #include "game/audio/AudioManager.h"
+#include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
-#include "game/levels/runtime/PlayerManager.h"
 #include "game/core/ZotVARS.h"
 #include "game/levels/logic/LevelLogic.h"
-#include "game/ui/menu/GUIManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDTextBalloon.h"
+#include "game/ui/menu/GUIManager.h"
 
 namespace zot {
 
@@ -32,7 +32,7 @@ H725* GameState_PAUSE::Crt() {
 
 void GameState_PAUSE::OpenMain() {
     if (GUIContainer* w = mainWindow.Get()) w->Open();
-    if (GUIElement* d = defaultSelection.Get()) GUIManager::instance()->SelectElement(d);
+    if (GUISelectableElement* d = defaultSelection.Get()) GUIManager::instance()->SelectElement(d);
 }
 
 void GameState_PAUSE::Begin() {
@@ -86,7 +86,8 @@ void GameState_PAUSE::Update() {
         changeTimer_ = 0.0f;
         changePeriod_ = static_cast<float>(eng::Random::Int(4, 8));
         if (H725* crt = Crt()) {
-            crt->state = crt->state == H725::PLAY_STATE::PLAYBACK ? H725::PLAY_STATE::PLAYFWD : H725::PLAY_STATE::PLAYBACK;
+            crt->state =
+                crt->state == H725::PLAY_STATE::PLAYBACK ? H725::PLAY_STATE::PLAYFWD : H725::PLAY_STATE::PLAYBACK;
         }
     }
     if (eng::Camera* cam = eng::Camera::main()) cam->SetOrthographicSize(std::ceil(640.0f / cam->aspect()));

@@ -7,8 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
-#include "game/core/states/GameState.h"
 #include "game/camera/H725.h"
+#include "game/core/states/GameState.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIElement.h"
 
@@ -20,12 +20,12 @@ public:
     static inline int caller = -1;
 
     eng::Ref<H725> h725;
-    eng::Ref<eng::Renderer> quadRenderer;              // the screen quad; its parent is scaled by the animations
-    std::vector<eng::Ref<eng::Renderer>> titleTexts;   // their "_EnterAnimation" goes to 1 on begin
+    eng::Ref<eng::Renderer> quadRenderer;             // the screen quad; its parent is scaled by the animations
+    std::vector<eng::Ref<eng::Renderer>> titleTexts;  // their "_EnterAnimation" goes to 1 on begin
     eng::Ref<GUIContainer> mainWindow;
     eng::Ref<GUIContainer> dropWindow;
     eng::Ref<GUIContainer> controlsWindow;
-    eng::Ref<GUIElement> defaultSelection;
+    eng::Ref<GUISelectableElement> defaultSelection;
     eng::Ref<eng::GameObject> switchButton;
     eng::Ref<eng::GameObject> switchQuabPortrait;
     eng::Ref<eng::GameObject> switchOrvanelPortrait;

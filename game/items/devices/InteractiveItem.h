@@ -24,7 +24,7 @@ public:
     bool canInteractByGrabButton = true;
     bool canInteractByAttackButton = false;
 
-    bool disableNavMeshAgent = false;  // the user walks to the point off the navigation mesh
+    bool disableNavMeshAgent = false;              // the user walks to the point off the navigation mesh
     bool toggleFriendAI = true;                    // the computer partner may take part
     bool processFriendAIWithHighPriority = false;  // the partner's chart treats this device as urgent
     // Raised when the interaction is over; the user's interaction state waits for it.
@@ -44,6 +44,8 @@ public:
     // Blows on the user while it is busy with the item; the base lets them pass unnoticed.
     virtual void DelegateProcessAttacked(Character*, CharacterAttack*) {}
     virtual void DelegateProcessHit(Character*, IDamagerItem*, const eng::Vec3&, DamagerHitType) {}
+    // Where the button prompt sits over the item; the base puts it on the item itself.
+    virtual eng::Vec3 GetHintOffset() const { return {}; }
     Character* user() const { return user_.Get(); }
     bool IsInteracting() const { return inUse_; }
 

@@ -32,7 +32,7 @@ public:
     void BeginCharacterInteraction(Character* character) override;
     eng::Vec3 GetNearestInteractionPoint(const eng::Vec3& position) override;
     void PlaceCharacterOnInteractivePoint(Character* character, const eng::Vec3& point) override;
-    eng::Vec3 GetHintOffset() const { return _hintOffset; }
+    eng::Vec3 GetHintOffset() const override { return _hintOffset; }
 
     void AddCharacter(Character* character);
     void RemoveCharacter(Character* character);

@@ -40,7 +40,7 @@ public:
     void OnTriggerExit(eng::Collider* other) override;
     virtual void OnCharacterEnter(Character* character);
     virtual void OnCharacterExit(Character* character);
-    eng::Vec3 GetHintOffset() const { return hintOffset; }
+    eng::Vec3 GetHintOffset() const override { return hintOffset; }
 
     // Lying items grow with a wide view so that they stay readable.
     void ZoomStateChanged(const CameraManager::ZoomState* zoom, float duration);

@@ -22,19 +22,20 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/combat/Director.h"
-#include "game/levels/logic/LEnemyGroup.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/camera/CameraManager.h"
-#include "game/save/GameConfig.h"
-#include "game/levels/runtime/SpacePartitioning.h"
-#include "game/save/UserSaveObject.h"
 #include "game/devtools/Cheats.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/runtime/SpacePartitioning.h"
 #include "game/minigames/base/MinigameTrigger.h"
+#include "game/save/GameConfig.h"
+#include "game/save/UserSaveObject.h"
 
 namespace zot {
 namespace {
@@ -142,7 +143,7 @@ const LevelManager::CommanderList& LevelManager::GetOppositeCharacters(Character
         return allList_;
     }
     return byFaction_[character->faction == Character::Faction::EVIL ? Character::Faction::GOOD
-                                                                      : Character::Faction::EVIL];
+                                                                     : Character::Faction::EVIL];
 }
 
 const LevelManager::CommanderList& LevelManager::GetOppositeCharacters(Character* character, float radius,
@@ -423,6 +424,8 @@ void LevelManager::Awake() {
     playersChangedSource_ = pm;
     playersChangedToken_ = pm->OnChanged.Add(this, &LevelManager::hPlayersChanged);
     eng::Physics::SetGravity({0.0f, -29.43f, 0.0f});
+    // A scrum cut short by leaving the level would otherwise keep its prompt and rules running here.
+    CharacterState_BLOCK_QUAB::ScrumBlockV2::isRunning = false;
     // The mirror space that keeps the heroes' surround slots apart; one per level.
     if (!SpacePartitioning::instance()) SpacePartitioning::Create();
     BindCamera();

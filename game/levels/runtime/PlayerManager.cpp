@@ -15,11 +15,12 @@
 #include "engine/input/Input.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/IInput.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/localization/Localization.h"
+#include "game/ui/prompts/HintManager.h"
 
 namespace zot {
 namespace {
@@ -214,7 +215,12 @@ void PlayerManager::Switch() {
     const Player::CHARACTER c1 = p1.character;
     p0.Bind(p0.user, p0.controller, c1);
     p1.Bind(p1.user, p1.controller, c0);
-    // The button hints above the heroes are hidden here once the hint manager exists.
+    // The hint manager leaves a computer-driven hero's prompt alone, so the one over the hero the human
+    // just gave up would stay: both go, and the next refresh shows the human's again.
+    if (LevelManager::exists())
+        if (LevelManager* level = LevelManager::instance(); level && level->hintManager)
+            for (Character* hero : {level->quab.Get(), level->orvanel.Get()})
+                if (hero) level->hintManager->ToggleButtonHint(hero, false, nullptr, "", {});
     OnChange().Raise();
 }
 

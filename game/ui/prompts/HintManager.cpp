@@ -15,17 +15,20 @@
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/rules/OrvanelRules.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/core/Utils.h"
 #include "game/devtools/Cheats.h"
+#include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 #include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/breakables/BreakableItem.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/items/devices/JumpableElement.h"
-#include "game/items/devices/LadderItem.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/prompts/HUDButtonHint.h"
@@ -129,8 +132,8 @@ HUDButtonCombo* HintManager::ToggleButtonCombo(Character* character, bool on, en
 }
 
 HUDButtonPsychic* HintManager::ToggleButtonPsychic(Character* character, bool on, eng::Component* gameElement,
-                                                   const std::vector<std::string>& actionNames,
-                                                   const eng::Vec3& offset, bool sequence) {
+                                                   const std::vector<std::string>& actionNames, const eng::Vec3& offset,
+                                                   bool sequence) {
     HUDButtonPsychic* row = PsychicOf(character);
     if (!row) return nullptr;
     if (on) {
@@ -190,11 +193,21 @@ void HintManager::Update() {
         HintOnPlayableCharacter(orvanel);
     }
 
-    // Move prompts that override the one chosen above.
+    // Move prompts that override the one chosen above; each hero has one single-button prompt, so the
+    // last one that applies is the one shown.
+    if (CharacterAttack_BLOCKED_FIST::runningQuab && IsHuman(quab))
+        ToggleButtonHint(quab, true, quab, "Attack0", kUp * 3.0f);
+    if (Character* target = ORVANEL_HORSE_RULE::currentTarget.Get(); target && IsHuman(orvanel))
+        ToggleButtonHint(orvanel, true, target, "Grab", kUp * 3.0f);
+    if (CharacterAttack_BLOCKED_FIST::runningOrvanel && IsHuman(orvanel))
+        ToggleButtonHint(orvanel, true, orvanel, "Attack0", kUp * 3.0f);
     if (orvanel && CharacterState_WALK_ORVANEL::showFallDownHint) {
         const float f = Facing(orvanel);
         ToggleButtonHint(orvanel, true, orvanel, "Grab", -kUp + kRight * (1.366f * f));
     }
+    PickableItem* flying = nullptr;
+    if (IsHuman(orvanel) && CharacterState_BLOCK_ORVANEL::CheckBaseBallConditions(orvanel, flying) && flying)
+        ToggleButtonHint(orvanel, true, orvanel, "Block", kUp * 3.0f);
 }
 
 bool HintManager::HintsAllowed(Character* c) const {
@@ -280,8 +293,7 @@ void HintManager::HintOnPlayableCharacter(Character* character) {
         if (item->showHint && item->CanInteract(character)) {
             if (StateAs<CharacterState_LADDER>(character)) return;
             using IT = InteractiveItem::InteractionType;
-            eng::Vec3 offset;
-            if (auto* ladder = dynamic_cast<LadderItem*>(item)) offset = ladder->GetHintOffset();
+            eng::Vec3 offset = item->GetHintOffset();
             std::string action = "Grab";
             switch (item->interactionType) {
                 case IT::ATTACK0:

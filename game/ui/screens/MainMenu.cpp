@@ -14,11 +14,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Main.h"
 #include "game/core/Utils.h"
 #include "game/core/ZotVARS.h"
 #include "game/core/platform/Achievements.h"
+#include "game/devtools/Cheats.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/GameConfig.h"
@@ -28,6 +31,7 @@
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/screens/CharacterSelector.h"
+#include "game/ui/screens/boards/GUIPartygameSelectionContainer.h"
 
 namespace zot {
 namespace {
@@ -48,10 +52,22 @@ void OpenWindow(const eng::Ref<GUIContainer>& w) {
     c->Open();
     GUISelectableElement* top = nullptr;
     for (GUISelectableElement* e : c->gameObject()->GetComponentsInChildren<GUISelectableElement>(false))
-        if (!top || GUISelectableElement::CompareMeY(e, top)) top = e;
+        if (e->enabled() && (!top || GUISelectableElement::CompareMeY(e, top))) top = e;
     if (top) GUIManager::instance()->SelectElement(top);
 }
 bool IsActive(const eng::Ref<eng::GameObject>& o) { return o.Get() && o->activeInHierarchy(); }
+
+bool PartyModeShipped() { return eng::SceneManager::HasScene(GUIPartygameSelectionContainer::kPartyScene); }
+
+// An entry that leads nowhere in this build stays in sight, dimmed, and the cursor passes it by.
+void MakeUnselectable(const eng::Ref<eng::GameObject>& o) {
+    eng::GameObject* go = o.Get();
+    GUISelectableElement* element = go ? go->GetComponent<GUISelectableElement>() : nullptr;
+    if (!element) return;
+    element->SetEnabled(false);
+    if (auto* button = dynamic_cast<GUIButton*>(element))
+        if (eng::TextMesh* t = button->textMesh.Get()) t->SetAlpha(0.35f);
+}
 
 // Fingerprint readers on some phones register as joysticks; they are not gamepads.
 bool IsFingerprintSensor(std::string name) {
@@ -93,6 +109,8 @@ void MainMenu::Start() {
     SetActive(firstPlay ? continueButton : newGameButton, false);
     SetActive(firstPlay ? continueButtonDemo : newGameButtonDemo, false);
 
+    if (!PartyModeShipped()) MakeUnselectable(partyGameButton);
+
     Invoke("DelayEnableInput", 1.0f);
     StartRoutine(ReselectLater());
 
@@ -110,7 +128,10 @@ eng::Routine MainMenu::ReselectLater() {
     Reselect();
 }
 
-void MainMenu::Update() {}
+void MainMenu::Update() {
+    if (Cheats::OnUnlockAll())
+        if (GameConfig* config = GameConfig::instance()) config->UnlockAllLevels();
+}
 
 void MainMenu::OnDestroy() {
     if (GUIManager::exists()) GUIManager::DisableMenuInputs();
@@ -123,10 +144,8 @@ void MainMenu::SyncInvertY() { Options::SyncInvertY(); }
 void MainMenu::ToggleMainMenu(bool toggle) {
     eng::GameObject* m = menu.Get();
     if (!m) return;
-    if (eng::Transform* parent = m->transform()->parent())
-        parent->gameObject()->SetActive(toggle);
-    else
-        m->SetActive(toggle);
+    if (eng::Transform* parent = m->transform()->parent()) parent->gameObject()->SetActive(toggle);
+    else m->SetActive(toggle);
 }
 
 void MainMenu::Reselect() {
@@ -280,6 +299,7 @@ void MainMenu::hBackFromWiki() {
     OpenWindow(mainWindow);
 }
 void MainMenu::hClickOnPartyGame() {
+    if (!PartyModeShipped()) return;
     SetActive(logo, false);
     CloseWindow(mainWindow);
     OpenWindow(partygameSelectionWindow);
@@ -349,6 +369,7 @@ static const auto kReg = eng::Register<MainMenu, eng::Component>("MainMenu")
                              .Field("continueButtonDemo", &MainMenu::continueButtonDemo)
                              .Field("newGameButton", &MainMenu::newGameButton)
                              .Field("newGameButtonDemo", &MainMenu::newGameButtonDemo)
+                             .Field("partyGameButton", &MainMenu::partyGameButton)
                              .Method("DelayEnableInput", &MainMenu::DelayEnableInput)
                              .Method("SyncInvertY", &MainMenu::SyncInvertY)
                              .Method("ToggleMainMenu", &MainMenu::ToggleMainMenu)

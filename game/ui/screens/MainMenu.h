@@ -42,6 +42,8 @@ public:
     eng::Ref<eng::GameObject> continueButtonDemo;
     eng::Ref<eng::GameObject> newGameButton;
     eng::Ref<eng::GameObject> newGameButtonDemo;
+    // The Party entry of the main window: out of reach while the build has no party scene.
+    eng::Ref<eng::GameObject> partyGameButton;
 
     // Gamepad behaviour (true) or touch behaviour (false) for the menus; decided once at start.
     bool MobileControllerConnected() const { return mobileControllerConnected; }

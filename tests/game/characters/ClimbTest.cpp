@@ -1,16 +1,19 @@
 // The heroes' vertical movement on small sceneries: hopping down a ledge, the climb chosen by the height
 // of the element, the box climb, the hanging climb with its swing, pull-up and drop, the wall climb, and
-// ladders with their rung steps, top exit, blocked foot and climbers in each other's way.
+// ladders with their rung steps, top exit, blocked foot and climbers in each other's way, and what the
+// hanging climb shows: the swing prompt and the wall's balloon.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/ClimbRig.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/movement/CharacterState_CLIMB_H.h"
@@ -18,6 +21,9 @@
 #include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/core/Game.h"
 #include "support/ScriptedPad.h"
+#include "game/ui/hud/HUDArrowDirection.h"
+#include "game/ui/hud/HUDTextBalloon.h"
+#include "game/ui/prompts/HintManager.h"
 
 namespace {
 
@@ -66,6 +72,14 @@ protected:
         return s;
     }
     static float Dt() { return zot::Game::timeMul / 60.0f; }
+    // The agile hero climbs up to the element from just beside it; the hang, once it is `hanging`.
+    Climb::ClimbTypeH* HangFrom(zot::ClimbableElement* e, Climb::ClimbType::State hanging) {
+        orvanel->transform()->SetPosition({1.0f, 0, 0});
+        Climb* s = StartClimb(orvanel, e);
+        auto* h = s ? dynamic_cast<Climb::ClimbTypeH*>(s->climb()) : nullptr;
+        for (int i = 0; h && i < 600 && h->state() != hanging; ++i) Tick(1);
+        return h && h->state() == hanging ? h : nullptr;
+    }
 
     std::map<Character*, Pad*> pads;
     std::map<Character*, eng::Vec3> sticks;
@@ -73,7 +87,10 @@ protected:
 
 // A ledge 2 high ends at x 0; the floor lies beyond it. Only drops strictly between 0.0666 and 5 count.
 TEST_F(ClimbLevel, HopDownOnlyOverADropOfTheRightSize) {
-    struct Case { float ledge; bool ok; };
+    struct Case {
+        float ledge;
+        bool ok;
+    };
     const Case cases[] = {{0.05f, false}, {0.5f, true}, {4.9f, true}, {5.2f, false}};
     int n = 0;
     for (const Case& k : cases) {
@@ -127,9 +144,12 @@ TEST_F(ClimbLevel, AnIdleEnemyOnALedgeAboveTheHeroesHopsDown) {
 
 // The take-off is floor height; the element's top 4 above it is climbed onto, anything higher is hung from.
 TEST_F(ClimbLevel, TheClimbIsChosenAtTheFourUnitBoundary) {
-    struct Case { float height; bool climbUp; const char* want; };
-    const Case cases[] = {
-        {4.0f, true, "box"}, {4.0f, false, "hop"}, {4.01f, true, "hang"}, {2.0f, false, "hop"}};
+    struct Case {
+        float height;
+        bool climbUp;
+        const char* want;
+    };
+    const Case cases[] = {{4.0f, true, "box"}, {4.0f, false, "hop"}, {4.01f, true, "hang"}, {2.0f, false, "hop"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.height);
         orvanel->transform()->SetPosition({0, 0, 0});
@@ -238,6 +258,54 @@ TEST_F(ClimbLevel, AWallIsHungOnAndClimbedOver) {
     test::ExpectVec3(orvanel->GetPosition(), {3, 6, 0}, 1e-3f);
 }
 
+// While a hero hangs from a swinging bar the swing prompt follows him, for the player of the agile hero,
+// unless the prompts are switched off; it goes when the hang ends.
+TEST_F(ClimbLevel, TheSwingPromptShowsWhileHangingAndGoesWithTheHang) {
+    for (const bool prompts : {true, false}) {
+        SCOPED_TRACE(prompts);
+        zot::HintManager::toggle = prompts;
+        auto* e = ClimbRig::Edge(2.0f, 7.0f, [](zot::ClimbableElement&) {});
+        Climb::ClimbTypeH* h = HangFrom(e, Climb::ClimbType::State::JUMP_LOOP);
+        ASSERT_NE(h, nullptr);
+        Tick(1);
+        zot::HUDSwingHint* hint = h->hint();
+        ASSERT_EQ(hint != nullptr, prompts);
+        eng::Ref<zot::HUDSwingHint> shown(hint);
+        if (hint) {
+            EXPECT_EQ(hint->_character.Get(), orvanel);
+            EXPECT_EQ(hint->_playerID, zot::PlayerManager::GetPlayerByCharacter(zot::Player::CHARACTER::ORVANEL)->ID);
+            EXPECT_EQ(hint->_target.Get(), e->transform());
+        }
+        Stick(orvanel, {0, 0, -1});
+        ASSERT_TRUE(UntilIdle(orvanel));
+        Stick(orvanel, {0, 0, 0});
+        Tick(1);
+        EXPECT_EQ(shown.Get(), nullptr) << "the prompt goes with the hang";
+        e->gameObject()->SetActive(false);
+    }
+    zot::HintManager::toggle = true;
+}
+
+// Letting go of a wall that asks for it, the agile hero says so in a voiced balloon.
+TEST_F(ClimbLevel, LettingGoOfATalkingWallShowsTheAgileHerosBalloon) {
+    zot::HUDTextBalloon::ResetCaches();
+    auto* e = ClimbRig::Edge(2.0f, 6.0f, [](zot::ClimbableElement& el) {
+        el.canSwing = false;
+        el.showTextBalloon = true;
+    });
+    ASSERT_NE(HangFrom(e, Climb::ClimbType::State::JUMP_WALL_LOOP), nullptr);
+    EXPECT_TRUE(eng::World::FindAll<zot::HUDTextBalloon>().empty());
+    Stick(orvanel, {0, 0, -1});
+    Tick(1);
+    const auto balloons = eng::World::FindAll<zot::HUDTextBalloon>();
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0]->targetGameElement.Get(), orvanel);
+    EXPECT_EQ(balloons[0]->offset, eng::Vec3::up() * 4.666f);
+    EXPECT_EQ(balloons[0]->eventName, "event:/Voice/Orvanel_VOX");
+    EXPECT_EQ(balloons[0]->audioKey, "ORVANEL/CS03_CUBA_21");
+    EXPECT_TRUE(balloons[0]->useAudioTable);
+}
+
 // Up the ladder: one rung segment (2.3) per clip cycle, then the exit clip and a hop onto the roof, to
 // the exit side.
 TEST_F(ClimbLevel, UpALadderInRungStepsAndOffAtTheTop) {
@@ -257,7 +325,8 @@ TEST_F(ClimbLevel, UpALadderInRungStepsAndOffAtTheTop) {
     std::vector<float> heights{y0};
     for (int i = 0; i < 900 && Is<Ladder>(orvanel) && s->state() == Ladder::STATE::CLIMB; ++i) {
         Tick(1);
-        if (Is<Ladder>(orvanel) && orvanel->GetPosition().y != heights.back()) heights.push_back(orvanel->GetPosition().y);
+        if (Is<Ladder>(orvanel) && orvanel->GetPosition().y != heights.back())
+            heights.push_back(orvanel->GetPosition().y);
     }
     ASSERT_GE(heights.size(), 3u);
     for (std::size_t i = 1; i + 1 < heights.size(); ++i) EXPECT_NEAR(heights[i] - heights[i - 1], 2.3f, 1e-3f);
@@ -308,4 +377,3 @@ TEST_F(ClimbLevel, TheUpperClimberBlocksTheLowerOne) {
 }
 
 }  // namespace
-

@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
-#include "game/RandomPin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/RandomPin.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/states/CharacterState_EMPTY.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/enemies/base/CharacterState_ATTACK0_ENEMYBASE.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_PICKED.h"
@@ -21,7 +22,9 @@
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/enemies/base/CharacterState_ATTACK0_ENEMYBASE.h"
 #include "game/heroes/orvanel/CharacterState_PICKUP.h"
+#include "game/ui/hud/HUDTextBalloon.h"
 
 namespace {
 
@@ -178,7 +181,8 @@ TEST_F(Reactions, ACarriedEnemyRidesTheHandAndHitsTheOneItIsThrownAt) {
     Step(1);
     eng::Vec3 hand;
     ASSERT_TRUE(quab->drawer->GetHandPosition(0, hand).has_value());
-    EXPECT_NEAR(carried->GetPosition().z, hand.z + (quab->drawer->GetHandPosition(0, hand)->behind ? 0.1f : -0.1f), 1e-3f);
+    EXPECT_NEAR(carried->GetPosition().z, hand.z + (quab->drawer->GetHandPosition(0, hand)->behind ? 0.1f : -0.1f),
+                1e-3f);
     EXPECT_EQ(carried->direction().x, quab->direction().x) << "the body faces the carrier's way";
     // Held by its pick point: that point of the body's own frame sits on the hand, and the body is off the
     // floor, not sunk into it.
@@ -205,10 +209,44 @@ TEST_F(Reactions, ACarriedEnemyRidesTheHandAndHitsTheOneItIsThrownAt) {
     EXPECT_EQ(carried->GetComponent<eng::RigidBody>(), nullptr) << "the flight's body is gone";
 }
 
+// A thrown body that lands among its own side grumbles on one pass in five: a grunt balloon over the
+// thrown body itself, voiced by the grunt's event.
+TEST_F(Reactions, AThrownBodyLandingOnItsOwnSideGrumblesOnOneDrawInFive) {
+    for (const bool grumbles : {true, false}) {
+        SCOPED_TRACE(grumbles);
+        zot::HUDTextBalloon::ResetCaches();
+        Character* thrown = Enemy({20, 0, 0});
+        thrown->gameObject()->SetName("Thrown");
+        Character* mate = Enemy({20.5f, 0, 0});
+        Step(1);
+        // The mate takes the blow without reacting, so the balloon's roll is the pass's first draw.
+        mate->stateMachine->ChangeState<zot::CharacterState_EMPTY>();
+        test::PinNextInt(0, 100, [&](int v) { return (v < 20) == grumbles; });
+        std::vector<eng::Ref<Character>> none;
+        EXPECT_TRUE(thrown->currentState()->ProcessHitsCausedByMe(none, {1, 0, 0}, nullptr));
+        zot::HUDTextBalloon* balloon = nullptr;
+        for (zot::HUDTextBalloon* b : eng::World::FindAll<zot::HUDTextBalloon>()) balloon = b;
+        EXPECT_EQ(zot::HUDTextBalloon::IsShowingFor("Thrown"), grumbles);
+        ASSERT_EQ(balloon != nullptr, grumbles);
+        if (balloon) {
+            EXPECT_EQ(balloon->targetGameElement.Get(), thrown);
+            EXPECT_EQ(balloon->offset, eng::Vec3::up() * 4.666f);
+            EXPECT_EQ(balloon->eventName, "event:/Characters/Enemies/EnemieBase/Grunts/GENERIC01");
+            eng::World::DestroyImmediate(balloon->gameObject());
+        }
+        eng::Destroy(thrown->gameObject());
+        eng::Destroy(mate->gameObject());
+        Step(1);
+    }
+}
+
 // The agile hero's lift, from the lifted side: the body keeps the facing it had when he took hold of it,
 // and is let go when its lifted clip ends, or after 6.666 s when the lift never gets going.
 TEST_F(Reactions, ALiftedEnemyKeepsItsFacingUntilTheLiftEndsOrTimesOut) {
-    struct Case { bool pickUp; float atMost; };
+    struct Case {
+        bool pickUp;
+        float atMost;
+    };
     for (const Case k : {Case{true, 2.0f}, Case{false, 6.666f + 0.1f}}) {
         SCOPED_TRACE(k.pickUp);
         Character* e = Enemy(orvanel->GetPosition() + eng::Vec3{1.5f, 0, 0});
@@ -254,9 +292,8 @@ TEST_F(Reactions, ABodyWhoseCarrierIsRemovedFallsAndLands) {
     Step(2);
     eng::Destroy(quab->gameObject());
     quab = nullptr;
-    EXPECT_TRUE(StepUntil([&] {
-        return !As<zot::CharacterState_PICKED>(carried) && !As<zot::CharacterState_THROWED>(carried);
-    }, 400));
+    EXPECT_TRUE(StepUntil(
+        [&] { return !As<zot::CharacterState_PICKED>(carried) && !As<zot::CharacterState_THROWED>(carried); }, 400));
     EXPECT_EQ(carried->GetComponent<eng::RigidBody>(), nullptr);
 }
 

@@ -2,6 +2,8 @@
 // save into newer defaults, and a saved scene name the build does not have.
 #include "game/save/SaveTestSupport.h"
 
+#include <regex>
+
 #include "engine/core/ContentPath.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -203,18 +205,20 @@ TEST_F(GameConfigTest, TheShippedLevelsPlayScenesThatShip) {
     // Without the tests' own scenes, as the game runs.
     const std::vector<std::filesystem::path> overlays = eng::ContentPath::Overlays();
     eng::ContentPath::SetOverlays({});
-    for (const GameConfig::Level& l : g->levels) EXPECT_TRUE(eng::SceneManager::HasScene(l.sceneName)) << l.ID;
+    for (const GameConfig::Level& l : g->levels) {
+        EXPECT_TRUE(eng::SceneManager::HasScene(l.sceneName)) << l.ID;
+        // Story levels only: the test levels are reached by the test menu and the tests, not the board.
+        EXPECT_TRUE(std::regex_match(l.sceneName, std::regex("LVL[0-9][0-9]_[A-Z]+"))) << l.sceneName;
+    }
     eng::ContentPath::SetOverlays(overlays);
 }
 
 TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
-    // The shipped defaults: PLAYTEST unlocked (next CAMERA), CAMERA locked, one flag.
+    // The shipped defaults: the village unlocked with its start, its checkpoint locked; one flag.
     const char* old =
-        "<GameConfig version=\"0\" LastPlayedLevel=\"CAMERA\">"
-        "<Level ID=\"PLAYTEST\" sceneName=\"LVL_OLD\" unlocked=\"false\" wonInHardMode=\"true\">"
+        "<GameConfig version=\"0\" LastPlayedLevel=\"LVL01_VILLAGE\">"
+        "<Level ID=\"LVL01_VILLAGE\" sceneName=\"LVL_OLD\" unlocked=\"false\" wonInHardMode=\"true\">"
         "<Checkpoints><LevelCheckpoint ID=\"1\" unlocked=\"true\" /><LevelCheckpoint ID=\"7\" unlocked=\"true\" />"
-        "</Checkpoints></Level>"
-        "<Level ID=\"CAMERA\" unlocked=\"true\"><Checkpoints><LevelCheckpoint ID=\"0\" unlocked=\"true\" />"
         "</Checkpoints></Level>"
         "<Level ID=\"GONE\" unlocked=\"true\" />"
         "<FirstPlay>false</FirstPlay>"
@@ -223,15 +227,13 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     GameConfig* g = Load(old);
     EXPECT_EQ(g->version, 1);
     EXPECT_TRUE(g->fromSave);
-    ASSERT_EQ(g->levels.size(), 3u) << "the level table is the shipped one";
-    GameConfig::Level* playtest = g->GetLevelByID("PLAYTEST");
-    GameConfig::Level* camera = g->GetLevelByID("CAMERA");
-    EXPECT_TRUE(playtest->unlocked) << "a level locked in the save keeps the defaults' unlock";
-    EXPECT_EQ(playtest->sceneName, "LVL_PLAYTEST");
-    EXPECT_TRUE(playtest->wonInHardMode);
-    EXPECT_TRUE(playtest->checkpoints[1].unlocked) << "copied by the old checkpoint's ID";
-    EXPECT_TRUE(camera->unlocked) << "unlocked in the save: unlocked now";
-    EXPECT_TRUE(camera->checkpoints[0].unlocked);
+    ASSERT_EQ(g->levels.size(), 1u) << "the level table is the shipped one";
+    EXPECT_EQ(g->GetLevelByID("GONE"), nullptr);
+    GameConfig::Level* village = g->GetLevelByID("LVL01_VILLAGE");
+    EXPECT_TRUE(village->unlocked) << "a level locked in the save keeps the defaults' unlock";
+    EXPECT_EQ(village->sceneName, "LVL01_VILLAGE");
+    EXPECT_TRUE(village->wonInHardMode);
+    EXPECT_TRUE(village->checkpoints[1].unlocked) << "unlocked in the save, copied by the old checkpoint's ID";
     EXPECT_FALSE(g->firstPlay);
     EXPECT_EQ(g->GetFlagByID("NO_HITS_SUPERMARKET_1")->val, "true");
     EXPECT_EQ(g->GetFlagByID("OLD_ONLY")->val, "x");
@@ -243,7 +245,7 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     zot::Game::IS_CAB = true;
     GameConfig* cab = Load(old);
     zot::Game::IS_CAB = false;
-    EXPECT_FALSE(cab->GetLevelByID("CAMERA")->unlocked);
+    EXPECT_FALSE(cab->GetLevelByID("LVL01_VILLAGE")->checkpoints[1].unlocked);
     EXPECT_FALSE(cab->firstPlay);
     EXPECT_EQ(cab->GetFlagByID("OLD_ONLY")->val, "x");
 }
@@ -275,14 +277,14 @@ TEST_F(GameConfigTest, MigrationFinishesInMemoryAndSavesOnce) {
 TEST_F(GameConfigTest, ASavedLevelCannotChooseASceneTheBuildDoesNotHave) {
     const char* saved =
         "<GameConfig version=\"1\">"
-        "<Level ID=\"PLAYTEST\" sceneName=\"LVL_SECRET_DEV\" unlocked=\"true\" />"
+        "<Level ID=\"LVL01_VILLAGE\" sceneName=\"LVL_SECRET_DEV\" unlocked=\"true\" />"
         "<Level ID=\"CAMERA\" sceneName=\"LVL_CAMERA_draft\" />"
         "<Level ID=\"EXTRA\" sceneName=\"../../etc/passwd\" />"
         "</GameConfig>";
     GameConfig* g = Load(saved);
     EXPECT_TRUE(g->fromSave);
-    EXPECT_EQ(g->GetLevelByID("PLAYTEST")->sceneName, "LVL_PLAYTEST") << "the shipped level's scene";
-    EXPECT_TRUE(g->GetLevelByID("PLAYTEST")->unlocked) << "the progress itself stays";
+    EXPECT_EQ(g->GetLevelByID("LVL01_VILLAGE")->sceneName, "LVL01_VILLAGE") << "the shipped level's scene";
+    EXPECT_TRUE(g->GetLevelByID("LVL01_VILLAGE")->unlocked) << "the progress itself stays";
     EXPECT_EQ(g->GetLevelByID("CAMERA")->sceneName, "LVL_CAMERA_draft");
     EXPECT_EQ(g->GetLevelByID("EXTRA")->sceneName, "") << "no shipped level: no scene at all";
     EXPECT_EQ(CountLogged("which the build does not have"), 2);

@@ -263,9 +263,16 @@ TEST_F(SaveDocuments, FirstRunGivesTheDefaultsMarkedAsNotFromSaveAndWritesNothin
     EXPECT_EQ(saveBatches, 0);
 }
 
+TEST_F(SaveDocuments, ReadingADocumentTracesOneShortLineNotTheDocument) {
+    StartManager();
+    ASSERT_TRUE(KeyboardRemap::instance());
+    EXPECT_EQ(CountLogged("<Player1>"), 0) << "the bindings stay out of the output";
+    EXPECT_EQ(CountLogged("KeyboardRemap: "), 1);
+}
+
 TEST_F(SaveDocuments, TheSavedCopyWinsUnlessTheDefaultsAreNewer) {
-    auto defaults = Serializer::FromString<KeyboardRemap>(
-        eng::Resources::Load<eng::TextResource>("Settings/KEYBOARDREMAP")->text);
+    auto defaults =
+        Serializer::FromString<KeyboardRemap>(eng::Resources::Load<eng::TextResource>("Settings/KEYBOARDREMAP")->text);
     ASSERT_TRUE(defaults);
     const int current = defaults->version;
     struct Case {
@@ -351,8 +358,8 @@ TEST_F(SaveDocuments, WithoutTheApplicationObjectTheDefaultsAreUsedAndTheErrorIs
 
 TEST_F(SaveDocuments, OptionsKeepNothingOfAnOlderCopyAndPutInASteppableSubtitlesToggle) {
     using zot::OptionsEnum_TOGGLE;
-    auto defaults = Serializer::FromString<Options>(
-        "<Options version=\"3\"><Language values=\"ENG,ITA\">0</Language></Options>");
+    auto defaults =
+        Serializer::FromString<Options>("<Options version=\"3\"><Language values=\"ENG,ITA\">0</Language></Options>");
     auto old = Serializer::FromString<Options>(
         "<Options version=\"2\"><Language values=\"ENG,ITA\">1</Language>"
         "<Subtitles values=\"OFF,ON\">1</Subtitles></Options>");
@@ -365,7 +372,8 @@ TEST_F(SaveDocuments, OptionsKeepNothingOfAnOlderCopyAndPutInASteppableSubtitles
     EXPECT_EQ(defaults->subtitles->valueString(), "ON");
 
     // Through the loader: an older saved options document gives the shipped defaults.
-    store.SetString("OPTIONS", "<Options version=\"1\"><DifficultyLevel values=\"A,B,C\">2</DifficultyLevel></Options>");
+    store.SetString("OPTIONS",
+                    "<Options version=\"1\"><DifficultyLevel values=\"A,B,C\">2</DifficultyLevel></Options>");
     StartManager();
     Options* o = Options::instance();
     EXPECT_TRUE(o->fromSave);

@@ -3,25 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/runtime/RayCastManager.h"
+#include "game/ui/hud/HUDArrowDirection.h"
+#include "game/ui/hud/HUDTextBalloon.h"
+#include "game/ui/prompts/HintManager.h"
 
 namespace zot {
 namespace {
 
 using BS = InputState::ButtonState;
 constexpr const char* kJumpDownSound = "event:/Characters/Orvanel/Foley/Jump_Down";
+constexpr const char* kSwingHintTemplate = "Prefabs/HUDSwingHint";
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
@@ -49,10 +59,29 @@ void CharacterState_CLIMB::ClimbTypeH::SyncSwingAnim(bool strong) {
     if (_parentState) _parentState->PlayAnimationByName(CharacterAnimation::JUMP, _swingCurrentAnim, 0.0f);
 }
 
-// The swing prompt belongs to the HUD's hint widgets; until they are in the level there is nothing to show.
-void CharacterState_CLIMB::ClimbTypeH::CreateHint() {}
+void CharacterState_CLIMB::ClimbTypeH::CreateHint() {
+    if (!HintManager::toggle || _hint.Get()) return;
+    auto t = eng::Resources::Load<eng::Template>(kSwingHintTemplate);
+    eng::GameObject* go = t ? eng::Instantiate(t) : nullptr;
+    HUDSwingHint* hint = go ? go->GetComponent<HUDSwingHint>() : nullptr;
+    if (!hint) {
+        eng::Log::Error(std::string("The swing prompt template has no prompt: ") + kSwingHintTemplate);
+        if (go) eng::Destroy(go);
+        return;
+    }
+    _hint = hint;
+    // The prompt speaks to whoever plays the agile hero, the one hero who swings.
+    Player* player = PlayerManager::GetPlayerByCharacter(Player::CHARACTER::ORVANEL);
+    ClimbableElement* element = _parentState ? _parentState->_climbableElement.Get() : nullptr;
+    hint->Initialize(player ? player->ID : 0, element ? element->transform() : nullptr, character());
+}
 
-void CharacterState_CLIMB::ClimbTypeH::End() {}
+void CharacterState_CLIMB::ClimbTypeH::DestroyHint() {
+    if (HUDSwingHint* hint = _hint.Get()) eng::Destroy(hint->gameObject());
+    _hint = nullptr;
+}
+
+void CharacterState_CLIMB::ClimbTypeH::End() { DestroyHint(); }
 
 void CharacterState_CLIMB::ClimbTypeH::SetSwingFrame(float extra) {
     Character* c = character();
@@ -60,7 +89,9 @@ void CharacterState_CLIMB::ClimbTypeH::SetSwingFrame(float extra) {
         d->SetAnimationFrame(CharacterAnimation::JUMP, extra + MidFrame(_swingCurrentAnim), true);
 }
 
-void CharacterState_CLIMB::ClimbTypeH::PlayJumpDownSound() const { AudioManager::PlayEvent(kJumpDownSound, _characterWorldPos); }
+void CharacterState_CLIMB::ClimbTypeH::PlayJumpDownSound() const {
+    AudioManager::PlayEvent(kJumpDownSound, _characterWorldPos);
+}
 
 eng::Vec3 CharacterState_CLIMB::ClimbTypeH::NavGroundBelow(const eng::Vec3& p, float dist) const {
     RayCastManager* rays = LevelManager::exists() ? LevelManager::instance()->rayCastManager() : nullptr;
@@ -110,8 +141,8 @@ void CharacterState_CLIMB::ClimbTypeH::Update() {
                 if (element->isLeft) e.x += 0.82f;
                 PutOn(s->_climbFloorPoint);
                 eng::Tweens::MoveX(c->transform(), e.x, 0.5f);
-                s->PlayAnimationByName(CharacterAnimation::JUMP, element->canSwing ? "climb_jump" : "climb_wall_jump_preloop",
-                                       0.0f);
+                s->PlayAnimationByName(CharacterAnimation::JUMP,
+                                       element->canSwing ? "climb_jump" : "climb_wall_jump_preloop", 0.0f);
                 if (interactions) interactions->SetCurrentClimbableElementGround(element);
                 element->FireOnGrounded();
                 if (_extraH > 0.0f) TweenDrawerY(element->canSwing ? _extraH - 3.0f : _extraH - 1.0f, 0.25f);
@@ -235,7 +266,11 @@ void CharacterState_CLIMB::ClimbTypeH::Update() {
                     SetDrawerLocal({0, -1, 0});
                     TweenDrawerY(0.0f, 0.25f);
                 }
-                // The voiced balloon over the agile hero comes with the HUD's speech balloons.
+                if (element->showTextBalloon)
+                    if (LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr)
+                        HUDTextBalloon::ShowMessage_AUDIOTABLE("CS03_CUBA_21", lm->orvanel.Get(),
+                                                               eng::Vec3::up() * 4.666f, "event:/Voice/Orvanel_VOX",
+                                                               "ORVANEL/CS03_CUBA_21");
             }
             return;
         }
@@ -336,6 +371,8 @@ void CharacterState_CLIMB::ClimbTypeH::UpdateHanging() {
                 s->PlayAnimationByName(CharacterAnimation::JUMP,
                                        std::string("climb_jump_") + (q.x > 0.0f ? "R" : "L") + "_climb", 0.0f);
                 _state = next->canSwing ? State::SWING_JUMP_CLIMB : State::JUMP_WALL_FROM_SWING;
+                // A fresh prompt for the new element.
+                DestroyHint();
                 CreateHint();
                 return;
             }

@@ -12,6 +12,8 @@
 
 namespace zot {
 
+class HUDSwingHint;
+
 class CharacterState_CLIMB::ClimbTypeH : public ClimbType {
 public:
     static constexpr float STRONG_SWING = 2.4f;  // amplitude from which the swing takes its wide clips
@@ -31,9 +33,11 @@ public:
 
     void SyncSwingAnim(bool strong);
     void CreateHint();
+    HUDSwingHint* hint() const { return _hint.Get(); }
 
 private:
     void UpdateHanging();
+    void DestroyHint();
     void SetSwingFrame(float extra);
     void PlayJumpDownSound() const;
     eng::Vec3 NavGroundBelow(const eng::Vec3& p, float dist) const;
@@ -53,6 +57,7 @@ private:
     eng::Vec3 _groundPoint;
     float _frameMul = 0.2f;
     bool _swingingOrAttacking = false;
+    eng::Ref<HUDSwingHint> _hint;  // the on-screen swing prompt, made on demand and gone at the end
 
     // Each swing clip's middle frame time: a zero swing angle shows the climber straight below.
     static const std::map<std::string, float>& MidFrames();

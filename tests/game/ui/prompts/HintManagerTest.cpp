@@ -1,15 +1,23 @@
 // The hint manager in a level with both heroes: it refreshes on every third frame only, picks the prompt
-// of each human hero by the situation around it, and moves the agile hero's prompt off the heavy hero's.
+// of each human hero by the situation around it, lets the heroes' moves override it, and moves the agile
+// hero's prompt off the heavy hero's.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/combat/rules/OrvanelRules.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/items/powerups/PowerupItem.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 #include "game/ui/prompts/HintManager.h"
 
@@ -29,6 +37,9 @@ protected:
     }
     void TearDown() override {
         zot::CharacterState_WALK_ORVANEL::showFallDownHint = false;
+        zot::CharacterAttack_BLOCKED_FIST::runningQuab = false;
+        zot::CharacterAttack_BLOCKED_FIST::runningOrvanel = false;
+        zot::ORVANEL_HORSE_RULE::currentTarget = nullptr;
         HeroesLevel::TearDown();
     }
     // Runs frames until the next refresh has happened (at most three).
@@ -71,8 +82,11 @@ TEST_F(HintLevel, ThePromptFollowsTheSituation) {
         eng::Vec3 offset;
     };
     Case cases[] = {
-        {"an item in reach and a free hand: grab over the item", [&] { quab->interactions->AddPickableCandidate(box); },
-         [&] { quab->interactions->RemovePickableCandidate(box); }, "Grab", {0, 0.5f, 0}},
+        {"an item in reach and a free hand: grab over the item",
+         [&] { quab->interactions->AddPickableCandidate(box); },
+         [&] { quab->interactions->RemovePickableCandidate(box); },
+         "Grab",
+         {0, 0.5f, 0}},
         {"the same item while prompts are off on the hero",
          [&] {
              quab->interactions->AddPickableCandidate(box);
@@ -82,10 +96,13 @@ TEST_F(HintLevel, ThePromptFollowsTheSituation) {
              quab->interactions->RemovePickableCandidate(box);
              quab->interactions->showHints = true;
          },
-         nullptr, {}},
+         nullptr,
+         {}},
         {"psychic control shows the psychic row, not the single prompt",
-         [&] { quab->interactions->psychicControlled = true; }, [&] { quab->interactions->psychicControlled = false; },
-         nullptr, {}},
+         [&] { quab->interactions->psychicControlled = true; },
+         [&] { quab->interactions->psychicControlled = false; },
+         nullptr,
+         {}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +141,130 @@ TEST_F(HintLevel, ThePromptFollowsTheSituation) {
     EXPECT_EQ((*agile)->actionName, "Grab");
     EXPECT_FLOAT_EQ((*agile)->_offset.x, -1.366f);
     EXPECT_FLOAT_EQ((*agile)->_offset.y, -1.0f);
+}
+
+TEST_F(HintLevel, APowerUpsPromptSitsAtTheItemsOwnOffset) {
+    eng::GameObject* go = eng::GameObject::Create("PowerUp");
+    go->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1, 0, 0});
+    auto* powerup = go->AddComponent<zot::PowerupItem>();
+    powerup->powerupType = zot::PowerupItem::POWERUP_TYPE::HP;
+    powerup->hintOffset = {0, 2.5f, 0};
+    Step(1);
+    quab->interactions->SetNearInteractiveItem(powerup);
+    Refresh();
+    HUDButtonHint* h = Shown(quab);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->actionName, "Grab");
+    EXPECT_EQ(h->_gameElement.Get(), powerup);
+    EXPECT_EQ(h->_offset, (eng::Vec3{0, 2.5f, 0}));
+}
+
+TEST_F(HintLevel, TheHeroesMovesReplaceTheirContextPrompts) {
+    using Fist = zot::CharacterAttack_BLOCKED_FIST;
+    zot::PlayerManager::Join(1, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::AUTO);
+    zot::Character* enemy = Spawn("Characters/TEST_Thug", {8, 0, 0});
+    ASSERT_TRUE(orvanel->commander->isHuman() && enemy);
+
+    // A box the partner threw, flying at the agile hero, who holds a stick: he can bat it back.
+    auto item = [](const char* name, zot::PickableItem::Type type, const eng::Vec3& at) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->SetTag(std::string(zot::ZotCONSTS::TAG_PICKABLEITEM));
+        go->transform()->SetPosition(at);
+        go->AddComponent<eng::SphereCollider>()->SetRadius(0.3f);
+        go->AddComponent<eng::RigidBody>()->SetUseGravity(false);
+        auto* p = go->AddComponent<zot::PickableItem>();
+        p->type = type;
+        return p;
+    };
+    zot::PickableItem* stick = item("Stick", zot::PickableItem::Type::STICK, orvanel->GetPosition());
+    zot::PickableItem* box = item("Thrown", zot::PickableItem::Type::SMALL_BOX, {9, 2, 40});
+    Step(1);
+    orvanel->SetDirection(eng::Vec3::right());
+    auto batting = [&](bool on) {
+        if (on) {
+            stick->SetPickable();
+            ASSERT_TRUE(orvanel->interactions->PutInHand(stick));
+            box->state = zot::PickableItem::STATE::DROPPING;
+            box->dropper = quab;
+            box->transform()->SetPosition({7, 2, 0});
+            auto* body = box->gameObject()->GetComponent<eng::RigidBody>();
+            body->SetKinematic(false);
+            body->SetVelocity({-8, 0, 0});
+        } else {
+            orvanel->interactions->DropAllItems(1.0f);
+            box->state = zot::PickableItem::STATE::PICKABLE;
+            box->transform()->SetPosition({9, 2, 40});
+        }
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void(bool)> set;
+        zot::Character* hero;
+        const char* action;
+        eng::Component* over;
+    };
+    const Case cases[] = {
+        {"the heavy hero punches an enemy he holds", [](bool on) { Fist::runningQuab = on; }, quab, "Attack0", quab},
+        {"an enemy the agile hero may vault over",
+         [&](bool on) { zot::ORVANEL_HORSE_RULE::currentTarget = on ? enemy : nullptr; }, orvanel, "Grab", enemy},
+        {"the agile hero punches an enemy he holds", [](bool on) { Fist::runningOrvanel = on; }, orvanel, "Attack0",
+         orvanel},
+        {"a thrown box the agile hero can bat back", batting, orvanel, "Block", orvanel},
+    };
+    // The director's rules rewrite their targets every frame, so each case refreshes right after it is set.
+    auto refreshNow = [&] {
+        hm->lazyUpdate = 2;
+        hm->Update();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step(1);
+        c.set(true);
+        refreshNow();
+        HUDButtonHint* h = Shown(c.hero);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->actionName, c.action);
+        EXPECT_EQ(h->_gameElement.Get(), c.over);
+        EXPECT_EQ(h->_offset, (eng::Vec3{0, 3, 0}));
+        c.set(false);
+        refreshNow();
+        EXPECT_EQ(Shown(c.hero), nullptr) << "gone with the move";
+    }
+
+    // A computer-driven hero gets none of them.
+    zot::PlayerManager::Leave(1);
+    Step(1);
+    Fist::runningOrvanel = true;
+    zot::ORVANEL_HORSE_RULE::currentTarget = enemy;
+    refreshNow();
+    EXPECT_EQ(Shown(orvanel), nullptr);
+}
+
+TEST_F(HintLevel, ASwapHidesThePromptOfTheHeroTheComputerTakesOver) {
+    zot::PickableItem* box = eng::GameObject::Create("Box")->AddComponent<zot::PickableItem>();
+    box->transform()->SetPosition(quab->GetPosition() + eng::Vec3{0.5f, 0, 0});
+    quab->interactions->AddPickableCandidate(box);
+    Refresh();
+    ASSERT_NE(Shown(quab), nullptr);
+
+    zot::PlayerManager::Switch();
+    ASSERT_FALSE(quab->commander->isHuman());
+    EXPECT_EQ(Shown(quab), nullptr) << "hidden by the swap itself";
+    Refresh();
+    EXPECT_EQ(Shown(quab), nullptr) << "and not shown again for the computer";
+}
+
+// A level starts clean even when the last one ended in the middle of a scrum.
+class HintSetUp : public test::HeroesLevel {};
+
+TEST_F(HintSetUp, ALevelStartsWithoutALeftoverScrum) {
+    zot::CharacterState_BLOCK_QUAB::ScrumBlockV2::isRunning = true;
+    Build();
+    EXPECT_FALSE(zot::CharacterState_BLOCK_QUAB::ScrumBlockV2::isRunning);
+    Step(6);
+    eng::Ref<HUDButtonHint>* h = lm->hintManager->cachedButtonsHints.Find(quab);
+    EXPECT_FALSE(h && h->Get() && (*h)->visible()) << "no block prompt blinking over the heavy hero";
 }
 
 TEST_F(HintLevel, TheAgilePromptStepsAsideFromTheHeavyOne) {

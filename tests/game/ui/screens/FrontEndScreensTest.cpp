@@ -18,25 +18,29 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
-#include "game/core/platform/Leaderboards.h"
+#include "game/bosses/fight/BossFight.h"
 #include "game/core/Utils.h"
-#include "game/levels/runtime/PlayerManager.h"
+#include "game/core/platform/Leaderboards.h"
+#include "game/devtools/Cheats.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/save/GameConfig.h"
-#include "game/ui/screens/CharacterSelector.h"
+#include "game/ui/menu/GUIButton.h"
 #include "game/ui/menu/GUIColorButton.h"
+#include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIElement.h"
 #include "game/ui/menu/GUIJukeButton.h"
 #include "game/ui/screens/boards/GUILeaderboard.h"
 #include "game/ui/screens/boards/GUILevelSelection.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/screens/boards/GUIPartygameSelectionContainer.h"
+#include "game/ui/screens/CharacterSelector.h"
 #include "game/ui/screens/GUIPausePages.h"
 #include "game/ui/screens/GUIWikiContainer.h"
+#include "game/ui/screens/MainMenu.h"
 #include "game/ui/screens/MenuTemp.h"
 #include "game/ui/screens/WishlistSplash.h"
-#include "game/bosses/fight/BossFight.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -60,7 +64,8 @@ public:
 
     void Answer(int scores) {
         std::vector<eng::LeaderboardEntry> entries;
-        for (int i = 0; i < scores; ++i) entries.push_back({i + 1, "id" + std::to_string(i), "P" + std::to_string(i), 12345});
+        for (int i = 0; i < scores; ++i)
+            entries.push_back({i + 1, "id" + std::to_string(i), "P" + std::to_string(i), 12345});
         Request r = requests.back();
         r.callback(entries, {});
     }
@@ -294,7 +299,8 @@ protected:
         page = Child(nullptr, "Controls")->AddComponent<GUIPausePlayerControlsContainer>();
         page->gameObject()->SetActive(false);
         for (int i = 0; i < 2; ++i) {
-            auto* panel = Child(page->gameObject(), "Panel" + std::to_string(i))->AddComponent<CharacterSelectorCharacterInfo>();
+            auto* panel =
+                Child(page->gameObject(), "Panel" + std::to_string(i))->AddComponent<CharacterSelectorCharacterInfo>();
             panel->animate = false;
             panel->transform()->SetLocalPosition({5, 2, 0});
             (i == 0 ? page->p1 : page->p2) = panel;
@@ -359,6 +365,49 @@ TEST_F(FrontEnd, PartyEntryKeepsTheChoiceForThePartyScene) {
     }
 }
 
+// The main menu listens for the developers' unlock-all chord (hold U, press N); only with cheats on does
+// it open every level and checkpoint.
+TEST_F(FrontEnd, TheUnlockAllChordOpensEveryLevelOnlyWhileCheatsAreOn) {
+    Child(nullptr, "MainMenu")->AddComponent<MainMenu>();
+    Step(1);
+    GameConfig* config = GameConfig::instance();
+    config->levels[3].checkpoints = {{0, false, "TR_START"}};
+    for (const bool cheats : {false, true}) {
+        SCOPED_TRACE(cheats);
+        Cheats::enabled = cheats;
+        const auto f = eng::Time::Frame();
+        auto at = [&](int k, const char* line) { return std::to_string(f + k) + " " + line + "\n"; };
+        ASSERT_TRUE(eng::Input::LoadScriptText(at(1, "key U down") + at(2, "key N down") + at(3, "key N up") +
+                                               at(4, "key U up")));
+        Step(5);
+        EXPECT_EQ(config->GetLevelByID("L4")->unlocked, cheats);
+        EXPECT_EQ(config->levels[3].checkpoints[0].unlocked, cheats);
+    }
+}
+
+// This build has no party scene: the main window's Party entry stays in sight, dimmed, out of the cursor's
+// reach, and pressing it anyway opens nothing.
+TEST_F(FrontEnd, WithoutThePartySceneThePartyEntryIsPassedBy) {
+    ASSERT_FALSE(eng::SceneManager::HasScene(GUIPartygameSelectionContainer::kPartyScene));
+    eng::GameObject* window = Child(nullptr, "MainWindow");
+    eng::GameObject* entry = Child(window, "PartyGame");
+    auto* button = entry->AddComponent<GUIButton>();
+    button->textMesh = Text(entry, "Label");
+    eng::GameObject* partyWindow = Child(nullptr, "PartyGameWindow");
+    partyWindow->SetActive(false);
+    auto* menu = Child(nullptr, "MainMenu")->AddComponent<MainMenu>();
+    menu->partyGameButton = entry;
+    menu->partygameSelectionWindow = partyWindow->AddComponent<GUIContainer>();
+    ASSERT_TRUE(button->addedToManager());
+    Step(1);
+    EXPECT_FALSE(button->enabled());
+    EXPECT_FALSE(button->addedToManager());
+    EXPECT_LT(button->textMesh->alpha(), 1.0f);
+    menu->hClickOnPartyGame();
+    EXPECT_FALSE(partyWindow->activeSelf());
+    EXPECT_EQ(CountLogged("MG_PARTYGAME"), 0);
+}
+
 class HeroGuide : public FrontEnd {
 protected:
     void SetUp() override {
@@ -370,7 +419,7 @@ protected:
             clip.name = name;
             clip.fps = 10.0f;
             clip.wrapMode = std::string(name) == "loop" || std::string(name) == "idle" ? eng::ClipWrapMode::Loop
-                                                                                      : eng::ClipWrapMode::Once;
+                                                                                       : eng::ClipWrapMode::Once;
             clip.frames.resize(5);
             library->AddClip(clip);
         }

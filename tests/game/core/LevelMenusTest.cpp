@@ -1,0 +1,105 @@
+// The pause and game-over menus of every shipped level scene: drawn by the screen camera after the level's
+// picture and the HUD, and the game-over menu offers a retry and the way back to the main menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/ContentPath.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/core/states/GameState_PAUSE.h"
+#include "game/ui/menu/GUIButton.h"
+#include "game/ui/menu/GUIContainer.h"
+#include "support/DisplayFixture.h"
+
+namespace {
+
+// The level scenes the game ships (the test content's own levels are not among them).
+std::vector<std::string> ShippedLevels() {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(eng::ContentPath::Root() / "scenes")) {
+        const std::string name = e.path().stem().string();
+        if (name.rfind("LVL", 0) == 0) out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class LevelMenus : public test::DisplayFixture<1280, 720> {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        eng::Input::Initialize();
+    }
+};
+
+TEST_F(LevelMenus, PauseAndGameOverMenusDrawOverTheLevelAndTheHud) {
+    int levels = 0;
+    for (const std::string& scene : ShippedLevels()) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        zot::Game* game = zot::Game::existing();
+        if (!game) continue;  // a camera draft, no level to pause
+        ++levels;
+        Step(1);
+        std::vector<eng::Renderer*> menu;
+        for (zot::GameState_PAUSE* state : {static_cast<zot::GameState_PAUSE*>(game->pauseState.Get()),
+                                            static_cast<zot::GameState_PAUSE*>(game->gameOverState.Get())}) {
+            ASSERT_NE(state, nullptr);
+            state->gameObject()->SetActive(true);
+            for (zot::GUIContainer* w :
+                 {state->mainWindow.Get(), state->dropWindow.Get(), state->controlsWindow.Get()}) {
+                if (!w) continue;
+                w->Open();
+                for (eng::Renderer* r : w->gameObject()->GetComponentsInChildren<eng::Renderer>(false))
+                    menu.push_back(r);
+            }
+        }
+        ASSERT_FALSE(menu.empty());
+        Step(1);  // the labels take their sentences
+        eng::Camera* screen = eng::Camera::main();
+        ASSERT_NE(screen, nullptr);
+        eng::RenderPipeline::RenderCamera(*screen);
+        const std::vector<eng::Renderer*>& order = eng::RenderPipeline::lastDrawOrder();
+        std::size_t firstMenu = order.size();
+        for (eng::Renderer* r : menu) {
+            const auto at = std::find(order.begin(), order.end(), r);
+            ASSERT_NE(at, order.end()) << r->gameObject()->name() << " is not seen by the screen camera";
+            firstMenu = std::min(firstMenu, static_cast<std::size_t>(at - order.begin()));
+        }
+        for (std::size_t i = firstMenu; i < order.size(); ++i)
+            EXPECT_NE(std::find(menu.begin(), menu.end(), order[i]), menu.end())
+                << order[i]->gameObject()->name() << " draws over the menus";
+        EXPECT_GT(firstMenu, 0u) << "the level's picture comes first";
+    }
+    EXPECT_GE(levels, 1);
+}
+
+TEST_F(LevelMenus, GameOverOffersARetryAndTheMainMenu) {
+    for (const std::string& scene : ShippedLevels()) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        zot::Game* game = zot::Game::existing();
+        if (!game) continue;
+        zot::GameState_GAMEOVER* over = game->gameOverState.Get();
+        ASSERT_TRUE(over && over->mainWindow.Get());
+        std::set<std::string> actions;
+        for (zot::GUIButton* b : over->mainWindow->gameObject()->GetComponentsInChildren<zot::GUIButton>(true))
+            for (const eng::PersistentCall& call : b->SceneOnConfirmDown.calls)
+                if (call.target.Get() == over) actions.insert(call.method);
+        EXPECT_EQ(actions, (std::set<std::string>{"hClickOnRestart", "hClickOnBackToMainMenu"}));
+        ASSERT_NE(over->defaultSelection.Get(), nullptr) << "something is selected when the menu opens";
+        EXPECT_TRUE(over->defaultSelection->gameObject()->transform()->IsChildOf(over->mainWindow->transform()));
+    }
+}
+
+}  // namespace
