@@ -129,9 +129,11 @@ std::string MakeLargeSceneText(int roots) {
 void BM_LargeSceneLoad(benchmark::State& state) {
     eng::Log::SetConsole(false);
     const int roots = static_cast<int>(state.range(0));
+    const bool parse = state.range(1) != 0;
     const std::string text = MakeLargeSceneText(roots);
+    const eng::Json parsed = parse ? eng::Json() : eng::Json::parse(text);
     for (auto _ : state) {
-        LoadOnce(text, true, eng::Json());
+        LoadOnce(text, parse, parsed);
         state.PauseTiming();
         if (eng::World::ObjectCount() != static_cast<std::size_t>(roots) * 1000)
             state.SkipWithError("wrong object count");
@@ -141,8 +143,15 @@ void BM_LargeSceneLoad(benchmark::State& state) {
     state.counters["objects"] = roots * 1000;
     state.counters["bytes"] = double(text.size());
 }
-// 87 and 349 thousand objects: a load four times the size takes four times as long.
-BENCHMARK(BM_LargeSceneLoad)->Arg(87)->Arg(349)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 87 and 349 thousand objects, from text and from a parsed document: a load four times the size takes
+// four times as long.
+BENCHMARK(BM_LargeSceneLoad)
+    ->Args({87, 1})
+    ->Args({349, 1})
+    ->Args({87, 0})
+    ->Args({349, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
