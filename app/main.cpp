@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputService.h"
 #include "engine/platform/DebugGui.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Application.h"
@@ -262,6 +263,10 @@ int Run(int argc, char** argv) {
     if (o.humanPlayers >= 0) zot::PlayerSlotsPreset::humanPlayersOverride = o.humanPlayers;
     zot::RegisterShaders();  // before any scene builds its materials
 #endif
+
+    // The controller maps are read before the first scene: a fault in them is logged as theirs and the
+    // game goes on with what they still bind, where read during the load it counted against the scene.
+    eng::InputService::Get();
 
     // The first scene is built before the first frame, so its Start pass runs in frame one.
     const std::string first = o.scene.empty() ? "SPLASH" : o.scene;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -396,11 +397,13 @@ void World::EndActivationBatch() {
         if (o->dead_) continue;
         o->batchCreated_ = false;
     }
-    // Pre-order over each batch root keeps parents before children whatever the creation order was.
+    // Pre-order over each batch root keeps parents before children whatever the creation order was. The
+    // parent test looks in a set of the batch: a scan of the batch per object made loading quadratic.
+    const std::unordered_set<const GameObject*> inBatch(objs.begin(), objs.end());
     for (GameObject* o : objs) {
         if (o->dead_) continue;
         Transform* p = o->transform_->parent_;
-        const bool isBatchRoot = !p || std::find(objs.begin(), objs.end(), p->gameObject()) == objs.end();
+        const bool isBatchRoot = !p || !inBatch.contains(p->gameObject());
         if (!isBatchRoot) continue;
         std::vector<GameObject*> tree;
         PreOrder(o, tree);

@@ -190,7 +190,11 @@ bool InputService::LoadServiceJson(std::string_view text, std::string_view sourc
         }
     }
     if (const JsonValue* p = check.Object(j, "players"); p != nullptr) {
-        const int count = std::clamp(check.Get(*p, "count", 4), 1, 16);
+        const int asked = check.Get(*p, "count", 4);
+        const int count = std::clamp(asked, 1, 16);
+        if (count != asked)
+            Log::Warning("Input: players count " + std::to_string(asked) + " in " + std::string(source) +
+                         " is outside 1..16; " + std::to_string(count) + " is used");
         std::vector<int> keyboardLayouts = keyboardLayoutOfPlayer;
         if (const JsonValue* l = check.Array(*p, "keyboardLayouts")) {
             keyboardLayouts.clear();
@@ -212,7 +216,15 @@ bool InputService::LoadServiceJson(std::string_view text, std::string_view sourc
             std::vector<int> read;
             for (const auto& x : *list) {
                 int v = 0;
-                if (check.Convert(x, key, v)) read.push_back(v);
+                if (!check.Convert(x, key, v)) continue;
+                // A player the service does not have would take the device nowhere.
+                if (v < 0 || v >= playerCount) {
+                    Log::Warning("Input: assignment " + std::string(key) + " names player " + std::to_string(v) +
+                                 " in " + std::string(source) + ", but there are players 0.." +
+                                 std::to_string(playerCount - 1) + "; left out");
+                    continue;
+                }
+                read.push_back(v);
             }
             if (!refused(std::string("assignment ") + key)) out = std::move(read);
         };

@@ -223,7 +223,7 @@ void XmlReader::Children(std::string_view name, std::vector<XmlReader>& out) con
     out.clear();
     for (pugi::xml_node child = node_.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        if (name.empty() || name == child.name()) out.emplace_back(child);
+        if (name.empty() || name == child.name()) out.emplace_back(child, unreadable_);
     }
 }
 
@@ -241,6 +241,7 @@ std::string XmlReader::attribute(std::string_view name, std::string_view fallbac
 }
 
 void XmlReader::WarnUnreadable(std::string_view attributeName, std::string_view text, bool isAttribute) const {
+    if (unreadable_) ++*unreadable_;
     std::string shown(text.substr(0, 40));
     if (text.size() > 40) shown += "...";
     std::string where;

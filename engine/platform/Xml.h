@@ -80,7 +80,10 @@ concept XmlValue = requires(std::string_view text, T& value) {
 class XmlReader {
 public:
     XmlReader() = default;
-    explicit XmlReader(pugi::xml_node node) : node_(node.type() == pugi::node_element ? node : pugi::xml_node()) {}
+    // `unreadable`, when given, counts the values found unreadable through this reader and every reader
+    // reached from it (the document's count, see XmlDoc::unreadableValues).
+    explicit XmlReader(pugi::xml_node node, int* unreadable = nullptr)
+        : node_(node.type() == pugi::node_element ? node : pugi::xml_node()), unreadable_(unreadable) {}
 
     bool valid() const { return !node_.empty(); }
     explicit operator bool() const { return valid(); }
@@ -88,7 +91,9 @@ public:
     pugi::xml_node node() const { return node_; }
 
     // The first child element with that name (invalid when none).
-    XmlReader Child(std::string_view name) const { return XmlReader(node_.child(std::string(name).c_str())); }
+    XmlReader Child(std::string_view name) const {
+        return XmlReader(node_.child(std::string(name).c_str()), unreadable_);
+    }
     bool HasChild(std::string_view name) const { return Child(name).valid(); }
     bool HasAttribute(std::string_view name) const;
     // Every direct child element named `name` (every child element when `name` is empty), in order.
@@ -206,6 +211,7 @@ private:
     void WarnUnreadable(std::string_view attributeName, std::string_view text, bool isAttribute) const;
 
     pugi::xml_node node_;
+    int* unreadable_ = nullptr;
 };
 
 // ---- writing ------------------------------------------------------------------------------------------
@@ -305,7 +311,10 @@ public:
     static std::optional<XmlDoc> Parse(std::string_view text, std::string_view expectedRoot = {},
                                        std::string_view what = "XML document");
 
-    XmlReader reader() const { return XmlReader(doc_->document_element()); }
+    XmlReader reader() const { return XmlReader(doc_->document_element(), unreadable_.get()); }
+    // How many values the document's readers found unreadable (and kept the caller's value for): a
+    // document can read as a whole and still have lost some of its fields.
+    int unreadableValues() const { return *unreadable_; }
     XmlWriter writer() { return XmlWriter(doc_->document_element()); }
     std::string rootName() const { return doc_->document_element().name(); }
 
@@ -319,6 +328,7 @@ public:
 private:
     XmlDoc();
     std::unique_ptr<pugi::xml_document> doc_;
+    std::unique_ptr<int> unreadable_ = std::make_unique<int>(0);  // kept in place when the document moves
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
 
@@ -19,6 +20,12 @@ constexpr int kMaxTemplateDepth = 16;
 // problem: the builder walks the tree recursively, and no scene of ours is more than a dozen deep.
 constexpr int kMaxObjectDepth = 256;
 
+int& MaxObjects() {
+    static int max = SceneLoader::kDefaultMaxObjectsPerLoad;
+    return max;
+}
+const bool kReset = (Statics::Register([] { MaxObjects() = SceneLoader::kDefaultMaxObjectsPerLoad; }), true);
+
 // One tree being built. Objects are created in pre-order, so copies can name them by index.
 struct Builder {
     LoadContext& ctx;
@@ -29,6 +36,7 @@ struct Builder {
     std::vector<std::string> templateStack;
     int depth = 0;  // parents above the node being built
     bool tooDeep = false;
+    bool tooMany = false;
 
     Builder(LoadContext& c, std::string_view src, Scene* s) : ctx(c), source(src), scene(s) {}
 
@@ -192,9 +200,13 @@ struct Builder {
             return nullptr;
         }
         const std::string path = p.get<std::string>();
-        if (templateStack.size() >= kMaxTemplateDepth ||
-            std::find(templateStack.begin(), templateStack.end(), path) != templateStack.end()) {
+        if (std::find(templateStack.begin(), templateStack.end(), path) != templateStack.end()) {
             Problem("template \"" + path + "\" contains itself");
+            return nullptr;
+        }
+        if (templateStack.size() >= kMaxTemplateDepth) {
+            Problem("template \"" + path + "\" is placed " + std::to_string(kMaxTemplateDepth + 1) +
+                    " templates deep, deeper than templates may nest");
             return nullptr;
         }
         std::shared_ptr<const Template> t = Resources::Load<Template>(path);
@@ -238,6 +250,15 @@ struct Builder {
                            " levels; the deeper ones are left out");
             }
             tooDeep = true;
+            return nullptr;
+        }
+        if (nodes.size() >= static_cast<std::size_t>(MaxObjects())) {
+            if (!tooMany) {
+                ++ctx.problems;
+                Log::Error(source + ": the load would make more than " + std::to_string(MaxObjects()) +
+                           " objects (templates placing templates over and over?); the rest are left out");
+            }
+            tooMany = true;
             return nullptr;
         }
         if (node.contains("template")) return BuildInstance(node, parent, fileRoot);
@@ -431,6 +452,8 @@ const Component* Template::PrototypeOf(const std::type_info& type, bool (*fits)(
 }
 
 // ---- loader ----
+
+void SceneLoader::SetMaxObjectsPerLoad(int max) { MaxObjects() = std::max(1, max); }
 
 int SceneLoader::LoadInto(Scene* scene, const Json& document, std::string_view source) {
     if (!scene) return 0;

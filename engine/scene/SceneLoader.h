@@ -44,6 +44,13 @@ private:
 
 class SceneLoader {
 public:
+    // Objects one load (a scene, a template instance, a check) may make, template instances included.
+    // Far above any level, and what keeps a few small templates that place each other from asking for
+    // billions of objects: past it the rest are left out with one error. Tools and tests may lower it;
+    // it is reset between tests.
+    static constexpr int kDefaultMaxObjectsPerLoad = 1'000'000;
+    static void SetMaxObjectsPerLoad(int max);
+
     // Builds a scene document ({"objects": [...]}) into `scene`, which becomes the active scene; Awake and
     // OnEnable run inside. Returns the number of problems logged (unknown classes, fields, broken references).
     static int LoadInto(Scene* scene, const Json& document, std::string_view source);

@@ -196,6 +196,37 @@ bool IsChartName(const std::string& name) {
     return true;
 }
 
+// A chain runs node after node within one frame until a node has nowhere to go. A node whose every way
+// on leads back into nodes like it (plain tasks and decisions only, no RESTART, CHANGECHART or open
+// link) would run round for good, every frame; such a chart is refused, naming the first of them. A link
+// to an ID the chart does not have may find a node of another chart at run time, so it counts as open.
+std::string FirstTrappedNode(const AITemplate& chart) {
+    std::vector<const ZFC::AINodeTemplate*> nodes{&chart.startingNode};
+    for (const auto& t : chart.nodeTemplates) nodes.push_back(&t);
+    for (const auto& t : chart.nodesTemplatesExecAlways) nodes.push_back(&t);
+    std::unordered_map<std::string, std::size_t> byID;
+    for (std::size_t i = 0; i < nodes.size(); ++i) byID[nodes[i]->ID] = i;
+    std::vector<bool> ends(nodes.size(), false);
+    auto endsThrough = [&](const std::string& link) {
+        auto it = link.empty() ? byID.end() : byID.find(link);
+        return it == byID.end() || ends[it->second];
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (ends[i]) continue;
+            const ZFC::AINodeTemplate& t = *nodes[i];
+            bool e = true;
+            if (t.baseType == BASETYPE::TASK) e = endsThrough(t.next);
+            else if (t.baseType == BASETYPE::YESNO) e = endsThrough(t.yes) || endsThrough(t.no);
+            if (e) ends[i] = changed = true;
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (!ends[i]) return nodes[i]->ID.empty() ? std::string("the entry node") : "node '" + nodes[i]->ID + "'";
+    return {};
+}
+
 }  // namespace
 
 std::optional<AITemplate> AITemplate::Parse(std::string_view text, std::string& problem) {
@@ -216,6 +247,12 @@ std::optional<AITemplate> AITemplate::Parse(std::string_view text, std::string& 
     if (r.problem.empty()) r.Nodes(*doc, "nodesTemplatesExecAlways", chart.nodesTemplatesExecAlways);
     if (!r.problem.empty()) {
         problem = r.problem;
+        return std::nullopt;
+    }
+    if (const std::string trapped = FirstTrappedNode(chart); !trapped.empty()) {
+        problem = trapped +
+                  " and the nodes it leads to pass on to each other for good (no RESTART, CHANGECHART "
+                  "or open link)";
         return std::nullopt;
     }
     return chart;

@@ -18,6 +18,7 @@
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/core/states/GameState_MINIGAME.h"
 #include "game/core/states/GameState_PAUSE.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/Options.h"
 #include "game/core/StoryBoard.h"
@@ -113,7 +114,14 @@ void Game::GameOverState() {
     ChangeState(gameOverState.Get());
 }
 
-void Game::LevelCompleteState() { ChangeState(levelCompleteState.Get()); }
+void Game::LevelCompleteState() {
+    GameState_LEVELCOMPLETE* screen = levelCompleteState.Get();
+    // Without the screen nothing follows the end of the level: no points, no map, no next level.
+    if (!screen)
+        eng::Log::Error("Game: the level is complete at (" + LevelLogic::currentLogicItemName +
+                        ") but has no level-complete screen (levelCompleteState); nothing follows");
+    ChangeState(screen);
+}
 
 void Game::RunMinigame(Minigame* m) {
     if (!m) return;

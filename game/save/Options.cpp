@@ -245,6 +245,15 @@ void OptionsEnum_VOICEOVER::SyncAudio() const { eng::Audio::SetGlobalParameter("
 void OptionsEnum::ReadXml(const eng::XmlReader& r) {
     r.ReadAttribute("values", valuesString);
     r.ReadText(valueInt);
+    // An index outside the list would be saved again as it is and read as no value at all; the nearest
+    // value of the list is taken instead, and said.
+    const int count = static_cast<int>(values().size());
+    if (count > 0 && (valueInt < 0 || valueInt >= count)) {
+        const int clamped = std::clamp(valueInt, 0, count - 1);
+        eng::Log::Warning("Options: <" + r.name() + "> " + std::to_string(valueInt) + " is outside its " +
+                          std::to_string(count) + " values; " + std::to_string(clamped) + " is used");
+        valueInt = clamped;
+    }
 }
 
 void OptionsEnum::WriteXml(eng::XmlWriter& w) const {

@@ -47,14 +47,22 @@ std::unique_ptr<UserSaveObject> UserSaveObject::GetAny(std::string_view key, con
     std::unique_ptr<UserSaveObject> saved;
     if (!text.empty()) {
         saved = make();
-        if (!Serializer::Read(text, *saved)) {
-            // A damaged save is not thrown away: it is kept beside the document for whoever wants to
-            // look at it, and this run starts from the defaults.
-            saved.reset();
-            const std::string side = name + UNREADABLE_SUFFIX;
+        const std::string side = name + UNREADABLE_SUFFIX;
+        // A damaged save is not thrown away: it is kept beside the document for whoever wants to look at
+        // it. A damaged value is kept the same way, since the next save writes its default over it.
+        auto keepAside = [&] {
             if (manager->GetString(side) != text) manager->SetString(side, text);
+        };
+        int unreadable = 0;
+        if (!Serializer::Read(text, *saved, &unreadable)) {
+            saved.reset();
+            keepAside();
             eng::Log::Error("Saved \"" + name + "\" does not read as its document: kept as \"" + side +
                             "\", defaults used");
+        } else if (unreadable > 0) {
+            keepAside();
+            eng::Log::Error("Saved \"" + name + "\" has " + std::to_string(unreadable) +
+                            " unreadable value(s): the text is kept as \"" + side + "\", those values start over");
         }
     }
 
@@ -89,7 +97,7 @@ std::string Serializer::ToString(const UserSaveObject& object) {
     return doc.ToString();
 }
 
-bool Serializer::Read(std::string_view text, UserSaveObject& into) {
+bool Serializer::Read(std::string_view text, UserSaveObject& into, int* unreadable) {
     if (text.empty()) {
         eng::Log::Error("STRING TO DESERIALIZE IS EMPTY");
         return false;
@@ -102,6 +110,7 @@ bool Serializer::Read(std::string_view text, UserSaveObject& into) {
     if (!doc) return false;
     into.ReadXml(doc->reader());
     into.AfterDeserialization();
+    if (unreadable) *unreadable = doc->unreadableValues();
     return true;
 }
 

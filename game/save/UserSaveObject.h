@@ -19,7 +19,8 @@ class UserSaveObject {
 public:
     virtual ~UserSaveObject() = default;
 
-    // The saved copy of a key that did not read as its document is kept under key + this suffix.
+    // The saved copy of a key that did not read as its document, or had values that did not read, is
+    // kept under key + this suffix.
     static constexpr const char* UNREADABLE_SUFFIX = "_UNREADABLE";
     static constexpr const char* NO_MAIN_ERROR =
         "!****** ERROR ******! Can't find MAIN. be sure to load MAIN scene first!";
@@ -75,8 +76,9 @@ public:
     // The document's XML text: utf-16 declaration, the two schema namespaces, fields in order.
     static std::string ToString(const UserSaveObject& object);
     // Parses `text` into `into` (which keeps its constructor values for whatever is missing); false and
-    // one error line when the text does not read as that document.
-    static bool Read(std::string_view text, UserSaveObject& into);
+    // one error line when the text does not read as that document. `unreadable`, when given, receives the
+    // number of values that were there but did not read (each kept its constructor value, with a warning).
+    static bool Read(std::string_view text, UserSaveObject& into, int* unreadable = nullptr);
 };
 
 // Small helpers the documents share: strings that hold nothing are left out.

@@ -116,6 +116,23 @@ TEST_F(App, BadCommandLinesAndUnwritableOutputsExitWithACodeAndSayWhy) {
     }
 }
 
+// A damaged controller map is the maps' fault, not the scene's: it is logged and the level starts.
+TEST_F(App, AFaultInTheControllerMapsIsLoggedAsTheirsAndTheSceneStillStarts) {
+    const fs::path content = tmp / "content_bad_input";
+    fs::create_directories(content / "input");
+    const fs::path real = tmp / "content";
+    for (const auto& e : fs::directory_iterator(real))
+        if (e.path().filename() != "input") fs::create_symlink(fs::canonical(e.path()), content / e.path().filename());
+    for (const auto& e : fs::directory_iterator(real / "input"))
+        if (e.path().filename() != "keyboard.json")
+            fs::create_symlink(fs::canonical(e.path()), content / "input" / e.path().filename());
+    WriteFile(content / "input" / "keyboard.json", R"({"type": "keyboard", "maps": [{"category": 7}]})");
+    const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--frames", "3"}, content);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("keyboard.json"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("could not be loaded"), std::string::npos) << r.output;
+}
+
 // A short headless run of the test level: both heroes stand in it, unhurt and idle.
 TEST_F(App, StateDumpDescribesTheLastFrame) {
     const fs::path dump = tmp / "state.json";

@@ -20,6 +20,10 @@
 //              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}],
 //              "anchors": [...]}]}]}
 // A clip's own "anchors" replace the collection's on its frames (a carried body is held elsewhere).
+//
+// The list is outside text like any other: a collection name must be a plain file name (no folders, no
+// ".."), and a collection that nests deeper, or asks for more frames, pixels, anchors or text than
+// placeholder art ever needs, is refused with a message while the others are still drawn.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -40,6 +44,52 @@ namespace {
 
 using json = nlohmann::json;
 using eng::Color32;
+
+// Far above the largest collection the game has (a few hundred 256 x 256 frames), far below what would
+// take the machine's memory or an afternoon: each is a refusal, not a silent clamp.
+constexpr int kMaxFrameSide = 2048;
+constexpr std::size_t kMaxFrames = 4096;
+constexpr long long kMaxDrawnPixels = 1LL << 28;  // every frame's canvas together
+constexpr long long kMaxAtlasPixels = 1LL << 26;  // the trimmed frames, kept for the atlas
+constexpr std::size_t kMaxNesting = 16;           // the format itself nests five deep
+constexpr std::size_t kMaxAnchors = 64;
+constexpr std::size_t kMaxText = 64;  // a tag or a label
+constexpr std::size_t kMaxNameLength = 128;
+
+// Copying or writing a value recurses through it, so the depth is measured first, without recursion.
+std::size_t Nesting(const json& j) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const json*, std::size_t>> stack{{&j, 1}};
+    while (!stack.empty()) {
+        auto [v, d] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, d);
+        if (d > kMaxNesting) break;
+        if (v->is_structured())
+            for (const json& child : *v) stack.push_back({&child, d + 1});
+    }
+    return deepest;
+}
+
+// The name becomes three file names in the output folder, and must not reach outside it.
+bool PlainFileName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxNameLength || name == "." || name.find("..") != std::string::npos)
+        return false;
+    return name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+}
+
+// A number from the list as an int within [lo, hi]; any other value (or none) gives `fallback`.
+int IntWithin(const json& j, int lo, int hi, int fallback) {
+    if (!j.is_number()) return fallback;
+    const double v = j.get<double>();
+    if (!std::isfinite(v)) return fallback;
+    return int(std::clamp(v, double(lo), double(hi)));
+}
+float FloatWithin(const json& j, double limit, float fallback) {
+    if (!j.is_number()) return fallback;
+    const double v = j.get<double>();
+    return std::isfinite(v) ? float(std::clamp(v, -limit, limit)) : fallback;
+}
 
 struct Canvas {
     int w = 0, h = 0;
@@ -417,6 +467,14 @@ void Trim(Frame& f, bool keep) {
     f.trimH = y1 - y0 + 1;
 }
 
+// Only the trimmed pixels are kept, so that a collection holds what its atlas will, not every canvas.
+void Crop(Frame& f) {
+    Canvas kept(f.trimW, f.trimH);
+    for (int y = 0; y < f.trimH; ++y)
+        for (int x = 0; x < f.trimW; ++x) kept.Set(x, y, f.canvas.Get(f.trimX + x, f.trimY + y));
+    f.canvas = std::move(kept);
+}
+
 // Shelf packing, tallest first, one pixel of air between frames so nearest
 // sampling never bleeds.
 void Pack(std::vector<Frame>& frames, int& aw, int& ah) {
@@ -461,26 +519,62 @@ bool WriteText(const std::string& path, const std::string& text) {
     return bool(f);
 }
 
+// Why a collection is refused before anything is drawn; empty when it may be drawn.
+std::string Refusal(const json& c, int fw, int fh) {
+    if (Nesting(c) > kMaxNesting) return "nests deeper than " + std::to_string(kMaxNesting) + " levels";
+    for (const char* key : {"sprites", "clips", "anchors"})
+        if (c.contains(key) && !c[key].is_array()) return std::string("\"") + key + "\" is not a list";
+    auto text = [](const json& j) { return j.is_string() ? j.get<std::string>().size() : 0; };
+    if (text(c.value("tag", json())) > kMaxText) return "has a tag longer than " + std::to_string(kMaxText);
+    if (c.contains("anchors") && c["anchors"].size() > kMaxAnchors)
+        return "has more than " + std::to_string(kMaxAnchors) + " anchors";
+    std::size_t frames = 2;  // the stand-in frame of an empty collection, the name plate
+    for (const json& sprite : c.value("sprites", json::array())) frames += sprite.is_string() ? 1 : 0;
+    for (const json& clip : c.value("clips", json::array())) {
+        if (!clip.is_object()) continue;
+        frames += std::size_t(IntWithin(clip.value("frames", json()), 1, 256, 1));
+        if (text(clip.value("label", json())) > kMaxText || text(clip.value("name", json())) > kMaxNameLength)
+            return "has a clip name or label longer than placeholder art can show";
+        if (clip.contains("anchors") && (!clip["anchors"].is_array() || clip["anchors"].size() > kMaxAnchors))
+            return "has a clip whose \"anchors\" are not a list of at most " + std::to_string(kMaxAnchors);
+        if (frames > kMaxFrames) break;
+    }
+    if (frames > kMaxFrames) return "asks for more than " + std::to_string(kMaxFrames) + " frames";
+    if (static_cast<long long>(frames) * fw * fh > kMaxDrawnPixels)
+        return "asks for more than " + std::to_string(kMaxDrawnPixels) + " pixels of frames";
+    return {};
+}
+
 int Collection(const json& c, const std::filesystem::path& out) {
     if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) {
         std::fprintf(stderr, "placeholder_art: a collection without a name was skipped\n");
         return 1;
     }
     const std::string name = c["name"].get<std::string>();
+    if (!PlainFileName(name)) {
+        std::fprintf(stderr, "placeholder_art: collection \"%s\" skipped: its name must be a plain file name\n",
+                     name.substr(0, kMaxNameLength).c_str());
+        return 1;
+    }
     int fw = 256, fh = 256;
     if (c.contains("frameSize") && c["frameSize"].is_array() && c["frameSize"].size() == 2) {
-        fw = std::clamp(c["frameSize"][0].get<int>(), 1, 2048);
-        fh = std::clamp(c["frameSize"][1].get<int>(), 1, 2048);
+        fw = IntWithin(c["frameSize"][0], 1, kMaxFrameSide, fw);
+        fh = IntWithin(c["frameSize"][1], 1, kMaxFrameSide, fh);
+    }
+    if (const std::string why = Refusal(c, fw, fh); !why.empty()) {
+        std::fprintf(stderr, "placeholder_art: collection \"%s\" skipped: it %s\n", name.c_str(), why.c_str());
+        return 1;
     }
     float px = fw * 0.5f, py = fh * 200.0f / 256.0f;
     if (c.contains("pivot") && c["pivot"].is_array() && c["pivot"].size() == 2) {
-        px = c["pivot"][0].get<float>();
-        py = c["pivot"][1].get<float>();
+        px = FloatWithin(c["pivot"][0], 8.0 * kMaxFrameSide, px);
+        py = FloatWithin(c["pivot"][1], 8.0 * kMaxFrameSide, py);
     }
     const std::string shape = c.value("shape", std::string("character"));
     const Color32 color = ParseColor(c.value("color", json()), name);
     const bool keepWhole = shape == "panel" || c.contains("borders");
     std::vector<Frame> frames;
+    long long kept = 0;  // pixels of the trimmed frames
     json clipsOut = json::array();
     // A nine-slice frame is stretched through its middle, and a baked label would smear with it; such
     // collections (and any that ask) carry no label, so the widget's own text reads cleanly on top.
@@ -492,6 +586,8 @@ int Collection(const json& c, const std::filesystem::path& out) {
         DrawFrame(f.canvas, shape, color, px, py, index, count, labels ? label : std::string(),
                   labels && count > 0 ? index : -1, name);
         Trim(f, keepWhole);
+        Crop(f);
+        kept += (long long)f.trimW * f.trimH;
         frames.push_back(std::move(f));
     };
     for (const json& s : c.value("sprites", json::array()))
@@ -499,7 +595,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
     for (const json& clip : c.value("clips", json::array())) {
         if (!clip.is_object() || !clip.contains("name")) continue;
         const std::string cn = clip["name"].get<std::string>();
-        const int n = std::clamp(clip.value("frames", 1), 1, 256);
+        const int n = IntWithin(clip.value("frames", json()), 1, 256, 1);
         json cf = json::array();
         for (int i = 0; i < n; ++i) {
             char buf[16];
@@ -508,9 +604,9 @@ int Collection(const json& c, const std::filesystem::path& out) {
             addFrame(frameName, clip.value("label", cn), i, n, clip.value("anchors", json()));
             json fr = {{"collection", name}, {"sprite", frameName}};
             for (const json& e : clip.value("events", json::array()))
-                if (e.is_object() && e.value("frame", -1) == i)
+                if (e.is_object() && IntWithin(e.value("frame", json()), -1, 256, -1) == i)
                     fr["event"] = {{"text", e.value("text", std::string())},
-                                   {"int", e.value("int", 0)},
+                                   {"int", IntWithin(e.value("int", json()), -(1 << 30), 1 << 30, 0)},
                                    {"float", e.value("float", 0.0)}};
             cf.push_back(fr);
         }
@@ -520,8 +616,14 @@ int Collection(const json& c, const std::filesystem::path& out) {
                    {"frames", cf}};
         if (clip.contains("loopStart")) co["loopStart"] = clip["loopStart"];
         clipsOut.push_back(co);
+        if (kept > kMaxAtlasPixels) break;
     }
     if (frames.empty()) addFrame(name, name, 0, 0);
+    if (kept > kMaxAtlasPixels) {
+        std::fprintf(stderr, "placeholder_art: collection \"%s\" skipped: its frames would not fit one atlas\n",
+                     name.c_str());
+        return 1;
+    }
     // The name plate is a frame of its own: a label baked into the body frames
     // would read backwards whenever the character is mirrored, and would show
     // in the shadow drawn from the body's silhouette.
@@ -543,8 +645,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
     std::vector<Color32> atlas(std::size_t(aw) * ah, Color32(0, 0, 0, 0));
     for (const Frame& f : frames)
         for (int y = 0; y < f.trimH; ++y)
-            for (int x = 0; x < f.trimW; ++x)
-                atlas[std::size_t(f.atlasY + y) * aw + f.atlasX + x] = f.canvas.Get(f.trimX + x, f.trimY + y);
+            for (int x = 0; x < f.trimW; ++x) atlas[std::size_t(f.atlasY + y) * aw + f.atlasX + x] = f.canvas.Get(x, y);
 
     json table = {{"name", name}, {"atlas", name + ".png"}, {"pixelsPerUnit", c.value("pixelsPerUnit", 20.0)}};
     json tf = json::array();

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
@@ -34,6 +36,13 @@ constexpr std::array<std::string_view, EnemyInfo::ENEMY_TYPE_COUNT> kTypeNames =
 // Summoner lists nest enemies in enemies; a file never needs more than a few levels, and a deeper one
 // would only run the reader's stack down.
 constexpr int kMaxSummonerDepth = 8;
+// Far beyond any level (the longest has a few dozen enemies), and far below what would bring a frame
+// to its knees: every enemy is a character made at level start, every horde and group an object the
+// level looks up by name.
+constexpr std::size_t kMaxFileBytes = 4u << 20;
+constexpr std::size_t kMaxGroups = 256;
+constexpr std::size_t kMaxHordes = 256;
+constexpr std::size_t kMaxEnemies = 2048;
 
 // One read: where errors go and the path they name.
 class Reader {
@@ -95,6 +104,7 @@ public:
 
     bool Enemy(const Json& j, const std::string& where, EnemyInfo& out, int depth) {
         if (!Record(j, where)) return false;
+        if (!Count(enemies_, kMaxEnemies, where, "enemies")) return false;
         UnknownKeys(j, where,
                     {"EnemyType", "Enabled", "WalkSpeed", "RunSpeed", "Strenght", "Health", "MaxHealth", "SummonerInfo",
                      "RandomSpawnPoint", "SpawnPoint", "name", "variantID"});
@@ -144,8 +154,15 @@ public:
     // group its own scene enemies only.
     bool Group(const Json& j, const std::string& where, EnemyGroupInfo& out) {
         if (!Record(j, where)) return false;
+        if (!Count(groups_, kMaxGroups, where, "enemy groups")) return false;
         UnknownKeys(j, where, {"Name", "mainHorde", "subHordes", "SkinAfrica", "SkinCity", "SkinNavy", "SkinGym"});
         if (!String(j, "Name", out.Name, where)) return false;
+        // A second group of one name would chain its hordes behind the same group item as the first.
+        if (!groupsSeen_.emplace(out.Name, where).second) {
+            Error(where + ".Name",
+                  "\"" + out.Name + "\" is already the name of " + groupsSeen_[out.Name] + ": the group is left out");
+            return false;
+        }
         Bool(j, "SkinAfrica", out.SkinAfrica, where);
         Bool(j, "SkinCity", out.SkinCity, where);
         Bool(j, "SkinNavy", out.SkinNavy, where);
@@ -157,12 +174,23 @@ public:
         bool listOk = true;
         if (const Json* list = List(j, "subHordes", where, listOk)) {
             for (std::size_t i = 0; i < list->size(); ++i) {
+                const std::string at = where + ".subHordes[" + std::to_string(i) + "]";
+                if (!Count(hordes_, kMaxHordes, at, "sub-hordes")) break;
                 EnemyHordeInfo h;
-                if (Horde((*list)[i], where + ".subHordes[" + std::to_string(i) + "]", h))
+                if (Horde((*list)[i], at, h) && (!h.Enabled || HordeNameFree(h.Name, at)))
                     out.subHordes.push_back(std::move(h));
             }
         }
         return true;
+    }
+
+    // Every group name of the document, before any horde is read: a horde may come before the group
+    // whose name it takes.
+    void NoteGroupNames(const Json& groups) {
+        for (const Json& g : groups)
+            if (g.is_object())
+                if (auto it = g.find("Name"); it != g.end() && it->is_string())
+                    groupNames_.insert(it->get<std::string>());
     }
 
     // The first error in an enemy list drops the list's owner, so a list is all or nothing.
@@ -179,6 +207,29 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    // Counts one more record of a kind with a cap; past the cap the record is refused, said once.
+    bool Count(std::size_t& count, std::size_t cap, const std::string& where, const char* what) {
+        if (++count <= cap) return true;
+        if (count == cap + 1)
+            Error(where, "more than " + std::to_string(cap) + " " + what + " in the file; the rest are left out");
+        return false;
+    }
+
+    // The chain behind a group finds its hordes by name, so an enabled horde's name must be its own:
+    // a horde named like another, or like a group, would be linked in its place and the chain could
+    // come back on itself.
+    bool HordeNameFree(const std::string& name, const std::string& where) {
+        if (groupNames_.count(name)) {
+            Error(where + ".Name", "\"" + name + "\" is the name of an enemy group: the horde is left out");
+            return false;
+        }
+        if (auto [it, added] = hordesSeen_.emplace(name, where); !added) {
+            Error(where + ".Name", "\"" + name + "\" is already the name of " + it->second + ": the horde is left out");
+            return false;
+        }
+        return true;
+    }
+
     bool Wrong(const std::string& where, const char* key, const char* expected) {
         Error(where + "." + key, std::string("should be ") + expected);
         return false;
@@ -237,9 +288,16 @@ private:
 
     std::string path_;
     EnemyFileErrors* errors_;
+    std::size_t groups_ = 0, hordes_ = 0, enemies_ = 0;
+    std::set<std::string> groupNames_;
+    std::map<std::string, std::string> groupsSeen_, hordesSeen_;  // name -> where it was first read
 };
 
 std::optional<Json> ParseRoot(std::string_view text, Reader& r) {
+    if (text.size() > kMaxFileBytes) {
+        r.Error("document", "is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return std::nullopt;
+    }
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {
         r.Error("document", "is not JSON");
@@ -335,6 +393,7 @@ std::optional<EnemyLevelInfo> EnemyTool::ParseLevelInfo(std::string_view text, s
     EnemyLevelInfo info;
     bool ok = true;
     if (const Json* groups = r.List(*root, "EnemyGroups", "document", ok)) {
+        r.NoteGroupNames(*groups);
         for (std::size_t i = 0; i < groups->size(); ++i) {
             EnemyGroupInfo g;
             if (r.Group((*groups)[i], "EnemyGroups[" + std::to_string(i) + "]", g))

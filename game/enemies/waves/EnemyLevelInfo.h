@@ -1,7 +1,9 @@
 // The records of a level's wave file (the hordes that follow each enemy group and the enemies of door
 // minigames) and of the enemy default-values file, with their JSON reader and writer. The files are
 // level data, but still outside text: the reader never throws, reports each bad entry with the file's
-// path and where it sits, and drops only the horde (or group) that holds it.
+// path and where it sits, and drops only the horde (or group) that holds it. Group names and the names
+// of enabled sub-hordes must all differ (the level finds them by name), and the numbers of groups,
+// sub-hordes and enemies a file may hold have caps far above any level's.
 #pragma once
 
 #include <cstdint>

@@ -22,11 +22,6 @@ std::vector<eng::Ref<Character>> ActiveCharactersUnder(eng::GameObject* go) {
     return out;
 }
 
-LEnemyGroupHorde* HordeNamed(const std::string& name) {
-    eng::GameObject* go = eng::World::FindByName(name);
-    return go ? go->GetComponent<LEnemyGroupHorde>() : nullptr;
-}
-
 }  // namespace
 
 std::string MainChartOf(const std::string& templateName) {
@@ -100,49 +95,56 @@ void EnemyManager::LeaveBodies(eng::GameObject* owner, const std::vector<eng::Re
 
 void EnemyManager::BuildGroup(const EnemyGroupInfo& info, eng::GameObject* go) {
     if (LEnemyGroup* group = go->GetComponent<LEnemyGroup>()) {
-        std::vector<EnemyHordeInfo> hordes;
-        for (const EnemyHordeInfo& h : info.subHordes)
-            if (h.Enabled) hordes.push_back(h);
         if (info.mainHorde.LeaveBodiesOnDefeat) LeaveBodies(go, group->enemies);
-
-        for (EnemyHordeInfo& h : hordes) {
-            eng::GameObject* hordeGo = eng::GameObject::Create(h.Name, transform());
-            auto* horde = hordeGo->AddComponent<LEnemyGroupHorde>();
-            horde->spawnPoints.clear();
-            for (LEnemyGroupHordeSpawner* s : go->GetComponentsInChildren<LEnemyGroupHordeSpawner>())
-                horde->spawnPoints.emplace_back(s);
-            std::erase_if(h.Enemies, [](const EnemyInfo& e) { return !e.Enabled; });
-            for (const EnemyInfo& e : h.Enemies) {
-                Character* enemy = SpawnEnemy(e, hordeGo->transform());
-                if (!enemy) continue;
-                if (!e.RandomSpawnPoint && !e.SpawnPoint.empty()) {
-                    if (eng::GameObject* point = eng::World::FindByName(e.SpawnPoint))
-                        enemy->gameObject()->AddComponent<ForceSpawner>()->Spawner =
-                            point->GetComponent<LEnemyGroupHordeSpawner>();
-                }
-                if (h.OverrideEnemiesStats) CopyStats(e, enemy);
-                enemy->gameObject()->SetActive(true);
-            }
-            horde->enemies = ActiveCharactersUnder(hordeGo);
-            // The horde took its start health when it was added, before it had enemies.
-            horde->groupHealth = EnemyHealth::Of(horde->enemies).sum;
-            if (h.LeaveBodiesOnDefeat) LeaveBodies(hordeGo, horde->enemies);
-        }
-        ChainHordes(info, group);
+        // One entry per enabled sub-horde, in file order; no horde where it was refused.
+        std::vector<BuiltHorde> built;
+        for (const EnemyHordeInfo& h : info.subHordes)
+            if (h.Enabled) built.push_back({&h, BuildHorde(h, go)});
+        ChainHordes(built, group);
     }
     if (auto* doors = go->GetComponent<Minigame_Doors>()) FillDoors(info, doors);
 }
 
-void EnemyManager::ChainHordes(const EnemyGroupInfo& info, LEnemyGroup* group) {
-    // Looked up by name, as the file names them: a disabled horde was never built, so the link before
-    // it is found by walking back to the last horde that was.
-    const std::vector<EnemyHordeInfo>& subs = info.subHordes;
-    std::vector<const EnemyHordeInfo*> kept;
-    for (const EnemyHordeInfo& h : subs)
-        if (h.Enabled) kept.push_back(&h);
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        const EnemyHordeInfo& h = *kept[k];
-        LEnemyGroupHorde* horde = HordeNamed(h.Name);
+LEnemyGroupHorde* EnemyManager::BuildHorde(const EnemyHordeInfo& h, eng::GameObject* go) {
+    // Horde names are how the level finds a horde; a second object of the name (another horde, a group,
+    // anything in the scene) would be found in its place, and a chain linked through it can come back
+    // on itself.
+    if (eng::GameObject* taken = eng::World::FindByName(h.Name)) {
+        eng::Log::Error("EnemyManager: horde \"" + h.Name + "\" of " + go->name() + " is not built: " +
+                        (taken->GetComponent<LEnemyGroupHorde>() ? "another horde" : "an object of the scene") +
+                        " bears that name");
+        return nullptr;
+    }
+    eng::GameObject* hordeGo = eng::GameObject::Create(h.Name, transform());
+    auto* horde = hordeGo->AddComponent<LEnemyGroupHorde>();
+    horde->spawnPoints.clear();
+    for (LEnemyGroupHordeSpawner* s : go->GetComponentsInChildren<LEnemyGroupHordeSpawner>())
+        horde->spawnPoints.emplace_back(s);
+    for (const EnemyInfo& e : h.Enemies) {
+        if (!e.Enabled) continue;
+        Character* enemy = SpawnEnemy(e, hordeGo->transform());
+        if (!enemy) continue;
+        if (!e.RandomSpawnPoint && !e.SpawnPoint.empty()) {
+            if (eng::GameObject* point = eng::World::FindByName(e.SpawnPoint))
+                enemy->gameObject()->AddComponent<ForceSpawner>()->Spawner =
+                    point->GetComponent<LEnemyGroupHordeSpawner>();
+        }
+        if (h.OverrideEnemiesStats) CopyStats(e, enemy);
+        enemy->gameObject()->SetActive(true);
+    }
+    horde->enemies = ActiveCharactersUnder(hordeGo);
+    // The horde took its start health when it was added, before it had enemies.
+    horde->groupHealth = EnemyHealth::Of(horde->enemies).sum;
+    if (h.LeaveBodiesOnDefeat) LeaveBodies(hordeGo, horde->enemies);
+    return horde;
+}
+
+void EnemyManager::ChainHordes(const std::vector<BuiltHorde>& built, LEnemyGroup* group) {
+    // A disabled horde was never built and has no entry, so the link before it is the last horde
+    // that was. A refused one breaks the chain there, as a horde that cannot be found would.
+    for (std::size_t k = 0; k < built.size(); ++k) {
+        const EnemyHordeInfo& h = *built[k].info;
+        LEnemyGroupHorde* horde = built[k].horde;
         if (!horde) {
             eng::Log::Warning("EnemyManager: horde \"" + h.Name + "\" not found; the chain of " +
                               group->gameObject()->name() + " stops before it");
@@ -154,11 +156,12 @@ void EnemyManager::ChainHordes(const EnemyGroupInfo& info, LEnemyGroup* group) {
             group->nextHordeAfterSeconds = after;
             continue;
         }
-        LEnemyGroupHorde* before = HordeNamed(kept[k - 1]->Name);
+        LEnemyGroupHorde* before = built[k - 1].horde;
         if (!before) continue;
         before->nextHorde = horde;
         before->nextHordeAfterSeconds = after;
     }
+    group->CutHordeLoop();
 }
 
 void EnemyManager::FillDoors(const EnemyGroupInfo& info, Minigame_Doors* doors) {

@@ -59,8 +59,13 @@ public:
     static void CopyStats(const EnemyInfo& info, Character* enemy);
 
 private:
+    struct BuiltHorde {
+        const EnemyHordeInfo* info;
+        class LEnemyGroupHorde* horde;  // none when the horde was refused
+    };
     void BuildGroup(const EnemyGroupInfo& info, eng::GameObject* go);
-    void ChainHordes(const EnemyGroupInfo& info, class LEnemyGroup* group);
+    class LEnemyGroupHorde* BuildHorde(const EnemyHordeInfo& h, eng::GameObject* go);
+    void ChainHordes(const std::vector<BuiltHorde>& built, class LEnemyGroup* group);
     void FillDoors(const EnemyGroupInfo& info, class Minigame_Doors* doors);
     static void LeaveBodies(eng::GameObject* owner, const std::vector<eng::Ref<Character>>& enemies);
 };

@@ -130,8 +130,17 @@ void LEnemyGroupHorde::ForceSpawnWithoutSpawner(Character* enemy) {
     if (enemy->stateMachine != nullptr) enemy->stateMachine->ChangeState<CharacterState_IDLE>();
 }
 
+std::vector<LEnemyGroupHorde*> LEnemyGroupHorde::Chain(LEnemyGroupHorde* first) {
+    std::vector<LEnemyGroupHorde*> waves;
+    for (LEnemyGroupHorde* w = first; w && waves.size() < kMaxChainLength; w = w->nextHorde.Get()) {
+        if (std::find(waves.begin(), waves.end(), w) != waves.end()) break;
+        waves.push_back(w);
+    }
+    return waves;
+}
+
 void LEnemyGroupHorde::KillEveryone() {
-    for (LEnemyGroupHorde* w = this; w; w = w->nextHorde.Get()) {
+    for (LEnemyGroupHorde* w : Chain(this)) {
         w->EnsureStarted();
         w->executed = true;
         for (auto& e : w->enemies) KillOne(e.Get(), true, 0);
@@ -210,7 +219,24 @@ void LEnemyGroup::EnsureStarted() {
         CharacterCommander_CPU::SetSleeping(enemy, true);
     }
     if (!GoOnKillAtLeast.empty()) nextHorde = nullptr;  // a group that can be left early has no waves
+    CutHordeLoop();
     if (realRandomSpawns && nextHorde != nullptr) nextHorde->realRandomSpawns = true;
+}
+
+bool LEnemyGroup::CutHordeLoop() {
+    const std::vector<LEnemyGroupHorde*> waves = LEnemyGroupHorde::Chain(nextHorde.Get());
+    if (waves.empty()) return true;
+    LEnemyGroupHorde* last = waves.back();
+    LEnemyGroupHorde* after = last->nextHorde.Get();
+    if (!after) return true;
+    const bool loops = std::find(waves.begin(), waves.end(), after) != waves.end();
+    eng::Log::Error("LEnemyGroup " + gameObject()->name() + ": wave " + last->gameObject()->name() +
+                    (loops ? " leads back to wave " + after->gameObject()->name()
+                           : " is the " + std::to_string(LEnemyGroupHorde::kMaxChainLength) +
+                                 "th of the chain, the most a group may have") +
+                    "; the chain is cut there");
+    last->nextHorde = nullptr;
+    return false;
 }
 
 void LEnemyGroup::LinksToCheck(std::vector<const std::string*>& out) const {
@@ -245,10 +271,22 @@ eng::Routine LEnemyGroup::ExecuteNextHordeRoutine() {
     if (!nextHorde->IsExecuted()) nextHorde->Execute();
 }
 
+bool LEnemyGroup::StuckOn(const std::string& exit) {
+    if (exit != gameObject()->name()) return false;
+    // Going to itself would execute the beaten group again, every frame, for good: it stops here and
+    // says so, since the level cannot go on from it.
+    eng::Log::Error("LOGIC: enemy group " + exit +
+                    " is beaten but its way out leads back to itself; the level stands at (" + exit + ")");
+    isEnabled = false;
+    current_ = nullptr;
+    return true;
+}
+
 void LEnemyGroup::Update() {
     if (Game::isPaused() || !isEnabled) return;
     const EnemyHealth h = EnemyHealth::Of(enemies);
     if (!GoOnKillAtLeast.empty() && EnemyHealth::Met(h.sum, groupHealth, floatPerc)) {
+        if (StuckOn(GoOnKillAtLeast)) return;
         isEnabled = !DisableOnExit;
         current_ = nullptr;
         if (LevelLogic* runner = logic()) runner->GoTo(GoOnKillAtLeast);
@@ -265,6 +303,7 @@ void LEnemyGroup::Update() {
     }
     const bool defeated = nextHorde != nullptr ? nextHorde->isDefeated : true;
     if (!GoOnKillAll.empty() && defeated && h.allDead) {
+        if (StuckOn(GoOnKillAll)) return;
         isEnabled = !DisableOnExit;
         current_ = nullptr;
         if (LevelLogic* runner = logic()) runner->GoTo(GoOnKillAll);
@@ -280,7 +319,7 @@ void LEnemyGroup::KillAll() {
 }
 
 void LEnemyGroup::getnumOrde(LEnemyGroupHorde* wave) {
-    for (LEnemyGroupHorde* w = wave; w; w = w->nextHorde.Get()) ++nOrde;
+    nOrde += static_cast<int>(LEnemyGroupHorde::Chain(wave).size());
 }
 
 namespace {
@@ -300,7 +339,7 @@ void PrintEnemies(const std::vector<eng::Ref<Character>>& enemies) {
 }  // namespace
 
 void LEnemyGroup::PrintNextHorde(LEnemyGroupHorde* wave) {
-    for (LEnemyGroupHorde* w = wave; w; w = w->nextHorde.Get()) {
+    for (LEnemyGroupHorde* w : LEnemyGroupHorde::Chain(wave)) {
         eng::Log::Info("Next horde: " + std::to_string(w->enemies.size()) + " enemies:");
         PrintEnemies(w->enemies);
     }

@@ -2,6 +2,7 @@
 // left once they are beaten, and the waves chained after it that come in through spawn points.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class LEnemyGroupHordeSpawner;
 // A wave: hidden until it starts, then brought in through its spawn points.
 class LEnemyGroupHorde : public eng::Component {
 public:
+    // No level chains more waves behind one group than this; a longer chain is cut at start.
+    static constexpr std::size_t kMaxChainLength = 256;
+
     bool isDefeated = false;  // this wave and every wave after it are dead
     std::vector<eng::Ref<Character>> enemies;
     std::vector<eng::Ref<LEnemyGroupHordeSpawner>> spawnPoints;
@@ -30,6 +34,10 @@ public:
 
     void Execute();
     bool IsExecuted() const { return executed; }
+    // The waves from `first` on, each once, in chain order. Content can close a chain into a circle (a
+    // scene linking a wave back, two waves of one name in a wave file), so every walk of a chain goes
+    // through this and stops where it would come round again.
+    static std::vector<LEnemyGroupHorde*> Chain(LEnemyGroupHorde* first);
     LEnemyGroupHordeSpawner* GetSpawner();
     void ForceSpawnWithoutSpawner(Character* enemy);
     void KillEveryone();
@@ -68,6 +76,10 @@ public:
     static LEnemyGroup* current() { return current_.Get(); }
 
     void Execute() override;
+    // Checks the chain behind the group when it is made: a link that comes back to a wave already in
+    // the chain (or runs past the longest chain) would keep the group from ever being beaten, so it is
+    // cut with an error naming both waves. True when the chain was sound.
+    bool CutHordeLoop();
     void KillAll();
     eng::Routine ExecuteNextHordeRoutine();
     void DebugInfo();
@@ -84,6 +96,9 @@ public:
     void EnsureStarted();
 
 private:
+    // True (and the group stopped, with an error) when `exit` names the group itself.
+    bool StuckOn(const std::string& exit);
+
     static inline eng::Ref<LEnemyGroup> current_;
     bool started_ = false;
     eng::RoutineHandle _nextHordeCR;

@@ -211,7 +211,15 @@ LogicItem* LevelLogic::GoTo(const std::string& name) {
     search(bossFights);
     search(minigames);
     search(triggers);
-    if (!found) return nullptr;
+    if (!found) {
+        // The ended item stays current, but nothing moves the level on from it any more.
+        if (!name.empty()) {
+            LogicItem* stands = currentLogicItem_.Get();
+            eng::Log::Error("LOGIC: no item (" + name + ") to go to; the level stands at (" +
+                            (stands ? stands->gameObject()->name() : std::string()) + ")");
+        }
+        return nullptr;
+    }
     currentLogicItem_ = found;
     // An item that passes straight on calls GoTo again from in here; the inner item becomes current.
     found->Execute();
@@ -249,6 +257,18 @@ bool LevelLogic::CheckLogic() {
             if (link->empty() || logicItemExists(*link)) continue;
             eng::Log::Error(std::string(item->checkPrefix()) + item->gameObject()->name() +
                             " contains an inconsistent link (" + *link + ")");
+            return false;
+        }
+    }
+    // A group whose way out leads back to itself is executed again with its enemies all down, and again,
+    // and never lets the level go on.
+    for (const auto& group : enemygroups) {
+        if (group == nullptr) continue;
+        const std::string& name = group->gameObject()->name();
+        for (const std::string* exit : {&group->GoOnKillAll, &group->GoOnKillAtLeast}) {
+            if (*exit != name) continue;
+            eng::Log::Error(std::string(group->checkPrefix()) + name + " leads back to itself when beaten (" + name +
+                            "): the group could never end");
             return false;
         }
     }
@@ -335,9 +355,7 @@ void DebugLogic::PrintEnemyGroupInfo(LEnemyGroup* group) {
     if (group) group->DebugInfo();
 }
 
-void DebugLogic::getnumOrde(LEnemyGroupHorde* wave) {
-    for (LEnemyGroupHorde* w = wave; w; w = w->nextHorde.Get()) ++nOrde;
-}
+void DebugLogic::getnumOrde(LEnemyGroupHorde* wave) { nOrde += static_cast<int>(LEnemyGroupHorde::Chain(wave).size()); }
 
 void DebugLogic::PrintLogicDebug() {
     eng::Log::Info("**********LOGIC DEBUG**********");

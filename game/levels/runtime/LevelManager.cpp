@@ -267,7 +267,7 @@ bool Standing(const eng::Ref<Character>& c) { return c != nullptr && c->gameObje
 }  // namespace
 
 void LevelManager::CountEnemiesInHorde(LEnemyGroupHorde* horde, int& count) {
-    for (LEnemyGroupHorde* w = horde; w; w = w->nextHorde.Get())
+    for (LEnemyGroupHorde* w : LEnemyGroupHorde::Chain(horde))
         for (const auto& e : w->enemies)
             if (Standing(e)) ++count;
 }

@@ -161,6 +161,36 @@ TEST_F(InputTest, BrokenContentIsLoggedAndSkipped) {
 namespace test {
 namespace {
 
+// Values of the right kind but outside what the service has are taken into range, or left out, and said.
+TEST_F(InputTest, OutOfRangeCountsAndPlayersAreSaid) {
+    struct Case {
+        std::string service;
+        const char* warning;
+        std::size_t players;
+        bool player0HasKeyboard;
+    };
+    const std::string fire = R"("actions": [{"name": "Fire"}])";
+    const Case cases[] = {
+        {"{" + fire + R"(, "players": {"count": -1}})",
+         "Input: players count -1 in input service text is outside 1..16; 1 is used", 1, true},
+        {"{" + fire + R"(, "players": {"count": 99}})", "players count 99", 16, true},
+        {"{" + fire + R"(, "assignment": {"keyboard": [99]}})",
+         "Input: assignment keyboard names player 99 in input service text, but there are players 0..3; left out", 4,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        warnings.clear();
+        Input::InitializeFromText(c.service, {});
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [&](const std::string& w) { return w.find(c.warning) != std::string::npos; }),
+                  1);
+        EXPECT_EQ(Input::Players().size(), c.players);
+        ASSERT_NE(Input::Player(0), nullptr);
+        EXPECT_EQ(Input::Player(0)->hasKeyboard(), c.player0HasKeyboard);
+    }
+}
+
 // Values of the wrong kind: each is one error naming the file and the field, the entry holding it is
 // left out, and the rest of the file still loads.
 TEST_F(InputTest, WrongKindsRefuseTheirEntry) {

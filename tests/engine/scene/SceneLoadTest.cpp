@@ -2,10 +2,13 @@
 // copies of live objects, prototypes, the checker's pass.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "SceneTestSupport.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -283,6 +286,76 @@ TEST_F(SceneLoad, NestingPastTheLimitIsCutWithOneError) {
         if (c.cut) {
             EXPECT_NE(errors[0].find("deep.json"), std::string::npos) << errors[0];
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Template files written for one case, in a content folder of their own.
+class TemplateSets : public scenetest::SceneTest {
+protected:
+    void Write(const std::string& path, const std::string& text) {
+        const std::filesystem::path file = folder.path() / "resources" / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    // A template that places each of `placed` `times` times.
+    void Place(const std::string& path, const std::vector<std::string>& placed, int times) {
+        Json kids = Json::array();
+        for (const std::string& p : placed)
+            for (int i = 0; i < times; ++i) kids.push_back(Json{{"template", p}});
+        Write(path, Json{{"root", Json{{"name", path}, {"children", kids}}}}.dump());
+    }
+    int LoadPlacing(const std::string& path) {
+        eng::Application::SetDataPath(folder.path());
+        Json doc{{"objects", Json::array({Json{{"template", path}}})}};
+        return SceneLoader::LoadInto(World::CreateScene("Sets"), doc, "sets.json");
+    }
+    platformtest::TempFolder folder;
+};
+
+TEST_F(TemplateSets, SixteenSmallFilesPlacingEachOtherStopAtTheObjectCapInsteadOfTakingAllMemory) {
+    // Each file places the next four times: 4^16 objects asked for, from about 2 KB of text.
+    for (int i = 0; i < 16; ++i)
+        Place("Fan/T" + std::to_string(i),
+              i < 15 ? std::vector<std::string>{"Fan/T" + std::to_string(i + 1)} : std::vector<std::string>{}, 4);
+    // The shipped cap is a million; a smaller one shows the same cut without making a million objects.
+    SceneLoader::SetMaxObjectsPerLoad(5000);
+    const int problems = LoadPlacing("Fan/T0");
+    EXPECT_EQ(problems, 1);
+    EXPECT_EQ(World::ObjectCount(), 5000u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the load would make more than 5000 objects"), std::string::npos) << errors[0];
+}
+
+TEST_F(TemplateSets, DeepNestingIsToldApartFromATemplateThatContainsItself) {
+    struct Case {
+        int files;  // Chain/T0 places Chain/T1 ... the last places nothing, or T0 again
+        bool backToFirst;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {16, false, nullptr},
+        {20, false, "template \"Chain/T16\" is placed 17 templates deep, deeper than templates may nest"},
+        {3, true, "template \"Chain/T0\" contains itself"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.files);
+        for (int i = 0; i < k.files; ++i) {
+            const bool last = i + 1 == k.files;
+            Place("Chain/T" + std::to_string(i), {last ? std::string("Chain/T0") : "Chain/T" + std::to_string(i + 1)},
+                  last && !k.backToFirst ? 0 : 1);
+        }
+        warnings.clear();
+        const int problems = LoadPlacing("Chain/T0");
+        EXPECT_EQ(problems, k.problem ? 1 : 0);
+        if (k.problem) {
+            EXPECT_EQ(CountLogged(k.problem), 1);
+        }
+        World::ResetForTests();
+        std::filesystem::remove_all(folder.path() / "resources");
     }
 }
 

@@ -105,6 +105,12 @@ TEST_F(Flowchart, MalformedChartsAreRefusedWhole) {
         {"entry node of the wrong kind", R"({"startingNode": [], "nodeTemplates": []})"},
         {"too deep", deep},
         {"too large", huge},
+        // Chains that could never end: each frame would run round them until the chain is cut.
+        {"tasks in a circle", R"({"startingNode": {"next": "a"}, "nodeTemplates": [
+            {"ID": "a", "typeName": "Task", "next": "b"}, {"ID": "b", "typeName": "Task", "next": "a"}]})"},
+        {"a decision whose ways both lead back",
+         R"({"nodeTemplates": [{"ID": "a", "typeName": "RANDOM", "baseType": 2, "yes": "a", "no": "b"},
+                               {"ID": "b", "typeName": "Task", "next": "a"}]})"},
     };
     for (const Case& c : cases) {
         std::string problem;
@@ -114,7 +120,8 @@ TEST_F(Flowchart, MalformedChartsAreRefusedWhole) {
     std::string problem;
     auto ok = AITemplate::Parse(
         R"({"startingNode": {"next": "a", "typeName": "Whatever"},
-            "nodeTemplates": [{"ID": "a", "typeName": "ZFC.RESTART"}, {"ID": "b", "typeName": "RANDOM", "baseType": 2}]})",
+            "nodeTemplates": [{"ID": "a", "typeName": "ZFC.RESTART"}, {"ID": "b", "typeName": "RANDOM", "baseType": 2},
+                              {"ID": "c", "typeName": "RANDOM", "baseType": 2, "yes": "c"}]})",
         problem);
     ASSERT_TRUE(ok) << problem;
     EXPECT_EQ(ok->nodeTemplates[0].baseType, BASETYPE::RESTART);  // the class's own kind when left out

@@ -347,6 +347,43 @@ TEST_F(SaveDocuments, ASavedTextThatDoesNotReadIsKeptAsideAndTheDefaultsAreUsed)
     }
 }
 
+TEST_F(SaveDocuments, ASavedValueThatDoesNotReadIsKeptAsideBeforeTheNextSaveWritesOverIt) {
+    const int version =
+        Serializer::FromString<KeyboardRemap>(eng::Resources::Load<eng::TextResource>("Settings/KEYBOARDREMAP")->text)
+            ->version;
+    // One key flipped by a bad sector: the document reads, the key does not.
+    const std::string saved = "<KeyboardRemap version=\"" + std::to_string(version) +
+                              "\"><Player1><Attack0>5O</Attack0><Block>51</Block></Player1></KeyboardRemap>";
+    store.SetString("KEYBOARDREMAP", saved);
+    StartManager();
+    KeyboardRemap* k = KeyboardRemap::instance();
+    EXPECT_TRUE(k->fromSave);
+    EXPECT_EQ(k->player1.block.keyCodeInt, 51) << "the readable values are kept";
+    EXPECT_EQ(k->player1.attack0.keyCodeInt, -1);
+    EXPECT_EQ(CountLogged("Saved \"KEYBOARDREMAP\" has 1 unreadable value(s): the text is kept as "
+                          "\"KEYBOARDREMAP_UNREADABLE\""),
+              1);
+    EXPECT_TRUE(k->Save());
+    EXPECT_NE(store.GetString("KEYBOARDREMAP"), saved);
+    EXPECT_EQ(store.GetString("KEYBOARDREMAP_UNREADABLE"), saved) << "the damaged text outlives the save";
+}
+
+TEST_F(SaveDocuments, OptionIndexesOutsideTheirListAreTakenToTheNearestValueAndSaid) {
+    auto o = Serializer::FromString<Options>(
+        "<Options version=\"3\"><Language values=\"ENG,ITA,GER\">99</Language>"
+        "<DifficultyLevel values=\"EASY,MEDIUM,HARD\">-5</DifficultyLevel>"
+        "<Subtitles values=\"OFF,ON\">1</Subtitles></Options>");
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->language->valueInt, 2);
+    EXPECT_EQ(o->difficultyLevel->valueString(), "EASY");
+    EXPECT_EQ(o->subtitles->valueInt, 1);
+    EXPECT_EQ(CountLogged("Options: <Language> 99 is outside its 3 values; 2 is used"), 1);
+    EXPECT_EQ(CountLogged("Options: <DifficultyLevel> -5 is outside its 3 values; 0 is used"), 1);
+    EXPECT_EQ(CountLogged("is outside its"), 2);
+    const std::string written = Serializer::ToString(*o);
+    EXPECT_NE(written.find(">2</Language>"), std::string::npos) << written;
+}
+
 TEST_F(SaveDocuments, WithoutTheApplicationObjectTheDefaultsAreUsedAndTheErrorIsLogged) {
     GameConfig* g = GameConfig::instance();
     ASSERT_TRUE(g);

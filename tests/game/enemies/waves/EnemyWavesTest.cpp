@@ -9,6 +9,7 @@
 #include "game/enemies/waves/EnemyManager.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/enemies/waves/Minigame_Doors.h"
 
 namespace {
@@ -90,6 +91,30 @@ TEST_F(Waves, DisabledHordesAreDroppedAndEachDelaySitsOnTheLinkBefore) {
     }
     EXPECT_EQ(HordeNamed("H2"), nullptr);
     EXPECT_EQ(HordeNamed("H1")->transform()->parent(), managerGo->transform());
+}
+
+TEST_F(Waves, AHordeWhoseNameIsTakenIsNotBuiltAndTheChainStopsBeforeIt) {
+    zot::LEnemyGroup* group = Group("FIGHT", 1);
+    Group("OTHER", 0);
+    zot::EnemyGroupInfo g;
+    g.Name = "FIGHT";
+    // A second H1 used to link H1 to itself, and the level never ended.
+    g.subHordes = {Horde("H1", true, true, 0), Horde("H1", true, true, 0), Horde("OTHER", true, true, 0),
+                   Horde("FIGHT", true, true, 0), Horde("H2", true, true, 0)};
+    manager->Build({{g}});
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "EnemyManager: horde \"H1\" of FIGHT is not built: another horde bears that name");
+    EXPECT_EQ(errors[1], "EnemyManager: horde \"OTHER\" of FIGHT is not built: an object of the scene bears that name");
+    EXPECT_NE(errors[2].find("\"FIGHT\" of FIGHT is not built"), std::string::npos) << errors[2];
+    LEnemyGroupHorde* h1 = HordeNamed("H1");
+    ASSERT_NE(h1, nullptr);
+    EXPECT_EQ(group->nextHorde, h1);
+    EXPECT_EQ(h1->nextHorde, nullptr) << "the chain is broken where a horde was refused";
+    ASSERT_NE(HordeNamed("H2"), nullptr);
+    EXPECT_EQ(HordeNamed("H2")->nextHorde, nullptr);
+    int count = 0;
+    zot::LevelManager::CountEnemiesInHorde(group->nextHorde.Get(), count);
+    EXPECT_EQ(count, 1);
 }
 
 TEST_F(Waves, SubHordeEnemiesAreParkedTakeTheirStatsOnlyWhenAskedAndKeepTheirBodies) {

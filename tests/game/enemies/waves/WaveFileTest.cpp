@@ -123,6 +123,13 @@ TEST(WaveFile, DamagedFilesNameTheEntryAndDropOnlyWhatHoldsIt) {
          "mainHorde.Enemies[0].SpawnPoint: should be a string"},
         {R"({"EnemyGroups": [{"Name":"A","subHordes":[{"Enemies":[{"SummonerInfo":{"EnemiesList":[{"EnemiesPrefab":[{"EnemyType":-1}]}]}}]}]}]})",
          true, 1, 0, "SummonerInfo.EnemiesList[0].EnemiesPrefab[0].EnemyType: unknown enemy -1"},
+        // The level finds groups and hordes by name: a name taken twice could chain a horde to itself.
+        {R"({"EnemyGroups": [{"Name":"A","subHordes":[{"Name":"H"},{"Name":"H","Enabled":false},{"Name":"H"}]}]})",
+         true, 1, 2, "EnemyGroups[0].subHordes[2].Name: \"H\" is already the name of EnemyGroups[0].subHordes[0]"},
+        {R"({"EnemyGroups": [{"Name":"A","subHordes":[{"Name":"B"},{"Name":"H"}]}, {"Name":"B"}]})", true, 2, 1,
+         "EnemyGroups[0].subHordes[0].Name: \"B\" is the name of an enemy group"},
+        {R"({"EnemyGroups": [{"Name":"A","subHordes":[{"Name":"H"}]}, {"Name":"A"}]})", true, 1, 1,
+         "EnemyGroups[1].Name: \"A\" is already the name of EnemyGroups[0]: the group is left out"},
     };
     for (const Case& k : cases) {
         EnemyFileErrors errors;
@@ -148,6 +155,48 @@ TEST(WaveFile, DeeplyNestedSummonerListsAreRefusedNotRecursedInto) {
     ASSERT_TRUE(info.has_value());
     EXPECT_TRUE(info->EnemyGroups.at(0).subHordes.empty());
     EXPECT_FALSE(errors.empty());
+}
+
+TEST(WaveFile, FilesPastTheCapsOfALevelAreCutWithOneError) {
+    auto repeat = [](const std::string& item, int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i) list += (i ? "," : "") + item;
+        return list;
+    };
+    auto named = [](const char* prefix, int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i)
+            list += std::string(i ? "," : "") + R"({"Name":")" + prefix + std::to_string(i) + "\"}";
+        return list;
+    };
+    struct Case {
+        std::string text;
+        bool readable;
+        std::size_t subHordes;  // kept in the first group
+        const char* error;
+    };
+    const Case cases[] = {
+        // A horde of a hundred thousand enemies: the first horde over the cap is dropped, and every one after.
+        {R"({"EnemyGroups":[{"Name":"A","subHordes":[{"Name":"S","Enemies":[{}]},{"Name":"L","Enemies":[)" +
+             repeat("{}", 100000) + "]}]}]}",
+         true, 1, "EnemyGroups[0].subHordes[1].Enemies[2047]: more than 2048 enemies in the file"},
+        {R"({"EnemyGroups":[{"Name":"A","subHordes":[)" + named("H", 300) + "]}]}", true, 256,
+         "EnemyGroups[0].subHordes[256]: more than 256 sub-hordes in the file"},
+        {R"({"EnemyGroups":[)" + named("G", 300) + "]}", true, 0, "EnemyGroups[256]: more than 256 enemy groups"},
+        // Sixteen megabytes of enemies are not even parsed.
+        {R"({"EnemyGroups":[{"Name":"A","subHordes":[{"Enemies":[)" + repeat(R"({"EnemyType":0})", 1000000) + "]}]}]}",
+         false, 0, "document: is larger than 4194304 bytes"},
+    };
+    for (const Case& k : cases) {
+        EnemyFileErrors errors;
+        auto info = EnemyTool::ParseLevelInfo(k.text, "EnemyLevel/BIG", &errors);
+        ASSERT_EQ(info.has_value(), k.readable) << k.error;
+        ASSERT_EQ(errors.lines.size(), 1u) << k.error;
+        EXPECT_NE(errors.lines[0].find(k.error), std::string::npos) << errors.lines[0];
+        if (info && !info->EnemyGroups.empty()) {
+            EXPECT_EQ(info->EnemyGroups[0].subHordes.size(), k.subHordes) << k.error;
+        }
+    }
 }
 
 TEST(WaveFile, TheMockupConfigHoldsTheThreeAlienTypes) {

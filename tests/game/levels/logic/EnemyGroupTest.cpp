@@ -87,6 +87,62 @@ TEST_F(Fights, AGroupWithTwoChainedWavesLeavesAfterTheLastOne) {
     EXPECT_EQ(lm->GetRemainingCharactersCountofCurrentHorde(), 0);
 }
 
+TEST_F(Fights, AWaveChainThatComesBackOnItselfIsCutAtStartAndTheGroupStillEnds) {
+    struct Case {
+        int waves;  // chained one after the other, the last linked back to the first
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, "LEnemyGroup FIGHT: wave WAVE1 leads back to wave WAVE1; the chain is cut there"},
+        {3, "LEnemyGroup FIGHT: wave WAVE3 leads back to wave WAVE1; the chain is cut there"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.waves);
+        eng::World::ResetForTests();
+        ASSERT_TRUE(level.Load());
+        errors.clear();
+        eng::GameObject* groupGo = eng::GameObject::Create("FIGHT");
+        auto* group = groupGo->AddComponent<LEnemyGroup>();
+        group->GoOnKillAll = "AFTER";
+        std::vector<LEnemyGroupHorde*> waves;
+        for (int i = 1; i <= k.waves; ++i) waves.push_back(Wave("WAVE" + std::to_string(i), 1));
+        for (std::size_t i = 0; i + 1 < waves.size(); ++i) waves[i]->nextHorde = waves[i + 1];
+        waves.back()->nextHorde = waves.front();
+        group->nextHorde = waves.front();
+        Exit("AFTER");
+        zot::LevelLogic* logic = Run("FIGHT");  // counting the enemies left walks the chain every frame
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], k.error);
+        EXPECT_EQ(waves.back()->nextHorde, nullptr);
+        for (int round = 0; round < 2 * static_cast<int>(waves.size()); ++round) {
+            for (LEnemyGroupHorde* w : waves) Kill(w->enemies);
+            Step(3);
+        }
+        EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "AFTER");
+    }
+}
+
+TEST_F(Fights, AGroupWhoseWayOutLeadsBackToItselfIsReportedAtStartAndStopsWhenBeaten) {
+    eng::GameObject* groupGo = eng::GameObject::Create("FIGHT");
+    groupGo->SetActive(false);
+    Thug({3, 0, 0})->transform()->SetParent(groupGo->transform());
+    auto* group = groupGo->AddComponent<LEnemyGroup>();
+    group->GoOnKillAll = "FIGHT";
+    groupGo->SetActive(true);
+    zot::LevelLogic* logic = Run("FIGHT");
+    EXPECT_EQ(CountLogged("LOGIC CHECK: enemygroup Item FIGHT leads back to itself when beaten (FIGHT)"), 1);
+    int executions = 0;
+    group->LogicEvents.OnExecute.Add([&] { ++executions; });
+    Kill(group->enemies);
+    Step(5);
+    EXPECT_EQ(executions, 0) << "the beaten group is not executed again and again";
+    EXPECT_EQ(CountLogged("LOGIC: enemy group FIGHT is beaten but its way out leads back to itself; the level "
+                          "stands at (FIGHT)"),
+              1);
+    EXPECT_EQ(LEnemyGroup::current(), nullptr);
+    EXPECT_EQ(logic->currentLogicItem(), group);
+}
+
 TEST_F(Fights, SpawnPointsTakeTurnsFromTheSecond) {
     LEnemyGroupHorde* wave = Wave("WAVE", 0);
     for (int i = 0; i < 3; ++i) {

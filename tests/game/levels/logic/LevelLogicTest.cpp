@@ -87,6 +87,18 @@ TEST_F(LogicLevel, RunsFromStartThroughTheCheckpointToTheEnd) {
     EXPECT_FALSE(zot::BossFight::lastPlayedNodeWasABossFight);
 }
 
+TEST_F(LogicLevel, ALevelWithoutItsCompleteScreenSaysSoWhereItEnds) {
+    LoadLogicLevel();
+    // What a level placing an empty level-complete template has: the reference finds nothing.
+    zot::Game::instance()->levelCompleteState = nullptr;
+    MoveQuabTo(-5.5f);
+    Step();
+    MoveQuabTo(0.5f);
+    Step(2);
+    EXPECT_EQ(Current(), "TR_END");
+    EXPECT_EQ(CountLogged("Game: the level is complete at (TR_END) but has no level-complete screen"), 1);
+}
+
 TEST_F(LogicLevel, ARestartFromACheckpointStartsThere) {
     LevelLogic::currentCheckpoint = "TR_CHECK";
     LoadLogicLevel();
@@ -150,6 +162,9 @@ TEST_F(LogicGraph, GoToAnUnknownOrEmptyNameEndsTheCurrentItemAndRunsNothing) {
     EXPECT_EQ(logic->GoTo("ghost"), nullptr);
     EXPECT_EQ(ends, 2);  // the ended item stays current
     EXPECT_EQ(LevelLogic::currentLogicItemName, "ghost");
+    // Nothing moves the level on any more, which is worth an error; an empty name leads nowhere on purpose.
+    EXPECT_EQ(CountLogged("LOGIC: no item (ghost) to go to; the level stands at (A)"), 1);
+    EXPECT_EQ(CountLogged("LOGIC: no item"), 1);
 }
 
 TEST_F(LogicGraph, CheckReportsDuplicatesAndBadLinks) {
