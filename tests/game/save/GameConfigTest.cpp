@@ -2,7 +2,8 @@
 // save into newer defaults, and a saved scene name the build does not have.
 #include "game/save/SaveTestSupport.h"
 
-#include <regex>
+#include <cctype>
+#include <string>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/World.h"
@@ -16,6 +17,17 @@ using zot::GameConfig;
 using zot::Serializer;
 
 namespace {
+
+// "LVLnn_NAME": two digits, an underscore and a name in capitals (a hand-written check: GCC 12 warns
+// inside <regex> under the sanitizers).
+bool IsStoryLevelName(const std::string& name) {
+    if (name.size() < 7 || name.compare(0, 3, "LVL") != 0 || name[5] != '_') return false;
+    if (!std::isdigit(static_cast<unsigned char>(name[3])) || !std::isdigit(static_cast<unsigned char>(name[4])))
+        return false;
+    for (std::size_t i = 6; i < name.size(); ++i)
+        if (name[i] < 'A' || name[i] > 'Z') return false;
+    return true;
+}
 
 // Three levels in story order; the shipped defaults' version, so the loader takes it as saved.
 const char* kProgress =
@@ -208,7 +220,7 @@ TEST_F(GameConfigTest, TheShippedLevelsPlayScenesThatShip) {
     for (const GameConfig::Level& l : g->levels) {
         EXPECT_TRUE(eng::SceneManager::HasScene(l.sceneName)) << l.ID;
         // Story levels only: the test levels are reached by the test menu and the tests, not the board.
-        EXPECT_TRUE(std::regex_match(l.sceneName, std::regex("LVL[0-9][0-9]_[A-Z]+"))) << l.sceneName;
+        EXPECT_TRUE(IsStoryLevelName(l.sceneName)) << l.sceneName;
     }
     eng::ContentPath::SetOverlays(overlays);
 }
