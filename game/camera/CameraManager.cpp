@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/GameCamera.h"
+#include "game/core/platform/MobileAdapters.h"
 
 namespace zot {
 
@@ -156,7 +157,8 @@ void CameraManager::SetArea(CameraArea* area) {
     if (area) lerpToNewArea = area->lerpTo;
     currentArea_ = area;
     FollowObjects(HeroTargets(), 2.0f);
-    eng::Log::Info("New Area:" + (area ? " " + area->name() + " (" + eng::Registry::TypeName(*area) + ")" : std::string()));
+    eng::Log::Info("New Area:" +
+                   (area ? " " + area->name() + " (" + eng::Registry::TypeName(*area) + ")" : std::string()));
 }
 
 CameraArea* CameraManager::GetArea() const { return currentArea_.Get(); }
@@ -195,6 +197,11 @@ void CameraManager::Start() {
         if (!z.mat && screenQuad != nullptr) z.mat = screenQuad->sharedMaterial();
     }
     if (gameCamera == nullptr) eng::Log::Error("CameraManager: the level has no camera tagged \"GameCamera\"");
+    // The picture keeps 16:9 on any screen, with bars where the screen is wider or narrower.
+    auto* adapter = GetComponent<MobileAspectRatioAdapter>();
+    if (!adapter && screenCamera != nullptr)
+        adapter = screenCamera->gameObject()->AddComponent<MobileAspectRatioAdapter>();
+    if (adapter) adapter->cameraToAdapt = {screenCamera};
 }
 
 void CameraManager::LateUpdate() {
@@ -223,9 +230,7 @@ void CameraManager::LateUpdate() {
 
     // 6. By status.
     switch (status) {
-        case CameraStatus::FOLLOWING:
-            SnapCameraHandlerPosition(lerpedMidPoint_, true, false);
-            break;
+        case CameraStatus::FOLLOWING: SnapCameraHandlerPosition(lerpedMidPoint_, true, false); break;
         case CameraStatus::FREE_TO_FOLLOW: {
             linkStep += dt / linkTime;
             if (linkStep > 1.0f) {
@@ -247,8 +252,7 @@ void CameraManager::LateUpdate() {
             }
             break;
         }
-        case CameraStatus::FREE:
-            break;
+        case CameraStatus::FREE: break;
     }
 
     // 7. The view matrix: snapped while a shake's after-time runs or when forced.
@@ -273,8 +277,8 @@ const bool kEnums = (eng::RegisterEnum<CameraManager::CameraStatus>(
                                                         {"FREE", CameraManager::CameraStatus::FREE}}),
                      true);
 
-const auto kRegZoom =
-    eng::RegisterRecord<CameraManager::ZoomState>("CameraManager.ZoomState").Field("orthoSize", &CameraManager::ZoomState::orthoSize);
+const auto kRegZoom = eng::RegisterRecord<CameraManager::ZoomState>("CameraManager.ZoomState")
+                          .Field("orthoSize", &CameraManager::ZoomState::orthoSize);
 
 const auto kRegManager = eng::Register<CameraManager, eng::Component>("CameraManager")
                              .Order(300)

@@ -1,6 +1,6 @@
 #include "game/characters/CharacterInteractions.h"
-#include "game/core/Utils.h"
 #include "engine/physics/Collider.h"
+#include "game/core/Utils.h"
 #include "game/levels/runtime/RayCastManager.h"
 #include "game/props/GroundFWDModifier.h"
 #include "game/props/Placement.h"
@@ -9,13 +9,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Registry.h"
-#include "game/characters/Character.h"
-#include "game/items/devices/InteractiveItem.h"
-#include "game/items/pickables/PickableItem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
@@ -23,6 +21,8 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_CATCH.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/items/devices/InteractiveItem.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -104,7 +104,8 @@ void CharacterInteractions::SwitchFromLeftHandToRightHand() {
     if (!item) return;
     item->SetPickable(nullptr);
     left.Clear();
-    if (!PutInHand(item)) eng::Log::Warning("SwitchFromLeftHandToRightHand: no hand took " + item->gameObject()->name());
+    if (!PutInHand(item))
+        eng::Log::Warning("SwitchFromLeftHandToRightHand: no hand took " + item->gameObject()->name());
 }
 
 void CharacterInteractions::SyncActivePickableItemsInHand(bool toggle) {
@@ -162,7 +163,8 @@ void CharacterInteractions::ThrowFirstItem(float force, const eng::Vec3& directi
         const float s = character() && character()->direction().x < 0.0f ? -1.0f : 1.0f;
         impulse = (eng::Vec3{0, 50, 0} + eng::Vec3{500 * s, 0, 0}) * force;
     } else {
-        eng::Log::Info(std::string("---- THROW FORCING DIRECTION: (") + std::to_string(direction.x) + ", " + std::to_string(direction.y) + ", " + std::to_string(direction.z) + ")");
+        eng::Log::Info(std::string("---- THROW FORCING DIRECTION: (") + std::to_string(direction.x) + ", " +
+                       std::to_string(direction.y) + ", " + std::to_string(direction.z) + ")");
         impulse = direction * 500.0f * force;
     }
     item->Throw(impulse);
@@ -224,10 +226,11 @@ void CharacterInteractions::ListenItemsToReCatch() {
         m->ChangeState<CharacterState_CATCH>();
         _throwedItemsInAir = false;
     }
-    const bool allPickable = std::all_of(_itemsToReCatch.begin(), _itemsToReCatch.end(), [](const eng::Ref<eng::Object>& r) {
-        auto* item = dynamic_cast<IPickableItem*>(r.Get());
-        return !item || item->IsPickable();
-    });
+    const bool allPickable =
+        std::all_of(_itemsToReCatch.begin(), _itemsToReCatch.end(), [](const eng::Ref<eng::Object>& r) {
+            auto* item = dynamic_cast<IPickableItem*>(r.Get());
+            return !item || item->IsPickable();
+        });
     if (allPickable) {
         _throwedItemsInAir = false;
         m->ChangeState<CharacterState_IDLE>();
@@ -275,7 +278,8 @@ void CharacterInteractions::RemovePickableCandidate(IPickableItem* item) {
 }
 
 bool CharacterInteractions::HaveISomePickableItemsAround() {
-    return LevelManager::exists() && LevelManager::instance()->pickablesManager()->HaveCharacterSomePickableItemsAround(character());
+    return LevelManager::exists() &&
+           LevelManager::instance()->pickablesManager()->HaveCharacterSomePickableItemsAround(character());
 }
 
 IPickableItem* CharacterInteractions::GetFirstPickableItem() {
@@ -291,10 +295,12 @@ bool CharacterInteractions::HaveISomeInteractiveItemAround(InteractiveItem*& ite
     Character* c = character();
     if (!c) return false;
     const eng::Vec3 dir = c->direction().Length() <= 1e-5f ? eng::Vec3{1, 0, 0} : c->direction().Normalized();
-    const auto hit = eng::Physics::Raycast(c->GetPosition(), dir, INTERACTIVE_RAY_LENGTH,
-                                           ZotCONSTS::Get().RAYCAST_INTERACTIVEITEM);
+    const auto hit =
+        eng::Physics::Raycast(c->GetPosition(), dir, INTERACTIVE_RAY_LENGTH, ZotCONSTS::Get().RAYCAST_INTERACTIVEITEM);
     eng::GameObject* go = hit ? hit->gameObject() : nullptr;
     auto* found = go ? go->GetComponent<InteractiveItem>() : nullptr;
+    // An area device is near only while one stands in it; its collider is no ray target.
+    if (found && found->colliderMeaning != InteractiveItem::COLLIDER_MEANING::RAYCAST_TARGET) found = nullptr;
     if (found && found->IsInteractionDirectionMatching(c->GetPosition(), c->direction()) && found->CanInteract(c)) {
         item = found;
         return true;
@@ -307,7 +313,8 @@ bool CharacterInteractions::HaveISomeJumpableElementAbove(JumpableElement*& elem
     element = nullptr;
     Character* c = character();
     if (!c || !LevelManager::exists()) return false;
-    element = LevelManager::instance()->rayCastManager()->GetJumpableElement(c->GetPosition() + jumpableOffset, screenDist);
+    element =
+        LevelManager::instance()->rayCastManager()->GetJumpableElement(c->GetPosition() + jumpableOffset, screenDist);
     return element != nullptr;
 }
 
@@ -321,7 +328,8 @@ void CharacterInteractions::SetCurrentClimbableElementGround(ClimbableElement* e
     RayCastManager* rays = LevelManager::instance()->rayCastManager();
     rays->GetGroundPointFromPosition(p + eng::Vec3{0, 5, 0});
     const eng::RaycastHit hit = rays->lastHitInfo();
-    if (rays->lastHit() && hit.collider) _currentGroundFWDModifier = hit.collider->gameObject()->GetComponent<GroundFWDModifier>();
+    if (rays->lastHit() && hit.collider)
+        _currentGroundFWDModifier = hit.collider->gameObject()->GetComponent<GroundFWDModifier>();
 }
 
 eng::GameObject* CharacterInteractions::GetGroundObject() {

@@ -8,23 +8,26 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/BossFight.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
-#include "game/core/platform/Leaderboards.h"
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotVARS.h"
-#include "game/levels/runtime/LevelManager.h"
+#include "game/core/platform/Leaderboards.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/localization/Localization.h"
-#include "game/ui/menu/GUIContainer.h"
-#include "game/ui/screens/boards/GUILevelSelection.h"
-#include "game/ui/menu/GUIManager.h"
 #include "game/ui/hud/HUDLevelCompleteStats.h"
+#include "game/ui/menu/GUIContainer.h"
+#include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/boards/GUILevelSelection.h"
 
 namespace zot {
 
@@ -36,6 +39,13 @@ GameConfig::Level* GameState_LEVELCOMPLETE::nextLevel() const {
 void GameState_LEVELCOMPLETE::Start() {
     // A finished level is played from its start next time, boss fights included.
     LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    // The backdrop and its blurred copy show the game camera's picture as it stands now.
+    CameraManager* cm = CameraManager::existing();
+    eng::Camera* gameCam = cm ? cm->gameCamera.Get() : nullptr;
+    if (gameCam && gameCam->targetTexture()) {
+        for (eng::Renderer* quad : {screenQuad.Get(), blurQuadSRC.Get()})
+            if (eng::Material* m = quad ? quad->material() : nullptr) m->SetMainTexture(gameCam->targetTexture());
+    }
     BossFight::restartFromPhaseID = 0;
     BossFight::lastPlayedNodeWasABossFight = false;
     Game::StopAllVibrations();
@@ -82,23 +92,34 @@ void GameState_LEVELCOMPLETE::Start() {
         Leaderboards::AddScore(Leaderboards::GLOBAL_NAME, score);
         if (current) Leaderboards::AddScore(current->ID, score);
     }
+    // The screen's own texts and quads sit in front of everything the main camera shows.
+    if (eng::Camera* main = eng::Camera::main()) main->SetNearClipPlane(-40.0f);
     if (eng::TextMesh* title = mainText.Get()) title->SetText(Localization::GetSentence("LEVEL COMPLETE!"));
 }
 
 eng::Routine GameState_LEVELCOMPLETE::LevelCompleteAnimation() {
-    // The background fade and the title rise are drawn by the screen's own animation clips; here only
-    // the statistics are switched on once the fade is through.
+    // Two seconds of the last game frame darkening, then the statistics and the title rising over them.
     float t = 0.0f;
     while (t < 1.0f) {
         t += eng::Time::Delta() * 0.5f;
+        if (eng::Material* m = screenQuad != nullptr ? screenQuad->material() : nullptr)
+            m->SetFloat("_FadeOut", animCurveBG.Evaluate(t));
         co_await eng::EndOfFrame;
     }
     co_await eng::Seconds(0.2f);
+    t = 0.0f;
+    const eng::Vec3 titleAt = mainText != nullptr ? mainText->transform()->localPosition() : eng::Vec3{};
     co_await eng::Seconds(0.666f);
     if (statsContainer != nullptr) statsContainer->SetActive(true);
     for (eng::Renderer* hero : {quab.Get(), orvanel.Get()})
         if (hero) hero->gameObject()->SetActive(true);
     if (HUDLevelCompleteStats* panel = stats.Get()) panel->Show();
+    while (t < 1.0f) {
+        t += eng::Time::Delta() * 1.5f;
+        if (mainText != nullptr)
+            mainText->transform()->SetLocalPosition(titleAt + eng::Vec3{0, animCurveText.Evaluate(t) * 200.0f, 0});
+        co_await eng::EndOfFrame;
+    }
 }
 
 void GameState_LEVELCOMPLETE::Update() {
@@ -168,6 +189,9 @@ static const auto kReg = eng::Register<GameState_LEVELCOMPLETE, GameState>("Game
                              .Field("pointsState", &GameState_LEVELCOMPLETE::pointsState)
                              .Field("nextLevelState", &GameState_LEVELCOMPLETE::nextLevelState)
                              .Field("screenQuad", &GameState_LEVELCOMPLETE::screenQuad)
+                             .Field("blurQuadSRC", &GameState_LEVELCOMPLETE::blurQuadSRC)
+                             .Field("animCurveBG", &GameState_LEVELCOMPLETE::animCurveBG)
+                             .Field("animCurveText", &GameState_LEVELCOMPLETE::animCurveText)
                              .Field("statsContainer", &GameState_LEVELCOMPLETE::statsContainer)
                              .Field("stats", &GameState_LEVELCOMPLETE::stats)
                              .Field("mainText", &GameState_LEVELCOMPLETE::mainText)

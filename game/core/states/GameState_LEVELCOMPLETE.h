@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/math/Curve.h"
 #include "game/core/states/GameState.h"
 #include "game/save/GameConfig.h"
 
@@ -30,7 +31,10 @@ public:
     // Scene data; every one may be missing.
     eng::Ref<eng::GameObject> pointsState;     // active at first
     eng::Ref<eng::GameObject> nextLevelState;  // inactive at first
-    eng::Ref<eng::Renderer> screenQuad;
+    eng::Ref<eng::Renderer> screenQuad;        // the last game frame, darkened by its "_FadeOut"
+    eng::Ref<eng::Renderer> blurQuadSRC;       // the same picture for a blurred copy
+    eng::Curve animCurveBG;                    // the backdrop's darkening over the fade, 0..1
+    eng::Curve animCurveText;                  // the title's rise over 0..1, in steps of 200 units
     eng::Ref<eng::GameObject> statsContainer;
     eng::Ref<HUDLevelCompleteStats> stats;
     eng::Ref<eng::TextMesh> mainText;       // the title

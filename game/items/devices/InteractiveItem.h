@@ -1,14 +1,20 @@
 // Devices a character uses by standing at an interaction point. Only what the character states ask of
-// them is here so far: which buttons start an interaction, whether the device accepts the character, and
-// the hooks and end event of the interaction state.
+// them is here so far: how a character finds the device (a short ray along its facing, or standing in the
+// device's trigger area), which buttons start an interaction, whether the device accepts the character,
+// and the hooks and end event of the interaction state.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/math/Vector.h"
 #include "game/items/devices/JumpableElement.h"
 #include "game/items/pickables/PickableItem.h"
+
+namespace eng {
+class Collider;
+}
 
 namespace zot {
 
@@ -18,13 +24,18 @@ class CharacterAttack;
 class InteractiveItem : public Item {
 public:
     enum class InteractionType : std::int32_t { GRAB = 0, ATTACK0 = 1, ATTACK1 = 2, ATTACKS = 3, ALL = 4, NOTHING = 5 };
+    // How characters find the device: a ray along their facing hits its collider, or they stand in its
+    // trigger area.
+    enum class COLLIDER_MEANING : std::int32_t { RAYCAST_TARGET = 0, AREA = 1 };
 
+    COLLIDER_MEANING colliderMeaning = COLLIDER_MEANING::RAYCAST_TARGET;
     bool showHint = true;
-    InteractionType interactionType = InteractionType::ALL;
+    InteractionType interactionType = InteractionType::GRAB;  // the button the hint shows
+    std::vector<eng::Ref<eng::Transform>> interactionPoints;  // where a user stands; inactive ones count not
     bool canInteractByGrabButton = true;
-    bool canInteractByAttackButton = false;
+    bool canInteractByAttackButton = true;
 
-    bool disableNavMeshAgent = false;              // the user walks to the point off the navigation mesh
+    bool disableNavMeshAgent = true;               // the user walks to the point off the navigation mesh
     bool toggleFriendAI = true;                    // the computer partner may take part
     bool processFriendAIWithHighPriority = false;  // the partner's chart treats this device as urgent
     // Raised when the interaction is over; the user's interaction state waits for it.
@@ -37,10 +48,12 @@ public:
     // Frees the item and tells the user.
     virtual void EndCharacterInteraction();
     virtual void AfterSet(Character*) {}
-    // Where a user at `position` stands to use it: the base has one point, its own position.
+    // Where a user at `position` stands to use it: the nearest active interaction point, or `position`
+    // itself when there is none (the user is there already).
     virtual eng::Vec3 GetNearestInteractionPoint(const eng::Vec3& position);
     virtual void PlaceCharacterOnInteractivePoint(Character* character, const eng::Vec3& point);
-    virtual bool IsInteractionDirectionMatching(const eng::Vec3&, const eng::Vec3&) { return true; }
+    // Whether someone at `position`, looking along `direction`, faces the item from its nearest point.
+    bool IsInteractionDirectionMatching(const eng::Vec3& position, const eng::Vec3& direction);
     // Blows on the user while it is busy with the item; the base lets them pass unnoticed.
     virtual void DelegateProcessAttacked(Character*, CharacterAttack*) {}
     virtual void DelegateProcessHit(Character*, IDamagerItem*, const eng::Vec3&, DamagerHitType) {}
@@ -54,9 +67,24 @@ public:
     virtual bool CanProcessFriendAI() { return toggleFriendAI; }
     virtual bool ProcessFriendAI(AIContext&) { return false; }
 
+    // Characters coming into and leaving the area of an AREA device, also those that may not use it
+    // and colliders without a character (none).
+    virtual void OnCharacterEnter(Character*) {}
+    virtual void OnCharacterExit(Character*) {}
+    const std::vector<eng::Ref<Character>>& charactersInArea() const { return _charactersInArea; }
+
+    void Initialize() override;
+    void OnTriggerEnter(eng::Collider* other) override;
+    void OnTriggerExit(eng::Collider* other) override;
+    void OnDisable() override;
+
 protected:
+    // The area's enter handling: a character that may use the device has it near from now on.
+    void EnterArea(eng::Collider* other);
+
     eng::Ref<Character> user_;
     bool inUse_ = false;
+    std::vector<eng::Ref<Character>> _charactersInArea;  // in the area and allowed to use it on entering
 };
 
 }  // namespace zot

@@ -45,21 +45,6 @@ void LadderItem::BeginCharacterInteraction(Character* character) {
     if (auto* s = m ? m->ChangeState<CharacterState_LADDER>() : nullptr) s->SetLadder(this);
 }
 
-eng::Vec3 LadderItem::GetNearestInteractionPoint(const eng::Vec3& position) {
-    const eng::Transform* best = nullptr;
-    float bestDist = 0.0f;
-    for (const auto& ref : interactionPoints) {
-        const eng::Transform* t = ref.Get();
-        if (!t) continue;
-        const float d = eng::Vec3::Distance(t->position(), position);
-        if (!best || d < bestDist) {
-            best = t;
-            bestDist = d;
-        }
-    }
-    return best ? best->position() : InteractiveItem::GetNearestInteractionPoint(position);
-}
-
 // The climber keeps its own height: the ladder state decides from it which end it starts at.
 void LadderItem::PlaceCharacterOnInteractivePoint(Character* character, const eng::Vec3& point) {
     if (!character) return;
@@ -75,7 +60,8 @@ void LadderItem::AddCharacter(Character* character) {
 }
 
 void LadderItem::RemoveCharacter(Character* character) {
-    std::erase_if(_characters, [character](const eng::Ref<Character>& c) { return c.Get() == character || c == nullptr; });
+    std::erase_if(_characters,
+                  [character](const eng::Ref<Character>& c) { return c.Get() == character || c == nullptr; });
 }
 
 bool LadderItem::CheckOtherCharacters(Character* characterToCheck, float verticalStep) const {
@@ -91,11 +77,11 @@ bool LadderItem::CheckOtherCharacters(Character* characterToCheck, float vertica
     return false;
 }
 
-static const bool kRegEnums = (eng::RegisterEnum<LadderItem::EXIT_DIR>(
-                                   "LadderItem.EXIT_DIR", {{"RIGHT", LadderItem::EXIT_DIR::RIGHT}, {"LEFT", LadderItem::EXIT_DIR::LEFT}}),
-                               true);
+static const bool kRegEnums =
+    (eng::RegisterEnum<LadderItem::EXIT_DIR>(
+         "LadderItem.EXIT_DIR", {{"RIGHT", LadderItem::EXIT_DIR::RIGHT}, {"LEFT", LadderItem::EXIT_DIR::LEFT}}),
+     true);
 static const auto kReg = eng::Register<LadderItem, InteractiveItem>("LadderItem")
-                             .Field("interactionPoints", &LadderItem::interactionPoints)
                              .Field("roof", &LadderItem::roof)
                              .Field("exitDirection", &LadderItem::exitDirection)
                              .Field("canExitDown", &LadderItem::canExitDown)

@@ -21,8 +21,7 @@ public:
     // Climbers keep at least this much height between them.
     static constexpr float CLIMBERS_SPACING = 3.0f;
 
-    std::vector<eng::Ref<eng::Transform>> interactionPoints;  // the first one is the foot
-    eng::Ref<eng::Transform> roof;
+    eng::Ref<eng::Transform> roof;  // the top; the first interaction point is the foot
     EXIT_DIR exitDirection = EXIT_DIR::RIGHT;
     bool canExitDown = true;
     eng::Vec3 hintRoofOffset{0, 0, 0};
@@ -30,7 +29,6 @@ public:
 
     bool CanInteract(Character* character) override;
     void BeginCharacterInteraction(Character* character) override;
-    eng::Vec3 GetNearestInteractionPoint(const eng::Vec3& position) override;
     void PlaceCharacterOnInteractivePoint(Character* character, const eng::Vec3& point) override;
     eng::Vec3 GetHintOffset() const override { return _hintOffset; }
 

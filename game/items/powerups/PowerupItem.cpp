@@ -1,6 +1,5 @@
 #include "game/items/powerups/PowerupItem.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/core/Fields.h"
@@ -8,7 +7,6 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -16,15 +14,15 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/fx/ZotGFXS.h"
-#include "game/items/powerups/CharacterPowerupManager.h"
 #include "game/items/base/ItemDrawer.h"
 #include "game/items/base/ZoomScale.h"
+#include "game/items/powerups/CharacterPowerupManager.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -32,10 +30,6 @@ namespace zot {
 namespace {
 
 constexpr float kIconDistance = 6.6666f;
-
-Character* CharacterOf(eng::Collider* other) {
-    return other ? other->gameObject()->GetComponent<Character>() : nullptr;
-}
 
 Character* Hero(bool heavy) {
     if (!LevelManager::exists()) return nullptr;
@@ -51,11 +45,6 @@ void Show(eng::GameObject* icon, bool on) {
 
 void PowerupItem::Initialize() {
     InteractiveItem::Initialize();
-    // Characters standing in the area are reported only to a body.
-    auto* body = GetComponent<eng::RigidBody>();
-    if (!body) body = gameObject()->AddComponent<eng::RigidBody>();
-    body->SetKinematic(true);
-    body->SetUseGravity(false);
     CheckSubComponents();
     auto* d = dynamic_cast<ItemDrawer_DEFAULT*>(drawer.Get());
     if (!drawer) return;
@@ -173,29 +162,9 @@ void PowerupItem::LateUpdate() {
     if (powerupType == POWERUP_TYPE::STRENGTH) Show(quabIcon.Get(), near(false));
 }
 
-void PowerupItem::Enter(eng::Collider* other, bool notify) {
-    Character* c = CharacterOf(other);
-    if (c && CanInteract(c)) {
-        if (c->interactions) c->interactions->SetNearInteractiveItem(this);
-        const bool known = std::any_of(_charactersInArea.begin(), _charactersInArea.end(),
-                                       [&](const eng::Ref<Character>& r) { return r.Get() == c; });
-        if (!known) _charactersInArea.emplace_back(c);
-    }
-    if (notify) OnCharacterEnter(c);
-}
-
-void PowerupItem::OnTriggerEnter(eng::Collider* other) { Enter(other, true); }
-
 // A hero refused while the partner used the item becomes a candidate again without leaving.
-void PowerupItem::OnTriggerStay(eng::Collider* other) { Enter(other, true); }
-
-void PowerupItem::OnTriggerExit(eng::Collider* other) {
-    Character* c = CharacterOf(other);
-    if (c) {
-        if (c->interactions) c->interactions->SetNearInteractiveItem(nullptr);
-        std::erase_if(_charactersInArea, [&](const eng::Ref<Character>& r) { return !r || r.Get() == c; });
-    }
-    OnCharacterExit(c);
+void PowerupItem::OnTriggerStay(eng::Collider* other) {
+    if (colliderMeaning == COLLIDER_MEANING::AREA) EnterArea(other);
 }
 
 void PowerupItem::OnCharacterEnter(Character* character) {

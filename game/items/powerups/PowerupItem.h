@@ -35,11 +35,9 @@ public:
     void BeginCharacterInteraction(Character* character) override;
     void LateUpdate() override;
     void OnDestroy() override;
-    void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerStay(eng::Collider* other) override;
-    void OnTriggerExit(eng::Collider* other) override;
-    virtual void OnCharacterEnter(Character* character);
-    virtual void OnCharacterExit(Character* character);
+    void OnCharacterEnter(Character* character) override;
+    void OnCharacterExit(Character* character) override;
     eng::Vec3 GetHintOffset() const override { return hintOffset; }
 
     // Lying items grow with a wide view so that they stay readable.
@@ -49,10 +47,8 @@ private:
     void Unsubscribe();
     void PickFX();
     eng::Routine EndSequence(eng::Ref<Character> hero);
-    void Enter(eng::Collider* other, bool notify);
     eng::EventToken _zoomToken = 0;
     eng::Ref<CameraManager> _zoomSource;
-    std::vector<eng::Ref<Character>> _charactersInArea;
 };
 
 }  // namespace zot

@@ -134,10 +134,12 @@ void LevelLogic::Start() {
         PlaceHeroes(start);
     }
     currentLogicItem_ = nullptr;
+    GoTo(startName);
+    // Black after the start item, whatever it did to the screen: the fade routine brings the picture in
+    // a second later.
     if (CameraManager* cm = CameraManager::existing()) cm->FadeBlack();
     CheckLogic();
     CheckPassThroughLoops();
-    GoTo(startName);
 }
 
 void LevelLogic::PlaceHeroes(eng::GameObject* start) {

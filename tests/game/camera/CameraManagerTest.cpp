@@ -1,13 +1,15 @@
 // The camera manager's following: the pixel grid, blends into areas, SetArea(none) against SetFree, the
-// screen camera's size, camera areas that move, and a level without a camera manager.
+// screen camera's size and letterbox, camera areas that move, and a level without a camera manager.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include "game/CameraTestRig.h"
 #include "engine/core/Registry.h"
+#include "engine/scene/Application.h"
+#include "game/CameraTestRig.h"
+#include "game/core/platform/MobileAdapters.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -31,8 +33,8 @@ TEST_F(CameraFollow, SnapsTheHandlerDownToTheGridOfTheZoom) {
         float expectY;
     };
     const Row rows[] = {
-        {9, 10.037f, 10.0f, false, 1.0f},  {9, 10.06f, 10.05f, true, 5.0f}, {12, 10.06f, 10.0f, false, 1.0f},
-        {9, -0.01f, -0.05f, false, 1.0f},  {12, -5.01f, -5.1f, true, 5.0f}, {9.5f, 3.15f, 3.1f, false, 1.0f},
+        {9, 10.037f, 10.0f, false, 1.0f}, {9, 10.06f, 10.05f, true, 5.0f}, {12, 10.06f, 10.0f, false, 1.0f},
+        {9, -0.01f, -0.05f, false, 1.0f}, {12, -5.01f, -5.1f, true, 5.0f}, {9.5f, 3.15f, 3.1f, false, 1.0f},
         {9, 3.0f, 3.0f, false, 1.0f},
     };
     for (const Row& r : rows) {
@@ -200,6 +202,20 @@ TEST_F(CameraFollow, ScreenCameraShowsTheWholePictureWidth) {
     Step(60);
     EXPECT_FLOAT_EQ(rig.screen->orthographicSize(), 480);
     ExpectVec3(rig.H(), before);
+}
+
+// On a screen that is not 16:9 the picture keeps its shape between bars: the manager letterboxes the
+// screen camera, and only that one.
+TEST_F(CameraFollow, TheScreenCameraIsLetterboxedToSixteenByNine) {
+    eng::Application::SetScreenSize(1024, 768);
+    rig.Build();
+    Step(2);
+    auto* adapter = rig.screen->gameObject()->GetComponent<zot::MobileAspectRatioAdapter>();
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_EQ(adapter->cameraToAdapt.size(), 1u);
+    EXPECT_EQ(adapter->cameraToAdapt[0].Get(), rig.screen);
+    EXPECT_NEAR(rig.screen->rect().height, 0.75f, 1e-4f) << "bars above and below on 4:3";
+    EXPECT_FLOAT_EQ(rig.gameCam->rect().height, 1.0f);
 }
 
 TEST_F(CameraFollow, DynamicAreasRideAlongAndDiagonalAreasShiftWithTheCameraDepth) {

@@ -1,14 +1,17 @@
-// The end of a level: the map's buttons before and after the points screen, the shipped screen's title and
-// statistics rows, and the scores reaching the platform's boards.
+// The end of a level: the map's buttons before and after the points screen, the backdrop's darkening and
+// the title's rise, the shipped screen's title and statistics rows, and the scores reaching the platform's
+// boards.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
@@ -19,9 +22,9 @@
 #include "game/core/platform/Platform.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
+#include "game/ui/hud/HUDLevelCompleteStats.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/screens/boards/GUILevelSelection.h"
-#include "game/ui/hud/HUDLevelCompleteStats.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -94,6 +97,30 @@ TEST_F(LevelComplete, TheNextLevelIsShownAtOnceAndBecomesTheSelectedChoiceOnTheM
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(Open(buttons[1], false));
     EXPECT_TRUE(Locked(buttons[3]));
+}
+
+// Over two seconds the last game frame darkens along the backdrop's curve; then the title rises along its
+// own, 200 units a step.
+TEST_F(LevelComplete, TheBackdropDarkensAndThenTheTitleRises) {
+    zot::GameState_LEVELCOMPLETE* state = level.levelComplete;
+    state->screenQuad = eng::GameObject::Create("Backdrop")->AddComponent<eng::MeshRenderer>();
+    eng::TextMesh* title = eng::GameObject::Create("Title")->AddComponent<eng::TextMesh>();
+    title->transform()->SetLocalPosition({0, -100, 0});
+    state->mainText = title;
+    state->animCurveBG = eng::Curve::Linear(0, 0, 1, 0.8f);
+    state->animCurveText = eng::Curve::Linear(0, 0, 1, 1);
+    auto fade = [&] { return state->screenQuad->material()->GetFloat("_FadeOut"); };
+
+    zot::Game::instance()->LevelCompleteState();
+    Step(10, 0.1f);  // half way through the fade
+    EXPECT_NEAR(fade(), 0.4f, 0.05f);
+    EXPECT_FLOAT_EQ(title->transform()->localPosition().y, -100.0f);
+    Step(11, 0.1f);
+    EXPECT_NEAR(fade(), 0.8f, 1e-3f) << "held dark";
+    Step(9, 0.1f);  // the pause, and the title's first steps up
+    EXPECT_GT(title->transform()->localPosition().y, -100.0f);
+    Step(10, 0.1f);
+    EXPECT_NEAR(title->transform()->localPosition().y, 100.0f, 1e-3f);
 }
 
 // The screen every level places: its panel is handed to the state of the test bed, here the last level.

@@ -6,9 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
-#include "game/items/powerups/CharacterPowerupManager.h"
-#include "game/items/base/ItemDrawer.h"
 #include "game/items/ItemsLevel.h"
+#include "game/items/base/ItemDrawer.h"
+#include "game/items/powerups/CharacterPowerupManager.h"
 #include "game/items/powerups/PowerupItem.h"
 
 namespace {
@@ -36,6 +36,7 @@ protected:
             ->AddComponent<eng::ToolkitSprite>()
             ->SetSprite(eng::SpriteCollection::Load("items_props"), 0);
         auto* item = go->AddComponent<PowerupItem>();
+        item->colliderMeaning = PowerupItem::COLLIDER_MEANING::AREA;
         item->powerupType = type;
         item->quabIcon = eng::GameObject::Create("QuabIcon");
         item->orvanelIcon = eng::GameObject::Create("OrvanelIcon");

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "game/CameraTestRig.h"
 #include "game/GameLevel.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
@@ -281,6 +282,22 @@ TEST_F(LogicGraph, UsingTheDeviceOnATriggerTakesItsPressActionExitOnce) {
     eng::Ref<zot::InteractiveItem> used(device);
     Step();
     EXPECT_EQ(used, nullptr) << "the device serves the trigger once";
+}
+
+// The start item may have shown the picture (a set piece clearing the fade image): the level still opens
+// from black and fades in a second later.
+TEST_F(LogicGraph, TheLevelStartsBlackWhateverItsFirstItemDidToTheScreen) {
+    test::CameraRig rig;
+    rig.Build({0, 4, 0}, {-1, 0, 0}, {1, 0, 0}, false);
+    Step();
+    LTrigger* a = Item("A");
+    a->LogicEvents.OnExecute.Add([&] { rig.fade->SetColor(eng::Color(0, 0, 0, 0)); });
+    Run("A");
+    EXPECT_NEAR(rig.fade->color().a, 1.0f, 1e-3f);
+    Step(50);
+    EXPECT_NEAR(rig.fade->color().a, 1.0f, 1e-3f) << "black until the fade-in a second in";
+    Step(70);
+    EXPECT_NEAR(rig.fade->color().a, 0.0f, 1e-3f);
 }
 
 TEST_F(LogicGraph, TimeoutLeavesAfterItsTime) {

@@ -1,0 +1,120 @@
+// The interactive device base: what a new device allows, which of its points a user walks to and whether
+// the user there faces the device, and the trigger area that makes a device near.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/CharacterFixture.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/items/devices/InteractiveItem.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using eng::Vec3;
+using zot::InteractiveItem;
+
+class InteractiveDevice : public test::EngineFixture {
+protected:
+    InteractiveItem* Device() { return eng::GameObject::Create("Device")->AddComponent<InteractiveItem>(); }
+    eng::Transform* Point(InteractiveItem* d, Vec3 at, bool active = true) {
+        eng::GameObject* go = eng::GameObject::Create("Point", d->transform());
+        go->transform()->SetPosition(at);
+        go->SetActive(active);
+        d->interactionPoints.emplace_back(go->transform());
+        return go->transform();
+    }
+};
+
+TEST_F(InteractiveDevice, ANewDeviceShowsGrabTakesEitherButtonAndWalksItsUserOffTheMesh) {
+    InteractiveItem* d = Device();
+    EXPECT_EQ(d->interactionType, InteractiveItem::InteractionType::GRAB);
+    EXPECT_TRUE(d->canInteractByGrabButton);
+    EXPECT_TRUE(d->canInteractByAttackButton);
+    EXPECT_TRUE(d->disableNavMeshAgent);
+}
+
+TEST_F(InteractiveDevice, AUserFacesTheDeviceOnlyFromItsNearestActivePointLookingAtIt) {
+    InteractiveItem* d = Device();
+    InteractiveItem* bare = Device();  // no points: the user counts as standing at its own place
+    bare->transform()->SetPosition({10, 0, 0});
+    Point(d, {-2, 0, 0});
+    Point(d, {2, 0, 0}, false);  // switched off: never chosen
+    struct Case {
+        const char* what;
+        InteractiveItem* device;
+        Vec3 at, looking;
+        Vec3 point;
+        bool faces;
+    };
+    const Case cases[] = {
+        {"left of it, looking right", d, {-3, 0, 0}, {1, 0, 0}, {-2, 0, 0}, true},
+        {"left of it, looking away", d, {-3, 0, 0}, {-1, 0, 0}, {-2, 0, 0}, false},
+        {"right of it: the only point is still on the left", d, {3, 0, 0}, {-1, 0, 0}, {-2, 0, 0}, false},
+        {"no points, in front and looking at it", bare, {8, 0, 0}, {1, 0, 0}, {8, 0, 0}, true},
+        {"no points, behind it", bare, {12, 0, 0}, {1, 0, 0}, {12, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ExpectVec3(c.device->GetNearestInteractionPoint(c.at), c.point);
+        EXPECT_EQ(c.device->IsInteractionDirectionMatching(c.at, c.looking), c.faces);
+    }
+}
+
+// Devices found by standing in their trigger, built in the test level.
+class AreaDevices : public test::CharacterLevel {
+protected:
+    // An area device 4 wide at x, with a counter of the characters it was told came in.
+    InteractiveItem* Area(float x) {
+        eng::GameObject* go = eng::GameObject::Create("Area");
+        go->SetActive(false);
+        go->transform()->SetPosition({x, 0, 0});
+        auto* box = go->AddComponent<eng::BoxCollider>();
+        box->SetSize({4, 4, 4});
+        box->SetCenter({0, 2, 0});
+        box->SetTrigger(true);
+        auto* d = go->AddComponent<InteractiveItem>();
+        d->colliderMeaning = InteractiveItem::COLLIDER_MEANING::AREA;
+        go->SetActive(true);
+        return d;
+    }
+    static InteractiveItem* Near(zot::Character* c) {
+        InteractiveItem* item = nullptr;
+        c->interactions->HaveISomeInteractiveItemAround(item);
+        return item;
+    }
+};
+
+TEST_F(AreaDevices, StandingInTheAreaMakesTheDeviceNearAndLeavingAnyAreaForgetsIt) {
+    InteractiveItem* a = Area(0);
+    InteractiveItem* b = Area(3);  // overlapping a from x 1 to 2
+    zot::Character* hero = Hero({-10, 0, 0});
+    Step(2);
+    ASSERT_EQ(Near(hero), nullptr);
+    hero->transform()->SetPosition({-1, 0, 0});
+    Step(2);
+    EXPECT_EQ(Near(hero), a);
+    EXPECT_EQ(a->charactersInArea().size(), 1u);
+    hero->transform()->SetPosition({1.5f, 0, 0});
+    Step(2);
+    EXPECT_EQ(Near(hero), b) << "the area entered last";
+    hero->transform()->SetPosition({3.5f, 0, 0});
+    Step(2);
+    EXPECT_EQ(Near(hero), nullptr) << "leaving a forgets b too";
+    EXPECT_TRUE(a->charactersInArea().empty());
+    EXPECT_EQ(b->charactersInArea().size(), 1u);
+
+    // In the area of a device in use nobody is near; a device switched off forgets those in its area.
+    a->BeginCharacterInteraction(nullptr);
+    hero->transform()->SetPosition({-1, 0, 0});
+    Step(2);
+    EXPECT_EQ(Near(hero), nullptr);
+    hero->transform()->SetPosition({3, 0, 0});
+    Step(2);
+    ASSERT_EQ(Near(hero), b);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(Near(hero), nullptr);
+}
+
+}  // namespace
