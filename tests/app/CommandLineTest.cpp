@@ -362,10 +362,11 @@ TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
     const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
     ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << text.str();
     EXPECT_EQ(j.value("errors", -1), 0) << text.str();
-    for (const eng::Json& c : j["characters"])
+    for (const eng::Json& c : j["characters"]) {
         if (c.value("name", "") == "Thug") {
             EXPECT_LT(c.value("health", 100.0), c.value("maxHealth", 0.0)) << c.dump();
         }
+    }
 }
 
 // The climbing test level: the heavy hero takes the ladder up the tower and the agile one climbs over the
