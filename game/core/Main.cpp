@@ -9,9 +9,10 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadingScreen.h"
-#include "game/core/platform/Platform.h"
 #include "game/core/StoryBoard.h"
+#include "game/core/platform/Platform.h"
 #include "game/core/platform/User.h"
+#include "game/localization/Localization.h"
 
 namespace zot {
 namespace {
@@ -71,6 +72,8 @@ void Main::Awake() {
     }
     Registered() = this;
     eng::KeepAcrossLoads(gameObject());
+    // Every prompt text draws its button glyphs from one atlas.
+    Localization::UseGlyphSprites();
 }
 
 void Main::OnDestroy() {

@@ -12,7 +12,9 @@
 #include "engine/core/Statics.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/RichText.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/save/Options.h"
@@ -164,9 +166,8 @@ bool LocalizationDictionary::HasSentence(std::string_view id) const { return Get
 
 const std::array<const char*, 11>& Localization::localizedBankNames() {
     static const std::array<const char*, 11> names = {
-        "LVL01_Village",   "LVL02_Market",      "LVL03_Estate",  "LVL04_CIA",     "LVL05_Chinatown",
-        "LVL06_Sportcenter", "LVL07_Bowling",   "LVL08_Theater", "LVL09_MilitaryBase", "LVL10_Cuba",
-        "Generic_Dialogue"};
+        "LVL01_Village", "LVL02_Market",  "LVL03_Estate",       "LVL04_CIA",  "LVL05_Chinatown", "LVL06_Sportcenter",
+        "LVL07_Bowling", "LVL08_Theater", "LVL09_MilitaryBase", "LVL10_Cuba", "Generic_Dialogue"};
     return names;
 }
 
@@ -309,8 +310,10 @@ const std::unordered_map<std::string, const LocalizationSentence*>& Localization
 
 // ---- Localization: markup ----
 
-std::string Localization::SpriteTag(std::string_view name) {
-    return "<sprite name=\"" + std::string(name) + "\">";
+std::string Localization::SpriteTag(std::string_view name) { return "<sprite name=\"" + std::string(name) + "\">"; }
+
+void Localization::UseGlyphSprites() {
+    eng::SpriteAsset::SetDefault(eng::SpriteAsset::FromCollection(eng::SpriteCollection::Load(GLYPH_COLLECTION)));
 }
 
 std::string Localization::GetParsedSentence(std::string_view sentenceId, int playerId,
@@ -345,9 +348,9 @@ std::string Localization::ParseText(std::string text, std::string_view contextId
                 const std::string_view action = std::string_view(text).substr(open + 1, close - open - 1);
                 auto it = glyphs.find(action);
                 if (it == glyphs.end()) {
-                    std::string glyph = skipOnTouch ? std::string()
-                                                    : TranslateAction(contextId, action, playerId,
-                                                                      showPlayersIconsOnButtonsIcons);
+                    std::string glyph =
+                        skipOnTouch ? std::string()
+                                    : TranslateAction(contextId, action, playerId, showPlayersIconsOnButtonsIcons);
                     it = glyphs.emplace(std::string(action), std::move(glyph)).first;
                 }
                 out.append(text, last, open - last);
@@ -380,8 +383,8 @@ std::string Localization::TranslateAction(std::string_view sentenceId, std::stri
     using CH = LocalizationSlot::CHARACTER;
     const int humans = GetPlayerCount_HUMAN();
     bool heavy = Contains(sentenceId, "_QUAB");
-    bool agile = (Contains(sentenceId, "_ORVANEL") || Contains(sentenceId, "THROW_AIM_")) &&
-                 !Contains(sentenceId, "NEL_05");
+    bool agile =
+        (Contains(sentenceId, "_ORVANEL") || Contains(sentenceId, "THROW_AIM_")) && !Contains(sentenceId, "NEL_05");
     if (sentenceId == "WIKI_ORVANEL_04_DESC") heavy = agile = false;
     const bool perPlayerIcons = showPlayersIconsOnButtonsIcons && humans >= 2;
     const bool touch = TouchPlay();
@@ -398,11 +401,15 @@ std::string Localization::TranslateAction(std::string_view sentenceId, std::stri
         return SpriteTag("P" + std::to_string(number));
     };
 
+    // In the front end no slot is human yet: a prompt that names its player (hero selection's, the first
+    // player's) shows that player's control rather than nothing.
+    const int frontEndPlayer = humans == 0 ? playerId : -1;
+
     std::string result;
     for (const LocalizationSlot& slot : Slots()) {
         if (perPlayerIcons && ((heavy && slot.character != CH::QUAB) || (agile && slot.character != CH::ORVANEL)))
             continue;
-        if (!slot.human) continue;
+        if (!slot.human && slot.id != frontEndPlayer) continue;
         if (playerId >= 0 && slot.id != playerId) continue;
 
         std::string text;
@@ -411,6 +418,10 @@ std::string Localization::TranslateAction(std::string_view sentenceId, std::stri
         eng::InputPlayer* inputPlayer = eng::Input::IsReady() ? eng::Input::Player(slot.id) : nullptr;
         const eng::Controller* device = inputPlayer ? inputPlayer->lastActiveController() : nullptr;
         if (!device) device = slot.inputController;
+        // On a desktop without pads a player who has not pressed anything yet plays on the keyboard.
+        if (!device && !touch && !joystick && inputPlayer && inputPlayer->hasKeyboard())
+            device = eng::Input::KeyboardController();
+        const bool keyboard = device && device->type() == eng::ControllerType::Keyboard;
 
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (i > 0) text += SpriteTag("groupPlus");
@@ -422,7 +433,7 @@ std::string Localization::TranslateAction(std::string_view sentenceId, std::stri
                 if (!label.empty()) name = label;
             }
             std::string glyph;
-            if (touch || !joystick) {
+            if (touch || (!joystick && !keyboard)) {
                 glyph = MobileAction(name);
             } else if (!device) {
                 glyph.clear();
@@ -467,8 +478,8 @@ std::string Localization::MobileAction(std::string_view action) {
     return SpriteTag(action);
 }
 
-std::string Localization::GetActionSprite(std::string_view action, const eng::Controller* controller,
-                                          eng::Color colour, bool custom) {
+std::string Localization::GetActionSprite(std::string_view action, const eng::Controller* controller, eng::Color colour,
+                                          bool custom) {
     const bool joystick = AnyJoystickConnected();
     if (controller && controller->type() != eng::ControllerType::Keyboard && !joystick) return {};
     std::string prefix;
@@ -476,8 +487,7 @@ std::string Localization::GetActionSprite(std::string_view action, const eng::Co
         if (controller) {
             if (Contains(FirstTemplateUpper(controller), "XBOX") || Contains(Upper(controller->name()), "XINPUT"))
                 prefix = "Xbox_";
-            else if (Contains(Upper(controller->name()), "SONY"))
-                prefix = "Ps_";
+            else if (Contains(Upper(controller->name()), "SONY")) prefix = "Ps_";
         }
         if (TouchPlay()) prefix = "Mobile_";
     } else {

@@ -107,13 +107,18 @@ public:
     static std::string TranslateAction(std::string_view sentenceId, std::string_view action, int playerId,
                                        bool showPlayersIconsOnButtonsIcons);
     static std::string MobileAction(std::string_view action);
-    static std::string GetActionSprite(std::string_view action, const eng::Controller* controller,
-                                       eng::Color colour, bool custom);
+    static std::string GetActionSprite(std::string_view action, const eng::Controller* controller, eng::Color colour,
+                                       bool custom);
     static std::optional<eng::ActionBinding> GetElementFromDescriptiveAction(int playerId,
                                                                              const eng::Controller* controller,
                                                                              std::string_view text);
     // `<sprite name="NAME">`.
     static std::string SpriteTag(std::string_view name);
+    // The sprite collection the glyph tags name: key caps by the keys' prompt names, pad buttons (plain
+    // and with the "Xbox_" and "Ps_" prefixes), the touch buttons, the group marks and the player icons.
+    static constexpr const char* GLYPH_COLLECTION = "button_glyphs";
+    // Makes that collection the sprites every text draws its tags with, unless it names its own.
+    static void UseGlyphSprites();
 
     static LOCALIZATION_EVENT& OnLanguageChanged();
 

@@ -36,22 +36,41 @@ inline const std::uint8_t* Glyph(char ch) {
     static const std::uint8_t kDot[7] = {0, 0, 0, 0, 0, 0x0C, 0x0C};
     static const std::uint8_t kSlash[7] = {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10};
     static const std::uint8_t kBox[7] = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F};
+    // The marks of the keys a player may bind (key caps name them).
+    static const std::uint8_t kPlus[7] = {0x00, 0x04, 0x04, 0x1F, 0x04, 0x04, 0x00};
+    static const std::uint8_t kStar[7] = {0x00, 0x15, 0x0E, 0x1F, 0x0E, 0x15, 0x00};
+    static const std::uint8_t kEquals[7] = {0x00, 0x00, 0x1F, 0x00, 0x1F, 0x00, 0x00};
+    static const std::uint8_t kComma[7] = {0x00, 0x00, 0x00, 0x00, 0x0C, 0x04, 0x08};
+    static const std::uint8_t kSemicolon[7] = {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x04, 0x08};
+    static const std::uint8_t kQuote[7] = {0x04, 0x04, 0x08, 0x00, 0x00, 0x00, 0x00};
+    static const std::uint8_t kOpen[7] = {0x0E, 0x08, 0x08, 0x08, 0x08, 0x08, 0x0E};
+    static const std::uint8_t kClose[7] = {0x0E, 0x02, 0x02, 0x02, 0x02, 0x02, 0x0E};
+    static const std::uint8_t kGrave[7] = {0x08, 0x04, 0x02, 0x00, 0x00, 0x00, 0x00};
+    static const std::uint8_t kBackslash[7] = {0x10, 0x10, 0x08, 0x04, 0x02, 0x01, 0x01};
+    static const std::uint8_t kLess[7] = {0x02, 0x04, 0x08, 0x10, 0x08, 0x04, 0x02};
+    static const std::uint8_t kGreater[7] = {0x08, 0x04, 0x02, 0x01, 0x02, 0x04, 0x08};
     if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
     if (ch >= 'A' && ch <= 'Z') return kLetters[ch - 'A'];
     if (ch >= 'a' && ch <= 'z') return kLetters[ch - 'a'];
     switch (ch) {
-        case ' ':
-            return kSpace;
-        case '_':
-            return kUnder;
-        case '-':
-            return kDash;
-        case '.':
-            return kDot;
-        case '/':
-            return kSlash;
-        default:
-            return kBox;
+        case ' ': return kSpace;
+        case '_': return kUnder;
+        case '-': return kDash;
+        case '.': return kDot;
+        case '/': return kSlash;
+        case '+': return kPlus;
+        case '*': return kStar;
+        case '=': return kEquals;
+        case ',': return kComma;
+        case ';': return kSemicolon;
+        case '\'': return kQuote;
+        case '[': return kOpen;
+        case ']': return kClose;
+        case '`': return kGrave;
+        case '\\': return kBackslash;
+        case '<': return kLess;
+        case '>': return kGreater;
+        default: return kBox;
     }
 }
 

@@ -13,7 +13,7 @@
 //   placeholder_art LIST.json OUTPUT_FOLDER
 //
 // LIST.json: {"collections": [{"name": "...", "frameSize": [w, h], "pivot": [x, y], "color": "#RRGGBB",
-//   "shape": "character" | "box" | "round" | "panel", "pixelsPerUnit": 20, "tag": "NAME",
+//   "shape": "character" | "box" | "round" | "panel" | "glyphs", "pixelsPerUnit": 20, "tag": "NAME",
 //   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
 //   "labels": true (default: false for nine-slice collections), "sprites": ["name", ...],
 //   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
@@ -24,6 +24,9 @@
 // The list is outside text like any other: a collection name must be a plain file name (no folders, no
 // ".."), and a collection that nests deeper, or asks for more frames, pixels, anchors or text than
 // placeholder art ever needs, is refused with a message while the others are still drawn.
+// "glyphs" collections are button glyphs for texts: their "sprites" are {"name": "Left Shift", "label":
+// "Shift", "style": "key" | "disc", "color": "#RRGGBB"}, each frame as wide as its label needs and as high
+// as the collection's frame height.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -132,11 +135,12 @@ struct Canvas {
             px.swap(next);
         }
     }
-    void Text(const std::string& s, int x, int y, int scale, Color32 c, Color32 shadow) {
+    void Text(const std::string& s, int x, int y, int scale, Color32 c, Color32 shadow, bool plate = true) {
         // A dark plate behind the label keeps it readable over any part of the
         // silhouette.
-        Rect(float(x - scale), float(y - scale), float(x + int(s.size()) * 6 * scale + scale),
-             float(y + 8 * scale + scale), Color32(20, 20, 28, 230));
+        if (plate)
+            Rect(float(x - scale), float(y - scale), float(x + int(s.size()) * 6 * scale + scale),
+                 float(y + 8 * scale + scale), Color32(20, 20, 28, 230));
         for (int pass = 0; pass < 2; ++pass) {
             int off = pass == 0 ? scale : 0;
             Color32 col = pass == 0 ? shadow : c;
@@ -159,7 +163,8 @@ struct Frame {
     Canvas canvas;
     int trimX = 0, trimY = 0, trimW = 0, trimH = 0;
     int atlasX = 0, atlasY = 0;
-    bool tag = false;  // a name plate: its own size, pivot at the bottom middle, no anchors
+    bool tag = false;       // a name plate: its own size, pivot at the bottom middle, no anchors
+    bool glyph = false;     // a button glyph for texts: its own size, pivot in the middle, no anchors
     json anchors = json();  // the clip's own anchors, when it has them
 };
 
@@ -440,6 +445,49 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
     }
 }
 
+// A button glyph for texts: a key cap (light face on a darker rim, dark ink) or a round pad button
+// (coloured, white ink), as wide as its label needs, so that "SHIFT" reads as well as "G".
+Frame GlyphFrame(const json& entry, int height, Color32 fallback) {
+    const std::string name = entry.value("name", std::string());
+    const std::string label = Upper(entry.value("label", name));
+    const std::string style = entry.value("style", std::string("key"));
+    const Color32 color = entry.contains("color") ? ParseColor(entry["color"], name) : fallback;
+    const bool disc = style == "disc";
+    int scale = std::max(1, height / 16);
+    // A round button is as wide as it is high: a longer label shrinks to fit inside.
+    while (disc && scale > 1 && int(label.size()) * 6 * scale - scale > height * 3 / 4) --scale;
+    const int textW = std::max(0, int(label.size()) * 6 * scale - scale);
+    const bool mark = style == "mark";  // a bare mark between glyphs ("+")
+    const int w = disc ? height : std::max(mark ? 6 * scale : height, textW + 6 * scale);
+    Frame f{name, Canvas(w, height)};
+    Canvas& cv = f.canvas;
+    if (mark) {
+        cv.Text(label, (w - textW) / 2, (height - 7 * scale) / 2, scale, Color32(255, 255, 255), Color32(0, 0, 0),
+                false);
+        f.glyph = true;
+        f.trimW = w;
+        f.trimH = height;
+        return f;
+    }
+    if (disc) {
+        cv.Disc(w * 0.5f, height * 0.5f, height * 0.46f, Shade(color, 0.6f));
+        cv.Disc(w * 0.5f, height * 0.5f - scale * 0.5f, height * 0.46f - scale, color);
+    } else {
+        cv.Rect(0, 0, float(w), float(height), Shade(color, 0.55f));
+        cv.Rect(float(scale), float(scale), float(w - scale), float(height - 2 * scale), color);
+    }
+    cv.Outline(Color32(25, 25, 30, 255), 1);
+    // Dark ink on a light face, white ink with a dark shadow on the others.
+    const bool light = !disc && color.r * 299 + color.g * 587 + color.b * 114 > 150 * 1000;
+    const Color32 ink = light ? Color32(32, 32, 40) : Color32(255, 255, 255);
+    const Color32 shade = light ? color : Shade(color, 0.4f);
+    cv.Text(label, (w - textW) / 2, (height - 7 * scale) / 2 - scale / 2, scale, ink, shade, false);
+    f.glyph = true;
+    f.trimW = w;
+    f.trimH = height;
+    return f;
+}
+
 void Trim(Frame& f, bool keep) {
     const Canvas& c = f.canvas;
     int x0 = c.w, y0 = c.h, x1 = -1, y1 = -1;
@@ -590,8 +638,13 @@ int Collection(const json& c, const std::filesystem::path& out) {
         kept += (long long)f.trimW * f.trimH;
         frames.push_back(std::move(f));
     };
-    for (const json& s : c.value("sprites", json::array()))
-        if (s.is_string()) addFrame(s.get<std::string>(), s.get<std::string>(), 0, 0);
+    for (const json& s : c.value("sprites", json::array())) {
+        if (s.is_string()) {
+            addFrame(s.get<std::string>(), s.get<std::string>(), 0, 0);
+        } else if (shape == "glyphs" && s.is_object() && s.contains("name")) {
+            frames.push_back(GlyphFrame(s, fh, color));
+        }
+    }
     for (const json& clip : c.value("clips", json::array())) {
         if (!clip.is_object() || !clip.contains("name")) continue;
         const std::string cn = clip["name"].get<std::string>();
@@ -655,8 +708,11 @@ int Collection(const json& c, const std::filesystem::path& out) {
                    {"name", f.name},
                    {"rect", {f.atlasX, f.atlasY, f.trimW, f.trimH}},
                    {"offset", {f.trimX, f.trimY}},
-                   {"size", {f.tag ? f.canvas.w : fw, f.tag ? f.canvas.h : fh}},
-                   {"pivot", {f.tag ? f.canvas.w * 0.5f : px, f.tag ? float(f.canvas.h) : py}}};
+                   {"size", {f.tag || f.glyph ? f.canvas.w : fw, f.tag || f.glyph ? f.canvas.h : fh}},
+                   {"pivot",
+                    {f.tag || f.glyph ? f.canvas.w * 0.5f : px, f.tag     ? float(f.canvas.h)
+                                                                : f.glyph ? f.canvas.h * 0.5f
+                                                                          : py}}};
         if (c.contains("borders") && !f.tag) fr["borders"] = c["borders"];
         if (f.anchors.is_array() && !f.tag) {
             fr["anchors"] = f.anchors;

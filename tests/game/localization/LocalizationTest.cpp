@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/text/RichText.h"
 #include "game/GameLevel.h"
 #include "game/core/Game.h"
 #include "game/localization/Localization.h"
@@ -114,7 +116,8 @@ TEST_F(LocalizationTest, VeryLongMarkupExpandsLikeShortMarkup) {
         {braces + "NAME}", braces.substr(1) + "NAME"},
         {braces + "\n{NAME}", braces + "\nQuab"},
         {brackets + "Attack0]", brackets.substr(1)},
-        {std::string(60000, '#'), [] {
+        {std::string(60000, '#'),
+         [] {
              std::string closes;
              for (int i = 0; i < 30000; ++i) closes += "</color>";
              return closes;
@@ -164,7 +167,7 @@ TEST_F(LocalizationTest, LanguagesSwitchKeepTablesAndRefuseMissingOnes) {
 }
 
 TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
-    const char* ids[] = {"MENU_PLAY", "MENU_OPTIONS", "MENU_BACK",       "MENU_SKIP",  "OPTION_LANGUAGE",
+    const char* ids[] = {"MENU_PLAY", "MENU_OPTIONS", "MENU_BACK",       "MENU_SKIP", "OPTION_LANGUAGE",
                          "PAUSE",     "GAMEOVER",     "LEVEL COMPLETE!", "HUD_SCORE", "OPTION_RESOLUTION"};
     ASSERT_TRUE(Localization::SetLanguage("eng"));
     const auto english = Localization::GetSentences();
@@ -183,9 +186,10 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
 
 TEST_F(LocalizationTest, MobileAndSpriteNames) {
     const std::pair<const char*, const char*> rows[] = {
-        {"Move", "Mobile_Move"}, {"MoveAltX", "Mobile_Move"}, {"run", "Mobile_Run"}, {"Attack0", "Green"},
-        {"Brake", "Green"},      {"ATTACK1", "Blue"},         {"Fire", "Blue"},      {"Grab", "Yellow"},
-        {"Gas", "Yellow"},       {"Block", "Red"},            {"Powerup", "Powerup"}};
+        {"Move", "Mobile_Move"}, {"MoveAltX", "Mobile_Move"}, {"run", "Mobile_Run"},
+        {"Attack0", "Green"},    {"Brake", "Green"},          {"ATTACK1", "Blue"},
+        {"Fire", "Blue"},        {"Grab", "Yellow"},          {"Gas", "Yellow"},
+        {"Block", "Red"},        {"Powerup", "Powerup"}};
     for (const auto& [action, sprite] : rows) EXPECT_EQ(Localization::MobileAction(action), Tag(sprite)) << action;
 
     eng::Input::Initialize();
@@ -205,8 +209,8 @@ TEST_F(LocalizationTest, GlyphsFollowTheDeviceOfThePlayer) {
         const char* pad;
         std::string want;
     };
-    const Row rows[] = {{"Xbox One Controller", Tag("Xbox_X")}, {"PS4 Controller", Tag("Ps_Square")},
-                        {"Generic USB Pad", Tag("X")}};
+    const Row rows[] = {
+        {"Xbox One Controller", Tag("Xbox_X")}, {"PS4 Controller", Tag("Ps_Square")}, {"Generic USB Pad", Tag("X")}};
     for (const auto& r : rows) {
         eng::Controller* pad = Pad(r.pad);
         ASSERT_NE(pad, nullptr);
@@ -216,14 +220,78 @@ TEST_F(LocalizationTest, GlyphsFollowTheDeviceOfThePlayer) {
         Step(1);
     }
     // A human without a device while pads are about gets no glyph; with only the fpc virtual device
-    // connected the touch glyphs are shown.
+    // connected no pad is about, and the player's keyboard shows.
     eng::Controller* other = Pad("Generic USB Pad");
     Humans({{0, false, CH::QUAB, nullptr}, {1, false, CH::ORVANEL, other}});
     EXPECT_EQ(Localization::ParseText("[Attack0]", "HUD", 0), "");
     eng::Input::DisconnectPad(other->id());
     Step(1);
     Pad("uinput-fpc");
-    EXPECT_EQ(Localization::ParseText("[Attack0]", "HUD", 0), Tag("Green"));
+    EXPECT_EQ(Localization::ParseText("[Attack0]", "HUD", 0), Tag("G"));
+}
+
+// On a desktop without pads each player's glyph is the key his own keyboard layout binds, and in the
+// front end, before anyone has joined, a prompt that names its player shows that player's key.
+TEST_F(LocalizationTest, OnTheKeyboardGlyphsAreTheKeysOfEachPlayersLayout) {
+    eng::Input::Initialize();
+    // The second player shares the keyboard, on its other half.
+    eng::Input::Player(1)->AddController(eng::Input::KeyboardController(), false);
+    for (eng::InputPlayer* p : eng::Input::Players()) p->SetMapsEnabled(true, "Menu");
+    struct Row {
+        std::vector<LocalizationSlot> humans;
+        const char* text;
+        int player;
+        std::string want;
+    };
+    const Row rows[] = {
+        {{{0, false, CH::QUAB, nullptr}}, "Hit [Attack0]", 0, "Hit " + Tag("G")},
+        {{{0, false, CH::QUAB, nullptr}, {1, false, CH::ORVANEL, nullptr}},
+         "[Grab] Skip",
+         -1,
+         Tag("Y") + Tag("Keypad 5") + " Skip"},
+        {{}, "[Menu_Confirm] Confirm", 0, Tag("G") + " Confirm"},
+        {{}, "[Menu_Confirm] Confirm", 1, Tag("Keypad 1") + " Confirm"},
+        {{}, "[Menu_Confirm] Confirm", -1, " Confirm"},
+    };
+    for (const Row& r : rows) {
+        Humans(r.humans);
+        EXPECT_EQ(Localization::ParseText(r.text, "HUD", r.player), r.want) << r.text << " " << r.player;
+    }
+}
+
+// Every tag the glyph binding can name, for any key, for every element of a plain, an Xbox and a Sony
+// pad, and for the touch buttons, marks and icons, has its sprite in the glyph atlas texts draw with.
+TEST_F(LocalizationTest, TheGlyphAtlasHoldsEveryGlyphTheBindingCanName) {
+    eng::Input::Initialize();
+    Localization::UseGlyphSprites();
+    const eng::SpriteAsset* atlas = eng::SpriteAsset::Default().get();
+    ASSERT_NE(atlas, nullptr);
+    auto name = [](const std::string& tag) {
+        const std::size_t q = tag.find('"');
+        return q == std::string::npos ? tag : tag.substr(q + 1, tag.rfind('"') - q - 1);
+    };
+    std::vector<std::string> wanted;
+    eng::Controller* keyboard = eng::Input::KeyboardController();
+    for (int code = 0; code < eng::kKeyCodeLimit; ++code)
+        if (!eng::KeyCodeName(static_cast<eng::KeyCode>(code)).empty())
+            wanted.push_back(name(Localization::GetActionSprite(eng::KeyElementName(static_cast<eng::KeyCode>(code)),
+                                                                keyboard, eng::Color::white(), false)));
+    for (const char* padName : {"Generic USB Pad", "Xbox One Controller", "PS4 Controller"}) {
+        eng::Controller* pad = Pad(padName);
+        ASSERT_NE(pad, nullptr);
+        for (int i = 0; i < pad->buttonCount(); ++i)
+            wanted.push_back(name(Localization::GetActionSprite(pad->ElementName(eng::ElementType::Button, i), pad,
+                                                                eng::Color::white(), false)));
+        for (int i = 0; i < pad->axisCount(); ++i)
+            wanted.push_back(name(Localization::GetActionSprite(pad->ElementName(eng::ElementType::Axis, i), pad,
+                                                                eng::Color::white(), false)));
+    }
+    for (const char* action : {"Move", "Run", "Attack0", "Attack1", "Grab", "Block"})
+        wanted.push_back(name(Localization::MobileAction(action)));
+    for (const char* mark : {"groupBegin", "groupPlus", "groupEnd", "P1", "P2", "P3", "P4", "quabIcon", "orvanelIcon"})
+        wanted.push_back(mark);
+    for (const std::string& w : wanted) EXPECT_NE(atlas->Find(w), nullptr) << w;
+    eng::SpriteAsset::SetDefault(nullptr);
 }
 
 TEST_F(LocalizationTest, PlayerCountDecidesIconsAndCombinedActions) {
@@ -241,9 +309,9 @@ TEST_F(LocalizationTest, PlayerCountDecidesIconsAndCombinedActions) {
 
     // One human: combined action in one group, and the hero icon when the sentence is for the other hero.
     Humans({{0, false, CH::ORVANEL, padA}});
-    EXPECT_EQ(Localization::ParseText("[Grab+Attack0]", "HUD", 0),
-              "<nobr>" + Tag("groupBegin") + Tag("Xbox_Y") + Tag("groupPlus") + Tag("Xbox_X") + Tag("groupEnd") +
-                  "</nobr>");
+    EXPECT_EQ(
+        Localization::ParseText("[Grab+Attack0]", "HUD", 0),
+        "<nobr>" + Tag("groupBegin") + Tag("Xbox_Y") + Tag("groupPlus") + Tag("Xbox_X") + Tag("groupEnd") + "</nobr>");
     EXPECT_EQ(Localization::ParseText("[Grab+Attack0]", "TIP_QUAB", 0, true),
               "<nobr>" + Tag("groupBegin") + Tag("Xbox_Y") + " " + Tag("groupPlus") + Tag("Xbox_X") + " " +
                   Tag("groupEnd") + "</nobr>" + Tag("quabIcon"));

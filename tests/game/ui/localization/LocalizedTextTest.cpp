@@ -3,12 +3,17 @@
 // patcher, interface fades on both clocks, the value bar and the font substitution per language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "engine/text/UI.h"
 #include "game/GameLevel.h"
@@ -87,7 +92,8 @@ protected:
         return {text, loc};
     }
     void InputWithPrompts() {
-        ASSERT_TRUE(eng::Input::InitializeFromText(kService, {{"keyboard", kKeyboard}, {"mouse", kMouse}, {"gamepad", kGamepad}}));
+        ASSERT_TRUE(eng::Input::InitializeFromText(
+            kService, {{"keyboard", kKeyboard}, {"mouse", kMouse}, {"gamepad", kGamepad}}));
     }
     // Makes a device the last one player 0 used.
     void Use(const std::string& line) {
@@ -140,7 +146,8 @@ TEST_F(LocalizedTextTest, ALanguageSwitchRefreshesEveryLivingText) {
 TEST_F(LocalizedTextTest, ButtonsOfASpecificPlayerOrOfEveryHuman) {
     ASSERT_TRUE(Localization::LoadDictionary("en_t", R"(<LocalizationDictionary>
         <Sentence ID="TIP">Press [Attack0]</Sentence></LocalizationDictionary>)"));
-    // Two humans on touch glyphs (no pad connected at all).
+    // Two humans and no pad: the first plays on the keyboard he holds, the second has no device at all and
+    // gets the touch look.
     Localization::slotSource = [] {
         std::array<zot::LocalizationSlot, 4> s;
         for (int i = 0; i < 4; ++i) s[static_cast<std::size_t>(i)].id = i;
@@ -153,14 +160,15 @@ TEST_F(LocalizedTextTest, ButtonsOfASpecificPlayerOrOfEveryHuman) {
     oneLoc->useSpecificPlayer = true;
     oneLoc->playerID = 1;
     Step(1);
-    EXPECT_EQ(all->text(), "Press " + Tag("Green") + Tag("P1") + Tag("Green") + Tag("P2"));
+    EXPECT_EQ(all->text(), "Press " + Tag("G") + Tag("P1") + Tag("Green") + Tag("P2"));
     EXPECT_EQ(one->text(), "Press " + Tag("Green"));
 }
 
 TEST_F(LocalizedTextTest, PlaceholdersFollowTheDeviceType) {
     InputWithPrompts();
-    const std::string text = "[ATK_BTN] [JUMP_BTN] [HEAL_BTN] [LEFT_BTN] [RIGHT_BTN] [HORIZONTAL_BTN] [RANGED_BTN] "
-                             "[RANGED_BTN2] [OK_BTN] [RESTORE_MAPPING] [UP_BTN] [ALL_DIRECTIONS] [NOT_A_BUTTON]";
+    const std::string text =
+        "[ATK_BTN] [JUMP_BTN] [HEAL_BTN] [LEFT_BTN] [RIGHT_BTN] [HORIZONTAL_BTN] [RANGED_BTN] "
+        "[RANGED_BTN2] [OK_BTN] [RESTORE_MAPPING] [UP_BTN] [ALL_DIRECTIONS] [NOT_A_BUTTON]";
     Use("key G down");
     EXPECT_EQ(UILocalization::GetControllerType(), CT::KEYBOARD);
     const std::string keys = Tag("keyG") + " " + Tag("Space1") + Tag("Space2") + " " + Tag("3") + " " +
@@ -178,9 +186,8 @@ TEST_F(LocalizedTextTest, PlaceholdersFollowTheDeviceType) {
     Use("pad 0 button A down");
     EXPECT_EQ(UILocalization::GetControllerType(), CT::XBOX);
     const std::string pad = Tag("Y") + " " + Tag("B") + " " + Tag("Left Shoulder") + " <sprite index=22> " +
-                            "<sprite index=21> <sprite index=25> " + Tag("Right Trigger") + " " +
-                            Tag("Right Trigger") + " " + Tag("A") + "  <sprite index=19> " + Tag("Left Stick") +
-                            " [NOT_A_BUTTON]";
+                            "<sprite index=21> <sprite index=25> " + Tag("Right Trigger") + " " + Tag("Right Trigger") +
+                            " " + Tag("A") + "  <sprite index=19> " + Tag("Left Stick") + " [NOT_A_BUTTON]";
     EXPECT_EQ(UILocalization::ConvertTextToIcons(text), pad);
     EXPECT_EQ(UILocalization::ATK_BTN, "Y");
     EXPECT_EQ(UILocalization::HEAL_BTN, "Left Shoulder") << "no binding: the name stays";
@@ -198,11 +205,19 @@ TEST_F(LocalizedTextTest, KeyNamesBecomeKeySprites) {
         std::string tag;
     };
     const Row rows[] = {
-        {"G", Tag("keyG")},         {"Alpha7", Tag("7")},       {"Keypad1", Tag("1")},
-        {"LeftAlt", Tag("Alt")},    {"RightAlt", Tag("Alt")},   {"LeftControl", Tag("Ctrl1") + Tag("Ctrl2")},
-        {"RightShift", Tag("Shift1") + Tag("Shift2")},          {"Space", Tag("Space1") + Tag("Space2")},
-        {"Return", Tag("Return1") + Tag("Return2")},            {"Escape", Tag("Escape")},
-        {"", ""},                   {"  Tab ", Tag("Tab")},     {"Alpha", ""},
+        {"G", Tag("keyG")},
+        {"Alpha7", Tag("7")},
+        {"Keypad1", Tag("1")},
+        {"LeftAlt", Tag("Alt")},
+        {"RightAlt", Tag("Alt")},
+        {"LeftControl", Tag("Ctrl1") + Tag("Ctrl2")},
+        {"RightShift", Tag("Shift1") + Tag("Shift2")},
+        {"Space", Tag("Space1") + Tag("Space2")},
+        {"Return", Tag("Return1") + Tag("Return2")},
+        {"Escape", Tag("Escape")},
+        {"", ""},
+        {"  Tab ", Tag("Tab")},
+        {"Alpha", ""},
     };
     for (const Row& r : rows) EXPECT_EQ(UILocalization::KeyCodeToSprite(r.code), r.tag) << r.code;
 }
@@ -378,7 +393,8 @@ TEST_F(LocalizedTextTest, FontSettingsSwapFontAndMaterialOfListedPairs) {
     auto plainCjk = eng::Material::Create("Sprite/Default", "PlainCJK");
     zot::LocalizationFontSettings settings;
     settings.langID = "chn";
-    settings.fonts = {{latin, cjk, nullptr, plainCjk}, {latin, latin, outline, plainCjk},
+    settings.fonts = {{latin, cjk, nullptr, plainCjk},
+                      {latin, latin, outline, plainCjk},
                       {latin, cjk, outline, outlineCjk}};  // the later entry for the same pair wins
     settings.Initialize();
 
@@ -400,6 +416,34 @@ TEST_F(LocalizedTextTest, FontSettingsSwapFontAndMaterialOfListedPairs) {
     EXPECT_FALSE(settings.Process(mesh));
     EXPECT_EQ(mesh->font(), latin);
     EXPECT_EQ(zot::LocalizationFontSettings::MaterialKey("Outline Mat (Instance)"), "OutlineMat");
+}
+
+// Every shipped text bound to a sentence that names a control in brackets expands its markup on a rich
+// text, so players see the control's glyph, never the action's name.
+class ShippedPrompts : public test::EngineFixture {};
+
+TEST_F(ShippedPrompts, TextsNamingAControlShowItsGlyph) {
+    eng::Input::Initialize();
+    ASSERT_TRUE(Localization::SetLanguage("eng"));
+    std::vector<std::string> scenes;
+    for (const auto& e : std::filesystem::directory_iterator(eng::ContentPath::Root() / "scenes"))
+        scenes.push_back(e.path().stem().string());
+    std::sort(scenes.begin(), scenes.end());
+    int prompts = 0;
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        for (LocalizeTextMesh* loc : eng::World::FindAll<LocalizeTextMesh>(true)) {
+            const std::string sentence = Localization::GetSentence(loc->sentenceID);
+            const std::size_t open = sentence.find('[');
+            if (open == std::string::npos || sentence.find(']', open) == std::string::npos) continue;
+            ++prompts;
+            const eng::TextMesh* mesh = loc->gameObject()->GetComponent<eng::TextMesh>();
+            EXPECT_TRUE(loc->parseTags) << loc->gameObject()->name() << " " << loc->sentenceID;
+            EXPECT_TRUE(mesh && mesh->richText()) << loc->gameObject()->name() << " " << loc->sentenceID;
+        }
+    }
+    EXPECT_GT(prompts, 0);
 }
 
 }  // namespace
