@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxTemplates = 16;
 // Well below the game's cap, so that a set asking for millions of objects is cut in milliseconds.
-constexpr int kMaxObjects = 20000;
+constexpr int kMaxObjects = 2000;
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = fuzz::ScratchFolder("template_set");

@@ -184,13 +184,16 @@ public:
         return true;
     }
 
-    // Every group name of the document, before any horde is read: a horde may come before the group
-    // whose name it takes.
+    // The name of every group the document will keep, before any horde is read: a horde may come before
+    // the group whose name it takes. A group without a name is named "", one past the cap is not kept.
     void NoteGroupNames(const Json& groups) {
-        for (const Json& g : groups)
-            if (g.is_object())
-                if (auto it = g.find("Name"); it != g.end() && it->is_string())
-                    groupNames_.insert(it->get<std::string>());
+        std::size_t records = 0;
+        for (const Json& g : groups) {
+            if (!g.is_object() || ++records > kMaxGroups) continue;
+            auto it = g.find("Name");
+            if (it == g.end()) groupNames_.insert(std::string());
+            else if (it->is_string()) groupNames_.insert(it->get<std::string>());
+        }
     }
 
     // The first error in an enemy list drops the list's owner, so a list is all or nothing.

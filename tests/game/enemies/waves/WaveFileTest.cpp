@@ -71,7 +71,9 @@ TEST(WaveFile, WrittenTextReadsBackTheSameWithEveryKeyInRecordOrder) {
 }
 
 TEST(WaveFile, AbsentKeysKeepTheirDefaults) {
-    auto info = EnemyTool::ParseLevelInfo(R"({"EnemyGroups":[{"subHordes":[{"Enemies":[{}]}]}]})", "EnemyLevel/T");
+    // The group is named: an unnamed horde behind an unnamed group would take the group's name, "".
+    auto info =
+        EnemyTool::ParseLevelInfo(R"({"EnemyGroups":[{"Name":"G","subHordes":[{"Enemies":[{}]}]}]})", "EnemyLevel/T");
     ASSERT_TRUE(info.has_value());
     const zot::EnemyGroupInfo& g = info->EnemyGroups.at(0);
     EXPECT_TRUE(g.SkinCity);
@@ -130,6 +132,8 @@ TEST(WaveFile, DamagedFilesNameTheEntryAndDropOnlyWhatHoldsIt) {
          "EnemyGroups[0].subHordes[0].Name: \"B\" is the name of an enemy group"},
         {R"({"EnemyGroups": [{"Name":"A","subHordes":[{"Name":"H"}]}, {"Name":"A"}]})", true, 1, 1,
          "EnemyGroups[1].Name: \"A\" is already the name of EnemyGroups[0]: the group is left out"},
+        {R"({"EnemyGroups": [{"subHordes":[{"Enemies":[]}]}]})", true, 1, 0,
+         "EnemyGroups[0].subHordes[0].Name: \"\" is the name of an enemy group"},
     };
     for (const Case& k : cases) {
         EnemyFileErrors errors;
