@@ -10,10 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState.h"
@@ -59,6 +61,10 @@ Fighter Describe(zot::Character& c) {
     f.position = c.transform()->position();
     zot::CharacterState* state = c.currentState();
     f.state = state ? eng::Registry::TypeName(*state) : std::string();
+    if (auto* attack = dynamic_cast<zot::CharacterState_ATTACK0*>(state)) {
+        f.swinging = attack->attackState() == zot::CharacterState_ATTACK0::STATE::STARTED;
+        if (f.swinging) f.state += "/swing";
+    }
     if (zot::CharacterStats* stats = c.stats.Get()) {
         f.health = stats->health;
         f.maxHealth = stats->maxHealth;
@@ -96,17 +102,19 @@ bool Helpless(const Fighter& f) {
 
 // How near (along the street and in depth) a hero stands to strike, and how near a swinging enemy is a
 // danger.
-constexpr float kStrikeX = 0.9f;
+constexpr float kStrikeX = 1.0f;
 constexpr float kStrikeSlackX = 0.3f;
-constexpr float kStrikeSlackZ = 0.18f;
-constexpr float kDangerX = 1.8f;
-constexpr float kDangerZ = 0.6f;
+constexpr float kStrikeSlackZ = 0.2f;
+constexpr float kLongestReach = 2.2f;
+constexpr float kDangerX = 3.0f;
+constexpr float kDangerZ = 0.5f;
+constexpr float kRunFrom = 3.5f;  // distance along the street worth running
 constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.45f;
 
 }  // namespace
 
-bool Fighter::Attacking() const { return Has(state, "ATTACK") && !Has(state, "ABORT"); }
+bool Fighter::Attacking() const { return swinging; }
 
 bool Fighter::Down() const { return health <= 0.0f || Has(state, "DEAD"); }
 
@@ -128,6 +136,8 @@ struct PlaythroughDriver::SeatMemory {
     long planStart = -1;
     long restUntil = 0;
     long blockUntil = 0;
+    long stepBackUntil = 0;
+    float stepBackX = 0.0f;
     zot::Character* blockedFor = nullptr;  // the swinging enemy a block was decided for (once per swing)
     zot::Character* target = nullptr;
     eng::Vec3 lastPosition;
@@ -135,6 +145,9 @@ struct PlaythroughDriver::SeatMemory {
     long wiggleUntil = 0;
     float wiggleZ = 0.0f;
     long lastGrab = -1000;
+    long runStart = -1;
+    float runSide = 1.0f;
+    std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
 };
 
 PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu) {
@@ -178,8 +191,10 @@ void PlaythroughDriver::Read(long frame) {
         Fighter f = Describe(*c);
         if (!f.Down()) s.enemies.push_back(f);
     }
+    zot::CameraManager* camera = zot::CameraManager::existing();
     for (zot::ConsumableItem* food : eng::World::FindAll<zot::ConsumableItem>()) {
         if (food->consumableState != zot::ConsumableItem::CONSUMABLE_STATE::DEFAULT || !food->IsPickable()) continue;
+        if (!camera || !camera->IsInViewPort(food->transform()->position())) continue;
         s.pickups.push_back({food->transform()->position(), true});
     }
     for (zot::HUDButtonHint* hint : eng::World::FindAll<zot::HUDButtonHint>())
@@ -277,6 +292,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return;
     }
 
+    // Walks towards (x, z); far along the street the stick is tapped twice and held, which runs.
+    // True when the hero stands there already.
     auto walkTo = [&](float x, float z, float slackX, float slackZ) {
         const float dx = x - at.x, dz = z - at.z;
         if (std::fabs(dx) > slackX) keys.x = Clamp1(dx * 2.0f);
@@ -288,6 +305,17 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             m.wiggleZ = rng_.Chance(0.5f) ? 1.0f : -1.0f;
             m.stillSince = f;
         }
+        const float runSide = Sign(dx);
+        if (std::fabs(dx) > kRunFrom && (m.runStart < 0 || m.runSide != runSide)) {
+            m.runStart = f;
+            m.runSide = runSide;
+        }
+        if (std::fabs(dx) < kStrikeX) m.runStart = -1;
+        if (m.runStart >= 0) {
+            const long t = f - m.runStart;
+            keys.x = (t >= 3 && t < 6) ? 0.0f : runSide;
+            if (t >= 3 && t < 6) keys.z = 0.0f;
+        }
         return !pushing;
     };
 
@@ -296,7 +324,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         const int t = static_cast<int>(f - m.planStart);
         if (t >= m.plan.length) {
             m.planStart = -1;
-            m.restUntil = f + 3 + rng_.Below(10);
+            m.restUntil = f + 2 + rng_.Below(6);
         } else {
             for (const Plan::Press& p : m.plan.presses) {
                 if (t < p.at || t >= p.at + p.frames) continue;
@@ -308,7 +336,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
     }
 
-    // An enemy swinging near the hero and facing it: block (most of the time) or step back.
+    // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
+    // way; most of the time the hero hits first, which breaks the blow.
     const Fighter* threat = nullptr;
     for (const Fighter& e : s.enemies) {
         const float dx = at.x - e.position.x;
@@ -318,27 +347,43 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
     if (threat && m.blockedFor != threat->character) {
         m.blockedFor = threat->character;
-        if (rng_.Chance(0.75f)) m.blockUntil = f + 20 + rng_.Below(15);
+        const int pick = rng_.Below(100);
+        if (pick < 25) m.blockUntil = f + 16 + rng_.Below(12);
+        else if (pick < 35) {
+            m.stepBackUntil = f + 10 + rng_.Below(8);
+            m.stepBackX = Sign(at.x - threat->position.x);
+        }
     }
     if (!threat) m.blockedFor = nullptr;
     if (f < m.blockUntil) {
         keys.block = true;
         return;
     }
+    if (f < m.stepBackUntil) {
+        keys.x = m.stepBackX;
+        return;
+    }
 
-    // Hurt: food in view first.
-    if (hero.maxHealth > 0.0f && hero.health < kHungry * hero.maxHealth && !s.pickups.empty()) {
+    // Hurt: food in view first, unless the way to it proved blocked.
+    if (hero.maxHealth > 0.0f && hero.health < kHungry * hero.maxHealth) {
         const Pickup* best = nullptr;
-        for (const Pickup& p : s.pickups)
-            if (p.food && (!best || (p.position - at).Length() < (best->position - at).Length())) best = &p;
+        for (const Pickup& p : s.pickups) {
+            if (!p.food) continue;
+            const bool givenUp = std::any_of(m.unreachable.begin(), m.unreachable.end(),
+                                             [&](const eng::Vec3& u) { return (u - p.position).Length() < 0.3f; });
+            if (!givenUp && (!best || (p.position - at).Length() < (best->position - at).Length())) best = &p;
+        }
         if (best) {
-            if (walkTo(best->position.x, best->position.z, kReachFood * 0.5f, kReachFood * 0.5f) ||
-                (std::fabs(best->position.x - at.x) < kReachFood && std::fabs(best->position.z - at.z) < kReachFood)) {
+            const bool there =
+                std::fabs(best->position.x - at.x) < kReachFood && std::fabs(best->position.z - at.z) < kReachFood;
+            if (there || walkTo(best->position.x, best->position.z, kReachFood * 0.5f, kReachFood * 0.5f)) {
+                keys.x = keys.z = 0.0f;
                 if (f - m.lastGrab > 30) {
                     m.lastGrab = f;
                     keys.grab = true;
-                    keys.x = keys.z = 0.0f;
                 }
+            } else if (f - m.stillSince > 30) {
+                m.unreachable.push_back(best->position);
             }
             return;
         }
@@ -365,8 +410,16 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (target) {
         const eng::Vec3 e = target->position;
         const float side = Sign(at.x - e.x);
-        const bool placed = walkTo(e.x + side * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
-        if (!placed) return;
+        const float reachX = std::fabs(e.x - at.x);
+        // Held back (by the edge of the fight, by the crowd) the hero strikes from as far as its blows
+        // carry.
+        const float farthest = f - m.stillSince > 15 ? kLongestReach : kStrikeX + 2.0f * kStrikeSlackX;
+        const bool inReach =
+            reachX > kStrikeX - kStrikeSlackX && reachX < farthest && std::fabs(e.z - at.z) < kStrikeSlackZ * 1.5f;
+        if (!inReach) {
+            walkTo(e.x + side * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
+            return;
+        }
         // Face the enemy: a touch of the stick towards it.
         if (hero.facing != -side) {
             keys.x = -side * 0.5f;
@@ -432,6 +485,7 @@ std::string PlaythroughDriver::WhereItStands() const {
     for (const Fighter& e : s.enemies)
         out << " [" << e.character->gameObject()->name() << " " << e.state << " hp " << e.health << " at "
             << e.position.x << "," << e.position.z << "]";
+    for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Fighter& h : s.heroes)
         out << "; " << h.character->gameObject()->name() << " " << h.state << " hp " << h.health << "/" << h.maxHealth
             << " at " << h.position.x << "," << h.position.z;

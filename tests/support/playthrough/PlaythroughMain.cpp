@@ -40,9 +40,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // ZOT_PLAYTHROUGH_TRACE=N prints where the run stands every N frames, to follow a failing seed.
+    const char* traceText = std::getenv("ZOT_PLAYTHROUGH_TRACE");
+    const long trace = traceText ? std::strtol(traceText, nullptr, 10) : 0;
+
     playthrough::PlaythroughDriver driver(seed);
     app::RunHooks hooks;
-    hooks.beforeFrame = [&driver](long framesRun) {
+    hooks.beforeFrame = [&driver, trace](long framesRun) {
+        if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver.WhereItStands().c_str());
         if (driver.outcome() == playthrough::PlaythroughDriver::Outcome::GameOver) return false;
         if (driver.outcome() == playthrough::PlaythroughDriver::Outcome::LevelComplete &&
             framesRun - driver.endFrame() >= kFramesAfterTheEnd)

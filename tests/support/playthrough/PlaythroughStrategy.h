@@ -53,7 +53,8 @@ struct Fighter {
     std::string state;  // the state's type name, "CharacterState_ATTACK0_ENEMYBASE"
     float health = 0.0f;
     float maxHealth = 0.0f;
-    float facing = 1.0f;  // +1 right, -1 left
+    float facing = 1.0f;    // +1 right, -1 left
+    bool swinging = false;  // in the middle of a blow
     bool Attacking() const;
     bool Down() const;  // dead, or lying stunned or thrown: not worth a blow
 };
