@@ -48,13 +48,10 @@ bool AIScriptDelegate_DraggableItem::ProcessAI(AIContext& context) {
             WalkTo(_moveToDraggable, context, InteractionPoint(item, draggableInteractionPointIndex), 1.5f, false);
         if (!node) return false;
         if (node->result() || node->reached) PressGrab(context);
-        if (nodeutil::InState<CharacterState_INTERACT>(c)) {
-            _stateDraggable = S::DRAG;
-            _stallTime = 0.0f;
-            _bestX = c->GetPosition().x;
-        }
+        if (nodeutil::InState<CharacterState_INTERACT>(c)) _stateDraggable = S::DRAG;
+    } else if (_stateDraggable == S::DRAG) {
+        Drag(context, c, item);
     }
-    if (_stateDraggable == S::DRAG) Drag(context, c, item);
     return true;
 }
 
@@ -62,9 +59,15 @@ void AIScriptDelegate_DraggableItem::Drag(AIContext& context, Character* c, Inte
     // Knocked off the block (or it let him go): take hold of it again rather than walk on without it.
     if (!nodeutil::InState<CharacterState_INTERACT>(c)) {
         _stateDraggable = S::MOVETO_DRAGGABLE;
+        _tracking = false;
         return;
     }
     const eng::Vec3 pos = c->transform()->position();
+    if (!_tracking) {
+        _tracking = true;
+        _bestX = pos.x;
+        _stallTime = 0.0f;
+    }
     const eng::Vec3 offset = nodeutil::Flat(draggableTarget->position() - pos);
     context.inputState.moveVector = offset.Length() < 0.00001f ? eng::Vec3{0, 0, 0} : offset.Normalized();
     eng::Log::Info("character.transform.position=" + Text(pos) + "  MOVE " + Text(offset) + "  " +
@@ -73,14 +76,15 @@ void AIScriptDelegate_DraggableItem::Drag(AIContext& context, Character* c, Inte
     const bool right = direction == DIRECTION::RIGHT;
     if (right ? pos.x > xThreshold : pos.x < xThreshold) {
         ReleaseGrab(context);
-        if (!right) {
-            const eng::Vec3 local = item->transform()->localPosition();
-            const eng::Vec3 at{itemLocalXAtEnd, local.y, local.z};
-            const eng::Vec3 stand{characterXpositionAtEnd, pos.y, pos.z};
-            if (auto* block = dynamic_cast<IDraggableDevice*>(item)) block->ForcePositionAndEndInteraction(at, stand);
-            else item->EndCharacterInteraction();
-        }
+        if (!right)
+            if (auto* block = dynamic_cast<IDraggableDevice*>(item)) {
+                const eng::Vec3 local = item->transform()->localPosition();
+                block->ForcePositionAndEndInteraction({itemLocalXAtEnd, local.y, local.z},
+                                                      {characterXpositionAtEnd, pos.y, pos.z});
+            }
         Finish(c);
+        // The hero is idle from now on: a block still held by him would refuse everybody else.
+        if (item->IsInteracting() && item->user() == c) item->EndCharacterInteraction();
         return;
     }
     // No headway towards the threshold for a while: let go, and the next frame walks back to take hold.
@@ -93,11 +97,13 @@ void AIScriptDelegate_DraggableItem::Drag(AIContext& context, Character* c, Inte
         ReleaseGrab(context);
         item->EndCharacterInteraction();
         _stateDraggable = S::MOVETO_DRAGGABLE;
+        _tracking = false;
     }
 }
 
 void AIScriptDelegate_DraggableItem::Finish(Character* c) {
     _stateDraggable = S::IDLE;
+    _tracking = false;
     if (c->stateMachine) c->stateMachine->ChangeState<CharacterState_IDLE>();
     if (eng::Transform* parent = transform()->parent()) parent->SetPosition(parent->position() + parentOffsetAtEnd);
 }

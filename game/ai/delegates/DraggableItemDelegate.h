@@ -44,6 +44,7 @@ public:
 private:
     void Drag(AIContext& context, Character* c, InteractiveItem* item);
     void Finish(Character* c);
+    bool _tracking = false;  // the headway count runs (from the first frame of a drag)
     float _stallTime = 0.0f;
     float _bestX = 0.0f;
 };
