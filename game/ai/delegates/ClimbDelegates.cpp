@@ -85,6 +85,15 @@ namespace {
 using CE = AIScriptDelegate_ClimbableElement;
 using CD = AIScriptDelegate_ClimbDraggable;
 
+const bool kEnums = (eng::RegisterEnum<CE::STATE_CLIMBABLE>("AIScriptDelegate_ClimbableElement.STATE_CLIMBABLE",
+                                                            {{"MOVETO_LADDER", CE::STATE_CLIMBABLE::MOVETO_LADDER},
+                                                             {"CLIMB_UP", CE::STATE_CLIMBABLE::CLIMB_UP},
+                                                             {"IDLE", CE::STATE_CLIMBABLE::IDLE}}),
+                     eng::RegisterEnum<CD::STATE>("AIScriptDelegate_ClimbDraggable.STATE",
+                                                  {{"MOVE_TO_DRAGGABLE", CD::STATE::MOVE_TO_DRAGGABLE},
+                                                   {"KEEP_MOVE_AND_CLIMB", CD::STATE::KEEP_MOVE_AND_CLIMB}}),
+                     true);
+
 const auto r1 = eng::Register<CE, AIScriptDelegate>("AIScriptDelegate_ClimbableElement")
                     .Field("climbableElement", &CE::climbableElement)
                     .Field("overrideTarget", &CE::overrideTarget)

@@ -112,6 +112,13 @@ namespace {
 
 using D = AIScriptDelegate_DraggableItem;
 
+const bool kEnums = (eng::RegisterEnum<D::STATE_DRAGGABLE1>(
+                         "AIScriptDelegate_DraggableItem.STATE_DRAGGABLE1",
+                         {{"MOVETO_DRAGGABLE", S::MOVETO_DRAGGABLE}, {"DRAG", S::DRAG}, {"IDLE", S::IDLE}}),
+                     eng::RegisterEnum<D::DIRECTION>("AIScriptDelegate_DraggableItem.DIRECTION",
+                                                     {{"LEFT", D::DIRECTION::LEFT}, {"RIGHT", D::DIRECTION::RIGHT}}),
+                     true);
+
 const auto r = eng::Register<D, AIScriptDelegate>("AIScriptDelegate_DraggableItem")
                    .Field("draggableItem", &D::draggableItem)
                    .Field("draggableTarget", &D::draggableTarget)

@@ -66,6 +66,15 @@ namespace {
 
 using ES = AIScriptDelegate_ElevatorSwitch;
 
+const bool kEnums =
+    (eng::RegisterEnum<ES::STATE_ELEVATORSWITCH>(
+         "AIScriptDelegate_ElevatorSwitch.STATE_ELEVATORSWITCH",
+         {{"MOVETO_SWITCH", ES::STATE_ELEVATORSWITCH::MOVETO_SWITCH}, {"IDLE", ES::STATE_ELEVATORSWITCH::IDLE}}),
+     eng::RegisterEnum<ES::INTERACTION_MODE>(
+         "AIScriptDelegate_ElevatorSwitch.INTERACTION_MODE",
+         {{"ATTACK", ES::INTERACTION_MODE::ATTACK}, {"GRAB", ES::INTERACTION_MODE::GRAB}}),
+     true);
+
 const auto r = eng::Register<ES, AIScriptDelegate>("AIScriptDelegate_ElevatorSwitch")
                    .Field("elevatorItem", &ES::elevatorItem)
                    .Field("switchItem", &ES::switchItem)

@@ -72,6 +72,16 @@ namespace {
 using LB = AIScriptDelegate_LadderBase;
 using TL = AIScriptDelegate_TelescopicLadders;
 
+// One state list for both ladder delegates: the climb is CLIMB_UP in one and CLIMB_DOWN in the other.
+const bool kEnums = (eng::RegisterEnum<LB::STATE_LADDER>("AIScriptDelegate_LadderBase.STATE_LADDER",
+                                                         {{"MOVETO_LADDER", LB::STATE_LADDER::MOVETO_LADDER},
+                                                          {"CLIMB_UP", LB::STATE_LADDER::CLIMB},
+                                                          {"CLIMB_DOWN", LB::STATE_LADDER::CLIMB},
+                                                          {"IDLE", LB::STATE_LADDER::IDLE}}),
+                     eng::RegisterEnum<TL::STATE_DOOR>("AIScriptDelegate_TelescopicLadders.STATE_DOOR",
+                                                       {{"MOVETO_LADDER", TL::STATE_DOOR::MOVETO_LADDER}}),
+                     true);
+
 const auto r0 = eng::Register<LB, AIScriptDelegate>("AIScriptDelegate_LadderBase")
                     .Field("ladderItem", &LB::ladderItem)
                     .Field("_state", &LB::_state);

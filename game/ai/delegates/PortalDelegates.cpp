@@ -94,6 +94,12 @@ namespace {
 using PD = AIScriptDelegate_PortalDoor;
 using PI = AIScriptDelegate_PortalItem;
 
+const bool kEnums = (eng::RegisterEnum<PD::STATE_DOOR>("AIScriptDelegate_PortalDoor.STATE_DOOR",
+                                                       {{"MOVETO_DOOR", PD::STATE_DOOR::MOVETO_DOOR},
+                                                        {"OPEN", PD::STATE_DOOR::OPEN},
+                                                        {"IDLE", PD::STATE_DOOR::IDLE}}),
+                     true);
+
 const auto r1 = eng::Register<PD, AIScriptDelegate>("AIScriptDelegate_PortalDoor")
                     .Field("portalDoorItem", &PD::portalDoorItem)
                     .Field("ladderInteractionPointIndex", &PD::ladderInteractionPointIndex)
