@@ -1,6 +1,7 @@
 // The computer partner played closed-loop through its delegates, as a level's AI areas hand them over:
 // its own chart is the script-delegate chart, the delegate presses its buttons and the hero's states do
-// the rest: up a ladder onto a tower and back down it, and up onto a crate by its climbable edge.
+// the rest: handed over by an AI area, up a ladder onto a tower; back down it; up onto a crate by its
+// climbable edge.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/DelegateLevel.h"
+#include "game/ai/AIArea.h"
 #include "game/ai/delegates/ClimbDelegates.h"
 #include "game/ai/delegates/LadderDelegates.h"
 #include "game/characters/input/Input_CPU.h"
@@ -53,17 +56,20 @@ protected:
         crateEdge = ClimbRig::Edge(-8.3f, 2.0f, [](zot::ClimbableElement&) {});
         crateSpot = Marker({-8.6f, 0, 0}, "CrateSpot");
 
-        // The partner is the computer's, on the script-delegate chart.
+        // The partner is the computer's, on its own chart.
         auto* cpu = orvanel->SetCommander<zot::CharacterCommander_CPU>();
+        cpu->AI_FC_TemplateName = "Player/Main";
         Step(1);
-        cpu->PlugAI("Common/ScriptDelegate");
+        cpu->PlugAI("Player/Main");
         zot::CharacterCommander_CPU::ToggleInput(orvanel, true);
         orvanel->stats->tags |= static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_CLIMB);
         Place(orvanel, {-2, 0, 0});
     }
+    zot::CharacterCommander_CPU* Cpu() const { return CommanderOf<zot::CharacterCommander_CPU>(orvanel); }
+    // What an AI area does on entering, without the area.
     void HandOver(zot::IAIScriptDelegate* d) {
-        auto* cpu = CommanderOf<zot::CharacterCommander_CPU>(orvanel);
-        cpu->flowchartInput()->context()->SetScriptDelegate(d);
+        Cpu()->PlugAI("Common/ScriptDelegate");
+        Cpu()->flowchartInput()->context()->SetScriptDelegate(d);
     }
     // Frames until `done` holds, at most `frames`; false when it never did.
     bool Until(const std::function<bool()>& done, int frames) {
@@ -82,10 +88,27 @@ protected:
     eng::GameObject* crateSpot = nullptr;
 };
 
+// The level's AI area around the ladder hands the partner standing in it the climbing delegate; he leaves
+// the area stepping off at the top and gets his own chart back. The area reaches well above the top: the
+// climber's body rides high on the ladder, and an area he left halfway up would take his delegate away.
 TEST_F(PartnerDelegatesPlay, ThePartnerClimbsTheLadderUpAndDownThroughItsDelegates) {
     auto* up = Make<zot::AIScriptDelegate_ClimbLadders>("UpTheTower");
     up->ladderItem = ladder;
-    HandOver(up);
+    eng::GameObject* go = eng::GameObject::Create("AREA_LADDER");
+    go->transform()->SetPosition({0, 8, 0});
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    box->SetSize({8.5f, 16, 6});
+    box->SetTrigger(true);
+    auto* body = go->AddComponent<eng::RigidBody>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+    zot::AIAreaRule rule;
+    rule.target = zot::AIAreaRule::TARGET::MY_AI;
+    rule.type = zot::AIAreaRule::TYPE::SCRIPT_DELEGATE;
+    rule.scriptDelegate = up;
+    go->AddComponent<zot::AIArea>()->rules = {rule};
+    Step(2);
+    EXPECT_EQ(Cpu()->currentAIFlowchartName(), "Common/ScriptDelegate");
     ASSERT_TRUE(Until([&] { return In<zot::CharacterState_LADDER>(); }, 300)) << "walks to the foot and grabs";
     Step(1);
     EXPECT_EQ(up->_state, zot::AIScriptDelegate_ClimbLadders::CLIMB_UP);
@@ -93,6 +116,8 @@ TEST_F(PartnerDelegatesPlay, ThePartnerClimbsTheLadderUpAndDownThroughItsDelegat
         << "climbs and steps off at the top";
     EXPECT_GT(orvanel->GetPosition().x, 5.0f);
     EXPECT_TRUE(ladder->characters().empty());
+    EXPECT_TRUE(Until([&] { return Cpu()->currentAIFlowchartName() == "Player/Main"; }, 3)) << "out of the area";
+    go->SetActive(false);  // the way down is another area's
 
     auto* down = Make<zot::AIScriptDelegate_DownLadders>("DownTheTower");
     down->ladderItem = ladder;
