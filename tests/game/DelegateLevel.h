@@ -11,6 +11,8 @@
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/ClimbRig.h"
 #include "game/HeroesLevel.h"
 #include "game/ai/AI.h"
@@ -47,6 +49,18 @@ protected:
         eng::GameObject* go = eng::GameObject::Create(name);
         go->transform()->SetPosition(p);
         return go;
+    }
+    // A trigger volume that reports the characters standing in it (a body of its own makes it pair).
+    static eng::BoxCollider* TriggerArea(const char* name, const eng::Vec3& centre, const eng::Vec3& size) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->transform()->SetPosition(centre);
+        auto* box = go->AddComponent<eng::BoxCollider>();
+        box->SetSize(size);
+        box->SetTrigger(true);
+        auto* body = go->AddComponent<eng::RigidBody>();
+        body->SetKinematic(true);
+        body->SetUseGravity(false);
+        return box;
     }
     template <class D>
     static D* Make(const char* name = "Delegate") {

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/DelegateLevel.h"
 #include "game/ai/AIArea.h"
 #include "game/ai/delegates/ClimbDelegates.h"
@@ -94,14 +93,7 @@ protected:
 TEST_F(PartnerDelegatesPlay, ThePartnerClimbsTheLadderUpAndDownThroughItsDelegates) {
     auto* up = Make<zot::AIScriptDelegate_ClimbLadders>("UpTheTower");
     up->ladderItem = ladder;
-    eng::GameObject* go = eng::GameObject::Create("AREA_LADDER");
-    go->transform()->SetPosition({0, 8, 0});
-    auto* box = go->AddComponent<eng::BoxCollider>();
-    box->SetSize({8.5f, 16, 6});
-    box->SetTrigger(true);
-    auto* body = go->AddComponent<eng::RigidBody>();
-    body->SetKinematic(true);
-    body->SetUseGravity(false);
+    eng::GameObject* go = TriggerArea("AREA_LADDER", {0, 8, 0}, {8.5f, 16, 6})->gameObject();
     zot::AIAreaRule rule;
     rule.target = zot::AIAreaRule::TARGET::MY_AI;
     rule.type = zot::AIAreaRule::TYPE::SCRIPT_DELEGATE;

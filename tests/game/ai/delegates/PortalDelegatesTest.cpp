@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/DelegateLevel.h"
 #include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/delegates/PortalDelegates.h"
@@ -102,14 +101,8 @@ public:
 // The delegate sits on a child of the area: the area's own collider is switched off and on, so that the
 // hero standing in it comes in again; a destroyed delegate listens no more.
 TEST_F(PortalDelegates, PlayersChangingReportWhoeverStandsInTheAreaAsEnteringAgain) {
-    eng::GameObject* area = eng::GameObject::Create("Area");
-    area->transform()->SetPosition(quab->GetPosition());
-    auto* box = area->AddComponent<eng::BoxCollider>();
-    box->SetSize({3, 4, 3});
-    box->SetTrigger(true);
-    auto* body = area->AddComponent<eng::RigidBody>();
-    body->SetKinematic(true);
-    body->SetUseGravity(false);
+    eng::BoxCollider* box = TriggerArea("Area", quab->GetPosition(), {3, 4, 3});
+    eng::GameObject* area = box->gameObject();
     auto* spy = area->AddComponent<EnterSpy>();
     auto* d = eng::GameObject::Create("Delegate", area->transform())->AddComponent<zot::AIScriptDelegate_PortalItem>();
     Step(3);
