@@ -76,12 +76,12 @@ void AIScriptDelegate_DraggableItem::Drag(AIContext& context, Character* c, Inte
     const bool right = direction == DIRECTION::RIGHT;
     if (right ? pos.x > xThreshold : pos.x < xThreshold) {
         ReleaseGrab(context);
-        if (!right)
-            if (auto* block = dynamic_cast<IDraggableDevice*>(item)) {
-                const eng::Vec3 local = item->transform()->localPosition();
-                block->ForcePositionAndEndInteraction({itemLocalXAtEnd, local.y, local.z},
-                                                      {characterXpositionAtEnd, pos.y, pos.z});
-            }
+        auto* block = right ? nullptr : dynamic_cast<IDraggableDevice*>(item);
+        if (block) {
+            const eng::Vec3 local = item->transform()->localPosition();
+            block->ForcePositionAndEndInteraction({itemLocalXAtEnd, local.y, local.z},
+                                                  {characterXpositionAtEnd, pos.y, pos.z});
+        }
         Finish(c);
         // The hero is idle from now on: a block still held by him would refuse everybody else.
         if (item->IsInteracting() && item->user() == c) item->EndCharacterInteraction();
@@ -95,7 +95,7 @@ void AIScriptDelegate_DraggableItem::Drag(AIContext& context, Character* c, Inte
     } else if ((_stallTime += Game::exists() ? Game::deltaTime() : 0.0f) >= kStallTime) {
         eng::Log::Warning("the drag makes no headway: letting go", this);
         ReleaseGrab(context);
-        item->EndCharacterInteraction();
+        if (item->user() == c) item->EndCharacterInteraction();
         _stateDraggable = S::MOVETO_DRAGGABLE;
         _tracking = false;
     }
