@@ -1,0 +1,233 @@
+// The boss-fight framework in the boss test level (game controller, HUD and heroes present): a recording
+// fight of three phases, added in code, begun by hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
+#include "game/bosses/fight/BossFight.h"
+#include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "support/EngineFixture.h"
+#include "tests/game/RandomPin.h"
+
+namespace {
+
+using zot::BossFight;
+using zot::BossFightPhase;
+using zot::HUDBossFightBar;
+
+std::vector<std::string>* gTrace = nullptr;
+
+class RecPhase : public BossFightPhase {
+public:
+    explicit RecPhase(int id) : id_(id) {}
+    void Begin() override {
+        BossFightPhase::Begin();
+        Note("begin");
+    }
+    void End() override {
+        BossFightPhase::End();
+        Note("end");
+    }
+    void ClearPreviousPhase() override { Note("clear"); }
+
+private:
+    void Note(const char* what) {
+        if (gTrace) gTrace->push_back(std::string(what) + std::to_string(id_));
+    }
+    int id_;
+};
+
+class RecFight : public BossFight {
+public:
+    bool lastWithoutPiece = true;
+    int afterRestart = 0;
+    void BeginFight() override {
+        for (int i = 0; i < 3; ++i) _phases.push_back(std::make_unique<RecPhase>(i));
+        if (lastWithoutPiece) _phases.back()->addToBar = false;
+        BossFight::BeginFight();
+    }
+    void SetupAfterRestart() override { ++afterRestart; }
+};
+
+class BossFightFramework : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        test::EngineFixture::SetUp();
+        gTrace = &trace;
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_BOSSTEST"));
+        Step();
+        auto* go = eng::GameObject::Create("REC");
+        fight = go->AddComponent<RecFight>();
+        fight->musicParamOnBegin = 1;
+        fight->events.OnSuccess.Add([this] { trace.push_back("success"); });
+        fight->events.OnEnd.Add([this] {
+            trace.push_back(std::string("onEnd") + (fight->bar() && fight->bar()->hiding() ? " hiding" : ""));
+        });
+    }
+    void TearDown() override {
+        gTrace = nullptr;
+        test::EngineFixture::TearDown();
+    }
+    std::string SplashText() const {
+        zot::HUDBossPhaseText* splash = fight->bar() ? fight->bar()->phaseText.Get() : nullptr;
+        if (!splash || !splash->gameObject()->activeSelf()) return {};
+        return splash->text->text();
+    }
+    // Errors other than the save's complaint that a level loaded on its own has no main scene.
+    int GameErrors() const {
+        int n = 0;
+        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
+        return n;
+    }
+    std::vector<std::string> trace;
+    RecFight* fight = nullptr;
+};
+
+TEST_F(BossFightFramework, PhasesRunInOrderWithTheSplashFromTheSecondAndSuccessEndsLast) {
+    fight->BeginFight();
+    ASSERT_NE(fight->bar(), nullptr);
+    EXPECT_EQ(fight->currentPhaseID(), 0);
+    EXPECT_TRUE(fight->currentPhase()->isFirstPhase);
+    Step(3);
+    EXPECT_EQ(SplashText(), "");
+
+    fight->GoToNextPhase();
+    EXPECT_EQ(SplashText(), "") << "the splash waits for the phase's first update";
+    Step();
+    EXPECT_EQ(SplashText(), "ROUND ONE");
+    EXPECT_FLOAT_EQ(fight->bar()->piece(0)->value, 0.0f) << "the ended phase's piece empties";
+    Step(300, 1.0f / 60.0f);  // the splash leaves after about 3 s of real time
+
+    fight->GoToNextPhase();
+    Step();
+    EXPECT_NE(SplashText().find("FINAL ROUND!"), std::string::npos) << SplashText();
+    EXPECT_FALSE(fight->bar()->piece(2)->gameObject()->activeSelf()) << "a phase without a piece keeps its slot hidden";
+
+    trace.clear();
+    fight->GoToNextPhase();
+    EXPECT_EQ(trace, (std::vector<std::string>{"success", "end2", "onEnd hiding"}));
+    EXPECT_FALSE(fight->isRunning());
+    EXPECT_EQ(fight->currentPhase(), nullptr);
+    Step(300);  // the final splash gives the time back, then the bar slides away
+    EXPECT_EQ(fight->bar(), nullptr) << "the bar destroys itself at the end of its slide";
+    EXPECT_EQ(GameErrors(), 0);
+}
+
+TEST_F(BossFightFramework, ARetryBeginsAtTheCheckpointPhaseWithoutSplash) {
+    BossFight::restartFromPhaseID = 2;
+    BossFight::lastPlayedNodeWasABossFight = true;
+    fight->lastWithoutPiece = false;
+    fight->BeginFight();
+    EXPECT_EQ(fight->currentPhaseID(), 2);
+    EXPECT_EQ(fight->startingPhaseID, 2);
+    EXPECT_EQ(BossFight::restartFromPhaseID, 0);
+    EXPECT_EQ(trace, (std::vector<std::string>{"clear2", "begin2"}));
+    EXPECT_EQ(fight->afterRestart, 1);
+    Step(30);
+    EXPECT_EQ(SplashText(), "");
+    EXPECT_FLOAT_EQ(fight->bar()->piece(0)->value, 1.0f);
+    EXPECT_FLOAT_EQ(fight->bar()->piece(1)->value, 1.0f);
+}
+
+TEST_F(BossFightFramework, ARestartIndexPastTheListEndsTheFightForGood) {
+    BossFight::restartFromPhaseID = 7;
+    fight->BeginFight();
+    EXPECT_EQ(trace, (std::vector<std::string>{"success", "onEnd hiding"}));
+    EXPECT_FALSE(fight->isRunning());
+}
+
+TEST_F(BossFightFramework, SkipToEndEndsThePhaseTwice) {
+    fight->BeginFight();
+    trace.clear();
+    fight->SkipToEnd();
+    EXPECT_EQ(trace, (std::vector<std::string>{"end0", "success", "end0", "onEnd hiding"}));
+}
+
+TEST_F(BossFightFramework, TheHintShowsOnceJustAfterFourSecondsOfPhaseTime) {
+    fight->gameObject()->SetName("BOSSTEST");  // a fight whose hints the tables hold
+    fight->BeginFight();
+    eng::TextMesh* hint = fight->bar()->hintText.Get();
+    Step(240, 1.0f / 60.0f);  // 4 s: not yet (strictly more than the hint time)
+    EXPECT_FALSE(fight->currentPhase()->hintDone());
+    Step();
+    EXPECT_TRUE(fight->currentPhase()->hintDone());
+    EXPECT_TRUE(hint->gameObject()->activeSelf());
+    EXPECT_NE(hint->text().find("first bar"), std::string::npos) << hint->text();
+
+    // A fight without hint sentences shows none.
+    fight->gameObject()->SetName("NO_SUCH_FIGHT");
+    fight->GoToNextPhase();
+    EXPECT_FALSE(hint->gameObject()->activeSelf()) << "a new phase hides the old hint";
+    Step(400);
+    EXPECT_TRUE(fight->currentPhase()->hintDone());
+    EXPECT_FALSE(hint->gameObject()->activeSelf());
+}
+
+TEST_F(BossFightFramework, TheSplashStopsThePhaseClockAndGivesTheTimeBack) {
+    fight->BeginFight();
+    fight->GoToNextPhase();
+    Step();
+    zot::HUDBossPhaseText* splash = fight->bar()->phaseText.Get();
+    ASSERT_TRUE(splash->showing());
+    Step(66);  // a little over a second of real time: the game stands still
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 0.0f);
+    const float clock = fight->currentPhase()->phaseCurrentTime();
+    Step(30);
+    EXPECT_FLOAT_EQ(fight->currentPhase()->phaseCurrentTime(), clock);
+    Step(120);  // past 2 s the splash leaves and the time comes back
+    EXPECT_FALSE(splash->showing());
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+    EXPECT_GT(fight->currentPhase()->phaseCurrentTime(), clock);
+}
+
+TEST_F(BossFightFramework, ALevelLeftDuringTheSplashDoesNotStayStopped) {
+    fight->BeginFight();
+    fight->GoToNextPhase();
+    Step(40);
+    EXPECT_LT(eng::Time::Scale(), 1.0f);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_BOSSTEST"));
+    Step(2);
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+}
+
+TEST_F(BossFightFramework, TheRandomTargetFavoursTheHeavyHeroUpToFifty) {
+    zot::LevelManager* lm = zot::LevelManager::instance();
+    for (const auto& [draw, agile] : {std::pair{0, false}, {50, false}, {51, true}, {99, true}}) {
+        test::PinNextInt(0, 100, draw);
+        EXPECT_EQ(fight->GetRandomPlayerTarget(), agile ? lm->orvanel.Get() : lm->quab.Get()) << draw;
+    }
+}
+
+// ---- bar arithmetic ----
+
+TEST(BossFightBar, PiecesAreCentredWithTheFirstPhaseRightmost) {
+    const std::vector<std::pair<int, std::vector<float>>> cases = {
+        {2, {58.33f, -58.33f, -174.99f}}, {3, {116.66f, 0.0f, -116.66f}}, {4, {174.99f, 58.33f, -58.33f, -174.99f}}};
+    for (const auto& [n, xs] : cases)
+        for (int i = 0; i < static_cast<int>(xs.size()); ++i)
+            EXPECT_NEAR(HUDBossFightBar::PieceX(n, i), xs[i], 1e-3f) << n << " " << i;
+}
+
+TEST(BossFightBar, AShareOfTheHealthPerPiece) {
+    struct Case {
+        float hp;
+        bool share;
+        int phase;
+        float minCap, expected;
+    };
+    for (const Case& c :
+         {Case{80, true, 0, 0.05f, (80.0f - 66.0f) / 33.0f}, Case{66, true, 0, 0.05f, 0.0f},
+          Case{66.5f, true, 0, 0.05f, 0.05f}, Case{50, true, 1, 0.0f, (50.0f - 33.0f) / 33.0f},
+          Case{100, true, 2, 0.0f, 1.0f}, Case{80, false, 2, 0.0f, 0.8f}, Case{130, false, 0, 0.0f, 1.0f}})
+        EXPECT_NEAR(HUDBossFightBar::ValueFromHP(c.hp, c.share, 3, c.phase, c.minCap), c.expected, 1e-4f) << c.hp;
+}
+
+}  // namespace
