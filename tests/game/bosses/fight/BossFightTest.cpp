@@ -13,7 +13,15 @@
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/states/CharacterState_CUTSCENE.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
 #include "tests/game/RandomPin.h"
 
@@ -37,6 +45,14 @@ public:
         Note("end");
     }
     void ClearPreviousPhase() override { Note("clear"); }
+    void SetupPlayersAIs() override { Note("ais"); }
+    void BeginAfterCutscene(zot::Cutscene*) override { Note("after"); }
+    // Runs beside a cutscene and gives the phase back after `seconds`; never when negative.
+    eng::Routine During(float seconds) {
+        if (seconds < 0.0f) co_await eng::Until([] { return false; });
+        co_await eng::Seconds(seconds);
+        _duringCutsceneRoutineRunning = false;
+    }
 
 private:
     void Note(const char* what) {
@@ -129,7 +145,7 @@ TEST_F(BossFightFramework, ARetryBeginsAtTheCheckpointPhaseWithoutSplash) {
     EXPECT_EQ(fight->currentPhaseID(), 2);
     EXPECT_EQ(fight->startingPhaseID, 2);
     EXPECT_EQ(BossFight::restartFromPhaseID, 0);
-    EXPECT_EQ(trace, (std::vector<std::string>{"clear2", "begin2"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"ais2", "clear2", "begin2"}));
     EXPECT_EQ(fight->afterRestart, 1);
     Step(30);
     EXPECT_EQ(SplashText(), "");
@@ -198,11 +214,90 @@ TEST_F(BossFightFramework, ALevelLeftDuringTheSplashDoesNotStayStopped) {
     EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
 }
 
+TEST_F(BossFightFramework, APhaseHandedToACutsceneWaitsForTheRoutineBesideIt) {
+    fight->BeginFight();
+    auto* phase = static_cast<RecPhase*>(fight->currentPhase());
+    // A cutscene without a timeline ends as soon as it begins, which leaves the wait to the routine.
+    auto* cs = eng::GameObject::Create("CS_TEST")->AddComponent<zot::Cutscene>();
+    Step(30);
+    const float clock = phase->phaseCurrentTime();
+    trace.clear();
+    phase->StartCutscene(cs, {}, phase->During(1.0f));
+    EXPECT_TRUE(phase->cutsceneIsRunning());
+    Step(30);
+    EXPECT_TRUE(phase->cutsceneIsRunning());
+    EXPECT_FLOAT_EQ(phase->phaseCurrentTime(), clock) << "the phase clock waits";
+    Step(40);
+    EXPECT_FALSE(phase->cutsceneIsRunning());
+    EXPECT_EQ(trace, std::vector<std::string>{"after0"});
+    EXPECT_GT(phase->phaseCurrentTime(), clock);
+
+    trace.clear();
+    phase->StartCutscene(cs, {}, phase->During(-1.0f));
+    Step(300);
+    EXPECT_TRUE(phase->cutsceneIsRunning()) << "a routine that never gives the phase back keeps it handed over";
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(BossFightFramework, GameOverUnlessTheGameRefusesIt) {
+    zot::Game* game = zot::Game::instance();
+    fight->BeginFight();
+    game->gameOverAllowed = false;
+    fight->GameOver(nullptr);
+    EXPECT_FALSE(game->IsState<zot::GameState_GAMEOVER>());
+    game->gameOverAllowed = true;
+    fight->GameOver(nullptr);
+    EXPECT_TRUE(game->IsState<zot::GameState_GAMEOVER>());
+    EXPECT_TRUE(fight->isRunning()) << "the game-over state takes over; the fight raises nothing";
+}
+
+TEST_F(BossFightFramework, APlayerChangeSetsThePhaseAIsUpAgainAndADestroyedFightRaisesNothing) {
+    fight->BeginFight();
+    trace.clear();
+    zot::PlayerManager::OnChange().Raise();
+    EXPECT_EQ(trace, std::vector<std::string>{"ais0"});
+    trace.clear();
+    eng::World::DestroyImmediate(fight->gameObject());
+    zot::PlayerManager::OnChange().Raise();
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(BossFightFramework, FrozenHeroesWalkTheirVectorAndComeBackAfterRealSeconds) {
+    zot::LevelManager* lm = zot::LevelManager::instance();
+    fight->StopPlayersInputForSeconds(1.0f, {-1, 0, 0}, {1, 0, 0});
+    for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
+        EXPECT_NE(dynamic_cast<zot::CharacterState_CUTSCENE*>(hero->currentState()), nullptr);
+    Step(70);
+    for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
+        EXPECT_NE(dynamic_cast<zot::CharacterState_IDLE*>(hero->currentState()), nullptr);
+}
+
 TEST_F(BossFightFramework, TheRandomTargetFavoursTheHeavyHeroUpToFifty) {
     zot::LevelManager* lm = zot::LevelManager::instance();
     for (const auto& [draw, agile] : {std::pair{0, false}, {50, false}, {51, true}, {99, true}}) {
         test::PinNextInt(0, 100, draw);
         EXPECT_EQ(fight->GetRandomPlayerTarget(), agile ? lm->orvanel.Get() : lm->quab.Get()) << draw;
+    }
+}
+
+TEST_F(BossFightFramework, APieceShowsItsValueAndTheHintBackgroundItsLines) {
+    fight->gameObject()->SetName("BOSSTEST");
+    fight->BeginFight();
+    HUDBossFightBar* bar = fight->bar();
+    zot::HUDBossFightBarPiece* piece = bar->piece(0);
+    Step();
+    EXPECT_FLOAT_EQ(piece->positiveSprite->material()->GetFloat("_Toggle"), 1.0f) << "a full piece";
+    piece->value = 0.03f;
+    Step(120);
+    EXPECT_FALSE(piece->positiveSprite->gameObject()->activeSelf());
+    EXPECT_FALSE(piece->negativeSprite->gameObject()->activeSelf()) << "once the trailing layer has caught up";
+    EXPECT_FLOAT_EQ(piece->positiveSprite->material()->GetFloat("_Toggle"), 0.0f);
+
+    for (const auto& [id, y] : {std::pair{"BOSSTEST_HINT0", HUDBossFightBar::HINT_BG_ONE_LINE},
+                                {"BOSSTEST_HINT1", HUDBossFightBar::HINT_BG_TWO_LINES}}) {
+        bar->ShowHint(id);
+        Step(60);
+        EXPECT_NEAR(bar->hintTextBG->localScale().y, y, 1e-4f) << id;
     }
 }
 
