@@ -13,11 +13,13 @@
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/devtools/testers/BossFightTester.h"
+#include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "support/EngineFixture.h"
@@ -131,6 +133,20 @@ TEST_F(BossTestLevel, ARetryAfterAGameOverBeginsAtTheCheckpointPhase) {
     Step(30);
     EXPECT_FALSE(fight->bar()->phaseText->showing()) << "a retry's first phase shows no splash";
     EXPECT_FLOAT_EQ(fight->bar()->piece(0)->value, 1.0f);
+}
+
+// The boss is the last enemy of his logic element, yet in his fight he may be lifted once knocked down.
+TEST_F(BossTestLevel, TheKnockedDownBossIsLiftableInHisFight) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    using SE = zot::CharacterState_STUNNED_ENEMY;
+    auto* s = dynamic_cast<SE*>(boss->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
+    ASSERT_NE(s, nullptr);
+    s->AddPushForce({0, 0.3f, 0}, -1.0f);
+    for (int i = 0; i < 300 && s->phase() == SE::STATE::FLYING; ++i) Step();
+    ASSERT_EQ(s->phase(), SE::STATE::ON_FLOOR);
+    EXPECT_TRUE(boss->IsPickable());
+    EXPECT_TRUE(s->hasPickCollider());
 }
 
 }  // namespace
