@@ -135,7 +135,8 @@ TEST_F(BossTestLevel, ARetryAfterAGameOverBeginsAtTheCheckpointPhase) {
     EXPECT_FLOAT_EQ(fight->bar()->piece(0)->value, 1.0f);
 }
 
-// The boss is the last enemy of his logic element, yet in his fight he may be lifted once knocked down.
+// The boss is the last enemy of his logic element, yet in his fight he lies liftable once knocked down
+// (whether a hero is strong enough to lift him is the pick candidate's own test).
 TEST_F(BossTestLevel, TheKnockedDownBossIsLiftableInHisFight) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
