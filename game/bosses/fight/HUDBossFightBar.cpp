@@ -47,6 +47,13 @@ void TweenMaterialFloat(eng::Renderer* r, std::string_view name, float from, flo
         .SetClock(eng::TweenClock::Unscaled);
 }
 
+// Routines of the bar run on the game controller, so that they outlive the phase that started them; in
+// a scene without one (a tester's bare scene) they run on the bar itself, which stays active while shown.
+eng::Component* RoutineHost(eng::Component* fallback) {
+    if (Game* game = Game::existing()) return game;
+    return fallback;
+}
+
 eng::Transform* CameraSource() {
     CameraManager* cm = CameraManager::existing();
     eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
@@ -98,7 +105,8 @@ void HUDBossPhaseText::Show(int index, bool finalPhase) {
             .SetClock(eng::TweenClock::Unscaled);
         TweenMaterialFloat(t, "_Shear", 4.0f, 0.0f, 0.4f);
     }
-    if (Game* game = Game::instance()) game->StartRoutine(ShowCR(eng::Ref<HUDBossPhaseText>(this)));
+    if (eng::Component* host = RoutineHost(GetComponentInParent<HUDBossFightBar>()))
+        host->StartRoutine(ShowCR(eng::Ref<HUDBossPhaseText>(this)));
     _timeScaleTween.Kill();
     _timeScaleTween = eng::Tweens::TimeScale(0.0f, 1.0f).SetClock(eng::TweenClock::Unscaled);
     _holdsTimeScale = true;
@@ -131,7 +139,8 @@ void HUDBossPhaseText::Hide() {
                                         eng::Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.33f)
             .SetClock(eng::TweenClock::Unscaled);
     }
-    if (Game* game = Game::instance()) game->StartRoutine(HideCR(eng::Ref<HUDBossPhaseText>(this)));
+    if (eng::Component* host = RoutineHost(GetComponentInParent<HUDBossFightBar>()))
+        host->StartRoutine(HideCR(eng::Ref<HUDBossPhaseText>(this)));
     ReleaseTimeScale();
     if (_pauseSnapShot.IsValid()) _pauseSnapShot.Stop(eng::AudioStopMode::AllowFadeout);
 }
@@ -284,7 +293,7 @@ void HUDBossFightBar::ShowHint(const std::string& sentenceID) {
     }
     t->SetText(line);
     TweenMaterialFloat(t, "_Shear", 20.0f, 0.0f, 0.4f);
-    if (Game* game = Game::instance()) game->StartRoutine(FitHintBackgroundCR(eng::Ref<HUDBossFightBar>(this)));
+    RoutineHost(this)->StartRoutine(FitHintBackgroundCR(eng::Ref<HUDBossFightBar>(this)));
 }
 
 eng::Routine HUDBossFightBar::FitHintBackgroundCR(eng::Ref<HUDBossFightBar> self) {

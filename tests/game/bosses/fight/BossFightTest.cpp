@@ -301,6 +301,23 @@ TEST_F(BossFightFramework, APieceShowsItsValueAndTheHintBackgroundItsLines) {
     }
 }
 
+// A fight in a scene without a game controller (a tester's bare scene): the splash still leaves and gives
+// the time back.
+class BossFightWithoutController : public test::EngineFixture {};
+
+TEST_F(BossFightWithoutController, TheSplashStillGivesTheTimeBack) {
+    auto* fight = eng::GameObject::Create("REC")->AddComponent<RecFight>();
+    Step();
+    fight->BeginFight();
+    ASSERT_NE(fight->bar(), nullptr);
+    fight->GoToNextPhase();
+    Step();
+    ASSERT_TRUE(fight->bar()->phaseText->showing());
+    Step(240);
+    EXPECT_FALSE(fight->bar()->phaseText->showing());
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+}
+
 // ---- bar arithmetic ----
 
 TEST(BossFightBar, PiecesAreCentredWithTheFirstPhaseRightmost) {
