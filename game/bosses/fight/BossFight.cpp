@@ -94,21 +94,19 @@ void BossFight::BeginFight() {
         restartFromPhaseID = 0;
     }
     _currentPhaseID = startingPhaseID;
-    // Running before the first phase begins, so that a phase ending the fight at once ends it for good.
+    // Running before the first phase begins: a start past the last phase ends the fight at once, and
+    // then for good, with nothing left listening or playing.
     _isRunning = true;
     ChangePhase(_currentPhaseID);
     events.OnBegin.Raise();
-    if (_playersToken) PlayerManager::OnChange().Remove(_playersToken);
-    _playersToken = PlayerManager::OnChange().Add(this, &BossFight::hPlayerManagerChanged);
-    if (!_isRunning) {
-        // The fight ended while its first phase began (no phase at that index): nothing to listen to.
-        PlayerManager::OnChange().Remove(_playersToken);
-        _playersToken = 0;
+    if (_isRunning) {
+        if (_playersToken) PlayerManager::OnChange().Remove(_playersToken);
+        _playersToken = PlayerManager::OnChange().Add(this, &BossFight::hPlayerManagerChanged);
+        if (musicParamOnBegin != -1)
+            AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Boss, static_cast<float>(musicParamOnBegin));
+        if (!baseMusic.empty())
+            if (LevelMusic* music = LevelMusic::instance()) music->Play(baseMusic);
     }
-    if (musicParamOnBegin != -1 && _isRunning)
-        AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Boss, static_cast<float>(musicParamOnBegin));
-    if (!baseMusic.empty() && _isRunning)
-        if (LevelMusic* music = LevelMusic::instance()) music->Play(baseMusic);
     if (lastPlayedNodeWasABossFight) SetupAfterRestart();
     lastPlayedNodeWasABossFight = true;
 }

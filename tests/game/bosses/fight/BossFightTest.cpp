@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -78,6 +79,13 @@ protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
         gTrace = &trace;
+        // A recording output with the music's global sections, to read the "Boss" section back.
+        eng::AudioSettings settings;
+        settings.output = eng::AudioOutputKind::Recording;
+        settings.startupBanks = {};
+        ASSERT_TRUE(eng::Audio::Init(settings));
+        ASSERT_TRUE(eng::Audio::LoadBankFromText("BossTest", R"({"globalParameters": {"Orde": {"min": 0, "max": 1},
+            "Boss": {"min": 0, "max": 2}, "CutScene": {"min": 0, "max": 1}, "Mute": {"min": 0, "max": 1}}})"));
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_BOSSTEST"));
         Step();
         auto* go = eng::GameObject::Create("REC");
@@ -91,7 +99,9 @@ protected:
     void TearDown() override {
         gTrace = nullptr;
         test::EngineFixture::TearDown();
+        eng::Audio::Shutdown();
     }
+    static float BossMusic() { return eng::Audio::GetGlobalParameter("Boss"); }
     std::string SplashText() const {
         zot::HUDBossPhaseText* splash = fight->bar() ? fight->bar()->phaseText.Get() : nullptr;
         if (!splash || !splash->gameObject()->activeSelf()) return {};
@@ -112,6 +122,7 @@ TEST_F(BossFightFramework, PhasesRunInOrderWithTheSplashFromTheSecondAndSuccessE
     ASSERT_NE(fight->bar(), nullptr);
     EXPECT_EQ(fight->currentPhaseID(), 0);
     EXPECT_TRUE(fight->currentPhase()->isFirstPhase);
+    EXPECT_FLOAT_EQ(BossMusic(), 1.0f);
     Step(3);
     EXPECT_EQ(SplashText(), "");
 
@@ -132,6 +143,7 @@ TEST_F(BossFightFramework, PhasesRunInOrderWithTheSplashFromTheSecondAndSuccessE
     EXPECT_EQ(trace, (std::vector<std::string>{"success", "end2", "onEnd hiding"}));
     EXPECT_FALSE(fight->isRunning());
     EXPECT_EQ(fight->currentPhase(), nullptr);
+    EXPECT_FLOAT_EQ(BossMusic(), 0.0f);
     Step(300);  // the final splash gives the time back, then the bar slides away
     EXPECT_EQ(fight->bar(), nullptr) << "the bar destroys itself at the end of its slide";
     EXPECT_EQ(GameErrors(), 0);
@@ -158,6 +170,16 @@ TEST_F(BossFightFramework, ARestartIndexPastTheListEndsTheFightForGood) {
     fight->BeginFight();
     EXPECT_EQ(trace, (std::vector<std::string>{"success", "onEnd hiding"}));
     EXPECT_FALSE(fight->isRunning());
+    EXPECT_FLOAT_EQ(BossMusic(), 0.0f) << "a fight that ended at once leaves the music alone";
+}
+
+TEST_F(BossFightFramework, WithoutAMusicValueTheBeginLeavesTheMusicAndTheEndStillDropsIt) {
+    eng::Audio::SetGlobalParameter("Boss", 2.0f);
+    fight->musicParamOnBegin = -1;
+    fight->BeginFight();
+    EXPECT_FLOAT_EQ(BossMusic(), 2.0f);
+    fight->SkipToEnd();
+    EXPECT_FLOAT_EQ(BossMusic(), 0.0f);
 }
 
 TEST_F(BossFightFramework, SkipToEndEndsThePhaseTwice) {
