@@ -12,9 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
+#include "game/ai/AI.h"
+#include "game/ai/AINode.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -33,6 +36,18 @@ using zot::BossFightPhase;
 using zot::HUDBossFightBar;
 
 std::vector<std::string>* gTrace = nullptr;
+
+// A flowchart node that counts its runs, in the count it is given.
+class CountingNode : public zot::ZFC::AINode {
+public:
+    explicit CountingNode(int* runs) : runs_(runs) {}
+    void Initialize() override { initialized = true; }
+    void Exec(zot::AIContext&) override { ++*runs_; }
+    bool initialized = false;
+
+private:
+    int* runs_;
+};
 
 class RecPhase : public BossFightPhase {
 public:
@@ -292,6 +307,29 @@ TEST_F(BossFightFramework, FrozenHeroesWalkTheirVectorAndComeBackAfterRealSecond
     Step(70);
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
         EXPECT_NE(dynamic_cast<zot::CharacterState_IDLE*>(hero->currentState()), nullptr);
+}
+
+TEST_F(BossFightFramework, AnAlwaysRunNodeJoinsTheBossFlowchartAndReplacesOneOfItsClass) {
+    zot::Character* boss = eng::World::FindByName("Boss")->GetComponent<zot::Character>();
+    zot::CharacterCommander_CPU::ToggleInput(boss, true);
+    int first = 0, second = 0;
+    auto node = std::make_unique<CountingNode>(&first);
+    CountingNode* raw = node.get();
+    fight->AI_AddAlwaysExectNode(boss, std::move(node));
+    EXPECT_TRUE(raw->initialized);
+    Step(10);
+    EXPECT_GT(first, 0);
+    const int before = first;
+    fight->AI_AddAlwaysExectNode(boss, std::make_unique<CountingNode>(&second));
+    Step(10);
+    EXPECT_EQ(first, before) << "the node of the same class was replaced";
+    EXPECT_GT(second, 0);
+
+    // A hero driven by a player has no flowchart to take it.
+    int never = 0;
+    fight->AI_AddAlwaysExectNode(zot::LevelManager::instance()->quab.Get(), std::make_unique<CountingNode>(&never));
+    Step(5);
+    EXPECT_EQ(never, 0);
 }
 
 TEST_F(BossFightFramework, TheRandomTargetFavoursTheHeavyHeroUpToFifty) {
