@@ -111,9 +111,11 @@ void HUDThrowAim::Start() {
     dots.clear();
     dotsShadows.clear();
     dotsSprites.clear();
+    const auto dotTemplate = dotPrefab.empty() ? nullptr : dotPrefab.Get();
+    const auto shadowTemplate = dotShadowPrefab.empty() ? nullptr : dotShadowPrefab.Get();
     for (int i = 0; i < DOTS; ++i) {
-        eng::GameObject* dot = dotPrefab ? eng::Instantiate(dotPrefab, transform()) : nullptr;
-        eng::GameObject* shadow = dotShadowPrefab ? eng::Instantiate(dotShadowPrefab, transform()) : nullptr;
+        eng::GameObject* dot = dotTemplate ? eng::Instantiate(dotTemplate, transform()) : nullptr;
+        eng::GameObject* shadow = shadowTemplate ? eng::Instantiate(shadowTemplate, transform()) : nullptr;
         dots.emplace_back(dot);
         dotsShadows.emplace_back(shadow);
         dotsSprites.emplace_back(SpriteOf(dot));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Curve.h"
@@ -45,7 +46,7 @@ public:
     // Game-world points: the hand, the smoothed aim point, the steered aim point, the landing point.
     eng::Vec3 startTarget, endTarget, aimTarget, rayCastEndTarget;
     float speed = 1.0f;  // steering speed factor, set by the throw states
-    std::shared_ptr<const eng::Template> dotPrefab, dotShadowPrefab;
+    eng::TemplateRef dotPrefab, dotShadowPrefab;
     std::vector<eng::Ref<eng::GameObject>> dots, dotsShadows;
     std::vector<eng::Ref<eng::SpriteRendererBase>> dotsSprites;
     eng::Vec3 worldVector;  // unit direction from the hand to the landing point; read by the throw states
