@@ -86,6 +86,8 @@ eng::Routine HUDSwitchPlayerArea::HideSequence(eng::Ref<HUDSwitchPlayerArea> sel
     HUDTutorialSplash::FreezeGame(false);
     s->frozen_ = false;
     s->_splashShowed = false;
+    // The prompt hangs under the screen camera, not under the card: it goes with the card by hand.
+    if (HUDButtonHint* hint = s->buttonHint.Get()) hint->Hide();
     if (eng::TextMesh* t = s->textTitle.Get()) HUDTutorialSplash::FadeAlpha(t, 0.0f, 0.5f);
     if (eng::TextMesh* t = s->textDesc.Get()) HUDTutorialSplash::FadeAlpha(t, 0.0f, 0.5f);
     if (eng::SpriteRendererBase* bg = s->splashBG.Get()) HUDTutorialSplash::FadeAlpha(bg, 0.0f, 0.5f);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
 #include "game/HeroesLevel.h"
@@ -99,6 +100,27 @@ TEST_F(SwitchNotice, TheFirstVisitFreezesOnACardThatAKeyClosesOnlyAfterTwoSecond
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_FALSE(Frozen());
     EXPECT_FALSE(splash->activeSelf());
+}
+
+TEST_F(SwitchNotice, AHeroWalkingIntoTheVolumeMakesItTheCurrentArea) {
+    eng::GameObject* volume = eng::GameObject::Create("Volume");
+    volume->transform()->SetPosition({20, 0, 0});
+    auto* box = volume->AddComponent<eng::BoxCollider>();
+    box->SetSize({6, 4, 10});
+    box->SetCenter({0, 2, 0});
+    box->SetTrigger(true);
+    // As the level places it: the heroes have no body, so the area brings a kinematic one.
+    volume->AddComponent<eng::RigidBody>()->SetKinematic(true);
+    auto* walkIn = volume->AddComponent<zot::CharacterSwitcherArea>();
+    Step(2);
+    ASSERT_EQ(lm->switcherArea.Get(), nullptr);
+    quab->transform()->SetPosition({20, 0, 0});
+    Step(3);
+    EXPECT_EQ(lm->switcherArea.Get(), walkIn);
+    quab->transform()->SetPosition({40, 0, 0});
+    Step(3);
+    EXPECT_EQ(lm->switcherArea.Get(), nullptr);
+    EXPECT_FALSE(walkIn->showSplash) << "shown once: not again on the next visit";
 }
 
 class SwitchNoticeTwoPeople : public SwitchNotice {
