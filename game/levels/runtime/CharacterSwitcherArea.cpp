@@ -54,8 +54,14 @@ void CharacterSwitcherArea::Update() {
     if (colliders.empty()) return;
     for (Character* hero : {lm->quab.Get(), lm->orvanel.Get()}) {
         if (!hero) continue;
-        for (eng::Collider* c : colliders)
-            if (c->isTrigger() && c->bounds().Contains(hero->GetPosition())) return;
+        for (eng::Collider* c : colliders) {
+            if (!c->isTrigger()) continue;
+            // Over the floor plan only: a hero's feet rest on the volume's floor, and a jump leaves its top.
+            const eng::Bounds b = c->bounds();
+            eng::Vec3 p = hero->GetPosition();
+            p.y = b.center.y;
+            if (b.Contains(p)) return;
+        }
     }
     Leave();
 }

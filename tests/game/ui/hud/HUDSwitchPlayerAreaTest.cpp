@@ -117,6 +117,12 @@ TEST_F(SwitchNotice, AHeroWalkingIntoTheVolumeMakesItTheCurrentArea) {
     quab->transform()->SetPosition({20, 0, 0});
     Step(3);
     EXPECT_EQ(lm->switcherArea.Get(), walkIn);
+    quab->transform()->SetPosition({21, -0.01f, 0});  // feet just under the volume's floor
+    Step(3);
+    EXPECT_EQ(lm->switcherArea.Get(), walkIn);
+    quab->transform()->SetPosition({21, 6, 0});  // in the air above it
+    Step(3);
+    EXPECT_EQ(lm->switcherArea.Get(), walkIn);
     quab->transform()->SetPosition({40, 0, 0});
     Step(3);
     EXPECT_EQ(lm->switcherArea.Get(), nullptr);
