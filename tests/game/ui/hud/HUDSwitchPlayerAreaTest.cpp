@@ -3,8 +3,6 @@
 // once it has been up for two real seconds, and an area that shows its card only once stays quiet after.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -16,6 +14,7 @@
 #include "game/levels/runtime/CharacterSwitcherArea.h"
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
+#include "support/HeldKey.h"
 
 namespace {
 
@@ -50,12 +49,7 @@ protected:
     }
     void Enter() { lm->switcherArea = area; }
     void Leave() { area->OnTriggerExit(quab->GetComponent<eng::Collider>()); }
-    static void Key(bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = SDL_SCANCODE_X;
-        eng::Input::HandleEvent(e);
-    }
+    static void Key(bool down) { test::HoldKey(down); }
     void Seconds(float s) { Step(static_cast<int>(s / kDt + 0.5f), kDt); }
     bool Frozen() const { return eng::Time::Scale() == zot::HUDTutorialSplash::FROZEN_TIME_SCALE; }
 

@@ -3,8 +3,6 @@
 // and the pause menu back. The scene-bound opener and the minigame board's highlighter come with them.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -19,6 +17,7 @@
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/hud/tutorials/ShowSplash.h"
 #include "support/EngineFixture.h"
+#include "support/HeldKey.h"
 
 namespace {
 
@@ -39,12 +38,7 @@ protected:
         eng::Time::SetScale(1.0f);
         EngineFixture::TearDown();
     }
-    static void Key(bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = SDL_SCANCODE_X;
-        eng::Input::HandleEvent(e);
-    }
+    static void Key(bool down) { test::HoldKey(down); }
     // Real (unscaled) seconds: the card's own clock while the game is frozen.
     void Seconds(float s) { Step(static_cast<int>(s / kDt + 0.5f), kDt); }
     HUDTutorialSplash* Open(const char* templatePath = "Hud/HUDTutorialSplashScreen",
