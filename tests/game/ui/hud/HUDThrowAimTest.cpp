@@ -11,9 +11,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/HeroesLevel.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/ui/hud/aim/HUDThrowAim.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
@@ -111,6 +113,40 @@ TEST_F(ThrowAim, TheComputersThrowerDoesNotSteerWithTheStick) {
         Step(1);
     }
     EXPECT_LT((g->aimTarget - before).Length(), 1e-3f);
+}
+
+TEST_F(ThrowAim, APersonSteersSidewaysTwiceAsFastAndOnlyAFullPushLetsGoOfTheEnemy) {
+    orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+    test::PlugPad(orvanel);
+    Step(1);
+    HUDThrowAim* g = Guide({4, 2, 0});  // well inside the camera's view
+    ASSERT_NE(g, nullptr);
+    g->enableRaycastFromCameraToGrounds = false;
+    // The stick as the thrower's state reads it, for the guide's next steps.
+    auto steer = [&](const eng::Vec3& stick, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            orvanel->currentState()->inputState().moveVector = stick;
+            g->Step();
+        }
+    };
+
+    const eng::Vec3 before = g->aimTarget;
+    steer({0.5f, 0, 0.5f}, 10);
+    const eng::Vec3 moved = g->aimTarget - before;
+    EXPECT_GT(moved.x, 0.0f);
+    EXPECT_NEAR(moved.x, 2.0f * moved.z, 1e-3f) << "sideways twice as fast as in depth";
+
+    zot::Character* enemy = Thug({6, 0, 1});
+    ASSERT_NE(enemy, nullptr);
+    g->KeepTargetEnemy(enemy);
+    steer({0.5f, 0, 0}, 2);
+    EXPECT_EQ(g->targetEnemy.Get(), enemy) << "a partial push keeps the enemy";
+    test::ExpectVec3(g->aimTarget, enemy->GetPosition() + eng::Vec3{0, 3, 0}, 1e-3f);
+    steer({1, 0, 0}, 1);
+    EXPECT_EQ(g->targetEnemy.Get(), nullptr) << "a full push lets go of it";
+    const eng::Vec3 freed = g->aimTarget;
+    steer({-1, 0, 0}, 3);
+    EXPECT_LT(g->aimTarget.x, freed.x) << "and the aim moves with the stick again";
 }
 
 }  // namespace
