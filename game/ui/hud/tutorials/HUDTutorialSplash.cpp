@@ -166,8 +166,9 @@ void PlayCustom(CharacterDrawer* d, const char* clip) {
 
 void UnscaledAnimators(eng::GameObject* go) {
     if (!go) return;
+    // A clock of their own: a drawer's play call puts animators that are not on one back on game time.
     for (eng::SpriteAnimator* a : go->GetComponentsInChildren<eng::SpriteAnimator>(true))
-        a->SetClock(eng::SpriteAnimator::Clock::Unscaled);
+        a->SetClockFunction(&eng::Time::UnscaledDelta);
 }
 
 eng::GameObject* ObjectOf(eng::Component* c) { return c ? c->gameObject() : nullptr; }

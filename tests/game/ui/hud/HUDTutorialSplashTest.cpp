@@ -11,6 +11,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/text/TextMesh.h"
 #include "game/GameLevel.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Game.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/tutorials/HUDTutorialMinigame.h"
@@ -143,6 +144,11 @@ TEST_F(TutorialCards, TheBaseballCardRunsItsDemoAndTakesInputEarlyOnlyWhenUnlock
         card->lockHide = locked;
         Seconds(3.2f);
         EXPECT_EQ(card->_state, zot::HUDTutorialSplashBaseBall::STATE::ITEM_IN_QUAB_HAND);
+        ASSERT_NE(card->quab, nullptr);
+        auto* heavy = card->quab->gameObject()->GetComponentInChildren<eng::SpriteAnimator>(true);
+        ASSERT_NE(heavy, nullptr);
+        EXPECT_TRUE(heavy->IsPlaying("throw_R_charge")) << "the heavy hero winds up while the game stands still";
+        EXPECT_GT(heavy->clipTime(), 0.1f) << "on real time: the game clock stands almost still";
         Key(true);
         Step();
         Key(false);
