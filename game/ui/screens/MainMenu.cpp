@@ -118,6 +118,8 @@ void MainMenu::Start() {
         o->SyncMusicVolume();
         o->SyncSfxVolume();
         o->SyncVoVolume();
+        // The window takes the saved size and full-screen choice on every start of the game.
+        o->ApplyVideoSettings();
     }
     LevelLogic::currentCheckpoint = "TR_START";
     AudioManager::SetMusicParam("Mute", 0.0f);
@@ -318,6 +320,10 @@ void MainMenu::hClickOnKeyboardRemap() {
 void MainMenu::hBackFromKayboardRemap() {
     ToggleMainMenu(true);
     SetActive(keyboardRemapScreen, false);
+    // Back on the screen the remap was opened from, with the cursor on it again.
+    if (GUIContainer* options = optionsWindow.Get(); options && options->gameObject()->activeSelf())
+        OpenWindow(optionsWindow);
+    else if (GUIContainer* main = mainWindow.Get(); main && main->gameObject()->activeSelf()) OpenWindow(mainWindow);
 }
 
 void MainMenu::hClickOnJukebox() {
