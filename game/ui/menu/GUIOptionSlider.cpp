@@ -52,6 +52,8 @@ void GUIOptionSlider::UpdateText() {
 bool GUIOptionSlider::editing() const { return _isSelected && GUIManager::exists() && !GUIManager::instance()->toggle; }
 
 void GUIOptionSlider::ConfirmDown() {
+    // The press that ended editing must not start it again when the menu updates after the slider.
+    if (eng::Time::Frame() == endedFrame_) return;
     _skipOneFrame = 0.0f;
     GUIManager::instance()->toggle = false;
     GUIButton::ConfirmDown();
@@ -96,8 +98,10 @@ void GUIOptionSlider::Update() {
             }
         }
     }
-    if ((GUIManager::GetConfirmDown() && _skipOneFrame > 1.0f) || GUIManager::GetAbortDown())
+    if ((GUIManager::GetConfirmDown() && _skipOneFrame > 1.0f) || GUIManager::GetAbortDown()) {
         GUIManager::instance()->toggle = true;
+        endedFrame_ = eng::Time::Frame();
+    }
     _skipOneFrame += 1.0f;
 }
 

@@ -3,6 +3,7 @@
 // keyboard or pad player can set it too), and the options are saved when editing ends.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/SceneEvent.h"
@@ -52,6 +53,7 @@ private:
     // Time since the last tick sound; negative while the next tick must wait.
     float _sfxTime = 0.0f;
     bool _mustSave = false;
+    std::int64_t endedFrame_ = -1;
     eng::EventToken textToken_ = 0;
 };
 
