@@ -27,6 +27,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Display.h"
 #include "game/localization/Localization.h"
+#include "game/core/platform/Achievements.h"
 #include "game/save/KeyboardRemap.h"
 #include "game/save/Options.h"
 #include "game/ui/screens/options/KeyboardRemapScreen.h"
@@ -214,6 +215,7 @@ eng::Json StateDump::Build(std::int64_t frames) {
     out["hud"] = DescribeHud();
     out["menu"] = DescribeMenu();
     out["settings"] = DescribeSettings();
+    out["achievements"] = Achievements::unlockRequests();
     out["errors"] = errorCount();
     return out;
 }
