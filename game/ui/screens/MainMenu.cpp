@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -355,6 +356,10 @@ void MainMenu::TestAchievements() {
     Achievements::UnlockAchievement((n < 10 ? "ACHIEVEMENT_0" : "ACHIEVEMENT_") + std::to_string(n));
 }
 
+void MainMenu::hClickOnKickstarter() { eng::Application::OpenURL(kickstarterURL); }
+void MainMenu::hClickOnWishList() { eng::Application::OpenURL(wishListURL); }
+void MainMenu::hClickOnReportABug() { eng::Application::OpenURL(reportABugURL); }
+
 static const auto kReg = eng::Register<MainMenu, eng::Component>("MainMenu")
                              .Field("screenQuad", &MainMenu::screenQuad)
                              .Field("menu", &MainMenu::menu)
@@ -407,6 +412,12 @@ static const auto kReg = eng::Register<MainMenu, eng::Component>("MainMenu")
                              .Method("hClickOnQuit", &MainMenu::hClickOnQuit)
                              .Method("hQuitDo", &MainMenu::hQuitDo)
                              .Method("hBackFromQuit", &MainMenu::hBackFromQuit)
-                             .Method("TestAchievements", &MainMenu::TestAchievements);
+                             .Method("TestAchievements", &MainMenu::TestAchievements)
+                             .Field("kickstarterURL", &MainMenu::kickstarterURL)
+                             .Field("wishListURL", &MainMenu::wishListURL)
+                             .Field("reportABugURL", &MainMenu::reportABugURL)
+                             .Method("hClickOnKickstarter", &MainMenu::hClickOnKickstarter)
+                             .Method("hClickOnWishList", &MainMenu::hClickOnWishList)
+                             .Method("hClickOnReportABug", &MainMenu::hClickOnReportABug);
 
 }  // namespace zot
