@@ -247,7 +247,7 @@ void JukeboxV2::hOpenOptions() {
     }
     if (GUIButton* b = optionsButton.Get()) {
         eng::Tweens::LocalMoveY(b->transform(), 1.95f, 0.266f);
-        b->SetText(Localization::GetSentence("MENU_BACK"));
+        b->SetText(Localization::GetParsedSentence("MENU_BACK"));
     }
     SetActive(optionsContainer, true);
     if (eng::GameObject* icon = optionsButtonIcon.Get()) {
