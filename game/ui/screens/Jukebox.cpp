@@ -20,6 +20,7 @@
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/Options.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/screens/ShowcaseLevel.h"
 
 namespace zot {
 
@@ -31,21 +32,10 @@ constexpr float kCloseScale = 1.713542f;
 
 float Step(float rate) { return std::clamp(eng::Time::Delta() * rate, 0.0f, 1.0f); }
 
-void FullHealth(Character* c) {
-    if (!c) return;
-    if (CharacterStats* s = c->stats.Get()) s->health = s->maxHealth;
-}
 }  // namespace
 
 void Jukebox::Start() {
-    PlayerManager::Leave(0);
-    PlayerManager::Leave(1);
-    if (eng::Component* s = switcher.Get()) s->SetEnabled(false);
-    if (Game* g = Game::existing()) g->canPause = false;
-    LevelManager* level = LevelManager::instance();
-    if (!level) return;
-    quab = level->quab;
-    orvanel = level->orvanel;
+    if (!ShowcaseLevel::Begin(switcher.Get(), quab, orvanel)) return;
     if (HUDManager* hud = HUDManager::instance()) hud->Hide();
     hMusicChanged();
     hSfxChanged();
@@ -106,8 +96,7 @@ void Jukebox::Update() {
         if (eng::Material* m = r->material()) m->SetFloat("_FadeOut", fadeOut);
 
     if (LevelManager::instance()) {
-        FullHealth(quab.Get());
-        FullHealth(orvanel.Get());
+        ShowcaseLevel::KeepHeroesWhole(quab, orvanel);
         time += eng::Time::Delta();
         if (std::clamp(time / 10.0f, 2.0f, 4.0f) >= float(CountEnemies())) SpawnEnemy();
     }

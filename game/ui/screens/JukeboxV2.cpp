@@ -33,6 +33,8 @@
 #include "game/ui/menu/GUIJukeButton.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/menu/GUIOptionEnumButton.h"
+#include "game/ui/screens/ShowcaseLevel.h"
+#include "game/ui/screens/WishlistSplash.h"
 
 namespace zot {
 namespace {
@@ -60,10 +62,6 @@ OptionsEnum_JUKEBOXMODE::JUKEBOX_MODES ModeOf(const Options* o) {
     return o && o->jb_mode ? o->jb_mode->enumValue() : OptionsEnum_JUKEBOXMODE::JUKEBOX_MODES::JUKEBOXMODE_LOOPLIST;
 }
 
-void FullHealth(Character* c) {
-    if (!c) return;
-    if (CharacterStats* s = c->stats.Get()) s->health = s->maxHealth;
-}
 }  // namespace
 
 JukeboxV2* JukeboxV2::instance() { return Current().Get(); }
@@ -91,14 +89,7 @@ bool JukeboxV2::optionsOpen() const {
 void JukeboxV2::Start() {
     AmbientBefore() = eng::Lighting::ambient();
     GUIManager::EnableMenuInputs();
-    PlayerManager::Leave(0);
-    PlayerManager::Leave(1);
-    if (eng::Component* s = switcher.Get()) s->SetEnabled(false);
-    if (Game* g = Game::existing()) g->canPause = false;
-    LevelManager* level = LevelManager::instance();
-    if (!level) return;
-    quab = level->quab;
-    orvanel = level->orvanel;
+    if (!ShowcaseLevel::Begin(switcher.Get(), quab, orvanel)) return;
     eng::Transform* list = songsListContainer.Get();
     CreateSongsButtons(0, list && list->childCount() > 0 ? list->GetChild(0) : list);
     hMusicChanged();
@@ -271,12 +262,7 @@ void JukeboxV2::hOnBack() {
     else hClickOnBackToMainMenu();
 }
 
-void JukeboxV2::hClickOnBackToMainMenu() {
-    if (Game* g = Game::existing()) g->BackToMainMenu();
-    else StoryBoard::BackToMainMenu();
-    LevelLogic::currentCheckpoint = "TR_START";
-    BossFight::restartFromPhaseID = 0;
-}
+void JukeboxV2::hClickOnBackToMainMenu() { ShowcaseLevel::BackToMainMenu(); }
 
 void JukeboxV2::hMusicChanged() {
     if (Options* o = Options::instance()) o->SyncMusicVolume_JukeBox();
@@ -323,15 +309,9 @@ void JukeboxV2::Update() {
     const bool touch = touchMode();
     if (!touch) lastListDirY = GUIManager::GetMove().y;
     const float now = static_cast<float>(eng::Time::Now());
-    for (const eng::Ref<eng::SpriteRendererBase>& light : arcadeLight)
-        if (eng::SpriteRendererBase* l = light.Get()) {
-            eng::Color c = l->color();
-            c.a = arcadeLightCA.Evaluate(now);
-            l->SetColor(c);
-        }
+    WishlistSplash::UpdateLight(arcadeLight, arcadeLightCA);
     if (!LevelManager::instance()) return;
-    FullHealth(quab.Get());
-    FullHealth(orvanel.Get());
+    ShowcaseLevel::KeepHeroesWhole(quab, orvanel);
     if (touch) TouchDrag();
     if (eng::Transform* list = songsListContainer.Get())
         list->SetLocalPosition(
