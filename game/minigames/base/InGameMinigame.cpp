@@ -48,6 +48,15 @@ void InGameMinigame::SetZones(bool on) {
 }
 
 void InGameMinigame::Execute() {
+    // The logic may come back to a game that ended (a retry after a loss): it starts over, or its zones
+    // would hand the heroes to a game that no longer runs.
+    if (state == MinigameState::END) {
+        state = MinigameState::WAIT_FOR_PLAYERS;
+        isQuabReady = !isQuabNeeded;
+        isOrvanelReady = !isOrvanelNeeded;
+        EnteredCharacter.clear();
+        SetEnabled(true);
+    }
     LMinigame::Execute();
     eng::Log::Info("Activate triggers " + gameObject()->name());
     SetZones(true);

@@ -112,7 +112,7 @@ TEST_F(MinigameLevel, WalkInHandsBothHeroesToTheGameAndTheTimeoutLeavesBySuccess
     EXPECT_EQ(zot::LMinigame::current(), nullptr);
 }
 
-TEST_F(MinigameLevel, APlayerWhoGivesUpLeavesByTheFailureExitOnce) {
+TEST_F(MinigameLevel, APlayerWhoGivesUpLeavesByTheFailureExitOnceAndMayTryAgain) {
     ASSERT_TRUE(WalkInUntilRunning());
     pad->state().block = BS::DOWN;
     Step();
@@ -124,6 +124,18 @@ TEST_F(MinigameLevel, APlayerWhoGivesUpLeavesByTheFailureExitOnce) {
     Step(60);
     EXPECT_EQ(Current(), "TR_LOST");
     EXPECT_TRUE(In<zot::CharacterState_IDLE>(quab));
+    // Back out past the way in, the level offers the game again, and it plays again.
+    for (int i = 0; i < 60 * 10 && Current() != "MG_TEST"; ++i) {
+        pad->state().moveVector = {-1, 0, 0};
+        Step();
+    }
+    pad->state().moveVector = {};
+    ASSERT_EQ(Current(), "MG_TEST");
+    EXPECT_EQ(mg->state, MS::WAIT_FOR_PLAYERS);
+    EXPECT_TRUE(mg->enabled());
+    EXPECT_TRUE(zone->gameObject()->activeSelf());
+    ASSERT_TRUE(WalkInUntilRunning());
+    ASSERT_TRUE(StepUntilCurrent("TR_WON", 4.0f));
 }
 
 // The zone reports, fed with the heroes' own colliders; an enemy passing through is never reported.
