@@ -118,6 +118,7 @@ BS Input_PLAYER::FourWay(const eng::InputPlayer* p, int actionId) {
 BS Input_PLAYER::GetButtonState(int actionId) { return FourWay(inputPlayer(), actionId); }
 
 eng::Controller* Input_PLAYER::GetActiveController() { return ActiveControllerOf(inputPlayer()); }
+eng::Controller* Input_PLAYER::ActiveController(eng::InputPlayer* player) { return ActiveControllerOf(player); }
 
 std::string Input_PLAYER::GetActionButton(eng::InputPlayer* player, int actionId, eng::ControllerType& controllerType) {
     eng::Controller* c = ActiveControllerOf(player);
