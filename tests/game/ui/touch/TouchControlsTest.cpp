@@ -9,7 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
@@ -179,6 +182,16 @@ TEST_F(TouchLevel, ControlsFollowTheHudAndGiveWayToAGamepad) {
     EXPECT_FALSE(zot::Game::isPaused()) << "the pause comes a moment later";
     Step(12);
     EXPECT_TRUE(zot::Game::isPaused());
+}
+
+// The buttons ride under the screen camera, where the camera keeps its fading curtain: its fades must
+// leave them as they are.
+TEST_F(TouchLevel, CameraFadesLeaveTheButtonsAlone) {
+    eng::GameObject* look = buttons->Find("Fire1")->transform()->Find("Off")->gameObject();
+    ASSERT_EQ(look->transform()->parent()->parent(), eng::Camera::main()->transform());
+    zot::CameraManager::existing()->FadeIn(0.1f);
+    Step(30);
+    EXPECT_FLOAT_EQ(look->GetComponent<eng::SpriteRendererBase>()->color().a, 1.0f);
 }
 
 }  // namespace
