@@ -109,6 +109,8 @@ constexpr float kLongestReach = 2.2f;
 constexpr float kDangerX = 3.0f;
 constexpr float kDangerZ = 0.5f;
 constexpr float kRunFrom = 3.5f;  // distance along the street worth running
+constexpr float kReviveReach = 1.6f;  // well inside the distance a partner can help from
+constexpr float kSafeX = 4.0f;  // an enemy farther along the street gives time to help
 constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.45f;
 
@@ -145,6 +147,7 @@ struct PlaythroughDriver::SeatMemory {
     long wiggleUntil = 0;
     float wiggleZ = 0.0f;
     long lastGrab = -1000;
+    long reviveGivenUpUntil = 0;
     long runStart = -1;
     float runSide = 1.0f;
     std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
@@ -337,7 +340,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
-    // way; most of the time the hero hits first, which breaks the blow.
+    // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones.
     const Fighter* threat = nullptr;
     for (const Fighter& e : s.enemies) {
         const float dx = at.x - e.position.x;
@@ -348,8 +351,9 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (threat && m.blockedFor != threat->character) {
         m.blockedFor = threat->character;
         const int pick = rng_.Below(100);
-        if (pick < 25) m.blockUntil = f + 16 + rng_.Below(12);
-        else if (pick < 35) {
+        if (pick < 25) {
+            m.blockUntil = f + 16 + rng_.Below(12);
+        } else if (pick < 35) {
             m.stepBackUntil = f + 10 + rng_.Below(8);
             m.stepBackX = Sign(at.x - threat->position.x);
         }
@@ -387,6 +391,29 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             }
             return;
         }
+    }
+
+    // The partner down and out: once no enemy is on its feet near, beside him, press the grab button
+    // again and again to get him up.
+    const bool enemyNear = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return !Has(e.state, "STUNNED") && std::fabs(e.position.x - at.x) < kSafeX;
+    });
+    for (const Fighter& other : s.heroes) {
+        if (enemyNear) break;
+        if (other.character == hero.character || other.health > 0.0f || !Has(other.state, "STUNNED_PLAYER")) continue;
+        const eng::Vec3 p = other.position;
+        if (f < m.reviveGivenUpUntil) break;
+        if (std::fabs(p.x - at.x) > kReviveReach || std::fabs(p.z - at.z) > kReviveReach) {
+            // He may lie beyond where the fight lets the heroes go.
+            if (f - m.stillSince > 40) {
+                m.reviveGivenUpUntil = f + 600;
+                break;
+            }
+            walkTo(p.x + Sign(at.x - p.x) * 1.0f, p.z, 0.3f, 0.3f);
+            return;
+        }
+        keys.grab = (f / 3) % 2 == 0;
+        return;
     }
 
     // The enemy to fight: the one fought already while it stands, else the nearest, leaving the other
@@ -485,6 +512,7 @@ std::string PlaythroughDriver::WhereItStands() const {
     for (const Fighter& e : s.enemies)
         out << " [" << e.character->gameObject()->name() << " " << e.state << " hp " << e.health << " at "
             << e.position.x << "," << e.position.z << "]";
+    for (const std::string& p : s.prompts) out << "; prompt \"" << p << "\"";
     for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Fighter& h : s.heroes)
         out << "; " << h.character->gameObject()->name() << " " << h.state << " hp " << h.health << "/" << h.maxHealth
