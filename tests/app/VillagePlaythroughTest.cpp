@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The runs so far ended between about 2,900 and 4,200 frames; a run still playing at the budget stops
+// Runs on seeds 1-9 ended between about 2,400 and 4,500 frames; a run still playing at the budget stops
 // and fails with the driver's account of where it stood.
 constexpr int kFrameBudget = 6000;
 
