@@ -28,6 +28,8 @@
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
+#include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 
 namespace playthrough {
@@ -211,6 +213,10 @@ void PlaythroughDriver::Read(long frame) {
     }
     for (zot::HUDButtonHint* hint : eng::World::FindAll<zot::HUDButtonHint>())
         if (!hint->actionName.empty()) s.prompts.push_back(hint->actionName);
+    for (zot::HUDTutorialSplash* card : eng::World::FindAll<zot::HUDTutorialSplash>())
+        if (card->gameObject()->activeInHierarchy() && !card->IsHiding()) s.cardOpen = true;
+    for (zot::HUDSwitchPlayerArea* notice : eng::World::FindAll<zot::HUDSwitchPlayerArea>())
+        if (notice->_splashShowed) s.cardOpen = true;
     situation_ = std::move(s);
 }
 
@@ -270,6 +276,14 @@ void PlaythroughDriver::Step(long frame) {
         return;
     }
     SkipCutscene(frame);
+    // A card explains a move and waits for a key held once it has been up a while: the player reads it,
+    // then holds the punch it teaches until the card goes.
+    if (situation_.cardOpen) {
+        Keys hold;
+        hold.attack0 = true;
+        for (const Seat& seat : situation_.seats) Press(seat.playerId, hold);
+        return;
+    }
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
@@ -575,6 +589,7 @@ std::string PlaythroughDriver::WhereItStands() const {
         out << " [" << e.character->gameObject()->name() << " " << e.state << " hp " << e.health << " at "
             << e.position.x << "," << e.position.z << "]";
     for (const std::string& p : s.prompts) out << "; prompt \"" << p << "\"";
+    if (s.cardOpen) out << "; a tutorial card is open";
     for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Fighter& h : s.heroes)
         out << "; " << h.character->gameObject()->name() << " " << h.state << " hp " << h.health << "/" << h.maxHealth

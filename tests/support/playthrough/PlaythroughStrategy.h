@@ -84,6 +84,7 @@ struct Situation {
     std::vector<Fighter> enemies;      // standing enemies in view
     std::vector<Pickup> pickups;       // lying items in view
     std::vector<std::string> prompts;  // the actions the on-screen button prompts name
+    bool cardOpen = false;             // a tutorial card or the hero-switch notice stops play
 };
 
 class PlaythroughStrategy {
