@@ -1,5 +1,7 @@
-// Textures: CPU pixels kept beside their SDL copies so that effects can derive
-// silhouettes, and the SDL copies remade whenever the display was reopened.
+// Textures: pixels read into memory until the display takes them, then held by
+// the display's copy alone (streaming, so they can be read back for derived
+// copies and taken back before the display closes), and the display copies
+// remade whenever the display was reopened.
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
@@ -7,7 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -17,42 +22,169 @@ namespace eng {
 
 namespace {
 
-SDL_Texture* Upload(const std::vector<Color32>& px, int w, int h, bool white, Texture::Filter filter,
-                    bool mirror = false) {
+std::uint32_t Argb(const Color32& c, bool white) {
+    const std::uint32_t rgb = white ? 0xFFFFFFu : (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    return (std::uint32_t(c.a) << 24) | rgb;
+}
+
+// A display texture of w×h filled row by row by `fill(row, out)`, written
+// straight into the texture's own memory: no picture-sized buffer in between.
+// Streaming, so that its pixels can be read back when the memory copy is gone.
+template <class Fill>
+SDL_Texture* MakeFilled(int w, int h, Texture::Filter filter, Fill&& fill) {
     SDL_Renderer* r = Display::renderer();
     if (!r || w <= 0 || h <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) {
         Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<std::uint32_t> argb(std::size_t(w) * h);
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        const std::size_t row = i / std::size_t(w), col = i % std::size_t(w);
-        const Color32& c = mirror ? px[row * w + (w - 1 - col)] : px[i];
-        std::uint32_t rgb = white ? 0xFFFFFFu : (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
-        argb[i] = (std::uint32_t(c.a) << 24) | rgb;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
+        SDL_DestroyTexture(t);
+        return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
+    for (int y = 0; y < h; ++y)
+        fill(y, reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch));
+    SDL_UnlockTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, filter == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return t;
 }
 
+// Texels `src` of a picture, silhouetted (white, alpha kept) and/or mirrored
+// left-right, as a texture of their own size.
+SDL_Texture* Derive(const Texture::View& view, const SDL_Rect& src, bool white, bool mirror, Texture::Filter filter) {
+    if (!view.valid()) return nullptr;
+    return MakeFilled(src.w, src.h, filter, [&](int y, std::uint32_t* out) {
+        for (int x = 0; x < src.w; ++x)
+            out[x] = Argb(view.at(mirror ? src.x + src.w - 1 - x : src.x + x, src.y + y), white);
+    });
+}
+
+// Textures at least this large derive only the pieces drawn (character
+// sheets); smaller ones derive whole copies.
+constexpr long long kWholeDerivedMaxPixels = 1 << 20;
+// Bytes of derived pieces kept over all textures, least recently used dropped
+// first: a fight's frames, both ways round, with their silhouettes.
+constexpr std::size_t kPieceBudgetBytes = 24u << 20;
+
+struct PieceEntry {
+    std::uint64_t owner;  // texture serial
+    std::uint64_t key;    // rect and look
+    std::uint32_t generation;
+    SDL_Texture* texture;
+    int w, h;
+};
+
+struct PieceCache {
+    std::list<PieceEntry> lru;  // most recent first
+    std::unordered_map<std::uint64_t, std::vector<std::list<PieceEntry>::iterator>> byOwner;
+    std::size_t bytes = 0;
+
+    static void Free(const PieceEntry& e) {
+        if (Display::isOpen() && e.generation == Display::generation()) SDL_DestroyTexture(e.texture);
+    }
+    void Erase(std::list<PieceEntry>::iterator it) {
+        bytes -= std::size_t(it->w) * it->h * 4;
+        auto& own = byOwner[it->owner];
+        own.erase(std::find(own.begin(), own.end(), it));
+        if (own.empty()) byOwner.erase(it->owner);
+        Free(*it);
+        lru.erase(it);
+    }
+    void DropOwner(std::uint64_t owner) {
+        auto found = byOwner.find(owner);
+        if (found == byOwner.end()) return;
+        const auto list = found->second;
+        for (auto it : list) Erase(it);
+    }
+};
+
+PieceCache& Pieces() {
+    // Never freed: textures in class-wide statics drop their pieces while the program exits.
+    static PieceCache* cache = new PieceCache;
+    return *cache;
+}
+
+std::uint64_t RectKey(const SDL_Rect& r) {
+    return (std::uint64_t(std::uint16_t(r.x)) << 48) | (std::uint64_t(std::uint16_t(r.y)) << 32) |
+           (std::uint64_t(std::uint16_t(r.w)) << 16) | std::uint64_t(std::uint16_t(r.h));
+}
+
+// Every texture alive, so that the display can have the ones it holds the only
+// copy of take their pixels back before it closes.
+Texture*& LiveHead() {
+    static Texture* head = nullptr;
+    return head;
+}
+
 }  // namespace
+
+Texture::View::View(const Texture& t) : t_(t) {
+    if (!t.pixels_.empty()) {
+        rgba_ = t.pixels_.data();
+        pitch_ = t.width_;
+        return;
+    }
+    if (!t.pixelsInDisplay_ || !t.tex_ || !t.Current()) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.tex_, nullptr, &pixels, &pitch) != 0) return;
+    argb_ = static_cast<const std::uint32_t*>(pixels);
+    pitch_ = pitch / 4;
+}
+
+Texture::View::~View() {
+    if (argb_) SDL_UnlockTexture(t_.tex_);
+}
+
+Color32 Texture::View::at(int x, int y) const {
+    if (rgba_) return rgba_[std::size_t(y) * pitch_ + x];
+    if (!argb_) return Color32(0, 0, 0, 0);
+    const std::uint32_t p = argb_[std::size_t(y) * pitch_ + x];
+    return Color32(std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24));
+}
 
 Texture::Texture() {
     static std::uint64_t next = 0;
     serial_ = ++next;
+    nextLive_ = LiveHead();
+    if (nextLive_) nextLive_->prevLive_ = this;
+    LiveHead() = this;
 }
 
 Texture::~Texture() {
+    if (prevLive_) prevLive_->nextLive_ = nextLive_;
+    else LiveHead() = nextLive_;
+    if (nextLive_) nextLive_->prevLive_ = prevLive_;
+    Pieces().DropOwner(serial_);
     // Textures of a closed renderer died with it; only current ones are ours to
     // free.
     if (Current()) {
         for (SDL_Texture* t : {tex_, sil_, mir_, silMir_})
             if (t) SDL_DestroyTexture(t);
     }
+}
+
+void Texture::TakeBackPixels() {
+    if (!pixelsInDisplay_) return;
+    {
+        View view(*this);
+        if (view.valid()) {
+            std::vector<Color32> px(std::size_t(width_) * height_);
+            for (int y = 0; y < height_; ++y)
+                for (int x = 0; x < width_; ++x) px[std::size_t(y) * width_ + x] = view.at(x, y);
+            pixels_ = std::move(px);
+        }
+    }
+    pixelsInDisplay_ = false;
+}
+
+void Texture::KeepPixelsOfAll() {
+    for (Texture* t = LiveHead(); t; t = t->nextLive_) t->TakeBackPixels();
 }
 
 bool Texture::Current() const { return Display::isOpen() && gen_ == Display::generation(); }
@@ -68,20 +200,28 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, int maxSize)
         SDL_FreeSurface(loaded);
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Warning("Texture not converted: " + path);
-        return nullptr;
+    // Most pictures decode as RGBA already; only the others take a converted copy.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            Log::Warning("Texture not converted: " + path);
+            return nullptr;
+        }
     }
-    std::vector<Color32> px(std::size_t(rgba->w) * rgba->h);
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = rgba->w;
+    t->height_ = rgba->h;
+    t->name_ = path;
+    t->pixels_.resize(std::size_t(rgba->w) * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&px[std::size_t(y) * rgba->w], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
+        std::memcpy(&t->pixels_[std::size_t(y) * rgba->w],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, std::size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto t = FromPixels(rgba->w, rgba->h, px.data(), path);
     SDL_FreeSurface(rgba);
+    t->opaque_ = std::all_of(t->pixels_.begin(), t->pixels_.end(), [](const Color32& c) { return c.a == 255; });
     return t;
 }
 
@@ -117,11 +257,59 @@ void Texture::SetFilter(Filter f) {
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color32(0, 0, 0, 0);
-    return pixels_[std::size_t(y) * width_ + x];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+    View view(*this);
+    return view.at(x, y);
 }
 
-SDL_Texture* Texture::Make() { return Upload(pixels_, width_, height_, false, filter_); }
+bool Texture::UniformColour(const SDL_Rect& rectIn, Color32& colour) {
+    if (isRenderTarget()) return false;
+    SDL_Rect rect;
+    const SDL_Rect all{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&rectIn, &all, &rect)) return false;
+    const std::uint64_t key = RectKey(rect);
+    if (auto it = uniform_.find(key); it != uniform_.end()) {
+        colour = Color32(std::uint8_t(it->second >> 24), std::uint8_t(it->second >> 16), std::uint8_t(it->second >> 8),
+                         std::uint8_t(it->second));
+        return (it->second >> 32) != 0;
+    }
+    bool same = false;
+    Color32 first;
+    {
+        View view(*this);
+        if (view.valid()) {
+            first = view.at(rect.x, rect.y);
+            same = true;
+            for (int y = rect.y; y < rect.y + rect.h && same; ++y)
+                for (int x = rect.x; x < rect.x + rect.w; ++x)
+                    if (!(view.at(x, y) == first)) {
+                        same = false;
+                        break;
+                    }
+        }
+    }
+    // Pictures whose drawn rectangles keep changing (bars filling) would grow
+    // this without end.
+    if (uniform_.size() >= 1024) uniform_.clear();
+    uniform_[key] = (std::uint64_t(same) << 32) | first.ToRGBA();
+    colour = first;
+    return same;
+}
+
+SDL_Texture* Texture::Make() {
+    // A picture whose only copy went with a renderer that closed unasked has nothing left to show.
+    if (pixels_.size() != std::size_t(width_) * height_) return nullptr;
+    SDL_Texture* t = MakeFilled(width_, height_, filter_, [&](int y, std::uint32_t* out) {
+        const Color32* row = &pixels_[std::size_t(y) * width_];
+        for (int x = 0; x < width_; ++x) out[x] = Argb(row[x], false);
+    });
+    // The display's copy is now the picture's only one.
+    if (t) {
+        pixelsInDisplay_ = true;
+        std::vector<Color32>().swap(pixels_);
+    }
+    return t;
+}
 
 SDL_Texture* Texture::sdl() {
     if (!Display::isOpen()) return nullptr;
@@ -133,27 +321,51 @@ SDL_Texture* Texture::sdl() {
     return tex_;
 }
 
-SDL_Texture* Texture::mirrored() {
-    if (!canMirror() || !sdl()) return nullptr;
-    if (!mir_) mir_ = Upload(pixels_, width_, height_, false, filter_, true);
-    return mir_;
-}
-
-SDL_Texture* Texture::silhouetteMirrored() {
-    if (!canMirror() || !sdl()) return nullptr;
-    if (!silMir_) silMir_ = Upload(pixels_, width_, height_, true, filter_, true);
-    return silMir_;
-}
-
 SDL_Texture* Texture::silhouette() {
     if (isRenderTarget()) return nullptr;
     if (!sdl()) return nullptr;
-    if (!sil_) sil_ = Upload(pixels_, width_, height_, true, filter_);
+    if (!sil_) sil_ = Derive(View(*this), SDL_Rect{0, 0, width_, height_}, true, false, filter_);
     return sil_;
 }
 
+Texture::Piece Texture::Derived(const SDL_Rect& srcIn, bool white, bool mirror) {
+    Piece piece;
+    if (isRenderTarget() || !sdl()) return piece;
+    SDL_Rect src;
+    const SDL_Rect all{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&srcIn, &all, &src)) return piece;
+    if (!white && !mirror) return {tex_, src, width_, height_};
+    if (static_cast<long long>(width_) * height_ < kWholeDerivedMaxPixels) {
+        SDL_Texture*& whole = white ? (mirror ? silMir_ : sil_) : mir_;
+        if (!whole) whole = Derive(View(*this), all, white, mirror, filter_);
+        if (!whole) return piece;
+        if (mirror) src.x = width_ - src.x - src.w;
+        return {whole, src, width_, height_};
+    }
+    PieceCache& cache = Pieces();
+    const std::uint64_t key = RectKey(src) ^ (std::uint64_t(white) << 62) ^ (std::uint64_t(mirror) << 63);
+    const std::uint32_t generation = Display::generation();
+    auto& own = cache.byOwner[serial_];
+    for (auto it : own) {
+        if (it->key != key) continue;
+        if (it->generation != generation) {
+            cache.Erase(it);
+            break;
+        }
+        cache.lru.splice(cache.lru.begin(), cache.lru, it);
+        return {it->texture, SDL_Rect{0, 0, src.w, src.h}, src.w, src.h};
+    }
+    SDL_Texture* t = Derive(View(*this), src, white, mirror, filter_);
+    if (!t) return piece;
+    cache.lru.push_front({serial_, key, generation, t, src.w, src.h});
+    cache.byOwner[serial_].push_back(cache.lru.begin());
+    cache.bytes += std::size_t(src.w) * src.h * 4;
+    while (cache.bytes > kPieceBudgetBytes && cache.lru.size() > 1) cache.Erase(std::prev(cache.lru.end()));
+    return {t, SDL_Rect{0, 0, src.w, src.h}, src.w, src.h};
+}
+
 std::shared_ptr<Texture> Texture::Recoloured(const Texture& mask, const std::vector<Region>& regions) const {
-    if (pixels_.empty() || mask.pixels_.empty()) return nullptr;
+    if (isRenderTarget() || mask.isRenderTarget()) return nullptr;
     std::uint64_t key = serial_ * 1000003u ^ mask.serial_ * 7919u;
     for (const Region& r : regions) {
         Color32 c(r.color);
@@ -167,14 +379,31 @@ std::shared_ptr<Texture> Texture::Recoloured(const Texture& mask, const std::vec
     static std::vector<Entry> cache;
     for (auto& e : cache)
         if (e.key == key) return e.tex;
-    std::vector<Color32> out = pixels_;
+    std::vector<Color32> out(std::size_t(width_) * height_);
+    {
+        View picture(*this);
+        if (!picture.valid()) return nullptr;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) out[std::size_t(y) * width_ + x] = picture.at(x, y);
+    }
+    // The mask may be the picture itself, which is read once more here.
+    const std::vector<Color32>* maskPixels = &mask == this ? &out : nullptr;
+    std::optional<View> maskView;
+    if (!maskPixels) maskView.emplace(mask);
+    if (maskView && !maskView->valid()) return nullptr;
+    std::vector<Color32> maskCopy;
+    if (maskPixels) {
+        maskCopy = out;
+        maskPixels = &maskCopy;
+    }
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             // The mask may be smaller or larger than the picture: sample it at the
             // same relative place.
             int mx = mask.width_ == width_ ? x : x * mask.width_ / width_;
             int my = mask.height_ == height_ ? y : y * mask.height_ / height_;
-            int region = (mask.GetPixel(mx, my).r + 12) / 25;
+            const Color32 mp = maskPixels ? (*maskPixels)[std::size_t(my) * mask.width_ + mx] : maskView->at(mx, my);
+            int region = (mp.r + 12) / 25;
             if (region == 0) continue;
             for (const Region& r : regions) {
                 if (r.index != region) continue;
