@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <list>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -67,40 +66,102 @@ SDL_Texture* Derive(const Texture::View& view, const SDL_Rect& src, bool white, 
 // Textures at least this large derive only the pieces drawn (character
 // sheets); smaller ones derive whole copies.
 constexpr long long kWholeDerivedMaxPixels = 1 << 20;
-// Bytes of derived pieces kept over all textures, least recently used dropped
-// first: a fight's frames, both ways round, with their silhouettes.
-constexpr std::size_t kPieceBudgetBytes = 24u << 20;
+// The pieces live in a ring of shared pages, each filled shelf by shelf; when
+// the ring is full the oldest page starts over. Pages are made once, so a fight
+// whose frames keep coming round derives them again into memory already there
+// instead of allocating: a fight's frames, both ways round, with their
+// silhouettes, fit several pages. Pages sample nearest, as the sheets do.
+constexpr int kPageSize = 1024;
+constexpr std::size_t kPages = 6;
+
+// Writes texels `src` of a picture, silhouetted and/or mirrored, into `at` of a
+// streaming texture.
+void DeriveInto(SDL_Texture* page, const SDL_Rect& at, const Texture::View& view, const SDL_Rect& src, bool white,
+                bool mirror) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(page, &at, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < src.h; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < src.w; ++x)
+            out[x] = Argb(view.at(mirror ? src.x + src.w - 1 - x : src.x + x, src.y + y), white);
+    }
+    SDL_UnlockTexture(page);
+}
+
+struct PiecePage {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    int shelfX = 0, shelfY = 0, shelfH = 0;  // where the next piece goes
+    std::uint64_t epoch = 0;                 // bumped each time the page starts over
+};
 
 struct PieceEntry {
-    std::uint64_t owner;  // texture serial
-    std::uint64_t key;    // rect and look
-    std::uint32_t generation;
-    SDL_Texture* texture;
-    int w, h;
+    std::size_t page;
+    std::uint64_t epoch;
+    SDL_Rect at;
 };
 
 struct PieceCache {
-    std::list<PieceEntry> lru;  // most recent first
-    std::unordered_map<std::uint64_t, std::vector<std::list<PieceEntry>::iterator>> byOwner;
-    std::size_t bytes = 0;
+    std::vector<PiecePage> pages;
+    std::size_t current = 0;
+    std::uint64_t nextEpoch = 1;
+    std::uint32_t generation = 0;  // display generation the pages belong to
+    // Owner texture serial → rect and look → where the piece is.
+    std::unordered_map<std::uint64_t, std::unordered_map<std::uint64_t, PieceEntry>> entries;
 
-    static void Free(const PieceEntry& e) {
-        if (Display::isOpen() && e.generation == Display::generation()) SDL_DestroyTexture(e.texture);
+    bool Valid(const PieceEntry& e) const { return e.page < pages.size() && pages[e.page].epoch == e.epoch; }
+    // The pages of a closed display died with its renderer.
+    void Follow(std::uint32_t displayGeneration) {
+        if (generation == displayGeneration) return;
+        pages.clear();
+        entries.clear();
+        current = 0;
+        generation = displayGeneration;
     }
-    void Erase(std::list<PieceEntry>::iterator it) {
-        bytes -= std::size_t(it->w) * it->h * 4;
-        auto& own = byOwner[it->owner];
-        own.erase(std::find(own.begin(), own.end(), it));
-        if (own.empty()) byOwner.erase(it->owner);
-        Free(*it);
-        lru.erase(it);
+    // Room for a w×h piece; false when no page can be had.
+    bool Place(int w, int h, PieceEntry& out) {
+        auto fits = [&](const PiecePage& p) {
+            if (p.shelfX + w <= p.w && p.shelfY + h <= p.h) return true;
+            return p.shelfY + p.shelfH + h <= p.h && w <= p.w;
+        };
+        if (pages.empty() || !fits(pages[current])) {
+            if (pages.size() < kPages) {
+                current = pages.size();
+                pages.emplace_back();
+            } else {
+                current = (current + 1) % pages.size();
+            }
+            PiecePage& p = pages[current];
+            if (!p.texture || p.w < w || p.h < h) {
+                if (p.texture) SDL_DestroyTexture(p.texture);
+                p.w = std::max(kPageSize, w);
+                p.h = std::max(kPageSize, h);
+                p.texture = SDL_CreateTexture(Display::renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+                if (!p.texture) {
+                    Log::Error(std::string("Texture pieces: no page: ") + SDL_GetError());
+                    p.w = p.h = 0;
+                    p.epoch = nextEpoch++;
+                    return false;
+                }
+                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
+            }
+            p.shelfX = p.shelfY = p.shelfH = 0;
+            p.epoch = nextEpoch++;
+        }
+        PiecePage& p = pages[current];
+        if (p.shelfX + w > p.w) {
+            p.shelfY += p.shelfH;
+            p.shelfX = p.shelfH = 0;
+        }
+        out = {current, p.epoch, SDL_Rect{p.shelfX, p.shelfY, w, h}};
+        p.shelfX += w;
+        p.shelfH = std::max(p.shelfH, h);
+        return true;
     }
-    void DropOwner(std::uint64_t owner) {
-        auto found = byOwner.find(owner);
-        if (found == byOwner.end()) return;
-        const auto list = found->second;
-        for (auto it : list) Erase(it);
-    }
+    void DropOwner(std::uint64_t owner) { entries.erase(owner); }
 };
 
 PieceCache& Pieces() {
@@ -343,25 +404,22 @@ Texture::Piece Texture::Derived(const SDL_Rect& srcIn, bool white, bool mirror) 
         return {whole, src, width_, height_};
     }
     PieceCache& cache = Pieces();
+    cache.Follow(Display::generation());
     const std::uint64_t key = RectKey(src) ^ (std::uint64_t(white) << 62) ^ (std::uint64_t(mirror) << 63);
-    const std::uint32_t generation = Display::generation();
-    auto& own = cache.byOwner[serial_];
-    for (auto it : own) {
-        if (it->key != key) continue;
-        if (it->generation != generation) {
-            cache.Erase(it);
-            break;
-        }
-        cache.lru.splice(cache.lru.begin(), cache.lru, it);
-        return {it->texture, SDL_Rect{0, 0, src.w, src.h}, src.w, src.h};
+    auto& own = cache.entries[serial_];
+    if (auto it = own.find(key); it != own.end() && cache.Valid(it->second)) {
+        const PiecePage& page = cache.pages[it->second.page];
+        return {page.texture, it->second.at, page.w, page.h};
     }
-    SDL_Texture* t = Derive(View(*this), src, white, mirror, filter_);
-    if (!t) return piece;
-    cache.lru.push_front({serial_, key, generation, t, src.w, src.h});
-    cache.byOwner[serial_].push_back(cache.lru.begin());
-    cache.bytes += std::size_t(src.w) * src.h * 4;
-    while (cache.bytes > kPieceBudgetBytes && cache.lru.size() > 1) cache.Erase(std::prev(cache.lru.end()));
-    return {t, SDL_Rect{0, 0, src.w, src.h}, src.w, src.h};
+    PieceEntry entry{};
+    if (!cache.Place(src.w, src.h, entry)) return piece;
+    // Entries whose page started over are dead: they go as the page is reused.
+    if (own.size() > 4096)
+        for (auto it = own.begin(); it != own.end();) it = cache.Valid(it->second) ? std::next(it) : own.erase(it);
+    DeriveInto(cache.pages[entry.page].texture, entry.at, View(*this), src, white, mirror);
+    own[key] = entry;
+    const PiecePage& page = cache.pages[entry.page];
+    return {page.texture, entry.at, page.w, page.h};
 }
 
 std::shared_ptr<Texture> Texture::Recoloured(const Texture& mask, const std::vector<Region>& regions) const {

@@ -81,6 +81,47 @@ TEST_P(SheetSizeTest, MirroredAndSilhouettedFramesShowTheirOwnTexels) {
 
 INSTANTIATE_TEST_SUITE_P(SmallAndSheet, SheetSizeTest, testing::Values(16, 1100));
 
+TEST_F(TextureCopyTest, PiecesDerivedAgainAfterTheirPageStartedOverShowTheirOwnTexels) {
+    // Sixteen 400×400 frames, each its own two colours, drawn mirrored and then
+    // silhouetted: more pieces than the pages hold, so the first ones' page is
+    // reused before they are drawn again.
+    constexpr int kFrame = 400, kSide = 4 * kFrame;
+    auto left = [](int i) { return Color32(std::uint8_t(i * 15), 0, 255); };
+    auto right = [](int i) { return Color32(255, std::uint8_t(i * 15), 0); };
+    std::vector<Color32> px(std::size_t(kSide) * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int i = (y / kFrame) * 4 + x / kFrame;
+            px[std::size_t(y) * kSide + x] = x % kFrame < kFrame / 2 ? left(i) : right(i);
+        }
+    auto c = std::make_shared<eng::SpriteCollection>("big", eng::Texture::FromPixels(kSide, kSide, px.data()), 1.0f);
+    for (int i = 0; i < 16; ++i) {
+        eng::SpriteFrame f;
+        f.rect = eng::Rect(float(i % 4 * kFrame), float(i / 4 * kFrame), kFrame, kFrame);
+        f.sourceSize = {kFrame, kFrame};
+        f.pivot = {kFrame / 2, kFrame / 2};
+        c->AddFrame(f);
+    }
+    auto* s = MakeSprite(c, 0, {0, 0, 0});
+    s->SetFlipX(true);
+    auto showsFrame = [&](int i) {
+        s->SetSprite(i);
+        Step();
+        EXPECT_EQ(At(-3, 0), right(i)) << "frame " << i << ": " << Describe(At(-3, 0));
+        EXPECT_EQ(At(3, 0), left(i)) << "frame " << i << ": " << Describe(At(3, 0));
+    };
+    for (int i = 0; i < 16; ++i) showsFrame(i);
+    s->material()->SetShader(eng::Shader::Resolve("Test/Character"));
+    s->material()->SetFloat("_WhiteFlash", 1.0f);
+    for (int i = 0; i < 16; ++i) {
+        s->SetSprite(i);
+        Step();
+        ASSERT_EQ(At(-3, 0), kWhite) << "frame " << i;
+    }
+    s->material()->SetFloat("_WhiteFlash", 0.0f);
+    for (int i = 0; i < 16; ++i) showsFrame(i);
+}
+
 // A block of one colour and the same block with one odd texel in its corner
 // draw side by side: the first is filled, the second copied, and away from the
 // odd texel every pixel must match, whatever the tint, blend and scale.
