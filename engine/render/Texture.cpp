@@ -184,7 +184,70 @@ Texture*& LiveHead() {
 
 }  // namespace
 
+namespace {
+
+// A picture file read as RGBA rows, top to bottom; false (with a log line) when
+// it cannot be read or is larger than maxSize on either side.
+bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out, int& w, int& h) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Warning("Texture not loaded: " + path + " (" + IMG_GetError() + ")");
+        return false;
+    }
+    if (loaded->w > maxSize || loaded->h > maxSize) {
+        Log::Warning("Texture too large: " + path);
+        SDL_FreeSurface(loaded);
+        return false;
+    }
+    // Most pictures decode as RGBA already; only the others take a converted copy.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            Log::Warning("Texture not converted: " + path);
+            return false;
+        }
+    }
+    w = rgba->w;
+    h = rgba->h;
+    out.resize(std::size_t(w) * h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[std::size_t(y) * w], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// The files textures were read from, by texture serial: when the display that
+// held such a picture's only copy closes, the picture is read again from its
+// file on its next use instead of being copied back, which at the program's end
+// would cost the sheets' size once more for nothing.
+std::unordered_map<std::uint64_t, std::string>& SourceFiles() {
+    static auto* files = new std::unordered_map<std::uint64_t, std::string>;
+    return *files;
+}
+
+// Reads a picture dropped at a display's close back from its file, when it has
+// one and it still has the same size.
+void ReadAgain(std::uint64_t serial, int w, int h, std::vector<Color32>& pixels) {
+    auto it = SourceFiles().find(serial);
+    if (it == SourceFiles().end() || !pixels.empty()) return;
+    int fw = 0, fh = 0;
+    if (!ReadPicture(it->second, 8192, pixels, fw, fh)) return;
+    if (fw != w || fh != h) {
+        Log::Warning("Texture changed size on disk, not read again: " + it->second);
+        pixels.clear();
+    }
+}
+
+}  // namespace
+
 Texture::View::View(const Texture& t) : t_(t) {
+    // A picture dropped when its display closed is read again from its file.
+    if (!t.pixelsInDisplay_) ReadAgain(t.serial_, t.width_, t.height_, const_cast<Texture&>(t).pixels_);
     if (!t.pixels_.empty()) {
         rgba_ = t.pixels_.data();
         pitch_ = t.width_;
@@ -222,6 +285,7 @@ Texture::~Texture() {
     else LiveHead() = nextLive_;
     if (nextLive_) nextLive_->prevLive_ = prevLive_;
     Pieces().DropOwner(serial_);
+    SourceFiles().erase(serial_);
     // Textures of a closed renderer died with it; only current ones are ours to
     // free.
     if (Current()) {
@@ -232,6 +296,11 @@ Texture::~Texture() {
 
 void Texture::TakeBackPixels() {
     if (!pixelsInDisplay_) return;
+    // A picture from a file is read from it again when it is next needed.
+    if (SourceFiles().count(serial_)) {
+        pixelsInDisplay_ = false;
+        return;
+    }
     {
         View view(*this);
         if (view.valid()) {
@@ -251,38 +320,11 @@ void Texture::KeepPixelsOfAll() {
 bool Texture::Current() const { return Display::isOpen() && gen_ == Display::generation(); }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, int maxSize) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Warning("Texture not loaded: " + path + " (" + IMG_GetError() + ")");
-        return nullptr;
-    }
-    if (loaded->w > maxSize || loaded->h > maxSize) {
-        Log::Warning("Texture too large: " + path);
-        SDL_FreeSurface(loaded);
-        return nullptr;
-    }
-    // Most pictures decode as RGBA already; only the others take a converted copy.
-    SDL_Surface* rgba = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (!rgba) {
-            Log::Warning("Texture not converted: " + path);
-            return nullptr;
-        }
-    }
     std::shared_ptr<Texture> t(new Texture());
-    t->width_ = rgba->w;
-    t->height_ = rgba->h;
+    if (!ReadPicture(path, maxSize, t->pixels_, t->width_, t->height_)) return nullptr;
     t->name_ = path;
-    t->pixels_.resize(std::size_t(rgba->w) * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&t->pixels_[std::size_t(y) * rgba->w],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     t->opaque_ = std::all_of(t->pixels_.begin(), t->pixels_.end(), [](const Color32& c) { return c.a == 255; });
+    SourceFiles()[t->serial_] = path;
     return t;
 }
 
@@ -358,6 +400,7 @@ bool Texture::UniformColour(const SDL_Rect& rectIn, Color32& colour) {
 }
 
 SDL_Texture* Texture::Make() {
+    ReadAgain(serial_, width_, height_, pixels_);
     // A picture whose only copy went with a renderer that closed unasked has nothing left to show.
     if (pixels_.size() != std::size_t(width_) * height_) return nullptr;
     SDL_Texture* t = MakeFilled(width_, height_, filter_, [&](int y, std::uint32_t* out) {

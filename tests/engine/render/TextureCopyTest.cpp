@@ -2,6 +2,7 @@
 // from it comes from the display's copy, and survives the display closing;
 // character-sheet-sized textures draw mirrored and silhouetted pieces; pieces of
 // one colour, filled instead of copied, give the pixels a copy gives.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
@@ -27,23 +28,35 @@ protected:
 
 TEST_F(TextureCopyTest, PixelsReadBackFromTheDisplayAndSurviveItsReopening) {
     std::vector<Color32> px{kRed, kBlue, Color32(10, 20, 30, 40), kWhite};
-    auto t = eng::Texture::FromPixels(2, 2, px.data(), "two by two");
-    ASSERT_TRUE(t->sdl());
-    EXPECT_EQ(t->GetPixel(1, 1), kWhite);
-    EXPECT_EQ(t->GetPixel(0, 1), Color32(10, 20, 30, 40));
-    // A new display: the renderer that held the only copy is gone.
+    auto made = eng::Texture::FromPixels(2, 2, px.data(), "two by two");
+    // The same picture from a file, which is read again rather than copied back.
+    const std::string path = ::testing::TempDir() + "/texture_copy_two_by_two.png";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 2, 2, 32, 8, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+    auto read = eng::Texture::LoadFile(path);
+    ASSERT_TRUE(read);
+    for (const auto& t : {made, read}) {
+        ASSERT_TRUE(t->sdl());
+        EXPECT_EQ(t->GetPixel(1, 1), kWhite);
+        EXPECT_EQ(t->GetPixel(0, 1), Color32(10, 20, 30, 40));
+    }
+    // A new display: the renderer that held the only copies is gone.
     eng::DisplayOptions o;
     o.width = W;
     o.height = H;
     o.headless = true;
     ASSERT_TRUE(eng::Display::Open(o));
-    EXPECT_EQ(t->GetPixel(1, 0), kBlue);
-    ASSERT_TRUE(t->sdl());
-    EXPECT_EQ(t->GetPixel(0, 0), kRed);
-    Color32 one;
-    EXPECT_FALSE(t->UniformColour(SDL_Rect{0, 0, 2, 2}, one));
-    EXPECT_TRUE(t->UniformColour(SDL_Rect{1, 1, 5, 5}, one));  // cut to the texture
-    EXPECT_EQ(one, kWhite);
+    for (const auto& t : {made, read}) {
+        EXPECT_EQ(t->GetPixel(1, 0), kBlue) << t->name();
+        ASSERT_TRUE(t->sdl());
+        EXPECT_EQ(t->GetPixel(0, 0), kRed) << t->name();
+        Color32 one;
+        EXPECT_FALSE(t->UniformColour(SDL_Rect{0, 0, 2, 2}, one));
+        EXPECT_TRUE(t->UniformColour(SDL_Rect{1, 1, 5, 5}, one));  // cut to the texture
+        EXPECT_EQ(one, kWhite);
+    }
 }
 
 // The same two-colour frame, in a small atlas and at the far corner of one as
