@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/tween/Tweens.h"
@@ -59,7 +60,7 @@ void CharacterStats_BOXER::ParryEffect(CharacterAttack* attack) {
                 if (t) t->SetLocalPosition({});
             });
     }
-    if (attack) ZotGFXS::CreateAttackParryFX(attack, "ParryFX");
+    if (attack) ZotGFXS::CreateAttackParryFX(attack, "FXs/ParryFX");  // the effects pool keeps templates by path
     if (me) AudioManager::PlayOneShot("event:/Characters/Enemies/GenericSfx/Hit", me->gameObject());
 }
 

@@ -1,5 +1,6 @@
 #include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
 

@@ -1,5 +1,6 @@
 #include "game/props/ring/RingBarrier.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "game/props/ring/RingRope.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -99,12 +100,10 @@ void RingRope::Simulate() {
 
 void RingRope::DrawLine(eng::Transform* line, const std::vector<eng::Vec3>& pts) {
     if (!line) return;
-    eng::Transform* local = lineRenderers.empty() ? nullptr : lineRenderers[0].Get();
+    // Points are in the first line's space and every line draws them in its own, so the lines of one
+    // rope stack at their own heights.
     const int count = std::min(line->childCount(), static_cast<int>(pts.size()));
-    for (int i = 0; i < count; ++i) {
-        const eng::Vec3& p = pts[static_cast<std::size_t>(i)];
-        line->GetChild(i)->SetPosition(local ? local->TransformPoint(p) : p);
-    }
+    for (int i = 0; i < count; ++i) line->GetChild(i)->SetLocalPosition(pts[static_cast<std::size_t>(i)]);
 }
 
 void RingRope::Draw() {

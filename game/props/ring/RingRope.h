@@ -3,7 +3,8 @@
 // costs nothing per frame.
 //
 // Each line is drawn as beads: the line's first child is the bead, copied once per point at set-up, and
-// every bead is put on its point. All points live in the local space of the first line.
+// every bead is put on its point. All points live in the local space of the first line, and each
+// line draws them in its own space.
 #pragma once
 
 #include <vector>
