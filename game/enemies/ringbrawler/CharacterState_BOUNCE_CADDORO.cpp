@@ -74,7 +74,11 @@ void CharacterState_BOUNCE_CADDORO::Update() {
             }
             break;
         }
-        case STATE::FLYING: HitOnTheWay(c); break;
+        case STATE::FLYING:
+            HitOnTheWay(c);
+            // A jump cut short (its tween killed from elsewhere) lands where it is.
+            if (_state == STATE::FLYING && !_jump.IsActive()) _state = STATE::ENDING;
+            break;
         case STATE::ENDING:
             if (!d || !d->IsAnimationPlaying(CUSTOM)) {
                 ChangeState<CharacterState_IDLE>();
