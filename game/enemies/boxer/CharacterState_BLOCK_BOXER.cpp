@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -147,6 +148,9 @@ float CharacterState_BLOCK_BOXER::FilterHitDamage(IDamagerItem*, float damage) {
     // Thrown things, slides and other item hits bounce off the guard; the surroundings do not.
     return _hitType == DamagerHitType::ENVIRONMENTAL ? damage : 0.0f;
 }
+
+// Every run starts with the guard's own intro.
+static const bool kStatics = (eng::Statics::Register([] { CharacterState_BLOCK_BOXER::nextSkipIntro = false; }), true);
 
 static const auto kReg = eng::Register<CharacterState_BLOCK_BOXER, CharacterState_BLOCK>("CharacterState_BLOCK_BOXER");
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
@@ -398,6 +399,10 @@ void CharacterAttack_CADDORO_RUNCHARGE::End() {
         a->SetRadius(_originalNMARadius);
     StopRunSfx();
 }
+
+// A new run starts without the candidates of the last one.
+static const bool kStatics =
+    (eng::Statics::Register([] { CharacterAttack_CADDORO_RUNCHARGE::ClearCandidates(); }), true);
 
 static const auto kReg =
     eng::Register<CharacterAttack_CADDORO_RUNCHARGE, CharacterAttack>("CharacterAttack_CADDORO_RUNCHARGE")
