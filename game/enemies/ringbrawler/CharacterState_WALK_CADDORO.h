@@ -1,0 +1,30 @@
+// How the ring brawler stands and walks: his idle turns dazed while he aches, and his walk eases its
+// speed, runs only forwards and lasts at least half a second once started.
+#pragma once
+
+#include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/enemies/base/CharacterState_IDLE_ENEMY.h"
+
+namespace zot {
+
+class CharacterState_IDLE_CADDORO : public CharacterState_IDLE_ENEMY {
+public:
+    void PlayIdleAnimation() override;
+};
+
+class CharacterState_WALK_CADDORO : public CharacterState_WALK {
+public:
+    static constexpr float MIN_RUN_TIME = 0.5f;
+
+    float _runTime = 0.0f;
+    float _speed = 0.0f;
+
+    void Begin() override;
+    void Update() override;
+    bool UpdateWalk() override;
+
+private:
+    float _walkTime = 0.0f;  // engine time in the state: a walk shorter than this never stands
+};
+
+}  // namespace zot
