@@ -26,6 +26,7 @@
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/breakables/BreakableItem.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/items/devices/JumpableElement.h"
 #include "game/items/pickables/PickableItem.h"
@@ -282,7 +283,7 @@ void HintManager::HintOnPlayableCharacter(Character* character) {
             return;
         }
         if (ActivatorByAttack* a = bm->GetActivatorByAttackFromRayCast(pos, ahead)) {
-            ToggleButtonHint(character, true, a, "Attack0", {});
+            if (a->showHint && a->enabled()) ToggleButtonHint(character, true, a, "Attack0", {});
             return;
         }
     }
