@@ -221,4 +221,18 @@ TEST_F(HeavyEnemies, AMuscledThrowerLetsGoOnceTheFatOneFlies) {
     EXPECT_TRUE(thrown->IsFlying() || thrown->state() == zot::CharacterState_THROWED_FAT::STATE::END);
 }
 
+// The fat enemy's runs drain its special charge below what any attack needs; its next blow then takes the
+// attacking state's stand-in for an attack that cannot be paid, which must be one of its own rather than
+// a missing group reported as an error.
+TEST_F(HeavyEnemies, AFatEnemyOutOfChargeStillStrikesWithAStandInOfItsOwn) {
+    Character* fat = EnemyOf("ENEMY_FAT", {3, 0, 0});
+    ASSERT_NE(fat, nullptr);
+    fat->stats->specialAttackCharge = -10.0f;
+    StartAttack(fat, fat->attacks->GetByName("Punch"));
+    EXPECT_EQ(CountLogged("has no attacks of group"), 0);
+    CharacterAttack* used = fat->attacks->GetCurrentAttack();
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(used->group, CharacterAttack::GROUP::ATTACK1_FALLBACK);
+}
+
 }  // namespace

@@ -1,0 +1,495 @@
+#include "tests/support/playthrough/PlaythroughDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/input/Input_PLAYER.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState.h"
+#include "game/items/consumables/ConsumableItem.h"
+#include "game/levels/cutscenes/Cutscene.h"
+#include "game/levels/cutscenes/CutsceneSkipper.h"
+#include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LMinigame.h"
+#include "game/levels/logic/LTrigger.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/ui/prompts/HUDButtonHint.h"
+
+namespace playthrough {
+
+// ---- the generator ----
+
+std::uint64_t Rng::Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int Rng::Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+
+bool Rng::Chance(float p) { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24) < p; }
+
+std::vector<StrategyMaker>& RegisteredStrategies() {
+    static std::vector<StrategyMaker> makers;
+    return makers;
+}
+
+// ---- what is on screen ----
+
+namespace {
+
+bool Has(const std::string& text, const char* piece) { return text.find(piece) != std::string::npos; }
+
+Fighter Describe(zot::Character& c) {
+    Fighter f;
+    f.character = &c;
+    f.position = c.transform()->position();
+    zot::CharacterState* state = c.currentState();
+    f.state = state ? eng::Registry::TypeName(*state) : std::string();
+    if (auto* attack = dynamic_cast<zot::CharacterState_ATTACK0*>(state)) {
+        f.swinging = attack->attackState() == zot::CharacterState_ATTACK0::STATE::STARTED;
+        if (f.swinging) f.state += "/swing";
+    }
+    if (zot::CharacterStats* stats = c.stats.Get()) {
+        f.health = stats->health;
+        f.maxHealth = stats->maxHealth;
+    }
+    f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
+    return f;
+}
+
+std::string GameStateName() {
+    zot::Game* game = zot::Game::existing();
+    zot::GameState* state = game ? game->currentState.Get() : nullptr;
+    if (!state) return {};
+    std::string name = state->TypeName();
+    constexpr std::string_view kPrefix = "GameState_";
+    if (const std::size_t at = name.find(kPrefix); at != std::string::npos) name.erase(0, at + kPrefix.size());
+    return name;
+}
+
+// The input player whose keys drive the hero, or -1 for a computer-driven hero.
+int HumanPlayerOf(zot::Character& hero) {
+    zot::CharacterCommander* commander = hero.commander.Get();
+    auto* in = commander ? dynamic_cast<zot::Input_PLAYER*>(commander->input()) : nullptr;
+    return in ? in->playerID : -1;
+}
+
+float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+
+float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
+
+// A hero in one of these cannot take orders until it is over.
+bool Helpless(const Fighter& f) {
+    return f.health <= 0.0f || Has(f.state, "DEAD") || Has(f.state, "HITTED") || Has(f.state, "STUNNED") ||
+           Has(f.state, "PICKED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") || Has(f.state, "SPAWN");
+}
+
+// How near (along the street and in depth) a hero stands to strike, and how near a swinging enemy is a
+// danger.
+constexpr float kStrikeX = 1.0f;
+constexpr float kStrikeSlackX = 0.3f;
+constexpr float kStrikeSlackZ = 0.2f;
+constexpr float kLongestReach = 2.2f;
+constexpr float kDangerX = 3.0f;
+constexpr float kDangerZ = 0.5f;
+constexpr float kRunFrom = 3.5f;  // distance along the street worth running
+constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
+constexpr float kReachFood = 0.45f;
+
+}  // namespace
+
+bool Fighter::Attacking() const { return swinging; }
+
+bool Fighter::Down() const { return health <= 0.0f || Has(state, "DEAD"); }
+
+// ---- memory of a seat between frames ----
+
+struct PlaythroughDriver::Plan {
+    // Buttons by frame from the plan's start; the plan is over after the last one.
+    struct Press {
+        int at;
+        int frames;
+        bool attack0, attack1, grab;
+    };
+    std::vector<Press> presses;
+    int length = 0;
+};
+
+struct PlaythroughDriver::SeatMemory {
+    Plan plan;
+    long planStart = -1;
+    long restUntil = 0;
+    long blockUntil = 0;
+    long stepBackUntil = 0;
+    float stepBackX = 0.0f;
+    zot::Character* blockedFor = nullptr;  // the swinging enemy a block was decided for (once per swing)
+    zot::Character* target = nullptr;
+    eng::Vec3 lastPosition;
+    long stillSince = 0;
+    long wiggleUntil = 0;
+    float wiggleZ = 0.0f;
+    long lastGrab = -1000;
+    long runStart = -1;
+    float runSide = 1.0f;
+    std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
+};
+
+PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu) {
+    for (const StrategyMaker& make : RegisteredStrategies())
+        if (auto s = make()) strategies_.push_back(std::move(s));
+}
+
+PlaythroughDriver::~PlaythroughDriver() = default;
+
+void PlaythroughDriver::AddStrategy(std::unique_ptr<PlaythroughStrategy> strategy) {
+    if (strategy) strategies_.insert(strategies_.begin(), std::move(strategy));
+}
+
+PlaythroughDriver::SeatMemory& PlaythroughDriver::Memory(int playerId) {
+    auto& m = memory_[playerId];
+    if (!m) m = std::make_unique<SeatMemory>();
+    return *m;
+}
+
+void PlaythroughDriver::Read(long frame) {
+    Situation s;
+    s.frame = frame;
+    eng::Scene* scene = eng::World::ActiveScene();
+    s.scene = scene ? scene->name() : std::string();
+    s.gameState = GameStateName();
+    zot::LevelLogic* logic = zot::LevelLogic::Instance();
+    s.item = logic ? logic->currentLogicItem() : nullptr;
+    s.itemName = s.item ? s.item->gameObject()->name() : std::string();
+    if (zot::LevelManager::exists()) {
+        zot::LevelManager* level = zot::LevelManager::instance();
+        for (zot::Character* hero : {level->quab.Get(), level->orvanel.Get()}) {
+            if (!hero || !hero->gameObject()->activeInHierarchy()) continue;
+            Fighter f = Describe(*hero);
+            s.heroes.push_back(f);
+            if (const int id = HumanPlayerOf(*hero); id >= 0) s.seats.push_back({id, f});
+        }
+    }
+    for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
+        if (c->faction != zot::Character::Faction::EVIL || !c->IsInView()) continue;
+        if (scene && c->gameObject()->scene() != scene) continue;
+        Fighter f = Describe(*c);
+        if (!f.Down()) s.enemies.push_back(f);
+    }
+    zot::CameraManager* camera = zot::CameraManager::existing();
+    for (zot::ConsumableItem* food : eng::World::FindAll<zot::ConsumableItem>()) {
+        if (food->consumableState != zot::ConsumableItem::CONSUMABLE_STATE::DEFAULT || !food->IsPickable()) continue;
+        if (!camera || !camera->IsInViewPort(food->transform()->position())) continue;
+        s.pickups.push_back({food->transform()->position(), true});
+    }
+    for (zot::HUDButtonHint* hint : eng::World::FindAll<zot::HUDButtonHint>())
+        if (!hint->actionName.empty()) s.prompts.push_back(hint->actionName);
+    situation_ = std::move(s);
+}
+
+void PlaythroughDriver::Send(const std::string& lines) {
+    if (!lines.empty()) eng::Input::LoadScriptText(lines, "playthrough");
+}
+
+// Lines stamped 0 run at the next frame's start, like any line whose frame has passed.
+void PlaythroughDriver::Press(int playerId, const Keys& keys) {
+    Keys& was = sent_[playerId];
+    std::ostringstream out;
+    const std::string p = "0 P" + std::to_string(playerId) + " ";
+    auto axis = [&](const char* action, float now, float before) {
+        if (std::fabs(now - before) > 1e-3f) out << p << "axis " << action << ' ' << now << '\n';
+    };
+    auto button = [&](const char* action, bool now, bool before) {
+        if (now != before) out << p << (now ? "press " : "release ") << action << '\n';
+    };
+    axis("AxisX", keys.x, was.x);
+    axis("AxisY", keys.z, was.z);
+    button("Attack0", keys.attack0, was.attack0);
+    button("Attack1", keys.attack1, was.attack1);
+    button("Block", keys.block, was.block);
+    button("Grab", keys.grab, was.grab);
+    button("Run", keys.run, was.run);
+    was = keys;
+    Send(out.str());
+}
+
+// A skippable cutscene is skipped the way the game asks for it: the grab button on a pad, otherwise the
+// on-screen skip button.
+void PlaythroughDriver::SkipCutscene(long frame) {
+    auto* cutscene = dynamic_cast<zot::LCutscene*>(situation_.item);
+    if (!cutscene) return;
+    auto* skipper = cutscene->gameObject()->GetComponent<zot::CutsceneSkipper>();
+    if (!skipper || !skipper->Skippable || frame - lastSkipFrame_ < 45) return;
+    lastSkipFrame_ = frame;
+    zot::Game* game = zot::Game::existing();
+    if (game && game->controllerConnected) {
+        for (const Seat& seat : situation_.seats) Send("0 P" + std::to_string(seat.playerId) + " tap Grab\n");
+    } else {
+        Send("0 touch 0 down 640 360\n0 touchbutton Skip down\n");
+        Send(std::to_string(frame + 2) + " touch 0 up 640 360\n" + std::to_string(frame + 2) +
+             " touchbutton Skip up\n");
+    }
+}
+
+void PlaythroughDriver::Step(long frame) {
+    Read(frame);
+    if (outcome_ == Outcome::Playing) {
+        if (situation_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;
+        if (situation_.gameState == "GAMEOVER") outcome_ = Outcome::GameOver;
+        if (outcome_ != Outcome::Playing) endFrame_ = frame;
+    }
+    if (outcome_ != Outcome::Playing) {
+        for (auto& [id, keys] : sent_) Press(id, Keys{});
+        return;
+    }
+    SkipCutscene(frame);
+    for (const Seat& seat : situation_.seats) {
+        Keys keys;
+        PlaythroughStrategy* chosen = nullptr;
+        for (auto& s : strategies_)
+            if (s->Applies(situation_)) {
+                chosen = s.get();
+                break;
+            }
+        if (chosen) chosen->Decide(situation_, seat, rng_, keys);
+        else DecideGeneral(situation_, seat, keys);
+        std::string& last = lastStrategy_[seat.playerId];
+        last = chosen ? chosen->name() : std::string();
+        Press(seat.playerId, keys);
+    }
+}
+
+// ---- the general play ----
+
+void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys& keys) {
+    SeatMemory& m = Memory(seat.playerId);
+    const Fighter& hero = seat.hero;
+    const long f = s.frame;
+    const eng::Vec3 at = hero.position;
+
+    // Held against a wall or a crowd: side-step in depth for a moment.
+    if ((at - m.lastPosition).Length() > 0.05f) {
+        m.lastPosition = at;
+        m.stillSince = f;
+    }
+    if (Helpless(hero)) {
+        m.planStart = -1;
+        return;
+    }
+
+    // Walks towards (x, z); far along the street the stick is tapped twice and held, which runs.
+    // True when the hero stands there already.
+    auto walkTo = [&](float x, float z, float slackX, float slackZ) {
+        const float dx = x - at.x, dz = z - at.z;
+        if (std::fabs(dx) > slackX) keys.x = Clamp1(dx * 2.0f);
+        if (std::fabs(dz) > slackZ) keys.z = Clamp1(dz * 2.0f);
+        if (f < m.wiggleUntil) keys.z = m.wiggleZ;
+        const bool pushing = keys.x != 0.0f || keys.z != 0.0f;
+        if (pushing && f - m.stillSince > 40 && f >= m.wiggleUntil) {
+            m.wiggleUntil = f + 30;
+            m.wiggleZ = rng_.Chance(0.5f) ? 1.0f : -1.0f;
+            m.stillSince = f;
+        }
+        const float runSide = Sign(dx);
+        if (std::fabs(dx) > kRunFrom && (m.runStart < 0 || m.runSide != runSide)) {
+            m.runStart = f;
+            m.runSide = runSide;
+        }
+        if (std::fabs(dx) < kStrikeX) m.runStart = -1;
+        if (m.runStart >= 0) {
+            const long t = f - m.runStart;
+            keys.x = (t >= 3 && t < 6) ? 0.0f : runSide;
+            if (t >= 3 && t < 6) keys.z = 0.0f;
+        }
+        return !pushing;
+    };
+
+    // A plan under way runs to its end unless the hero is hurt out of it.
+    if (m.planStart >= 0) {
+        const int t = static_cast<int>(f - m.planStart);
+        if (t >= m.plan.length) {
+            m.planStart = -1;
+            m.restUntil = f + 2 + rng_.Below(6);
+        } else {
+            for (const Plan::Press& p : m.plan.presses) {
+                if (t < p.at || t >= p.at + p.frames) continue;
+                keys.attack0 |= p.attack0;
+                keys.attack1 |= p.attack1;
+                keys.grab |= p.grab;
+            }
+            return;
+        }
+    }
+
+    // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
+    // way; most of the time the hero hits first, which breaks the blow.
+    const Fighter* threat = nullptr;
+    for (const Fighter& e : s.enemies) {
+        const float dx = at.x - e.position.x;
+        if (!e.Attacking() || std::fabs(dx) > kDangerX || std::fabs(at.z - e.position.z) > kDangerZ) continue;
+        if (Sign(dx) != e.facing) continue;
+        if (!threat || std::fabs(dx) < std::fabs(at.x - threat->position.x)) threat = &e;
+    }
+    if (threat && m.blockedFor != threat->character) {
+        m.blockedFor = threat->character;
+        const int pick = rng_.Below(100);
+        if (pick < 25) m.blockUntil = f + 16 + rng_.Below(12);
+        else if (pick < 35) {
+            m.stepBackUntil = f + 10 + rng_.Below(8);
+            m.stepBackX = Sign(at.x - threat->position.x);
+        }
+    }
+    if (!threat) m.blockedFor = nullptr;
+    if (f < m.blockUntil) {
+        keys.block = true;
+        return;
+    }
+    if (f < m.stepBackUntil) {
+        keys.x = m.stepBackX;
+        return;
+    }
+
+    // Hurt: food in view first, unless the way to it proved blocked.
+    if (hero.maxHealth > 0.0f && hero.health < kHungry * hero.maxHealth) {
+        const Pickup* best = nullptr;
+        for (const Pickup& p : s.pickups) {
+            if (!p.food) continue;
+            const bool givenUp = std::any_of(m.unreachable.begin(), m.unreachable.end(),
+                                             [&](const eng::Vec3& u) { return (u - p.position).Length() < 0.3f; });
+            if (!givenUp && (!best || (p.position - at).Length() < (best->position - at).Length())) best = &p;
+        }
+        if (best) {
+            const bool there =
+                std::fabs(best->position.x - at.x) < kReachFood && std::fabs(best->position.z - at.z) < kReachFood;
+            if (there || walkTo(best->position.x, best->position.z, kReachFood * 0.5f, kReachFood * 0.5f)) {
+                keys.x = keys.z = 0.0f;
+                if (f - m.lastGrab > 30) {
+                    m.lastGrab = f;
+                    keys.grab = true;
+                }
+            } else if (f - m.stillSince > 30) {
+                m.unreachable.push_back(best->position);
+            }
+            return;
+        }
+    }
+
+    // The enemy to fight: the one fought already while it stands, else the nearest, leaving the other
+    // seat's target to it when there is a choice.
+    const Fighter* target = nullptr;
+    for (const Fighter& e : s.enemies)
+        if (e.character == m.target) target = &e;
+    if (!target) {
+        float best = 1e9f;
+        for (const Fighter& e : s.enemies) {
+            float d = std::fabs(e.position.x - at.x) + 2.0f * std::fabs(e.position.z - at.z);
+            for (const auto& [id, other] : memory_)
+                if (id != seat.playerId && other && other->target == e.character && s.enemies.size() > 1) d += 6.0f;
+            if (d < best) {
+                best = d;
+                target = &e;
+            }
+        }
+        m.target = target ? target->character : nullptr;
+    }
+    if (target) {
+        const eng::Vec3 e = target->position;
+        const float side = Sign(at.x - e.x);
+        const float reachX = std::fabs(e.x - at.x);
+        // Held back (by the edge of the fight, by the crowd) the hero strikes from as far as its blows
+        // carry.
+        const float farthest = f - m.stillSince > 15 ? kLongestReach : kStrikeX + 2.0f * kStrikeSlackX;
+        const bool inReach =
+            reachX > kStrikeX - kStrikeSlackX && reachX < farthest && std::fabs(e.z - at.z) < kStrikeSlackZ * 1.5f;
+        if (!inReach) {
+            walkTo(e.x + side * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
+            return;
+        }
+        // Face the enemy: a touch of the stick towards it.
+        if (hero.facing != -side) {
+            keys.x = -side * 0.5f;
+            return;
+        }
+        if (f < m.restUntil) return;
+        Plan plan;
+        const int pick = rng_.Below(100);
+        if (pick < 50) {
+            const int hits = 2 + rng_.Below(3);
+            for (int i = 0; i < hits; ++i) plan.presses.push_back({i * 8, 2, true, false, false});
+            plan.length = hits * 8 + 4;
+        } else if (pick < 70) {
+            plan.presses.push_back({0, 3, false, true, false});
+            plan.length = 30;
+        } else if (pick < 85) {
+            // Grab; with the enemy in the hands the attack button throws it.
+            plan.presses.push_back({0, 2, false, false, true});
+            plan.presses.push_back({24, 2, true, false, false});
+            plan.length = 40;
+        } else {
+            plan.presses.push_back({0, 2, true, false, false});
+            plan.presses.push_back({8, 2, true, false, false});
+            plan.presses.push_back({16, 3, false, true, false});
+            plan.length = 40;
+        }
+        m.plan = std::move(plan);
+        m.planStart = f;
+        return;
+    }
+    m.target = nullptr;
+
+    // Nothing to fight: on to where the level goes next.
+    float goalX = at.x + 3.0f;
+    float goalZ = 0.0f;
+    if (auto* trigger = dynamic_cast<zot::LTrigger*>(s.item)) {
+        const eng::Vec3 p = trigger->transform()->position();
+        goalX = trigger->GoOnPassXLeft ? p.x - 1.5f : p.x + 1.5f;
+        goalZ = p.z;
+    } else if (s.item && (dynamic_cast<zot::LEnemyGroup*>(s.item) || dynamic_cast<zot::LMinigame*>(s.item))) {
+        // A fight whose enemies are not in view yet: to where it is staged.
+        const eng::Vec3 p = s.item->transform()->position();
+        goalX = p.x;
+        goalZ = 0.0f;
+    } else if (dynamic_cast<zot::LCutscene*>(s.item)) {
+        return;
+    }
+    walkTo(goalX, goalZ, 0.3f, 0.3f);
+}
+
+std::string PlaythroughDriver::WhereItStands() const {
+    const Situation& s = situation_;
+    std::ostringstream out;
+    out << "frame " << s.frame << ", scene \"" << s.scene << "\", game state \"" << s.gameState << "\", level item \""
+        << s.itemName << "\"";
+    if (zot::LEnemyGroup* group = zot::LEnemyGroup::current()) {
+        int left = 0;
+        for (const auto& e : group->enemies)
+            if (zot::Character* c = e.Get(); c && c->stats.Get() && c->stats->health > 0.0f) ++left;
+        out << "; fight \"" << group->gameObject()->name() << "\" with " << left << " of its own enemies standing";
+    }
+    out << "; " << s.enemies.size() << " enemies in view";
+    for (const Fighter& e : s.enemies)
+        out << " [" << e.character->gameObject()->name() << " " << e.state << " hp " << e.health << " at "
+            << e.position.x << "," << e.position.z << "]";
+    for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
+    for (const Fighter& h : s.heroes)
+        out << "; " << h.character->gameObject()->name() << " " << h.state << " hp " << h.health << "/" << h.maxHealth
+            << " at " << h.position.x << "," << h.position.z;
+    return out.str();
+}
+
+}  // namespace playthrough

@@ -1,0 +1,107 @@
+// What the playthrough driver sees of a running level each frame, the keys it holds for one hero, and
+// the interface of a strategy: a set piece or minigame that needs its own way of being played registers
+// one beside its content, and while it applies it decides the keys of the heroes in place of the
+// driver's general play.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/Vector.h"
+
+namespace zot {
+class Character;
+class LogicItem;
+}  // namespace zot
+
+namespace playthrough {
+
+// The driver's own small generator (splitmix64), seeded from the run's seed: its choices repeat for a
+// seed and never take numbers from the game's own stream.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed = 1) : state_(seed) {}
+    std::uint64_t Next();
+    // 0..n-1; 0 for n <= 1.
+    int Below(int n);
+    // True with the chance p (0..1).
+    bool Chance(float p);
+
+private:
+    std::uint64_t state_;
+};
+
+// The keys one hero's player holds this frame: the stick and the buttons. A button held in two
+// following frames stays down; one not held is let go.
+struct Keys {
+    float x = 0.0f;  // AxisX: right +
+    float z = 0.0f;  // AxisY: into the screen +
+    bool attack0 = false;
+    bool attack1 = false;
+    bool block = false;
+    bool grab = false;
+    bool run = false;
+};
+
+// A fighter as seen on screen.
+struct Fighter {
+    zot::Character* character = nullptr;
+    eng::Vec3 position;
+    std::string state;  // the state's type name, "CharacterState_ATTACK0_ENEMYBASE"
+    float health = 0.0f;
+    float maxHealth = 0.0f;
+    float facing = 1.0f;    // +1 right, -1 left
+    bool swinging = false;  // in the middle of a blow
+    bool Attacking() const;
+    bool Down() const;  // dead, or lying stunned or thrown: not worth a blow
+};
+
+// A thing on the floor a hero may take (food most of all).
+struct Pickup {
+    eng::Vec3 position;
+    bool food = false;
+};
+
+// One human hero and the input player whose keys drive it.
+struct Seat {
+    int playerId = 0;
+    Fighter hero;
+};
+
+// The level as the driver reads it this frame.
+struct Situation {
+    long frame = 0;
+    std::string scene;
+    std::string gameState;  // "BEATEMUP", "LEVELCOMPLETE" ...; empty without a game controller
+    zot::LogicItem* item = nullptr;
+    std::string itemName;
+    std::vector<Seat> seats;           // human heroes
+    std::vector<Fighter> heroes;       // both heroes, human or computer
+    std::vector<Fighter> enemies;      // standing enemies in view
+    std::vector<Pickup> pickups;       // lying items in view
+    std::vector<std::string> prompts;  // the actions the on-screen button prompts name
+};
+
+class PlaythroughStrategy {
+public:
+    virtual ~PlaythroughStrategy() = default;
+    virtual std::string name() const = 0;
+    // True while the strategy takes over the keys this frame.
+    virtual bool Applies(const Situation& s) const = 0;
+    // The keys of one seat this frame; `rng` is the driver's.
+    virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
+};
+
+// Strategies known to every driver, in registration order; the first that applies wins. A strategy's
+// source registers it with a static StrategyRegistration.
+using StrategyMaker = std::function<std::unique_ptr<PlaythroughStrategy>()>;
+std::vector<StrategyMaker>& RegisteredStrategies();
+
+struct StrategyRegistration {
+    explicit StrategyRegistration(StrategyMaker make) { RegisteredStrategies().push_back(std::move(make)); }
+};
+
+}  // namespace playthrough
