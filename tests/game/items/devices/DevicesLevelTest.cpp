@@ -4,16 +4,23 @@
 // with the agile hero following.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/core/Main.h"
+#include "game/core/platform/Platform.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
@@ -24,15 +31,37 @@
 #include "game/ui/prompts/HintManager.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedPad.h"
+#include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
 
 using BS = zot::InputState::ButtonState;
 
-class DevicesLevel : public test::EngineFixture {
+// The level started the way zot starts a level directly: the application object (and so the save the
+// level's checkpoints and results are written to, in a folder of the test's own) comes first.
+class DevicesLevelRun : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        eng::Input::Initialize();
+        folder = std::filesystem::temp_directory_path() / ("zot-devices-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(zot::Platform::Start(folder));
+        ASSERT_NE(zot::Main::StartDirect(), nullptr);
+    }
+    void TearDown() override {
+        for (const std::string& e : errors) ADD_FAILURE() << "logged: " << e;
+        EngineFixture::TearDown();
+        zot::Platform::Stop();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+
+class DevicesLevel : public DevicesLevelRun {
+protected:
+    void SetUp() override {
+        DevicesLevelRun::SetUp();
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_DEVICESTEST"));
         Step(2);
         lm = zot::LevelManager::instance();
@@ -128,6 +157,35 @@ TEST_F(DevicesLevel, TheHeroWorksEachDeviceFromWhereAPlayerWouldAndTheLevelEnds)
 
     WalkTo(21.0f);
     EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>());
+}
+
+// The playthrough driver at both players' keys, on three seeds: each device answers the way a player
+// works it, and the run reaches the level-complete screen without an error.
+using DevicesPlaythrough = DevicesLevelRun;
+
+TEST_F(DevicesPlaythrough, TheDriverWorksEveryDeviceAndReachesTheEnd) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_DEVICESTEST"));
+        playthrough::PlaythroughDriver driver(seed);
+        bool leverPulled = false, doorOpened = false, shutterOpened = false;
+        for (long frame = 0; frame < 3600 && driver.outcome() == playthrough::PlaythroughDriver::Outcome::Playing;
+             ++frame) {
+            driver.Step(frame);
+            Step();
+            if (auto* lever = eng::World::FindByName("LEVER"))
+                leverPulled |= lever->GetComponent<zot::SwitchItem>()->IsON;
+            if (auto* door = eng::World::FindByName("DOOR"))
+                doorOpened |= door->GetComponent<zot::AnimatedDoor>()->IsOpen();
+            if (auto* shutter = eng::World::FindByName("SHUTTER"))
+                shutterOpened |= shutter->GetComponent<zot::AnimatedDoor>()->IsOpen();
+        }
+        ASSERT_EQ(driver.outcome(), playthrough::PlaythroughDriver::Outcome::LevelComplete) << driver.WhereItStands();
+        EXPECT_TRUE(leverPulled && doorOpened) << "the lever opened the door";
+        EXPECT_TRUE(shutterOpened) << "the button opened the shutter";
+        EXPECT_EQ(eng::World::FindByName("TR_PANEL")->GetComponent<zot::SwitchItem>(), nullptr)
+            << "the panel was used for the level's way on";
+    }
 }
 
 }  // namespace
