@@ -27,6 +27,7 @@
 #include "game/items/devices/SwitchItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 #include "game/ui/prompts/HintManager.h"
 #include "support/EngineFixture.h"
@@ -159,32 +160,38 @@ TEST_F(DevicesLevel, TheHeroWorksEachDeviceFromWhereAPlayerWouldAndTheLevelEnds)
     EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>());
 }
 
-// The playthrough driver at both players' keys, on three seeds: each device answers the way a player
-// works it, and the run reaches the level-complete screen without an error.
+// The playthrough driver at the players' keys, for two players and for one with the computer partner, on
+// three seeds each: each device answers the way a player works it, and the run reaches the level-complete
+// screen without an error.
 using DevicesPlaythrough = DevicesLevelRun;
 
 TEST_F(DevicesPlaythrough, TheDriverWorksEveryDeviceAndReachesTheEnd) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_DEVICESTEST"));
-        playthrough::PlaythroughDriver driver(seed);
-        bool leverPulled = false, doorOpened = false, shutterOpened = false;
-        for (long frame = 0; frame < 3600 && driver.outcome() == playthrough::PlaythroughDriver::Outcome::Playing;
-             ++frame) {
-            driver.Step(frame);
-            Step();
-            if (auto* lever = eng::World::FindByName("LEVER"))
-                leverPulled |= lever->GetComponent<zot::SwitchItem>()->IsON;
-            if (auto* door = eng::World::FindByName("DOOR"))
-                doorOpened |= door->GetComponent<zot::AnimatedDoor>()->IsOpen();
-            if (auto* shutter = eng::World::FindByName("SHUTTER"))
-                shutterOpened |= shutter->GetComponent<zot::AnimatedDoor>()->IsOpen();
+    for (int humans : {2, 1}) {  // two players, then one with the computer partner
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::to_string(humans) + " players, seed " + std::to_string(seed));
+            zot::PlayerSlotsPreset::humanPlayersOverride = humans;
+            ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_DEVICESTEST"));
+            playthrough::PlaythroughDriver driver(seed);
+            bool leverPulled = false, doorOpened = false, shutterOpened = false;
+            auto* lever = eng::World::FindByName("LEVER")->GetComponent<zot::SwitchItem>();
+            auto* door = eng::World::FindByName("DOOR")->GetComponent<zot::AnimatedDoor>();
+            auto* shutter = eng::World::FindByName("SHUTTER")->GetComponent<zot::AnimatedDoor>();
+            for (long frame = 0; frame < 3600 && driver.outcome() == playthrough::PlaythroughDriver::Outcome::Playing;
+                 ++frame) {
+                driver.Step(frame);
+                Step();
+                leverPulled |= lever->IsON;
+                doorOpened |= door->IsOpen();
+                shutterOpened |= shutter->IsOpen();
+            }
+            zot::PlayerSlotsPreset::humanPlayersOverride = -1;
+            ASSERT_EQ(driver.outcome(), playthrough::PlaythroughDriver::Outcome::LevelComplete)
+                << driver.WhereItStands();
+            EXPECT_TRUE(leverPulled && doorOpened) << "the lever opened the door";
+            EXPECT_TRUE(shutterOpened) << "the button opened the shutter";
+            EXPECT_EQ(eng::World::FindByName("TR_PANEL")->GetComponent<zot::SwitchItem>(), nullptr)
+                << "the panel was used for the level's way on";
         }
-        ASSERT_EQ(driver.outcome(), playthrough::PlaythroughDriver::Outcome::LevelComplete) << driver.WhereItStands();
-        EXPECT_TRUE(leverPulled && doorOpened) << "the lever opened the door";
-        EXPECT_TRUE(shutterOpened) << "the button opened the shutter";
-        EXPECT_EQ(eng::World::FindByName("TR_PANEL")->GetComponent<zot::SwitchItem>(), nullptr)
-            << "the panel was used for the level's way on";
     }
 }
 

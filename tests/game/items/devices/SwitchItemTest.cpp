@@ -1,6 +1,10 @@
 // Switches: who may work one and when, what a toggle and a plain switch raise and show at each use, how
-// long a use lasts, and a hero who walks up to a lever and pulls it to open a door.
+// long a use lasts, the pendulum's swing, and a hero who walks up to a lever and pulls it to open a door.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -124,6 +128,33 @@ TEST_F(Switches, AToggleFlipsAtEachUseAPlainOneSaysOnEveryTimeAndAUseLastsItsTim
     EXPECT_TRUE(plain->IsON);
     EXPECT_EQ(Clip(), "off") << "a plain switch shows nothing for a synced position";
     EXPECT_EQ(events, "+++") << "nor raises anything";
+}
+
+TEST_F(Switches, APendulumSwingsAMomentAfterThePunchAndSettlesWithTheUse) {
+    zot::Character* human = Hero({-5, 0, 0});
+    Step(2);
+    eng::GameObject* go = eng::GameObject::Create("Pendulum");
+    auto* pivot = eng::GameObject::Create("Pivot", go->transform())->transform();
+    auto* p = go->AddComponent<zot::SwitchItem_Pendulum>();
+    p->pivot = pivot;
+    p->OnSwitchOn.Add([this] { events += "+"; });
+    auto swing = [&] {
+        const float z = pivot->localEulerAngles().z;
+        return std::fabs(z > 180.0f ? z - 360.0f : z);
+    };
+    p->BeginCharacterInteraction(human);
+    EXPECT_EQ(events, "+");
+    Step(15);
+    EXPECT_LT(swing(), 1e-3f) << "the punch lands first";
+    float widest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        widest = std::max(widest, swing());
+    }
+    EXPECT_GT(widest, 2.0f);
+    Step(20);
+    EXPECT_LT(swing(), 0.1f) << "at rest again";
+    EXPECT_FALSE(p->IsInteracting());
 }
 
 TEST_F(Switches, AHeroWalksUpToTheLeverPullsItAndTheDoorItIsWiredToOpens) {
