@@ -171,7 +171,7 @@ static const auto kRegLadder =
         .Field("dropdownLadder", &ActivatorByAttack_TelescopingLadder::dropdownLadder)
         .Field("targetPosition", &ActivatorByAttack_TelescopingLadder::targetPosition)
         .Field("multipleLadders", &ActivatorByAttack_TelescopingLadder::multipleLadders)
-        .Field("aiTarget", &ActivatorByAttack_TelescopingLadder::aiTarget)
+        .Field("aiTarget", &ActivatorByAttack_TelescopingLadder::_aiTarget)
         .Method("ForceActivate", &ActivatorByAttack_TelescopingLadder::ForceActivate)
         .Method("ActivateLadder", &ActivatorByAttack_TelescopingLadder::ActivateLadder);
 

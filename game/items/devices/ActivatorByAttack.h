@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
+#include "game/ai/delegates/DelegateDevices.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/items/base/GameElements.h"
 
@@ -75,8 +76,9 @@ public:
 };
 
 // The lock of a ladder that comes down (one piece moved to its end) or extends (sections raised to their
-// heights) when hit, then opens for climbing and takes the activator away. Works once.
-class ActivatorByAttack_TelescopingLadder : public ActivatorByAttack {
+// heights) when hit, then opens for climbing and takes the activator away. Works once. The partner's
+// delegate walks to its aiTarget and hits it until it reads as activated.
+class ActivatorByAttack_TelescopingLadder : public ActivatorByAttack, public ITelescopingLadderActivator {
 public:
     enum class LADDER_TYPE : std::int32_t { SINGLE = 0, MULTIPLE = 1 };
     struct TelescopeLadder {
@@ -95,9 +97,10 @@ public:
     eng::Ref<eng::GameObject> dropdownLadder;
     eng::Ref<eng::Transform> targetPosition;
     std::vector<TelescopeLadder> multipleLadders;
-    eng::Ref<eng::Transform> aiTarget;  // where a computer-driven hero stands to hit it
+    eng::Ref<eng::Transform> _aiTarget;  // where a computer-driven hero stands to hit it
 
-    bool activated() const { return _activated; }
+    eng::Transform* aiTarget() const override { return _aiTarget.Get(); }
+    bool activated() const override { return _activated; }
     void Activate(Character* character) override;
     // For scene events: the extended pose at once, then open.
     void ForceActivate();

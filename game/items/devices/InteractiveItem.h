@@ -8,8 +8,8 @@
 //    it now, `HintButton()` names the button to draw ("Grab", "Attack0", "Attack1", or "" for none) and
 //    `GetHintOffset()` where over the device it sits (unused when the button is "");
 //  - the partner: `GetNearestInteractionPoint(partner position)` is where to walk, `CanInteract(partner)`
-//    whether the device takes the partner now, `IsInteracting()` / `interactingCharacter()` whether and by
-//    whom it is in use, `CanProcessFriendAI()` whether the partner may take part at all, and
+//    whether the device takes the partner now, `IsInteracting()` / `user()` whether and by whom it is in
+//    use, `CanProcessFriendAI()` whether the partner may take part at all, and
 //    `canInteractByGrabButton` / `canInteractByAttackButton` which button to press once there.
 #pragma once
 
@@ -86,6 +86,8 @@ public:
 
     // The last character that began a use (kept after its end).
     Character* interactingCharacter() const { return _interactingCharacter.Get(); }
+    // The character using the item now; none while it is idle.
+    Character* user() const { return _interacting ? _interactingCharacter.Get() : nullptr; }
     bool IsInteracting() const { return _interacting; }
 
     // The computer partner's side of the device: whether it takes part, and one frame of driving it

@@ -216,12 +216,7 @@ void LEndLevel::Execute() {
     LTrigger::Execute();
 }
 
-static const bool kEnums = (eng::RegisterEnum<LTrigger::DIRECTION>("HUDArrowDirection.DIRECTION",
-                                                                   {{"LEFT", LTrigger::DIRECTION::LEFT},
-                                                                    {"RIGHT", LTrigger::DIRECTION::RIGHT},
-                                                                    {"UP", LTrigger::DIRECTION::UP},
-                                                                    {"DOWN", LTrigger::DIRECTION::DOWN}}),
-                            true);
+// The direction enum is LTrigger::DIRECTION, HUDArrowDirection's own, registered beside it.
 
 static const auto kRegTrigger = eng::Register<LTrigger, LogicItem>("LTrigger")
                                     .Field("GoOnPassX", &LTrigger::GoOnPassX)

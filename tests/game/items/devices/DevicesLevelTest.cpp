@@ -161,21 +161,24 @@ TEST_F(DevicesLevel, TheHeroWorksEachDeviceFromWhereAPlayerWouldAndTheLevelEnds)
 }
 
 // The playthrough driver at the players' keys, for two players and for one with the computer partner, on
-// three seeds each: each device answers the way a player works it, and the run reaches the level-complete
-// screen without an error.
-using DevicesPlaythrough = DevicesLevelRun;
-
-TEST_F(DevicesPlaythrough, TheDriverWorksEveryDeviceAndReachesTheEnd) {
-    for (int humans : {2, 1}) {  // two players, then one with the computer partner
+// three seeds each: each device answers the way a player works it, the computer partner goes up the
+// tower's ladder through the delegate its AI area hands it, and the run reaches the level-complete screen
+// without an error.
+// The player slots a level start sets stay for the process's later levels (as after hero selection):
+// each number of players is a test of its own.
+class DevicesPlaythrough : public DevicesLevelRun {
+protected:
+    void PlayOnThreeSeeds(int humans) {
+        zot::PlayerSlotsPreset::humanPlayersOverride = humans;
         for (std::uint64_t seed : {1u, 2u, 3u}) {
-            SCOPED_TRACE(std::to_string(humans) + " players, seed " + std::to_string(seed));
-            zot::PlayerSlotsPreset::humanPlayersOverride = humans;
+            SCOPED_TRACE("seed " + std::to_string(seed));
             ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_DEVICESTEST"));
-            playthrough::PlaythroughDriver driver(seed);
-            bool leverPulled = false, doorOpened = false, shutterOpened = false;
+            zot::Character* partner = zot::LevelManager::instance()->orvanel.Get();
             auto* lever = eng::World::FindByName("LEVER")->GetComponent<zot::SwitchItem>();
             auto* door = eng::World::FindByName("DOOR")->GetComponent<zot::AnimatedDoor>();
             auto* shutter = eng::World::FindByName("SHUTTER")->GetComponent<zot::AnimatedDoor>();
+            playthrough::PlaythroughDriver driver(seed);
+            bool leverPulled = false, doorOpened = false, shutterOpened = false, partnerClimbed = false;
             for (long frame = 0; frame < 3600 && driver.outcome() == playthrough::PlaythroughDriver::Outcome::Playing;
                  ++frame) {
                 driver.Step(frame);
@@ -183,16 +186,24 @@ TEST_F(DevicesPlaythrough, TheDriverWorksEveryDeviceAndReachesTheEnd) {
                 leverPulled |= lever->IsON;
                 doorOpened |= door->IsOpen();
                 shutterOpened |= shutter->IsOpen();
+                partnerClimbed |= partner->GetPosition().y > 7.0f;
             }
-            zot::PlayerSlotsPreset::humanPlayersOverride = -1;
             ASSERT_EQ(driver.outcome(), playthrough::PlaythroughDriver::Outcome::LevelComplete)
                 << driver.WhereItStands();
             EXPECT_TRUE(leverPulled && doorOpened) << "the lever opened the door";
             EXPECT_TRUE(shutterOpened) << "the button opened the shutter";
             EXPECT_EQ(eng::World::FindByName("TR_PANEL")->GetComponent<zot::SwitchItem>(), nullptr)
                 << "the panel was used for the level's way on";
+            if (humans == 1) {
+                EXPECT_TRUE(partnerClimbed) << "the computer partner went up the ladder by its delegate";
+            }
         }
+        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
     }
-}
+};
+
+TEST_F(DevicesPlaythrough, TwoPlayersWorkEveryDeviceAndReachTheEnd) { PlayOnThreeSeeds(2); }
+
+TEST_F(DevicesPlaythrough, OnePlayerWorksEveryDeviceWhileThePartnerClimbsTheTower) { PlayOnThreeSeeds(1); }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // LVL_DEVICESTEST played as a player plays it: the heavy hero's player walks up to each device in turn
 // (the lever, the button, the panel), waits until the hint row offers it, presses the button it shows and
-// watches the device answer before going on; the other player keeps a few steps behind. Once every device
-// has answered, the driver's general play walks on to the level's end.
+// watches the device answer before going on; the other player keeps a few steps behind. With the computer
+// as partner, the player then waits near the ladder until the partner has gone up the tower by its
+// delegate. After that the driver's general play walks on to the level's end.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -21,6 +22,8 @@ namespace playthrough {
 namespace {
 
 constexpr const char* kScene = "LVL_DEVICESTEST";
+constexpr float kWaitForThePartnerX = 17.0f;  // short of the way on, the trigger before the ladder
+constexpr float kTowerTop = 7.0f;             // a hero this high is up the tower
 
 // The device a player goes to next, where he stands for it and the prompt he waits for.
 struct Stop {
@@ -57,7 +60,8 @@ public:
     std::string name() const override { return "devices test"; }
 
     bool Applies(const Situation& s) const override {
-        return s.scene == kScene && s.gameState == "BEATEMUP" && NextStop().device != nullptr;
+        if (s.scene != kScene || s.gameState != "BEATEMUP") return false;
+        return NextStop().device != nullptr || PartnerStillBelow(s);
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
@@ -72,6 +76,12 @@ public:
         // Busy with a device: hands off until it lets go.
         if (seat.hero.state.find("INTERACT") != std::string::npos) return;
         const Stop stop = NextStop();
+        if (!stop.device) {
+            // Every device has answered: wait for the partner's climb short of the way on.
+            const float wait = kWaitForThePartnerX - x;
+            if (std::fabs(wait) > 0.25f) keys.x = std::clamp(wait * 2.0f, -1.0f, 1.0f);
+            return;
+        }
         const float dx = stop.standX - x;
         if (std::fabs(dx) > 0.15f) {
             keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
@@ -96,6 +106,19 @@ public:
 private:
     static constexpr long kPatience = 45;
     long lastPress_ = -1000;
+    mutable bool partnerUp_ = false;  // the computer partner has been seen up the tower
+
+    // A computer-driven hero that has not been up the tower yet.
+    bool PartnerStillBelow(const Situation& s) const {
+        for (const Fighter& hero : s.heroes) {
+            const bool human = std::any_of(s.seats.begin(), s.seats.end(),
+                                           [&](const Seat& seat) { return seat.hero.character == hero.character; });
+            if (human) continue;
+            if (hero.position.y > kTowerTop) partnerUp_ = true;
+            return !partnerUp_;
+        }
+        return false;
+    }
 
     // The heavy hero works the devices, when a player has him; else whichever hero a player has.
     static const Fighter* Operator(const Situation& s) {
