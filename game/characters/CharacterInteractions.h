@@ -57,6 +57,12 @@ public:
     // What the held items add to a blow (each pickable item's damage, by the holder's multiplier).
     float GetItemsInHandsDamage() const;
     bool psychicControlled = false;  // a psychic enemy drives the character; its blows lose their weight
+    eng::Ref<eng::Component> psychicControlledAttack;  // the attack that holds it; its prompt row watches it
+    std::vector<std::string> psychicUnlockSequence;     // buttons still to press to break free, next first
+    // Prompt requests the hint manager answers: attack over this character, block over a target.
+    bool showHintAttack0 = false;
+    bool showHintBlock = false;
+    eng::Ref<Character> showHintBlockOnTarget;
     bool IsItemInHand_TWO_HANDS();
     // Hands in order (right first): the first free one whose pick the item accepts.
     bool PutInHand(IPickableItem* item);

@@ -12,6 +12,7 @@ public:
     static bool OnSkipLevel() { return false; }
     static bool OnGodMode() { return false; }
     static bool OnHideGUI() { return false; }
+    static bool OnHideHUD() { return false; }
     // Hold U, press N (keyboard), while cheats are on.
     static bool OnUnlockAll();
 };

@@ -36,6 +36,7 @@
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/aim/HUDThrowAim.h"
 
 namespace zot {
 namespace {
@@ -335,11 +336,27 @@ void S::BaseBall::Begin(S* parentState) {
         const eng::Vec3 from = item ? item->GetPosition() : c->GetPosition();
         _aim = (at - from).Normalized();
     }
+    // The guide starts where the item came from, or on the given target; a locked swing cannot be steered.
+    if (eng::GameObject* go = eng::Instantiate(eng::Resources::Load<eng::Template>(HUDThrowAim::TEMPLATE))) {
+        if (Game::exists()) Game::instance()->AddToBeatEmUp(go->transform());
+        _hud = go;
+        if (HUDThrowAim* guide = go->GetComponent<HUDThrowAim>(); guide && c) {
+            guide->showCrossair = true;
+            guide->SetCharacter(c);
+            const eng::Vec3 back =
+                _pickableOriginalVelocity.Length() > 0.00001f ? _pickableOriginalVelocity.Normalized() : eng::Vec3{};
+            guide->SetStartPositionOnBegin(c->GetPosition() - back * 30.0f);
+            if (eng::GameObject* t = autoaimTarget.Get())
+                guide->SetStartPositionOnBegin(t->transform()->position() + eng::Vec3::back() + eng::Vec3::up());
+            if (lockTarget) {
+                guide->enableRaycastFromCameraToGrounds = false;
+                guide->locked = true;
+            }
+            guide->SetSpeed(1.0f);
+        }
+    }
     autoaimTarget = nullptr;
     lockTarget = false;
-    if (eng::Resources::Exists("Hud/HUDThrowAim"))
-        if (auto tpl = eng::Resources::Load<eng::Template>("Hud/HUDThrowAim"))
-            if (eng::GameObject* hud = eng::Instantiate(tpl)) _hud = hud;
 }
 
 void S::BaseBall::Clear() {
@@ -379,6 +396,10 @@ void S::BaseBall::Update() {
         item->transform()->SetPosition(p + (mid - p) * std::clamp(eng::Time::Delta() * 6.66f, 0.0f, 1.0f));
         if (c->drawer && c->drawer->HasEvent("HIT")) {
             const float speed = std::max(_pickableOriginalVelocity.Length(), 1.0f);
+            // The guide has the last word: the player may have steered it during the slow motion.
+            if (eng::GameObject* go = _hud.Get())
+                if (HUDThrowAim* guide = go->GetComponent<HUDThrowAim>(); guide && guide->worldVector.Length() > 0.0f)
+                    _aim = guide->worldVector;
             item->OverridePhysics(true, _aim);
             item->dropper = c;
             item->state = PickableItem::STATE::DROPPING;

@@ -23,6 +23,7 @@
 #include "game/core/Utils.h"
 #include "game/heroes/orvanel/OrvanelStateSupport.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/aim/HUDThrowAim.h"
 
 namespace zot {
 namespace {
@@ -50,24 +51,6 @@ Character* EnemyToTossUp(Character* hero) {
 }
 
 }  // namespace
-
-// ---- aim guide ----
-
-S::AimGuide::~AimGuide() {
-    if (eng::GameObject* go = looks.Get()) eng::Destroy(go);
-}
-
-eng::Vec3 S::AimGuide::startTarget() const {
-    Character* c = _character.Get();
-    return c ? c->GetPosition() + eng::Vec3::up() * 2.0f : eng::Vec3{};
-}
-
-eng::Vec3 S::AimGuide::worldVector() const { return (_target - startTarget()).Normalized(); }
-
-void S::AimGuide::Update() {
-    if (Character* e = _enemy.Get()) _target = e->GetPosition() + eng::Vec3::up() * 3.0f;
-    if (eng::GameObject* go = looks.Get()) go->transform()->SetPosition(startTarget());
-}
 
 // ---- throw types ----
 
@@ -143,14 +126,17 @@ bool S::HorizontalType_WithCharge::ButtonReleased() const {
 void S::HorizontalType_WithCharge::MakeGuide() {
     Character* c = hero();
     if (!c) return;
-    _hud = std::make_unique<AimGuide>();
-    _hud->SetCharacter(c);
-    if (eng::Resources::Exists("Hud/HUDThrowAim"))
-        if (auto tpl = eng::Resources::Load<eng::Template>("Hud/HUDThrowAim"))
-            if (eng::GameObject* go = eng::Instantiate(tpl)) {
-                if (Game::exists()) Game::instance()->AddToBeatEmUp(go->transform());
-                _hud->looks = go;
-            }
+    eng::GameObject* go = eng::Instantiate(eng::Resources::Load<eng::Template>(HUDThrowAim::TEMPLATE));
+    HUDThrowAim* guide = go ? go->GetComponent<HUDThrowAim>() : nullptr;
+    if (!guide) {
+        // Without its guide the throw still goes, straight ahead.
+        eng::Log::Error(std::string("THROW: no aiming guide in ") + HUDThrowAim::TEMPLATE);
+        if (go) eng::Destroy(go);
+        return;
+    }
+    if (Game::exists()) Game::instance()->AddToBeatEmUp(go->transform());
+    _hud = guide;
+    guide->SetCharacter(c);
     // The nearest enemy on screen, else straight ahead.
     Character* best = nullptr;
     float bestDistance = 230.0f;
@@ -165,11 +151,16 @@ void S::HorizontalType_WithCharge::MakeGuide() {
             }
         }
     if (best) {
-        _hud->SetTarget(best->GetPosition() + eng::Vec3::up() * 3.0f);
-        _hud->KeepTargetEnemy(best);
+        guide->SetStartPositionOnBegin(best->GetPosition() + eng::Vec3::up() * 3.0f);
+        guide->KeepTargetEnemy(best);
     } else {
-        _hud->SetTarget(c->GetPosition() + c->direction().Normalized() * 10.0f);
+        guide->SetStartPositionOnBegin(c->GetPosition() + c->direction().Normalized() * 10.0f);
     }
+}
+
+void S::HorizontalType_WithCharge::DestroyGuide() {
+    if (HUDThrowAim* guide = _hud.Get()) eng::Destroy(guide->gameObject());
+    _hud = nullptr;
 }
 
 void S::HorizontalType_WithCharge::Throw() {
@@ -190,9 +181,8 @@ void S::HorizontalType_WithCharge::Update() {
             if (ButtonReleased()) Throw();
             break;
         case STATE::CHARGE:
-            if (_hud) {
-                _hud->Update();
-                const eng::Vec3 line = (_hud->endTarget() - _hud->startTarget()).Normalized();
+            if (HUDThrowAim* guide = _hud.Get()) {
+                const eng::Vec3 line = (guide->endTarget - guide->startTarget).Normalized();
                 if (line.Length() > 0.0f) c->SetDirection(line);
             }
             if (ButtonReleased()) Throw();
@@ -200,26 +190,25 @@ void S::HorizontalType_WithCharge::Update() {
         case STATE::THROW:
             if (HasEvent("HIT") && c->interactions) {
                 CharacterInteractions* i = c->interactions.Get();
-                if (_hud) {
-                    _hud->Update();
+                if (HUDThrowAim* guide = _hud.Get()) {
                     if (CharacterHand* hand = i->GetHandWithItemToThrow()) {
                         eng::Vec3 from;
-                        eng::Vec3 dir = _hud->worldVector() * 500.0f;
+                        eng::Vec3 dir = guide->worldVector * 500.0f;
                         if (c->drawer && c->drawer->GetHandPosition(hand->index(), from))
-                            dir = (_hud->worldTarget() - from).Normalized() * 500.0f;
+                            dir = (guide->worldTarget - from).Normalized() * 500.0f;
                         i->ThrowFirstItem(dir, 3.0f);
                     }
                 } else {
                     i->ThrowFirstItem(3.0f, eng::Vec3{});
                 }
-                _hud.reset();
+                DestroyGuide();
             }
             if (ClipEnded()) _parentState->BackToIdle();
             break;
     }
 }
 
-void S::HorizontalType_WithCharge::End() { _hud.reset(); }
+void S::HorizontalType_WithCharge::End() { DestroyGuide(); }
 
 // ---- the state ----
 

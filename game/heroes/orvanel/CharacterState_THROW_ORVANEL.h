@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "game/characters/states/CharacterState_THROW.h"
 
@@ -15,30 +16,10 @@ class GameObject;
 
 namespace zot {
 
+class HUDThrowAim;
+
 class CharacterState_THROW_ORVANEL : public CharacterState_THROW {
 public:
-    // Where an aimed throw goes: from the hero towards a point, following an enemy it keeps. Its looks, when
-    // the "Hud/HUDThrowAim" template is there, are an object of their own that goes with it.
-    class AimGuide {
-    public:
-        ~AimGuide();
-        void SetCharacter(Character* c) { _character = c; }
-        void SetTarget(const eng::Vec3& worldTarget) { _target = worldTarget; }
-        void KeepTargetEnemy(Character* enemy) { _enemy = enemy; }
-        void Update();
-        eng::Vec3 startTarget() const;
-        eng::Vec3 endTarget() const { return _target; }
-        eng::Vec3 worldTarget() const { return _target; }
-        eng::Vec3 worldVector() const;
-        Character* targetEnemy() const { return _enemy.Get(); }
-        eng::Ref<eng::GameObject> looks;
-
-    private:
-        eng::Ref<Character> _character;
-        eng::Ref<Character> _enemy;
-        eng::Vec3 _target{0, 0, 0};
-    };
-
     class ThrowType {
     public:
         virtual ~ThrowType() = default;
@@ -76,7 +57,7 @@ public:
         // A tap shorter than this throws without a guide.
         static constexpr float PRECHARGE_TIME = 0.2f;
         STATE _state = STATE::PRECHARGE;
-        std::unique_ptr<AimGuide> _hud;
+        eng::Ref<HUDThrowAim> _hud;  // the aiming guide while the throw is held
         float _prechargeTime = 0.0f;
 
         void Begin(CharacterState_THROW_ORVANEL* parentState) override;
@@ -87,6 +68,7 @@ public:
 
     private:
         void MakeGuide();
+        void DestroyGuide();
     };
 
     std::unique_ptr<ThrowType> _currentThrow;

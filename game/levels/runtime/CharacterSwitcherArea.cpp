@@ -32,12 +32,38 @@ void CharacterSwitcherArea::OnTriggerEnter(eng::Collider* other) {
 void CharacterSwitcherArea::OnTriggerExit(eng::Collider* other) {
     Character* c = CharacterOf(other);
     if (!c || c->faction != Character::Faction::GOOD) return;
+    Leave();
+}
+
+void CharacterSwitcherArea::Leave() {
     // Leaving this area must not close another one a hero has entered since.
     if (LevelManager::exists()) {
         LevelManager* lm = LevelManager::instance();
         if (lm->switcherArea == this) lm->switcherArea = nullptr;
     }
     if (showOnlyOnce) showSplash = false;
+}
+
+// The heroes carry no body of their own, and the exit of such a pair from a trigger is not always
+// reported: once neither hero stands inside the area's volume any more, it counts as left.
+void CharacterSwitcherArea::Update() {
+    if (!LevelManager::exists()) return;
+    LevelManager* lm = LevelManager::instance();
+    if (lm->switcherArea != this) return;
+    const auto colliders = gameObject()->GetComponents<eng::Collider>();
+    if (colliders.empty()) return;
+    for (Character* hero : {lm->quab.Get(), lm->orvanel.Get()}) {
+        if (!hero) continue;
+        for (eng::Collider* c : colliders) {
+            if (!c->isTrigger()) continue;
+            // Over the floor plan only: a hero's feet rest on the volume's floor, and a jump leaves its top.
+            const eng::Bounds b = c->bounds();
+            eng::Vec3 p = hero->GetPosition();
+            p.y = b.center.y;
+            if (b.Contains(p)) return;
+        }
+    }
+    Leave();
 }
 
 namespace {

@@ -26,6 +26,10 @@ public:
 
     void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerExit(eng::Collider* other) override;
+    void Update() override;
+
+private:
+    void Leave();
 };
 
 }  // namespace zot

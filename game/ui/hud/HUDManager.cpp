@@ -15,10 +15,12 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
+#include "game/devtools/Cheats.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/hud/HUDComboCounter.h"
+#include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 
 namespace zot {
 
@@ -31,6 +33,31 @@ void HUDManager::Awake() {
 
 void HUDManager::Start() {
     if (PlayerManager* pm = PlayerManager::gameInstance()) pm->OnChanged.Add(this, &HUDManager::hPlayersChanged);
+}
+
+// The developer chord only hides: whoever shows the HUD next brings it back.
+void HUDManager::Update() {
+    if (Cheats::OnHideHUD()) Hide();
+}
+
+HUDTutorialSplash* HUDManager::ShowTutorial(std::string_view titleID, std::string_view descriptionID, int player,
+                                            float showDelay, std::string_view templatePath,
+                                            std::string_view animationName) {
+    const std::string path(templatePath);
+    eng::GameObject* go = eng::Instantiate(eng::Resources::Load<eng::Template>(path), transform());
+    if (!go) {
+        eng::Log::Error("HUD: no tutorial card template " + path);
+        return nullptr;
+    }
+    go->transform()->SetLocalPosition({0, 0, 0});
+    auto* card = go->GetComponent<HUDTutorialSplash>();
+    if (!card) {
+        eng::Log::Error("HUD: the template " + path + " has no HUDTutorialSplash");
+        eng::Destroy(go);
+        return nullptr;
+    }
+    card->Initialize(titleID, descriptionID, player, showDelay, animationName);
+    return card;
 }
 
 // A running slide is not stopped: a quick Show after Hide simply starts a second tween.

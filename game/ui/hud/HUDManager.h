@@ -1,10 +1,12 @@
 // The in-level HUD's root: slides the HUD in and out, drops a player indicator on each hero when the set of
-// human players changes, and holds the widgets other code reaches through it (the combo counter).
+// human players changes, opens tutorial cards under itself, and holds the widgets other code reaches
+// through it (the combo counter).
 // HUDPlayerIndicator is the "P1" / "P2" / "CPU" marker that bobs over a hero for a few seconds.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -15,17 +17,18 @@
 namespace zot {
 
 class HUDComboCounter;
+class HUDTutorialSplash;
 
 class HUDManager : public eng::Component {
 public:
     static constexpr float SLIDE_TIME = 0.5f;
     static constexpr float HIDDEN_BARS_Y = 300.0f;
 
-    eng::Ref<eng::Transform> bars;       // the player panels' group; rests at local height 0 when shown
-    eng::Ref<HUDComboCounter> combo;     // co-operative moves write their multiplier here
+    eng::Ref<eng::Transform> bars;    // the player panels' group; rests at local height 0 when shown
+    eng::Ref<HUDComboCounter> combo;  // co-operative moves write their multiplier here
     eng::Ref<eng::Component> subTitlesBG;
-    eng::Ref<eng::Transform> extraHud;   // optional second group that slides the other way
-    bool IsVisible = true;               // the touch controls and the play state read it
+    eng::Ref<eng::Transform> extraHud;  // optional second group that slides the other way
+    bool IsVisible = true;              // the touch controls and the play state read it
 
     static HUDManager* instance();  // the manager that woke last; none when the scene has no HUD
     bool visible() const { return IsVisible; }
@@ -33,9 +36,14 @@ public:
     void Hide();
     void ShowPlayerIndicatorsOnCharacters();
     void hPlayersChanged(PlayerManager::MODE newMode);
+    // Opens the tutorial card of the template at `templatePath` under the HUD; `player` -1 for none. None
+    // (logged) when the template or its card is missing. Callers may change the card (its lockHide).
+    HUDTutorialSplash* ShowTutorial(std::string_view titleID, std::string_view descriptionID, int player,
+                                    float showDelay, std::string_view templatePath, std::string_view animationName);
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void Slide(float barsY, float extraY);

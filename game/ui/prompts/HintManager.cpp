@@ -138,7 +138,9 @@ HUDButtonPsychic* HintManager::ToggleButtonPsychic(Character* character, bool on
     HUDButtonPsychic* row = PsychicOf(character);
     if (!row) return nullptr;
     if (on) {
-        row->Show(character, gameElement, actionNames, offset, sequence, nullptr);
+        CharacterInteractions* in = character ? character->interactions.Get() : nullptr;
+        row->Show(character, gameElement, actionNames, offset, sequence,
+                  in ? in->psychicControlledAttack.Get() : nullptr);
         return row;
     }
     row->Hide();
@@ -220,9 +222,20 @@ bool HintManager::HintsAllowed(Character* c) const {
 void HintManager::HintOnPlayableCharacter(Character* character) {
     if (!character) return;
     CharacterInteractions* in = character->interactions.Get();
+    // These three come before the human test: the psychic victim is driven by the computer meanwhile.
     if (in && in->psychicControlled) {
         // A psychic enemy's victim shows the row of the buttons that free it.
-        ToggleButtonPsychic(character, true, character, {}, kUp * 6.0f, true);
+        ToggleButtonPsychic(character, true, character, in->psychicUnlockSequence, kUp * 6.0f, true);
+        return;
+    }
+    if (in && in->showHintAttack0) {
+        ToggleButtonHint(character, true, character, "Attack0", kUp * 3.0f);
+        return;
+    }
+    if (in && in->showHintBlock) {
+        if (Character* target = in->showHintBlockOnTarget.Get())
+            ToggleButtonHint(character, true, target, "Block", kUp * 5.0f);
+        in->showHintBlock = false;
         return;
     }
     if (!IsHuman(character) || StateAs<CharacterState_MINIGAME>(character)) return;

@@ -22,6 +22,7 @@
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
+#include "game/ui/hud/aim/HUDThrowAim.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST_F(OrvanelHandling, APersonsTapThrowsWithoutAGuideAndAHoldAimsTenAhead) {
         if (hold) {
             ASSERT_EQ(aimed->_state, THROW::HorizontalType_WithCharge::STATE::CHARGE);
             ASSERT_NE(aimed->_hud, nullptr);
-            EXPECT_NEAR((aimed->_hud->endTarget() - eng::Vec3{-10, 0, 0}).Length(), 0.0f, 1e-3f)
+            EXPECT_NEAR((aimed->_hud->endTarget - eng::Vec3{-10, 0, 0}).Length(), 0.0f, 1e-3f)
                 << "no enemy in view: ten ahead";
             EXPECT_LT(orvanel->direction().x, 0.0f);
         } else {

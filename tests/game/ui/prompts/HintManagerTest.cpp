@@ -144,6 +144,43 @@ TEST_F(HintLevel, ThePromptFollowsTheSituation) {
     EXPECT_FLOAT_EQ((*agile)->_offset.y, -1.0f);
 }
 
+TEST_F(HintLevel, RequestsAndThePsychicRowReachAComputerDrivenHeroToo) {
+    ASSERT_FALSE(orvanel->commander->isHuman());
+    zot::CharacterInteractions* in = orvanel->interactions.Get();
+    Refresh();
+    ASSERT_EQ(Shown(orvanel), nullptr) << "no context prompt for the computer's hero";
+
+    in->showHintAttack0 = true;
+    Refresh();
+    HUDButtonHint* h = Shown(orvanel);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->actionName, "Attack0");
+    EXPECT_EQ(h->_gameElement.Get(), orvanel);
+    EXPECT_EQ(h->_offset, (eng::Vec3{0, 3, 0}));
+    in->showHintAttack0 = false;
+
+    in->showHintBlock = true;
+    in->showHintBlockOnTarget = quab;
+    Refresh();
+    h = Shown(orvanel);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->actionName, "Block");
+    EXPECT_EQ(h->_gameElement.Get(), quab) << "over the character the block is against";
+    EXPECT_EQ(h->_offset, (eng::Vec3{0, 5, 0}));
+    EXPECT_FALSE(in->showHintBlock) << "a block request is answered once";
+
+    in->psychicControlled = true;
+    in->psychicUnlockSequence = {"Attack1", "Grab"};
+    Refresh();
+    eng::Ref<zot::HUDButtonPsychic>* row = hm->cachedButtonsPsychics.Find(orvanel);
+    ASSERT_TRUE(row && row->Get());
+    ASSERT_GE((*row)->hints.size(), 3u);
+    EXPECT_EQ((*row)->hints[0]->actionName, "Attack1");
+    EXPECT_EQ((*row)->hints[1]->actionName, "Grab");
+    EXPECT_FALSE((*row)->hints[2]->visible()) << "only the buttons still to press";
+    in->psychicControlled = false;
+}
+
 TEST_F(HintLevel, APowerUpsPromptSitsAtTheItemsOwnOffset) {
     eng::GameObject* go = eng::GameObject::Create("PowerUp");
     go->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1, 0, 0});
