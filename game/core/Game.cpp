@@ -53,6 +53,11 @@ Game* Game::instance() {
     return g;
 }
 
+eng::Component* Game::RoutineHost(eng::Component* fallback) {
+    Game* g = existing();
+    return g ? static_cast<eng::Component*>(g) : fallback;
+}
+
 Game* Game::existing() {
     if (Game* g = instance_.Get()) return g;
     if (noControllerFrame_ == eng::Time::Frame()) return nullptr;

@@ -69,6 +69,9 @@ public:
     static Game* instance();
     // The same without the error, for code that also runs in scenes without a controller (party scenes).
     static Game* existing();
+    // Where sequences that must outlive their object run: the controller, else (scenes without one)
+    // the object's own component.
+    static eng::Component* RoutineHost(eng::Component* fallback);
     // Forgets the failed lookups (a fresh run).
     static void ResetLookups() {
         noControllerFrame_ = -1;

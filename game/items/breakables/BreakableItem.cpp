@@ -288,6 +288,5 @@ static const auto kRegPickable = eng::Register<PickableBreakableItem, PickableIt
                                      .Method("ShakeForCS", &PickableBreakableItem::ShakeForCS)
                                      .Method("DestroyForCS", &PickableBreakableItem::DestroyForCS)
                                      .Method("SyncAnimationsNow", &PickableBreakableItem::SyncAnimationsNow);
-static const auto kRegActivator = eng::Register<ActivatorByAttack, eng::Component>("ActivatorByAttack");
 
 }  // namespace zot

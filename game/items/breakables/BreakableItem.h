@@ -122,7 +122,4 @@ public:
     void SyncAnimationsNow() { SyncAnimations(); }
 };
 
-// A switch that an attack in front of it works.
-class ActivatorByAttack : public eng::Component {};
-
 }  // namespace zot

@@ -21,7 +21,7 @@ void CoopItem::AddCharacter(Character* character) {
         if (h.character != nullptr) continue;
         h.character = character;
         h.offset = character->GetPosition() - transform()->position();
-        if (!inUse_) BeginCharacterInteraction(character);
+        if (!_interacting) BeginCharacterInteraction(character);
         if (CharacterStateMachine* m = character->stateMachine.Get())
             if (auto* s = m->ChangeState<CharacterState_COOPITEM>()) s->SetItem(this);
         return;
@@ -43,7 +43,7 @@ void CoopItem::DropCharacter(Character* character) {
     _dropping = false;
     _lifted = false;
     _push = {};
-    if (inUse_) EndCharacterInteraction();
+    if (_interacting) EndCharacterInteraction();
 }
 
 void CoopItem::GrabUp() { _lifted = true; }

@@ -10,6 +10,8 @@
 #include "engine/physics/RigidBody.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 
 namespace zot {
 namespace {
@@ -62,17 +64,43 @@ void InteractiveItem::OnDisable() {
         if (Character* c = ref.Get(); c && c->interactions) c->interactions->SetNearInteractiveItem(nullptr);
 }
 
-bool InteractiveItem::CanInteract(Character*) { return !inUse_; }
+bool InteractiveItem::CanInteract(Character*) { return !_interacting; }
 
 void InteractiveItem::BeginCharacterInteraction(Character* character) {
-    user_ = character;
-    inUse_ = true;
+    _interactingCharacter = character;
+    _interacting = true;
+    Begin();
 }
 
-void InteractiveItem::EndCharacterInteraction() {
-    user_ = nullptr;
-    inUse_ = false;
+void InteractiveItem::Begin() {
+    Character* c = _interactingCharacter.Get();
+    if (characterAnimName.empty() || !c) return;
+    if (CharacterState* s = c->currentState())
+        s->PlayAnimationByName(CharacterAnimation::CUSTOM, characterAnimName, 0.0f);
+}
+
+void InteractiveItem::EndCharacterInteraction() { FinishInteraction(true); }
+
+void InteractiveItem::FinishInteraction(bool forgetNear) {
+    if (Character* c = _interactingCharacter.Get(); forgetNear && c && c->interactions)
+        c->interactions->SetNearInteractiveItem(nullptr);
+    _interacting = false;
+    End();
     OnEnd.Raise(this);
+}
+
+bool InteractiveItem::ShowsHintTo(Character* character) { return showHint && CanInteract(character); }
+
+std::string_view InteractiveItem::HintButton() const {
+    switch (interactionType) {
+        case InteractionType::ATTACK0:
+        case InteractionType::ATTACKS: return "Attack0";
+        case InteractionType::ATTACK1: return "Attack1";
+        case InteractionType::NOTHING: return "";
+        case InteractionType::GRAB:
+        case InteractionType::ALL: break;
+    }
+    return "Grab";
 }
 
 eng::Vec3 InteractiveItem::GetNearestInteractionPoint(const eng::Vec3& position) {
@@ -116,11 +144,13 @@ static const auto kReg =
         .Field("colliderMeaning", &InteractiveItem::colliderMeaning)
         .Field("interactionType", &InteractiveItem::interactionType)
         .Field("interactionPoints", &InteractiveItem::interactionPoints)
+        .Field("characterAnimName", &InteractiveItem::characterAnimName)
         .Field("showHint", &InteractiveItem::showHint)
         .Field("disableNavMeshAgent", &InteractiveItem::disableNavMeshAgent)
         .Field("canInteractByGrabButton", &InteractiveItem::canInteractByGrabButton)
         .Field("canInteractByAttackButton", &InteractiveItem::canInteractByAttackButton)
         .Field("toggleFriendAI", &InteractiveItem::toggleFriendAI)
-        .Field("processFriendAIWithHighPriority", &InteractiveItem::processFriendAIWithHighPriority);
+        .Field("processFriendAIWithHighPriority", &InteractiveItem::processFriendAIWithHighPriority)
+        .Method("ForceEndInteraction", &InteractiveItem::ForceEndInteraction);
 
 }  // namespace zot

@@ -1,10 +1,21 @@
-// Devices a character uses by standing at an interaction point. Only what the character states ask of
-// them is here so far: how a character finds the device (a short ray along its facing, or standing in the
-// device's trigger area), which buttons start an interaction, whether the device accepts the character,
-// and the hooks and end event of the interaction state.
+// Devices a character uses by standing at an interaction point: how a character finds the device (a short
+// ray along its facing, or standing in the device's trigger area), which buttons start an interaction,
+// whether the device accepts the character, one user bound at a time from Begin to End, and the end event
+// the user's interaction state waits for. Subclasses fill in what happens between the two.
+//
+// What the HUD and the computer partner read of a device, without knowing its kind:
+//  - the hint row: `ShowsHintTo(character)` says whether a character that has the device around is offered
+//    it now, `HintButton()` names the button to draw ("Grab", "Attack0", "Attack1", or "" for none) and
+//    `GetHintOffset()` where over the device it sits (unused when the button is "");
+//  - the partner: `GetNearestInteractionPoint(partner position)` is where to walk, `CanInteract(partner)`
+//    whether the device takes the partner now, `IsInteracting()` / `user()` whether and by whom it is in
+//    use, `CanProcessFriendAI()` whether the partner may take part at all, and
+//    `canInteractByGrabButton` / `canInteractByAttackButton` which button to press once there.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -35,6 +46,7 @@ public:
     bool canInteractByGrabButton = true;
     bool canInteractByAttackButton = true;
 
+    std::string characterAnimName;                 // clip the user plays as it begins; empty: none
     bool disableNavMeshAgent = true;               // the user walks to the point off the navigation mesh
     bool toggleFriendAI = true;                    // the computer partner may take part
     bool processFriendAIWithHighPriority = false;  // the partner's chart treats this device as urgent
@@ -43,11 +55,19 @@ public:
 
     // The base: nobody is using the item.
     virtual bool CanInteract(Character* character);
-    // Records the user and marks the item in use.
+    // Records the user, marks the item in use and begins. The user's interaction state calls it once the
+    // user stands at the point.
     virtual void BeginCharacterInteraction(Character* character);
-    // Frees the item and tells the user.
+    // Frees the item: the user no longer has it around, End runs, then OnEnd. The last user stays
+    // readable through interactingCharacter(). Devices call it when their use is over.
     virtual void EndCharacterInteraction();
+    // The same, for level logic and minigames that must release a user; also on an idle item.
+    void ForceEndInteraction() { EndCharacterInteraction(); }
+    // Told right after the interaction state has bound the item, before the user walks to the point.
     virtual void AfterSet(Character*) {}
+    // The use itself: the base plays characterAnimName on the user; End adds nothing.
+    virtual void Begin();
+    virtual void End() {}
     // Where a user at `position` stands to use it: the nearest active interaction point, or `position`
     // itself when there is none (the user is there already).
     virtual eng::Vec3 GetNearestInteractionPoint(const eng::Vec3& position);
@@ -59,8 +79,16 @@ public:
     virtual void DelegateProcessHit(Character*, IDamagerItem*, const eng::Vec3&, DamagerHitType) {}
     // Where the button prompt sits over the item; the base puts it on the item itself.
     virtual eng::Vec3 GetHintOffset() const { return {}; }
-    Character* user() const { return user_.Get(); }
-    bool IsInteracting() const { return inUse_; }
+    // Hint row of the HUD: whether this character, having the item around, is offered it now; and the
+    // button the row shows ("" for NOTHING: the row shows no button and no offset).
+    bool ShowsHintTo(Character* character);
+    std::string_view HintButton() const;
+
+    // The last character that began a use (kept after its end).
+    Character* interactingCharacter() const { return _interactingCharacter.Get(); }
+    // The character using the item now; none while it is idle.
+    Character* user() const { return _interacting ? _interactingCharacter.Get() : nullptr; }
+    bool IsInteracting() const { return _interacting; }
 
     // The computer partner's side of the device: whether it takes part, and one frame of driving it
     // through the partner's AI context (true: stay with the device). The base drives nothing.
@@ -79,11 +107,14 @@ public:
     void OnDisable() override;
 
 protected:
+    // The end of a use; `forgetNear` takes the device from the user's near item (devices that stay at
+    // hand for the next use keep it).
+    void FinishInteraction(bool forgetNear);
     // The area's enter handling: a character that may use the device has it near from now on.
     void EnterArea(eng::Collider* other);
 
-    eng::Ref<Character> user_;
-    bool inUse_ = false;
+    eng::Ref<Character> _interactingCharacter;
+    bool _interacting = false;
     std::vector<eng::Ref<Character>> _charactersInArea;  // in the area and allowed to use it on entering
 };
 

@@ -187,6 +187,9 @@ bool LTrigger::IsPlayer(eng::Collider* collider) const {
 }
 
 void LTrigger::OnInteraction(InteractiveItem*) {
+    // A use before the trigger's turn (or after it) must not jump the level's order, nor use the device
+    // up: it stays for when the trigger is watching.
+    if (!isEnabled) return;
     isEnabled = !DisableOnExit;
     ActiveteDeactivateItems();
     if (HUDArrowDirection* arrow = Arrow()) arrow->Hide();

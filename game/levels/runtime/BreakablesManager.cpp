@@ -10,6 +10,7 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/items/breakables/BoxesStack.h"
 #include "game/items/breakables/BreakableItem.h"
+#include "game/items/devices/ActivatorByAttack.h"
 
 namespace zot {
 

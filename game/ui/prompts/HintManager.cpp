@@ -26,6 +26,7 @@
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/breakables/BreakableItem.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/items/devices/JumpableElement.h"
 #include "game/items/pickables/PickableItem.h"
@@ -295,7 +296,7 @@ void HintManager::HintOnPlayableCharacter(Character* character) {
             return;
         }
         if (ActivatorByAttack* a = bm->GetActivatorByAttackFromRayCast(pos, ahead)) {
-            ToggleButtonHint(character, true, a, "Attack0", {});
+            if (a->showHint && a->enabled()) ToggleButtonHint(character, true, a, "Attack0", {});
             return;
         }
     }
@@ -303,22 +304,11 @@ void HintManager::HintOnPlayableCharacter(Character* character) {
     InteractiveItem* item = nullptr;
     if (in && in->HaveISomeInteractiveItemAround(item) && item) {
         interactive = item;
-        if (item->showHint && item->CanInteract(character)) {
+        if (item->ShowsHintTo(character)) {
             if (StateAs<CharacterState_LADDER>(character)) return;
-            using IT = InteractiveItem::InteractionType;
-            eng::Vec3 offset = item->GetHintOffset();
-            std::string action = "Grab";
-            switch (item->interactionType) {
-                case IT::ATTACK0:
-                case IT::ATTACKS: action = "Attack0"; break;
-                case IT::ATTACK1: action = "Attack1"; break;
-                case IT::NOTHING:
-                    action.clear();
-                    offset = {};
-                    break;
-                default: break;
-            }
-            ToggleButtonHint(character, true, item, action, offset);
+            // A device that shows no button shows it at no offset either.
+            const std::string_view action = item->HintButton();
+            ToggleButtonHint(character, true, item, action, action.empty() ? eng::Vec3{} : item->GetHintOffset());
             return;
         }
     }

@@ -62,6 +62,24 @@ TEST_F(InteractiveDevice, AUserFacesTheDeviceOnlyFromItsNearestActivePointLookin
     }
 }
 
+TEST_F(InteractiveDevice, TheHintRowShowsTheButtonOfItsTypeWhileTheDeviceTakesTheCharacter) {
+    using IT = InteractiveItem::InteractionType;
+    const std::pair<IT, const char*> buttons[] = {{IT::GRAB, "Grab"},       {IT::ALL, "Grab"},
+                                                  {IT::ATTACK0, "Attack0"}, {IT::ATTACKS, "Attack0"},
+                                                  {IT::ATTACK1, "Attack1"}, {IT::NOTHING, ""}};
+    InteractiveItem* d = Device();
+    for (const auto& [type, button] : buttons) {
+        d->interactionType = type;
+        EXPECT_EQ(d->HintButton(), button) << int(type);
+    }
+    EXPECT_TRUE(d->ShowsHintTo(nullptr));
+    d->BeginCharacterInteraction(nullptr);
+    EXPECT_FALSE(d->ShowsHintTo(nullptr)) << "in use: nobody else is offered it";
+    d->ForceEndInteraction();
+    d->showHint = false;
+    EXPECT_FALSE(d->ShowsHintTo(nullptr));
+}
+
 // Devices found by standing in their trigger, built in the test level.
 class AreaDevices : public test::CharacterLevel {
 protected:
@@ -114,6 +132,35 @@ TEST_F(AreaDevices, StandingInTheAreaMakesTheDeviceNearAndLeavingAnyAreaForgetsI
     Step(2);
     ASSERT_EQ(Near(hero), b);
     b->gameObject()->SetActive(false);
+    EXPECT_EQ(Near(hero), nullptr);
+}
+
+// Records what the base tells a device about its use.
+class TracedDevice : public InteractiveItem {
+public:
+    void Begin() override {
+        InteractiveItem::Begin();
+        trace += "B";
+    }
+    void End() override { trace += "E"; }
+    std::string trace;
+};
+
+TEST_F(AreaDevices, EndingAUseRunsEndThenOnEndPutsTheDeviceDownAndKeepsItsLastUser) {
+    zot::Character* hero = Hero({-10, 0, 0});
+    Step(2);
+    auto* d = eng::GameObject::Create("Traced")->AddComponent<TracedDevice>();
+    d->OnEnd.Add([d](InteractiveItem* sender) { d->trace += sender == d ? "O" : "?"; });
+
+    d->ForceEndInteraction();
+    EXPECT_EQ(d->trace, "EO") << "also on an idle device";
+    hero->interactions->SetNearInteractiveItem(d);
+    d->BeginCharacterInteraction(hero);
+    EXPECT_TRUE(d->IsInteracting());
+    d->EndCharacterInteraction();
+    EXPECT_EQ(d->trace, "EOBEO");
+    EXPECT_FALSE(d->IsInteracting());
+    EXPECT_EQ(d->interactingCharacter(), hero);
     EXPECT_EQ(Near(hero), nullptr);
 }
 

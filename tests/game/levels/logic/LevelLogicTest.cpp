@@ -284,6 +284,31 @@ TEST_F(LogicGraph, UsingTheDeviceOnATriggerTakesItsPressActionExitOnce) {
     EXPECT_EQ(used, nullptr) << "the device serves the trigger once";
 }
 
+TEST_F(LogicGraph, ADeviceUsedBeforeItsTriggersTurnNeitherJumpsTheOrderNorIsUsedUp) {
+    eng::GameObject* go = eng::GameObject::Create("A");
+    auto* first = go->AddComponent<LTrigger>();
+    first->GoOnPassX = false;
+    first->GoOnEnter = "B";
+    eng::GameObject* later = eng::GameObject::Create("B");
+    auto* device = later->AddComponent<zot::InteractiveItem>();
+    auto* b = later->AddComponent<LTrigger>();
+    b->GoOnPassX = false;
+    b->GoOnPressAction = "C";
+    Item("C");
+    LevelLogic* logic = Run("A");
+    device->BeginCharacterInteraction(nullptr);
+    device->EndCharacterInteraction();
+    Step();
+    EXPECT_EQ(logic->currentLogicItem(), first);
+    eng::Ref<zot::InteractiveItem> kept(device);
+    ASSERT_NE(kept, nullptr) << "the device waits for its trigger";
+
+    logic->GoTo("B");
+    device->BeginCharacterInteraction(nullptr);
+    device->EndCharacterInteraction();
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "C");
+}
+
 // The start item may have shown the picture (a set piece clearing the fade image): the level still opens
 // from black and fades in a second later.
 TEST_F(LogicGraph, TheLevelStartsBlackWhateverItsFirstItemDidToTheScreen) {

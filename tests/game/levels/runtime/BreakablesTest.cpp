@@ -12,6 +12,7 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/items/breakables/BoxesStack.h"
 #include "game/items/breakables/BreakableItem.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/LevelManager.h"
 

@@ -16,6 +16,7 @@
 #include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/items/powerups/PowerupItem.h"
 #include "game/ui/prompts/HUDButtonHint.h"
@@ -194,6 +195,23 @@ TEST_F(HintLevel, APowerUpsPromptSitsAtTheItemsOwnOffset) {
     EXPECT_EQ(h->actionName, "Grab");
     EXPECT_EQ(h->_gameElement.Get(), powerup);
     EXPECT_EQ(h->_offset, (eng::Vec3{0, 2.5f, 0}));
+}
+
+TEST_F(HintLevel, AnAttackButtonAheadIsOfferedOnlyWhileItAsksForTheHint) {
+    eng::GameObject* go = eng::GameObject::Create("Button");
+    go->SetLayer(zot::ZotCONSTS::Get().LAYER_BREAKABLEITEM);
+    go->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1, 1, 0});
+    go->AddComponent<eng::BoxCollider>()->SetSize({1, 2, 1});
+    auto* button = go->AddComponent<zot::ActivatorByAttack>();
+    quab->SetDirection({1, 0, 0});
+    Refresh();
+    HUDButtonHint* h = Shown(quab);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->actionName, "Attack0");
+    EXPECT_EQ(h->_gameElement.Get(), button);
+    button->showHint = false;
+    Refresh();
+    EXPECT_EQ(Shown(quab), nullptr);
 }
 
 TEST_F(HintLevel, TheHeroesMovesReplaceTheirContextPrompts) {
