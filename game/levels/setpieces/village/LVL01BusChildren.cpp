@@ -71,7 +71,12 @@ const bool kEnums = (eng::RegisterEnum<LVL01BusChildren::STATUS>("LVL01BusChildr
 const auto kReg = eng::Register<LVL01BusChildren, eng::Component>("LVL01BusChildren")
                       .Field("status", &LVL01BusChildren::status)
                       .Field("children", &LVL01BusChildren::children)
-                      .Field("_exulting", &LVL01BusChildren::_exulting);
+                      .Field("_exulting", &LVL01BusChildren::_exulting)
+.Method("AllIn", &LVL01BusChildren::AllIn)
+.Method("AllOut", &LVL01BusChildren::AllOut)
+.Method("Waiting", &LVL01BusChildren::Waiting)
+.Method("Exult", &LVL01BusChildren::Exult)
+.Method("ExultLoop", &LVL01BusChildren::ExultLoop);
 
 }  // namespace
 
