@@ -27,6 +27,8 @@ def kid_sprite(order, clip):
 
 
 def sea():
+    # The raft's bob builds on the last frame's height, so its swing is about mag / (speed x frame time):
+    # 0.006 at 2.2 rad/s rides about a quarter unit over the waves at sixty frames a second.
     raft_riders = [
         {"name": "Deck", "transform": {"position": [0, 0, 0], "rotation": [90, 0, 0]},
          "components": [quad(7, 3.2, [0.55, 0.36, 0.2, 1], 3)]},
@@ -43,7 +45,7 @@ def sea():
     return {
         "name": "SEA_VOYAGE", "transform": {"position": [-27, 0, 0]},
         "components": [
-            {"class": "LVL01MoveRaft", "fields": {"_state": "FLOATING", "mag": 0.12, "speed": 2.2,
+            {"class": "LVL01MoveRaft", "fields": {"_state": "FLOATING", "mag": 0.006, "speed": 2.2,
                                                   "objects": ["/SEA_VOYAGE/Raft"],
                                                   "speedMoveCurve": [[0, 0], [2, 1]]}},
             {"class": "LVL01RaftRipples", "fields": {"ripplePrefabs": ["Levels/LVL01/Ripple"],
@@ -56,17 +58,20 @@ def sea():
                                                     "speed": 3, "amplitude": 0.15}},
             {"class": "LVL01ParallaxBackground", "fields": {
                 "CameraTransform": "/CameraHandler/GameCamera", "parallaxMul": 1,
-                "parallaxElements": [{"Element": "/SEA_VOYAGE/FarIsland", "XFactor": 0.7, "YFactor": 0.7},
-                                     {"Element": "/SEA_VOYAGE/Cloud", "XFactor": 0.9, "YFactor": 0.9}]}},
+                "parallaxElements": [{"Element": "/SEA_VOYAGE/FarIsland", "XFactor": 0.2, "YFactor": 0},
+                                     {"Element": "/SEA_VOYAGE/Cloud", "XFactor": 0.4, "YFactor": 0}]}},
         ],
         "children": [
-            {"name": "Water", "transform": {"position": [-8, -0.05, 3], "rotation": [90, 0, 0]},
-             "components": [quad(40, 24, [0.2, 0.45, 0.7, 1], 0)]},
+            {"name": "Water", "transform": {"position": [-8, -0.05, 2], "rotation": [90, 0, 0]},
+             "components": [quad(40, 18, [0.2, 0.45, 0.7, 1], 0)]},
             {"name": "Shore", "transform": {"position": [11.6, -0.02, 0], "rotation": [90, 0, 0]},
              "components": [quad(1.2, 12, [0.85, 0.78, 0.55, 1], 1)]},
-            {"name": "FarIsland", "transform": {"position": [-6, 4, 14]},
-             "components": [quad(10, 3, [0.3, 0.5, 0.35, 1], 1)]},
-            {"name": "Cloud", "transform": {"position": [2, 8, 16]},
+            # Placed for the camera's start on the street: the opening's pan west carries them to the sea.
+            # Renderers of one layer are drawn far to near by their centres, so the island stands nearer
+            # the camera than the water's centre (drawn over it) and the cloud clears the water's far edge.
+            {"name": "FarIsland", "transform": {"position": [0, 4.5, 6]},
+             "components": [quad(10, 6, [0.3, 0.5, 0.35, 1], 1)]},
+            {"name": "Cloud", "transform": {"position": [6, 4, 10]},
              "components": [quad(6, 1.6, [0.95, 0.97, 1, 1], 1)]},
             {"name": "Raft", "transform": {"position": [0, 0.1, 0.5]}, "children": raft_riders},
             {"name": "Ripples"},

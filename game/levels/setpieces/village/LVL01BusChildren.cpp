@@ -72,11 +72,11 @@ const auto kReg = eng::Register<LVL01BusChildren, eng::Component>("LVL01BusChild
                       .Field("status", &LVL01BusChildren::status)
                       .Field("children", &LVL01BusChildren::children)
                       .Field("_exulting", &LVL01BusChildren::_exulting)
-.Method("AllIn", &LVL01BusChildren::AllIn)
-.Method("AllOut", &LVL01BusChildren::AllOut)
-.Method("Waiting", &LVL01BusChildren::Waiting)
-.Method("Exult", &LVL01BusChildren::Exult)
-.Method("ExultLoop", &LVL01BusChildren::ExultLoop);
+                      .Method("AllIn", &LVL01BusChildren::AllIn)
+                      .Method("AllOut", &LVL01BusChildren::AllOut)
+                      .Method("Waiting", &LVL01BusChildren::Waiting)
+                      .Method("Exult", &LVL01BusChildren::Exult)
+                      .Method("ExultLoop", &LVL01BusChildren::ExultLoop);
 
 }  // namespace
 

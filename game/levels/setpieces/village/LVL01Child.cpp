@@ -115,11 +115,11 @@ const auto kReg = eng::Register<LVL01Child, eng::Component>("LVL01Child")
                       .Field("inShirtExult2", &LVL01Child::inShirtExult2)
                       .Field("outShirt", &LVL01Child::outShirt)
                       .Field("IsCutscene", &LVL01Child::IsCutscene)
-.Method("BackInside", &LVL01Child::BackInside)
-.Method("LookOut", &LVL01Child::LookOut)
-.Method("Exult1", &LVL01Child::Exult1)
-.Method("Exult2", &LVL01Child::Exult2)
-.Method("StopPauseAnimation", &LVL01Child::StopPauseAnimation);
+                      .Method("BackInside", &LVL01Child::BackInside)
+                      .Method("LookOut", &LVL01Child::LookOut)
+                      .Method("Exult1", &LVL01Child::Exult1)
+                      .Method("Exult2", &LVL01Child::Exult2)
+                      .Method("StopPauseAnimation", &LVL01Child::StopPauseAnimation);
 
 }  // namespace
 

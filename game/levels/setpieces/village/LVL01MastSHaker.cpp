@@ -41,8 +41,8 @@ const auto kReg = eng::Register<LVL01MastSHaker, eng::Component>("LVL01MastSHake
                       .Field("_mastStartPos", &LVL01MastSHaker::_mastStartPos)
                       .Field("_shaking", &LVL01MastSHaker::_shaking)
                       .Field("_t", &LVL01MastSHaker::_t)
-.Method("StartShake", &LVL01MastSHaker::StartShake)
-.Method("EndShake", &LVL01MastSHaker::EndShake);
+                      .Method("StartShake", &LVL01MastSHaker::StartShake)
+                      .Method("EndShake", &LVL01MastSHaker::EndShake);
 
 }  // namespace
 

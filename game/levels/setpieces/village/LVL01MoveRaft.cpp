@@ -94,11 +94,11 @@ const auto kReg = eng::Register<LVL01MoveRaft, eng::Component>("LVL01MoveRaft")
                       .Field("originalPositions", &LVL01MoveRaft::originalPositions)
                       .Field("startPositions", &LVL01MoveRaft::startPositions)
                       .Field("_paused", &LVL01MoveRaft::_paused)
-.Method("Off", &LVL01MoveRaft::Off)
-.Method("Floating", &LVL01MoveRaft::Floating)
-.Method("Move", &LVL01MoveRaft::Move)
-.Method("Paused", &LVL01MoveRaft::Paused)
-.Method("Resume", &LVL01MoveRaft::Resume);
+                      .Method("Off", &LVL01MoveRaft::Off)
+                      .Method("Floating", &LVL01MoveRaft::Floating)
+                      .Method("Move", &LVL01MoveRaft::Move)
+                      .Method("Paused", &LVL01MoveRaft::Paused)
+                      .Method("Resume", &LVL01MoveRaft::Resume);
 
 }  // namespace
 
