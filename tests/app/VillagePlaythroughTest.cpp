@@ -18,9 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs on seeds 1-9 ended between about 2,400 and 4,500 frames; a run still playing at the budget stops
-// and fails with the driver's account of where it stood.
-constexpr int kFrameBudget = 6000;
+// Runs on seeds 1-9 ended between about 2,400 and 4,500 frames, and one that dies at the square's doors
+// and retries from the game-over menu at about 6,800; the budget leaves room for the two retries the
+// driver takes. A run still playing at the budget stops and fails with the driver's account of where it
+// stood.
+constexpr int kFrameBudget = 15000;
 
 struct VillageRun {
     int code = -1;

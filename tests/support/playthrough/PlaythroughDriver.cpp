@@ -266,6 +266,24 @@ void PlaythroughDriver::SkipCutscene(long frame) {
 
 void PlaythroughDriver::Step(long frame) {
     Read(frame);
+    // Game over with a retry left: once the screen has typed its words, confirm its first button, Retry,
+    // which loads the level again from its checkpoint.
+    if (outcome_ == Outcome::Playing && situation_.gameState == "GAMEOVER" && retriesLeft_ > 0) {
+        if (gameOverSince_ < 0) {
+            gameOverSince_ = frame;
+            for (auto& [id, keys] : sent_) Press(id, Keys{});
+        }
+        const long up = frame - gameOverSince_;
+        if (up >= 120 && up % 60 == 0) Send("0 P0 tap Menu_Confirm\n");
+        return;
+    }
+    if (gameOverSince_ >= 0) {
+        gameOverSince_ = -1;
+        --retriesLeft_;
+        ++retries_;
+        sent_.clear();  // the level is loaded again with every key up
+        memory_.clear();
+    }
     if (outcome_ == Outcome::Playing) {
         if (situation_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;
         if (situation_.gameState == "GAMEOVER") outcome_ = Outcome::GameOver;

@@ -33,6 +33,11 @@ public:
     // A strategy of the caller's, tried before the registered ones.
     void AddStrategy(std::unique_ptr<PlaythroughStrategy> strategy);
 
+    // How many times a game over is answered with the game-over menu's Retry, as a player would, before
+    // the run counts as lost (none by default).
+    void AllowRetries(int count) { retriesLeft_ = count; }
+    int retries() const { return retries_; }
+
     // Reads the level and presses the keys of the frame about to run.
     void Step(long frame);
 
@@ -66,6 +71,9 @@ private:
     std::map<int, std::unique_ptr<SeatMemory>> memory_;
     std::map<int, std::string> lastStrategy_;
     long lastSkipFrame_ = -1000;
+    int retriesLeft_ = 0;
+    int retries_ = 0;
+    long gameOverSince_ = -1;  // the frame the game-over screen came up, while it is up
 };
 
 }  // namespace playthrough

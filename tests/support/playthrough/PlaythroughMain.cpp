@@ -1,8 +1,8 @@
 // zot_playthrough: the zot run with the playthrough driver at the keys. It takes zot's command line; the
 // run's --frames is the frame budget, and --seed seeds the driver's own choices too. The run stops a
 // moment after the level-complete screen takes over (exit 0, with the screenshot and the dump written as
-// zot writes them); a game over, or a budget spent before the level's end, exits 3 and prints where the
-// run stood.
+// zot writes them); a game over past the retries a player would take, or a budget spent before the level's
+// end, exits 3 and prints where the run stood.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +16,9 @@ namespace {
 
 // Frames shown of the level-complete screen before the run stops: enough for the screen to settle.
 constexpr long kFramesAfterTheEnd = 60;
+// Game overs answered with Retry, as a player tries a fight again from its checkpoint, before the run
+// counts as lost.
+constexpr int kRetries = 2;
 
 }  // namespace
 
@@ -29,7 +32,8 @@ int main(int argc, char** argv) {
                 "usage: zot_playthrough [zot options]\n"
                 "  plays the level started with --scene with the playthrough driver at the human players'\n"
                 "  keys; --frames N is the frame budget, --seed N seeds the driver as well as the game.\n"
-                "  Exit 0 at the level-complete screen, 3 when the budget runs out or the game is over.\n");
+                "  A game over is retried twice from the game-over menu. Exit 0 at the level-complete screen,\n"
+                "  3 when the budget runs out or the game is over for good.\n");
             return 0;
         }
         if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[i + 1], nullptr, 10);
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
     const long trace = traceText ? std::strtol(traceText, nullptr, 10) : 0;
 
     playthrough::PlaythroughDriver driver(seed);
+    driver.AllowRetries(kRetries);
     app::RunHooks hooks;
     hooks.beforeFrame = [&driver, trace](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver.WhereItStands().c_str());
@@ -58,7 +63,8 @@ int main(int argc, char** argv) {
     hooks.afterRun = [&driver](long framesRun, bool) {
         switch (driver.outcome()) {
             case playthrough::PlaythroughDriver::Outcome::LevelComplete:
-                std::printf("zot_playthrough: the level was complete at frame %ld\n", driver.endFrame());
+                std::printf("zot_playthrough: the level was complete at frame %ld (retries: %d)\n", driver.endFrame(),
+                            driver.retries());
                 return 0;
             case playthrough::PlaythroughDriver::Outcome::GameOver:
                 std::printf("zot_playthrough: game over at frame %ld: %s\n", driver.endFrame(),
