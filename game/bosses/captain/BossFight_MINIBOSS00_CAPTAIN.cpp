@@ -159,6 +159,8 @@ AIContext* Self::RestartAI(Character* character, const char* chart) {
     if (!cpu) return nullptr;
     cpu->Initialize();
     if (chart) cpu->PlugAI(chart);
+    // The fight's characters wait with their input off until the fight wakes them.
+    CharacterCommander_CPU::ToggleInput(character, true);
     Input_CPU* in = cpu->flowchartInput();
     return in ? in->context() : nullptr;
 }
@@ -401,6 +403,7 @@ static const auto kReg = eng::Register<Self, BossFight>("BossFight_MINIBOSS00_CA
                              .Field("itemStickTemplate", &Self::itemStickTemplate)
                              .Field("itemThrowTemplate", &Self::itemThrowTemplate)
                              .Field("itemPowerUpTemplate", &Self::itemPowerUpTemplate)
+                             .Field("itemStick", &Self::itemStick)
                              .Field("josparWaipoint", &Self::josparWaipoint)
                              .Field("josparWaipoints", &Self::josparWaipoints)
                              .Field("centerPoint", &Self::centerPoint)

@@ -53,7 +53,7 @@ public:
     eng::TemplateRef itemThrowTemplate;
     eng::TemplateRef itemPowerUpTemplate;
     eng::Ref<PickableItem> itemThrow;
-    eng::Ref<PickableItem> itemStick;
+    eng::Ref<PickableItem> itemStick;  // the scene gives the first; the crane brings the later ones
     eng::Ref<eng::GameObject> josparWaipoint;
     std::vector<eng::Ref<eng::GameObject>> josparWaipoints;
     eng::Ref<eng::Transform> centerPoint;

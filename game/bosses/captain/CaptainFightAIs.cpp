@@ -53,8 +53,8 @@ float DrawSeconds(int lo, int hi) { return static_cast<float>(eng::Random::Int(l
 
 void CaptainFightWalkToItem::Run(AIContext& context, PickableItem* item, bool runByDistance) {
     context.pickableItem = item;
+    moveToPickable.yes = &grabPickable;
     moveToPickable.Exec(context);
-    if (moveToPickable.result()) grabPickable.Exec(context);
     Character* c = context.character();
     if (runByDistance && c && item) RunByDistance(context, (item->GetPosition() - c->GetPosition()).Length());
 }
