@@ -124,6 +124,8 @@ bool Display::Open(const DisplayOptions& o) {
 
 void Display::Close() {
     DisplayState& s = D();
+    // Pictures held only by the renderer's textures would go with it.
+    if (s.renderer && s.open) Texture::KeepPixelsOfAll();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
     if (s.surface) SDL_FreeSurface(s.surface);

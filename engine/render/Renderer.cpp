@@ -64,6 +64,28 @@ Uint8 U8(float v) { return Uint8(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(const Color& c) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a)}; }
 
+// The whole texels a copy of `r` takes, rounded as the copy rounds them.
+SDL_Rect WholeTexels(const Rect& r) {
+    return {int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.width)), int(std::lround(r.height))};
+}
+
+// A copy of texels that are all `texel`, modulated by `color` and blended, as
+// the fill that gives the same pixels: SDL modulates each channel as
+// texel·mod/255 and blends a fill with the same sums as a copy.
+void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, const Color& color,
+                 SDL_BlendMode blend) {
+    auto mod = [](std::uint8_t t, float m) { return Uint8(unsigned(t) * U8(m) / 255u); };
+    const Uint8 a = mod(texel.a, color.a);
+    if (blend == SDL_BLENDMODE_BLEND && a == 255) blend = SDL_BLENDMODE_NONE;
+    if (blend != SDL_BLENDMODE_NONE && a == 0) return;
+    SDL_BlendMode old = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(sdl, &old);
+    SDL_SetRenderDrawBlendMode(sdl, blend);
+    SDL_SetRenderDrawColor(sdl, mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a);
+    SDL_RenderFillRectF(sdl, &to);
+    SDL_SetRenderDrawBlendMode(sdl, old);
+}
+
 const auto regImageEffect = Register<ImageEffect, Component>("ImageEffect");
 
 RenderTexture* Scratch(int w, int h, int slot) {
@@ -269,7 +291,7 @@ float DrawContext::PixelsPerUnit(const Vec3& world) const {
 }
 
 void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, const std::array<Vec2, 4>& c,
-                       const Color& color, SDL_BlendMode blend) {
+                       const Color& color, SDL_BlendMode blend, const Color32* uniform) {
     if (!sdl || !tex || color.a <= 0.0f) return;
     const Vec2 bl = c[0], br = c[1], tr = c[2], tl = c[3];
     // What the target shows of this draw: a quad wholly outside costs nothing,
@@ -293,6 +315,14 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         // unscaled blit path.
         float x0 = std::round(std::min(bl.x, br.x)), x1 = std::round(std::max(bl.x, br.x));
         float y0 = std::round(std::min(tl.y, bl.y)), y1 = std::round(std::max(tl.y, bl.y));
+        // SDL blends an unmodulated, unscaled copy of see-through texels with a
+        // quicker sum that rounds differently: that one stays a copy.
+        const bool modulated = U8(color.r) != 255 || U8(color.g) != 255 || U8(color.b) != 255 || U8(color.a) != 255;
+        const bool scaled = s.w != int(x1 - x0) || s.h != int(y1 - y0);
+        if (uniform && (modulated || scaled || uniform->a == 255 || blend == SDL_BLENDMODE_NONE)) {
+            FillUniform(sdl, *uniform, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, color, blend);
+            return;
+        }
         const bool flipX = u.x < 0;
         const bool flipY = v.y > 0;
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -527,22 +557,37 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     SDL_Texture* tex = texture->sdl();
     if (!tex) return;
     const int tw = texture->width(), th = texture->height();
-    // A left-right mirrored upright quad draws from the mirrored copy of the
-    // texture as a plain copy.
+    // `src` stays in the texture's own texels; a left-right mirrored upright
+    // quad is turned the right way round here and draws from mirrored copies of
+    // its texels.
     Rect src = srcIn;
     bool mirror = false;
     {
         Vec2 u = c[1] - c[0], v = c[3] - c[0];
         if (u.x < 0 && std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f && texture->canMirror()) {
-            if (SDL_Texture* m2 = texture->mirrored()) {
-                mirror = true;
-                tex = m2;
-                src.x = float(tw) - src.x - src.width;
-                std::swap(c[0], c[1]);
-                std::swap(c[2], c[3]);
-            }
+            mirror = true;
+            std::swap(c[0], c[1]);
+            std::swap(c[2], c[3]);
         }
     }
+    // Texels `part` of the picture, or of its white silhouette, onto `q`: as a
+    // plain copy of mirrored texels when mirrored, as a filled rectangle when
+    // they are all of one colour (a bar, a panel, an untextured quad), which the
+    // software renderer fills many times faster than it copies.
+    auto draw = [&](bool white, const Rect& part, const std::array<Vec2, 4>& q, const Color& col, SDL_BlendMode blend) {
+        const SDL_Rect texels = WholeTexels(part);
+        Color32 one;
+        const bool uniform = texture->UniformColour(texels, one);
+        if (white) one.r = one.g = one.b = 255;
+        if (!white && !mirror) {
+            Quad(tex, tw, th, part, q, col, blend, uniform ? &one : nullptr);
+            return;
+        }
+        const Texture::Piece p = texture->Derived(texels, white, mirror);
+        if (p.texture)
+            Quad(p.texture, p.width, p.height, Rect(float(p.src.x), float(p.src.y), float(p.src.w), float(p.src.h)), q,
+                 col, blend, uniform ? &one : nullptr);
+    };
 
     // An opened balloon net shows only its "open" frame: the net overlay itself
     // is not drawn at all.
@@ -559,6 +604,8 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
             if (k <= 0.0f) return;
             c[1] = c[0] + (c[1] - c[0]) * k;
             c[2] = c[3] + (c[2] - c[3]) * k;
+            // Mirrored, the left of the screen shows the right of the texels.
+            if (mirror) src.x += src.width * (1.0f - k);
             src.width *= k;
         }
     }
@@ -570,11 +617,9 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     }
 
     auto silhouette = [&](const Color& col, SDL_BlendMode blend, Vec2 offset = {}) {
-        SDL_Texture* s = mirror ? texture->silhouetteMirrored() : texture->silhouette();
-        if (!s) return;
         std::array<Vec2, 4> o = c;
         for (auto& p : o) p += offset;
-        Quad(s, tw, th, src, o, col, blend);
+        draw(true, src, o, col, blend);
     };
     auto outline = [&](const Color& col, float widthPx) {
         if (col.a <= 0.0f) return;
@@ -586,8 +631,8 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         }
     };
     auto flat = [&](const Color& col, SDL_BlendMode blend) {
-        Texture* w = Texture::White();
-        Quad(w->sdl(), 1, 1, Rect(0, 0, 1, 1), c, col, blend);
+        static const Color32 white(255, 255, 255, 255);
+        Quad(Texture::White()->sdl(), 1, 1, Rect(0, 0, 1, 1), c, col, blend, &white);
     };
 
     switch (mode) {
@@ -598,18 +643,16 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
             return;
         }
         case ShaderMode::ScreenFade: {
-            Quad(tex, tw, th, src, c, Color(base.r, base.g, base.b, tint.a), SDL_BLENDMODE_BLEND);
+            draw(false, src, c, Color(base.r, base.g, base.b, tint.a), SDL_BLENDMODE_BLEND);
             float v = Mathf::Clamp01(m ? m->GetFloat("_FadeOut") : 0.0f);
             if (v > 0.0f) flat(Color(0, 0, 0, v), SDL_BLENDMODE_BLEND);
             return;
         }
-        case ShaderMode::Additive:
-            Quad(tex, tw, th, src, c, base, SDL_BLENDMODE_ADD);
-            return;
+        case ShaderMode::Additive: draw(false, src, c, base, SDL_BLENDMODE_ADD); return;
         case ShaderMode::EnvShadow:
             // Environment shadows: a dark copy of the picture, its details kept,
             // fading with the colour's alpha.
-            Quad(tex, tw, th, src, c, Color(base.r * 0.3f, base.g * 0.3f, base.b * 0.3f, base.a), SDL_BLENDMODE_BLEND);
+            draw(false, src, c, Color(base.r * 0.3f, base.g * 0.3f, base.b * 0.3f, base.a), SDL_BLENDMODE_BLEND);
             return;
         case ShaderMode::TintOnly:
             flat(Color(0.2f, 0.1f, 0.3f, 0.25f * Mathf::Clamp01(F("__INTENSITY", 1.0f))), SDL_BLENDMODE_BLEND);
@@ -617,7 +660,7 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         case ShaderMode::Sky: {
             Color night = C("_NightColor", Color(0.05f, 0.05f, 0.2f, 1)), day = C("_DayColor", Color(0.6f, 0.8f, 1, 1));
             Color k = Color::Lerp(night, day, F("_Dawn"));
-            Quad(tex, tw, th, src, c, base * k, SDL_BLENDMODE_BLEND);
+            draw(false, src, c, base * k, SDL_BLENDMODE_BLEND);
             return;
         }
         default:
@@ -655,10 +698,10 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         }
 
     // The picture.
-    Quad(tex, tw, th, src, c, base, texture->opaque() && base.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    draw(false, src, c, base, texture->opaque() && base.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (iconBoost > 0.0f)
-        Quad(tex, tw, th, src, c,
-             Color(base.r * iconBoost, base.g * iconBoost, base.b * iconBoost, base.a), SDL_BLENDMODE_ADD);
+        draw(false, src, c, Color(base.r * iconBoost, base.g * iconBoost, base.b * iconBoost, base.a),
+             SDL_BLENDMODE_ADD);
 
     // Overlays, in front.
     if (mode == ShaderMode::Text) {
@@ -708,9 +751,9 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
             if (b > a) {
                 std::array<Vec2, 4> band{c[0] + (c[1] - c[0]) * a, c[0] + (c[1] - c[0]) * b, c[3] + (c[2] - c[3]) * b,
                                          c[3] + (c[2] - c[3]) * a};
-                Rect bs(src.x + src.width * a, src.y, src.width * (b - a), src.height);
-                if (SDL_Texture* s = mirror ? texture->silhouetteMirrored() : texture->silhouette())
-                    Quad(s, tw, th, bs, band, Color(1, 1, 1, 0.6f * base.a), SDL_BLENDMODE_ADD);
+                // Mirrored, the left of the screen shows the right of the texels.
+                Rect bs(src.x + src.width * (mirror ? 1.0f - b : a), src.y, src.width * (b - a), src.height);
+                draw(true, bs, band, Color(1, 1, 1, 0.6f * base.a), SDL_BLENDMODE_ADD);
             }
         }
         if (F("_Toggle") > 0.5f) silhouette(Color(1, 1, 1, 0.25f * base.a), SDL_BLENDMODE_ADD);

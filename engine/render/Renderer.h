@@ -88,9 +88,11 @@ struct DrawContext {
     bool ProjectQuad(const std::array<Vec3, 4>& world, std::array<Vec2, 4>& px) const;
     bool wrapping = false;  // inside DrawWrapped: the pieces are final, nothing moves them again
     // One raw pass: no effect program. Axis-aligned (and rotated) rectangles go
-    // through SDL's copy path, anything else through SDL_RenderGeometry.
+    // through SDL's copy path, anything else through SDL_RenderGeometry. With
+    // `uniform`, the colour every texel of `src` has, an axis-aligned rectangle
+    // is filled instead, to the same pixels.
     void Quad(SDL_Texture* texture, int texW, int texH, const Rect& src, const std::array<Vec2, 4>& corners,
-              const Color& color, SDL_BlendMode blend);
+              const Color& color, SDL_BlendMode blend, const Color32* uniform = nullptr);
     // An additive ring around a viewport point, `progress` (0..1) of the way out to
     // the farthest corner of `corners`, kept inside their bounding rectangle.
     void Ring(const Vec4& viewportCentre, float progress, const Color& colour, const std::array<Vec2, 4>& corners);

@@ -1,5 +1,7 @@
-// Textures: CPU pixels kept beside their SDL copies so that effects can derive
-// silhouettes, and the SDL copies remade whenever the display was reopened.
+// Textures: pixels read into memory until the display takes them, then held by
+// the display's copy alone (streaming, so they can be read back for derived
+// copies and taken back before the display closes), and the display copies
+// remade whenever the display was reopened.
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
@@ -8,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -17,36 +21,271 @@ namespace eng {
 
 namespace {
 
-SDL_Texture* Upload(const std::vector<Color32>& px, int w, int h, bool white, Texture::Filter filter,
-                    bool mirror = false) {
+std::uint32_t Argb(const Color32& c, bool white) {
+    const std::uint32_t rgb = white ? 0xFFFFFFu : (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    return (std::uint32_t(c.a) << 24) | rgb;
+}
+
+// A display texture of w×h filled row by row by `fill(row, out)`, written
+// straight into the texture's own memory: no picture-sized buffer in between.
+// Streaming, so that its pixels can be read back when the memory copy is gone.
+template <class Fill>
+SDL_Texture* MakeFilled(int w, int h, Texture::Filter filter, Fill&& fill) {
     SDL_Renderer* r = Display::renderer();
     if (!r || w <= 0 || h <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) {
         Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<std::uint32_t> argb(std::size_t(w) * h);
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        const std::size_t row = i / std::size_t(w), col = i % std::size_t(w);
-        const Color32& c = mirror ? px[row * w + (w - 1 - col)] : px[i];
-        std::uint32_t rgb = white ? 0xFFFFFFu : (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
-        argb[i] = (std::uint32_t(c.a) << 24) | rgb;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
+        SDL_DestroyTexture(t);
+        return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
+    for (int y = 0; y < h; ++y)
+        fill(y, reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch));
+    SDL_UnlockTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, filter == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return t;
 }
 
+// Texels `src` of a picture, silhouetted (white, alpha kept) and/or mirrored
+// left-right, as a texture of their own size.
+SDL_Texture* Derive(const Texture::View& view, const SDL_Rect& src, bool white, bool mirror, Texture::Filter filter) {
+    if (!view.valid()) return nullptr;
+    return MakeFilled(src.w, src.h, filter, [&](int y, std::uint32_t* out) {
+        for (int x = 0; x < src.w; ++x)
+            out[x] = Argb(view.at(mirror ? src.x + src.w - 1 - x : src.x + x, src.y + y), white);
+    });
+}
+
+// Textures at least this large derive only the pieces drawn (character
+// sheets); smaller ones derive whole copies.
+constexpr long long kWholeDerivedMaxPixels = 1 << 20;
+// The pieces live in a ring of shared pages, each filled shelf by shelf; when
+// the ring is full the oldest page starts over. Pages are made once, so a fight
+// whose frames keep coming round derives them again into memory already there
+// instead of allocating: a fight's frames, both ways round, with their
+// silhouettes, fit several pages. Pages sample nearest, as the sheets do.
+constexpr int kPageSize = 1024;
+constexpr std::size_t kPages = 6;
+
+// Writes texels `src` of a picture, silhouetted and/or mirrored, into `at` of a
+// streaming texture.
+void DeriveInto(SDL_Texture* page, const SDL_Rect& at, const Texture::View& view, const SDL_Rect& src, bool white,
+                bool mirror) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(page, &at, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < src.h; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < src.w; ++x)
+            out[x] = Argb(view.at(mirror ? src.x + src.w - 1 - x : src.x + x, src.y + y), white);
+    }
+    SDL_UnlockTexture(page);
+}
+
+struct PiecePage {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    int shelfX = 0, shelfY = 0, shelfH = 0;  // where the next piece goes
+    std::uint64_t epoch = 0;                 // bumped each time the page starts over
+};
+
+struct PieceEntry {
+    std::size_t page;
+    std::uint64_t epoch;
+    SDL_Rect at;
+};
+
+struct PieceCache {
+    std::vector<PiecePage> pages;
+    std::size_t current = 0;
+    std::uint64_t nextEpoch = 1;
+    std::uint32_t generation = 0;  // display generation the pages belong to
+    // Owner texture serial → rect and look → where the piece is.
+    std::unordered_map<std::uint64_t, std::unordered_map<std::uint64_t, PieceEntry>> entries;
+
+    bool Valid(const PieceEntry& e) const { return e.page < pages.size() && pages[e.page].epoch == e.epoch; }
+    // The pages of a closed display died with its renderer.
+    void Follow(std::uint32_t displayGeneration) {
+        if (generation == displayGeneration) return;
+        pages.clear();
+        entries.clear();
+        current = 0;
+        generation = displayGeneration;
+    }
+    // Room for a w×h piece; false when no page can be had.
+    bool Place(int w, int h, PieceEntry& out) {
+        auto fits = [&](const PiecePage& p) {
+            if (p.shelfX + w <= p.w && p.shelfY + h <= p.h) return true;
+            return p.shelfY + p.shelfH + h <= p.h && w <= p.w;
+        };
+        if (pages.empty() || !fits(pages[current])) {
+            if (pages.size() < kPages) {
+                current = pages.size();
+                pages.emplace_back();
+            } else {
+                current = (current + 1) % pages.size();
+            }
+            PiecePage& p = pages[current];
+            if (!p.texture || p.w < w || p.h < h) {
+                if (p.texture) SDL_DestroyTexture(p.texture);
+                p.w = std::max(kPageSize, w);
+                p.h = std::max(kPageSize, h);
+                p.texture = SDL_CreateTexture(Display::renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+                if (!p.texture) {
+                    Log::Error(std::string("Texture pieces: no page: ") + SDL_GetError());
+                    p.w = p.h = 0;
+                    p.epoch = nextEpoch++;
+                    return false;
+                }
+                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
+            }
+            p.shelfX = p.shelfY = p.shelfH = 0;
+            p.epoch = nextEpoch++;
+        }
+        PiecePage& p = pages[current];
+        if (p.shelfX + w > p.w) {
+            p.shelfY += p.shelfH;
+            p.shelfX = p.shelfH = 0;
+        }
+        out = {current, p.epoch, SDL_Rect{p.shelfX, p.shelfY, w, h}};
+        p.shelfX += w;
+        p.shelfH = std::max(p.shelfH, h);
+        return true;
+    }
+    void DropOwner(std::uint64_t owner) { entries.erase(owner); }
+};
+
+PieceCache& Pieces() {
+    // Never freed: textures in class-wide statics drop their pieces while the program exits.
+    static PieceCache* cache = new PieceCache;
+    return *cache;
+}
+
+std::uint64_t RectKey(const SDL_Rect& r) {
+    return (std::uint64_t(std::uint16_t(r.x)) << 48) | (std::uint64_t(std::uint16_t(r.y)) << 32) |
+           (std::uint64_t(std::uint16_t(r.w)) << 16) | std::uint64_t(std::uint16_t(r.h));
+}
+
+// Every texture alive, so that the display can have the ones it holds the only
+// copy of take their pixels back before it closes.
+Texture*& LiveHead() {
+    static Texture* head = nullptr;
+    return head;
+}
+
 }  // namespace
+
+namespace {
+
+// A picture file read as RGBA rows, top to bottom; false (with a log line) when
+// it cannot be read or is larger than maxSize on either side.
+bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out, int& w, int& h) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Warning("Texture not loaded: " + path + " (" + IMG_GetError() + ")");
+        return false;
+    }
+    if (loaded->w > maxSize || loaded->h > maxSize) {
+        Log::Warning("Texture too large: " + path);
+        SDL_FreeSurface(loaded);
+        return false;
+    }
+    // Most pictures decode as RGBA already; only the others take a converted copy.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            Log::Warning("Texture not converted: " + path);
+            return false;
+        }
+    }
+    w = rgba->w;
+    h = rgba->h;
+    out.resize(std::size_t(w) * h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[std::size_t(y) * w], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// The files textures were read from, by texture serial: when the display that
+// held such a picture's only copy closes, the picture is read again from its
+// file on its next use instead of being copied back, which at the program's end
+// would cost the sheets' size once more for nothing.
+std::unordered_map<std::uint64_t, std::string>& SourceFiles() {
+    static auto* files = new std::unordered_map<std::uint64_t, std::string>;
+    return *files;
+}
+
+// Reads a picture dropped at a display's close back from its file, when it has
+// one and it still has the same size.
+void ReadAgain(std::uint64_t serial, int w, int h, std::vector<Color32>& pixels) {
+    auto it = SourceFiles().find(serial);
+    if (it == SourceFiles().end() || !pixels.empty()) return;
+    int fw = 0, fh = 0;
+    if (!ReadPicture(it->second, 8192, pixels, fw, fh)) return;
+    if (fw != w || fh != h) {
+        Log::Warning("Texture changed size on disk, not read again: " + it->second);
+        pixels.clear();
+    }
+}
+
+}  // namespace
+
+Texture::View::View(const Texture& t) : t_(t) {
+    // A picture dropped when its display closed is read again from its file.
+    if (!t.pixelsInDisplay_) ReadAgain(t.serial_, t.width_, t.height_, const_cast<Texture&>(t).pixels_);
+    if (!t.pixels_.empty()) {
+        rgba_ = t.pixels_.data();
+        pitch_ = t.width_;
+        return;
+    }
+    if (!t.pixelsInDisplay_ || !t.tex_ || !t.Current()) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.tex_, nullptr, &pixels, &pitch) != 0) return;
+    argb_ = static_cast<const std::uint32_t*>(pixels);
+    pitch_ = pitch / 4;
+}
+
+Texture::View::~View() {
+    if (argb_) SDL_UnlockTexture(t_.tex_);
+}
+
+Color32 Texture::View::at(int x, int y) const {
+    if (rgba_) return rgba_[std::size_t(y) * pitch_ + x];
+    if (!argb_) return Color32(0, 0, 0, 0);
+    const std::uint32_t p = argb_[std::size_t(y) * pitch_ + x];
+    return Color32(std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24));
+}
 
 Texture::Texture() {
     static std::uint64_t next = 0;
     serial_ = ++next;
+    nextLive_ = LiveHead();
+    if (nextLive_) nextLive_->prevLive_ = this;
+    LiveHead() = this;
 }
 
 Texture::~Texture() {
+    if (prevLive_) prevLive_->nextLive_ = nextLive_;
+    else LiveHead() = nextLive_;
+    if (nextLive_) nextLive_->prevLive_ = prevLive_;
+    Pieces().DropOwner(serial_);
+    SourceFiles().erase(serial_);
     // Textures of a closed renderer died with it; only current ones are ours to
     // free.
     if (Current()) {
@@ -55,33 +294,37 @@ Texture::~Texture() {
     }
 }
 
+void Texture::TakeBackPixels() {
+    if (!pixelsInDisplay_) return;
+    // A picture from a file is read from it again when it is next needed.
+    if (SourceFiles().count(serial_)) {
+        pixelsInDisplay_ = false;
+        return;
+    }
+    {
+        View view(*this);
+        if (view.valid()) {
+            std::vector<Color32> px(std::size_t(width_) * height_);
+            for (int y = 0; y < height_; ++y)
+                for (int x = 0; x < width_; ++x) px[std::size_t(y) * width_ + x] = view.at(x, y);
+            pixels_ = std::move(px);
+        }
+    }
+    pixelsInDisplay_ = false;
+}
+
+void Texture::KeepPixelsOfAll() {
+    for (Texture* t = LiveHead(); t; t = t->nextLive_) t->TakeBackPixels();
+}
+
 bool Texture::Current() const { return Display::isOpen() && gen_ == Display::generation(); }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, int maxSize) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Warning("Texture not loaded: " + path + " (" + IMG_GetError() + ")");
-        return nullptr;
-    }
-    if (loaded->w > maxSize || loaded->h > maxSize) {
-        Log::Warning("Texture too large: " + path);
-        SDL_FreeSurface(loaded);
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Warning("Texture not converted: " + path);
-        return nullptr;
-    }
-    std::vector<Color32> px(std::size_t(rgba->w) * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&px[std::size_t(y) * rgba->w], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    auto t = FromPixels(rgba->w, rgba->h, px.data(), path);
-    SDL_FreeSurface(rgba);
+    std::shared_ptr<Texture> t(new Texture());
+    if (!ReadPicture(path, maxSize, t->pixels_, t->width_, t->height_)) return nullptr;
+    t->name_ = path;
+    t->opaque_ = std::all_of(t->pixels_.begin(), t->pixels_.end(), [](const Color32& c) { return c.a == 255; });
+    SourceFiles()[t->serial_] = path;
     return t;
 }
 
@@ -117,11 +360,60 @@ void Texture::SetFilter(Filter f) {
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color32(0, 0, 0, 0);
-    return pixels_[std::size_t(y) * width_ + x];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+    View view(*this);
+    return view.at(x, y);
 }
 
-SDL_Texture* Texture::Make() { return Upload(pixels_, width_, height_, false, filter_); }
+bool Texture::UniformColour(const SDL_Rect& rectIn, Color32& colour) {
+    if (isRenderTarget()) return false;
+    SDL_Rect rect;
+    const SDL_Rect all{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&rectIn, &all, &rect)) return false;
+    const std::uint64_t key = RectKey(rect);
+    if (auto it = uniform_.find(key); it != uniform_.end()) {
+        colour = Color32(std::uint8_t(it->second >> 24), std::uint8_t(it->second >> 16), std::uint8_t(it->second >> 8),
+                         std::uint8_t(it->second));
+        return (it->second >> 32) != 0;
+    }
+    bool same = false;
+    Color32 first;
+    {
+        View view(*this);
+        if (view.valid()) {
+            first = view.at(rect.x, rect.y);
+            same = true;
+            for (int y = rect.y; y < rect.y + rect.h && same; ++y)
+                for (int x = rect.x; x < rect.x + rect.w; ++x)
+                    if (!(view.at(x, y) == first)) {
+                        same = false;
+                        break;
+                    }
+        }
+    }
+    // Pictures whose drawn rectangles keep changing (bars filling) would grow
+    // this without end.
+    if (uniform_.size() >= 1024) uniform_.clear();
+    uniform_[key] = (std::uint64_t(same) << 32) | first.ToRGBA();
+    colour = first;
+    return same;
+}
+
+SDL_Texture* Texture::Make() {
+    ReadAgain(serial_, width_, height_, pixels_);
+    // A picture whose only copy went with a renderer that closed unasked has nothing left to show.
+    if (pixels_.size() != std::size_t(width_) * height_) return nullptr;
+    SDL_Texture* t = MakeFilled(width_, height_, filter_, [&](int y, std::uint32_t* out) {
+        const Color32* row = &pixels_[std::size_t(y) * width_];
+        for (int x = 0; x < width_; ++x) out[x] = Argb(row[x], false);
+    });
+    // The display's copy is now the picture's only one.
+    if (t) {
+        pixelsInDisplay_ = true;
+        std::vector<Color32>().swap(pixels_);
+    }
+    return t;
+}
 
 SDL_Texture* Texture::sdl() {
     if (!Display::isOpen()) return nullptr;
@@ -133,27 +425,48 @@ SDL_Texture* Texture::sdl() {
     return tex_;
 }
 
-SDL_Texture* Texture::mirrored() {
-    if (!canMirror() || !sdl()) return nullptr;
-    if (!mir_) mir_ = Upload(pixels_, width_, height_, false, filter_, true);
-    return mir_;
-}
-
-SDL_Texture* Texture::silhouetteMirrored() {
-    if (!canMirror() || !sdl()) return nullptr;
-    if (!silMir_) silMir_ = Upload(pixels_, width_, height_, true, filter_, true);
-    return silMir_;
-}
-
 SDL_Texture* Texture::silhouette() {
     if (isRenderTarget()) return nullptr;
     if (!sdl()) return nullptr;
-    if (!sil_) sil_ = Upload(pixels_, width_, height_, true, filter_);
+    if (!sil_) sil_ = Derive(View(*this), SDL_Rect{0, 0, width_, height_}, true, false, filter_);
     return sil_;
 }
 
+Texture::Piece Texture::Derived(const SDL_Rect& srcIn, bool white, bool mirror) {
+    Piece piece;
+    if (isRenderTarget() || !sdl()) return piece;
+    SDL_Rect src;
+    const SDL_Rect all{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&srcIn, &all, &src)) return piece;
+    if (!white && !mirror) return {tex_, src, width_, height_};
+    if (static_cast<long long>(width_) * height_ < kWholeDerivedMaxPixels) {
+        SDL_Texture*& whole = white ? (mirror ? silMir_ : sil_) : mir_;
+        if (!whole) whole = Derive(View(*this), all, white, mirror, filter_);
+        if (!whole) return piece;
+        if (mirror) src.x = width_ - src.x - src.w;
+        return {whole, src, width_, height_};
+    }
+    PieceCache& cache = Pieces();
+    cache.Follow(Display::generation());
+    const std::uint64_t key = RectKey(src) ^ (std::uint64_t(white) << 62) ^ (std::uint64_t(mirror) << 63);
+    auto& own = cache.entries[serial_];
+    if (auto it = own.find(key); it != own.end() && cache.Valid(it->second)) {
+        const PiecePage& page = cache.pages[it->second.page];
+        return {page.texture, it->second.at, page.w, page.h};
+    }
+    PieceEntry entry{};
+    if (!cache.Place(src.w, src.h, entry)) return piece;
+    // Entries whose page started over are dead: they go as the page is reused.
+    if (own.size() > 4096)
+        for (auto it = own.begin(); it != own.end();) it = cache.Valid(it->second) ? std::next(it) : own.erase(it);
+    DeriveInto(cache.pages[entry.page].texture, entry.at, View(*this), src, white, mirror);
+    own[key] = entry;
+    const PiecePage& page = cache.pages[entry.page];
+    return {page.texture, entry.at, page.w, page.h};
+}
+
 std::shared_ptr<Texture> Texture::Recoloured(const Texture& mask, const std::vector<Region>& regions) const {
-    if (pixels_.empty() || mask.pixels_.empty()) return nullptr;
+    if (isRenderTarget() || mask.isRenderTarget()) return nullptr;
     std::uint64_t key = serial_ * 1000003u ^ mask.serial_ * 7919u;
     for (const Region& r : regions) {
         Color32 c(r.color);
@@ -167,14 +480,31 @@ std::shared_ptr<Texture> Texture::Recoloured(const Texture& mask, const std::vec
     static std::vector<Entry> cache;
     for (auto& e : cache)
         if (e.key == key) return e.tex;
-    std::vector<Color32> out = pixels_;
+    std::vector<Color32> out(std::size_t(width_) * height_);
+    {
+        View picture(*this);
+        if (!picture.valid()) return nullptr;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) out[std::size_t(y) * width_ + x] = picture.at(x, y);
+    }
+    // The mask may be the picture itself, which is read once more here.
+    const std::vector<Color32>* maskPixels = &mask == this ? &out : nullptr;
+    std::optional<View> maskView;
+    if (!maskPixels) maskView.emplace(mask);
+    if (maskView && !maskView->valid()) return nullptr;
+    std::vector<Color32> maskCopy;
+    if (maskPixels) {
+        maskCopy = out;
+        maskPixels = &maskCopy;
+    }
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             // The mask may be smaller or larger than the picture: sample it at the
             // same relative place.
             int mx = mask.width_ == width_ ? x : x * mask.width_ / width_;
             int my = mask.height_ == height_ ? y : y * mask.height_ / height_;
-            int region = (mask.GetPixel(mx, my).r + 12) / 25;
+            const Color32 mp = maskPixels ? (*maskPixels)[std::size_t(my) * mask.width_ + mx] : maskView->at(mx, my);
+            int region = (mp.r + 12) / 25;
             if (region == 0) continue;
             for (const Region& r : regions) {
                 if (r.index != region) continue;

@@ -1,6 +1,9 @@
-// Pictures the renderer draws from: textures kept as CPU pixels (so effects can
-// derive silhouettes and recolours) and uploaded to the current display on
-// first use, and render textures that cameras draw into.
+// Pictures the renderer draws from: textures read into memory and handed to the
+// current display on first use, and render textures that cameras draw into. A
+// picture is held once: once the display has its copy, the memory copy goes,
+// and what effects derive from it (silhouettes, mirrored and recoloured copies)
+// is read back from the display's copy. The character sheets are the big ones:
+// kept twice, they alone would take more than the rest of a level.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math/Color.h"
@@ -40,9 +44,12 @@ public:
     void SetName(std::string n) { name_ = std::move(n); }
     Filter filter() const { return filter_; }
     void SetFilter(Filter f);
-    // CPU pixels, rows top to bottom; empty for render textures.
-    const std::vector<Color32>& pixels() const { return pixels_; }
     Color32 GetPixel(int x, int y) const;  // top-left origin; clear outside
+    // True with the colour when every texel of `rect` (top-left origin) has the
+    // same one: such a piece draws as a filled rectangle, which the software
+    // renderer does many times faster than a copy. Answers are kept per
+    // rectangle.
+    bool UniformColour(const SDL_Rect& rect, Color32& colour);
     virtual bool isRenderTarget() const { return false; }
     // Every pixel fully opaque: drawn at full alpha it needs no blending, which
     // the software renderer rewards (the full-screen game picture is the big
@@ -56,19 +63,47 @@ public:
     // White copy with the same alpha: flashes, outlines and flat overlays draw
     // with it.
     SDL_Texture* silhouette();
-    // Left-right mirrored copies (made on first use). Mirrored sprites draw with
-    // them as plain copies, which the software renderer does several times faster
-    // than a flipped copy.
-    SDL_Texture* mirrored();
-    SDL_Texture* silhouetteMirrored();
-    bool canMirror() const { return !pixels_.empty(); }
+    // What draws texels `src` silhouetted and/or left-right mirrored: a texture
+    // and the rectangle in it that shows them. Mirrored sprites draw with these
+    // as plain copies, which the software renderer does several times faster
+    // than a flipped copy. Small textures derive whole copies; a large one (a
+    // character sheet) derives only the pieces drawn, kept while they are used
+    // within a budget shared by all textures. None for render textures.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        int width = 0, height = 0;  // of `texture`
+    };
+    Piece Derived(const SDL_Rect& src, bool silhouette, bool mirror);
+    bool canMirror() const { return !isRenderTarget(); }
+    // Textures whose only copy is the display's take it back into memory: the
+    // display calls this before its renderer, and every texture of it, goes.
+    static void KeepPixelsOfAll();
+
+    // Read access to the picture wherever it is: the memory copy, or the
+    // display's (locked while the view lives).
+    class View {
+    public:
+        explicit View(const Texture& t);
+        ~View();
+        View(const View&) = delete;
+        View& operator=(const View&) = delete;
+        bool valid() const { return rgba_ || argb_; }
+        Color32 at(int x, int y) const;  // inside the texture
+
+    private:
+        const Texture& t_;
+        const Color32* rgba_ = nullptr;
+        const std::uint32_t* argb_ = nullptr;
+        int pitch_ = 0;  // in pixels
+    };
 
     // This picture with the regions of `mask` recoloured. The mask's red channel
     // names the region (region k painted with red = 25·k, 0 = keep); each given
     // region takes its colour over the picture's shading (mid grey shows the
     // colour itself), blended by its strength. Results are cached per picture,
-    // mask and colour set, so only a colour change rebuilds one. None without CPU
-    // pixels.
+    // mask and colour set, so only a colour change rebuilds one. None for render
+    // textures.
     struct Region {
         int index;
         Color color;
@@ -84,14 +119,20 @@ protected:
     Filter filter_ = Filter::Point;
     bool opaque_ = false;
     std::uint64_t serial_ = 0;  // unique per texture: cache keys never alias a freed one
-    std::vector<Color32> pixels_;
+    std::vector<Color32> pixels_;  // empty once the display holds the only copy
+    bool pixelsInDisplay_ = false;
     SDL_Texture* tex_ = nullptr;
     SDL_Texture* sil_ = nullptr;
     SDL_Texture* mir_ = nullptr;
     SDL_Texture* silMir_ = nullptr;
     std::uint32_t gen_ = 0;  // display generation the SDL textures belong to
+    // UniformColour's answers by rectangle: bit 32 set for uniform, the colour as RGBA in the low bits.
+    std::unordered_map<std::uint64_t, std::uint64_t> uniform_;
     bool Current() const;
     virtual SDL_Texture* Make();
+    void TakeBackPixels();
+    Texture* prevLive_ = nullptr;
+    Texture* nextLive_ = nullptr;
 };
 
 // A texture cameras and blits draw into. The depth format is accepted for

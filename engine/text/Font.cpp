@@ -128,12 +128,14 @@ void GlyphAtlasTexture::Put(int x, int y, int w, int h, const std::uint8_t* alph
     dirtyTop_ = dirtyTop_ < 0 ? y : std::min(dirtyTop_, y);
     dirtyBottom_ = std::max(dirtyBottom_, y + h);
     ++serial_;
+    uniform_.clear();
 }
 
 void GlyphAtlasTexture::Grow(int newHeight) {
     if (newHeight <= height_) return;
     pixels_.resize(std::size_t(width_) * newHeight, Color32(255, 255, 255, 0));
     height_ = newHeight;
+    uniform_.clear();
     // The display copy has the old size: drop it, the next draw makes a new one.
     if (Current()) {
         for (SDL_Texture* t : {tex_, sil_, mir_, silMir_})
@@ -145,6 +147,7 @@ void GlyphAtlasTexture::Grow(int newHeight) {
 
 void GlyphAtlasTexture::Clear() {
     std::fill(pixels_.begin(), pixels_.end(), Color32(255, 255, 255, 0));
+    uniform_.clear();
     dirtyTop_ = 0;
     dirtyBottom_ = height_;
 }

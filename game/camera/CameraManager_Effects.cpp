@@ -11,6 +11,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/camera/GameCamera.h"
+#include "game/ui/touch/MultiTouchButton.h"
 
 namespace zot {
 
@@ -117,8 +118,11 @@ void CameraManager::OnShakeStep() {
 eng::SpriteRendererBase* CameraManager::fadeImage() const {
     eng::Camera* screen = screenCamera.Get();
     if (!screen) return nullptr;
-    for (eng::Transform* child : screen->transform()->children())
+    for (eng::Transform* child : screen->transform()->children()) {
+        // The touch buttons ride under the screen camera as well; their sprites are not the curtain.
+        if (child->gameObject()->GetComponent<MultiTouchButton>()) continue;
         if (auto* img = child->gameObject()->GetComponentInChildren<eng::SpriteRendererBase>()) return img;
+    }
     return nullptr;
 }
 

@@ -203,9 +203,11 @@ bool Game::TouchPlay() {
     return g && !g->controllerConnected && MobileInputManager::instance() != nullptr;
 }
 
-bool Game::IsGamepad(const eng::Controller& c) {
-    if (c.type() != eng::ControllerType::Joystick) return false;
-    std::string name = c.name();
+bool Game::IsGamepad(const eng::Controller& c) { return IsGamepad(c.type(), c.name()); }
+
+bool Game::IsGamepad(eng::ControllerType type, std::string_view controllerName) {
+    if (type != eng::ControllerType::Joystick) return false;
+    std::string name(controllerName);
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return name != "uinput-fpc" && name.find("fpc") == std::string::npos;
 }

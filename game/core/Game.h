@@ -15,6 +15,7 @@
 
 namespace eng {
 class Controller;
+enum class ControllerType;
 struct ControllerEventArgs;
 }  // namespace eng
 
@@ -109,6 +110,7 @@ public:
     static bool TouchPlay();
     // A pad a player holds: a joystick that is not a fingerprint sensor ("uinput-fpc" and kin).
     static bool IsGamepad(const eng::Controller& c);
+    static bool IsGamepad(eng::ControllerType type, std::string_view name);
     static bool AnyGamepadConnected();
 
     // Waits for routines.

@@ -22,6 +22,16 @@
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 
+// The settings block.
+#include "engine/audio/Audio.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Display.h"
+#include "game/localization/Localization.h"
+#include "game/core/platform/Achievements.h"
+#include "game/save/KeyboardRemap.h"
+#include "game/save/Options.h"
+#include "game/ui/screens/options/KeyboardRemapScreen.h"
+
 namespace zot {
 namespace {
 
@@ -136,6 +146,47 @@ static eng::Json DescribeMenu() {
     return menu;
 }
 
+// The player's settings as they stand: the options (values by field name, the three mixer levels the
+// volumes reached, the window's size and mode) and the keyboard players' chosen keys by name. Null for a
+// document this run never loaded: asking never loads one.
+static eng::Json DescribeSettings() {
+    eng::Json settings;
+    if (DocumentInstance<Options>::loaded()) {
+        Options* o = Options::instance();
+        eng::Json options;
+        options["language"] = Localization::currentLangID();
+        for (const char* name : {"language_voiceover", "subtitles", "difficultyLevel", "whiteFlash", "hitStop",
+                                 "vibration", "fullscreen", "invertY", "jb_mode"})
+            if (OptionsEnum* e = o->GetOption(name)) options[name] = e->valueString();
+        for (const char* name : {"musicVolume", "sfxVolume", "voVolume", "jb_musicVolume", "jb_sfxVolume"})
+            if (OptionsEnum_FLOAT* f = o->GetFloatOption(name)) options[name] = f->valueInt();
+        for (const char* vca : {"vca:/MUSIC", "vca:/SFX", "vca:/VO"}) {
+            const eng::AudioVca bus = eng::Audio::GetVCA(vca);
+            options["mixer"][vca] = bus.IsValid() ? eng::Json(bus.GetVolume()) : eng::Json(nullptr);
+        }
+        options["window"] = {eng::Display::width(), eng::Display::height(), eng::Display::fullscreen()};
+        settings["options"] = std::move(options);
+    } else {
+        settings["options"] = nullptr;
+    }
+    if (DocumentInstance<KeyboardRemap>::loaded()) {
+        KeyboardRemap* remap = KeyboardRemap::instance();
+        eng::Json keys;
+        for (int p = 0; p < 2; ++p) {
+            const KeyboardRemapPlayer& record = p == 0 ? remap->player1 : remap->player2;
+            for (const KeyboardRemapBinding& b : KeyboardRemapBindings()) {
+                const KeyboardRemapKey& key = record.*b.key;
+                keys[p == 0 ? "player1" : "player2"][b.name] =
+                    key.isUserAssigned() ? eng::Json(std::string(eng::KeyCodeName(key.keyCode()))) : eng::Json(nullptr);
+            }
+        }
+        settings["keyboardRemap"] = std::move(keys);
+    } else {
+        settings["keyboardRemap"] = nullptr;
+    }
+    return settings;
+}
+
 // The controller's state as its class names it without the common prefix: "BEATEMUP", "LEVELCOMPLETE".
 static eng::Json CurrentGameState() {
     Game* game = Game::existing();  // menus have no game controller, and asking must not complain
@@ -163,6 +214,8 @@ eng::Json StateDump::Build(std::int64_t frames) {
     out["characters"] = std::move(characters);
     out["hud"] = DescribeHud();
     out["menu"] = DescribeMenu();
+    out["settings"] = DescribeSettings();
+    out["achievements"] = Achievements::unlockRequests();
     out["errors"] = errorCount();
     return out;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/render/Display.h"
 #include "game/localization/Localization.h"
 #include "game/save/SaveManager.h"
 
@@ -330,7 +331,8 @@ void Options::Initialize() {
     for (const eng::Resolution& m : modes) {
         // The first of several modes of one size (they differ in refresh rate) is the one kept.
         const std::string key = std::to_string(m.width) + "x" + std::to_string(m.height);
-        supportedResolutions.try_emplace(key, m.width, m.height);
+        if (supportedResolutions.try_emplace(key, m.width, m.height).second)
+            supportedResolutionList.emplace_back(m.width, m.height);
     }
     SyncMusicVolume();
     SyncSfxVolume();
@@ -340,6 +342,14 @@ void Options::Initialize() {
 }
 
 void Options::ApplyVideoSettings() {
+    // Tests and the headless runs keep the size they were started with: their frames are compared.
+    if (eng::Display::isOpen() && !eng::Display::headless()) {
+        const bool full = fullscreen && fullscreen->boolValue();
+        const int w = resolution && resolution->width > 0 ? resolution->width : eng::Display::width();
+        const int h = resolution && resolution->height > 0 ? resolution->height : eng::Display::height();
+        if (full != eng::Display::fullscreen() || w != eng::Display::width() || h != eng::Display::height())
+            eng::Display::SetResolution(w, h, full);
+    }
     currentScreen = OptionsResolution(eng::Application::ScreenWidth(), eng::Application::ScreenHeight());
 }
 

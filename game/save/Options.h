@@ -162,7 +162,10 @@ public:
     // First use: lists the screen sizes, pushes the three volumes and picks the voice banks.
     void Initialize();
     const std::map<std::string, OptionsResolution>& GetSupportedResolutions() const { return supportedResolutions; }
-    // Reads the screen size the window has; applies nothing (the window keeps what it was given).
+    // The same sizes in the display's order, each size once.
+    const std::vector<OptionsResolution>& SupportedResolutionsInOrder() const { return supportedResolutionList; }
+    // Puts the chosen screen size and the full-screen choice on the window (a headless display keeps its
+    // size), then reads the size the window has.
     void ApplyVideoSettings();
 
     // Mixer levels: the option's value times 0.01, within 0..10. An option the document lacks pushes
@@ -199,6 +202,7 @@ public:
 
     // Not written: screen sizes by "WxH".
     std::map<std::string, OptionsResolution> supportedResolutions;
+    std::vector<OptionsResolution> supportedResolutionList;
     // The screen size ApplyVideoSettings last read.
     OptionsResolution currentScreen;
 

@@ -20,12 +20,14 @@ inline std::string ShellQuote(const std::string& s) {
 // Runs the game with `args` as written on a shell command line (file names quoted by the caller) over
 // the content folder `content`, and appends what it prints, output and errors together, to `output`.
 // Returns the exit code, -1 when it did not exit normally. Saves go to `data`, never to the user's own
-// save folder.
+// save folder. `executable` is zot, or a program on its run loop that takes its command line
+// (zot_playthrough).
 inline int RunGame(const std::string& args, const std::filesystem::path& data, std::string& output,
-                   const std::filesystem::path& content = ZOT_TEST_CONTENT_DIR) {
+                   const std::filesystem::path& content = ZOT_TEST_CONTENT_DIR,
+                   const std::string& executable = ZOT_EXECUTABLE) {
     const std::string cmd =
         "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=" + ShellQuote(content.string()) +
-        " ZOT_DATA_DIR=" + ShellQuote(data.string()) + " " + ShellQuote(ZOT_EXECUTABLE) + " " + args + " 2>&1";
+        " ZOT_DATA_DIR=" + ShellQuote(data.string()) + " " + ShellQuote(executable) + " " + args + " 2>&1";
     std::FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[4096];

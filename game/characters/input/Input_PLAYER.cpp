@@ -16,6 +16,9 @@
 #include "game/save/Options.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/UserSaveObject.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/IMobileMove.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
 
 namespace zot {
 namespace {
@@ -115,6 +118,7 @@ BS Input_PLAYER::FourWay(const eng::InputPlayer* p, int actionId) {
 BS Input_PLAYER::GetButtonState(int actionId) { return FourWay(inputPlayer(), actionId); }
 
 eng::Controller* Input_PLAYER::GetActiveController() { return ActiveControllerOf(inputPlayer()); }
+eng::Controller* Input_PLAYER::ActiveController(eng::InputPlayer* player) { return ActiveControllerOf(player); }
 
 std::string Input_PLAYER::GetActionButton(eng::InputPlayer* player, int actionId, eng::ControllerType& controllerType) {
     eng::Controller* c = ActiveControllerOf(player);
@@ -145,9 +149,12 @@ bool Input_PLAYER::GetMobileAnyButtonDown() { return GetAnyActionDOWN() || Movin
 
 // ---- touch ----
 
-// The touch layer presses named buttons and feeds the stick axes; until its movement controls report
-// running themselves, the virtual button "Run" stands for their running state.
+// The touch layer's own buttons when the scene has them (a tap between two readings still counts);
+// otherwise the engine's named buttons and stick axes, which scripted runs press.
 BS Input_PLAYER::GetMobileButtonState(std::string_view button) {
+    if (MobileInputManager* m = MobileInputManager::instance())
+        if (MobileMultiTouchButtons* b = m->mobileMultiTouchButtons.Get(); b && b->Find(button))
+            return b->GetButtonState(button);
     if (eng::Touch::GetButtonDown(button)) return BS::DOWN;
     if (eng::Touch::GetButton(button)) return BS::PRESSING;
     if (eng::Touch::GetButtonUp(button)) return BS::UP;
@@ -155,10 +162,16 @@ BS Input_PLAYER::GetMobileButtonState(std::string_view button) {
 }
 
 eng::Vec3 Input_PLAYER::GetMobileMoveVector() {
+    if (MobileInputManager* m = MobileInputManager::instance())
+        if (IMobileMove* move = m->CurrentMobileMove()) return move->GetMoveVector();
     return {eng::Touch::GetAxis("Horizontal"), 0.0f, eng::Touch::GetAxis("Vertical")};
 }
 
-BS Input_PLAYER::GetMobileRun() { return eng::Touch::GetButton("Run") ? BS::PRESSING : BS::OFF; }
+BS Input_PLAYER::GetMobileRun() {
+    if (MobileInputManager* m = MobileInputManager::instance())
+        if (IMobileMove* move = m->CurrentMobileMove()) return move->GetRun() ? BS::PRESSING : BS::OFF;
+    return eng::Touch::GetButton("Run") ? BS::PRESSING : BS::OFF;
+}
 
 // On desktop the level has no touch controls, and the keyboard must stay the input although no pad is
 // connected.

@@ -54,6 +54,8 @@ public:
     static std::string GetActionButton(eng::InputPlayer* player, int actionId, eng::ControllerType& controllerType);
     // The last active controller, else the keyboard when the player has no pad, else its first pad.
     virtual eng::Controller* GetActiveController();
+    // An input-mapping player's last used device; else its first pad; else its keyboard.
+    static eng::Controller* ActiveController(eng::InputPlayer* player);
 
     eng::InputPlayer* inputPlayer() const;
     ButtonState GetRun();

@@ -31,9 +31,14 @@ void LMinigame::Execute() {
 }
 
 void LMinigame::Enter() {
+    BeginEntry();
+    if (muteParamOnBegin != -1)
+        AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnBegin));
+}
+
+void LMinigame::BeginEntry() {
     current_ = this;
     if (Game* game = Game::instance()) game->StartRoutine(EntrySequence());
-    if (muteParamOnBegin != -1) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnBegin));
 }
 
 void LMinigame::OnSuccess() {
@@ -70,7 +75,8 @@ eng::Routine LMinigame::EntrySequence() {
 
 void LMinigame::Finish(const std::string& exit) {
     if (LevelLogic* runner = logic()) runner->GoTo(exit);
-    if (muteParamOnEnd != -1) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnEnd));
+    if (muteParamOnEnd != -1)
+        AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnEnd));
     _entered = false;
     current_ = nullptr;
     if (minigameCopy != nullptr) eng::Destroy(minigameCopy->gameObject());

@@ -46,6 +46,8 @@ public:
     void Start() override;
 
 protected:
+    // Becomes the current item and starts the entry sequence on the game controller.
+    void BeginEntry();
     eng::Routine EntrySequence();
     eng::Routine SuccessSequence();
     eng::Routine FailureSequence();

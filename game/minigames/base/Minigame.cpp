@@ -10,13 +10,17 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/Analytics.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/minigames/base/HUDPauseMinigame.h"
 
 namespace zot {
 
-void Minigame::Awake() { _startedWithNoControllers = !Game::AnyGamepadConnected(); }
+void Minigame::Awake() {
+    _startedWithNoControllers = !Game::AnyGamepadConnected();
+    Analytics::SendMinigameStart(gameObject()->name());
+}
 
 void Minigame::Enter() { currentMinigame = this; }
 

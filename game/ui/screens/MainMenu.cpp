@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -118,6 +119,8 @@ void MainMenu::Start() {
         o->SyncMusicVolume();
         o->SyncSfxVolume();
         o->SyncVoVolume();
+        // The window takes the saved size and full-screen choice on every start of the game.
+        o->ApplyVideoSettings();
     }
     LevelLogic::currentCheckpoint = "TR_START";
     AudioManager::SetMusicParam("Mute", 0.0f);
@@ -318,6 +321,10 @@ void MainMenu::hClickOnKeyboardRemap() {
 void MainMenu::hBackFromKayboardRemap() {
     ToggleMainMenu(true);
     SetActive(keyboardRemapScreen, false);
+    // Back on the screen the remap was opened from, with the cursor on it again.
+    if (GUIContainer* options = optionsWindow.Get(); options && options->gameObject()->activeSelf())
+        OpenWindow(optionsWindow);
+    else if (GUIContainer* main = mainWindow.Get(); main && main->gameObject()->activeSelf()) OpenWindow(mainWindow);
 }
 
 void MainMenu::hClickOnJukebox() {
@@ -348,6 +355,10 @@ void MainMenu::TestAchievements() {
     if (n == 7 || n == 10) ++n;
     Achievements::UnlockAchievement((n < 10 ? "ACHIEVEMENT_0" : "ACHIEVEMENT_") + std::to_string(n));
 }
+
+void MainMenu::hClickOnKickstarter() { eng::Application::OpenURL(kickstarterURL); }
+void MainMenu::hClickOnWishList() { eng::Application::OpenURL(wishListURL); }
+void MainMenu::hClickOnReportABug() { eng::Application::OpenURL(reportABugURL); }
 
 static const auto kReg = eng::Register<MainMenu, eng::Component>("MainMenu")
                              .Field("screenQuad", &MainMenu::screenQuad)
@@ -401,6 +412,12 @@ static const auto kReg = eng::Register<MainMenu, eng::Component>("MainMenu")
                              .Method("hClickOnQuit", &MainMenu::hClickOnQuit)
                              .Method("hQuitDo", &MainMenu::hQuitDo)
                              .Method("hBackFromQuit", &MainMenu::hBackFromQuit)
-                             .Method("TestAchievements", &MainMenu::TestAchievements);
+                             .Method("TestAchievements", &MainMenu::TestAchievements)
+                             .Field("kickstarterURL", &MainMenu::kickstarterURL)
+                             .Field("wishListURL", &MainMenu::wishListURL)
+                             .Field("reportABugURL", &MainMenu::reportABugURL)
+                             .Method("hClickOnKickstarter", &MainMenu::hClickOnKickstarter)
+                             .Method("hClickOnWishList", &MainMenu::hClickOnWishList)
+                             .Method("hClickOnReportABug", &MainMenu::hClickOnReportABug);
 
 }  // namespace zot

@@ -49,6 +49,10 @@ public:
     bool MobileControllerConnected() const { return mobileControllerConnected; }
     bool mobileControllerConnected = false;
     bool fromNewGame = false;
+    // The pages the three link buttons open; only "https:" addresses are opened.
+    std::string kickstarterURL;
+    std::string wishListURL;
+    std::string reportABugURL;
 
     void Start() override;
     void Update() override;
@@ -87,6 +91,9 @@ public:
     void hQuitDo();
     void hBackFromQuit();
     void TestAchievements();
+    void hClickOnKickstarter();
+    void hClickOnWishList();
+    void hClickOnReportABug();
 
     // The fade-out and the way out of the menu towards `levelName`.
     eng::Routine LoadLevel(std::string levelName, bool goToPlayerSelector, bool async);

@@ -7,37 +7,23 @@
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Application.h"
-#include "game/bosses/fight/BossFight.h"
 #include "game/characters/Character.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
-#include "game/core/ZotCONSTS.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/levels/runtime/PlayerManager.h"
-#include "game/levels/logic/LevelLogic.h"
 #include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/ShowcaseLevel.h"
 
 namespace zot {
 
 void WishlistSplash::Start() {
     GUIManager::EnableMenuInputs();
-    PlayerManager::Leave(0);
-    PlayerManager::Leave(1);
-    if (eng::Component* s = switcher.Get()) s->SetEnabled(false);
-    if (Game* g = game.Get()) g->canPause = false;
-    if (LevelManager* level = LevelManager::instance()) {
-        _quab = level->quab;
-        _orvanel = level->orvanel;
-    }
+    ShowcaseLevel::Begin(switcher.Get(), _quab, _orvanel);
 }
 
 void WishlistSplash::Update() {
     UpdateLight(arcadeLight, arcadeLightCA);
-    if (!LevelManager::instance()) return;
-    for (const eng::Ref<Character>& hero : {_quab, _orvanel})
-        if (Character* c = hero.Get())
-            if (CharacterStats* stats = c->stats.Get()) stats->health = stats->maxHealth;
+    if (LevelManager::instance()) ShowcaseLevel::KeepHeroesWhole(_quab, _orvanel);
 }
 
 void WishlistSplash::UpdateLight(const std::vector<eng::Ref<eng::SpriteRendererBase>>& sprites, const eng::Curve& curve) {
@@ -50,11 +36,7 @@ void WishlistSplash::UpdateLight(const std::vector<eng::Ref<eng::SpriteRendererB
         }
 }
 
-void WishlistSplash::hClickOnBackToMainMenu() {
-    if (Game* g = Game::existing()) g->BackToMainMenu();
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
-    BossFight::restartFromPhaseID = 0;
-}
+void WishlistSplash::hClickOnBackToMainMenu() { ShowcaseLevel::BackToMainMenu(); }
 
 void WishlistSplash::hClickOnCredits() { Main::LoadLevel("CREDITS_ZOT2"); }
 

@@ -13,6 +13,8 @@
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/MobileMoveButtons.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -154,8 +156,8 @@ TEST_F(Pause, TouchPadHidesOnPauseAndReturnsWithPlayUnlessTheHudIsHidden) {
     auto* pad = eng::GameObject::Create("Arrows");
     auto* buttons = eng::GameObject::Create("ActionButtons");
     auto* analog = eng::GameObject::Create("AnalogPad");  // the minigames' pad: play and pause leave it alone
-    mobile->mobileMoveButtons = pad;
-    mobile->mobileMultiTouchButtons = buttons;
+    mobile->mobileMoveButtons = pad->AddComponent<zot::MobileMoveButtons>();
+    mobile->mobileMultiTouchButtons = buttons->AddComponent<zot::MobileMultiTouchButtons>();
     mobile->virtualPad = analog;
     Game* game = Game::instance();
     game->Pause();

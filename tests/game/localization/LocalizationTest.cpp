@@ -177,6 +177,13 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
         for (const auto& [id, s] : Localization::GetSentences())
             EXPECT_TRUE(english.count(id)) << code << " has " << id << " that English lacks";
     }
+    // The four languages the whole game is written in say everything English says (the other five
+    // tables hold the front end only).
+    for (const char* code : {"ita", "ger", "spa", "fre"}) {
+        ASSERT_TRUE(Localization::SetLanguage(code)) << code;
+        for (const auto& [id, s] : english)
+            EXPECT_TRUE(Localization::GetSentences().count(id)) << code << " lacks " << id;
+    }
     EXPECT_TRUE(errors.empty());
     // A fresh instance starts in English.
     Localization::Empty();

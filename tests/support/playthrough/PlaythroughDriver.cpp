@@ -13,6 +13,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
@@ -27,6 +28,8 @@
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
+#include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 
 namespace playthrough {
@@ -70,6 +73,8 @@ Fighter Describe(zot::Character& c) {
         f.maxHealth = stats->maxHealth;
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
+    zot::CharacterInteractions* hands = c.interactions.Get();
+    f.carrying = hands && hands->HasItemInHands();
     return f;
 }
 
@@ -108,15 +113,20 @@ constexpr float kStrikeSlackZ = 0.2f;
 constexpr float kLongestReach = 2.2f;
 constexpr float kDangerX = 3.0f;
 constexpr float kDangerZ = 0.5f;
-constexpr float kRunFrom = 3.5f;  // distance along the street worth running
-constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
+constexpr float kRunFrom = 3.5f;      // distance along the street worth running
+constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
+constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
+constexpr float kBadlyHurt = 0.3f;
+constexpr float kKeepAway = 3.6f;  // beyond the longest enemy reach
+constexpr long kCarryFrames = 20;  // a moment to walk with it
+constexpr float kHungry = 0.45f;   // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.45f;
 
 }  // namespace
 
 bool Fighter::Attacking() const { return swinging; }
 
-bool Fighter::Down() const { return health <= 0.0f || Has(state, "DEAD"); }
+bool Fighter::Down() const { return health <= 0.0f || Has(state, "DEAD") || Has(state, "PICKED"); }
 
 // ---- memory of a seat between frames ----
 
@@ -145,6 +155,10 @@ struct PlaythroughDriver::SeatMemory {
     long wiggleUntil = 0;
     float wiggleZ = 0.0f;
     long lastGrab = -1000;
+    const char* doing = "";  // what the general play chose last, for the account of a failed run
+    long reviveGivenUpUntil = 0;
+    long reviveWalkSince = -1;
+    long carrySince = -1;
     long runStart = -1;
     float runSide = 1.0f;
     std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
@@ -199,6 +213,10 @@ void PlaythroughDriver::Read(long frame) {
     }
     for (zot::HUDButtonHint* hint : eng::World::FindAll<zot::HUDButtonHint>())
         if (!hint->actionName.empty()) s.prompts.push_back(hint->actionName);
+    for (zot::HUDTutorialSplash* card : eng::World::FindAll<zot::HUDTutorialSplash>())
+        if (card->gameObject()->activeInHierarchy() && !card->IsHiding()) s.cardOpen = true;
+    for (zot::HUDSwitchPlayerArea* notice : eng::World::FindAll<zot::HUDSwitchPlayerArea>())
+        if (notice->_splashShowed) s.cardOpen = true;
     situation_ = std::move(s);
 }
 
@@ -258,6 +276,14 @@ void PlaythroughDriver::Step(long frame) {
         return;
     }
     SkipCutscene(frame);
+    // A card explains a move and waits for a key held once it has been up a while: the player reads it,
+    // then holds the punch it teaches until the card goes.
+    if (situation_.cardOpen) {
+        Keys hold;
+        hold.attack0 = true;
+        for (const Seat& seat : situation_.seats) Press(seat.playerId, hold);
+        return;
+    }
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
@@ -288,6 +314,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         m.stillSince = f;
     }
     if (Helpless(hero)) {
+        m.doing = "helpless";
         m.planStart = -1;
         return;
     }
@@ -319,6 +346,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return !pushing;
     };
 
+    m.doing = "plan";
     // A plan under way runs to its end unless the hero is hurt out of it.
     if (m.planStart >= 0) {
         const int t = static_cast<int>(f - m.planStart);
@@ -336,8 +364,9 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
     }
 
+    m.doing = "watch";
     // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
-    // way; most of the time the hero hits first, which breaks the blow.
+    // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones.
     const Fighter* threat = nullptr;
     for (const Fighter& e : s.enemies) {
         const float dx = at.x - e.position.x;
@@ -348,14 +377,16 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (threat && m.blockedFor != threat->character) {
         m.blockedFor = threat->character;
         const int pick = rng_.Below(100);
-        if (pick < 25) m.blockUntil = f + 16 + rng_.Below(12);
-        else if (pick < 35) {
+        if (pick < 25) {
+            m.blockUntil = f + 16 + rng_.Below(12);
+        } else if (pick < 35) {
             m.stepBackUntil = f + 10 + rng_.Below(8);
             m.stepBackX = Sign(at.x - threat->position.x);
         }
     }
     if (!threat) m.blockedFor = nullptr;
     if (f < m.blockUntil) {
+        m.doing = "block";
         keys.block = true;
         return;
     }
@@ -364,6 +395,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return;
     }
 
+    m.doing = "food";
     // Hurt: food in view first, unless the way to it proved blocked.
     if (hero.maxHealth > 0.0f && hero.health < kHungry * hero.maxHealth) {
         const Pickup* best = nullptr;
@@ -389,6 +421,76 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
     }
 
+    m.doing = "revive";
+    // The partner down and out: once no enemy is on its feet near, beside him, press the grab button
+    // again and again to get him up.
+    const bool enemyNear = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return !Has(e.state, "STUNNED") && std::fabs(e.position.x - at.x) < kSafeX;
+    });
+    for (const Fighter& other : s.heroes) {
+        if (enemyNear) break;
+        if (other.character == hero.character || other.health > 0.0f || !Has(other.state, "STUNNED_PLAYER")) continue;
+        const eng::Vec3 p = other.position;
+        if (f < m.reviveGivenUpUntil) break;
+        if (std::fabs(p.x - at.x) > kReviveReach || std::fabs(p.z - at.z) > kReviveReach) {
+            // He may lie beyond where the fight lets the heroes go.
+            if (m.reviveWalkSince < 0) m.reviveWalkSince = f;
+            if (f - m.stillSince > 40 || f - m.reviveWalkSince > 240) {
+                m.reviveGivenUpUntil = f + 600;
+                m.reviveWalkSince = -1;
+                break;
+            }
+            walkTo(p.x + Sign(at.x - p.x) * 1.0f, p.z, 0.3f, 0.3f);
+            return;
+        }
+        m.reviveWalkSince = -1;
+        keys.grab = (f / 3) % 2 == 0;
+        return;
+    }
+
+    m.doing = "keep away";
+    // Badly hurt with a sounder partner still fighting: keep out of the enemies' reach and let him take
+    // them on, blocking what comes near.
+    const float share = hero.maxHealth > 0.0f ? hero.health / hero.maxHealth : 1.0f;
+    const bool sounderPartner = std::any_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& other) {
+        return other.character != hero.character && !Helpless(other) && other.maxHealth > 0.0f &&
+               other.health / other.maxHealth > share + 0.25f;
+    });
+    if (share < kBadlyHurt && sounderPartner && !s.enemies.empty()) {
+        const Fighter* nearest = nullptr;
+        for (const Fighter& e : s.enemies)
+            if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;
+        if (std::fabs(nearest->position.x - at.x) < kKeepAway) {
+            keys.x = Sign(at.x - nearest->position.x);
+            if (f - m.stillSince > 20) keys.block = true;  // held against the edge of the fight
+        }
+        return;
+    }
+
+    m.doing = "throw";
+    // Something in the hands (a body, a crate): at the nearest enemy, or anywhere when none is left, the
+    // grab button held throws it.
+    if (!hero.carrying) m.carrySince = -1;
+    else if (m.carrySince < 0) m.carrySince = f;
+    if (hero.carrying && f - m.carrySince > kCarryFrames) {
+        const Fighter* nearest = nullptr;
+        for (const Fighter& e : s.enemies)
+            if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;
+        const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
+        if (hero.facing != towards) {
+            keys.x = towards * 0.5f;
+            return;
+        }
+        Plan plan;
+        plan.presses.push_back({0, 8, false, false, true});
+        plan.length = 20;
+        m.plan = std::move(plan);
+        m.planStart = f;
+        m.carrySince = f + 60;  // the throw takes its time
+        return;
+    }
+
+    m.doing = "fight";
     // The enemy to fight: the one fought already while it stands, else the nearest, leaving the other
     // seat's target to it when there is a choice.
     const Fighter* target = nullptr;
@@ -426,20 +528,20 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             return;
         }
         if (f < m.restUntil) return;
+        // Mostly combos; a heavy blow now and then; a lying enemy is picked up to be thrown.
         Plan plan;
         const int pick = rng_.Below(100);
-        if (pick < 50) {
-            const int hits = 2 + rng_.Below(3);
+        const bool lying = Has(target->state, "STUNNED");
+        if (lying && pick < 40) {
+            plan.presses.push_back({0, 2, false, false, true});
+            plan.length = 24;
+        } else if (pick < 70) {
+            const int hits = 3 + rng_.Below(2);
             for (int i = 0; i < hits; ++i) plan.presses.push_back({i * 8, 2, true, false, false});
             plan.length = hits * 8 + 4;
-        } else if (pick < 70) {
+        } else if (pick < 85) {
             plan.presses.push_back({0, 3, false, true, false});
             plan.length = 30;
-        } else if (pick < 85) {
-            // Grab; with the enemy in the hands the attack button throws it.
-            plan.presses.push_back({0, 2, false, false, true});
-            plan.presses.push_back({24, 2, true, false, false});
-            plan.length = 40;
         } else {
             plan.presses.push_back({0, 2, true, false, false});
             plan.presses.push_back({8, 2, true, false, false});
@@ -452,6 +554,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
     m.target = nullptr;
 
+    m.doing = "walk on";
     // Nothing to fight: on to where the level goes next.
     float goalX = at.x + 3.0f;
     float goalZ = 0.0f;
@@ -485,10 +588,20 @@ std::string PlaythroughDriver::WhereItStands() const {
     for (const Fighter& e : s.enemies)
         out << " [" << e.character->gameObject()->name() << " " << e.state << " hp " << e.health << " at "
             << e.position.x << "," << e.position.z << "]";
+    for (const std::string& p : s.prompts) out << "; prompt \"" << p << "\"";
+    if (s.cardOpen) out << "; a tutorial card is open";
     for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Fighter& h : s.heroes)
         out << "; " << h.character->gameObject()->name() << " " << h.state << " hp " << h.health << "/" << h.maxHealth
             << " at " << h.position.x << "," << h.position.z;
+    for (const Seat& seat : s.seats) {
+        auto m = memory_.find(seat.playerId);
+        const auto strategy = lastStrategy_.find(seat.playerId);
+        out << "; player " << seat.playerId << " "
+            << (strategy != lastStrategy_.end() && !strategy->second.empty()
+                    ? strategy->second
+                    : (m != memory_.end() && m->second ? m->second->doing : ""));
+    }
     return out.str();
 }
 

@@ -55,8 +55,9 @@ struct Fighter {
     float maxHealth = 0.0f;
     float facing = 1.0f;    // +1 right, -1 left
     bool swinging = false;  // in the middle of a blow
+    bool carrying = false;  // something in the hands
     bool Attacking() const;
-    bool Down() const;  // dead, or lying stunned or thrown: not worth a blow
+    bool Down() const;  // dead, or in a hero's hands: no one to fight
 };
 
 // A thing on the floor a hero may take (food most of all).
@@ -83,6 +84,7 @@ struct Situation {
     std::vector<Fighter> enemies;      // standing enemies in view
     std::vector<Pickup> pickups;       // lying items in view
     std::vector<std::string> prompts;  // the actions the on-screen button prompts name
+    bool cardOpen = false;             // a tutorial card or the hero-switch notice stops play
 };
 
 class PlaythroughStrategy {

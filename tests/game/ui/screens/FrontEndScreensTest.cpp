@@ -523,6 +523,7 @@ TEST_F(FrontEnd, ColourSwatchBorderFollowsSelectionAndMarksTheDefaultEntry) {
 TEST_F(FrontEnd, SongEntryLeavingTheBottomWhileTheListRisesJumpsUpByTheListLength) {
     auto* jukebox = Child(nullptr, "Jukebox")->AddComponent<JukeboxV2>();
     jukebox->songsList.resize(8);  // 8 × 0.25: a jump of 2 units
+    jukebox->SetEnabled(false);    // its frame would take the direction from the idle stick
     jukebox->lastListDirY = 1.0f;
     eng::Camera* cam = eng::Camera::main();
     eng::GameObject* go = Child(nullptr, "Song");
@@ -590,11 +591,11 @@ TEST_F(FrontEnd, TestMenuHandsLevelsToHeroSelectionAndLoadsTheSkinSceneDirectly)
     EXPECT_FALSE(canvas->activeSelf());
     EXPECT_FALSE(eng::SceneManager::IsLoadPending());
 
-    // The skin scene is not in this build; asking for it is what the button does.
+    // The skin scene loads at once after the fade, without the loading screen.
     menuRoot->SetActive(true);
     menu->LoadColors();
     Step(55, 0.02f);
-    EXPECT_EQ(CountLogged("\"MENU_SKINCOLORSELECTOR\""), 1);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MENU_SKINCOLORSELECTOR");
 }
 
 }  // namespace

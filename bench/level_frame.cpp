@@ -1,0 +1,303 @@
+// Cost of a frame of the village's busiest fight as the game runs it headless, drawing included: both
+// heroes on computer commanders with the partner chart, the square's whole group of enemies out of their
+// doors and fighting, and a few items lying on the floor among them. The village is played from its start
+// (the heroes are carried past the triggers the partner chart never walks to) until the square's last
+// enemy is out, then every fighter is kept at full health so the fight goes on for as long as the
+// benchmark runs.
+//
+// Figures: "simulate_ms" and "render_ms" per frame apart (render is the render phase: cameras, effects,
+// the screen picture, the HUD and the present into the headless software surface), "big_allocs" and
+// "big_KiB" per frame (allocations of 64 KiB or more, SDL's own included), and "resident_MB" right after
+// the village was loaded. Goals on one core: simulate at most 1 ms, simulate plus render at most 4 ms, no
+// allocation of 64 KiB or more per frame once the fight runs.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/core/Main.h"
+#include "game/enemies/waves/Minigame_Doors.h"
+#include "game/fx/ZotShaders.h"
+#include "game/levels/logic/LTrigger.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+
+// Every allocation of 64 KiB or more while the fight is measured, counted at malloc itself so that SDL's
+// and the libraries' buffers count as well as ours (operator new ends here too).
+extern "C" void* __libc_malloc(std::size_t);
+extern "C" void* __libc_calloc(std::size_t, std::size_t);
+extern "C" void* __libc_realloc(void*, std::size_t);
+
+namespace {
+constexpr std::size_t kBig = 64 * 1024;
+std::atomic<bool> counting{false};
+std::atomic<long> bigCount{0};
+std::atomic<long long> bigBytes{0};
+inline void Note(std::size_t n) {
+    if (n >= kBig && counting.load(std::memory_order_relaxed)) {
+        bigCount.fetch_add(1, std::memory_order_relaxed);
+        bigBytes.fetch_add(static_cast<long long>(n), std::memory_order_relaxed);
+    }
+}
+}  // namespace
+
+extern "C" void* malloc(std::size_t n) {
+    Note(n);
+    return __libc_malloc(n);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    Note(count * size);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t n) {
+    Note(n);
+    return __libc_realloc(p, n);
+}
+
+namespace {
+
+constexpr const char* kScene = "LVL01_VILLAGE";
+constexpr const char* kPartnerChart = "Player/Main";
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kTriggerWaitFrames = 120;  // a trigger waited on this long gets the heroes carried past it
+constexpr int kMaxFramesToFight = 12000;
+constexpr int kSettleFrames = 120;  // the last enemy steps out of its door and joins in
+const char* const kFloorItems[] = {"Items/Chicken", "Items/Apple", "Items/Stick", "Items/Pan", "Items/Crate"};
+
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The render phase timed apart: one hook at its start and one at its end.
+struct RenderClock {
+    Clock::time_point start;
+    double seconds = 0.0;
+    eng::World::HookToken a = 0, b = 0;
+    void Install() {
+        // After the physics interpolation and the debug lines' set-up, which belong to the frame's work.
+        a = eng::World::AddHook(
+            eng::Phase::Render, [this] { start = Clock::now(); }, -999);
+        b = eng::World::AddHook(
+            eng::Phase::Render, [this] { seconds += std::chrono::duration<double>(Clock::now() - start).count(); },
+            INT_MAX);
+    }
+    void Remove() {
+        eng::World::RemoveHook(a);
+        eng::World::RemoveHook(b);
+    }
+};
+
+struct Village {
+    eng::Ref<zot::LevelManager> level;
+    eng::Ref<zot::LogicItem> waitedItem;
+    int waitedFrames = 0;
+    zot::Minigame_Doors* doors = nullptr;
+
+    static zot::Character* Hero(zot::LevelManager* lm, int i) { return i == 0 ? lm->quab.Get() : lm->orvanel.Get(); }
+
+    void EnsureComputerHeroes() {
+        zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
+        if (!lm) return;
+        const bool fresh = level.Get() != lm;
+        level = lm;
+        for (int i = 0; i < 2; ++i) {
+            zot::Character* hero = Hero(lm, i);
+            if (!hero) continue;
+            if (!fresh && dynamic_cast<zot::CharacterCommander_CPU*>(hero->commander.Get())) continue;
+            if (hero->commander == nullptr) hero->CheckSubComponents();
+            hero->SetCommander<zot::CharacterCommander_CPU>()->AI_FC_TemplateName = kPartnerChart;
+        }
+    }
+
+    static void Heal(zot::Character* c) {
+        if (c && c->stats) c->stats->health = c->stats->maxHealth;
+    }
+
+    // The heroes always, and the square's enemies from the moment the square's fight begins, so that
+    // the first one out is still standing when the last one comes.
+    void KeepAlive() {
+        if (zot::LevelManager* lm = level.Get())
+            for (int i = 0; i < 2; ++i) Heal(Hero(lm, i));
+        zot::LevelLogic* logic = zot::LevelLogic::Instance();
+        doors = logic ? dynamic_cast<zot::Minigame_Doors*>(logic->currentLogicItem()) : nullptr;
+        if (doors)
+            for (const auto& e : doors->enemies) Heal(e.Get());
+    }
+
+    static void Place(zot::Character* c, const eng::Vec3& at) {
+        eng::NavAgent* agent = c->navMeshAgent();
+        if (agent && agent->enabled()) agent->Warp(at);
+        else c->transform()->SetPosition(at);
+    }
+
+    void CarryPastWaitedTrigger() {
+        zot::LevelLogic* logic = zot::LevelLogic::Instance();
+        zot::LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
+        if (item != waitedItem.Get()) {
+            waitedItem = item;
+            waitedFrames = 0;
+            return;
+        }
+        auto* trigger = dynamic_cast<zot::LTrigger*>(item);
+        if (!trigger || ++waitedFrames < kTriggerWaitFrames) return;
+        waitedFrames = 0;
+        zot::LevelManager* lm = level.Get();
+        if (!lm) return;
+        const eng::Vec3 at = trigger->transform()->position();
+        for (int i = 0; i < 2; ++i)
+            if (zot::Character* hero = Hero(lm, i))
+                Place(hero, {at.x + 1.0f + static_cast<float>(i), 0.0f, 0.5f * static_cast<float>(i)});
+    }
+
+    // True once every enemy of the square is out of its door.
+    bool SquareFull() const {
+        if (!doors || doors->enemies.empty()) return false;
+        for (int i = 0; i < static_cast<int>(doors->enemies.size()); ++i)
+            if (!doors->EnemySpawned(i)) return false;
+        return true;
+    }
+
+    void Step() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        EnsureComputerHeroes();
+        CarryPastWaitedTrigger();
+        KeepAlive();
+        eng::World::Frame(kDt);
+    }
+
+    bool PlayToTheSquare() {
+        for (int f = 0; f < kMaxFramesToFight; ++f) {
+            Step();
+            if (SquareFull()) return true;
+        }
+        return false;
+    }
+
+    // A few things to pick up lying about the fight, as the village's crates and food leave them.
+    void DropItems() {
+        zot::LevelManager* lm = level.Get();
+        zot::Character* hero = lm ? Hero(lm, 0) : nullptr;
+        if (!hero) return;
+        const eng::Vec3 at = hero->transform()->position();
+        float dx = -3.0f;
+        for (const char* path : kFloorItems) {
+            if (auto t = eng::Resources::Load<eng::Template>(path))
+                eng::Instantiate(t, {at.x + dx, 0.3f, at.z - 1.0f}, eng::Quat{});
+            dx += 1.5f;
+        }
+    }
+
+    int Standing() const {
+        int n = 0;
+        if (doors)
+            for (const auto& e : doors->enemies)
+                if (const zot::Character* c = e.Get(); c && c->gameObject()->activeInHierarchy()) ++n;
+        return n;
+    }
+};
+
+void BM_VillageFightFrame(benchmark::State& state) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("zot-bench-level-frame-" + std::to_string(getpid()));
+    setenv("ZOT_DATA_DIR", data.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // ZOT_BENCH_LOG=1 keeps the log.
+    if (!std::getenv("ZOT_BENCH_LOG")) {
+        eng::Log::SetConsole(false);
+        eng::Log::SetEnabled(false);
+    }
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("SDL could not start");
+        return;
+    }
+    eng::DisplayOptions display;
+    display.headless = true;
+    if (!eng::Display::Open(display)) {
+        state.SkipWithError("no headless display");
+        return;
+    }
+    eng::Random::Seed(1);
+    eng::AudioSettings audio;
+    audio.output = eng::AudioOutputKind::Null;
+    eng::Audio::Init(audio);
+    zot::RegisterShaders();
+    zot::Main::StartDirect();
+    if (!eng::SceneManager::LoadSceneNow(kScene)) {
+        state.SkipWithError("the village could not be loaded");
+        return;
+    }
+    const double residentAfterLoad = static_cast<double>(ResidentKiB()) / 1024.0;
+
+    Village village;
+    if (!village.PlayToTheSquare()) {
+        state.SkipWithError("the heroes did not reach the square's fight");
+        return;
+    }
+    village.DropItems();
+    for (int i = 0; i < kSettleFrames; ++i) village.Step();
+
+    RenderClock render;
+    render.Install();
+    bigCount = 0;
+    bigBytes = 0;
+    long standing = 0;
+    double total = 0.0;
+    counting = true;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        village.Step();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        standing += village.Standing();
+    }
+    counting = false;
+    render.Remove();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["simulate_ms"] = 1000.0 * (total - render.seconds) / frames;
+    state.counters["render_ms"] = 1000.0 * render.seconds / frames;
+    state.counters["big_allocs"] = static_cast<double>(bigCount.load()) / frames;
+    state.counters["big_KiB"] = static_cast<double>(bigBytes.load()) / 1024.0 / frames;
+    state.counters["resident_MB"] = residentAfterLoad;
+    // Evidence that the frames measured are the fight: the square's enemies standing.
+    state.counters["enemies"] = static_cast<double>(standing) / frames;
+
+    eng::World::Shutdown();
+    eng::Audio::Shutdown();
+    eng::Display::Close();
+    SDL_Quit();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+BENCHMARK(BM_VillageFightFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

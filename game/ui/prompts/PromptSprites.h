@@ -1,0 +1,29 @@
+// What the minigame and skill prompts share: showing a chosen look on the pad glyph or the key cap, and
+// the key's label sinking with the key on its pressed frame.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector.h"
+#include "engine/input/Controller.h"
+
+namespace eng {
+class InputPlayer;
+class SpriteAnimator;
+class TextMesh;
+}  // namespace eng
+
+namespace zot {
+
+// Shows one animator, hides the other, and plays the clip on the shown one (from `startFrame` when it is
+// not 0); with `tint` the shown sprite takes `color`. Returns the animator shown.
+eng::SpriteAnimator* ShowPromptSprite(eng::SpriteAnimator* shown, eng::SpriteAnimator* hidden, std::string_view clip,
+                                      int startFrame = 0, bool tint = false, eng::Color color = eng::Color::white());
+// The key's label sits `offset` lower on the pressed frame (1) and at its start place on the others.
+void SinkKeyLabel(eng::TextMesh* label, const eng::Vec3& startPos, float offset, int frame);
+// The input-mapping player's button for an action, and its device kind; empty without a binding.
+std::string ActionButtonOf(eng::InputPlayer* player, std::string_view action, eng::ControllerType& type);
+
+}  // namespace zot

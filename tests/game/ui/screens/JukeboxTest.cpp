@@ -1,0 +1,110 @@
+// The shipped jukebox scene: what follows a song in each play mode, the options panel and Back, and the
+// now-playing caption.
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
+#include "game/save/Options.h"
+#include "game/save/SaveTestSupport.h"
+#include "game/ui/screens/JukeboxV2.h"
+
+namespace {
+
+using namespace zot;
+using Mode = OptionsEnum_JUKEBOXMODE::JUKEBOX_MODES;
+
+class Jukebox : public test::SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        eng::AudioSettings settings;
+        settings.output = eng::AudioOutputKind::Recording;
+        ASSERT_TRUE(eng::Audio::Init(settings));
+        eng::Input::Initialize();
+        StartManager();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("JUKEBOXV2"));
+        Step(2, 0.02f);
+        jukebox = JukeboxV2::instance();
+        ASSERT_NE(jukebox, nullptr);
+        ASSERT_EQ(jukebox->songButtonsList.size(), 4u);
+    }
+    void TearDown() override {
+        eng::Input::Shutdown();
+        SaveFixture::TearDown();
+        eng::Audio::Shutdown();
+    }
+    void SetMode(Mode m) { Options::instance()->jb_mode->valueInt = static_cast<int>(m); }
+    // The song stops as if it had played to its end; the index playing a frame later.
+    int AfterTheEnd() {
+        eng::AudioInstance song = jukebox->currentSong();
+        song.Stop(eng::AudioStopMode::Immediate);
+        Step(2, 0.02f);
+        return jukebox->lastSongIndex;
+    }
+    JukeboxV2* jukebox = nullptr;
+};
+
+TEST_F(Jukebox, EachPlayModeChoosesWhatFollowsASong) {
+    EXPECT_NE(jukebox->lastSongIndex, 0) << "the first song after start is never the first of the list";
+    EXPECT_TRUE(jukebox->currentSong().IsValid());
+
+    SetMode(Mode::JUKEBOXMODE_LOOPLIST);
+    jukebox->PlaySongAt(2);
+    EXPECT_EQ(AfterTheEnd(), 3);
+    EXPECT_EQ(AfterTheEnd(), 0) << "after the last song, the first";
+    EXPECT_EQ(jukebox->playingButton(), jukebox->songButtonsList[0].Get());
+
+    SetMode(Mode::JUKEBOXMODE_LOOPSONG);
+    EXPECT_EQ(AfterTheEnd(), 0);
+    EXPECT_TRUE(jukebox->currentSong().IsValid());
+
+    SetMode(Mode::JUKEBOXMODE_SHUFFLE);
+    for (int i = 0; i < 6; ++i) {
+        const int before = jukebox->lastSongIndex;
+        EXPECT_NE(AfterTheEnd(), before) << "never the song that just ended";
+    }
+
+    SetMode(Mode::JUKEBOXMODE_ONCE);
+    const int last = AfterTheEnd();
+    Step(5, 0.02f);
+    EXPECT_EQ(jukebox->lastSongIndex, last) << "nothing more plays";
+}
+
+TEST_F(Jukebox, BackWithTheOptionsOpenOnlyClosesThem) {
+    jukebox->hOpenOptions();
+    EXPECT_TRUE(jukebox->optionsOpen());
+    jukebox->hOnBack();
+    EXPECT_FALSE(jukebox->optionsOpen());
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "JUKEBOXV2");
+}
+
+TEST_F(Jukebox, TheCaptionCreditsTheComposersAndScrollsAfterAHold) {
+    EXPECT_EQ(jukebox->Caption("Quab's Stomp", 7000), "Quab's Stomp - Ilse Brandauer ( 00:07 )");
+    EXPECT_EQ(jukebox->Caption("Night-Run", 0), "  Night-Celia MoraesRun  ");
+    EXPECT_EQ(jukebox->Caption("Tune", 0), "   Tune - Celia Moraes   ");
+    EXPECT_EQ(jukebox->Caption("Tune", 0).size(), 25u);
+
+    jukebox->PlaySongAt(0);
+    const std::string caption = jukebox->nowPlayingTitle;
+    ASSERT_GT(caption.size(), 20u);
+    eng::TextMesh* text = jukebox->nowPlayingText.Get();
+    EXPECT_EQ(text->text(), caption.substr(0, 20));
+    Step(45, 0.02f);  // 0.9 s: still held
+    EXPECT_EQ(text->text(), caption.substr(0, 20));
+    Step(10, 0.02f);  // 1.1 s: one step on
+    EXPECT_EQ(text->text(), caption.substr(1, 20));
+    // It runs to an empty text at the end, then starts again from the first character.
+    bool emptied = false, again = false;
+    for (int f = 0; f < 600 && !again; ++f) {
+        Step(1, 0.02f);
+        emptied = emptied || text->text().empty();
+        again = emptied && text->text() == caption.substr(0, 20);
+    }
+    EXPECT_TRUE(again);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Touch play in the minigame test level (no pad and no keyboard in use): the floating stick walks and
+// runs the player's hero, the named action buttons reach the hero and the running test minigame, and the
+// controls follow the HUD and the gamepad coming and going.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/core/Game.h"
+#include "game/devtools/testers/TestMinigame.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/MobileMGInput.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
+#include "game/ui/touch/MobileTouchDirectional.h"
+#include "game/ui/touch/MultiTouchButton.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using BS = zot::InputState::ButtonState;
+using zot::MobileTouchDirectional;
+
+class TouchLevel : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_MINIGAMETEST"));
+        Step(3);
+        mobile = zot::MobileInputManager::instance();
+        ASSERT_NE(mobile, nullptr);
+        stick = mobile->mobileTouchDirectional.Get();
+        buttons = mobile->mobileMultiTouchButtons.Get();
+        quab = zot::LevelManager::instance()->quab.Get();
+        ASSERT_TRUE(stick && buttons && quab);
+        ASSERT_TRUE(zot::Game::TouchPlay());
+    }
+    void Script(const std::string& lines) { ASSERT_TRUE(eng::Input::LoadScriptText(lines)); }
+    // One finger event in the next frame, then that frame.
+    void Finger(int id, const char* what, float x, float y) {
+        Script(std::to_string(eng::Time::Frame() + 1) + " touch " + std::to_string(id) + " " + what + " " +
+               std::to_string(x) + " " + std::to_string(y));
+        Step();
+    }
+    // Where a button's box is on the screen, in pixels from the bottom left.
+    eng::Vec2 ScreenOf(const char* name) const {
+        const eng::Vec3 p = buttons->Find(name)->transform()->position();
+        return {p.x + 640.0f, p.y + 360.0f};
+    }
+
+    zot::MobileInputManager* mobile = nullptr;
+    MobileTouchDirectional* stick = nullptr;
+    zot::MobileMultiTouchButtons* buttons = nullptr;
+    zot::Character* quab = nullptr;
+};
+
+TEST_F(TouchLevel, TheStickJumpsUnderTheFingerAndScalesItsPush) {
+    EXPECT_TRUE(stick->btnDirectional->gameObject()->activeInHierarchy()) << "the HUD is up: so are the controls";
+    Finger(0, "down", 300, 300);
+    ASSERT_TRUE(stick->dirPressing);
+    const eng::Vec3 base = stick->btnDirectional->transform()->position();
+    EXPECT_NEAR(base.x, 300 - 640, 1.0f) << "the base moved under the finger";
+    struct Case {
+        float dx, length;
+        bool runs;
+    } cases[] = {{15, 0.3f, false}, {75, 0.5f, false}, {150, 1.0f, false}, {300, 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        Finger(0, "move", 300 + c.dx, 300);
+        EXPECT_NEAR(stick->GetMoveVector().Length(), c.length, 1e-3f);
+        EXPECT_GT(stick->GetMoveVector().x, 0.0f);
+        EXPECT_EQ(stick->GetRun(), c.runs);
+    }
+    Finger(0, "move", 300, 375);  // up on the screen is into the level
+    EXPECT_NEAR(stick->GetMoveVector().z, 0.5f, 1e-3f);
+    const float x0 = quab->transform()->position().x;
+    Finger(0, "move", 450, 300);
+    Step(20);
+    EXPECT_GT(quab->transform()->position().x, x0 + 1.0f) << "the player's hero walks with the stick";
+    Finger(0, "up", 450, 300);
+    Step();
+    EXPECT_FALSE(stick->dirPressing);
+    EXPECT_EQ(stick->GetMoveVector(), eng::Vec3());
+    EXPECT_FALSE(stick->GetRun());
+    EXPECT_NEAR(stick->btnDirectional->transform()->position().x, stick->btnDirectional->startBtnPos.x, 1e-3f);
+}
+
+TEST_F(TouchLevel, FingersOutsideTheLeftZoneNeverTakeTheStick) {
+    const eng::Vec2 fire = ScreenOf("Fire1");
+    Finger(0, "down", fire.x, fire.y);  // a lone finger on the action buttons
+    EXPECT_FALSE(stick->dirPressing);
+    Finger(0, "up", fire.x, fire.y);
+    Finger(1, "down", 0.02f * 1280, 360);  // left of the zone, on the base's row
+    EXPECT_FALSE(stick->dirPressing);
+    Finger(1, "up", 0.02f * 1280, 360);
+    // A second finger on the buttons while one holds the stick keeps the stick held; the holder sliding
+    // over a button does not press it.
+    Finger(2, "down", 300, 300);
+    Finger(3, "down", fire.x, fire.y);
+    EXPECT_TRUE(stick->dirPressing);
+    EXPECT_TRUE(buttons->GetButtonPressed("Fire1"));
+    const eng::Vec2 jump = ScreenOf("Jump");
+    Finger(2, "move", jump.x, jump.y);
+    EXPECT_TRUE(stick->dirPressing);
+    EXPECT_FALSE(buttons->GetButtonPressed("Jump"));
+    // Alone on the action buttons, the finger lets the stick go (and presses what it is on).
+    Finger(3, "up", fire.x, fire.y);
+    Step();
+    EXPECT_FALSE(stick->dirPressing);
+}
+
+TEST_F(TouchLevel, ButtonPressesGoToTheFirstReaderAndTheHero) {
+    const eng::Vec2 fire = ScreenOf("Fire1");
+    Finger(5, "down", fire.x, fire.y);
+    zot::MultiTouchButton* b = buttons->Find("Fire1");
+    ASSERT_TRUE(b->pressed);
+    // The hero's input read the press in this very frame: nobody after it gets it.
+    EXPECT_FALSE(buttons->GetButtonDown("Fire1"));
+    EXPECT_NE(dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState()), nullptr) << "Fire1 is the attack";
+    Finger(5, "up", fire.x, fire.y);
+
+    // A press and a release between two readings read as a press, then a release.
+    zot::MobileMGInput* mg = eng::GameObject::Create("MGInput")->AddComponent<zot::MobileMGInput>();
+    mg->SetEnabled(false);
+    mg->mobileMultiTouchBtns = buttons;
+    b->PressDown();
+    b->PressUp();
+    EXPECT_EQ(mg->GetMobileButtonState("Fire1"), BS::DOWN);
+    EXPECT_EQ(mg->GetMobileButtonState("Fire1"), BS::UP);
+    EXPECT_EQ(mg->GetMobileButtonState("Fire1"), BS::OFF);
+    EXPECT_EQ(mg->GetMobileButtonState("NoSuchButton"), BS::OFF);
+}
+
+TEST_F(TouchLevel, TheBlockButtonGivesUpTheTestMinigame) {
+    auto* game = eng::World::FindByName("MG_TEST")->GetComponent<zot::TestMinigame>();
+    game->OnCharacterEnter(quab, nullptr);
+    game->OnCharacterEnter(zot::LevelManager::instance()->orvanel.Get(), nullptr);
+    ASSERT_EQ(game->state, zot::InGameMinigame::MinigameState::RUNNING);
+    const eng::Vec2 block = ScreenOf("Fire2");
+    Finger(0, "down", block.x, block.y);
+    Finger(0, "up", block.x, block.y);
+    EXPECT_EQ(game->state, zot::InGameMinigame::MinigameState::END);
+    Step(60);
+    EXPECT_EQ(zot::LevelLogic::Instance()->currentLogicItem()->gameObject()->name(), "TR_LOST");
+}
+
+TEST_F(TouchLevel, ControlsFollowTheHudAndGiveWayToAGamepad) {
+    eng::GameObject* fire = buttons->Find("Fire1")->gameObject();
+    zot::HUDManager::instance()->Hide();
+    Step(2);
+    EXPECT_FALSE(fire->activeSelf());
+    EXPECT_FALSE(stick->btnDirectional->gameObject()->activeInHierarchy());
+    zot::HUDManager::instance()->Show();
+    Step(2);
+    EXPECT_TRUE(fire->activeSelf());
+
+    zot::Game* game = zot::Game::instance();
+    const int pad = eng::Input::ConnectVirtualPad("Scripted Pad");
+    Step(2);
+    EXPECT_TRUE(game->controllerConnected);
+    EXPECT_FALSE(fire->activeSelf());
+    EXPECT_FALSE(mobile->gameObject()->activeSelf());
+    EXPECT_TRUE(zot::Game::isPaused());
+    game->Resume();
+    eng::Input::DisconnectPad(pad);
+    Step(2);
+    EXPECT_FALSE(game->controllerConnected);
+    EXPECT_TRUE(fire->activeSelf());
+    EXPECT_FALSE(zot::Game::isPaused()) << "the pause comes a moment later";
+    Step(12);
+    EXPECT_TRUE(zot::Game::isPaused());
+}
+
+// The buttons ride under the screen camera, where the camera keeps its fading curtain: its fades must
+// leave them as they are.
+TEST_F(TouchLevel, CameraFadesLeaveTheButtonsAlone) {
+    eng::GameObject* look = buttons->Find("Fire1")->transform()->Find("Off")->gameObject();
+    ASSERT_EQ(look->transform()->parent()->parent(), eng::Camera::main()->transform());
+    zot::CameraManager::existing()->FadeIn(0.1f);
+    Step(30);
+    EXPECT_FLOAT_EQ(look->GetComponent<eng::SpriteRendererBase>()->color().a, 1.0f);
+}
+
+}  // namespace
