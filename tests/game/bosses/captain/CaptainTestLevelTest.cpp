@@ -197,6 +197,19 @@ TEST_F(CaptainTestLevel, KnockedOutHeLiesTwentySecondsUnliftableAndNeverDies) {
     EXPECT_FALSE(captain->gameObject()->GetComponent<eng::CapsuleCollider>()->enabled()) << "nothing to lift";
 }
 
+// The count of enemies lying down decides whether the next blow may stun: a level left with the captain
+// down (a retry, a level change) must not leave him counted.
+TEST_F(CaptainTestLevel, ALevelLeftWithTheCaptainDownLeavesNobodyCountedAsLyingDown) {
+    const int before = zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies;
+    Load();
+    KnockOut();
+    Step();
+    EXPECT_EQ(zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies, before + 1);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CAPTAINTEST"));
+    Step(2);
+    EXPECT_EQ(zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies, before);
+}
+
 TEST_F(CaptainTestLevel, FromTheBatToTheCaptainsExitWithTheAchievement) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
