@@ -35,6 +35,11 @@ public:
     static bool IsLiftable(bool levelManager, int enemiesInElement, bool levelLogicRunning, bool alwaysPickable,
                            bool bossOrMinigame);
 
+    // A body unloaded while it lies (a retry, a level change) stops counting as lying down.
+    ~CharacterState_STUNNED_ENEMY() override {
+        if (_counted) --currentStunnedEnemies;
+    }
+
     void Begin() override;
     void Update() override;
     void End() override;

@@ -403,6 +403,9 @@ void S::BaseBall::Update() {
             item->OverridePhysics(true, _aim);
             item->dropper = c;
             item->state = PickableItem::STATE::DROPPING;
+            // Marked as batted: it hits with the bat's damage, and only a batted item gets through to
+            // the captain's henchman at the crane lever.
+            item->bouncedBack = true;
             if (body) {
                 body->SetKinematic(false);
                 body->SetVelocity(_aim * speed);

@@ -278,6 +278,7 @@ TEST_F(BaseBall, TheSwingSlowsTimeAndBatsTheItemBackAtItsSpeed) {
     EXPECT_FALSE(body->isKinematic());
     EXPECT_GT(body->velocity().x, 7.0f) << "back where it came from";
     EXPECT_EQ(thrown->dropper.Get(), orvanel);
+    EXPECT_TRUE(thrown->bouncedBack) << "a batted item is known as one";
     ASSERT_TRUE(StepUntil([&] { return As<BLOCK>(orvanel) == nullptr; }, 600));
     EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
 }

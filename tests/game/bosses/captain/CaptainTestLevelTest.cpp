@@ -1,0 +1,310 @@
+// The captain test level played in process: the captain's guard and knock-down, the three phases of his
+// fight from the batting to his exit, the achievement the crane phase grants or withholds, Jospar at the
+// lever, and a retry from the checkpoint before the fight.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneManager.h"
+#include "game/bosses/captain/BossFight_MINIBOSS00_CAPTAIN.h"
+#include "game/bosses/captain/CharacterState_CAPTAIN.h"
+#include "game/bosses/captain/CharacterState_JOSPAR.h"
+#include "game/bosses/captain/CharacterStats_CAPTAIN.h"
+#include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/CharacterState_CUTSCENE.h"
+#include "game/combat/CharacterAttack.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/combat/CharacterAttack_CHARGED.h"
+#include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/CharacterState_HITTED.h"
+#include "game/core/Game.h"
+#include "game/core/platform/Achievements.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/items/devices/CrateCrane.h"
+#include "game/items/devices/SwitchItem_CrateCrane.h"
+#include "game/items/pickables/PickableItem.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/tutorials/HUDTutorialSplash.h"
+#include "support/EngineFixture.h"
+#include "support/HeldKey.h"
+#include "support/ScriptedPad.h"
+
+namespace {
+
+using Fight = zot::BossFight_MINIBOSS00_CAPTAIN;
+using zot::CharacterState_HITTED_ENEMY;
+
+class CaptainTestLevel : public test::EngineFixture {
+protected:
+    void Load() {
+        eng::Input::Initialize();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CAPTAINTEST"));
+        Step();
+        Bind();
+    }
+    void Bind() {
+        lm = zot::LevelManager::instance();
+        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
+        quab = lm->quab.Get();
+        quabPad = test::PlugPad(quab);
+        test::PlugPad(lm->orvanel.Get());
+        fight = eng::World::FindByName("MINIBOSS00_CAPTAIN")->GetComponent<Fight>();
+        ASSERT_NE(fight, nullptr);
+        captain = fight->characterCaptain.Get();
+        jospar = fight->characterJospar.Get();
+        ASSERT_TRUE(captain && jospar);
+    }
+    // The heavy hero walks in until the fight begins, and the tutorial card it opens is closed.
+    bool WalkIntoTheFight() {
+        for (int i = 0; i < 600 && !fight->isRunning(); ++i) {
+            quabPad->state().moveVector = {1, 0, 0};
+            Step();
+        }
+        CloseTheCard();
+        return fight->isRunning();
+    }
+    // Each of the first two phases opens a tutorial card that holds the game until a key closes it.
+    void CloseTheCard() {
+        test::HoldKey(true);
+        for (int i = 0; i < 1200 && !eng::World::FindAll<zot::HUDTutorialSplash>().empty(); ++i) Step();
+        test::HoldKey(false);
+        Step();
+    }
+    std::string Current() const {
+        zot::LevelLogic* logic = zot::LevelLogic::Instance();
+        zot::LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
+        return item ? item->gameObject()->name() : std::string();
+    }
+    // The captain with his stick in hand.
+    void ArmTheCaptain() {
+        zot::PickableItem* stick = fight->itemStick.Get();
+        ASSERT_NE(stick, nullptr);
+        if (stick->IsPickedBy(captain)) return;
+        stick->SetPickable(captain);
+        ASSERT_TRUE(captain->interactions->PutInHand(stick));
+    }
+    template <class T>
+    T* AttackOf(zot::Character* attacker) {
+        eng::GameObject* holder = eng::GameObject::Create("Extra", attacker->attacks->transform());
+        auto* attack = holder->AddComponent<T>();
+        attack->Initialize(attacker->attacks.Get());
+        return attack;
+    }
+    // Knocks the captain out, the way his last charged blow does.
+    void KnockOut() {
+        captain->stats->health = 0.0f;
+        auto* s = captain->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+        ASSERT_NE(s, nullptr);
+        s->AddPushForce({0, 0.3f, 0}, -1.0f);
+    }
+    bool Achieved() const {
+        const auto& r = zot::Achievements::unlockRequests();
+        return std::find(r.begin(), r.end(), Fight::ACHIEVEMENT) != r.end();
+    }
+
+    zot::LevelManager* lm = nullptr;
+    zot::Character* quab = nullptr;
+    test::Pad* quabPad = nullptr;
+    Fight* fight = nullptr;
+    zot::Character* captain = nullptr;
+    zot::Character* jospar = nullptr;
+};
+
+TEST_F(CaptainTestLevel, HisStickParriesEverythingButChargedBlows) {
+    Load();
+    auto* plain = AttackOf<zot::CharacterAttack>(quab);
+    auto* charged = AttackOf<zot::CharacterAttack_CHARGED>(quab);
+    auto* stats = dynamic_cast<zot::CharacterStats_CAPTAIN*>(captain->stats.Get());
+    ASSERT_NE(stats, nullptr);
+
+    EXPECT_FLOAT_EQ(stats->FilterAttackDamage(plain, nullptr, 30.0f), 30.0f) << "unarmed he takes any blow";
+    ArmTheCaptain();
+    struct Case {
+        zot::CharacterAttack* attack;
+        float damage, expected;
+    };
+    for (const Case& c : {Case{charged, 3, 5}, Case{charged, 12, 12}, Case{charged, 40, 25}, Case{plain, 30, 0}})
+        EXPECT_FLOAT_EQ(stats->FilterAttackDamage(c.attack, nullptr, c.damage), c.expected) << c.damage;
+    auto* hit = dynamic_cast<zot::CharacterState_HITTED_CAPTAIN*>(captain->currentState());
+    ASSERT_NE(hit, nullptr) << "a parried blow still rocks him";
+    EXPECT_NE(dynamic_cast<CharacterState_HITTED_ENEMY::HitParry*>(hit->currentHit()), nullptr);
+}
+
+TEST_F(CaptainTestLevel, APlayerWhoKeepsHittingPlainIsToldToCharge) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ArmTheCaptain();
+    auto* stats = dynamic_cast<zot::CharacterStats_CAPTAIN*>(captain->stats.Get());
+    auto* plain = AttackOf<zot::CharacterAttack>(quab);
+    auto* henchmanBlow = AttackOf<zot::CharacterAttack>(jospar);
+    for (int i = 0; i < 5; ++i) stats->FilterAttackDamage(henchmanBlow, nullptr, 10.0f);
+    EXPECT_EQ(stats->_standardHitsCounter, 0) << "the computer's blows do not count";
+    for (int i = 0; i < 3; ++i) stats->FilterAttackDamage(plain, nullptr, 10.0f);
+    EXPECT_FALSE(stats->_chargedAttackHintShowed);
+    stats->FilterAttackDamage(plain, nullptr, 10.0f);
+    EXPECT_TRUE(stats->_chargedAttackHintShowed) << "the fourth parried blow brings the hint";
+    EXPECT_EQ(stats->_standardHitsCounter, -2) << "the next one comes six blows later";
+    stats->FilterAttackDamage(AttackOf<zot::CharacterAttack_CHARGED>(quab), nullptr, 10.0f);
+    EXPECT_FALSE(stats->_chargedAttackHintShowed) << "a charged blow answers the hint";
+}
+
+TEST_F(CaptainTestLevel, AChargedBlowKnocksHimDownWhileFitAndPushesHimWhenWorn) {
+    Load();
+    ArmTheCaptain();
+    auto* charged = AttackOf<zot::CharacterAttack_CHARGED>(quab);
+    struct Case {
+        float hpPercent;
+        bool fallAndStandUp;
+    };
+    for (const Case& c : {Case{100, true}, Case{76, true}, Case{75, false}, Case{20, false}}) {
+        captain->stats->health = captain->stats->maxHealth * c.hpPercent / 100.0f;
+        auto* hit = dynamic_cast<zot::CharacterState_HITTED_CAPTAIN*>(
+            captain->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+        ASSERT_NE(hit, nullptr);
+        hit->SelectAnimationByAttack(charged);
+        auto* push = dynamic_cast<CharacterState_HITTED_ENEMY::HitPush*>(hit->currentHit());
+        EXPECT_EQ(dynamic_cast<CharacterState_HITTED_ENEMY::HitFallAndStandup*>(hit->currentHit()) != nullptr,
+                  c.fallAndStandUp)
+            << c.hpPercent;
+        if (!c.fallAndStandUp) {
+            ASSERT_NE(push, nullptr) << c.hpPercent;
+            EXPECT_FLOAT_EQ(push->pushSpeed, 20.666f);
+        }
+    }
+}
+
+TEST_F(CaptainTestLevel, KnockedOutHeLiesTwentySecondsUnliftableAndNeverDies) {
+    Load();
+    KnockOut();
+    auto* s = dynamic_cast<zot::CharacterState_STUNNED_CAPTAIN*>(captain->currentState());
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->stunnedTime(), 20.0f);
+    EXPECT_EQ(s->GoingToDie(), s);
+    EXPECT_FALSE(s->goingToDie());
+    Step(240);
+    EXPECT_EQ(captain->currentState(), s) << "still down after four seconds";
+    EXPECT_FALSE(s->hasPickCollider());
+    EXPECT_FALSE(captain->gameObject()->GetComponent<eng::CapsuleCollider>()->enabled()) << "nothing to lift";
+}
+
+// The count of enemies lying down decides whether the next blow may stun: a level left with the captain
+// down (a retry, a level change) must not leave him counted.
+TEST_F(CaptainTestLevel, ALevelLeftWithTheCaptainDownLeavesNobodyCountedAsLyingDown) {
+    const int before = zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies;
+    Load();
+    KnockOut();
+    Step();
+    EXPECT_EQ(zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies, before + 1);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CAPTAINTEST"));
+    Step(2);
+    EXPECT_EQ(zot::CharacterState_STUNNED_ENEMY::currentStunnedEnemies, before);
+}
+
+TEST_F(CaptainTestLevel, FromTheBatToTheCaptainsExitWithTheAchievement) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_EQ(zot::LevelLogic::currentCheckpoint, "TR_CAPTAIN");
+    EXPECT_EQ(fight->currentPhaseID(), 0);
+    EXPECT_EQ(fight->bar()->pieces().size(), 3u);
+    EXPECT_FALSE(captain->stats->showHPBar);
+    EXPECT_TRUE(jospar->stats->isInvulnerable()) << "Jospar cannot be hurt while he feeds the captain";
+
+    KnockOut();
+    Step(90);
+    EXPECT_EQ(fight->currentPhaseID(), 0) << "the crane comes 1.666 s after the knock-down";
+    Step(15);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    EXPECT_FALSE(jospar->stats->isInvulnerable());
+    Step(110);  // the batting card comes a little after the crane
+    CloseTheCard();
+
+    // A landing of the crane brings a new stick and ball, and a power-up once a hero is hurt.
+    for (eng::Ref<zot::PickableItem>* item : {&fight->itemStick, &fight->itemThrow})
+        if (zot::PickableItem* p = item->Get()) eng::DestroyImmediate(p->gameObject());
+    quab->stats->health = quab->stats->maxHealth * 0.4f;
+    fight->crane->OnHit.Raise();
+    EXPECT_NE(fight->itemStick, nullptr);
+    EXPECT_NE(fight->itemThrow, nullptr);
+    EXPECT_EQ(eng::World::FindAll<zot::PickableItem>().size() >= 3u, true) << "stick, ball and a power-up";
+
+    // A crane hit on a computer-driven character does not count against the achievement.
+    fight->crane->OnHitCharacter.Raise(jospar);
+    jospar->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step(2);
+    ASSERT_EQ(fight->currentPhaseID(), 2);
+    EXPECT_TRUE(Achieved());
+    EXPECT_NE(dynamic_cast<zot::CharacterState_CUTSCENE*>(quab->currentState()), nullptr);
+
+    for (int i = 0; i < 1800 && fight->isRunning(); ++i) Step();
+    EXPECT_FALSE(fight->isRunning()) << "the captain reaches his way out";
+    Step(60);
+    EXPECT_EQ(Current(), "TR_END");
+    EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>());
+}
+
+TEST_F(CaptainTestLevel, ACraneHitOnAPlayerCostsTheAchievement) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    KnockOut();
+    Step(105);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    fight->crane->OnHitCharacter.Raise(quab);
+    jospar->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step(2);
+    ASSERT_EQ(fight->currentPhaseID(), 2);
+    EXPECT_FALSE(Achieved());
+}
+
+TEST_F(CaptainTestLevel, AtTheLeverOnlyABattedBallFinishesJospar) {
+    Load();
+    auto* at = jospar->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
+    auto* lever = dynamic_cast<zot::CharacterState_INTERACT_JOSPAR*>(at);
+    ASSERT_NE(lever, nullptr);
+    lever->SetInteractiveItem(fight->craneSwitch.Get());
+    eng::GameObject* go = eng::Instantiate(fight->itemThrowTemplate.Get(), jospar->GetPosition(), {});
+    auto* ball = go->GetComponent<zot::PickableItem>();
+    ball->state = zot::PickableItem::STATE::DROPPING;
+    const float hp = jospar->stats->health;
+
+    lever->ProcessHit(ball, {1, 0, 0}, zot::DamagerHitType::HEAVY);
+    EXPECT_EQ(jospar->currentState(), lever) << "a plain throw bounces off him";
+    EXPECT_FLOAT_EQ(jospar->stats->health, hp);
+
+    ball->bouncedBack = true;
+    lever->ProcessHit(ball, {1, 0, 0}, zot::DamagerHitType::HEAVY);
+    EXPECT_NE(dynamic_cast<zot::CharacterState_DEAD_JOSPAR*>(jospar->currentState()), nullptr);
+    EXPECT_LT(jospar->stats->health, hp);
+}
+
+TEST_F(CaptainTestLevel, ARetryAfterAGameOverBeginsAtTheCheckpointBeforeTheFight) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    KnockOut();
+    Step(105);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    quab->stats->health = 0.0f;
+    lm->orvanel->stats->health = 0.0f;
+    zot::Game* game = zot::Game::instance();
+    for (int i = 0; i < 900 && !game->IsState<zot::GameState_GAMEOVER>(); ++i) Step();
+    ASSERT_TRUE(game->IsState<zot::GameState_GAMEOVER>());
+    game->Restart();
+    Step(2);
+
+    Bind();
+    EXPECT_EQ(Current(), "TR_CAPTAIN") << "the level resumes at the checkpoint before the fight";
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_EQ(fight->currentPhaseID(), 0) << "and the fight begins again with the batting";
+    EXPECT_FLOAT_EQ(captain->stats->currentHPPercentage(), 100.0f);
+}
+
+}  // namespace
