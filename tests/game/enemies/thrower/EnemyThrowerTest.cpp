@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/enemies/thrower/EnemyThrower.h"
-#include "game/items/ItemsLevel.h"
+#include "support/ThrowersLevel.h"
 
 namespace {
 
@@ -32,31 +32,14 @@ TEST(EnemyThrowerGeometry, AimsSixAboveTheTargetAndMirrorsTheHandWithTheBody) {
     test::ExpectVec3(EnemyThrower::AnchorToWorld({10, 0, 0}, {148, 100}, true), Vec3{9, 5, 0}, 1e-5f);
 }
 
-class EnemyThrowers : public test::ItemsLevel {
+class EnemyThrowers : public test::ThrowersLevel {
 protected:
-    void SetUp() override {
-        ItemsLevel::SetUp();
-        BuildFloor();
-        Build();
-        thug = Spawn("Characters/ENEMY_BASE", {30, 0, 5});
-        ASSERT_TRUE(thug);
-        thug->gameObject()->SetActive(false);  // only its body is copied
-    }
     EnemyThrower* MakeThrower(const Vec3& at) {
-        eng::GameObject* go = eng::GameObject::Create("Thrower");
-        go->SetActive(false);
-        go->transform()->SetPosition(at);
-        auto* t = go->AddComponent<EnemyThrower>();
-        t->templateEnemy = thug;
-        fruit = Make("Fruit", {0, -50, 0});
-        fruit->gameObject()->SetActive(false);
-        t->pickables.emplace_back(fruit);
-        go->SetActive(true);
+        EnemyThrower* t = NewThrower(at);
+        t->gameObject()->SetActive(true);
         Step();
         return t;
     }
-    zot::Character* thug = nullptr;
-    zot::PickableItem* fruit = nullptr;
 };
 
 TEST_F(EnemyThrowers, AimAtTheOnlyHeroAvailableElseAtEitherByChance) {
