@@ -117,9 +117,12 @@ void EnemyThrower::Start() {
         body->SetKinematic(true);
         body->SetUseGravity(false);
     }
-    if (Character* t = templateEnemy.Get())
-        if (CharacterDrawer* src = t->drawer.Get())
-            enemyDrawer = dynamic_cast<CharacterDrawer_DEFAULT*>(eng::Instantiate(src, transform()));
+    if (Character* t = templateEnemy.Get()) {
+        // A template enemy kept switched off in the scene never woke, so its drawer is looked up here.
+        CharacterDrawer* src = t->drawer.Get();
+        if (!src) src = t->gameObject()->GetComponentInChildren<CharacterDrawer_DEFAULT>(true);
+        if (src) enemyDrawer = dynamic_cast<CharacterDrawer_DEFAULT*>(eng::Instantiate(src, transform()));
+    }
     if (CharacterDrawer_DEFAULT* d = enemyDrawer.Get()) {
         d->enableSyncDirection = false;  // its facing is the body's scale, with no character to follow
         enemyCollider = d->gameObject()->GetComponent<eng::CapsuleCollider>();

@@ -42,6 +42,18 @@ protected:
     }
 };
 
+TEST_F(EnemyThrowers, TakesItsBodyFromAnEnemyThatNeverWoke) {
+    eng::GameObject* asleep = eng::GameObject::Create("Asleep");
+    asleep->SetActive(false);
+    eng::Instantiate(thug->drawer->gameObject(), asleep->transform());
+    zot::Character* sleeper = asleep->AddComponent<zot::Character>();
+    EnemyThrower* t = NewThrower({10, 0, 0});
+    t->templateEnemy = sleeper;
+    t->gameObject()->SetActive(true);
+    Step();
+    EXPECT_TRUE(t->enemyDrawer);
+}
+
 TEST_F(EnemyThrowers, AimAtTheOnlyHeroAvailableElseAtEitherByChance) {
     EnemyThrower* t = MakeThrower({10, 0, 0});
     orvanel->ToggleIgnorable(true);
