@@ -53,7 +53,7 @@ public:
             const float dz = target->z - at.z;
             if (std::fabs(dz) > 0.35f) keys.z = dz > 0.0f ? 1.0f : -1.0f;
             else if (seat.hero.facing < 0.0f) keys.x = 0.3f;
-            else keys.attack0 = even;
+            else keys.grab = even;  // grab with a hand full throws
             return;
         }
         const zot::PickableItem* box = nullptr;
