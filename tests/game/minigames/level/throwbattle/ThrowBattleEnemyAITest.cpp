@@ -1,0 +1,90 @@
+// The throw machine driving a computer hero: it fetches the nearest free item, picks it up, goes to the
+// launch spot closest in depth to its target and throws; it gives up on an item that leaves its area.
+#include <gtest/gtest.h>
+
+#include "engine/nav/NavAgent.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/items/ItemsLevel.h"
+#include "game/items/pickables/ItemGenerator.h"
+#include "game/minigames/level/throwbattle/ThrowBattle_EnemyAI.h"
+
+namespace {
+
+using eng::Vec3;
+using zot::ThrowBattle_EnemyAI;
+using St = ThrowBattle_EnemyAI::TB_State;
+
+class ThrowMachine : public test::ItemsLevel {
+protected:
+    void SetUp() override {
+        ItemsLevel::SetUp();
+        BuildFloor();
+        Build();
+        orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        zot::CharacterCommander_CPU::ToggleInput(orvanel, true);
+        eng::GameObject* g = eng::GameObject::Create("Generator");
+        generator = g->AddComponent<zot::ItemGenerator>();
+        for (const Vec3 at : {Vec3{-10, 0, 0}, Vec3{-10, 0, 3}}) {
+            eng::GameObject* spot = eng::GameObject::Create("Launch");
+            spot->transform()->SetPosition(at);
+            spots.emplace_back(spot->transform());
+        }
+    }
+    zot::PickableItem* Stock(const Vec3& at) {
+        zot::PickableItem* item = Make("Fruit", at);
+        generator->items.emplace_back(item->gameObject());
+        return item;
+    }
+    zot::ItemGenerator* generator = nullptr;
+    std::vector<eng::Ref<eng::Transform>> spots;
+};
+
+TEST_F(ThrowMachine, FetchesTheNearestItemGoesToTheSpotInLineWithItsTargetAndThrows) {
+    zot::PickableItem* far = Stock({-14, 0, 0});
+    zot::PickableItem* near = Stock({-3, 0, 0});
+    Step(2);
+    quab->transform()->SetPosition({10, 0, 3});
+    ThrowBattle_EnemyAI ai;
+    ai.Init(orvanel, generator, spots, std::vector<eng::Ref<zot::Character>>{quab}, true);
+    EXPECT_EQ(ai.launchDirection, (Vec3{1, 0, 0}));
+    EXPECT_FLOAT_EQ(ai.minMaxPosition.x, -15.0f);
+    EXPECT_FLOAT_EQ(ai.minMaxPosition.y, -2.0f);
+    ai.Start();
+    std::vector<St> seen;
+    for (int i = 0; i < 60 * 12 && ai.state != St::MOVING; ++i) {
+        ai.Update();
+        if (seen.empty() || seen.back() != ai.state) seen.push_back(ai.state);
+        if (ai.state == St::PICK_ITEM) {
+            EXPECT_EQ(ai.targetItem.Get(), near->gameObject());
+        }
+        Step();
+    }
+    const std::vector<St> expected{St::GOTO_ITEM,      St::PICK_ITEM, St::FIND_BETTERPOS,
+                                   St::GOTO_BETTERPOS, St::THROW,     St::MOVING};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(ai.betterPosition.Get(), spots[1].Get()) << "the spot level in depth with the target";
+    EXPECT_NEAR(orvanel->GetPosition().z, 3.0f, 0.8f);
+    EXPECT_TRUE(near->IsPickedBy(orvanel)) << "the throw state lets go of it in its own time";
+    for (int i = 0; i < 60; ++i) ai.Update(), Step();
+    EXPECT_FALSE(near->IsPickedBy(orvanel)) << "thrown";
+    EXPECT_TRUE(far->IsPickable());
+}
+
+TEST_F(ThrowMachine, AnItemOutOfTheAreaIsLeftAndAMachineWithoutItemsWaits) {
+    zot::PickableItem* item = Stock({-5, 0, 0});
+    Step(2);
+    ThrowBattle_EnemyAI ai;
+    ai.Init(orvanel, generator, spots, std::vector<eng::Ref<zot::Character>>{quab}, true);
+    ai.Start();
+    ai.Update();
+    ASSERT_EQ(ai.state, St::GOTO_ITEM);
+    item->transform()->SetPosition({20, 0, 0});
+    ai.Update();
+    EXPECT_EQ(ai.state, St::FIND_ITEM);
+    ai.idItem = 0;
+    item->state = zot::PickableItem::STATE::PICKED;
+    for (int i = 0; i < 3; ++i) ai.Update();
+    EXPECT_EQ(ai.state, St::FIND_ITEM) << "its own item is held: it waits";
+}
+
+}  // namespace

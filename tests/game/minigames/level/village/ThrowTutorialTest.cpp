@@ -1,0 +1,140 @@
+// The village's throw lesson on a small floor: two holes and the second wave's extra one, waves of one
+// and two throwers, knocked down by the heroes' items as they rise. It goes through both waves to its
+// end, earns the achievement only when the human's hero was never hurt, and gives back lost health.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/core/platform/Achievements.h"
+#include "game/enemies/thrower/EnemyThrower.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/minigames/level/village/LVL01_VILLAGE_ThrowTutorial.h"
+#include "game/ui/hud/HUDHpBar.h"
+#include "support/ThrowersLevel.h"
+
+namespace {
+
+using eng::Vec3;
+using zot::LVL01_VILLAGE_ThrowTutorial;
+using TS = LVL01_VILLAGE_ThrowTutorial::TUTORIAL;
+
+class ThrowTutorial : public test::ThrowersLevel {
+protected:
+    void SetUp() override {
+        ThrowersLevel::SetUp();
+        rock = Make("Rock", {0, -40, 0});
+        rock->gameObject()->SetLayer(zot::ZotCONSTS::Get().LAYER_PICKABLEITEM_GOOD);
+
+        zot::EnemyThrower* tmpl = NewThrower({0, 0, 0});
+
+        eng::GameObject* go = eng::GameObject::Create("ThrowTutorial");
+        go->SetActive(false);
+        game = go->AddComponent<LVL01_VILLAGE_ThrowTutorial>();
+        game->enemyTemplate = tmpl;
+        zot::ThrowTutorial_Difficulty row;
+        row.difficulty = 1;
+        row.numFirstWaveEnemies = 1;
+        row.numSecondWaveEnemies = 2;
+        row.postAttackDelay = 0.5f;
+        game->difficultyParams = {row};
+        for (float x : {10.0f, 14.0f}) game->spawnPoints.push_back(Hole(x));
+        game->spawnPointP2 = Hole(18.0f);
+        eng::GameObject* bar = eng::GameObject::Create("Bar", go->transform());
+        bar->AddComponent<zot::HUDHpBar>();
+        game->healthBar = bar;
+        go->SetActive(true);
+        Step();
+    }
+    zot::MoleSpawnPoint Hole(float x) {
+        zot::MoleSpawnPoint h;
+        for (auto* t : {&h.startPos, &h.endPos}) {
+            eng::GameObject* p = eng::GameObject::Create("Hole");
+            p->transform()->SetPosition({x, t == &h.startPos ? -3.0f : 0.0f, 0});
+            *t = p->transform();
+        }
+        return h;
+    }
+    // What a player does: whatever thrower stands out of its hole is hit by an item of the heroes.
+    void HitWhatStandsUp() {
+        for (const auto& r : game->currentEnemies) {
+            zot::EnemyThrower* t = r.Get();
+            if (!t || t->IsDead() || !t->enemyCollider || !t->enemyCollider->enabled()) continue;
+            rock->state = zot::PickableItem::STATE::DROPPING;
+            t->OnItemHit(rock);
+        }
+    }
+    // Plays until the game ends or `frames` ran out; records the phases it went through.
+    std::vector<TS> Play(int frames, bool hurtHuman) {
+        std::vector<TS> phases;
+        for (int i = 0; i < frames && game->state == zot::InGameMinigame::MinigameState::RUNNING; ++i) {
+            HitWhatStandsUp();
+            if (hurtHuman && i == 30) quab->stats->health -= 5.0f;
+            Step();
+            if (phases.empty() || phases.back() != game->_state) phases.push_back(game->_state);
+        }
+        return phases;
+    }
+    static long Grants() {
+        const auto& r = zot::Achievements::unlockRequests();
+        return std::count(r.begin(), r.end(), LVL01_VILLAGE_ThrowTutorial::ACHIEVEMENT);
+    }
+    zot::PickableItem* rock = nullptr;
+    LVL01_VILLAGE_ThrowTutorial* game = nullptr;
+};
+
+TEST_F(ThrowTutorial, BothWavesAreClearedAndAnUnhurtRunEarnsTheAchievement) {
+    EXPECT_EQ(game->numFirstWaveEnemies, 1) << "the difficulty row's wave sizes";
+    const long before = Grants();
+    const float hp = quab->stats->health;
+    game->RunMinigame();
+    ASSERT_EQ(game->_state, TS::PHASE1);
+    const auto phases = Play(60 * 60, false);
+    EXPECT_EQ(phases, (std::vector<TS>{TS::PHASE1, TS::TRANSITION, TS::PHASE2}));
+    EXPECT_EQ(game->state, zot::InGameMinigame::MinigameState::END);
+    EXPECT_EQ(game->currentEnemies.size(), 2u) << "the second wave";
+    EXPECT_TRUE(game->_achievement);
+    EXPECT_EQ(Grants(), before + 1);
+    EXPECT_FLOAT_EQ(quab->stats->health, hp);
+}
+
+TEST_F(ThrowTutorial, AHurtHumanLosesTheAchievementButGetsItsHealthBack) {
+    zot::PlayerManager::player(0).Bind(zot::PlayerManager::player(0).user, zot::Player::CONTROLLER::HUMAN,
+                                       zot::Player::CHARACTER::QUAB);
+    Step(2);
+    game->Init();
+    const long before = Grants();
+    const float hp = quab->stats->health;
+    game->RunMinigame();
+    Play(60 * 60, true);
+    EXPECT_EQ(game->state, zot::InGameMinigame::MinigameState::END);
+    EXPECT_FALSE(game->_achievement);
+    EXPECT_EQ(Grants(), before);
+    EXPECT_FLOAT_EQ(quab->stats->health, hp);
+}
+
+TEST_F(ThrowTutorial, TheBarRunsFromFullToHalfInTheFirstWaveAndToEmptyInTheSecond) {
+    game->RunMinigame();
+    auto* bar = game->_healthBar.Get();
+    ASSERT_TRUE(bar);
+    struct Case {
+        TS phase;
+        int firstN, secondN, alive;
+        float value;
+    };
+    for (const Case c : {Case{TS::PHASE1, 2, 4, 2, 1.0f}, Case{TS::PHASE1, 2, 4, 1, 0.75f},
+                         Case{TS::PHASE2, 2, 4, 3, 0.375f}, Case{TS::PHASE2, 2, 4, 0, 0.0f}}) {
+        game->_state = c.phase;
+        game->numFirstWaveEnemies = c.firstN;
+        game->numSecondWaveEnemies = c.secondN;
+        game->currentEnemies.clear();
+        game->InitWave(c.alive);
+        game->currentHealth = 99.0f;
+        game->UpdateHealthBar();
+        Step(2);  // the bar acts on a set one set later
+        game->UpdateHealthBar();
+        EXPECT_NEAR(bar->value(), c.value, 1e-4f) << static_cast<int>(c.phase) << " alive " << c.alive;
+    }
+}
+
+}  // namespace
