@@ -1,4 +1,4 @@
-// A stand-in minigame for trying a level's minigame hand-over by hand: the heroes walk into its zones,
+// The test minigame, for trying a level's minigame hand-over by hand: the heroes walk into its zones,
 // are locked into the minigame state, and after `timeout` seconds of unpaused play the level goes on by
 // the success exit. A human hero pressing block while it runs loses it instead, so that the failure exit
 // can be tried as well.

@@ -4,6 +4,10 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/input/InputState.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -36,6 +40,24 @@ FarCorner SelectFarCorner(float acrossX, float inDepth) {
     }
     out.corner = Utils::GetNavMeshPoint(best, 10.0f);
     return out;
+}
+
+CornerWalk WalkToCornerAndCharge(Character* me, const eng::Vec3& corner, float arriveDistance, InputState* pad) {
+    const eng::Vec3 from = me->GetPosition();
+    const eng::Vec3 goal = Utils::GetNavMeshPoint(corner, from, 10.0f);
+    bool complete = false;
+    const eng::Vec3 next = Utils::GetFirstPathNode(complete, from, goal);
+    if (!complete) return CornerWalk::Lost;
+    if ((next - from).Length() < arriveDistance) {
+        if (CharacterAttackManager* m = me->attacks.Get()) m->SetAttack("Charge");
+        if (me->stateMachine) me->stateMachine->ChangeState<CharacterState_ATTACK0>();
+        return CornerWalk::Charging;
+    }
+    if (pad) {
+        pad->moveVector = (next - from).Normalized();
+        pad->lookVector = pad->moveVector;
+    }
+    return CornerWalk::Walking;
 }
 
 }  // namespace zot

@@ -45,24 +45,13 @@ void EnemyFat_FSM::Do() {
 
 void EnemyFat_FSM::GoToCorner(Character* me) {
     SetTargetType(me, TT::TO_ATTACK);
-    const eng::Vec3 from = me->GetPosition();
-    const eng::Vec3 goal = Utils::GetNavMeshPoint(_cornerWS, from, 10.0f);
-    bool complete = false;
-    const eng::Vec3 next = Utils::GetFirstPathNode(complete, from, goal);
-    if (!complete) {
-        _state = STATE::SELECT_CORNER;
-        return;
-    }
-    if ((next - from).Length() < moveMaxDist) {
-        _result = true;
-        if (CharacterAttackManager* m = me->attacks.Get()) m->SetAttack("Charge");
-        if (me->stateMachine) me->stateMachine->ChangeState<CharacterState_ATTACK0>();
-        _state = STATE::CHARGE;
-        return;
-    }
-    if (InputState* pad = nodeutil::Pad(*this)) {
-        pad->moveVector = (next - from).Normalized();
-        pad->lookVector = pad->moveVector;
+    switch (WalkToCornerAndCharge(me, _cornerWS, moveMaxDist, nodeutil::Pad(*this))) {
+        case CornerWalk::Lost: _state = STATE::SELECT_CORNER; return;
+        case CornerWalk::Charging:
+            _result = true;
+            _state = STATE::CHARGE;
+            return;
+        case CornerWalk::Walking: break;
     }
     if (LevelManager::exists()) {
         LevelManager* lm = LevelManager::instance();

@@ -44,24 +44,13 @@ void EnemyCaddoro_FSM::GoToCorner(Character* me) {
     CharacterStats_CADDORO* stats = CharacterStats_CADDORO::Get(me);
     if (CharacterStats* s = me->stats.Get())
         s->targetTypeForOtherAIs = stats && stats->canBounceOnRing ? TT::TO_AVOID_PASSIVE : TT::TO_ATTACK;
-    const eng::Vec3 from = me->GetPosition();
-    const eng::Vec3 goal = Utils::GetNavMeshPoint(_cornerWS, from, 10.0f);
-    bool complete = false;
-    const eng::Vec3 next = Utils::GetFirstPathNode(complete, from, goal);
-    if (!complete) {
-        _state = STATE::SELECT_CORNER;
-        return;
-    }
-    if ((next - from).Length() < moveMaxDist) {
-        _result = true;
-        if (CharacterAttackManager* m = me->attacks.Get()) m->SetAttack("Charge");
-        if (me->stateMachine) me->stateMachine->ChangeState<CharacterState_ATTACK0>();
-        _state = STATE::CHARGE;
-        return;
-    }
-    if (InputState* pad = nodeutil::Pad(*this)) {
-        pad->moveVector = (next - from).Normalized();
-        pad->lookVector = pad->moveVector;
+    switch (WalkToCornerAndCharge(me, _cornerWS, moveMaxDist, nodeutil::Pad(*this))) {
+        case CornerWalk::Lost: _state = STATE::SELECT_CORNER; return;
+        case CornerWalk::Charging:
+            _result = true;
+            _state = STATE::CHARGE;
+            return;
+        case CornerWalk::Walking: break;
     }
     AttackPlayerIfNear(me);
 }

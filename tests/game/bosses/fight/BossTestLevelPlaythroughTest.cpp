@@ -20,19 +20,13 @@
 #include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
+#include "tests/support/playthrough/PlaythroughRuns.h"
 
 namespace {
 
 using Outcome = playthrough::PlaythroughDriver::Outcome;
 
-struct Run {
-    std::uint64_t seed;
-    int humans;  // 2: two players; 1: one player and the computer partner
-};
-
-std::string Describe(const ::testing::TestParamInfo<Run>& info) {
-    return "seed" + std::to_string(info.param.seed) + (info.param.humans == 2 ? "_TwoPlayers" : "_CpuPartner");
-}
+using playthrough::Run;
 
 // What the run saw of the fight.
 struct Seen {
@@ -121,7 +115,6 @@ TEST_P(BossTestLevelPlaythrough, ARetryAfterTheHeroesDieBeginsAtTheCheckpointPha
     EXPECT_EQ(GameErrors(), 0) << errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BossTestLevelPlaythrough,
-                         ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{1, 1}, Run{2, 1}, Run{3, 1}), Describe);
+INSTANTIATE_TEST_SUITE_P(Seeds, BossTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The runs every test level's playthrough is played on: seeds 1-3, for two players and for one player
+// beside the computer partner, named so that a failing entry says which.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace playthrough {
+
+struct Run {
+    std::uint64_t seed;
+    int humans;  // 2: two players; 1: one player and the computer partner
+};
+
+inline std::string DescribeRun(const ::testing::TestParamInfo<Run>& info) {
+    return "seed" + std::to_string(info.param.seed) + (info.param.humans == 2 ? "_TwoPlayers" : "_CpuPartner");
+}
+
+inline auto LevelRuns() { return ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{1, 1}, Run{2, 1}, Run{3, 1}); }
+
+}  // namespace playthrough
