@@ -15,11 +15,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Game.h"
@@ -109,6 +109,10 @@ bool CharacterAttack::AttackArea::Contains(Character* target) {
     return eng::Vec3::Distance(Flat(worldPosition), Flat(p)) < radius + r;
 }
 
+eng::Vec3 CharacterAttack::AttackArea::Heading() const {
+    return (eng::Quat::Euler(direction.x, direction.y, direction.z) * eng::Vec3{0, 0, 1}).Normalized();
+}
+
 float CharacterAttack::AttackArea::GetDamage(CharacterAttack* attack) const {
     if (!attack) return damage;
     if (auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(attack)) {
@@ -121,7 +125,8 @@ float CharacterAttack::AttackArea::GetDamage(CharacterAttack* attack) const {
     Character* owner = attack->character();
     if (owner && owner->faction == Character::Faction::EVIL &&
         (dynamic_cast<CharacterAttack_POLEKICK*>(attack) || eng::Registry::IsA(*attack, "CharacterAttack_NINJA_KICK") ||
-         eng::Registry::IsA(*attack, "CharacterAttack_NINJA_FLYINGKICK") || attack->gameObject()->name() == "StickKick"))
+         eng::Registry::IsA(*attack, "CharacterAttack_NINJA_FLYINGKICK") ||
+         attack->gameObject()->name() == "StickKick"))
         return attack->currentHitQTY > 0 ? 0.1f * damage : damage;
     return damage;
 }
@@ -185,7 +190,8 @@ void CharacterAttack::Initialize(CharacterAttackManager* manager) {
     if (!c || !LevelManager::exists()) return;
     LevelManager* lm = LevelManager::instance();
     if (c == lm->quab.Get() || c == lm->orvanel.Get())
-        if (GameConfig* cfg = GameConfig::instance()) _data = cfg->GetAttackByName(c->gameObject()->name(), gameObject()->name());
+        if (GameConfig* cfg = GameConfig::instance())
+            _data = cfg->GetAttackByName(c->gameObject()->name(), gameObject()->name());
 }
 
 void CharacterAttack::Begin(bool dontAddCharge) {
@@ -461,10 +467,8 @@ void CharacterAttack::PerformAttack(bool forceEvent, AttackArea* forceArea) {
         _performed = true;
     }
 
-    if (_attackResult)
-        _hitted = true;
-    else
-        PerformMissed(!_triggeredEvents.empty());
+    if (_attackResult) _hitted = true;
+    else PerformMissed(!_triggeredEvents.empty());
     if (_performed) {
         OnAction.Raise();
         OnAction.Clear();
@@ -480,7 +484,8 @@ bool CharacterAttack::PerformAttack(AttackArea* area, Character* t) {
         if (cached) return false;
         _hittedCharacters.emplace_back(t);
     }
-    if (!_inflictDamageAlsoIfTargetIsInHitState && dynamic_cast<CharacterState_HITTED*>(t->currentState())) return false;
+    if (!_inflictDamageAlsoIfTargetIsInHitState && dynamic_cast<CharacterState_HITTED*>(t->currentState()))
+        return false;
     if (!_inflictDamageAlsoIfTargetAlreadyHit && IsAlreadyAttacked(t)) return false;
     _currentAttackArea = area;
     if (CharacterCommander* cc = t->commander.Get()) cc->ProcessAttacked(this);
@@ -507,7 +512,8 @@ bool CharacterAttack::PerformAttackOnOtherColliders(AttackArea* area, float radi
         BreakablesManager* bm = lm->breakablesManager();
         if (BreakableItem* b = bm ? bm->GetBreakableItemFromRayCast(attacker->GetPosition(), along) : nullptr)
             if (ApplyDamageToDamageable(area, dynamic_cast<IDamageableItem*>(b))) return true;
-        if (PickableBreakableItem* p = bm ? bm->GetPickableBreakableItemFromRayCast(attacker->GetPosition(), along) : nullptr) {
+        if (PickableBreakableItem* p =
+                bm ? bm->GetPickableBreakableItemFromRayCast(attacker->GetPosition(), along) : nullptr) {
             const bool free = p->state == PickableItem::STATE::DEFAULT || p->state == PickableItem::STATE::PICKABLE;
             return free && ApplyDamageToDamageable(area, dynamic_cast<IDamageableItem*>(p));
         }
@@ -528,13 +534,16 @@ bool CharacterAttack::PerformAttackOnOtherColliders(AttackArea* area, float radi
 
 bool CharacterAttack::ApplyDamageToDamageable(AttackArea* area, IDamageableItem* item) {
     if (item) {
-        eng::Log::Info("---- HIT DAMAGEABLE = " + std::string(dynamic_cast<eng::Component*>(item)
-                                                                ? dynamic_cast<eng::Component*>(item)->gameObject()->name()
-                                                                : "?"));
-        if (auto* p = dynamic_cast<PickableBreakableItem*>(item); p && p->state >= PickableItem::STATE::PICKED) return false;
+        eng::Log::Info("---- HIT DAMAGEABLE = " +
+                       std::string(dynamic_cast<eng::Component*>(item)
+                                       ? dynamic_cast<eng::Component*>(item)->gameObject()->name()
+                                       : "?"));
+        if (auto* p = dynamic_cast<PickableBreakableItem*>(item); p && p->state >= PickableItem::STATE::PICKED)
+            return false;
     }
     if (recordHitsInfos) {
-        if (std::find(_hittedDamageable.begin(), _hittedDamageable.end(), item) != _hittedDamageable.end()) return false;
+        if (std::find(_hittedDamageable.begin(), _hittedDamageable.end(), item) != _hittedDamageable.end())
+            return false;
         _hittedDamageable.push_back(item);
     }
     if (!item || !area) return false;
@@ -563,12 +572,9 @@ void CharacterAttack::Snap(Character* c, AttackArea* area) {
         case SNAP_TYPE::LERP: Snap_LERP(c, area->worldPosition); break;
         case SNAP_TYPE::LERP_WITH_CHECK: {
             const float k = std::clamp(snapLerp, 0.0f, 1.0f);
-            if (std::fabs(cp.z - p.z) > 0.5f)
-                Snap_LERP(c, {cp.x, cp.y + (p.y - cp.y) * k, cp.z + (p.z - cp.z) * k});
-            else if (std::fabs(p.z - cp.z) < 0.4666f)
-                Snap_LERP(c, cp + (p - cp) * k);
-            else if (std::fabs(cp.x - ax) < std::fabs(cp.x - p.x))
-                Snap_LERP(c, p);
+            if (std::fabs(cp.z - p.z) > 0.5f) Snap_LERP(c, {cp.x, cp.y + (p.y - cp.y) * k, cp.z + (p.z - cp.z) * k});
+            else if (std::fabs(p.z - cp.z) < 0.4666f) Snap_LERP(c, cp + (p - cp) * k);
+            else if (std::fabs(cp.x - ax) < std::fabs(cp.x - p.x)) Snap_LERP(c, p);
             break;
         }
     }
@@ -630,23 +636,22 @@ static const bool kRegEnums =
                                                       {"HAND_BOTH", Limb::HAND_BOTH},
                                                       {"FOOT_L", Limb::FOOT_L}}),
      eng::RegisterEnum<Mode>("CharacterAttack.Combo.EVALUATION_MODE", {{"AND", Mode::AND}, {"OR", Mode::OR}}),
-     eng::RegisterEnum<A::STATE>("CharacterAttack.STATE", {{"ATTACK", A::STATE::ATTACK},
-                                                            {"MISS", A::STATE::MISS},
-                                                            {"HIT", A::STATE::HIT},
-                                                            {"END", A::STATE::END}}),
+     eng::RegisterEnum<A::STATE>(
+         "CharacterAttack.STATE",
+         {{"ATTACK", A::STATE::ATTACK}, {"MISS", A::STATE::MISS}, {"HIT", A::STATE::HIT}, {"END", A::STATE::END}}),
      eng::RegisterEnum<A::TYPE>("CharacterAttack.TYPE", {{"UP", A::TYPE::UP}, {"DOWN", A::TYPE::DOWN}}),
-     eng::RegisterEnum<A::DIRECTION>("CharacterAttack.DIRECTION", {{"SIDE", A::DIRECTION::SIDE},
-                                                                    {"FRONT", A::DIRECTION::FRONT},
-                                                                    {"BACK", A::DIRECTION::BACK}}),
+     eng::RegisterEnum<A::DIRECTION>(
+         "CharacterAttack.DIRECTION",
+         {{"SIDE", A::DIRECTION::SIDE}, {"FRONT", A::DIRECTION::FRONT}, {"BACK", A::DIRECTION::BACK}}),
      eng::RegisterEnum<A::TARGET>("CharacterAttack.TARGET", {{"OPPOSITE", A::TARGET::OPPOSITE},
-                                                              {"ALL", A::TARGET::ALL},
-                                                              {"ONLY_ENEMIES", A::TARGET::ONLY_ENEMIES},
-                                                              {"ONLY_GOOD", A::TARGET::ONLY_GOOD}}),
+                                                             {"ALL", A::TARGET::ALL},
+                                                             {"ONLY_ENEMIES", A::TARGET::ONLY_ENEMIES},
+                                                             {"ONLY_GOOD", A::TARGET::ONLY_GOOD}}),
      eng::RegisterEnum<A::SNAP_TYPE>("CharacterAttack.SNAP_TYPE", {{"NONE", A::SNAP_TYPE::NONE},
-                                                                    {"HARD", A::SNAP_TYPE::HARD},
-                                                                    {"HARD_WITH_CHECK", A::SNAP_TYPE::HARD_WITH_CHECK},
-                                                                    {"LERP", A::SNAP_TYPE::LERP},
-                                                                    {"LERP_WITH_CHECK", A::SNAP_TYPE::LERP_WITH_CHECK}}),
+                                                                   {"HARD", A::SNAP_TYPE::HARD},
+                                                                   {"HARD_WITH_CHECK", A::SNAP_TYPE::HARD_WITH_CHECK},
+                                                                   {"LERP", A::SNAP_TYPE::LERP},
+                                                                   {"LERP_WITH_CHECK", A::SNAP_TYPE::LERP_WITH_CHECK}}),
      true);
 static const auto kRegCombo = eng::RegisterRecord<CharacterAttack::Combo>("CharacterAttack.Combo")
                                   .Field("name", &CharacterAttack::Combo::name)

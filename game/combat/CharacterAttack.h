@@ -26,7 +26,6 @@ class CharacterAttackFilter;
 class CharacterCommander;
 class IDamageableItem;
 
-
 class CharacterAttack : public eng::Component {
 public:
     static constexpr float Y_UP = 3.2f;
@@ -69,6 +68,8 @@ public:
         // The target stands inside the sphere (ground plane, its body radius counted).
         bool Contains(Character* target);
         float GetDamage(CharacterAttack* attack) const;
+        // Where the area sends its push, as a unit vector (`direction` holds Euler angles).
+        eng::Vec3 Heading() const;
     };
 
     using ATTACK_EVENT = eng::Event<>;

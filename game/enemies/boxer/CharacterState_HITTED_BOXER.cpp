@@ -35,12 +35,6 @@ bool NamedHammer(const CharacterAttack* attack) {
     return name.find("hammer") != std::string::npos;
 }
 
-eng::Vec3 AreaHeading(const CharacterAttack::AttackArea* area) {
-    if (!area) return {};
-    const eng::Vec3& e = area->direction;
-    return (eng::Quat::Euler(e.x, e.y, e.z) * eng::Vec3{0, 0, 1}).Normalized();
-}
-
 }  // namespace
 
 void Self::HitType::Update() {
@@ -77,7 +71,7 @@ void Self::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea*
     if (CharacterState_HITTED_ENEMY::IsA(attack, "CharacterAttack_SLAPS"))
         _currentHit = std::make_unique<HitPungiball>(attack);
     else if (NamedHammer(attack)) _currentHit = std::make_unique<HitHammer>();
-    else if (AreaHeading(area).y < -0.1f) _currentHit = std::make_unique<HitSimpleDown>();
+    else if (area && area->Heading().y < -0.1f) _currentHit = std::make_unique<HitSimpleDown>();
     else _currentHit = std::make_unique<HitSimpleUp>();
     Character* c = character();
     Character* attacker = attack ? attack->character() : nullptr;

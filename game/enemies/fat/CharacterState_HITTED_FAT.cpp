@@ -8,8 +8,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
@@ -19,13 +19,6 @@ namespace {
 
 using Self = HeavyEnemyHitted;
 constexpr auto HITTED = CharacterAnimation::HITTED;
-
-// Where the area sends its push, as a unit vector (its `direction` holds Euler angles).
-eng::Vec3 AreaHeading(const CharacterAttack::AttackArea* area) {
-    if (!area) return {};
-    const eng::Vec3& e = area->direction;
-    return (eng::Quat::Euler(e.x, e.y, e.z) * eng::Vec3{0, 0, 1}).Normalized();
-}
 
 }  // namespace
 
@@ -73,8 +66,9 @@ void Self::HitPungiball::Update() {
 void Self::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) {
     _attackHit = attack;
     // No stun roll here: blows alone never knock a heavy enemy down.
-    if (CharacterState_HITTED_ENEMY::IsA(attack, "CharacterAttack_SLAPS")) _currentHit = std::make_unique<HitPungiball>(attack);
-    else if (AreaHeading(area).y < -0.1f) _currentHit = std::make_unique<HitSimpleDown>();
+    if (CharacterState_HITTED_ENEMY::IsA(attack, "CharacterAttack_SLAPS"))
+        _currentHit = std::make_unique<HitPungiball>(attack);
+    else if (area && area->Heading().y < -0.1f) _currentHit = std::make_unique<HitSimpleDown>();
     else _currentHit = std::make_unique<HitSimple>();
     Character* c = character();
     Character* attacker = attack ? attack->character() : nullptr;
@@ -130,7 +124,8 @@ void Self::Die() {
     SpawnItemOnDeath(character());
 }
 
-static const auto kRegFat = eng::Register<CharacterState_HITTED_FAT, CharacterState_HITTED>("CharacterState_HITTED_FAT");
+static const auto kRegFat =
+    eng::Register<CharacterState_HITTED_FAT, CharacterState_HITTED>("CharacterState_HITTED_FAT");
 static const auto kRegMuscled =
     eng::Register<CharacterState_HITTED_MUSCLED, CharacterState_HITTED>("CharacterState_HITTED_MUSCLED");
 

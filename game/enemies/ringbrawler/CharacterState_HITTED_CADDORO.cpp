@@ -19,12 +19,6 @@ namespace {
 using Self = CharacterState_HITTED_CADDORO;
 constexpr auto HITTED = CharacterAnimation::HITTED;
 
-eng::Vec3 AreaHeading(const CharacterAttack::AttackArea* area) {
-    if (!area) return {};
-    const eng::Vec3& e = area->direction;
-    return (eng::Quat::Euler(e.x, e.y, e.z) * eng::Vec3{0, 0, 1}).Normalized();
-}
-
 float SlapRate(CharacterAttack* a) {
     eng::FieldView f = a ? eng::FieldOf(*a, "animSpeed") : eng::FieldView{};
     return f ? f.Get<float>().value_or(0.0f) : 0.0f;
@@ -83,7 +77,7 @@ void Self::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea*
     if (CharacterState_HITTED_ENEMY::IsA(attack, "CharacterAttack_SLAPS"))
         _currentHit = std::make_unique<HitPungiball>(attack);
     else if (dynamic_cast<CharacterAttack_CADDORO_RUNCHARGE*>(attack)) _currentHit = std::make_unique<HitRunStunned>();
-    else if (AreaHeading(area).y < -0.1f) _currentHit = std::make_unique<HitSimpleDown>();
+    else if (area && area->Heading().y < -0.1f) _currentHit = std::make_unique<HitSimpleDown>();
     else _currentHit = std::make_unique<HitSimple>();
     Character* c = character();
     Character* attacker = attack ? attack->character() : nullptr;
