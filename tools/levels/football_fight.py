@@ -35,15 +35,15 @@ def wembric_template():
     for child in root["children"]:
         if child["name"] == "CharacterStats":
             child["components"] = [{"class": "CharacterStats_WEMBRIC",
-                                    "fields": {"health": 300, "maxHealth": 300, "radius": 1.0, "walkSpeed": 4.5,
+                                    "fields": {"health": 120, "maxHealth": 120, "strength": 2, "radius": 1.0, "walkSpeed": 4.5,
                                                "runSpeed": 7, "showHPBar": False,
                                                "enemiesLists": [{
                                                    "enemiesPrefabs": ["Characters/ENEMY_BASE"],
                                                    "enemiesPrefabSelectionMode": "LOOP",
-                                                   "dontSpawnIfEnemiesStillAliveQty": 2,
+                                                   "dontSpawnIfEnemiesStillAliveQty": 1,
                                                    "timeBetweenSpawns": 4.0,
                                                    "exitCondition": "AFTER_SPAWN_COUNT",
-                                                   "afterSpawnCount": 4}]}}]
+                                                   "afterSpawnCount": 2}]}}]
         if child["name"] == "CharacterDrawer":
             drawer = child["components"][0]["fields"]
             for a in drawer["animations"]:
@@ -82,7 +82,7 @@ def wembric_art():
 def enemy(name, x, z, health, sleeping=False):
     o = {"name": name, "template": "Characters/ENEMY_BASE", "transform": {"position": [x, 0, z]},
          "overrides": [{"path": "CharacterStats", "component": "CharacterStats",
-                        "fields": {"health": health, "maxHealth": health}}]}
+                        "fields": {"health": health, "maxHealth": health, "strength": 3}}]}
     if sleeping:
         o["overrides"].append({"path": "CharacterCommander", "component": "CharacterCommander_CPU",
                                "fields": {"disableOnStart": True}})
@@ -97,13 +97,13 @@ def area(name, x0, x1, colour):
 def fight_objects(x0):
     """The fight's objects; the first phase's pitch spans x0-16..x0+16, the run goes on to the right."""
     run_end = x0 + RUN_LENGTH
-    p1 = [enemy("P1_Enemy0", x0 + 5, -1.5, 60), enemy("P1_Enemy1", x0 + 9, 1.5, 60)]
-    # The run's enemies wait in the heroes' lanes; they wake as the run reaches them.
-    p2 = [enemy("P2_Enemy%d" % i, x0 + 30 + 14 * i, (-2.0, 2.0)[i % 2], 40) for i in range(6)]
-    p3 = [enemy("P3_Enemy%d" % i, run_end + 4 + 3 * i, (-1.5, 1.5)[i % 2], 60) for i in range(3)]
-    for e in p1:
-        e["overrides"].append({"path": "CharacterCommander", "component": "CharacterCommander_CPU",
-                               "fields": {"disableOnStart": True}})
+    p1 = [enemy("P1_Enemy0", x0 + 5, -1.5, 40), enemy("P1_Enemy1", x0 + 9, 1.5, 40)]
+    # The run's enemies stand still in the heroes' lanes until the run bowls them over.
+    p2 = [enemy("P2_Enemy%d" % i, x0 + 30 + 14 * i, (-2.0, 2.0)[i % 2], 40, sleeping=True) for i in range(6)]
+    p3 = [enemy("P3_Enemy%d" % i, run_end + 4 + 3 * i, (-1.5, 1.5)[i % 2], 30) for i in range(2)]
+    # Something to eat on the pitch and where the run ends: the team hits hard.
+    food = [{"template": "Items/Chicken", "name": "Chicken%d" % i, "transform": {"position": [x, 0, z]}}
+            for i, (x, z) in enumerate([(x0 - 6, 2.5), (x0 + 12, -2.5), (run_end - 8, 0.0), (run_end - 4, 2.5)])]
     objects = [
         area("AREA_FOOTBALL_PITCH", x0 - 16, x0 + 16, "#40C060"),
         area("AREA_FOOTBALL_RUN", x0 - 4, run_end, "#60E080"),
@@ -112,6 +112,7 @@ def fight_objects(x0):
         {"name": "Phase1Enemies", "children": p1},
         {"name": "Phase2Enemies", "children": p2},
         {"name": "Phase3Enemies", "active": False, "children": p3},
+        {"name": "PitchFood", "children": food},
         {"name": "RunMarks", "children": [
             {"name": "QuabStart", "transform": {"position": [x0 - 2, 0, -2.0]}},
             {"name": "OrvanelStart", "transform": {"position": [x0 - 2, 0, 2.0]}},

@@ -16,9 +16,9 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/levels/cutscenes/Cutscene.h"
@@ -128,7 +128,8 @@ void Self::Phase1::Update() {
         if (stats)
             for (auto& list : stats->enemiesLists) list.ForceUpdated();
     }
-    if (HUDBossFightBar* bar = f->bar(); bar && stats) bar->SetValueOfCurrentPiece(stats->GetSummonedEnemiesPercentage());
+    if (HUDBossFightBar* bar = f->bar(); bar && stats)
+        bar->SetValueOfCurrentPiece(stats->GetSummonedEnemiesPercentage());
     const bool wembricBeaten = !w || !w->stats || w->stats->health <= 0.0f;
     const bool summonsAlive = stats && stats->CheckEnemiesAlive();
     if (AllDown(f->phase1_Enemies) && wembricBeaten && !summonsAlive) f->GoToNextPhase();
@@ -139,6 +140,10 @@ void Self::Phase1::Update() {
 void Self::Phase2::Begin() {
     BossFightPhase::Begin();
     Self* f = bossFight();
+    // Beaten, Wembric calls nobody in any more and leaves the fighting to the others: from here on he is
+    // only the ball.
+    if (CharacterStats_WEMBRIC* stats = f->GetWembricStats()) stats->_enabled = false;
+    CharacterCommander_CPU::ToggleInput(f->wembric.Get(), false);
     if (CameraManager* cam = CameraManager::instance()) cam->SetArea(f->phase2CameraArea.Get());
     Cutscene* cs = f->csPhase1ToPhase2.Get();
     if (cs) {

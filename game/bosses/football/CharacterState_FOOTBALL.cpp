@@ -157,7 +157,8 @@ void CharacterState_FOOTBALL_WEMBRIC::Update() {
     const float dt = Game::deltaTime();
     const eng::Vec3 from = c->GetPosition();
     const float share = std::clamp(_moveTime, 0.0f, 1.0f);
-    c->transform()->SetPosition(from + (receiver->GetPosition() - from) * share + kRight * dt * CharacterState_FOOTBALL::RUN_SPEED);
+    c->transform()->SetPosition(from + (receiver->GetPosition() - from) * share +
+                                kRight * dt * CharacterState_FOOTBALL::RUN_SPEED);
     _moveTime = std::clamp(_moveTime + FLIGHT_GAIN * dt, 0.0f, 1.0f);
     if (BossFight_BOSS03_FOOTBALL* fight = _bossFight.Get()) fight->KnockDownOnTheRun(c);
     if ((c->GetPosition() - receiver->GetPosition()).Length() < CATCH_DISTANCE) {
@@ -166,8 +167,7 @@ void CharacterState_FOOTBALL_WEMBRIC::Update() {
     }
 }
 
-static const auto kRegRun =
-    eng::Register<CharacterState_FOOTBALL, CharacterState_CUTSCENE>("CharacterState_FOOTBALL");
+static const auto kRegRun = eng::Register<CharacterState_FOOTBALL, CharacterState_CUTSCENE>("CharacterState_FOOTBALL");
 static const auto kRegBall =
     eng::Register<CharacterState_FOOTBALL_WEMBRIC, CharacterState_CUTSCENE>("CharacterState_FOOTBALL_WEMBRIC");
 

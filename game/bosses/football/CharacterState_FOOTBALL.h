@@ -42,7 +42,7 @@ private:
 
 class CharacterState_FOOTBALL_WEMBRIC : public CharacterState_CUTSCENE {
 public:
-    static constexpr float FLIGHT_GAIN = 0.0666f;    // the share of the gap closed grows this much per second
+    static constexpr float FLIGHT_GAIN = 0.0666f;  // the share of the gap closed grows this much per second
     static constexpr float CATCH_DISTANCE = 1.1666f;
 
     CharacterState_FOOTBALL_WEMBRIC* Setup(BossFight_BOSS03_FOOTBALL* bossFight);

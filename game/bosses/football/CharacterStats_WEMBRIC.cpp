@@ -12,7 +12,6 @@ void CharacterStats_WEMBRIC::OnSpawn() {
         drawer->WhiteFX(0.25f, 1);
 }
 
-static const auto kRegStats =
-    eng::Register<CharacterStats_WEMBRIC, CharacterStats_SUMMONER>("CharacterStats_WEMBRIC");
+static const auto kRegStats = eng::Register<CharacterStats_WEMBRIC, CharacterStats_SUMMONER>("CharacterStats_WEMBRIC");
 
 }  // namespace zot
