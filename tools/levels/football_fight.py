@@ -97,13 +97,14 @@ def area(name, x0, x1, colour):
 def fight_objects(x0):
     """The fight's objects; the first phase's pitch spans x0-16..x0+16, the run goes on to the right."""
     run_end = x0 + RUN_LENGTH
-    p1 = [enemy("P1_Enemy0", x0 + 5, -1.5, 40), enemy("P1_Enemy1", x0 + 9, 1.5, 40)]
+    p1 = [enemy("P1_Enemy0", x0 + 5, -1.5, 30), enemy("P1_Enemy1", x0 + 9, 1.5, 30)]
     # The run's enemies stand still in the heroes' lanes until the run bowls them over.
     p2 = [enemy("P2_Enemy%d" % i, x0 + 30 + 14 * i, (-2.0, 2.0)[i % 2], 40, sleeping=True) for i in range(6)]
     p3 = [enemy("P3_Enemy%d" % i, run_end + 4 + 3 * i, (-1.5, 1.5)[i % 2], 30) for i in range(2)]
     # Something to eat on the pitch and where the run ends: the team hits hard.
     food = [{"template": "Items/Chicken", "name": "Chicken%d" % i, "transform": {"position": [x, 0, z]}}
-            for i, (x, z) in enumerate([(x0 - 6, 2.5), (x0 + 12, -2.5), (run_end - 8, 0.0), (run_end - 4, 2.5)])]
+            for i, (x, z) in enumerate([(x0 - 6, 2.5), (x0 + 12, -2.5), (x0 + 2, 3.0), (run_end - 8, 0.0),
+                                        (run_end - 4, 2.5)])]
     objects = [
         area("AREA_FOOTBALL_PITCH", x0 - 16, x0 + 16, "#40C060"),
         area("AREA_FOOTBALL_RUN", x0 - 4, run_end, "#60E080"),
