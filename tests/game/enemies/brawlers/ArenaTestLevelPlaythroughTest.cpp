@@ -21,6 +21,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
+#include "tests/support/playthrough/LevelPlaythrough.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
 
@@ -35,19 +36,10 @@ struct Seen {
     std::set<const zot::Character*> brawlers, boxers, brawlersDown, boxersDown;
 };
 
-class ArenaTestLevelPlaythrough : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+class ArenaTestLevelPlaythrough : public playthrough::LevelPlaythrough {
 protected:
     static constexpr long kBudget = 30000;
 
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::Random::Seed(GetParam().seed);
-        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
-    }
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     void Look(Seen& seen) {
         if (!zot::LevelManager::exists()) return;
         for (const auto& cmd : zot::LevelManager::instance()->GetCommanders()) {
@@ -64,22 +56,7 @@ protected:
         }
     }
     Outcome Play(playthrough::PlaythroughDriver& driver, Seen& seen) {
-        for (long frame = 0; frame < kBudget && driver.outcome() == Outcome::Playing; ++frame) {
-            driver.Step(frame);
-            Step();
-            Look(seen);
-        }
-        return driver.outcome();
-    }
-    std::string FirstGameError() const {
-        for (const std::string& e : errors)
-            if (e.find("Can't find MAIN") == std::string::npos) return e;
-        return {};
-    }
-    int GameErrors() const {
-        int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
-        return n;
+        return PlayLevel(driver, kBudget, [&] { Look(seen); });
     }
 };
 
