@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
+#include "engine/render/RenderFields.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
 
