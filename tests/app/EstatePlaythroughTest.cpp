@@ -8,8 +8,8 @@
 
 namespace {
 
-// Runs on seeds 1-3 ended at about 5,000 frames; the budget leaves room for the two retries the driver
-// takes.
+// Runs on seeds 1-3 end in a third to a half of the budget, which leaves room for the two retries the
+// driver takes.
 const apptest::StoryLevel kEstate{"LVL03_ESTATE", 20000};
 
 }  // namespace
