@@ -72,7 +72,7 @@ def firing_range():
     out = [L.scenery("RangeWall", [41, 4, 6], 30, 8, [0.4, 0.42, 0.38, 1], 1),
            L.scenery("RangeBackdrop", [41, 2.4, 5.6], 28, 3.2, [0.2, 0.22, 0.2, 1], 2),
            # The counter stands in front of the lowered targets and hides them.
-           L.scenery("RangeCounter", [41, 0.6, 4.4], 28, 1.2, [0.5, 0.36, 0.22, 1], 5)]
+           L.scenery("RangeCounter", [41, 0.6, 4.4], 28, 1.2, [0.5, 0.36, 0.22, 1], 5, layer=None)]
     marks = []
     for i, x in enumerate(RANGE_TARGETS):
         marks += [{"name": "Target%dStart" % i, "transform": {"position": [x, -0.2, 5.0]}},

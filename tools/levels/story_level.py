@@ -68,9 +68,10 @@ def quad(w, h, color, order, layer="Background"):
     return {"class": "MeshRenderer", "fields": fields}
 
 
-def scenery(name, pos, w, h, color, order=2, flat=False, active=True):
-    """A coloured quad: standing (facing the camera) or flat on the floor."""
-    o = {"name": name, "transform": {"position": pos}, "components": [quad(w, h, color, order)]}
+def scenery(name, pos, w, h, color, order=2, flat=False, active=True, layer="Background"):
+    """A coloured quad: standing (facing the camera) or flat on the floor; on the default sorting layer
+    (layer None) it is drawn among the props and characters by its depth, over the background."""
+    o = {"name": name, "transform": {"position": pos}, "components": [quad(w, h, color, order, layer)]}
     if flat:
         o["transform"]["rotation"] = [90, 0, 0]
     if not active:
