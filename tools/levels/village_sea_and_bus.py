@@ -9,16 +9,10 @@ what it added before.
 import json
 import sys
 
+from story_level import quad
+
 PATH = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/LVL01_VILLAGE.json"
 OWN = ("SEA_VOYAGE", "BUS_CHILDREN", "CamMarkSea")
-
-
-def quad(w, h, color, order, layer="Background"):
-    fields = {"mesh": {"quad": [w, h]}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-              "sortingOrder": order}
-    if layer:
-        fields["sortingLayerName"] = layer
-    return {"class": "MeshRenderer", "fields": fields}
 
 
 def kid_sprite(order, clip):

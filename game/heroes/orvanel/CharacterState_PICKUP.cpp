@@ -8,12 +8,13 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/heroes/orvanel/OrvanelStateSupport.h"
 
@@ -23,6 +24,10 @@ namespace {
 using Anim = CharacterAnimation::Animation;
 
 bool Exists(Character* c) { return c && c->gameObject() && c->gameObject()->activeInHierarchy(); }
+
+// Killed by another's blow while he was getting to it: a body kept on the ground must stay dead, and
+// lifting it would bring it back to its feet.
+bool Died(Character* c) { return dynamic_cast<CharacterState_DEAD*>(c->currentState()) != nullptr; }
 
 void SetSync(Character* c, bool on) {
     if (auto* d = c ? dynamic_cast<CharacterDrawer_DEFAULT*>(c->drawer.Get()) : nullptr) d->enableSyncDirection = on;
@@ -60,7 +65,7 @@ void CharacterState_PICKUP::Update() {
     Character* c = character();
     Character* e = _picked.Get();
     if (!c) return;
-    if (!Exists(e) && _state != STATE::PICKUP) {
+    if ((!Exists(e) || Died(e)) && _state != STATE::PICKUP) {
         // Nothing left to lift.
         BackToIdle();
         return;
@@ -76,15 +81,14 @@ void CharacterState_PICKUP::Update() {
                 c->SetDirection(eng::Vec3{-d.x / e2, 0, 0});  // he backs towards the spot
                 const float speed = c->stats ? c->stats->walkSpeedValue() : 6.0f;
                 const float dt = eng::Time::Delta();
-                if (e2 < (n * speed * dt).Length())
-                    c->transform()->SetPosition(p);
-                else
-                    c->transform()->SetPosition(c->GetPosition() + eng::Vec3{d.x / e2, 0, d.z / e2} * speed * dt);
+                if (e2 < (n * speed * dt).Length()) c->transform()->SetPosition(p);
+                else c->transform()->SetPosition(c->GetPosition() + eng::Vec3{d.x / e2, 0, d.z / e2} * speed * dt);
                 if (c->drawer) c->drawer->PlayAnimation(Anim::WALK, 0.0f, 0.0f);
                 return;
             }
             if (_mustTurn) {
-                if (CharacterState* es = e->currentState()) es->PlayAnimationByName(Anim::CUSTOM, "grab_orvanel_turnUp", 0.0f);
+                if (CharacterState* es = e->currentState())
+                    es->PlayAnimationByName(Anim::CUSTOM, "grab_orvanel_turnUp", 0.0f);
                 _state = STATE::TURNUP;
                 if (!_mustFlip) Flip();
                 return;
@@ -118,8 +122,8 @@ void CharacterState_PICKUP::Flip() {
     if (!e || !e->drawer) return;
     SetSync(e, true);
     CharacterDrawer* d = e->drawer.Get();
-    eng::Log::Info(std::string(" mTurn:") + (_mustTurn ? "True" : "False") + " mflip:" + (_mustFlip ? "True" : "False") +
-                   "  flip:True");
+    eng::Log::Info(std::string(" mTurn:") + (_mustTurn ? "True" : "False") +
+                   " mflip:" + (_mustFlip ? "True" : "False") + "  flip:True");
     eng::Log::Info("-----> CURRENT SIDE " + std::to_string(d->side()));
     const float way = d->side() >= 0.0f ? -1.0f : 1.0f;
     if (CharacterState* s = e->currentState()) s->ForceDirection(eng::Vec3::right() * way);

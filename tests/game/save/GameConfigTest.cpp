@@ -226,7 +226,8 @@ TEST_F(GameConfigTest, TheShippedLevelsPlayScenesThatShip) {
 }
 
 TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
-    // The shipped defaults: the village unlocked with its start, its checkpoint locked; one flag.
+    // The shipped defaults: the village unlocked with its start, its checkpoint locked, the two levels after
+    // it locked; one flag.
     const char* old =
         "<GameConfig version=\"0\" LastPlayedLevel=\"LVL01_VILLAGE\">"
         "<Level ID=\"LVL01_VILLAGE\" sceneName=\"LVL_OLD\" unlocked=\"false\" wonInHardMode=\"true\">"
@@ -239,7 +240,8 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     GameConfig* g = Load(old);
     EXPECT_EQ(g->version, 1);
     EXPECT_TRUE(g->fromSave);
-    ASSERT_EQ(g->levels.size(), 1u) << "the level table is the shipped one";
+    ASSERT_EQ(g->levels.size(), 3u)
+        << "the level table is the shipped one: the village, the estate, the training centre";
     EXPECT_EQ(g->GetLevelByID("GONE"), nullptr);
     GameConfig::Level* village = g->GetLevelByID("LVL01_VILLAGE");
     EXPECT_TRUE(village->unlocked) << "a level locked in the save keeps the defaults' unlock";
@@ -264,8 +266,7 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
 
 TEST_F(GameConfigTest, MigrationFinishesInMemoryAndSavesOnce) {
     std::string old = "<GameConfig version=\"0\">";
-    for (int i = 0; i < 100; ++i)
-        old += "<Flag ID=\"OLD_" + std::to_string(i) + "\">v" + std::to_string(i) + "</Flag>";
+    for (int i = 0; i < 100; ++i) old += "<Flag ID=\"OLD_" + std::to_string(i) + "\">v" + std::to_string(i) + "</Flag>";
     old += "</GameConfig>";
     store.SetString("GAMECONFIG_MOBILE", old);
     StartManager();

@@ -6,15 +6,16 @@
 #include "OrvanelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_THROW.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/OrvanelRules.h"
 #include "game/combat/states/CharacterState_CATCH.h"
+#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/orvanel/CharacterState_PICKUP.h"
@@ -42,7 +43,8 @@ protected:
         item->SetPickable();
         // As if he stood in its trigger: an item nobody may pick goes back to its default state.
         if (zot::LevelManager::exists())
-            if (zot::PickablesManager* pm = zot::LevelManager::instance()->pickablesManager()) pm->AddCandidateBind(orvanel, item);
+            if (zot::PickablesManager* pm = zot::LevelManager::instance()->pickablesManager())
+                pm->AddCandidateBind(orvanel, item);
         return item;
     }
     PickableItem* Held(PickableItem::Type type) {
@@ -82,7 +84,7 @@ TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheS
     };
     const Case cases[] = {
         {"angelFall", {0, 0.3f, 0}, false, false, false},
-        {"pigeonFall", {1, 0.1f, 0}, true, false, true},  // turned as the turn starts and again as it ends
+        {"pigeonFall", {1, 0.1f, 0}, true, false, true},   // turned as the turn starts and again as it ends
         {"doubleFlipFall", {0, -1, 0}, true, true, true},  // approached from the other side, turned once
     };
     Drive(false);
@@ -102,7 +104,8 @@ TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheS
         const eng::Vec3 spot = e->GetPosition() + eng::Vec3::right() * sideBefore * (k.fromTheOtherSide ? -1.8f : 1.8f);
         EXPECT_NEAR((lift->LiftPoint() - spot).Length(), 0.0f, 1e-4f);
 
-        ASSERT_TRUE(StepUntil([&] { return As<LIFT>(orvanel) == nullptr || lift->_state != LIFT::STATE::MOVE_TO_POINT; }));
+        ASSERT_TRUE(
+            StepUntil([&] { return As<LIFT>(orvanel) == nullptr || lift->_state != LIFT::STATE::MOVE_TO_POINT; }));
         ASSERT_EQ(As<LIFT>(orvanel), lift);
         EXPECT_LT((orvanel->GetPosition() - spot).Length(), 0.1f) << "he reached the spot";
         EXPECT_EQ(lift->_state, k.turnsOver ? LIFT::STATE::TURNUP : LIFT::STATE::PICKUP);
@@ -150,6 +153,21 @@ TEST_F(OrvanelHandling, AnEnemyGoneBeforeTheLiftLeavesTheHeroFree) {
     Step(2);
     eng::Destroy(e->gameObject());
     Step(2);
+    EXPECT_TRUE(Idle(orvanel));
+}
+
+// Killed by another's blow on the way: a body kept on the ground is left dead where it lies.
+TEST_F(OrvanelHandling, AnEnemyKilledBeforeTheLiftStaysDead) {
+    Drive(true);
+    Character* e = Floored({4, 0, 0}, {0, 0.3f, 0});
+    e->destroyOnDeath = false;
+    Grab(e);
+    ASSERT_NE(As<LIFT>(orvanel), nullptr);
+    Step(2);
+    e->stats->health = 0;
+    e->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step(300);
+    EXPECT_NE(As<zot::CharacterState_DEAD>(e), nullptr);
     EXPECT_TRUE(Idle(orvanel));
 }
 
@@ -218,10 +236,8 @@ TEST_F(OrvanelHandling, AnEnemyFaceToFaceInFrontMakesTheThrowATossUp) {
         orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         Character* e = Enemy({1.9f, 0, 0});
         e->SetDirection(eng::Vec3::right() * k.enemyFacing);
-        if (k.tagged)
-            e->stats->tags |= static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
-        else
-            e->stats->tags &= ~static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
+        if (k.tagged) e->stats->tags |= static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
+        else e->stats->tags &= ~static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
         const std::size_t rules = zot::Director::instance()->rules().size();
         Held(PickableItem::Type::SMALL_BOX);
         auto* t = dynamic_cast<THROW*>(orvanel->stateMachine->ChangeState<zot::CharacterState_THROW>());

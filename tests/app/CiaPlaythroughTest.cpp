@@ -1,0 +1,23 @@
+// The fourth story level, the agency's training centre, played through by the playthrough driver: the
+// training hall with its dummies, the shooting range, the checkpoint, the showers (the trainees' bodies
+// kept until the water gets them off) and the locker room, to the level-complete screen; on three seeds
+// for two players and for one player beside the computer partner. It is the configuration's last level.
+#include <gtest/gtest.h>
+
+#include "StoryLevelRun.h"
+
+namespace {
+
+// Runs on seeds 1-3 end in a third to a half of the budget, which leaves room for the two retries the
+// driver takes.
+const apptest::StoryLevel kCia{"LVL04_CIA", 20000, true};
+
+}  // namespace
+
+// One entry each, so that the six long runs spread over the test processes.
+TEST(CiaPlaythrough, TwoPlayersOnSeed1) { apptest::PlayTheLevel(kCia, "human", 1); }
+TEST(CiaPlaythrough, TwoPlayersOnSeed2) { apptest::PlayTheLevel(kCia, "human", 2); }
+TEST(CiaPlaythrough, TwoPlayersOnSeed3) { apptest::PlayTheLevel(kCia, "human", 3); }
+TEST(CiaPlaythrough, OnePlayerAndThePartnerOnSeed1) { apptest::PlayWithTheComputerPartner(kCia, 1); }
+TEST(CiaPlaythrough, OnePlayerAndThePartnerOnSeed2) { apptest::PlayWithTheComputerPartner(kCia, 2); }
+TEST(CiaPlaythrough, OnePlayerAndThePartnerOnSeed3) { apptest::PlayWithTheComputerPartner(kCia, 3); }
