@@ -91,7 +91,7 @@ def summoner_lists(root, elevator_name, first_count, second_count):
 
     def one(count, next_index):
         return {"enemiesPrefabs": ["Characters/ENEMY_BASE"], "enemiesPrefabSelectionMode": 1,
-                "dontSpawnIfEnemiesStillAliveQty": 2, "spawnPoints": [point], "spawnDelegate": door,
+                "dontSpawnIfEnemiesStillAliveQty": 1, "spawnPoints": [point], "spawnDelegate": door,
                 "exitCondition": 1, "afterSpawnCount": count, "nextListIndex": next_index}
 
     # The second list runs on by itself: it is the one the summoner keeps for the last phase.
@@ -103,7 +103,7 @@ def summoner(root, name, template, stats_class, x, elevator_name):
         {"path": "CharacterCommander", "component": "CharacterCommander_CPU", "fields": {"disableOnStart": True}},
         {"path": "CharacterStats", "component": stats_class,
          "fields": {"health": 200, "maxHealth": 200, "autoSummon": False,
-                    "enemiesLists": summoner_lists(root, elevator_name, 3, 2)}}])
+                    "enemiesLists": summoner_lists(root, elevator_name, 2, 2)}}])
 
 
 def gauge(name, pos, active=False):
@@ -238,7 +238,7 @@ def office_logic(root=ROOT, before="TR_START", after="TR_END"):
 
 def hero(template, name, pos):
     return obj(name, pos, template=template, overrides=[
-        {"path": "CharacterStats", "component": "CharacterStats", "fields": {"health": 600, "maxHealth": 600}}])
+        {"path": "CharacterStats", "component": "CharacterStats", "fields": {"health": 2500, "maxHealth": 2500}}])
 
 
 def test_level(base):

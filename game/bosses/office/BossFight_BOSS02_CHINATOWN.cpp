@@ -191,7 +191,9 @@ void Self::BossFightPhase_Base::TurnOff(Character* character, eng::Transform* fo
     if (character == f->fornaxi.Get()) hide = f->fornaxiHidePosition.Get();
     if (character == f->boss.Get()) hide = f->bossHidePosition.Get();
     if (forceHidePosition) hide = forceHidePosition;
-    f->PlugScript(character, CHART_MOVE_UNDER_TABLE, std::make_unique<MoveUnderTheTable>(f, hide));
+    // The script walks to the spot in front of the table, whose first child is the spot under it.
+    eng::Transform* front = hide && hide->parent() ? hide->parent() : hide;
+    f->PlugScript(character, CHART_MOVE_UNDER_TABLE, std::make_unique<MoveUnderTheTable>(f, front));
     if (character->stats) character->stats->SetInvulnerable(true);
 }
 
@@ -315,9 +317,18 @@ void Self::Phase3::StartBoss() {
 
 void Self::Phase3::Update() {
     BossFightPhase_Base::Update();
-    if (_endingSubPhase) return;
     Self* f = bossFight();
     const float dt = eng::Time::Delta();
+    if (_endingSubPhase) {
+        _endingTime += dt;
+        // Put on his mark, his run ends there by itself and its end moves the fight on.
+        if (_endingTime > MAX_RUN_TO_MARK_TIME && f->cs09b_moveLittleItaly01) {
+            if (_endingTime - dt <= MAX_RUN_TO_MARK_TIME)
+                eng::Log::Warning("BOSS02_CHINATOWN: the boss did not reach his mark; he is put there");
+            SetCharacterPosition(f->boss.Get(), Utils::GetNavMeshPoint(f->cs09b_moveLittleItaly01->position(), 10.0f));
+        }
+        return;
+    }
     StartBoss();
     _phaseTime -= dt;
     CharacterStats_SUMMONER* t = tellumoSummoner.Get();

@@ -141,8 +141,13 @@ public:
     void EndToNextPhase_ReachedTargetForCutscene(Character* character);
     void EndToNextPhase_ReachedTargetForCutscene_Players(Character* character);
 
+    // The boss gets this long to reach his mark at the phase's end; held up on the way (bodies lying across
+    // his path), he is put there, so that the fight cannot stall between its phases.
+    static constexpr float MAX_RUN_TO_MARK_TIME = 8.0f;
+
 private:
     bool _summonHooked = false;
+    float _endingTime = 0.0f;
 };
 
 class BossFight_BOSS02_CHINATOWN::Phase4 : public BossFightPhase_Base {

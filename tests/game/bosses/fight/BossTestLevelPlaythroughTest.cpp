@@ -35,19 +35,9 @@ struct Seen {
     bool splash = false;
 };
 
-class BossTestLevelPlaythrough : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+class BossTestLevelPlaythrough : public playthrough::LevelRunTest {
 protected:
     static constexpr long kBudget = 20000;  // frames for the whole level: several minutes of play
-
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::Random::Seed(GetParam().seed);
-        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
-    }
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     zot::BossFight_TEST* Fight() const {
         eng::GameObject* go = eng::World::FindByName("BOSSTEST");
         return go ? go->GetComponent<zot::BossFight_TEST>() : nullptr;

@@ -35,19 +35,9 @@ struct Seen {
     std::set<const zot::Character*> brawlers, boxers, brawlersDown, boxersDown;
 };
 
-class ArenaTestLevelPlaythrough : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+class ArenaTestLevelPlaythrough : public playthrough::LevelRunTest {
 protected:
     static constexpr long kBudget = 30000;
-
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::Random::Seed(GetParam().seed);
-        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
-    }
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     void Look(Seen& seen) {
         if (!zot::LevelManager::exists()) return;
         for (const auto& cmd : zot::LevelManager::instance()->GetCommanders()) {
