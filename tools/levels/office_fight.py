@@ -45,8 +45,12 @@ def obj(name, pos=None, components=None, children=None, layer=None, active=None,
     return o
 
 
+SMALL = {"button", "money", "arrow", "strongbox_cover", "gauge_icon"}  # the small collection's sprites
+
+
 def prop_sprite(name, sprite, order=4, animated=False, pos=(0, 0, 0), active=None):
-    comps = [{"class": "ToolkitSprite", "fields": {"collection": "office_props", "spriteName": sprite,
+    collection = "office_small" if sprite in SMALL else "office_props"
+    comps = [{"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": sprite,
                                                    "sortingOrder": order}}]
     if animated:
         comps.append({"class": "SpriteAnimator", "fields": {"library": "office_props", "playAutomatically": False}})
@@ -123,19 +127,19 @@ def gauge(name, pos, active=False):
             "sprite": bar, "dimensions": [50, 5], "color": "#E0C040", "sortingOrder": 112, "anchor": "LowerLeft"}}],
             layer=6),
         obj("Icon", (-10, 2, 0.1), [{"class": "ToolkitSprite", "fields": {
-            "collection": "office_props", "spriteName": "gauge_icon", "sortingOrder": 112}}], layer=6),
+            "collection": "office_small", "spriteName": "gauge_icon", "sortingOrder": 112}}], layer=6),
         obj("Arrow", (25, 14, 0.1), [{"class": "ToolkitSprite", "fields": {
-            "collection": "office_props", "spriteName": "arrow", "sortingOrder": 112}}], layer=6, active=False)],
+            "collection": "office_small", "spriteName": "arrow", "sortingOrder": 112}}], layer=6, active=False)],
         layer=6, active=active)
 
 
 def strong_box(root, i, x, z):
     p = f"/{root}/StrongBoxes/Box{i}"
-    money = [prop_sprite(f"Money{k}", "money", 6, pos=(-0.6 + 0.3 * k, 1.6, -0.2)) for k in range(5)]
+    money = [prop_sprite(f"Money{k}", "money", 6, pos=(-1.0 + 0.5 * k, 0.2, -0.6)) for k in range(5)]
     return obj(f"Box{i}", (x, 0, z), [{"class": "StrongBox", "fields": {
         "cover": f"{p}/Cover", "interactionPoint": f"{p}/Point", "hud": f"/{root}/Gauges/Gauge{i}",
         "moneySprites": [f"{p}/Money{k}" for k in range(5)]}}],
-        [prop_sprite("Sprite", "strongbox", 4), prop_sprite("Cover", "strongbox_cover", 5, pos=(0, 1.4, -0.1)),
+        [prop_sprite("Sprite", "strongbox", 4), prop_sprite("Cover", "strongbox_cover", 5, pos=(0, 2.9, -0.1)),
          obj("Point", (x, 0, z - 1.6))] + money)
 
 
