@@ -93,11 +93,13 @@ void CharacterState_THROWED::Land() {
     ChangeState<CharacterState_STUNNED>();
     AudioManager::PlayEvent("event:/ENEMIES/GENERAL GUYS/HIT GROUND/HitGround", c->GetPosition());
     CharacterStats* s = c->stats.Get();
-    if (fall > DEADLY_FALL && s) {
+    // A character the level keeps alive (a boss between his phases) lands hurt, never dead.
+    const bool cantDie = s && s->cantDie;
+    if (fall > DEADLY_FALL && s && !cantDie) {
         eng::Log::Error("********** " + std::string(55, 'A') + " LA MIA GAMBA ****");
         s->health = 0.0f;
     }
-    if (s && s->health <= 0.0f)
+    if (s && s->health <= 0.0f && !cantDie)
         if (CharacterStateMachine* m = c->stateMachine.Get()) m->ChangeState<CharacterState_DEAD>();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -18,7 +18,7 @@ void CharacterState_NARCOTIZED_PLAYER::Begin() {
 }
 
 void CharacterState_NARCOTIZED_PLAYER::AddPushForce(const eng::Vec3& pushVector, float) {
-    _pushVector = pushVector;
+    CharacterState_STUNNED::AddPushForce(pushVector, 5.0f);
     Character* c = character();
     if (!c) return;
     suffixDirection = eng::Vec3::Dot(c->direction().Normalized(), pushVector.Normalized()) >= 0.0f ? "Front" : "Back";
@@ -44,7 +44,8 @@ void CharacterState_NARCOTIZED_PLAYER::ProcessHit(IDamagerItem* damager, const e
 void CharacterState_NARCOTIZED_PLAYER::End() {
     CharacterState_STUNNED::End();
     // Once only: the next stun is the ordinary knock-out.
-    if (CharacterStateMachine* m = stateMachine()) m->SetOverride<CharacterState_STUNNED, CharacterState_STUNNED_PLAYER>();
+    if (CharacterStateMachine* m = stateMachine())
+        m->SetOverride<CharacterState_STUNNED, CharacterState_STUNNED_PLAYER>();
 }
 
 static const auto kReg =

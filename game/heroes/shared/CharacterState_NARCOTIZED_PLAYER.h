@@ -17,14 +17,14 @@ public:
     void End() override;
     void ProcessInput(InputState& source) override { _inputState.CopyFrom(source, true); }
     void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
-    virtual void AddPushForce(const eng::Vec3& pushVector, float speed);
+    // The push always decays at speed 5, whatever the blow asked for.
+    void AddPushForce(const eng::Vec3& pushVector, float speed) override;
 
     float wait_time = 0.0f;
     std::string suffixDirection = "Front";
 
 protected:
     STATE _state = STATE::WAIT;
-    eng::Vec3 _pushVector{0, 0, 0};
 };
 
 }  // namespace zot

@@ -13,6 +13,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/ui/hud/HUDTextBalloon.h"
 
 namespace zot {
 
@@ -36,20 +37,23 @@ void CharacterState_SUICIDE::Begin() {
 eng::Routine CharacterState_SUICIDE::Explode(eng::Ref<Character> hero) {
     co_await eng::Seconds(0.3f);
     if (!hero) co_return;
-    // The speech balloons come with the HUD; until then the line goes to the log.
-    eng::Log::Info(hero->gameObject()->name() + ": GOKU AIUTOOOO!!!");
+    // The cry is no line of the texts: it shows as written, unvoiced, for a second.
+    if (HUDTextBalloon* balloon =
+            HUDTextBalloon::ShowMessage("GOKU AIUTOOOO!!!", hero.Get(), eng::Vec3::up() * 8.666f, "", false))
+        balloon->duration = 1.0f;
     co_await eng::Seconds(1.0f);
     if (!hero) co_return;
     eng::Tweens::Scale(hero->transform(), 0.01f, 0.666f);
     if (CharacterDrawer* d = hero->drawer.Get())
-        if (eng::ToolkitSprite* sprite = d->GetMainSprite()) eng::Tweens::LocalMoveY(sprite->transform(), 10.666f, 0.666f);
+        if (eng::ToolkitSprite* sprite = d->GetMainSprite())
+            eng::Tweens::LocalMoveY(sprite->transform(), 10.666f, 0.666f);
     co_await eng::Seconds(0.666f);
     if (!hero) co_return;
     const eng::Vec3 at = hero->GetPosition() + eng::Vec3::back() * 0.1666f + eng::Vec3::up() * 1.266f;
-    if (auto t = eng::Resources::Exists("RadialExplosion") ? eng::Resources::Load<eng::Template>("RadialExplosion") : nullptr)
+    if (auto t = eng::Resources::Exists("RadialExplosion") ? eng::Resources::Load<eng::Template>("RadialExplosion")
+                                                           : nullptr)
         eng::Instantiate(t, at, eng::Quat::identity());
-    else
-        eng::Log::Warning("SUICIDE: no \"RadialExplosion\" resource");
+    else eng::Log::Warning("SUICIDE: no \"RadialExplosion\" resource");
     AudioManager::PlayEvent("event:/Levels/07_Bowling/CS/CherryExplode", hero->GetPosition());
     co_await eng::Seconds(0.666f);
     if (!hero) co_return;

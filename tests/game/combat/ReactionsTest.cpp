@@ -297,12 +297,13 @@ TEST_F(Reactions, ABodyWhoseCarrierIsRemovedFallsAndLands) {
     EXPECT_EQ(carried->GetComponent<eng::RigidBody>(), nullptr);
 }
 
-TEST_F(Reactions, AThrownBodyComesDownAfterFourSecondsAndADeepFallKills) {
+TEST_F(Reactions, AThrownBodyComesDownAfterFourSecondsAndADeepFallKillsAllButWhoCannotDie) {
     struct Case {
         float drop;
+        bool cantDie;  // spent too: a body that cannot die lands with none left and still lives
         bool dies;
     };
-    for (const Case k : {Case{5.5f, false}, Case{6.5f, true}}) {
+    for (const Case k : {Case{5.5f, false, false}, Case{6.5f, false, true}, Case{6.5f, true, false}}) {
         // High above a floor and kept at speed: only the time limit can end the flight. (With no floor
         // below at all the body counts as on the ground at once.)
         eng::GameObject* floor = eng::GameObject::Create("Floor");
@@ -311,6 +312,8 @@ TEST_F(Reactions, AThrownBodyComesDownAfterFourSecondsAndADeepFallKills) {
         floor->AddComponent<eng::BoxCollider>()->SetSize({60, 2, 20});
         Character* e = Enemy({30, 10, 0});
         e->destroyOnDeath = false;
+        e->stats->cantDie = k.cantDie;
+        if (k.cantDie) e->stats->health = 0.0f;
         auto* flying = e->stateMachine->ChangeState<zot::CharacterState_THROWED>();
         ASSERT_NE(flying, nullptr);
         flying->AddPushForce({1, 0, 0});

@@ -1,39 +1,26 @@
 // The fixture of a test level played in process by the playthrough driver on one of the level runs: the
-// game's random stream seeded from the run, the run's count of human players for the level's player
-// slots, and the errors the game logged on the way.
+// run's seed and player count (LevelRunTest), the errors the game logged on the way, and the loop that
+// plays the level frame by frame.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/core/Random.h"
-#include "game/levels/runtime/PlayerManager.h"
-#include "support/EngineFixture.h"
+#include "support/LevelTestHelpers.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
 
 namespace playthrough {
 
-class LevelPlaythrough : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+class LevelPlaythrough : public LevelRunTest {
 protected:
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::Random::Seed(GetParam().seed);
-        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
-    }
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     // A level loaded on its own, without the front end, makes the save complain that it has no main
     // scene; every other error is the game's.
-    static bool GameError(const std::string& e) { return e.find("Can't find MAIN") == std::string::npos; }
     std::string FirstGameError() const {
         for (const std::string& e : errors)
-            if (GameError(e)) return e;
+            if (test::CountGameErrors({e}) > 0) return e;
         return {};
     }
+    int GameErrors() const { return test::CountGameErrors(errors); }
     // Plays frames with the driver until the level ends, the game is over for good or `budget` frames are
     // spent; `look` is called after every frame.
     template <class Look>
@@ -44,11 +31,6 @@ protected:
             look();
         }
         return driver.outcome();
-    }
-    int GameErrors() const {
-        int n = 0;
-        for (const std::string& e : errors) n += GameError(e);
-        return n;
     }
 };
 

@@ -307,7 +307,7 @@ void PlaythroughDriver::Step(long frame) {
         PlaythroughStrategy* chosen = nullptr;
         for (auto& s : strategies_)
             if (s->Applies(situation_)) {
-                chosen = s.get();
+                if (s->TakesSeat(situation_, seat)) chosen = s.get();
                 break;
             }
         if (chosen) chosen->Decide(situation_, seat, rng_, keys);

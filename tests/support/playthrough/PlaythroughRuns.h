@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Random.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "support/EngineFixture.h"
+
 namespace playthrough {
 
 struct Run {
@@ -19,5 +23,19 @@ inline std::string DescribeRun(const ::testing::TestParamInfo<Run>& info) {
 }
 
 inline auto LevelRuns() { return ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{1, 1}, Run{2, 1}, Run{3, 1}); }
+
+// A test played on one run: the game's generator seeded and the players' count set for the level's load.
+class LevelRunTest : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+protected:
+    void SetUp() override {
+        test::EngineFixture::SetUp();
+        eng::Random::Seed(GetParam().seed);
+        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
+    }
+    void TearDown() override {
+        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
+        test::EngineFixture::TearDown();
+    }
+};
 
 }  // namespace playthrough

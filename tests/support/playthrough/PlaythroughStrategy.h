@@ -93,6 +93,8 @@ public:
     virtual std::string name() const = 0;
     // True while the strategy takes over the keys this frame.
     virtual bool Applies(const Situation& s) const = 0;
+    // Whether the strategy plays this seat while it applies; a seat it leaves gets the general play.
+    virtual bool TakesSeat(const Situation& /*s*/, const Seat& /*seat*/) const { return true; }
     // The keys of one seat this frame; `rng` is the driver's.
     virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
 };

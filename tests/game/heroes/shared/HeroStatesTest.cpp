@@ -5,10 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "game/HeroesLevel.h"
 #include "engine/physics/Collider.h"
+#include "game/HeroesLevel.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/core/ZotCONSTS.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_FALL.h"
@@ -17,16 +16,17 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/heroes/orvanel/CharacterState_IDLE_ORVANEL.h"
 #include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_WALK_QUAB.h"
 #include "game/heroes/shared/CharacterState_IDLE_PLAYER.h"
 #include "game/heroes/shared/CharacterState_NARCOTIZED_PLAYER.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
-#include "support/ScriptedPad.h"
-#include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
-#include "game/heroes/quab/CharacterState_WALK_QUAB.h"
+#include "game/heroes/shared/CharacterState_SUICIDE.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/ui/hud/HUDTextBalloon.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
@@ -148,13 +148,15 @@ TEST_F(HeroStates, AComputerHeroRevivesHimselfAboutTwoSecondsAfterLyingDown) {
 
 TEST_F(HeroStates, TheAgileHerosFallClipSaysWhereTheBlowCameFrom) {
     orvanel->SetDirection({1, 0, 0});
-    const std::pair<eng::Vec3, const char*> cases[] = {{{3, 0, 0}, "Front"}, {{-3, 0, 0}, "Back"}, {{0, 0, 0}, "Front"}};
+    const std::pair<eng::Vec3, const char*> cases[] = {
+        {{3, 0, 0}, "Front"}, {{-3, 0, 0}, "Back"}, {{0, 0, 0}, "Front"}};
     for (const auto& [push, suffix] : cases) {
         auto* ko = dynamic_cast<KO*>(orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
         ASSERT_NE(ko, nullptr);
         ko->AddPushForce(push, -1.0f);
         EXPECT_EQ(ko->suffix(), suffix);
-        EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::DEAD, ""), std::string("stunned") + suffix);
+        EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::DEAD, ""),
+                  std::string("stunned") + suffix);
     }
 }
 
@@ -168,7 +170,8 @@ TEST_F(HeroStates, ALivingHeroFlooredByABlowStandsUpByHimself) {
         up = Is<zot::CharacterState_IDLE>(quab) != nullptr;
     }
     EXPECT_TRUE(up);
-    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth) << "a fall that is not a knock-out heals nothing and costs nothing";
+    EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth)
+        << "a fall that is not a knock-out heals nothing and costs nothing";
 }
 
 TEST_F(HeroStates, TheShortStunStandsUpOnItsSecondUpdateAndTheNextStunIsAKnockOut) {
@@ -179,6 +182,30 @@ TEST_F(HeroStates, TheShortStunStandsUpOnItsSecondUpdateAndTheNextStunIsAKnockOu
     Step(2);
     EXPECT_NE(Is<zot::CharacterState_IDLE>(quab), nullptr);
     EXPECT_NE(dynamic_cast<KO*>(quab->stateMachine->ChangeState<zot::CharacterState_STUNNED>()), nullptr);
+}
+
+// The short stun takes the blow's push like any knock-down, always at its own decay.
+TEST_F(HeroStates, TheShortStunTakesThePushOfTheBlowAtSpeedFive) {
+    ASSERT_TRUE(quab->stateMachine->SetOverride("CharacterState_STUNNED", "CharacterState_NARCOTIZED_PLAYER"));
+    auto* stun = dynamic_cast<zot::CharacterState_NARCOTIZED_PLAYER*>(
+        quab->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
+    ASSERT_NE(stun, nullptr);
+    zot::CharacterState_STUNNED* asStun = stun;
+    asStun->AddPushForce({2, 0, 0}, -1.0f);
+    test::ExpectVec3(asStun->pushVector(), {2, 0, 0});
+    EXPECT_FLOAT_EQ(asStun->speed(), 5.0f);
+}
+
+// The self-destruct gag cries out in a balloon over the hero before he floats off.
+TEST_F(HeroStates, TheSelfDestructCriesOutInABalloonForASecond) {
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_SUICIDE>(), nullptr);
+    Step(24);
+    zot::HUDTextBalloon* cry = nullptr;
+    for (zot::HUDTextBalloon* b : eng::World::FindAll<zot::HUDTextBalloon>())
+        if (b->targetGameElement.Get() == quab) cry = b;
+    ASSERT_NE(cry, nullptr);
+    EXPECT_FLOAT_EQ(cry->duration, 1.0f);
+    EXPECT_TRUE(cry->eventName.empty()) << "no voice";
 }
 
 // An item batted back at a hero is a heavy blow from whoever batted it (else its thrower): the heavy hero

@@ -1,0 +1,399 @@
+// The office test level played in process: the elevators, the strong boxes and their gauges, the boss's
+// states and the hiding places, the four phases of the office fight from Fornaxi's waves to the escape,
+// its two ways of being lost, and a retry from the checkpoint before it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <vector>
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneManager.h"
+#include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/bosses/office/BossFight_BOSS02_CHINATOWN.h"
+#include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
+#include "game/bosses/office/CharacterState_UNDERTABLE.h"
+#include "game/bosses/office/ElevatorDoor.h"
+#include "game/bosses/office/HUDStrongBox.h"
+#include "game/bosses/office/OfficeFightAIs.h"
+#include "game/bosses/office/StrongBox.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/CharacterState_CUTSCENE.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_HITTED.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/enemies/summoners/CharacterStats_TELLUMO.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "support/LevelTestHelpers.h"
+
+namespace {
+
+using Fight = zot::BossFight_BOSS02_CHINATOWN;
+
+class OfficeTestLevel : public test::HeroesLevelFixture {
+protected:
+    void Load() {
+        LoadLevel("LVL_OFFICETEST");
+        BindFight();
+    }
+    // After a reload, the new level's heroes and fight.
+    void Bind() {
+        BindHeroes();
+        BindFight();
+    }
+    void BindFight() {
+        fight = eng::World::FindByName("BOSS02_CHINATOWN")->GetComponent<Fight>();
+        ASSERT_NE(fight, nullptr);
+        boss = fight->boss.Get();
+        fornaxi = fight->fornaxi.Get();
+        tellumo = fight->tellumo.Get();
+        ASSERT_TRUE(boss && fornaxi && tellumo);
+    }
+    bool WalkIntoTheFight() {
+        for (int i = 0; i < 600 && !fight->isRunning(); ++i) {
+            quabPad->state().moveVector = {1, 0, 0};
+            orvanelPad->state().moveVector = {1, 0, 0};
+            Step();
+        }
+        quabPad->state().moveVector = {};
+        orvanelPad->state().moveVector = {};
+        return fight->isRunning();
+    }
+    static std::string Current() { return test::CurrentLogicItemName(); }
+    template <class T>
+    bool In(zot::Character* c) const {
+        return c && dynamic_cast<T*>(c->currentState()) != nullptr;
+    }
+
+    // Every enemy list of the summoner counts as run.
+    static void AllListsRun(zot::CharacterStats_SUMMONER* s) {
+        for (auto& list : s->enemiesLists) list.ForceUpdated();
+    }
+    static zot::CharacterStats_SUMMONER* Summoner(zot::Character* c) {
+        return dynamic_cast<zot::CharacterStats_SUMMONER*>(c->stats.Get());
+    }
+    void KnockDown(zot::Character* c) {
+        auto* s = c->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+        ASSERT_NE(s, nullptr);
+        s->AddPushForce({0, -1, 0}, -1.0f);
+    }
+    // Ends the summoners' phase now: his lists run, his men gone, he lies knocked down.
+    void WinSummonerPhase(zot::Character* summonerCharacter) {
+        zot::CharacterStats_SUMMONER* s = Summoner(summonerCharacter);
+        AllListsRun(s);
+        for (auto& list : s->enemiesLists)
+            for (auto& e : list.GetSpawnedEnemies())
+                if (zot::Character* c = e.Get()) c->stats->health = 0.0f;
+        KnockDown(summonerCharacter);
+        Step(2);
+    }
+    // Into the escape phase, with its cutscene played.
+    Fight::Phase4* ToTheEscape() {
+        EXPECT_TRUE(WalkIntoTheFight());
+        WinSummonerPhase(fornaxi);
+        WinSummonerPhase(tellumo);
+        auto* looting = dynamic_cast<Fight::Phase3*>(fight->currentPhase());
+        EXPECT_NE(looting, nullptr);
+        if (!looting) return nullptr;
+        looting->_phaseTime = 0.0f;
+        for (auto* s : {Summoner(fornaxi), Summoner(tellumo)})
+            for (auto& list : s->enemiesLists)
+                for (auto& e : list.GetSpawnedEnemies())
+                    if (zot::Character* c = e.Get()) c->stats->health = 0.0f;
+        for (int i = 0; i < 900 && fight->currentPhaseID() == 2; ++i) Step();
+        auto* escape = dynamic_cast<Fight::Phase4*>(fight->currentPhase());
+        for (int i = 0; i < 900 && escape && !In<zot::CharacterState_UNDERTABLE>(boss); ++i) Step();
+        return escape;
+    }
+
+    Fight* fight = nullptr;
+    zot::Character* boss = nullptr;
+    zot::Character* fornaxi = nullptr;
+    zot::Character* tellumo = nullptr;
+};
+
+TEST_F(OfficeTestLevel, AnElevatorKeepsItsDelayedStepsAndLetsMenOutOnlyWhileOpen) {
+    Load();
+    zot::ElevatorDoor* door = fight->fornaxiElevator.Get();
+    using DS = zot::ElevatorDoor::STATE;
+    EXPECT_EQ(door->state, DS::CLOSE) << "a door starts closed";
+    door->CloseAndLeave();
+    Step(90);
+    EXPECT_EQ(door->state, DS::CLOSE) << "a closed elevator does not depart";
+
+    // An arrival followed at once by a close still opens when its delayed opening comes.
+    door->ArriveAndOpen();
+    EXPECT_EQ(door->state, DS::ARRIVING);
+    door->Close();
+    EXPECT_EQ(door->state, DS::CLOSE);
+    Step(95);
+    EXPECT_EQ(door->state, DS::CLOSE);
+    Step(10);
+    EXPECT_EQ(door->state, DS::OPEN);
+
+    // Men come out of an open door one per list update, as far as the list's cap of living men allows.
+    zot::CharacterStats_SUMMONER* s = Summoner(fornaxi);
+    auto& list = s->enemiesLists.front();
+    door->Spawn(list, fornaxi);
+    door->Spawn(list, fornaxi);
+    ASSERT_EQ(list.GetCurrentSpawnedQty(), 1) << "the cap is one living man";
+    eng::GameObject* man = list.GetSpawnedEnemies().front()->gameObject();
+    EXPECT_NE(man->name().find(" [summoned by Fornaxi (CharacterStats_FORNAXI) from FornaxiElevator] "),
+              std::string::npos)
+        << man->name();
+    eng::DestroyImmediate(man);
+    list.ForceUpdated();
+    door->Close();
+    door->Spawn(list, fornaxi);
+    EXPECT_FALSE(list.CheckEnemiesAlive()) << "a closed door lets nobody out";
+
+    // The button answers only while its door is open.
+    zot::ElevatorDoorButton* button = door->button.Get();
+    button->disableAfterActivation = true;
+    auto* body = button->GetComponent<eng::Collider>();
+    button->Activate(quab);
+    EXPECT_TRUE(body->enabled()) << "hit while the door is shut: nothing";
+    door->Open();
+    button->Activate(quab);
+    EXPECT_FALSE(body->enabled());
+}
+
+TEST_F(OfficeTestLevel, AStrongBoxLosesItsMoneyInTensAndItsGaugeFollows) {
+    Load();
+    zot::StrongBox* box = fight->strongBoxes.front().Get();
+    zot::HUDStrongBox* gauge = box->hud.Get();
+    box->UpdateTakeMoney(10, 1.0f);
+    EXPECT_EQ(box->moneyPercentage, 90) << "the first take comes on the first looting frame";
+    box->UpdateTakeMoney(10, 1.0f);
+    EXPECT_EQ(box->moneyPercentage, 90) << "then after the cooldown";
+    box->moneyPercentage = 60;
+    box->UpdateTakeMoney(0, 1.0f);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(box->moneySprites[i]->activeSelf(), i < 3) << "pile " << i;
+    box->moneyPercentage = 10;
+    box->_takeMoneyCooldown = 0.0f;
+    box->UpdateTakeMoney(10, 1.0f);
+    EXPECT_TRUE(box->CheckEmpty());
+
+    // Open, the box shows its gauge; the bars never draw below 5 % and vanish at it.
+    box->moneyPercentage = 3;
+    box->Open();
+    Step(2);
+    EXPECT_TRUE(gauge->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(gauge->value, 0.03f);
+    EXPECT_FLOAT_EQ(gauge->positiveSize().x, 0.05f * gauge->BAR_W);
+    EXPECT_FALSE(gauge->positiveSprite->gameObject()->activeSelf());
+
+    // The arrow flashes at a change of the value only while the box blinks (the boss loots it).
+    box->moneyPercentage = 50;
+    Step(2);
+    EXPECT_LE(gauge->showArrow(), 0.0f) << "no blink, no arrow";
+    box->ToggleBlink(true);
+    box->moneyPercentage = 40;
+    Step(2);
+    EXPECT_GT(gauge->showArrow(), 2.5f);
+    EXPECT_TRUE(gauge->arrow->activeSelf());
+    box->state = zot::StrongBox::STATE::CLOSE;
+    box->Open();
+    EXPECT_FALSE(gauge->canShowArrow()) << "opening switches the blink off";
+    box->Done();
+    EXPECT_FALSE(gauge->gameObject()->activeSelf());
+}
+
+TEST_F(OfficeTestLevel, TheBossAtHisDeskDucksFromHeroesAndComesBackWhenTheyAreFar) {
+    Load();
+    boss->stateMachine->ChangeState<zot::CharacterState_ON_CHAIR>();
+    const eng::Vec3 look = boss->GetPosition() + eng::Vec3{2.666f, 0, 0};
+    orvanel->transform()->SetPosition(look + eng::Vec3{-20, 0, 0});
+    struct Case {
+        float distance;
+        bool ducks;
+    };
+    for (const Case c : {Case{4.1f, false}, Case{3.9f, true}}) {
+        quab->transform()->SetPosition(look + eng::Vec3{c.distance, 0, 0});
+        boss->stateMachine->ChangeState<zot::CharacterState_ON_CHAIR>();
+        Step();
+        auto* chair = dynamic_cast<zot::CharacterState_ON_CHAIR*>(boss->currentState());
+        ASSERT_NE(chair, nullptr);
+        while (boss->currentState() == chair && chair->stateTime() < 1.95f) Step();
+        EXPECT_EQ(boss->currentState(), chair) << "calm for his first two seconds";
+        Step(10);
+        EXPECT_EQ(In<zot::CharacterState_UNDERDESK>(boss), c.ducks) << c.distance;
+    }
+    // Ducked: up again only after three seconds, and only with both heroes far off.
+    quab->transform()->SetPosition(boss->GetPosition() + eng::Vec3{1, 0, 12.0f});
+    Step(200);
+    EXPECT_TRUE(In<zot::CharacterState_UNDERDESK>(boss));
+    quab->transform()->SetPosition(boss->GetPosition() + eng::Vec3{1, 0, 13.0f});
+    Step(2);
+    EXPECT_TRUE(In<zot::CharacterState_ON_CHAIR>(boss));
+}
+
+TEST_F(OfficeTestLevel, UnderTheTableNothingTouchesAndTheBossHidesShortThenLong) {
+    Load();
+    auto* hiding = fornaxi->stateMachine->ChangeState<zot::CharacterState_UNDERTABLE>();
+    ASSERT_NE(hiding, nullptr);
+    EXPECT_EQ(hiding->crouchAnimName(), "hit90_loop");
+    EXPECT_FLOAT_EQ(hiding->crouchAnimSpeed(), 4.0f);
+    hiding->ProcessHit(nullptr, {1, 0, 0}, zot::DamagerHitType::HEAVY);
+    EXPECT_EQ(fornaxi->currentState(), hiding) << "a hit changes nothing";
+    EXPECT_FLOAT_EQ(hiding->FilterAttackDamage(nullptr, 50.0f), 0.0f);
+    hiding->Exit();
+    EXPECT_TRUE(In<zot::CharacterState_IDLE>(fornaxi)) << "no hiding place: out at once";
+
+    for (const char* clip : {"hide_small", "hide", "hide"}) {
+        auto* his = dynamic_cast<zot::CharacterState_UNDERTABLE_BOSSLITTLEITALY*>(
+            boss->stateMachine->ChangeState<zot::CharacterState_UNDERTABLE>());
+        ASSERT_NE(his, nullptr) << "the boss hides his own way";
+        EXPECT_EQ(his->crouchAnimName(), clip);
+        EXPECT_FLOAT_EQ(his->crouchAnimSpeed(), 8.0f);
+        boss->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    }
+}
+
+TEST_F(OfficeTestLevel, EachSummonerHoldsHisPhaseUntilHisListsAreRunAndHisMenDown) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_EQ(zot::LevelLogic::currentCheckpoint, "TR_OFFICE");
+    EXPECT_EQ(fight->bar()->pieces().size(), 4u);
+    EXPECT_TRUE(In<zot::CharacterState_ON_CHAIR>(boss));
+    zot::CharacterStats_SUMMONER* s = Summoner(fornaxi);
+
+    // Knocked down early, he stands up again with 40 health.
+    s->enemiesLists[1]._updated = false;
+    KnockDown(fornaxi);
+    Step();
+    EXPECT_TRUE(In<zot::CharacterState_STANDUP>(fornaxi));
+    EXPECT_FLOAT_EQ(s->health, 40.0f);
+    EXPECT_EQ(fight->currentPhaseID(), 0);
+
+    // His lists run, below a fifth of his health he goes down, and the phase ends once his men are down.
+    AllListsRun(s);
+    for (int i = 0; i < 300 && !In<zot::CharacterState_IDLE>(fornaxi); ++i) Step();
+    s->health = s->maxHealth * 0.19f;
+    s->autoSummon = false;
+    Step();
+    EXPECT_TRUE(In<zot::CharacterState_STUNNED>(fornaxi));
+    WinSummonerPhase(fornaxi);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    EXPECT_FLOAT_EQ(s->health, s->maxHealth * 0.5f);
+    EXPECT_EQ(fight->tellumoElevator->state, zot::ElevatorDoor::STATE::ARRIVING);
+
+    WinSummonerPhase(tellumo);
+    ASSERT_EQ(fight->currentPhaseID(), 2);
+    EXPECT_TRUE(fight->hudStrongBoxTotal->gameObject()->activeSelf());
+}
+
+TEST_F(OfficeTestLevel, TheLootingStartsFiveSecondsInAndEmptyBoxesLoseTheFightOnceTheBossStands) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinSummonerPhase(fornaxi);
+    WinSummonerPhase(tellumo);
+    auto* looting = dynamic_cast<Fight::Phase3*>(fight->currentPhase());
+    ASSERT_NE(looting, nullptr);
+    // The phase's clock runs on the game's time, which a knock-down may slow: read it, not the frames.
+    for (int i = 0; i < 900 && !looting->_bossStarted; ++i) Step();
+    ASSERT_TRUE(looting->_bossStarted);
+    EXPECT_NEAR(looting->_phaseTime, 85.0f, 0.05f) << "five seconds in";
+    EXPECT_EQ(boss->faction, zot::Character::Faction::EVIL);
+    for (int i = 0; i < 900 && !looting->_alternateFlag; ++i) Step();
+    EXPECT_NEAR(looting->_phaseTime, 80.0f, 0.05f);
+    EXPECT_EQ(fight->fornaxiElevator->state, zot::ElevatorDoor::STATE::CLOSE) << "ten seconds in: Tellumo's turn";
+    EXPECT_TRUE(Summoner(tellumo)->autoSummon);
+
+    const std::vector<int> money = {100, 40, 70};
+    for (std::size_t i = 0; i < money.size(); ++i) fight->strongBoxes[i]->moneyPercentage = money[i];
+    Step();
+    EXPECT_NEAR(fight->hudStrongBoxTotal->value, 0.7f, 1e-4f);
+
+    // Every box empty while the boss lies knocked down: not yet lost.
+    boss->stats->isStunnable = true;
+    KnockDown(boss);
+    for (auto& b : fight->strongBoxes) b->moneyPercentage = 0;
+    Step(2);
+    EXPECT_TRUE(fight->enabled());
+    boss->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Step(2);
+    EXPECT_FALSE(fight->enabled()) << "he is up: he gets away with the money";
+    EXPECT_TRUE(In<zot::CharacterState_EXIT_FROM_ELEVATOR_WITH_MONEY>(boss) ||
+                In<zot::CharacterState_EXIT_FROM_ELEVATOR>(boss));
+    zot::Game* game = zot::Game::instance();
+    for (int i = 0; i < 900 && !game->IsState<zot::GameState_GAMEOVER>(); ++i) Step();
+    EXPECT_TRUE(game->IsState<zot::GameState_GAMEOVER>()) << "after the escape cutscene";
+}
+
+TEST_F(OfficeTestLevel, InTheEscapeHitsOnHisWayCountAndTheLastOneBackUnderCoverWins) {
+    Load();
+    Fight::Phase4* escape = ToTheEscape();
+    ASSERT_NE(escape, nullptr);
+    EXPECT_EQ(escape->_maxNumberOfBossHits, 4) << "the tuning for the middle difficulty";
+    EXPECT_FALSE(fight->hudStrongBoxTotal->gameObject()->activeSelf());
+    for (auto& b : fight->strongBoxes) EXPECT_EQ(b->state, zot::StrongBox::STATE::DONE);
+    ASSERT_EQ(Summoner(fornaxi)->enemiesLists.size(), 1u) << "each summoner keeps his second list only";
+    for (auto* s : {Summoner(fornaxi), Summoner(tellumo)}) s->autoSummon = false;
+
+    // Heroes in the middle of the office, away from both elevators.
+    quab->transform()->SetPosition({994, 0, 12.5f});
+    orvanel->transform()->SetPosition({995, 0, 12.5f});
+    for (int hit = 1; hit <= 4; ++hit) {
+        for (int i = 0; i < 600 && !escape->_runningAway; ++i) Step();
+        ASSERT_TRUE(escape->_runningAway) << "a free elevator after four seconds under cover";
+        for (int i = 0; i < 300 && !In<zot::CharacterState_WALK>(boss); ++i) Step();
+        boss->stateMachine->ChangeState<zot::CharacterState_HITTED>();
+        Step(2);
+        EXPECT_EQ(escape->_numberOfBossHits, hit);
+        EXPECT_FALSE(escape->_runningAway);
+        if (hit == 1) {
+            EXPECT_FLOAT_EQ(fight->bar()->pieces().back()->value, 0.75f);
+        }
+        for (int i = 0; i < 600 && !In<zot::CharacterState_UNDERTABLE>(boss) && fight->isRunning(); ++i) Step();
+    }
+    Step(2);
+    EXPECT_FALSE(fight->isRunning()) << "won once he is under cover again";
+    for (int i = 0; i < 600 && Current() != "TR_END"; ++i) Step();
+    EXPECT_EQ(Current(), "TR_END");
+}
+
+TEST_F(OfficeTestLevel, AHeroAtHisElevatorTurnsTheBossBackWithoutAHit) {
+    Load();
+    Fight::Phase4* escape = ToTheEscape();
+    ASSERT_NE(escape, nullptr);
+    for (auto* s : {Summoner(fornaxi), Summoner(tellumo)}) s->autoSummon = false;
+    quab->transform()->SetPosition({994, 0, 12.5f});
+    orvanel->transform()->SetPosition({995, 0, 12.5f});
+    for (int i = 0; i < 600 && !escape->_runningAway; ++i) Step();
+    ASSERT_TRUE(escape->_runningAway);
+    for (int i = 0; i < 300 && !In<zot::CharacterState_WALK>(boss); ++i) Step();
+    orvanel->transform()->SetPosition(escape->_elevatorDoor->transform()->position());
+    Step(2);
+    EXPECT_FALSE(escape->_runningAway);
+    EXPECT_TRUE(escape->_runningBack);
+    EXPECT_EQ(escape->_numberOfBossHits, 0);
+}
+
+TEST_F(OfficeTestLevel, ARetryAfterAGameOverBeginsAtTheCheckpointBeforeTheFight) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinSummonerPhase(fornaxi);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    ASSERT_TRUE(DieAndRetry());
+
+    Bind();
+    EXPECT_EQ(Current(), "TR_OFFICE") << "the level resumes at the checkpoint before the fight";
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_EQ(fight->currentPhaseID(), 0) << "and the fight begins again with Fornaxi";
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_FALSE(fight->chairToDestroyOnRestart->activeSelf());
+    EXPECT_TRUE(In<zot::CharacterState_CUTSCENE>(tellumo)) << "Tellumo lies stunned at his place";
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Small helpers of the tests that load a whole test level: the level logic's current item by name, the
+// errors that count (a test level loaded on its own lacks the main scene, and the save says so), and a
+// fixture with both heroes bound to scripted pads.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "support/EngineFixture.h"
+#include "support/ScriptedPad.h"
+
+namespace test {
+
+inline std::string CurrentLogicItemName() {
+    zot::LevelLogic* logic = zot::LevelLogic::Instance();
+    zot::LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
+    return item ? item->gameObject()->name() : std::string();
+}
+
+inline int CountGameErrors(const std::vector<std::string>& errors) {
+    int n = 0;
+    for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
+    return n;
+}
+
+// A test level loaded by name, its two heroes driven by pads the test writes.
+class HeroesLevelFixture : public EngineFixture {
+protected:
+    void LoadLevel(const char* scene) {
+        eng::Input::Initialize();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        Step();
+        BindHeroes();
+    }
+    void BindHeroes() {
+        lm = zot::LevelManager::instance();
+        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
+        quab = lm->quab.Get();
+        orvanel = lm->orvanel.Get();
+        quabPad = PlugPad(quab);
+        orvanelPad = PlugPad(orvanel);
+    }
+
+    // Both heroes fall, the game-over screen comes up and its retry loads the level again; false when
+    // the game was never over.
+    bool DieAndRetry() {
+        quab->stats->health = 0.0f;
+        orvanel->stats->health = 0.0f;
+        zot::Game* game = zot::Game::instance();
+        for (int i = 0; i < 900 && !game->IsState<zot::GameState_GAMEOVER>(); ++i) Step();
+        if (!game->IsState<zot::GameState_GAMEOVER>()) return false;
+        game->Restart();
+        Step(2);
+        return true;
+    }
+
+    zot::LevelManager* lm = nullptr;
+    zot::Character* quab = nullptr;
+    zot::Character* orvanel = nullptr;
+    Pad* quabPad = nullptr;
+    Pad* orvanelPad = nullptr;
+};
+
+}  // namespace test
