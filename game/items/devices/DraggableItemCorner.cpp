@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/core/Utils.h"

@@ -1,5 +1,6 @@
 #include "game/levels/setpieces/market/LVL02_MARKET_AI.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
