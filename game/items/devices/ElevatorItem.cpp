@@ -191,10 +191,11 @@ void ElevatorItem::OnEnable() {
     if (_initialized) Toggles(false);
 }
 
+// The riders stand on the deck where it is drawn: on its grid.
 void ElevatorItem::LateUpdate() {
+    if (eng::Transform* p = platform.Get()) p->SetPosition(ZotGFXS::Snap(p->position(), kSnapSteps));
     if (state == STATE::MOVING) CarryRiders();
     SettleRiders();
-    if (eng::Transform* p = platform.Get()) p->SetPosition(ZotGFXS::Snap(p->position(), kSnapSteps));
 }
 
 void ElevatorItem::OnTriggerEnter(eng::Collider* other) {
