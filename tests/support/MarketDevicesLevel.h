@@ -11,6 +11,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/input/InputState.h"
+#include "game/items/devices/DraggableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/props/Placement.h"
 #include "support/DirectLevelRun.h"
@@ -25,6 +26,10 @@ protected:
     MarketDevicesLevel() : DirectLevelRun("zot-marketdevices") {}
     void SetUp() override {
         DirectLevelRun::SetUp();
+        LoadLevel();
+    }
+    // The level afresh, with new pads on the heroes.
+    void LoadLevel() {
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_MARKETDEVICESTEST"));
         Step(2);
         lm = zot::LevelManager::instance();
@@ -59,6 +64,15 @@ protected:
         }
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f), {}); }
+    // The heavy hero takes hold of the push box from its point, facing it.
+    void TakeTheBox(zot::DraggableItem* box) {
+        const eng::Vec3 hold = box->interactionPoints.front()->position();
+        Place(quab, hold + eng::Vec3{-0.2f, 0, 0});
+        Frames(5, {0.3f, 0, 0});
+        Frames(20, {}, {}, BS::DOWN);
+        ASSERT_TRUE(box->IsInteracting());
+        ASSERT_EQ(box->user(), quab);
+    }
     // Puts a hero at `at`, standing, with his navigation agent there too, and the camera on the heroes
     // at once (a hero off screen is held at its edge).
     static void Place(zot::Character* c, const eng::Vec3& at);

@@ -41,15 +41,7 @@ protected:
         yellow = Find<ElevatorItem>("LIFT_YELLOW");
         ASSERT_TRUE(box && bench && yellow);
     }
-    // The heavy hero takes hold of the block from its point, facing it.
-    void TakeTheBlock() {
-        const eng::Vec3 hold = box->interactionPoints.front()->position();
-        Place(quab, hold + eng::Vec3{-0.2f, 0, 0});
-        Frames(5, {0.3f, 0, 0});
-        Frames(20, {}, {}, BS::DOWN);
-        ASSERT_TRUE(box->IsInteracting());
-        ASSERT_EQ(box->user(), quab);
-    }
+    void TakeTheBlock() { TakeTheBox(box); }
     DraggableItem* box = nullptr;
     CoopItem* bench = nullptr;
     ElevatorItem* yellow = nullptr;
