@@ -20,8 +20,8 @@ TOP = 4.0         # height of the tower top and of a raised lift deck
 LIFT_TIME = 2.5
 
 
-def sprite(name, order, library=True):
-    comps = [{"class": "ToolkitSprite", "fields": {"collection": "market_devices", "spriteName": name,
+def sprite(name, order, library=True, collection="market_devices"):
+    comps = [{"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": name,
                                                     "sortingOrder": order}}]
     if library:
         comps.append({"class": "SpriteAnimator", "fields": {"library": "market_devices", "playAutomatically": False}})
@@ -56,18 +56,18 @@ def push_box():
     # The box moves six units to its outline; the outline shows after a second of pushing (the market's
     # own box waits longer) and the box snaps into it.
     box = {"name": "PUSHBOX", "layer": INTERACTIVE, "transform": {"position": [-6, 0, 0]},
-           "components": [{"class": "BoxCollider", "fields": {"size": [1.6, 1.6, 1.6], "center": [0, 0.8, 0]}},
+           "components": [{"class": "BoxCollider", "fields": {"size": [2.4, 2.4, 2.4], "center": [0, 1.2, 0]}},
                           {"class": "DraggableItem", "fields": {
                               "interactionPoints": ["/PUSHBOX/Hold"], "interactionType": "GRAB",
                               "corners": ["/PUSHBOX/CornerRight", "/PUSHBOX/CornerLeft", "/PUSHBOX/CornerNear",
                                           "/PUSHBOX/CornerFar"],
                               "animSprite": "/PUSHBOX/Sprite", "animClipName": "box_drag"}}],
            "children": [
-               {"name": "Hold", "transform": {"position": [-1.4, 0, 0]}},
-               corner("CornerRight", [0.8, 0, 0], [0.3, 0, 0]),
-               corner("CornerLeft", [-0.8, 0, 0], [-0.3, 0, 0]),
-               corner("CornerNear", [0, 0, -0.8], [0, 0, -0.3]),
-               corner("CornerFar", [0, 0, 0.8], [0, 0, 0.3]),
+               {"name": "Hold", "transform": {"position": [-1.8, 0, 0]}},
+               corner("CornerRight", [1.2, 0, 0], [0.3, 0, 0]),
+               corner("CornerLeft", [-1.2, 0, 0], [-0.3, 0, 0]),
+               corner("CornerNear", [0, 0, -1.2], [0, 0, -0.3]),
+               corner("CornerFar", [0, 0, 1.2], [0, 0, 0.3]),
                {"name": "Sprite", "transform": {"position": [0, 0, 0]}, "components": sprite("PushBox", 5)},
            ]}
     ghost = {"name": "BOX_GHOST", "transform": {"position": [0, 0, 0]},
@@ -90,14 +90,16 @@ def bench():
                 {"name": "EndRight", "transform": {"position": [1.6, 0, 0]}},
                 corner("CornerRight", [1.2, 0, 0], [0.4, 0, 0]),
                 corner("CornerLeft", [-1.2, 0, 0], [-0.4, 0, 0]),
-                {"name": "Body", "children": [{"name": "Sprite", "components": sprite("Bench", 5, library=False)}]},
-                {"name": "Legs", "transform": {"position": [0, 0, -0.1]},
-                 "components": [quad(2.4, 0.3, [0.3, 0.22, 0.12, 1], 3, layer=None)]},
+                {"name": "Body", "children": [
+                    {"name": "Seat", "transform": {"position": [0, 0.9, 0]},
+                     "components": [quad(3.2, 0.35, [0.62, 0.42, 0.22, 1], 5, layer=None)]}]},
+                {"name": "Legs", "transform": {"position": [0, 0.45, -0.1]},
+                 "components": [quad(2.6, 0.9, [0.3, 0.22, 0.12, 1], 4, layer=None)]},
             ]}
-    # The computer partner comes to the free end once the player's hero holds the bench.
+    # While the player's hero is at the bench, the computer partner comes to its free end once he holds it.
     area = {"name": "AREA_BENCH", "transform": {"position": [8, 1, 0]},
-            "components": trigger([14, 3, 10], [0, 0, 0]) + [{"class": "AIArea", "fields": {"rules": [
-                {"target": "MY_AI", "type": "FLOW_CHART", "flowchartPath": "Player/CoopItem"}]}}]}
+            "components": trigger([8, 3, 10], [0, 0, 0]) + [{"class": "AIArea", "fields": {"rules": [
+                {"target": "FRIEND_AI", "type": "FLOW_CHART", "flowchartPath": "Player/CoopItem"}]}}]}
     return [item, area]
 
 
@@ -119,7 +121,7 @@ def lift(colour, x, deck_color, lever):
                       {"name": "Moving", "active": False, "transform": {"position": [0, 0.05, -4.6]},
                        "components": sprite("Sparks", 6, library=False)},
                       {"name": "Shadow", "transform": {"position": [0, 0.02, 0]},
-                       "components": sprite("LiftShadow", 1, library=False)}]},
+                       "components": sprite("LiftShadow", 1, library=False, collection="market_shadow")}]},
         {"name": name + "_DECK", "layer": GROUND, "transform": {"position": [x, 0, 0]},
          "components": [{"class": "BoxCollider", "fields": {"size": [6, 0.5, 10], "center": [0, -0.25, 0]}}],
          "children": [{"name": "Top", "transform": {"position": [0, 0.01, 0], "rotation": [90, 0, 0]},
@@ -178,13 +180,13 @@ def puzzle():
                         "switchBlueSparks": "/BLUE_SPARKS", "switchBlueExplosion": "/BLUE_EXPLOSION",
                         "switchBlueSmoke": "/BLUE_SMOKE", "switchYellowSparks": "/YELLOW_SPARKS",
                         "switchYellowExplosion": "/YELLOW_EXPLOSION", "switchYellowSmoke": "/YELLOW_SMOKE"}}]})
-    # The computer partner steps onto the yellow deck with the player; up top it leaves the area and
-    # follows again.
+    # When the player's hero steps onto the yellow deck, the computer partner steps on too; once the lift
+    # has taken the hero up out of the area, the partner follows him again.
     objects.append({"name": "DLG_LIFT", "components": [{"class": "AIScriptDelegate_MoveToObject",
                                                         "fields": {"target": "/LIFT_YELLOW_DECK/PartnerSpot"}}]})
-    objects.append({"name": "AREA_LIFT", "transform": {"position": [17, 1, 0]},
-                    "components": trigger([10, 2, 10], [0, 0, 0]) + [{"class": "AIArea", "fields": {"rules": [
-                        {"target": "MY_AI", "type": "SCRIPT_DELEGATE", "scriptDelegate": "/DLG_LIFT"}]}}]})
+    objects.append({"name": "AREA_LIFT", "transform": {"position": [18, 1, 0]},
+                    "components": trigger([6, 2, 10], [0, 0, 0]) + [{"class": "AIArea", "fields": {"rules": [
+                        {"target": "FRIEND_AI", "type": "SCRIPT_DELEGATE", "scriptDelegate": "/DLG_LIFT"}]}}]})
     return objects
 
 

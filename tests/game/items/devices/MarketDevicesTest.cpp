@@ -91,7 +91,7 @@ TEST_F(MarketDevices, TheBlockMovesSlowerInDepthAndStopsWhereACornerWouldLeaveTh
     const float stopped = box->transform()->position().z;
     Frames(60, {0, 0, -1});
     EXPECT_FLOAT_EQ(box->transform()->position().z, stopped) << "it stays stopped";
-    EXPECT_GT(stopped, -5.0f + 0.8f) << "its near corner never leaves the floor";
+    EXPECT_GT(stopped, -5.0f + 1.2f) << "its near corner never leaves the floor";
     EXPECT_LT(stopped, -2.5f) << "it got close to the edge";
     EXPECT_TRUE(box->IsInteracting()) << "the edge stops the block, not the drag";
 }
