@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -18,6 +19,7 @@
 #include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/JumpableElement.h"
 #include "game/items/devices/SwitchItem.h"
 #include "support/MarketDevicesLevel.h"
 
@@ -94,6 +96,28 @@ TEST_F(MarketDevices, TheBlockMovesSlowerInDepthAndStopsWhereACornerWouldLeaveTh
     EXPECT_GT(stopped, -5.0f + 1.2f) << "its near corner never leaves the floor";
     EXPECT_LT(stopped, -2.5f) << "it got close to the edge";
     EXPECT_TRUE(box->IsInteracting()) << "the edge stops the block, not the drag";
+}
+
+TEST_F(MarketDevices, AHeroUpOnTheBlocksClimbableRidesItUntilHeFallsOff) {
+    eng::GameObject* top = eng::GameObject::Create("BoxTop", box->transform());
+    auto* element = top->AddComponent<zot::ClimbableElement>();
+    element->linkedDraggableItem = box;
+    TakeTheBlock();
+    const eng::Vec3 up = box->transform()->position() + eng::Vec3{0, 2.4f, 0};
+    orvanel->transform()->SetPosition(up);
+    orvanel->interactions->SetCurrentClimbableElementGround(element);
+    EXPECT_EQ(orvanel->interactions->currentDraggableElement(), box);
+
+    const float boxX = box->transform()->position().x;
+    Frames(40, {1, 0, 0});
+    const float moved = box->transform()->position().x - boxX;
+    EXPECT_GT(moved, 0.5f);
+    EXPECT_NEAR(orvanel->GetPosition().x, up.x + moved, 0.01f) << "he rides exactly the block's way";
+
+    orvanel->interactions->FallFromCurrentClimbableElement();
+    const float riderX = orvanel->GetPosition().x;
+    Frames(20, {1, 0, 0});
+    EXPECT_FLOAT_EQ(orvanel->GetPosition().x, riderX) << "off it, he stays behind";
 }
 
 TEST_F(MarketDevices, TheBenchMovesOnlyUnderBothHeroesPushesAndOneReleaseDropsItForBoth) {
