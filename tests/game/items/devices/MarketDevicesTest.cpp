@@ -225,7 +225,23 @@ TEST_F(MarketDevices, TheLiftRefusesAMoveUnderABlockAndReplacesAMoveOnlyWhenForc
     Step(2);
     yellow->MoveUp(false);
     Seconds(1.0f);
-    EXPECT_GT(yellow->platform->position().y, 0.0f) << "the block gone, it moves again";
+    const float paused = yellow->platform->position().y;
+    EXPECT_GT(paused, 0.0f) << "the block gone, it moves again";
+
+    yellow->PauseElevator();
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(yellow->platform->position().y, paused) << "a paused move holds";
+    EXPECT_EQ(yellow->state, ElevatorItem::STATE::MOVING);
+    yellow->ResumeElevator();
+    Seconds(yellow->moveTime);
+    EXPECT_EQ(yellow->state, ElevatorItem::STATE::IDLE);
+    EXPECT_FLOAT_EQ(yellow->platform->position().y, 4.0f);
+
+    yellow->isUp_ = false;
+    yellow->SetIdle();
+    EXPECT_FLOAT_EQ(yellow->platform->position().y, 0.0f) << "placed at its end without a move";
+    Step();
+    EXPECT_EQ(yellow->state, ElevatorItem::STATE::IDLE);
 }
 
 }  // namespace
