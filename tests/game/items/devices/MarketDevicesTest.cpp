@@ -244,4 +244,38 @@ TEST_F(MarketDevices, TheLiftRefusesAMoveUnderABlockAndReplacesAMoveOnlyWhenForc
     EXPECT_EQ(yellow->state, ElevatorItem::STATE::IDLE);
 }
 
+TEST_F(MarketDevices, AnAutomaticLiftWaitsAtEachEndAndGoesUpFirstUnlessFlipped) {
+    for (bool flip : {false, true}) {
+        SCOPED_TRACE(flip);
+        eng::GameObject* go = eng::GameObject::Create("AutoLift");
+        go->SetActive(false);
+        go->transform()->SetPosition({-18, 0, 4});
+        auto* lift = go->AddComponent<ElevatorItem>();
+        lift->platform = eng::GameObject::Create("Deck", go->transform())->transform();
+        lift->targetDown = eng::GameObject::Create("Down", go->transform())->transform();
+        lift->targetUp = eng::GameObject::Create("Up", go->transform())->transform();
+        lift->targetUp->SetLocalPosition({0, 2, 0});
+        lift->isUp_ = flip;  // it starts at the end it leaves last
+        lift->autoCycle = true;
+        lift->autoFlipUpDown = flip;
+        lift->autoWaitTime = 1.0f;
+        lift->moveTime = 1.0f;
+        go->SetActive(true);
+        const float start = flip ? 2.0f : 0.0f, other = 2.0f - start;
+        Seconds(0.5f);
+        EXPECT_FLOAT_EQ(lift->platform->position().y, start) << "it waits first";
+        Seconds(1.0f);
+        EXPECT_EQ(lift->state, ElevatorItem::STATE::MOVING);
+        Seconds(1.0f);
+        EXPECT_EQ(lift->state, ElevatorItem::STATE::IDLE);
+        EXPECT_FLOAT_EQ(lift->platform->position().y, other);
+        Seconds(0.3f);
+        EXPECT_FLOAT_EQ(lift->platform->position().y, other) << "and waits at the other end";
+        Seconds(1.7f);
+        EXPECT_FLOAT_EQ(lift->platform->position().y, start) << "then comes back";
+        eng::Destroy(go);
+        Step();
+    }
+}
+
 }  // namespace
