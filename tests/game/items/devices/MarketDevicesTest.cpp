@@ -1,15 +1,19 @@
 // The market's devices on their test level: the block only the heavy hero drags, at a share of his walk
 // and slower in depth, that stops where a corner would leave the ground; the bench that moves only under
-// both heroes' pushes and is put down for both when one lets go; the lift that refuses to move under a
-// block, replaces a move only when forced, shows its links at its end and carries the heroes standing
-// on it.
+// both heroes' pushes, hits the enemies in its way while it moves and is put down for both when one lets
+// go; the lift that refuses to move under a block, replaces a move only when forced, shows its links at
+// its end, carries the heroes standing on it and runs its automatic cycle.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
@@ -161,6 +165,37 @@ TEST_F(MarketDevices, TheBenchMovesOnlyUnderBothHeroesPushesAndOneReleaseDropsIt
     EXPECT_FALSE(legs->activeSelf()) << "the body is still falling";
     Seconds(0.6f);
     EXPECT_TRUE(legs->activeSelf());
+}
+
+TEST_F(MarketDevices, TheBenchHitsTheEnemiesItRunsIntoOnlyWhileItMoves) {
+    struct Case {
+        const char* enemy;
+        bool moving;
+        bool hit;
+    };
+    for (const Case& c : {Case{"Characters/ENEMY_BASE", true, true}, Case{"Characters/ENEMY_CADDORO", true, true},
+                          Case{"Characters/ENEMY_BASE", false, false}}) {
+        SCOPED_TRACE(std::string(c.enemy) + (c.moving ? " moving" : " standing"));
+        LoadLevel();
+        bench = Find<CoopItem>("BENCH");
+        const eng::Vec3 at = bench->transform()->position();
+        Place(quab, at + eng::Vec3{-1.6f, 0, 0});
+        Place(orvanel, at + eng::Vec3{1.6f, 0, 0});
+        bench->BeginCharacterInteraction(quab);
+        bench->BeginCharacterInteraction(orvanel);
+        Frames(40, {});
+        // Standing: the enemy walks into the bench's reach; moving: the bench comes to him.
+        const eng::Vec3 enemyAt = at + eng::Vec3{c.moving ? 3.6f : 2.0f, 0, 1.0f};
+        auto enemyTemplate = eng::Resources::Load<eng::Template>(c.enemy);
+        ASSERT_TRUE(enemyTemplate);
+        zot::Character* enemy = eng::Instantiate(enemyTemplate, enemyAt, eng::Quat{})->GetComponent<zot::Character>();
+        ASSERT_NE(enemy, nullptr);
+        zot::CharacterCommander_CPU::ToggleInput(enemy, false);
+        Step(2);
+        const float hp = enemy->stats->health;
+        Frames(45, c.moving ? eng::Vec3{1, 0, 0} : eng::Vec3{}, c.moving ? eng::Vec3{1, 0, 0} : eng::Vec3{});
+        EXPECT_EQ(enemy->stats->health < hp, c.hit);
+    }
 }
 
 TEST_F(MarketDevices, TheLiftCarriesTheHeroesOnItsDeckAndShowsItsLinksAtTheEnd) {
