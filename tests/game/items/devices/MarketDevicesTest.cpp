@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Quat.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
@@ -100,6 +102,39 @@ TEST_F(MarketDevices, TheBlockMovesSlowerInDepthAndStopsWhereACornerWouldLeaveTh
     EXPECT_GT(stopped, -5.0f + 1.2f) << "its near corner never leaves the floor";
     EXPECT_LT(stopped, -2.5f) << "it got close to the edge";
     EXPECT_TRUE(box->IsInteracting()) << "the edge stops the block, not the drag";
+}
+
+TEST_F(MarketDevices, AFrozenBlockSlidesAlongADiagonalEdgeOnlyWhenACornerIsOff) {
+    // A diamond of walkable ground away from the floor: its edges run diagonally.
+    eng::GameObject* diamond = eng::GameObject::Create("Diamond");
+    diamond->transform()->SetPosition({-40, -0.5f, 0});
+    diamond->transform()->SetRotation(eng::Quat::Euler(0, 45, 0));
+    diamond->AddComponent<eng::NavMeshSource>()->size = {10, 1, 10};
+    Step(3);
+    box->canMove = false;
+    box->canSlide = true;
+    struct Case {
+        eng::Vec3 at;  // where the block stands
+        bool slides;
+    };
+    // In the middle, no corner is off; near the diamond's upper right edge (x + z = -32.9) one is.
+    for (const Case& c : {Case{{-40, 0, 0}, false}, Case{{-36.0f, 0, 1.0f}, true}}) {
+        SCOPED_TRACE(c.at.x);
+        box->transform()->SetPosition(c.at);
+        TakeTheBlock();
+        const eng::Vec3 before = box->transform()->position();
+        Frames(30, {1, 0, 0});
+        const eng::Vec3 moved = box->transform()->position() - before;
+        if (!c.slides) {
+            EXPECT_LT(moved.Length(), 0.01f) << "a frozen block does not follow the stick";
+        } else {
+            EXPECT_GT(moved.Length(), 0.05f) << "it slides";
+            EXPECT_NEAR(moved.x, -moved.z, 0.01f) << "along the edge";
+            EXPECT_GT(moved.x, 0.0f) << "on the side the stick points to";
+        }
+        Frames(1, {}, {}, BS::UP);
+        Frames(2, {});
+    }
 }
 
 TEST_F(MarketDevices, AHeroUpOnTheBlocksClimbableRidesItUntilHeFallsOff) {
