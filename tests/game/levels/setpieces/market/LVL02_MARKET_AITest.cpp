@@ -188,7 +188,9 @@ TEST_F(MarketClimbScript, EachPhaseWalksHitsOrClimbsAndTheRouteEndsItself) {
         EXPECT_EQ(d->ProcessAIPhase(ctx), 0);
         test::ExpectVec3(ctx.inputState.moveVector, k.stick);
         EXPECT_EQ(ctx.inputState.attack0 == BS::DOWN, k.attack);
-        if (k.attack) EXPECT_GT(orvanel->direction().x, 0.5f) << "it hits facing right";
+        if (k.attack) {
+            EXPECT_GT(orvanel->direction().x, 0.5f) << "it hits facing right";
+        }
         EXPECT_EQ(ctx.inputState.grab == BS::DOWN, k.grab);
         EXPECT_EQ(d->phase, k.to);
         EXPECT_EQ(route->activeSelf(), k.routeLive);
