@@ -19,6 +19,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
@@ -93,6 +94,11 @@ void DraggableItem::RemoveChildElement(eng::GameObject* element) {
     std::erase_if(_childElements, [&](const eng::Ref<eng::GameObject>& r) { return !r || r.Get() == element; });
 }
 
+bool DraggableItem::StillDragging(Character* hero) const {
+    auto* s = hero ? dynamic_cast<CharacterState_INTERACT*>(hero->currentState()) : nullptr;
+    return s && s->GetInteractiveItem() == this;
+}
+
 void DraggableItem::StopDrag_SomeoneIsOverMe() {
     _disableInteractions = true;
     EndCharacterInteraction();
@@ -112,6 +118,12 @@ void DraggableItem::ToggleNavMeshAgents(bool toggle) {
 
 void DraggableItem::LateUpdate() {
     Character* hero = _interactingCharacter.Get();
+    if (_interacting && !StillDragging(hero)) {
+        // Whatever took him out of the drag (a knock-out, a cutscene), the block lets go of him: else it
+        // would pin him to it and refuse everybody else.
+        EndCharacterInteraction();
+        hero = nullptr;
+    }
     if (_interacting && hero) {
         Drag(hero);
         return;

@@ -61,6 +61,7 @@ public:
 
 private:
     void Drag(Character* hero);
+    bool StillDragging(Character* hero) const;
     // The slide a blocked corner adds: along a diagonal edge the trace stopped at, or away from the
     // corner when the trace was not stopped.
     eng::Vec3 SlideFor(DraggableItemCorner* corner, const eng::Vec3& step) const;

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -78,6 +79,16 @@ TEST_F(MarketDevices, OnlyTheHeavyHeroDragsTheBlockAndAQuickReleaseKeepsTheDrag)
     Frames(2, {});
     EXPECT_FALSE(box->IsInteracting());
     EXPECT_TRUE(In<zot::CharacterState_IDLE>(quab));
+
+    // Taken out of the drag by something else, he is let go and walks off freely.
+    TakeTheBlock();
+    quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Step();
+    EXPECT_FALSE(box->IsInteracting());
+    const float x = quab->GetPosition().x;
+    Frames(30, {-1, 0, 0});
+    EXPECT_LT(quab->GetPosition().x, x - 0.5f);
+    EXPECT_TRUE(box->CanInteract(quab));
 }
 
 TEST_F(MarketDevices, TheBlockMovesSlowerInDepthAndStopsWhereACornerWouldLeaveTheGround) {
