@@ -7,6 +7,8 @@ what it added before.
     python3 tools/levels/village_sea_and_bus.py [content/scenes/LVL01_VILLAGE.json]
 """
 import json
+
+from scene_parts import quad
 import sys
 
 from story_level import quad
