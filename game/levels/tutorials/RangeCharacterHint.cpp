@@ -10,7 +10,7 @@
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/combat/CharacterAttack_POLEKICK.h"
 #include "game/fx/ZotGFXS.h"
-#include "game/items/devices/InteractiveItem.h"
+#include "game/items/devices/DraggableItem.h"
 
 namespace zot {
 
@@ -34,9 +34,8 @@ bool RangeCharacterHint::CharacterCanHaveIcon() {
         if (dynamic_cast<CharacterAttack_POLEKICK*>(attack->currentAttack())) return false;
     eng::GameObject* spot = target.Get();
     if (!spot) return true;
-    for (InteractiveItem* box : spot->GetComponents<InteractiveItem>())
-        if (eng::Registry::IsA(*box, "DraggableItem")) return !box->IsInteracting();
-    return true;
+    auto* box = spot->GetComponent<DraggableItem>();
+    return !box || !box->IsInteracting();
 }
 
 void RangeCharacterHint::CheckHint() {

@@ -218,7 +218,7 @@ TEST(WaveFile, TheMockupConfigHoldsTheThreeAlienTypes) {
 namespace {
 
 TEST(WaveFile, TheShippedWaveFilesReadCleanlyAndAreStoredAsTheWriterWritesThem) {
-    for (const char* path : {"EnemyLevel/LVL01_VILLAGE"}) {
+    for (const char* path : {"EnemyLevel/LVL01_VILLAGE", "EnemyLevel/LVL02_MARKET"}) {
         auto text = eng::Resources::Load<eng::TextResource>(path);
         ASSERT_NE(text, nullptr) << path;
         EnemyFileErrors errors;
