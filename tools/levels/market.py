@@ -86,7 +86,7 @@ def enemy_group(name, x, go_on, cam, standing_enemies, events=None):
         fields["LogicEvents"] = events
     return {"name": name, "transform": {"position": [x, 0, 0]},
             "components": [{"class": "LEnemyGroup", "fields": fields}],
-            "children": standing_enemies + [spawner("SpawnLeft", -14, -1), spawner("SpawnRight", 14, 1)]}
+            "children": standing_enemies + [spawner("SpawnLeft", -9, -1), spawner("SpawnRight", 8, 1)]}
 
 
 def logic_trigger(name, x, fields, size=None):
@@ -111,7 +111,8 @@ def call(target, method, component=None, arg=None, value=None):
 
 def street():
     objs = [
-        solid("Floor", (LEFT + RIGHT) / 2, -0.5, 0, [RIGHT - LEFT, 1, 10]),
+        dict(solid("Floor", (LEFT + RIGHT) / 2, -0.5, 0, [RIGHT - LEFT, 1, 10]),
+             components=solid("Floor", 0, 0, 0, [RIGHT - LEFT, 1, 10])["components"] + [{"class": "NavMeshSurface"}]),
         solid("WallBack", (LEFT + RIGHT) / 2, 1.5, 5.5, [RIGHT - LEFT, 3, 1], walkable=False),
         solid("WallFront", (LEFT + RIGHT) / 2, 1.5, -5.5, [RIGHT - LEFT, 3, 1], walkable=False),
         solid("WallLeft", LEFT - 0.5, 1.5, 0, [1, 3, 10], walkable=False),
@@ -135,7 +136,8 @@ BOX_X, GHOST_X, BOX_Z = 24.0, 29.0, 1.5
 def push_box():
     box = {"name": "PUSHBOX", "layer": INTERACTIVE, "transform": {"position": [BOX_X, 0, BOX_Z]},
            "components": [
-               {"class": "BoxCollider", "fields": {"size": [1.6, 1.6, 1.6], "center": [0, 0.8, 0]}},
+               # Reaching a little under the floor: the interaction ray runs along the floor itself.
+               {"class": "BoxCollider", "fields": {"size": [1.6, 1.7, 1.6], "center": [0, 0.75, 0]}},
                {"class": "DraggableItem", "fields": {"interactionPoints": ["/PUSHBOX/Point"], "interactionType": "GRAB",
                                                      "speed": 0.5, "toggleFriendAI": False}}],
            "children": [point("Point", -1.3, 0, 0),
@@ -154,7 +156,7 @@ def push_box():
 # ---- the see-saw and the fish-hall wall ----
 
 SAW_X = 42.0
-WALL_X = 47.2  # the fish hall's wall stands over the board's right end, at the back of the street
+WALL_X = 45.3  # the fish hall's wall: its edge is right over the board's right end, at the back of the street
 
 
 def end_area(name, x):
@@ -167,7 +169,7 @@ def see_saw():
     board = {"name": "SEESAW", "layer": INTERACTIVE, "transform": {"position": [SAW_X, 0, 2.5]},
              "components": [
                  {"class": "SeeSawItem", "fields": {
-                     "colliderMeaning": "AREA", "interactionType": "GRAB",
+                     "colliderMeaning": "AREA", "interactionType": "GRAB", "processFriendAIWithHighPriority": True,
                      "interactionPoints": ["/SEESAW/Left", "/SEESAW/Right"],
                      "interactionLeft": "/SEESAW/Left", "interactionRight": "/SEESAW/Right",
                      "colliderLeft": {"path": "/SEESAW/LeftArea", "component": "BoxCollider"},
@@ -178,7 +180,7 @@ def see_saw():
              # The ends' areas report to the board's own body.
              "children": [end_area("LeftArea", -3), end_area("RightArea", 3),
                           point("Left", -3, 0, 0), point("Right", 3, 0, 0),
-                          point("AiTargetLeft", -3, 0, 0), point("AiTargetRight", 3, 0, 0),
+                          point("AiTargetLeft", -3, 0, 0), point("AiTargetRight", 2.8, 0, 0),
                           {"name": "Board", "transform": {"position": [0, 0.4, -0.5]},
                            "components": [{"class": "ToolkitSprite", "fields": {"collection": "market_props",
                                                                                 "spriteName": "seesaw_toLeft_03",
@@ -189,9 +191,9 @@ def see_saw():
     wall = solid("FishHallWall", WALL_X + 0.25, 2.75, 3.0, [0.5, 5.5, 4])
     edge = {"name": "FishHallEdge", "transform": {"position": [WALL_X, 5.5, 0]},
             "components": [{"class": "ClimbableElement", "fields": {
-                "edgeA": "/FishHallEdge/A", "edgeB": "/FishHallEdge/B", "canSwing": False,
+                "edgeA": "/FishHallEdge/A", "edgeB": "/FishHallEdge/B", "canSwing": False, "width": 2,
                 "floorOffset": 1, "roofOffset": 2.5}}],
-            "children": [point("A", WALL_X, 5.5, 1.2), point("B", WALL_X, 5.5, 4.8)]}
+            "children": [point("A", 0, 0, 1.2), point("B", 0, 0, 4.8)]}
     looks = [standing("FishHallFront", WALL_X + 0.25, 2.75, 0.95, 0.6, 5.5, [0.45, 0.5, 0.6, 1], order=5),
              standing("FishHallRoof", WALL_X + 3, 5.6, 3.0, 6, 0.4, [0.35, 0.38, 0.45, 1], order=5)]
     tutorial = {"name": "TUTORIAL02_SEESAW", "components": [{"class": "LVL02_MARKET_Tutorial02", "fields": {
@@ -206,10 +208,13 @@ def see_saw():
 # ---- the lifts ----
 
 YELLOW_X, BLUE_X, END_X = 96.0, 116.0, 110.0
-DECK_X0, DECK_X1, DECK_Z = 94.5, 112.0, 3.0
+DECK_Z = 2.3  # the lifts stand this far back: the camera keeps the heroes short of 3.45
 
 
-def lift(name, x, z, up, lever_name, lever_colour, events_on, events_off=None, start_up=False, size=(3, 2.4)):
+LIFT_W, LIFT_D = 4.0, 3.0  # the yellow and end lifts' decks: room for both heroes
+
+
+def lift(name, x, z, up, lever_name, lever_colour, events_on, events_off=None, start_up=False, size=(LIFT_W, LIFT_D)):
     """An elevator: a trigger shaft, a platform that rides between its two marks and its lever on board."""
     w, d = size
     lever = {"name": lever_name, "layer": INTERACTIVE, "transform": {"position": [w / 2 - 0.5, 0, 0.6]},
@@ -219,12 +224,12 @@ def lift(name, x, z, up, lever_name, lever_colour, events_on, events_off=None, s
                  {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
                  {"class": "SwitchItem", "fields": {
                      "interactionPoints": ["/%s/Platform/%s/Point" % (name, lever_name)], "interactionType": "GRAB",
-                     "IsToggle": True, "AiInteraction": True, "TimeBetweenInteractions": 0.5,
+                     "IsToggle": True, "AiInteraction": False, "TimeBetweenInteractions": 0.5,
                      "switchAnimator": "/%s/Platform/%s/Sprite" % (name, lever_name),
                      "animSwitchOn": "cranelever_%s_on" % lever_colour, "animSwitchOff": "cranelever_%s_off" % lever_colour,
                      "switchSound": "event:/Items/Switch/Lever",
                      "OnSwitchOn": events_on, "OnSwitchOff": events_off or []}}],
-             "children": [point("Point", -0.9, 0, 0),
+             "children": [point("Point", -1.4, 0, 0),
                           {"name": "Sprite", "transform": {"position": [0, 0, -0.5]},
                            "components": [{"class": "ToolkitSprite", "fields": {
                                "collection": "market_props", "spriteName": "cranelever_%s_off_02" % lever_colour,
@@ -261,14 +266,21 @@ def lifts():
                [call("/LIFT_END", "MoveDown", "ElevatorItem", "bool", False),
                 call(puzzle, "EndElevatorExplosion", "LVL02_MARKET_elevatorPuzzle")],
                start_up=True)
-    # The gallery: a slab whose top the heroes walk on, reaching over both shafts so that a ride ends on
-    # the mesh; the street runs on beneath it.
-    gallery = solid("Gallery", (DECK_X0 + DECK_X1) / 2, DECK_Y - 0.25, DECK_Z, [DECK_X1 - DECK_X0, 0.5, 2.4])
-    gallery["components"] = [c for c in gallery["components"] if c["class"] == "NavMeshSource"]
-    looks = [flat("GalleryTop", (DECK_X0 + DECK_X1) / 2, DECK_Z, DECK_X1 - DECK_X0, 2.4, [0.55, 0.4, 0.3, 1],
-                  y=DECK_Y + 0.01, order=2),
-             standing("GalleryFront", (DECK_X0 + DECK_X1) / 2, DECK_Y - 0.3, DECK_Z - 1.25, DECK_X1 - DECK_X0, 0.6,
-                      [0.4, 0.28, 0.2, 1], order=2)]
+    # The gallery: a building between the two shafts, its roof at the lifts' upper floor. A lift at the
+    # top and still brings a walkable slab over its shaft, joined to the roof, and takes it away when it
+    # leaves, so that the street at the foot of the shaft stays the street.
+    x0, x1 = YELLOW_X + LIFT_W / 2, END_X - LIFT_W / 2
+    z0 = DECK_Z - LIFT_D / 2
+    gallery = solid("Gallery", (x0 + x1) / 2, DECK_Y / 2, (z0 + 5) / 2, [x1 - x0, DECK_Y, 5 - z0])
+    for l in (yellow, end):
+        top = {"name": "TopFloor", "active": False, "transform": {"position": [0, DECK_Y - 0.25, 0]},
+               "components": [{"class": "NavMeshSource", "fields": {"size": [LIFT_W, 0.5, LIFT_D]}}]}
+        l["children"].append(top)
+        l["components"][-1]["fields"]["toggleLinksUp"] = ["/%s/TopFloor" % l["name"]]
+    looks = [flat("GalleryTop", (x0 + x1) / 2, (z0 + 5) / 2, x1 - x0, 5 - z0, [0.55, 0.4, 0.3, 1], y=DECK_Y + 0.01,
+                  order=2),
+             standing("GalleryFront", (x0 + x1) / 2, DECK_Y / 2, z0 - 0.05, x1 - x0, DECK_Y, [0.45, 0.32, 0.22, 1],
+                      order=2)]
 
     def effects(prefix, at):
         return [{"name": prefix + "Sparks", "active": False, "transform": {"position": at},
@@ -363,24 +375,26 @@ def logic():
          "children": [point("MarkQuab", -3, 0, 0), point("MarkOrvanel", -5, 0, 0.8)]},
         # The first fight runs the market's first lesson: the icons, the back-kick and the kick prompts.
         enemy_group("EG_ENTRANCE", 12, "TR_PUSHBOX", "AREA_FIGHT1",
-                    [thug("Thug00", "ENEMY_BASE", 3, 0.5), thug("Thug01", "ENEMY_BASE", 5, -1.5)],
+                    [thug("Thug00", "ENEMY_BASE", 3, 0.5), thug("Thug01", "ENEMY_BASE", 5, -1.5, 40)],
                     {"OnExecute": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", True),
                                    call(tut00, "OnGrounded", "LVL02_MARKET_Tutorial00", "bool", True)],
                      "OnEnd": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", False)]}),
         logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_SEESAW", "CamArea": "/AREA_MARKET"}),
         # The charged-attack lesson of the market goes here, between the box and the board, once its
-        # step machine exists: the trigger below hands over to the board directly until then.
-        logic_trigger("TR_SEESAW", 36, {"GoOnEnter": "EG_STALLS", "CamArea": "/AREA_MARKET",
+        # step machine exists: until then the box hands over to the board directly.
+        logic_trigger("TR_SEESAW", 36, {"GoOnEnter": "TR_STALLS", "CamArea": "/AREA_MARKET",
                                         "LogicEvents": {"OnExecute": [
                                             call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", True)]}}),
-        enemy_group("EG_STALLS", 62, "TR_CHECKPOINT_01", "AREA_FIGHT2",
-                    [thug("Thug10", "ENEMY_FAT", 2, 1, 80)],
-                    {"OnExecute": [call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", False)]}),
+        logic_trigger("TR_STALLS", 54, {"GoOnEnter": "EG_STALLS", "CamArea": "/AREA_MARKET",
+                                        "LogicEvents": {"OnExecute": [
+                                            call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", False)]}}),
+        enemy_group("EG_STALLS", 62, "TR_CHECKPOINT_01", "AREA_FIGHT2", [thug("Thug10", "ENEMY_BASE", 2, 1)]),
         logic_trigger("TR_CHECKPOINT_01", 76, {"GoOnEnter": "TR_LIFTS", "CamArea": "/AREA_MARKET",
                                                "isLevelCheckpoint": True}),
-        logic_trigger("TR_LIFTS", 90, {"GoOnEnter": "EG_SQUARE", "CamArea": "/AREA_MARKET"}),
+        logic_trigger("TR_LIFTS", 90, {"GoOnEnter": "TR_SQUARE", "CamArea": "/AREA_MARKET"}),
+        logic_trigger("TR_SQUARE", 118, {"GoOnEnter": "EG_SQUARE", "CamArea": "/AREA_MARKET"}),
         enemy_group("EG_SQUARE", 128, "TR_EXIT", "AREA_FIGHT3",
-                    [thug("Thug20", "ENEMY_MUSCLED", 3, 0.5, 80), thug("Thug21", "ENEMY_BASE", 5, -1.5)]),
+                    [thug("Thug20", "ENEMY_BASE", 3, 0.5), thug("Thug21", "ENEMY_BASE", 5, -1.5, 40)]),
         logic_trigger("TR_EXIT", 144, {"GoOnEnter": "TR_END", "CamArea": "/AREA_MARKET"}),
         {"name": "TR_END", "transform": {"position": [146, 0, 0]}, "components": [{"class": "LEndLevel", "fields": {}}]},
     ]
@@ -398,7 +412,7 @@ def scene():
         {"class": "AudioLevelInit", "fields": {"localizedBanks": ["LVL02_Market"]}},
         {"class": "LevelMusic", "fields": {"musicReference": "event:/MUSIC/Nothinggoseright_LOOP"}}]})
     objs += [area("AREA_MARKET", -2, RIGHT - 6, "#40C0FF"), area("AREA_ENTRANCE", -2, -2),
-             area("AREA_FIGHT1", 10, 10), area("AREA_FIGHT2", 62, 62), area("AREA_FIGHT3", 128, 128)]
+             area("AREA_FIGHT1", 12, 12), area("AREA_FIGHT2", 62, 62), area("AREA_FIGHT3", 128, 128)]
     objs += street()
     objs += [{"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [-3, 0, 0]}},
              {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [-5, 0, 0.8]}}]
@@ -429,11 +443,9 @@ def group(name, subs):
 
 def waves():
     return {"EnemyGroups": [
-        group("EG_ENTRANCE", [horde("EG_ENTRANCE_H1", [enemy("fat", "FAT", 60)])]),
-        group("EG_STALLS", [horde("EG_STALLS_H1", [enemy("base", "", 50), enemy("base", "", 50)]),
-                            horde("EG_STALLS_H2", [enemy("muscled", "MUSCLED", 60, 4.5, 7.0, 4.0)])]),
-        group("EG_SQUARE", [horde("EG_SQUARE_H1", [enemy("fat", "FAT", 60), enemy("base", "", 50)]),
-                            horde("EG_SQUARE_H2", [enemy("muscled", "MUSCLED", 70, 4.5, 7.0, 4.0)])]),
+        group("EG_ENTRANCE", [horde("EG_ENTRANCE_H1", [enemy("fat", "FAT", 50)])]),
+        group("EG_STALLS", [horde("EG_STALLS_H1", [enemy("muscled", "MUSCLED", 50, 4.5, 7.0, 4.0)])]),
+        group("EG_SQUARE", [horde("EG_SQUARE_H1", [enemy("muscled", "MUSCLED", 50, 4.5, 7.0, 4.0)])]),
     ]}
 
 
