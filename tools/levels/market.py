@@ -385,12 +385,15 @@ def logic():
         logic_trigger("TR_SEESAW", 36, {"GoOnEnter": "TR_STALLS", "CamArea": "/AREA_MARKET",
                                         "LogicEvents": {"OnExecute": [
                                             call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", True)]}}),
-        logic_trigger("TR_STALLS", 54, {"GoOnEnter": "EG_STALLS", "CamArea": "/AREA_MARKET",
-                                        "LogicEvents": {"OnExecute": [
-                                            call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", False)]}}),
-        enemy_group("EG_STALLS", 62, "TR_CHECKPOINT_01", "AREA_FIGHT2", [thug("Thug10", "ENEMY_BASE", 2, 1)]),
+        # An item's events run as it becomes the current one: the board's lesson ends once the heroes
+        # have walked on to the stalls.
+        logic_trigger("TR_STALLS", 54, {"GoOnEnter": "EG_STALLS", "CamArea": "/AREA_MARKET"}),
+        enemy_group("EG_STALLS", 62, "TR_CHECKPOINT_01", "AREA_FIGHT2", [thug("Thug10", "ENEMY_BASE", 2, 1)],
+                    {"OnExecute": [call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", False)]}),
+        # A retry from the checkpoint leaves the fights behind it fought.
         logic_trigger("TR_CHECKPOINT_01", 76, {"GoOnEnter": "TR_LIFTS", "CamArea": "/AREA_MARKET",
-                                               "isLevelCheckpoint": True}),
+                                               "isLevelCheckpoint": True,
+                                               "DisableOnCheckPointStart": ["/EG_ENTRANCE", "/EG_STALLS"]}),
         logic_trigger("TR_LIFTS", 90, {"GoOnEnter": "TR_SQUARE", "CamArea": "/AREA_MARKET"}),
         logic_trigger("TR_SQUARE", 118, {"GoOnEnter": "EG_SQUARE", "CamArea": "/AREA_MARKET"}),
         enemy_group("EG_SQUARE", 128, "TR_EXIT", "AREA_FIGHT3",

@@ -185,8 +185,8 @@ TEST_F(GameConfigTest, AttackNamesSplitAtEveryCommaKeepingTheBlanks) {
         const char* name;
         bool found;
     };
-    const Case cases[] = {{"A", true},   {"B", true},   {" C", true}, {"C", false},
-                          {"D ", true},  {"D", false},  {"", false},  {"  ", false}};
+    const Case cases[] = {{"A", true},  {"B", true},  {" C", true}, {"C", false},
+                          {"D ", true}, {"D", false}, {"", false},  {"  ", false}};
     for (const Case& c : cases) {
         GameConfig::AttackData* a = g->GetAttackByName("Quab", c.name);
         EXPECT_EQ(a != nullptr, c.found) << "'" << c.name << "'";
@@ -225,6 +225,26 @@ TEST_F(GameConfigTest, TheShippedLevelsPlayScenesThatShip) {
     eng::ContentPath::SetOverlays(overlays);
 }
 
+// A new player's story: the market follows the village, locked until the village is finished; the step
+// to the next level from the village unlocks it (with its start) and saves, for the level board.
+TEST_F(GameConfigTest, FinishingTheVillageUnlocksTheMarket) {
+    StartManager();
+    GameConfig::Empty();
+    GameConfig* g = GameConfig::instance();
+    GameConfig::Level* market = g->GetLevelByID("LVL02_MARKET");
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(g->GetNextLevel("LVL01_VILLAGE"), market);
+    EXPECT_FALSE(market->unlocked);
+    eng::World::SetActiveScene(eng::World::CreateScene("LVL01_VILLAGE"));
+    EXPECT_EQ(zot::StoryBoard::GetNextLevelName(true), "LVL02_MARKET");
+    EXPECT_TRUE(market->unlocked);
+    EXPECT_TRUE(market->checkpoints.front().unlocked);
+    EXPECT_FALSE(market->checkpoints.back().unlocked) << "its checkpoint waits for play";
+    const auto saved = Serializer::FromString<GameConfig>(store.GetString("GAMECONFIG_MOBILE"));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->GetLevelByID("LVL02_MARKET")->unlocked);
+}
+
 TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     // The shipped defaults: the village unlocked with its start, its checkpoint locked; one flag.
     const char* old =
@@ -239,7 +259,7 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     GameConfig* g = Load(old);
     EXPECT_EQ(g->version, 1);
     EXPECT_TRUE(g->fromSave);
-    ASSERT_EQ(g->levels.size(), 1u) << "the level table is the shipped one";
+    ASSERT_EQ(g->levels.size(), 2u) << "the level table is the shipped one";
     EXPECT_EQ(g->GetLevelByID("GONE"), nullptr);
     GameConfig::Level* village = g->GetLevelByID("LVL01_VILLAGE");
     EXPECT_TRUE(village->unlocked) << "a level locked in the save keeps the defaults' unlock";
@@ -264,8 +284,7 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
 
 TEST_F(GameConfigTest, MigrationFinishesInMemoryAndSavesOnce) {
     std::string old = "<GameConfig version=\"0\">";
-    for (int i = 0; i < 100; ++i)
-        old += "<Flag ID=\"OLD_" + std::to_string(i) + "\">v" + std::to_string(i) + "</Flag>";
+    for (int i = 0; i < 100; ++i) old += "<Flag ID=\"OLD_" + std::to_string(i) + "\">v" + std::to_string(i) + "</Flag>";
     old += "</GameConfig>";
     store.SetString("GAMECONFIG_MOBILE", old);
     StartManager();

@@ -1,0 +1,100 @@
+// A story level played through by the playthrough driver (zot_playthrough) in its own process, and read
+// back from its state dump: the level tests of tests/app share it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "RunGame.h"
+#include "engine/core/Fields.h"
+
+namespace apptest {
+
+struct LevelRun {
+    int code = -1;
+    std::string output;
+    eng::Json dump;
+};
+
+// Runs `program` over the scene with `options`, and reads back its state dump.
+inline LevelRun RunLevel(const std::string& scene, const std::string& program, const std::string& options,
+                         const std::string& tag) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zot-" + scene + "-" + tag + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path dump = dir / "state.json";
+    LevelRun r;
+    r.code = RunGame("--headless --scene " + scene + " --fixed-dt 0.016667 " + options + " --dump-state " +
+                         ShellQuote(dump.string()),
+                     dir / "data", r.output, ZOT_TEST_CONTENT_DIR, program);
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.dump = eng::Json::parse(text.str(), nullptr, false);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return r;
+}
+
+// The driver's own lines: how the run ended, or where it stood when it did not.
+inline std::string DriverLines(const std::string& output) {
+    std::string out;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("zot_playthrough:", 0) == 0 || line.rfind("[error]", 0) == 0) out += line + "\n";
+    return out;
+}
+
+// The driver plays the scene with `partner` ("human": two players; "cpu": one player and the partner)
+// within `frames`, and the run must end on the level-complete screen at `endItem` with no error logged,
+// both heroes on their feet and no enemy standing.
+inline LevelRun PlayTheLevel(const std::string& scene, const std::string& endItem, const std::string& partner, int seed,
+                             int frames) {
+    const LevelRun r =
+        RunLevel(scene, ZOT_PLAYTHROUGH_EXECUTABLE,
+                 "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " + std::to_string(frames),
+                 partner + std::to_string(seed));
+    const std::string driver = DriverLines(r.output);
+    EXPECT_EQ(r.code, 0) << driver;
+    if (!r.dump.is_object() || !r.dump["characters"].is_array()) {
+        ADD_FAILURE() << "no state dump\n" << driver;
+        return r;
+    }
+    const eng::Json& j = r.dump;
+    EXPECT_EQ(j.value("levelItem", ""), endItem) << driver;
+    EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE") << driver;
+    EXPECT_EQ(j.value("errors", -1), 0) << driver;
+    int heroes = 0;
+    for (const eng::Json& c : j["characters"]) {
+        const std::string name = c.value("name", "");
+        if (name == "Quab" || name == "Orvanel") {
+            ++heroes;
+            // A hero knocked out on the way counts when his partner got him up again.
+            EXPECT_GT(c.value("health", 0.0), 0.0) << name << " is on his feet\n" << driver;
+        }
+        // Wave enemies share their template's name, so every one is looked at.
+        if (c.value("faction", "") != "EVIL") continue;
+        EXPECT_TRUE(c["health"].is_null() || c.value("health", 1.0) <= 0.0 || !c.value("active", true) ||
+                    c.value("state", "").find("DEAD") != std::string::npos)
+            << name << " still fighting: " << c.dump();
+    }
+    EXPECT_EQ(heroes, 2);
+    std::printf("[ %s ] partner %s, seed %d: %s", scene.c_str(), partner.c_str(), seed, driver.c_str());
+    return r;
+}
+
+// The same with the computer at the second hero, checked from the input log.
+inline LevelRun PlayWithTheComputerPartner(const std::string& scene, const std::string& endItem, int seed, int frames) {
+    LevelRun r = PlayTheLevel(scene, endItem, "cpu", seed, frames);
+    EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+    EXPECT_EQ(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
+    return r;
+}
+
+}  // namespace apptest
