@@ -185,8 +185,8 @@ TEST_F(GameConfigTest, AttackNamesSplitAtEveryCommaKeepingTheBlanks) {
         const char* name;
         bool found;
     };
-    const Case cases[] = {{"A", true},  {"B", true},  {" C", true}, {"C", false},
-                          {"D ", true}, {"D", false}, {"", false},  {"  ", false}};
+    const Case cases[] = {{"A", true},   {"B", true},   {" C", true}, {"C", false},
+                          {"D ", true},  {"D", false},  {"", false},  {"  ", false}};
     for (const Case& c : cases) {
         GameConfig::AttackData* a = g->GetAttackByName("Quab", c.name);
         EXPECT_EQ(a != nullptr, c.found) << "'" << c.name << "'";
@@ -284,7 +284,8 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
 
 TEST_F(GameConfigTest, MigrationFinishesInMemoryAndSavesOnce) {
     std::string old = "<GameConfig version=\"0\">";
-    for (int i = 0; i < 100; ++i) old += "<Flag ID=\"OLD_" + std::to_string(i) + "\">v" + std::to_string(i) + "</Flag>";
+    for (int i = 0; i < 100; ++i)
+        old += "<Flag ID=\"OLD_" + std::to_string(i) + "\">v" + std::to_string(i) + "</Flag>";
     old += "</GameConfig>";
     store.SetString("GAMECONFIG_MOBILE", old);
     StartManager();
