@@ -21,6 +21,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_CATCH.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -322,6 +323,8 @@ void CharacterInteractions::SetCurrentClimbableElementGround(ClimbableElement* e
     _currentClimbableElement = element;
     _currentGroundFWDModifier = nullptr;
     Character* c = character();
+    // Up on an element that stands on a block, he rides the block when it is dragged.
+    if (DraggableItem* block = currentDraggableElement(); block && c) block->AddChildElement(c->gameObject());
     if (!c || !LevelManager::exists()) return;
     // The ground under the nearest walkable point, probed from above so the element itself is not missed.
     const eng::Vec3 p = Utils::GetNavMeshPoint(c->GetPosition(), 10.0f);
@@ -338,8 +341,15 @@ eng::GameObject* CharacterInteractions::GetGroundObject() {
     return LevelManager::instance()->rayCastManager()->GetGroundObjectFromPosition(c->GetPosition());
 }
 
+DraggableItem* CharacterInteractions::currentDraggableElement() const {
+    ClimbableElement* e = _currentClimbableElement.Get();
+    return e ? e->linkedDraggableItem.Get() : nullptr;
+}
+
 void CharacterInteractions::FallFromCurrentClimbableElement() {
     if (ClimbableElement* e = _currentClimbableElement.Get()) e->FireOnFallAway();
+    if (DraggableItem* block = currentDraggableElement(); block && character())
+        block->RemoveChildElement(character()->gameObject());
     _currentClimbableElement = nullptr;
     _currentGroundFWDModifier = nullptr;
 }

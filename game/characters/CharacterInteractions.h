@@ -22,6 +22,7 @@ namespace zot {
 class InteractiveItem;
 class JumpableElement;
 class ClimbableElement;
+class DraggableItem;
 class GroundFWDModifier;
 class MidPointUpdater;
 
@@ -103,6 +104,8 @@ public:
     void SetCurrentClimbableElementGround(ClimbableElement* element);
     void FallFromCurrentClimbableElement();
     ClimbableElement* currentClimbableElement() const { return _currentClimbableElement.Get(); }
+    // The block the current climbable element stands on; none without one.
+    DraggableItem* currentDraggableElement() const;
     GroundFWDModifier* currentGroundFWDModifier() const { return _currentGroundFWDModifier.Get(); }
     // The object of the ground under the character, or none.
     eng::GameObject* GetGroundObject();

@@ -7,18 +7,12 @@ what it added before.
     python3 tools/levels/village_sea_and_bus.py [content/scenes/LVL01_VILLAGE.json]
 """
 import json
+
+from scene_parts import quad
 import sys
 
 PATH = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/LVL01_VILLAGE.json"
 OWN = ("SEA_VOYAGE", "BUS_CHILDREN", "CamMarkSea")
-
-
-def quad(w, h, color, order, layer="Background"):
-    fields = {"mesh": {"quad": [w, h]}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-              "sortingOrder": order}
-    if layer:
-        fields["sortingLayerName"] = layer
-    return {"class": "MeshRenderer", "fields": fields}
 
 
 def kid_sprite(order, clip):

@@ -174,8 +174,8 @@ bool CoopItem::ProcessFriendAI(AIContext& context) {
     Character* partner = context.character();
     Character* human = partner && LevelManager::exists() ? LevelManager::instance()->GetFriend(partner) : nullptr;
     if (!human || !dynamic_cast<CharacterState_COOPITEM*>(human->currentState())) return false;
-    if (auto* carrying = dynamic_cast<CharacterState_COOPITEM*>(partner->currentState())) {
-        (void)carrying;
+    if (dynamic_cast<CharacterState_COOPITEM*>(partner->currentState())) {
+        // Holding on too: only the mirrored stick, none of the chart's standing orders.
         if (auto* cpu = dynamic_cast<CharacterCommander_CPU*>(context.commander.Get()))
             if (Input_CPU* in = cpu->flowchartInput())
                 if (auto* fc = dynamic_cast<AI_FC*>(in->ai())) fc->ClearExecAlwaysNodes();

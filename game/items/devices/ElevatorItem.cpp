@@ -39,21 +39,26 @@ void Show(const std::vector<eng::Ref<eng::GameObject>>& objects, bool on) {
         if (eng::GameObject* go = ref.Get()) go->SetActive(on);
 }
 
+// One leg of the automatic cycle: the move, then the whole ride. A refused move (a block aboard) makes no
+// ride, and the cycle goes on to wait for the other leg.
+eng::Routine AutoLeg(eng::Ref<ElevatorItem> self, bool up) {
+    if (up) self->MoveUp(false);
+    else self->MoveDown(false);
+    do co_await eng::EndOfFrame;
+    while (self && self->state == ElevatorItem::STATE::MOVING);
+}
+
 eng::Routine AutoCycle(eng::Ref<ElevatorItem> self) {
     while (self) {
         co_await Game::StopOnPause{};
-        co_await eng::Seconds(self ? self->autoWaitTime : 0.0f);
         if (!self) co_return;
-        if (self->autoFlipUpDown) self->MoveDown(false);
-        else self->MoveUp(false);
-        do co_await eng::EndOfFrame;
-        while (self && self->state == ElevatorItem::STATE::MOVING);
-        co_await eng::Seconds(self ? self->autoWaitTime : 0.0f);
+        co_await eng::Seconds(self->autoWaitTime);
         if (!self) co_return;
-        if (self->autoFlipUpDown) self->MoveUp(false);
-        else self->MoveDown(false);
-        do co_await eng::EndOfFrame;
-        while (self && self->state == ElevatorItem::STATE::MOVING);
+        co_await AutoLeg(self, !self->autoFlipUpDown);
+        if (!self) co_return;
+        co_await eng::Seconds(self->autoWaitTime);
+        if (!self) co_return;
+        co_await AutoLeg(self, self->autoFlipUpDown);
         co_await eng::EndOfFrame;
     }
 }
@@ -191,10 +196,11 @@ void ElevatorItem::OnEnable() {
     if (_initialized) Toggles(false);
 }
 
+// The riders stand on the deck where it is drawn: on its grid.
 void ElevatorItem::LateUpdate() {
+    if (eng::Transform* p = platform.Get()) p->SetPosition(ZotGFXS::Snap(p->position(), kSnapSteps));
     if (state == STATE::MOVING) CarryRiders();
     SettleRiders();
-    if (eng::Transform* p = platform.Get()) p->SetPosition(ZotGFXS::Snap(p->position(), kSnapSteps));
 }
 
 void ElevatorItem::OnTriggerEnter(eng::Collider* other) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/items/devices/DraggableItem.h"
 
 namespace zot {
 
@@ -120,6 +121,7 @@ static const auto kRegC =
         .Field("roofNavMeshRayCastOffset", &ClimbableElement::roofNavMeshRayCastOffset)
         .Field("landingOffset", &ClimbableElement::landingOffset)
         .Field("climbSprite", &ClimbableElement::climbSprite)
+        .Field("linkedDraggableItem", &ClimbableElement::linkedDraggableItem)
         .Field("showTextBalloon", &ClimbableElement::showTextBalloon)
         .Field("OnGrounded", &ClimbableElement::OnGrounded)
         .Field("OnFallAway", &ClimbableElement::OnFallAway)

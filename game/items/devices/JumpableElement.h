@@ -15,6 +15,8 @@ class ToolkitSprite;
 
 namespace zot {
 
+class DraggableItem;
+
 class JumpableElement : public eng::Component, public IGameElement {
 public:
     eng::Ref<eng::Transform> edgeA;
@@ -64,6 +66,7 @@ public:
     eng::Vec3 roofNavMeshRayCastOffset{0, 0, 0};
     eng::Vec3 landingOffset{0, 0, 0};
     eng::Ref<eng::ToolkitSprite> climbSprite;  // its "_ZOffset" keeps the drawing on the climbing side
+    eng::Ref<DraggableItem> linkedDraggableItem;  // the block it stands on: held still while it is climbed
     bool showTextBalloon = false;
     eng::SceneEvent<> OnGrounded;
     eng::SceneEvent<> OnFallAway;

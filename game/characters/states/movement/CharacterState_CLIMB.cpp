@@ -5,13 +5,14 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/characters/states/movement/CharacterState_CLIMB_H.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/movement/CharacterState_CLIMB_H.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/items/devices/DraggableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/RayCastManager.h"
 
@@ -175,6 +176,8 @@ void CharacterState_CLIMB::SetClimbable(ClimbableElement* element) {
         _climbRoofPoint = Utils::GetNavMeshPoint(roof, 10.0f);
         _climb = std::make_unique<ClimbTypeOlioCuore>();
     }
+    // The block under the element stays put while somebody climbs onto it.
+    if (DraggableItem* block = element->linkedDraggableItem.Get()) block->canMove = false;
     _originalClimbambleY = element->transform()->position().y;
     _climb->Begin(this);
 }
@@ -202,6 +205,8 @@ void CharacterState_CLIMB::End() {
     CharacterState::End();
     if (c)
         if (CharacterDrawer* d = c->drawer.Get()) d->ToggleShadow(true);
+    if (ClimbableElement* e = _climbableElement.Get())
+        if (DraggableItem* block = e->linkedDraggableItem.Get()) block->canMove = true;
 }
 
 // Hanging on with both hands: a blow barely hurts and never knocks the climber off.

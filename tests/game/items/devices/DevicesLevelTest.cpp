@@ -30,7 +30,7 @@
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 #include "game/ui/prompts/HintManager.h"
-#include "support/EngineFixture.h"
+#include "support/DirectLevelRun.h"
 #include "support/ScriptedPad.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
@@ -38,25 +38,9 @@ namespace {
 
 using BS = zot::InputState::ButtonState;
 
-// The level started the way zot starts a level directly: the application object (and so the save the
-// level's checkpoints and results are written to, in a folder of the test's own) comes first.
-class DevicesLevelRun : public test::EngineFixture {
+class DevicesLevelRun : public test::DirectLevelRun {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        eng::Input::Initialize();
-        folder = std::filesystem::temp_directory_path() / ("zot-devices-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        ASSERT_TRUE(zot::Platform::Start(folder));
-        ASSERT_NE(zot::Main::StartDirect(), nullptr);
-    }
-    void TearDown() override {
-        for (const std::string& e : errors) ADD_FAILURE() << "logged: " << e;
-        EngineFixture::TearDown();
-        zot::Platform::Stop();
-        std::filesystem::remove_all(folder);
-    }
-    std::filesystem::path folder;
+    DevicesLevelRun() : DirectLevelRun("zot-devices") {}
 };
 
 class DevicesLevel : public DevicesLevelRun {
