@@ -381,7 +381,9 @@ def logic():
                      "OnEnd": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", False)]}),
         logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_SEESAW", "CamArea": "/AREA_MARKET"}),
         # The charged-attack lesson of the market goes here, between the box and the board, once its
-        # step machine exists: until then the box hands over to the board directly.
+        # step machine exists: until then the box hands over to the board directly, and the lesson's
+        # place is kept by an empty mark.
+        point("TUTORIAL01_CHARGEDATTACK", 30, 0, 0),
         logic_trigger("TR_SEESAW", 36, {"GoOnEnter": "TR_STALLS", "CamArea": "/AREA_MARKET",
                                         "LogicEvents": {"OnExecute": [
                                             call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", True)]}}),
