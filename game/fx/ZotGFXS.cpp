@@ -66,19 +66,11 @@ void Arrange(eng::Transform* holder, eng::Transform* shadow, eng::Transform* ori
     shadow->SetLocalRotation(k.SHADOW_LOCAL_ROTATION);
 }
 
-eng::TexturePtr MainTextureOf(eng::Renderer* r) {
-    const eng::Material* m = r ? r->activeMaterial() : nullptr;
-    return m ? m->mainTexture() : nullptr;
-}
-
 // The shadow's own material: the original's picture through the shadow shader.
 eng::MaterialPtr ShadowMaterial(eng::Renderer* source, bool withZOffset) {
     eng::MaterialPtr m = eng::Material::Create(kShadowShader);
     if (!m) return nullptr;
-    eng::TexturePtr tex = MainTextureOf(source);
-    if (!tex)
-        if (auto* ts = dynamic_cast<eng::ToolkitSprite*>(source); ts && ts->collection()) tex = ts->collection()->texture();
-    m->SetMainTexture(tex);
+    m->SetMainTexture(ZotGFXS::PictureOf(source));
     if (withZOffset) m->SetFloat("_ZOffset", kShadowZOffset);
     return m;
 }
@@ -203,6 +195,13 @@ eng::ToolkitSprite* ZotGFXS::CreateShadowFromSprite(eng::ToolkitSprite* sprite) 
     eng::ToolkitSprite* shadow = CopyAsShadow(sprite, holder);
     if (shadow) shadow->SetSortingOrder(kStaticShadowOrder);
     return shadow;
+}
+
+eng::TexturePtr ZotGFXS::PictureOf(eng::Renderer* renderer) {
+    const eng::Material* m = renderer ? renderer->activeMaterial() : nullptr;
+    if (eng::TexturePtr tex = m ? m->mainTexture() : nullptr) return tex;
+    auto* ts = dynamic_cast<eng::ToolkitSprite*>(renderer);
+    return ts && ts->collection() ? ts->collection()->texture() : nullptr;
 }
 
 eng::PlainSprite* ZotGFXS::CreateShadowFromSprite(eng::PlainSprite* sprite) {

@@ -3,6 +3,7 @@
 // overlay (HUD hints that follow characters), button icon clip names and grid snapping.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@
 namespace eng {
 class GameObject;
 class PlainSprite;
+class Renderer;
 class SpriteAnimator;
+class Texture;
 class ToolkitSprite;
 }  // namespace eng
 
@@ -51,6 +54,8 @@ struct ZotGFXS {
     static eng::SpriteAnimator* CreateShadowFromSprite(eng::SpriteAnimator* sprite);
     static eng::ToolkitSprite* CreateShadowFromSprite(eng::ToolkitSprite* sprite);
     static eng::PlainSprite* CreateShadowFromSprite(eng::PlainSprite* sprite);
+    // The picture a sprite renderer shows: its material's main texture, else a toolkit sprite's atlas.
+    static std::shared_ptr<eng::Texture> PictureOf(eng::Renderer* renderer);
 
     // A pooled flash in front of a point; the pooled object, or none when the pool has no such template.
     static TimePoolable* CreateHitFX(const eng::Vec3& position);

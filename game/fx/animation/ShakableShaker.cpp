@@ -24,6 +24,10 @@ void ShakableToggler::Shake(const eng::Vec3&, bool) {
 static const auto kRegShaker = eng::Register<ShakableShaker, eng::Component>("ShakableShaker")
                                    .Field("duration", &ShakableShaker::duration)
                                    .Field("shakeForce", &ShakableShaker::shakeForce);
-static const auto kRegToggler = eng::Register<ShakableToggler, eng::Component>("ShakableToggler");
+static const auto kRegToggle = eng::RegisterRecord<ObjectToggle>("ObjectToggle")
+                                  .Field("obj", &ObjectToggle::obj)
+                                  .Field("toggle", &ObjectToggle::toggle);
+static const auto kRegToggler = eng::Register<ShakableToggler, eng::Component>("ShakableToggler")
+                                    .Field("objectsToToggle", &ShakableToggler::objectsToToggle);
 
 }  // namespace zot

@@ -9,10 +9,13 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/fx/FlashDestroyer.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/items/pickables/PickableItem.h"
@@ -54,7 +57,8 @@ void FragmentSpawner::Spawn() {
             --fragmentsToKeep;
             if (oneshot) {
                 FragmentSpawn(piece);
-            } else if (eng::GameObject* copy = eng::Instantiate(piece, piece->transform()->position(), piece->transform()->rotation())) {
+            } else if (eng::GameObject* copy =
+                           eng::Instantiate(piece, piece->transform()->position(), piece->transform()->rotation())) {
                 copy->SetActive(true);
                 FragmentSpawn(copy);
             }
@@ -63,7 +67,8 @@ void FragmentSpawner::Spawn() {
             else if (destroyImmediatly) eng::Destroy(piece);
             else Blink(piece, rangeDestroyTime);
         } else if (!destroyImmediatly && !item) {
-            if (eng::GameObject* copy = eng::Instantiate(piece, piece->transform()->position(), piece->transform()->rotation())) {
+            if (eng::GameObject* copy =
+                    eng::Instantiate(piece, piece->transform()->position(), piece->transform()->rotation())) {
                 copy->SetActive(true);
                 Blink(copy, rangeDestroyTime);
             }
@@ -78,19 +83,79 @@ void FragmentSpawner::FragmentSpawn(eng::GameObject* piece) {
         p->Spawn(eng::Vec3{0, 1, 0}, false);
         return;
     }
-    if (piece->GetComponent<Item>() || piece->GetComponentInChildren<eng::ToolkitSprite>()) {
+    if (piece->GetComponent<Item>()) {
         piece->AddComponent<FragmentShadow>();
+    } else if (auto* sprite = piece->GetComponent<eng::ToolkitSprite>()) {
+        piece->AddComponent<FragmentShadow>()->AddCustomShadow({0.2f, 0, 0.1f}, sprite);
+    } else if (auto* plain = piece->GetComponent<eng::PlainSprite>()) {
+        piece->AddComponent<FragmentShadow>()->AddCustomShadow({0.1f, 0, 0.1f}, plain);
     }
 }
 
+void FragmentShadow::AddCustomShadow(const eng::Vec3& offset, eng::ToolkitSprite* sprite) {
+    shadowOffset = offset;
+    _sourceToolkit = sprite;
+    _customTexture = ZotGFXS::PictureOf(sprite);
+    _custom = true;
+}
+
+void FragmentShadow::AddCustomShadow(const eng::Vec3& offset, eng::PlainSprite* sprite) {
+    shadowOffset = offset;
+    _sourcePlain = sprite;
+    _customTexture = ZotGFXS::PictureOf(sprite);
+    _custom = true;
+}
+
 void FragmentShadow::Start() {
-    eng::ToolkitSprite* source = GetComponentInChildren<eng::ToolkitSprite>();
-    if (!source) return;
-    eng::ToolkitSprite* shadow = ZotGFXS::CreateShadowFromSprite(source);
+    if (_custom) MakeCustomShadow();
+    else MakeGeneratedShadow();
+}
+
+// A flat copy of the recorded sprite under the piece, drawn through the shadow shader; the piece then
+// stands at the scene root, so that it no longer moves with whatever it broke out of.
+void FragmentShadow::MakeCustomShadow() {
+    eng::GameObject* go = eng::GameObject::Create(gameObject()->name() + "_SHADOW", transform());
+    go->transform()->SetLocalRotation(eng::Quat::identity());
+    go->transform()->SetLocalPosition(shadowOffset);
+    eng::MaterialPtr m = eng::Material::Create("Zot/ShadowShader");
+    if (m) {
+        m->SetMainTexture(_customTexture);
+        m->SetFloat("_ZOffset", -0.5f);
+    }
+    eng::SpriteRendererBase* shadow = nullptr;
+    if (eng::ToolkitSprite* source = _sourceToolkit.Get()) {
+        auto* copy = go->AddComponent<eng::ToolkitSprite>();
+        copy->SetSprite(source->collection(), source->spriteId());
+        copy->ignoreMaterialChange = true;
+        shadow = copy;
+    } else if (eng::PlainSprite* plain = _sourcePlain.Get()) {
+        auto* copy = go->AddComponent<eng::PlainSprite>();
+        copy->SetSprite(plain->sprite());
+        shadow = copy;
+    }
+    if (shadow && m) shadow->SetSharedMaterial(m);
+    _shadow = shadow;
+    _shadowTransform = go->transform();
+    _color = ZotCONSTS::Get().SHADOW_COLOR;
+    transform()->SetParent(nullptr, true);
+}
+
+void FragmentShadow::MakeGeneratedShadow() {
+    eng::SpriteRendererBase* shadow = nullptr;
+    if (eng::ToolkitSprite* source = GetComponentInChildren<eng::ToolkitSprite>()) {
+        if (eng::ToolkitSprite* copy = ZotGFXS::CreateShadowFromSprite(source)) {
+            _color = copy->color();
+            shadow = copy;
+        }
+    } else if (eng::PlainSprite* plain = GetComponent<eng::PlainSprite>()) {
+        if (eng::PlainSprite* copy = ZotGFXS::CreateShadowFromSprite(plain)) {
+            _color = eng::Color{0, 0, 0, 1};
+            shadow = copy;
+        }
+    }
     if (!shadow) return;
     _shadow = shadow;
     _shadowTransform = shadow->transform();
-    _color = shadow->color();
     if (eng::Transform* holder = shadow->transform()->parent()) {
         holder->gameObject()->SetName(gameObject()->name() + "_SHADOW");
         holder->SetParent(nullptr, true);
@@ -105,12 +170,16 @@ void FragmentShadow::LateUpdate() {
     const eng::Vec3 p = transform()->position();
     const eng::Vec3 g = LevelManager::instance()->rayCastManager()->GetGroundPointFromPosition(p);
     const float h = (p.y - g.y) * 0.3f;
-    eng::Transform* holder = t->parent() ? t->parent() : t;
-    holder->SetPosition(g + eng::Vec3{-h, 0, -0.3f * h});
-    t->SetRotation(eng::Quat::Euler(90.0f, transform()->eulerAngles().z, 0.0f));
+    if (_custom) {
+        t->SetPosition(g + shadowOffset);
+    } else {
+        eng::Transform* holder = t->parent() ? t->parent() : t;
+        holder->SetPosition(g + eng::Vec3{-h, 0, -0.3f * h});
+        t->SetRotation(eng::Quat::Euler(90.0f, transform()->eulerAngles().z, 0.0f));
+    }
     const float a = 1.0f - 1.5f * h;
     _color.a = a < 0.0f ? 0.0f : std::min(a, 0.15f);
-    if (eng::ToolkitSprite* s = _shadow.Get()) s->SetColor(_color);
+    if (eng::SpriteRendererBase* s = _shadow.Get()) s->SetColor(_color);
 }
 
 static const auto kRegSpawner = eng::Register<FragmentSpawner, eng::Component>("FragmentSpawner")

@@ -2,6 +2,7 @@
 // each staying piece.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 
 namespace eng {
 class GameObject;
+class PlainSprite;
+class SpriteRendererBase;
+class Texture;
 class ToolkitSprite;
 class Transform;
 }  // namespace eng
@@ -36,20 +40,34 @@ public:
     void FragmentSpawn(eng::GameObject* piece);
 };
 
-// A drop shadow for a loose piece, kept on the ground under it.
+// A drop shadow for a loose piece, kept on the ground under it. By default it is made from the piece's
+// own sprite (a toolkit sprite on it or its children, else a plain one on it) as a root object of its
+// own; a custom shadow, asked for before the component starts, is a flat copy of one given sprite hung
+// under the piece, which then leaves its parent for the scene root.
 class FragmentShadow : public eng::Component {
 public:
     eng::Vec3 shadowOffset{0, 0, 0};
 
+    void AddCustomShadow(const eng::Vec3& offset, eng::ToolkitSprite* sprite);
+    void AddCustomShadow(const eng::Vec3& offset, eng::PlainSprite* sprite);
     void Start() override;
     void LateUpdate() override;
     eng::Transform* shadowTransform() const { return _shadowTransform.Get(); }
+    eng::SpriteRendererBase* shadow() const { return _shadow.Get(); }
     float alpha() const { return _color.a; }
+    bool custom() const { return _custom; }
 
 private:
-    eng::Ref<eng::ToolkitSprite> _shadow;
+    void MakeCustomShadow();
+    void MakeGeneratedShadow();
+
+    eng::Ref<eng::ToolkitSprite> _sourceToolkit;  // the custom shadow's picture, one of the two
+    eng::Ref<eng::PlainSprite> _sourcePlain;
+    std::shared_ptr<eng::Texture> _customTexture;
+    eng::Ref<eng::SpriteRendererBase> _shadow;
     eng::Ref<eng::Transform> _shadowTransform;
     eng::Color _color{0, 0, 0, 0.15f};
+    bool _custom = false;
 };
 
 }  // namespace zot

@@ -225,9 +225,29 @@ TEST_F(GameConfigTest, TheShippedLevelsPlayScenesThatShip) {
     eng::ContentPath::SetOverlays(overlays);
 }
 
+// A new player's story: the market follows the village, locked until the village is finished; the step
+// to the next level from the village unlocks it (with its start) and saves, for the level board.
+TEST_F(GameConfigTest, FinishingTheVillageUnlocksTheMarket) {
+    StartManager();
+    GameConfig::Empty();
+    GameConfig* g = GameConfig::instance();
+    GameConfig::Level* market = g->GetLevelByID("LVL02_MARKET");
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(g->GetNextLevel("LVL01_VILLAGE"), market);
+    EXPECT_FALSE(market->unlocked);
+    eng::World::SetActiveScene(eng::World::CreateScene("LVL01_VILLAGE"));
+    EXPECT_EQ(zot::StoryBoard::GetNextLevelName(true), "LVL02_MARKET");
+    EXPECT_TRUE(market->unlocked);
+    EXPECT_TRUE(market->checkpoints.front().unlocked);
+    EXPECT_FALSE(market->checkpoints.back().unlocked) << "its checkpoint waits for play";
+    const auto saved = Serializer::FromString<GameConfig>(store.GetString("GAMECONFIG_MOBILE"));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->GetLevelByID("LVL02_MARKET")->unlocked);
+}
+
 TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
-    // The shipped defaults: the village unlocked with its start, its checkpoint locked, the two levels after
-    // it locked; one flag.
+    // The shipped defaults: the village unlocked with its start, its checkpoint locked, the levels after it
+    // locked; one flag.
     const char* old =
         "<GameConfig version=\"0\" LastPlayedLevel=\"LVL01_VILLAGE\">"
         "<Level ID=\"LVL01_VILLAGE\" sceneName=\"LVL_OLD\" unlocked=\"false\" wonInHardMode=\"true\">"
@@ -240,8 +260,8 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     GameConfig* g = Load(old);
     EXPECT_EQ(g->version, 1);
     EXPECT_TRUE(g->fromSave);
-    ASSERT_EQ(g->levels.size(), 3u)
-        << "the level table is the shipped one: the village, the estate, the training centre";
+    ASSERT_EQ(g->levels.size(), 4u)
+        << "the level table is the shipped one: the village, the market, the estate, the training centre";
     EXPECT_EQ(g->GetLevelByID("GONE"), nullptr);
     GameConfig::Level* village = g->GetLevelByID("LVL01_VILLAGE");
     EXPECT_TRUE(village->unlocked) << "a level locked in the save keeps the defaults' unlock";

@@ -152,16 +152,23 @@ void CharacterAttackSelector_ORVANEL::Update() {
 
 // ---- filters ----
 
-CharacterAttack* CharacterAttackFilter_DoubleKickBack::Filter(Character* character, CharacterAttack* attack) {
-    if (!character || !attack) return fallback.Get();
+std::optional<eng::RaycastHit> CharacterAttackFilter_DoubleKickBack::KickBackSurface(Character* character) {
+    if (!character) return std::nullopt;
     const std::uint32_t mask = ZotCONSTS::Get().RAYCAST_KICKBACKSURFACEPLUS;
     const eng::Vec3 h = eng::Vec3::right() * FacingSign(character);
     const eng::Vec3 o = character->GetPosition() + eng::Vec3::up() * 2.4f;
-    _raycastHit = eng::Physics::Raycast(o, h, 2.0f, mask);
-    if (!_raycastHit) return fallback.Get();
+    std::optional<eng::RaycastHit> hit = eng::Physics::Raycast(o, h, 2.0f, mask);
+    if (!hit) return std::nullopt;
     // A second ray just above: when it hits too, the surface rises too high to kick off.
-    if (eng::Physics::Raycast(_raycastHit->point - h + eng::Vec3::up() * 2.666f, h, 1.1f, mask))
-        return fallback.Get();
+    if (eng::Physics::Raycast(hit->point - h + eng::Vec3::up() * 2.666f, h, 1.1f, mask)) return std::nullopt;
+    return hit;
+}
+
+CharacterAttack* CharacterAttackFilter_DoubleKickBack::Filter(Character* character, CharacterAttack* attack) {
+    if (!character || !attack) return fallback.Get();
+    _raycastHit = KickBackSurface(character);
+    if (!_raycastHit) return fallback.Get();
+    const eng::Vec3 h = eng::Vec3::right() * FacingSign(character);
     attack->animationFPS = 12.0f;
     attack->animSpeedUp = false;
     if (!attack->targetAreas.empty()) {

@@ -48,6 +48,9 @@ class CharacterAttackFilter_DoubleKickBack : public CharacterAttackFilter {
 public:
     std::optional<eng::RaycastHit> _raycastHit;
     CharacterAttack* Filter(Character* character, CharacterAttack* attack) override;
+    // The wall the character could kick off along his facing: within 2 units at 2.4 up, and low enough
+    // that a ray 2.666 over the hit, from a unit back, finds nothing within 1.1. None when there is none.
+    static std::optional<eng::RaycastHit> KickBackSurface(Character* character);
 
 private:
     eng::EventToken _onEndToken = 0;

@@ -1,18 +1,27 @@
-// Physical set dressing: the rigid body adder and objects that fall and burst on reaching the ground.
+// Physical set dressing: the rigid body adder, objects that fall and burst on reaching the ground, the
+// debris scatterer and the shadows of the pieces it leaves, and the stack of boxes that drops a box at a
+// time.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Sprite.h"
 #include "game/GameLevel.h"
-#include "game/props/FallingObject.h"
-#include "game/levels/runtime/LevelManager.h"
-#include "game/fx/animation/ShakableShaker.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/fx/FlashDestroyer.h"
+#include "game/fx/animation/ShakableShaker.h"
+#include "game/items/breakables/BoxesStack.h"
+#include "game/items/breakables/BreakableItem.h"
+#include "game/items/breakables/Fragments.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/props/FallingObject.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -116,6 +125,153 @@ TEST_F(Fragments, ShakableShakerMovesAndSettlesBackEvenWhenShakenAgainMidShake) 
     EXPECT_NEAR(end.x, 2.0f, 1e-4f);
     EXPECT_NEAR(end.y, 1.0f, 1e-4f);
     EXPECT_NEAR(end.z, 0.0f, 1e-4f);
+}
+
+// A piece of debris: a sprite on it, an item on it as well when asked.
+eng::GameObject* Piece(const char* name, bool item) {
+    eng::GameObject* go = eng::GameObject::Create(name);
+    go->AddComponent<eng::ToolkitSprite>()->SetSprite(eng::SpriteCollection::Load("items_props"), 0);
+    if (item) go->AddComponent<Item>();
+    return go;
+}
+
+// Live, active objects of that name or copies of them, blinking away or not.
+int CountNamed(const std::string& name, bool blinking) {
+    int n = 0;
+    eng::World::Walk([&](eng::GameObject* go) {
+        if (go->name().rfind(name, 0) == 0 && !go->IsDestroyPending() && go->activeSelf() &&
+            (go->GetComponent<FlashDestroyer>() != nullptr) == blinking)
+            ++n;
+        return true;
+    });
+    return n;
+}
+void DestroyAllNamed(const std::string& name) {
+    std::vector<eng::GameObject*> found;
+    eng::World::Walk([&](eng::GameObject* go) {
+        if (go->name().rfind(name, 0) == 0) found.push_back(go);
+        return true;
+    });
+    for (eng::GameObject* go : found) eng::DestroyImmediate(go);
+}
+
+TEST_F(Fragments, AScatterKeepingNothingRemovesItemsThemselvesAndBlinksOrDropsTheRest) {
+    struct Case {
+        const char* what;
+        bool oneshot, immediately;
+        bool itemGone, plainGone;  // the listed pieces themselves
+        int blinkingPlain;         // blinking copies or pieces named "Plain"
+    };
+    const Case cases[] = {
+        {"oneshot", true, false, true, false, 1},
+        {"oneshot, at once", true, true, true, true, 0},
+        {"templates", false, false, false, false, 1},
+        {"templates, at once", false, true, false, false, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        eng::GameObject* item = Piece("Item", true);
+        eng::GameObject* plain = Piece("Plain", false);
+        auto* spawner = eng::GameObject::Create("Spawner")->AddComponent<FragmentSpawner>();
+        spawner->RunOnEnable = false;
+        spawner->oneshot = k.oneshot;
+        spawner->destroyImmediatly = k.immediately;
+        spawner->fragments = {item, plain};
+        spawner->Spawn();
+        EXPECT_EQ(item->IsDestroyPending(), k.itemGone);
+        EXPECT_EQ(plain->IsDestroyPending(), k.plainGone);
+        EXPECT_EQ(CountNamed("Plain", true), k.blinkingPlain);
+        EXPECT_EQ(CountNamed("Item", true), 0) << "an item never blinks";
+        if (!k.oneshot) {
+            EXPECT_FALSE(item->activeSelf());
+            EXPECT_FALSE(plain->activeSelf());
+            spawner->Spawn();  // the templates stay: the scatter can be repeated
+            EXPECT_EQ(CountNamed("Plain", true), 2 * k.blinkingPlain);
+        }
+        DestroyAllNamed("Plain");
+        DestroyAllNamed("Item");
+        eng::DestroyImmediate(spawner->gameObject());
+    }
+}
+
+TEST_F(Fragments, KeptPiecesGetAShadowMadeForThemOrACustomOneFromTheirOwnSprite) {
+    eng::GameObject* item = Piece("Item", true);
+    eng::GameObject* plain = Piece("Plain", false);
+    eng::GameObject* holder = eng::GameObject::Create("Crate");
+    plain->transform()->SetParent(holder->transform(), false);
+    auto* spawner = eng::GameObject::Create("Spawner")->AddComponent<FragmentSpawner>();
+    spawner->RunOnEnable = false;
+    spawner->rangeFragmentsToKeep = {5, 6};  // more than there are: all stay
+    spawner->fragments = {item, plain};
+    spawner->Spawn();
+    auto* generated = item->GetComponent<FragmentShadow>();
+    auto* custom = plain->GetComponent<FragmentShadow>();
+    ASSERT_TRUE(generated && custom);
+    EXPECT_FALSE(generated->custom());
+    EXPECT_TRUE(custom->custom());
+    test::ExpectVec3(custom->shadowOffset, {0.2f, 0, 0.1f});
+    Step(1);
+    ASSERT_NE(custom->shadowTransform(), nullptr);
+    EXPECT_EQ(custom->shadowTransform()->gameObject()->name(), "Plain_SHADOW");
+    EXPECT_EQ(custom->shadowTransform()->parent(), plain->transform()) << "the custom shadow hangs under its piece";
+    EXPECT_EQ(plain->transform()->parent(), nullptr) << "which leaves what it broke out of";
+    ASSERT_NE(generated->shadowTransform(), nullptr);
+    EXPECT_EQ(generated->shadowTransform()->parent()->gameObject()->name(), "Item_SHADOW");
+    EXPECT_EQ(generated->shadowTransform()->parent()->parent(), nullptr);
+}
+
+TEST_F(Fragments, ACustomShadowLiesOnTheGroundUnderItsPieceAndFadesAsThePieceRises) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40}, ZotCONSTS::Get().LAYER_GROUND);
+    ASSERT_NE(LevelManager::instance(), nullptr);  // the ground is found through its ray casts
+    eng::GameObject* plain = Piece("Plain", false);
+    auto* shadow = plain->AddComponent<FragmentShadow>();
+    shadow->AddCustomShadow({0.1f, 0, 0.1f}, plain->GetComponent<eng::ToolkitSprite>());
+    struct Case {
+        float height, alpha;
+    };
+    const Case cases[] = {{0.0f, 0.15f}, {2.0f, 0.1f}, {3.0f, 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.height);
+        plain->transform()->SetPosition({3, k.height, 1});
+        Step(1);
+        ASSERT_NE(shadow->shadowTransform(), nullptr);
+        test::ExpectVec3(shadow->shadowTransform()->position(), {3.1f, 0, 1.1f});
+        EXPECT_NEAR(shadow->alpha(), k.alpha, 1e-4f);
+        EXPECT_NEAR(shadow->shadow()->color().a, k.alpha, 1e-4f);
+    }
+}
+
+TEST_F(Fragments, AStackTakesNoHitWhileItDropsAndTellsOnceWhenItsLastBoxBreaks) {
+    auto box = [&](const char* name, float y) {
+        eng::GameObject* go = Box(name, {5, y, 0}, {1, 1, 1}, ZotCONSTS::Get().LAYER_BREAKABLEITEM);
+        auto* b = go->AddComponent<BreakableItem>();
+        b->hp = 10.0f;
+        return b;
+    };
+    BreakableItem* bottom = box("Bottom", 0.5f);
+    BreakableItem* top = box("Top", 1.5f);
+    eng::GameObject* stackGo = eng::GameObject::Create("Stack");
+    auto* stack = stackGo->AddComponent<BoxesStack>();
+    stack->stackFIFO = {bottom->gameObject(), top->gameObject()};
+    int told = 0;
+    stack->NoMoreBreakables.Add([&] { ++told; });
+    stack->ApplyDamage(4, {}, nullptr);
+    EXPECT_FLOAT_EQ(bottom->hp, 6.0f);
+    EXPECT_TRUE(stack->fallComplete());
+    stack->ApplyDamage(20, {}, nullptr);
+    EXPECT_FALSE(stack->fallComplete()) << "the top box is dropping";
+    EXPECT_EQ(stack->GetFirstBreakablItem(), top);
+    stack->ApplyDamage(20, {}, nullptr);
+    EXPECT_FLOAT_EQ(top->hp, 10.0f) << "a hit while it drops is lost";
+    Step(40, 0.02f);
+    EXPECT_TRUE(stack->fallComplete());
+    EXPECT_NEAR(top->transform()->position().y, 0.0f, 1e-3f) << "down to the stack's own height";
+    stack->ApplyDamage(20, {}, nullptr);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(stack->enabled());
+    EXPECT_EQ(stack->GetFirstBreakablItem(), nullptr);
+    stack->ApplyDamage(20, {}, nullptr);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

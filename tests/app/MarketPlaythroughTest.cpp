@@ -1,0 +1,49 @@
+// The second story level played through by the playthrough driver (zot_playthrough): from the start of
+// the market to the level-complete screen, for two keyboard players and for one player beside the
+// computer partner, on three seeds each and within a frame budget, passing its set pieces on the way:
+// the push box set on its outline, the see-saw hammered, and the lifts ridden up to the gallery (which
+// blocks their levers) and down again. With two players the board throws the agile hero up the fish
+// hall's wall; the partner charts take no part in the board, so beside the computer the heavy hero
+// hammers it alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StoryLevelRun.h"
+
+namespace {
+
+// Runs on seeds 1-3 ended between about 5,900 and 10,900 frames, most after one or two retries from the
+// game-over menu; the budget leaves room for both retries the driver takes.
+const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000};
+
+bool Said(const apptest::LevelRun& r, const std::string& line) {
+    return r.output.find("zot_playthrough: market: " + line) != std::string::npos;
+}
+
+void ExpectTheSetPieces(const apptest::LevelRun& r) {
+    EXPECT_TRUE(Said(r, "push box placed on its outline")) << apptest::DriverLines(r.output);
+    EXPECT_TRUE(Said(r, "lifts ridden up to the gallery and down again")) << apptest::DriverLines(r.output);
+}
+
+void PlayWithTwoPlayers(int seed) {
+    const apptest::LevelRun r = apptest::PlayTheLevel(kMarket, "human", seed);
+    ExpectTheSetPieces(r);
+    EXPECT_TRUE(Said(r, "see-saw threw the agile hero up the wall")) << apptest::DriverLines(r.output);
+}
+
+void PlayWithTheComputerPartner(int seed) {
+    const apptest::LevelRun r = apptest::PlayWithTheComputerPartner(kMarket, seed);
+    ExpectTheSetPieces(r);
+    EXPECT_TRUE(Said(r, "see-saw")) << apptest::DriverLines(r.output);
+}
+
+}  // namespace
+
+// One entry each, so that the six long runs spread over the test processes.
+TEST(MarketPlaythrough, TwoPlayersOnSeed1) { PlayWithTwoPlayers(1); }
+TEST(MarketPlaythrough, TwoPlayersOnSeed2) { PlayWithTwoPlayers(2); }
+TEST(MarketPlaythrough, TwoPlayersOnSeed3) { PlayWithTwoPlayers(3); }
+TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayWithTheComputerPartner(1); }
+TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayWithTheComputerPartner(2); }
+TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPartner(3); }

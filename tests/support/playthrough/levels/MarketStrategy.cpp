@@ -1,0 +1,237 @@
+// LVL02_MARKET's set pieces played as players play them, between the fights the driver plays by itself:
+//  - the push box: the heavy hero walks behind it, takes hold and pushes it onto its outline, which
+//    snaps it into place; the other hero waits out of the way;
+//  - the see-saw: the agile hero (or the computer partner, by the board's own partner hook) stands on the
+//    raised right end, the heavy hero takes the lowered left end and hammers it, and the board throws
+//    the agile hero up the fish hall's wall; a partner that never comes is not waited for past a while;
+//  - the lifts: the heroes step onto the yellow lift, the heavy hero pulls its lever, they ride up to the
+//    gallery (the puzzle blocks the levers and raises the blue lift), walk along it onto the end lift and
+//    the heavy hero pulls its lever to ride down.
+// Each piece is done once the level shows it done; the driver's own play takes over again then. The
+// strategy prints one line per piece passed, for the test to read.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/characters/Character.h"
+#include "game/items/devices/DraggableItem.h"
+#include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/SeeSawItem.h"
+#include "game/items/devices/SwitchItem.h"
+#include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace playthrough {
+namespace {
+
+constexpr const char* kScene = "LVL02_MARKET";
+constexpr long kPatience = 45;          // frames between two presses of the same button
+constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a partner that does not come
+constexpr float kUp = 3.5f;             // a hero this high is on the gallery
+constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
+
+template <class T>
+T* Find(const char* name) {
+    eng::GameObject* go = eng::World::FindByName(name);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The stick towards a point on the ground; true when the hero stands there.
+bool WalkTo(const Fighter& hero, float x, float z, Keys& keys, float slack = 0.15f) {
+    const float dx = x - hero.position.x, dz = z - hero.position.z;
+    if (std::fabs(dx) <= slack && std::fabs(dz) <= slack) return true;
+    // A light touch of the stick does not walk: near the spot the hero still walks at half speed.
+    const auto axis = [slack](float d) {
+        return std::fabs(d) <= slack ? 0.0f : std::copysign(std::clamp(std::fabs(d) * 2.0f, 0.5f, 1.0f), d);
+    };
+    keys.x = axis(dx);
+    keys.z = axis(dz);
+    return false;
+}
+
+// Onto a spot facing right, as a player steps up to a device on his right: from the left of the spot he
+// walks into it; from anywhere else he first walks past it to the left. True once he stands there.
+bool StepUpFacingRight(const Fighter& hero, float x, float z, Keys& keys) {
+    constexpr float kHalf = 0.25f;
+    const float dz = z - hero.position.z;
+    if (std::fabs(dz) > kHalf) {
+        keys.z = dz > 0 ? 1.0f : -1.0f;
+        return false;
+    }
+    const float at = hero.position.x;
+    if (at >= x - kHalf && at <= x + kHalf && hero.facing > 0.0f) return true;
+    keys.x = at < x - kHalf ? 1.0f : -1.0f;
+    return false;
+}
+
+bool IsQuab(const Fighter& f) { return f.character && f.character->gameObject()->name() == "Quab"; }
+
+const Fighter* Hero(const Situation& s, bool quab) {
+    for (const Fighter& f : s.heroes)
+        if (IsQuab(f) == quab) return &f;
+    return nullptr;
+}
+
+class MarketStrategy : public PlaythroughStrategy {
+public:
+    std::string name() const override { return "market"; }
+
+    bool Applies(const Situation& s) const override {
+        if (s.scene != kScene || s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        const Fighter* quab = Hero(s, true);
+        if (!quab) return false;
+        // The standing enemies of the next fight show from afar; only those near are a fight.
+        for (const Fighter& e : s.enemies)
+            if (std::fabs(e.position.x - quab->position.x) < kFightNear) return false;
+        Update(s);
+        const float x = quab->position.x;
+        return Current(x) != Piece::None;
+    }
+
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        const Fighter* quab = Hero(s, true);
+        if (!quab) return;
+        switch (Current(quab->position.x)) {
+            case Piece::Box: PushBox(s, seat, keys); break;
+            case Piece::SeeSaw: SeeSaw(s, seat, keys); break;
+            case Piece::Lifts: Lifts(s, seat, keys); break;
+            case Piece::None: break;
+        }
+    }
+
+private:
+    enum class Piece { None, Box, SeeSaw, Lifts };
+
+    // Where the heavy hero has to be for each piece to be his business.
+    Piece Current(float quabX) const {
+        if (!boxDone_ && quabX > 16.0f && quabX < 34.0f) return Piece::Box;
+        if (!sawDone_ && quabX > 30.0f && quabX < 52.0f) return Piece::SeeSaw;
+        if (!liftsDone_ && quabX > 84.0f && quabX < 116.0f) return Piece::Lifts;
+        return Piece::None;
+    }
+
+    // The level's own account of each piece.
+    void Update(const Situation& s) const {
+        if (!boxDone_) {
+            auto* hint = Find<zot::LVL02_MARKET_BoxHint>("PUSHBOX_HINT");
+            if (!hint || !hint->enabled()) Done(boxDone_, "push box placed on its outline", s.frame);
+        }
+        if (!sawDone_) {
+            const Fighter* orvanel = Hero(s, false);
+            if (orvanel && Has(orvanel->state, "CLIMB"))
+                Done(sawDone_, "see-saw threw the agile hero up the wall", s.frame);
+            if (sawGaveUp_) Done(sawDone_, "see-saw hammered without the partner on it", s.frame);
+        }
+        if (!liftsDone_) {
+            auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
+            auto* end = Find<zot::ElevatorItem>("LIFT_END");
+            if (yellow && yellow->isUp() && yellow->elevatorState() == zot::ElevatorItem::STATE::IDLE) wentUp_ = true;
+            if (wentUp_ && end && !end->isUp() && end->elevatorState() == zot::ElevatorItem::STATE::IDLE)
+                Done(liftsDone_, "lifts ridden up to the gallery and down again", s.frame);
+        }
+    }
+
+    static void Done(bool& flag, const char* what, long frame) {
+        flag = true;
+        std::printf("zot_playthrough: market: %s at frame %ld\n", what, frame);
+        std::fflush(stdout);
+    }
+
+    // A press of the grab button once its prompt is up, no oftener than a player would.
+    bool PressGrab(const Situation& s, Keys& keys) {
+        const bool offered = std::find(s.prompts.begin(), s.prompts.end(), "Grab") != s.prompts.end();
+        if (!offered || s.frame - lastPress_ < kPatience) return false;
+        lastPress_ = s.frame;
+        keys.grab = true;
+        return true;
+    }
+
+    void PushBox(const Situation& s, const Seat& seat, Keys& keys) {
+        auto* box = Find<zot::DraggableItem>("PUSHBOX");
+        if (!box) return;
+        if (!IsQuab(seat.hero)) {
+            WalkTo(seat.hero, 18.0f, -2.0f, keys);  // out of the box's way
+            return;
+        }
+        if (box->IsInteracting()) {
+            keys.grab = true;  // held for the whole push
+            keys.x = 1.0f;
+            return;
+        }
+        const eng::Vec3 p = box->GetNearestInteractionPoint(seat.hero.position);
+        if (StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) PressGrab(s, keys);
+    }
+
+    void SeeSaw(const Situation& s, const Seat& seat, Keys& keys) {
+        auto* saw = Find<zot::SeeSawItem>("SEESAW");
+        if (!saw) return;
+        const Fighter* orvanel = Hero(s, false);
+        const eng::Vec3 thrown = saw->aiTargetRight->position();
+        if (!IsQuab(seat.hero)) {
+            WalkTo(seat.hero, thrown.x, thrown.z, keys, 0.15f);
+            return;
+        }
+        if (saw->IsInteracting() || Has(seat.hero.state, "INTERACT")) return;
+        const eng::Vec3 end = saw->interactionLeft->position();
+        if (!StepUpFacingRight(seat.hero, end.x, end.z, keys)) return;
+        if (waitingSince_ < 0) waitingSince_ = s.frame;
+        const bool partnerOn = orvanel && std::fabs(orvanel->position.x - thrown.x) < 0.5f &&
+                               std::fabs(orvanel->position.z - thrown.z) < 0.5f;
+        const bool gaveUp = s.frame - waitingSince_ > kPartnerPatience;
+        if (!partnerOn && !gaveUp) return;
+        if (PressGrab(s, keys) && !partnerOn) sawGaveUp_ = true;
+    }
+
+    void Lifts(const Situation& s, const Seat& seat, Keys& keys) {
+        auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
+        auto* end = Find<zot::ElevatorItem>("LIFT_END");
+        if (!yellow || !end || !yellow->platform || !end->platform) return;
+        if (Has(seat.hero.state, "INTERACT")) return;
+        const bool up = seat.hero.position.y > kUp;
+        if (!wentUp_ || !up) {
+            if (yellow->elevatorState() != zot::ElevatorItem::STATE::IDLE || yellow->isUp()) return;  // riding
+            Ride(s, seat, yellow, "LeverYellow", keys);
+            return;
+        }
+        if (end->elevatorState() != zot::ElevatorItem::STATE::IDLE || !end->isUp()) return;
+        Ride(s, seat, end, "LeverEnd", keys);
+    }
+
+    // Both heroes step onto the lift; the heavy hero works its lever once everyone a player has is on.
+    void Ride(const Situation& s, const Seat& seat, zot::ElevatorItem* lift, const char* leverName, Keys& keys) {
+        const eng::Vec3 deck = lift->platform->position();
+        auto* lever = Find<zot::SwitchItem>(leverName);
+        if (!lever) return;
+        if (!IsQuab(seat.hero)) {
+            WalkTo(seat.hero, deck.x - 1.4f, deck.z - 1.0f, keys, 0.15f);  // clear of the heavy hero
+            return;
+        }
+        const eng::Vec3 p = lever->GetNearestInteractionPoint(seat.hero.position);
+        if (!StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) return;
+        for (const Seat& other : s.seats) {
+            if (IsQuab(other.hero)) continue;
+            const eng::Vec3 o = other.hero.position;
+            if (std::fabs(o.x - deck.x) > 1.8f || std::fabs(o.z - deck.z) > 1.3f || std::fabs(o.y - deck.y) > 0.5f)
+                return;  // a player still on his way
+        }
+        PressGrab(s, keys);
+    }
+
+    mutable bool boxDone_ = false, sawDone_ = false, liftsDone_ = false;
+    mutable bool wentUp_ = false;
+    bool sawGaveUp_ = false;
+    long waitingSince_ = -1;
+    long lastPress_ = -1000;
+};
+
+const StrategyRegistration kRegistration([] { return std::make_unique<MarketStrategy>(); });
+
+}  // namespace
+}  // namespace playthrough
