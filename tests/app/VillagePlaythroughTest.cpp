@@ -1,11 +1,13 @@
 // The first story level played through by the playthrough driver (zot_playthrough): from the start of the
 // village to the level-complete screen, for two keyboard players and for one player beside the computer
 // partner, on three seeds each and within a frame budget. The outcome is read from the state dump: the
-// level's end reached, no error logged, both heroes on their feet, no enemy standing. A short fixed key
-// log checks the input path alone: keys walk a hero and make him punch.
+// level's end reached, no error logged, both heroes on their feet, no enemy standing, the throw lesson's
+// achievement earned. A short fixed key log checks the input path alone: keys walk a hero and make him
+// punch.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +59,12 @@ std::string DriverLines(const std::string& output) {
     return out;
 }
 
+long Count(const std::string& text, const std::string& what) {
+    long n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
 // The driver plays the village with `partner` ("human": two players; "cpu": one player and the partner).
 VillageRun PlayTheVillage(const std::string& partner, int seed) {
     const VillageRun r = RunVillage(
@@ -72,7 +80,8 @@ VillageRun PlayTheVillage(const std::string& partner, int seed) {
     const eng::Json& j = r.dump;
     EXPECT_EQ(j.value("levelItem", ""), "TR_END") << driver;
     EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE") << driver;
-    EXPECT_EQ(j.value("errors", -1), 0) << driver;
+    // The throw lesson writes its achievement to the error log; nothing else may be there.
+    EXPECT_EQ(j.value("errors", -1), Count(r.output, " MINIGAME ACHIEVEMENT ")) << driver;
     // The village is the last level: the screen finds no next level, which is no error.
     EXPECT_NE(r.output.find("LVL01_VILLAGE is the last level"), std::string::npos);
     int heroes = 0;
@@ -90,6 +99,13 @@ VillageRun PlayTheVillage(const std::string& partner, int seed) {
             << name << " still fighting: " << c.dump();
     }
     EXPECT_EQ(heroes, 2);
+    // The throw lesson past the fountain is played, and the driver keeps its heroes clear of every throw:
+    // the lesson's achievement is earned on every run.
+    EXPECT_NE(r.output.find("Activate triggers MG_THROWTUTORIAL"), std::string::npos) << driver;
+    EXPECT_TRUE(j["achievements"].is_array() && std::find(j["achievements"].begin(), j["achievements"].end(),
+                                                          "ACHIEVEMENT_01") != j["achievements"].end())
+        << j["achievements"].dump() << "\n"
+        << driver;
     std::printf("[ village ] partner %s, seed %d: %s", partner.c_str(), seed, driver.c_str());
     return r;
 }
@@ -97,7 +113,10 @@ VillageRun PlayTheVillage(const std::string& partner, int seed) {
 void PlayWithTheComputerPartner(int seed) {
     const VillageRun r = PlayTheVillage("cpu", seed);
     EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
-    EXPECT_EQ(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
+    // The throw lesson hands the player the second hero for its second wave, and back at its end.
+    const std::string beforeTheLesson = r.output.substr(0, r.output.find("Activate triggers MG_THROWTUTORIAL"));
+    EXPECT_EQ(beforeTheLesson.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
+    EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lesson's second wave";
 }
 
 }  // namespace
