@@ -15,6 +15,7 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -57,6 +58,19 @@ void ButtonTutorial::Freeze(bool lockJoining) {
         if (hero->interactions != nullptr) hero->interactions->lookInAir = false;
         hero->ToggleNavMeshAgent(false);
         if (hero->stateMachine != nullptr) hero->stateMachine->ChangeState<CharacterState_CUTSCENE>();
+    }
+}
+
+void ButtonTutorial::Unfreeze() {
+    // The last cutscene's end lets the heroes go; a lesson that ends without one (or while another plays)
+    // must not leave them stopped for good.
+    if (Cutscene::currentCutscene() != nullptr) return;
+    for (Character* hero : {Quab(), Orvanel()}) {
+        if (!hero || dynamic_cast<CharacterState_CUTSCENE*>(hero->currentState()) == nullptr) continue;
+        if (CharacterCommander* c = hero->commander.Get())
+            if (IInput* in = c->input()) in->SetActive(true);
+        hero->ToggleNavMeshAgent(true);
+        if (hero->stateMachine != nullptr) hero->stateMachine->ChangeState<CharacterState_IDLE>();
     }
 }
 
@@ -142,6 +156,7 @@ void VillageButtonTutorial::HandOver(bool keepEnemiesOnDeath) {
     }
     if (Character* start = _startingCharacter.Get(); start && IsComputer(start)) PlayerManager::Switch();
     AfterGivingBack();
+    Unfreeze();
     LogicItem* next = GoOnEndTutorial.Get();
     if (LevelLogic* logic = LevelLogic::Instance(); logic && next) logic->GoTo(next->gameObject()->name());
 }

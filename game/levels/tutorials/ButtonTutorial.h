@@ -38,6 +38,8 @@ public:
     static bool Pressed(const Character* hero, std::string_view action, std::string_view touchButton);
     // Both heroes stop where they are, out of their players' hands, for the lesson to talk.
     static void Freeze(bool lockJoining);
+    // Heroes still stopped by the lesson get their players' hands back, once no cutscene holds them.
+    static void Unfreeze();
     // The commander registers again and a human one gets an input source when it has none.
     static void Reinitialize(Character* hero);
     // Whether the player may use the ordinary switch action.

@@ -160,6 +160,10 @@ TEST_F(ButtonLessons, TheBlockLessonHandsThePlayerEachHeroInTurnAndGivesHisOwnBa
     EXPECT_TRUE(enemy->enabled());
     EXPECT_TRUE(enemy->destroyOnDeath) << "this lesson leaves it as it was";
     EXPECT_TRUE(QuabHuman());
+    // Its last cutscene is missing: nothing else would let the heroes go.
+    for (zot::Character* hero : {quab, orvanel})
+        EXPECT_EQ(dynamic_cast<zot::CharacterState_CUTSCENE*>(hero->currentState()), nullptr)
+            << hero->gameObject()->name();
 }
 
 }  // namespace
