@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/timeline/TimelineDirector.h"
@@ -66,9 +67,10 @@ void ButtonTutorial::Unfreeze() {
     // must not leave them stopped for good.
     if (Cutscene::currentCutscene() != nullptr) return;
     for (Character* hero : {Quab(), Orvanel()}) {
-        if (!hero || dynamic_cast<CharacterState_CUTSCENE*>(hero->currentState()) == nullptr) continue;
+        if (!hero) continue;
         if (CharacterCommander* c = hero->commander.Get())
             if (IInput* in = c->input()) in->SetActive(true);
+        if (dynamic_cast<CharacterState_CUTSCENE*>(hero->currentState()) == nullptr) continue;
         hero->ToggleNavMeshAgent(true);
         if (hero->stateMachine != nullptr) hero->stateMachine->ChangeState<CharacterState_IDLE>();
     }

@@ -1,4 +1,4 @@
-// The village's button lessons with both heroes on a small level: cutscenes without a timeline end at
+// The button lessons with both heroes on a small level: cutscenes without a timeline end at
 // once, so each lesson runs straight to its next prompt, and keys pressed the way the window brings them
 // in answer the prompts. A lesson waits for the press of the hero it names, on the frame of the press,
 // takes the player through the hero switches, and at its end switches on the enemies it held back and
@@ -8,11 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/combat/CharacterAttack_CHARGED.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/tutorials/LVL01_VILLAGE_Tutorial01.h"
 #include "game/levels/tutorials/LVL01_VILLAGE_Tutorial02.h"
+#include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
 #include "support/HeldKey.h"
 
 namespace {
@@ -21,6 +24,8 @@ using zot::LVL01_VILLAGE_Tutorial01;
 using zot::LVL01_VILLAGE_Tutorial02;
 using T1 = LVL01_VILLAGE_Tutorial01::TUTORIAL_STATE;
 using T2 = LVL01_VILLAGE_Tutorial02::TUTORIAL_STATE;
+using zot::LVL02_MARKET_Tutorial01;
+using TM = LVL02_MARKET_Tutorial01::TUTORIAL_STATE;
 
 // The first keyboard layout's keys.
 constexpr SDL_Scancode kAttack0 = SDL_SCANCODE_G;
@@ -164,6 +169,76 @@ TEST_F(ButtonLessons, TheBlockLessonHandsThePlayerEachHeroInTurnAndGivesHisOwnBa
     for (zot::Character* hero : {quab, orvanel})
         EXPECT_EQ(dynamic_cast<zot::CharacterState_CUTSCENE*>(hero->currentState()), nullptr)
             << hero->gameObject()->name();
+}
+
+// The market's charged blow, on the heavy hero's charged attack of `longest` seconds at most.
+class ChargedBlowLesson : public ButtonLessons {
+protected:
+    void SetUp() override {
+        ButtonLessons::SetUp();
+        Level(false);
+        eng::GameObject* attack = eng::GameObject::Create("ChargedHeavyFist", quab->attacks->transform());
+        charged = attack->AddComponent<zot::CharacterAttack_CHARGED>();
+        captain = Spawn("Characters/ENEMY_BASE", {4, 0, 0});
+        ASSERT_TRUE(captain);
+        after->LogicEvents.OnExecute.Add([this] { ++executed; });
+        eng::GameObject* go = eng::GameObject::Create("Lesson");
+        go->SetActive(false);
+        l = go->AddComponent<LVL02_MARKET_Tutorial01>();
+        l->FromLogicItem = lesson;
+        l->GoOnEndTutorial = after;
+        l->CharCaptain = captain;
+        panel = eng::GameObject::Create("Panel");
+        l->chargedAttackQuabTutorial = panel;
+        go->SetActive(true);
+        Step(2);
+        EXPECT_EQ(l->_state, TM::SHOW_PANEL) << "the opening cutscene is missing: on at once";
+        Press(kAttack0);  // any button closes the panel
+        EXPECT_EQ(l->_state, TM::HIT_QO);
+        EXPECT_EQ(l->_tutorialCharacter.Get(), quab);
+        EXPECT_EQ(l->attackName, "ChargedHeavyFist");
+        EXPECT_FALSE(panel->activeSelf());
+    }
+    // Holds the heavy button for about `seconds`, then lets go.
+    void Hold(float seconds) {
+        test::HoldKey(true, kAttack1);
+        Step(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f);
+        test::HoldKey(false, kAttack1);
+        Step(2, 1.0f / 60.0f);
+    }
+    zot::CharacterAttack_CHARGED* charged = nullptr;
+    eng::Ref<zot::Character> captain;
+    int executed = 0;
+    LVL02_MARKET_Tutorial01* l = nullptr;
+    eng::GameObject* panel = nullptr;
+};
+
+TEST_F(ChargedBlowLesson, AHoldTooShortOrIntoTheEndOfTheChargeIsTriedAgainAndOneInTimeLaunchesTheCaptain) {
+    struct Try {
+        float longest, hold;
+        bool launches;
+    };
+    for (const Try& t : {Try{4.0f, 0.4f, false}, Try{2.0f, 1.8f, false}, Try{4.0f, 1.2f, true}}) {
+        charged->maxChargeTimeToPerformAttack = t.longest;
+        Hold(t.hold);
+        EXPECT_EQ(l->ended(), t.launches) << "charge of " << t.longest << " s held " << t.hold << " s";
+        if (t.launches) break;
+        EXPECT_EQ(l->_state, TM::HIT_QO);
+        EXPECT_FALSE(l->_pressed);
+        EXPECT_EQ(l->chargeDuration, 0.0f);
+    }
+    EXPECT_EQ(executed, 1) << "the next item runs";
+    Step();
+    EXPECT_EQ(captain.Get(), nullptr) << "the captain is gone";
+    EXPECT_TRUE(quab->commander->input()->active()) << "the player has his hero back";
+    EXPECT_TRUE(lm->canSwitchCharacters);
+}
+
+TEST_F(ChargedBlowLesson, HeldPastThreeSecondsItCountsAsLetGo) {
+    charged->maxChargeTimeToPerformAttack = 4.0f;
+    test::HoldKey(true, kAttack1);
+    Step(195, 1.0f / 60.0f);  // 3.25 s, the button still down
+    EXPECT_TRUE(l->ended());
 }
 
 }  // namespace
