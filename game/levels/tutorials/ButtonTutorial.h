@@ -45,9 +45,13 @@ public:
     // Whether the player may use the ordinary switch action.
     static void AllowSwitching(bool on);
 
+    // The lesson has handed over; it does nothing more.
+    bool ended() const { return _ended; }
+
     void OnDestroy() override;
 
 protected:
+    bool _ended = false;
     void ShowPrompt(Character* hero, std::string_view action, const eng::Vec3& offset);
     void DestroyPrompt();
     // A step that waits for the hero's press: (the heroes stopped,) his commander set up again, the prompt.

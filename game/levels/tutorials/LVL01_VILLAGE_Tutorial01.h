@@ -38,7 +38,6 @@ public:
     // For scene and animation events: the player has to take over `switchToChar`, then `nextState`.
     void SwitchCharTutorial(Character* switchToChar, TUTORIAL_STATE nextState);
     void ChangeState(TUTORIAL_STATE state);
-    bool ended() const { return _ended; }
 
     void Start() override;
     void Update() override;
@@ -52,8 +51,6 @@ private:
     void HideSwitchCard();
     // A prompt step: waits for the hero's press, then lets the player switch heroes and goes on.
     void PressStep(Character* hero, const char* action, const char* touch, TUTORIAL_STATE next);
-
-    bool _ended = false;
 };
 
 }  // namespace zot

@@ -24,7 +24,6 @@ public:
     eng::Ref<Cutscene> CS_tutorial06, CS_tutorial07;
 
     void ChangeState(TUTORIAL_STATE state);
-    bool ended() const { return _ended; }
 
     void OnEnable() override;
     void Start() override;
@@ -38,8 +37,6 @@ private:
     // The hero has to block: the player gets him, and everything else stops.
     void BlockStep(Character* hero);
     static void ShowBothHeroes();
-
-    bool _ended = false;
 };
 
 }  // namespace zot

@@ -30,7 +30,6 @@ public:
     std::string attackName = "ChargedUppercut";
 
     void ChangeState(TUTORIAL_STATE state);
-    bool ended() const { return _ended; }
 
     void Start() override;
     void Update() override;
@@ -48,8 +47,6 @@ private:
     void Retry();
     void ClearCharge();
     void End();
-
-    bool _ended = false;
 };
 
 }  // namespace zot
