@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs on seeds 1-9 ended between about 2,400 and 4,500 frames, and one that dies at the square's doors
-// and retries from the game-over menu at about 6,800; the budget leaves room for the two retries the
+// With the block and throw lessons, the runs on seeds 1-3 end between about 4,100 and 9,100 frames (the
+// throw lesson takes longest: its players wait out the throws); the budget leaves room for a retry the
 // driver takes. A run still playing at the budget stops and fails with the driver's account of where it
 // stood.
 constexpr int kFrameBudget = 15000;
@@ -99,6 +99,8 @@ VillageRun PlayTheVillage(const std::string& partner, int seed) {
             << name << " still fighting: " << c.dump();
     }
     EXPECT_EQ(heroes, 2);
+    // The block lesson before the fountain hands over to the fight once both heroes have blocked.
+    EXPECT_NE(r.output.find("LESSON_BLOCK: GoOnEndTutorial->EG_FOUNTAIN"), std::string::npos) << driver;
     // The throw lesson past the fountain is played, and the driver keeps its heroes clear of every throw:
     // the lesson's achievement is earned on every run.
     EXPECT_NE(r.output.find("Activate triggers MG_THROWTUTORIAL"), std::string::npos) << driver;
@@ -113,10 +115,11 @@ VillageRun PlayTheVillage(const std::string& partner, int seed) {
 void PlayWithTheComputerPartner(int seed) {
     const VillageRun r = PlayTheVillage("cpu", seed);
     EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
-    // The throw lesson hands the player the second hero for its second wave, and back at its end.
-    const std::string beforeTheLesson = r.output.substr(0, r.output.find("Activate triggers MG_THROWTUTORIAL"));
+    // The block lesson hands the player the hero who has to block, and the throw lesson the second hero
+    // for its second wave; each gives the first one back at its end.
+    const std::string beforeTheLesson = r.output.substr(0, r.output.find("GoOnEnter->TR_BLOCKLESSON"));
     EXPECT_EQ(beforeTheLesson.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
-    EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lesson's second wave";
+    EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lessons";
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/heroes/orvanel/OrvanelStateSupport.h"
@@ -42,6 +42,8 @@ void CharacterState_PICKUP::SetPicked(Character* picked, CharacterHand* hand) {
 void CharacterState_PICKUP::Begin() {
     CharacterState::Begin();
     _state = STATE::MOVE_TO_POINT;
+    _nearest = -1.0f;
+    _stuckFor = 0.0f;
     PlayAnimationByName(Anim::PICKED, "grab_enemy", 0.0f);
     if (Character* c = character()) c->ToggleNavMeshAgent(false);
 }
@@ -73,18 +75,25 @@ void CharacterState_PICKUP::Update() {
             const eng::Vec3 n = d.Normalized();
             const float e2 = std::sqrt(d.x * d.x + d.z * d.z);
             if (e2 >= 0.1f) {
+                const float dt = eng::Time::Delta();
+                // A spot he cannot reach would hold him in the lift for good.
+                if (_nearest < 0.0f || e2 < _nearest - 0.01f) {
+                    _nearest = e2;
+                    _stuckFor = 0.0f;
+                } else if ((_stuckFor += dt) > GIVE_UP_AFTER) {
+                    BackToIdle();
+                    return;
+                }
                 c->SetDirection(eng::Vec3{-d.x / e2, 0, 0});  // he backs towards the spot
                 const float speed = c->stats ? c->stats->walkSpeedValue() : 6.0f;
-                const float dt = eng::Time::Delta();
-                if (e2 < (n * speed * dt).Length())
-                    c->transform()->SetPosition(p);
-                else
-                    c->transform()->SetPosition(c->GetPosition() + eng::Vec3{d.x / e2, 0, d.z / e2} * speed * dt);
+                if (e2 < (n * speed * dt).Length()) c->transform()->SetPosition(p);
+                else c->transform()->SetPosition(c->GetPosition() + eng::Vec3{d.x / e2, 0, d.z / e2} * speed * dt);
                 if (c->drawer) c->drawer->PlayAnimation(Anim::WALK, 0.0f, 0.0f);
                 return;
             }
             if (_mustTurn) {
-                if (CharacterState* es = e->currentState()) es->PlayAnimationByName(Anim::CUSTOM, "grab_orvanel_turnUp", 0.0f);
+                if (CharacterState* es = e->currentState())
+                    es->PlayAnimationByName(Anim::CUSTOM, "grab_orvanel_turnUp", 0.0f);
                 _state = STATE::TURNUP;
                 if (!_mustFlip) Flip();
                 return;
@@ -118,8 +127,8 @@ void CharacterState_PICKUP::Flip() {
     if (!e || !e->drawer) return;
     SetSync(e, true);
     CharacterDrawer* d = e->drawer.Get();
-    eng::Log::Info(std::string(" mTurn:") + (_mustTurn ? "True" : "False") + " mflip:" + (_mustFlip ? "True" : "False") +
-                   "  flip:True");
+    eng::Log::Info(std::string(" mTurn:") + (_mustTurn ? "True" : "False") +
+                   " mflip:" + (_mustFlip ? "True" : "False") + "  flip:True");
     eng::Log::Info("-----> CURRENT SIDE " + std::to_string(d->side()));
     const float way = d->side() >= 0.0f ? -1.0f : 1.0f;
     if (CharacterState* s = e->currentState()) s->ForceDirection(eng::Vec3::right() * way);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -160,7 +161,11 @@ void VillageButtonTutorial::HandOver(bool keepEnemiesOnDeath) {
     AfterGivingBack();
     Unfreeze();
     LogicItem* next = GoOnEndTutorial.Get();
-    if (LevelLogic* logic = LevelLogic::Instance(); logic && next) logic->GoTo(next->gameObject()->name());
+    if (LevelLogic* logic = LevelLogic::Instance(); logic && next) {
+        // Logged the way the logic items log where they go on to.
+        eng::Log::Info(gameObject()->name() + ": GoOnEndTutorial->" + next->gameObject()->name());
+        logic->GoTo(next->gameObject()->name());
+    }
 }
 
 namespace {

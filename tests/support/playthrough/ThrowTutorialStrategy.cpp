@@ -37,6 +37,12 @@ public:
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         const eng::Vec3 at = seat.hero.position;
         const bool even = (s.frame % 2) == 0;  // a button pressed on every other frame goes down anew
+        const float front = Front(*dynamic_cast<zot::LVL01_VILLAGE_ThrowTutorial*>(s.item));
+        // A thrower rising behind the hero throws at his back: the heroes keep in front of the holes.
+        if (at.x > front) {
+            keys.x = -1.0f;
+            return;
+        }
         if (Dodge(at, keys)) return;
         if (seat.hero.carrying) {
             const eng::Vec3* target = nullptr;
@@ -69,7 +75,7 @@ public:
             if (item->state == zot::PickableItem::STATE::DROPPING) continue;
             if (dynamic_cast<zot::ConsumableItem*>(item) != nullptr) continue;
             const eng::Vec3 p = item->GetPosition();
-            if (!InView(p) || p.y < -1.0f || NearAHand(p)) continue;
+            if (!InView(p) || p.y < -1.0f || p.x > front || NearAHand(p)) continue;
             const float d = (p - at).Length();
             if (d < bestDist) bestDist = d, box = item;
         }
@@ -95,20 +101,21 @@ private:
             if (!by || by->faction != zot::Character::Faction::EVIL || !item->gameObject()->activeInHierarchy())
                 continue;
             const eng::Vec3 p = item->GetPosition() + item->currentVelocity() * kLookAhead;
-            if (Away(at, {p.x, at.y, p.z}, keys)) return true;
+            if (Away(at, {p.x, at.y, p.z}, 0.0f, keys)) return true;
         }
         // A thrower about to throw lets go from its hand: within reach of it a throw cannot be dodged.
         for (const eng::Vec3& hand : ThrowingHands())
-            if (Away(at, hand, keys)) return true;
+            if (Away(at, hand, -0.5f, keys)) return true;
         return false;
     }
 
-    // Keys that step from `at` away from `from` when it is closer than is safe: back down the street,
-    // never past the throwers, where no throw of the hero's reaches them.
-    static bool Away(const eng::Vec3& at, const eng::Vec3& from, Keys& keys) {
+    // Keys that step from `at` away from `from` when it is closer than is safe, never toward the throwers
+    // (the stick's x at most `eastAtMost`), where no throw of the hero's reaches them.
+    static bool Away(const eng::Vec3& at, const eng::Vec3& from, float eastAtMost, Keys& keys) {
         eng::Vec3 d{at.x - from.x, 0.0f, at.z - from.z};
         if (d.Length() >= kSafe) return false;
-        d.x = std::min(d.x, -0.5f);
+        d.x = std::min(d.x, eastAtMost);
+        if (d.Length() < 1e-3f) d = {-1.0f, 0.0f, 0.0f};
         d = d.Normalized();
         // Against a wall of the street the way out is along it.
         if (std::fabs(at.z) > kStreetZ && d.z * at.z > 0.0f) d.z = 0.0f, d.x = d.x < 0.0f ? -1.0f : 1.0f;
@@ -129,6 +136,17 @@ private:
         return hands;
     }
 
+    // Where the holes begin, less a step: no hero goes past it.
+    static float Front(const zot::LVL01_VILLAGE_ThrowTutorial& game) {
+        float front = std::numeric_limits<float>::infinity();
+        auto take = [&front](const zot::MoleSpawnPoint& hole) {
+            if (eng::Transform* t = hole.endPos.Get()) front = std::min(front, t->position().x - kHoleStep);
+        };
+        for (const zot::MoleSpawnPoint& hole : game.spawnPoints) take(hole);
+        take(game.spawnPointP2);
+        return front;
+    }
+
     static bool NearAHand(const eng::Vec3& p) {
         for (const eng::Vec3& hand : ThrowingHands())
             if (eng::Vec3{p.x - hand.x, 0.0f, p.z - hand.z}.Length() < kSafe) return true;
@@ -139,6 +157,7 @@ private:
     static constexpr float kLookAhead = 0.2f;  // seconds of its flight ahead that a box is kept clear of
     static constexpr float kHandX = 1.6f;      // a thrower facing the heroes holds the box this far before it
     static constexpr float kStreetZ = 4.2f;    // the depth the street leaves a hero on either side
+    static constexpr float kHoleStep = 0.3f;   // how far before the first hole a hero stays
 
     static bool InView(const eng::Vec3& p) {
         zot::CameraManager* camera = zot::CameraManager::existing();

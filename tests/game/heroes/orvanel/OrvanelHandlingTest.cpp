@@ -6,11 +6,11 @@
 #include "OrvanelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_THROW.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/OrvanelRules.h"
@@ -42,7 +42,8 @@ protected:
         item->SetPickable();
         // As if he stood in its trigger: an item nobody may pick goes back to its default state.
         if (zot::LevelManager::exists())
-            if (zot::PickablesManager* pm = zot::LevelManager::instance()->pickablesManager()) pm->AddCandidateBind(orvanel, item);
+            if (zot::PickablesManager* pm = zot::LevelManager::instance()->pickablesManager())
+                pm->AddCandidateBind(orvanel, item);
         return item;
     }
     PickableItem* Held(PickableItem::Type type) {
@@ -82,7 +83,7 @@ TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheS
     };
     const Case cases[] = {
         {"angelFall", {0, 0.3f, 0}, false, false, false},
-        {"pigeonFall", {1, 0.1f, 0}, true, false, true},  // turned as the turn starts and again as it ends
+        {"pigeonFall", {1, 0.1f, 0}, true, false, true},   // turned as the turn starts and again as it ends
         {"doubleFlipFall", {0, -1, 0}, true, true, true},  // approached from the other side, turned once
     };
     Drive(false);
@@ -102,7 +103,8 @@ TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheS
         const eng::Vec3 spot = e->GetPosition() + eng::Vec3::right() * sideBefore * (k.fromTheOtherSide ? -1.8f : 1.8f);
         EXPECT_NEAR((lift->LiftPoint() - spot).Length(), 0.0f, 1e-4f);
 
-        ASSERT_TRUE(StepUntil([&] { return As<LIFT>(orvanel) == nullptr || lift->_state != LIFT::STATE::MOVE_TO_POINT; }));
+        ASSERT_TRUE(
+            StepUntil([&] { return As<LIFT>(orvanel) == nullptr || lift->_state != LIFT::STATE::MOVE_TO_POINT; }));
         ASSERT_EQ(As<LIFT>(orvanel), lift);
         EXPECT_LT((orvanel->GetPosition() - spot).Length(), 0.1f) << "he reached the spot";
         EXPECT_EQ(lift->_state, k.turnsOver ? LIFT::STATE::TURNUP : LIFT::STATE::PICKUP);
@@ -150,6 +152,21 @@ TEST_F(OrvanelHandling, AnEnemyGoneBeforeTheLiftLeavesTheHeroFree) {
     Step(2);
     eng::Destroy(e->gameObject());
     Step(2);
+    EXPECT_TRUE(Idle(orvanel));
+}
+
+// Held back from the lift spot (by a wall, by the camera's edge), he gives the lift up instead of
+// walking on the spot for good.
+TEST_F(OrvanelHandling, ALiftSpotHeCannotReachIsGivenUp) {
+    Drive(true);
+    Character* e = Floored({4, 0, 0}, {0, 0.3f, 0});
+    const eng::Vec3 at = orvanel->GetPosition();
+    Grab(e);
+    ASSERT_NE(As<LIFT>(orvanel), nullptr);
+    for (int i = 0; i < 60 && As<LIFT>(orvanel) != nullptr; ++i) {
+        Step(1);
+        orvanel->transform()->SetPosition(at);
+    }
     EXPECT_TRUE(Idle(orvanel));
 }
 
@@ -218,10 +235,8 @@ TEST_F(OrvanelHandling, AnEnemyFaceToFaceInFrontMakesTheThrowATossUp) {
         orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         Character* e = Enemy({1.9f, 0, 0});
         e->SetDirection(eng::Vec3::right() * k.enemyFacing);
-        if (k.tagged)
-            e->stats->tags |= static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
-        else
-            e->stats->tags &= ~static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
+        if (k.tagged) e->stats->tags |= static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
+        else e->stats->tags &= ~static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_RECEIVE_AUTOFIST);
         const std::size_t rules = zot::Director::instance()->rules().size();
         Held(PickableItem::Type::SMALL_BOX);
         auto* t = dynamic_cast<THROW*>(orvanel->stateMachine->ChangeState<zot::CharacterState_THROW>());
