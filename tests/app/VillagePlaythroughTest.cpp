@@ -117,7 +117,7 @@ void PlayWithTheComputerPartner(int seed) {
     EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
     // The block lesson hands the player the hero who has to block, and the throw lesson the second hero
     // for its second wave; each gives the first one back at its end.
-    const std::string beforeTheLesson = r.output.substr(0, r.output.find("GoOnEnter->TR_BLOCKLESSON"));
+    const std::string beforeTheLesson = r.output.substr(0, r.output.find("->TR_BLOCKLESSON"));
     EXPECT_EQ(beforeTheLesson.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
     EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lessons";
 }
