@@ -57,7 +57,17 @@ struct StoryLevel {
     std::string scene;
     long frameBudget;   // a run still playing at the budget stops and fails with the driver's account
     bool last = false;  // the last level of the game configuration: the menu follows it
+    // A line the level writes to the error log on purpose (the throw lesson's achievement line); each
+    // one counts among the dump's errors, and nothing else may.
+    std::string loggedAsError;
 };
+
+inline long CountOf(const std::string& text, const std::string& what) {
+    long n = 0;
+    if (what.empty()) return 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
 
 // The driver plays `level` with `partner` ("human": two players; "cpu": one player and the partner).
 inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner, int seed) {
@@ -74,7 +84,7 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
     const eng::Json& j = r.dump;
     EXPECT_EQ(j.value("levelItem", ""), "TR_END") << driver;
     EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE") << driver;
-    EXPECT_EQ(j.value("errors", -1), 0) << driver;
+    EXPECT_EQ(j.value("errors", -1), CountOf(r.output, level.loggedAsError)) << driver;
     // The last level finds no next one, which is no error; any other names the next level to unlock.
     EXPECT_EQ(r.output.find(level.scene + " is the last level") != std::string::npos, level.last);
     int heroes = 0;

@@ -1,10 +1,12 @@
 // The first story level played through by the playthrough driver (zot_playthrough): from the start of the
 // village to the level-complete screen, for two keyboard players and for one player beside the computer
 // partner, on three seeds each and within a frame budget. The outcome is read from the state dump: the
-// level's end reached, no error logged, both heroes on their feet, no enemy standing. A short fixed key
-// log checks the input path alone: keys walk a hero and make him punch.
+// level's end reached, no error logged, both heroes on their feet, no enemy standing, the block lesson
+// passed and the throw lesson's achievement earned. A short fixed key log checks the input path alone:
+// keys walk a hero and make him punch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,14 +16,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs on seeds 1-9 ended between about 2,400 and 4,500 frames, and one that dies at the square's doors
-// and retries from the game-over menu at about 6,800; the budget leaves room for the two retries the
+// With the block and throw lessons, the runs on seeds 1-3 end between about 4,100 and 9,100 frames (the
+// throw lesson takes longest: its players wait out the throws); the budget leaves room for a retry the
 // driver takes. A run still playing at the budget stops and fails with the driver's account of where it
-// stood.
-const apptest::StoryLevel kVillage{"LVL01_VILLAGE", 15000};
+// stood. The throw lesson writes its achievement to the error log.
+const apptest::StoryLevel kVillage{"LVL01_VILLAGE", 15000, false, " MINIGAME ACHIEVEMENT "};
 
-void PlayTheVillage(const std::string& partner, int seed) { apptest::PlayTheLevel(kVillage, partner, seed); }
-void PlayWithTheComputerPartner(int seed) { apptest::PlayWithTheComputerPartner(kVillage, seed); }
+apptest::LevelRun PlayTheVillage(const std::string& partner, int seed) {
+    const apptest::LevelRun r = apptest::PlayTheLevel(kVillage, partner, seed);
+    const std::string driver = apptest::DriverLines(r.output);
+    // The block lesson before the fountain hands over to the fight once both heroes have blocked.
+    EXPECT_NE(r.output.find("LESSON_BLOCK: GoOnEndTutorial->EG_FOUNTAIN"), std::string::npos) << driver;
+    // The throw lesson past the fountain is played, and the driver keeps its heroes clear of every throw:
+    // the lesson's achievement is earned on every run.
+    EXPECT_NE(r.output.find("Activate triggers MG_THROWTUTORIAL"), std::string::npos) << driver;
+    const eng::Json achievements = r.dump.is_object() ? r.dump["achievements"] : eng::Json();
+    EXPECT_TRUE(achievements.is_array() &&
+                std::find(achievements.begin(), achievements.end(), "ACHIEVEMENT_01") != achievements.end())
+        << achievements.dump() << "\n"
+        << driver;
+    return r;
+}
+
+void PlayWithTheComputerPartner(int seed) {
+    const apptest::LevelRun r = PlayTheVillage("cpu", seed);
+    EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+    // The block lesson hands the player the hero who has to block, and the throw lesson the second hero
+    // for its second wave; each gives the first one back at its end.
+    const std::string beforeTheLesson = r.output.substr(0, r.output.find("->TR_BLOCKLESSON"));
+    EXPECT_EQ(beforeTheLesson.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
+    EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lessons";
+}
 
 }  // namespace
 

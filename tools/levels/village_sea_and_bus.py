@@ -41,7 +41,9 @@ def sea():
     return {
         "name": "SEA_VOYAGE", "transform": {"position": [-27, 0, 0]},
         "components": [
-            {"class": "LVL01MoveRaft", "fields": {"_state": "FLOATING", "mag": 0.006, "speed": 2.2,
+            # The raft sails in toward the shore while the opening looks out over the sea, at a walking
+            # pace that keeps it well off the beach (it has about eight seconds to go).
+            {"class": "LVL01MoveRaft", "fields": {"_state": "FLOATING", "mag": 0.006, "speed": 2.2, "speedMove": 0.8,
                                                   "objects": ["/SEA_VOYAGE/Raft"],
                                                   "speedMoveCurve": [[0, 0], [2, 1]]}},
             {"class": "LVL01RaftRipples", "fields": {"ripplePrefabs": ["Levels/LVL01/Ripple"],
@@ -155,7 +157,10 @@ def main():
     opening = by_name["CS_OPENING"]
     hook(opening, "OnExecute", "/SEA_VOYAGE/SeaCamera", "SetActive", arg=True)
     hook(opening, "OnExecute", "/SEA_VOYAGE", "StartShake", "LVL01MastSHaker")
+    hook(opening, "OnExecute", "/SEA_VOYAGE", "Move", "LVL01MoveRaft")
     hook(opening, "OnEnd", "/SEA_VOYAGE/SeaCamera", "SetActive", arg=False)
+    # The raft lies where the opening left it, however far it sailed.
+    hook(opening, "OnEnd", "/SEA_VOYAGE", "Paused", "LVL01MoveRaft")
     hook(opening, "OnEnd", "/SEA_VOYAGE", "EndShake", "LVL01MastSHaker")
     street = by_name["EG_STREET"]
     # A skipped opening still leaves the camera level once the fight starts.

@@ -47,6 +47,8 @@ void CharacterState_PICKUP::SetPicked(Character* picked, CharacterHand* hand) {
 void CharacterState_PICKUP::Begin() {
     CharacterState::Begin();
     _state = STATE::MOVE_TO_POINT;
+    _nearest = -1.0f;
+    _stuckFor = 0.0f;
     PlayAnimationByName(Anim::PICKED, "grab_enemy", 0.0f);
     if (Character* c = character()) c->ToggleNavMeshAgent(false);
 }
@@ -78,9 +80,17 @@ void CharacterState_PICKUP::Update() {
             const eng::Vec3 n = d.Normalized();
             const float e2 = std::sqrt(d.x * d.x + d.z * d.z);
             if (e2 >= 0.1f) {
+                const float dt = eng::Time::Delta();
+                // A spot he cannot reach would hold him in the lift for good.
+                if (_nearest < 0.0f || e2 < _nearest - 0.01f) {
+                    _nearest = e2;
+                    _stuckFor = 0.0f;
+                } else if ((_stuckFor += dt) > GIVE_UP_AFTER) {
+                    BackToIdle();
+                    return;
+                }
                 c->SetDirection(eng::Vec3{-d.x / e2, 0, 0});  // he backs towards the spot
                 const float speed = c->stats ? c->stats->walkSpeedValue() : 6.0f;
-                const float dt = eng::Time::Delta();
                 if (e2 < (n * speed * dt).Length()) c->transform()->SetPosition(p);
                 else c->transform()->SetPosition(c->GetPosition() + eng::Vec3{d.x / e2, 0, d.z / e2} * speed * dt);
                 if (c->drawer) c->drawer->PlayAnimation(Anim::WALK, 0.0f, 0.0f);

@@ -17,6 +17,9 @@ public:
     enum class STATE : std::int32_t { MOVE_TO_POINT = 0, PICKUP = 1, TURNUP = 2 };
     // How far beside the enemy he stands to lift it.
     static constexpr float LIFT_DISTANCE = 1.8f;
+    // Seconds of walking toward the lift spot without getting nearer (a wall, the camera's edge) after
+    // which he gives the lift up.
+    static constexpr float GIVE_UP_AFTER = 0.5f;
 
     eng::Ref<Character> _picked;
     CharacterHand* _pickerHand = nullptr;
@@ -26,6 +29,8 @@ public:
     bool _mustFlip = false;
     bool _attackInsteadOfBackToIdle = false;
     CharacterAttack::GROUP _attackInsteadOfBackToIdleGroup = CharacterAttack::GROUP::COMBO0;
+    float _nearest = -1.0f;  // the nearest he has come to the lift spot; below 0 before the walk
+    float _stuckFor = 0.0f;  // seconds since he last got nearer
 
     void SetPicked(Character* picked, CharacterHand* hand);
     // Where he stands for the lift.

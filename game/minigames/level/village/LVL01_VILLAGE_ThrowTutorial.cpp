@@ -159,6 +159,10 @@ void LVL01_VILLAGE_ThrowTutorial::RunMinigame() {
     g_running = this;
     InGameMinigame::RunMinigame();
     _state = TUTORIAL::PHASE1;
+    // The achievement asks for no health lost in the game: what the street fights took before it does
+    // not count, with two players too, where no change of heroes takes the health again.
+    _quabHp = Health(Quab());
+    _orvanelHp = Health(Orvanel());
     if (eng::GameObject* bar = healthBar.Get()) {
         bar->SetActive(true);
         _healthBar = bar->GetComponentInChildren<HUDHpBar>(true);

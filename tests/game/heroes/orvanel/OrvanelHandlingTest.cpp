@@ -171,6 +171,21 @@ TEST_F(OrvanelHandling, AnEnemyKilledBeforeTheLiftStaysDead) {
     EXPECT_TRUE(Idle(orvanel));
 }
 
+// Held back from the lift spot (by a wall, by the camera's edge), he gives the lift up instead of
+// walking on the spot for good.
+TEST_F(OrvanelHandling, ALiftSpotHeCannotReachIsGivenUp) {
+    Drive(true);
+    Character* e = Floored({4, 0, 0}, {0, 0.3f, 0});
+    const eng::Vec3 at = orvanel->GetPosition();
+    Grab(e);
+    ASSERT_NE(As<LIFT>(orvanel), nullptr);
+    for (int i = 0; i < 60 && As<LIFT>(orvanel) != nullptr; ++i) {
+        Step(1);
+        orvanel->transform()->SetPosition(at);
+    }
+    EXPECT_TRUE(Idle(orvanel));
+}
+
 // The grab of an enemy that is on its feet again lifts nothing and leaves him free at once.
 TEST_F(OrvanelHandling, AGrabOfAnEnemyNoLongerDownLeavesTheHeroFree) {
     Drive(true);

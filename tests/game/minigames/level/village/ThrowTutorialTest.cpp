@@ -113,6 +113,23 @@ TEST_F(ThrowTutorial, AHurtHumanLosesTheAchievementButGetsItsHealthBack) {
     EXPECT_FLOAT_EQ(quab->stats->health, hp);
 }
 
+TEST_F(ThrowTutorial, TwoPlayersHurtBeforeTheGameStillEarnTheAchievement) {
+    zot::PlayerManager::player(0).Bind(zot::PlayerManager::player(0).user, zot::Player::CONTROLLER::HUMAN,
+                                       zot::Player::CHARACTER::QUAB);
+    zot::PlayerManager::player(1).Bind(zot::PlayerManager::player(1).user, zot::Player::CONTROLLER::HUMAN,
+                                       zot::Player::CHARACTER::ORVANEL);
+    Step(2);
+    ASSERT_FALSE(zot::PlayerManager::IsSinglePlayer());
+    game->Init();
+    quab->stats->health -= 20.0f;  // a fight on the way
+    const long before = Grants();
+    game->RunMinigame();
+    Play(60 * 60, false);
+    EXPECT_EQ(game->state, zot::InGameMinigame::MinigameState::END);
+    EXPECT_TRUE(game->_achievement);
+    EXPECT_EQ(Grants(), before + 1);
+}
+
 TEST_F(ThrowTutorial, TheBarRunsFromFullToHalfInTheFirstWaveAndToEmptyInTheSecond) {
     game->RunMinigame();
     auto* bar = game->_healthBar.Get();
