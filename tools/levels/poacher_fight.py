@@ -105,7 +105,7 @@ def cage(name, pos, parent_path, lion=None, exit_anim_active=False, hide_exit=Tr
               "hideExitAnimationOnEnd": hide_exit, "exitPoint": me + "/ExitPoint", "hudArrow": me + "/Arrow"}
     if lion:
         fields["lion"] = lion
-    return obj(name, pos, layer=L_BREAKABLE, comps=[kinematic(), box((3, 3, 2), (0, 1.5, 0)), obstacle((3, 2, 2), (0, 1, 0)),
+    return obj(name, pos, layer=L_BREAKABLE, comps=[kinematic(), box((3, 3, 2), (0, 1.5, 0)), obstacle((1.6, 2, 1.6), (0, 1, 0)),
                                                     {"class": "BreakableItem_LionCage", "fields": fields}],
                children=[
                    obj("Body", (0, 0, 0.05), comps=[sprite("estate_props", "Cage", 2)]),
@@ -138,11 +138,17 @@ def rope(name, x):
                   obj("Ghost0", (0, -0.7, 0), children=[obj("ghost", comps=[sprite("ring_props", "ring_rope_ghost")])])])
 
 
-def cutscene(name, timeline):
+def cutscene(name, timeline, marks=None):
+    fields = {"director": {"path": p("Cutscenes", name), "component": "TimelineDirector"},
+              "musicParamOnBegin": -1, "musicParamOnEnd": -1}
+    children = []
+    if marks:
+        # The heroes are put straight at their marks: the ending begins with them clear of the machine.
+        fields.update({"startQuabPosition": p("Cutscenes", name, "MarkQuab"),
+                       "startOrvanelPosition": p("Cutscenes", name, "MarkOrvanel"), "quabAndOrvanelIntroType": "WARP"})
+        children = [mark("MarkQuab", marks[0]), mark("MarkOrvanel", marks[1])]
     return obj(name, comps=[{"class": "TimelineDirector", "fields": {"timeline": timeline}},
-                            {"class": "Cutscene", "fields": {"director": {"path": p("Cutscenes", name),
-                                                                          "component": "TimelineDirector"},
-                                                             "musicParamOnBegin": -1, "musicParamOnEnd": -1}}])
+                            {"class": "Cutscene", "fields": fields}], children=children or None)
 
 
 def cage_area():
@@ -198,7 +204,7 @@ def chase():
             children=[obj("Driver", (0.5, 3.2, -0.1), comps=[sprite("poacher", "drive_00", 4, "Zot/CharacterBase_LIT"), anim("poacher", True)]),
                       obj("Obstacles"), mark("LionT0", (-1.5, 4.2, 0)), mark("LionT1", (0, 4.6, 0)),
                       mark("LionT2", (1.5, 4.2, 0))]),
-        mark("RunAwayTarget", (26, 0, 0)),
+        mark("RunAwayTarget", (14, 0, 0)),
     ])
     targets = [obj("Signpost%d" % i, pos, layer=L_BREAKABLE, comps=[
         kinematic(), box((1, 2.5, 1), (0, 1.25, 0)),
@@ -207,9 +213,9 @@ def chase():
             "myCollider": {"path": p("Chase", "Signpost%d" % i), "component": "BoxCollider"}}}],
         children=[obj("Sprite", comps=[sprite("estate_props", "Target", 2)])])
         for i, pos in enumerate(((30, 0, 4.2), (52, 0, -4.2)))]
-    barricade = obj("Barricade", (45, 0, 0), active=False, layer=L_BREAKABLE, comps=[
+    barricade = obj("Barricade", (55, 0, 0), active=False, layer=L_BREAKABLE, comps=[
         kinematic(), box((1.2, 2.5, 10), (0, 1.25, 0)), obstacle((1.2, 2, 11)),
-        {"class": "BreakableItem", "fields": {"hp": 8, "attractAI": True, "sfxHit": "event:/Items/Hits/Wood/Big",
+        {"class": "BreakableItem", "fields": {"hp": 4, "attractAI": True, "sfxHit": "event:/Items/Hits/Wood/Big",
                                               "sfxBreak": "event:/Items/Break/Wood/Heavy wood break"}}],
         children=[obj("Sprite%d" % i, (0, 0, z), comps=[sprite("estate_props", "Fence", 2)]) for i, z in enumerate((-3.5, 0, 3.5))])
     fences = obj("Fences", (104, 0, 0), comps=[obstacle((1, 2, 11))], children=[
@@ -307,7 +313,7 @@ def block(x0):
         obj("SteakThrowHint", (5, 4, 0), active=False, comps=[sprite("estate_props", "Arrow", 6)]),
         obj("Cutscenes", children=[cutscene("CS_POACHER_RING", "BOSS01_POACHER_Ring"),
                                    cutscene("CS_POACHER_ESCAPE", "BOSS01_POACHER_Escape"),
-                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending")]),
+                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((108, 0, -1.5), (108, 0, 1.5)))]),
         fight_component(),
     ])
 

@@ -28,6 +28,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/input/IInput.h"
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -41,6 +42,7 @@
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/props/Placement.h"
 #include "game/props/ring/RingRope.h"
 #include "game/ui/hud/HUDTextBalloon.h"
 
@@ -68,10 +70,20 @@ CharacterState_CUTSCENE* Hold(Character* c) {
     return c && c->stateMachine ? c->stateMachine->ChangeState<CharacterState_CUTSCENE>() : nullptr;
 }
 
-// A hero's input on: back to standing, where the pad drives it again.
+void SetInput(Character* c, bool on) {
+    if (IInput* in = c && c->commander ? c->commander->input() : nullptr) in->SetActive(on);
+}
+
+// A hero's input on: the pad drives it again, from standing.
 void Release(Character* c) {
+    SetInput(c, true);
     if (c && c->stateMachine && dynamic_cast<CharacterState_CUTSCENE*>(c->currentState()))
         c->stateMachine->ChangeState<CharacterState_IDLE>();
+}
+
+// Scripted walks may take a hero out of the view; its keep-in-camera clamp must let it.
+void KeepInCamera(Character* c, bool on) {
+    if (auto* clamp = c ? c->gameObject()->GetComponent<ClampInCameraArea>() : nullptr) clamp->SetEnabled(on);
 }
 
 void WalkTo(Character* c, const eng::Ref<eng::Transform>& to, const char* clip, bool navMesh, bool toIdle, bool run) {
@@ -247,11 +259,15 @@ eng::Routine Self::Phase1::IntroCameraAreaCR(eng::Ref<Self> fight) {
     const eng::Ref<Character> quab(Quab()), orvanel(Orvanel());
     WalkTo(quab.Get(), fight->startingQuabPoint, "walk", true, true, false);
     WalkTo(orvanel.Get(), fight->startingOrvanelPoint, "walk", true, true, false);
+    KeepInCamera(quab.Get(), false);
+    KeepInCamera(orvanel.Get(), false);
     while (!MoveEnded(quab)) co_await eng::NextFrame;
     while (!MoveEnded(orvanel)) co_await eng::NextFrame;
     if (!fight) co_return;
     Release(quab.Get());
     Release(orvanel.Get());
+    KeepInCamera(quab.Get(), true);
+    KeepInCamera(orvanel.Get(), true);
     if (CameraManager* cm = CameraManager::existing()) cm->SetArea(fight->bossCameraArea.Get());
     SetActive(fight->stairCollider, true);
 }
@@ -620,6 +636,8 @@ eng::Routine Self::Phase3::BossRunAwayCR(Phase3* self, std::weak_ptr<void> life,
     HUDTextBalloon::ShowMessage("...", quab.Get(), {0.0f, 4.666f, 0.0f}, "event:/Characters/Quab/Voice/Generic34",
                                 false);
     WalkTo(quab.Get(), f->onGroundQuabPoint, "run", true, true, true);
+    KeepInCamera(quab.Get(), false);
+    KeepInCamera(orvanel.Get(), false);
     co_await Pause(2.0f);
     if (Gone(f)) co_return;
     Deactivate(boss.Get());
@@ -651,6 +669,8 @@ eng::Routine Self::Phase3::BossRunAwayCR(Phase3* self, std::weak_ptr<void> life,
     Release(quab.Get());
     Release(orvanel.Get());
     self->_duringCutsceneRoutineRunning = false;
+    KeepInCamera(quab.Get(), true);
+    KeepInCamera(orvanel.Get(), true);
 }
 
 void Self::Phase3::BeginAfterCutscene(Cutscene*) {
@@ -692,8 +712,10 @@ eng::Routine Self::Phase3::RestartIntroCR(Phase3* self, std::weak_ptr<void> life
     Bulldozer* b = f->bulldozer.Get();
     if (b) b->speed = 2.0f;
     const eng::Ref<Character> quab(Quab()), orvanel(Orvanel());
-    Hold(quab.Get());
-    Hold(orvanel.Get());
+    for (Character* h : {quab.Get(), orvanel.Get()}) {
+        SetInput(h, false);
+        Hold(h);
+    }
     co_await eng::NextFrame;
     if (Gone(f)) co_return;
     cm = CameraManager::existing();

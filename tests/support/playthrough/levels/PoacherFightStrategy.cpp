@@ -18,6 +18,7 @@
 #include "game/items/breakables/BreakableItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/props/ring/RingRope.h"
+#include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -25,11 +26,23 @@ namespace {
 
 using Fight = zot::BossFight_BOSS01_POACHER;
 
-constexpr float kReach = 2.3f;         // where a hero stands from the side of what he hits
+constexpr float kReach = 2.5f;         // where a hero stands from the side of what he hits
 constexpr float kThrowFrom = 9.5f;     // the first throw of the steak starts this far short of the ring's left rope
 constexpr float kThrowCloser = 1.5f;   // and each throw that falls short starts this much closer
 constexpr float kAheadOfDozer = 9.0f;  // the chase and ending keep this far ahead of the machine
 constexpr float kArrive = 0.3f;
+constexpr float kThreat = 4.0f;  // an enemy this close is dealt with before the cages
+constexpr float kLaneZ = 0.5f;   // the open lane in front of the cages
+
+float Distance(const eng::Vec3& a, const eng::Vec3& b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+bool CarryingSteak(Fight& f) {
+    zot::PickableItem_Steak* steak = f.steak.Get();
+    return steak && steak->gameObject()->activeInHierarchy() && steak->picker() != nullptr;
+}
 
 Fight* TheFight() {
     Fight* f = Fight::instance.Get();
@@ -70,11 +83,22 @@ class PoacherFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "poacher fight"; }
 
-    bool Applies(const Situation& s) const override { return s.gameState == "BEATEMUP" && TheFight() != nullptr; }
+    // Among the cages the players first deal with whoever comes at them, the way the general play fights;
+    // the rest of the time the fight's own job comes first.
+    bool Applies(const Situation& s) const override {
+        Fight* f = TheFight();
+        if (s.gameState != "BEATEMUP" || !f) return false;
+        if (f->currentPhaseID() != 0 || CarryingSteak(*f)) return true;
+        for (const Seat& seat : s.seats)
+            for (const Fighter& e : s.enemies)
+                if (!e.Down() && e.character != f->lion.Get() && Distance(e.position, seat.hero.position) < kThreat)
+                    return false;
+        return true;
+    }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         Fight* f = TheFight();
-        if (!f || zot::Cutscene::currentCutscene()) return;
+        if (!f || (f->currentPhase() && f->currentPhase()->cutsceneIsRunning())) return;
         switch (f->currentPhaseID()) {
             case 0: Cages(*f, s, seat, keys); break;
             case 1: Ring(*f, s, seat, keys); break;
@@ -88,15 +112,16 @@ private:
         zot::PickableItem_Steak* steak = f.steak.Get();
         const bool steakOut = steak && steak->gameObject()->activeInHierarchy() && !steak->placedOnRing;
         if (steakOut && steak->picker() == seat.hero.character) {
-            ThrowSteak(f, seat, keys);
+            ThrowSteak(f, seat, s.frame, keys);
             return;
         }
         if (steakOut && !steak->picker()) {
+            const eng::Vec3 at = steak->GetPosition();
             if (thrown_) {
                 thrown_ = false;
-                throwFrom_ = std::max(throwFrom_ - kThrowCloser, 1.0f);
+                // Short of the ring: the next throw starts closer; a steak knocked out of a hand counts not.
+                if (at.x < ropeX(f)) throwFrom_ = std::max(throwFrom_ - kThrowCloser, 2.0f);
             }
-            const eng::Vec3 at = steak->GetPosition();
             if (Toward(seat.hero.position, {at.x - 0.6f, 0.0f, at.z}, keys)) keys.grab = (s.frame / 3) % 2 == 0;
             return;
         }
@@ -104,31 +129,40 @@ private:
         zot::BreakableItem_LionCage* cage = NextCage(f);
         if (!cage) return;
         const eng::Vec3 c = cage->transform()->position();
-        HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys);
+        // Along the lane in front of the row, then in beside the cage: the opened ones still stand there.
+        const eng::Vec3 spot{c.x - kReach, 0.0f, c.z - (seat.playerId == 0 ? 0.0f : 0.6f)};
+        if (std::fabs(seat.hero.position.x - spot.x) > 1.0f) {
+            Toward(seat.hero.position, {spot.x, 0.0f, kLaneZ}, keys);
+            return;
+        }
+        HitFrom(seat, spot, 1.0f, s.frame, keys);
     }
 
-    void ThrowSteak(Fight& f, const Seat& seat, Keys& keys) {
-        zot::RingRope* rope = f.ropeLeft.Get();
-        const float ropeX = rope ? rope->transform()->position().x : 0.0f;
+    void ThrowSteak(Fight& f, const Seat& seat, long frame, Keys& keys) {
+        const float ropeX = PoacherFightStrategy::ropeX(f);
+        // Already between the throwing spot and the ring: throw from here, before the lion gets there.
+        const float x = seat.hero.position.x;
+        const bool inRange = x >= ropeX - throwFrom_ - kArrive && x < ropeX - 1.0f;
         const eng::Vec3 spot{ropeX - throwFrom_, 0.0f, 0.0f};
-        if (!Toward(seat.hero.position, spot, keys)) return;
+        if (!inRange && !Toward(seat.hero.position, spot, keys)) return;
         if (seat.hero.facing < 0.0f) {
             keys.x = 0.3f;
             return;
         }
-        keys.grab = true;
+        // A fresh press: the one that picked the steak up may still be held.
+        keys.grab = (frame / 3) % 2 == 0;
         thrown_ = true;
     }
 
+    // The general play, shown the poacher alone: his brawler cannot be put down, so he is the one to beat.
     void Ring(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
-        zot::Character* boss = f.enemyBoss.Get();
-        if (!boss || !boss->gameObject()->activeInHierarchy()) return;
-        const eng::Vec3 b = boss->GetPosition();
-        const eng::Vec3 me = seat.hero.position;
-        // From whichever side the hero is on; the second player takes the other side when both stand on one.
-        float side = me.x <= b.x ? 1.0f : -1.0f;
-        if (seat.playerId == 1 && s.seats.size() > 1) side = -side;
-        HitFrom(seat, {b.x - side * kReach * 0.7f, 0.0f, b.z}, side, s.frame, keys);
+        Situation narrowed = s;
+        narrowed.enemies.clear();
+        for (const Fighter& e : s.enemies)
+            if (e.character == f.enemyBoss.Get()) narrowed.enemies.push_back(e);
+        // Made on first use: a driver builds every registered strategy, this one among them.
+        if (!general_) general_ = std::make_unique<PlaythroughDriver>(7);
+        general_->DecideGeneral(narrowed, seat, keys);
     }
 
     void Chase(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
@@ -158,6 +192,12 @@ private:
         if (seat.hero.position.x < x) Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -1.5f : 1.5f}, keys);
     }
 
+    static float ropeX(Fight& f) {
+        zot::RingRope* rope = f.ropeLeft.Get();
+        return rope ? rope->transform()->position().x : 0.0f;
+    }
+
+    std::unique_ptr<PlaythroughDriver> general_;  // only its general play is used, on a narrowed view
     float throwFrom_ = kThrowFrom;
     bool thrown_ = false;
 };
