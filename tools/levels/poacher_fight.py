@@ -143,7 +143,7 @@ def cutscene(name, timeline, marks=None):
               "musicParamOnBegin": -1, "musicParamOnEnd": -1}
     children = []
     if marks:
-        # The heroes are put straight at their marks: the ending begins with them clear of the machine.
+        # The heroes are put straight at their marks, in view and clear of the machine, as the ending begins.
         fields.update({"startQuabPosition": p("Cutscenes", name, "MarkQuab"),
                        "startOrvanelPosition": p("Cutscenes", name, "MarkOrvanel"), "quabAndOrvanelIntroType": "WARP"})
         children = [mark("MarkQuab", marks[0]), mark("MarkOrvanel", marks[1])]
@@ -180,6 +180,8 @@ def ring():
         obj("Post1", (-4, 0, -4.5), comps=[sprite("estate_props", "RingPost", 2)]),
         obj("Post2", (14, 0, 4.5), comps=[sprite("estate_props", "RingPost", 2)]),
         obj("Post3", (14, 0, -4.5), comps=[sprite("estate_props", "RingPost", 2)]),
+        # A steak thrown too far bounces off the back of the ring instead of flying out of reach.
+        obj("Backstop", (15.2, 0, 0), layer=3, comps=[box((0.4, 10, 10), (0, 5, 0))]),
         walls, doors, obj("OnRingColliders", active=False),
         obj("Jacket", (10, 0, -1.5), active=False, comps=[sprite("estate_props", "Jacket", 2)]),
         character("Caddoro", "Characters/ENEMY_CADDORO", (10, 0, 2.5), overrides=[asleep()]),
@@ -214,7 +216,7 @@ def chase():
         children=[obj("Sprite", comps=[sprite("estate_props", "Target", 2)])])
         for i, pos in enumerate(((30, 0, 4.2), (52, 0, -4.2)))]
     barricade = obj("Barricade", (55, 0, 0), active=False, layer=L_BREAKABLE, comps=[
-        kinematic(), box((1.2, 2.5, 10), (0, 1.25, 0)), obstacle((1.2, 2, 11)),
+        kinematic(), box((1.2, 2.5, 10), (0, 1.25, 0)),
         {"class": "BreakableItem", "fields": {"hp": 4, "attractAI": True, "sfxHit": "event:/Items/Hits/Wood/Big",
                                               "sfxBreak": "event:/Items/Break/Wood/Heavy wood break"}}],
         children=[obj("Sprite%d" % i, (0, 0, z), comps=[sprite("estate_props", "Fence", 2)]) for i, z in enumerate((-3.5, 0, 3.5))])
@@ -313,7 +315,7 @@ def block(x0):
         obj("SteakThrowHint", (5, 4, 0), active=False, comps=[sprite("estate_props", "Arrow", 6)]),
         obj("Cutscenes", children=[cutscene("CS_POACHER_RING", "BOSS01_POACHER_Ring"),
                                    cutscene("CS_POACHER_ESCAPE", "BOSS01_POACHER_Escape"),
-                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((108, 0, -1.5), (108, 0, 1.5)))]),
+                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((80, 0, -1.5), (80, 0, 1.5)))]),
         fight_component(),
     ])
 
@@ -338,8 +340,8 @@ def test_scene():
     base = json.load(open("tests/content/scenes/LVL_CAPTAINTEST.json"))
     frame = [o for o in base["objects"] if o["name"] in FRAME]
     # Enough health for a player to go through all four phases without a power-up.
-    heroes = [character("Quab", "Characters/HERO_QUAB", (-46, 0, 0), overrides=[health(900)]),
-              character("Orvanel", "Characters/HERO_ORVANEL", (-47, 0, 2), overrides=[health(900)])]
+    heroes = [character("Quab", "Characters/HERO_QUAB", (-46, 0, 0), overrides=[health(1500)]),
+              character("Orvanel", "Characters/HERO_ORVANEL", (-47, 0, 2), overrides=[health(1500)])]
     floor = [obj("Floor", (40, -0.5, 0), layer=L_GROUND, comps=[box((200, 1, 10)), {"class": "NavMeshSource", "fields": {"size": [200, 1, 10]}},
                                                                 {"class": "NavMeshSurface"}]),
              obj("FloorView", comps=[quad(200, 12, [0.47, 0.55, 0.3, 1])], transform={"position": [40, 0, 0], "rotation": [90, 0, 0]}),

@@ -718,6 +718,10 @@ eng::Routine Self::Phase3::RestartIntroCR(Phase3* self, std::weak_ptr<void> life
     }
     co_await eng::NextFrame;
     if (Gone(f)) co_return;
+    // The level puts the heroes back at its checkpoint once the fight has begun: they go to the chase's
+    // start again, ahead of the machine.
+    SetCharacterPosition(quab.Get(), PositionOf(f->onGroundQuabPoint));
+    SetCharacterPosition(orvanel.Get(), PositionOf(f->onGroundOrvanelPoint));
     cm = CameraManager::existing();
     if (cm) {
         cm->SetFree();

@@ -5,6 +5,7 @@
 // the last cage; and in the ending they keep out of its way. Blows are quick presses, as a player mashes.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,7 @@ constexpr float kAheadOfDozer = 9.0f;  // the chase and ending keep this far ahe
 constexpr float kArrive = 0.3f;
 constexpr float kThreat = 4.0f;  // an enemy this close is dealt with before the cages
 constexpr float kLaneZ = 0.5f;   // the open lane in front of the cages
+constexpr long kBarricadeFrames = 180;
 
 float Distance(const eng::Vec3& a, const eng::Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -98,13 +100,17 @@ public:
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         Fight* f = TheFight();
-        if (!f || (f->currentPhase() && f->currentPhase()->cutsceneIsRunning())) return;
+        if (!f || !f->currentPhase()) return;
+        // The ending's scripted part goes on after its cutscene has handed the heroes back: they must
+        // keep out of the machine's way meanwhile.
+        if (f->currentPhaseID() < 3 && f->currentPhase()->cutsceneIsRunning()) return;
         switch (f->currentPhaseID()) {
             case 0: Cages(*f, s, seat, keys); break;
             case 1: Ring(*f, s, seat, keys); break;
             case 2: Chase(*f, s, seat, keys); break;
             default: KeepAhead(*f, seat, keys, 125.0f); break;
         }
+        Unstick(s, seat, keys);
     }
 
 private:
@@ -170,8 +176,11 @@ private:
         eng::GameObject* barricade = f.chaseWallObstacle.Get();
         auto* wall = barricade ? barricade->GetComponent<zot::BreakableItem>() : nullptr;
         const eng::Vec3 me = seat.hero.position;
+        // The barricade is worth a few blows on the way; the machine behind does the rest.
+        long& since = barricadeSince_[seat.playerId];
         if (barricade && barricade->activeInHierarchy() && wall && wall->hp > 0.0f &&
-            me.x < barricade->transform()->position().x) {
+            me.x < barricade->transform()->position().x && (since == 0 || s.frame - since < kBarricadeFrames)) {
+            if (since == 0) since = s.frame;
             const eng::Vec3 w = barricade->transform()->position();
             HitFrom(seat, {w.x - kReach + 0.4f, 0.0f, seat.playerId == 0 ? -1.0f : 1.0f}, 1.0f, s.frame, keys);
             return;
@@ -192,11 +201,41 @@ private:
         if (seat.hero.position.x < x) Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -1.5f : 1.5f}, keys);
     }
 
+    // Pushing and not moving (held by a cage, the ring's doors): a side-step in depth, as a player
+    // walks round what stops him.
+    void Unstick(const Situation& s, const Seat& seat, Keys& keys) {
+        Memory& m = memory_[seat.playerId];
+        const eng::Vec3 at = seat.hero.position;
+        if (Distance(at, m.last) > 0.05f) {
+            m.last = at;
+            m.stillSince = s.frame;
+        }
+        if (s.frame < m.stepUntil) {
+            keys.x = 0.0f;
+            keys.z = m.stepZ;
+            return;
+        }
+        const bool pushing = keys.x != 0.0f || keys.z != 0.0f;
+        if (pushing && s.frame - m.stillSince > 45) {
+            m.stepZ = at.z < 2.0f ? 1.0f : -1.0f;
+            m.stepUntil = s.frame + 40;
+            m.stillSince = s.frame;
+        }
+    }
+
     static float ropeX(Fight& f) {
         zot::RingRope* rope = f.ropeLeft.Get();
         return rope ? rope->transform()->position().x : 0.0f;
     }
 
+    struct Memory {
+        eng::Vec3 last;
+        long stillSince = 0;
+        long stepUntil = -1;
+        float stepZ = 0.0f;
+    };
+    std::map<int, Memory> memory_;
+    std::map<int, long> barricadeSince_;
     std::unique_ptr<PlaythroughDriver> general_;  // only its general play is used, on a narrowed view
     float throwFrom_ = kThrowFrom;
     bool thrown_ = false;
