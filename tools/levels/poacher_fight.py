@@ -143,9 +143,9 @@ def cutscene(name, timeline, marks=None):
               "musicParamOnBegin": -1, "musicParamOnEnd": -1}
     children = []
     if marks:
-        # The heroes are put straight at their marks, in view and clear of the machine, as the ending begins.
+        # The heroes are walked to their marks, in view and clear of the machine, as the ending begins.
         fields.update({"startQuabPosition": p("Cutscenes", name, "MarkQuab"),
-                       "startOrvanelPosition": p("Cutscenes", name, "MarkOrvanel"), "quabAndOrvanelIntroType": "WARP"})
+                       "startOrvanelPosition": p("Cutscenes", name, "MarkOrvanel")})
         children = [mark("MarkQuab", marks[0]), mark("MarkOrvanel", marks[1])]
     return obj(name, comps=[{"class": "TimelineDirector", "fields": {"timeline": timeline}},
                             {"class": "Cutscene", "fields": fields}], children=children or None)
