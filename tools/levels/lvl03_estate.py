@@ -12,7 +12,7 @@ does the level ends at the checkpoint.
 import story_level as L
 
 SCENE = "LVL03_ESTATE"
-P = "estate_props"
+P = "estate_scenery"
 
 
 def drive():

@@ -1,0 +1,130 @@
+#include "game/bosses/poacher/PickableItem_Steak.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/core/Utils.h"
+#include "game/items/base/ItemDrawer.h"
+
+namespace zot {
+namespace {
+
+using Fight = BossFight_BOSS01_POACHER;
+
+void HideThrowHint() {
+    if (Fight* f = Fight::instance.Get()) f->ToggleSteakThrowHint(false);
+}
+
+}  // namespace
+
+void PickableItem_Steak::Start() {
+    if (Fight* f = Fight::instance.Get()) f->steaks.emplace_back(this);
+}
+
+void PickableItem_Steak::OnObjectDestroy() {
+    PickableItem::OnObjectDestroy();
+    if (Fight* f = Fight::instance.Get())
+        std::erase_if(f->steaks, [this](const eng::Ref<PickableItem_Steak>& s) { return !s || s.Get() == this; });
+}
+
+void PickableItem_Steak::LateUpdate() {
+    PickableItem::LateUpdate();
+    SafeArea();
+}
+
+// Thrown off screen it comes back into view, and it never sinks through the floor.
+void PickableItem_Steak::SafeArea() {
+    eng::Vec3 p = transform()->position();
+    if (p.y < 0.0f) {
+        p.y = 0.0f;
+        transform()->SetPosition(p);
+        if (eng::RigidBody* b = rigidBody()) {
+            const eng::Vec3 v = b->velocity();
+            b->SetVelocity({v.x, 0.0f, v.z});
+        }
+    }
+    CameraManager* cm = CameraManager::existing();
+    if (!cm || cm->IsInViewPort(p)) return;
+    bool clamped = false;
+    const eng::Vec3 in = cm->ClampInCameraWithCheck(p, clamped);
+    if (clamped) transform()->SetPosition({in.x, p.y, p.z});
+}
+
+void PickableItem_Steak::UpdateDefault() {
+    PickableItem::UpdateDefault();
+    if (!placedOnRing) {
+        _defaultTime += eng::Time::Delta();
+        if (_defaultTime > ARROW_DELAY) SetActive(hudArrow, true);
+        eng::Vec3 p = Utils::GetNavMeshPoint(transform()->position(), 10.0f);
+        if (CameraManager* cm = CameraManager::existing()) p.x = cm->ClampInCamera2(p).x;
+        transform()->SetPosition(p);
+    }
+    HideThrowHint();
+    SafeArea();
+}
+
+void PickableItem_Steak::UpdateDropping() {
+    PickableItem::UpdateDropping();
+    SafeArea();
+}
+
+void PickableItem_Steak::SetPicked() {
+    PickableItem::SetPicked();
+    SetActive(hudArrow, false);
+    _defaultTime = 0.0f;
+    Character* by = picker();
+    if (by && by->faction == Character::Faction::GOOD)
+        if (Fight* f = Fight::instance.Get()) f->ToggleSteakThrowHint(true);
+    SafeArea();
+}
+
+void PickableItem_Steak::Throw(const eng::Vec3& force) {
+    PickableItem::Throw(force);
+    HideThrowHint();
+    SafeArea();
+}
+
+void PickableItem_Steak::OnTriggerEnter(eng::Collider* other) {
+    PickableItem::OnTriggerEnter(other);
+    Fight* f = Fight::instance.Get();
+    if (f && other && other == f->ringAreaTrigger.Get()) OnGround(other);
+}
+
+void PickableItem_Steak::OnGround(eng::Collider* collider) {
+    PickableItem::OnGround(collider);
+    Fight* f = Fight::instance.Get();
+    if (f && collider && collider == f->ringAreaTrigger.Get() && transform()->position().y > RING_MIN_HEIGHT) {
+        placedOnRing = true;
+        if (f->IsCurrentPhase<Fight::Phase1>()) f->GoToNextPhase();
+        StopRigidbody();
+    }
+    if (eng::RigidBody* b = rigidBody()) b->SetVelocity({0.0f, 0.0f, 0.0f});
+}
+
+void PickableItem_Steak::SubtractHealth(float) {}
+
+void PickableItem_Steak::StopRigidbody() {
+    if (eng::RigidBody* b = rigidBody()) {
+        b->SetVelocity({0.0f, 0.0f, 0.0f});
+        b->SetKinematic(true);
+    }
+}
+
+void PickableItem_Steak::TurnOff() {
+    if (ItemDrawer* d = drawer.Get()) d->Hide();
+    SetActive(hudArrow, false);
+    gameObject()->SetActive(false);
+}
+
+static const auto kReg = eng::Register<PickableItem_Steak, PickableItem>("PickableItem_Steak")
+                             .Field("hudArrow", &PickableItem_Steak::hudArrow)
+                             .Field("placedOnRing", &PickableItem_Steak::placedOnRing);
+
+}  // namespace zot

@@ -1,0 +1,347 @@
+// The poacher test level played in process: the cages and how the lion's cage takes the last place, the
+// henchmen's cap, the steak's safe area and its landing on the ring, the ring cutscene and bout, the
+// bulldozer chase with its speeds and its losing line, the ending, and a retry from the checkpoint.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneManager.h"
+#include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
+#include "game/bosses/poacher/BreakableItem_LionCage.h"
+#include "game/bosses/poacher/Bulldozer.h"
+#include "game/bosses/poacher/CharacterState_GETOFFJACKET.h"
+#include "game/bosses/poacher/CharacterState_LION.h"
+#include "game/bosses/poacher/PickableItem_Steak.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/core/Game.h"
+#include "game/core/GameStats.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "support/EngineFixture.h"
+#include "support/ScriptedPad.h"
+
+namespace {
+
+using Fight = zot::BossFight_BOSS01_POACHER;
+using Cage = zot::BreakableItem_LionCage;
+
+class PoacherTestLevel : public test::EngineFixture {
+protected:
+    void Load() {
+        eng::Input::Initialize();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
+        Step();
+        Bind();
+    }
+    void Bind() {
+        lm = zot::LevelManager::instance();
+        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
+        quab = lm->quab.Get();
+        orvanel = lm->orvanel.Get();
+        quabPad = test::PlugPad(quab);
+        test::PlugPad(orvanel);
+        fight = Fight::instance.Get();
+        ASSERT_NE(fight, nullptr);
+        dozer = fight->bulldozer.Get();
+        ASSERT_NE(dozer, nullptr);
+    }
+    // The heavy hero walks in until the fight begins, and the walk to the fight's marks is let run.
+    bool WalkIntoTheFight() {
+        for (int i = 0; i < 900 && !fight->isRunning(); ++i) {
+            quabPad->state().moveVector = {1, 0, 0};
+            Step();
+        }
+        quabPad->state().moveVector = {};
+        Step(240);
+        return fight->isRunning();
+    }
+    // A quick run of hero blows, the way a player mashes: each lands before the door sinks far.
+    void Hammer(Cage* cage, zot::Character* by, int blows, int framesBetween) {
+        for (int i = 0; i < blows && cage->enabled(); ++i) {
+            cage->ApplyDamage(1.0f, {1, 0, 0}, by);
+            Step(framesBetween);
+        }
+    }
+    float Door(Cage* cage) const { return cage->doorRoot->localPosition().y; }
+    // Opens the decoys and the lion's cage, and lets the lion out.
+    void OpenEveryCage() {
+        for (const auto& c : fight->firstLionCages) Hammer(c.Get(), quab, 20, 4);
+        Step(30);
+        Hammer(fight->cage.Get(), quab, 20, 4);
+        Step(60);
+    }
+    // The steak dropped onto the ring's floor from above.
+    void DropSteakOnTheRing() {
+        zot::PickableItem_Steak* steak = fight->steak.Get();
+        ASSERT_NE(steak, nullptr);
+        // The ring must be in view: a steak never leaves the camera's view.
+        zot::BossFightPhase::SetCharacterPosition(quab, {-6, 0, -1});
+        zot::BossFightPhase::SetCharacterPosition(orvanel, {-6, 0, 1});
+        Step(120);
+        steak->transform()->SetPosition({5, 3, 0});
+        steak->Drop({0, -1, 0});
+        for (int i = 0; i < 120 && fight->currentPhaseID() == 0; ++i) Step();
+    }
+    // Through the ring cutscene to the bout.
+    void ToTheBout() {
+        OpenEveryCage();
+        DropSteakOnTheRing();
+        ASSERT_EQ(fight->currentPhaseID(), 1);
+        for (int i = 0; i < 1800 && fight->currentPhase()->cutsceneIsRunning(); ++i) Step();
+        ASSERT_FALSE(fight->currentPhase()->cutsceneIsRunning());
+        SplashOver();
+        Step(200);  // the brawlers wake two seconds after the fade, the poacher drops his jacket
+    }
+    void ToTheChase() {
+        ToTheBout();
+        zot::Character* boss = fight->enemyBoss.Get();
+        boss->stats->health = 1.0f;
+        Step();
+        ASSERT_EQ(fight->currentPhaseID(), 2);
+        for (int i = 0; i < 2400 && fight->currentPhase()->cutsceneIsRunning(); ++i) Step();
+        ASSERT_FALSE(fight->currentPhase()->cutsceneIsRunning());
+        SplashOver();
+    }
+    // A phase's splash holds the game still for a moment once its cutscene is over.
+    void SplashOver() {
+        Step(2);
+        for (int i = 0; i < 600 && eng::Time::Scale() < 0.99f; ++i) Step();
+    }
+    template <class T>
+    bool GameIs() const {
+        return zot::Game::instance()->IsState<T>();
+    }
+
+    zot::LevelManager* lm = nullptr;
+    zot::Character* quab = nullptr;
+    zot::Character* orvanel = nullptr;
+    test::Pad* quabPad = nullptr;
+    Fight* fight = nullptr;
+    zot::Bulldozer* dozer = nullptr;
+};
+
+TEST_F(PoacherTestLevel, ACageDoorRisesOnlyUnderQuickHeroBlowsAndFallsBackAlone) {
+    Load();
+    Cage* cage = fight->firstLionCages.front().Get();
+    zot::Character* guard = fight->enemiesAtGuard.front().Get();
+    cage->ApplyDamage(1.0f, {1, 0, 0}, guard);
+    Step(12);
+    EXPECT_FLOAT_EQ(Door(cage), 0.0f) << "the poacher's men never raise a door";
+
+    cage->ApplyDamage(1.0f, {1, 0, 0}, quab);
+    Step(12);
+    const float raised = Door(cage);
+    EXPECT_GT(raised, 0.4f);
+    Step(240);
+    EXPECT_LT(Door(cage), raised * 0.25f) << "left alone it sinks back";
+
+    Hammer(cage, quab, 30, 60);
+    EXPECT_TRUE(cage->enabled()) << "a blow a second never gets it open";
+    EXPECT_FALSE(cage->isOpened());
+    EXPECT_GT(cage->hp, 0.0f) << "and it never wears out";
+
+    Hammer(cage, quab, 20, 4);
+    EXPECT_TRUE(cage->isOpened());
+    EXPECT_FALSE(cage->enabled());
+}
+
+TEST_F(PoacherTestLevel, TheLionsCageTakesThePlaceOfTheLastDecoyWhicheverOrderTheyOpen) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    eng::GameObject* container = fight->lionContainer.Get();
+    EXPECT_FALSE(container->activeSelf()) << "hidden at the start";
+    Cage* a = fight->firstLionCages[2].Get();
+    Cage* b = fight->firstLionCages[0].Get();
+    Cage* last = fight->firstLionCages[1].Get();
+    Hammer(a, quab, 20, 4);
+    Step(2);
+    EXPECT_FALSE(container->activeSelf()) << "two decoys are still shut";
+    Hammer(b, quab, 20, 4);
+    Step(2);
+    ASSERT_TRUE(container->activeSelf());
+    test::ExpectVec3(container->transform()->position(), last->transform()->parent()->position());
+    EXPECT_FALSE(last->gameObject()->activeInHierarchy()) << "the last decoy gives way to the lion's cage";
+
+    zot::Character* lion = fight->lion.Get();
+    EXPECT_NE(dynamic_cast<zot::CharacterState_CAGED_LION*>(lion->currentState()), nullptr);
+    Hammer(fight->cage.Get(), quab, 20, 4);
+    Step(3);
+    EXPECT_TRUE(fight->steak->gameObject()->activeInHierarchy()) << "the steak is there to take";
+    bool roared = false;
+    for (int i = 0; i < 300 && !roared; ++i, Step())
+        roared = dynamic_cast<zot::CharacterState_ROAR_LION*>(lion->currentState()) != nullptr;
+    EXPECT_TRUE(roared) << "out of the cage the lion roars";
+    EXPECT_NE(lion->transform()->parent(), fight->cage->transform());
+}
+
+TEST_F(PoacherTestLevel, HenchmenKeepComingUpToTheCapAndReplaceTheFallen) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    Step(200);
+    ASSERT_EQ(static_cast<int>(fight->henchmens().size()), fight->maxHenchemenQty);
+    Step(120);
+    EXPECT_EQ(static_cast<int>(fight->henchmens().size()), fight->maxHenchemenQty) << "none past the cap";
+    zot::Character* gone = fight->henchmens().front().Get();
+    gone->gameObject()->SetActive(false);
+    Step(70);
+    EXPECT_EQ(static_cast<int>(fight->henchmens().size()), fight->maxHenchemenQty) << "a new one within a second";
+    for (const auto& h : fight->henchmens()) EXPECT_NE(h.Get(), gone);
+}
+
+TEST_F(PoacherTestLevel, TheSteakStaysInViewAboveTheFloorAndIsNeverWornOut) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    OpenEveryCage();
+    zot::PickableItem_Steak* steak = fight->steak.Get();
+    ASSERT_TRUE(steak->gameObject()->activeInHierarchy());
+    const float before = steak->health;
+    steak->SubtractHealth(100.0f);
+    EXPECT_FLOAT_EQ(steak->health, before);
+
+    zot::CameraManager* cm = zot::CameraManager::instance();
+    const float right = cm->GetCameraBorderMaxX();
+    steak->transform()->SetPosition({right + 15.0f, -2.0f, 0.0f});
+    Step(2);
+    const eng::Vec3 p = steak->transform()->position();
+    EXPECT_GE(p.y, 0.0f) << "lifted out of the floor";
+    EXPECT_LE(p.x, right + 0.01f) << "brought back into view";
+    EXPECT_EQ(fight->currentPhaseID(), 0);
+}
+
+TEST_F(PoacherTestLevel, TheSteakOnTheRingBringsTheLionToEatAndTheBoutBegins) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ToTheBout();
+    zot::Character* lion = fight->lion.Get();
+    EXPECT_FALSE(lion->gameObject()->activeInHierarchy()) << "the lion has eaten and gone";
+    EXPECT_FALSE(fight->steak->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(fight->steak->placedOnRing);
+    EXPECT_LT(std::fabs(quab->GetPosition().x - fight->onRingQuabPoint->position().x), 1.5f) << "on the ring";
+    EXPECT_TRUE(fight->ringWallsContainer->activeSelf());
+    EXPECT_TRUE(fight->jacket->activeSelf()) << "the poacher has taken off his jacket";
+    zot::Character* caddoro = fight->enemyCaddoro.Get();
+    EXPECT_EQ(caddoro->faction, zot::Character::Faction::EVIL);
+    EXPECT_TRUE(caddoro->stats->cantDie);
+
+    caddoro->stats->health = caddoro->stats->maxHealth * 0.2f;
+    const float low = caddoro->stats->health;
+    Step(60);
+    EXPECT_NEAR(caddoro->stats->health - low, 40.0f, 2.0f) << "the brawler climbs back at 40 a second";
+
+    fight->enemyBoss->stats->health = 1.0f;
+    Step();
+    EXPECT_EQ(fight->currentPhaseID(), 2) << "the poacher at 1 health ends the bout";
+    EXPECT_FALSE(caddoro->stats->cantDie);
+    auto* stunned = dynamic_cast<zot::CharacterState_STUNNED*>(caddoro->currentState());
+    ASSERT_NE(stunned, nullptr);
+    EXPECT_TRUE(stunned->goingToDie()) << "the brawler goes down for good";
+}
+
+TEST_F(PoacherTestLevel, ASteakLandingOnTheRingAfterTheCagesOnlyStops) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ToTheChase();
+    zot::PickableItem_Steak* steak = fight->steak.Get();
+    steak->gameObject()->SetActive(true);
+    steak->placedOnRing = false;
+    steak->OnGround(fight->ringAreaTrigger.Get());
+    EXPECT_EQ(fight->currentPhaseID(), 2);
+}
+
+TEST_F(PoacherTestLevel, TheChaseSlowsOnceAtTheMarkAndIsLostAtTheFinishingLine) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ToTheChase();
+    const float start = zot::GameStats::instance()->BOSS01_POACHER_bulldozerStartSpeed.GetValueByCurrentDifficulty();
+    const float slow = zot::GameStats::instance()->BOSS01_POACHER_bulldozerObstacleSpeed.GetValueByCurrentDifficulty();
+    EXPECT_FLOAT_EQ(dozer->speed, start);
+    EXPECT_EQ(dozer->state, zot::Bulldozer::STATE::WALK);
+    EXPECT_EQ(zot::BossFight::restartFromPhaseID, 2) << "the chase is the checkpoint";
+    EXPECT_TRUE(fight->chaseWallObstacle->activeSelf());
+
+    eng::Transform* rail = dozer->transform()->parent();
+    rail->SetPosition(rail->position() +
+                      eng::Vec3{fight->bulldozerZoomout->position().x - dozer->GetPosition().x + 2.0f, 0, 0});
+    Step();
+    EXPECT_FLOAT_EQ(dozer->speed, slow);
+    dozer->speed = 7.0f;
+    Step(5);
+    EXPECT_FLOAT_EQ(dozer->speed, 7.0f) << "the mark slows it once only";
+
+    rail->SetPosition(rail->position() +
+                      eng::Vec3{fight->bulldozerFinishingLine->position().x - dozer->GetPosition().x + 2.0f, 0, 0});
+    Step(3);
+    EXPECT_TRUE(GameIs<zot::GameState_GAMEOVER>());
+}
+
+TEST_F(PoacherTestLevel, TheLastCageFreesTheLionAndSixteenSecondsLaterTheFightIsWon) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ToTheChase();
+    Hammer(fight->endingCage.Get(), quab, 20, 4);
+    Step();
+    ASSERT_EQ(fight->currentPhaseID(), 3);
+    EXPECT_FALSE(dozer->canKillSlowChars) << "it crushes nobody from here on";
+    // The machine close to the fences, so that the ending's cutscene plays out within the sixteen seconds.
+    eng::Transform* rail = dozer->transform()->parent();
+    rail->SetPosition(rail->position() + eng::Vec3{85.0f - dozer->GetPosition().x, 0, 0});
+    ASSERT_EQ(fight->bar()->pieces().size(), 4u);
+    EXPECT_FALSE(fight->bar()->pieces()[3]->gameObject()->activeSelf()) << "the ending has no piece on the bar";
+    auto* ending = dynamic_cast<Fight::Phase4*>(fight->currentPhase());
+    ASSERT_NE(ending, nullptr);
+    for (int i = 0; i < 1500 && ending->_tempTimer < 15.5f; ++i) Step();
+    EXPECT_TRUE(fight->isRunning());
+    EXPECT_TRUE(fight->runningAnimalsContainer->activeSelf()) << "the stampede is on";
+    EXPECT_FALSE(fight->fencesObstacle->activeSelf()) << "the fences are down";
+    Step(40);
+    EXPECT_FALSE(fight->isRunning()) << "won sixteen seconds into the ending";
+    Step(5);
+    EXPECT_EQ(zot::LevelLogic::Instance()->currentLogicItem()->gameObject()->name(), "TR_END");
+}
+
+TEST_F(PoacherTestLevel, ARetryBeginsAtTheChaseWithTheBulldozerShownFirst) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ToTheChase();
+    for (zot::Character* hero : {quab, orvanel}) hero->stats->health = 0.0f;
+    for (int i = 0; i < 300 && !GameIs<zot::GameState_GAMEOVER>(); ++i) Step();
+    ASSERT_TRUE(GameIs<zot::GameState_GAMEOVER>()) << "two players: either hero down ends the chase";
+    zot::Game::instance()->Restart();
+    Step(2);
+    Bind();
+    for (int i = 0; i < 900 && !fight->isRunning(); ++i) {
+        quabPad->state().moveVector = {1, 0, 0};
+        Step();
+    }
+    ASSERT_TRUE(fight->isRunning());
+    EXPECT_EQ(fight->currentPhaseID(), 2);
+    EXPECT_TRUE(fight->currentPhase()->isFirstPhase);
+    EXPECT_FALSE(fight->currentPhase()->cutsceneIsRunning()) << "no second cutscene";
+    EXPECT_FALSE(fight->enemyBoss->gameObject()->activeSelf());
+    EXPECT_FALSE(fight->lionContainer->activeSelf());
+    Step(16);
+    const eng::Vec3 handler = zot::CameraManager::instance()->gameCameraHandler()->position();
+    EXPECT_NEAR(handler.x, dozer->GetPosition().x + 10.0f, 0.5f) << "the camera shows the bulldozer first";
+    EXPECT_FLOAT_EQ(dozer->speed, 2.0f);
+    Step(120);
+    const float start = zot::GameStats::instance()->BOSS01_POACHER_bulldozerStartSpeed.GetValueByCurrentDifficulty();
+    Step(static_cast<int>((start - 2.0f) / 4.0f * 60.0f) + 10);
+    EXPECT_FLOAT_EQ(dozer->speed, start) << "then it speeds up to its start speed";
+}
+
+}  // namespace

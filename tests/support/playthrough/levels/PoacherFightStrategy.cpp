@@ -1,0 +1,247 @@
+// The poacher fight played as a player plays it, in whatever level holds it. Among the cages, the players
+// hammer the next closed cage until the lion's opens, pick up the steak and throw it from short of the ring
+// (a little closer after each throw that falls short); on the ring they go for the poacher himself, since
+// his brawler cannot be put down; in the chase they run ahead of the bulldozer, smash the barricade and then
+// the last cage; and in the ending they keep out of its way. Blows are quick presses, as a player mashes.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
+#include "game/bosses/poacher/BreakableItem_LionCage.h"
+#include "game/bosses/poacher/Bulldozer.h"
+#include "game/bosses/poacher/PickableItem_Steak.h"
+#include "game/characters/Character.h"
+#include "game/items/breakables/BreakableItem.h"
+#include "game/levels/cutscenes/Cutscene.h"
+#include "game/props/ring/RingRope.h"
+#include "tests/support/playthrough/PlaythroughDriver.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace playthrough {
+namespace {
+
+using Fight = zot::BossFight_BOSS01_POACHER;
+
+constexpr float kReach = 2.5f;         // where a hero stands from the side of what he hits
+constexpr float kThrowFrom = 9.5f;     // the first throw of the steak starts this far short of the ring's left rope
+constexpr float kThrowCloser = 1.5f;   // and each throw that falls short starts this much closer
+constexpr float kAheadOfDozer = 9.0f;  // the chase and ending keep this far ahead of the machine
+constexpr float kArrive = 0.3f;
+constexpr float kThreat = 4.0f;  // an enemy this close is dealt with before the cages
+constexpr float kLaneZ = 0.5f;   // the open lane in front of the cages
+constexpr long kBarricadeFrames = 180;
+
+float Distance(const eng::Vec3& a, const eng::Vec3& b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+bool CarryingSteak(Fight& f) {
+    zot::PickableItem_Steak* steak = f.steak.Get();
+    return steak && steak->gameObject()->activeInHierarchy() && steak->picker() != nullptr;
+}
+
+Fight* TheFight() {
+    Fight* f = Fight::instance.Get();
+    return f && f->isRunning() ? f : nullptr;
+}
+
+// The stick toward a point, on both axes; nothing once there.
+bool Toward(const eng::Vec3& from, const eng::Vec3& to, Keys& keys) {
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    if (std::fabs(dx) < kArrive && std::fabs(dz) < kArrive) return true;
+    keys.x = std::fabs(dx) < kArrive ? 0.0f : std::clamp(dx * 2.0f, -1.0f, 1.0f);
+    keys.z = std::fabs(dz) < kArrive ? 0.0f : std::clamp(dz * 2.0f, -1.0f, 1.0f);
+    return false;
+}
+
+// Standing at `spot`, turned to face along `side` (+1 right), mashing the first attack.
+void HitFrom(const Seat& seat, const eng::Vec3& spot, float side, long frame, Keys& keys) {
+    if (!Toward(seat.hero.position, spot, keys)) return;
+    if (seat.hero.facing * side < 0.0f) {
+        keys.x = 0.3f * side;  // a touch turns the hero round
+        return;
+    }
+    keys.attack0 = (frame / 3) % 2 == 0;
+}
+
+zot::BreakableItem_LionCage* NextCage(Fight& f) {
+    zot::BreakableItem_LionCage* lionCage = f.cage.Get();
+    eng::GameObject* container = f.lionContainer.Get();
+    if (lionCage && lionCage->enabled() && container && container->activeInHierarchy()) return lionCage;
+    for (const auto& ref : f.firstLionCages) {
+        zot::BreakableItem_LionCage* c = ref.Get();
+        if (c && c->enabled() && c->gameObject()->activeInHierarchy()) return c;
+    }
+    return nullptr;
+}
+
+class PoacherFightStrategy : public PlaythroughStrategy {
+public:
+    std::string name() const override { return "poacher fight"; }
+
+    // Among the cages the players first deal with whoever comes at them, the way the general play fights;
+    // the rest of the time the fight's own job comes first.
+    bool Applies(const Situation& s) const override {
+        Fight* f = TheFight();
+        if (s.gameState != "BEATEMUP" || !f) return false;
+        if (f->currentPhaseID() != 0 || CarryingSteak(*f)) return true;
+        for (const Seat& seat : s.seats)
+            for (const Fighter& e : s.enemies)
+                if (!e.Down() && e.character != f->lion.Get() && Distance(e.position, seat.hero.position) < kThreat)
+                    return false;
+        return true;
+    }
+
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        Fight* f = TheFight();
+        if (!f || !f->currentPhase()) return;
+        // The ending's scripted part goes on after its cutscene has handed the heroes back: they must
+        // keep out of the machine's way meanwhile.
+        if (f->currentPhaseID() < 3 && f->currentPhase()->cutsceneIsRunning()) return;
+        switch (f->currentPhaseID()) {
+            case 0: Cages(*f, s, seat, keys); break;
+            case 1: Ring(*f, s, seat, keys); break;
+            case 2: Chase(*f, s, seat, keys); break;
+            default: KeepAhead(*f, seat, keys, 125.0f); break;
+        }
+        Unstick(s, seat, keys);
+    }
+
+private:
+    void Cages(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
+        zot::PickableItem_Steak* steak = f.steak.Get();
+        const bool steakOut = steak && steak->gameObject()->activeInHierarchy() && !steak->placedOnRing;
+        if (steakOut && steak->picker() == seat.hero.character) {
+            ThrowSteak(f, seat, s.frame, keys);
+            return;
+        }
+        if (steakOut && !steak->picker()) {
+            const eng::Vec3 at = steak->GetPosition();
+            if (thrown_) {
+                thrown_ = false;
+                // Short of the ring: the next throw starts closer; a steak knocked out of a hand counts not.
+                if (at.x < ropeX(f)) throwFrom_ = std::max(throwFrom_ - kThrowCloser, 2.0f);
+            }
+            if (Toward(seat.hero.position, {at.x - 0.6f, 0.0f, at.z}, keys)) keys.grab = (s.frame / 3) % 2 == 0;
+            return;
+        }
+        if (steakOut) return;  // the other player has it
+        zot::BreakableItem_LionCage* cage = NextCage(f);
+        if (!cage) return;
+        const eng::Vec3 c = cage->transform()->position();
+        // Along the lane in front of the row, then in beside the cage: the opened ones still stand there.
+        const eng::Vec3 spot{c.x - kReach, 0.0f, c.z - (seat.playerId == 0 ? 0.0f : 0.6f)};
+        if (std::fabs(seat.hero.position.x - spot.x) > 1.0f) {
+            Toward(seat.hero.position, {spot.x, 0.0f, kLaneZ}, keys);
+            return;
+        }
+        HitFrom(seat, spot, 1.0f, s.frame, keys);
+    }
+
+    void ThrowSteak(Fight& f, const Seat& seat, long frame, Keys& keys) {
+        const float ropeX = PoacherFightStrategy::ropeX(f);
+        // Already between the throwing spot and the ring: throw from here, before the lion gets there.
+        const float x = seat.hero.position.x;
+        const bool inRange = x >= ropeX - throwFrom_ - kArrive && x < ropeX - 1.0f;
+        const eng::Vec3 spot{ropeX - throwFrom_, 0.0f, 0.0f};
+        if (!inRange && !Toward(seat.hero.position, spot, keys)) return;
+        if (seat.hero.facing < 0.0f) {
+            keys.x = 0.3f;
+            return;
+        }
+        // A fresh press: the one that picked the steak up may still be held.
+        keys.grab = (frame / 3) % 2 == 0;
+        thrown_ = true;
+    }
+
+    // The general play, shown the poacher alone: his brawler cannot be put down, so he is the one to beat.
+    void Ring(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
+        Situation narrowed = s;
+        narrowed.enemies.clear();
+        for (const Fighter& e : s.enemies)
+            if (e.character == f.enemyBoss.Get()) narrowed.enemies.push_back(e);
+        // Made on first use: a driver builds every registered strategy, this one among them.
+        if (!general_) general_ = std::make_unique<PlaythroughDriver>(7);
+        general_->DecideGeneral(narrowed, seat, keys);
+    }
+
+    void Chase(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
+        keys.run = true;
+        eng::GameObject* barricade = f.chaseWallObstacle.Get();
+        auto* wall = barricade ? barricade->GetComponent<zot::BreakableItem>() : nullptr;
+        const eng::Vec3 me = seat.hero.position;
+        // The barricade is worth a few blows on the way; the machine behind does the rest.
+        long& since = barricadeSince_[seat.playerId];
+        if (barricade && barricade->activeInHierarchy() && wall && wall->hp > 0.0f &&
+            me.x < barricade->transform()->position().x && (since == 0 || s.frame - since < kBarricadeFrames)) {
+            if (since == 0) since = s.frame;
+            const eng::Vec3 w = barricade->transform()->position();
+            HitFrom(seat, {w.x - kReach + 0.4f, 0.0f, seat.playerId == 0 ? -1.0f : 1.0f}, 1.0f, s.frame, keys);
+            return;
+        }
+        if (zot::BreakableItem_LionCage* cage = f.endingCage.Get(); cage && cage->enabled()) {
+            const eng::Vec3 c = cage->transform()->position();
+            HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys);
+            return;
+        }
+        KeepAhead(f, seat, keys, 96.0f);
+    }
+
+    // Far enough ahead of the machine, never past the fences before they fall.
+    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float limit) {
+        zot::Bulldozer* dozer = f.bulldozer.Get();
+        if (!dozer || !dozer->gameObject()->activeInHierarchy()) return;
+        const float x = std::min(dozer->GetPosition().x + kAheadOfDozer, limit);
+        if (seat.hero.position.x < x) Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -1.5f : 1.5f}, keys);
+    }
+
+    // Pushing and not moving (held by a cage, the ring's doors): a side-step in depth, as a player
+    // walks round what stops him.
+    void Unstick(const Situation& s, const Seat& seat, Keys& keys) {
+        Memory& m = memory_[seat.playerId];
+        const eng::Vec3 at = seat.hero.position;
+        if (Distance(at, m.last) > 0.05f) {
+            m.last = at;
+            m.stillSince = s.frame;
+        }
+        if (s.frame < m.stepUntil) {
+            keys.x = 0.0f;
+            keys.z = m.stepZ;
+            return;
+        }
+        const bool pushing = keys.x != 0.0f || keys.z != 0.0f;
+        if (pushing && s.frame - m.stillSince > 45) {
+            m.stepZ = at.z < 2.0f ? 1.0f : -1.0f;
+            m.stepUntil = s.frame + 40;
+            m.stillSince = s.frame;
+        }
+    }
+
+    static float ropeX(Fight& f) {
+        zot::RingRope* rope = f.ropeLeft.Get();
+        return rope ? rope->transform()->position().x : 0.0f;
+    }
+
+    struct Memory {
+        eng::Vec3 last;
+        long stillSince = 0;
+        long stepUntil = -1;
+        float stepZ = 0.0f;
+    };
+    std::map<int, Memory> memory_;
+    std::map<int, long> barricadeSince_;
+    std::unique_ptr<PlaythroughDriver> general_;  // only its general play is used, on a narrowed view
+    float throwFrom_ = kThrowFrom;
+    bool thrown_ = false;
+};
+
+const StrategyRegistration kRegistration([] { return std::make_unique<PoacherFightStrategy>(); });
+
+}  // namespace
+}  // namespace playthrough
