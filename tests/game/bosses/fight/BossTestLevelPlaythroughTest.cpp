@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
@@ -17,8 +16,7 @@
 #include "game/core/Game.h"
 #include "game/devtools/testers/BossFightTester.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/levels/runtime/PlayerManager.h"
-#include "support/EngineFixture.h"
+#include "tests/support/playthrough/LevelRunFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
 
@@ -35,19 +33,10 @@ struct Seen {
     bool splash = false;
 };
 
-class BossTestLevelPlaythrough : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+class BossTestLevelPlaythrough : public playthrough::LevelRunFixture {
 protected:
     static constexpr long kBudget = 20000;  // frames for the whole level: several minutes of play
 
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::Random::Seed(GetParam().seed);
-        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
-    }
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     zot::BossFight_TEST* Fight() const {
         eng::GameObject* go = eng::World::FindByName("BOSSTEST");
         return go ? go->GetComponent<zot::BossFight_TEST>() : nullptr;
@@ -72,12 +61,6 @@ protected:
     Outcome Play(playthrough::PlaythroughDriver& driver, Seen& seen) {
         return Play(driver, seen, [] { return false; });
     }
-    // Errors other than the save's complaint that a level loaded on its own has no main scene.
-    int GameErrors() const {
-        int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
-        return n;
-    }
     long frame_ = 0;
 };
 
@@ -89,7 +72,7 @@ TEST_P(BossTestLevelPlaythrough, BothPhasesToTheLevelEnd) {
     EXPECT_EQ(seen.firstPhase, 0);
     EXPECT_TRUE(seen.secondPhase);
     EXPECT_TRUE(seen.splash) << "the second phase opens with its splash";
-    EXPECT_EQ(GameErrors(), 0) << errors.front();
+    EXPECT_EQ(GameErrors(), 0) << FirstGameError();
 }
 
 TEST_P(BossTestLevelPlaythrough, ARetryAfterTheHeroesDieBeginsAtTheCheckpointPhase) {
@@ -99,20 +82,17 @@ TEST_P(BossTestLevelPlaythrough, ARetryAfterTheHeroesDieBeginsAtTheCheckpointPha
         playthrough::PlaythroughDriver driver(GetParam().seed);
         ASSERT_EQ(Play(driver, first, [&] { return first.secondPhase; }), Outcome::Playing) << driver.WhereItStands();
         ASSERT_TRUE(first.secondPhase) << driver.WhereItStands();
-        // The boss lands his last blows: the human heroes fall (the partner with them when there is one).
-        zot::LevelManager* lm = zot::LevelManager::instance();
-        for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()}) hero->stats->health = 0.0f;
+        KnockOutTheHeroes();
         ASSERT_EQ(Play(driver, first), Outcome::GameOver) << driver.WhereItStands();
     }
-    zot::Game::instance()->Restart();  // the game-over menu's retry
-    Step(2);
+    RetryFromTheGameOver();
 
     playthrough::PlaythroughDriver driver(GetParam().seed + 100);
     Seen retry;
     ASSERT_EQ(Play(driver, retry), Outcome::LevelComplete) << driver.WhereItStands();
     EXPECT_EQ(retry.firstPhase, 1) << "the retry begins at the checkpoint phase";
     EXPECT_FALSE(retry.splash) << "a retry's first phase shows no splash";
-    EXPECT_EQ(GameErrors(), 0) << errors.front();
+    EXPECT_EQ(GameErrors(), 0) << FirstGameError();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BossTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);

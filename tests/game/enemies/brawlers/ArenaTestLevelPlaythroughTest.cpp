@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 
 #include "ArenaStrategy.h"
-#include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -19,8 +18,7 @@
 #include "game/enemies/boxer/CharacterStats_BOXER.h"
 #include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/levels/runtime/PlayerManager.h"
-#include "support/EngineFixture.h"
+#include "tests/support/playthrough/LevelRunFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
 
@@ -35,19 +33,10 @@ struct Seen {
     std::set<const zot::Character*> brawlers, boxers, brawlersDown, boxersDown;
 };
 
-class ArenaTestLevelPlaythrough : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+class ArenaTestLevelPlaythrough : public playthrough::LevelRunFixture {
 protected:
     static constexpr long kBudget = 30000;
 
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::Random::Seed(GetParam().seed);
-        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
-    }
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     void Look(Seen& seen) {
         if (!zot::LevelManager::exists()) return;
         for (const auto& cmd : zot::LevelManager::instance()->GetCommanders()) {
@@ -70,16 +59,6 @@ protected:
             Look(seen);
         }
         return driver.outcome();
-    }
-    std::string FirstGameError() const {
-        for (const std::string& e : errors)
-            if (e.find("Can't find MAIN") == std::string::npos) return e;
-        return {};
-    }
-    int GameErrors() const {
-        int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
-        return n;
     }
 };
 
