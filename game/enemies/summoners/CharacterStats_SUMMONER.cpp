@@ -304,6 +304,22 @@ void SummonerSpawnerDoors::Spawn(CharacterStats_SUMMONER::EnemiesList& list, Cha
     if (Game* game = Game::instance()) game->StartRoutine(BringInThroughDoor(this, enemy, who));
 }
 
+// Content writes the order and the exit condition by name; without their tables every list would fall
+// back to the random order and the ten-second exit.
+static const bool kRegEnums =
+    (eng::RegisterEnum<EnemiesList::PREFAB_EXTRACTION_MODE>(
+         "CharacterStats_SUMMONER.EnemiesList.PREFAB_EXTRACTION_MODE",
+         {{"RANDOM", EnemiesList::PREFAB_EXTRACTION_MODE::RANDOM},
+          {"LOOP", EnemiesList::PREFAB_EXTRACTION_MODE::LOOP},
+          {"PINGPONG", EnemiesList::PREFAB_EXTRACTION_MODE::PINGPONG},
+          {"ONCE", EnemiesList::PREFAB_EXTRACTION_MODE::ONCE}}),
+     eng::RegisterEnum<EnemiesList::EXIT_CONDITION>(
+         "CharacterStats_SUMMONER.EnemiesList.EXIT_CONDITION",
+         {{"AFTER_TIME", EnemiesList::EXIT_CONDITION::AFTER_TIME},
+          {"AFTER_SPAWN_COUNT", EnemiesList::EXIT_CONDITION::AFTER_SPAWN_COUNT},
+          {"AFTER_SUMMONER_HP_PERCENTAGE", EnemiesList::EXIT_CONDITION::AFTER_SUMMONER_HP_PERCENTAGE}}),
+     true);
+
 static const auto kRegList =
     eng::RegisterRecord<EnemiesList>("CharacterStats_SUMMONER.EnemiesList")
         .Field("enemiesPrefabs", &EnemiesList::enemiesPrefabs)

@@ -18,7 +18,7 @@
 #include "game/core/platform/Achievements.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "tests/support/playthrough/LevelRunFixture.h"
+#include "tests/support/playthrough/LevelPlaythrough.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
 
@@ -36,12 +36,12 @@ struct Seen {
     bool checkpointBeforeTheFight = false;  // the level stood at the fight's checkpoint when it began
 };
 
-class CaptainTestLevelPlaythrough : public playthrough::LevelRunFixture {
+class CaptainTestLevelPlaythrough : public playthrough::LevelPlaythrough {
 protected:
     static constexpr long kBudget = 30000;  // frames for the whole level: several minutes of play
 
     void SetUp() override {
-        playthrough::LevelRunFixture::SetUp();
+        playthrough::LevelPlaythrough::SetUp();
         requestsBefore_ = zot::Achievements::unlockRequests().size();
     }
     // Plays frames with the driver until the level ends, the game is over, `stop` holds or the budget is spent.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
@@ -16,7 +17,9 @@
 #include "game/core/Game.h"
 #include "game/devtools/testers/BossFightTester.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "tests/support/playthrough/LevelRunFixture.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "support/EngineFixture.h"
+#include "tests/support/playthrough/LevelPlaythrough.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
 
@@ -33,7 +36,7 @@ struct Seen {
     bool splash = false;
 };
 
-class BossTestLevelPlaythrough : public playthrough::LevelRunFixture {
+class BossTestLevelPlaythrough : public playthrough::LevelPlaythrough {
 protected:
     static constexpr long kBudget = 20000;  // frames for the whole level: several minutes of play
 

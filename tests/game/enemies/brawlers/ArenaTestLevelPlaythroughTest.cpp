@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 
 #include "ArenaStrategy.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -18,7 +19,9 @@
 #include "game/enemies/boxer/CharacterStats_BOXER.h"
 #include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "tests/support/playthrough/LevelRunFixture.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "support/EngineFixture.h"
+#include "tests/support/playthrough/LevelPlaythrough.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
 
@@ -33,7 +36,7 @@ struct Seen {
     std::set<const zot::Character*> brawlers, boxers, brawlersDown, boxersDown;
 };
 
-class ArenaTestLevelPlaythrough : public playthrough::LevelRunFixture {
+class ArenaTestLevelPlaythrough : public playthrough::LevelPlaythrough {
 protected:
     static constexpr long kBudget = 30000;
 
@@ -53,12 +56,7 @@ protected:
         }
     }
     Outcome Play(playthrough::PlaythroughDriver& driver, Seen& seen) {
-        for (long frame = 0; frame < kBudget && driver.outcome() == Outcome::Playing; ++frame) {
-            driver.Step(frame);
-            Step();
-            Look(seen);
-        }
-        return driver.outcome();
+        return PlayLevel(driver, kBudget, [&] { Look(seen); });
     }
 };
 
