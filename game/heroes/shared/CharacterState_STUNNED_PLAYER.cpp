@@ -15,11 +15,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Utils.h"
@@ -80,7 +80,8 @@ void CharacterState_STUNNED_PLAYER::End() {
     if (HUDStunnedFriendHint* h = hint.Get()) eng::Destroy(h->gameObject());
     hint = nullptr;
     Character* c = character();
-    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
+    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr)
+        agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
     CharacterState_STUNNED::End();
 }
 
@@ -116,7 +117,10 @@ void CharacterState_STUNNED_PLAYER::Update() {
 void CharacterState_STUNNED_PLAYER::UpdateFalling(float dt) {
     Character* c = character();
     if (!c) return;
-    c->transform()->SetPosition(c->GetPosition() + _pushVector * dt);
+    // He slides along the ground: a push with a rise in it (a crane coming down over him) would leave him
+    // hanging in the air, out of his partner's reach, since nothing pulls a knocked-out hero down again.
+    const eng::Vec3 slide{_pushVector.x * dt, 0.0f, _pushVector.z * dt};
+    c->transform()->SetPosition(c->GetPosition() + slide);
     _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * eng::Mathf::Clamp01(dt);
     eng::NavAgent* agent = c->navMeshAgent();
     if (agent && !Utils::IsOnNavMesh(c->GetPosition(), 0.02f))
@@ -267,6 +271,7 @@ void CharacterState_STUNNED_PLAYER::ProcessOrvanelException() {
     _state = STATE::DYING;
 }
 
-static const auto kReg = eng::Register<CharacterState_STUNNED_PLAYER, CharacterState_STUNNED>("CharacterState_STUNNED_PLAYER");
+static const auto kReg =
+    eng::Register<CharacterState_STUNNED_PLAYER, CharacterState_STUNNED>("CharacterState_STUNNED_PLAYER");
 
 }  // namespace zot

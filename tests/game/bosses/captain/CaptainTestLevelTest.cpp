@@ -27,6 +27,7 @@
 #include "game/combat/CharacterAttack_CHARGED.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_HITTED.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/core/platform/Achievements.h"
 #include "game/core/states/GameState_GAMEOVER.h"
@@ -291,6 +292,20 @@ TEST_F(CaptainTestLevel, ACraneHitOnAPlayerCostsTheAchievement) {
     Step(2);
     ASSERT_EQ(fight->currentPhaseID(), 2);
     EXPECT_FALSE(Achieved());
+}
+
+TEST_F(CaptainTestLevel, AHeroTheCraneKnocksOutStaysOnTheGround) {
+    Load();
+    // The crane hangs over him as it comes down: its push on him points up.
+    quab->stats->health = 1.0f;
+    quab->currentState()->ProcessHit(fight->crane.Get(), {0.5f, 3.0f, 0}, zot::DamagerHitType::HEAVY);
+    float highest = 0.0f;
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        highest = std::max(highest, quab->GetPosition().y);
+    }
+    EXPECT_NE(dynamic_cast<zot::CharacterState_STUNNED*>(quab->currentState()), nullptr) << "knocked out";
+    EXPECT_LT(highest, 0.1f) << "his partner reaches him where he lies";
 }
 
 TEST_F(CaptainTestLevel, AtTheLeverOnlyABattedBallFinishesJospar) {
