@@ -15,11 +15,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterInteractions.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Utils.h"
@@ -80,8 +80,7 @@ void CharacterState_STUNNED_PLAYER::End() {
     if (HUDStunnedFriendHint* h = hint.Get()) eng::Destroy(h->gameObject());
     hint = nullptr;
     Character* c = character();
-    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr)
-        agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
+    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
     CharacterState_STUNNED::End();
 }
 
@@ -271,7 +270,6 @@ void CharacterState_STUNNED_PLAYER::ProcessOrvanelException() {
     _state = STATE::DYING;
 }
 
-static const auto kReg =
-    eng::Register<CharacterState_STUNNED_PLAYER, CharacterState_STUNNED>("CharacterState_STUNNED_PLAYER");
+static const auto kReg = eng::Register<CharacterState_STUNNED_PLAYER, CharacterState_STUNNED>("CharacterState_STUNNED_PLAYER");
 
 }  // namespace zot
