@@ -30,9 +30,10 @@ using playthrough::Run;
 
 // What the run saw of the fight.
 struct Seen {
-    int firstPhase = -1;  // the phase the fight began at
-    bool crane = false;   // the crane phase was played
-    bool craneHitAPlayer = false;
+    int firstPhase = -1;                    // the phase the fight began at
+    bool crane = false;                     // the crane phase was played
+    bool craneHitAPlayer = false;           // in the last try
+    int retries = 0;                        // the tries the driver had taken when it was last looked at
     bool checkpointBeforeTheFight = false;  // the level stood at the fight's checkpoint when it began
 };
 
@@ -56,6 +57,8 @@ protected:
                 seen.firstPhase = f->currentPhaseID();
                 seen.checkpointBeforeTheFight = zot::LevelLogic::currentCheckpoint == "TR_CAPTAIN";
             }
+            // A retry plays the crane afresh: only the last try's hits count against the achievement.
+            if (driver.retries() != seen.retries) seen.craneHitAPlayer = false, seen.retries = driver.retries();
             if (auto* crane = dynamic_cast<Fight::Phase2*>(f->currentPhase())) {
                 seen.crane = true;
                 seen.craneHitAPlayer = seen.craneHitAPlayer || crane->_craneHittedPlayer;
