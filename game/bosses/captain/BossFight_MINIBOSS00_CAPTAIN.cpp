@@ -175,6 +175,9 @@ void Self::PlugScript(Character* character, const char* chart, std::unique_ptr<I
 void Self::Phase1::Begin() {
     BossFightPhase::Begin();
     Self* f = bossFight();
+    // The lever is Jospar's, and only from the crane phase on: the captain going for his stick must not
+    // take it, since nothing would make him let go again and the batting could never end.
+    if (SwitchItem_CrateCrane* lever = f->craneSwitch.Get()) lever->AiInteraction = false;
     Character* jospar = f->characterJospar.Get();
     f->PlugScript(jospar, nullptr, std::make_unique<JosparAI>(f));
     if (jospar && jospar->stats) jospar->stats->SetInvulnerable(true);
@@ -246,6 +249,7 @@ void Self::Phase1::End() {
 void Self::Phase2::Begin() {
     BossFightPhase::Begin();
     Self* f = bossFight();
+    if (SwitchItem_CrateCrane* lever = f->craneSwitch.Get()) lever->AiInteraction = true;
     if (CrateCrane* cr = f->crane.Get()) {
         _hitToken = cr->OnHit.Add(this, &Phase2::hOnCraneHitFloor);
         _hitCharacterToken = cr->OnHitCharacter.Add(this, &Phase2::hOnCraneHitCharacter);

@@ -181,6 +181,14 @@ void CharacterState_BLOCK_CAPTAIN::BaseBall::EndBlock() {
 }
 
 void CharacterState_BLOCK_CAPTAIN::BaseBall::End() {
+    // Knocked out of his swing before the hit: the item he held up falls on as it came, or it would hang
+    // in the air in flight for good and the fight would wait on it.
+    if (_state == STATE::INTRO)
+        if (eng::RigidBody* body = _pickableRigidBody.Get(); body && body->isKinematic()) {
+            body->SetKinematic(false);
+            body->SetVelocity(_pickableOriginalVelocity);
+        }
+    _pickableRigidBody = nullptr;
     _state = STATE::INTRO;
     _timeScaleTarget = ZotVARS::timeScaleBase;
     eng::Time::SetScale(ZotVARS::timeScaleBase);

@@ -82,7 +82,7 @@ void CharacterStats_CAPTAIN::ParryEffect(CharacterAttack* attack) {
             if (t) t->SetLocalPosition({0, 0, 0});
         });
     }
-    if (attack) ZotGFXS::CreateAttackParryFX(attack, "ParryFX");
+    if (attack) ZotGFXS::CreateAttackParryFX(attack, "FXs/ParryFX");  // the effects pool keeps templates by path
     AudioManager::PlayEvent("event:/Characters/Enemies/GenericSfx/Hit", captain->GetPosition());
     auto* stick =
         captain->interactions ? dynamic_cast<PickableItem*>(captain->interactions->GetFirstItemInHands()) : nullptr;

@@ -116,7 +116,10 @@ void CharacterState_STUNNED_PLAYER::Update() {
 void CharacterState_STUNNED_PLAYER::UpdateFalling(float dt) {
     Character* c = character();
     if (!c) return;
-    c->transform()->SetPosition(c->GetPosition() + _pushVector * dt);
+    // He slides along the ground: a push with a rise in it (a crane coming down over him) would leave him
+    // hanging in the air, out of his partner's reach, since nothing pulls a knocked-out hero down again.
+    const eng::Vec3 slide{_pushVector.x * dt, 0.0f, _pushVector.z * dt};
+    c->transform()->SetPosition(c->GetPosition() + slide);
     _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * eng::Mathf::Clamp01(dt);
     eng::NavAgent* agent = c->navMeshAgent();
     if (agent && !Utils::IsOnNavMesh(c->GetPosition(), 0.02f))

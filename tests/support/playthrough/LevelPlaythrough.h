@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "game/characters/Character.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/core/Game.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "support/LevelTestHelpers.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
@@ -31,6 +35,17 @@ protected:
             look();
         }
         return driver.outcome();
+    }
+    // The last blows land: the heroes fall, the partner with them when there is one.
+    static void KnockOutTheHeroes() {
+        zot::LevelManager* lm = zot::LevelManager::instance();
+        for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
+            if (hero && hero->stats) hero->stats->health = 0.0f;
+    }
+    // The game-over menu's retry: the level loads again from its checkpoint.
+    void RetryFromTheGameOver() {
+        zot::Game::instance()->Restart();
+        Step(2);
     }
 };
 

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/captain/BossFight_MINIBOSS00_CAPTAIN.h"
 #include "game/bosses/captain/CharacterState_CAPTAIN.h"
@@ -25,10 +27,12 @@
 #include "game/combat/CharacterAttack_CHARGED.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_HITTED.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/core/platform/Achievements.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/fx/ParryFX.h"
 #include "game/items/devices/CrateCrane.h"
 #include "game/items/devices/SwitchItem_CrateCrane.h"
 #include "game/items/pickables/PickableItem.h"
@@ -138,6 +142,31 @@ TEST_F(CaptainTestLevel, HisStickParriesEverythingButChargedBlows) {
     auto* hit = dynamic_cast<zot::CharacterState_HITTED_CAPTAIN*>(captain->currentState());
     ASSERT_NE(hit, nullptr) << "a parried blow still rocks him";
     EXPECT_NE(dynamic_cast<CharacterState_HITTED_ENEMY::HitParry*>(hit->currentHit()), nullptr);
+    Step(2);
+    EXPECT_FALSE(eng::World::FindAll<zot::ParryFX>().empty()) << "the parry flashes at the blow";
+}
+
+TEST_F(CaptainTestLevel, KnockedDownInTheMiddleOfHisSwingHeLetsTheBallFallAgain) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    // Jospar throws him the ball, and he holds it up in the air for his swing.
+    auto holding = [&] {
+        auto* bat = dynamic_cast<zot::CharacterState_BLOCK_CAPTAIN*>(captain->currentState());
+        zot::PickableItem* ball = fight->itemThrow.Get();
+        return bat && ball && ball->rigidBody() && ball->rigidBody()->isKinematic() &&
+               bat->currentBlock()->state() == zot::CharacterState_BLOCK_CAPTAIN::BlockType::STATE::INTRO;
+    };
+    for (int i = 0; i < 1800 && !holding(); ++i) Step();
+    ASSERT_TRUE(holding());
+    eng::Ref<zot::PickableItem> ball(fight->itemThrow.Get());
+
+    KnockOut();
+    Step(60);
+    // It falls on as it came and lands (or leaves the play area and is gone).
+    ASSERT_TRUE(ball == nullptr || !ball->rigidBody()->isKinematic());
+    for (int i = 0; i < 240 && ball != nullptr && ball->state == zot::PickableItem::STATE::DROPPING; ++i) Step();
+    EXPECT_TRUE(ball == nullptr || ball->state != zot::PickableItem::STATE::DROPPING) << "it hangs in the air";
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
 }
 
 TEST_F(CaptainTestLevel, APlayerWhoKeepsHittingPlainIsToldToCharge) {
@@ -263,6 +292,20 @@ TEST_F(CaptainTestLevel, ACraneHitOnAPlayerCostsTheAchievement) {
     Step(2);
     ASSERT_EQ(fight->currentPhaseID(), 2);
     EXPECT_FALSE(Achieved());
+}
+
+TEST_F(CaptainTestLevel, AHeroTheCraneKnocksOutStaysOnTheGround) {
+    Load();
+    // The crane hangs over him as it comes down: its push on him points up.
+    quab->stats->health = 1.0f;
+    quab->currentState()->ProcessHit(fight->crane.Get(), {0.5f, 3.0f, 0}, zot::DamagerHitType::HEAVY);
+    float highest = 0.0f;
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        highest = std::max(highest, quab->GetPosition().y);
+    }
+    EXPECT_NE(dynamic_cast<zot::CharacterState_STUNNED*>(quab->currentState()), nullptr) << "knocked out";
+    EXPECT_LT(highest, 0.1f) << "his partner reaches him where he lies";
 }
 
 TEST_F(CaptainTestLevel, AtTheLeverOnlyABattedBallFinishesJospar) {

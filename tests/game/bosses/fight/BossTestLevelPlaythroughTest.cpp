@@ -85,13 +85,10 @@ TEST_P(BossTestLevelPlaythrough, ARetryAfterTheHeroesDieBeginsAtTheCheckpointPha
         playthrough::PlaythroughDriver driver(GetParam().seed);
         ASSERT_EQ(Play(driver, first, [&] { return first.secondPhase; }), Outcome::Playing) << driver.WhereItStands();
         ASSERT_TRUE(first.secondPhase) << driver.WhereItStands();
-        // The boss lands his last blows: the human heroes fall (the partner with them when there is one).
-        zot::LevelManager* lm = zot::LevelManager::instance();
-        for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()}) hero->stats->health = 0.0f;
+        KnockOutTheHeroes();
         ASSERT_EQ(Play(driver, first), Outcome::GameOver) << driver.WhereItStands();
     }
-    zot::Game::instance()->Restart();  // the game-over menu's retry
-    Step(2);
+    RetryFromTheGameOver();
 
     playthrough::PlaythroughDriver driver(GetParam().seed + 100);
     Seen retry;
