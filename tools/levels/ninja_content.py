@@ -118,13 +118,15 @@ def attacks_template():
                [{"point": [1.6, 0, 0], "radius": 1.1, "damage": 1.1}]),
         attack("StickAttack_R", "CharacterAttack", "attack_stickR", {"limb": "HAND_R"},
                [{"point": [1.6, 0, 0], "radius": 1.1, "damage": 1.1}]),
-        attack("PoleKick", "CharacterAttack_POLEKICK", "attack_poleKick", {"animOffsetX": 2.5},
+        # Never drawn as a blow of its own (another group): a pole makes it the current attack by name.
+        attack("PoleKick", "CharacterAttack_POLEKICK", "attack_poleKick", {"group": "ATTACK1", "animOffsetX": 2.5},
                [{"point": [0, 0, 0], "radius": 2.6, "damage": 1.2, "pushRange": [3, 4]}]),
     ]}}
 
 
 def sets(names):
-    return {"attacks": ["CharacterAttackManager/Attacks/" + n for n in names]}
+    # Every set carries the pole kick: attacks are found by name in the current set only.
+    return {"attacks": ["CharacterAttackManager/Attacks/" + n for n in list(names) + ["PoleKick"]]}
 
 
 CLIP_SLOTS = [("IDLE", "idle"), ("WALK", "walk"), ("WALKBACK", "walkback"), ("RUN", "run"), ("DEAD", "dead"),

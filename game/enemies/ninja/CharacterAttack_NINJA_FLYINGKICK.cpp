@@ -9,6 +9,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
 #include "game/core/Utils.h"
+#include "game/enemies/ninja/NinjaLunge.h"
 
 namespace zot {
 
@@ -38,10 +39,7 @@ void Self::Begin(bool dontAddCharge) {
     eng::Vec3 dir = s ? s->inputState().moveVector : eng::Vec3{};
     dir.y = 0.0f;
     dir.z *= 0.1f;
-    if (dir.x == 0.0f && dir.z == 0.0f) {
-        CharacterDrawer* d = c->drawer.Get();
-        dir = eng::Vec3::right() * (d ? d->side() : 1.0f);
-    }
+    if (dir.x == 0.0f && dir.z == 0.0f) dir = eng::Vec3::right() * ninjalunge::SideOf(c);
     _direction = dir.Length() <= 0.00001f ? eng::Vec3{} : dir.Normalized();
     _startPosition = c->GetPosition();
 }

@@ -35,9 +35,9 @@ void Slide(Character* c, float side, float speed) {
 void PlaceAtEnd(Character* c, const eng::Vec3& start, const eng::Vec3& offset) {
     if (!c) return;
     eng::Log::Info("MOVE OFFSET");
-    CharacterDrawer* d = c->drawer.Get();
-    const float side = d ? d->side() : SideOf(c);
-    const eng::Vec3 p = Utils::GetNavMeshPoint(start + offset * side, 10.0f);
+    // The facing, not the drawer's sprite scale: the drawing is mirrored by its flip, which the scale
+    // does not show.
+    const eng::Vec3 p = Utils::GetNavMeshPoint(start + offset * SideOf(c), 10.0f);
     c->transform()->SetPosition(p);
     if (eng::NavAgent* agent = c->navMeshAgent(); agent && agent->enabled()) agent->Warp(p);
 }

@@ -19,8 +19,8 @@ void Detach(Character* c);
 void Attach(Character* c);
 // Slides the body along x without asking the navigation mesh: the end snap puts it back on.
 void Slide(Character* c, float side, float speed);
-// Puts the body `offset` (for a character facing right) from `start`, mirrored by the drawing's side,
-// on the navigation mesh.
+// Puts the body `offset` (for a character facing right) from `start`, mirrored by its facing, on the
+// navigation mesh.
 void PlaceAtEnd(Character* c, const eng::Vec3& start, const eng::Vec3& offset);
 
 }  // namespace ninjalunge

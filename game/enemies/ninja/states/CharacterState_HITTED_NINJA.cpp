@@ -10,7 +10,6 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 
@@ -48,13 +47,8 @@ void Self::HitBlockedFist::Begin(Self* p) {
 }
 
 void Self::HitBlockedFist::Update() {
-    // The hold lasts while the hero's fist holds: ended, or left behind by a hero knocked out of it (the
-    // attack then never reaches its end), it lets the ninja go.
     CharacterAttack_BLOCKED_FIST* a = _attack.Get();
-    Character* hero = a ? a->character() : nullptr;
-    CharacterAttackManager* m = hero ? hero->attacks.Get() : nullptr;
-    if (!a || a->IsEnded() || !a->isRunning() || !m || m->GetCurrentAttack() != a)
-        _parentState->ChangeState<CharacterState_IDLE>();
+    if (!a || a->IsEnded()) _parentState->ChangeState<CharacterState_IDLE>();
 }
 
 void Self::StartHit(std::unique_ptr<HitType> hit) {
