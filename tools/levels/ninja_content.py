@@ -85,7 +85,10 @@ def placeholders():
     nunchaku = {"name": "ninja_nunchaku", "frameSize": [64, 64], "pivot": [32, 32], "color": "#B5651D",
                 "shape": "round", "labels": False,
                 "clips": [clip("static", 1, 1, "Loop", []), clip("rotate", 4, 16, "Loop", [])]}
-    return {"collections": [ninja, nunchaku]}
+    props = {"name": "chinatown_props", "frameSize": [128, 256], "pivot": [64, 250], "color": "#B03A2E",
+             "shape": "box", "labels": True,
+             "sprites": ["pole", "pipe_section", "pipe_mouth", "gardener", "shadow_screen"]}
+    return {"collections": [ninja, nunchaku, props]}
 
 
 # ---- templates ----
@@ -138,7 +141,7 @@ OVERRIDES = [("IDLE", "IDLE_NINJA"), ("WALK", "WALK_NINJA"), ("SPAWN", "SPAWN_NI
 CAN_POLEKICK = 512
 
 
-def ninja_template(name, health, strength, stats_class="CharacterStats", start_item=None, near=("KickL", "KickR")):
+def ninja_template(path_name, name, health, strength, stats_class="CharacterStats", start_item=None, near=("KickL", "KickR")):
     children = [
         {"name": "CharacterCommander", "components": [
             {"class": "CharacterCommander_CPU", "fields": {"AI_FC_TemplateName": "EnemyNinja/Main"}}]},
@@ -179,7 +182,8 @@ def ninja_template(name, health, strength, stats_class="CharacterStats", start_i
     if start_item:
         children.append({"name": "StartItem", "components": [
             {"class": "AddPickableItemOnStart", "fields": {"pickableItemTemplates": [start_item]}}]})
-    return {"root": {"name": name, "components": [{"class": "Character", "fields": {
+    # The object's name says "Ninja": the kick pole tells a ninja from other enemies by it.
+    return path_name, {"root": {"name": name, "components": [{"class": "Character", "fields": {
         "faction": "EVIL", "ignoreNavmesh": True, "characterName": "%ENEMY_NINJA%"}}], "children": children}}
 
 
@@ -281,6 +285,16 @@ NINJA_PREFABS = {"ENEMYNINJA_BASE": "Characters/ENEMY_NINJA_BASE", "ENEMYNINJA_A
                  "ENEMYNINJA_NUNCHAKU": "Characters/ENEMY_NINJA_NUNCHAKU"}
 
 
+def pole(name, x, z):
+    """A kick pole: its trigger area is where the fighters that may use it find it."""
+    return {"name": name, "transform": {"position": [x, 0, z]}, "components": [
+        {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [5, 4, 3], "center": [0, 2, 0]}},
+        {"class": "PoleKickItem", "fields": {"colliderMeaning": "AREA", "interactionType": "ATTACK0",
+                                             "canInteractByGrabButton": False, "gfx": "/%s/Gfx" % name}}],
+        "children": [{"name": "Gfx", "components": [{"class": "ToolkitSprite", "fields": {
+            "collection": "chinatown_props", "spriteName": "pole", "material": {"shader": "Sprite/Default"}}}]}]}
+
+
 def test_level():
     with open(os.path.join(TEST, "scenes", "LVL_ARENATEST.json")) as f:
         frame = json.load(f)
@@ -313,7 +327,7 @@ def test_level():
     order = ["_GAME", "_PLAYERS", "_LEVEL", "_ENEMIES", "_CAMERA", "CameraHandler", "ScreenCamera"]
     head = [o for n in order for o in objects if o["name"] == n]
     tail = [o for o in objects if o["name"] not in order]
-    scene = {"objects": head + [area, floor, view] + items + tail + logic}
+    scene = {"objects": head + [area, floor, view] + items + [pole("Pole", 4, 1)] + tail + logic}
     waves = {"EnemyGroups": [
         wave("EG_NINJAS", [(13, "ninja"), (13, "ninja2"), (15, "ninjaLauncher")]),
         wave("EG_ARMED", [(16, "nunchaku"), (14, "stick"), (13, "ninja3")]),
@@ -325,15 +339,17 @@ def main():
     write(os.path.join(ROOT, "content", "sprites", "placeholders_ninja.json"), placeholders())
     chars = os.path.join(RES, "Characters")
     write(os.path.join(chars, "Attacks", "ATTACKS_NINJA.json"), attacks_template())
-    write(os.path.join(chars, "ENEMY_NINJA_BASE.json"), ninja_template("ENEMY_NINJA_BASE", 60, 2))
-    write(os.path.join(chars, "ENEMY_NINJA_ARMED.json"),
-          ninja_template("ENEMY_NINJA_ARMED", 70, 2, start_item="Items/Stick"))
-    # The launcher ninja only kicks from afar and into the air, never close.
-    write(os.path.join(chars, "ENEMY_NINJA_LAUNCHER.json"),
-          ninja_template("ENEMY_NINJA_LAUNCHER", 50, 2, near=("Steps1", "Steps2")))
-    # Boxer stats: only they may take a lying nunchaku back.
-    write(os.path.join(chars, "ENEMY_NINJA_NUNCHAKU.json"),
-          ninja_template("ENEMY_NINJA_NUNCHAKU", 70, 2, "CharacterStats_BOXER", start_item="Items/NinjaNunchako"))
+    templates = [
+        ninja_template("ENEMY_NINJA_BASE", "EnemyNinja", 60, 2),
+        ninja_template("ENEMY_NINJA_ARMED", "EnemyNinjaArmed", 70, 2, start_item="Items/Stick"),
+        # The launcher ninja never kicks close: its near moves are the step attacks.
+        ninja_template("ENEMY_NINJA_LAUNCHER", "EnemyNinjaLauncher", 50, 2, near=("Steps1", "Steps2")),
+        # Boxer stats: only they may take a lying nunchaku back.
+        ninja_template("ENEMY_NINJA_NUNCHAKU", "EnemyNinjaNunchaku", 70, 2, "CharacterStats_BOXER",
+                       start_item="Items/NinjaNunchako"),
+    ]
+    for path_name, t in templates:
+        write(os.path.join(chars, path_name + ".json"), t)
     write(os.path.join(RES, "Items", "NinjaNunchako.json"), nunchaku_template())
     write(os.path.join(RES, "AI", "EnemyNinja", "Main.json"), main_chart())
     write(os.path.join(RES, "AI", "EnemyNinja", "Idle.json"), idle_chart())

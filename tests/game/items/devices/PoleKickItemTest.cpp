@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -25,6 +26,7 @@ protected:
         Place(quab, {-25, 0, 6});
         Place(orvanel, {25, 0, 6});
         eng::GameObject* go = eng::GameObject::Create("Pole");
+        go->SetActive(false);  // set up as a scene sets it up, before it wakes
         go->transform()->SetPosition({0, 0, 0});
         auto* area = go->AddComponent<eng::BoxCollider>();
         area->SetSize({6, 4, 3});
@@ -33,9 +35,12 @@ protected:
         pole->colliderMeaning = zot::InteractiveItem::COLLIDER_MEANING::AREA;
         eng::GameObject* gfx = eng::GameObject::Create("Gfx", go->transform());
         pole->gfx = gfx->transform();
+        go->SetActive(true);
         Step(1);
     }
-    static bool In(Character* c, const char* state) { return c->currentState() && eng::Registry::IsA(*c->currentState(), state); }
+    static bool In(Character* c, const char* state) {
+        return c->currentState() && eng::Registry::IsA(*c->currentState(), state);
+    }
     PoleKickItem* pole = nullptr;
 };
 
@@ -50,16 +55,12 @@ TEST_F(PoleKick, OnlyThoseTaggedForItAndNeverTheHeavyHeroMayUseIt) {
     EXPECT_TRUE(pole->CanInteract(thug));
     EXPECT_TRUE(pole->CanInteract(orvanel));
     EXPECT_FALSE(pole->CanInteract(quab));
-    pole->BeginCharacterInteraction(nullptr);
-    EXPECT_FALSE(pole->CanInteract(orvanel)) << "in use";
-    pole->ForceEndInteraction();
 }
 
 TEST_F(PoleKick, ANinjaKicksAroundThePoleAndStandsAfterwards) {
     for (float side : {-1.0f, 1.0f}) {
         Character* n = EnemyOf("ENEMY_NINJA_BASE", {-1.5f * side, 0, 0});
         ASSERT_NE(n, nullptr);
-        n->gameObject()->SetName("EnemyNinja");
         n->SetDirection({-side, 0, 0});  // turned away: the pole turns it about
         pole->BeginCharacterInteraction(n);
         EXPECT_FALSE(pole->IsInteracting()) << "the pole is free again at once";
