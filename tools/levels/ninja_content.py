@@ -75,6 +75,10 @@ def clip(name, frames, fps, wrap, events):
         c["events"] = [{"frame": f, "text": t} for f, t in events]
     if name in ("picked_turn", "picked_up", "picked_loop"):
         c["anchors"] = LYING
+    if name == "attack_poleKick":
+        # The pole kick keeps the body where the picture's mid point is: here, on the ground at the pole.
+        c["anchors"] = ANCHORS[:3] + [{"library": "midPoint", "point": [128, 200], "angle": 0, "behind": False,
+                                       "type": "POINT"}] + ANCHORS[4:]
     return c
 
 
@@ -85,10 +89,13 @@ def placeholders():
     nunchaku = {"name": "ninja_nunchaku", "frameSize": [64, 64], "pivot": [32, 32], "color": "#B5651D",
                 "shape": "round", "labels": False,
                 "clips": [clip("static", 1, 1, "Loop", []), clip("rotate", 4, 16, "Loop", [])]}
-    props = {"name": "chinatown_props", "frameSize": [128, 256], "pivot": [64, 250], "color": "#B03A2E",
-             "shape": "box", "labels": True,
-             "sprites": ["pole", "pipe_section", "pipe_mouth", "gardener", "shadow_screen"]}
-    return {"collections": [ninja, nunchaku, props]}
+    # Poles and pipe sections: narrow and tall, about a unit wide and six high.
+    props = {"name": "chinatown_props", "frameSize": [40, 256], "pivot": [20, 250], "color": "#B03A2E",
+             "shape": "box", "pixelsPerUnit": 40, "labels": True, "sprites": ["pole", "pipe_section", "pipe_mouth"]}
+    gardener = {"name": "chinatown_gardener", "frameSize": [256, 256], "pivot": [128, 200], "color": "#6B8E23",
+                "tag": "Gardener", "shape": "character", "anchors": ANCHORS,
+                "clips": [clip("idle", 4, 6, "Loop", []), clip("talk", 4, 8, "Loop", [])]}
+    return {"collections": [ninja, nunchaku, props, gardener]}
 
 
 # ---- templates ----
@@ -123,7 +130,7 @@ def attacks_template():
                [{"point": [1.6, 0, 0], "radius": 1.1, "damage": 1.1}]),
         # Never drawn as a blow of its own (another group): a pole makes it the current attack by name.
         attack("PoleKick", "CharacterAttack_POLEKICK", "attack_poleKick", {"group": "ATTACK1", "animOffsetX": 2.5},
-               [{"point": [0, 0, 0], "radius": 2.6, "damage": 1.2, "pushRange": [3, 4]}]),
+               [{"point": [0, 0, 0], "radius": 2.2, "damage": 0.6, "pushRange": [3, 4]}]),
     ]}}
 
 
