@@ -45,9 +45,9 @@ def quad(name, at, size, color, order, rotation=None):
         "sortingLayerName": "Background", "sortingOrder": order}}]}
 
 
-def sprite(name, at, sprite_name, order=3):
+def sprite(name, at, sprite_name, order=3, collection="chinatown_props"):
     return {"name": name, "transform": {"position": at}, "components": [{"class": "ToolkitSprite", "fields": {
-        "collection": "chinatown_props", "spriteName": sprite_name, "sortingOrder": order,
+        "collection": collection, "spriteName": sprite_name, "sortingOrder": order,
         "material": {"shader": "Sprite/Default"}}}]}
 
 
@@ -82,13 +82,13 @@ def pole(name, x, z):
 
 def yellow_pipe(x):
     name = "YELLOW_PIPE"
-    parts = [sprite("Section%d" % i, [0, 1.6 + 2.2 * i, 4.5], "pipe_section", 2) for i in range(3)]
+    parts = [sprite("Section%d" % i, [0, 2.4 + 2.2 * i, 4.5], "pipe_section", 2, "chinatown_pipe") for i in range(3)]
     return {"name": name, "transform": {"position": [x, 0, 0]}, "components": [
         {"class": "PickableSpawner_YellowPipe", "fields": {
             "pickableToSpawn": "Items/Stick", "maxPickables": 1, "spawnPoint": "/%s/Mouth" % name,
             "spawnDirection": [0, 1, -1], "spawnForce": 2,
             "pipeParts": ["/%s/Section%d" % (name, i) for i in range(3)]}}],
-        "children": parts + [sprite("MouthGfx", [0, 1.6, 4.5], "pipe_mouth", 2),
+        "children": parts + [sprite("MouthGfx", [0, 0.2, 4.5], "pipe_mouth", 2, "chinatown_pipe"),
                              {"name": "Mouth", "transform": {"position": [0, 2.0, 3.0]}}]}
 
 

@@ -91,11 +91,13 @@ def placeholders():
                 "clips": [clip("static", 1, 1, "Loop", []), clip("rotate", 4, 16, "Loop", [])]}
     # Poles and pipe sections: narrow and tall, about a unit wide and six high.
     props = {"name": "chinatown_props", "frameSize": [40, 256], "pivot": [20, 250], "color": "#B03A2E",
-             "shape": "box", "pixelsPerUnit": 40, "labels": True, "sprites": ["pole", "pipe_section", "pipe_mouth"]}
+             "shape": "box", "pixelsPerUnit": 40, "labels": True, "sprites": ["pole"]}
+    pipe = {"name": "chinatown_pipe", "frameSize": [64, 96], "pivot": [32, 90], "color": "#E8C020",
+            "shape": "box", "pixelsPerUnit": 40, "labels": True, "sprites": ["pipe_section", "pipe_mouth"]}
     gardener = {"name": "chinatown_gardener", "frameSize": [256, 256], "pivot": [128, 200], "color": "#6B8E23",
                 "tag": "Gardener", "shape": "character", "anchors": ANCHORS,
                 "clips": [clip("idle", 4, 6, "Loop", []), clip("talk", 4, 8, "Loop", [])]}
-    return {"collections": [ninja, nunchaku, props, gardener]}
+    return {"collections": [ninja, nunchaku, props, pipe, gardener]}
 
 
 # ---- templates ----
