@@ -73,8 +73,8 @@ VillageRun PlayTheVillage(const std::string& partner, int seed) {
     EXPECT_EQ(j.value("levelItem", ""), "TR_END") << driver;
     EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE") << driver;
     EXPECT_EQ(j.value("errors", -1), 0) << driver;
-    // Levels follow the village in the shipped configuration: the screen finds the next one.
-    EXPECT_EQ(r.output.find("LVL01_VILLAGE is the last level"), std::string::npos);
+    // The village is the last level: the screen finds no next level, which is no error.
+    EXPECT_NE(r.output.find("LVL01_VILLAGE is the last level"), std::string::npos);
     int heroes = 0;
     for (const eng::Json& c : j["characters"]) {
         const std::string name = c.value("name", "");

@@ -75,7 +75,14 @@ void ShadowTheatre::PlayShow(bool bothHeroes, std::size_t drops, int ninjas) {
     show->RunMinigame();
     Seconds(1.0f);
     EXPECT_TRUE(root->activeSelf()) << "the stage is lit";
-    Seconds(7.0f + 25.0f);  // the entrance and the set-up (5.8 s), then the drops
+    // The entrance and the set-up (5.8 s), then the drops; the dropped stand still, as the fight on the
+    // stage is not what is looked at here.
+    for (int second = 0; second < 32; ++second) {
+        Seconds(1.0f);
+        for (const auto& e : show->_enemies)
+            if (zot::Character* c = e.Get(); c && !dynamic_cast<zot::CharacterCommander_CPU_EMPTY*>(c->commander.Get()))
+                c->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+    }
     ASSERT_EQ(show->droppedCount(), drops);
     EXPECT_EQ(Ninjas(), ninjas);
     for (const auto& e : show->_enemies)
