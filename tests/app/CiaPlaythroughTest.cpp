@@ -1,7 +1,7 @@
 // The fourth story level, the agency's training centre, played through by the playthrough driver: the
 // training hall with its dummies, the shooting range, the checkpoint, the showers (the trainees' bodies
 // kept until the water gets them off) and the locker room, to the level-complete screen; on three seeds
-// for two players and for one player beside the computer partner. It is the configuration's last level.
+// for two players and for one player beside the computer partner. Chinatown follows it.
 #include <gtest/gtest.h>
 
 #include "StoryLevelRun.h"
@@ -10,7 +10,7 @@ namespace {
 
 // Runs on seeds 1-3 end in a third to a half of the budget, which leaves room for the two retries the
 // driver takes.
-const apptest::StoryLevel kCia{"LVL04_CIA", 20000, true};
+const apptest::StoryLevel kCia{"LVL04_CIA", 20000};
 
 }  // namespace
 

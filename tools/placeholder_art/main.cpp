@@ -208,7 +208,8 @@ enum class Pose { Stand, Walk, WalkBack, Run, Attack, Grab, Jump, Dead, Carried 
 Pose PoseOf(const std::string& clip) {
     auto has = [&](const char* w) { return clip.find(w) != std::string::npos; };
     if (has("dead") || has("die")) return Pose::Dead;
-    if (has("picked")) return Pose::Carried;  // lifted, thrown and landing: lying flat all along
+    if (has("picked")) return Pose::Carried;   // lifted, thrown and landing: lying flat all along
+    if (has("flyingKick")) return Pose::Jump;  // airborne all along, the kick is in the leap
     if (has("attack") || has("punch") || has("hit")) return Pose::Attack;
     if (has("grab") || has("pick")) return Pose::Grab;
     if (has("jump")) return Pose::Jump;

@@ -44,7 +44,7 @@ void CharacterState_WALK_CADDORO::Update() {
     const bool released = UpdateWalk();
     if (ListenThrowInputs() || ListenAttackInputs() || ListenGrabInputs()) return;
     if (ListenBlockInput()) return;
-    if (released && _walkTime > 0.5f) ChangeState<CharacterState_IDLE>();
+    if (released && _walkTime > _minWalkTime) ChangeState<CharacterState_IDLE>();
 }
 
 bool CharacterState_WALK_CADDORO::UpdateWalk() {

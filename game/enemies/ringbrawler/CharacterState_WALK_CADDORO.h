@@ -23,8 +23,11 @@ public:
     void Update() override;
     bool UpdateWalk() override;
 
+protected:
+    float _minWalkTime = 0.5f;  // a walk shorter than this never stands
+
 private:
-    float _walkTime = 0.0f;  // engine time in the state: a walk shorter than this never stands
+    float _walkTime = 0.0f;  // engine time in the state
 };
 
 }  // namespace zot

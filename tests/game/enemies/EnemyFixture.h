@@ -2,11 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/Nav.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/physics/Collider.h"
-#include "game/combat/CombatFixture.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/combat/CombatFixture.h"
 #include "game/core/ZotCONSTS.h"
 
 namespace test {
@@ -27,10 +32,30 @@ protected:
         Step(1);
         return e;
     }
+    // Walkable ground from `minX` to `maxX`, the whole depth of the floor.
+    void Ground(float minX, float maxX) {
+        eng::GameObject* ground = eng::GameObject::Create("Walkable");
+        ground->transform()->SetPosition({(minX + maxX) * 0.5f, -0.5f, 0});
+        ground->AddComponent<eng::NavMeshSource>()->size = {maxX - minX, 1, 20};
+        walkable.push_back(ground);
+        eng::Nav::InvalidateAll();
+        ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
+    }
+    // Takes the walkable ground away again (the floor stays).
+    void ClearGround() {
+        for (eng::GameObject* g : walkable) eng::DestroyImmediate(g);
+        walkable.clear();
+        eng::Nav::InvalidateAll();
+    }
+    static void Place(zot::Character* c, const eng::Vec3& at) {
+        c->transform()->SetPosition(at);
+        if (eng::NavAgent* a = c->navMeshAgent(); a && a->enabled()) a->Warp(at);
+    }
     template <class T>
     static T* As(zot::Character* c) {
         return dynamic_cast<T*>(c->currentState());
     }
+    std::vector<eng::GameObject*> walkable;
 };
 
 }  // namespace test

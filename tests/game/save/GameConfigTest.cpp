@@ -3,10 +3,13 @@
 #include "game/save/SaveTestSupport.h"
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/World.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
 #include "game/core/StoryBoard.h"
@@ -46,6 +49,14 @@ const char* kProgress =
 
 class GameConfigTest : public test::SaveFixture {
 protected:
+    // How many levels the shipped defaults list: the story grows level by level.
+    static std::size_t ShippedLevels() {
+        std::ifstream in(eng::Resources::Find("Settings/GAMECONFIG_MOBILE"));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t n = 0;
+        for (std::size_t at = text.find("<Level "); at != std::string::npos; at = text.find("<Level ", at + 1)) ++n;
+        return n;
+    }
     GameConfig* Load(const std::string& text) {
         store.SetString("GAMECONFIG_MOBILE", text);
         StartManager();
@@ -185,8 +196,8 @@ TEST_F(GameConfigTest, AttackNamesSplitAtEveryCommaKeepingTheBlanks) {
         const char* name;
         bool found;
     };
-    const Case cases[] = {{"A", true},   {"B", true},   {" C", true}, {"C", false},
-                          {"D ", true},  {"D", false},  {"", false},  {"  ", false}};
+    const Case cases[] = {{"A", true},  {"B", true},  {" C", true}, {"C", false},
+                          {"D ", true}, {"D", false}, {"", false},  {"  ", false}};
     for (const Case& c : cases) {
         GameConfig::AttackData* a = g->GetAttackByName("Quab", c.name);
         EXPECT_EQ(a != nullptr, c.found) << "'" << c.name << "'";
@@ -260,8 +271,7 @@ TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {
     GameConfig* g = Load(old);
     EXPECT_EQ(g->version, 1);
     EXPECT_TRUE(g->fromSave);
-    ASSERT_EQ(g->levels.size(), 4u)
-        << "the level table is the shipped one: the village, the market, the estate, the training centre";
+    ASSERT_EQ(g->levels.size(), ShippedLevels()) << "the level table is the shipped one";
     EXPECT_EQ(g->GetLevelByID("GONE"), nullptr);
     GameConfig::Level* village = g->GetLevelByID("LVL01_VILLAGE");
     EXPECT_TRUE(village->unlocked) << "a level locked in the save keeps the defaults' unlock";

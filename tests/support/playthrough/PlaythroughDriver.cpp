@@ -18,8 +18,10 @@
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState.h"
+#include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
@@ -103,6 +105,12 @@ float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
 bool Helpless(const Fighter& f) {
     return f.health <= 0.0f || Has(f.state, "DEAD") || Has(f.state, "HITTED") || Has(f.state, "STUNNED") ||
            Has(f.state, "PICKED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") || Has(f.state, "SPAWN");
+}
+
+bool HoldsOnBlockedFist(const Fighter& f) {
+    zot::CharacterAttackManager* m = f.character ? f.character->attacks.Get() : nullptr;
+    auto* fist = m ? dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(m->GetCurrentAttack()) : nullptr;
+    return fist && fist->isRunning() && fist->currentState() == zot::CharacterAttack::STATE::ATTACK;
 }
 
 // How near (along the street and in depth) a hero stands to strike, and how near a swinging enemy is a
@@ -334,6 +342,12 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (Helpless(hero)) {
         m.doing = "helpless";
         m.planStart = -1;
+        return;
+    }
+    // Holding a foe on the blocked fist: the prompt asks for the punch that lands the counter.
+    if (HoldsOnBlockedFist(hero)) {
+        m.doing = "counter";
+        keys.attack0 = f % 8 < 2;
         return;
     }
 

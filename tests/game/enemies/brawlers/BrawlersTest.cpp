@@ -23,21 +23,7 @@ using zot::Character;
 using zot::CharacterAttack;
 using Charge = zot::CharacterAttack_CADDORO_RUNCHARGE;
 
-class Brawlers : public test::EnemyLevel {
-protected:
-    // Walkable ground from `minX` to `maxX`, the whole depth of the floor.
-    void Ground(float minX, float maxX) {
-        eng::GameObject* ground = eng::GameObject::Create("Walkable");
-        ground->transform()->SetPosition({(minX + maxX) * 0.5f, -0.5f, 0});
-        ground->AddComponent<eng::NavMeshSource>()->size = {maxX - minX, 1, 20};
-        eng::Nav::InvalidateAll();
-        ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
-    }
-    void Place(Character* c, const eng::Vec3& at) {
-        c->transform()->SetPosition(at);
-        if (eng::NavAgent* a = c->navMeshAgent(); a && a->enabled()) a->Warp(at);
-    }
-};
+class Brawlers : public test::EnemyLevel {};
 
 // Without a camera to pull them into view the widest candidate, straight across, always wins; the one to
 // the right comes first and keeps a tie with the one to the left.

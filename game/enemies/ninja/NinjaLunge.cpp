@@ -1,0 +1,45 @@
+#include "game/enemies/ninja/NinjaLunge.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
+#include "game/characters/Character.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/core/Utils.h"
+
+namespace zot::ninjalunge {
+
+float SideOf(Character* c) { return c && c->direction().x < 0.0f ? -1.0f : 1.0f; }
+
+void Detach(Character* c) {
+    if (!c) return;
+    c->SetCanAIforceDirection(false);
+    if (CharacterDrawer* d = c->drawer.Get()) d->transform()->SetParent(nullptr, true);
+}
+
+void Attach(Character* c) {
+    if (!c) return;
+    if (CharacterDrawer* d = c->drawer.Get()) {
+        d->transform()->SetParent(c->transform(), false);
+        d->transform()->SetLocalPosition(eng::Vec3{});
+    }
+    c->SetCanAIforceDirection(true);
+}
+
+void Slide(Character* c, float side, float speed) {
+    if (c) c->transform()->SetPosition(c->GetPosition() + eng::Vec3::right() * (side * eng::Time::Delta() * speed));
+}
+
+void PlaceAtEnd(Character* c, const eng::Vec3& start, const eng::Vec3& offset) {
+    if (!c) return;
+    eng::Log::Info("MOVE OFFSET");
+    // The facing, not the drawer's sprite scale: the drawing is mirrored by its flip, which the scale
+    // does not show.
+    const eng::Vec3 p = Utils::GetNavMeshPoint(start + offset * SideOf(c), 10.0f);
+    c->transform()->SetPosition(p);
+    if (eng::NavAgent* agent = c->navMeshAgent(); agent && agent->enabled()) agent->Warp(p);
+}
+
+}  // namespace zot::ninjalunge

@@ -1,0 +1,31 @@
+// The Chinatown level played through by the playthrough driver (zot_playthrough), as far as it is built:
+// from the street's first ninjas, past the kick poles, the yellow pipe and the gardener, through the
+// second fight and the shadow theatre to the checkpoint before the office, where it ends for now. Two
+// keyboard players and one player beside the computer partner, three seeds each, within a frame budget;
+// the outcome is read from the state dump: the level's end reached, no error logged, both heroes on their
+// feet, no enemy standing, the shadow theatre played. It is the configuration's last level for now.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StoryLevelRun.h"
+
+namespace {
+
+const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 30000, true};
+
+void Play(const std::string& partner, int seed) {
+    const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kChinatown, seed)
+                                                 : apptest::PlayTheLevel(kChinatown, partner, seed);
+    EXPECT_NE(r.output.find("--1----> Orvanel"), std::string::npos) << "the agile hero went on the shadow stage";
+}
+
+}  // namespace
+
+// One entry each, so that the six long runs spread over the test processes.
+TEST(ChinatownPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
+TEST(ChinatownPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
+TEST(ChinatownPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(ChinatownPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
+TEST(ChinatownPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
+TEST(ChinatownPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Writes the Chinatown level (its first half, up to the checkpoint before the office) and its wave file.
+
+The level's frame (game controller, players, level manager, cameras, HUD, subtitles, logic root and the
+heroes) is taken from the village, the first story level, so both run on the same set-up. Along the
+street: a first fight of ninjas around a kick pole with the yellow pipe dropping sticks, the gardener
+who tells his story, a second fight of armed ninjas, a checkpoint, the shadow theatre, and the
+checkpoint before the office (the level ends there until the office fight is built).
+
+    tools/levels/chinatown.py            # from the repository root
+
+Run it again after a change here; the files it writes are not edited by hand.
+"""
+
+import copy
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SCENES = os.path.join(ROOT, "content", "scenes")
+RES = os.path.join(ROOT, "content", "resources")
+
+FRAME = ("_GAME", None, "_PLAYERS", "_LEVEL", "_CAMERA", "CameraHandler", "ScreenCamera", "HUD", "CutsceneUI",
+         "_LOGIC", "Quab", "Orvanel")
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def area(name, x0, x1, color="#C03040"):
+    return {"name": name, "components": [{"class": "CameraArea", "fields": {
+        "topLeftDown": [x0, 0, -4], "bottomRightUp": [x1, 0, 4], "color": color, "lerpTo": True}}]}
+
+
+def quad(name, at, size, color, order, rotation=None):
+    t = {"position": at}
+    if rotation:
+        t["rotation"] = rotation
+    return {"name": name, "transform": t, "components": [{"class": "MeshRenderer", "fields": {
+        "mesh": {"quad": size}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
+        "sortingLayerName": "Background", "sortingOrder": order}}]}
+
+
+def sprite(name, at, sprite_name, order=3, collection="chinatown_props"):
+    return {"name": name, "transform": {"position": at}, "components": [{"class": "ToolkitSprite", "fields": {
+        "collection": collection, "spriteName": sprite_name, "sortingOrder": order,
+        "material": {"shader": "Sprite/Default"}}}]}
+
+
+def trigger(name, x, go_on, cam, checkpoint=False):
+    f = {"GoOnEnter": go_on, "CamArea": "/" + cam}
+    if checkpoint:
+        f["isLevelCheckpoint"] = True
+    return {"name": name, "transform": {"position": [x, 0, 0]}, "components": [{"class": "LTrigger", "fields": f}]}
+
+
+def spawner(group, name, dx, z, target_dx):
+    return {"name": name, "transform": {"position": [dx, 0, z]},
+            "components": [{"class": "LEnemyGroupHordeSpawner_MoveSpawn",
+                            "fields": {"moveTarget": "/%s/%s/Target" % (group, name)}}],
+            "children": [{"name": "Target", "transform": {"position": [target_dx - dx, 0, 0]}}]}
+
+
+def group(name, x, go_on, cam):
+    return {"name": name, "transform": {"position": [x, 0, 0]}, "components": [
+        {"class": "LEnemyGroup", "fields": {"GoOnKillAll": go_on, "CamArea": "/" + cam,
+                                            "musicParamOnBegin": 1, "musicParamOnEnd": 0}}],
+        "children": [spawner(name, "SpawnRight", 13, -1, 8), spawner(name, "SpawnLeft", -13, 1, -8)]}
+
+
+def pole(name, x, z):
+    return {"name": name, "transform": {"position": [x, 0, z]}, "components": [
+        {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [5, 4, 3], "center": [0, 2, 0]}},
+        {"class": "PoleKickItem", "fields": {"colliderMeaning": "AREA", "interactionType": "ATTACK0",
+                                             "canInteractByGrabButton": False, "gfx": "/%s/Gfx" % name}}],
+        "children": [dict(sprite("Gfx", [0, 0, 0], "pole"), transform={"position": [0, 0, 0.3]})]}
+
+
+def yellow_pipe(x):
+    name = "YELLOW_PIPE"
+    parts = [sprite("Section%d" % i, [0, 2.4 + 2.2 * i, 4.5], "pipe_section", 2, "chinatown_pipe") for i in range(3)]
+    return {"name": name, "transform": {"position": [x, 0, 0]}, "components": [
+        {"class": "PickableSpawner_YellowPipe", "fields": {
+            "pickableToSpawn": "Items/Stick", "maxPickables": 1, "spawnPoint": "/%s/Mouth" % name,
+            "spawnDirection": [0, 1, -1], "spawnForce": 2,
+            "pipeParts": ["/%s/Section%d" % (name, i) for i in range(3)]}}],
+        "children": parts + [sprite("MouthGfx", [0, 0.2, 4.5], "pipe_mouth", 2, "chinatown_pipe"),
+                             {"name": "Mouth", "transform": {"position": [0, 2.0, 3.0]}}]}
+
+
+def gardener(x):
+    name = "GARDENER"
+    cs = "CS_GARDENER"
+    lines = [("CS_LVL05_GARDENER_01", "friend1", 0.3), ("CS_LVL05_GARDENER_02", "quab", 3.0),
+             ("CS_LVL05_GARDENER_03", "friend1", 5.5)]
+    timeline = {"duration": 8.5, "tracks": [
+        {"type": "TLSubtittlesTrack", "name": "Gardener lines", "binding": name,
+         "clips": [{"start": t, "duration": 2.4, "asset": "TLSubtitlesPlayable",
+                    "data": {"textId": tid, "character": who, "subs": "CutsceneUI"}} for tid, who, t in lines]}]}
+    scene = [
+        {"name": name, "transform": {"position": [x, 0, 3.2]}, "components": [
+            {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [3, 3, 3], "center": [0, 1.5, -1]}},
+            {"class": "LVL05_CHINATOWN_Gardener", "fields": {
+                "colliderMeaning": "AREA", "interactionType": "GRAB", "canInteractByAttackButton": False,
+                "CS_Gardener": {"path": "/" + cs, "component": "Cutscene"},
+                "CsSelector": {"path": "/" + name, "component": "MultilanguageCutsceneSelector"}}},
+            {"class": "MultilanguageCutsceneSelector", "fields": {
+                "cutscene_ITA": {"path": "/" + cs, "component": "Cutscene"}}}],
+         "children": [{"name": "Gfx", "components": [
+             {"class": "ToolkitSprite", "fields": {"collection": "chinatown_gardener", "spriteName": "idle_00",
+                                                   "sortingOrder": 4, "material": {"shader": "Sprite/Default"}}},
+             {"class": "SpriteAnimator", "fields": {"library": "chinatown_gardener", "playAutomatically": True}}]}]},
+        {"name": cs, "transform": {"position": [x, 0, 0]}, "components": [
+            {"class": "TimelineDirector", "fields": {"timeline": "LVL05_Gardener"}},
+            {"class": "Cutscene", "fields": {"director": {"path": "/" + cs, "component": "TimelineDirector"}}},
+            {"class": "CutsceneSkipper", "fields": {"UISkip": {"path": "/CutsceneUI/SkipPrompt", "component": "UIShow"},
+                                                    "InitOnStart": True}}]},
+    ]
+    return scene, timeline
+
+
+def theatre(x):
+    """The shadow theatre: the zone on the street, the stage behind its screen further on."""
+    name = "MG_SHADOWS"
+    stage_x = 16  # from the zone
+    p = lambda n: "/%s/%s" % (name, n)
+    stage = {"name": "Stage", "active": False, "transform": {"position": [stage_x, 0, 0]}, "children": [
+        quad("Screen", [0, 4, 4.6], [24, 8], [0.95, 0.85, 0.6, 1], 3),
+        quad("Frame", [0, 8.4, 4.5], [26, 1.2], [0.5, 0.1, 0.1, 1], 4),
+        {"name": "BackLight", "active": False, "transform": {"position": [0, 5, 5]}, "components": [
+            {"class": "Light", "fields": {"color": "#FFC070", "intensity": 1.4, "range": 10}}]}]}
+    drops = [{"name": "Drop%d" % i, "transform": {"position": [stage_x - 6 + 4 * i, 0, (i % 2) * 2 - 1]}}
+             for i in range(4)]
+    return {"name": name, "transform": {"position": [x, 0, 0]}, "components": [
+        {"class": "LVL05_CHINATOWN_ChineseShadows", "fields": {
+            "GoOnSuccess": "TR_CHECKPOINT_OFFICE", "CamArea": "/AREA_THEATRE_DOOR", "FadeOnExecute": False,
+            "HideHUD": False,
+            "renderingRoot": p("Stage"), "playersSpawnPoint": p("StageIn"), "playersExitPoint": p("StageOut"),
+            "playersExitFromBuildingPoint": p("Outside"),
+            "backLight": {"path": p("Stage/BackLight"), "component": "Light"},
+            "enemyTemplateToSpawn": "Characters/ENEMY_SHADOW_THUG", "enemyBaseTemplate": "Characters/ENEMY_SHADOW_THUG",
+            "enemyNinjaTemplate": "Characters/ENEMY_SHADOW_NINJA",
+            "enemySpawnPoint": [p("Drop%d" % i) for i in range(4)],
+            "camAreaIn": {"path": "/AREA_THEATRE_IN", "component": "CameraArea"},
+            "camAreaFix": {"path": "/AREA_THEATRE_FIX", "component": "CameraArea"},
+            "camAreaEnding": {"path": "/AREA_THEATRE_END", "component": "CameraArea"}}}],
+        "children": [
+            {"name": "ZONE_DOOR", "transform": {"position": [0, 0, 0]}, "components": [
+                # Wide: a computer partner keeps a few steps behind the hero it follows.
+                {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [20, 2, 9], "center": [-4, 1, 0]}},
+                {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
+                {"class": "MinigameTrigger", "fields": {"myMinigame": "/" + name, "triggerType": "QuabAndOrvanel",
+                                                        "ArrowDirection": "DOWN"}}],
+             "children": [quad("Light", [-4, 0.02, 0], [20, 8], [1.0, 0.85, 0.25, 0.8], 5, [90, 0, 0])]},
+            {"name": "StageIn", "transform": {"position": [stage_x - 10, 0, 0]}},
+            {"name": "StageOut", "transform": {"position": [stage_x + 10, 0, 0]}},
+            {"name": "Outside", "transform": {"position": [stage_x + 16, 0, 0]}},
+            stage] + drops}
+
+
+# Street fighters are lighter than the templates' own: a ninja flips away from every blow instead of
+# reeling, so it takes more swings to bring down.
+STATS = {0: (4.0, 8.0, 1.0, 50.0), 13: (6.0, 10.0, 1.0, 35.0), 14: (6.0, 10.0, 1.0, 40.0),
+         15: (6.0, 10.0, 1.0, 30.0), 16: (6.0, 10.0, 1.0, 40.0)}
+
+
+def waves():
+    def enemies(*kinds):
+        out = []
+        for t, n in kinds:
+            walk, run, strength, health = STATS[t]
+            out.append({"EnemyType": t, "Enabled": True, "RandomSpawnPoint": True, "SpawnPoint": "", "name": n,
+                        "WalkSpeed": walk, "RunSpeed": run, "Strenght": strength, "Health": health,
+                        "MaxHealth": health})
+        return out
+
+    def wave(name, *hordes):
+        return {"Name": name, "subHordes": [{"Name": "%s_H%d" % (name, i + 1), "OverrideEnemiesStats": True,
+                                             "Enemies": enemies(*h)} for i, h in enumerate(hordes)]}
+
+    return {"EnemyGroups": [
+        wave("EG_STREET", [(13, "ninja1"), (0, "thug1")], [(15, "launcher1"), (13, "ninja2")]),
+        wave("EG_MARKET", [(16, "nunchaku1"), (0, "thug2")], [(14, "stick1"), (13, "ninja3")]),
+    ]}
+
+
+PREFABS = ["ENEMY_BASE"] + ["UNUSED_%d" % i for i in range(1, 13)] + [
+    "ENEMYNINJA_BASE", "ENEMYNINJA_ARMED", "ENEMYNINJA_LAUNCHER", "ENEMYNINJA_NUNCHAKU"]
+NINJA_PREFABS = {"ENEMYNINJA_BASE": "Characters/ENEMY_NINJA_BASE", "ENEMYNINJA_ARMED": "Characters/ENEMY_NINJA_ARMED",
+                 "ENEMYNINJA_LAUNCHER": "Characters/ENEMY_NINJA_LAUNCHER",
+                 "ENEMYNINJA_NUNCHAKU": "Characters/ENEMY_NINJA_NUNCHAKU"}
+
+
+def level():
+    with open(os.path.join(SCENES, "LVL01_VILLAGE.json")) as f:
+        village = json.load(f)
+    frame = {o.get("name"): copy.deepcopy(o) for o in village["objects"] if o.get("name") in FRAME}
+    frame["Quab"]["transform"] = {"position": [-5, 0, 0]}
+    frame["Orvanel"]["transform"] = {"position": [-7, 0, 0.5]}
+    enemies = {"name": "_ENEMIES", "components": [{"class": "EnemyManager", "fields": {"prefabs": [
+        {"name": n, "mainPrefab": NINJA_PREFABS.get(n, "Characters/ENEMY_BASE"),
+         "variants": [{"ID": "FAT", "prefab": "Characters/ENEMY_FAT"}] if n == "ENEMY_BASE" else []}
+        for n in PREFABS]}}]}
+    audio = {"name": "_AUDIO", "components": [
+        {"class": "AudioLevelInit", "fields": {"localizedBanks": ["LVL05_Chinatown"]}},
+        {"class": "LevelMusic", "fields": {"musicReference": "event:/Levels/05_Chinatown/Music/MusicStreet"}}]}
+    length = 130
+    street = [
+        area("AREA_STREET", -2, 104, "#40C0FF"), area("AREA_FIGHT1", 12, 12, "#FFC040"),
+        area("AREA_FIGHT2", 44, 44, "#FFC040"), area("AREA_THEATRE_DOOR", 60, 66),
+        area("AREA_THEATRE_IN", 70, 86), area("AREA_THEATRE_FIX", 80, 80), area("AREA_THEATRE_END", 94, 104),
+        {"name": "Floor", "layer": 10, "transform": {"position": [length / 2 - 10, -0.5, 0]}, "components": [
+            {"class": "BoxCollider", "fields": {"size": [length, 1, 10]}},
+            {"class": "NavMeshSource", "fields": {"size": [length, 1, 10]}}, {"class": "NavMeshSurface"}]},
+        {"name": "WallBack", "layer": 10, "transform": {"position": [length / 2 - 10, 1.5, 5.5]},
+         "components": [{"class": "BoxCollider", "fields": {"size": [length, 3, 1]}}]},
+        {"name": "WallFront", "layer": 10, "transform": {"position": [length / 2 - 10, 1.5, -5.5]},
+         "components": [{"class": "BoxCollider", "fields": {"size": [length, 3, 1]}}]},
+        quad("FloorView", [length / 2 - 10, 0, 0], [length + 4, 12], [0.45, 0.4, 0.4, 1], 0, [90, 0, 0]),
+        quad("Pavement", [length / 2 - 10, 0.01, 4.2], [length + 4, 2.4], [0.62, 0.28, 0.24, 1], 1, [90, 0, 0]),
+    ]
+    shops = [quad("Shop%02d" % i, [-6 + 13 * i, 4, 6], [11, 8],
+                  [[0.7, 0.15, 0.12, 1], [0.85, 0.65, 0.2, 1], [0.3, 0.45, 0.3, 1]][i % 3], 2) for i in range(10)]
+    lanterns = [quad("Lantern%02d" % i, [-1 + 13 * i, 7.5, 5.2], [1.2, 1.6], [1.0, 0.3, 0.2, 1], 3)
+                for i in range(10)]
+    items = [{"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [30, 0, 2.5]}},
+             {"template": "Items/Apple", "name": "Apple01", "transform": {"position": [52, 0, -2.5]}},
+             {"template": "Items/Chicken", "name": "Chicken03", "transform": {"position": [57, 0, 2.5]}},
+             {"template": "Items/Crate", "name": "Crate01", "transform": {"position": [22, 0, 3]}},
+             {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [100, 0, 2]}}]
+    garden, timeline = gardener(27)
+    props = [pole("POLE_01", 8, 1.5), pole("POLE_02", 47, -1.5), yellow_pipe(18)] + garden
+    logic = [
+        # Entered a few steps into the street, so the first fight's entrances start with the level running.
+        {"name": "TR_START", "transform": {"position": [-2, 0, 0]},
+         "components": [{"class": "LTrigger", "fields": {"GoOnEnter": "EG_STREET", "CamArea": "/AREA_STREET"}}]},
+        group("EG_STREET", 12, "TR_MARKET", "AREA_FIGHT1"),
+        trigger("TR_MARKET", 34, "EG_MARKET", "AREA_STREET"),
+        group("EG_MARKET", 44, "TR_CHECKPOINT_01", "AREA_FIGHT2"),
+        trigger("TR_CHECKPOINT_01", 55, "MG_SHADOWS", "AREA_STREET", checkpoint=True),
+        theatre(64),
+        trigger("TR_CHECKPOINT_OFFICE", 100, "TR_END", "AREA_THEATRE_END", checkpoint=True),
+        # Until the office fight is built the level ends at its door.
+        {"name": "TR_END", "transform": {"position": [104, 0, 0]}, "components": [{"class": "LEndLevel", "fields": {}}]},
+    ]
+    head = [frame[n] for n in ("_GAME", None, "_PLAYERS", "_LEVEL")] + [enemies] + [
+        frame[n] for n in ("_CAMERA", "CameraHandler", "ScreenCamera")] + [audio]
+    objects = head + street + shops + lanterns + [frame["Quab"], frame["Orvanel"], frame["HUD"],
+                                                   frame["CutsceneUI"]] + props + items + [frame["_LOGIC"]] + logic
+    return {"objects": objects}, timeline
+
+
+def shadow_fighters():
+    """The shadow stage's fighters: the street's thug and ninja, lighter, since the stage drops them by the
+    dozen for two heroes."""
+    out = {}
+    for source, name, health in (("ENEMY_BASE", "ENEMY_SHADOW_THUG", 25), ("ENEMY_NINJA_BASE", "ENEMY_SHADOW_NINJA", 20)):
+        with open(os.path.join(RES, "Characters", source + ".json")) as f:
+            t = json.load(f)
+        t["root"]["name"] = name if "NINJA" not in name else "EnemyShadowNinja"
+        for child in t["root"]["children"]:
+            if child["name"] == "CharacterStats":
+                child["components"][0]["fields"].update({"health": health, "maxHealth": health})
+        out[name] = t
+    return out
+
+
+def main():
+    for name, t in shadow_fighters().items():
+        write(os.path.join(RES, "Characters", name + ".json"), t)
+    scene, timeline = level()
+    write(os.path.join(SCENES, "LVL05_CHINATOWN.json"), scene)
+    write(os.path.join(RES, "EnemyLevel", "LVL05_CHINATOWN.json"), waves())
+    write(os.path.join(ROOT, "content", "timelines", "LVL05_Gardener.json"), timeline)
+
+
+if __name__ == "__main__":
+    main()
