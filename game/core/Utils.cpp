@@ -175,9 +175,9 @@ void Utils::SetAIDirection(AIContext& context, const eng::Vec3& direction) {
 }
 
 std::optional<eng::ActionBinding> Utils::GetFirstIndexElementMapWithAction(const eng::InputPlayer& maps,
-                                                                          const eng::Controller* controller,
-                                                                          std::string_view actionName,
-                                                                          bool skipDisabledMaps) {
+                                                                           const eng::Controller* controller,
+                                                                           std::string_view actionName,
+                                                                           bool skipDisabledMaps) {
     const int action = eng::Input::ActionId(actionName);
     if (action < 0) return std::nullopt;
     std::vector<eng::ActionBinding> bindings;
@@ -203,5 +203,8 @@ bool IsHuman(const Character* character) {
     const CharacterCommander* commander = character ? character->commander.Get() : nullptr;
     return commander && commander->isHuman();
 }
+
+Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
+Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
 
 }  // namespace zot

@@ -81,9 +81,9 @@ public:
     static void SetAIDirection(AIContext& context, const eng::Vec3& direction);
     // The binding of `actionName` on `controller` with the lowest index in its map; none when unbound.
     static std::optional<eng::ActionBinding> GetFirstIndexElementMapWithAction(const eng::InputPlayer& maps,
-                                                                              const eng::Controller* controller,
-                                                                              std::string_view actionName,
-                                                                              bool skipDisabledMaps);
+                                                                               const eng::Controller* controller,
+                                                                               std::string_view actionName,
+                                                                               bool skipDisabledMaps);
 
     // Back to the values of a fresh run.
     static void ResetStatics();
@@ -103,5 +103,9 @@ void SetActive(const eng::Ref<T>& ref, bool on) {
 
 // True for a character a person plays; false for none, one without a commander and the computer's.
 bool IsHuman(const Character* character);
+
+// The level's heavy and agile heroes; none outside a level.
+Character* Quab();
+Character* Orvanel();
 
 }  // namespace zot

@@ -49,9 +49,6 @@ namespace {
 using Self = BossFight_MINIBOSS00_CAPTAIN;
 using STATE = PickableItem::STATE;
 
-Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
-Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
-
 template <class T>
 bool InState(Character* c) {
     return c && dynamic_cast<T*>(c->currentState()) != nullptr;

@@ -33,9 +33,6 @@ eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
 float FlatDistance(const eng::Vec3& a, const eng::Vec3& b) { return Flat(a - b).Length(); }
 eng::Vec3 FlatDirection(const eng::Vec3& from, const eng::Vec3& to) { return Flat(to - from).Normalized(); }
 
-Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
-Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
-
 bool Holds(Character* c) { return c && c->interactions && c->interactions->HasItemInHands(); }
 
 void RunByDistance(AIContext& context, float distance) {

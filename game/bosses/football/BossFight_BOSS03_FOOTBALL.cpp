@@ -168,9 +168,8 @@ eng::Routine Self::Phase2::MoveCharsToStartingPositionsCR(Phase2* self, std::wea
     WalkTo(w, f->phase2QuabStaringPoint.Get(), "walk_aching", "idle_stunned");
     co_await Game::WaitForSecondsWithPause(0.1666f);
     if (life.expired()) co_return;
-    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
-    Character* quab = lm ? lm->quab.Get() : nullptr;
-    Character* orvanel = lm ? lm->orvanel.Get() : nullptr;
+    Character* quab = Quab();
+    Character* orvanel = Orvanel();
     WalkTo(quab, f->phase2QuabStaringPoint.Get(), "walk", "idle");
     WalkTo(orvanel, f->phase2OrvanelStaringPoint.Get(), "walk", "idle");
     for (Character* hero : {quab, orvanel})
@@ -187,9 +186,8 @@ eng::Routine Self::Phase2::MoveCharsToStartingPositionsCR(Phase2* self, std::wea
 void Self::Phase2::BeginFootballMinigame() {
     eng::Log::Info(" PHASE 2 BEGIN AFTER CUTSCENE --- FOOTBALL STATES");
     Self* f = bossFight();
-    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
-    Character* quab = lm ? lm->quab.Get() : nullptr;
-    Character* orvanel = lm ? lm->orvanel.Get() : nullptr;
+    Character* quab = Quab();
+    Character* orvanel = Orvanel();
     CharacterState_FOOTBALL::Start(quab, f, CharacterState_FOOTBALL::SUB_STATE::WITH_BALL);
     CharacterState_FOOTBALL::Start(orvanel, f, CharacterState_FOOTBALL::SUB_STATE::FREE_RUN);
     CameraManager* cam = CameraManager::instance();
@@ -205,9 +203,8 @@ void Self::Phase2::BeginFootballMinigame() {
 void Self::Phase2::Update() {
     BossFightPhase::Update();
     Self* f = bossFight();
-    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
-    Character* quab = lm ? lm->quab.Get() : nullptr;
-    Character* orvanel = lm ? lm->orvanel.Get() : nullptr;
+    Character* quab = Quab();
+    Character* orvanel = Orvanel();
     if (eng::Transform* t = f->phase2CameraTarget.Get(); t && quab && orvanel)
         t->SetPosition((quab->GetPosition() + orvanel->GetPosition()) * 0.5f + eng::Vec3{CAMERA_TARGET_AHEAD, 0, 0});
     if (AllDown(f->phase2_Enemies)) f->GoToNextPhase();
@@ -219,8 +216,7 @@ void Self::Phase2::Update() {
 void Self::Phase2::End() {
     BossFightPhase::End();
     Self* f = bossFight();
-    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
-    for (Character* hero : {lm ? lm->quab.Get() : nullptr, lm ? lm->orvanel.Get() : nullptr}) {
+    for (Character* hero : {Quab(), Orvanel()}) {
         if (!hero) continue;
         hero->ToggleNavMeshAgent(true);
         if (dynamic_cast<CharacterState_FOOTBALL*>(hero->currentState()) && hero->stateMachine)

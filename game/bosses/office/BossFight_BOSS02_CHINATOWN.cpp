@@ -42,9 +42,6 @@ namespace {
 using Self = BossFight_BOSS02_CHINATOWN;
 using TT = CharacterStats::TARGET_TYPE;
 
-Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
-Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
-
 template <class T>
 bool InState(const Character* c) {
     return c && dynamic_cast<T*>(c->currentState()) != nullptr;

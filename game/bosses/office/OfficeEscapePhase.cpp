@@ -44,9 +44,6 @@ constexpr float kHideBeforeRun = 4.0f;
 constexpr float kStunnedStandUp = 3.0f;
 constexpr float kFleeRadius = 140.0f;
 
-Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
-Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
-
 template <class T>
 bool InState(const Character* c) {
     return c && dynamic_cast<T*>(c->currentState()) != nullptr;

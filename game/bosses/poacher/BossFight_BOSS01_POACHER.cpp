@@ -52,9 +52,6 @@ namespace {
 using Self = BossFight_BOSS01_POACHER;
 using Pause = Game::WaitForSecondsWithPause;
 
-Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
-Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
-
 eng::Vec3 PositionOf(const eng::Ref<eng::Transform>& t) { return t ? t->position() : eng::Vec3{}; }
 
 void SetColliders(Character* c, bool on) {

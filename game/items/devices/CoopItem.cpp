@@ -33,9 +33,6 @@ namespace {
 
 constexpr float kMinMove = 0.00001f;
 
-Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
-Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
-
 void ToIdle(Character* c) {
     if (c && c->stateMachine) c->stateMachine->ChangeState<CharacterState_IDLE>();
 }
