@@ -6,11 +6,14 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttack_POLEKICK.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/items/devices/PoleKickItem.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
@@ -47,6 +50,7 @@ protected:
 TEST_F(PoleKick, OnlyThoseTaggedForItAndNeverTheHeavyHeroMayUseIt) {
     Character* thug = EnemyOf("ENEMY_BASE", {-1.5f, 0, 0});
     ASSERT_NE(thug, nullptr);
+    orvanel->stats->tags &= ~CAN_POLEKICK;  // his template gives it him; without it he is not offered the pole
     EXPECT_FALSE(pole->CanInteract(thug));
     EXPECT_FALSE(pole->CanInteract(orvanel));
     thug->stats->tags |= CAN_POLEKICK;
@@ -72,6 +76,33 @@ TEST_F(PoleKick, ANinjaKicksAroundThePoleAndStandsAfterwards) {
         eng::DestroyImmediate(n->gameObject());
         Step(1);
     }
+}
+
+// The agile hero as his own template makes him: his attack button at the pole swings him round it into
+// his "PoleKick", the enemy across the pole takes the kick, and he stands again with the pole free.
+TEST_F(PoleKick, TheAgileHeroKicksAroundThePoleOnHisAttackButton) {
+    using BS = zot::InputState::ButtonState;
+    EXPECT_TRUE(pole->CanInteract(orvanel)) << "his stats carry the tag";
+    Character* thug = EnemyOf("ENEMY_BASE", {1.5f, 0, 0});
+    ASSERT_NE(thug, nullptr);
+    const float before = thug->stats->health;
+    orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+    test::Pad* pad = test::PlugPad(orvanel);
+    Place(orvanel, {-1.5f, 0, 0});
+    orvanel->SetDirection({-1, 0, 0});  // turned away: the pole turns him about
+    Step(2);
+    pad->state().attack0 = BS::DOWN;
+    Step(1);
+    pad->state().attack0 = BS::OFF;
+    ASSERT_TRUE(StepUntil([&] { return In(orvanel, "CharacterState_ATTACK0"); }, 120));
+    auto* kick = dynamic_cast<zot::CharacterAttack_POLEKICK*>(orvanel->attacks->GetCurrentAttack());
+    ASSERT_NE(kick, nullptr) << "his own blow, not the pole kick";
+    EXPECT_EQ(kick->gameObject()->name(), "PoleKick");
+    EXPECT_EQ(orvanel->direction().x, 1.0f);
+    EXPECT_FALSE(pole->IsInteracting()) << "the pole is free again while the kick plays";
+    ASSERT_TRUE(StepUntil([&] { return !In(orvanel, "CharacterState_ATTACK0"); }, 300));
+    EXPECT_LT(thug->stats->health, before) << "the kick reached across the pole";
+    EXPECT_FALSE(pole->IsInteracting());
 }
 
 TEST_F(PoleKick, APlainEnemyJoinsInOnlyWhileAHeroInTheAreaBlocks) {
