@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterInteractions.h"
@@ -17,6 +18,7 @@
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/fx/ExplosionFX.h"
 #include "game/heroes/orvanel/CharacterState_IDLE_ORVANEL.h"
 #include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_WALK_QUAB.h"
@@ -206,6 +208,17 @@ TEST_F(HeroStates, TheSelfDestructCriesOutInABalloonForASecond) {
     ASSERT_NE(cry, nullptr);
     EXPECT_FLOAT_EQ(cry->duration, 1.0f);
     EXPECT_TRUE(cry->eventName.empty()) << "no voice";
+}
+
+// The gag ends in a blast where the hero shrank away, and the blow that follows is lethal.
+TEST_F(HeroStates, TheSelfDestructEndsInABlastThatFellsTheHero) {
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_SUICIDE>(), nullptr);
+    Step(150);  // cry, float off and shrink: 2 s to the blast, 2.6 s to the blow
+    const auto blasts = eng::World::FindAll<zot::ExplosionFX>(true);
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_LT((blasts.front()->transform()->position() - quab->GetPosition()).Length(), 1.5f);
+    Step(30);
+    EXPECT_LE(quab->stats->health, 0.0f);
 }
 
 // An item batted back at a hero is a heavy blow from whoever batted it (else its thrower): the heavy hero
