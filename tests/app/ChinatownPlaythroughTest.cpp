@@ -1,9 +1,10 @@
-// The Chinatown level played through by the playthrough driver (zot_playthrough), as far as it is built:
-// from the street's first ninjas, past the kick poles, the yellow pipe and the gardener, through the
-// second fight and the shadow theatre to the checkpoint before the office, where it ends for now. Two
-// keyboard players and one player beside the computer partner, three seeds each, within a frame budget;
-// the outcome is read from the state dump: the level's end reached, no error logged, both heroes on their
-// feet, no enemy standing, the shadow theatre played. It is the configuration's last level for now.
+// The Chinatown level played through by the playthrough driver (zot_playthrough): from the street's first
+// ninjas, past the kick poles, the yellow pipe and the gardener, through the second fight and the shadow
+// theatre to the checkpoint before the office, up into the office and through its fight's four phases,
+// the boss's escape last, to the level-complete screen. Two keyboard players and one player beside the
+// computer partner, three seeds each, within a frame budget; the outcome is read from the state dump: the
+// level's end reached, no error logged, both heroes on their feet, no enemy standing, the shadow theatre
+// and the office fight played. It is the configuration's last level for now.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +13,14 @@
 
 namespace {
 
-const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 30000, true};
+// Runs end in about half the budget; the rest is room for the two retries the driver takes.
+const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 45000, true, {}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kChinatown, seed)
                                                  : apptest::PlayTheLevel(kChinatown, partner, seed);
     EXPECT_NE(r.output.find("--1----> Orvanel"), std::string::npos) << "the agile hero went on the shadow stage";
+    EXPECT_NE(r.output.find("END FIGHT!"), std::string::npos) << "the office fight was won";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the Chinatown level (its first half, up to the checkpoint before the office) and its wave file.
+"""Writes the Chinatown level, its wave file and its timelines.
 
 The level's frame (game controller, players, level manager, cameras, HUD, subtitles, logic root and the
 heroes) is taken from the village, the first story level, so both run on the same set-up. Along the
 street: a first fight of ninjas around a kick pole with the yellow pipe dropping sticks, the gardener
 who tells his story, a second fight of armed ninjas, a checkpoint, the shadow theatre, and the
-checkpoint before the office (the level ends there until the office fight is built).
+checkpoint before the office. A short cutscene takes the heroes up into the boss's office, which keeps the
+place and geometry tools/levels/office_fight.py gives it (x 978..1010, z 12..20, far from the street, on
+a floor of its own); the office fight ends the level.
 
     tools/levels/chinatown.py            # from the repository root
 
@@ -15,6 +17,11 @@ Run it again after a change here; the files it writes are not edited by hand.
 import copy
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import office_fight  # noqa: E402
+import story_level  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -243,28 +250,95 @@ def level():
         group("EG_MARKET", 44, "TR_CHECKPOINT_01", "AREA_FIGHT2"),
         trigger("TR_CHECKPOINT_01", 55, "MG_SHADOWS", "AREA_STREET", checkpoint=True),
         theatre(64),
-        trigger("TR_CHECKPOINT_OFFICE", 100, "TR_END", "AREA_THEATRE_END", checkpoint=True),
-        # Until the office fight is built the level ends at its door.
-        {"name": "TR_END", "transform": {"position": [104, 0, 0]}, "components": [{"class": "LEndLevel", "fields": {}}]},
-    ]
+        trigger("TR_CHECKPOINT_OFFICE", 100, "CS_TO_OFFICE", "AREA_THEATRE_END", checkpoint=True),
+    ] + to_office() + office_logic()
     head = [frame[n] for n in ("_GAME", None, "_PLAYERS", "_LEVEL")] + [enemies] + [
         frame[n] for n in ("_CAMERA", "CameraHandler", "ScreenCamera")] + [audio]
     objects = head + street + shops + lanterns + [frame["Quab"], frame["Orvanel"], frame["HUD"],
-                                                   frame["CutsceneUI"]] + props + items + [frame["_LOGIC"]] + logic
+                                                   frame["CutsceneUI"]] + props + items + [
+        office()] + [frame["_LOGIC"]] + logic
     return {"objects": objects}, timeline
 
 
+OFFICE_AREA = "/%s/AREA_OFFICE" % office_fight.ROOT
+# Where the heroes come into the office: its left end, short of the checkpoint that begins the fight.
+OFFICE_MARKS = ([974, 0, 13.8], [972, 0, 15.6])
+
+
+def to_office():
+    """The way up from the street into the office: the heroes are warped to the office's door while the
+    camera goes there, and say a line each."""
+    cs = story_level.cutscene("CS_TO_OFFICE", "LVL05_ToOffice", "TR_OFFICE", marks=OFFICE_MARKS)
+    for c in cs["components"]:
+        if c["class"] == "Cutscene":
+            c["fields"]["quabAndOrvanelIntroType"] = 1  # WARP
+        if c["class"] == "LCutscene":
+            c["fields"]["CamArea"] = OFFICE_AREA
+    return [cs]
+
+
+# The office's fighters hit as the street's do: the summoners and the men they call up by elevator are
+# lighter than the fight's own, which is set for heroes that never tire. A chicken on each side of the
+# office, and an apple by each hiding place, are there for heroes who come up from the theatre hurt and for
+# the long looting.
+SUMMONER_STRENGTH = 0.3
+THUG_STRENGTH = 0.4
+BOSS_STRENGTH = 1.0
+OFFICE_THUG = "Characters/ENEMY_OFFICE_THUG"
+OFFICE_FOOD = [("Chicken04", [979, 0, 12.6]), ("Chicken05", [1008, 0, 12.6]), ("Apple02", [990, 0, 12.4]),
+              ("Apple03", [998, 0, 12.4])]
+
+
+def office():
+    root = office_fight.office_fight()
+    for o in root["children"]:
+        if o["name"] in ("Fornaxi", "Tellumo"):
+            stats = [v for v in o["overrides"] if v["path"] == "CharacterStats"][0]["fields"]
+            stats["strength"] = SUMMONER_STRENGTH
+            for entry in stats["enemiesLists"]:
+                entry["enemiesPrefabs"] = [OFFICE_THUG]
+        if o["name"] == "Boss":
+            o["overrides"] = [{"path": "CharacterStats", "component": "CharacterStats", "fields": {"strength": BOSS_STRENGTH}}]
+    root["children"] += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": at}} for n, at in OFFICE_FOOD]
+    return root
+
+
+def office_logic():
+    """The office's checkpoint and fight, the boss's getaway, and the level's end after it."""
+    items = office_fight.office_logic(after="CS_OFFICE_END")
+    for o in items:
+        if o["name"] == "TR_OFFICE":
+            o["components"][0]["fields"]["CamArea"] = OFFICE_AREA
+    # The won fight leaves the boss under his table and the summoners without their men: they slip away
+    # while the heroes talk, and are gone when the cutscene hands the level back.
+    ending = story_level.cutscene("CS_OFFICE_END", "LVL05_OfficeEnd", "TR_END")
+    for c in ending["components"]:
+        if c["class"] == "LCutscene":
+            c["fields"]["DeactivateObjects"] = ["/%s/%s" % (office_fight.ROOT, n) for n in ("Boss", "Fornaxi", "Tellumo")]
+    return items + [ending, {"name": "TR_END", "transform": {"position": [1008, 0, 14.5]},
+                     "components": [{"class": "LEndLevel", "fields": {}}]}]
+
+
+TO_OFFICE_TIMELINE = story_level.talk_timeline([("Quab", "CS_LVL05_OFFICE_01", "quab", 2.5),
+                                                ("Orvanel", "CS_LVL05_OFFICE_02", "orvanel", 2.5)])
+OFFICE_END_TIMELINE = story_level.talk_timeline([("Quab", "CS_LVL05_OFFICE_03", "quab", 2.5),
+                                                 ("Orvanel", "CS_LVL05_OFFICE_04", "orvanel", 2.5)])
+
+
 def shadow_fighters():
-    """The shadow stage's fighters: the street's thug and ninja, lighter, since the stage drops them by the
-    dozen for two heroes."""
+    """The shadow stage's fighters: the street's thug and ninja, lighter and hitting no harder than the wave
+    file lets the street's, since the stage drops them by the dozen for two heroes; and the men the office's
+    summoners call up, as light."""
     out = {}
-    for source, name, health in (("ENEMY_BASE", "ENEMY_SHADOW_THUG", 25), ("ENEMY_NINJA_BASE", "ENEMY_SHADOW_NINJA", 20)):
+    for source, name, health, strength in (("ENEMY_BASE", "ENEMY_SHADOW_THUG", 25, 1.5),
+                                           ("ENEMY_NINJA_BASE", "ENEMY_SHADOW_NINJA", 20, 1.0),
+                                           ("ENEMY_BASE", "ENEMY_OFFICE_THUG", 50, THUG_STRENGTH)):
         with open(os.path.join(RES, "Characters", source + ".json")) as f:
             t = json.load(f)
         t["root"]["name"] = name if "NINJA" not in name else "EnemyShadowNinja"
         for child in t["root"]["children"]:
             if child["name"] == "CharacterStats":
-                child["components"][0]["fields"].update({"health": health, "maxHealth": health})
+                child["components"][0]["fields"].update({"health": health, "maxHealth": health, "strength": strength})
         out[name] = t
     return out
 
@@ -276,6 +350,8 @@ def main():
     write(os.path.join(SCENES, "LVL05_CHINATOWN.json"), scene)
     write(os.path.join(RES, "EnemyLevel", "LVL05_CHINATOWN.json"), waves())
     write(os.path.join(ROOT, "content", "timelines", "LVL05_Gardener.json"), timeline)
+    write(os.path.join(ROOT, "content", "timelines", "LVL05_ToOffice.json"), TO_OFFICE_TIMELINE)
+    write(os.path.join(ROOT, "content", "timelines", "LVL05_OfficeEnd.json"), OFFICE_END_TIMELINE)
 
 
 if __name__ == "__main__":

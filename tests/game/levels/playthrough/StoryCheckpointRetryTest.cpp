@@ -1,12 +1,15 @@
 // A retry from a story level's checkpoint: the driver plays the level past its checkpoint, the heroes fall,
 // the game-over menu's retry begins the level again there (the heroes at the checkpoint, the fights before
-// it not fought again), and the driver plays it on to the level-complete screen.
+// it not fought again), and the driver plays it on to the level-complete screen. Chinatown is retried from
+// the office's checkpoint, and the office fight is then played through its four phases.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "game/bosses/office/BossFight_BOSS02_CHINATOWN.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
@@ -23,13 +26,13 @@ using Outcome = playthrough::PlaythroughDriver::Outcome;
 
 struct Level {
     const char* scene;
-    float checkpointX;  // where TR_CHECKPOINT_01 stands
+    const char* checkpoint;
+    float checkpointX;  // where the checkpoint stands
+    long budget;        // frames for both halves of the run
 };
 
 class StoryCheckpointRetry : public test::EngineFixture, public ::testing::WithParamInterface<Level> {
 protected:
-    static constexpr long kBudget = 20000;
-
     void SetUp() override {
         test::EngineFixture::SetUp();
         eng::Random::Seed(1);
@@ -42,9 +45,12 @@ protected:
     }
     template <class Stop>
     Outcome Play(playthrough::PlaythroughDriver& driver, Stop stop) {
-        for (; frame_ < kBudget && driver.outcome() == Outcome::Playing && !stop(); ++frame_) {
+        for (; frame_ < GetParam().budget && driver.outcome() == Outcome::Playing && !stop(); ++frame_) {
             driver.Step(frame_);
             Step();
+            using Fight = zot::BossFight_BOSS02_CHINATOWN;
+            if (Fight* f = Fight::instance.Get(); f && f->isRunning() && f->currentPhaseID() < 4)
+                officePhases_[static_cast<std::size_t>(f->currentPhaseID())] = true;
         }
         return driver.outcome();
     }
@@ -55,6 +61,7 @@ protected:
         return n;
     }
     long frame_ = 0;
+    std::array<bool, 4> officePhases_{};  // the office fight's phases seen on the way
 };
 
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
@@ -62,7 +69,8 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     {
         playthrough::PlaythroughDriver driver(1);
         driver.AllowRetries(2);  // a fall before the checkpoint begins the level again, as a player would
-        const auto passed = [] { return zot::LevelLogic::currentCheckpoint == "TR_CHECKPOINT_01"; };
+        const std::string checkpoint = GetParam().checkpoint;
+        const auto passed = [&] { return zot::LevelLogic::currentCheckpoint == checkpoint; };
         ASSERT_EQ(Play(driver, passed), Outcome::Playing) << driver.WhereItStands();
         ASSERT_TRUE(passed()) << driver.WhereItStands();
         zot::LevelManager* lm = zot::LevelManager::instance();
@@ -75,19 +83,26 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     zot::LevelLogic* logic = zot::LevelLogic::Instance();
     ASSERT_NE(logic, nullptr);
     ASSERT_NE(logic->currentLogicItem(), nullptr);
-    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "TR_CHECKPOINT_01");
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), GetParam().checkpoint);
     zot::LevelManager* lm = zot::LevelManager::instance();
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
         EXPECT_GT(hero->GetPosition().x, GetParam().checkpointX - 12.0f) << "starts by the checkpoint";
 
+    officePhases_ = {};
     playthrough::PlaythroughDriver driver(2);
     driver.AllowRetries(2);
     ASSERT_EQ(Play(driver, [] { return false; }), Outcome::LevelComplete) << driver.WhereItStands();
     EXPECT_EQ(GameErrors(), 0) << errors.front();
+    if (zot::BossFight_BOSS02_CHINATOWN::instance != nullptr) {
+        for (std::size_t i = 0; i < officePhases_.size(); ++i)
+            EXPECT_TRUE(officePhases_[i]) << "the office fight's phase " << i << " was never played";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
-                         ::testing::Values(Level{"LVL03_ESTATE", 84.0f}, Level{"LVL04_CIA", 58.0f}),
+                         ::testing::Values(Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 20000},
+                                           Level{"LVL04_CIA", "TR_CHECKPOINT_01", 58.0f, 20000},
+                                           Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
 
 }  // namespace

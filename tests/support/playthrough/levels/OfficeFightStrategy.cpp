@@ -36,6 +36,7 @@ constexpr float kWaitX = 994.0f;  // between the elevators, farther than the bos
 constexpr float kWaitZ = 12.8f;
 constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
 constexpr float kHelpClearAt = 0.12f;  // the share of the looting's time left when the guard helps clear
+constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
 
 Fight* RunningFight() {
     Fight* f = Fight::instance.Get();
@@ -81,12 +82,21 @@ public:
 
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         Fight* f = RunningFight();
+        // A hero worn down goes for the food in view, as a player would, before the fight's errands.
+        if (Hungry(s, seat)) return false;
         if (f && f->currentPhaseID() <= 1) return LastManStanding(f, seat.hero.position) != nullptr;
         if (f && f->currentPhaseID() == kEscapePhase) return true;
         if (!f || !BossOut(f)) return false;
         auto* looting = dynamic_cast<Fight::Phase3*>(f->currentPhase());
         if (looting && looting->_phaseTime < kHelpClearAt * looting->_phaseMaxTime) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
+    }
+
+    static bool Hungry(const Situation& s, const Seat& seat) {
+        if (seat.hero.maxHealth <= 0.0f || seat.hero.health >= kHungry * seat.hero.maxHealth) return false;
+        for (const Pickup& p : s.pickups)
+            if (p.food) return true;
+        return false;
     }
 
     // The nearest standing enemy closer than kComingAt, the boss and his summoners aside.
