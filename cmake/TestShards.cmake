@@ -6,19 +6,24 @@
 #   shard one entry `<target>.<i>of<n>` that runs its suites with --gtest_filter;
 # - with EACH_TEST every test is an entry of its own named `Suite.Test`, for tests that each run for long
 #   (the app tests start the game); COST makes them start before the short ones.
+# - TIMEOUT (seconds) overrides ctest's --timeout for the entries: a whole story level played by the
+#   driver is bounded by its frame budget, and under the sanitizers the longest take minutes.
 # Every entry carries the names of its suites and of its executable as LABELS, so `ctest -L '^Suite$'`
 # runs the entry holding a suite and `ctest --print-labels` lists every suite.
 #
-#   zot_add_test_shards(<target> [SHARD_SIZE n] [EACH_TEST] [COST c] [ENVIRONMENT var=value...])
+#   zot_add_test_shards(<target> [SHARD_SIZE n] [EACH_TEST] [COST c] [TIMEOUT s] [ENVIRONMENT var=value...])
 set(ZOT_TEST_SHARDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestShardsList.cmake)
 
 function(zot_add_test_shards target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH_TEST" "SHARD_SIZE;COST" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH_TEST" "SHARD_SIZE;COST;TIMEOUT" "ENVIRONMENT")
   if(NOT arg_SHARD_SIZE)
     set(arg_SHARD_SIZE 40)
   endif()
   if(NOT arg_COST)
     set(arg_COST 0)
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 0)
   endif()
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
   # The settings go through a file: the environment is a list, which a command line would split.
@@ -30,6 +35,7 @@ set(TEST_ENVIRONMENT [==[${arg_ENVIRONMENT}]==])
 set(TEST_SHARD_SIZE ${arg_SHARD_SIZE})
 set(TEST_EACH ${arg_EACH_TEST})
 set(TEST_COST ${arg_COST})
+set(TEST_TIMEOUT ${arg_TIMEOUT})
 set(TEST_CTEST_FILE [==[${base}_shards.cmake]==])
 ")
   add_custom_command(TARGET ${target} POST_BUILD

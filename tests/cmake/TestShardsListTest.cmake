@@ -28,6 +28,9 @@ file(WRITE ${WORK}/fake_tests "#!/bin/sh\ncat '${WORK}/listing.txt'\n")
 file(CHMOD ${WORK}/fake_tests PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(list_entries size each out)
+  if(NOT DEFINED timeout)
+    set(timeout 0)
+  endif()
   file(WRITE ${WORK}/config.cmake "set(TEST_TARGET fake_tests)
 set(TEST_EXECUTABLE [==[${WORK}/fake_tests]==])
 set(TEST_WORKING_DIRECTORY [==[${WORK}]==])
@@ -35,6 +38,7 @@ set(TEST_ENVIRONMENT [==[A=1;B=2]==])
 set(TEST_SHARD_SIZE ${size})
 set(TEST_EACH ${each})
 set(TEST_COST 0)
+set(TEST_TIMEOUT ${timeout})
 set(TEST_CTEST_FILE [==[${WORK}/entries.cmake]==])
 ")
   execute_process(COMMAND ${CMAKE_COMMAND} -D TEST_CONFIG=${WORK}/config.cmake -P ${SCRIPT} RESULT_VARIABLE result)
@@ -84,6 +88,16 @@ Typed/0.Adds|Typed/0.Adds|1|Typed/0,fake_tests
 Typed/1.Adds|Typed/1.Adds|1|Typed/1,fake_tests
 Off.Case|Off.Case|1|Off,fake_tests
 ")
+
+# No limit of its own unless one is given; given, every entry carries it.
+file(STRINGS ${WORK}/entries.cmake with_limit REGEX " TIMEOUT ")
+expect("no limit by default" "${with_limit}" "")
+set(timeout 900)
+list_entries(40 TRUE got)
+unset(timeout)
+file(STRINGS ${WORK}/entries.cmake properties REGEX "^set_tests_properties")
+file(STRINGS ${WORK}/entries.cmake with_limit REGEX "^set_tests_properties.* TIMEOUT 900[ )]")
+expect("a limit on every entry" "${with_limit}" "${properties}")
 
 # A program that lists nothing, or fails to list, breaks the build rather than passing with no test run.
 foreach(body "echo nothing here" "exit 3")
