@@ -167,8 +167,8 @@ eng::Routine Self::EnterInChimneyCR(eng::Ref<Self> self, eng::Ref<Character> cha
     if (character) character->gameObject()->SetActive(false);
     self->Sound("event:/Boss/Chimney/ChimneyJumpOut");
     if (eng::Transform* t = self->Sprite()) {
-        t->SetLocalPosition({self->_originalSpritePosition.x + 1.6f * self->side, self->_originalSpritePosition.y,
-                             self->FrontZ()});
+        t->SetLocalPosition(
+            {self->_originalSpritePosition.x + 1.6f * self->side, self->_originalSpritePosition.y, self->FrontZ()});
         t->SetLocalScale({-1.0f, 1.0f, 1.0f});
     }
     self->Play("jumpIn");

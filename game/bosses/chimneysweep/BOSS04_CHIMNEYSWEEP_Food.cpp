@@ -93,7 +93,7 @@ int BOSS04_CHIMNEYSWEEP_FallingFood::LandingHit() {
     LevelManager* lm = LevelManager::instance();
     int hits = 0;
     for (const auto& ref : lm->GetCharactersInArea(lm->GetAllCharacters(), GetPosition(), hitRadius, 1 << 20, nullptr,
-                                                false, false, 1.0f)) {
+                                                   false, false, 1.0f)) {
         Character* c = ref.Get();
         if (!c || c->IsIgnorable() || (c->stats && c->stats->IsBlocking()) || !c->commander) continue;
         c->commander->ProcessHit(this, eng::Vec3::right(), DamagerHitType::ENVIRONMENTAL);
@@ -146,7 +146,8 @@ bool BOSS04_CHIMNEYSWEEP_Mayo::GetHandPosition(int hand, eng::Vec3& p) const {
     eng::Transform* rt = rider->transform();
     const eng::Transform* parent = rt->parent();
     const float sx = parent && parent->localScale().x < 0.0f ? -1.0f : 1.0f;
-    p = rt->position() + eng::Vec3{sx * (P.point.x - 128.0f), 200.0f - P.point.y, 0.0f} / CameraManager::PIXELS_PER_METERS;
+    p = rt->position() +
+        eng::Vec3{sx * (P.point.x - 128.0f), 200.0f - P.point.y, 0.0f} / CameraManager::PIXELS_PER_METERS;
     return true;
 }
 
@@ -173,6 +174,7 @@ void BOSS04_CHIMNEYSWEEP_Mayo::Splash() {
 IPoolable* BOSS04_CHIMNEYSWEEP_MayoSplash::PullFromPool() {
     gameObject()->SetActive(true);
     _time = 0.0f;
+    _entered.clear();
     return this;
 }
 
@@ -200,6 +202,9 @@ void BOSS04_CHIMNEYSWEEP_MayoSplash::Update() {
 void BOSS04_CHIMNEYSWEEP_MayoSplash::OnTriggerEnter(eng::Collider* other) {
     Character* c = other ? other->gameObject()->GetComponent<Character>() : nullptr;
     if (!c) return;
+    for (const auto& e : _entered)
+        if (e.Get() == c) return;
+    _entered.emplace_back(c);
     if (CharacterCommander* commander = c->commander.Get(); commander && commander->isHuman()) {
         eng::Log::Info("SPLASH COLLIDER: " + other->gameObject()->name());
         _statsModifier.ApplyToCharacter(c);
@@ -207,17 +212,20 @@ void BOSS04_CHIMNEYSWEEP_MayoSplash::OnTriggerEnter(eng::Collider* other) {
     if (auto* d = dynamic_cast<CharacterDrawer_DEFAULT*>(c->drawer.Get())) d->TimedPowerupFX(-1, duration);
 }
 
-static const auto kRegFood = eng::Register<BOSS04_CHIMNEYSWEEP_FallingFood, eng::Component>("BOSS04_CHIMNEYSWEEP_FallingFood")
-                                 .Field("shadowRenderer", &BOSS04_CHIMNEYSWEEP_FallingFood::shadowRenderer)
-                                 .Field("hitRadius", &BOSS04_CHIMNEYSWEEP_FallingFood::hitRadius)
-                                 .Field("destroyTemplate", &BOSS04_CHIMNEYSWEEP_FallingFood::destroyTemplate)
-                                 .Field("damage", &BOSS04_CHIMNEYSWEEP_FallingFood::damage);
+static const auto kRegFood =
+    eng::Register<BOSS04_CHIMNEYSWEEP_FallingFood, eng::Component>("BOSS04_CHIMNEYSWEEP_FallingFood")
+        .Field("shadowRenderer", &BOSS04_CHIMNEYSWEEP_FallingFood::shadowRenderer)
+        .Field("hitRadius", &BOSS04_CHIMNEYSWEEP_FallingFood::hitRadius)
+        .Field("destroyTemplate", &BOSS04_CHIMNEYSWEEP_FallingFood::destroyTemplate)
+        .Field("damage", &BOSS04_CHIMNEYSWEEP_FallingFood::damage);
 static const auto kRegHotDog =
     eng::Register<BOSS04_CHIMNEYSWEEP_HotDog, BOSS04_CHIMNEYSWEEP_FallingFood>("BOSS04_CHIMNEYSWEEP_HotDog");
-static const auto kRegMayo = eng::Register<BOSS04_CHIMNEYSWEEP_Mayo, BOSS04_CHIMNEYSWEEP_FallingFood>("BOSS04_CHIMNEYSWEEP_Mayo")
-                                 .Field("mainRenderer", &BOSS04_CHIMNEYSWEEP_Mayo::mainRenderer);
-static const auto kRegSplash = eng::Register<BOSS04_CHIMNEYSWEEP_MayoSplash, eng::Component>("BOSS04_CHIMNEYSWEEP_MayoSplash")
-                                   .Field("damage", &BOSS04_CHIMNEYSWEEP_MayoSplash::damage)
-                                   .Field("duration", &BOSS04_CHIMNEYSWEEP_MayoSplash::duration);
+static const auto kRegMayo =
+    eng::Register<BOSS04_CHIMNEYSWEEP_Mayo, BOSS04_CHIMNEYSWEEP_FallingFood>("BOSS04_CHIMNEYSWEEP_Mayo")
+        .Field("mainRenderer", &BOSS04_CHIMNEYSWEEP_Mayo::mainRenderer);
+static const auto kRegSplash =
+    eng::Register<BOSS04_CHIMNEYSWEEP_MayoSplash, eng::Component>("BOSS04_CHIMNEYSWEEP_MayoSplash")
+        .Field("damage", &BOSS04_CHIMNEYSWEEP_MayoSplash::damage)
+        .Field("duration", &BOSS04_CHIMNEYSWEEP_MayoSplash::duration);
 
 }  // namespace zot

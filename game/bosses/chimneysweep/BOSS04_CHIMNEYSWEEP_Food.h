@@ -3,6 +3,8 @@
 // the fight's danger grid while it exists, so that the computer partner steps out from under it.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -14,7 +16,7 @@
 namespace eng {
 class Collider;
 class SpriteRendererBase;
-}
+}  // namespace eng
 
 namespace zot {
 
@@ -22,7 +24,10 @@ class BOSS04_CHIMNEYSWEEP_Helicopter;
 class Character;
 
 // The common fall: straight down under gravity, a shadow that darkens as it comes, a hit on landing.
-class BOSS04_CHIMNEYSWEEP_FallingFood : public eng::Component, public IPoolable, public IDamagerItem, public IGameElement {
+class BOSS04_CHIMNEYSWEEP_FallingFood : public eng::Component,
+                                        public IPoolable,
+                                        public IDamagerItem,
+                                        public IGameElement {
 public:
     static constexpr float START_SPEED = 4.0f;
     static constexpr float GRAVITY = 9.81f;
@@ -75,12 +80,17 @@ protected:
     void Spin(float dt) override;
 };
 
-class BOSS04_CHIMNEYSWEEP_MayoSplash : public eng::Component, public IPoolable, public IDamagerItem, public IGameElement {
+class BOSS04_CHIMNEYSWEEP_MayoSplash : public eng::Component,
+                                       public IPoolable,
+                                       public IDamagerItem,
+                                       public IGameElement {
 public:
     float damage = 10.0f;
     float duration = 4.0f;
     float _time = 0.0f;
     CharacterStatsModifier _statsModifier;
+    // Who stepped in since it was laid: a hero enters once per puddle, however many colliders he has.
+    std::vector<eng::Ref<Character>> _entered;
 
     IPoolable* PullFromPool() override;
     IPoolable* PushInPool() override;

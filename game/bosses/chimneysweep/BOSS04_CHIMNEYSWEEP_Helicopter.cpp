@@ -279,7 +279,8 @@ void Self::Phase_DROP_FROM_TOP::Update() {
             if (eng::SpriteAnimator* thrower = h->charHotDogAnimator.Get())
                 thrower->transform()->SetLocalRotation(at->localRotation());
         }
-        if (_targetMode != TARGET_MODE::BOTH && std::hypot(next.x - t.x, next.z - t.z) < 4.0f) _moveMode = MOVE_MODE::DROP;
+        if (_targetMode != TARGET_MODE::BOTH && std::hypot(next.x - t.x, next.z - t.z) < 4.0f)
+            _moveMode = MOVE_MODE::DROP;
         return;
     }
     // DROP
@@ -294,7 +295,8 @@ void Self::Phase_DROP_FROM_TOP::Update() {
     _dropTime += dt;
     BULLET_MODE mode = _bulletMode;
     if (mode == BULLET_MODE::BOTH)
-        mode = _dropCount % static_cast<int>(h->dropFromTopModeChangeCount) == 0 ? BULLET_MODE::HOT_DOG : BULLET_MODE::MAYO;
+        mode = _dropCount % static_cast<int>(h->dropFromTopModeChangeCount) == 0 ? BULLET_MODE::HOT_DOG
+                                                                                 : BULLET_MODE::MAYO;
     if (mode == BULLET_MODE::HOT_DOG && _dropTime > h->dropHromTopCooldownTime_hotDog) {
         DropHotDog();
         _dropTime = 0.0f;
@@ -330,7 +332,8 @@ void Self::Phase_DROP_FROM_TOP::hOnCharChimneyAnimationEvent(const std::string&)
 void Self::Phase_DROP_FROM_SIDE::Begin() {
     Self* h = _helicopter;
     if (!h->sideTargets.empty())
-        _target = h->sideTargets[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(h->sideTargets.size())))];
+        _target =
+            h->sideTargets[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(h->sideTargets.size())))];
     const float tx = _target ? _target->position().x : h->BodyPosition().x;
     h->side = tx >= MidX() ? 1.0f : -1.0f;
     h->SetDirection(h->side);
@@ -365,7 +368,8 @@ void Self::Phase_DROP_FROM_SIDE::Update() {
             _dropMayo = true;
         }
         const float now = static_cast<float>(eng::Time::Now());
-        h->SetBodyPosition(Toward(h->BodyPosition(), target + eng::Vec3::up() * 1.5f * std::cos(2.0f * now), dt * 1.5f));
+        h->SetBodyPosition(
+            Toward(h->BodyPosition(), target + eng::Vec3::up() * 1.5f * std::cos(2.0f * now), dt * 1.5f));
     }
     if (h->hp < _startHP - 50.0f) {
         if (eng::SpriteAnimator* rider = h->charChimneySweepAnimator.Get())
@@ -411,8 +415,9 @@ void Self::Phase_FASTCHARGE::Begin() {
 
 void Self::Phase_FASTCHARGE::Setup(int index) {
     Self* h = _helicopter;
-    _target = index >= 0 && index < static_cast<int>(h->sideTargets.size()) ? h->sideTargets[static_cast<std::size_t>(index)]
-                                                                            : eng::Ref<eng::Transform>{};
+    _target = index >= 0 && index < static_cast<int>(h->sideTargets.size())
+                  ? h->sideTargets[static_cast<std::size_t>(index)]
+                  : eng::Ref<eng::Transform>{};
     const float tx = _target ? _target->position().x : h->BodyPosition().x;
     h->side = tx >= MidX() ? -1.0f : 1.0f;
     h->SetDirection(h->side);
@@ -483,7 +488,8 @@ void Self::Phase_ENDING::Update() {
     h->MoveBody((eng::Vec3::right() * h->direction() + eng::Vec3::down() * 0.2f) * dt * 20.0f);
     if (eng::SpriteAnimator* a = h->helicopterAnimator.Get()) {
         eng::Transform* at = a->transform();
-        at->SetLocalRotation(eng::Quat::Lerp(at->localRotation(), eng::Quat::Euler(0, 0, h->direction() * 10.0f), 2.0f * dt));
+        at->SetLocalRotation(
+            eng::Quat::Lerp(at->localRotation(), eng::Quat::Euler(0, 0, h->direction() * 10.0f), 2.0f * dt));
         if (eng::SpriteAnimator* thrower = h->charHotDogAnimator.Get())
             thrower->transform()->SetLocalRotation(at->localRotation());
     }
@@ -505,7 +511,8 @@ eng::Routine Self::Phase_ENDING::ExplosionsCR(eng::Ref<Self> heli) {
 }
 
 eng::Routine Self::Phase_ENDING::FallAnimationCR(eng::Ref<Self> heli, Phase_ENDING* self, std::weak_ptr<void> life) {
-    eng::Transform* rider = heli && heli->charChimneySweepAnimator ? heli->charChimneySweepAnimator->transform() : nullptr;
+    eng::Transform* rider =
+        heli && heli->charChimneySweepAnimator ? heli->charChimneySweepAnimator->transform() : nullptr;
     if (rider) rider->SetLocalScale({1.0f, 1.0f, 1.0f});
     co_await Pause(1.0f);
     if (!heli) co_return;

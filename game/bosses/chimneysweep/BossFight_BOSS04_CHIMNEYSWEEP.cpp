@@ -219,7 +219,8 @@ void Self::RemoveObjectToAvoid(eng::GameObject* object) {
     const std::string key = GetMapKey(object->transform()->position());
     eng::Log::Info("REMOVE FROM " + key);
     auto& cell = GetMapCell(key);
-    auto it = std::find_if(cell.begin(), cell.end(), [object](const eng::Ref<eng::GameObject>& o) { return o.Get() == object; });
+    auto it = std::find_if(cell.begin(), cell.end(),
+                           [object](const eng::Ref<eng::GameObject>& o) { return o.Get() == object; });
     if (it != cell.end()) cell.erase(it);
 }
 
@@ -509,22 +510,20 @@ void Self::Phase2::Update() {
     }
 }
 
-static const auto kReg =
-    eng::Register<Self, BossFight>("BossFight_BOSS04_CHIMNEYSWEEP")
-        .Field("smokeRendererContainer", &Self::smokeRendererContainer)
-        .Field("smokeQuad", &Self::smokeQuad)
-        .Field("smokeParticles", &Self::smokeParticles)
-        .Field("center", &Self::center)
-        .Field("cameraAreaZoomOut", &Self::cameraAreaZoomOut)
-        .Field("henchmenSpawnPoints", &Self::henchmenSpawnPoints)
-        .Field("henchmanTemplate", &Self::henchmanTemplate)
-        .Field("maxHenchemenQty", &Self::maxHenchemenQty)
-        .Field("inChimneyTimes", &Self::inChimneyTimes)
-        .Field("chimneyList", &Self::chimneyList)
-        .Field("chimneysweep", &Self::chimneysweep)
-        .Field("blackWidowToHideOnRestart", &Self::blackWidowToHideOnRestart)
-        .Field("helicopter", &Self::helicopter)
-        .Field("csPhase1ToPhase2", &Self::csPhase1ToPhase2);
-
+static const auto kReg = eng::Register<Self, BossFight>("BossFight_BOSS04_CHIMNEYSWEEP")
+                             .Field("smokeRendererContainer", &Self::smokeRendererContainer)
+                             .Field("smokeQuad", &Self::smokeQuad)
+                             .Field("smokeParticles", &Self::smokeParticles)
+                             .Field("center", &Self::center)
+                             .Field("cameraAreaZoomOut", &Self::cameraAreaZoomOut)
+                             .Field("henchmenSpawnPoints", &Self::henchmenSpawnPoints)
+                             .Field("henchmanTemplate", &Self::henchmanTemplate)
+                             .Field("maxHenchemenQty", &Self::maxHenchemenQty)
+                             .Field("inChimneyTimes", &Self::inChimneyTimes)
+                             .Field("chimneyList", &Self::chimneyList)
+                             .Field("chimneysweep", &Self::chimneysweep)
+                             .Field("blackWidowToHideOnRestart", &Self::blackWidowToHideOnRestart)
+                             .Field("helicopter", &Self::helicopter)
+                             .Field("csPhase1ToPhase2", &Self::csPhase1ToPhase2);
 
 }  // namespace zot

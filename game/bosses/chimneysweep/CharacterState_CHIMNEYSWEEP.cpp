@@ -56,7 +56,8 @@ CharacterAttackSet* CharacterAttackSelector_CHIMNEYSWEEP::GetCurrentSet(Characte
     return stats && stats->sweepExtracted ? &extractedSet : &preExtractionSet;
 }
 
-CharacterAttack* CharacterAttackSelector_CHIMNEYSWEEP::Select(CharacterAttackManager* manager, CharacterAttack::GROUP group) {
+CharacterAttack* CharacterAttackSelector_CHIMNEYSWEEP::Select(CharacterAttackManager* manager,
+                                                              CharacterAttack::GROUP group) {
     CharacterAttackSet* set = GetCurrentSet(manager);
     if (set == &preExtractionSet)
         if (auto* stats = manager ? CharacterStats_CHIMNEYSWEEP::Get(manager->character()) : nullptr)
@@ -95,7 +96,8 @@ bool CharacterAttack_STICK::GetStickRotation(SpriteAnimationFramePoint& point) c
 
 eng::Vec3 CharacterAttack_STICK::StickDirection(const eng::Vec2& pixel, float angle, float side, float radius) {
     const float sx = side < 0.0f ? -1.0f : 1.0f;
-    const eng::Vec3 origin = eng::Vec3{sx * (pixel.x - 128.0f), 200.0f - pixel.y, 0.0f} / CameraManager::PIXELS_PER_METERS;
+    const eng::Vec3 origin =
+        eng::Vec3{sx * (pixel.x - 128.0f), 200.0f - pixel.y, 0.0f} / CameraManager::PIXELS_PER_METERS;
     const float a = ((side < 0.0f ? angle : -angle) + 270.0f) * std::numbers::pi_v<float> / 180.0f;
     const eng::Vec3 tip = origin + (eng::Vec3::right() * std::cos(a) + eng::Vec3::up() * std::sin(a) +
                                     eng::Vec3::forward() * 0.333f * std::sin(a)) *
@@ -208,8 +210,8 @@ static const auto kRegStick = eng::Register<CharacterAttack_STICK, CharacterAtta
                                   .Field("showParryFxOnAttacked", &CharacterAttack_STICK::showParryFxOnAttacked);
 static const auto kRegAttack =
     eng::Register<CharacterState_ATTACK_CHIMNEYSWEEP, CharacterState_ATTACK0>("CharacterState_ATTACK_CHIMNEYSWEEP");
-static const auto kRegHit =
-    eng::Register<CharacterState_HITTED_CHIMNEYSWEEP, CharacterState_HITTED_ENEMY>("CharacterState_HITTED_CHIMNEYSWEEP");
+static const auto kRegHit = eng::Register<CharacterState_HITTED_CHIMNEYSWEEP, CharacterState_HITTED_ENEMY>(
+    "CharacterState_HITTED_CHIMNEYSWEEP");
 static const auto kRegStun = eng::Register<CharacterState_STUNNED_CHIMNEYSWEEP, CharacterState_STUNNED_ENEMY>(
     "CharacterState_STUNNED_CHIMNEYSWEEP");
 static const auto kRegDead =

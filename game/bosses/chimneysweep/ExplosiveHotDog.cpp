@@ -150,8 +150,7 @@ void ExplosiveHotDog::Explode() {
 void ExplosiveHotDog::Destroy() {
     if (explosionOnFloor && explosionOnAir && LevelManager::exists()) {
         const eng::Vec3 p = GetPosition();
-        const eng::Vec3 g =
-            LevelManager::instance()->rayCastManager()->GetGroundPointFromPosition(p + eng::Vec3::up());
+        const eng::Vec3 g = LevelManager::instance()->rayCastManager()->GetGroundPointFromPosition(p + eng::Vec3::up());
         objectToActiveOnDestroy = (g.y == p.y || g.y < p.y - 2.0f) ? explosionOnAir : explosionOnFloor;
     }
     PickableItem::Destroy();
