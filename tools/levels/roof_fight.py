@@ -7,6 +7,8 @@ helicopter's food and bombs, their placeholder art, and the fight's test level.
 writes
   content/resources/Characters/ENEMY_CHIMNEYSWEEP.json  the sweep (his stats, attack sets, stick, states)
   content/resources/Characters/ENEMY_ROOF_HENCHMAN.json a thug who starts walking in from his spawn point
+  content/resources/AI/EnemyBase/BOSS04_CHIMNEYSWEEP_RunAway.json
+                                                        the sweep's chart for running into a chimney
   content/resources/HelicopterHotDog.json, HelicopterMayo.json, HelicopterMayoSplash.json
                                                         the helicopter's pooled drops
   content/resources/Items/ExplosiveHotDog.json          the bomb the heroes throw back
@@ -90,7 +92,7 @@ def sweep_template():
                 {"stateToOverride": s, "overriderState": s + "_CHIMNEYSWEEP"}
                 for s in ("IDLE", "HITTED", "STUNNED", "WALK")] + [
                 {"stateToOverride": "ATTACK0", "overriderState": "ATTACK_CHIMNEYSWEEP"},
-                {"stateToOverride": "DEAD", "overriderState": "DEAD_CHIMNEYSWEEP"}]
+                {"stateToOverride": "DEAD", "overriderState": "DEAD_ENEMY"}]
         elif name == "CharacterAttackManager":
             a = "CharacterAttackManager/Attacks/"
             child["components"] = [
@@ -114,12 +116,21 @@ def henchman_template():
         if child["name"] == "CharacterStateMachine":
             child["components"][0]["fields"]["entryState"] = "CharacterState_SPAWN"
         if child["name"] == "CharacterStats":
-            child["components"][0]["fields"].update({"health": 40, "maxHealth": 40})
+            child["components"][0]["fields"].update({"health": 30, "maxHealth": 30, "strength": 2})
     return t
 
 
+def run_away_chart():
+    """The sweep's chart for running into a chimney: one node that asks the fight's script every frame."""
+    node = "EnemyBase/BOSS04_CHIMNEYSWEEP_RunAway:run"
+    return {"startingNode": {"next": node},
+            "nodeTemplates": [{"ID": node, "baseType": "YESNO", "typeName": "SCRIPT_DELEGATE_AI"}],
+            "nodesTemplatesExecAlways": []}
+
+
 def falling(name, cls, collection, art, extra=None):
-    fields = {"shadowRenderer": {"path": "Shadow", "component": "ToolkitSprite"}, "hitRadius": 2, "damage": 10}
+    # Lighter than the class's defaults: on this roof the food comes down on heroes busy with henchmen.
+    fields = {"shadowRenderer": {"path": "Shadow", "component": "ToolkitSprite"}, "hitRadius": 1.6, "damage": 3}
     fields.update(extra or {})
     return {"root": {"name": name, "active": False, "components": [{"class": cls, "fields": fields}], "children": [
         {"name": "Sprite", "components": [sprite(collection, art, 5, "Sprite/Default")]},
@@ -130,7 +141,7 @@ def splash_template():
     return {"root": {"name": "HelicopterMayoSplash", "active": False, "components": [
         {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
         {"class": "SphereCollider", "fields": {"isTrigger": True, "radius": 1.4, "center": [0, 0.5, 0]}},
-        {"class": "BOSS04_CHIMNEYSWEEP_MayoSplash", "fields": {"damage": 10, "duration": 4}}],
+        {"class": "BOSS04_CHIMNEYSWEEP_MayoSplash", "fields": {"damage": 10, "duration": 2.5}}],
         "children": [{"name": "Sprite", "transform": {"rotation": [90, 0, 0]},
                       "components": [sprite("roof_props", "MayoSplash", 1, "Sprite/Default")]}]}}
 
@@ -191,11 +202,11 @@ def art():
                   "events": [{"frame": 1, "text": "PT0"}, {"frame": 3, "text": "PT1"}]},
                  {"name": "ns_throwH", "frames": 5, "fps": 10, "wrap": "Once", "events": [{"frame": 2, "text": "THROW"}]},
                  {"name": "ns_throwV", "frames": 5, "fps": 10, "wrap": "Once", "events": [{"frame": 2, "text": "THROW"}]}]}
-    heli = {"name": "helicopter", "frameSize": [384, 256], "pivot": [192, 160], "color": "#B03A2E", "shape": "box",
+    heli = {"name": "helicopter", "frameSize": [160, 96], "pivot": [80, 60], "color": "#B03A2E", "shape": "box",
             "labels": True, "clips": [{"name": n, "frames": f, "fps": 12, "wrap": w} for n, f, w in [
                 ("helicopter_fly", 4, "Loop"), ("helicopter_turn_intro", 3, "Once"),
                 ("helicopter_turn_outro", 3, "Once")]]}
-    props = {"name": "roof_props", "frameSize": [128, 128], "pivot": [64, 120], "color": "#8A4B2B", "shape": "box",
+    props = {"name": "roof_props", "frameSize": [64, 96], "pivot": [32, 92], "color": "#8A4B2B", "shape": "box",
              "labels": True, "sprites": ["Chimney", "ChimneyFront", "HotDog", "Mayo", "MayoSplash", "ExplosiveHotDog",
                                          "Shadow", "BrokenStick", "Smoke", "Roof"]}
     return {"collections": [sweep, rider, heli, props]}
@@ -214,11 +225,11 @@ def chimney(i, x0, x, z, back, side):
         {"class": "BOSS04_CHIMNEYSWEEP_Chimney", "fields": {
             "preSpawnTime": 2, "chimneysweepAnimator": {"path": me + "/Sweep", "component": "SpriteAnimator"},
             "backOrFront": back, "side": side, "fg": me + "/Front", "spawnPoint": me + "/SpawnPoint",
-            "hitAreas": [me + "/HitAreas/" + h["name"] for h in hits], "hitRadius": 6}}],
+            "hitAreas": [me + "/HitAreas/" + h["name"] for h in hits], "hitRadius": 4.5}}],
         "children": [
             {"name": "Body", "transform": {"position": [0, 0, 0.1]}, "components": [sprite("roof_props", "Chimney", 2, "Sprite/Default")]},
             {"name": "Front", "transform": {"position": [0, 0, -0.3]}, "components": [sprite("roof_props", "ChimneyFront", 4, "Sprite/Default")]},
-            {"name": "Sweep", "active": False, "transform": {"position": [0, 1.5, 0]},
+            {"name": "Sweep", "active": False, "transform": {"position": [0, 2.6, 0]},
              "components": [sprite("chimneysweep_rider", "emersion_00", 3), anim("chimneysweep_rider")]},
             mark("SpawnPoint", (0, 0, -2.2)),
             {"name": "HitAreas", "children": hits}]}
@@ -238,7 +249,8 @@ def helicopter(x0):
             "charChimneySweepAnimator": {"path": h + "/RiderSide/Rider", "component": "SpriteAnimator"},
             "flyMainTarget": "/HelicopterMarks/FlyMain",
             "sideTargets": ["/HelicopterMarks/SideLeft", "/HelicopterMarks/SideRight"],
-            "center": h + "/Center", "explosiveHotDogTemplate": "Items/ExplosiveHotDog"}}],
+            "center": h + "/Center", "explosiveHotDogTemplate": "Items/ExplosiveHotDog",
+            "dropFromSideCooldownTime": 3, "dropFromTopModeChangeCount": 2}}],
         "children": [
             {"name": "Body", "components": [sprite("helicopter", "helicopter_fly_00", 10, "Zot/CharacterBase_LIT"),
                                             anim("helicopter")]},
@@ -251,14 +263,18 @@ def helicopter(x0):
         mark("Ground", (x0, 0, 0)), mark("FlyMain", (x0, 7, 0)),
         mark("SideLeft", (x0 - 11, 2.5, 1)), mark("SideRight", (x0 + 11, 2.5, 1)),
         {"name": "Shadow", "transform": {"position": [x0, 0.02, 0], "rotation": [90, 0, 0]},
-         "components": [sprite("roof_props", "Shadow", 1, "Sprite/Default")]}]}
+         "components": [dict(sprite("roof_props", "Shadow", 1, "Sprite/Default"),
+                             fields=dict(sprite("roof_props", "Shadow", 1, "Sprite/Default")["fields"],
+                                         color=[0, 0, 0, 0]))]}]}
     return [body, marks]
 
 
 def fight_objects(x0):
     """The fight's objects; the roof's centre is at x0."""
     chimneys = [chimney(i, x0, x, z, b, s) for i, (x, z, b, s) in enumerate(CHIMNEYS)]
-    spawns = [mark("Spawn%d" % i, (x0 + sx, 0, 4.5), children=[mark("WP0", (x0 + sx * 0.8, 0, 1.5))])
+    # The henchmen climb up at the front corners of the roof, clear of the chimneys' sweeps, and walk in to
+    # their waypoint (local to the point).
+    spawns = [mark("Spawn%d" % i, (x0 + sx, 0, -3.5), children=[mark("WP0", (-sx * 0.2, 0, 2))])
               for i, sx in enumerate((-17, 17))]
     return [
         {"name": "AREA_ROOF", "components": [{"class": "CameraArea", "fields": {
@@ -279,7 +295,7 @@ def fight_objects(x0):
             "smokeRendererContainer": "/Smoke", "smokeQuad": {"path": "/Smoke", "component": "MeshRenderer"},
             "center": "/RoofCenter", "cameraAreaZoomOut": "/AREA_ROOF",
             "henchmenSpawnPoints": ["/HenchmenSpawns/" + s["name"] for s in spawns],
-            "henchmanTemplate": "Characters/ENEMY_ROOF_HENCHMAN", "maxHenchemenQty": 3, "inChimneyTimes": 2,
+            "henchmanTemplate": "Characters/ENEMY_ROOF_HENCHMAN", "maxHenchemenQty": 2, "inChimneyTimes": 2,
             "chimneyList": [{"path": "/Chimneys/" + c["name"], "component": "BOSS04_CHIMNEYSWEEP_Chimney"} for c in chimneys],
             "chimneysweep": "/ChimneySweep",
             "helicopter": {"path": "/Helicopter", "component": "BOSS04_CHIMNEYSWEEP_Helicopter"},
@@ -325,11 +341,15 @@ def test_level():
     ] + fight_logic(x0, "TR_ROOF", "TR_END", "TR_ROOF") + [
         {"name": "TR_END", "transform": {"position": [x0 + 10, 0, 0]}, "components": [{"class": "LEndLevel"}]},
     ]
+    # Something to eat on the roof: the chimneys and the helicopter hit hard.
+    food = {"name": "RoofFood", "children": [
+        {"template": "Items/Chicken", "name": "Chicken%d" % i, "transform": {"position": [x0 + x, 0, z]}}
+        for i, (x, z) in enumerate([(-16, -2.5), (-4, -3.5), (5, -3.5), (15, -2.5)])]}
     objects = []
     for o in kept:
         objects.append(o)
         if o["name"] == "ScreenCamera":
-            objects += floor + heroes + fight_objects(x0)
+            objects += floor + heroes + [food] + fight_objects(x0)
     at = next(i for i, o in enumerate(objects) if o["name"] == "_LOGIC") + 1
     objects[at:at] = logic
     return {"objects": objects}
@@ -338,6 +358,7 @@ def test_level():
 if __name__ == "__main__":
     write("content/resources/Characters/ENEMY_CHIMNEYSWEEP.json", sweep_template())
     write("content/resources/Characters/ENEMY_ROOF_HENCHMAN.json", henchman_template())
+    write("content/resources/AI/EnemyBase/BOSS04_CHIMNEYSWEEP_RunAway.json", run_away_chart())
     write("content/resources/HelicopterHotDog.json",
           falling("HelicopterHotDog", "BOSS04_CHIMNEYSWEEP_HotDog", "roof_props", "HotDog",
                   {"destroyTemplate": "RadialExplosion"}))

@@ -77,6 +77,9 @@ void CharacterAttack_STICK::Begin(bool dontAddCharge) {
         d->PlayAnimation(_animationGroup, 12.0f, 0.0f);
     }
     _attackFrames = false;
+    // Until a frame shows where the stick points, it points where he faces.
+    if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr)
+        _dirAttack = eng::Vec3::right() * (d->side() < 0.0f ? -1.0f : 1.0f);
     recordHitsInfos = true;
     _hittedCharacters.clear();
     _hittedDamageable.clear();
@@ -138,7 +141,7 @@ bool CharacterAttack_STICK::CustomCharacterFilter(Character* target) {
 
 float CharacterAttack_STICK::FilterAttackDamage(CharacterAttack* attack, AttackArea* area, float damage) {
     if (showParryFxOnAttacked) {
-        ZotGFXS::CreateAttackParryFX(attack, "ParryFX");
+        ZotGFXS::CreateAttackParryFX(attack, "FXs/ParryFX");  // the effects pool keeps templates by path
         if (Character* c = character())
             AudioManager::PlayOneShot("event:/Characters/Enemies/GenericSfx/Hit", c->gameObject());
     }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -237,6 +236,7 @@ TEST_F(RoofTestLevel, TheSweepTakesCappedDamageAndGetsUpAtOnceWhileHealthIsLeft)
     auto* stats = zot::CharacterStats_CHIMNEYSWEEP::Get(sweep);
     ASSERT_TRUE(stats && stats->brokenStick);
     EXPECT_TRUE(stats->brokenStick->activeSelf());
+    EXPECT_EQ(test::CountGameErrors(errors), 0) << errors.front();
 }
 
 // ---- phase 1 ----
@@ -281,6 +281,14 @@ TEST_F(RoofTestLevel, AtATenthOfHisHealthTheSweepHidesUntilHisMenAreBeaten) {
     sweep->stats->health = 3.0f;
     Step();
     EXPECT_EQ(sweep->stats->health, 50.0f) << "damage while he hides is undone";
+    // Left alone, he runs to a chimney's foot and jumps in.
+    Put(quab, Center() + eng::Vec3{-18, 0, -3});
+    Put(orvanel, Center() + eng::Vec3{18, 0, -3});
+    for (int i = 0; i < 60 * 10 && sweep->gameObject()->activeSelf(); ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    EXPECT_FALSE(sweep->gameObject()->activeSelf()) << "he never got into a chimney";
     const std::size_t men = fight->_henchmens.size();
     Step(120);
     EXPECT_LE(fight->_henchmens.size(), men) << "no new henchmen while he hides";
@@ -339,14 +347,15 @@ TEST_F(RoofTestLevel, AMayoPuddleDrainsAHumanHeroOverItsSecondsButNotTheComputer
     for (Character* hero : {quab, orvanel}) {
         auto* splash = pool->Get<zot::BOSS04_CHIMNEYSWEEP_MayoSplash>("HelicopterMayoSplash");
         ASSERT_NE(splash, nullptr);
+        splash->duration = splash->_statsModifier.duration = 4.0f;  // the class's own length, not the roof's
         splash->transform()->SetPosition(hero->GetPosition());
     }
     Step(2);
     EXPECT_EQ(quab->stats->health, quabBefore - 5.0f);
+    EXPECT_EQ(orvanel->stats->health, orvanelBefore) << "the partner's drain begins at once too";
     Put(quab, Center() + eng::Vec3{-16, 0, 0});  // out of the puddle at once: the drain goes on
     Step(60 * 4);
     EXPECT_EQ(quab->stats->health, quabBefore - 20.0f);
-    EXPECT_EQ(orvanel->stats->health, orvanelBefore);
 }
 
 TEST_F(RoofTestLevel, AMayoBottleThrownWhileTheRiderShowsNoFrameLeavesFromTheDropPoint) {
