@@ -1,0 +1,136 @@
+// The roof fight played where fighting the nearest enemy is not enough: in the helicopter phase the
+// explosive hot dogs the sweep throws down are the only thing that hurts the helicopter. A player carrying
+// one throws it back at once; otherwise the player nearest a hot dog lying on the roof runs over and picks
+// it up before its fuse runs out; and a player standing where food is about to land steps out from under
+// its shadow, as the partner does. Everything else, the chimneys, the sweep on the roof and the henchmen,
+// is the driver's general play.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/bosses/chimneysweep/BossFight_BOSS04_CHIMNEYSWEEP.h"
+#include "game/bosses/chimneysweep/ExplosiveHotDog.h"
+#include "game/characters/Character.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace playthrough {
+namespace {
+
+using Fight = zot::BossFight_BOSS04_CHIMNEYSWEEP;
+
+constexpr int kHelicopterPhase = 1;
+constexpr float kArrive = 0.35f;
+constexpr float kFuseLeft = 1.5f;  // a hot dog this near its end is left to go off
+constexpr float kGoFor = 9.0f;     // a hot dog lying this close is worth the run
+constexpr float kStepOff = 1.6f;   // out of its reach
+constexpr float kBlast = 3.5f;     // clear of its explosion
+
+Fight* HelicopterFight() {
+    Fight* f = Fight::instance.Get();
+    return f && f->isRunning() && f->currentPhaseID() == kHelicopterPhase ? f : nullptr;
+}
+
+float Distance(const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// A hot dog lying still on the roof, free to be picked up.
+bool Lying(const zot::ExplosiveHotDog* dog) {
+    using S = zot::PickableItem::STATE;
+    return dog && !dog->exploded() && dog->gameObject()->activeInHierarchy() && !dog->picker() &&
+           (dog->state == S::DEFAULT || dog->state == S::PICKABLE) && dog->timer() > kFuseLeft + 1.0f;
+}
+
+zot::ExplosiveHotDog* Carried(zot::Character* hero) {
+    for (zot::ExplosiveHotDog* dog : eng::World::FindAll<zot::ExplosiveHotDog>())
+        if (dog->picker() == hero && !dog->exploded()) return dog;
+    return nullptr;
+}
+
+zot::ExplosiveHotDog* NearestLying(const eng::Vec3& at) {
+    zot::ExplosiveHotDog* best = nullptr;
+    float bestD = std::numeric_limits<float>::max();
+    for (zot::ExplosiveHotDog* dog : eng::World::FindAll<zot::ExplosiveHotDog>())
+        if (Lying(dog))
+            if (const float d = Distance(dog->GetPosition(), at); d < bestD) {
+                bestD = d;
+                best = dog;
+            }
+    return best;
+}
+
+// Where to step when something is coming down on the hero's cell of the roof, or a hot dog nobody holds is
+// about to go off next to him; false when neither.
+bool UnderFood(Fight* f, const eng::Vec3& at, eng::Vec3& to) {
+    for (zot::ExplosiveHotDog* dog : eng::World::FindAll<zot::ExplosiveHotDog>()) {
+        if (dog->exploded() || dog->picker() || dog->timer() > kFuseLeft) continue;
+        const eng::Vec3 d = dog->GetPosition();
+        if (Distance(at, d) > kBlast) continue;
+        to = d + eng::Vec3{at.x < d.x ? -kBlast - 1.0f : kBlast + 1.0f, 0.0f, 0.0f};
+        return true;
+    }
+    bool bad = false;
+    to = f->GetNearestFreeCell(at, bad);
+    return bad && Distance(at, to) > 0.5f;
+}
+
+class RoofFightStrategy : public PlaythroughStrategy {
+public:
+    std::string name() const override { return "roof fight"; }
+
+    bool Applies(const Situation& s) const override {
+        if (s.gameState != "BEATEMUP" || !HelicopterFight()) return false;
+        eng::Vec3 to;
+        for (const Seat& seat : s.seats)
+            if (Carried(seat.hero.character) || UnderFood(HelicopterFight(), seat.hero.position, to)) return true;
+        return !s.seats.empty() && NearestLying(s.seats.front().hero.position) != nullptr;
+    }
+
+    // The carrier throws; a player with a hot dog lying close by goes for it; the others fight on.
+    bool TakesSeat(const Situation&, const Seat& seat) const override {
+        eng::Vec3 to;
+        if (Carried(seat.hero.character) || UnderFood(HelicopterFight(), seat.hero.position, to)) return true;
+        zot::ExplosiveHotDog* dog = NearestLying(seat.hero.position);
+        return dog && Distance(seat.hero.position, dog->GetPosition()) < kGoFor;
+    }
+
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        // A fresh press each time: the one that picked it up may still be held.
+        const bool press = (s.frame / 3) % 2 == 0;
+        if (Carried(seat.hero.character)) {
+            keys.grab = press;
+            return;
+        }
+        const eng::Vec3 at = seat.hero.position;
+        if (eng::Vec3 free; UnderFood(HelicopterFight(), at, free)) {
+            Walk(at, free, keys);
+            return;
+        }
+        zot::ExplosiveHotDog* dog = NearestLying(at);
+        if (!dog) return;
+        const eng::Vec3 to = dog->GetPosition();
+        // It is offered to a hero walking onto it: one that was already standing there when it landed
+        // steps off and back on.
+        const bool offered = dog->state == zot::PickableItem::STATE::PICKABLE;
+        if (!offered && Distance(at, to) < kStepOff) {
+            Walk(at, to + eng::Vec3{at.x < to.x ? -kStepOff - 0.5f : kStepOff + 0.5f, 0.0f, 0.0f}, keys);
+            return;
+        }
+        Walk(at, to, keys);
+        if (offered) keys.grab = press;
+    }
+
+    static void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys) {
+        const float dx = to.x - at.x, dz = to.z - at.z;
+        keys.run = std::fabs(dx) > 3.0f;
+        if (std::fabs(dx) > kArrive) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
+        if (std::fabs(dz) > kArrive) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
+    }
+};
+
+const StrategyRegistration kRegistration([] { return std::make_unique<RoofFightStrategy>(); });
+
+}  // namespace
+}  // namespace playthrough
