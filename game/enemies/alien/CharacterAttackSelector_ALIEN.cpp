@@ -45,8 +45,8 @@ CharacterAttack* Self::Select(CharacterAttackManager* manager, CharacterAttack::
     InitAllSets(manager);
     CharacterAttackSet* set = GetCurrentSet(manager);
     CharacterAttack* attack = set ? set->GetRandomByGroupWithHeightCheck(group) : nullptr;
-    eng::Log::Error(std::string("-------------> GET RANDOM ATTACK FROM ") + GroupName(group) +
-                    " === " + (attack ? attack->gameObject()->name() : std::string("null")));
+    eng::Log::Info(std::string("-------------> GET RANDOM ATTACK FROM ") + GroupName(group) +
+                   " === " + (attack ? attack->gameObject()->name() : std::string("null")));
     return attack;
 }
 
