@@ -41,10 +41,10 @@ def placeholders():
 
 
 def attacks_template():
-    slap = [{"point": [1.3, 0, 0], "radius": 1.0, "damage": 0.8, "pushRange": [2, 3]}]
+    slap = [{"point": [1.3, 0, 0], "radius": 1.0, "damage": 0.5, "pushRange": [2, 3]}]
     return {"root": {"name": "Attacks", "children": [
-        base.attack("SlapL", "CharacterAttack", "attack_slapL", {"limb": "HAND_R"}, slap),
-        base.attack("SlapR", "CharacterAttack", "attack_slapR", {"limb": "HAND_L"}, slap),
+        base.attack("SlapL", "CharacterAttack", "attack_slapL", {"limb": "HAND_R", "stopOnHit": True}, slap),
+        base.attack("SlapR", "CharacterAttack", "attack_slapR", {"limb": "HAND_L", "stopOnHit": True}, slap),
         # The stare reaches a hero anywhere on screen; one hero per take-over.
         base.attack("Psychic", "CharacterAttack_PSYCHIC", "psychic", {"limb": "HAND_BOTH"},
                     [{"point": [0, 0, 0], "radius": 40, "damage": 0, "maxHittedCharacter": 1}]),
@@ -67,13 +67,14 @@ OVERRIDES = [("IDLE", "IDLE_ALIEN"), ("WALK", "WALK_ALIEN"), ("ATTACK0", "ATTACK
              ("STUNNED", "STUNNED_ALIEN"), ("DEAD", "DEAD_ALIEN")]
 
 
-def alien_template(name, combat_type, health=90):
+def alien_template(name, combat_type, health=45):
     children = [
         {"name": "CharacterCommander", "components": [
             {"class": "CharacterCommander_CPU", "fields": {"AI_FC_TemplateName": "EnemyAlien/Default"}}]},
         {"name": "CharacterStats", "components": [{"class": "CharacterStats_ALIEN", "fields": {
-            "health": health, "maxHealth": health, "radius": 0.8, "walkSpeed": 5, "runSpeed": 9, "strength": 2,
-            "tags": 1, "combatType": combat_type, "targetTypeForOtherAIs": "TO_ATTACK_FROM_BACK"}}]},
+            "health": health, "maxHealth": health, "radius": 0.8, "walkSpeed": 5, "runSpeed": 9, "strength": 1,
+            "tags": 1, "combatType": combat_type, "targetTypeForOtherAIs": "TO_ATTACK_FROM_BACK",
+            "resetDuration": 4}}]},
         {"name": "CharacterDrawer", "components": [{"class": "CharacterDrawer_ALIEN", "fields": {
             "animations": [{"animation": a, "clipName": c} for a, c in CLIP_SLOTS]}}],
          "children": [{"name": "Sprite", "components": [
@@ -98,7 +99,7 @@ def alien_template(name, combat_type, health=90):
         {"name": "MidPoint", "transform": {"position": [0, 1.5, 0]}},
     ]
     return {"root": {"name": name, "components": [{"class": "Character", "fields": {
-        "faction": "EVIL", "ignoreNavmesh": True, "characterName": "%ENEMY_ALIEN%"}}], "children": children}}
+        "faction": "EVIL", "ignoreNavmesh": False, "characterName": "%ENEMY_ALIEN%"}}], "children": children}}
 
 
 # ---- charts ----
@@ -116,19 +117,20 @@ def node(prefix, id_, type_, **links):
     return n
 
 
-def default_chart():
+def default_chart(label="Default"):
     # Take a slot (a ranged one while a power runs), go there and attack; the selector picks slaps or a
-    # power; a slot that cannot be reached is given up after a while.
-    p = "EnemyAlien/"
-    return {"startingNode": {"next": p + "Default:search"}, "nodeTemplates": [
-        node(p, "Default:search", "EnemyAlien_SEARCH_SLOT", next="Default:booked"),
-        node(p, "Default:booked", "_HAVE_I_BOOKED_A_MELEE_SLOT", yes="Default:reached", no="Default:wait"),
-        node(p, "Default:wait", "IDLE_ON_SLOT", next="Default:again"),
-        node(p, "Default:reached", "_HAVE_I_REACHED_BOOKED_SLOT", yes="Default:attack", no="Default:move"),
-        node(p, "Default:move", "MOVETO_BOOKED_SLOT", next="Default:giveUp", floats=[6], bools=[False, True, False]),
-        node(p, "Default:giveUp", "TIMER", yes="Default:again", floats=[6]),
-        node(p, "Default:attack", "ATTACK_BOOKED_SLOT_AND_WAIT", yes="Default:again", floats=[1.5]),
-        node(p, "Default:again", "RESTART", restartFrom=""),
+    # power; a slot that cannot be reached is given up after a while. "Main" is the same chart: the one a
+    # group wakes its enemies with.
+    p = "EnemyAlien/" + label
+    return {"startingNode": {"next": p + ":search"}, "nodeTemplates": [
+        node(p, ":search", "EnemyAlien_SEARCH_SLOT", next=":booked"),
+        node(p, ":booked", "_HAVE_I_BOOKED_A_MELEE_SLOT", yes=":reached", no=":wait"),
+        node(p, ":wait", "IDLE_ON_SLOT", next=":again"),
+        node(p, ":reached", "_HAVE_I_REACHED_BOOKED_SLOT", yes=":attack", no=":move"),
+        node(p, ":move", "MOVETO_BOOKED_SLOT", next=":giveUp", floats=[6], bools=[False, True, False]),
+        node(p, ":giveUp", "TIMER", yes=":again", floats=[6]),
+        node(p, ":attack", "ATTACK_BOOKED_SLOT_AND_WAIT", yes=":again", floats=[2.5]),
+        node(p, ":again", "RESTART", restartFrom=""),
     ], "nodesTemplatesExecAlways": []}
 
 
@@ -219,6 +221,7 @@ def main():
                                 ("ENEMY_ALIEN_TELEKINETIC", "EnemyAlienTelekinetic", "TELEKINETIC")]:
         write(os.path.join(chars, path_name + ".json"), alien_template(name, ct))
     write(os.path.join(RES, "AI", "EnemyAlien", "Default.json"), default_chart())
+    write(os.path.join(RES, "AI", "EnemyAlien", "Main.json"), default_chart("Main"))
     write(os.path.join(RES, "AI", "EnemyAlien", "Mad.json"), mad_chart())
     write(os.path.join(RES, "AI", "EnemyAlien", "Reset.json"), reset_chart())
     write(os.path.join(RES, "AI", "Player", "Psychic.json"), psychic_chart())

@@ -236,6 +236,10 @@ void Self::HandBack(Character* hero) {
     if (LevelManager::exists()) {
         LevelManager::instance()->RemoveCommander(hero->commander.Get());
         for (int slot : {0, 1}) PlayerManager::player(slot).ApplyCurrentBind();
+        // A commander given in the middle of play gets its input at once: the player must be able to
+        // move its hero in the very next frame, and to be recognised if an alien takes it again.
+        for (Character* h : {LevelManager::instance()->quab.Get(), LevelManager::instance()->orvanel.Get()})
+            if (CharacterCommander* c = h ? h->commander.Get() : nullptr; c && !c->input()) c->Initialize();
     }
     hero->SetFaction(Character::Faction::GOOD);
     if (in) {

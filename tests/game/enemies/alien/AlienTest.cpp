@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/input/Input_PLAYER.h"
 #include "game/enemies/alien/CharacterAttackSelector_ALIEN.h"
 #include "game/enemies/alien/CharacterAttack_PSYCHIC.h"
 #include "game/enemies/alien/CharacterAttack_TELEKINETIC.h"
@@ -36,6 +37,21 @@ protected:
         Character* a = EnemyOf(templ, at);
         if (a) Place(a, at);
         return a;
+    }
+    // A psychic alien stares at `target` (bound to its slot as given) while `away` stands out of reach;
+    // true once the target is held.
+    bool TakeOver(Character* target, Character* away, int slot, zot::Player::CONTROLLER controller,
+                  zot::Player::CHARACTER hero) {
+        Character* alien = AlienAt({0, 0, 0}, "ENEMY_ALIEN_PSYCHIC");
+        auto* psychic = alien ? dynamic_cast<Psychic*>(Move(alien, "Psychic")) : nullptr;
+        if (!psychic) return false;
+        Place(away, {-60, 0, 8});
+        Place(target, {4, 0, 0});
+        Slot(slot).Bind(nullptr, controller, hero);
+        Step(1);
+        StartAttack(alien, psychic);
+        Step(2);
+        return target->interactions->psychicControlled;
     }
     static zot::CharacterAttack* Move(Character* c, const std::string& name) {
         for (zot::CharacterAttack* a : c->attacks->allAttacks())
@@ -125,17 +141,7 @@ TEST_F(AlienFight, TheFreeingRowTakesRightPressesInOrderAndLocksOnAWrongOne) {
 }
 
 TEST_F(AlienFight, AComputerPartnerTakenOverGoesBackToItsSideAfterSixSeconds) {
-    Character* alien = AlienAt({0, 0, 0}, "ENEMY_ALIEN_PSYCHIC");
-    ASSERT_NE(alien, nullptr);
-    Place(quab, {-60, 0, 8});  // out of reach: the partner is the one found
-    Place(orvanel, {4, 0, 0});
-    Slot(1).Bind(nullptr, zot::Player::CONTROLLER::CPU, zot::Player::CHARACTER::ORVANEL);
-    Step(1);
-    auto* psychic = dynamic_cast<Psychic*>(Move(alien, "Psychic"));
-    ASSERT_NE(psychic, nullptr);
-    StartAttack(alien, psychic);
-    Step(2);
-    ASSERT_TRUE(orvanel->interactions->psychicControlled);
+    ASSERT_TRUE(TakeOver(orvanel, quab, 1, zot::Player::CONTROLLER::CPU, zot::Player::CHARACTER::ORVANEL));
     EXPECT_EQ(orvanel->faction, Character::Faction::EVIL);
     EXPECT_TRUE(Psychic::isRunning);
     // Nothing it or anyone does frees it early; the limit does.
@@ -144,6 +150,22 @@ TEST_F(AlienFight, AComputerPartnerTakenOverGoesBackToItsSideAfterSixSeconds) {
     EXPECT_EQ(orvanel->faction, Character::Faction::GOOD);
     EXPECT_TRUE(Psychic::cooldown);
     EXPECT_NE(CommanderOf<zot::CharacterCommander_CPU>(orvanel), nullptr);
+}
+
+TEST_F(AlienFight, AHumanHeroLetGoIsDrivenByItsPlayerAgainAtOnce) {
+    ASSERT_TRUE(TakeOver(quab, orvanel, 0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB));
+    EXPECT_EQ(quab->interactions->previousInputPlayer, 0);
+    EXPECT_EQ(quab->interactions->psychicUnlockSequence.size(), 3u);
+    quab->interactions->psychicUnlockSequence.clear();  // the row pressed through
+    ASSERT_TRUE(StepUntil([&] { return !quab->interactions->psychicControlled; }, 10));
+    // The player's commander has its input in the frame it comes back: the next take-over must find the
+    // human behind it, and the player must move the hero.
+    auto* human = CommanderOf<zot::CharacterCommander_PLAYER>(quab);
+    ASSERT_NE(human, nullptr);
+    auto* keys = dynamic_cast<zot::Input_PLAYER*>(human->input());
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->playerID, 0);
+    EXPECT_EQ(quab->faction, Character::Faction::GOOD);
 }
 
 TEST_F(AlienFight, TheSelectorTurnsToTheFreePowerAndSlapsUnderPressure) {
