@@ -15,7 +15,7 @@
 namespace eng {
 class GameObject;
 class Transform;
-}
+}  // namespace eng
 
 namespace zot {
 
@@ -59,7 +59,8 @@ public:
     float GetItemsInHandsDamage() const;
     bool psychicControlled = false;  // a psychic enemy drives the character; its blows lose their weight
     eng::Ref<eng::Component> psychicControlledAttack;  // the attack that holds it; its prompt row watches it
-    std::vector<std::string> psychicUnlockSequence;     // buttons still to press to break free, next first
+    std::vector<std::string> psychicUnlockSequence;    // buttons still to press to break free, next first
+    int previousInputPlayer = -1;  // the human's input player while a computer drives the hero; -1: none
     // Prompt requests the hint manager answers: attack over this character, block over a target.
     bool showHintAttack0 = false;
     bool showHintBlock = false;
@@ -111,7 +112,8 @@ public:
     eng::GameObject* GetGroundObject();
 
 private:
-    std::array<CharacterHand, 2> _hands{CharacterHand(CharacterHand::ID::RIGHT), CharacterHand(CharacterHand::ID::LEFT)};
+    std::array<CharacterHand, 2> _hands{CharacterHand(CharacterHand::ID::RIGHT),
+                                        CharacterHand(CharacterHand::ID::LEFT)};
     std::vector<eng::Ref<eng::Object>> _itemsToReCatch;
     bool _throwedItemsInAir = false;
     eng::Ref<eng::Transform> _midPoint;

@@ -16,10 +16,8 @@ void CharacterDrawer_ALIEN::ElectricityEffect(bool toggleStart, bool toggleLoop,
     if (eng::GameObject* s = electricityStart.Get()) s->SetActive(toggleStart);
     if (eng::GameObject* l = electricityLoop.Get()) l->SetActive(toggleLoop);
     if (eng::ParticleSystem* p = sparksParticles.Get()) {
-        if (toggleSparks)
-            p->Play();
-        else
-            p->Stop();
+        if (toggleSparks) p->Play();
+        else p->Stop();
     }
 }
 

@@ -92,6 +92,9 @@ std::string GameStateName() {
 
 // The input player whose keys drive the hero, or -1 for a computer-driven hero.
 int HumanPlayerOf(zot::Character& hero) {
+    // A hero an alien holds is driven by the computer, but its player still presses the freeing row.
+    if (zot::CharacterInteractions* held = hero.interactions.Get(); held && held->psychicControlled)
+        return held->previousInputPlayer;
     zot::CharacterCommander* commander = hero.commander.Get();
     auto* in = commander ? dynamic_cast<zot::Input_PLAYER*>(commander->input()) : nullptr;
     return in ? in->playerID : -1;
@@ -210,6 +213,8 @@ void PlaythroughDriver::Read(long frame) {
     for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
         if (c->faction != zot::Character::Faction::EVIL || !c->IsInView()) continue;
         if (scene && c->gameObject()->scene() != scene) continue;
+        // A partner an alien holds is on the other side for a while, but no player beats it up.
+        if (zot::CharacterInteractions* held = c->interactions.Get(); held && held->psychicControlled) continue;
         Fighter f = Describe(*c);
         if (!f.Down()) s.enemies.push_back(f);
     }

@@ -4,6 +4,8 @@
 // driver's general play.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +88,16 @@ struct Situation {
     std::vector<std::string> prompts;  // the actions the on-screen button prompts name
     bool cardOpen = false;             // a tutorial card or the hero-switch notice stops play
 };
+
+// The stick toward a point, on both axes, each let go once within `arrive`; true (and the stick left
+// alone) once there.
+inline bool Toward(const eng::Vec3& from, const eng::Vec3& to, Keys& keys, float arrive = 0.3f) {
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    if (std::fabs(dx) < arrive && std::fabs(dz) < arrive) return true;
+    keys.x = std::fabs(dx) < arrive ? 0.0f : std::clamp(dx * 2.0f, -1.0f, 1.0f);
+    keys.z = std::fabs(dz) < arrive ? 0.0f : std::clamp(dz * 2.0f, -1.0f, 1.0f);
+    return false;
+}
 
 class PlaythroughStrategy {
 public:

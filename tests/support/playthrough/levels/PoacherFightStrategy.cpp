@@ -51,15 +51,6 @@ Fight* TheFight() {
     return f && f->isRunning() ? f : nullptr;
 }
 
-// The stick toward a point, on both axes; nothing once there.
-bool Toward(const eng::Vec3& from, const eng::Vec3& to, Keys& keys) {
-    const float dx = to.x - from.x, dz = to.z - from.z;
-    if (std::fabs(dx) < kArrive && std::fabs(dz) < kArrive) return true;
-    keys.x = std::fabs(dx) < kArrive ? 0.0f : std::clamp(dx * 2.0f, -1.0f, 1.0f);
-    keys.z = std::fabs(dz) < kArrive ? 0.0f : std::clamp(dz * 2.0f, -1.0f, 1.0f);
-    return false;
-}
-
 // Standing at `spot`, turned to face along `side` (+1 right), mashing the first attack.
 void HitFrom(const Seat& seat, const eng::Vec3& spot, float side, long frame, Keys& keys) {
     if (!Toward(seat.hero.position, spot, keys)) return;

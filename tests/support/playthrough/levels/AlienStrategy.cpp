@@ -1,0 +1,110 @@
+// Aliens played as players learn to play them. A player frees its held hero by pressing the row
+// of buttons shown over it; otherwise each takes the nearest alien from the side away from its partner
+// (the shield parries the front, and the alien turns to one of the two), keeps clear while the alien
+// rages, and fights it as any other enemy while it stands exhausted.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace playthrough {
+namespace {
+
+using Alien = zot::CharacterStats_ALIEN;
+using MS = Alien::MENTAL_STATE;
+
+constexpr float kReach = 1.8f;  // where a hero stands from the alien to strike it
+constexpr float kClear = 6.0f;  // how far it keeps from a raging alien
+
+bool Held(const Fighter& hero) {
+    zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
+    return in && in->psychicControlled && !in->psychicUnlockSequence.empty();
+}
+
+const Fighter* NearestAlien(const Situation& s, const eng::Vec3& from) {
+    const Fighter* best = nullptr;
+    float bestD = 1e9f;
+    for (const Fighter& e : s.enemies) {
+        if (e.Down() || !Alien::Get(e.character)) continue;
+        const float d = std::hypot(e.position.x - from.x, e.position.z - from.z);
+        if (d < bestD) {
+            bestD = d;
+            best = &e;
+        }
+    }
+    return best;
+}
+
+class AlienStrategy : public PlaythroughStrategy {
+public:
+    std::string name() const override { return "alien"; }
+    bool Applies(const Situation& s) const override {
+        for (const Fighter& e : s.enemies)
+            if (!e.Down() && Alien::Get(e.character)) return true;
+        for (const Seat& seat : s.seats)
+            if (Held(seat.hero)) return true;
+        return false;
+    }
+    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+        if (Held(seat.hero)) return true;
+        // An exhausted alien is fought like any other enemy.
+        const Fighter* alien = NearestAlien(s, seat.hero.position);
+        Alien* stats = alien ? Alien::Get(alien->character) : nullptr;
+        return stats && stats->mentalState != MS::RESET;
+    }
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        const Fighter& hero = seat.hero;
+        if (Held(hero)) {
+            // One fresh press of the next button every few frames: a held button would not count again.
+            const std::string& next = hero.character->interactions->psychicUnlockSequence.front();
+            if (s.frame % 4 != 0) return;
+            keys.attack0 = next == "Attack0";
+            keys.attack1 = next == "Attack1";
+            keys.grab = next == "Grab";
+            keys.block = next == "Block";
+            return;
+        }
+        const Fighter* alien = NearestAlien(s, hero.position);
+        Alien* stats = alien ? Alien::Get(alien->character) : nullptr;
+        if (!stats) return;
+        const eng::Vec3 a = alien->position;
+        switch (stats->mentalState) {
+            case MS::MAD: {
+                const float toAlien = a.x >= hero.position.x ? 1.0f : -1.0f;
+                Toward(hero.position, {a.x - toAlien * kClear, 0, hero.position.z}, keys);
+                return;
+            }
+            case MS::RESET: return;  // left to the general play
+            case MS::DEFAULT: {
+                // The alien turns to whoever it fights: on the far side from the partner, one of the two
+                // always stands at its back. Alone, behind where it looks now.
+                float side = alien->facing;
+                for (const Fighter& other : s.heroes)
+                    if (other.character != hero.character && !other.Down())
+                        side = other.position.x >= a.x ? -1.0f : 1.0f;
+                Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, keys);
+                return;
+            }
+        }
+    }
+
+private:
+    static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, Keys& keys) {
+        if (!Toward(hero.position, spot, keys)) return;
+        if (hero.facing * side < 0.0f) {
+            keys.x = 0.3f * side;
+            return;
+        }
+        keys.attack0 = (s.frame / 3) % 2 == 0;
+    }
+};
+
+const StrategyRegistration kRegistration([] { return std::make_unique<AlienStrategy>(); });
+
+}  // namespace
+}  // namespace playthrough
