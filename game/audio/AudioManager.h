@@ -59,11 +59,15 @@ public:
     // no 3D attributes.
     static eng::AudioInstance PlayEvent(std::string_view sfx, eng::Vec3 position = {}, float volume = 1.0f,
                                         const std::vector<AudioParam>& audioParams = {});
-    static eng::AudioInstance PlayEvent(const eng::EventDescription& sfx, eng::Vec3 position = {},
-                                        float volume = 1.0f, const std::vector<AudioParam>& audioParams = {});
+    static eng::AudioInstance PlayEvent(const eng::EventDescription& sfx, eng::Vec3 position = {}, float volume = 1.0f,
+                                        const std::vector<AudioParam>& audioParams = {});
     // Placed from `source` (position and orientation) when one is given; released only when asked.
     static eng::AudioInstance PlayEvent(std::string_view sfx, eng::Transform* source, float volume,
                                         bool releaseAfterStart, const std::vector<AudioParam>& audioParams = {});
+
+    // Keeps an instance where `source` is while both live; once the object is gone the sound stays where
+    // it was last heard.
+    static void Follow(eng::AudioInstance& instance, eng::Transform* source);
 
     // Fire and forget, at the world origin or following `source` while it plays.
     static void PlayOneShot(std::string_view sfx);

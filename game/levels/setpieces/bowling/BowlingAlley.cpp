@@ -23,13 +23,7 @@ namespace zot {
 void BowlingBall::Awake() {
     if (sfxLoop.empty()) return;
     _evtLoop = eng::Audio::GetEvent(sfxLoop).CreateInstance();
-    eng::Ref<eng::Transform> followed = transform();
-    _evtLoop.AttachTo([followed](eng::Vec3& position, eng::Vec3&) {
-        eng::Transform* t = followed.Get();
-        if (!t) return false;
-        position = t->position();
-        return true;
-    });
+    AudioManager::Follow(_evtLoop, transform());
 }
 
 void BowlingBall::OnDestroy() {
