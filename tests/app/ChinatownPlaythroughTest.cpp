@@ -3,7 +3,7 @@
 // second fight and the shadow theatre to the checkpoint before the office, where it ends for now. Two
 // keyboard players and one player beside the computer partner, three seeds each, within a frame budget;
 // the outcome is read from the state dump: the level's end reached, no error logged, both heroes on their
-// feet, no enemy standing, the shadow theatre played. It is the configuration's last level for now.
+// feet, no enemy standing, the shadow theatre played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace {
 
-const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 30000, true};
+const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 30000};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kChinatown, seed)
