@@ -7,7 +7,10 @@ The heroes come into the bar (the bartender ducks behind his counter while they 
 on), cross the lanes (the ball return keeps sending balls down two lanes into the pin sets, and a henchman
 door opens during the lanes' fight), the arcade corner with its cabinets, rack and vending machine, the
 pulley lift (its weight lights count up while the fight beside it weighs on it), the gatekeeper statues and
-the rotating platform, to the checkpoint before the roof. The roof fight follows later.
+the rotating platform, to the checkpoint before the roof. The roof fight follows later. Two ways round
+are there for whoever takes them: the arcade's back door leads to the door by the pool rack, and the
+agile hero may drop into the yellow pipe in the bar and come out by the pool table; from the windows above
+the stairs a henchman throws bottles at whoever walks below.
 
     python3 tools/levels/lvl07_bowling.py
     build/test/tools/placeholder_art/placeholder_art content/sprites/placeholders_bowling.json content/sprites
@@ -23,6 +26,8 @@ A = "bowling_anim"
 LANES = ((24.0, 3.2), (24.0, 4.2))  # (start x, depth) of the two lanes; both end at LANE_END
 LANE_END = 54.0
 PINS_X = 55.5
+INTERACTIVE = 12  # the layer the interaction ray and areas look for
+W = "bowling_windowguy"
 
 
 def box(name, pos, size, components, children=(), active=True):
@@ -220,6 +225,101 @@ def pulley():
     return out
 
 
+def area(size, center):
+    """A trigger volume on its own kinematic body."""
+    return [{"class": "BoxCollider", "fields": {"size": size, "center": center, "isTrigger": True}},
+            {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}}]
+
+
+def ref(path, component):
+    return {"path": path, "component": component}
+
+
+# ---- the ways round: a door portal and a pipe ----
+
+def animated_door(name, x, z):
+    return {"name": name, "transform": {"position": [x, 0, z]},
+            "components": [{"class": "AnimatedDoor", "fields": {
+                "animator": ref("/%s/Sprite" % name, "SpriteAnimator"),
+                "openAnimation": "door_open", "closeAnimation": "door_close"}}],
+            "children": [picture("Sprite", "door_close_00", 2, collection=A, animated=True)]}
+
+
+def door_portal():
+    """The arcade's back door and the door by the pool rack: one shared exit, so that both heroes may go
+    through together and the exit stays open until the last one is out."""
+    out = [animated_door("ARCADE_DOOR_IN", 61, 4.0), animated_door("ARCADE_DOOR_OUT", 77, 4.0)]
+    out.append({"name": "PORTAL_ARCADE", "layer": INTERACTIVE, "transform": {"position": [61, 0, 3.0]},
+                "components": area([1.6, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalDoorItem", "fields": {
+                    "colliderMeaning": "AREA", "interactionType": "GRAB",
+                    "interactionPoints": ["/PORTAL_ARCADE/Point"],
+                    "enterDoor": ref("/ARCADE_DOOR_IN", "AnimatedDoor"),
+                    "exitDoors": [{"door": ref("/ARCADE_DOOR_OUT", "AnimatedDoor")}],
+                    # Short of the back wall: in by one step, out again one step from the exit.
+                    "offsetInOut": [0, 0, 1]}}],
+                "children": [{"name": "Point", "transform": {"position": [0, 0, 0]}}]})
+    return out
+
+
+PIPE_PARTS = 4
+
+
+def pipe_portal():
+    """The bar's yellow pipe, for the agile hero only: in by the door, out by the pool table; its four
+    segments bulge one after the other as he passes."""
+    x0, x1, y = 3.0, 13.0, 3.2
+    step = (x1 - x0) / (PIPE_PARTS - 1)
+    # The children stand relative to the pipe's mouth at (x0, 0, 3).
+    parts = [{"name": "Part%d" % i, "transform": {"position": [i * step, y, 2.0]},
+              "components": [L.quad(step, 0.6, [0.95, 0.8, 0.15, 1], 3)]} for i in range(PIPE_PARTS)]
+    return [{"name": "PIPE_BAR", "layer": INTERACTIVE, "transform": {"position": [x0, 0, 3.0]},
+             "components": area([1.4, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalPipeItem_YellowPipe", "fields": {
+                 "colliderMeaning": "AREA", "interactionType": "GRAB",
+                 "interactionPoints": ["/PIPE_BAR/Point"],
+                 "enterPoint": "/PIPE_BAR/Enter", "exitPoint": "/PIPE_BAR/Exit",
+                 "pipeParts": ["/PIPE_BAR/Parts/Part%d" % i for i in range(PIPE_PARTS)]}}],
+             "children": [{"name": "Point", "transform": {"position": [0, 0, 0]}},
+                          {"name": "Enter", "transform": {"position": [0, 0, 1.0]}},
+                          {"name": "Exit", "transform": {"position": [x1 - x0, 0, -0.5]}},
+                          {"name": "Parts", "children": parts},
+                          {"name": "Mouth", "transform": {"position": [0, 0, 1.2]},
+                           "components": [L.quad(1.2, 3.2, [0.95, 0.8, 0.15, 1], 3)]}]}]
+
+
+# ---- the windows above the stairs ----
+
+WINDOWS = ((112.0, 1.6), (115.0, 1.6), (118.0, 1.6))  # (x, height) of the lit windows, low enough to be seen
+
+
+def window_thrower():
+    """A henchman shows up at one of the windows above the stairs and throws a bottle down to the right
+    at whoever walks below; then he hides for a while."""
+    windows = []
+    children = [L.scenery("StairsWall", [0, 4, 6], 20, 8, [0.28, 0.2, 0.3, 1], 1)]
+    for i, (x, y) in enumerate(WINDOWS):
+        children.append({"name": "Frame%d" % i, "transform": {"position": [x - 115, y, 5.3]},
+                         "components": [L.quad(1.6, 2.0, [0.12, 0.1, 0.16, 1], 2)]})
+        children.append({"name": "Lit%d" % i, "active": False, "transform": {"position": [x - 115, y, 5.25]},
+                         "components": [L.quad(1.4, 1.8, [0.95, 0.85, 0.4, 1], 3)]})
+        # He leans out over the floor's back edge: his bottle flies in the heroes' own depth.
+        children.append({"name": "Stand%d" % i, "transform": {"position": [x - 115, 0.5, 2.8]}})
+        windows.append({"windowOn": "/WINDOWS/Lit%d" % i, "enemyPos": "/WINDOWS/Stand%d" % i})
+    children.append({"name": "Guy", "children": [
+        {"name": "Drawer", "components": [{"class": "CharacterDrawer_ENEMYBASE", "fields": {
+            "animations": [{"animation": "IDLE", "clipName": "windowguy_idle"}]}}],
+         "children": [{"name": "Sprite", "components": L.sprite(W, "windowguy_idle_00", 4, True)}]}]})
+    children.append({"name": "Bottle", "active": False, "components": area([0.4, 0.4, 0.4], [0, 0, 0]) + [
+        {"class": "BuildingWindow_Item", "fields": {"damage": 5}}],
+        "children": [picture("Sprite", "bottle", 6, collection=P)]})
+    return [{"name": "WINDOWS", "transform": {"position": [115, 0, 0]},
+             "components": area([12, 3, 9], [0, 1.5, 0]) + [{"class": "BuildingWindow_Enemy", "fields": {
+                 "isRight": True, "throwRange": [2.5, 4.5], "throwSpeed": 1.0,
+                 "throwable": ref("/WINDOWS/Bottle", "BuildingWindow_Item"),
+                 "enemy": "/WINDOWS/Guy", "enemyDrawer": ref("/WINDOWS/Guy/Drawer", "CharacterDrawer_ENEMYBASE"),
+                 "windows": windows}}],
+             "children": children}]
+
+
 def logic():
     weigh = lambda w: [L.call("/PULLEY", "SetCurrenWeight", "LVL07_BOWLING_Pulley", "float", w)]  # noqa: E731
     ev_lanes = {"OnExecute": [L.call("/HENCHMAN_DOOR", "ToggleSpawnEnemy", "LVL07_BOWLING_EnemySpawner", "bool", True)],
@@ -313,7 +413,7 @@ def placeholders():
     props = {"name": P, "frameSize": [96, 96], "pivot": [48, 92], "color": "#8E6C3A", "shape": "box",
              "pixelsPerUnit": 40, "labels": True,
              "sprites": ["counter", "hands", "legs", "pool_table", "cue", "vending", "pool_rack", "lift_platform",
-                         "counterweight", "statue", "statue_eyes", "platform_side", "platform_end", "pin"]}
+                         "counterweight", "statue", "statue_eyes", "platform_side", "platform_end", "pin", "bottle"]}
     anim = {"name": A, "frameSize": [96, 96], "pivot": [48, 92], "color": "#3A6C8E", "shape": "box",
             "pixelsPerUnit": 40, "labels": True,
             "clips": [clip("bowling_pins", 30, 24), clip("bowlingball_rolling", 4, 12, "Loop"),
@@ -336,7 +436,17 @@ def placeholders():
             "clips": [clip(n, 4, 8, "Loop") for n in ("PoolPlayer_walk", "PoolPlayer_idle", "PoolPlayer_idleBack",
                                                      "PoolPlayer_play1", "PoolPlayer_play2")]
             + [clip("PoolPlayer_play_intro", 3, 12), clip("PoolPlayer_play_outro", 3, 12)]}
-    return {"collections": [props, anim, arcade_art, bartender, pool]}
+    # The window henchman: his back slaps let go of the bottle at their "HIT" frame, from the hand the
+    # frame points name.
+    guy = {"name": W, "frameSize": [256, 256], "pivot": [128, 200], "color": "#8AA84A", "tag": "Window",
+           "shape": "character",
+           "anchors": [{"library": n, "point": pt, "angle": 0, "behind": b, "type": "POINT"}
+                       for n, pt, b in (("Hand0", [160, 120], False), ("Hand1", [100, 124], True),
+                                        ("Foot1", [156, 184], False))],
+           "clips": [clip("windowguy_idle", 4, 8, "Loop"),
+                     clip("backSlap_R", 6, 12, events=[{"frame": 3, "text": "HIT"}]),
+                     clip("backSlap_L", 6, 12, events=[{"frame": 3, "text": "HIT"}])]}
+    return {"collections": [props, anim, arcade_art, bartender, pool, guy]}
 
 
 def write_json(path, data):
@@ -354,7 +464,7 @@ def main():
         L.camera_area("AREA_STAIRS", 116, 116),
     ]
     objects += L.ground(-14, 134, [0.42, 0.3, 0.22, 1])
-    objects += bar() + lanes() + arcade() + pulley() + logic()
+    objects += bar() + lanes() + arcade() + pulley() + door_portal() + pipe_portal() + window_thrower() + logic()
     timelines = {
         "LVL07_Opening": L.talk_timeline([("Quab", "CS_LVL07_INTRO_01", "quab", 2.5),
                                           ("Orvanel", "CS_LVL07_INTRO_02", "orvanel", 2.5)]),
