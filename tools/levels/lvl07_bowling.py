@@ -334,7 +334,8 @@ def logic():
         L.fight("EG_LANES", 40, "TR_CHECKPOINT_01", "AREA_LANES", spawns=[(-14, 1), (9, -1), (9, 2)], events=ev_lanes),
         L.trigger("TR_CHECKPOINT_01", 60, go_on_enter="EG_ARCADE", cam="AREA_HALL", checkpoint=True),
         L.fight("EG_ARCADE", 70, "TR_PULLEY", "AREA_ARCADE", spawns=[(-13, 0), (9, 1), (9, -1)]),
-        L.trigger("TR_PULLEY", 80, go_on_enter="EG_PULLEY", cam="AREA_HALL"),
+        # Past where the arcade's fight may push the heroes, so that its end leaves them the back door.
+        L.trigger("TR_PULLEY", 85, go_on_enter="EG_PULLEY", cam="AREA_HALL"),
         L.fight("EG_PULLEY", 92, "TR_STAIRS", "AREA_PULLEY", spawns=[(-13, -1), (9, 1), (9, -2)],
                 events={"OnExecute": weigh(3), "OnEnd": weigh(0)}),
         L.trigger("TR_STAIRS", 104, go_on_enter="EG_STAIRS", cam="AREA_HALL"),
