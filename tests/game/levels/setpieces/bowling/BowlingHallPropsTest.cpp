@@ -77,7 +77,9 @@ TEST_F(BowlingHallProps, ACabinetReactsForItsTimeOverItsIdlePictureOrOverNothing
         EXPECT_EQ(Clip(a, 0), c.atRest);
         a->ApplyDamage(1, {}, nullptr);
         EXPECT_EQ(Clip(a, 0), c.reacting);
-        if (c.parts.size() > 1) EXPECT_EQ(Clip(a, 1), "Stick_tilt") << "every part plays its own clip";
+        if (c.parts.size() > 1) {
+            EXPECT_EQ(Clip(a, 1), "Stick_tilt") << "every part plays its own clip";
+        }
         Seconds(1.0f);
         a->ApplyDamage(1, {}, nullptr);  // during the reaction: no new time-out
         Seconds(1.1f);
