@@ -112,17 +112,22 @@ eng::AudioInstance AudioManager::PlayEvent(std::string_view sfx, eng::Transform*
     return inst;
 }
 
+void AudioManager::Follow(eng::AudioInstance& instance, eng::Transform* source) {
+    if (!source) return;
+    eng::Ref<eng::Transform> followed = source;
+    instance.AttachTo([followed](eng::Vec3& position, eng::Vec3&) {
+        eng::Transform* t = followed.Get();
+        if (!t) return false;
+        position = t->position();
+        return true;
+    });
+}
+
 void AudioManager::OneShot(const eng::EventDescription& description, eng::GameObject* source) {
     eng::AudioInstance inst = description.CreateInstance();
     if (source) {
-        eng::Ref<eng::Transform> followed = source->transform();
-        inst.Set3DAttributes(followed->position());
-        inst.AttachTo([followed](eng::Vec3& position, eng::Vec3&) {
-            eng::Transform* t = followed.Get();
-            if (!t) return false;  // the object is gone: the sound stays where it was last heard
-            position = t->position();
-            return true;
-        });
+        inst.Set3DAttributes(source->transform()->position());
+        Follow(inst, source->transform());
     }
     inst.Start();
     inst.Release();

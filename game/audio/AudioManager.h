@@ -65,6 +65,10 @@ public:
     static eng::AudioInstance PlayEvent(std::string_view sfx, eng::Transform* source, float volume,
                                         bool releaseAfterStart, const std::vector<AudioParam>& audioParams = {});
 
+    // Keeps an instance where `source` is while both live; once the object is gone the sound stays where
+    // it was last heard.
+    static void Follow(eng::AudioInstance& instance, eng::Transform* source);
+
     // Fire and forget, at the world origin or following `source` while it plays.
     static void PlayOneShot(std::string_view sfx);
     static void PlayOneShot(const eng::EventDescription& sfx);

@@ -4,7 +4,7 @@
 // the boss's escape last, to the level-complete screen. Two keyboard players and one player beside the
 // computer partner, three seeds each, within a frame budget; the outcome is read from the state dump: the
 // level's end reached, no error logged, both heroes on their feet, no enemy standing, the shadow theatre
-// and the office fight played. It is the configuration's last level for now.
+// and the office fight played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@
 namespace {
 
 // Runs end in about half the budget; the rest is room for the two retries the driver takes.
-const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 45000, true, {}};
+const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 45000, false, {}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kChinatown, seed)
