@@ -8,6 +8,7 @@
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Resources.h"
 #include "engine/text/RichText.h"
 #include "game/GameLevel.h"
 #include "game/core/Game.h"
@@ -176,6 +177,11 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
         for (const char* id : ids) EXPECT_NE(Localization::GetSentence(id), id) << code << " " << id;
         for (const auto& [id, s] : Localization::GetSentences())
             EXPECT_TRUE(english.count(id)) << code << " has " << id << " that English lacks";
+        // A sentence written twice keeps only its last text: two blocks added side by side by the
+        // same name would silently hide one of them.
+        const auto table = Localization::LoadFromString(eng::Resources::Load<eng::TextResource>(code)->text);
+        ASSERT_NE(table, nullptr) << code;
+        EXPECT_EQ(table->sentenceArray.size(), Localization::GetSentences().size()) << code << " repeats an ID";
     }
     // The four languages the whole game is written in say everything English says (the other five
     // tables hold the front end only).
