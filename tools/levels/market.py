@@ -9,9 +9,9 @@ rewritten whole.
 
 The market, left to right: the entrance fight among the stalls (the proximity icons teach both heroes
 where to stand), the push box the heavy hero moves onto its outline, the see-saw that throws the agile
-hero over the fish-hall wall, the stalls fight, the checkpoint, the lifts with their levers (the yellow
-lift takes the heroes up to the gallery, which blocks the levers and raises the blue crate lift; the end
-lift takes them down), and the square fight before the exit.
+hero over the fish-hall wall, the stalls fight, the checkpoint, the bench both heroes carry together,
+the lifts with their levers (the yellow lift takes the heroes up to the gallery, which blocks the levers
+and raises the blue crate lift; the end lift takes them down), and the square fight before the exit.
 """
 import json
 import os
@@ -202,7 +202,41 @@ def see_saw():
                 "children": [point("IconAt", SAW_X + 3, 3.5, 2.5),
                              {"template": "HUD/HUDTutorialIconORVANEL", "name": "Icon", "active": False}]}
     crates = [{"template": "Items/Crate", "name": "FishCrate01", "transform": {"position": [WALL_X + 2.5, 0, 3.5]}}]
-    return [board, wall, edge, tutorial] + looks + crates
+    # While the player's hero is at the board, the computer partner takes the other role: the board's own
+    # partner hook walks him onto the raised end (or to the hammer's end) and the throw carries him out of
+    # the area, which gives him his own chart back.
+    area = {"name": "AREA_SEESAW", "transform": {"position": [SAW_X, 0, 0]},
+            "components": trigger_box([10, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
+                {"target": "FRIEND_AI", "type": "FLOW_CHART", "flowchartPath": "Player/CoopItem"}]}}]}
+    return [board, wall, edge, tutorial, area] + looks + crates
+
+
+# ---- the bench ----
+
+BENCH_X, BENCH_Z = 82.0, -1.0
+
+
+def bench():
+    """The fishmongers' bench left across the street past the checkpoint: the heroes lift it together at
+    its two ends and carry it on along the street."""
+    corner = lambda name, at, base: {"name": name, "transform": {"position": at},
+                                     "components": [{"class": "DraggableItemCorner", "fields": {"baseVector": base}}]}
+    item = {"name": "BENCH", "layer": INTERACTIVE, "transform": {"position": [BENCH_X, 0, BENCH_Z]},
+            "components": trigger_box([5, 3, 4]) + [{"class": "CoopItem", "fields": {
+                "colliderMeaning": "AREA", "interactionPoints": ["/BENCH/EndLeft", "/BENCH/EndRight"],
+                "onlyXAxis": True, "gfx": "/BENCH/Body", "onlyStationary": "/BENCH/Legs",
+                "corners": ["/BENCH/CornerRight", "/BENCH/CornerLeft"]}}],
+            "children": [point("EndLeft", -1.6), point("EndRight", 1.6),
+                         corner("CornerRight", [1.2, 0, 0], [0.4, 0, 0]),
+                         corner("CornerLeft", [-1.2, 0, 0], [-0.4, 0, 0]),
+                         {"name": "Body", "children": [standing("Seat", 0, 0.9, 0, 3.2, 0.35, [0.62, 0.42, 0.22, 1],
+                                                                order=5, layer=None)]},
+                         standing("Legs", 0, 0.45, -0.1, 2.6, 0.9, [0.3, 0.22, 0.12, 1], order=4, layer=None)]}
+    # While the player's hero is at the bench, the computer partner comes to its free end once he holds it.
+    area = {"name": "AREA_BENCH", "transform": {"position": [BENCH_X, 0, 0]},
+            "components": trigger_box([8, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
+                {"target": "FRIEND_AI", "type": "FLOW_CHART", "flowchartPath": "Player/CoopItem"}]}}]}
+    return [item, area]
 
 
 # ---- the lifts ----
@@ -422,7 +456,7 @@ def scene():
     objs += [{"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [-3, 0, 0]}},
              {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [-5, 0, 0.8]}}]
     objs += [rig["HUD"], rig["CutsceneUI"]]
-    objs += props() + push_box() + see_saw() + lifts() + logic()
+    objs += props() + push_box() + see_saw() + bench() + lifts() + logic()
     return {"objects": objs}
 
 

@@ -4,6 +4,8 @@
 //  - the see-saw: the agile hero (or the computer partner, by the board's own partner hook) stands on the
 //    raised right end, the heavy hero takes the lowered left end and hammers it, and the board throws
 //    the agile hero up the fish hall's wall; a partner that never comes is not waited for past a while;
+//  - the bench: the heavy hero takes its left end, the agile hero (or the computer partner, by the bench's
+//    own partner hook) its right end, and they carry it on a few steps along the street;
 //  - the lifts: the heroes step onto the yellow lift, the heavy hero pulls its lever, they ride up to the
 //    gallery (the puzzle blocks the levers and raises the blue lift), walk along it onto the end lift and
 //    the heavy hero pulls its lever to ride down.
@@ -19,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
+#include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/SeeSawItem.h"
@@ -34,6 +37,7 @@ constexpr long kPatience = 45;          // frames between two presses of the sam
 constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a partner that does not come
 constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
+constexpr float kBenchGoalX = 85.0f;    // the bench is carried this far before it is put down
 
 template <class T>
 T* Find(const char* name) {
@@ -101,18 +105,20 @@ public:
         switch (Current(quab->position.x)) {
             case Piece::Box: PushBox(s, seat, keys); break;
             case Piece::SeeSaw: SeeSaw(s, seat, keys); break;
+            case Piece::Bench: Bench(s, seat, keys); break;
             case Piece::Lifts: Lifts(s, seat, keys); break;
             case Piece::None: break;
         }
     }
 
 private:
-    enum class Piece { None, Box, SeeSaw, Lifts };
+    enum class Piece { None, Box, SeeSaw, Bench, Lifts };
 
     // Where the heavy hero has to be for each piece to be his business.
     Piece Current(float quabX) const {
         if (!boxDone_ && quabX > 16.0f && quabX < 34.0f) return Piece::Box;
         if (!sawDone_ && quabX > 30.0f && quabX < 52.0f) return Piece::SeeSaw;
+        if (!benchDone_ && quabX > 77.0f && quabX < 89.0f) return Piece::Bench;
         if (!liftsDone_ && quabX > 84.0f && quabX < 116.0f) return Piece::Lifts;
         return Piece::None;
     }
@@ -128,6 +134,11 @@ private:
             if (orvanel && Has(orvanel->state, "CLIMB"))
                 Done(sawDone_, "see-saw threw the agile hero up the wall", s.frame);
             if (sawGaveUp_) Done(sawDone_, "see-saw hammered without the partner on it", s.frame);
+        }
+        if (!benchDone_) {
+            auto* bench = Find<zot::CoopItem>("BENCH");
+            if (!bench || (bench->transform()->position().x >= kBenchGoalX && !bench->IsInteracting()))
+                Done(benchDone_, "bench carried by both heroes", s.frame);
         }
         if (!liftsDone_) {
             auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
@@ -189,6 +200,30 @@ private:
         if (PressGrab(s, keys) && !partnerOn) sawGaveUp_ = true;
     }
 
+    void Bench(const Situation& s, const Seat& seat, Keys& keys) {
+        auto* bench = Find<zot::CoopItem>("BENCH");
+        if (!bench) return;
+        const float x = bench->transform()->position().x;
+        if (Has(seat.hero.state, "COOPITEM")) {
+            if (!bench->AreBothCharacterAdded()) return;  // waits for the other end to be taken
+            if (x < kBenchGoalX) {
+                keys.x = 1.0f;
+            } else if (IsQuab(seat.hero) && s.frame - lastPress_ >= kPatience) {
+                lastPress_ = s.frame;  // far enough: put it down (no prompt shows while carrying)
+                keys.grab = true;
+            }
+            return;
+        }
+        if (Has(seat.hero.state, "INTERACT") || x >= kBenchGoalX) return;
+        // The heavy hero takes the left end, the other the right one.
+        const bool left = IsQuab(seat.hero);
+        const eng::Transform* end = bench->interactionPoints[left ? 0 : 1].Get();
+        if (!end) return;
+        const eng::Vec3 p = end->position();
+        if (!WalkTo(seat.hero, p.x + (left ? -0.2f : 0.2f), p.z, keys)) return;
+        PressGrab(s, keys);
+    }
+
     void Lifts(const Situation& s, const Seat& seat, Keys& keys) {
         auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
         auto* end = Find<zot::ElevatorItem>("LIFT_END");
@@ -224,7 +259,7 @@ private:
         PressGrab(s, keys);
     }
 
-    mutable bool boxDone_ = false, sawDone_ = false, liftsDone_ = false;
+    mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false;
     mutable bool wentUp_ = false;
     bool sawGaveUp_ = false;
     long waitingSince_ = -1;
