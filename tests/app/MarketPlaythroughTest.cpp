@@ -14,7 +14,7 @@ namespace {
 
 // Runs on seeds 1-3 ended between about 5,900 and 10,900 frames, most after one or two retries from the
 // game-over menu; the budget leaves room for both retries the driver takes.
-const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000};
+const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000, false, ""};
 
 bool Said(const apptest::LevelRun& r, const std::string& line) {
     return r.output.find("zot_playthrough: market: " + line) != std::string::npos;
