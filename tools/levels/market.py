@@ -434,8 +434,11 @@ def logic():
         logic_trigger("TR_SQUARE", 118, {"GoOnEnter": "EG_SQUARE", "CamArea": "/AREA_MARKET"}),
         enemy_group("EG_SQUARE", 128, "TR_EXIT", "AREA_FIGHT3",
                     [thug("Thug20", "ENEMY_BASE", 3, 0.5), thug("Thug21", "ENEMY_BASE", 5, -1.5, 40)]),
-        logic_trigger("TR_EXIT", 144, {"GoOnEnter": "TR_END", "CamArea": "/AREA_MARKET"}),
-        {"name": "TR_END", "transform": {"position": [146, 0, 0]}, "components": [{"class": "LEndLevel", "fields": {}}]},
+        # At the street's very end: the square fight spreads right, and a hero still out there when it is won
+        # must not end the level before he has got a knocked-out partner up again.
+        logic_trigger("TR_EXIT", 147.5, {"GoOnEnter": "TR_END", "CamArea": "/AREA_MARKET"}),
+        {"name": "TR_END", "transform": {"position": [148.5, 0, 0]},
+         "components": [{"class": "LEndLevel", "fields": {}}]},
     ]
 
 

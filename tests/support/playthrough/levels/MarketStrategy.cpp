@@ -9,8 +9,9 @@
 //  - the lifts: the heroes step onto the yellow lift, the heavy hero pulls its lever, they ride up to the
 //    gallery (the puzzle blocks the levers and raises the blue lift), walk along it onto the end lift and
 //    the heavy hero pulls its lever to ride down.
-// Each piece is done once the level shows it done; the driver's own play takes over again then. The
-// strategy prints one line per piece passed, for the test to read.
+// A hero knocked out once no enemy is in view is got up again before anything else. Each piece is done
+// once the level shows it done; the driver's own play takes over again then. The strategy prints one
+// line per piece passed, for the test to read.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +39,7 @@ constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a par
 constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
 constexpr float kBenchGoalX = 85.0f;    // the bench is carried this far before it is put down
+constexpr long kReviveFor = 60 * 20;    // how long a knocked-out hero is gone to before the driver's play goes on
 
 template <class T>
 T* Find(const char* name) {
@@ -95,6 +97,7 @@ public:
         for (const Fighter& e : s.enemies)
             if (std::fabs(e.position.x - quab->position.x) < kFightNear) return false;
         Update(s);
+        if (Fallen(s)) return true;
         const float x = quab->position.x;
         return Current(x) != Piece::None;
     }
@@ -102,6 +105,7 @@ public:
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         const Fighter* quab = Hero(s, true);
         if (!quab) return;
+        if (const Fighter* down = Fallen(s)) return GetUp(s, seat, *down, keys);
         switch (Current(quab->position.x)) {
             case Piece::Box: PushBox(s, seat, keys); break;
             case Piece::SeeSaw: SeeSaw(s, seat, keys); break;
@@ -121,6 +125,30 @@ private:
         if (!benchDone_ && quabX > 77.0f && quabX < 89.0f) return Piece::Bench;
         if (!liftsDone_ && quabX > 84.0f && quabX < 116.0f) return Piece::Lifts;
         return Piece::None;
+    }
+
+    // A hero knocked out once the street is clear, while his partner has not been at it for long: the
+    // square lies close to the exit, and walking on there ends the level with him still down.
+    const Fighter* Fallen(const Situation& s) const {
+        if (!s.enemies.empty()) {
+            downSince_ = -1;
+            return nullptr;
+        }
+        for (const Fighter& h : s.heroes) {
+            if (h.health > 0.0f || !Has(h.state, "STUNNED_PLAYER")) continue;
+            if (downSince_ < 0) downSince_ = s.frame;
+            return s.frame - downSince_ < kReviveFor ? &h : nullptr;
+        }
+        downSince_ = -1;
+        return nullptr;
+    }
+
+    // Beside him, the grab button again and again, as the partner's help takes it.
+    static void GetUp(const Situation& s, const Seat& seat, const Fighter& down, Keys& keys) {
+        if (seat.hero.character == down.character) return;
+        const float side = seat.hero.position.x < down.position.x ? -1.0f : 1.0f;
+        if (!WalkTo(seat.hero, down.position.x + side, down.position.z, keys, 0.3f)) return;
+        keys.grab = (s.frame / 3) % 2 == 0;
     }
 
     // The level's own account of each piece.
@@ -262,6 +290,7 @@ private:
     mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false;
     mutable bool wentUp_ = false;
     bool sawGaveUp_ = false;
+    mutable long downSince_ = -1;
     long waitingSince_ = -1;
     long lastPress_ = -1000;
 };
