@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the second story level, content/scenes/LVL02_MARKET.json, and its wave file,
-content/resources/EnemyLevel/LVL02_MARKET.json. The level's rig (game states, players, level manager,
+content/resources/EnemyLevel/LVL02_MARKET.json, and the charged-attack lesson's timelines,
+content/timelines/LVL02_ChargedLesson_*.json. The level's rig (game states, players, level manager,
 cameras, HUD, subtitles and the two heroes) is taken from the village scene as it stands, so that both
 levels run on the same set-up; everything else is written here. Run again after a change: both files are
 rewritten whole.
@@ -388,6 +389,104 @@ def props():
     return objs
 
 
+# ---- the charged-attack lesson ----
+
+LESSON_X = 32.0   # the heroes step into the lesson here
+CAPTAIN_X = 36.5  # where the captain waits for the blow
+
+
+def lesson_cutscene(name, timeline, marks=None):
+    fields = {"director": {"path": "/" + name, "component": "TimelineDirector"}}
+    children = []
+    if marks:
+        fields["startQuabPosition"] = "/%s/MarkQuab" % name
+        fields["startOrvanelPosition"] = "/%s/MarkOrvanel" % name
+        children = [point("MarkQuab", marks[0], 0, 0), point("MarkOrvanel", marks[1], 0, 0.8)]
+    return {"name": name, "transform": {"position": [LESSON_X, 0, 0]}, "children": children,
+            # Stopped at its end rather than held there, so that what it leaves on or off stays so.
+            "components": [{"class": "TimelineDirector", "fields": {"timeline": timeline, "wrapMode": "None"}},
+                           {"class": "Cutscene", "fields": fields}]}
+
+
+def lesson_panel(name, title, text):
+    """The card that explains the charged blow, on the HUD layer; the opening cut-scene shows it."""
+    def line(child, y, sentence, size, color):
+        return {"name": child, "layer": 6, "transform": {"position": [0, y, -0.1]}, "components": [
+            {"class": "TextMesh", "fields": {"text": "", "fontSize": size, "anchor": "MiddleCenter",
+                                            "alignment": "Center", "color": color, "sortingOrder": 410,
+                                            "richText": True}},
+            {"class": "LocalizeTextMesh", "fields": {"sentenceID": sentence}}]}
+    return {"name": name, "layer": 6, "active": False, "transform": {"position": [0, 165, -2]},
+            "components": [{"class": "SlicedSprite", "fields": {"sprite": "hud_panel/panel_bg",
+                                                                "dimensions": [980, 150], "color": "#000000C0",
+                                                                "anchor": "MiddleCenter", "sortingOrder": 400}}],
+            "children": [line("Title", 40, title, 40, "#FFD040"), line("Description", -22, text, 26, "#FFFFFF")]}
+
+
+def charged_lesson():
+    lesson = {"name": "TUTORIAL01_CHARGEDATTACK", "active": False, "transform": {"position": [LESSON_X, 0, 0]},
+              "components": [{"class": "LVL02_MARKET_Tutorial01", "fields": {
+                  "_state": "CS_MOVEQO",
+                  "CS_quab_tutorial01": {"path": "/CS_CHARGED_QUAB01", "component": "Cutscene"},
+                  "CS_orvanel_tutorial01": {"path": "/CS_CHARGED_ORVANEL01", "component": "Cutscene"},
+                  "CS_quab_tutorial02": {"path": "/CS_CHARGED_QUAB02", "component": "Cutscene"},
+                  "CS_orvanel_tutorial02": {"path": "/CS_CHARGED_ORVANEL02", "component": "Cutscene"},
+                  "hudButtonHint": "HUD/HUDButtonHint",
+                  "chargedAttackQuabTutorial": "/PANEL_CHARGED_QUAB",
+                  "chargedAttackOrvanelTutorial": "/PANEL_CHARGED_ORVANEL",
+                  "CharCaptain": {"path": "/TUTORIAL01_CHARGEDATTACK/Captain", "component": "Character"},
+                  "FromLogicItem": "/TR_CHARGEDLESSON", "GoOnEndTutorial": "/TR_SEESAW"}}],
+              # The captain only stands and takes the blow: his own fight is a later level's.
+              "children": [{"template": "Characters/ENEMY_CAPTAIN", "name": "Captain",
+                            "transform": {"position": [CAPTAIN_X - LESSON_X, 0, 0]},
+                            "overrides": [{"component": "Character", "enabled": False}]},
+                           {"name": "Flight", "components": [{"class": "TLMoveWP", "fields": {"waypoints": [
+                               "/TUTORIAL01_CHARGEDATTACK/Flight/WP0", "/TUTORIAL01_CHARGEDATTACK/Flight/WP1"]}}],
+                            "children": [point("WP0", CAPTAIN_X - LESSON_X + 5, 6, 0),
+                                         point("WP1", CAPTAIN_X - LESSON_X + 16, 12, 0)]}]}
+    marks = (1.5, 0.0)  # from the lesson's place
+    return [lesson,
+            lesson_cutscene("CS_CHARGED_QUAB01", "LVL02_ChargedLesson_Quab01", marks),
+            lesson_cutscene("CS_CHARGED_ORVANEL01", "LVL02_ChargedLesson_Orvanel01", marks),
+            lesson_cutscene("CS_CHARGED_QUAB02", "LVL02_ChargedLesson_Quab02"),
+            lesson_cutscene("CS_CHARGED_ORVANEL02", "LVL02_ChargedLesson_Orvanel02"),
+            lesson_panel("PANEL_CHARGED_QUAB", "TUTORIAL_CHARGED_ATTACK_TITLE", "TUTORIAL_CHARGED_ATTACK_QUAB"),
+            lesson_panel("PANEL_CHARGED_ORVANEL", "TUTORIAL_CHARGED_ATTACK_TITLE", "TUTORIAL_CHARGED_ATTACK_ORVANEL")]
+
+
+def lesson_timelines():
+    """The lesson's four cut-scenes: the captain's challenge and the card for the hero the player has,
+    and the captain's flight after the blow."""
+    def sub(binding, start, dur, text, who):
+        return {"type": "TLSubtittlesTrack", "name": binding + " lines", "binding": binding,
+                "clips": [{"start": start, "duration": dur, "asset": "TLSubtitlesPlayable",
+                           "data": {"textId": text, "character": who, "subs": "CutsceneUI"}}]}
+
+    def skip(*starts):
+        return {"type": "TLSkipTrack", "name": "TL Skip Track",
+                "clips": [{"start": t, "duration": 1, "asset": "TLSkipPlayable"} for t in starts]}
+
+    captain = "TUTORIAL01_CHARGEDATTACK/Captain"
+    out = {}
+    for hero, who in (("Quab", "quab"), ("Orvanel", "orvanel")):
+        key = "CS_LVL02_CHARGED_" + hero.upper()
+        out["LVL02_ChargedLesson_%s01" % hero] = {"duration": 6, "tracks": [
+            sub(captain, 0.3, 2.5, "CS_LVL02_CHARGED_CAPTAIN_01", "enemy1"),
+            sub(hero, 3.0, 2.5, key + "_01", who),
+            # The card stays up after the cut-scene: the lesson waits on it for a button.
+            {"type": "ActivationTrack", "name": "Panel", "binding": "PANEL_CHARGED_" + hero.upper(),
+             "data": {"postPlayback": "Active"},
+             "clips": [{"name": "Show the card", "start": 5.5, "duration": 0.5, "asset": "ActivationClip"}]},
+            skip(0, 3.0)]}
+        out["LVL02_ChargedLesson_%s02" % hero] = {"duration": 4, "tracks": [
+            {"type": "TLMoveGOTrack", "name": "Captain flies", "binding": captain,
+             "clips": [{"name": "Launched", "start": 0, "duration": 1.6, "asset": "TLMoveGOPlayable",
+                        "data": {"moveSpeedGO": 12, "moveWP": "TUTORIAL01_CHARGEDATTACK/Flight"}}]},
+            sub(hero, 1.4, 2.4, key + "_02", who),
+            skip(0)]}
+    return out
+
+
 # ---- the level logic ----
 
 def logic():
@@ -413,11 +512,14 @@ def logic():
                     {"OnExecute": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", True),
                                    call(tut00, "OnGrounded", "LVL02_MARKET_Tutorial00", "bool", True)],
                      "OnEnd": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", False)]}),
-        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_SEESAW", "CamArea": "/AREA_MARKET"}),
-        # The charged-attack lesson of the market goes here, between the box and the board, once its
-        # step machine exists: until then the box hands over to the board directly, and the lesson's
-        # place is kept by an empty mark.
-        point("TUTORIAL01_CHARGEDATTACK", 30, 0, 0),
+        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_CHARGEDATTACK", "CamArea": "/AREA_MARKET"}),
+        # Past the box the captain bars the street: the charged-attack lesson launches him and hands over
+        # to the board.
+        logic_trigger("TR_CHARGEDATTACK", LESSON_X, {"GoOnEnter": "TR_CHARGEDLESSON", "CamArea": "/AREA_MARKET"}),
+        logic_trigger("TR_CHARGEDLESSON", LESSON_X, {"GoOnPassX": False, "enableHUDArrow": False,
+                                                     "CamArea": "/AREA_MARKET", "LogicEvents": {"OnExecute": [
+                                                         call("/TUTORIAL01_CHARGEDATTACK", "SetActive", None,
+                                                              "bool", True)]}}),
         logic_trigger("TR_SEESAW", 36, {"GoOnEnter": "TR_STALLS", "CamArea": "/AREA_MARKET",
                                         "LogicEvents": {"OnExecute": [
                                             call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", True)]}}),
@@ -459,7 +561,7 @@ def scene():
     objs += [{"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [-3, 0, 0]}},
              {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [-5, 0, 0.8]}}]
     objs += [rig["HUD"], rig["CutsceneUI"]]
-    objs += props() + push_box() + see_saw() + bench() + lifts() + logic()
+    objs += props() + push_box() + see_saw() + bench() + lifts() + charged_lesson() + logic()
     return {"objects": objs}
 
 
@@ -501,3 +603,5 @@ if __name__ == "__main__":
     write(SCENE, scene())
     # The wave file in the layout the game's own wave writer gives it.
     write(WAVES, waves(), indent=2)
+    for name, timeline in lesson_timelines().items():
+        write(os.path.join(CONTENT, "timelines", name + ".json"), timeline, indent=2)

@@ -1,6 +1,9 @@
 // LVL02_MARKET's set pieces played as players play them, between the fights the driver plays by itself:
 //  - the push box: the heavy hero walks behind it, takes hold and pushes it onto its outline, which
 //    snaps it into place; the other hero waits out of the way;
+//  - the charged-attack lesson: a press closes its card, then the player of the hero it picked holds the
+//    heavy button well past the start of the charge and lets go in good time, and the blow launches
+//    the captain;
 //  - the see-saw: the agile hero (or the computer partner, by the board's own partner hook) stands on the
 //    raised right end, the heavy hero takes the lowered left end and hammers it, and the board throws
 //    the agile hero up the fish hall's wall; a partner that never comes is not waited for past a while;
@@ -28,6 +31,7 @@
 #include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
+#include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -40,6 +44,8 @@ constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
 constexpr float kBenchGoalX = 85.0f;    // the bench is carried this far before it is put down
 constexpr long kReviveFor = 60 * 20;    // how long a knocked-out hero is gone to before the driver's play goes on
+constexpr long kReadFor = 60;           // frames a card is read before a button closes it
+constexpr float kChargeFor = 1.2f;      // seconds the heavy button is held in the charged-attack lesson
 
 template <class T>
 T* Find(const char* name) {
@@ -91,6 +97,8 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene || s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        // The captain of the lesson stands in view, but he is no fight.
+        if (RunningLesson(s)) return true;
         const Fighter* quab = Hero(s, true);
         if (!quab) return false;
         // The standing enemies of the next fight show from afar; only those near are a fight.
@@ -105,6 +113,7 @@ public:
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         const Fighter* quab = Hero(s, true);
         if (!quab) return;
+        if (const ChargedLesson* lesson = RunningLesson(s)) return Lesson(s, *lesson, seat, keys);
         if (const Fighter* down = Fallen(s)) return GetUp(s, seat, *down, keys);
         switch (Current(quab->position.x)) {
             case Piece::Box: PushBox(s, seat, keys); break;
@@ -149,6 +158,33 @@ private:
         const float side = seat.hero.position.x < down.position.x ? -1.0f : 1.0f;
         if (!WalkTo(seat.hero, down.position.x + side, down.position.z, keys, 0.3f)) return;
         keys.grab = (s.frame / 3) % 2 == 0;
+    }
+
+    using ChargedLesson = zot::LVL02_MARKET_Tutorial01;
+
+    const ChargedLesson* RunningLesson(const Situation& s) const {
+        auto* lesson = Find<ChargedLesson>("TUTORIAL01_CHARGEDATTACK");
+        if (!lesson || !lesson->gameObject()->activeInHierarchy()) return nullptr;
+        if (lesson->_state == ChargedLesson::TUTORIAL_STATE::LAUNCH_CAPTAIN && !lessonDone_)
+            Done(lessonDone_, "charged-attack lesson launched the captain", s.frame);
+        return lesson->ended() ? nullptr : lesson;
+    }
+
+    // The card goes at any button once it has been read; the charge is held from the lesson's own count,
+    // so a hold that went wrong is simply held again once the prompt is back.
+    void Lesson(const Situation& s, const ChargedLesson& lesson, const Seat& seat, Keys& keys) {
+        using TS = ChargedLesson::TUTORIAL_STATE;
+        if (lesson._state == TS::SHOW_PANEL) {
+            if (cardSince_ < 0) {
+                cardSince_ = s.frame;
+                std::printf("zot_playthrough: market: charged-attack card up at frame %ld\n", s.frame);
+                std::fflush(stdout);
+            }
+            if (seat.playerId == s.seats.front().playerId && s.frame - cardSince_ > kReadFor)
+                keys.attack0 = s.frame % 2 == 0;
+        }
+        if (lesson._state == TS::HIT_QO && seat.hero.character == lesson._tutorialCharacter.Get())
+            keys.attack1 = lesson._t < kChargeFor;
     }
 
     // The level's own account of each piece.
@@ -287,6 +323,8 @@ private:
         PressGrab(s, keys);
     }
 
+    mutable bool lessonDone_ = false;
+    long cardSince_ = -1;
     mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false;
     mutable bool wentUp_ = false;
     bool sawGaveUp_ = false;
