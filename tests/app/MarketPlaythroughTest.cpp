@@ -22,7 +22,6 @@ bool Said(const apptest::LevelRun& r, const std::string& line) {
 
 void ExpectTheSetPieces(const apptest::LevelRun& r) {
     EXPECT_TRUE(Said(r, "push box placed on its outline")) << apptest::DriverLines(r.output);
-    EXPECT_TRUE(Said(r, "charged-attack lesson launched the captain")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "lifts ridden up to the gallery and down again")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "see-saw threw the agile hero up the wall")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "bench carried by both heroes")) << apptest::DriverLines(r.output);

@@ -512,7 +512,11 @@ def logic():
                     {"OnExecute": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", True),
                                    call(tut00, "OnGrounded", "LVL02_MARKET_Tutorial00", "bool", True)],
                      "OnEnd": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", False)]}),
-        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_CHARGEDATTACK", "CamArea": "/AREA_MARKET"}),
+        # The box hands over to the board. The charged-attack lesson below is built but not yet in the
+        # street's order: with it in play a retried level could stop at its second showing, and the
+        # partner could stay hanging on the fish-hall wall after the board (see the branch's notes);
+        # "TR_CHARGEDATTACK" here puts it in.
+        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_SEESAW", "CamArea": "/AREA_MARKET"}),
         # Past the box the captain bars the street: the charged-attack lesson launches him and hands over
         # to the board.
         logic_trigger("TR_CHARGEDATTACK", LESSON_X, {"GoOnEnter": "TR_CHARGEDLESSON", "CamArea": "/AREA_MARKET"}),

@@ -174,6 +174,7 @@ private:
     // so a hold that went wrong is simply held again once the prompt is back.
     void Lesson(const Situation& s, const ChargedLesson& lesson, const Seat& seat, Keys& keys) {
         using TS = ChargedLesson::TUTORIAL_STATE;
+        if (lesson._state == TS::CS_MOVEQO) cardSince_ = -1;  // a retried level shows the card anew
         if (lesson._state == TS::SHOW_PANEL) {
             if (cardSince_ < 0) {
                 cardSince_ = s.frame;
