@@ -1,10 +1,9 @@
 // The second story level played through by the playthrough driver (zot_playthrough): from the start of
 // the market to the level-complete screen, for two keyboard players and for one player beside the
 // computer partner, on three seeds each and within a frame budget, passing its set pieces on the way:
-// the push box set on its outline, the see-saw hammered, and the lifts ridden up to the gallery (which
-// blocks their levers) and down again. With two players the board throws the agile hero up the fish
-// hall's wall; the partner charts take no part in the board, so beside the computer the heavy hero
-// hammers it alone.
+// the push box set on its outline, the see-saw hammered, the bench carried by both heroes, and the lifts
+// ridden up to the gallery (which blocks their levers) and down again. The board throws the agile hero
+// up the fish hall's wall, whether a player or the computer partner stands on it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +14,7 @@ namespace {
 
 // Runs on seeds 1-3 ended between about 5,900 and 10,900 frames, most after one or two retries from the
 // game-over menu; the budget leaves room for both retries the driver takes.
-const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000};
+const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000, false, ""};
 
 bool Said(const apptest::LevelRun& r, const std::string& line) {
     return r.output.find("zot_playthrough: market: " + line) != std::string::npos;
@@ -24,18 +23,18 @@ bool Said(const apptest::LevelRun& r, const std::string& line) {
 void ExpectTheSetPieces(const apptest::LevelRun& r) {
     EXPECT_TRUE(Said(r, "push box placed on its outline")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "lifts ridden up to the gallery and down again")) << apptest::DriverLines(r.output);
+    EXPECT_TRUE(Said(r, "see-saw threw the agile hero up the wall")) << apptest::DriverLines(r.output);
+    EXPECT_TRUE(Said(r, "bench carried by both heroes")) << apptest::DriverLines(r.output);
 }
 
 void PlayWithTwoPlayers(int seed) {
     const apptest::LevelRun r = apptest::PlayTheLevel(kMarket, "human", seed);
     ExpectTheSetPieces(r);
-    EXPECT_TRUE(Said(r, "see-saw threw the agile hero up the wall")) << apptest::DriverLines(r.output);
 }
 
 void PlayWithTheComputerPartner(int seed) {
     const apptest::LevelRun r = apptest::PlayWithTheComputerPartner(kMarket, seed);
     ExpectTheSetPieces(r);
-    EXPECT_TRUE(Said(r, "see-saw")) << apptest::DriverLines(r.output);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the second story level, content/scenes/LVL02_MARKET.json, and its wave file,
-content/resources/EnemyLevel/LVL02_MARKET.json. The level's rig (game states, players, level manager,
+content/resources/EnemyLevel/LVL02_MARKET.json, and the charged-attack lesson's timelines,
+content/timelines/LVL02_ChargedLesson_*.json. The level's rig (game states, players, level manager,
 cameras, HUD, subtitles and the two heroes) is taken from the village scene as it stands, so that both
 levels run on the same set-up; everything else is written here. Run again after a change: both files are
 rewritten whole.
@@ -9,9 +10,9 @@ rewritten whole.
 
 The market, left to right: the entrance fight among the stalls (the proximity icons teach both heroes
 where to stand), the push box the heavy hero moves onto its outline, the see-saw that throws the agile
-hero over the fish-hall wall, the stalls fight, the checkpoint, the lifts with their levers (the yellow
-lift takes the heroes up to the gallery, which blocks the levers and raises the blue crate lift; the end
-lift takes them down), and the square fight before the exit.
+hero over the fish-hall wall, the stalls fight, the checkpoint, the bench both heroes carry together,
+the lifts with their levers (the yellow lift takes the heroes up to the gallery, which blocks the levers
+and raises the blue crate lift; the end lift takes them down), and the square fight before the exit.
 """
 import json
 import os
@@ -202,7 +203,41 @@ def see_saw():
                 "children": [point("IconAt", SAW_X + 3, 3.5, 2.5),
                              {"template": "HUD/HUDTutorialIconORVANEL", "name": "Icon", "active": False}]}
     crates = [{"template": "Items/Crate", "name": "FishCrate01", "transform": {"position": [WALL_X + 2.5, 0, 3.5]}}]
-    return [board, wall, edge, tutorial] + looks + crates
+    # While the player's hero is at the board, the computer partner takes the other role: the board's own
+    # partner hook walks him onto the raised end (or to the hammer's end) and the throw carries him out of
+    # the area, which gives him his own chart back.
+    area = {"name": "AREA_SEESAW", "transform": {"position": [SAW_X, 0, 0]},
+            "components": trigger_box([10, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
+                {"target": "FRIEND_AI", "type": "FLOW_CHART", "flowchartPath": "Player/CoopItem"}]}}]}
+    return [board, wall, edge, tutorial, area] + looks + crates
+
+
+# ---- the bench ----
+
+BENCH_X, BENCH_Z = 82.0, -1.0
+
+
+def bench():
+    """The fishmongers' bench left across the street past the checkpoint: the heroes lift it together at
+    its two ends and carry it on along the street."""
+    corner = lambda name, at, base: {"name": name, "transform": {"position": at},
+                                     "components": [{"class": "DraggableItemCorner", "fields": {"baseVector": base}}]}
+    item = {"name": "BENCH", "layer": INTERACTIVE, "transform": {"position": [BENCH_X, 0, BENCH_Z]},
+            "components": trigger_box([5, 3, 4]) + [{"class": "CoopItem", "fields": {
+                "colliderMeaning": "AREA", "interactionPoints": ["/BENCH/EndLeft", "/BENCH/EndRight"],
+                "onlyXAxis": True, "gfx": "/BENCH/Body", "onlyStationary": "/BENCH/Legs",
+                "corners": ["/BENCH/CornerRight", "/BENCH/CornerLeft"]}}],
+            "children": [point("EndLeft", -1.6), point("EndRight", 1.6),
+                         corner("CornerRight", [1.2, 0, 0], [0.4, 0, 0]),
+                         corner("CornerLeft", [-1.2, 0, 0], [-0.4, 0, 0]),
+                         {"name": "Body", "children": [standing("Seat", 0, 0.9, 0, 3.2, 0.35, [0.62, 0.42, 0.22, 1],
+                                                                order=5, layer=None)]},
+                         standing("Legs", 0, 0.45, -0.1, 2.6, 0.9, [0.3, 0.22, 0.12, 1], order=4, layer=None)]}
+    # While the player's hero is at the bench, the computer partner comes to its free end once he holds it.
+    area = {"name": "AREA_BENCH", "transform": {"position": [BENCH_X, 0, 0]},
+            "components": trigger_box([8, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
+                {"target": "FRIEND_AI", "type": "FLOW_CHART", "flowchartPath": "Player/CoopItem"}]}}]}
+    return [item, area]
 
 
 # ---- the lifts ----
@@ -354,6 +389,104 @@ def props():
     return objs
 
 
+# ---- the charged-attack lesson ----
+
+LESSON_X = 32.0   # the heroes step into the lesson here
+CAPTAIN_X = 36.5  # where the captain waits for the blow
+
+
+def lesson_cutscene(name, timeline, marks=None):
+    fields = {"director": {"path": "/" + name, "component": "TimelineDirector"}}
+    children = []
+    if marks:
+        fields["startQuabPosition"] = "/%s/MarkQuab" % name
+        fields["startOrvanelPosition"] = "/%s/MarkOrvanel" % name
+        children = [point("MarkQuab", marks[0], 0, 0), point("MarkOrvanel", marks[1], 0, 0.8)]
+    return {"name": name, "transform": {"position": [LESSON_X, 0, 0]}, "children": children,
+            # Stopped at its end rather than held there, so that what it leaves on or off stays so.
+            "components": [{"class": "TimelineDirector", "fields": {"timeline": timeline, "wrapMode": "None"}},
+                           {"class": "Cutscene", "fields": fields}]}
+
+
+def lesson_panel(name, title, text):
+    """The card that explains the charged blow, on the HUD layer; the opening cut-scene shows it."""
+    def line(child, y, sentence, size, color):
+        return {"name": child, "layer": 6, "transform": {"position": [0, y, -0.1]}, "components": [
+            {"class": "TextMesh", "fields": {"text": "", "fontSize": size, "anchor": "MiddleCenter",
+                                            "alignment": "Center", "color": color, "sortingOrder": 410,
+                                            "richText": True}},
+            {"class": "LocalizeTextMesh", "fields": {"sentenceID": sentence}}]}
+    return {"name": name, "layer": 6, "active": False, "transform": {"position": [0, 165, -2]},
+            "components": [{"class": "SlicedSprite", "fields": {"sprite": "hud_panel/panel_bg",
+                                                                "dimensions": [980, 150], "color": "#000000C0",
+                                                                "anchor": "MiddleCenter", "sortingOrder": 400}}],
+            "children": [line("Title", 40, title, 40, "#FFD040"), line("Description", -22, text, 26, "#FFFFFF")]}
+
+
+def charged_lesson():
+    lesson = {"name": "TUTORIAL01_CHARGEDATTACK", "active": False, "transform": {"position": [LESSON_X, 0, 0]},
+              "components": [{"class": "LVL02_MARKET_Tutorial01", "fields": {
+                  "_state": "CS_MOVEQO",
+                  "CS_quab_tutorial01": {"path": "/CS_CHARGED_QUAB01", "component": "Cutscene"},
+                  "CS_orvanel_tutorial01": {"path": "/CS_CHARGED_ORVANEL01", "component": "Cutscene"},
+                  "CS_quab_tutorial02": {"path": "/CS_CHARGED_QUAB02", "component": "Cutscene"},
+                  "CS_orvanel_tutorial02": {"path": "/CS_CHARGED_ORVANEL02", "component": "Cutscene"},
+                  "hudButtonHint": "HUD/HUDButtonHint",
+                  "chargedAttackQuabTutorial": "/PANEL_CHARGED_QUAB",
+                  "chargedAttackOrvanelTutorial": "/PANEL_CHARGED_ORVANEL",
+                  "CharCaptain": {"path": "/TUTORIAL01_CHARGEDATTACK/Captain", "component": "Character"},
+                  "FromLogicItem": "/TR_CHARGEDLESSON", "GoOnEndTutorial": "/TR_SEESAW"}}],
+              # The captain only stands and takes the blow: his own fight is a later level's.
+              "children": [{"template": "Characters/ENEMY_CAPTAIN", "name": "Captain",
+                            "transform": {"position": [CAPTAIN_X - LESSON_X, 0, 0]},
+                            "overrides": [{"component": "Character", "enabled": False}]},
+                           {"name": "Flight", "components": [{"class": "TLMoveWP", "fields": {"waypoints": [
+                               "/TUTORIAL01_CHARGEDATTACK/Flight/WP0", "/TUTORIAL01_CHARGEDATTACK/Flight/WP1"]}}],
+                            "children": [point("WP0", CAPTAIN_X - LESSON_X + 5, 6, 0),
+                                         point("WP1", CAPTAIN_X - LESSON_X + 16, 12, 0)]}]}
+    marks = (1.5, 0.0)  # from the lesson's place
+    return [lesson,
+            lesson_cutscene("CS_CHARGED_QUAB01", "LVL02_ChargedLesson_Quab01", marks),
+            lesson_cutscene("CS_CHARGED_ORVANEL01", "LVL02_ChargedLesson_Orvanel01", marks),
+            lesson_cutscene("CS_CHARGED_QUAB02", "LVL02_ChargedLesson_Quab02"),
+            lesson_cutscene("CS_CHARGED_ORVANEL02", "LVL02_ChargedLesson_Orvanel02"),
+            lesson_panel("PANEL_CHARGED_QUAB", "TUTORIAL_CHARGED_ATTACK_TITLE", "TUTORIAL_CHARGED_ATTACK_QUAB"),
+            lesson_panel("PANEL_CHARGED_ORVANEL", "TUTORIAL_CHARGED_ATTACK_TITLE", "TUTORIAL_CHARGED_ATTACK_ORVANEL")]
+
+
+def lesson_timelines():
+    """The lesson's four cut-scenes: the captain's challenge and the card for the hero the player has,
+    and the captain's flight after the blow."""
+    def sub(binding, start, dur, text, who):
+        return {"type": "TLSubtittlesTrack", "name": binding + " lines", "binding": binding,
+                "clips": [{"start": start, "duration": dur, "asset": "TLSubtitlesPlayable",
+                           "data": {"textId": text, "character": who, "subs": "CutsceneUI"}}]}
+
+    def skip(*starts):
+        return {"type": "TLSkipTrack", "name": "TL Skip Track",
+                "clips": [{"start": t, "duration": 1, "asset": "TLSkipPlayable"} for t in starts]}
+
+    captain = "TUTORIAL01_CHARGEDATTACK/Captain"
+    out = {}
+    for hero, who in (("Quab", "quab"), ("Orvanel", "orvanel")):
+        key = "CS_LVL02_CHARGED_" + hero.upper()
+        out["LVL02_ChargedLesson_%s01" % hero] = {"duration": 6, "tracks": [
+            sub(captain, 0.3, 2.5, "CS_LVL02_CHARGED_CAPTAIN_01", "enemy1"),
+            sub(hero, 3.0, 2.5, key + "_01", who),
+            # The card stays up after the cut-scene: the lesson waits on it for a button.
+            {"type": "ActivationTrack", "name": "Panel", "binding": "PANEL_CHARGED_" + hero.upper(),
+             "data": {"postPlayback": "Active"},
+             "clips": [{"name": "Show the card", "start": 5.5, "duration": 0.5, "asset": "ActivationClip"}]},
+            skip(0, 3.0)]}
+        out["LVL02_ChargedLesson_%s02" % hero] = {"duration": 4, "tracks": [
+            {"type": "TLMoveGOTrack", "name": "Captain flies", "binding": captain,
+             "clips": [{"name": "Launched", "start": 0, "duration": 1.6, "asset": "TLMoveGOPlayable",
+                        "data": {"moveSpeedGO": 12, "moveWP": "TUTORIAL01_CHARGEDATTACK/Flight"}}]},
+            sub(hero, 1.4, 2.4, key + "_02", who),
+            skip(0)]}
+    return out
+
+
 # ---- the level logic ----
 
 def logic():
@@ -379,11 +512,18 @@ def logic():
                     {"OnExecute": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", True),
                                    call(tut00, "OnGrounded", "LVL02_MARKET_Tutorial00", "bool", True)],
                      "OnEnd": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", False)]}),
+        # The box hands over to the board. The charged-attack lesson below is built but not yet in the
+        # street's order: with it in play a retried level could stop at its second showing, and the
+        # partner could stay hanging on the fish-hall wall after the board (see the branch's notes);
+        # "TR_CHARGEDATTACK" here puts it in.
         logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_SEESAW", "CamArea": "/AREA_MARKET"}),
-        # The charged-attack lesson of the market goes here, between the box and the board, once its
-        # step machine exists: until then the box hands over to the board directly, and the lesson's
-        # place is kept by an empty mark.
-        point("TUTORIAL01_CHARGEDATTACK", 30, 0, 0),
+        # Past the box the captain bars the street: the charged-attack lesson launches him and hands over
+        # to the board.
+        logic_trigger("TR_CHARGEDATTACK", LESSON_X, {"GoOnEnter": "TR_CHARGEDLESSON", "CamArea": "/AREA_MARKET"}),
+        logic_trigger("TR_CHARGEDLESSON", LESSON_X, {"GoOnPassX": False, "enableHUDArrow": False,
+                                                     "CamArea": "/AREA_MARKET", "LogicEvents": {"OnExecute": [
+                                                         call("/TUTORIAL01_CHARGEDATTACK", "SetActive", None,
+                                                              "bool", True)]}}),
         logic_trigger("TR_SEESAW", 36, {"GoOnEnter": "TR_STALLS", "CamArea": "/AREA_MARKET",
                                         "LogicEvents": {"OnExecute": [
                                             call(tut02, "ActivateTutorial", "LVL02_MARKET_Tutorial02", "bool", True)]}}),
@@ -400,8 +540,11 @@ def logic():
         logic_trigger("TR_SQUARE", 118, {"GoOnEnter": "EG_SQUARE", "CamArea": "/AREA_MARKET"}),
         enemy_group("EG_SQUARE", 128, "TR_EXIT", "AREA_FIGHT3",
                     [thug("Thug20", "ENEMY_BASE", 3, 0.5), thug("Thug21", "ENEMY_BASE", 5, -1.5, 40)]),
-        logic_trigger("TR_EXIT", 144, {"GoOnEnter": "TR_END", "CamArea": "/AREA_MARKET"}),
-        {"name": "TR_END", "transform": {"position": [146, 0, 0]}, "components": [{"class": "LEndLevel", "fields": {}}]},
+        # At the street's very end: the square fight spreads right, and a hero still out there when it is won
+        # must not end the level before he has got a knocked-out partner up again.
+        logic_trigger("TR_EXIT", 147.5, {"GoOnEnter": "TR_END", "CamArea": "/AREA_MARKET"}),
+        {"name": "TR_END", "transform": {"position": [148.5, 0, 0]},
+         "components": [{"class": "LEndLevel", "fields": {}}]},
     ]
 
 
@@ -422,7 +565,7 @@ def scene():
     objs += [{"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [-3, 0, 0]}},
              {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [-5, 0, 0.8]}}]
     objs += [rig["HUD"], rig["CutsceneUI"]]
-    objs += props() + push_box() + see_saw() + lifts() + logic()
+    objs += props() + push_box() + see_saw() + bench() + lifts() + charged_lesson() + logic()
     return {"objects": objs}
 
 
@@ -464,3 +607,5 @@ if __name__ == "__main__":
     write(SCENE, scene())
     # The wave file in the layout the game's own wave writer gives it.
     write(WAVES, waves(), indent=2)
+    for name, timeline in lesson_timelines().items():
+        write(os.path.join(CONTENT, "timelines", name + ".json"), timeline, indent=2)

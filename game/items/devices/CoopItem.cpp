@@ -56,7 +56,11 @@ bool CoopItem::IsBound(const Character* character) const {
                                     [&](const auto& b) { return b.first.Get() == character; });
 }
 
-bool CoopItem::CanInteract(Character* character) { return character && !IsBound(character); }
+// Only the two heroes carry it together: an enemy standing in its area would otherwise be offered it and
+// be bound into a carry that no hero's release ever ends.
+bool CoopItem::CanInteract(Character* character) {
+    return character && (character == Quab() || character == Orvanel()) && !IsBound(character);
+}
 
 void CoopItem::Begin() {
     InteractiveItem::Begin();

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/timeline/TimelineDirector.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -83,6 +84,11 @@ void LVL02_MARKET_Tutorial01::ChangeState(TUTORIAL_STATE state) {
                 attackName = "ChargedHeavyFist";
             }
             Freeze(false);
+            // A press in the opening's last moments comes before its timeline has stopped, and the stop
+            // would put the card back up over the charge.
+            for (Cutscene* opening : {CS_quab_tutorial01.Get(), CS_orvanel_tutorial01.Get()})
+                if (eng::TimelineDirector* d = opening ? opening->director.Get() : nullptr)
+                    if (d->state() != eng::DirectorState::Stopped) d->Stop();
             for (const auto& panel : {chargedAttackQuabTutorial, chargedAttackOrvanelTutorial})
                 if (eng::GameObject* p = panel.Get()) p->SetActive(false);
             ShowChargePrompt();
@@ -98,7 +104,15 @@ void LVL02_MARKET_Tutorial01::ChangeState(TUTORIAL_STATE state) {
 }
 
 void LVL02_MARKET_Tutorial01::Update() {
-    if (_ended) return;
+    if (_ended) {
+        // The lesson ends inside its closing cutscene's end, while that cutscene still counts as
+        // playing: the heroes are let go once it is over.
+        if (_releasePending && Cutscene::currentCutscene() == nullptr) {
+            _releasePending = false;
+            Unfreeze();
+        }
+        return;
+    }
     if (_state == TS::SHOW_PANEL) {
         bool any = Game::TouchPlay() && eng::Touch::Count() > 0;
         for (eng::InputPlayer* p : eng::Input::Players()) any = any || (p && p->GetAnyButtonDown());
@@ -192,6 +206,7 @@ void LVL02_MARKET_Tutorial01::End() {
     if (Character* captain = CharCaptain.Get()) eng::Destroy(captain->gameObject());
     ForgetCutscenes();
     Unfreeze();
+    _releasePending = true;
     if (LogicItem* next = GoOnEndTutorial.Get()) next->Execute();
 }
 

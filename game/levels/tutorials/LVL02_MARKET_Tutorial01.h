@@ -47,6 +47,8 @@ private:
     void Retry();
     void ClearCharge();
     void End();
+
+    bool _releasePending = false;  // ended, the heroes still to be let go
 };
 
 }  // namespace zot

@@ -15,6 +15,8 @@
 #include "game/core/StoryBoard.h"
 #include "game/save/GameConfig.h"
 #include "game/save/Options.h"
+#include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/boards/GUILevelSelection.h"
 
 using zot::GameConfig;
 using zot::Serializer;
@@ -246,6 +248,7 @@ TEST_F(GameConfigTest, FinishingTheVillageUnlocksTheMarket) {
     ASSERT_NE(market, nullptr);
     EXPECT_EQ(g->GetNextLevel("LVL01_VILLAGE"), market);
     EXPECT_FALSE(market->unlocked);
+    EXPECT_FALSE(market->IsUnlocked(0)) << "the board asks for the start, which waits for the village";
     eng::World::SetActiveScene(eng::World::CreateScene("LVL01_VILLAGE"));
     EXPECT_EQ(zot::StoryBoard::GetNextLevelName(true), "LVL02_MARKET");
     EXPECT_TRUE(market->unlocked);
@@ -254,6 +257,46 @@ TEST_F(GameConfigTest, FinishingTheVillageUnlocksTheMarket) {
     const auto saved = Serializer::FromString<GameConfig>(store.GetString("GAMECONFIG_MOBILE"));
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->GetLevelByID("LVL02_MARKET")->unlocked);
+}
+
+// The shipped main menu's board lists the ten story levels in story order; a fresh save can choose only the
+// village, and finishing it makes the market the entry the board opens on. Levels the configuration does
+// not list yet show their padlocks.
+TEST_F(GameConfigTest, TheShippedBoardOpensOnTheMarketOnceTheVillageIsFinished) {
+    StartManager();
+    GameConfig::Empty();
+    const std::vector<std::string> story = {"LVL01_VILLAGE",      "LVL02_MARKET",      "LVL03_ESTATE",  "LVL04_CIA",
+                                            "LVL05_CHINATOWN",    "LVL06_SPORTCENTER", "LVL07_BOWLING", "LVL08_THEATER",
+                                            "LVL09_MILITARYBASE", "LVL10_CUBA"};
+    // The levels the board lets a player choose, and the one it selects.
+    const auto open = [&](std::string& selected) {
+        std::vector<std::string> choosable;
+        if (!eng::SceneManager::LoadSceneNow("MENU")) return choosable;
+        auto* board = eng::World::FindFirst<zot::GUILevelSelectionContainer>(true);
+        if (!board) return choosable;
+        std::vector<std::string> order;
+        for (const auto& b : board->levelButtons) order.push_back(b ? b->levelID : "");
+        EXPECT_EQ(order, story);
+        board->Open();
+        Step(3);
+        for (const auto& b : board->levelButtons) {
+            if (!b) continue;
+            if (b->enabled()) choosable.push_back(b->levelID);
+            EXPECT_EQ(b->lockSprite && b->lockSprite->activeSelf(), !b->enabled()) << b->levelID;
+        }
+        auto* current = dynamic_cast<zot::GUILevelButton*>(zot::GUIManager::instance()->currentElement.Get());
+        selected = current ? current->levelID : "";
+        return choosable;
+    };
+    std::string selected;
+    EXPECT_EQ(open(selected), std::vector<std::string>{"LVL01_VILLAGE"});
+    EXPECT_EQ(selected, "LVL01_VILLAGE");
+
+    // The village's end, as the level-complete screen hands over to the next level.
+    eng::World::SetActiveScene(eng::World::CreateScene("LVL01_VILLAGE"));
+    zot::StoryBoard::UnlockNextLevel();
+    EXPECT_EQ(open(selected), (std::vector<std::string>{"LVL01_VILLAGE", "LVL02_MARKET"}));
+    EXPECT_EQ(selected, "LVL02_MARKET");
 }
 
 TEST_F(GameConfigTest, AnOlderSaveMovesItsProgressIntoTheNewerDefaults) {

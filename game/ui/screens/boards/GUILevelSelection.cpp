@@ -50,7 +50,6 @@ void GUILevelButton::ShowLocked() {
 
 void GUILevelButton::Initialize() {
     GUIButton::Initialize();
-    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get())) _defaultSprite = s->spriteId();
     ShowText(textMesh, false);
 }
 
@@ -63,13 +62,19 @@ void GUILevelButton::Select() {
     GUIButton::Select();
     // The name only shows for entries that can be played.
     if (!lockSprite.Get() || !lockSprite->activeInHierarchy()) ShowText(textMesh, true);
-    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get()); s && !overSprite.empty()) s->SetSprite(std::string_view(overSprite));
+    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get()); s && !overSprite.empty()) {
+        // Taken here rather than when the button initializes: a picture below the button names its frame
+        // only once its own object has woken, after the button's.
+        if (_defaultSprite < 0) _defaultSprite = s->spriteId();
+        s->SetSprite(std::string_view(overSprite));
+    }
 }
 
 void GUILevelButton::Deselect() {
     GUIButton::Deselect();
     ShowText(textMesh, false);
-    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get()); s && _defaultSprite >= 0) s->SetSprite(_defaultSprite);
+    if (auto* s = dynamic_cast<eng::ToolkitSprite*>(levelSprite.Get()); s && _defaultSprite >= 0)
+        s->SetSprite(_defaultSprite);
     SetPictureFlash(0.0f);
 }
 
@@ -169,10 +174,11 @@ static const auto kRegButton = eng::Register<GUILevelButton, GUIButton>("GUILeve
                                    .Field("lockSprite", &GUILevelButton::lockSprite)
                                    .Field("overrideMinigameSceneName", &GUILevelButton::overrideMinigameSceneName);
 
-static const auto kRegBoard = eng::Register<GUILevelSelectionContainer, GUIVerticalMenu>("GUILevelSelectionContainer")
-                                  .Field("layerQuad", &GUILevelSelectionContainer::layerQuad)
-                                  .Field("levelButtons", &GUILevelSelectionContainer::levelButtons)
-                                  .Field("mobileLevelButtons", &GUILevelSelectionContainer::mobileLevelButtons)
-                                  .Method("SelectLastUnlockedLevel", &GUILevelSelectionContainer::SelectLastUnlockedLevel);
+static const auto kRegBoard =
+    eng::Register<GUILevelSelectionContainer, GUIVerticalMenu>("GUILevelSelectionContainer")
+        .Field("layerQuad", &GUILevelSelectionContainer::layerQuad)
+        .Field("levelButtons", &GUILevelSelectionContainer::levelButtons)
+        .Field("mobileLevelButtons", &GUILevelSelectionContainer::mobileLevelButtons)
+        .Method("SelectLastUnlockedLevel", &GUILevelSelectionContainer::SelectLastUnlockedLevel);
 
 }  // namespace zot

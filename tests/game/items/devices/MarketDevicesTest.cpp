@@ -213,6 +213,19 @@ TEST_F(MarketDevices, TheBenchMovesOnlyUnderBothHeroesPushesAndOneReleaseDropsIt
     EXPECT_TRUE(legs->activeSelf());
 }
 
+TEST_F(MarketDevices, AnEnemyInTheBenchesAreaIsNotOfferedIt) {
+    auto enemyTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_BASE");
+    ASSERT_TRUE(enemyTemplate);
+    const eng::Vec3 at = bench->transform()->position() + eng::Vec3{-1.6f, 0, 0};
+    zot::Character* enemy = eng::Instantiate(enemyTemplate, at, eng::Quat{})->GetComponent<zot::Character>();
+    ASSERT_NE(enemy, nullptr);
+    zot::CharacterCommander_CPU::ToggleInput(enemy, false);
+    Step(3);
+    EXPECT_FALSE(bench->CanInteract(enemy));
+    zot::InteractiveItem* near = nullptr;
+    EXPECT_FALSE(enemy->interactions && enemy->interactions->HaveISomeInteractiveItemAround(near) && near == bench);
+}
+
 TEST_F(MarketDevices, TheBenchHitsTheEnemiesItRunsIntoOnlyWhileItMoves) {
     struct Case {
         const char* enemy;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/HeroesLevel.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/CharacterAttack_CHARGED.h"
@@ -177,8 +178,9 @@ protected:
     void SetUp() override {
         ButtonLessons::SetUp();
         Level(false);
-        eng::GameObject* attack = eng::GameObject::Create("ChargedHeavyFist", quab->attacks->transform());
-        charged = attack->AddComponent<zot::CharacterAttack_CHARGED>();
+        // The lesson works on the heavy hero's own charged blow.
+        charged = dynamic_cast<zot::CharacterAttack_CHARGED*>(quab->attacks->GetByName("ChargedHeavyFist"));
+        ASSERT_NE(charged, nullptr);
         captain = Spawn("Characters/ENEMY_BASE", {4, 0, 0});
         ASSERT_TRUE(captain);
         after->LogicEvents.OnExecute.Add([this] { ++executed; });
@@ -232,6 +234,17 @@ TEST_F(ChargedBlowLesson, AHoldTooShortOrIntoTheEndOfTheChargeIsTriedAgainAndOne
     EXPECT_EQ(captain.Get(), nullptr) << "the captain is gone";
     EXPECT_TRUE(quab->commander->input()->active()) << "the player has his hero back";
     EXPECT_TRUE(lm->canSwitchCharacters);
+}
+
+TEST_F(ChargedBlowLesson, TheHeroWindsUpHisOwnChargedBlowWhileTheButtonIsHeld) {
+    test::HoldKey(true, kAttack1);
+    Step(60, 1.0f / 60.0f);
+    auto* attacking = dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState());
+    ASSERT_NE(attacking, nullptr);
+    EXPECT_EQ(attacking->attackState(), zot::CharacterState_ATTACK0::STATE::CHARGING);
+    EXPECT_EQ(quab->attacks->GetCurrentAttack(), charged);
+    EXPECT_EQ(l->chargeDuration, charged->maxChargeTimeToPerformAttack);
+    EXPECT_GT(l->chargeDuration, 1.0f) << "a charge this short leaves no time to let go in";
 }
 
 TEST_F(ChargedBlowLesson, HeldPastThreeSecondsItCountsAsLetGo) {

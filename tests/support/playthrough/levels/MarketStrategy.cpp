@@ -1,14 +1,20 @@
 // LVL02_MARKET's set pieces played as players play them, between the fights the driver plays by itself:
 //  - the push box: the heavy hero walks behind it, takes hold and pushes it onto its outline, which
 //    snaps it into place; the other hero waits out of the way;
+//  - the charged-attack lesson: a press closes its card, then the player of the hero it picked holds the
+//    heavy button well past the start of the charge and lets go in good time, and the blow launches
+//    the captain;
 //  - the see-saw: the agile hero (or the computer partner, by the board's own partner hook) stands on the
 //    raised right end, the heavy hero takes the lowered left end and hammers it, and the board throws
 //    the agile hero up the fish hall's wall; a partner that never comes is not waited for past a while;
+//  - the bench: the heavy hero takes its left end, the agile hero (or the computer partner, by the bench's
+//    own partner hook) its right end, and they carry it on a few steps along the street;
 //  - the lifts: the heroes step onto the yellow lift, the heavy hero pulls its lever, they ride up to the
 //    gallery (the puzzle blocks the levers and raises the blue lift), walk along it onto the end lift and
 //    the heavy hero pulls its lever to ride down.
-// Each piece is done once the level shows it done; the driver's own play takes over again then. The
-// strategy prints one line per piece passed, for the test to read.
+// A hero knocked out once no enemy is in view is got up again before anything else. Each piece is done
+// once the level shows it done; the driver's own play takes over again then. The strategy prints one
+// line per piece passed, for the test to read.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,11 +25,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
+#include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
+#include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -34,6 +42,10 @@ constexpr long kPatience = 45;          // frames between two presses of the sam
 constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a partner that does not come
 constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
+constexpr float kBenchGoalX = 85.0f;    // the bench is carried this far before it is put down
+constexpr long kReviveFor = 60 * 20;    // how long a knocked-out hero is gone to before the driver's play goes on
+constexpr long kReadFor = 60;           // frames a card is read before a button closes it
+constexpr float kChargeFor = 1.2f;      // seconds the heavy button is held in the charged-attack lesson
 
 template <class T>
 T* Find(const char* name) {
@@ -85,12 +97,15 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene || s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        // The captain of the lesson stands in view, but he is no fight.
+        if (RunningLesson(s)) return true;
         const Fighter* quab = Hero(s, true);
         if (!quab) return false;
         // The standing enemies of the next fight show from afar; only those near are a fight.
         for (const Fighter& e : s.enemies)
             if (std::fabs(e.position.x - quab->position.x) < kFightNear) return false;
         Update(s);
+        if (Fallen(s)) return true;
         const float x = quab->position.x;
         return Current(x) != Piece::None;
     }
@@ -98,23 +113,79 @@ public:
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         const Fighter* quab = Hero(s, true);
         if (!quab) return;
+        if (const ChargedLesson* lesson = RunningLesson(s)) return Lesson(s, *lesson, seat, keys);
+        if (const Fighter* down = Fallen(s)) return GetUp(s, seat, *down, keys);
         switch (Current(quab->position.x)) {
             case Piece::Box: PushBox(s, seat, keys); break;
             case Piece::SeeSaw: SeeSaw(s, seat, keys); break;
+            case Piece::Bench: Bench(s, seat, keys); break;
             case Piece::Lifts: Lifts(s, seat, keys); break;
             case Piece::None: break;
         }
     }
 
 private:
-    enum class Piece { None, Box, SeeSaw, Lifts };
+    enum class Piece { None, Box, SeeSaw, Bench, Lifts };
 
     // Where the heavy hero has to be for each piece to be his business.
     Piece Current(float quabX) const {
         if (!boxDone_ && quabX > 16.0f && quabX < 34.0f) return Piece::Box;
         if (!sawDone_ && quabX > 30.0f && quabX < 52.0f) return Piece::SeeSaw;
+        if (!benchDone_ && quabX > 77.0f && quabX < 89.0f) return Piece::Bench;
         if (!liftsDone_ && quabX > 84.0f && quabX < 116.0f) return Piece::Lifts;
         return Piece::None;
+    }
+
+    // A hero knocked out once the street is clear, while his partner has not been at it for long: the
+    // square lies close to the exit, and walking on there ends the level with him still down.
+    const Fighter* Fallen(const Situation& s) const {
+        if (!s.enemies.empty()) {
+            downSince_ = -1;
+            return nullptr;
+        }
+        for (const Fighter& h : s.heroes) {
+            if (h.health > 0.0f || !Has(h.state, "STUNNED_PLAYER")) continue;
+            if (downSince_ < 0) downSince_ = s.frame;
+            return s.frame - downSince_ < kReviveFor ? &h : nullptr;
+        }
+        downSince_ = -1;
+        return nullptr;
+    }
+
+    // Beside him, the grab button again and again, as the partner's help takes it.
+    static void GetUp(const Situation& s, const Seat& seat, const Fighter& down, Keys& keys) {
+        if (seat.hero.character == down.character) return;
+        const float side = seat.hero.position.x < down.position.x ? -1.0f : 1.0f;
+        if (!WalkTo(seat.hero, down.position.x + side, down.position.z, keys, 0.3f)) return;
+        keys.grab = (s.frame / 3) % 2 == 0;
+    }
+
+    using ChargedLesson = zot::LVL02_MARKET_Tutorial01;
+
+    const ChargedLesson* RunningLesson(const Situation& s) const {
+        auto* lesson = Find<ChargedLesson>("TUTORIAL01_CHARGEDATTACK");
+        if (!lesson || !lesson->gameObject()->activeInHierarchy()) return nullptr;
+        if (lesson->_state == ChargedLesson::TUTORIAL_STATE::LAUNCH_CAPTAIN && !lessonDone_)
+            Done(lessonDone_, "charged-attack lesson launched the captain", s.frame);
+        return lesson->ended() ? nullptr : lesson;
+    }
+
+    // The card goes at any button once it has been read; the charge is held from the lesson's own count,
+    // so a hold that went wrong is simply held again once the prompt is back.
+    void Lesson(const Situation& s, const ChargedLesson& lesson, const Seat& seat, Keys& keys) {
+        using TS = ChargedLesson::TUTORIAL_STATE;
+        if (lesson._state == TS::CS_MOVEQO) cardSince_ = -1;  // a retried level shows the card anew
+        if (lesson._state == TS::SHOW_PANEL) {
+            if (cardSince_ < 0) {
+                cardSince_ = s.frame;
+                std::printf("zot_playthrough: market: charged-attack card up at frame %ld\n", s.frame);
+                std::fflush(stdout);
+            }
+            if (seat.playerId == s.seats.front().playerId && s.frame - cardSince_ > kReadFor)
+                keys.attack0 = s.frame % 2 == 0;
+        }
+        if (lesson._state == TS::HIT_QO && seat.hero.character == lesson._tutorialCharacter.Get())
+            keys.attack1 = lesson._t < kChargeFor;
     }
 
     // The level's own account of each piece.
@@ -128,6 +199,11 @@ private:
             if (orvanel && Has(orvanel->state, "CLIMB"))
                 Done(sawDone_, "see-saw threw the agile hero up the wall", s.frame);
             if (sawGaveUp_) Done(sawDone_, "see-saw hammered without the partner on it", s.frame);
+        }
+        if (!benchDone_) {
+            auto* bench = Find<zot::CoopItem>("BENCH");
+            if (!bench || (bench->transform()->position().x >= kBenchGoalX && !bench->IsInteracting()))
+                Done(benchDone_, "bench carried by both heroes", s.frame);
         }
         if (!liftsDone_) {
             auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
@@ -189,6 +265,30 @@ private:
         if (PressGrab(s, keys) && !partnerOn) sawGaveUp_ = true;
     }
 
+    void Bench(const Situation& s, const Seat& seat, Keys& keys) {
+        auto* bench = Find<zot::CoopItem>("BENCH");
+        if (!bench) return;
+        const float x = bench->transform()->position().x;
+        if (Has(seat.hero.state, "COOPITEM")) {
+            if (!bench->AreBothCharacterAdded()) return;  // waits for the other end to be taken
+            if (x < kBenchGoalX) {
+                keys.x = 1.0f;
+            } else if (IsQuab(seat.hero) && s.frame - lastPress_ >= kPatience) {
+                lastPress_ = s.frame;  // far enough: put it down (no prompt shows while carrying)
+                keys.grab = true;
+            }
+            return;
+        }
+        if (Has(seat.hero.state, "INTERACT") || x >= kBenchGoalX) return;
+        // The heavy hero takes the left end, the other the right one.
+        const bool left = IsQuab(seat.hero);
+        const eng::Transform* end = bench->interactionPoints[left ? 0 : 1].Get();
+        if (!end) return;
+        const eng::Vec3 p = end->position();
+        if (!WalkTo(seat.hero, p.x + (left ? -0.2f : 0.2f), p.z, keys)) return;
+        PressGrab(s, keys);
+    }
+
     void Lifts(const Situation& s, const Seat& seat, Keys& keys) {
         auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
         auto* end = Find<zot::ElevatorItem>("LIFT_END");
@@ -224,9 +324,12 @@ private:
         PressGrab(s, keys);
     }
 
-    mutable bool boxDone_ = false, sawDone_ = false, liftsDone_ = false;
+    mutable bool lessonDone_ = false;
+    long cardSince_ = -1;
+    mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false;
     mutable bool wentUp_ = false;
     bool sawGaveUp_ = false;
+    mutable long downSince_ = -1;
     long waitingSince_ = -1;
     long lastPress_ = -1000;
 };
