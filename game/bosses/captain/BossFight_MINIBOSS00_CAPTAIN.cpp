@@ -321,6 +321,11 @@ void Self::Phase2::Update() {
     }
     PutBackOnGround(f->itemThrow.Get());
     if (f->itemStick && !IsItemInsideArea(f->itemStick.Get())) DestroyItem(f->itemStick);
+    // A stick the crane flung out of sight lies where no hero can go (the camera keeps them in view), and
+    // while it exists the crane waits for it to be picked up: it goes, and the next landing brings one.
+    if (PickableItem* stick = f->itemStick.Get();
+        stick && stick->state == STATE::DEFAULT && !CameraServices::IsInViewPort(stick->GetPosition()))
+        DestroyItem(f->itemStick);
     if (PickableItem* item = f->itemThrow.Get(); item && jospar) {
         const float d = (item->GetPosition() - jospar->GetPosition()).Length();
         if (item->state == STATE::DROPPING && item->bouncedBack && d < JOSPAR_HIT_DISTANCE) {
