@@ -308,7 +308,11 @@ PickableItem* Self::Phase2::SpawnItem(const eng::TemplateRef& itemTemplate, bool
 }
 
 void Self::Phase2::hOnCraneHitCharacter(Character* character) {
-    if (character && character->faction == Character::Faction::GOOD && IsHuman(character)) _craneHittedPlayer = true;
+    if (!character) return;
+    const bool player = character->faction == Character::Faction::GOOD && IsHuman(character);
+    // The log tells whether the achievement was fairly withheld.
+    eng::Log::Info("CRANE HIT " + character->gameObject()->name() + (player ? " (a player)" : ""));
+    if (player) _craneHittedPlayer = true;
 }
 
 void Self::Phase2::Update() {

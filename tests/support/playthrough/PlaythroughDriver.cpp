@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -221,8 +222,11 @@ void PlaythroughDriver::Read(long frame) {
     }
     for (zot::HUDButtonHint* hint : eng::World::FindAll<zot::HUDButtonHint>())
         if (!hint->actionName.empty()) s.prompts.push_back(hint->actionName);
+    // A card waiting out its delay does not stop play yet: it does once it shows, which holds the game.
+    const bool held = eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE;
     for (zot::HUDTutorialSplash* card : eng::World::FindAll<zot::HUDTutorialSplash>())
-        if (card->gameObject()->activeInHierarchy() && !card->IsHiding()) s.cardOpen = true;
+        if (card->gameObject()->activeInHierarchy() && !card->IsHiding() && (held || card->DoneShowing()))
+            s.cardOpen = true;
     for (zot::HUDSwitchPlayerArea* notice : eng::World::FindAll<zot::HUDSwitchPlayerArea>())
         if (notice->_splashShowed) s.cardOpen = true;
     situation_ = std::move(s);

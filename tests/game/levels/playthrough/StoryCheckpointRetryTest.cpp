@@ -1,4 +1,4 @@
-// A retry from a story level's checkpoint: the driver plays the level past its checkpoint, the heroes fall,
+// A retry from a story level's checkpoint: the driver plays the level past a checkpoint, the heroes fall,
 // the game-over menu's retry begins the level again there (the heroes at the checkpoint, the fights before
 // it not fought again), and the driver plays it on to the level-complete screen.
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ using Outcome = playthrough::PlaythroughDriver::Outcome;
 
 struct Level {
     const char* scene;
-    float checkpointX;  // where TR_CHECKPOINT_01 stands
+    float checkpointX;                            // where the checkpoint stands
+    const char* checkpoint = "TR_CHECKPOINT_01";  // the one the heroes fall after
 };
 
 class StoryCheckpointRetry : public test::EngineFixture, public ::testing::WithParamInterface<Level> {
@@ -48,10 +49,13 @@ protected:
         }
         return driver.outcome();
     }
-    // Errors other than the save's complaint that a level loaded on its own has no main scene.
+    // Errors other than the save's complaint that a level loaded on its own has no main scene and the
+    // line the village's throw lesson writes to the error log on purpose with its achievement.
     int GameErrors() const {
         int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
+        for (const std::string& e : errors)
+            n +=
+                e.find("Can't find MAIN") == std::string::npos && e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos;
         return n;
     }
     long frame_ = 0;
@@ -62,7 +66,11 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     {
         playthrough::PlaythroughDriver driver(1);
         driver.AllowRetries(2);  // a fall before the checkpoint begins the level again, as a player would
-        const auto passed = [] { return zot::LevelLogic::currentCheckpoint == "TR_CHECKPOINT_01"; };
+        const std::string checkpoint = GetParam().checkpoint;
+        // Past the checkpoint, and with no card up that holds the game (a fight may open one there).
+        const auto passed = [&] {
+            return zot::LevelLogic::currentCheckpoint == checkpoint && !driver.situation().cardOpen;
+        };
         ASSERT_EQ(Play(driver, passed), Outcome::Playing) << driver.WhereItStands();
         ASSERT_TRUE(passed()) << driver.WhereItStands();
         zot::LevelManager* lm = zot::LevelManager::instance();
@@ -75,7 +83,7 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     zot::LevelLogic* logic = zot::LevelLogic::Instance();
     ASSERT_NE(logic, nullptr);
     ASSERT_NE(logic->currentLogicItem(), nullptr);
-    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "TR_CHECKPOINT_01");
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), GetParam().checkpoint);
     zot::LevelManager* lm = zot::LevelManager::instance();
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
         EXPECT_GT(hero->GetPosition().x, GetParam().checkpointX - 12.0f) << "starts by the checkpoint";
@@ -87,7 +95,9 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
-                         ::testing::Values(Level{"LVL03_ESTATE", 84.0f}, Level{"LVL04_CIA", 58.0f}),
+                         // The village's checkpoint before the captain: the fight is played again from it.
+                         ::testing::Values(Level{"LVL01_VILLAGE", 60.0f, "TR_CAPTAIN"}, Level{"LVL03_ESTATE", 84.0f},
+                                           Level{"LVL04_CIA", 58.0f}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
 
 }  // namespace
