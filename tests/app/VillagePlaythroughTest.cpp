@@ -1,9 +1,10 @@
 // The first story level played through by the playthrough driver (zot_playthrough): from the start of the
-// village to the level-complete screen, for two keyboard players and for one player beside the computer
-// partner, on three seeds each and within a frame budget. The outcome is read from the state dump: the
-// level's end reached, no error logged, both heroes on their feet, no enemy standing, the block lesson
-// passed and the throw lesson's achievement earned. A short fixed key log checks the input path alone:
-// keys walk a hero and make him punch.
+// village through the captain fight at the harbour to the level-complete screen, for two keyboard players
+// and for one player beside the computer partner, on three seeds each and within a frame budget. The
+// outcome is read from the state dump: the level's end reached, no error logged, both heroes on their
+// feet, no enemy standing, the block lesson passed, the throw lesson's achievement earned, and the crane's
+// achievement granted exactly when the crane spared the players. A short fixed key log checks the input
+// path alone: keys walk a hero and make him punch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// With the block and throw lessons, the runs on seeds 1-3 end between about 4,100 and 9,100 frames (the
-// throw lesson takes longest: its players wait out the throws); the budget leaves room for a retry the
-// driver takes. A run still playing at the budget stops and fails with the driver's account of where it
-// stood. The throw lesson writes its achievement to the error log.
-const apptest::StoryLevel kVillage{"LVL01_VILLAGE", 15000, false, " MINIGAME ACHIEVEMENT "};
+// With the lessons and the captain, the runs on seeds 1-3 end between about 6,900 and 16,800 frames (the
+// throw lesson takes longest beside the partner: its players wait out the throws; the partner's runs
+// retry the captain once); the budget leaves room for another retry. A run still playing at the budget
+// stops and fails with the driver's account of where it stood. The throw lesson writes its achievement
+// to the error log.
+const apptest::StoryLevel kVillage{"LVL01_VILLAGE", 24000, false, " MINIGAME ACHIEVEMENT "};
+
+bool Achieved(const eng::Json& dump, const char* id) {
+    const eng::Json achievements = dump.is_object() ? dump["achievements"] : eng::Json();
+    return achievements.is_array() && std::find(achievements.begin(), achievements.end(), id) != achievements.end();
+}
 
 apptest::LevelRun PlayTheVillage(const std::string& partner, int seed) {
     const apptest::LevelRun r = apptest::PlayTheLevel(kVillage, partner, seed);
@@ -30,11 +37,20 @@ apptest::LevelRun PlayTheVillage(const std::string& partner, int seed) {
     // The throw lesson past the fountain is played, and the driver keeps its heroes clear of every throw:
     // the lesson's achievement is earned on every run.
     EXPECT_NE(r.output.find("Activate triggers MG_THROWTUTORIAL"), std::string::npos) << driver;
-    const eng::Json achievements = r.dump.is_object() ? r.dump["achievements"] : eng::Json();
-    EXPECT_TRUE(achievements.is_array() &&
-                std::find(achievements.begin(), achievements.end(), "ACHIEVEMENT_01") != achievements.end())
-        << achievements.dump() << "\n"
-        << driver;
+    EXPECT_TRUE(Achieved(r.dump, "ACHIEVEMENT_01")) << driver;
+    // The captain fight at the harbour, begun from its checkpoint, is played to the captain's exit. Its
+    // crane phase grants its achievement when the crane never hit a player's hero: in the last try, or
+    // in an earlier one that got through the crane before the heroes fell.
+    const auto lastTry = r.output.rfind("TR_CAPTAIN: GoOnPassX->BF_CAPTAIN");
+    if (lastTry == std::string::npos) {
+        ADD_FAILURE() << "the captain fight never began\n" << driver;
+        return r;
+    }
+    const std::string fight = r.output.substr(lastTry);
+    EXPECT_NE(fight.find("PHASE 3"), std::string::npos) << driver;
+    const bool spared = fight.find(" (a player)") == std::string::npos;
+    const bool earlier = r.output.substr(0, lastTry).find("TRY TO UNLOCK ACHIEVEMENT_03") != std::string::npos;
+    EXPECT_EQ(Achieved(r.dump, "ACHIEVEMENT_03"), spared || earlier) << driver;
     return r;
 }
 

@@ -308,7 +308,11 @@ PickableItem* Self::Phase2::SpawnItem(const eng::TemplateRef& itemTemplate, bool
 }
 
 void Self::Phase2::hOnCraneHitCharacter(Character* character) {
-    if (character && character->faction == Character::Faction::GOOD && IsHuman(character)) _craneHittedPlayer = true;
+    if (!character) return;
+    const bool player = character->faction == Character::Faction::GOOD && IsHuman(character);
+    // The log tells whether the achievement was fairly withheld.
+    eng::Log::Info("CRANE HIT " + character->gameObject()->name() + (player ? " (a player)" : ""));
+    if (player) _craneHittedPlayer = true;
 }
 
 void Self::Phase2::Update() {
@@ -321,6 +325,11 @@ void Self::Phase2::Update() {
     }
     PutBackOnGround(f->itemThrow.Get());
     if (f->itemStick && !IsItemInsideArea(f->itemStick.Get())) DestroyItem(f->itemStick);
+    // A stick the crane flung out of sight lies where no hero can go (the camera keeps them in view), and
+    // while it exists the crane waits for it to be picked up: it goes, and the next landing brings one.
+    if (PickableItem* stick = f->itemStick.Get();
+        stick && stick->state == STATE::DEFAULT && !CameraServices::IsInViewPort(stick->GetPosition()))
+        DestroyItem(f->itemStick);
     if (PickableItem* item = f->itemThrow.Get(); item && jospar) {
         const float d = (item->GetPosition() - jospar->GetPosition()).Length();
         if (item->state == STATE::DROPPING && item->bouncedBack && d < JOSPAR_HIT_DISTANCE) {

@@ -15,11 +15,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Utils.h"
@@ -80,7 +80,8 @@ void CharacterState_STUNNED_PLAYER::End() {
     if (HUDStunnedFriendHint* h = hint.Get()) eng::Destroy(h->gameObject());
     hint = nullptr;
     Character* c = character();
-    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
+    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr)
+        agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
     CharacterState_STUNNED::End();
 }
 
@@ -141,6 +142,14 @@ void CharacterState_STUNNED_PLAYER::UpdateDead(float dt) {
     if (!c) return;
     CharacterDrawer* d = c->drawer.Get();
     CharacterStats* stats = c->stats.Get();
+    if (stats && stats->health > 0.0f && !HelpingBlowUnderway()) {
+        // Revived, but the partner's helping blow never landed (he was hit or floored in the middle of
+        // it): nobody else would ever lift him, so he gets up by himself.
+        goingToDie = false;
+        PlayDead("stunned" + suffixDirection + "_standup");
+        _state = STATE::DYING;
+        return;
+    }
     const float f = _resCounter * 0.16f;
     const bool human = c->commander && c->commander->isHuman();
     const bool autoRes = LevelManager::exists() && LevelManager::instance()->canCPUAutoRes;
@@ -162,6 +171,14 @@ void CharacterState_STUNNED_PLAYER::UpdateDead(float dt) {
         stats->resQTY += 1;
         ChangeState<CharacterState_IDLE>();
     }
+}
+
+bool CharacterState_STUNNED_PLAYER::HelpingBlowUnderway() const {
+    Character* r = _reviver.Get();
+    CharacterAttackManager* attacks = r ? r->attacks.Get() : nullptr;
+    CharacterAttack* current = attacks ? attacks->GetCurrentAttack() : nullptr;
+    return current && current == attacks->GetByName("ResFriend") &&
+           dynamic_cast<CharacterState_ATTACK0*>(r->currentState()) != nullptr;
 }
 
 void CharacterState_STUNNED_PLAYER::CallForHelp() {
@@ -224,6 +241,7 @@ bool CharacterState_STUNNED_PLAYER::AddResCount(Character* partner) {
             return true;
         }
         attacks->SetAttack(help);
+        _reviver = partner;
         if (auto* attack = pm ? pm->ChangeState<CharacterState_ATTACK0>() : nullptr) {
             attack->canListenCombos = false;
             eng::Ref<Character> heroRef(hero), reviverRef(partner);
@@ -270,6 +288,7 @@ void CharacterState_STUNNED_PLAYER::ProcessOrvanelException() {
     _state = STATE::DYING;
 }
 
-static const auto kReg = eng::Register<CharacterState_STUNNED_PLAYER, CharacterState_STUNNED>("CharacterState_STUNNED_PLAYER");
+static const auto kReg =
+    eng::Register<CharacterState_STUNNED_PLAYER, CharacterState_STUNNED>("CharacterState_STUNNED_PLAYER");
 
 }  // namespace zot

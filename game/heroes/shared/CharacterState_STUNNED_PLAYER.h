@@ -49,11 +49,14 @@ protected:
     void UpdateFalling(float dt);
     void UpdateDead(float dt);
     void CallForHelp();
+    // The partner who revived him is still swinging the blow that lifts him.
+    bool HelpingBlowUnderway() const;
     bool IsOrvanel() const;
     void PlayDead(const std::string& clip);
     bool DeadClipPlaying() const;
 
     eng::Ref<Character> _friend;
+    eng::Ref<Character> _reviver;  // whoever started the helping blow
     float _resCounter = 0.0f;
     // The arrow pointing the partner at a hero floored with no health left; gone with the state.
     eng::Ref<HUDStunnedFriendHint> hint;

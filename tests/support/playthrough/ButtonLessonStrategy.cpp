@@ -1,8 +1,10 @@
-// How the village's block lesson is played: the player of the hero the lesson waits for presses block,
-// anew every other frame, until the lesson moves on; everyone else keeps still.
+// How the village's button lessons are played: the player of the hero a lesson waits for presses the
+// button its prompt names, anew every other frame, until the lesson moves on; everyone else keeps still.
+// The hero-switch card in between is answered by the driver's card play.
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/tutorials/LVL01_VILLAGE_Tutorial01.h"
 #include "game/levels/tutorials/LVL01_VILLAGE_Tutorial02.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
@@ -10,29 +12,57 @@ namespace playthrough {
 
 namespace {
 
-using Lesson = zot::LVL01_VILLAGE_Tutorial02;
+using SwitchLesson = zot::LVL01_VILLAGE_Tutorial01;
+using BlockLesson = zot::LVL01_VILLAGE_Tutorial02;
+
+// The hero a lesson waits for and the button he has to press.
+struct Wait {
+    const zot::Character* hero = nullptr;
+    bool Keys::*button = nullptr;
+};
+
+template <class Lesson>
+const Lesson* Running() {
+    for (Lesson* l : eng::World::FindAll<Lesson>())
+        if (l->gameObject()->activeInHierarchy() && !l->ended()) return l;
+    return nullptr;
+}
+
+Wait WaitOf(const SwitchLesson& lesson, const zot::LevelManager& lm) {
+    using TS = SwitchLesson::TUTORIAL_STATE;
+    switch (lesson._state) {
+        case TS::HIT_QUAB: return {lm.quab.Get(), &Keys::attack0};
+        case TS::HIT_ORVANEL: return {lm.orvanel.Get(), &Keys::attack0};
+        case TS::HIT_ORVANEL2: return {lm.orvanel.Get(), &Keys::attack1};
+        case TS::HIT_QUAB2: return {lm.quab.Get(), &Keys::attack1};
+        default: return {};
+    }
+}
+
+Wait WaitOf(const BlockLesson& lesson, const zot::LevelManager& lm) {
+    using TS = BlockLesson::TUTORIAL_STATE;
+    switch (lesson._state) {
+        case TS::DODGE_ORVANEL: return {lm.orvanel.Get(), &Keys::block};
+        case TS::AUTOFIST_QUAB: return {lm.quab.Get(), &Keys::block};
+        default: return {};
+    }
+}
 
 class ButtonLessonStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "ButtonLesson"; }
 
-    bool Applies(const Situation&) const override { return Running() != nullptr; }
-
-    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        const Lesson* lesson = Running();
-        if (!lesson || !zot::LevelManager::exists()) return;
-        zot::LevelManager* lm = zot::LevelManager::instance();
-        const zot::Character* waitsFor = lesson->_state == Lesson::TUTORIAL_STATE::DODGE_ORVANEL   ? lm->orvanel.Get()
-                                         : lesson->_state == Lesson::TUTORIAL_STATE::AUTOFIST_QUAB ? lm->quab.Get()
-                                                                                                   : nullptr;
-        if (waitsFor && seat.hero.character == waitsFor) keys.block = (s.frame % 2) == 0;
+    bool Applies(const Situation&) const override {
+        return Running<SwitchLesson>() != nullptr || Running<BlockLesson>() != nullptr;
     }
 
-private:
-    static const Lesson* Running() {
-        for (Lesson* l : eng::World::FindAll<Lesson>())
-            if (l->gameObject()->activeInHierarchy() && !l->ended()) return l;
-        return nullptr;
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        if (!zot::LevelManager::exists()) return;
+        const zot::LevelManager& lm = *zot::LevelManager::instance();
+        Wait wait;
+        if (const SwitchLesson* lesson = Running<SwitchLesson>()) wait = WaitOf(*lesson, lm);
+        else if (const BlockLesson* lesson = Running<BlockLesson>()) wait = WaitOf(*lesson, lm);
+        if (wait.hero && seat.hero.character == wait.hero) keys.*wait.button = (s.frame % 2) == 0;
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -226,8 +227,13 @@ void PlaythroughDriver::Read(long frame) {
     }
     for (zot::HUDButtonHint* hint : eng::World::FindAll<zot::HUDButtonHint>())
         if (!hint->actionName.empty()) s.prompts.push_back(hint->actionName);
+    // A card waiting out its delay does not stop play yet: it does once it shows, which holds the game.
+    const bool held = eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE;
     for (zot::HUDTutorialSplash* card : eng::World::FindAll<zot::HUDTutorialSplash>())
-        if (card->gameObject()->activeInHierarchy() && !card->IsHiding()) s.cardOpen = true;
+        if (card->gameObject()->activeInHierarchy() && !card->IsHiding() && (held || card->DoneShowing())) {
+            s.cardOpen = true;
+            if (dynamic_cast<zot::HUDTutorialSplashSwitchCharacter*>(card)) s.switchCardOpen = true;
+        }
     for (zot::HUDSwitchPlayerArea* notice : eng::World::FindAll<zot::HUDSwitchPlayerArea>())
         if (notice->_splashShowed) s.cardOpen = true;
     situation_ = std::move(s);
@@ -255,6 +261,7 @@ void PlaythroughDriver::Press(int playerId, const Keys& keys) {
     button("Block", keys.block, was.block);
     button("Grab", keys.grab, was.grab);
     button("Run", keys.run, was.run);
+    button("Switch", keys.switchHero, was.switchHero);
     was = keys;
     Send(out.str());
 }
@@ -308,10 +315,12 @@ void PlaythroughDriver::Step(long frame) {
     }
     SkipCutscene(frame);
     // A card explains a move and waits for a key held once it has been up a while: the player reads it,
-    // then holds the punch it teaches until the card goes.
+    // then holds the punch it teaches until the card goes. The hero-switch card goes only once the player
+    // has taken over the other hero: he presses the switch button it names, anew every other frame.
     if (situation_.cardOpen) {
         Keys hold;
-        hold.attack0 = true;
+        if (situation_.switchCardOpen) hold.switchHero = (frame % 2) == 0;
+        else hold.attack0 = true;
         for (const Seat& seat : situation_.seats) Press(seat.playerId, hold);
         return;
     }

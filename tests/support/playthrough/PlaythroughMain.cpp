@@ -1,7 +1,8 @@
 // zot_playthrough: the zot run with the playthrough driver at the keys. It takes zot's command line; the
 // run's --frames is the frame budget, and --seed seeds the driver's own choices too. The run stops a
 // moment after the level-complete screen takes over (exit 0, with the screenshot and the dump written as
-// zot writes them); a game over past the retries a player would take, or a budget spent before the level's
+// zot writes them; with ZOT_PLAYTHROUGH_OPEN_MAP set it presses a key on the points screen and stops on the
+// world map instead); a game over past the retries a player would take, or a budget spent before the level's
 // end, exits 3 and prints where the run stood.
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +11,17 @@
 #include <string_view>
 
 #include "app/AppRun.h"
+#include "engine/input/Input.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
 
 // Frames shown of the level-complete screen before the run stops: enough for the screen to settle.
 constexpr long kFramesAfterTheEnd = 60;
+// To go on to the world map: the points screen takes a key only after 4 s, and the map's legs take a
+// second and a half to draw.
+constexpr long kFramesToThePointsKey = 300;
+constexpr long kFramesOnTheMap = 150;
 // Game overs answered with Retry, as a player tries a fight again from its checkpoint, before the run
 // counts as lost.
 constexpr int kRetries = 2;
@@ -48,15 +54,21 @@ int main(int argc, char** argv) {
     const char* traceText = std::getenv("ZOT_PLAYTHROUGH_TRACE");
     const long trace = traceText ? std::strtol(traceText, nullptr, 10) : 0;
 
+    const bool openMap = std::getenv("ZOT_PLAYTHROUGH_OPEN_MAP") != nullptr;
+    const long framesAfterTheEnd = openMap ? kFramesToThePointsKey + kFramesOnTheMap : kFramesAfterTheEnd;
+
     playthrough::PlaythroughDriver driver(seed);
     driver.AllowRetries(kRetries);
     app::RunHooks hooks;
-    hooks.beforeFrame = [&driver, trace](long framesRun) {
+    hooks.beforeFrame = [&driver, trace, openMap, framesAfterTheEnd](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver.WhereItStands().c_str());
         if (driver.outcome() == playthrough::PlaythroughDriver::Outcome::GameOver) return false;
         if (driver.outcome() == playthrough::PlaythroughDriver::Outcome::LevelComplete &&
-            framesRun - driver.endFrame() >= kFramesAfterTheEnd)
+            framesRun - driver.endFrame() >= framesAfterTheEnd)
             return false;
+        if (openMap && driver.outcome() == playthrough::PlaythroughDriver::Outcome::LevelComplete &&
+            framesRun - driver.endFrame() == kFramesToThePointsKey)
+            eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
         driver.Step(framesRun);
         return true;
     };

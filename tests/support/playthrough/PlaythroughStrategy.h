@@ -46,6 +46,7 @@ struct Keys {
     bool block = false;
     bool grab = false;
     bool run = false;
+    bool switchHero = false;  // the switch button: a single player takes over the other hero
 };
 
 // A fighter as seen on screen.
@@ -87,6 +88,7 @@ struct Situation {
     std::vector<Pickup> pickups;       // lying items in view
     std::vector<std::string> prompts;  // the actions the on-screen button prompts name
     bool cardOpen = false;             // a tutorial card or the hero-switch notice stops play
+    bool switchCardOpen = false;       // the open card asks the player to take over the other hero
 };
 
 // The stick toward a point, on both axes, each let go once within `arrive`; true (and the stick left

@@ -80,9 +80,6 @@ protected:
 };
 
 TEST_P(CaptainTestLevelPlaythrough, ThroughTheThreePhasesToTheLevelEnd) {
-    // Known: on this run the partner lies knocked out under the crane out of the heavy hero's reach and
-    // the run spends its budget there; the batting strategy does not yet get him up from that spot.
-    if (GetParam().seed == 3 && GetParam().humans == 1) GTEST_SKIP() << "the partner knocked out under the crane";
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CAPTAINTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
     driver.AllowRetries(2);  // a player who loses the fight tries it again from its checkpoint

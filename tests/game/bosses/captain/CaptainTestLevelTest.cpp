@@ -18,6 +18,7 @@
 #include "game/bosses/captain/CharacterState_JOSPAR.h"
 #include "game/bosses/captain/CharacterStats_CAPTAIN.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
@@ -292,6 +293,34 @@ TEST_F(CaptainTestLevel, ACraneHitOnAPlayerCostsTheAchievement) {
     Step(2);
     ASSERT_EQ(fight->currentPhaseID(), 2);
     EXPECT_FALSE(Achieved());
+}
+
+TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfSightGoesAndTheNextLandingBringsOne) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    KnockOut();
+    Step(105);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    fight->crane->OnHit.Raise();
+    zot::PickableItem* stick = fight->itemStick.Get();
+    ASSERT_NE(stick, nullptr);
+    eng::RigidBody* body = stick->gameObject()->GetComponent<eng::RigidBody>();
+    auto lay = [&](eng::Vec3 at) {
+        stick->transform()->SetPosition(at);
+        if (body) body->SetVelocity({0, 0, 0});
+        stick->SetDefault();  // come to rest there
+    };
+    lay({-4.0f, 0.2f, 0.0f});
+    Step(3);
+    ASSERT_NE(fight->itemStick, nullptr) << "a stick in sight stays";
+    // Flung past the edge of the screen, beyond where the camera lets the heroes go.
+    const float beyond = zot::CameraServices::GetCameraBorderMaxX() + 3.0f;
+    ASSERT_LT(beyond, 19.0f) << "still on the floor";
+    lay({beyond, 0.2f, 0.0f});
+    Step(3);
+    EXPECT_EQ(fight->itemStick, nullptr);
+    fight->crane->OnHit.Raise();
+    EXPECT_NE(fight->itemStick, nullptr);
 }
 
 TEST_F(CaptainTestLevel, AHeroTheCraneKnocksOutStaysOnTheGround) {

@@ -117,6 +117,21 @@ TEST_F(HeroStates, NinePressesBesideAKnockedOutHeroReviveHimWithHalfHisHealth) {
     EXPECT_FALSE(arrow) << "the arrow goes with the knock-out";
 }
 
+TEST_F(HeroStates, ARevivedHeroWhosePartnersHelpingBlowIsCutShortGetsUpByHimself) {
+    orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{2, 0, 0});
+    KO* ko = KnockOut(quab);
+    ASSERT_NE(ko, nullptr);
+    for (int press = 1; press <= 9; ++press) ASSERT_TRUE(ko->AddResCount(orvanel));
+    ASSERT_GT(quab->stats->health, 0.0f);
+    // A blow knocks the partner out of his helping swing before it lands, as an enemy beside them would.
+    orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Step(1);
+    orvanel->stats->health = 0.0f;
+    Step(240);
+    EXPECT_EQ(Is<KO>(quab), nullptr) << "with health again he does not lie there for good";
+    EXPECT_GT(quab->stats->health, 0.0f);
+}
+
 TEST_F(HeroStates, APressFromAfarIsNotCountedAndProgressLeaksAway) {
     orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{3.5f, 0, 0});
     KO* ko = KnockOut(quab);

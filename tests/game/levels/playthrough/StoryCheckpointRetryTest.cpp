@@ -1,4 +1,4 @@
-// A retry from a story level's checkpoint: the driver plays the level past its checkpoint, the heroes fall,
+// A retry from a story level's checkpoint: the driver plays the level past a checkpoint, the heroes fall,
 // the game-over menu's retry begins the level again there (the heroes at the checkpoint, the fights before
 // it not fought again), and the driver plays it on to the level-complete screen. Chinatown is retried from
 // the office's checkpoint, and the office fight is then played through its four phases.
@@ -54,10 +54,13 @@ protected:
         }
         return driver.outcome();
     }
-    // Errors other than the save's complaint that a level loaded on its own has no main scene.
+    // Errors other than the save's complaint that a level loaded on its own has no main scene and the
+    // line the village's throw lesson writes to the error log on purpose with its achievement.
     int GameErrors() const {
         int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
+        for (const std::string& e : errors)
+            n +=
+                e.find("Can't find MAIN") == std::string::npos && e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos;
         return n;
     }
     long frame_ = 0;
@@ -70,7 +73,10 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
         playthrough::PlaythroughDriver driver(1);
         driver.AllowRetries(2);  // a fall before the checkpoint begins the level again, as a player would
         const std::string checkpoint = GetParam().checkpoint;
-        const auto passed = [&] { return zot::LevelLogic::currentCheckpoint == checkpoint; };
+        // Past the checkpoint, and with no card up that holds the game (a fight may open one there).
+        const auto passed = [&] {
+            return zot::LevelLogic::currentCheckpoint == checkpoint && !driver.situation().cardOpen;
+        };
         ASSERT_EQ(Play(driver, passed), Outcome::Playing) << driver.WhereItStands();
         ASSERT_TRUE(passed()) << driver.WhereItStands();
         zot::LevelManager* lm = zot::LevelManager::instance();
@@ -100,7 +106,9 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
-                         ::testing::Values(Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 20000},
+                         // The village's checkpoint before the captain: the fight is played again from it.
+                         ::testing::Values(Level{"LVL01_VILLAGE", "TR_CAPTAIN", 60.0f, 20000},
+                                           Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 20000},
                                            Level{"LVL04_CIA", "TR_CHECKPOINT_01", 58.0f, 20000},
                                            Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });

@@ -14,6 +14,7 @@
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/CharacterSwitcher.h"
 #include "game/levels/tutorials/LVL01_VILLAGE_Tutorial01.h"
 #include "game/levels/tutorials/LVL01_VILLAGE_Tutorial02.h"
 #include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
@@ -32,6 +33,7 @@ using TM = LVL02_MARKET_Tutorial01::TUTORIAL_STATE;
 constexpr SDL_Scancode kAttack0 = SDL_SCANCODE_G;
 constexpr SDL_Scancode kAttack1 = SDL_SCANCODE_H;
 constexpr SDL_Scancode kBlock = SDL_SCANCODE_J;
+constexpr SDL_Scancode kSwitch = SDL_SCANCODE_TAB;
 
 class ButtonLessons : public test::HeroesLevel {
 protected:
@@ -124,6 +126,27 @@ TEST_F(ButtonLessons, OnePlayerPunchesAndStrikesWithEachHeroSwitchingBetweenTheS
     EXPECT_TRUE(enemy->enabled()) << "the held-back enemy comes on";
     EXPECT_FALSE(enemy->destroyOnDeath);
     EXPECT_TRUE(QuabHuman()) << "the player ends on the hero he started with";
+}
+
+// On a pad or keys the switch card cannot be touched away and holds off the pause menu: the level's switch
+// button is the player's only way past it, and it swaps only while the level allows it.
+TEST_F(ButtonLessons, AtASwitchStepTheSwitchButtonTakesOverTheOtherHero) {
+    Level(false);
+    eng::GameObject::Create("Switcher")->AddComponent<zot::CharacterSwitcher>();
+    auto* l = Lesson<LVL01_VILLAGE_Tutorial01>();
+    l->gameObject()->SetActive(true);
+    Step(2);
+    ASSERT_EQ(l->_state, T1::HIT_QUAB);
+    Press(kAttack0);
+    ASSERT_EQ(l->_state, T1::SWITCH_CHAR);
+    lm->canSwitchCharacters = false;
+    Press(kSwitch);
+    EXPECT_EQ(l->_state, T1::SWITCH_CHAR);
+    EXPECT_TRUE(QuabHuman()) << "no swap while the level forbids it";
+    lm->canSwitchCharacters = true;
+    Press(kSwitch);
+    EXPECT_FALSE(QuabHuman());
+    EXPECT_EQ(l->_state, T1::HIT_ORVANEL);
 }
 
 TEST_F(ButtonLessons, WithTwoPlayersEverySwitchPassesAtOnceAndNothingIsGivenBack) {

@@ -34,7 +34,9 @@ constexpr float kThrowGap = 7.0f;              // how far right of him the heavy
 constexpr float kCpuBatterFromJospar = 28.0f;  // the computer's agile hero bats from farther off
 constexpr float kCpuGap = 20.0f;               // as far from his partner as its script keeps him
 constexpr float kLaneZ = 3.0f;                 // the lane keeps inside the crane's reach in depth
-constexpr int kChargeFrames = 24;              // the throw is held about as long as the computer holds it
+constexpr float kAnswerCaptainX = 5.0f;        // the captain this near is answered before anything else
+constexpr float kAnswerCaptainZ = 2.0f;
+constexpr int kChargeFrames = 24;  // the throw is held about as long as the computer holds it
 
 bool Has(const std::string& text, const char* piece) { return text.find(piece) != std::string::npos; }
 
@@ -50,6 +52,19 @@ bool WalkTo(Keys& keys, const eng::Vec3& at, const eng::Vec3& to, float slack) {
     keys.x = std::fabs(dx) > slack * 0.5f ? std::clamp(dx * 2.0f, -1.0f, 1.0f) : 0.0f;
     keys.z = std::fabs(dz) > slack * 0.25f ? std::clamp(dz * 2.0f, -1.0f, 1.0f) : 0.0f;
     return false;
+}
+
+// Goes up to an enemy at `e` and punches him, press by press, once the hero stands beside him facing him.
+void Strike(Keys& keys, const Fighter& hero, const eng::Vec3& e, long frame) {
+    constexpr float kStrikeX = 1.0f;  // a fist's reach
+    const eng::Vec3 at = hero.position;
+    const float side = at.x < e.x ? -1.0f : 1.0f;
+    if (!WalkTo(keys, at, e + eng::Vec3{side * kStrikeX, 0, 0}, 0.35f)) return;
+    if (hero.facing != -side) {
+        keys.x = -side * 0.5f;  // a touch of the stick towards him turns the hero
+        return;
+    }
+    keys.attack0 = frame % 8 < 2;
 }
 
 // The way a character faces along the street (+1 right), as his throws and swings read it: a hero
@@ -92,6 +107,17 @@ public:
             const eng::Vec3 p = partner->GetPosition();
             if (WalkTo(keys, at, p + eng::Vec3{at.x < p.x ? -1.5f : 1.5f, 0, 0}, 0.6f)) keys.grab = tap;
             return;
+        }
+        // The captain back on his feet comes for the heroes, and the driver's general play does not see
+        // him (his health stays at 0): one blow floors him again for a good while, so he is answered first.
+        if (zot::Character* captain = f->characterCaptain.Get()) {
+            const zot::CharacterState* cs = captain->currentState();
+            const eng::Vec3 c = captain->GetPosition();
+            if (cs && !Has(eng::Registry::TypeName(*cs), "STUNNED") && std::fabs(c.x - at.x) < kAnswerCaptainX &&
+                std::fabs(c.z - at.z) < kAnswerCaptainZ) {
+                Strike(keys, hero, c, s.frame);
+                return;
+            }
         }
         Item* mine = agile ? f->itemStick.Get() : f->itemThrow.Get();
         zot::CharacterInteractions* hands = me->interactions.Get();
@@ -161,7 +187,56 @@ private:
     std::map<int, int> charge_;     // per player: frames the throw has been held
 };
 
+// In the batting, the captain parries every ordinary blow while he holds his stick, and each swing of it
+// that lands wears it down. So the heroes leave him alone while he has it and take on the henchmen, who
+// would otherwise beat them while they hit a parrying man; the captain comes to them and swings his stick
+// to pieces. Without it he is the one to beat: his fall ends the batting, and the henchmen with it. A hero
+// who is hungry, carrying or whose partner is down is the general play's.
+class CaptainBattingStrategy : public PlaythroughStrategy {
+public:
+    std::string name() const override { return "captain batting"; }
+
+    bool Applies(const Situation& s) const override {
+        Fight* f = Fight::instance.Get();
+        return f && f->isRunning() && f->IsCurrentPhase<Fight::Phase1>() && s.gameState == "BEATEMUP" &&
+               Target(s, eng::Vec3{}, *f);
+    }
+
+    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+        const Fighter& hero = seat.hero;
+        if (hero.health <= 0.0f || hero.carrying || hero.health < 0.45f * hero.maxHealth) return false;
+        return std::none_of(s.heroes.begin(), s.heroes.end(), [](const Fighter& h) { return h.health <= 0.0f; });
+    }
+
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        Fight* f = Fight::instance.Get();
+        const Fighter* target = f ? Target(s, seat.hero.position, *f) : nullptr;
+        if (!target) return;
+        Strike(keys, seat.hero, target->position, s.frame);
+    }
+
+private:
+    static bool CaptainHoldsHisStick(Fight& f) {
+        zot::Character* captain = f.characterCaptain.Get();
+        Item* stick = f.itemStick.Get();
+        return captain && stick && stick->IsPickedBy(captain);
+    }
+    // The captain in view once he has lost his stick, else the henchman in view nearest `at`; none when
+    // there is none.
+    static const Fighter* Target(const Situation& s, const eng::Vec3& at, Fight& f) {
+        const bool stick = CaptainHoldsHisStick(f);
+        const Fighter* best = nullptr;
+        for (const Fighter& e : s.enemies) {
+            if (e.character == f.characterJospar.Get()) continue;
+            if ((e.character == f.characterCaptain.Get()) == stick) continue;
+            if (!best || (e.position - at).Length() < (best->position - at).Length()) best = &e;
+        }
+        return best;
+    }
+};
+
 const StrategyRegistration kRegistration([] { return std::make_unique<CaptainFightStrategy>(); });
+const StrategyRegistration kBatting([] { return std::make_unique<CaptainBattingStrategy>(); });
 
 }  // namespace
 }  // namespace playthrough
