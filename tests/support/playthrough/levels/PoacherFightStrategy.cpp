@@ -35,6 +35,8 @@ constexpr float kArrive = 0.3f;
 constexpr float kThreat = 4.0f;  // an enemy this close is dealt with before the cages
 constexpr float kLaneZ = 0.5f;   // the open lane in front of the cages
 constexpr long kBarricadeFrames = 180;
+constexpr float kRingHurt = 0.3f;   // the general play's own "badly hurt"
+constexpr float kCageReach = 0.8f;  // how far from the ending cage's spot a hero still hits it
 
 float Distance(const eng::Vec3& a, const eng::Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -51,18 +53,18 @@ Fight* TheFight() {
     return f && f->isRunning() ? f : nullptr;
 }
 
-// The stick toward a point, on both axes; nothing once there.
-bool Toward(const eng::Vec3& from, const eng::Vec3& to, Keys& keys) {
+// The stick toward a point, on both axes; nothing once within `arrive` of it.
+bool Toward(const eng::Vec3& from, const eng::Vec3& to, Keys& keys, float arrive = kArrive) {
     const float dx = to.x - from.x, dz = to.z - from.z;
-    if (std::fabs(dx) < kArrive && std::fabs(dz) < kArrive) return true;
-    keys.x = std::fabs(dx) < kArrive ? 0.0f : std::clamp(dx * 2.0f, -1.0f, 1.0f);
-    keys.z = std::fabs(dz) < kArrive ? 0.0f : std::clamp(dz * 2.0f, -1.0f, 1.0f);
+    if (std::fabs(dx) < arrive && std::fabs(dz) < arrive) return true;
+    keys.x = std::fabs(dx) < arrive ? 0.0f : std::clamp(dx * 2.0f, -1.0f, 1.0f);
+    keys.z = std::fabs(dz) < arrive ? 0.0f : std::clamp(dz * 2.0f, -1.0f, 1.0f);
     return false;
 }
 
-// Standing at `spot`, turned to face along `side` (+1 right), mashing the first attack.
-void HitFrom(const Seat& seat, const eng::Vec3& spot, float side, long frame, Keys& keys) {
-    if (!Toward(seat.hero.position, spot, keys)) return;
+// Standing at `spot` (within `arrive`), turned to face along `side` (+1 right), mashing the first attack.
+void HitFrom(const Seat& seat, const eng::Vec3& spot, float side, long frame, Keys& keys, float arrive = kArrive) {
+    if (!Toward(seat.hero.position, spot, keys, arrive)) return;
     if (seat.hero.facing * side < 0.0f) {
         keys.x = 0.3f * side;  // a touch turns the hero round
         return;
@@ -162,12 +164,19 @@ private:
 
     // The general play, shown the poacher alone: his brawler cannot be put down, so he is the one to beat.
     void Ring(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
+        // Made on first use: a driver builds every registered strategy, this one among them.
+        if (!general_) general_ = std::make_unique<PlaythroughDriver>(7);
+        // Badly hurt, a hero keeps out of everyone's reach, the brawler's too: shown the poacher alone he
+        // would stand still beside the brawler.
+        const float share = seat.hero.maxHealth > 0.0f ? seat.hero.health / seat.hero.maxHealth : 1.0f;
+        if (share < kRingHurt) {
+            general_->DecideGeneral(s, seat, keys);
+            return;
+        }
         Situation narrowed = s;
         narrowed.enemies.clear();
         for (const Fighter& e : s.enemies)
             if (e.character == f.enemyBoss.Get()) narrowed.enemies.push_back(e);
-        // Made on first use: a driver builds every registered strategy, this one among them.
-        if (!general_) general_ = std::make_unique<PlaythroughDriver>(7);
         general_->DecideGeneral(narrowed, seat, keys);
     }
 
@@ -187,7 +196,8 @@ private:
         }
         if (zot::BreakableItem_LionCage* cage = f.endingCage.Get(); cage && cage->enabled()) {
             const eng::Vec3 c = cage->transform()->position();
-            HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys);
+            // Anywhere in reach will do: a hero who ran up against the cage hits it from where he stands.
+            HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys, kCageReach);
             return;
         }
         KeepAhead(f, seat, keys, 96.0f);
