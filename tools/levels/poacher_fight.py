@@ -238,7 +238,9 @@ def chase():
                                                                "component": "SpriteAnimator"},
                                             "speed": 20}}],
             children=[obj("Sprite", comps=[sprite("estate_animals", "run_00", 3), anim("estate_animals", True)])])
-        for i, pos in enumerate(((130, 0, -3), (137, 0, 0.5), (144, 0, 3.5)))])
+        # Three lanes with room between them: the heroes wait out the stampede between the lanes, where
+        # the ending sets them down.
+        for i, pos in enumerate(((130, 0, -4.2), (137, 0, 0), (144, 0, 4.2)))])
     ending = obj("EndingCageSpot", (75, 0, 3.5), children=[cage("EndingCage", (0, 0, 0), p("Chase", "EndingCageSpot"),
                                                                   exit_anim_active=False, hide_exit=False)])
     return obj("Chase", children=[dozer] + targets + [barricade, ending, fences, animals,
@@ -271,9 +273,9 @@ def areas(x0):
                                         area("AREA_CHASE", -10, 150)])
 
 
-def fight_component(henchman):
+def fight_component(henchman, henchmen):
     return obj(FIGHT, comps=[{"class": "BossFight_BOSS01_POACHER", "fields": {
-        "musicParamOnBegin": 1, "maxHenchemenQty": 2,
+        "musicParamOnBegin": 1, "maxHenchemenQty": henchmen,
         "enemyCaddoro": p("Ring", "Caddoro"), "lion": p("Cages", "LionContainer", "LionCage", "Lion"),
         "enemyBoss": p("Ring", "Poacher"), "enemiesAtGuard": [p("Guard")],
         "henchmanTemplates": [henchman],
@@ -310,7 +312,7 @@ def fight_component(henchman):
         "chaseCameraPoint": p("Chase", "CameraPoint")}}])
 
 
-def block(x0, henchman):
+def block(x0, henchman, henchmen):
     return obj(ROOT, (x0, 0, 0), children=[
         cage_area(), ring(), chase(), marks(), areas(x0),
         # Asleep until the fight begins: awake, he would leave his post and meet the heroes on their way in.
@@ -318,8 +320,8 @@ def block(x0, henchman):
         obj("SteakThrowHint", (5, 4, 0), active=False, comps=[sprite("estate_props", "Arrow", 6)]),
         obj("Cutscenes", children=[cutscene("CS_POACHER_RING", "BOSS01_POACHER_Ring"),
                                    cutscene("CS_POACHER_ESCAPE", "BOSS01_POACHER_Escape"),
-                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((80, 0, -1.5), (80, 0, 1.5)))]),
-        fight_component(henchman),
+                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((80, 0, -2.1), (80, 0, 2.1)))]),
+        fight_component(henchman, henchmen),
     ])
 
 
@@ -329,10 +331,11 @@ def fight_item(x, next_item, retry_item):
         "bossFight": R + "/" + FIGHT, "GoOnSuccess": next_item, "GoOnFailed": retry_item, "LogicEvents": wake}}])
 
 
-def place(scene, x0, next_item, retry_item, henchman="Characters/ENEMY_BASE"):
-    """`henchman`: the template of the men the poacher keeps sending, among the cages and onto the ring."""
+def place(scene, x0, next_item, retry_item, henchman="Characters/ENEMY_BASE", henchmen=2):
+    """`henchman`: the template of the men the poacher keeps sending among the cages and onto the ring;
+    `henchmen`: how many of them stand among the cages at once."""
     objects = [o for o in scene["objects"] if o.get("name") not in (ROOT, "BF_POACHER")]
-    objects.append(block(x0, henchman))
+    objects.append(block(x0, henchman, henchmen))
     objects.append(fight_item(x0 - 34, next_item, retry_item))
     scene["objects"] = objects
     return scene

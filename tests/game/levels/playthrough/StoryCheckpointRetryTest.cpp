@@ -1,12 +1,17 @@
 // A retry from a story level's checkpoint: the driver plays the level past its checkpoint, the heroes fall,
 // the game-over menu's retry begins the level again there (the heroes at the checkpoint, the fights before
-// it not fought again), and the driver plays it on to the level-complete screen.
+// it not fought again), and the driver plays it on to the level-complete screen. And a retry from the
+// checkpoint phase of a boss fight: the estate's poacher fight lost in its chase begins again at the chase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
+#include "game/bosses/poacher/Bulldozer.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
@@ -14,6 +19,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/props/ring/RingRope.h"
 #include "support/EngineFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
@@ -28,7 +34,7 @@ struct Level {
 
 class StoryCheckpointRetry : public test::EngineFixture, public ::testing::WithParamInterface<Level> {
 protected:
-    static constexpr long kBudget = 20000;
+    static constexpr long kBudget = 40000;  // both runs together; the estate's ends in its boss fight
 
     void SetUp() override {
         test::EngineFixture::SetUp();
@@ -54,6 +60,15 @@ protected:
         for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
         return n;
     }
+    // The game-over menu's retry: the level begins again at its checkpoint.
+    void RetryAtTheCheckpoint() {
+        zot::Game::instance()->Restart();
+        Step(2);
+        zot::LevelLogic* logic = zot::LevelLogic::Instance();
+        ASSERT_NE(logic, nullptr);
+        ASSERT_NE(logic->currentLogicItem(), nullptr);
+        EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "TR_CHECKPOINT_01");
+    }
     long frame_ = 0;
 };
 
@@ -70,12 +85,7 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
         driver.AllowRetries(0);  // this game over is the test's to answer
         ASSERT_EQ(Play(driver, [] { return false; }), Outcome::GameOver) << driver.WhereItStands();
     }
-    zot::Game::instance()->Restart();  // the game-over menu's retry
-    Step(2);
-    zot::LevelLogic* logic = zot::LevelLogic::Instance();
-    ASSERT_NE(logic, nullptr);
-    ASSERT_NE(logic->currentLogicItem(), nullptr);
-    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "TR_CHECKPOINT_01");
+    RetryAtTheCheckpoint();
     zot::LevelManager* lm = zot::LevelManager::instance();
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
         EXPECT_GT(hero->GetPosition().x, GetParam().checkpointX - 12.0f) << "starts by the checkpoint";
@@ -83,6 +93,44 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     playthrough::PlaythroughDriver driver(2);
     driver.AllowRetries(2);
     ASSERT_EQ(Play(driver, [] { return false; }), Outcome::LevelComplete) << driver.WhereItStands();
+    EXPECT_EQ(GameErrors(), 0) << errors.front();
+}
+
+// The same frame, for the one level whose checkpoint lies in a boss fight.
+class BossCheckpointRetry : public StoryCheckpointRetry {};
+
+// The estate lost in the poacher's chase: the game over leaves the level's checkpoint before the fight and
+// the chase as the fight's own (the test level's chase test pins that it is stored). The retry walks in
+// from the checkpoint, the fight begins again at the chase, and the driver plays the chase and the ending
+// to the level-complete screen.
+TEST_F(BossCheckpointRetry, TheEstateLostInThePoachersChaseBeginsAgainAtTheChase) {
+    using Fight = zot::BossFight_BOSS01_POACHER;
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL03_ESTATE"));
+    Step(2);
+    zot::LevelLogic::currentCheckpoint = "TR_CHECKPOINT_01";
+    zot::BossFight::restartFromPhaseID = 2;
+    RetryAtTheCheckpoint();
+
+    playthrough::PlaythroughDriver driver(2);
+    int firstPhase = -1;
+    bool earlierPhase = false;
+    float ringEnd = 0.0f, heroesAtChaseStart = 0.0f;
+    const auto watch = [&] {
+        Fight* f = Fight::instance.Get();
+        if (!f || !f->isRunning()) return false;
+        if (firstPhase < 0) firstPhase = f->currentPhaseID();
+        earlierPhase = earlierPhase || f->currentPhaseID() < 2;
+        if (heroesAtChaseStart == 0.0f && f->bulldozer && f->bulldozer->speed > 2.5f) {
+            zot::LevelManager* lm = zot::LevelManager::instance();
+            heroesAtChaseStart = std::min(lm->quab->GetPosition().x, lm->orvanel->GetPosition().x);
+            ringEnd = f->ropeRight->transform()->position().x;
+        }
+        return false;
+    };
+    ASSERT_EQ(Play(driver, watch), Outcome::LevelComplete) << driver.WhereItStands();
+    EXPECT_EQ(firstPhase, 2) << "the fight begins again at the chase";
+    EXPECT_FALSE(earlierPhase) << "the cages and the ring are not fought again";
+    EXPECT_GT(heroesAtChaseStart, ringEnd) << "the heroes set off from beyond the ring";
     EXPECT_EQ(GameErrors(), 0) << errors.front();
 }
 

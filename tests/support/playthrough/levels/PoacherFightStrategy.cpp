@@ -32,8 +32,10 @@ constexpr float kThrowFrom = 9.5f;     // the first throw of the steak starts th
 constexpr float kThrowCloser = 1.5f;   // and each throw that falls short starts this much closer
 constexpr float kAheadOfDozer = 9.0f;  // the chase and ending keep this far ahead of the machine
 constexpr float kArrive = 0.3f;
-constexpr float kThreat = 4.0f;  // an enemy this close is dealt with before the cages
-constexpr float kLaneZ = 0.5f;   // the open lane in front of the cages
+constexpr float kChaseLane = 1.5f;
+constexpr float kStampedeGap = 2.1f;  // between the stampede's lanes (the animals run at z 0 and 4.2 either side)
+constexpr float kThreat = 4.0f;       // an enemy this close is dealt with before the cages
+constexpr float kLaneZ = 0.5f;        // the open lane in front of the cages
 constexpr long kBarricadeFrames = 180;
 constexpr float kRingHurt = 0.3f;   // the general play's own "badly hurt"
 constexpr float kCageReach = 0.8f;  // how far from the ending cage's spot a hero still hits it
@@ -110,7 +112,7 @@ public:
             case 0: Cages(*f, s, seat, keys); break;
             case 1: Ring(*f, s, seat, keys); break;
             case 2: Chase(*f, s, seat, keys); break;
-            default: KeepAhead(*f, seat, keys, 125.0f); break;
+            default: KeepAhead(*f, seat, keys, 125.0f, kStampedeGap); break;
         }
         Unstick(s, seat, keys);
     }
@@ -200,15 +202,16 @@ private:
             HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys, kCageReach);
             return;
         }
-        KeepAhead(f, seat, keys, 96.0f);
+        KeepAhead(f, seat, keys, 96.0f, kChaseLane);
     }
 
-    // Far enough ahead of the machine, never past the fences before they fall.
-    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float limit) {
+    // Far enough ahead of the machine, never past the fences before they fall, each hero in his own lane
+    // (`lane` from the middle).
+    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float limit, float lane) {
         zot::Bulldozer* dozer = f.bulldozer.Get();
         if (!dozer || !dozer->gameObject()->activeInHierarchy()) return;
-        const float x = std::min(dozer->GetPosition().x + kAheadOfDozer, limit);
-        if (seat.hero.position.x < x) Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -1.5f : 1.5f}, keys);
+        const float x = std::max(seat.hero.position.x, std::min(dozer->GetPosition().x + kAheadOfDozer, limit));
+        Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -lane : lane}, keys);
     }
 
     // Pushing and not moving (held by a cage, the ring's doors): a side-step in depth, as a player
