@@ -26,15 +26,10 @@ void PlayThroughTheFight(const std::string& partner, int seed) {
 
 }  // namespace
 
-// One entry each, so that the six long runs spread over the test processes. Left disabled (run them with
-// --gtest_also_run_disabled_tests): at the heroes' story health the driver loses the poacher's fight on
-// seeds 2 and 3 for two players and 1 and 3 beside the partner (the cages and the ring wear them down,
-// three times over), and the two runs that reach the level's end finish with a hero knocked out in the
-// ending. The fight itself is played through on all six seeds in its test level
-// (PoacherTestLevelPlaythrough), and the estate's retry at the chase by BossCheckpointRetry.
-TEST(EstatePlaythrough, DISABLED_TwoPlayersOnSeed1) { PlayThroughTheFight("human", 1); }
-TEST(EstatePlaythrough, DISABLED_TwoPlayersOnSeed2) { PlayThroughTheFight("human", 2); }
-TEST(EstatePlaythrough, DISABLED_TwoPlayersOnSeed3) { PlayThroughTheFight("human", 3); }
-TEST(EstatePlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed1) { PlayThroughTheFight("cpu", 1); }
-TEST(EstatePlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed2) { PlayThroughTheFight("cpu", 2); }
-TEST(EstatePlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed3) { PlayThroughTheFight("cpu", 3); }
+// One entry each, so that the six long runs spread over the test processes.
+TEST(EstatePlaythrough, TwoPlayersOnSeed1) { PlayThroughTheFight("human", 1); }
+TEST(EstatePlaythrough, TwoPlayersOnSeed2) { PlayThroughTheFight("human", 2); }
+TEST(EstatePlaythrough, TwoPlayersOnSeed3) { PlayThroughTheFight("human", 3); }
+TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayThroughTheFight("cpu", 1); }
+TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayThroughTheFight("cpu", 2); }
+TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayThroughTheFight("cpu", 3); }

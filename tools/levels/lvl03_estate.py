@@ -10,10 +10,17 @@ the level ends when it is won.
 
     python3 tools/levels/lvl03_estate.py
 """
+import json
+import os
+
 import poacher_fight
 import story_level as L
 
 SCENE = "LVL03_ESTATE"
+CHARACTERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Characters")
+# The boxers the poacher keeps sending among his cages and onto his ring, one after another for as long
+# as the heroes are there: lighter than the garden's, or the stream of them wears two heroes out.
+HENCHMAN = "ENEMY_ESTATE_BOXER"
 P = "estate_scenery"
 # Where the poacher's fight block stands: its cage area begins 30 short of it, a little past the checkpoint,
 # and its chase and stampede need the floor up to 150 beyond it.
@@ -142,7 +149,35 @@ def waves():
     ]
 
 
+# The estate's poacher and his brawler: the test level's pair is fought by heroes with health to spare,
+# these by heroes at their story health who come worn from the estate's fights.
+LIGHTER = {"Poacher": (100, 1.5, "CharacterStats_BOXER"), "Caddoro": (140, 2.0, "CharacterStats_CADDORO")}
+
+
+def lighten(node):
+    for child in node.get("children", []):
+        if child.get("name") in LIGHTER:
+            health, strength, stats = LIGHTER[child["name"]]
+            child.setdefault("overrides", []).append(
+                {"path": "CharacterStats", "component": stats,
+                 "fields": {"health": health, "maxHealth": health, "strength": strength}})
+        lighten(child)
+
+
+def henchman():
+    with open(os.path.join(CHARACTERS, "ENEMY_BOXER_BASE.json")) as f:
+        t = json.load(f)
+    t["root"]["name"] = HENCHMAN
+    for child in t["root"]["children"]:
+        if child["name"] == "CharacterStats":
+            child["components"][0]["fields"].update({"health": 30, "maxHealth": 30, "strength": 1.5})
+    with open(os.path.join(CHARACTERS, HENCHMAN + ".json"), "w") as f:
+        json.dump(t, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
 def main():
+    henchman()
     objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL03_Estate"])
     objects += [
         L.camera_area("AREA_ESTATE", -2, 84, "#40C0FF"),
@@ -154,10 +189,11 @@ def main():
     # His henchmen are the boxers he hires, as in the garden, one at a time among the cages: the heroes
     # come to him worn by the estate's fights.
     objects = poacher_fight.place({"objects": objects}, FIGHT_X, "TR_END", "TR_CHECKPOINT_01",
-                                  henchman="Characters/ENEMY_BOXER_BASE", henchmen=1)["objects"]
+                                  henchman="Characters/" + HENCHMAN, henchmen=1)["objects"]
     for o in objects:
         if o.get("name") == poacher_fight.ROOT:
             o["active"] = False
+            lighten(o)
     timelines = {
         "LVL03_Opening": L.talk_timeline([("Quab", "CS_LVL03_INTRO_01", "quab", 2.5),
                                           ("Orvanel", "CS_LVL03_INTRO_02", "orvanel", 3.0)]),

@@ -39,6 +39,10 @@ constexpr float kLaneZ = 0.5f;        // the open lane in front of the cages
 constexpr long kBarricadeFrames = 180;
 constexpr float kRingHurt = 0.3f;   // the general play's own "badly hurt"
 constexpr float kCageReach = 0.8f;  // how far from the ending cage's spot a hero still hits it
+// How far past the chase's finishing line the heroes go: short of it before the fences fall, well past it
+// (short of the stampede) in the ending. From the line, since the fight stands wherever a level puts it.
+constexpr float kChaseLimit = -4.0f;
+constexpr float kEndingLimit = 25.0f;
 
 float Distance(const eng::Vec3& a, const eng::Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -112,7 +116,7 @@ public:
             case 0: Cages(*f, s, seat, keys); break;
             case 1: Ring(*f, s, seat, keys); break;
             case 2: Chase(*f, s, seat, keys); break;
-            default: KeepAhead(*f, seat, keys, 125.0f, kStampedeGap); break;
+            default: KeepAhead(*f, seat, keys, kEndingLimit, kStampedeGap); break;
         }
         Unstick(s, seat, keys);
     }
@@ -202,14 +206,16 @@ private:
             HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys, kCageReach);
             return;
         }
-        KeepAhead(f, seat, keys, 96.0f, kChaseLane);
+        KeepAhead(f, seat, keys, kChaseLimit, kChaseLane);
     }
 
-    // Far enough ahead of the machine, never past the fences before they fall, each hero in his own lane
-    // (`lane` from the middle).
-    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float limit, float lane) {
+    // Far enough ahead of the machine, never further than `past` the finishing line, each hero in his own
+    // lane (`lane` from the middle).
+    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float past, float lane) {
         zot::Bulldozer* dozer = f.bulldozer.Get();
-        if (!dozer || !dozer->gameObject()->activeInHierarchy()) return;
+        eng::Transform* line = f.bulldozerFinishingLine.Get();
+        if (!dozer || !dozer->gameObject()->activeInHierarchy() || !line) return;
+        const float limit = line->position().x + past;
         const float x = std::max(seat.hero.position.x, std::min(dozer->GetPosition().x + kAheadOfDozer, limit));
         Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -lane : lane}, keys);
     }
