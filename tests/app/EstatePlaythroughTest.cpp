@@ -1,23 +1,35 @@
 // The third story level, the poacher's estate, played through by the playthrough driver: the drive, the
-// garden's boxers, the stable doors, the cages and the checkpoint, to the level-complete screen; on three
-// seeds for two players and for one player beside the computer partner. The level after it is the
-// agency's training centre.
+// garden's boxers, the stable doors, the cages and the checkpoint, then the poacher's fight in all its
+// phases (the cages and the lion, the ring, the bulldozer chase, the ending) to the level-complete screen;
+// on three seeds for two players and for one player beside the computer partner. The level after it is
+// the agency's training centre.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "StoryLevelRun.h"
 
 namespace {
 
-// Runs on seeds 1-3 end in a third to a half of the budget, which leaves room for the two retries the
-// driver takes.
-const apptest::StoryLevel kEstate{"LVL03_ESTATE", 20000};
+// Runs on seeds 1-3 end in about a third of the budget, which leaves room for the two retries the driver
+// takes (a retry in the fight begins it again, at the chase once that was reached).
+const apptest::StoryLevel kEstate{"LVL03_ESTATE", 45000, false, ""};
+
+// The level's end lies past the poacher's fight: the run went through its chase and its ending (the fight
+// logs each phase as it begins).
+void PlayThroughTheFight(const std::string& partner, int seed) {
+    const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kEstate, seed)
+                                                 : apptest::PlayTheLevel(kEstate, partner, seed);
+    EXPECT_NE(r.output.find("PHASE 3 - isFirstPhase"), std::string::npos) << "the chase";
+    EXPECT_NE(r.output.find("PHASE 4"), std::string::npos) << "the ending";
+}
 
 }  // namespace
 
 // One entry each, so that the six long runs spread over the test processes.
-TEST(EstatePlaythrough, TwoPlayersOnSeed1) { apptest::PlayTheLevel(kEstate, "human", 1); }
-TEST(EstatePlaythrough, TwoPlayersOnSeed2) { apptest::PlayTheLevel(kEstate, "human", 2); }
-TEST(EstatePlaythrough, TwoPlayersOnSeed3) { apptest::PlayTheLevel(kEstate, "human", 3); }
-TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed1) { apptest::PlayWithTheComputerPartner(kEstate, 1); }
-TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed2) { apptest::PlayWithTheComputerPartner(kEstate, 2); }
-TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed3) { apptest::PlayWithTheComputerPartner(kEstate, 3); }
+TEST(EstatePlaythrough, TwoPlayersOnSeed1) { PlayThroughTheFight("human", 1); }
+TEST(EstatePlaythrough, TwoPlayersOnSeed2) { PlayThroughTheFight("human", 2); }
+TEST(EstatePlaythrough, TwoPlayersOnSeed3) { PlayThroughTheFight("human", 3); }
+TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayThroughTheFight("cpu", 1); }
+TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayThroughTheFight("cpu", 2); }
+TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayThroughTheFight("cpu", 3); }

@@ -4,15 +4,28 @@ resources/EnemyLevel/LVL03_ESTATE.json and its timelines (LVL03_Opening, LVL03_C
 
 The heroes come in by the drive (the gate's guards), cross the garden (the boxers the poacher hires, and a
 hero-switch spot by the fountain), fight off the grooms who come out of the stable doors, see the animal
-cages ahead and reach the checkpoint before the poacher's own ground, where his fight will stand; until it
-does the level ends at the checkpoint.
+cages ahead and reach the checkpoint before the poacher's own ground. His fight (tools/levels/poacher_fight.py)
+stands there: the cages and the lion, the ring, the bulldozer chase over the paddock and the stampede, and
+the level ends when it is won.
 
     python3 tools/levels/lvl03_estate.py
 """
+import json
+import os
+
+import poacher_fight
 import story_level as L
 
 SCENE = "LVL03_ESTATE"
+CHARACTERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Characters")
+# The boxers the poacher keeps sending among his cages and onto his ring, one after another for as long
+# as the heroes are there: lighter than the garden's, or the stream of them wears two heroes out.
+HENCHMAN = "ENEMY_ESTATE_BOXER"
 P = "estate_scenery"
+# Where the poacher's fight block stands: its cage area begins 30 short of it, a little past the checkpoint,
+# and its chase and stampede need the floor up to 150 beyond it.
+FIGHT_X = 124
+END_X = FIGHT_X + 150
 
 
 def drive():
@@ -59,11 +72,33 @@ def stables():
 
 
 def cages():
-    out = [L.scenery("Yard", [90, 0.01, 0], 28, 10, [0.62, 0.55, 0.42, 1], 1, flat=True),
-           L.scenery("YardFence", [90, 1.2, 6], 28, 2.4, [0.5, 0.4, 0.3, 1], 2)]
-    for i, x in enumerate((86, 92, 98)):
-        out.append({"name": "CageView%d" % i, "transform": {"position": [x, 0, 5.0]}, "components": L.sprite(P, "cage", 3)})
+    # The yard runs on under the fight's cages and its ring; the cages themselves are the fight's.
+    out = [L.scenery("Yard", [104, 0.01, 0], 56, 10, [0.62, 0.55, 0.42, 1], 1, flat=True),
+           L.scenery("YardFence", [104, 1.2, 6], 56, 2.4, [0.5, 0.4, 0.3, 1], 2)]
     out.append({"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [80, 0, 1]}})
+    return out
+
+
+def fight_food():
+    """Food on the poacher's ground: a hero worn down by the henchmen among the cages, by the boxers on
+    the ring or on the run from the machine finds some on the way."""
+    spots = [("Chicken", "ChickenCages", -33, -3), ("Hamburger", "HamburgerCages", -9, -3.5),
+             ("Chicken", "ChickenRing", 0, 3.5), ("Apple", "AppleRing", 12, -3.5),
+             ("Chicken", "ChickenChase", 24, 3), ("Hamburger", "HamburgerChase", 48, -3)]
+    return [{"name": "FIGHT_FOOD", "active": False, "children": [
+        {"template": "Items/" + kind, "name": name, "transform": {"position": [FIGHT_X + dx, 0, z]}}
+        for kind, name, dx, z in spots]}]
+
+
+def paddock():
+    """The open ground the bulldozer chases the heroes over, to the fences the stampede breaks out of."""
+    x0, x1 = FIGHT_X + 14, END_X
+    mid, width = (x0 + x1) / 2.0, x1 - x0
+    out = [L.scenery("Paddock", [mid, 0.01, 0], width, 10, [0.5, 0.62, 0.3, 1], 1, flat=True),
+           L.scenery("PaddockSky", [mid, 7, 8], width, 6, [0.6, 0.78, 0.9, 1], 0),
+           L.scenery("PaddockRail", [mid, 1.0, 6], width, 0.3, [0.45, 0.33, 0.2, 1], 2)]
+    for i, x in enumerate(range(x0 + 8, x1 - 4, 22)):
+        out.append({"name": "PaddockTree%d" % i, "transform": {"position": [x, 0, 5.6]}, "components": L.sprite(P, "tree", 2)})
     return out
 
 
@@ -86,10 +121,13 @@ def logic():
          "children": [{"name": "DoorWest", "transform": {"position": [-4, 0, 3]}},
                       {"name": "DoorEast", "transform": {"position": [4, 0, 3]}}]},
         L.cutscene("CS_CAGES", "LVL03_Cages", "TR_CHECKPOINT_01", marks=([80, 0, 0], [82, 0, 1])),
-        # The poacher's ground begins here: his fight takes the place of the exit once it is in the game.
-        L.trigger("TR_CHECKPOINT_01", 84, go_on_enter="TR_EXIT", cam="AREA_ESTATE", checkpoint=True),
-        L.trigger("TR_EXIT", 94, go_on_enter="TR_END", cam="AREA_ESTATE"),
-        L.end_level(96),
+        # The poacher's ground begins here: a retry of his fight starts at this checkpoint, and the fight
+        # itself picks the phase it begins with. His fight and its food wake here, on the way in as on a
+        # retry: nothing of it stirs while the heroes cross the estate.
+        L.trigger("TR_CHECKPOINT_01", 84, go_on_enter="BF_POACHER", cam="AREA_ESTATE", checkpoint=True,
+                  events={"OnExecute": [L.call("/" + poacher_fight.ROOT, "SetActive", arg="bool", value=True),
+                                        L.call("/FIGHT_FOOD", "SetActive", arg="bool", value=True)]}),
+        L.end_level(END_X - 10),
     ]
 
 
@@ -111,15 +149,51 @@ def waves():
     ]
 
 
+# The estate's poacher and his brawler: the test level's pair is fought by heroes with health to spare,
+# these by heroes at their story health who come worn from the estate's fights.
+LIGHTER = {"Poacher": (100, 1.5, "CharacterStats_BOXER"), "Caddoro": (140, 2.0, "CharacterStats_CADDORO")}
+
+
+def lighten(node):
+    for child in node.get("children", []):
+        if child.get("name") in LIGHTER:
+            health, strength, stats = LIGHTER[child["name"]]
+            child.setdefault("overrides", []).append(
+                {"path": "CharacterStats", "component": stats,
+                 "fields": {"health": health, "maxHealth": health, "strength": strength}})
+        lighten(child)
+
+
+def henchman():
+    with open(os.path.join(CHARACTERS, "ENEMY_BOXER_BASE.json")) as f:
+        t = json.load(f)
+    t["root"]["name"] = HENCHMAN
+    for child in t["root"]["children"]:
+        if child["name"] == "CharacterStats":
+            child["components"][0]["fields"].update({"health": 30, "maxHealth": 30, "strength": 1.5})
+    with open(os.path.join(CHARACTERS, HENCHMAN + ".json"), "w") as f:
+        json.dump(t, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
 def main():
+    henchman()
     objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL03_Estate"])
     objects += [
         L.camera_area("AREA_ESTATE", -2, 84, "#40C0FF"),
         L.camera_area("AREA_DRIVE", 8, 8), L.camera_area("AREA_GARDEN", 42, 42),
         L.camera_area("AREA_STABLES", 64, 64),
     ]
-    objects += L.ground(-14, 102, [0.6, 0.55, 0.45, 1])
-    objects += drive() + garden() + stables() + cages() + logic()
+    objects += L.ground(-14, END_X, [0.6, 0.55, 0.45, 1])
+    objects += drive() + garden() + stables() + cages() + paddock() + fight_food() + logic()
+    # His henchmen are the boxers he hires, as in the garden, one at a time among the cages: the heroes
+    # come to him worn by the estate's fights.
+    objects = poacher_fight.place({"objects": objects}, FIGHT_X, "TR_END", "TR_CHECKPOINT_01",
+                                  henchman="Characters/" + HENCHMAN, henchmen=1)["objects"]
+    for o in objects:
+        if o.get("name") == poacher_fight.ROOT:
+            o["active"] = False
+            lighten(o)
     timelines = {
         "LVL03_Opening": L.talk_timeline([("Quab", "CS_LVL03_INTRO_01", "quab", 2.5),
                                           ("Orvanel", "CS_LVL03_INTRO_02", "orvanel", 3.0)]),

@@ -18,6 +18,8 @@ Local x of the block: cages -30..-8, ring -4..14, chase 15..110, stampede from 1
 import json
 import sys
 
+import story_level
+
 ROOT = "BOSS01_POACHER_FIGHT"
 FIGHT = "BOSS01_POACHER"
 R = "/" + ROOT
@@ -236,7 +238,9 @@ def chase():
                                                                "component": "SpriteAnimator"},
                                             "speed": 20}}],
             children=[obj("Sprite", comps=[sprite("estate_animals", "run_00", 3), anim("estate_animals", True)])])
-        for i, pos in enumerate(((130, 0, -3), (137, 0, 0.5), (144, 0, 3.5)))])
+        # Three lanes with room between them: the heroes wait out the stampede between the lanes, where
+        # the ending sets them down.
+        for i, pos in enumerate(((130, 0, -4.2), (137, 0, 0), (144, 0, 4.2)))])
     ending = obj("EndingCageSpot", (75, 0, 3.5), children=[cage("EndingCage", (0, 0, 0), p("Chase", "EndingCageSpot"),
                                                                   exit_anim_active=False, hide_exit=False)])
     return obj("Chase", children=[dozer] + targets + [barricade, ending, fences, animals,
@@ -269,12 +273,12 @@ def areas(x0):
                                         area("AREA_CHASE", -10, 150)])
 
 
-def fight_component():
+def fight_component(henchman, henchmen):
     return obj(FIGHT, comps=[{"class": "BossFight_BOSS01_POACHER", "fields": {
-        "musicParamOnBegin": 1, "maxHenchemenQty": 2,
+        "musicParamOnBegin": 1, "maxHenchemenQty": henchmen,
         "enemyCaddoro": p("Ring", "Caddoro"), "lion": p("Cages", "LionContainer", "LionCage", "Lion"),
         "enemyBoss": p("Ring", "Poacher"), "enemiesAtGuard": [p("Guard")],
-        "henchmanTemplates": ["Characters/ENEMY_BASE"],
+        "henchmanTemplates": [henchman],
         "henchmenSpawnPoints": [p("Marks", "HenchmenSpawn0"), p("Marks", "HenchmenSpawn1")],
         "ringAreaTrigger": {"path": p("Ring", "Surface"), "component": "BoxCollider"},
         "ringWallsContainer": p("Ring", "RingWalls"), "ringDoors": p("Ring", "RingDoors"),
@@ -285,7 +289,7 @@ def fight_component():
         "onRingColliders": p("Ring", "OnRingColliders"),
         "henchmenSpawnPointsOnRing": [{"start": p("Marks", "RingSpawn0Start"), "end": p("Marks", "RingSpawn0End")},
                                       {"start": p("Marks", "RingSpawn1Start"), "end": p("Marks", "RingSpawn1End")}],
-        "henchmanTemplateOnRing": "Characters/ENEMY_BASE",
+        "henchmanTemplateOnRing": henchman,
         "startingQuabPoint": p("Marks", "StartQuab"), "startingOrvanelPoint": p("Marks", "StartOrvanel"),
         "bossCameraArea": p("CameraAreas", "AREA_CAGES"), "ringCameraArea": p("CameraAreas", "AREA_RING"),
         "bulldozerCameraArea": p("CameraAreas", "AREA_CHASE"),
@@ -308,26 +312,30 @@ def fight_component():
         "chaseCameraPoint": p("Chase", "CameraPoint")}}])
 
 
-def block(x0):
+def block(x0, henchman, henchmen):
     return obj(ROOT, (x0, 0, 0), children=[
         cage_area(), ring(), chase(), marks(), areas(x0),
-        character("Guard", "Characters/ENEMY_BASE", (-16, 0, -2.5), overrides=[health(60)]),
+        # Asleep until the fight begins: awake, he would leave his post and meet the heroes on their way in.
+        character("Guard", "Characters/ENEMY_BASE", (-16, 0, -2.5), overrides=[health(60)], active=False),
         obj("SteakThrowHint", (5, 4, 0), active=False, comps=[sprite("estate_props", "Arrow", 6)]),
         obj("Cutscenes", children=[cutscene("CS_POACHER_RING", "BOSS01_POACHER_Ring"),
                                    cutscene("CS_POACHER_ESCAPE", "BOSS01_POACHER_Escape"),
-                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((80, 0, -1.5), (80, 0, 1.5)))]),
-        fight_component(),
+                                   cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((80, 0, -2.1), (80, 0, 2.1)))]),
+        fight_component(henchman, henchmen),
     ])
 
 
 def fight_item(x, next_item, retry_item):
+    wake = {"OnExecute": [{"target": p("Guard"), "method": "SetActive", "arg": "bool", "value": True}]}
     return obj("BF_POACHER", (x, 0, 0), comps=[{"class": "LBossFight", "fields": {
-        "bossFight": R + "/" + FIGHT, "GoOnSuccess": next_item, "GoOnFailed": retry_item}}])
+        "bossFight": R + "/" + FIGHT, "GoOnSuccess": next_item, "GoOnFailed": retry_item, "LogicEvents": wake}}])
 
 
-def place(scene, x0, next_item, retry_item):
+def place(scene, x0, next_item, retry_item, henchman="Characters/ENEMY_BASE", henchmen=2):
+    """`henchman`: the template of the men the poacher keeps sending among the cages and onto the ring;
+    `henchmen`: how many of them stand among the cages at once."""
     objects = [o for o in scene["objects"] if o.get("name") not in (ROOT, "BF_POACHER")]
-    objects.append(block(x0))
+    objects.append(block(x0, henchman, henchmen))
     objects.append(fight_item(x0 - 34, next_item, retry_item))
     scene["objects"] = objects
     return scene
@@ -342,9 +350,9 @@ def test_scene():
     # Enough health for a player to go through all four phases without a power-up.
     heroes = [character("Quab", "Characters/HERO_QUAB", (-46, 0, 0), overrides=[health(1500)]),
               character("Orvanel", "Characters/HERO_ORVANEL", (-47, 0, 2), overrides=[health(1500)])]
-    floor = [obj("Floor", (40, -0.5, 0), layer=L_GROUND, comps=[box((200, 1, 10)), {"class": "NavMeshSource", "fields": {"size": [200, 1, 10]}},
-                                                                {"class": "NavMeshSurface"}]),
-             obj("FloorView", comps=[quad(200, 12, [0.47, 0.55, 0.3, 1])], transform={"position": [40, 0, 0], "rotation": [90, 0, 0]}),
+    # The story levels' floor, with its walls: a steak knocked off along the depth must meet the back
+    # wall, as it does in a level, rather than slide away over nothing.
+    floor = story_level.ground(-60, 140, [0.47, 0.55, 0.3, 1]) + [
              obj("AREA_START", comps=[{"class": "CameraArea", "fields": {"topLeftDown": [-50, 0, -4], "bottomRightUp": [-20, 0, 4], "color": "#8C6D3F"}}])]
     logic = [obj("_LOGIC", comps=[{"class": "LevelLogic"}]),
              obj("TR_START", (-44, 0, 0), comps=[{"class": "LTrigger", "fields": {"GoOnEnter": "TR_POACHER"}}]),

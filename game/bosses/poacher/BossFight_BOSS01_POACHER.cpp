@@ -716,7 +716,10 @@ eng::Routine Self::Phase3::RestartIntroCR(Phase3* self, std::weak_ptr<void> life
     co_await eng::NextFrame;
     if (Gone(f)) co_return;
     // The level puts the heroes back at its checkpoint once the fight has begun: they go to the chase's
-    // start again, ahead of the machine.
+    // start again, ahead of the machine. The view shows the machine first, far behind them: their
+    // keep-in-camera clamps would pull them back into the closed ring.
+    KeepInCamera(quab.Get(), false);
+    KeepInCamera(orvanel.Get(), false);
     SetCharacterPosition(quab.Get(), PositionOf(f->onGroundQuabPoint));
     SetCharacterPosition(orvanel.Get(), PositionOf(f->onGroundOrvanelPoint));
     cm = CameraManager::existing();
@@ -734,11 +737,27 @@ eng::Routine Self::Phase3::RestartIntroCR(Phase3* self, std::weak_ptr<void> life
         c->FollowObjects(HeroMidPoints(), 1.0f);
     }
     const float start = Difficulty(&GameStats::BOSS01_POACHER_bulldozerStartSpeed, 2.0f);
+    // The clamps come back once the view has blended over to the heroes.
+    float sinceFollow = 0.0f;
+    bool clamped = false;
+    const auto clampOnce = [&] {
+        if (clamped || sinceFollow < 1.0f) return;
+        clamped = true;
+        KeepInCamera(quab.Get(), true);
+        KeepInCamera(orvanel.Get(), true);
+    };
     while (f && f->bulldozer && f->bulldozer->speed < start) {
         f->bulldozer->speed += 4.0f * eng::Time::Delta();
         co_await eng::NextFrame;
+        sinceFollow += eng::Time::Delta();
+        clampOnce();
     }
     if (f && f->bulldozer) f->bulldozer->speed = start;
+    while (!clamped && !Gone(f)) {
+        co_await eng::NextFrame;
+        sinceFollow += eng::Time::Delta();
+        clampOnce();
+    }
 }
 
 void Self::Phase3::Update() {

@@ -18,6 +18,9 @@ namespace {
 
 using Fight = BossFight_BOSS01_POACHER;
 
+constexpr float kFloorSearch = 100.0f;  // how far off the floor a steak is brought back from
+constexpr float kOffTheFloor = 0.5f;    // farther than this from the floor's surface it is not on it
+
 void HideThrowHint() {
     if (Fight* f = Fight::instance.Get()) f->ToggleSteakThrowHint(false);
 }
@@ -44,10 +47,16 @@ void PickableItem_Steak::SafeArea() {
     eng::Vec3 p = transform()->position();
     if (p.y < 0.0f) {
         p.y = 0.0f;
+        eng::RigidBody* b = rigidBody();
+        // Below the floor's height with no floor under it, it went over a wall or past an edge: held at
+        // that height it would slide on over nothing for good. It lands on the nearest floor instead.
+        const eng::Vec3 floor = Utils::GetNavMeshPoint(p, kFloorSearch);
+        const bool offTheFloor = Utils::lastSamplePointResult && (floor - p).Length() > kOffTheFloor;
+        if (offTheFloor) p = floor;
         transform()->SetPosition(p);
-        if (eng::RigidBody* b = rigidBody()) {
+        if (b) {
             const eng::Vec3 v = b->velocity();
-            b->SetVelocity({v.x, 0.0f, v.z});
+            b->SetVelocity(offTheFloor ? eng::Vec3{} : eng::Vec3{v.x, 0.0f, v.z});
         }
     }
     CameraManager* cm = CameraManager::existing();

@@ -78,10 +78,7 @@ TEST_P(PoacherTestLevelPlaythrough, EveryPhaseToTheLevelEnd) {
     EXPECT_EQ(GameErrors(), 0) << FirstError();
 }
 
-// Left disabled: after the game-over menu's retry the level's own respawn leaves the heroes by the ring,
-// behind the machine, before the chase's set-up can put them ahead (the in-process retry test covers the
-// fight's own restart set-up). Run it with --gtest_also_run_disabled_tests.
-TEST_P(PoacherTestLevelPlaythrough, DISABLED_ARetryAfterTheChaseIsLostBeginsAtTheChase) {
+TEST_P(PoacherTestLevelPlaythrough, ARetryAfterTheChaseIsLostBeginsAtTheChase) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
     Seen first;
     {
@@ -109,11 +106,7 @@ TEST_P(PoacherTestLevelPlaythrough, DISABLED_ARetryAfterTheChaseIsLostBeginsAtTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PoacherTestLevelPlaythrough,
-                         ::testing::Values(Run{2, 2}, Run{3, 2}, Run{1, 1}, Run{2, 1}, Run{3, 1}),
-                         playthrough::DescribeRun);
-// Seed 1 for two players loses the steak out of reach at the edge of the view in the cage phase; kept
-// runnable with --gtest_also_run_disabled_tests until the strategy handles it.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Seeds, PoacherTestLevelPlaythrough, ::testing::Values(Run{1, 2}),
+                         ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{1, 1}, Run{2, 1}, Run{3, 1}),
                          playthrough::DescribeRun);
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/props/ring/RingRope.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedPad.h"
 
@@ -223,6 +224,24 @@ TEST_F(PoacherTestLevel, TheSteakStaysInViewAboveTheFloorAndIsNeverWornOut) {
     EXPECT_EQ(fight->currentPhaseID(), 0);
 }
 
+// A throw with the stick held in depth sends the steak high over the back wall: off the floor it must
+// come back onto it, at rest where a hero can pick it up, instead of sliding away behind the scene.
+TEST_F(PoacherTestLevel, ASteakThrownOverTheBackWallComesBackOntoTheFloor) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    OpenEveryCage();
+    zot::PickableItem_Steak* steak = fight->steak.Get();
+    ASSERT_TRUE(steak->gameObject()->activeInHierarchy());
+    steak->transform()->SetPosition({-9.0f, 4.0f, 1.0f});
+    steak->Throw({});
+    ASSERT_NE(steak->rigidBody(), nullptr);
+    steak->rigidBody()->SetVelocity({33.0f, 5.0f, 19.0f});  // as a running throw leaves the hand
+    Step(240);
+    const eng::Vec3 p = steak->transform()->position();
+    EXPECT_LT(std::fabs(p.z), 5.0f) << "back on the floor, at z " << p.z;
+    EXPECT_EQ(steak->state, zot::PickableItem::STATE::DEFAULT) << "lying still";
+}
+
 TEST_F(PoacherTestLevel, TheSteakOnTheRingBringsTheLionToEatAndTheBoutBegins) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
@@ -342,6 +361,10 @@ TEST_F(PoacherTestLevel, ARetryBeginsAtTheChaseWithTheBulldozerShownFirst) {
     const float start = zot::GameStats::instance()->BOSS01_POACHER_bulldozerStartSpeed.GetValueByCurrentDifficulty();
     Step(static_cast<int>((start - 2.0f) / 4.0f * 60.0f) + 10);
     EXPECT_FLOAT_EQ(dozer->speed, start) << "then it speeds up to its start speed";
+    // Set down at the chase's start while the view still shows the machine, not pulled back into it.
+    const float ringEnd = fight->ropeRight->transform()->position().x;
+    for (zot::Character* hero : {quab, orvanel})
+        EXPECT_GT(hero->GetPosition().x, ringEnd) << hero->gameObject()->name() << " starts out of the ring";
 }
 
 }  // namespace

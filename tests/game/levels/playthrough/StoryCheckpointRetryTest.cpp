@@ -1,15 +1,20 @@
 // A retry from a story level's checkpoint: the driver plays the level past a checkpoint, the heroes fall,
 // the game-over menu's retry begins the level again there (the heroes at the checkpoint, the fights before
 // it not fought again), and the driver plays it on to the level-complete screen. Chinatown is retried from
-// the office's checkpoint, and the office fight is then played through its four phases.
+// the office's checkpoint, and the office fight is then played through its four phases. And a retry from the
+// checkpoint phase of a boss fight: the estate's poacher fight lost in its chase begins again at the chase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/office/BossFight_BOSS02_CHINATOWN.h"
+#include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
+#include "game/bosses/poacher/Bulldozer.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
@@ -17,6 +22,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/props/ring/RingRope.h"
 #include "support/EngineFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
@@ -33,6 +39,7 @@ struct Level {
 
 class StoryCheckpointRetry : public test::EngineFixture, public ::testing::WithParamInterface<Level> {
 protected:
+    long budget_ = 40000;  // frames for both halves of the run (a level's own in its parameters)
     void SetUp() override {
         test::EngineFixture::SetUp();
         eng::Random::Seed(1);
@@ -45,7 +52,7 @@ protected:
     }
     template <class Stop>
     Outcome Play(playthrough::PlaythroughDriver& driver, Stop stop) {
-        for (; frame_ < GetParam().budget && driver.outcome() == Outcome::Playing && !stop(); ++frame_) {
+        for (; frame_ < budget_ && driver.outcome() == Outcome::Playing && !stop(); ++frame_) {
             driver.Step(frame_);
             Step();
             using Fight = zot::BossFight_BOSS02_CHINATOWN;
@@ -63,11 +70,21 @@ protected:
                 e.find("Can't find MAIN") == std::string::npos && e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos;
         return n;
     }
+    // The game-over menu's retry: the level begins again at its checkpoint.
+    void RetryAtTheCheckpoint(const std::string& checkpoint) {
+        zot::Game::instance()->Restart();
+        Step(2);
+        zot::LevelLogic* logic = zot::LevelLogic::Instance();
+        ASSERT_NE(logic, nullptr);
+        ASSERT_NE(logic->currentLogicItem(), nullptr);
+        EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), checkpoint);
+    }
     long frame_ = 0;
     std::array<bool, 4> officePhases_{};  // the office fight's phases seen on the way
 };
 
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
+    budget_ = GetParam().budget;
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow(GetParam().scene));
     {
         playthrough::PlaythroughDriver driver(1);
@@ -84,12 +101,7 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
         driver.AllowRetries(0);  // this game over is the test's to answer
         ASSERT_EQ(Play(driver, [] { return false; }), Outcome::GameOver) << driver.WhereItStands();
     }
-    zot::Game::instance()->Restart();  // the game-over menu's retry
-    Step(2);
-    zot::LevelLogic* logic = zot::LevelLogic::Instance();
-    ASSERT_NE(logic, nullptr);
-    ASSERT_NE(logic->currentLogicItem(), nullptr);
-    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), GetParam().checkpoint);
+    RetryAtTheCheckpoint(GetParam().checkpoint);
     zot::LevelManager* lm = zot::LevelManager::instance();
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
         EXPECT_GT(hero->GetPosition().x, GetParam().checkpointX - 12.0f) << "starts by the checkpoint";
@@ -105,10 +117,48 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     }
 }
 
+// The same frame, for the one level whose checkpoint lies in a boss fight.
+class BossCheckpointRetry : public StoryCheckpointRetry {};
+
+// The estate lost in the poacher's chase: the game over leaves the level's checkpoint before the fight and
+// the chase as the fight's own (the test level's chase test pins that it is stored). The retry walks in
+// from the checkpoint, the fight begins again at the chase, and the driver plays the chase and the ending
+// to the level-complete screen.
+TEST_F(BossCheckpointRetry, TheEstateLostInThePoachersChaseBeginsAgainAtTheChase) {
+    using Fight = zot::BossFight_BOSS01_POACHER;
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL03_ESTATE"));
+    Step(2);
+    zot::LevelLogic::currentCheckpoint = "TR_CHECKPOINT_01";
+    zot::BossFight::restartFromPhaseID = 2;
+    RetryAtTheCheckpoint("TR_CHECKPOINT_01");
+
+    playthrough::PlaythroughDriver driver(2);
+    int firstPhase = -1;
+    bool earlierPhase = false;
+    float ringEnd = 0.0f, heroesAtChaseStart = 0.0f;
+    const auto watch = [&] {
+        Fight* f = Fight::instance.Get();
+        if (!f || !f->isRunning()) return false;
+        if (firstPhase < 0) firstPhase = f->currentPhaseID();
+        earlierPhase = earlierPhase || f->currentPhaseID() < 2;
+        if (heroesAtChaseStart == 0.0f && f->bulldozer && f->bulldozer->speed > 2.5f) {
+            zot::LevelManager* lm = zot::LevelManager::instance();
+            heroesAtChaseStart = std::min(lm->quab->GetPosition().x, lm->orvanel->GetPosition().x);
+            ringEnd = f->ropeRight->transform()->position().x;
+        }
+        return false;
+    };
+    ASSERT_EQ(Play(driver, watch), Outcome::LevelComplete) << driver.WhereItStands();
+    EXPECT_EQ(firstPhase, 2) << "the fight begins again at the chase";
+    EXPECT_FALSE(earlierPhase) << "the cages and the ring are not fought again";
+    EXPECT_GT(heroesAtChaseStart, ringEnd) << "the heroes set off from beyond the ring";
+    EXPECT_EQ(GameErrors(), 0) << errors.front();
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
                          // The village's checkpoint before the captain: the fight is played again from it.
                          ::testing::Values(Level{"LVL01_VILLAGE", "TR_CAPTAIN", 60.0f, 20000},
-                                           Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 20000},
+                                           Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 40000},
                                            Level{"LVL04_CIA", "TR_CHECKPOINT_01", 58.0f, 20000},
                                            Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });

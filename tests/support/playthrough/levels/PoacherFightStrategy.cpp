@@ -32,9 +32,17 @@ constexpr float kThrowFrom = 9.5f;     // the first throw of the steak starts th
 constexpr float kThrowCloser = 1.5f;   // and each throw that falls short starts this much closer
 constexpr float kAheadOfDozer = 9.0f;  // the chase and ending keep this far ahead of the machine
 constexpr float kArrive = 0.3f;
-constexpr float kThreat = 4.0f;  // an enemy this close is dealt with before the cages
-constexpr float kLaneZ = 0.5f;   // the open lane in front of the cages
+constexpr float kChaseLane = 1.5f;
+constexpr float kStampedeGap = 2.1f;  // between the stampede's lanes (the animals run at z 0 and 4.2 either side)
+constexpr float kThreat = 4.0f;       // an enemy this close is dealt with before the cages
+constexpr float kLaneZ = 0.5f;        // the open lane in front of the cages
 constexpr long kBarricadeFrames = 180;
+constexpr float kRingHurt = 0.3f;   // the general play's own "badly hurt"
+constexpr float kCageReach = 0.8f;  // how far from the ending cage's spot a hero still hits it
+// How far past the chase's finishing line the heroes go: short of it before the fences fall, well past it
+// (short of the stampede) in the ending. From the line, since the fight stands wherever a level puts it.
+constexpr float kChaseLimit = -4.0f;
+constexpr float kEndingLimit = 25.0f;
 
 float Distance(const eng::Vec3& a, const eng::Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -51,9 +59,9 @@ Fight* TheFight() {
     return f && f->isRunning() ? f : nullptr;
 }
 
-// Standing at `spot`, turned to face along `side` (+1 right), mashing the first attack.
-void HitFrom(const Seat& seat, const eng::Vec3& spot, float side, long frame, Keys& keys) {
-    if (!Toward(seat.hero.position, spot, keys)) return;
+// Standing at `spot` (within `arrive`), turned to face along `side` (+1 right), mashing the first attack.
+void HitFrom(const Seat& seat, const eng::Vec3& spot, float side, long frame, Keys& keys, float arrive = kArrive) {
+    if (!Toward(seat.hero.position, spot, keys, arrive)) return;
     if (seat.hero.facing * side < 0.0f) {
         keys.x = 0.3f * side;  // a touch turns the hero round
         return;
@@ -99,7 +107,7 @@ public:
             case 0: Cages(*f, s, seat, keys); break;
             case 1: Ring(*f, s, seat, keys); break;
             case 2: Chase(*f, s, seat, keys); break;
-            default: KeepAhead(*f, seat, keys, 125.0f); break;
+            default: KeepAhead(*f, seat, keys, kEndingLimit, kStampedeGap); break;
         }
         Unstick(s, seat, keys);
     }
@@ -153,12 +161,19 @@ private:
 
     // The general play, shown the poacher alone: his brawler cannot be put down, so he is the one to beat.
     void Ring(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
+        // Made on first use: a driver builds every registered strategy, this one among them.
+        if (!general_) general_ = std::make_unique<PlaythroughDriver>(7);
+        // Badly hurt, a hero keeps out of everyone's reach, the brawler's too: shown the poacher alone he
+        // would stand still beside the brawler.
+        const float share = seat.hero.maxHealth > 0.0f ? seat.hero.health / seat.hero.maxHealth : 1.0f;
+        if (share < kRingHurt) {
+            general_->DecideGeneral(s, seat, keys);
+            return;
+        }
         Situation narrowed = s;
         narrowed.enemies.clear();
         for (const Fighter& e : s.enemies)
             if (e.character == f.enemyBoss.Get()) narrowed.enemies.push_back(e);
-        // Made on first use: a driver builds every registered strategy, this one among them.
-        if (!general_) general_ = std::make_unique<PlaythroughDriver>(7);
         general_->DecideGeneral(narrowed, seat, keys);
     }
 
@@ -178,18 +193,22 @@ private:
         }
         if (zot::BreakableItem_LionCage* cage = f.endingCage.Get(); cage && cage->enabled()) {
             const eng::Vec3 c = cage->transform()->position();
-            HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys);
+            // Anywhere in reach will do: a hero who ran up against the cage hits it from where he stands.
+            HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys, kCageReach);
             return;
         }
-        KeepAhead(f, seat, keys, 96.0f);
+        KeepAhead(f, seat, keys, kChaseLimit, kChaseLane);
     }
 
-    // Far enough ahead of the machine, never past the fences before they fall.
-    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float limit) {
+    // Far enough ahead of the machine, never further than `past` the finishing line, each hero in his own
+    // lane (`lane` from the middle).
+    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float past, float lane) {
         zot::Bulldozer* dozer = f.bulldozer.Get();
-        if (!dozer || !dozer->gameObject()->activeInHierarchy()) return;
-        const float x = std::min(dozer->GetPosition().x + kAheadOfDozer, limit);
-        if (seat.hero.position.x < x) Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -1.5f : 1.5f}, keys);
+        eng::Transform* line = f.bulldozerFinishingLine.Get();
+        if (!dozer || !dozer->gameObject()->activeInHierarchy() || !line) return;
+        const float limit = line->position().x + past;
+        const float x = std::max(seat.hero.position.x, std::min(dozer->GetPosition().x + kAheadOfDozer, limit));
+        Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -lane : lane}, keys);
     }
 
     // Pushing and not moving (held by a cage, the ring's doors): a side-step in depth, as a player
