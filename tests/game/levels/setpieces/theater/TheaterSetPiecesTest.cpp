@@ -1,14 +1,22 @@
-// The theatre's stage elevator worked by two cranks in rhythm, and the pulley whose heavier side goes down.
+// The theatre's stage elevator worked by two cranks in rhythm, the pulley whose heavier side goes down, and
+// the sandbags that drop from the fly loft.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/CharacterFixture.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_INTERACT.h"
+#include "game/core/platform/Achievements.h"
 #include "game/items/devices/CrankItem.h"
 #include "game/items/devices/ElevatorItem.h"
 #include "game/levels/setpieces/theater/LVL08_THEATER_Cranks.h"
+#include "game/levels/setpieces/theater/LVL08_THEATER_HangingSack.h"
 #include "game/levels/setpieces/theater/LVL08_THEATER_Pulley.h"
 #include "support/SpriteClips.h"
 
@@ -140,6 +148,91 @@ TEST_F(TheaterSetPieces, ThePulleysHeavierSideGoesDownAfterAMomentAndAChangeOfHe
         eng::Destroy(a->gameObject());
         eng::Destroy(b->gameObject());
         eng::Destroy(pulley->gameObject());
+        Step();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Sack = zot::LVL08_THEATER_HangingSack;
+
+class TheaterSacks : public TheaterSetPieces {
+protected:
+    // A sack hanging 3 units up that falls in half a second, a second after it is placed.
+    Sack* HangSack(float x) {
+        eng::GameObject* rig = eng::GameObject::Create("Rig");
+        rig->transform()->SetPosition({x, 0, 0});
+        eng::GameObject* go = eng::GameObject::Create("Sack", rig->transform());
+        go->SetActive(false);
+        auto* s = go->AddComponent<Sack>();
+        s->hangHeight = 3.0f;
+        s->fallSpeed = 6.0f;
+        s->liftSpeed = 3.0f;
+        s->timeRange = {1.0f, 1.0f};
+        go->SetActive(true);
+        return s;
+    }
+    static bool Idle(zot::Character* c) { return dynamic_cast<zot::CharacterState_IDLE*>(c->currentState()); }
+    static void Touch(Sack* s, zot::Character* c) { s->OnTriggerEnter(c->GetComponent<eng::Collider>()); }
+};
+
+TEST_F(TheaterSacks, ASackFallsLiesLiftsAndFallsAgainUntilItsSectionEnds) {
+    Sack* s = HangSack(0);
+    Step();
+    EXPECT_FLOAT_EQ(s->transform()->localPosition().y, 3.0f);
+    Step(58);
+    EXPECT_EQ(s->state, Sack::SACK_STATE::IDLE) << "a second's wait";
+    Step(3);
+    EXPECT_EQ(s->state, Sack::SACK_STATE::FALL);
+    Step(30);
+    EXPECT_NEAR(s->transform()->localPosition().y, 0.0f, 1e-3f) << "half a second down";
+    Step(60);
+    EXPECT_EQ(s->state, Sack::SACK_STATE::HIT) << "a second on the floor";
+    Step(120);
+    EXPECT_EQ(s->state, Sack::SACK_STATE::LIFT) << "two seconds later it goes up";
+    Step(62);
+    EXPECT_EQ(s->state, Sack::SACK_STATE::IDLE);
+    EXPECT_NEAR(s->transform()->localPosition().y, 3.0f, 1e-3f);
+
+    auto* manager = eng::GameObject::Create("Sacks")->AddComponent<zot::LVL08_THEATER_SacksManager>();
+    manager->sacks.emplace_back(s);
+    manager->EndSacksSection();
+    Step(180);
+    EXPECT_EQ(s->state, Sack::SACK_STATE::IDLE) << "switched off, it stays up";
+    const auto& unlocked = zot::Achievements::unlockRequests();
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "ACHIEVEMENT_11"), unlocked.end());
+}
+
+TEST_F(TheaterSacks, AFallingSackKnocksDownWhoeverIsUnderItButOnlyAHumanHitLosesTheAchievement) {
+    struct Case {
+        const char* what;
+        bool human, interacting, falling;
+        bool knocked, achievement;
+    };
+    const Case cases[] = {
+        {"a human hero", true, false, true, true, false},
+        {"a human hero busy at a device", true, true, true, false, true},
+        {"a computer-driven character", false, false, true, true, true},
+        {"a sack lying on the floor", true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* manager = eng::GameObject::Create("Sacks")->AddComponent<zot::LVL08_THEATER_SacksManager>();
+        zot::Character* who = c.human ? Hero({0, 0, 0}) : Thug({0, 0, 0});
+        Sack* s = HangSack(0.5f);
+        Step(5);
+        ASSERT_TRUE(Idle(who));
+        if (c.interacting) who->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
+        s->state = c.falling ? Sack::SACK_STATE::FALL : Sack::SACK_STATE::HIT;
+        Touch(s, who);
+        Step();
+        EXPECT_EQ(!Idle(who) && !c.interacting, c.knocked);
+        EXPECT_EQ(manager->_achievement, c.achievement);
+        eng::Destroy(who->gameObject());
+        eng::Destroy(s->transform()->parent()->gameObject());
+        eng::Destroy(manager->gameObject());
         Step();
     }
 }
