@@ -18,6 +18,13 @@
 namespace zot {
 namespace {
 
+// Control back to a rider; also when the ride is gone under him, so nobody is left in the cutscene state.
+void Release(Character* c) {
+    if (!c) return;
+    c->ToggleNavMeshAgent(true);
+    if (CharacterStateMachine* m = c->stateMachine.Get()) m->ChangeState<CharacterState_IDLE>();
+}
+
 eng::Routine Ride(eng::Ref<EscalatorItem> self, eng::Ref<Character> rider) {
     EscalatorItem* e = self.Get();
     if (!e) co_return;
@@ -29,28 +36,25 @@ eng::Routine Ride(eng::Ref<EscalatorItem> self, eng::Ref<Character> rider) {
     if (c->interactions) c->interactions->DropAllItems(1.0f);
     c->ToggleNavMeshAgent(false);
     if (CharacterStateMachine* m = c->stateMachine.Get()) m->ChangeState<CharacterState_CUTSCENE>();
+    // The ride takes riders on only as its animation comes round to its first frames.
     while (true) {
         e = self.Get();
-        if (!e) co_return;
+        if (!e) break;
         eng::SpriteAnimator* a = e->playgroundAnim.Get();
         if (!a || a->currentFrame() <= 2) break;
         co_await eng::EndOfFrame;
     }
     c = rider.Get();
-    if (!c) co_return;
-    eng::Vec3 target = c->GetPosition();
-    if (eng::Transform* end = e->endPoint.Get())
-        target = end->position() + e->transform()->right() * (0.5f * static_cast<float>(e->_iCount));
-    const float moveTime = e->moveTime;
-    eng::Tweens::Move(c->transform(), target, moveTime).SetEase(eng::Ease::Linear);
-    co_await Game::WaitForSecondsWithPause(moveTime);
-    e = self.Get();
-    c = rider.Get();
-    if (c) {
-        c->ToggleNavMeshAgent(true);
-        if (CharacterStateMachine* m = c->stateMachine.Get()) m->ChangeState<CharacterState_IDLE>();
+    if (e && c) {
+        eng::Vec3 target = c->GetPosition();
+        if (eng::Transform* end = e->endPoint.Get())
+            target = end->position() + e->transform()->right() * (0.5f * static_cast<float>(e->_iCount));
+        const float moveTime = e->moveTime;
+        eng::Tweens::Move(c->transform(), target, moveTime).SetEase(eng::Ease::Linear);
+        co_await Game::WaitForSecondsWithPause(moveTime);
     }
-    if (e) {
+    Release(rider.Get());
+    if ((e = self.Get())) {
         e->_iCount -= 1;
         e->EndCharacterInteraction();
     }

@@ -129,6 +129,21 @@ TEST_F(CranksAndRides, TwoHeroesLineUpWaitForTheRidesFirstFramesAndAreCarriedTog
     EXPECT_EQ(ended, 2);
 }
 
+TEST_F(CranksAndRides, ARiderWhoseRideIsRemovedGetsControlBack) {
+    zot::Character* hero = Hero({-4, 0, 0});
+    Step(2);
+    auto* ride = Device<zot::EscalatorItem>("Ride", 0);
+    ride->playgroundAnim = animator;
+    animator->PlayAtFrame("turn", 10);
+    animator->Pause();
+    ride->BeginCharacterInteraction(hero);
+    Step(10);
+    ASSERT_TRUE(In<zot::CharacterState_CUTSCENE>(hero)) << "waiting for the ride's first frames";
+    eng::Destroy(ride->gameObject());
+    Step(3);
+    EXPECT_TRUE(In<zot::CharacterState_IDLE>(hero));
+}
+
 TEST_F(CranksAndRides, TheCutsceneTriggerEndsTheUseAtOnceAndCannotBeUsedAgain) {
     zot::Character* hero = Hero({-3, 0, 0});
     Step(2);
