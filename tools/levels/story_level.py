@@ -19,16 +19,17 @@ FRAME = ("_GAME", "_PLAYERS", "_LEVEL", "_ENEMIES", "_CAMERA", "CameraHandler", 
          "Quab", "Orvanel", "HUD", "CutsceneUI")
 
 # The enemy manager's template table, indexed by the wave file's EnemyType: the types a story level
-# places so far (the plain enemy with its fat and muscled variants, the launcher, the ring brawler and
-# the boxers); the others stand in with the plain enemy so that the indices keep their meaning.
+# places so far (the plain enemy with its fat and muscled variants, the launcher, the three aliens, the
+# ring brawler and the boxers); the others stand in with the plain enemy so that the indices keep their
+# meaning.
 ENEMY_TYPES = [
     ("ENEMY_BASE", "Characters/ENEMY_BASE", [("FAT", "Characters/ENEMY_FAT"), ("MUSCLED", "Characters/ENEMY_MUSCLED")]),
     ("ENEMYBASE_ARMORED", "Characters/ENEMY_BASE", []),
     ("ENEMYBASE_ARMED", "Characters/ENEMY_BASE", []),
     ("ENEMYBASE_LAUNCHER", "Characters/ENEMY_LAUNCHER", []),
-    ("ENEMYALIEN_BOTH", "Characters/ENEMY_BASE", []),
-    ("ENEMYALIEN_PSYCHIC", "Characters/ENEMY_BASE", []),
-    ("ENEMYALIEN_TELEKINETIC", "Characters/ENEMY_BASE", []),
+    ("ENEMYALIEN_BOTH", "Characters/ENEMY_ALIEN_BOTH", []),
+    ("ENEMYALIEN_PSYCHIC", "Characters/ENEMY_ALIEN_PSYCHIC", []),
+    ("ENEMYALIEN_TELEKINETIC", "Characters/ENEMY_ALIEN_TELEKINETIC", []),
     ("ENEMYFORNAXI", "Characters/ENEMY_BASE", []),
     ("ENEMYTELLUMO", "Characters/ENEMY_BASE", []),
     ("ENEMYCADDORO", "Characters/ENEMY_CADDORO", []),
