@@ -56,7 +56,11 @@ bool CoopItem::IsBound(const Character* character) const {
                                     [&](const auto& b) { return b.first.Get() == character; });
 }
 
-bool CoopItem::CanInteract(Character* character) { return character && !IsBound(character); }
+// Only the two heroes lift it: an enemy that pressed grab in its area would be bound in the carrying
+// state with no partner to carry it with and nothing to let him go.
+bool CoopItem::CanInteract(Character* character) {
+    return character && (character == Quab() || character == Orvanel()) && !IsBound(character);
+}
 
 void CoopItem::Begin() {
     InteractiveItem::Begin();
