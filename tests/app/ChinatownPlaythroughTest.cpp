@@ -12,7 +12,7 @@
 
 namespace {
 
-const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 30000, true};
+const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 30000};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kChinatown, seed)
