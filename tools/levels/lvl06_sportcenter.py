@@ -148,8 +148,8 @@ def logic():
         L.cutscene("CS_BENCH", "LVL06_Bench", "TR_STANDS"),
         L.trigger("TR_STANDS", 70, go_on_enter="EG_TURNSTILE", cam="AREA_HALL"),
         L.fight("EG_TURNSTILE", 84, "TR_TUNNEL", "AREA_TURNSTILE", spawns=[(-14, -1), (-12, 1), (9, 0)]),
-        # The camera lets the heroes walk on from the stands to the tunnel; the checkpoint itself sets
-        # none, which would take the camera off the pitch when a retry begins the fight there.
+        # The camera lets the heroes walk on from the stands to the tunnel; the checkpoint itself names
+        # none, so that a retry beginning there leaves the camera to the fight.
         L.trigger("TR_TUNNEL", 100, go_on_enter="TR_CHECKPOINT_01", cam="AREA_HALL"),
         checkpoint, node,
         L.cutscene("CS_FINAL", "LVL06_Final", "TR_END"),
