@@ -5,7 +5,6 @@
 // fight, a hero near a body lying a few steps right of the turnstile, on its lane, picks it up and throws
 // it in to the left, until one went in, as a player trying the turnstile out would; everything else there
 // is the general play's.
-// On the pitch, a body held with nobody standing to throw it at is thrown a few steps from Wembric.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -23,14 +22,13 @@ namespace playthrough {
 namespace {
 
 constexpr const char* kScene = "LVL06_SPORTCENTER";
-constexpr float kBenchMarksX = 62.0f;    // where the bench's marks are painted
-constexpr float kThrowNear = 2.0f;       // a body is thrown in from this far right of the turnstile
-constexpr float kThrowFar = 8.0f;        // to this far
-constexpr float kLane = 1.5f;            // and as far from its line in depth
-constexpr float kPickUpX = 1.0f;         // how far beside a lying body a hero stands to pick it up
-constexpr float kGoForBody = 4.0f;       // how far a hero goes for a lying body
-constexpr float kClearOfWembric = 3.0f;  // how far from Wembric lying a body is thrown from
-constexpr long kPressGap = 45;           // frames between two grab presses of one player
+constexpr float kBenchMarksX = 62.0f;  // where the bench's marks are painted
+constexpr float kThrowNear = 2.0f;     // a body is thrown in from this far right of the turnstile
+constexpr float kThrowFar = 8.0f;      // to this far
+constexpr float kLane = 1.5f;          // and as far from its line in depth
+constexpr float kPickUpX = 1.0f;       // how far beside a lying body a hero stands to pick it up
+constexpr float kGoForBody = 4.0f;     // how far a hero goes for a lying body
+constexpr long kPressGap = 45;         // frames between two grab presses of one player
 
 template <class T>
 T* Find(const char* name) {
@@ -57,12 +55,11 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene || s.gameState != "BEATEMUP") return false;
-        return BenchToCarry(s) || HeldOutOfTurn(s) || TurnstileToTry(s) || ThrowWithThePunch(s);
+        return BenchToCarry(s) || HeldOutOfTurn(s) || TurnstileToTry(s);
     }
 
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         if (BenchToCarry(s) || Carrying(seat.hero)) return true;
-        if (ThrowWithThePunch(s)) return seat.hero.carrying;
         if (!TurnstileToTry(s)) return false;
         const eng::Vec3 at = Find<zot::StadiumTurnstile>("TURNSTILE")->transform()->position();
         if (seat.hero.carrying) return InThrowingRange(seat.hero, at);
@@ -77,8 +74,7 @@ public:
             keys.grab = Grab(s, seat);
             return;
         }
-        if (TurnstileToTry(s)) return ThrowIntoTheTurnstile(s, seat, keys);
-        if (seat.hero.carrying) ThrowAwayFromWembric(s, seat.hero, keys);
+        if (TurnstileToTry(s)) ThrowIntoTheTurnstile(s, seat, keys);
     }
 
 private:
@@ -91,14 +87,6 @@ private:
         auto* bench = Find<zot::CoopItem>("BENCH");
         if (!bench || (bench->transform()->position().x >= kBenchMarksX && !bench->IsInteracting())) return nullptr;
         return bench;
-    }
-    // On the pitch, a body in the hands and nobody standing to throw it at: beside Wembric lying beaten
-    // the grab button reaches for him instead of throwing, so the throw is made a few steps off.
-    static bool ThrowWithThePunch(const Situation& s) {
-        if (ItemName(s) != "BF_BOSS03_FOOTBALL" || !s.enemies.empty()) return false;
-        for (const Seat& seat : s.seats)
-            if (seat.hero.carrying) return true;
-        return false;
     }
     static bool HeldOutOfTurn(const Situation& s) {
         for (const Seat& seat : s.seats)
@@ -158,20 +146,6 @@ private:
         if (end && Towards(me, end->position().x + (left ? -0.3f : 0.3f), end->position().z, 0.2f, keys) &&
             Grab(s, seat))
             keys.grab = true;
-    }
-
-    static void ThrowAwayFromWembric(const Situation& s, const Fighter& me, Keys& keys) {
-        eng::GameObject* wembric = eng::World::FindByName("Wembric");
-        if (wembric) {
-            const eng::Vec3 w = wembric->transform()->position();
-            if (std::fabs(w.x - me.position.x) < kClearOfWembric && std::fabs(w.z - me.position.z) < kClearOfWembric) {
-                // Off to the side as well: with a body over his head a hero may be held along the street.
-                keys.x = me.position.x < w.x ? -1.0f : 1.0f;
-                keys.z = me.position.z < w.z ? -1.0f : 1.0f;
-                return;
-            }
-        }
-        keys.grab = s.frame % 20 < 8;  // held a moment and let go: the throw
     }
 
     void ThrowIntoTheTurnstile(const Situation& s, const Seat& seat, Keys& keys) {
