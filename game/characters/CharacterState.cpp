@@ -347,12 +347,7 @@ bool CharacterState::ListenGrabInputs() {
     }
 
     CharacterInteractions* i = c->interactions.Get();
-    // A body held overhead fills both arms, whatever hand it hangs from: the press throws it. Were the other
-    // hand offered to whatever lies around, a body that will not be carried (a beaten boss) would take every
-    // press and the held one would never come down.
-    const bool carriesABody = i && dynamic_cast<Character*>(i->GetFirstItemInHands()) != nullptr;
-    if (i && !carriesABody && i->HaveISomePickableItemsAround() && i->HaveIAFreeHand() &&
-        !i->IsItemInHand_TWO_HANDS()) {
+    if (i && i->HaveISomePickableItemsAround() && i->HaveIAFreeHand() && !i->IsItemInHand_TWO_HANDS()) {
         IPickableItem* item = i->GetFirstPickableItem();
         if (auto* s = ChangeState<CharacterState_GRAB>()) s->SetItem(item);
         return true;
@@ -398,10 +393,9 @@ bool CharacterState::ListenThrowInputs() {
     if (_inputState.grab != BS::DOWN) return false;
     CharacterInteractions* i = c->interactions.Get();
     if (!i) return false;
+    if (human && i->HaveISomePickableItemsAround() && i->HaveIAFreeHand()) return false;
     IPickableItem* held = i->GetFirstItemInHands();
     if (!held) return false;
-    if (human && !dynamic_cast<Character*>(held) && i->HaveISomePickableItemsAround() && i->HaveIAFreeHand())
-        return false;
     if (held->IsThrowable()) {
         ChangeState<CharacterState_THROW>();
     } else {

@@ -12,10 +12,9 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
-#include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/InteractiveItem.h"
+#include "game/items/consumables/ConsumableItem.h"
 #include "game/items/pickables/PickableItem.h"
 
 namespace {
@@ -126,21 +125,6 @@ TEST_F(Listeners, GrabPicksUpWhatLiesAroundBeforeThrowingWhatIsHeld) {
     Press([](zot::InputState& s) { s.grab = BS::DOWN; });
     EXPECT_EQ(Last(), "- grab -");
     EXPECT_NE(dynamic_cast<zot::CharacterState_THROW*>(hero->currentState()), nullptr) << "nothing around: throw";
-}
-
-// A hero holding a body must always be able to throw it, even with a free hand and something in reach.
-TEST_F(Listeners, GrabThrowsAHeldBodyInsteadOfPickingUpWhatLiesAround) {
-    Character* thug = Thug();
-    Step(1);
-    ASSERT_NE(thug->stateMachine->ChangeState<zot::CharacterState_STUNNED>(), nullptr);
-    zot::CharacterInteractions* hands = hero->interactions.Get();
-    ASSERT_TRUE(hands->PutInHand(thug));
-    ASSERT_TRUE(hands->HaveIAFreeHand());
-    hands->AddPickableCandidate(Item("OnFloor"));
-    hero->stateMachine->ChangeState<CharacterState_TESTLISTEN>();
-    Press([](zot::InputState& s) { s.grab = BS::DOWN; });
-    EXPECT_EQ(Last(), "- grab -");
-    EXPECT_NE(dynamic_cast<zot::CharacterState_THROW*>(hero->currentState()), nullptr);
 }
 
 // Food the hands could not take is not eaten, and the grabber does not stay bent over it.

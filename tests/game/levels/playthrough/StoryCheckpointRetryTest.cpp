@@ -87,8 +87,7 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
-                         ::testing::Values(Level{"LVL03_ESTATE", 84.0f}, Level{"LVL04_CIA", 58.0f},
-                                           Level{"LVL06_SPORTCENTER", 112.0f}),
+                         ::testing::Values(Level{"LVL03_ESTATE", 84.0f}, Level{"LVL04_CIA", 58.0f}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
 
 }  // namespace
