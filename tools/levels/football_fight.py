@@ -167,6 +167,11 @@ def test_level():
              "material": {"shader": "Sprite/Default", "values": {"_Color": [0.3, 0.58, 0.3, 1]}},
              "sortingLayerName": "Background"}}]},
     ]
+    # Walls as high as the story level's stands on both sides: a hero kicked or thrown up over the floor's
+    # edge would fall out of the world and hold the fight for good.
+    floor += [{"name": name, "layer": 10, "transform": {"position": [cx, 20, z]},
+               "components": [{"class": "BoxCollider", "fields": {"size": [length, 40, 1]}}]}
+              for name, z in (("StandsWallBack", 5.5), ("StandsWallFront", -5.5))]
     # Pitch lines every ten units, so the run can be seen to move.
     lines = {"name": "PitchLines", "children": [
         {"name": "Line%d" % i, "transform": {"position": [x0 - 20 + 10 * i, 0.01, 0], "rotation": [90, 0, 0]},

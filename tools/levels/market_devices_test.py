@@ -9,7 +9,7 @@ two test levels share one frame. Run again after a change: it rewrites the whole
 """
 import json
 
-from scene_parts import quad
+from scene_parts import coop_bench, corner, quad
 
 SHELL_FROM = "tests/content/scenes/LVL_DEVICESTEST.json"
 OUT = "tests/content/scenes/LVL_MARKETDEVICESTEST.json"
@@ -47,11 +47,6 @@ def ground(name, center, size, color):
     ]
 
 
-def corner(name, at, base):
-    return {"name": name, "transform": {"position": at},
-            "components": [{"class": "DraggableItemCorner", "fields": {"baseVector": base}}]}
-
-
 def push_box():
     # The box moves six units to its outline; the outline shows after a second of pushing (the market's
     # own box waits longer) and the box snaps into it.
@@ -79,23 +74,11 @@ def push_box():
 
 
 def bench():
-    # Two heroes lift it at its two ends and carry it along x; the edge probes face along x only.
-    item = {"name": "BENCH", "layer": INTERACTIVE, "transform": {"position": [8, 0, 0]},
-            "components": trigger([5, 3, 4], [0, 1.5, 0]) + [{"class": "CoopItem", "fields": {
-                "colliderMeaning": "AREA", "interactionPoints": ["/BENCH/EndLeft", "/BENCH/EndRight"],
-                "onlyXAxis": True, "gfx": "/BENCH/Body", "onlyStationary": "/BENCH/Legs",
-                "corners": ["/BENCH/CornerRight", "/BENCH/CornerLeft"]}}],
-            "children": [
-                {"name": "EndLeft", "transform": {"position": [-1.6, 0, 0]}},
-                {"name": "EndRight", "transform": {"position": [1.6, 0, 0]}},
-                corner("CornerRight", [1.2, 0, 0], [0.4, 0, 0]),
-                corner("CornerLeft", [-1.2, 0, 0], [-0.4, 0, 0]),
-                {"name": "Body", "children": [
-                    {"name": "Seat", "transform": {"position": [0, 0.9, 0]},
-                     "components": [quad(3.2, 0.35, [0.62, 0.42, 0.22, 1], 5, layer=None)]}]},
-                {"name": "Legs", "transform": {"position": [0, 0.45, -0.1]},
-                 "components": [quad(2.6, 0.9, [0.3, 0.22, 0.12, 1], 4, layer=None)]},
-            ]}
+    seat = {"name": "Seat", "transform": {"position": [0, 0.9, 0]},
+            "components": [quad(3.2, 0.35, [0.62, 0.42, 0.22, 1], 5, layer=None)]}
+    legs = {"name": "Legs", "transform": {"position": [0, 0.45, -0.1]},
+            "components": [quad(2.6, 0.9, [0.3, 0.22, 0.12, 1], 4, layer=None)]}
+    item = coop_bench(8, trigger([5, 3, 4], [0, 1.5, 0]), seat, legs, INTERACTIVE)
     # While the player's hero is at the bench, the computer partner comes to its free end once he holds it.
     area = {"name": "AREA_BENCH", "transform": {"position": [8, 1, 0]},
             "components": trigger([8, 3, 10], [0, 0, 0]) + [{"class": "AIArea", "fields": {"rules": [

@@ -1,13 +1,11 @@
 // The football test level played closed-loop by the playthrough driver, with the football run's own
-// strategy beside it: the pitch phase against Wembric's team and summons, the line-up, the run with the
-// ball passed between the heroes, and the last wave, to the level-complete screen. Three seeds, for two
-// players and for one player with the computer partner.
+// strategy among the driver's: the pitch phase against Wembric's team and summons, the line-up, the run
+// with the ball passed between the heroes, and the last wave, to the level-complete screen. Three seeds,
+// for two players and for one player with the computer partner.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "FootballStrategy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -55,7 +53,6 @@ protected:
 TEST_P(FootballTestLevelPlaythrough, FromThePitchThroughTheRunToTheLastWave) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_FOOTBALLTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
-    driver.AddStrategy(std::make_unique<test::FootballStrategy>());
     driver.AllowRetries(2);  // as a player would: a game over is retried from the checkpoint before the fight
     Seen seen;
     ASSERT_EQ(Play(driver, seen), Outcome::LevelComplete) << driver.WhereItStands();

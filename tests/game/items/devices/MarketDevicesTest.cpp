@@ -178,6 +178,12 @@ TEST_F(MarketDevices, TheBenchMovesOnlyUnderBothHeroesPushesAndOneReleaseDropsIt
     EXPECT_TRUE(In<zot::CharacterState_COOPITEM>(quab));
     EXPECT_FALSE(bench->CanInteract(quab)) << "the same hero cannot take hold twice";
     EXPECT_TRUE(bench->CanInteract(orvanel));
+    auto enemyTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_BASE");
+    ASSERT_TRUE(enemyTemplate);
+    auto* enemy =
+        eng::Instantiate(enemyTemplate, start + eng::Vec3{0, 0, -1.0f}, eng::Quat{})->GetComponent<zot::Character>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FALSE(bench->CanInteract(enemy)) << "an enemy never takes hold";
     EXPECT_EQ(bench->GetNearestInteractionPoint(quab->GetPosition()).x, start.x + 1.6f)
         << "the end he holds is not offered to the other";
     Frames(60, {1, 0, 0});
