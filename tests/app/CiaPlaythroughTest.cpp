@@ -10,7 +10,7 @@ namespace {
 
 // Runs on seeds 1-3 end in a third to a half of the budget, which leaves room for the two retries the
 // driver takes.
-const apptest::StoryLevel kCia{"LVL04_CIA", 20000};
+const apptest::StoryLevel kCia{"LVL04_CIA", 20000, false, ""};
 
 }  // namespace
 
