@@ -1,10 +1,10 @@
 // A level loaded behind the loading screen: the tip it shows, and the hold at 90 % until a key goes down.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -89,6 +89,10 @@ TEST_F(Loading, ShowsOneOfItsTipsWhenItWaitsForAKeyAndNoneOtherwise) {
     ASSERT_NE(tip, screen->tutorialsIDs.end()) << title;
     EXPECT_NE(title, *tip + "_TITLE") << "every tip has its title in the tables";
     EXPECT_NE(screen->tutorialDescText->text(), *tip + "_DESC");
+    // The tips name their buttons with sprite tags (two players: one per seat), which only a rich text
+    // draws as pictures; spelt out, a line of them ran off both sides of the screen.
+    EXPECT_TRUE(screen->tutorialDescText->richText());
+    EXPECT_GT(screen->tutorialDescText->wrapWidth(), 0.0f);
 
     // Without the key wait the level follows on its own, and the tip and bar are hidden.
     LoadingScreen::waitInputAtEnd = false;
