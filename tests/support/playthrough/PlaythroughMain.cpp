@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
             const playthrough::Situation& s = driver->situation();
             if (s.scene != played.back().scene && s.gameState == "BEATEMUP") {
                 std::printf("zot_playthrough: the map started %s at frame %ld\n", s.scene.c_str(), framesRun);
-                driver = std::make_unique<playthrough::PlaythroughDriver>(seed + played.size());
+                driver = std::make_unique<playthrough::PlaythroughDriver>(seed);
                 driver->AllowRetries(kRetries);
                 levelStart = framesRun;
                 waitingSince = -1;
