@@ -163,6 +163,8 @@ void LVL10_CUBA_QuabPickBanana::PickBanana() {
     Character* quab = lm ? lm->quab.Get() : nullptr;
     PickableItem* item = banana.Get();
     if (!quab || !item || !quab->interactions) return;
+    // Handed over, the banana needs no reach: a banana lying out of his reach is made his to take.
+    if (item->state == PickableItem::STATE::DEFAULT) item->SetPickable(quab);
     quab->interactions->PutInHand(item);
 }
 

@@ -146,11 +146,11 @@ class QuabBanana : public test::DelegateLevel {};
 TEST_F(QuabBanana, TheHeavyHeroTakesTheBananaInHisRightHandAndThrowsIt) {
     auto t = eng::Resources::Load<eng::Template>("Items/Banana");
     ASSERT_TRUE(t);
-    eng::GameObject* go = eng::Instantiate(t, quab->GetPosition() + eng::Vec3{0.5f, 0, 0}, eng::Quat{});
+    // On the stand, out of his reach: it is handed to him.
+    eng::GameObject* go = eng::Instantiate(t, quab->GetPosition() + eng::Vec3{6, 0, 3}, eng::Quat{});
     auto* banana = go->GetComponent<zot::PickableItem>();
     ASSERT_NE(banana, nullptr);
     Step(1);
-    banana->SetPickable();
     auto* hand = Make<zot::LVL10_CUBA_QuabPickBanana>();
     hand->banana = banana;
     hand->PickBanana();
