@@ -3,9 +3,10 @@
 resources/EnemyLevel/LVL10_CUBA.json, its timelines (LVL10_Opening, LVL10_Banana) and the placeholder-art
 list content/sprites/placeholders_cuba.json.
 
-The heroes land at the harbour, fight up the old street while two henchmen at its top slap barrels down
+The heroes land at the harbour, walk up the old street while two henchmen at its top slap barrels down
 it (the barrels roll faster and faster along the street and strike whoever does not block them; nobody's
-hero touched earns the section's achievement), reach the market where the fruit seller hands the heavy
+hero touched earns the section's achievement), fight the henchmen's gang at the street's top, reach the
+market where the fruit seller hands the heavy
 hero a banana and he throws it at the fruit stand's thieves, cross the avenue through its traffic (cars
 driving diagonally across in endless passes), and fight under the balconies, where the agile hero may
 hang from the awning bars, swing from one to the next and kick whoever stands below, or jump at the
@@ -27,13 +28,13 @@ GUY = "cuba_barrelguy"
 CAR = "cuba_car"
 
 # The barrels' street: the throwers stand at its top and the path runs down it to the left.
-THROWERS = (("BARRELS_BACK", 54.0, 1.8, (0.5, 4.0)), ("BARRELS_FRONT", 55.0, -1.8, (2.0,)))
-PATH_X = (50.0, 44.0, 36.0, 27.0, 18.0)  # launch point first: legs of 6, 3, 2 and 1 s, ever faster
-CARS = (("CAR_A", 90.0, 0.5), ("CAR_B", 99.0, 3.0))  # (name, start x, first delay); each crosses 10 along x
+THROWERS = (("BARRELS_BACK", 58.0, 1.8, (0.5,)), ("BARRELS_FRONT", 59.0, -1.8, (4.0,)))
+PATH_X = (54.0, 48.0, 40.0, 31.0, 20.0)  # launch point first: legs of 6, 3, 2 and 1 s, ever faster
+CARS = (("CAR_A", 104.0, 0.5), ("CAR_B", 113.0, 3.0))  # (name, start x, first delay); each crosses 10 along x
 CAR_DISTANCE, CAR_DURATION = 10.0, 4.0
-BARS = ((116.0, 6.0), (121.0, 6.0))  # awning bars, five apart: a strong swing carries over to the next
-LEDGE_X = 130.0
-FINAL_X = 144.0  # the final fight's checkpoint; the square beyond it waits for that fight
+BARS = ((130.0, 6.0), (135.0, 6.0))  # awning bars, five apart: a strong swing carries over to the next
+LEDGE_X = 144.0
+FINAL_X = 158.0  # the final fight's checkpoint; the square beyond it waits for that fight
 ROOM = 40.0
 
 
@@ -92,19 +93,19 @@ def thrower(name, x, z, delays):
 
 
 def barrels_street():
-    out = [L.scenery("StreetWall", [38, 4, 6], 30, 8, [0.62, 0.78, 0.72, 1], 1),
-           L.scenery("StreetCobbles", [36, 0.01, 0], 36, 10, [0.55, 0.5, 0.45, 1], 1, flat=True),
-           picture("BarrelStack", "barrel_stack", 3, (57.5, 0, 3.5))]
+    out = [L.scenery("StreetWall", [42, 4, 6], 40, 8, [0.62, 0.78, 0.72, 1], 1),
+           L.scenery("StreetCobbles", [42, 0.01, 0], 40, 10, [0.55, 0.5, 0.45, 1], 1, flat=True),
+           picture("BarrelStack", "barrel_stack", 3, (61.5, 0, 3.5))]
     out += [thrower(name, x, z, delays) for name, x, z, delays in THROWERS]
     out.append({"name": "BARRELS", "components": [{"class": "LVL10_CUBA_BarrelsManager", "fields": {
         "barrels": [ref("/" + name, "LVL10_CUBA_RollingBarrel") for name, _, _, _ in THROWERS]}}]})
     # The partner fights on in the street and steps out of the barrels' way.
     out.append({"name": "DLG_BARRELS", "components": [{"class": "AIScriptDelegate_LVL10_AvoidBarrels", "fields": {
         "barrelsContainers": [ref("/" + name, "LVL10_CUBA_RollingBarrel") for name, _, _, _ in THROWERS]}}]})
-    out.append({"name": "AREA_BARRELS_AI", "transform": {"position": [38, 1, 0]},
-                "components": trigger_box([34, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
+    out.append({"name": "AREA_BARRELS_AI", "transform": {"position": [40, 1, 0]},
+                "components": trigger_box([40, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
                     {"target": "FRIEND_AI", "type": "SCRIPT_DELEGATE", "scriptDelegate": "/DLG_BARRELS"}]}}]})
-    out += [{"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [30, 0, -3.5]}},
+    out += [{"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [64, 0, -3.5]}},
             {"template": "Items/Barrel", "name": "Barrel01", "transform": {"position": [46, 0, -3.5]}}]
     return out
 
@@ -112,15 +113,15 @@ def barrels_street():
 # ---- the market and the banana ----
 
 def market():
-    out = [L.scenery("MarketWall", [70, 4, 6], 28, 8, [0.9, 0.62, 0.45, 1], 1),
-           L.scenery("MarketAwning", [70, 5.2, 5.6], 20, 1.2, [0.85, 0.25, 0.25, 1], 2),
-           picture("FruitStand", "fruit_stand", 3, (64, 0, 3.8)), picture("Seller", "fruit_seller", 4, (62.5, 0, 4.2))]
-    out.append({"template": "Items/Banana", "name": "Banana", "transform": {"position": [64, 1.2, 3.2]}})
+    out = [L.scenery("MarketWall", [84, 4, 6], 28, 8, [0.9, 0.62, 0.45, 1], 1),
+           L.scenery("MarketAwning", [84, 5.2, 5.6], 20, 1.2, [0.85, 0.25, 0.25, 1], 2),
+           picture("FruitStand", "fruit_stand", 3, (78, 0, 3.8)), picture("Seller", "fruit_seller", 4, (76.5, 0, 4.2))]
+    out.append({"template": "Items/Banana", "name": "Banana", "transform": {"position": [78, 1.2, 3.2]}})
     out.append({"name": "BANANA_HANDOFF",
                 "components": [{"class": "LVL10_CUBA_QuabPickBanana", "fields": {
                     "banana": ref("/Banana", "PickableItem"), "throwForce": 2}}]})
-    out += [{"template": "Items/Apple", "name": "Apple02", "transform": {"position": [76, 0, 3]}},
-            {"template": "Items/Crate", "name": "Crate02", "transform": {"position": [80, 0, -3]}}]
+    out += [{"template": "Items/Apple", "name": "Apple02", "transform": {"position": [90, 0, 3]}},
+            {"template": "Items/Crate", "name": "Crate02", "transform": {"position": [94, 0, -3]}}]
     return out
 
 
@@ -141,8 +142,8 @@ def car(name, x, delay):
 
 
 def avenue():
-    out = [L.scenery("AvenueWall", [98, 4, 6], 28, 8, [0.7, 0.7, 0.82, 1], 1),
-           L.scenery("AvenueTarmac", [98, 0.01, 0], 22, 10, [0.3, 0.3, 0.33, 1], 1, flat=True)]
+    out = [L.scenery("AvenueWall", [112, 4, 6], 28, 8, [0.7, 0.7, 0.82, 1], 1),
+           L.scenery("AvenueTarmac", [112, 0.01, 0], 22, 10, [0.3, 0.3, 0.33, 1], 1, flat=True)]
     for i, (name, x, _) in enumerate(CARS):
         # The car's road: from the back kerb at its start to the front kerb ten further on.
         for j in range(5):
@@ -152,7 +153,7 @@ def avenue():
     # The partner runs to the kerb when a car comes near and follows his partner otherwise.
     out.append({"name": "DLG_CARS", "components": [{"class": "AIScriptDelegate_LVL10_AvoidCars", "fields": {
         "cars": [ref("/" + name, "LVL10_CUBA_CubaCar") for name, _, _ in CARS]}}]})
-    out.append({"name": "AREA_CARS_AI", "transform": {"position": [98, 1, 0]},
+    out.append({"name": "AREA_CARS_AI", "transform": {"position": [112, 1, 0]},
                 "components": trigger_box([20, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
                     {"target": "FRIEND_AI", "type": "SCRIPT_DELEGATE", "scriptDelegate": "/DLG_CARS"}]}}]})
     return out
@@ -172,7 +173,7 @@ def bar(i, x, y):
 
 
 def balconies():
-    out = [L.scenery("BalconyWall", [126, 4.5, 6], 30, 9, [0.8, 0.82, 0.55, 1], 1)]
+    out = [L.scenery("BalconyWall", [140, 4.5, 6], 30, 9, [0.8, 0.82, 0.55, 1], 1)]
     out += [picture("Balcony%d" % i, "balcony", 2, (x, y + 0.4, 5.4)) for i, (x, y) in enumerate(BARS)]
     out += [bar(i, x, y) for i, (x, y) in enumerate(BARS)]
     # Too high to climb over: the agile hero says so as he lets go.
@@ -183,7 +184,8 @@ def balconies():
                 "children": [{"name": "A", "transform": {"position": [0, 0, -3]}},
                              {"name": "B", "transform": {"position": [0, 0, 3]}},
                              picture("Picture", "ledge_wall", 3, (0.5, -7.0, 0.5))]})
-    out += [{"template": "Items/Hamburger", "name": "Hamburger01", "transform": {"position": [136, 0, -2]}},
+    out += [{"template": "Items/Chicken", "name": "Chicken03", "transform": {"position": [124, 0, -3]}},
+            {"template": "Items/Hamburger", "name": "Hamburger01", "transform": {"position": [150, 0, -2]}},
             {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [FINAL_X - 2, 0, 2]}}]
     return out
 
@@ -207,15 +209,17 @@ def logic():
         # Fights before a checkpoint take all their enemies from the wave file: a retry from the
         # checkpoint leaves their waves unspawned, where a placed enemy would stand idle.
         L.fight("EG_HARBOUR", 10, "TR_BARRELS", "AREA_HARBOUR", spawns=[(-13, -1), (9, 1), (9, -2)]),
-        L.trigger("TR_BARRELS", 24, go_on_enter="EG_BARRELS", cam="AREA_STREET"),
-        L.fight("EG_BARRELS", 36, "TR_CHECKPOINT_01", "AREA_BARRELS", spawns=[(-13, 1), (10, -1), (10, 2)],
-                events={"OnEnd": stop}),
-        L.trigger("TR_CHECKPOINT_01", 58, go_on_enter="CS_BANANA", cam="AREA_STREET", checkpoint=True),
+        # Up the old street with the barrels rolling down it; at its top the throwers give up and their
+        # gang comes down.
+        L.trigger("TR_BARRELS", 24, go_on_enter="TR_STREET_TOP", cam="AREA_STREET"),
+        L.trigger("TR_STREET_TOP", 56, go_on_enter="EG_STREET_TOP", cam="AREA_STREET", events={"OnExecute": stop}),
+        L.fight("EG_STREET_TOP", 66, "TR_CHECKPOINT_01", "AREA_STREET_TOP", spawns=[(-13, 1), (9, -1), (9, 2)]),
+        L.trigger("TR_CHECKPOINT_01", 74, go_on_enter="CS_BANANA", cam="AREA_STREET", checkpoint=True),
         L.cutscene("CS_BANANA", "LVL10_Banana", "EG_MARKET", events=banana),
-        L.fight("EG_MARKET", 72, "TR_BALCONIES", "AREA_MARKET", spawns=[(-13, -1), (9, 1), (9, -2)]),
+        L.fight("EG_MARKET", 86, "TR_BALCONIES", "AREA_MARKET", spawns=[(-13, -1), (9, 1), (9, -2)]),
         # Past the avenue: the cars are crossed on the way, with no fight in their road.
-        L.trigger("TR_BALCONIES", 112, go_on_enter="EG_BALCONIES", cam="AREA_STREET"),
-        L.fight("EG_BALCONIES", 124, "TR_CHECKPOINT_FINAL", "AREA_BALCONIES", spawns=[(-13, 1), (9, -1), (9, 2)]),
+        L.trigger("TR_BALCONIES", 126, go_on_enter="EG_BALCONIES", cam="AREA_STREET"),
+        L.fight("EG_BALCONIES", 138, "TR_CHECKPOINT_FINAL", "AREA_BALCONIES", spawns=[(-13, 1), (9, -1), (9, 2)]),
         # The final fight is the next stretch; for now the level ends at its checkpoint.
         L.trigger("TR_CHECKPOINT_FINAL", FINAL_X, go_on_enter="TR_END", cam="AREA_STREET", checkpoint=True),
         L.end_level(FINAL_X + 2),
@@ -228,9 +232,9 @@ def waves():
         L.wave_group("EG_HARBOUR", [
             L.horde("EG_HARBOUR_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
             L.horde("EG_HARBOUR_H2", [E(L.BASE, "fat", 50, variant="FAT")])]),
-        L.wave_group("EG_BARRELS", [
-            L.horde("EG_BARRELS_H1", [E(L.BASE, "base", 40), E(L.LAUNCHER, "launcher", 40)]),
-            L.horde("EG_BARRELS_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
+        L.wave_group("EG_STREET_TOP", [
+            L.horde("EG_STREET_TOP_H1", [E(L.BASE, "base", 40), E(L.LAUNCHER, "launcher", 40)]),
+            L.horde("EG_STREET_TOP_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
         L.wave_group("EG_MARKET", [
             L.horde("EG_MARKET_H1", [E(L.BOXER, "boxer", 40), E(L.BASE, "base", 40)]),
             L.horde("EG_MARKET_H2", [E(L.BOXER_ARMED, "boxer_armed", 45)])]),
@@ -266,6 +270,16 @@ def placeholders():
     return {"collections": [props, barrel, car_art, guy]}
 
 
+CAN_CLIMB = 4  # CharacterStats.TAGS
+
+
+def hero_tags(template):
+    hero = json.load(open(os.path.join(L.CONTENT, "resources", "Characters", template + ".json"), encoding="utf-8"))
+    stats = next(c for child in hero["root"]["children"] if child["name"] == "CharacterStats"
+                 for c in child["components"] if c["class"] == "CharacterStats")
+    return stats["fields"]["tags"]
+
+
 def write_json(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -274,10 +288,15 @@ def write_json(path, data):
 
 def main():
     objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL10_Cuba"])
+    # The balconies' bars and ledge are the agile hero's to climb in this level: his template's tags and
+    # the climbing one.
+    orvanel = next(o for o in objects if o.get("name") == "Orvanel")
+    orvanel["overrides"] = [{"path": "CharacterStats", "component": "CharacterStats",
+                             "fields": {"tags": hero_tags("HERO_ORVANEL") | CAN_CLIMB}}]
     objects += [
         L.camera_area("AREA_STREET", -2, FINAL_X - 2, "#40C0FF"),
-        L.camera_area("AREA_HARBOUR", 10, 10), L.camera_area("AREA_BARRELS", 38, 38),
-        L.camera_area("AREA_MARKET", 72, 72), L.camera_area("AREA_BALCONIES", 124, 124),
+        L.camera_area("AREA_HARBOUR", 10, 10), L.camera_area("AREA_STREET_TOP", 66, 66),
+        L.camera_area("AREA_MARKET", 86, 86), L.camera_area("AREA_BALCONIES", 138, 138),
     ]
     objects += L.ground(-14, FINAL_X + ROOM, [0.6, 0.55, 0.48, 1])
     objects += harbour() + barrels_street() + market() + avenue() + balconies() + square() + logic()
