@@ -38,8 +38,11 @@ FINAL_X = 158.0  # the final fight's checkpoint; the square beyond it waits for 
 ROOM = 40.0
 
 
-def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=False):
-    return {"name": name, "transform": {"position": list(pos)}, "components": L.sprite(collection, sprite_name, order, animated)}
+def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=False, scale=None):
+    o = {"name": name, "transform": {"position": list(pos)}, "components": L.sprite(collection, sprite_name, order, animated)}
+    if scale:
+        o["transform"]["scale"] = list(scale)
+    return o
 
 
 def ref(path, component):
@@ -76,7 +79,7 @@ def thrower(name, x, z, delays):
                         "startDelay": delay})
         children.append({"name": "Barrel%d" % i, "active": False, "transform": {"position": [0, 0, 0]},
                          "components": [{"class": "SphereCollider", "fields": {
-                             "isTrigger": True, "radius": 0.6, "center": [0, 0.6, 0]}}],
+                             "isTrigger": True, "radius": 1.1, "center": [0, 1.1, 0]}}],
                          "children": [picture("Sprite", "barrel_roll_00", 5, collection=BARREL, animated=True)]})
     children += [{"name": "WayPoint%d" % i, "transform": {"position": [px - x, 0, 0]}} for i, px in enumerate(PATH_X)]
     children.append({"name": "Hidden", "transform": {"position": [2.5, 0, 3.0 - z]}})
@@ -129,7 +132,7 @@ def market():
 
 def car(name, x, delay):
     return {"name": name, "transform": {"position": [x, 0, 4.5]},
-            "components": trigger_box([4.5, 2.2, 2.0], [0, 1.1, 0]) + [{"class": "LVL10_CUBA_CubaCar", "fields": {
+            "components": trigger_box([8.5, 3.5, 2.5], [0, 1.75, 0]) + [{"class": "LVL10_CUBA_CubaCar", "fields": {
                 "topBody": "/%s/Roof" % name,
                 "bodyToColor": [ref("/%s/Body" % name, "ToolkitSprite")],
                 "carColors": [[0.85, 0.2, 0.2, 1], [0.2, 0.5, 0.85, 1], [0.95, 0.8, 0.25, 1], [0.3, 0.7, 0.45, 1],
@@ -137,8 +140,8 @@ def car(name, x, delay):
                 "moveAnimation": "/%s/Wheels" % name,
                 "initialDelay": delay, "distance": CAR_DISTANCE, "duration": CAR_DURATION, "damage": 3,
                 "sfxLoop": "event:/Levels/10_Cuba/Objects/CarLoop"}}],
-            "children": [picture("Body", "car_body", 6, collection=CAR), picture("Roof", "car_roof", 7, (0, 1.6, 0), CAR),
-                         picture("Wheels", "car_wheels", 7, (0, 0, -0.1), CAR)]}
+            "children": [picture("Body", "car_body", 6, collection=CAR), picture("Roof", "car_roof", 7, (0, 3.3, 0), CAR, scale=(0.6, 0.5, 1)),
+                         picture("Wheels", "car_wheels", 7, (0, -0.3, -0.1), CAR, scale=(0.9, 0.3, 1))]}
 
 
 def avenue():
@@ -169,12 +172,12 @@ def bar(i, x, y):
                 "floorOffset": 1, "roofOffset": 2}}],
             "children": [{"name": "A", "transform": {"position": [0, 0, -3]}},
                          {"name": "B", "transform": {"position": [0, 0, 3]}},
-                         picture("Picture", "awning_bar", 4, (0, -0.2, 0))]}
+                         picture("Picture", "awning_bar", 4, (0, -0.2, 0), scale=(1.2, 0.15, 1))]}
 
 
 def balconies():
     out = [L.scenery("BalconyWall", [140, 4.5, 6], 30, 9, [0.8, 0.82, 0.55, 1], 1)]
-    out += [picture("Balcony%d" % i, "balcony", 2, (x, y + 0.4, 5.4)) for i, (x, y) in enumerate(BARS)]
+    out += [picture("Balcony%d" % i, "balcony", 2, (x, y + 0.4, 5.4), scale=(1.5, 0.8, 1)) for i, (x, y) in enumerate(BARS)]
     out += [bar(i, x, y) for i, (x, y) in enumerate(BARS)]
     # Too high to climb over: the agile hero says so as he lets go.
     out.append({"name": "HIGH_LEDGE", "transform": {"position": [LEDGE_X, 7.0, 0]},
@@ -252,14 +255,14 @@ def clip(name, frames, fps=12, wrap="Once", events=()):
 
 def placeholders():
     props = {"name": P, "frameSize": [96, 96], "pivot": [48, 92], "color": "#B4784A", "shape": "box",
-             "pixelsPerUnit": 40, "labels": True,
+             "pixelsPerUnit": 20, "labels": True,
              "sprites": ["bollard", "lamp", "barrel_stack", "fruit_stand", "fruit_seller", "balcony", "awning_bar",
                          "ledge_wall"]}
     barrel = {"name": BARREL, "frameSize": [48, 48], "pivot": [24, 46], "color": "#8A5A2A", "shape": "round",
-              "pixelsPerUnit": 40, "labels": True, "clips": [clip("barrel_roll", 4, 12, "Loop")]}
+              "pixelsPerUnit": 20, "labels": True, "clips": [clip("barrel_roll", 4, 12, "Loop")]}
     # The car's body is drawn pale: each pass tints it with its own colour.
     car_art = {"name": CAR, "frameSize": [180, 72], "pivot": [90, 70], "color": "#E8E8E8", "shape": "box",
-               "pixelsPerUnit": 40, "labels": True, "sprites": ["car_body", "car_roof", "car_wheels"]}
+               "pixelsPerUnit": 20, "labels": True, "sprites": ["car_body", "car_roof", "car_wheels"]}
     # The henchmen at the street's top: a back slap knocks a barrel out at its "HIT" frame, a fist
     # sends it rolling at its own.
     guy = {"name": GUY, "frameSize": [256, 256], "pivot": [128, 200], "color": "#4A8AA8", "tag": "Barrels",
