@@ -106,7 +106,9 @@ eng::Routine Self::MusicCR(eng::Ref<Self> self) {
 
 void Self::SetMusicParam(float value) {
     eng::Log::Info("------------------- set Music Fase " + std::to_string(value));
+    // Without an emitter of its own the level's music takes the phase.
     if (SoundEmitter* e = levelMusic.Get()) e->SetParameter("Fase", value);
+    else AudioManager::SetMusicParam("Fase", value);
 }
 
 void LVL09_MILITARYBASE_SetTiedToCutsceneAtStart::ForceToCutsceneState() {
