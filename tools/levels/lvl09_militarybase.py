@@ -3,8 +3,8 @@
 resources/EnemyLevel/LVL09_MILITARYBASE.json, its timelines (LVL09_Opening, LVL09_Untied, LVL09_Final) and
 the placeholder-art list content/sprites/placeholders_militarybase.json.
 
-The heroes wake up tied together in the base's yard and fight their way out as one (the tied character);
-the stealth section follows: a sweeping laser camera, a guard who turns round with his torch, a noisy
+The heroes wake up tied together in the base's yard and walk on as one (the tied character) into the
+stealth section: a sweeping laser camera, a guard who turns round with his torch, a noisy
 crate and a laser barrier held down by a crate on its plate. Whatever sees them raises the alarm: the
 zone's door sends soldiers, the barrier goes up, lights flash and the siren plays until a hero hits the
 alarm button. Past the section the alien device unties them; then the conveyor belts and their switch,
@@ -110,7 +110,8 @@ def yard():
             {"name": "TIED_SEAT", "components": [{"class": "LVL09_MILITARYBASE_SetTiedToCutsceneAtStart",
                                                   "fields": {"TiedCharacter": ref("/TiedPlayers", "Character")}}]},
             {"template": "Items/Crate", "name": "Crate01", "transform": {"position": [8, 0, 2.5]}},
-            {"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [16, 0, -2]}}]
+            {"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [16, 0, -2]}},
+            {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [21, 0, -3]}}]
 
 
 # ---- the stealth section ----
@@ -131,7 +132,9 @@ def stealth():
                     "AlarmOFF": [L.call("/JAIL", "Off", component="LVL09_MILITARYBASE_AlarmPrison")]}}],
                 "children": [dict(L.scenery(n, [x0 - mid + 8 + 14 * i, 0, 0.5], 2, 1, [1, 0.1, 0.1, 0.8], 8, None),
                                   active=False) for i, n in enumerate(lights)]})
-    # The laser camera high on the back wall, looking down at the floor and sweeping along it.
+    # The laser camera high on the back wall, looking down at the floor and sweeping along it: its rays
+    # reach the back half of the floor, so that heroes who keep to the front pass unseen (the torch guard
+    # by the wall reaches as far).
     cam = {"name": "LaserCam", "transform": {"position": [CAM_X, 3.2, 4.5]},
            "components": [{"class": "LVL09_MILITARYBASE_LaserCam", "fields": {
                "camAnimator": ref("/LaserCam/Body", "SpriteAnimator"),
@@ -142,7 +145,7 @@ def stealth():
                         {"name": "Light", "components": [{"class": "Light", "fields": {
                             "color": [1, 0.3, 0.3, 1], "intensity": 1.5, "range": 4}}]},
                         picture("Found", "found", 7, (0, 1, 0), active=False),
-                        cone("Cone", 12, 3.0, "LASER", [32, 180, 0])]}
+                        cone("Cone", 12, 3.0, "LASER", [55, 180, 0])]}
     fix_cone_paths(cam, "/LaserCam")
     out.append(cam)
     # The guard turns his back for idleTime, then faces the floor with his torch on for patrolTime.
@@ -152,8 +155,8 @@ def stealth():
                  "sensor": ref("/TorchGuard/Torch", "SensorCone"),
                  "startDelay": 1.0, "idleTime": 3.0, "patrolTime": 2.0}}],
              "children": [picture("Guard", "enemyLight_turnBack_00", 6, collection=A, animated=True),
-                          dict(cone("Torch", 10, 4.0, "TORCH", [8, 180, 0]),
-                               transform={"position": [0, 1.4, 0], "rotation": [8, 180, 0]})]}
+                          dict(cone("Torch", 10, 3.0, "TORCH", [30, 180, 0]),
+                               transform={"position": [0, 1.4, 0], "rotation": [30, 180, 0]})]}
     fix_cone_paths(guard, "/TorchGuard")
     out.append(guard)
     # A crate to hide behind: the cones see through it only while it is pushed about.
@@ -200,7 +203,7 @@ def stealth():
         "alarmSensors": [ref("/LaserCam", "LVL09_MILITARYBASE_LaserCam"),
                          ref("/TorchGuard", "LVL09_MILITARYBASE_TorchSupervisor")],
         "enemySpawnDoor": ref("/ZoneDoor", "AnimatedDoor"), "spawnPoint": "/ZoneSpawn",
-        "enemyWaveTemplate": ["Characters/ENEMY_BASE", "Characters/ENEMY_BASE"], "waveCooldown": 4.0}}]})
+        "enemyWaveTemplate": ["Characters/ENEMY_BASE"], "waveCooldown": 8.0}}]})
     return out
 
 
@@ -400,10 +403,14 @@ def logic():
     return [
         {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
         L.trigger("TR_START", -6, go_on_enable="CS_OPENING", cam="AREA_YARD"),
-        L.cutscene("CS_OPENING", "LVL09_Opening", "EG_YARD"),
-        L.fight("EG_YARD", 8, "TR_STEALTH", "AREA_YARD", spawns=[(-12, -1), (10, 1), (10, -2)]),
+        # No fight in the yard: tied together, the heroes have only their double kick, and soldiers who
+        # followed them into the section would be seen by its cameras.
+        L.cutscene("CS_OPENING", "LVL09_Opening", "TR_STEALTH"),
         L.trigger("TR_STEALTH", STEALTH_X0, go_on_enter="TR_STEALTH_END", cam="AREA_BASE"),
-        L.trigger("TR_STEALTH_END", STEALTH_X1, go_on_enter="TR_UNTIE", cam="AREA_BASE"),
+        # Out of the section: the achievement for crossing it without a single alarm.
+        L.trigger("TR_STEALTH_END", STEALTH_X1, go_on_enter="TR_UNTIE", cam="AREA_BASE",
+                  events={"OnEnd": [L.call("/MILITARYBASE_ALARM", "CheckAchievement",
+                                           component="LVL09_MILITARYBASE_Alarm")]}),
         L.trigger("TR_UNTIE", UNTIE_X - 4, cam="AREA_UNTIE"),
         L.cutscene("CS_UNTIED", "LVL09_Untied", "EG_DEPOT",
                    events={"OnExecute": [L.call("/Zivov", "SetActive", arg="bool", value=True)]}),
@@ -411,7 +418,11 @@ def logic():
         L.trigger("TR_CUBES", CUBES_X - 10, go_on_enter="TR_JAIL", cam="AREA_BASE2"),
         L.trigger("TR_JAIL", JAIL_X - 4, go_on_enter="EG_HANGAR", cam="AREA_BASE2"),
         L.fight("EG_HANGAR", ESCORT_X + 2, "TR_CHECKPOINT_01", "AREA_HANGAR", spawns=[(-12, -1), (10, 1), (10, -2)]),
-        L.trigger("TR_CHECKPOINT_01", CHECKPOINT_X, go_on_enter="EG_FINAL", cam="AREA_BASE2", checkpoint=True),
+        # A retry from the checkpoint begins with the heroes untied and the scientist out.
+        L.trigger("TR_CHECKPOINT_01", CHECKPOINT_X, go_on_enter="EG_FINAL", cam="AREA_BASE2", checkpoint=True,
+                  events={"OnExecute": [L.call("/TiedPlayers", "Split", component="DoubleCharactersManager"),
+                                        L.call("/UNTIE", "AfterSplit", component="LVL09_MILITARYBASE_UntiePlayers"),
+                                        L.call("/Zivov", "SetActive", arg="bool", value=True)]}),
         L.fight("EG_FINAL", CHECKPOINT_X + 14, "CS_FINAL", "AREA_FINAL", spawns=[(-12, -1), (10, 1), (10, -2)]),
         L.cutscene("CS_FINAL", "LVL09_Final", "TR_END"),
         L.end_level(END_X),
@@ -421,8 +432,6 @@ def logic():
 def waves():
     E = L.wave_enemy
     return [
-        L.wave_group("EG_YARD", [
-            L.horde("EG_YARD_H1", [E(L.BASE, "base", 35), E(L.BASE, "base", 35, walk=4.5)])]),
         L.wave_group("EG_DEPOT", [
             L.horde("EG_DEPOT_H1", [E(L.BASE, "base", 40), E(L.LAUNCHER, "launcher", 40)]),
             L.horde("EG_DEPOT_H2", [E(L.BASE, "fat", 50, variant="FAT")])]),
