@@ -22,6 +22,7 @@ import story_level as L
 SCENE = "LVL09_MILITARYBASE"
 P = "military_props"
 A = "military_anim"
+LIGHT = "military_light"  # the untying's darkness and spotlight
 GOOD, EVIL, GROUND, SPECIAL, INTERACTIVE = 8, 9, 10, 17, 12
 
 STEALTH_X0, STEALTH_X1 = 24.0, 66.0
@@ -44,6 +45,12 @@ def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=Fa
          "components": L.sprite(collection, sprite_name, order, animated)}
     if not active:
         o["active"] = False
+    return o
+
+
+def faded(o):
+    """A picture that starts fully transparent."""
+    o["components"][0]["fields"]["color"] = [1, 1, 1, 0]
     return o
 
 
@@ -235,8 +242,10 @@ def untie():
                                                        component="LVL09_MILITARYBASE_UntiePlayers")]}}]
               + L.sprite(A, "aliendevice_fall_00", 6, animated=True)},
              picture("Ropes", "untie_00", 7, (0, 0, -3), collection=A, animated=True),
-             picture("Spotlight", "spotlight", 9, (0, 0.02, -3)),
-             dict(picture("Dark", "dark", 20, (0, 0, -6)), transform={"position": [0, 0, -6], "scale": [40, 20, 1]})]},
+             faded(picture("Spotlight", "spotlight", 21, (0, 0.02, -3), collection=LIGHT)),
+             # Black all over the lab while the device comes down; clear until then.
+             faded(dict(picture("Dark", "dark", 20, (0, 0, -6), collection=LIGHT),
+                        transform={"position": [0, 0, -6], "scale": [40, 20, 1]}))]},
     ]
 
 
@@ -383,7 +392,7 @@ def escort():
     return [
         L.scenery("HangarWall", [x + 10, 4, 6], 40, 8, [0.4, 0.42, 0.36, 1], 1),
         zivov(x - 30),
-        {"name": "ZIVOV", "components": [{"class": "CharZivov", "fields": {
+        {"name": "ZIVOV", "active": False, "components": [{"class": "CharZivov", "fields": {
             "character": ref("/Zivov", "Character"), "hudRoot": "/ZIVOV/HUD",
             "hpBar": ref("/ZIVOV/HUD/Bar", "HUDHpBar"),
             "hpBarBorders": ref("/ZIVOV/HUD/Borders", "ToolkitSprite"),
@@ -413,7 +422,7 @@ def logic():
                                            component="LVL09_MILITARYBASE_Alarm")]}),
         L.trigger("TR_UNTIE", UNTIE_X - 4, cam="AREA_UNTIE"),
         L.cutscene("CS_UNTIED", "LVL09_Untied", "EG_DEPOT",
-                   events={"OnExecute": [L.call("/Zivov", "SetActive", arg="bool", value=True)]}),
+                   events={"OnExecute": [L.call(o, "SetActive", arg="bool", value=True) for o in ("/Zivov", "/ZIVOV")]}),
         L.fight("EG_DEPOT", BELTS_X + 4, "TR_CUBES", "AREA_DEPOT", spawns=[(-12, -1), (10, 1), (10, -2)]),
         L.trigger("TR_CUBES", CUBES_X - 10, go_on_enter="TR_JAIL", cam="AREA_BASE2"),
         L.trigger("TR_JAIL", JAIL_X - 4, go_on_enter="EG_HANGAR", cam="AREA_BASE2"),
@@ -422,7 +431,8 @@ def logic():
         L.trigger("TR_CHECKPOINT_01", CHECKPOINT_X, go_on_enter="EG_FINAL", cam="AREA_BASE2", checkpoint=True,
                   events={"OnExecute": [L.call("/TiedPlayers", "Split", component="DoubleCharactersManager"),
                                         L.call("/UNTIE", "AfterSplit", component="LVL09_MILITARYBASE_UntiePlayers"),
-                                        L.call("/Zivov", "SetActive", arg="bool", value=True)]}),
+                                        L.call("/Zivov", "SetActive", arg="bool", value=True),
+                                        L.call("/ZIVOV", "SetActive", arg="bool", value=True)]}),
         L.fight("EG_FINAL", CHECKPOINT_X + 14, "CS_FINAL", "AREA_FINAL", spawns=[(-12, -1), (10, 1), (10, -2)]),
         L.cutscene("CS_FINAL", "LVL09_Final", "TR_END"),
         L.end_level(END_X),
@@ -453,7 +463,7 @@ def art():
              "pixelsPerUnit": 40, "labels": True,
              "sprites": ["crate", "noise_box", "plate_lamp", "laser_curtain", "cable", "arrow", "found", "spotlight",
                          "sign_left", "sign_right", "jail_gate", "pipe", "cage_button", "shard", "shard_shadow",
-                         "escort_bar", "hand", "dark"]}
+                         "escort_bar", "hand"]}
     anim = {"name": A, "frameSize": [96, 96], "pivot": [48, 92], "color": "#4A6E8E", "shape": "box",
             "pixelsPerUnit": 40, "labels": True,
             "clips": [clip("lasercam", 15, 12, "Loop"), clip("enemyLight_turnBack", 2), clip("enemyLight_turnFront", 2),
@@ -468,7 +478,9 @@ def art():
                 "tag": "Prisoner", "shape": "character",
                 "clips": [clip("MetalSlug_idle", 4, 8, "Loop"), clip("MetalSlug_setFree", 8, 8),
                           clip("MetalSlug_run", 4, 12, "Loop")]}
-    return {"collections": [props, anim, prisoner]}
+    light = {"name": LIGHT, "frameSize": [64, 64], "pivot": [32, 32], "color": "#000000", "shape": "round",
+             "pixelsPerUnit": 16, "sprites": ["dark", "spotlight"]}
+    return {"collections": [props, anim, prisoner, light]}
 
 
 def main():
