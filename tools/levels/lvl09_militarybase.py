@@ -22,8 +22,9 @@ import story_level as L
 SCENE = "LVL09_MILITARYBASE"
 P = "military_props"
 A = "military_anim"
-LIGHT = "military_light"  # the untying's darkness and spotlight
-GOOD, EVIL, GROUND, SPECIAL, INTERACTIVE = 8, 9, 10, 17, 12
+LIGHT = "military_light"  # the untying's darkness
+SPOT = "military_spot"  # and its spotlight
+GOOD, EVIL, GROUND, SPECIAL, INTERACTIVE, SCREEN = 8, 9, 10, 17, 12, 6
 
 STEALTH_X0, STEALTH_X1 = 24.0, 66.0
 CAM_X, GUARD_X, BARRIER_X, NOISE_X = 34.0, 46.0, 58.0, 40.0
@@ -242,7 +243,7 @@ def untie():
                                                        component="LVL09_MILITARYBASE_UntiePlayers")]}}]
               + L.sprite(A, "aliendevice_fall_00", 6, animated=True)},
              picture("Ropes", "untie_00", 7, (0, 0, -3), collection=A, animated=True),
-             faded(picture("Spotlight", "spotlight", 21, (0, 0.02, -3), collection=LIGHT)),
+             faded(picture("Spotlight", "spotlight", 21, (0, 0.02, -3), collection=SPOT)),
              # Black all over the lab while the device comes down; clear until then.
              faded(dict(picture("Dark", "dark", 20, (0, 0, -6), collection=LIGHT),
                         transform={"position": [0, 0, -6], "scale": [40, 20, 1]}))]},
@@ -376,6 +377,13 @@ def jail():
 
 # ---- the escort ----
 
+def bar_layer(name, color, order, z):
+    return {"name": name, "layer": SCREEN, "transform": {"position": [0, 0, z]},
+            "components": [{"class": "SlicedSprite", "fields": {
+                "sprite": "hud_bars/bar", "dimensions": [228, 14], "color": color, "sortingOrder": order,
+                "anchor": "LowerLeft"}}]}
+
+
 def zivov(x):
     """The scientist the heroes take out of the base: a soldier's body on the heroes' side, who waits
     where he stands (his own chart is off) while the soldiers come for him."""
@@ -395,13 +403,23 @@ def escort():
         {"name": "ZIVOV", "active": False, "components": [{"class": "CharZivov", "fields": {
             "character": ref("/Zivov", "Character"), "hudRoot": "/ZIVOV/HUD",
             "hpBar": ref("/ZIVOV/HUD/Bar", "HUDHpBar"),
-            "hpBarBorders": ref("/ZIVOV/HUD/Borders", "ToolkitSprite"),
+            "hpBarBorders": ref("/ZIVOV/HUD/Borders", "SlicedSprite"),
             "hand": ref("/ZIVOV/Hand", "ToolkitSprite"),
             "hintText": ref("/ZIVOV/Hint", "TextMesh")}}],
          "children": [
-             {"name": "HUD", "layer": 5, "active": False, "transform": {"position": [0, 0, 0]}, "children": [
-                 picture("Borders", "escort_bar", 40, (300, -40, 0)),
-                 {"name": "Bar", "transform": {"position": [300, -40, 0]}, "components": [{"class": "HUDHpBar"}]}]},
+             # Screen pixels from the centre, on the HUD's layer: the bar at the bottom of the screen.
+             {"name": "HUD", "layer": SCREEN, "active": False, "transform": {"position": [0, 0, 0]}, "children": [
+                 {"name": "Borders", "layer": SCREEN, "transform": {"position": [-118, -318, 0.4]},
+                  "components": [{"class": "SlicedSprite", "fields": {
+                      "sprite": "hud_bars/bar", "dimensions": [236, 22], "color": "#FFFFFF", "sortingOrder": 109,
+                      "anchor": "LowerLeft"}}]},
+                 {"name": "Bar", "layer": SCREEN, "transform": {"position": [-114, -314, 0]},
+                  "components": [{"class": "HUDHpBar", "fields": {
+                      "BAR_W": 228, "BAR_H": 14, "positiveBar": "/ZIVOV/HUD/Bar/Positive",
+                      "negativeBar": "/ZIVOV/HUD/Bar/Negative"}}],
+                  "children": [bar_layer(n, c, o, z) for n, c, o, z in (
+                      ("Back", "#202028", 110, 0.3), ("Negative", "#E03030", 111, 0.2),
+                      ("Positive", "#40A0F0", 112, 0.1))]}]},
              picture("Hand", "hand", 9, (0, 6, 0), active=False),
              {"name": "Hint", "transform": {"position": [0, 4, 0]},
               "components": [{"class": "TextMesh", "fields": {"text": "", "fontSize": 1}}]}]},
@@ -463,7 +481,7 @@ def art():
              "pixelsPerUnit": 40, "labels": True,
              "sprites": ["crate", "noise_box", "plate_lamp", "laser_curtain", "cable", "arrow", "found", "spotlight",
                          "sign_left", "sign_right", "jail_gate", "pipe", "cage_button", "shard", "shard_shadow",
-                         "escort_bar", "hand"]}
+                         "hand"]}
     anim = {"name": A, "frameSize": [96, 96], "pivot": [48, 92], "color": "#4A6E8E", "shape": "box",
             "pixelsPerUnit": 40, "labels": True,
             "clips": [clip("lasercam", 15, 12, "Loop"), clip("enemyLight_turnBack", 2), clip("enemyLight_turnFront", 2),
@@ -478,9 +496,12 @@ def art():
                 "tag": "Prisoner", "shape": "character",
                 "clips": [clip("MetalSlug_idle", 4, 8, "Loop"), clip("MetalSlug_setFree", 8, 8),
                           clip("MetalSlug_run", 4, 12, "Loop")]}
-    light = {"name": LIGHT, "frameSize": [64, 64], "pivot": [32, 32], "color": "#000000", "shape": "round",
-             "pixelsPerUnit": 16, "sprites": ["dark", "spotlight"]}
-    return {"collections": [props, anim, prisoner, light]}
+    # Plain shapes without labels: the darkness is stretched over the whole lab.
+    dark = {"name": LIGHT, "frameSize": [64, 64], "pivot": [32, 32], "color": "#000000", "shape": "box",
+            "pixelsPerUnit": 16, "labels": False, "sprites": ["dark"]}
+    spot = {"name": SPOT, "frameSize": [128, 64], "pivot": [64, 32], "color": "#FFF4C0", "shape": "round",
+            "pixelsPerUnit": 16, "labels": False, "sprites": ["spotlight"]}
+    return {"collections": [props, anim, prisoner, dark, spot]}
 
 
 def main():
