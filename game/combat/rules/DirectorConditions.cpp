@@ -18,6 +18,7 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -99,7 +100,9 @@ bool SelectCharacter::Check(DirectorRule& rule) {
     if (rule.GetCharacter(Alias(0))) return true;
     eng::GameObject* go = eng::World::FindByName(_gameObjectName);
     if (!go) {
-        DirectorRule::Error(_gameObjectName + " G.O. NOT FOUND");
+        // While the heroes are tied together they are hidden inside the pair: nobody to act for, no fault.
+        DoubleCharactersManager* tied = DoubleCharactersManager::instance();
+        if (!tied || !tied->started()) DirectorRule::Error(_gameObjectName + " G.O. NOT FOUND");
         return false;
     }
     Character* c = go->GetComponent<Character>();

@@ -23,6 +23,7 @@
 #include "game/core/Game.h"
 #include "game/core/states/GameState.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
+#include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
@@ -209,6 +210,16 @@ void PlaythroughDriver::Read(long frame) {
             Fighter f = Describe(*hero);
             s.heroes.push_back(f);
             if (const int id = HumanPlayerOf(*hero); id >= 0) s.seats.push_back({id, f});
+        }
+        // Tied together, both heroes are one character on screen: with two players one walks it and the
+        // other fights with it, so every human seat plays the pair.
+        zot::DoubleCharactersManager* tied = zot::DoubleCharactersManager::instance();
+        zot::Character* pair = tied && tied->started() ? tied->GetCharacter() : nullptr;
+        if (pair && pair->gameObject()->activeInHierarchy()) {
+            const Fighter f = Describe(*pair);
+            s.heroes.push_back(f);
+            for (zot::Character* hero : {level->quab.Get(), level->orvanel.Get()})
+                if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) s.seats.push_back({id, f});
         }
     }
     for (zot::Character* c : eng::World::FindAll<zot::Character>()) {

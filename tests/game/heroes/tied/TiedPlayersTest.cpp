@@ -13,6 +13,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
+#include "game/combat/rules/QuabRules.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "support/ScriptedPad.h"
 
@@ -82,6 +83,14 @@ TEST_F(TiedPlayers, TyingHidesTheHeroesInsideThePairAndSharesItsHealth) {
     Step(1);
     EXPECT_FLOAT_EQ(quab->stats->health, 42.0f);
     EXPECT_FLOAT_EQ(orvanel->stats->health, 42.0f);
+}
+
+// The heroes' own director rules look for them by name; hidden inside the pair they are simply not there.
+TEST_F(TiedPlayers, TheHeroesRulesFindNobodyWhileTiedAndSayNothingOfIt) {
+    zot::QUAB_DOUBLEHAMMER_RULE rule;
+    ASSERT_NE(Tie({3, 0, 1}), nullptr);
+    EXPECT_FALSE(rule.CheckConditions());
+    EXPECT_EQ(CountLogged("G.O. NOT FOUND"), 0);
 }
 
 TEST_F(TiedPlayers, SplitGivesTheHeroesBackWhereThePairStoodAndRetiresIt) {

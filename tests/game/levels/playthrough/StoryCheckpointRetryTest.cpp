@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
                          ::testing::Values(Level{"LVL01_VILLAGE", "TR_CAPTAIN", 60.0f, 20000},
                                            Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 40000},
                                            Level{"LVL04_CIA", "TR_CHECKPOINT_01", 58.0f, 20000},
-                                           Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000}),
+                                           Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000},
+                                           Level{"LVL09_MILITARYBASE", "TR_CHECKPOINT_01", 166.0f, 40000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
 
 }  // namespace
