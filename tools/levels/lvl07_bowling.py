@@ -344,8 +344,8 @@ def window_thrower():
 # ---- the roof ----
 
 # The heroes come up from the hall's fights hurt, and the helicopter's body hits hard where it hovers: food
-# at both ends of the roof and in its middle, and the henchmen who climb up hit half as hard as the roof test
-# level's, which is played from full health.
+# at both ends of the roof and in its middle, and the henchmen who climb up come one at a time and hit half
+# as hard as the roof test level's, which is played from full health.
 ROOF_FOOD = [("Chicken04", -16, -2.5), ("Apple03", -4, -3.5), ("Hamburger03", 5, -3.5), ("Chicken05", 15, -2.5),
              ("Steak02", -10, -4), ("Hamburger04", 10, -4)]
 ROOF_HENCHMAN = "Characters/Bowling/ROOF_HENCHMAN"
@@ -375,7 +375,7 @@ def roof():
     fight = roof_fight.fight_objects(x0)
     for o in fight:
         if o["name"] == roof_fight.FIGHT:
-            o["components"][0]["fields"]["henchmanTemplate"] = ROOF_HENCHMAN
+            o["components"][0]["fields"].update({"henchmanTemplate": ROOF_HENCHMAN, "maxHenchemenQty": 1})
     out += fight
     out += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": [x0 + x, 0, z]}}
             for n, x, z in ROOF_FOOD]
