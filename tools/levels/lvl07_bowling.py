@@ -349,6 +349,7 @@ def window_thrower():
 ROOF_FOOD = [("Chicken04", -16, -2.5), ("Apple03", -4, -3.5), ("Hamburger03", 5, -3.5), ("Chicken05", 15, -2.5),
              ("Steak02", -10, -4), ("Hamburger04", 10, -4)]
 ROOF_HENCHMAN = "Characters/Bowling/ROOF_HENCHMAN"
+ROOF_HOVER_Y = 6.0
 
 
 def roof():
@@ -376,6 +377,12 @@ def roof():
     for o in fight:
         if o["name"] == roof_fight.FIGHT:
             o["components"][0]["fields"].update({"henchmanTemplate": ROOF_HENCHMAN, "maxHenchemenQty": 1})
+        # Its body keeps hurting on contact once it has charged: while it hovers at the roof's ends for the
+        # sweep's bombs it stays above the heroes' heads (4.75 high), and only its charges come down on them.
+        if o["name"] == "HelicopterMarks":
+            for m in o["children"]:
+                if m["name"] in ("SideLeft", "SideRight"):
+                    m["transform"]["position"][1] = ROOF_HOVER_Y
     out += fight
     out += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": [x0 + x, 0, z]}}
             for n, x, z in ROOF_FOOD]
