@@ -53,6 +53,14 @@ def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=Fa
     return {"name": name, "transform": {"position": list(pos)}, "components": L.sprite(collection, sprite_name, order, animated)}
 
 
+def nearer(quad, offset):
+    """The background layer draws by depth from the camera before its sorting order: a quad drawn over a
+    larger one whose middle lies nearer the camera (the floor under the lanes, the wall behind the windows)
+    is sorted `offset` nearer."""
+    quad["fields"]["material"]["values"]["_ZOffset"] = offset
+    return quad
+
+
 # ---- the bar ----
 
 def bar():
@@ -94,7 +102,9 @@ def lanes():
     lane_objects = []
     for i, (x0, z) in enumerate(LANES):
         mid = (x0 + LANE_END) / 2.0
-        out.append(L.scenery("Lane%d" % i, [mid, 0.02, z], LANE_END - x0, 0.8, [0.85, 0.68, 0.42, 1], 2, flat=True))
+        lane = L.scenery("Lane%d" % i, [mid, 0.02, z], LANE_END - x0, 0.8, [0.85, 0.68, 0.42, 1], 2, flat=True)
+        nearer(lane["components"][0], 5.0)
+        out.append(lane)
         lane_objects += [{"name": "Lane%dStart" % i, "transform": {"position": [x0, 0, z]}},
                          {"name": "Lane%dEnd" % i, "transform": {"position": [LANE_END, 0, z]}}]
         out.append(box("Pins%d" % i, [PINS_X, 0, z], [1.2, 1.6, 0.8], [
@@ -168,8 +178,9 @@ def arcade():
 
 def pulley():
     out = [L.scenery("PulleyWall", [94, 4, 6], 26, 8, [0.3, 0.3, 0.3, 1], 1)]
-    lights = [{"name": "Light%d" % i, "transform": {"position": [84 + i * 0.8, 5.5, 5.4]},
-               "components": [L.quad(0.5, 0.5, [0, 0, 0, 0], 4)]} for i in range(4)]
+    # Beside the counterweight's shaft, low enough to be seen under the heroes' panels.
+    lights = [{"name": "Light%d" % i, "transform": {"position": [92 + i * 0.8, 3.0, 5.4]},
+               "components": [nearer(L.quad(0.5, 0.5, [0, 0, 0, 0], 4), 1.5)]} for i in range(4)]
     out.append({"name": "PULLEY",
                 "components": [
                     {"class": "ElevatorItem", "fields": {"platform": "/PULLEY/Platform", "targetUp": "/PULLEY/Up",
@@ -310,11 +321,9 @@ def window_thrower():
     windows = []
     children = [L.scenery("StairsWall", [0, 4, 6], 20, 8, [0.28, 0.2, 0.3, 1], 1)]
     def pane(w, h, color, order):
-        # The background draws by depth from the camera first: without the offset the wall, whose middle
-        # stands higher and so nearer the camera, is drawn over windows this low.
-        q = L.quad(w, h, color, order)
-        q["fields"]["material"]["values"]["_ZOffset"] = 1.5
-        return q
+        # Without the offset the wall, whose middle stands higher and so nearer the camera, is drawn over
+        # windows this low.
+        return nearer(L.quad(w, h, color, order), 1.5)
 
     for i, (x, y) in enumerate(WINDOWS):
         children.append({"name": "Frame%d" % i, "transform": {"position": [x - 115, y, 5.3]},
