@@ -1,25 +1,44 @@
-// The seventh story level's first half, the bowling hall, played through by the playthrough driver: the
-// bar with its bartender and pool player, the lanes where the balls keep rolling into the pins and the
-// henchman door opens, the arcade corner, the pulley lift, the statues and the rotating platform, to the
-// checkpoint before the roof, where it ends for now. Two keyboard players and one player beside the
-// computer partner, three seeds each; the outcome is read from the state dump: the level's end reached,
-// no error logged but the strike's own line, both heroes on their feet, no enemy standing. It is the
-// configuration's last level for now.
+// The seventh story level, the bowling hall, played through by the playthrough driver: the bar with its
+// bartender and pool player, the lanes where the balls keep rolling into the pins and the henchman door
+// opens, the arcade corner, the pulley lift, the statues and the rotating platform, up through the door at
+// the top of the stairs onto the roof, and the chimney sweep's fight there: his strikes from the chimneys,
+// his fight on the roof, his helicopter's drops and its crash, to the level-complete screen. Two keyboard
+// players and one player beside the computer partner, three seeds each; the outcome is read from the state
+// dump: the level's end reached, no error logged but the strike's own line, both heroes on their feet, no
+// enemy standing; and from the log: the partner took the roof's door after his partner, the sweep was beaten
+// on the roof and his helicopter came, it was hit, and the fight was won. It is the configuration's last level
+// for now.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "StoryLevelRun.h"
 
 namespace {
 
-// An enemy thrown into a pin set writes the strike's achievement line to the error log on purpose.
-const apptest::StoryLevel kBowling{"LVL07_BOWLING", 30000, false, " STRIKE ACHIEVEMENT "};
+// An enemy thrown into a pin set writes the strike's achievement line to the error log on purpose. A run
+// takes about half the budget; the rest is room for the driver's retries.
+const apptest::StoryLevel kBowling{"LVL07_BOWLING", 45000, false, " STRIKE ACHIEVEMENT "};
+
+void Play(const std::string& partner, int seed) {
+    const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kBowling, seed)
+                                                 : apptest::PlayTheLevel(kBowling, partner, seed);
+    if (partner == "cpu") {
+        EXPECT_NE(r.output.find("bowling: the partner Orvanel through the roof's door"), std::string::npos)
+            << "the partner followed through the door onto the roof";
+    }
+    EXPECT_NE(r.output.find("CUTSCENE BEGIN"), std::string::npos)
+        << "the sweep beaten on the roof, the helicopter came";
+    EXPECT_NE(r.output.find("HELICOPTER HP = "), std::string::npos) << "a hot dog was thrown back at the helicopter";
+    EXPECT_NE(r.output.find("END FIGHT!"), std::string::npos) << "the roof fight was won";
+}
 
 }  // namespace
 
 // One entry each, so that the six long runs spread over the test processes.
-TEST(BowlingPlaythrough, TwoPlayersOnSeed1) { apptest::PlayTheLevel(kBowling, "human", 1); }
-TEST(BowlingPlaythrough, TwoPlayersOnSeed2) { apptest::PlayTheLevel(kBowling, "human", 2); }
-TEST(BowlingPlaythrough, TwoPlayersOnSeed3) { apptest::PlayTheLevel(kBowling, "human", 3); }
-TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed1) { apptest::PlayWithTheComputerPartner(kBowling, 1); }
-TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed2) { apptest::PlayWithTheComputerPartner(kBowling, 2); }
-TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed3) { apptest::PlayWithTheComputerPartner(kBowling, 3); }
+TEST(BowlingPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
+TEST(BowlingPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
+TEST(BowlingPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
+TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
+TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

@@ -7,18 +7,23 @@ The heroes come into the bar (the bartender ducks behind his counter while they 
 on), cross the lanes (the ball return keeps sending balls down two lanes into the pin sets, and a henchman
 door opens during the lanes' fight), the arcade corner with its cabinets, rack and vending machine, the
 pulley lift (its weight lights count up while the fight beside it weighs on it), the gatekeeper statues and
-the rotating platform, to the checkpoint before the roof. The roof fight follows later. Two ways round
-are there for whoever takes them: the arcade's back door leads to the door by the pool rack, and the
-agile hero may drop into the yellow pipe in the bar and come out by the pool table; from the windows above
-the stairs a henchman throws bottles at whoever walks below.
+the rotating platform, to the door at the top of the stairs that leads out onto the roof. The roof lies
+apart from the hall's floor, reached only through that door; there the chimney sweep fights the heroes
+(tools/levels/roof_fight.py gives the fight whole), and a short talk after his helicopter comes down ends
+the level. Two ways round are there for whoever takes them: the arcade's back door leads to the door by
+the pool rack, and the agile hero may drop into the yellow pipe in the bar and come out by the pool table;
+from the windows above the stairs a henchman throws bottles at whoever walks below.
 
     python3 tools/levels/lvl07_bowling.py
     build/test/tools/placeholder_art/placeholder_art content/sprites/placeholders_bowling.json content/sprites
 """
 import json
 import os
+import sys
 
-import story_level as L
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import roof_fight  # noqa: E402
+import story_level as L  # noqa: E402
 
 SCENE = "LVL07_BOWLING"
 P = "bowling_props"
@@ -28,6 +33,10 @@ LANE_END = 54.0
 PINS_X = 55.5
 INTERACTIVE = 12  # the layer the interaction ray and areas look for
 W = "bowling_windowguy"
+# The roof's centre: its floor (x 137..179) lies apart from the hall's (up to x 134), so that the only way
+# up is the door at the top of the stairs, and near enough that one view holds a hero on either side of it.
+ROOF_X0 = 158.0
+ROOF_DOOR_X = 131.0
 
 
 def box(name, pos, size, components, children=(), active=True):
@@ -42,6 +51,14 @@ def box(name, pos, size, components, children=(), active=True):
 
 def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=False):
     return {"name": name, "transform": {"position": list(pos)}, "components": L.sprite(collection, sprite_name, order, animated)}
+
+
+def nearer(quad, offset):
+    """The background layer draws by depth from the camera before its sorting order: a quad drawn over a
+    larger one whose middle lies nearer the camera (the floor under the lanes, the wall behind the windows)
+    is sorted `offset` nearer."""
+    quad["fields"]["material"]["values"]["_ZOffset"] = offset
+    return quad
 
 
 # ---- the bar ----
@@ -85,7 +102,9 @@ def lanes():
     lane_objects = []
     for i, (x0, z) in enumerate(LANES):
         mid = (x0 + LANE_END) / 2.0
-        out.append(L.scenery("Lane%d" % i, [mid, 0.02, z], LANE_END - x0, 0.8, [0.85, 0.68, 0.42, 1], 2, flat=True))
+        lane = L.scenery("Lane%d" % i, [mid, 0.02, z], LANE_END - x0, 0.8, [0.85, 0.68, 0.42, 1], 2, flat=True)
+        nearer(lane["components"][0], 5.0)
+        out.append(lane)
         lane_objects += [{"name": "Lane%dStart" % i, "transform": {"position": [x0, 0, z]}},
                          {"name": "Lane%dEnd" % i, "transform": {"position": [LANE_END, 0, z]}}]
         out.append(box("Pins%d" % i, [PINS_X, 0, z], [1.2, 1.6, 0.8], [
@@ -159,8 +178,9 @@ def arcade():
 
 def pulley():
     out = [L.scenery("PulleyWall", [94, 4, 6], 26, 8, [0.3, 0.3, 0.3, 1], 1)]
-    lights = [{"name": "Light%d" % i, "transform": {"position": [84 + i * 0.8, 5.5, 5.4]},
-               "components": [L.quad(0.5, 0.5, [0, 0, 0, 0], 4)]} for i in range(4)]
+    # Beside the counterweight's shaft, low enough to be seen under the heroes' panels.
+    lights = [{"name": "Light%d" % i, "transform": {"position": [92 + i * 0.8, 3.0, 5.4]},
+               "components": [nearer(L.quad(0.5, 0.5, [0, 0, 0, 0], 4), 1.5)]} for i in range(4)]
     out.append({"name": "PULLEY",
                 "components": [
                     {"class": "ElevatorItem", "fields": {"platform": "/PULLEY/Platform", "targetUp": "/PULLEY/Up",
@@ -245,20 +265,24 @@ def animated_door(name, x, z):
             "children": [picture("Sprite", "door_close_00", 2, collection=A, animated=True)]}
 
 
+def portal_door(name, door_in, door_out, x, z=3.0):
+    """A door portal from the door `door_in` to `door_out`, the exit shared by every character, so that
+    both heroes may go through together and the exit stays open until the last one is out."""
+    return {"name": name, "layer": INTERACTIVE, "transform": {"position": [x, 0, z]},
+            "components": area([1.6, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalDoorItem", "fields": {
+                "colliderMeaning": "AREA", "interactionType": "GRAB",
+                "interactionPoints": ["/%s/Point" % name],
+                "enterDoor": ref("/" + door_in, "AnimatedDoor"),
+                "exitDoors": [{"door": ref("/" + door_out, "AnimatedDoor")}],
+                # Short of the back wall: in by one step, out again one step from the exit.
+                "offsetInOut": [0, 0, 1]}}],
+            "children": [{"name": "Point", "transform": {"position": [0, 0, 0]}}]}
+
+
 def door_portal():
-    """The arcade's back door and the door by the pool rack: one shared exit, so that both heroes may go
-    through together and the exit stays open until the last one is out."""
-    out = [animated_door("ARCADE_DOOR_IN", 61, 4.0), animated_door("ARCADE_DOOR_OUT", 77, 4.0)]
-    out.append({"name": "PORTAL_ARCADE", "layer": INTERACTIVE, "transform": {"position": [61, 0, 3.0]},
-                "components": area([1.6, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalDoorItem", "fields": {
-                    "colliderMeaning": "AREA", "interactionType": "GRAB",
-                    "interactionPoints": ["/PORTAL_ARCADE/Point"],
-                    "enterDoor": ref("/ARCADE_DOOR_IN", "AnimatedDoor"),
-                    "exitDoors": [{"door": ref("/ARCADE_DOOR_OUT", "AnimatedDoor")}],
-                    # Short of the back wall: in by one step, out again one step from the exit.
-                    "offsetInOut": [0, 0, 1]}}],
-                "children": [{"name": "Point", "transform": {"position": [0, 0, 0]}}]})
-    return out
+    """The arcade's back door and the door by the pool rack."""
+    return [animated_door("ARCADE_DOOR_IN", 61, 4.0), animated_door("ARCADE_DOOR_OUT", 77, 4.0),
+            portal_door("PORTAL_ARCADE", "ARCADE_DOOR_IN", "ARCADE_DOOR_OUT", 61)]
 
 
 PIPE_PARTS = 4
@@ -288,7 +312,7 @@ def pipe_portal():
 
 # ---- the windows above the stairs ----
 
-WINDOWS = ((112.0, 1.6), (115.0, 1.6), (118.0, 1.6))  # (x, height) of the lit windows, low enough to be seen
+WINDOWS = ((112.0, 2.4), (115.0, 2.4), (118.0, 2.4))  # (x, height) of the lit windows, in the stairs' view
 
 
 def window_thrower():
@@ -296,13 +320,19 @@ def window_thrower():
     at whoever walks below; then he hides for a while."""
     windows = []
     children = [L.scenery("StairsWall", [0, 4, 6], 20, 8, [0.28, 0.2, 0.3, 1], 1)]
+    def pane(w, h, color, order):
+        # Without the offset the wall, whose middle stands higher and so nearer the camera, is drawn over
+        # windows this low.
+        return nearer(L.quad(w, h, color, order), 1.5)
+
     for i, (x, y) in enumerate(WINDOWS):
         children.append({"name": "Frame%d" % i, "transform": {"position": [x - 115, y, 5.3]},
-                         "components": [L.quad(1.6, 2.0, [0.12, 0.1, 0.16, 1], 2)]})
+                         "components": [pane(1.6, 2.0, [0.12, 0.1, 0.16, 1], 2)]})
         children.append({"name": "Lit%d" % i, "active": False, "transform": {"position": [x - 115, y, 5.25]},
-                         "components": [L.quad(1.4, 1.8, [0.95, 0.85, 0.4, 1], 3)]})
-        # He leans out over the floor's back edge: his bottle flies in the heroes' own depth.
-        children.append({"name": "Stand%d" % i, "transform": {"position": [x - 115, 0.5, 2.8]}})
+                         "components": [pane(1.4, 1.8, [0.95, 0.85, 0.4, 1], 3)]})
+        # He leans out over the floor's back edge: his bottle flies along the back of the floor, where the
+        # statues stand.
+        children.append({"name": "Stand%d" % i, "transform": {"position": [x - 115, 0.5, 4.4]}})
         windows.append({"windowOn": "/WINDOWS/Lit%d" % i, "enemyPos": "/WINDOWS/Stand%d" % i})
     children.append({"name": "Guy", "children": [
         {"name": "Drawer", "components": [{"class": "CharacterDrawer_ENEMYBASE", "fields": {
@@ -318,6 +348,68 @@ def window_thrower():
                  "enemy": "/WINDOWS/Guy", "enemyDrawer": ref("/WINDOWS/Guy/Drawer", "CharacterDrawer_ENEMYBASE"),
                  "windows": windows}}],
              "children": children}]
+
+
+# ---- the roof ----
+
+# The heroes come up from the hall's fights hurt, and the helicopter's body hits hard where it hovers: food
+# at both ends of the roof and in its middle, and the henchmen who climb up come one at a time and hit half
+# as hard as the roof test level's, which is played from full health.
+ROOF_FOOD = [("Chicken04", -16, -2.5), ("Apple03", -4, -3.5), ("Hamburger03", 5, -3.5), ("Chicken05", 15, -2.5),
+             ("Steak02", -10, -4), ("Hamburger04", 10, -4)]
+ROOF_HENCHMAN = "Characters/Bowling/ROOF_HENCHMAN"
+ROOF_HOVER_Y = 6.0
+
+
+def roof():
+    """The door at the top of the stairs and the roof it leads to, with the chimney sweep's fight on it.
+    Whoever comes up first waits on the roof for the other; the computer partner, who cannot walk there,
+    follows his partner through the door he took."""
+    x0 = ROOF_X0
+    out = []
+    for o in L.ground(x0 - 21, x0 + 21, [0.5, 0.32, 0.28, 1]):
+        o["name"] = "Roof" + o["name"]
+        out.append(o)
+    out += [L.scenery("RoofSky", [x0, 5, 6.5], 50, 12, [0.32, 0.42, 0.62, 1], 0),
+            L.scenery("RoofParapet", [x0, 0.6, 5.4], 44, 1.2, [0.4, 0.24, 0.22, 1], 1)]
+    out += [animated_door("ROOF_DOOR_IN", ROOF_DOOR_X, 4.0), animated_door("ROOF_DOOR_OUT", x0 - 18, 4.0),
+            portal_door("PORTAL_ROOF", "ROOF_DOOR_IN", "ROOF_DOOR_OUT", ROOF_DOOR_X)]
+    # Switched on once the stairs are won: inside it the computer partner waits while his partner can be
+    # walked to, and takes the door after him once he cannot.
+    out.append({"name": "AREA_ROOF_DOOR", "active": False, "transform": {"position": [124, 0, 0]},
+                "components": area([20, 3, 10], [0, 1.5, 0]) + [
+                    {"class": "AIScriptDelegate_LVL07_Doors", "fields": {
+                        "doors": [ref("/PORTAL_ARCADE", "PortalDoorItem"), ref("/PORTAL_ROOF", "PortalDoorItem")]}},
+                    {"class": "AIArea", "fields": {"triggerStayEnabled": True, "rules": [
+                        {"target": "MY_AI", "type": "SCRIPT_DELEGATE", "scriptDelegate": "/AREA_ROOF_DOOR"}]}}]})
+    fight = roof_fight.fight_objects(x0)
+    for o in fight:
+        if o["name"] == roof_fight.FIGHT:
+            o["components"][0]["fields"].update({"henchmanTemplate": ROOF_HENCHMAN, "maxHenchemenQty": 1})
+        # Its body keeps hurting on contact once it has charged: while it hovers at the roof's ends for the
+        # sweep's bombs it stays above the heroes' heads (4.75 high), and only its charges come down on them.
+        if o["name"] == "HelicopterMarks":
+            for m in o["children"]:
+                if m["name"] in ("SideLeft", "SideRight"):
+                    m["transform"]["position"][1] = ROOF_HOVER_Y
+    out += fight
+    out += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": [x0 + x, 0, z]}}
+            for n, x, z in ROOF_FOOD]
+    return out
+
+
+def roof_logic():
+    """Up through the door, both heroes on the roof, the fight's checkpoint and fight, and the talk after."""
+    x0 = ROOF_X0
+    up = L.trigger("TR_TO_ROOF", 126, go_on_enter="TR_ON_ROOF", cam="AREA_TO_ROOF")
+    up["components"][0]["fields"]["ActivateObjects"] = ["/AREA_ROOF_DOOR"]
+    on_roof = {"name": "TR_ON_ROOF", "transform": {"position": [x0, 0, 0]},
+               "components": area([40, 3, 10], [0, 1.5, 0]) + [{"class": "LTrigger", "fields": {
+                   "GoOnPassX": False, "NeedsBothPlayersEnter": True, "GoOnEnter": "TR_CHECKPOINT_ROOF",
+                   "DeactivateObjects": ["/AREA_ROOF_DOOR"]}}]}
+    fight = roof_fight.fight_logic(x0, "TR_CHECKPOINT_ROOF", "CS_ROOF_END", "TR_CHECKPOINT_ROOF")
+    fight[0]["components"][0]["fields"]["CamArea"] = "/AREA_ROOF"
+    return [up, on_roof] + fight + [L.cutscene("CS_ROOF_END", "LVL07_RoofEnd", "TR_END"), L.end_level(x0 + 10)]
 
 
 def logic():
@@ -339,11 +431,8 @@ def logic():
         L.fight("EG_PULLEY", 92, "TR_STAIRS", "AREA_PULLEY", spawns=[(-13, -1), (9, 1), (9, -2)],
                 events={"OnExecute": weigh(3), "OnEnd": weigh(0)}),
         L.trigger("TR_STAIRS", 104, go_on_enter="EG_STAIRS", cam="AREA_HALL"),
-        L.fight("EG_STAIRS", 116, "TR_CHECKPOINT_ROOF", "AREA_STAIRS", spawns=[(-13, 1), (9, -1), (9, 2)]),
-        # The roof is the next stretch; for now the level ends at its checkpoint.
-        L.trigger("TR_CHECKPOINT_ROOF", 126, go_on_enter="TR_END", cam="AREA_HALL", checkpoint=True),
-        L.end_level(128),
-    ]
+        L.fight("EG_STAIRS", 116, "TR_TO_ROOF", "AREA_STAIRS", spawns=[(-13, 1), (9, -1), (9, 2)]),
+    ] + roof_logic()
 
 
 def waves():
@@ -388,6 +477,15 @@ def henchman_template():
                 c["fields"]["health"] = 1
                 c["fields"]["maxHealth"] = 1
     return base
+
+
+def roof_henchman_template():
+    t = roof_fight.henchman_template()
+    t["root"]["name"] = "ROOF_HENCHMAN"
+    for child in t["root"]["children"]:
+        if child["name"] == "CharacterStats":
+            child["components"][0]["fields"]["strength"] = 1
+    return t
 
 
 def pin_template():
@@ -463,19 +561,25 @@ def main():
         L.camera_area("AREA_BAR", 10, 10), L.camera_area("AREA_LANES", 40, 40),
         L.camera_area("AREA_ARCADE", 70, 70), L.camera_area("AREA_PULLEY", 92, 92),
         L.camera_area("AREA_STAIRS", 116, 116),
+        # From the top of the stairs to the roof's door: the view follows whoever goes up first.
+        L.camera_area("AREA_TO_ROOF", 118, ROOF_X0 - 10, "#40C0FF"),
     ]
     objects += L.ground(-14, 134, [0.42, 0.3, 0.22, 1])
-    objects += bar() + lanes() + arcade() + pulley() + door_portal() + pipe_portal() + window_thrower() + logic()
+    objects += bar() + lanes() + arcade() + pulley() + door_portal() + pipe_portal() + window_thrower() + roof()
+    objects += logic()
     timelines = {
         "LVL07_Opening": L.talk_timeline([("Quab", "CS_LVL07_INTRO_01", "quab", 2.5),
                                           ("Orvanel", "CS_LVL07_INTRO_02", "orvanel", 2.5)]),
         "LVL07_Lanes": L.talk_timeline([("Orvanel", "CS_LVL07_LANES_01", "orvanel", 2.5),
                                         ("Quab", "CS_LVL07_LANES_02", "quab", 2.5)]),
+        "LVL07_RoofEnd": L.talk_timeline([("Quab", "CS_LVL07_ROOF_01", "quab", 2.5),
+                                          ("Orvanel", "CS_LVL07_ROOF_02", "orvanel", 2.5)]),
     }
     L.write_level(SCENE, objects, waves(), timelines)
     write_json(os.path.join(L.CONTENT, "resources", "Items", "Bowling", "BowlingBall.json"), ball_template())
     write_json(os.path.join(L.CONTENT, "resources", "Items", "Bowling", "BowlingPin.json"), pin_template())
     write_json(os.path.join(L.CONTENT, "resources", "Characters", "Bowling", "HENCHMAN.json"), henchman_template())
+    write_json(os.path.join(L.CONTENT, "resources", ROOF_HENCHMAN + ".json"), roof_henchman_template())
     write_json(os.path.join(L.CONTENT, "sprites", "placeholders_bowling.json"), placeholders())
 
 

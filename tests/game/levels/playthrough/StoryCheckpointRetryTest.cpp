@@ -1,7 +1,8 @@
 // A retry from a story level's checkpoint: the driver plays the level past a checkpoint, the heroes fall,
 // the game-over menu's retry begins the level again there (the heroes at the checkpoint, the fights before
 // it not fought again), and the driver plays it on to the level-complete screen. Chinatown is retried from
-// the office's checkpoint, and the office fight is then played through its four phases. And a retry from the
+// the office's checkpoint, and the office fight is then played through its four phases; the bowling hall from
+// the roof's checkpoint, and the chimney sweep's fight through its chimneys, roof and helicopter. And a retry from the
 // checkpoint phase of a boss fight: the estate's poacher fight lost in its chase begins again at the chase.
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 #include <array>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Helicopter.h"
+#include "game/bosses/chimneysweep/BossFight_BOSS04_CHIMNEYSWEEP.h"
 #include "game/bosses/office/BossFight_BOSS02_CHINATOWN.h"
 #include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
 #include "game/bosses/poacher/Bulldozer.h"
@@ -58,16 +62,35 @@ protected:
             using Fight = zot::BossFight_BOSS02_CHINATOWN;
             if (Fight* f = Fight::instance.Get(); f && f->isRunning() && f->currentPhaseID() < 4)
                 officePhases_[static_cast<std::size_t>(f->currentPhaseID())] = true;
+            WatchTheRoof();
         }
         return driver.outcome();
     }
+    // The roof fight's stages seen on the way: the sweep out on the roof, his last stand, the helicopter's
+    // side drops and its crash.
+    void WatchTheRoof() {
+        using Roof = zot::BossFight_BOSS04_CHIMNEYSWEEP;
+        using Heli = zot::BOSS04_CHIMNEYSWEEP_Helicopter;
+        Roof* f = Roof::instance.Get();
+        if (!f || !f->isRunning()) return;
+        if (auto* p1 = dynamic_cast<Roof::Phase1*>(f->currentPhase())) {
+            roofStages_[0] = roofStages_[0] || (f->chimneysweep && f->chimneysweep->gameObject()->activeSelf());
+            roofStages_[1] = roofStages_[1] || p1->_subPhase == Roof::Phase1::SUBPHASE::LAST_SUBPHASE;
+        }
+        if (Heli* h = f->helicopter.Get()) {
+            roofStages_[2] = roofStages_[2] || dynamic_cast<Heli::Phase_DROP_FROM_SIDE*>(h->currentPhase()) != nullptr;
+            roofStages_[3] = roofStages_[3] || dynamic_cast<Heli::Phase_ENDING*>(h->currentPhase()) != nullptr;
+        }
+    }
     // Errors other than the save's complaint that a level loaded on its own has no main scene and the
-    // line the village's throw lesson writes to the error log on purpose with its achievement.
+    // lines the village's throw lesson and the bowling hall's pins write to the error log on purpose with
+    // their achievements.
     int GameErrors() const {
         int n = 0;
         for (const std::string& e : errors)
-            n +=
-                e.find("Can't find MAIN") == std::string::npos && e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos;
+            n += e.find("Can't find MAIN") == std::string::npos &&
+                 e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos &&
+                 e.find(" STRIKE ACHIEVEMENT ") == std::string::npos;
         return n;
     }
     // The game-over menu's retry: the level begins again at its checkpoint.
@@ -81,6 +104,7 @@ protected:
     }
     long frame_ = 0;
     std::array<bool, 4> officePhases_{};  // the office fight's phases seen on the way
+    std::array<bool, 4> roofStages_{};    // the roof fight's stages seen on the way (WatchTheRoof)
 };
 
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
@@ -110,6 +134,7 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
         EXPECT_GT(hero->GetPosition().x, GetParam().checkpointX - 12.0f) << "starts by the checkpoint";
 
     officePhases_ = {};
+    roofStages_ = {};
     playthrough::PlaythroughDriver driver(2);
     driver.AllowRetries(2);
     ASSERT_EQ(Play(driver, [] { return false; }), Outcome::LevelComplete) << driver.WhereItStands();
@@ -117,6 +142,10 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     if (zot::BossFight_BOSS02_CHINATOWN::instance != nullptr) {
         for (std::size_t i = 0; i < officePhases_.size(); ++i)
             EXPECT_TRUE(officePhases_[i]) << "the office fight's phase " << i << " was never played";
+    }
+    if (zot::BossFight_BOSS04_CHIMNEYSWEEP::instance != nullptr) {
+        const char* stages[] = {"the sweep on the roof", "his last stand", "the helicopter's side drops", "its crash"};
+        for (std::size_t i = 0; i < roofStages_.size(); ++i) EXPECT_TRUE(roofStages_[i]) << stages[i] << " never came";
     }
 }
 
@@ -164,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
                                            Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 40000},
                                            Level{"LVL04_CIA", "TR_CHECKPOINT_01", 58.0f, 20000},
                                            Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000},
+                                           Level{"LVL07_BOWLING", "TR_CHECKPOINT_ROOF", 144.0f, 45000},
                                            Level{"LVL09_MILITARYBASE", "TR_CHECKPOINT_01", 166.0f, 40000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
 

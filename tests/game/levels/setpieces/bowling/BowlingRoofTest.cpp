@@ -1,0 +1,69 @@
+// The way onto the bowling hall's roof as the level places it: the roof lies apart from the hall's floor,
+// so that the computer partner's door script, which acts only when its partner cannot be walked to, takes
+// him through the roof's door after the other hero; the door leads onto the roof, and the script's area
+// lists it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "game/ai/AIArea.h"
+#include "game/core/Main.h"
+#include "game/core/Utils.h"
+#include "game/items/devices/AnimatedDoor.h"
+#include "game/items/devices/portals/PortalItem.h"
+#include "game/levels/setpieces/bowling/LVL07_BOWLING_AI.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class BowlingRoof : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        test::EngineFixture::SetUp();
+        zot::Main::StartDirect();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL07_BOWLING"));
+        Step(5);
+    }
+    static bool Walkable(const eng::Vec3& from, const eng::Vec3& to) {
+        bool reachable = false;
+        zot::Utils::GetFirstPathNode(reachable, from, to);
+        return reachable;
+    }
+};
+
+TEST_F(BowlingRoof, TheRoofIsReachedOnlyThroughTheDoorTheDoorScriptKnows) {
+    const eng::Vec3 stairs{126, 0, 0}, roofEdge{140, 0, 0}, roofMiddle{158, 0, 0}, bar{10, 0, 0};
+    EXPECT_TRUE(Walkable(bar, stairs));
+    EXPECT_TRUE(Walkable(roofEdge, roofMiddle));
+    EXPECT_FALSE(Walkable(stairs, roofEdge)) << "the partner's script would never act";
+    EXPECT_FALSE(Walkable(stairs, roofMiddle));
+
+    eng::GameObject* portal = eng::World::FindByName("PORTAL_ROOF");
+    ASSERT_NE(portal, nullptr);
+    auto* door = portal->GetComponent<zot::PortalDoorItem>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_EQ(door->exitDoors.size(), 1u);
+    EXPECT_EQ(door->exitDoors[0].character.Get(), nullptr) << "one exit shared by both heroes";
+    zot::AnimatedDoor* exit = door->exitDoors[0].door.Get();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(Walkable(exit->transform()->position() + eng::Vec3{0, 0, -1.5f}, roofMiddle)) << "out onto the roof";
+
+    // The area is off until the stairs are won, so it is looked up among every object.
+    auto* script = eng::World::FindFirst<zot::AIScriptDelegate_LVL07_Doors>(true);
+    ASSERT_NE(script, nullptr);
+    eng::GameObject* area = script->gameObject();
+    EXPECT_EQ(area->name(), "AREA_ROOF_DOOR");
+    EXPECT_FALSE(area->activeSelf());
+    EXPECT_TRUE(
+        std::any_of(script->doors.begin(), script->doors.end(), [&](const auto& d) { return d.Get() == door; }));
+    auto* rules = area->GetComponent<zot::AIArea>();
+    ASSERT_NE(rules, nullptr);
+    ASSERT_EQ(rules->rules.size(), 1u);
+    EXPECT_EQ(rules->rules[0].scriptDelegate.Get(), script);
+}
+
+}  // namespace
