@@ -2,9 +2,9 @@
 // village through the captain fight at the harbour to the level-complete screen, for two keyboard players
 // and for one player beside the computer partner, on three seeds each and within a frame budget. The
 // outcome is read from the state dump: the level's end reached, no error logged, both heroes on their
-// feet, no enemy standing, the block lesson passed, the throw lesson's achievement earned, and the crane's
-// achievement granted exactly when the crane spared the players. A short fixed key log checks the input
-// path alone: keys walk a hero and make him punch.
+// feet, no enemy standing, both button lessons passed, the throw lesson's achievement earned, and the
+// crane's achievement granted exactly when the crane spared the players. A short fixed key log checks the
+// input path alone: keys answer the first lesson, walk a hero and make him punch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
