@@ -45,16 +45,21 @@ public:
         }
         if (Dodge(at, keys)) return;
         if (seat.hero.carrying) {
+            // A thrower out of its hole can be hit; one rising or sinking cannot, but the hero lines up
+            // with it all the same, to throw once it stands up. A box thrown at one going down is lost.
             const eng::Vec3* target = nullptr;
             eng::Vec3 best;
+            bool bestUp = false;
             float bestDist = std::numeric_limits<float>::infinity();
             for (zot::EnemyThrower* t : eng::World::FindAll<zot::EnemyThrower>()) {
                 zot::CharacterDrawer_DEFAULT* body = t->enemyDrawer.Get();
                 if (t->IsDead() || !body || !body->gameObject()->activeInHierarchy()) continue;
                 const eng::Vec3 p = body->transform()->position();
                 if (!InView(p) || p.x < at.x) continue;
+                const bool up = t->enemyCollider && t->enemyCollider->enabled();
                 const float d = std::fabs(p.z - at.z);
-                if (d < bestDist) bestDist = d, best = p, target = &best;
+                if ((up && !bestUp) || (up == bestUp && d < bestDist))
+                    bestDist = d, best = p, bestUp = up, target = &best;
             }
             if (!target) {
                 // Nobody to throw at yet: wait facing the holes.
@@ -64,7 +69,7 @@ public:
             const float dz = target->z - at.z;
             if (std::fabs(dz) > 0.35f) keys.z = dz > 0.0f ? 1.0f : -1.0f;
             else if (seat.hero.facing < 0.0f) keys.x = 0.3f;
-            else keys.grab = even;  // grab with a hand full throws
+            else keys.grab = bestUp && even;  // grab with a hand full throws
             return;
         }
         const zot::PickableItem* box = nullptr;
