@@ -80,14 +80,15 @@ public:
             if (item->state == zot::PickableItem::STATE::DROPPING) continue;
             if (dynamic_cast<zot::ConsumableItem*>(item) != nullptr) continue;
             const eng::Vec3 p = item->GetPosition();
-            if (!InView(p) || p.y < -1.0f || p.x > front || NearAHand(p)) continue;
+            // A box right by the holes would take the hero past the front to reach it.
+            if (!InView(p) || p.y < -1.0f || p.x > front - kReach || NearAHand(p)) continue;
             const float d = (p - at).Length();
             if (d < bestDist) bestDist = d, box = item;
         }
         if (!box) return;  // a box that fell by a thrower about to throw waits until it has thrown
         const eng::Vec3 p = const_cast<zot::PickableItem*>(box)->GetPosition();
         const float dx = p.x - at.x, dz = p.z - at.z;
-        if (std::fabs(dx) < 0.8f && std::fabs(dz) < 0.6f) {
+        if (std::fabs(dx) < kReach && std::fabs(dz) < 0.6f) {
             keys.grab = even;
             return;
         }
@@ -163,6 +164,7 @@ private:
     static constexpr float kHandX = 1.6f;      // a thrower facing the heroes holds the box this far before it
     static constexpr float kStreetZ = 4.2f;    // the depth the street leaves a hero on either side
     static constexpr float kHoleStep = 0.3f;   // how far before the first hole a hero stays
+    static constexpr float kReach = 0.8f;      // how far from a box a hero stands to take it
 
     static bool InView(const eng::Vec3& p) {
         zot::CameraManager* camera = zot::CameraManager::existing();
