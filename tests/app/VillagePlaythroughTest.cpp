@@ -2,9 +2,9 @@
 // village through the captain fight at the harbour to the level-complete screen, for two keyboard players
 // and for one player beside the computer partner, on three seeds each and within a frame budget. The
 // outcome is read from the state dump: the level's end reached, no error logged, both heroes on their
-// feet, no enemy standing, the block lesson passed, the throw lesson's achievement earned, and the crane's
-// achievement granted exactly when the crane spared the players. A short fixed key log checks the input
-// path alone: keys walk a hero and make him punch.
+// feet, no enemy standing, both button lessons passed, the throw lesson's achievement earned, and the
+// crane's achievement granted exactly when the crane spared the players. A short fixed key log checks the
+// input path alone: keys answer the first lesson, walk a hero and make him punch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +32,9 @@ bool Achieved(const eng::Json& dump, const char* id) {
 apptest::LevelRun PlayTheVillage(const std::string& partner, int seed) {
     const apptest::LevelRun r = apptest::PlayTheLevel(kVillage, partner, seed);
     const std::string driver = apptest::DriverLines(r.output);
-    // The block lesson before the fountain hands over to the fight once both heroes have blocked.
+    // The first lesson after the opening hands over to the street fight once both heroes have struck,
+    // and the block lesson before the fountain to its fight once both heroes have blocked.
+    EXPECT_NE(r.output.find("LESSON_SWITCH: GoOnEndTutorial->EG_STREET"), std::string::npos) << driver;
     EXPECT_NE(r.output.find("LESSON_BLOCK: GoOnEndTutorial->EG_FOUNTAIN"), std::string::npos) << driver;
     // The throw lesson past the fountain is played, and the driver keeps its heroes clear of every throw:
     // the lesson's achievement is earned on every run.
@@ -57,9 +59,10 @@ apptest::LevelRun PlayTheVillage(const std::string& partner, int seed) {
 void PlayWithTheComputerPartner(int seed) {
     const apptest::LevelRun r = PlayTheVillage("cpu", seed);
     EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
-    // The block lesson hands the player the hero who has to block, and the throw lesson the second hero
-    // for its second wave; each gives the first one back at its end.
-    const std::string beforeTheLesson = r.output.substr(0, r.output.find("->TR_BLOCKLESSON"));
+    // The first lesson has the player take over each hero in turn with the switch button, the block
+    // lesson hands him the hero who has to block, and the throw lesson the second hero for its second
+    // wave; each gives the first one back at its end.
+    const std::string beforeTheLesson = r.output.substr(0, r.output.find("->TR_SWITCHLESSON"));
     EXPECT_EQ(beforeTheLesson.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
     EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lessons";
 }
@@ -74,13 +77,16 @@ TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayWithTheComputerPar
 TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayWithTheComputerPartner(2); }
 TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPartner(3); }
 
-// The input path alone: once the opening has played, the scripted keys walk the first hero to the right
-// and punch, as his logged input and his place in the dump show.
+// The input path alone: once the opening has played, the scripted keys answer the first lesson's prompts
+// with both heroes, then walk the first hero to the right and punch, as his logged input and his place in
+// the dump show.
 TEST(VillageInput, ScriptedKeysWalkAHeroAndMakeHimPunch) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/village_input.txt").string();
     const apptest::LevelRun r = apptest::RunLevel(
-        "LVL01_VILLAGE", ZOT_EXECUTABLE, "--seed 1 --frames 660 --input " + apptest::ShellQuote(script), "keys");
+        "LVL01_VILLAGE", ZOT_EXECUTABLE, "--seed 1 --frames 1560 --input " + apptest::ShellQuote(script), "keys");
     ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("LESSON_SWITCH: GoOnEndTutorial->EG_STREET"), std::string::npos)
+        << "the lesson was answered";
     EXPECT_NE(r.output.find("QUAB[PLAYER:0 x=1 "), std::string::npos) << "the walk reached the hero's input";
     EXPECT_NE(r.output.find("QUAB[PLAYER:0 x=0 z=0 run=OFF a0=DOWN"), std::string::npos) << "so did the punch";
     EXPECT_NE(r.output.find("BeginAttack on buttonRelease"), std::string::npos) << "and he struck";

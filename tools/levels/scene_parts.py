@@ -33,3 +33,61 @@ def coop_bench(x, trigger, seat, legs, layer):
                 {"name": "Body", "children": [seat]},
                 legs,
             ]}
+
+
+def insert_after(scene, own, anchor, added):
+    """Puts the objects `added` into the scene right after the object named `anchor`, first taking out
+    any object whose name is in `own` (what an earlier run added). Returns the scene's objects by name."""
+    objs = [o for o in scene["objects"] if o.get("name") not in own]
+    at = next(i for i, o in enumerate(objs) if o.get("name") == anchor) + 1
+    objs[at:at] = added
+    scene["objects"] = objs
+    return {o.get("name"): o for o in objs}
+
+
+def button_lesson(name, cls, fields, cutscenes, first_timeline):
+    """A button lesson `name` of class `cls`, off until its trigger switches it on, with its cutscenes:
+    `cutscenes` maps each cutscene field to the (speaker, text ID) lines it plays, in the order played;
+    their timelines are written as LVL01_TutorialNN from `first_timeline` on."""
+    fields = dict(fields)
+    children = []
+    for i, (field, lines) in enumerate(cutscenes.items()):
+        timeline = "LVL01_Tutorial%02d" % (first_timeline + i)
+        lesson_timeline("content/timelines/%s.json" % timeline, lines)
+        children.append(lesson_cutscene(name, field, timeline))
+        fields[field] = {"path": "/%s/%s" % (name, field), "component": "Cutscene"}
+    return {"name": name, "active": False, "components": [{"class": cls, "fields": fields}], "children": children}
+
+
+def lesson_trigger(name, lesson, cam_area, x):
+    """The logic item that reaches a button lesson: it only switches the lesson on; the lesson turns it
+    off and goes on by itself once the heroes have done what it teaches."""
+    return {"name": name, "transform": {"position": [x, 0, 0]},
+            "components": [{"class": "LTrigger", "fields": {
+                "GoOnPassX": False, "enableHUDArrow": False, "CamArea": cam_area,
+                "LogicEvents": {"OnExecute": [{"target": "/" + lesson, "method": "SetActive", "arg": "bool",
+                                               "value": True}]}}}]}
+
+
+def lesson_cutscene(owner, name, timeline):
+    """A short cutscene of a button lesson: a child `name` of the lesson object `owner` that plays the
+    timeline `timeline` (content/timelines/<timeline>.json), the heroes staying where the lesson stopped
+    them."""
+    path = "/%s/%s" % (owner, name)
+    return {"name": name, "components": [
+        {"class": "TimelineDirector", "fields": {"timeline": timeline}},
+        {"class": "Cutscene", "fields": {"director": {"path": path, "component": "TimelineDirector"}}}]}
+
+
+def lesson_timeline(path, lines):
+    """Writes a lesson cutscene's timeline: `lines` are (speaker, text ID) said one after the other,
+    2.5 s each, in the cutscene band."""
+    tracks = []
+    for i, (speaker, text_id) in enumerate(lines):
+        binding = "Quab" if speaker == "quab" else "Orvanel"
+        tracks.append('    { "type": "TLSubtittlesTrack", "name": "%s line %d", "binding": "%s",\n'
+                      '      "clips": [ { "start": %s, "duration": 2.5, "asset": "TLSubtitlesPlayable",\n'
+                      '                   "data": { "textId": "%s", "character": "%s", "subs": "CutsceneUI" } } ] }'
+                      % (binding, i + 1, binding, 0.2 + 2.5 * i, text_id, speaker))
+    with open(path, "w") as f:
+        f.write('{\n  "duration": %s,\n  "tracks": [\n%s\n  ]\n}\n' % (0.4 + 2.5 * len(lines), ",\n".join(tracks)))

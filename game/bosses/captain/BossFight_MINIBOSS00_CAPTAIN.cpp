@@ -100,9 +100,14 @@ void Self::UpdateFight() {
     }
 }
 
-void Self::SkipToEnd() {
+void Self::SendHenchmenOff() {
     for (const auto& h : _henchmens)
         if (Character* c = h.Get()) c->gameObject()->SetActive(false);
+    _henchmens.clear();
+}
+
+void Self::SkipToEnd() {
+    SendHenchmenOff();
     if (Character* j = characterJospar.Get()) j->gameObject()->SetActive(false);
     BossFight::SkipToEnd();
 }
@@ -362,6 +367,9 @@ void Self::Phase3::Begin() {
     Self* f = bossFight();
     for (Character* hero : {Quab(), Orvanel()})
         if (hero && hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_CUTSCENE>();
+    // Henchmen of the batting still standing when Jospar falls would go on beating heroes who can no
+    // longer move, and outlive the fight: the fight is won, they go.
+    f->SendHenchmenOff();
     Character* captain = f->characterCaptain.Get();
     if (captain && captain->stats) captain->stats->ForceAching();
     if (auto* stun = captain ? dynamic_cast<CharacterState_STUNNED_ENEMY*>(captain->currentState()) : nullptr)

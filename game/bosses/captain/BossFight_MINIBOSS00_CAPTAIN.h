@@ -80,6 +80,8 @@ public:
     static bool IsItemInsideArea(PickableItem* item);
     eng::GameObject* GetTargetForEnemy(Character* fromCharacter);
     void SpawnHenchman();
+    // Takes the henchmen out of the fight: at its skip, and once it is won.
+    void SendHenchmenOff();
     void FreeCaptain();
 
     // The computer commander's AI context of a character after a fresh start of its commander; none for

@@ -325,8 +325,11 @@ void PickableItem::OnTriggerEnter(eng::Collider* other) {
 void PickableItem::OnTriggerExit(eng::Collider* other) {
     Character* character = CharacterOf(other);
     if (!character) return;
-    if (PickablesManager* pm = Book()) pm->RemoveCandidateBind(character, this);
-    if (state == STATE::PICKABLE) SetDefault();
+    PickablesManager* pm = Book();
+    if (pm) pm->RemoveCandidateBind(character, this);
+    // Those still on the item keep it: going back to lying would clear their candidacies too, and no new
+    // contact would come to give it back to them.
+    if (state == STATE::PICKABLE && (!pm || pm->GetCharactersThatCanPickMe(this).empty())) SetDefault();
 }
 
 void PickableItem::OnCollisionEnter(const eng::Collision& c) { OnTriggerEnter(c.collider); }

@@ -45,16 +45,21 @@ public:
         }
         if (Dodge(at, keys)) return;
         if (seat.hero.carrying) {
+            // A thrower out of its hole can be hit; one rising or sinking cannot, but the hero lines up
+            // with it all the same, to throw once it stands up. A box thrown at one going down is lost.
             const eng::Vec3* target = nullptr;
             eng::Vec3 best;
+            bool bestUp = false;
             float bestDist = std::numeric_limits<float>::infinity();
             for (zot::EnemyThrower* t : eng::World::FindAll<zot::EnemyThrower>()) {
                 zot::CharacterDrawer_DEFAULT* body = t->enemyDrawer.Get();
                 if (t->IsDead() || !body || !body->gameObject()->activeInHierarchy()) continue;
                 const eng::Vec3 p = body->transform()->position();
                 if (!InView(p) || p.x < at.x) continue;
+                const bool up = t->enemyCollider && t->enemyCollider->enabled();
                 const float d = std::fabs(p.z - at.z);
-                if (d < bestDist) bestDist = d, best = p, target = &best;
+                if ((up && !bestUp) || (up == bestUp && d < bestDist))
+                    bestDist = d, best = p, bestUp = up, target = &best;
             }
             if (!target) {
                 // Nobody to throw at yet: wait facing the holes.
@@ -64,7 +69,7 @@ public:
             const float dz = target->z - at.z;
             if (std::fabs(dz) > 0.35f) keys.z = dz > 0.0f ? 1.0f : -1.0f;
             else if (seat.hero.facing < 0.0f) keys.x = 0.3f;
-            else keys.grab = even;  // grab with a hand full throws
+            else keys.grab = bestUp && even;  // grab with a hand full throws
             return;
         }
         const zot::PickableItem* box = nullptr;
@@ -75,14 +80,15 @@ public:
             if (item->state == zot::PickableItem::STATE::DROPPING) continue;
             if (dynamic_cast<zot::ConsumableItem*>(item) != nullptr) continue;
             const eng::Vec3 p = item->GetPosition();
-            if (!InView(p) || p.y < -1.0f || p.x > front || NearAHand(p)) continue;
+            // A box right by the holes would take the hero past the front to reach it.
+            if (!InView(p) || p.y < -1.0f || p.x > front - kReach || NearAHand(p)) continue;
             const float d = (p - at).Length();
             if (d < bestDist) bestDist = d, box = item;
         }
         if (!box) return;  // a box that fell by a thrower about to throw waits until it has thrown
         const eng::Vec3 p = const_cast<zot::PickableItem*>(box)->GetPosition();
         const float dx = p.x - at.x, dz = p.z - at.z;
-        if (std::fabs(dx) < 0.8f && std::fabs(dz) < 0.6f) {
+        if (std::fabs(dx) < kReach && std::fabs(dz) < 0.6f) {
             keys.grab = even;
             return;
         }
@@ -158,6 +164,7 @@ private:
     static constexpr float kHandX = 1.6f;      // a thrower facing the heroes holds the box this far before it
     static constexpr float kStreetZ = 4.2f;    // the depth the street leaves a hero on either side
     static constexpr float kHoleStep = 0.3f;   // how far before the first hole a hero stays
+    static constexpr float kReach = 0.8f;      // how far from a box a hero stands to take it
 
     static bool InView(const eng::Vec3& p) {
         zot::CameraManager* camera = zot::CameraManager::existing();

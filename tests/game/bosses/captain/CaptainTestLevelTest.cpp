@@ -295,6 +295,25 @@ TEST_F(CaptainTestLevel, ACraneHitOnAPlayerCostsTheAchievement) {
     EXPECT_FALSE(Achieved());
 }
 
+// Jospar may fall while henchmen of the batting still stand: they must not go on beating the heroes
+// held still for the captain's exit, nor outlive the fight.
+TEST_F(CaptainTestLevel, HenchmenStillStandingWhenJosparFallsLeaveTheFight) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    fight->SpawnHenchman();
+    ASSERT_FALSE(fight->_henchmens.empty());
+    zot::Character* henchman = fight->_henchmens.front().Get();
+    KnockOut();
+    Step(105);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    ASSERT_TRUE(henchman->gameObject()->activeInHierarchy()) << "he fights on at the crane";
+    jospar->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step(2);
+    ASSERT_EQ(fight->currentPhaseID(), 2);
+    EXPECT_FALSE(henchman->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(fight->_henchmens.empty());
+}
+
 TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfSightGoesAndTheNextLandingBringsOne) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());

@@ -101,6 +101,22 @@ TEST_F(PickableItems, ACandidateFartherThanThreeUnitsLosesItInsideTheTrigger) {
     EXPECT_EQ(box->state, St::DEFAULT);
 }
 
+// Someone walking off an item others still stand on leaves it to them: they get no new contact to make
+// it theirs again, and a hero on it could never take it.
+TEST_F(PickableItems, OneWhoWalksOffLeavesItToThoseStillOnIt) {
+    PickableItem* box = Make("Box", {10, 0, 0});
+    Step();
+    Place(orvanel, {10, 0, 0});
+    zot::Character* thug = Thug({10, 0, 0});
+    Step(2);
+    ASSERT_EQ(box->state, St::PICKABLE);
+    Place(thug, {-10, 0, 0});
+    EXPECT_EQ(box->state, St::PICKABLE);
+    EXPECT_TRUE(pm->HaveCharacterSomePickableItemsAround(orvanel));
+    zot::CharacterHand hand(zot::CharacterHand::ID::RIGHT);
+    EXPECT_TRUE(box->TryToPick(orvanel, &hand));
+}
+
 TEST_F(PickableItems, OnlyAnItemInReachIsTaken) {
     PickableItem* box = Make("Box", {10, 0, 0});
     zot::CharacterHand hand(zot::CharacterHand::ID::RIGHT);

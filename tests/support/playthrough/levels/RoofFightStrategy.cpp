@@ -15,6 +15,8 @@
 #include "game/bosses/chimneysweep/BossFight_BOSS04_CHIMNEYSWEEP.h"
 #include "game/bosses/chimneysweep/ExplosiveHotDog.h"
 #include "game/characters/Character.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PickablesManager.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -41,6 +43,15 @@ bool Lying(const zot::ExplosiveHotDog* dog) {
     using S = zot::PickableItem::STATE;
     return dog && !dog->exploded() && dog->gameObject()->activeInHierarchy() && !dog->picker() &&
            (dog->state == S::DEFAULT || dog->state == S::PICKABLE) && dog->timer() > kFuseLeft + 1.0f;
+}
+
+bool OfferedTo(zot::ExplosiveHotDog* dog, zot::Character* hero) {
+    zot::PickablesManager* pm =
+        zot::LevelManager::exists() ? zot::LevelManager::instance()->pickablesManager() : nullptr;
+    if (!pm) return false;
+    const auto candidates = pm->GetCharactersThatCanPickMe(dog);
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [hero](const eng::Ref<zot::Character>& c) { return c.Get() == hero; });
 }
 
 zot::ExplosiveHotDog* Carried(zot::Character* hero) {
@@ -112,8 +123,8 @@ public:
         if (!dog) return;
         const eng::Vec3 to = dog->GetPosition();
         // It is offered to a hero walking onto it: one that was already standing there when it landed
-        // steps off and back on.
-        const bool offered = dog->state == zot::PickableItem::STATE::PICKABLE;
+        // steps off and back on. Someone else on it leaves it offered, but not to him.
+        const bool offered = dog->state == zot::PickableItem::STATE::PICKABLE && OfferedTo(dog, seat.hero.character);
         if (!offered && Distance(at, to) < kStepOff) {
             Walk(at, to + eng::Vec3{at.x < to.x ? -kStepOff - 0.5f : kStepOff + 0.5f, 0.0f, 0.0f}, keys);
             return;
