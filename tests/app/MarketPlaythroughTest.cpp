@@ -1,7 +1,7 @@
 // The second story level played through by the playthrough driver (zot_playthrough): from the start of
 // the market to the level-complete screen, for two keyboard players and for one player beside the
 // computer partner, on three seeds each and within a frame budget, passing its set pieces on the way:
-// the push box set on its outline, the see-saw hammered, the bench carried by both heroes, and the lifts
+// the push box set on its outline, the charged blow that launches the captain, the see-saw hammered, the bench carried by both heroes, and the lifts
 // ridden up to the gallery (which blocks their levers) and down again. The board throws the agile hero
 // up the fish hall's wall, whether a player or the computer partner stands on it.
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ bool Said(const apptest::LevelRun& r, const std::string& line) {
 
 void ExpectTheSetPieces(const apptest::LevelRun& r) {
     EXPECT_TRUE(Said(r, "push box placed on its outline")) << apptest::DriverLines(r.output);
+    EXPECT_TRUE(Said(r, "charged-attack lesson launched the captain")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "lifts ridden up to the gallery and down again")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "see-saw threw the agile hero up the wall")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "bench carried by both heroes")) << apptest::DriverLines(r.output);

@@ -193,7 +193,9 @@ def see_saw():
     edge = {"name": "FishHallEdge", "transform": {"position": [WALL_X, 5.5, 0]},
             "components": [{"class": "ClimbableElement", "fields": {
                 "edgeA": "/FishHallEdge/A", "edgeB": "/FishHallEdge/B", "canSwing": False, "width": 2,
-                "floorOffset": 1, "roofOffset": 2.5}}],
+                "floorOffset": 1, "roofOffset": 2.5,
+                # Thrown up here, the computer partner climbs over by himself: his chart never asks for it.
+                "aiAutoClimbUp": True}}],
             "children": [point("A", 0, 0, 1.2), point("B", 0, 0, 4.8)]}
     looks = [standing("FishHallFront", WALL_X + 0.25, 2.75, 0.95, 0.6, 5.5, [0.45, 0.5, 0.6, 1], order=5),
              standing("FishHallRoof", WALL_X + 3, 5.6, 3.0, 6, 0.4, [0.35, 0.38, 0.45, 1], order=5)]
@@ -512,11 +514,7 @@ def logic():
                     {"OnExecute": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", True),
                                    call(tut00, "OnGrounded", "LVL02_MARKET_Tutorial00", "bool", True)],
                      "OnEnd": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", False)]}),
-        # The box hands over to the board. The charged-attack lesson below is built but not yet in the
-        # street's order: with it in play a retried level could stop at its second showing, and the
-        # partner could stay hanging on the fish-hall wall after the board (see the branch's notes);
-        # "TR_CHARGEDATTACK" here puts it in.
-        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_SEESAW", "CamArea": "/AREA_MARKET"}),
+        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_CHARGEDATTACK", "CamArea": "/AREA_MARKET"}),
         # Past the box the captain bars the street: the charged-attack lesson launches him and hands over
         # to the board.
         logic_trigger("TR_CHARGEDATTACK", LESSON_X, {"GoOnEnter": "TR_CHARGEDLESSON", "CamArea": "/AREA_MARKET"}),

@@ -12,9 +12,10 @@
 //  - the lifts: the heroes step onto the yellow lift, the heavy hero pulls its lever, they ride up to the
 //    gallery (the puzzle blocks the levers and raises the blue lift), walk along it onto the end lift and
 //    the heavy hero pulls its lever to ride down.
-// A hero knocked out once no enemy is in view is got up again before anything else. Each piece is done
-// once the level shows it done; the driver's own play takes over again then. The strategy prints one
-// line per piece passed, for the test to read.
+// A hero knocked out once no enemy is in view is got up again before anything else; a hero who walks
+// into the fish hall's front corner steps out along the street round it. Each piece is done once the
+// level shows it done; the driver's own play takes over again then, and a retried level plays them all
+// again. The strategy prints one line per piece passed, for the test to read.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
 #include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -46,6 +48,7 @@ constexpr float kBenchGoalX = 85.0f;    // the bench is carried this far before 
 constexpr long kReviveFor = 60 * 20;    // how long a knocked-out hero is gone to before the driver's play goes on
 constexpr long kReadFor = 60;           // frames a card is read before a button closes it
 constexpr float kChargeFor = 1.2f;      // seconds the heavy button is held in the charged-attack lesson
+constexpr float kWallX = 45.3f;         // the fish hall's wall stands here, its front face at z 1
 
 template <class T>
 T* Find(const char* name) {
@@ -97,6 +100,7 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene || s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        NoticeARetry();
         // The captain of the lesson stands in view, but he is no fight.
         if (RunningLesson(s)) return true;
         const Fighter* quab = Hero(s, true);
@@ -106,6 +110,8 @@ public:
             if (std::fabs(e.position.x - quab->position.x) < kFightNear) return false;
         Update(s);
         if (Fallen(s)) return true;
+        for (const Seat& seat : s.seats)
+            if (AtTheFishHallCorner(seat.hero)) return true;
         const float x = quab->position.x;
         return Current(x) != Piece::None;
     }
@@ -115,6 +121,7 @@ public:
         if (!quab) return;
         if (const ChargedLesson* lesson = RunningLesson(s)) return Lesson(s, *lesson, seat, keys);
         if (const Fighter* down = Fallen(s)) return GetUp(s, seat, *down, keys);
+        if (AtTheFishHallCorner(seat.hero)) return RoundTheCorner(seat.hero, keys);
         switch (Current(quab->position.x)) {
             case Piece::Box: PushBox(s, seat, keys); break;
             case Piece::SeeSaw: SeeSaw(s, seat, keys); break;
@@ -134,6 +141,30 @@ private:
         if (!benchDone_ && quabX > 77.0f && quabX < 89.0f) return Piece::Bench;
         if (!liftsDone_ && quabX > 84.0f && quabX < 116.0f) return Piece::Lifts;
         return Piece::None;
+    }
+
+    // A retried level is a new scene: its pieces wait to be played again.
+    void NoticeARetry() const {
+        zot::LevelLogic* logic = zot::LevelLogic::Instance();
+        if (!logic || logic == level_.Get()) return;
+        if (seenALevel_) {
+            boxDone_ = sawDone_ = benchDone_ = liftsDone_ = wentUp_ = lessonDone_ = false;
+            std::printf("zot_playthrough: market: the level begins again\n");
+        }
+        seenALevel_ = true;
+        level_ = logic;
+    }
+
+    // Past the see-saw, walking on along the back of the street runs into the wall's front corner, and
+    // the stick straight on only pushes against it.
+    bool AtTheFishHallCorner(const Fighter& h) const {
+        return sawDone_ && h.position.y < 1.0f && h.position.z > 0.1f && h.position.x > kWallX - 1.5f &&
+               h.position.x < kWallX + 0.7f;
+    }
+
+    static void RoundTheCorner(const Fighter& h, Keys& keys) {
+        keys.x = 1.0f;
+        keys.z = h.position.z > 0.1f ? -1.0f : 0.0f;
     }
 
     // A hero knocked out once the street is clear, while his partner has not been at it for long: the
@@ -324,6 +355,8 @@ private:
         PressGrab(s, keys);
     }
 
+    mutable eng::Ref<zot::LevelLogic> level_;
+    mutable bool seenALevel_ = false;
     mutable bool lessonDone_ = false;
     long cardSince_ = -1;
     mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false;
