@@ -43,10 +43,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // One run from a fresh save folder; the dump of its last frame.
-    eng::Json Run(const std::string& args, const std::string& name, std::string& out) {
+    // One run, from a fresh save folder unless `keepSave`; the dump of its last frame.
+    eng::Json Run(const std::string& args, const std::string& name, std::string& out, bool keepSave = false) {
         const fs::path dump = dir / (name + ".json");
-        fs::remove_all(dir / "data");
+        if (!keepSave) fs::remove_all(dir / "data");
         const int code = RunGame(args + " --seed 1 --dump-state \"" + dump.string() + "\"", dir / "data", out);
         EXPECT_EQ(code, 0) << out;
         return ReadJson(dump);
@@ -79,12 +79,42 @@ TEST_F(FrontEndRun, MainMenuOpensTheLevelBoardAndEscapeComesBack) {
     }
 }
 
+// The save a finished village leaves: the save a new game writes, with the market unlocked as the
+// village's level-complete screen unlocks it (the level and its first checkpoint). Through the title and
+// Continue the board opens on the market.
+TEST_F(FrontEndRun, AfterTheVillageContinueOpensTheBoardOnTheMarket) {
+    std::string out;
+    const std::string newGame = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_levelselect.txt").string();
+    Run("--headless --input \"" + newGame + "\" --fixed-dt 0.02 --frames 320", "newgame", out);
+    const fs::path storePath = dir / "data" / "store.json";
+    eng::Json store = ReadJson(storePath);
+    ASSERT_TRUE(store.is_object() && store["GAMECONFIG_MOBILE"].is_string()) << out;
+    std::string config = store["GAMECONFIG_MOBILE"].get<std::string>();
+    const auto market = config.find("<Level ID=\"LVL02_MARKET\"");
+    const auto start = config.find("<LevelCheckpoint ID=\"0\" unlocked=\"false\"", market);
+    const auto end = config.find("</Level>", market);
+    ASSERT_NE(market, std::string::npos) << config;
+    ASSERT_LT(start, end) << "a fresh save has the market's start locked\n" << config;
+    const std::string locked = "unlocked=\"false\"";
+    config.replace(config.find(locked, start), locked.size(), "unlocked=\"true\"");
+    store["GAMECONFIG_MOBILE"] = config;
+    std::ofstream(storePath) << store.dump();
+
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_continue_board.txt").string();
+    out.clear();
+    const eng::Json j = Run("--headless --input \"" + script + "\" --fixed-dt 0.02 --frames 320", "board", out, true);
+    ASSERT_TRUE(j.is_object()) << out;
+    EXPECT_EQ(j.value("errors", -1), 0) << out;
+    EXPECT_NE(out.find("CONFIRM ON Continue"), std::string::npos) << out;
+    EXPECT_TRUE(Has(j["menu"]["screens"], "LevelSelectionWindow")) << j["menu"].dump();
+    EXPECT_EQ(j["menu"].value("selected", ""), "Market") << j["menu"].dump();
+}
+
 TEST_F(FrontEndRun, PauseMenuOpensItsControlsPage) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_pause_controls.txt").string();
     std::string out;
-    const eng::Json j = Run("--headless --scene LVL_PLAYTEST --input \"" + script +
-                                "\" --frames 200 --fixed-dt 0.016667",
-                            "pause", out);
+    const eng::Json j = Run(
+        "--headless --scene LVL_PLAYTEST --input \"" + script + "\" --frames 200 --fixed-dt 0.016667", "pause", out);
     ASSERT_TRUE(j.is_object()) << out;
     EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
     EXPECT_EQ(j.value("errors", -1), 0) << out;

@@ -1,9 +1,11 @@
 // The second story level played through by the playthrough driver (zot_playthrough): from the start of
 // the market to the level-complete screen, for two keyboard players and for one player beside the
 // computer partner, on three seeds each and within a frame budget, passing its set pieces on the way:
-// the push box set on its outline, the see-saw hammered, the bench carried by both heroes, and the lifts
-// ridden up to the gallery (which blocks their levers) and down again. The board throws the agile hero
-// up the fish hall's wall, whether a player or the computer partner stands on it.
+// the push box set on its outline, the charged blow that launches the captain, the see-saw hammered,
+// the bench carried by both heroes, the lifts ridden up to the gallery (which blocks their levers) and
+// down again, and the warehouse climbed to the exit on its roof. The board throws the agile hero up the
+// fish hall's wall, whether a player or the computer partner stands on it; beside the computer partner,
+// the partner's own route breaks the crates and lets the long ladder down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace {
 
-// Runs on seeds 1-3 ended between about 5,900 and 10,900 frames, most after one or two retries from the
+// Runs on seeds 1-3 ended between about 8,100 and 12,700 frames, most after one or two retries from the
 // game-over menu; the budget leaves room for both retries the driver takes.
 const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000, false, ""};
 
@@ -22,9 +24,11 @@ bool Said(const apptest::LevelRun& r, const std::string& line) {
 
 void ExpectTheSetPieces(const apptest::LevelRun& r) {
     EXPECT_TRUE(Said(r, "push box placed on its outline")) << apptest::DriverLines(r.output);
+    EXPECT_TRUE(Said(r, "charged-attack lesson launched the captain")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "lifts ridden up to the gallery and down again")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "see-saw threw the agile hero up the wall")) << apptest::DriverLines(r.output);
     EXPECT_TRUE(Said(r, "bench carried by both heroes")) << apptest::DriverLines(r.output);
+    EXPECT_TRUE(Said(r, "both heroes climbed onto the warehouse roof")) << apptest::DriverLines(r.output);
 }
 
 void PlayWithTwoPlayers(int seed) {
@@ -35,6 +39,8 @@ void PlayWithTwoPlayers(int seed) {
 void PlayWithTheComputerPartner(int seed) {
     const apptest::LevelRun r = apptest::PlayWithTheComputerPartner(kMarket, seed);
     ExpectTheSetPieces(r);
+    // The warehouse route's script drove him, not the driver.
+    EXPECT_NE(r.output.find("ORVANEL[CPU:Common/ScriptDelegate"), std::string::npos) << apptest::DriverLines(r.output);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ The market, left to right: the entrance fight among the stalls (the proximity ic
 where to stand), the push box the heavy hero moves onto its outline, the see-saw that throws the agile
 hero over the fish-hall wall, the stalls fight, the checkpoint, the bench both heroes carry together,
 the lifts with their levers (the yellow lift takes the heroes up to the gallery, which blocks the levers
-and raises the blue crate lift; the end lift takes them down), and the square fight before the exit.
+and raises the blue crate lift; the end lift takes them down), the square fight, and the warehouse climb
+to the exit on its roof (the agile hero breaks the crate wall, climbs the short ladder and lets the long
+one down for the heavy hero).
 """
 import json
 import os
@@ -193,7 +195,9 @@ def see_saw():
     edge = {"name": "FishHallEdge", "transform": {"position": [WALL_X, 5.5, 0]},
             "components": [{"class": "ClimbableElement", "fields": {
                 "edgeA": "/FishHallEdge/A", "edgeB": "/FishHallEdge/B", "canSwing": False, "width": 2,
-                "floorOffset": 1, "roofOffset": 2.5}}],
+                "floorOffset": 1, "roofOffset": 2.5,
+                # Thrown up here, the computer partner climbs over by himself: his chart never asks for it.
+                "aiAutoClimbUp": True}}],
             "children": [point("A", 0, 0, 1.2), point("B", 0, 0, 4.8)]}
     looks = [standing("FishHallFront", WALL_X + 0.25, 2.75, 0.95, 0.6, 5.5, [0.45, 0.5, 0.6, 1], order=5),
              standing("FishHallRoof", WALL_X + 3, 5.6, 3.0, 6, 0.4, [0.35, 0.38, 0.45, 1], order=5)]
@@ -349,6 +353,94 @@ def lifts():
     crate = standing("BlueCrates", 0, 0.7, -0.3, 2, 1.4, [0.5, 0.35, 0.2, 1], order=5, layer=None)
     blue["children"][2]["children"].append(crate)
     return [yellow, blue, end, gallery, puzzle_obj] + looks
+
+
+# ---- the warehouse climb ----
+
+ROOF_Y = 4.0          # the warehouse roof, where the market ends
+WALL_Z = 1.2          # the warehouse's front wall: the street runs on in front of it
+CRATES_X = 138.5      # the crate wall across the street before the warehouse ladders
+SHORT_X, LONG_X = 140.0, 145.0
+ACTIVATOR_X = 143.0   # on the roof, just past where the short ladder lets a climber off
+EXIT_X = 148.0
+
+
+def ladder(name, x, active=True):
+    """A ladder up the warehouse's front wall: its foot on the street, its top on the roof. Its area
+    reaches across the street, so that a hero walking along takes it wherever he walks; along the street
+    it is narrow enough that the heavy hero never stands in both ladders' areas at once (leaving one
+    would make him forget the other)."""
+    depth = WALL_Z + 5
+    # It reaches back past the warehouse's corner too: a hero walking along the wall meets the corner first.
+    area = {"class": "BoxCollider", "fields": {"size": [2.0, ROOF_Y + 3, depth], "center": [-0.6, (ROOF_Y + 3) / 2,
+                                                                                           WALL_Z - depth / 2 - 0.3],
+                                               "isTrigger": True}}
+    return {"name": name, "layer": INTERACTIVE, "active": active, "transform": {"position": [x, 0, 0.3]},
+            "components": [area, {"class": "LadderItem", "fields": {
+                "colliderMeaning": "AREA", "interactionPoints": ["/%s/Foot" % name], "roof": "/%s/Roof" % name,
+                "exitDirection": "RIGHT"}}],
+            "children": [point("Foot", 0), point("Roof", 0, ROOF_Y, 2.2)]}
+
+
+def rails(name, x, y, h):
+    return standing(name, x, y, 0.55, 1.0, h, [0.75, 0.55, 0.25, 1], order=6)
+
+
+def climb():
+    # The warehouse: its roof is walkable and holds the exit; the street in front of it is closed by a
+    # wall of crates that has to be broken first.
+    x0 = CRATES_X + 0.5
+    house = solid("Warehouse", (x0 + RIGHT) / 2, ROOF_Y / 2, (WALL_Z + 5) / 2, [RIGHT - x0, ROOF_Y, 5 - WALL_Z])
+    looks = [flat("WarehouseRoof", (x0 + RIGHT) / 2, (WALL_Z + 5) / 2, RIGHT - x0 + 1, 5 - WALL_Z,
+                  [0.45, 0.42, 0.4, 1], y=ROOF_Y + 0.01, order=2),
+             standing("WarehouseFront", (x0 + RIGHT) / 2, ROOF_Y / 2, WALL_Z - 0.05, RIGHT - x0, ROOF_Y,
+                      [0.5, 0.36, 0.3, 1], order=2)]
+    # The crate wall closes the street from the start; the crates to break come into play only once the
+    # square fight is won (TR_CLIMB), so that no blow of the fight opens the ladders while it goes on.
+    # Across the whole street: whatever depth the agile hero comes at, his blows land on them.
+    wall = solid("CLIMB_CRATES_WALL", CRATES_X, 1.2, 0, [1.2, 2.4, 10], walkable=False)
+    wall["children"] = [standing("Stack", 0, 0, -4.9, 1.4, 2.4, [0.6, 0.42, 0.22, 1], order=5, layer=None)]
+    crates = {"name": "CLIMB_CRATES", "layer": BREAKABLE, "active": False, "transform": {"position": [CRATES_X, 0, 0]},
+              "components": [{"class": "BoxCollider", "fields": {"size": [1.2, 2.4, 10], "center": [0, 1.2, 0]}},
+                             {"class": "ActivatorByAttackCounter", "fields": {
+                                 "counter": 3, "disableAfterActivation": True, "onlyByGOOD": True,
+                                 "activateSfx": "event:/Items/Hits/Wood/Big",
+                                 "OnActivate": [call("/SHORT_LADDER", "SetActive", arg="bool", value=True),
+                                                call("/CLIMB_CRATES_WALL", "SetActive", arg="bool", value=False),
+                                                call("/CLIMB_CRATES/Broken", "SetActive", arg="bool", value=True)]}}],
+              "children": [dict(standing("Broken", 0, 0.3, -4.9, 1.6, 0.6, [0.5, 0.35, 0.2, 1], order=5, layer=None),
+                                active=False)]}
+    short = ladder("SHORT_LADDER", SHORT_X, active=False)
+    short["children"].append(rails("Rails", 0, ROOF_Y / 2, ROOF_Y))
+    # The long ladder hangs folded up over the roof's edge until the activator up there lets it down; it
+    # is switched on whole once down, and only then taken.
+    long_ = ladder("LONG_LADDER", LONG_X, active=False)
+    long_rails = rails("LONG_LADDER_RAILS", LONG_X, ROOF_Y + 2.5, ROOF_Y)
+    long_down = point("LONG_LADDER_DOWN", LONG_X, ROOF_Y / 2, 0.55)
+    activator = {"name": "LADDER_ACTIVATOR", "layer": BREAKABLE, "transform": {"position": [ACTIVATOR_X, ROOF_Y, 2.5]},
+                 "components": [{"class": "BoxCollider", "fields": {"size": [1.2, 2, 1.6], "center": [0, 1, 0]}},
+                                {"class": "ActivatorByAttack_TelescopingLadder", "fields": {
+                                    "onlyByGOOD": True, "activateSfx": "event:/Items/Switch/Button",
+                                    "ladder": "/LONG_LADDER", "dropdownLadder": "/LONG_LADDER_RAILS",
+                                    "targetPosition": "/LONG_LADDER_DOWN", "aiTarget": "/LADDER_ACTIVATOR/AiTarget",
+                                    "OnActivate": [call("/LONG_LADDER", "SetActive", arg="bool", value=True)]}}],
+                 "children": [point("AiTarget", -1.2, 0, 0),
+                              standing("Sprite", 0, 1, -0.81, 0.8, 2, [0.8, 0.2, 0.2, 1], order=6, layer=None)]}
+    # The computer partner's route up: the agile hero breaks the crates, climbs the short ladder and lets
+    # the long one down; the heavy hero walks to the long ladder once it is down and climbs it. Each
+    # route's area hands its script to the partner while the player's hero is at the warehouse, and
+    # switches itself off when the route is done.
+    def route(name, who, phase):
+        return {"name": name, "active": False, "transform": {"position": [(128 + RIGHT) / 2, 0, 0]},
+                "components": trigger_box([RIGHT - 128, 3, 10]) + [{"class": "AIArea", "fields": {"rules": [
+                    {"target": "FRIEND_AI", "type": "SCRIPT_DELEGATE", "friendType": who,
+                     "scriptDelegate": "/%s/Script" % name}]}}],
+                "children": [{"name": "Script", "components": [{"class": "LVL02_MARKET_AI", "fields": {
+                    "phase": phase, "breakablePlatform": "/CLIMB_CRATES", "breakablePlatformOffsetX": 1.3,
+                    "ladderActivator": "/LADDER_ACTIVATOR", "longLadder": "/LONG_LADDER"}}]}]}
+    routes = [route("AREA_CLIMB_ORVANEL", "ORVANEL", "REACH_BREAKABLE_PLATFORM"),
+              route("AREA_CLIMB_QUAB", "QUAB", "Q_REACH_LADDER")]
+    return [house, wall, crates, short, long_, long_rails, long_down, activator] + routes + looks
 
 
 # ---- props, pickables and the market's first lesson ----
@@ -512,11 +604,7 @@ def logic():
                     {"OnExecute": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", True),
                                    call(tut00, "OnGrounded", "LVL02_MARKET_Tutorial00", "bool", True)],
                      "OnEnd": [call(tut00, "ActivateTutorial", "LVL02_MARKET_Tutorial00", "bool", False)]}),
-        # The box hands over to the board. The charged-attack lesson below is built but not yet in the
-        # street's order: with it in play a retried level could stop at its second showing, and the
-        # partner could stay hanging on the fish-hall wall after the board (see the branch's notes);
-        # "TR_CHARGEDATTACK" here puts it in.
-        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_SEESAW", "CamArea": "/AREA_MARKET"}),
+        logic_trigger("TR_PUSHBOX", 22, {"GoOnEnter": "TR_CHARGEDATTACK", "CamArea": "/AREA_MARKET"}),
         # Past the box the captain bars the street: the charged-attack lesson launches him and hands over
         # to the board.
         logic_trigger("TR_CHARGEDATTACK", LESSON_X, {"GoOnEnter": "TR_CHARGEDLESSON", "CamArea": "/AREA_MARKET"}),
@@ -538,12 +626,19 @@ def logic():
                                                "DisableOnCheckPointStart": ["/EG_ENTRANCE", "/EG_STALLS"]}),
         logic_trigger("TR_LIFTS", 90, {"GoOnEnter": "TR_SQUARE", "CamArea": "/AREA_MARKET"}),
         logic_trigger("TR_SQUARE", 118, {"GoOnEnter": "EG_SQUARE", "CamArea": "/AREA_MARKET"}),
-        enemy_group("EG_SQUARE", 128, "TR_EXIT", "AREA_FIGHT3",
+        enemy_group("EG_SQUARE", 128, "TR_CLIMB", "AREA_FIGHT3",
                     [thug("Thug20", "ENEMY_BASE", 3, 0.5), thug("Thug21", "ENEMY_BASE", 5, -1.5, 40)]),
-        # At the street's very end: the square fight spreads right, and a hero still out there when it is won
-        # must not end the level before he has got a knocked-out partner up again.
-        logic_trigger("TR_EXIT", 147.5, {"GoOnEnter": "TR_END", "CamArea": "/AREA_MARKET"}),
-        {"name": "TR_END", "transform": {"position": [148.5, 0, 0]},
+        # Past the square the way on is up the warehouse: the partner's climbing routes come into play.
+        logic_trigger("TR_CLIMB", 131, {"GoOnEnter": "TR_EXIT", "CamArea": "/AREA_MARKET", "LogicEvents": {"OnExecute": [
+            call("/CLIMB_CRATES", "SetActive", arg="bool", value=True),
+            call("/AREA_CLIMB_ORVANEL", "SetActive", arg="bool", value=True),
+            call("/AREA_CLIMB_QUAB", "SetActive", arg="bool", value=True)]}}),
+        # Over the roof only: a hero in the street below is as tall as the warehouse. On the roof's far end,
+        # so that a hero still below with a knocked-out partner is not left behind by the other.
+        {"name": "TR_EXIT", "transform": {"position": [EXIT_X, ROOF_Y, 3.4]},
+         "components": trigger_box([2, 3, 3]) + [{"class": "LTrigger", "fields": {
+             "GoOnEnter": "TR_END", "GoOnPassX": False, "CamArea": "/AREA_MARKET"}}]},
+        {"name": "TR_END", "transform": {"position": [EXIT_X + 1, ROOF_Y, 0]},
          "components": [{"class": "LEndLevel", "fields": {}}]},
     ]
 
@@ -565,7 +660,7 @@ def scene():
     objs += [{"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [-3, 0, 0]}},
              {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [-5, 0, 0.8]}}]
     objs += [rig["HUD"], rig["CutsceneUI"]]
-    objs += props() + push_box() + see_saw() + bench() + lifts() + charged_lesson() + logic()
+    objs += props() + push_box() + see_saw() + bench() + lifts() + climb() + charged_lesson() + logic()
     return {"objects": objs}
 
 

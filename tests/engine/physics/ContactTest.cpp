@@ -282,5 +282,28 @@ TEST_F(ContactTest, CallbackThatDestroysTheOtherSideIsSafe) {
     EXPECT_EQ(eng::Physics::WorldObjectCount(), 1);  // the zone
 }
 
+TEST_F(ContactTest, ATriggerSwitchedOnAroundABodyAtRestReportsItsEnter) {
+    // A level switches on a trigger (a ladder let down, a route opened) where a character has stood still
+    // for a while: whether it is the trigger's object or its collider that comes on, the body inside is
+    // told he is in it.
+    for (const bool wholeObject : {true, false}) {
+        eng::World::ResetForTests();
+        eng::Physics::SetGravity({0, 0, 0});
+        ContactRecorder* rec;
+        Mover("M", {0.5f, 0, 0}, &rec);
+        eng::BoxCollider* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, 0, true);
+        auto* zoneRec = zone->gameObject()->AddComponent<ContactRecorder>();
+        if (wholeObject) zone->gameObject()->SetActive(false);
+        else zone->SetEnabled(false);
+        FixedSteps(600);  // ten seconds at rest: long past any sleep
+        ASSERT_TRUE(rec->log.empty());
+        if (wholeObject) zone->gameObject()->SetActive(true);
+        else zone->SetEnabled(true);
+        FixedSteps(2);
+        EXPECT_EQ(rec->log, (std::vector<std::string>{"TE:Zone", "TS:Zone"})) << wholeObject;
+        EXPECT_EQ(zoneRec->log, (std::vector<std::string>{"TE:M", "TS:M"})) << wholeObject;
+    }
+}
+
 }  // namespace
 }  // namespace test

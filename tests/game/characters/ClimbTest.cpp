@@ -258,6 +258,19 @@ TEST_F(ClimbLevel, AWallIsHungOnAndClimbedOver) {
     test::ExpectVec3(orvanel->GetPosition(), {3, 6, 0}, 1e-3f);
 }
 
+// A wall that climbs computer climbers up: the partner's chart gives no stick up while he hangs there (a
+// board threw him onto it), and he must not hang on it for good.
+TEST_F(ClimbLevel, AComputerClimberGoesOverAWallThatClimbsComputersUp) {
+    auto* e = ClimbRig::Edge(2.0f, 6.0f, [](zot::ClimbableElement& el) {
+        el.canSwing = false;
+        el.aiAutoClimbUp = true;
+    });
+    orvanel->transform()->SetPosition({1.0f, 0, 0});
+    ASSERT_NE(StartClimb(orvanel, e), nullptr);
+    ASSERT_TRUE(UntilIdle(orvanel));
+    test::ExpectVec3(orvanel->GetPosition(), {3, 6, 0}, 1e-3f);
+}
+
 // While a hero hangs from a swinging bar the swing prompt follows him, for the player of the agile hero,
 // unless the prompts are switched off; it goes when the hang ends.
 TEST_F(ClimbLevel, TheSwingPromptShowsWhileHangingAndGoesWithTheHang) {

@@ -248,7 +248,11 @@ void CharacterState_CLIMB::ClimbTypeH::Update() {
             return;
         case State::JUMP_WALL_LOOP: {
             const eng::Vec3 move = s->_inputState.moveVector;
-            if (!s->_climbUp && move.z > 0.5f && element->canClimbup) {
+            // A computer climber's chart may never push the stick up while he hangs on a wall: an element
+            // that climbs such climbers up does it here as it does for a hang.
+            const bool human = c->commander && c->commander->isHuman();
+            const bool up = move.z > 0.5f || (element->aiAutoClimbUp && !human);
+            if (!s->_climbUp && up && element->canClimbup) {
                 s->PlayAnimationByName(CharacterAnimation::JUMP, "climb_wall_jump_outro", 0.0f);
                 c->ToggleNavMeshAgent(false);
                 _state = State::JUMP_WALL_OUTRO;

@@ -84,7 +84,7 @@ TEST_F(InteractiveDevice, TheHintRowShowsTheButtonOfItsTypeWhileTheDeviceTakesTh
 class AreaDevices : public test::CharacterLevel {
 protected:
     // An area device 4 wide at x, with a counter of the characters it was told came in.
-    InteractiveItem* Area(float x) {
+    InteractiveItem* Area(float x, bool switchOn = true) {
         eng::GameObject* go = eng::GameObject::Create("Area");
         go->SetActive(false);
         go->transform()->SetPosition({x, 0, 0});
@@ -94,7 +94,7 @@ protected:
         box->SetTrigger(true);
         auto* d = go->AddComponent<InteractiveItem>();
         d->colliderMeaning = InteractiveItem::COLLIDER_MEANING::AREA;
-        go->SetActive(true);
+        go->SetActive(switchOn);
         return d;
     }
     static InteractiveItem* Near(zot::Character* c) {
@@ -133,6 +133,18 @@ TEST_F(AreaDevices, StandingInTheAreaMakesTheDeviceNearAndLeavingAnyAreaForgetsI
     ASSERT_EQ(Near(hero), b);
     b->gameObject()->SetActive(false);
     EXPECT_EQ(Near(hero), nullptr);
+}
+
+TEST_F(AreaDevices, ADeviceSwitchedOnAroundAHeroStandingStillIsNearAtOnce) {
+    // A ladder let down where the hero already stands: he is offered it without stepping out and in.
+    zot::Character* hero = Hero({0, 0, 0});
+    InteractiveItem* a = Area(0, false);
+    Step(60);
+    ASSERT_EQ(Near(hero), nullptr);
+    a->gameObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(Near(hero), a);
+    EXPECT_EQ(a->charactersInArea().size(), 1u);
 }
 
 // Records what the base tells a device about its use.

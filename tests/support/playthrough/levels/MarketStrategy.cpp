@@ -11,10 +11,15 @@
 //    own partner hook) its right end, and they carry it on a few steps along the street;
 //  - the lifts: the heroes step onto the yellow lift, the heavy hero pulls its lever, they ride up to the
 //    gallery (the puzzle blocks the levers and raises the blue lift), walk along it onto the end lift and
-//    the heavy hero pulls its lever to ride down.
-// A hero knocked out once no enemy is in view is got up again before anything else. Each piece is done
-// once the level shows it done; the driver's own play takes over again then. The strategy prints one
-// line per piece passed, for the test to read.
+//    the heavy hero pulls its lever to ride down;
+//  - the warehouse: the agile hero breaks the crate wall, climbs the short ladder and hits the activator
+//    on the roof, which lets the long ladder down (beside the computer partner the partner's own route
+//    does all that); the heavy hero waits behind the crates until then and climbs the long ladder; on
+//    the roof the driver's own play walks on to the exit.
+// A hero knocked out once no enemy is in view is got up again before anything else; a hero who walks
+// into the fish hall's front corner steps out along the street round it. Each piece is done once the
+// level shows it done; the driver's own play takes over again then, and a retried level plays them all
+// again. The strategy prints one line per piece passed, for the test to read.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,12 +29,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/LadderItem.h"
 #include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
 #include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -43,9 +52,11 @@ constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a par
 constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
 constexpr float kBenchGoalX = 85.0f;    // the bench is carried this far before it is put down
+constexpr float kRoof = 3.5f;           // a hero this high is on the warehouse roof
 constexpr long kReviveFor = 60 * 20;    // how long a knocked-out hero is gone to before the driver's play goes on
 constexpr long kReadFor = 60;           // frames a card is read before a button closes it
 constexpr float kChargeFor = 1.2f;      // seconds the heavy button is held in the charged-attack lesson
+constexpr float kWallX = 45.3f;         // the fish hall's wall stands here, its front face at z 1
 
 template <class T>
 T* Find(const char* name) {
@@ -97,6 +108,7 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene || s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        NoticeARetry();
         // The captain of the lesson stands in view, but he is no fight.
         if (RunningLesson(s)) return true;
         const Fighter* quab = Hero(s, true);
@@ -106,6 +118,8 @@ public:
             if (std::fabs(e.position.x - quab->position.x) < kFightNear) return false;
         Update(s);
         if (Fallen(s)) return true;
+        for (const Seat& seat : s.seats)
+            if (AtTheFishHallCorner(seat.hero)) return true;
         const float x = quab->position.x;
         return Current(x) != Piece::None;
     }
@@ -115,17 +129,19 @@ public:
         if (!quab) return;
         if (const ChargedLesson* lesson = RunningLesson(s)) return Lesson(s, *lesson, seat, keys);
         if (const Fighter* down = Fallen(s)) return GetUp(s, seat, *down, keys);
+        if (AtTheFishHallCorner(seat.hero)) return RoundTheCorner(seat.hero, keys);
         switch (Current(quab->position.x)) {
             case Piece::Box: PushBox(s, seat, keys); break;
             case Piece::SeeSaw: SeeSaw(s, seat, keys); break;
             case Piece::Bench: Bench(s, seat, keys); break;
             case Piece::Lifts: Lifts(s, seat, keys); break;
+            case Piece::Climb: Climb(s, seat, keys); break;
             case Piece::None: break;
         }
     }
 
 private:
-    enum class Piece { None, Box, SeeSaw, Bench, Lifts };
+    enum class Piece { None, Box, SeeSaw, Bench, Lifts, Climb };
 
     // Where the heavy hero has to be for each piece to be his business.
     Piece Current(float quabX) const {
@@ -133,7 +149,33 @@ private:
         if (!sawDone_ && quabX > 30.0f && quabX < 52.0f) return Piece::SeeSaw;
         if (!benchDone_ && quabX > 77.0f && quabX < 89.0f) return Piece::Bench;
         if (!liftsDone_ && quabX > 84.0f && quabX < 116.0f) return Piece::Lifts;
+        if (!climbDone_ && quabX > 130.0f) return Piece::Climb;
         return Piece::None;
+    }
+
+    // A retried level is a new scene: its pieces wait to be played again.
+    void NoticeARetry() const {
+        zot::LevelLogic* logic = zot::LevelLogic::Instance();
+        if (!logic || logic == level_.Get()) return;
+        if (seenALevel_) {
+            boxDone_ = sawDone_ = benchDone_ = liftsDone_ = climbDone_ = wentUp_ = lessonDone_ = false;
+            atLongLadder_ = false;
+            std::printf("zot_playthrough: market: the level begins again\n");
+        }
+        seenALevel_ = true;
+        level_ = logic;
+    }
+
+    // Past the see-saw, walking on along the back of the street runs into the wall's front corner, and
+    // the stick straight on only pushes against it.
+    bool AtTheFishHallCorner(const Fighter& h) const {
+        return sawDone_ && h.position.y < 1.0f && h.position.z > 0.1f && h.position.x > kWallX - 1.5f &&
+               h.position.x < kWallX + 0.7f;
+    }
+
+    static void RoundTheCorner(const Fighter& h, Keys& keys) {
+        keys.x = 1.0f;
+        keys.z = h.position.z > 0.1f ? -1.0f : 0.0f;
     }
 
     // A hero knocked out once the street is clear, while his partner has not been at it for long: the
@@ -205,6 +247,10 @@ private:
             if (!bench || (bench->transform()->position().x >= kBenchGoalX && !bench->IsInteracting()))
                 Done(benchDone_, "bench carried by both heroes", s.frame);
         }
+        const Fighter* quab = Hero(s, true);
+        if (!climbDone_ && quab && quab->position.x > 130.0f &&
+            std::all_of(s.heroes.begin(), s.heroes.end(), [](const Fighter& f) { return f.position.y > kRoof; }))
+            Done(climbDone_, "both heroes climbed onto the warehouse roof", s.frame);
         if (!liftsDone_) {
             auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
             auto* end = Find<zot::ElevatorItem>("LIFT_END");
@@ -212,6 +258,11 @@ private:
             if (wentUp_ && end && !end->isUp() && end->elevatorState() == zot::ElevatorItem::STATE::IDLE)
                 Done(liftsDone_, "lifts ridden up to the gallery and down again", s.frame);
         }
+    }
+
+    static bool Standing(eng::Component* c) {
+        auto* body = c ? c->GetComponent<eng::Collider>() : nullptr;
+        return body && body->enabled() && c->gameObject()->activeInHierarchy();
     }
 
     static void Done(bool& flag, const char* what, long frame) {
@@ -289,6 +340,64 @@ private:
         PressGrab(s, keys);
     }
 
+    // A blow at whatever is on the hero's right once he stands there facing it.
+    bool Hit(const Situation& s, const Seat& seat, float x, float z, Keys& keys) {
+        if (!StepUpFacingRight(seat.hero, x, z, keys)) return false;
+        if (s.frame - lastPress_ < kPatience / 2) return true;
+        lastPress_ = s.frame;
+        keys.attack0 = true;
+        return true;
+    }
+
+    void Climb(const Situation& s, const Seat& seat, Keys& keys) {
+        const Fighter& me = seat.hero;
+        if (Has(me.state, "LADDER")) {
+            keys.z = 1.0f;  // up, the stick's up
+            return;
+        }
+        if (Has(me.state, "INTERACT") || Has(me.state, "ATTACK")) return;
+        auto* crates = Find<zot::ActivatorByAttack>("CLIMB_CRATES");
+        auto* activator = Find<zot::ActivatorByAttack_TelescopingLadder>("LADDER_ACTIVATOR");
+        auto* shortLadder = Find<zot::LadderItem>("SHORT_LADDER");
+        auto* longLadder = Find<zot::LadderItem>("LONG_LADDER");
+        if (!crates) return;  // until the square fight is won
+        const bool up = me.position.y > kRoof;
+        const bool longOpen = longLadder && Standing(longLadder);  // it is found once it is down
+        if (!IsQuab(me)) {
+            if (up) {
+                if (activator && Standing(activator)) {
+                    const eng::Vec3 a = activator->transform()->position();
+                    Hit(s, seat, a.x - 1.1f, a.z, keys);
+                }
+                return;  // on the roof: waits for the heavy hero
+            }
+            // Not up without the heavy hero on his feet: from the roof there is no getting him up again.
+            const Fighter* quab = Hero(s, true);
+            if (!quab || quab->Down() || !s.enemies.empty()) return;
+            const eng::Vec3 c = crates->transform()->position();
+            if (Standing(crates)) {
+                Hit(s, seat, c.x - 1.2f, -1.0f, keys);
+                return;
+            }
+            if (!shortLadder) return;
+            if (WalkTo(me, shortLadder->transform()->position().x, -1.0f, keys, 0.3f)) PressGrab(s, keys);
+            return;
+        }
+        if (up) return;
+        const eng::Vec3 c = crates->transform()->position();
+        if (!longOpen) {
+            WalkTo(me, c.x - 2.5f, -1.5f, keys, 0.3f);  // behind the crates, out of the agile hero's way
+            return;
+        }
+        // Into its area from short of it, as a player walks up to it once it is down.
+        const float ladderX = longLadder->transform()->position().x;
+        if (!atLongLadder_) {
+            atLongLadder_ = WalkTo(me, ladderX - 2.2f, -1.0f, keys, 0.3f);
+            return;
+        }
+        if (WalkTo(me, ladderX, -1.0f, keys, 0.3f)) PressGrab(s, keys);
+    }
+
     void Lifts(const Situation& s, const Seat& seat, Keys& keys) {
         auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
         auto* end = Find<zot::ElevatorItem>("LIFT_END");
@@ -324,11 +433,14 @@ private:
         PressGrab(s, keys);
     }
 
+    mutable eng::Ref<zot::LevelLogic> level_;
+    mutable bool seenALevel_ = false;
     mutable bool lessonDone_ = false;
     long cardSince_ = -1;
-    mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false;
+    mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false, climbDone_ = false;
     mutable bool wentUp_ = false;
     bool sawGaveUp_ = false;
+    mutable bool atLongLadder_ = false;
     mutable long downSince_ = -1;
     long waitingSince_ = -1;
     long lastPress_ = -1000;
