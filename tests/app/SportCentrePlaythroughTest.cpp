@@ -29,10 +29,7 @@ void Play(const std::string& partner, int seed) {
 }  // namespace
 
 // One entry each, so that the six long runs spread over the test processes.
-// Off until the beaten Wembric stops taking the grab: on this seed the heavy hero holds a summoned player
-// over his head beside Wembric lying beaten, his grab presses go to Wembric (the grab "succeeds" and the
-// hand stays empty) instead of throwing, the summon never comes down and the pitch phase never ends.
-TEST(SportCentrePlaythrough, DISABLED_TwoPlayersOnSeed1) { Play("human", 1); }
+TEST(SportCentrePlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(SportCentrePlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(SportCentrePlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
 TEST(SportCentrePlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }

@@ -192,20 +192,26 @@ def ring():
 
 
 def chase():
+    machine = p("Chase", "BulldozerRail", "Bulldozer", "Machine")
     dozer = obj("BulldozerRail", (-32, 0, 0), children=[
         obj("Bulldozer", (12, 0, 0), comps=[
             kinematic(), box((6, 4, 11), (0, 2, 0), trigger=True),
-            sprite("bulldozer", "Bulldozer_idle_00", 3, "Zot/CharacterBase_LIT"), anim("bulldozer"),
             {"class": "Bulldozer", "fields": {
-                "animator": {"path": p("Chase", "BulldozerRail", "Bulldozer"), "component": "SpriteAnimator"},
+                "animator": {"path": machine, "component": "SpriteAnimator"},
                 "aiRunAwayTarget": p("Chase", "BulldozerRail", "RunAwayTarget"),
-                "bossAnimator": {"path": p("Chase", "BulldozerRail", "Bulldozer", "Driver"), "component": "SpriteAnimator"},
+                "bossAnimator": {"path": machine + "/Driver", "component": "SpriteAnimator"},
                 "navMeshObstaclesContainer": p("Chase", "BulldozerRail", "Bulldozer", "Obstacles"),
                 "horizontalOffset": 12,
+                # The machine waits, unseen, where the chase sets off from: parked there in view it would
+                # stand in front of the cages and hide the lion. Turning it on brings it out, engine and all.
+                "soundEmitter": machine,
                 "lionTargets": [p("Chase", "BulldozerRail", "Bulldozer", "LionT0"),
                                 p("Chase", "BulldozerRail", "Bulldozer", "LionT1"),
                                 p("Chase", "BulldozerRail", "Bulldozer", "LionT2")]}}],
-            children=[obj("Driver", (0.5, 3.2, -0.1), comps=[sprite("poacher", "drive_00", 4, "Zot/CharacterBase_LIT"), anim("poacher", True)]),
+            children=[obj("Machine", active=False,
+                          comps=[sprite("bulldozer", "Bulldozer_idle_00", 3, "Zot/CharacterBase_LIT"), anim("bulldozer")],
+                          children=[obj("Driver", (0.5, 3.2, -0.1), comps=[sprite("poacher", "drive_00", 4, "Zot/CharacterBase_LIT"),
+                                                                           anim("poacher", True)])]),
                       obj("Obstacles"), mark("LionT0", (-1.5, 4.2, 0)), mark("LionT1", (0, 4.6, 0)),
                       mark("LionT2", (1.5, 4.2, 0))]),
         mark("RunAwayTarget", (14, 0, 0)),

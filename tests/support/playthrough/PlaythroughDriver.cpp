@@ -130,9 +130,10 @@ constexpr float kRunFrom = 3.5f;      // distance along the street worth running
 constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
 constexpr float kBadlyHurt = 0.3f;
-constexpr float kKeepAway = 3.6f;  // beyond the longest enemy reach
-constexpr long kCarryFrames = 20;  // a moment to walk with it
-constexpr float kHungry = 0.45f;   // share of full health below which a hero goes for food
+constexpr float kKeepAway = 3.6f;      // beyond the longest enemy reach
+constexpr long kCarryFrames = 20;      // a moment to walk with it
+constexpr long kStepClearFrames = 60;  // at most this long stepping clear of a body to throw another
+constexpr float kHungry = 0.45f;       // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.45f;
 
 }  // namespace
@@ -172,6 +173,7 @@ struct PlaythroughDriver::SeatMemory {
     long reviveGivenUpUntil = 0;
     long reviveWalkSince = -1;
     long carrySince = -1;
+    long stepClearSince = -1;  // stepping clear of a beaten boss at his feet to throw what he holds
     long runStart = -1;
     float runSide = 1.0f;
     std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
@@ -338,11 +340,13 @@ void PlaythroughDriver::Step(long frame) {
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
-        for (auto& s : strategies_)
-            if (s->Applies(situation_)) {
-                if (s->TakesSeat(situation_, seat)) chosen = s.get();
-                break;
-            }
+        // A partner to get up goes before the level's own business: the general play revives him.
+        if (!PartnerToRevive(situation_, seat))
+            for (auto& s : strategies_)
+                if (s->Applies(situation_)) {
+                    if (s->TakesSeat(situation_, seat)) chosen = s.get();
+                    break;
+                }
         if (chosen) chosen->Decide(situation_, seat, rng_, keys);
         else DecideGeneral(situation_, seat, keys);
         std::string& last = lastStrategy_[seat.playerId];
@@ -352,6 +356,21 @@ void PlaythroughDriver::Step(long frame) {
 }
 
 // ---- the general play ----
+
+// The partner knocked out, with no enemy on its feet near this hero and the way to him not given up as
+// blocked: getting him up comes before anything a level's strategy would have the hero do.
+const Fighter* PlaythroughDriver::PartnerToRevive(const Situation& s, const Seat& seat) {
+    const Fighter& hero = seat.hero;
+    if (Helpless(hero) || s.frame < Memory(seat.playerId).reviveGivenUpUntil) return nullptr;
+    const bool enemyNear = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return !Has(e.state, "STUNNED") && std::fabs(e.position.x - hero.position.x) < kSafeX;
+    });
+    if (enemyNear) return nullptr;
+    for (const Fighter& other : s.heroes)
+        if (other.character != hero.character && other.health <= 0.0f && Has(other.state, "STUNNED_PLAYER"))
+            return &other;
+    return nullptr;
+}
 
 void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys& keys) {
     SeatMemory& m = Memory(seat.playerId);
@@ -481,28 +500,23 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     m.doing = "revive";
     // The partner down and out: once no enemy is on its feet near, beside him, press the grab button
     // again and again to get him up.
-    const bool enemyNear = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
-        return !Has(e.state, "STUNNED") && std::fabs(e.position.x - at.x) < kSafeX;
-    });
-    for (const Fighter& other : s.heroes) {
-        if (enemyNear) break;
-        if (other.character == hero.character || other.health > 0.0f || !Has(other.state, "STUNNED_PLAYER")) continue;
-        const eng::Vec3 p = other.position;
-        if (f < m.reviveGivenUpUntil) break;
+    if (const Fighter* down = PartnerToRevive(s, seat)) {
+        const eng::Vec3 p = down->position;
         if (std::fabs(p.x - at.x) > kReviveReach || std::fabs(p.z - at.z) > kReviveReach) {
             // He may lie beyond where the fight lets the heroes go.
             if (m.reviveWalkSince < 0) m.reviveWalkSince = f;
             if (f - m.stillSince > 40 || f - m.reviveWalkSince > 240) {
                 m.reviveGivenUpUntil = f + 600;
                 m.reviveWalkSince = -1;
-                break;
+            } else {
+                walkTo(p.x + Sign(at.x - p.x) * 1.0f, p.z, 0.3f, 0.3f);
+                return;
             }
-            walkTo(p.x + Sign(at.x - p.x) * 1.0f, p.z, 0.3f, 0.3f);
+        } else {
+            m.reviveWalkSince = -1;
+            keys.grab = (f / 3) % 2 == 0;
             return;
         }
-        m.reviveWalkSince = -1;
-        keys.grab = (f / 3) % 2 == 0;
-        return;
     }
 
     m.doing = "keep away";
@@ -530,6 +544,21 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (!hero.carrying) m.carrySince = -1;
     else if (m.carrySince < 0) m.carrySince = f;
     if (hero.carrying && f - m.carrySince > kCarryFrames) {
+        // The grab button takes up a body lying at his feet, with the free hand, before it throws what he
+        // holds, and the next press throws the one just taken. One that gets up again is soon gone; a beaten
+        // boss who stays down would be taken and thrown for ever, and the body held never come down: a
+        // player steps clear of him first, for a moment.
+        zot::CharacterInteractions* hands = hero.character ? hero.character->interactions.Get() : nullptr;
+        auto* lying = hands && hands->HaveIAFreeHand() && hands->HaveISomePickableItemsAround()
+                          ? dynamic_cast<zot::Character*>(hands->GetFirstPickableItem())
+                          : nullptr;
+        if (lying && !(lying->stats && lying->stats->dontStandUpAfterStun)) lying = nullptr;
+        if (!lying) m.stepClearSince = -1;
+        else if (m.stepClearSince < 0) m.stepClearSince = f;
+        if (lying && f - m.stepClearSince < kStepClearFrames) {
+            keys.x = Sign(at.x - lying->GetPosition().x);
+            return;
+        }
         const Fighter* nearest = nullptr;
         for (const Fighter& e : s.enemies)
             if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;

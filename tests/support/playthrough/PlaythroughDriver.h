@@ -61,6 +61,7 @@ private:
     void Press(int playerId, const Keys& keys);
     void Send(const std::string& lines);
     SeatMemory& Memory(int playerId);
+    const Fighter* PartnerToRevive(const Situation& s, const Seat& seat);
 
     Rng rng_;
     std::vector<std::unique_ptr<PlaythroughStrategy>> strategies_;

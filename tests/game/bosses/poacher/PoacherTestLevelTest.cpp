@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
@@ -280,6 +281,17 @@ TEST_F(PoacherTestLevel, ASteakLandingOnTheRingAfterTheCagesOnlyStops) {
     steak->placedOnRing = false;
     steak->OnGround(fight->ringAreaTrigger.Get());
     EXPECT_EQ(fight->currentPhaseID(), 2);
+}
+
+// The machine waits out of sight while the cages and the ring are fought (parked in view, it stood in front
+// of the cages and hid the lion) and shows once the chase turns it on.
+TEST_F(PoacherTestLevel, TheBulldozerShowsOnlyOnceTheChaseTurnsItOn) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    const auto shown = [this] { return dozer->GetComponentInChildren<eng::Renderer>() != nullptr; };
+    EXPECT_FALSE(shown()) << "among the cages";
+    ToTheChase();
+    EXPECT_TRUE(shown()) << "in the chase";
 }
 
 TEST_F(PoacherTestLevel, TheChaseSlowsOnceAtTheMarkAndIsLostAtTheFinishingLine) {

@@ -7,9 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Main.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "support/EngineFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
@@ -32,6 +39,15 @@ protected:
             driver.Step(frame_);
             Step();
         }
+    }
+    static zot::Character* Named(const char* name) {
+        eng::GameObject* go = eng::World::FindByName(name);
+        return go ? go->GetComponent<zot::Character>() : nullptr;
+    }
+    // Knocked down where he stands, and kept down: the beaten boss a hero may find at his feet.
+    static void LayDown(zot::Character* c) {
+        c->stats->dontStandUpAfterStun = true;
+        ASSERT_NE(c->stateMachine->ChangeState<zot::CharacterState_STUNNED>(), nullptr);
     }
     long frame_ = 0;
 };
@@ -60,11 +76,17 @@ public:
     int decisions = 0;
 };
 
-TEST_F(PlaythroughInProcess, AStrategyThatAppliesTakesTheKeys) {
-    PlaythroughDriver driver(1);
+// The driver with the walk-back strategy added.
+WalkBack* AddWalkBack(PlaythroughDriver& driver) {
     auto strategy = std::make_unique<WalkBack>();
     WalkBack* walkBack = strategy.get();
     driver.AddStrategy(std::move(strategy));
+    return walkBack;
+}
+
+TEST_F(PlaythroughInProcess, AStrategyThatAppliesTakesTheKeys) {
+    PlaythroughDriver driver(1);
+    WalkBack* walkBack = AddWalkBack(driver);
     Play(driver, WalkBack::kFrom);
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
     ASSERT_NE(quab, nullptr);
@@ -72,6 +94,53 @@ TEST_F(PlaythroughInProcess, AStrategyThatAppliesTakesTheKeys) {
     Play(driver, 60);
     EXPECT_EQ(walkBack->decisions, 2 * 60) << "both seats, every frame";
     EXPECT_LT(quab->GetPosition().x, before - 1.0f) << driver.WhereItStands();
+}
+
+// A knocked-out partner is got up before anything else, even while a set piece's strategy applies.
+TEST_F(PlaythroughInProcess, AKnockedOutPartnerIsRevivedBeforeAStrategysBusiness) {
+    PlaythroughDriver driver(1);
+    WalkBack* walkBack = AddWalkBack(driver);
+    Play(driver, WalkBack::kFrom);
+    for (const char* thug : {"Thug", "Thug2"}) Named(thug)->gameObject()->SetActive(false);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    ASSERT_TRUE(quab && orvanel);
+    orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{2.0f, 0.0f, 0.0f});
+    orvanel->stats->health = 0.0f;
+    ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>(), nullptr);
+    Play(driver, 600);
+    EXPECT_GT(orvanel->stats->health, 0.0f) << driver.WhereItStands();
+    EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
+}
+
+// The grab button takes up a body lying at a hero's feet with his free hand before it throws what he holds,
+// and the next press throws the one just taken: a hero carrying a body steps clear of a beaten enemy who
+// stays down beside him, and throws the body he holds.
+TEST_F(PlaythroughInProcess, ACarrierStepsClearOfABodyAtHisFeetToThrowTheOneHeHolds) {
+    PlaythroughDriver driver(1);
+    Play(driver, 2);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* held = Named("Thug");
+    zot::Character* lying = Named("Thug2");
+    ASSERT_TRUE(quab && held && lying);
+    zot::LevelManager::instance()->orvanel->gameObject()->SetActive(false);
+    LayDown(held);
+    ASSERT_TRUE(quab->interactions->PutInHand(held));
+    lying->transform()->SetPosition(quab->GetPosition() + eng::Vec3{0.8f, 0.0f, 0.0f});
+    LayDown(lying);
+    Play(driver, 4);
+    ASSERT_TRUE(quab->interactions->HaveISomePickableItemsAround()) << "the body lies within reach";
+    zot::CharacterInteractions* hands = quab->interactions.Get();
+    const auto holds = [hands](zot::Character* c) {
+        return hands->GetItemInHand(0) == c || hands->GetItemInHand(1) == c;
+    };
+    bool lyingTaken = false;
+    for (long f = 0; f < 600 && holds(held); ++f) {
+        Play(driver, 1);
+        lyingTaken = lyingTaken || holds(lying);
+    }
+    EXPECT_FALSE(holds(held)) << "the held body was thrown\n" << driver.WhereItStands();
+    EXPECT_FALSE(lyingTaken) << "the one lying at his feet was left there";
 }
 
 }  // namespace

@@ -108,9 +108,6 @@ protected:
 };
 
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
-    if (std::string(GetParam().scene) == "LVL03_ESTATE")
-        GTEST_SKIP() << "after the retry the driver leaves a knocked-out hero lying among the poacher's cages "
-                        "and chases a henchman off the floor; the chase's own retry is played below";
     budget_ = GetParam().budget;
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow(GetParam().scene));
     {
@@ -193,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
                                            Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 40000},
                                            Level{"LVL04_CIA", "TR_CHECKPOINT_01", 58.0f, 20000},
                                            Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000},
+                                           Level{"LVL06_SPORTCENTER", "TR_CHECKPOINT_01", 112.0f, 40000},
                                            Level{"LVL07_BOWLING", "TR_CHECKPOINT_ROOF", 144.0f, 45000},
                                            Level{"LVL09_MILITARYBASE", "TR_CHECKPOINT_01", 166.0f, 40000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
