@@ -12,7 +12,7 @@
 namespace {
 
 // An enemy thrown into a pin set writes the strike's achievement line to the error log on purpose.
-const apptest::StoryLevel kBowling{"LVL07_BOWLING", 30000, true, " STRIKE ACHIEVEMENT "};
+const apptest::StoryLevel kBowling{"LVL07_BOWLING", 30000, false, " STRIKE ACHIEVEMENT "};
 
 }  // namespace
 
