@@ -32,7 +32,7 @@ from scene_parts import boss_test_level  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIGHT = "BOSS05_THEATER"
 STAGE_HALF = 16
-BOSS_HEALTH = 200  # each quarter (50) is more than the boss's damage cap: no blow skips a phase
+BOSS_HEALTH = 120  # each quarter (30) is at least the boss's damage cap: no blow skips a phase
 WINGS = (-15, 15)  # the henchmen come on from both wings; the left one is where they flee to
 
 
@@ -65,7 +65,7 @@ def henchman_template():
     root["name"] = "ENEMY_THEATER_HENCHMAN"
     for child in root["children"]:
         if child["name"] == "CharacterStats":
-            child["components"][0]["fields"].update({"health": 25, "maxHealth": 25, "strength": 2})
+            child["components"][0]["fields"].update({"health": 15, "maxHealth": 15, "strength": 2})
     return t
 
 
@@ -100,7 +100,7 @@ def fight_objects(x0):
         horde, props, food,
         {"name": FIGHT, "transform": {"position": [x0, 0, 0]}, "components": [{"class": "BossFight_BOSS05_THEATER", "fields": {
             "musicParamOnBegin": 1, "enemyAlien": "/TheaterAlien", "enemiesHorde": "/AlienHorde",
-            "maxHenchemenQty": 2,
+            "maxHenchemenQty": 1,
             "henchmanTemplates": ["Characters/ENEMY_THEATER_HENCHMAN"],
             "henchmenSpawnPoints": ["/HenchmenWings/" + s["name"] for s in spawns]}}]},
     ]

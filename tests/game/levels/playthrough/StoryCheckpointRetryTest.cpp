@@ -62,12 +62,14 @@ protected:
         return driver.outcome();
     }
     // Errors other than the save's complaint that a level loaded on its own has no main scene and the
-    // line the village's throw lesson writes to the error log on purpose with its achievement.
+    // lines the village's throw lesson and the theatre's sandbags write to the error log on purpose with
+    // their achievements.
     int GameErrors() const {
         int n = 0;
         for (const std::string& e : errors)
-            n +=
-                e.find("Can't find MAIN") == std::string::npos && e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos;
+            n += e.find("Can't find MAIN") == std::string::npos &&
+                 e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos &&
+                 e.find(" SACKS ACHIEVEMENT ") == std::string::npos;
         return n;
     }
     // The game-over menu's retry: the level begins again at its checkpoint.
@@ -163,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
                          ::testing::Values(Level{"LVL01_VILLAGE", "TR_CAPTAIN", 60.0f, 20000},
                                            Level{"LVL03_ESTATE", "TR_CHECKPOINT_01", 84.0f, 40000},
                                            Level{"LVL04_CIA", "TR_CHECKPOINT_01", 58.0f, 20000},
-                                           Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000}),
+                                           Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000},
+                                           // The theatre's checkpoint in the wings: the fight on the stage
+                                           // is played again from it.
+                                           Level{"LVL08_THEATER", "TR_CHECKPOINT_01", 122.0f, 40000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
 
 }  // namespace
