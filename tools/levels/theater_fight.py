@@ -90,7 +90,7 @@ def fight_objects(x0):
                                           ("Items/Barrel", 9, -3), ("Items/Stick", 12, 1)])]}
     food = {"name": "StageFood", "children": [
         {"template": "Items/Chicken", "name": "StageChicken%d" % i, "transform": {"position": [x0 + dx, 0, dz]}}
-        for i, (dx, dz) in enumerate([(-13, -3), (13, 3)])]}
+        for i, (dx, dz) in enumerate([(-13, -3), (13, 3), (-6, 3.5), (6, -3.5)])]}
     return [
         {"name": "AREA_STAGE", "components": [{"class": "CameraArea", "fields": {
             "topLeftDown": [x0 - STAGE_HALF, 0, -4], "bottomRightUp": [x0 + STAGE_HALF, 0, 4], "color": "#C040C0"}}]},
@@ -100,7 +100,7 @@ def fight_objects(x0):
         horde, props, food,
         {"name": FIGHT, "transform": {"position": [x0, 0, 0]}, "components": [{"class": "BossFight_BOSS05_THEATER", "fields": {
             "musicParamOnBegin": 1, "enemyAlien": "/TheaterAlien", "enemiesHorde": "/AlienHorde",
-            "maxHenchemenQty": 1,
+            "maxHenchemenQty": 0,
             "henchmanTemplates": ["Characters/ENEMY_THEATER_HENCHMAN"],
             "henchmenSpawnPoints": ["/HenchmenWings/" + s["name"] for s in spawns]}}]},
     ]
@@ -112,8 +112,9 @@ def fight_logic(x0, checkpoint, success, retry_name):
          "components": [{"class": "LTrigger", "fields": {"GoOnEnter": "BF_" + FIGHT, "isLevelCheckpoint": True,
                                                           "CamArea": "/AREA_STAGE"}}]},
         {"name": "BF_" + FIGHT, "transform": {"position": [x0 - 12, 0, 0]},
+         # The stage's camera comes with the fight itself, so that a retry beginning at the checkpoint has it.
          "components": [{"class": "LBossFight", "fields": {"bossFight": "/" + FIGHT, "GoOnSuccess": success,
-                                                            "GoOnFailed": retry_name}}]},
+                                                            "GoOnFailed": retry_name, "CamArea": "/AREA_STAGE"}}]},
     ]
 
 

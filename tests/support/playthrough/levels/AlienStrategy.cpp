@@ -54,6 +54,8 @@ public:
     }
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         if (Held(seat.hero)) return true;
+        // A partner knocked out is got up first: alone, a hero never gets to the alien's back.
+        if (s.heroes.size() > 1 && OtherDown(s, seat.hero)) return false;
         // A thug at his side is beaten first: left to pound a hero busy with the alien's shield, the
         // thugs of a boss fight would beat him long before the alien goes down.
         for (const Fighter& e : s.enemies)
