@@ -207,13 +207,13 @@ def waves():
     E = L.wave_enemy
     return [
         L.wave_group("EG_FOYER", [
-            L.horde("EG_FOYER_H1", [E(L.BASE, "base", 40), E(ALIEN_TELEKINETIC, "lifter", 45)]),
+            L.horde("EG_FOYER_H1", [E(L.BASE, "base", 40), E(ALIEN_TELEKINETIC, "lifter", 30)]),
             L.horde("EG_FOYER_H2", [E(L.BASE, "fat", 50, variant="FAT")])]),
         L.wave_group("EG_BACKSTAGE", [
-            L.horde("EG_BACKSTAGE_H1", [E(ALIEN_PSYCHIC, "mind alien", 45), E(L.BASE, "base", 40)]),
+            L.horde("EG_BACKSTAGE_H1", [E(ALIEN_PSYCHIC, "mind alien", 30), E(L.BASE, "base", 40)]),
             L.horde("EG_BACKSTAGE_H2", [E(L.LAUNCHER, "launcher", 40)])]),
         L.wave_group("EG_STALLS", [
-            L.horde("EG_STALLS_H1", [E(ALIEN_BOTH, "alien", 45), E(L.BASE, "base", 40, walk=4.5)]),
+            L.horde("EG_STALLS_H1", [E(ALIEN_BOTH, "alien", 30), E(L.BASE, "base", 40, walk=4.5)]),
             L.horde("EG_STALLS_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
     ]
 

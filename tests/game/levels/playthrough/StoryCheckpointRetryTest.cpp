@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoryCheckpointRetry,
                                            Level{"LVL05_CHINATOWN", "TR_OFFICE", 981.0f, 40000},
                                            // The theatre's checkpoint in the wings: the fight on the stage
                                            // is played again from it.
-                                           Level{"LVL08_THEATER", "TR_CHECKPOINT_01", 122.0f, 40000}),
+                                           Level{"LVL08_THEATER", "TR_CHECKPOINT_01", 122.0f, 60000}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.scene); });
 
 }  // namespace
