@@ -22,6 +22,7 @@ using MS = Alien::MENTAL_STATE;
 constexpr float kReach = 1.8f;     // where a hero stands from the alien to strike it
 constexpr float kClear = 6.0f;     // how far it keeps from a raging alien
 constexpr float kThugNear = 3.0f;  // a plain enemy this near is fought before the alien
+constexpr float kEngaged = 3.0f;   // a partner this near the alien is the one it fights
 
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
@@ -95,9 +96,12 @@ public:
                 // always stands at its back. Alone, behind where it looks now. Two players keep a side
                 // each, the heavy hero's the right: were each to take the side away from the other, both
                 // would cross over together, again and again, in front of it.
+                // A computer partner does not always come to the alien: only one at its side draws its look,
+                // else the hero would wait at its face for a partner who never comes.
                 float side = alien->facing;
                 for (const Fighter& other : s.heroes)
-                    if (other.character != hero.character && !other.Down())
+                    if (other.character != hero.character && !other.Down() &&
+                        std::hypot(other.position.x - a.x, other.position.z - a.z) < kEngaged)
                         side = other.position.x >= a.x ? -1.0f : 1.0f;
                 if (s.seats.size() > 1 && !OtherDown(s, hero))
                     side = hero.character->gameObject()->name() == "Quab" ? -1.0f : 1.0f;
