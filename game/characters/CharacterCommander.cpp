@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "game/ai/AI.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_CPU.h"
@@ -190,6 +191,16 @@ CharacterCommander_CPU* CpuOf(Character* character) {
 void CharacterCommander_CPU::ToggleInput(Character* character, bool toggle) {
     if (CharacterCommander_CPU* cpu = CpuOf(character))
         if (Input_CPU* in = cpu->flowchartInput()) in->SetActive(toggle);
+}
+
+bool CharacterCommander_CPU::PlugAIWithScript(Character* character, const std::string& chart,
+                                              IAIScriptDelegate* script) {
+    CharacterCommander_CPU* cpu = CpuOf(character);
+    if (!cpu) return false;
+    cpu->Initialize();
+    cpu->PlugAI(chart);
+    if (Input_CPU* in = cpu->flowchartInput(); in && in->context()) in->context()->SetScriptDelegate(script);
+    return true;
 }
 
 void CharacterCommander_CPU::SetSleeping(Character* character, bool toggle) {

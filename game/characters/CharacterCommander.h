@@ -17,6 +17,7 @@ namespace zot {
 
 class CharacterAttack;
 class CharacterCommander_Settings;
+class IAIScriptDelegate;
 class Input_CPU;
 
 class CharacterCommander : public CharacterComponent {
@@ -77,6 +78,9 @@ public:
     static void PlugAIFromCurrentFolder(Character* character, const std::string& aifcTemplateName);
     static void ToggleInput(Character* character, bool toggle);
     static void SetSleeping(Character* character, bool toggle);
+    // A fresh start of `chart` whose script nodes ask `script` (kept by the caller); false for a character
+    // with no computer commander.
+    static bool PlugAIWithScript(Character* character, const std::string& chart, IAIScriptDelegate* script);
 
 protected:
     std::string _lastFlowchartTemplatePlugged;

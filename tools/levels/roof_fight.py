@@ -30,6 +30,7 @@ import json
 import os
 
 from football_fight import write
+from scene_parts import boss_test_level
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIGHT = "BOSS04_CHIMNEYSWEEP"
@@ -314,45 +315,14 @@ def fight_logic(x0, checkpoint, success, retry_name):
 
 
 def test_level():
-    base = load("tests/content/scenes/LVL_BOSSTEST.json")
-    drop = {"AREA_BOSSTEST", "Floor", "FloorView", "Boss", "BOSSTEST", "TR_START", "TR_BOSS", "BF_BOSSTEST",
-            "TR_END", "Quab", "Orvanel"}
-    kept = [o for o in base["objects"] if o["name"] not in drop]
     x0 = 0
-    length = 2 * ROOF_HALF + 10
-    floor = [
-        {"name": "Floor", "layer": 10, "transform": {"position": [x0 - 5, -0.5, 0]},
-         "components": [{"class": "BoxCollider", "fields": {"size": [length, 1, 10]}},
-                        {"class": "NavMeshSource", "fields": {"size": [length, 1, 10]}},
-                        {"class": "NavMeshSurface"}]},
-        {"name": "FloorView", "transform": {"position": [x0 - 5, 0, 0], "rotation": [90, 0, 0]},
-         "components": [{"class": "MeshRenderer", "fields": {
-             "mesh": {"quad": [length, 12]},
-             "material": {"shader": "Sprite/Default", "values": {"_Color": [0.45, 0.3, 0.26, 1]}},
-             "sortingLayerName": "Background"}}]},
-    ]
-    heroes = [
-        {"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [x0 - 26, 0, 0]}},
-        {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [x0 - 28, 0, 2]}},
-    ]
-    logic = [
-        {"name": "TR_START", "transform": {"position": [x0 - 24, 0, 0]},
-         "components": [{"class": "LTrigger", "fields": {"GoOnEnter": "TR_ROOF"}}]},
-    ] + fight_logic(x0, "TR_ROOF", "TR_END", "TR_ROOF") + [
-        {"name": "TR_END", "transform": {"position": [x0 + 10, 0, 0]}, "components": [{"class": "LEndLevel"}]},
-    ]
     # Something to eat on the roof: the chimneys and the helicopter hit hard.
     food = {"name": "RoofFood", "children": [
         {"template": "Items/Chicken", "name": "Chicken%d" % i, "transform": {"position": [x0 + x, 0, z]}}
         for i, (x, z) in enumerate([(-16, -2.5), (-4, -3.5), (5, -3.5), (15, -2.5)])]}
-    objects = []
-    for o in kept:
-        objects.append(o)
-        if o["name"] == "ScreenCamera":
-            objects += floor + heroes + [food] + fight_objects(x0)
-    at = next(i for i, o in enumerate(objects) if o["name"] == "_LOGIC") + 1
-    objects[at:at] = logic
-    return {"objects": objects}
+    return boss_test_level(load("tests/content/scenes/LVL_BOSSTEST.json"), x0 - 5, 2 * ROOF_HALF + 10,
+                           [0.45, 0.3, 0.26, 1], x0 - 26, [food] + fight_objects(x0),
+                           fight_logic(x0, "TR_ROOF", "TR_END", "TR_ROOF"), "TR_ROOF", x0 - 24, x0 + 10)
 
 
 if __name__ == "__main__":

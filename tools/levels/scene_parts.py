@@ -91,3 +91,40 @@ def lesson_timeline(path, lines):
                       % (binding, i + 1, binding, 0.2 + 2.5 * i, text_id, speaker))
     with open(path, "w") as f:
         f.write('{\n  "duration": %s,\n  "tracks": [\n%s\n  ]\n}\n' % (0.4 + 2.5 * len(lines), ",\n".join(tracks)))
+
+
+def boss_test_level(base, floor_x, length, floor_color, heroes_x, objects, fight_logic, first, start_x, end_x):
+    """A boss fight's test level on the boss test level's frame (`base`, its scene): a floor with its
+    navigation mesh `length` long centred at `floor_x`, the two heroes at `heroes_x` and two units behind,
+    the fight's `objects` after the screen camera, and the level logic: a start trigger at `start_x` that
+    goes on to `first`, the fight's own items (`fight_logic`) and the level's end at `end_x`."""
+    logic = [{"name": "TR_START", "transform": {"position": [start_x, 0, 0]},
+              "components": [{"class": "LTrigger", "fields": {"GoOnEnter": first}}]}] + fight_logic + [
+        {"name": "TR_END", "transform": {"position": [end_x, 0, 0]}, "components": [{"class": "LEndLevel"}]}]
+    drop = {"AREA_BOSSTEST", "Floor", "FloorView", "Boss", "BOSSTEST", "TR_START", "TR_BOSS", "BF_BOSSTEST",
+            "TR_END", "Quab", "Orvanel"}
+    floor = [
+        {"name": "Floor", "layer": 10, "transform": {"position": [floor_x, -0.5, 0]},
+         "components": [{"class": "BoxCollider", "fields": {"size": [length, 1, 10]}},
+                        {"class": "NavMeshSource", "fields": {"size": [length, 1, 10]}},
+                        {"class": "NavMeshSurface"}]},
+        {"name": "FloorView", "transform": {"position": [floor_x, 0, 0], "rotation": [90, 0, 0]},
+         "components": [{"class": "MeshRenderer", "fields": {
+             "mesh": {"quad": [length, 12]},
+             "material": {"shader": "Sprite/Default", "values": {"_Color": floor_color}},
+             "sortingLayerName": "Background"}}]},
+    ]
+    heroes = [
+        {"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [heroes_x, 0, 0]}},
+        {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [heroes_x - 2, 0, 2]}},
+    ]
+    out = []
+    for o in base["objects"]:
+        if o["name"] in drop:
+            continue
+        out.append(o)
+        if o["name"] == "ScreenCamera":
+            out += floor + heroes + objects
+    at = next(i for i, o in enumerate(out) if o["name"] == "_LOGIC") + 1
+    out[at:at] = logic
+    return {"objects": out}

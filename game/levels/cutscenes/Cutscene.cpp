@@ -9,21 +9,19 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
-#include "game/ai/AI.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/characters/input/Input_CPU.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/states/CharacterState_THROW.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/Director.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Game.h"
@@ -169,10 +167,10 @@ eng::Routine Cutscene::Prepare() {
     for (int i = 0; i < 2; ++i) {
         Character* h = heroes[i];
         if (!h) continue;
-        if (cpu[i]) {
-            auto* in = h->commander != nullptr ? dynamic_cast<Input_CPU*>(h->commander->input()) : nullptr;
-            if (auto* fc = in ? dynamic_cast<AI_FC*>(in->ai()) : nullptr) fc->ChangeChart("Main", true);
-        }
+        // The hero's own "Main": an AI area may have left him on one of its common charts, whose folder has
+        // no "Main".
+        if (cpu[i] && dynamic_cast<CharacterCommander_CPU*>(h->commander.Get()))
+            CharacterCommander_CPU::PlugAIFromCurrentFolder(h, "Main");
         SetInputActive(h, false);
         if (h->interactions != nullptr) h->interactions->lookInAir = false;
     }

@@ -5,23 +5,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/timeline/TimelineDirector.h"
+#include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/Director.h"
 #include "game/core/Game.h"
 #include "game/items/pickables/PickableItem.h"
-#include "game/levels/runtime/LevelManager.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneLoader.h"
+#include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
-#include "game/levels/cutscenes/Cutscene.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "support/EngineFixture.h"
 
@@ -94,6 +96,25 @@ TEST_F(CutsceneLevel, PreparesTheHeroesWalksThemToTheirMarksAndPlays) {
     EXPECT_TRUE(In<zot::CharacterState_CUTSCENE>(lm->quab.Get()));
     EXPECT_TRUE(In<zot::CharacterState_CUTSCENE>(lm->orvanel.Get()));
     EXPECT_TRUE(director->isPlaying());
+}
+
+TEST_F(CutsceneLevel, AComputerPartnerLeftOnAnAreasScriptChartGetsHisOwnMainChart) {
+    zot::PlayerManager::Join(0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+    zot::PlayerManager::Join(1, zot::Player::CONTROLLER::CPU, zot::Player::CHARACTER::ORVANEL);
+    Load();
+    eng::World::FindByName("TR_START")->GetComponent<zot::LTrigger>()->GoOnEnable.clear();
+    Step(2);
+    auto* cpu = dynamic_cast<zot::CharacterCommander_CPU*>(lm->orvanel->commander.Get());
+    ASSERT_NE(cpu, nullptr);
+    // As an AI area with a script delegate does, the partner at a crank while the last thug goes down.
+    struct Idle : zot::IAIScriptDelegate {
+        bool ProcessAI(zot::AIContext&) override { return false; }
+    } idle;
+    ASSERT_TRUE(zot::CharacterCommander_CPU::PlugAIWithScript(lm->orvanel.Get(), "Common/ScriptDelegate", &idle));
+    zot::LevelLogic::Instance()->GoTo("CS_OPENING");
+    Step(3);
+    EXPECT_EQ(cpu->currentAIFlowchartName(), "Player/Main");
+    EXPECT_EQ(CountLogged("not found in resources"), 0);
 }
 
 TEST_F(CutsceneLevel, WarpIntroPutsTheHeroesOnTheirMarksAtOnce) {

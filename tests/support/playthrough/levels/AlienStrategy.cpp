@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
@@ -18,8 +19,10 @@ namespace {
 using Alien = zot::CharacterStats_ALIEN;
 using MS = Alien::MENTAL_STATE;
 
-constexpr float kReach = 1.8f;  // where a hero stands from the alien to strike it
-constexpr float kClear = 6.0f;  // how far it keeps from a raging alien
+constexpr float kReach = 1.8f;     // where a hero stands from the alien to strike it
+constexpr float kClear = 6.0f;     // how far it keeps from a raging alien
+constexpr float kThugNear = 3.0f;  // a plain enemy this near is fought before the alien
+constexpr float kEngaged = 3.0f;   // a partner this near the alien is the one it fights
 
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
@@ -52,6 +55,14 @@ public:
     }
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         if (Held(seat.hero)) return true;
+        // A partner knocked out is got up first: alone, a hero never gets to the alien's back.
+        if (s.heroes.size() > 1 && OtherDown(s, seat.hero)) return false;
+        // A thug at his side is beaten first: left to pound a hero busy with the alien's shield, the
+        // thugs of a boss fight would beat him long before the alien goes down.
+        for (const Fighter& e : s.enemies)
+            if (!e.Down() && !Alien::Get(e.character) &&
+                std::hypot(e.position.x - seat.hero.position.x, e.position.z - seat.hero.position.z) < kThugNear)
+                return false;
         // An exhausted alien is fought like any other enemy.
         const Fighter* alien = NearestAlien(s, seat.hero.position);
         Alien* stats = alien ? Alien::Get(alien->character) : nullptr;
@@ -82,11 +93,18 @@ public:
             case MS::RESET: return;  // left to the general play
             case MS::DEFAULT: {
                 // The alien turns to whoever it fights: on the far side from the partner, one of the two
-                // always stands at its back. Alone, behind where it looks now.
+                // always stands at its back. Alone, behind where it looks now. Two players keep a side
+                // each, the heavy hero's the right: were each to take the side away from the other, both
+                // would cross over together, again and again, in front of it.
+                // A computer partner does not always come to the alien: only one at its side draws its look,
+                // else the hero would wait at its face for a partner who never comes.
                 float side = alien->facing;
                 for (const Fighter& other : s.heroes)
-                    if (other.character != hero.character && !other.Down())
+                    if (other.character != hero.character && !other.Down() &&
+                        std::hypot(other.position.x - a.x, other.position.z - a.z) < kEngaged)
                         side = other.position.x >= a.x ? -1.0f : 1.0f;
+                if (s.seats.size() > 1 && !OtherDown(s, hero))
+                    side = hero.character->gameObject()->name() == "Quab" ? -1.0f : 1.0f;
                 Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, keys);
                 return;
             }
@@ -94,6 +112,11 @@ public:
     }
 
 private:
+    static bool OtherDown(const Situation& s, const Fighter& hero) {
+        for (const Fighter& other : s.heroes)
+            if (other.character != hero.character) return other.Down();
+        return true;
+    }
     static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, Keys& keys) {
         if (!Toward(hero.position, spot, keys)) return;
         if (hero.facing * side < 0.0f) {
