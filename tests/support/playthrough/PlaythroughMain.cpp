@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
                 storyOver = true;
                 return false;
             }
+            // The map takes no key while it draws the way to the level just unlocked: a player presses
+            // again until it goes.
+            if ((framesRun - waitingSince) % 60 == 59)
+                eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
             return true;
         }
         if (driver->outcome() == Outcome::LevelComplete) {
