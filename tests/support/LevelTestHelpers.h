@@ -1,6 +1,6 @@
 // Small helpers of the tests that load a whole test level: the level logic's current item by name, the
 // errors that count (a test level loaded on its own lacks the main scene, and the save says so), and a
-// fixture with both heroes bound to scripted pads.
+// fixture with both heroes bound to scripted pads, and one for a boss fight's test level.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedPad.h"
 
@@ -42,13 +45,14 @@ protected:
         Step();
         BindHeroes();
     }
-    void BindHeroes() {
+    // `padForPartner` false leaves the agile hero to whatever drives him (the computer partner).
+    void BindHeroes(bool padForPartner = true) {
         lm = zot::LevelManager::instance();
         ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
         quab = lm->quab.Get();
         orvanel = lm->orvanel.Get();
         quabPad = PlugPad(quab);
-        orvanelPad = PlugPad(orvanel);
+        orvanelPad = padForPartner ? PlugPad(orvanel) : nullptr;
     }
 
     // Both heroes fall, the game-over screen comes up and its retry loads the level again; false when
@@ -69,6 +73,40 @@ protected:
     zot::Character* orvanel = nullptr;
     Pad* quabPad = nullptr;
     Pad* orvanelPad = nullptr;
+};
+
+// A boss fight's test level. `humans` sets how many players the level starts with (2, or 1 beside the
+// computer partner, who then keeps his own input); -1 leaves the scene's slots as they are and pads both
+// heroes.
+class BossTestLevelFixture : public HeroesLevelFixture {
+protected:
+    void TearDown() override {
+        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
+        HeroesLevelFixture::TearDown();
+    }
+    void LoadBossLevel(const char* scene, int humans = -1) {
+        humans_ = humans;
+        zot::PlayerSlotsPreset::humanPlayersOverride = humans;
+        eng::Input::Initialize();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        Step();
+    }
+    // The heroes bound (again, after a retry has loaded the level anew).
+    void BindBossLevel() {
+        lm = zot::LevelManager::instance();
+        ASSERT_TRUE(lm && lm->orvanel != nullptr);
+        BindHeroes(humans_ < 0 || zot::IsHuman(lm->orvanel.Get()));
+    }
+    // The fight component on the scene object `name`; a failed assertion when there is none.
+    template <class Fight>
+    void FindFight(const char* name, Fight*& fight) {
+        eng::GameObject* o = eng::World::FindByName(name);
+        fight = o ? o->GetComponent<Fight>() : nullptr;
+        ASSERT_NE(fight, nullptr) << name;
+    }
+
+private:
+    int humans_ = -1;
 };
 
 }  // namespace test

@@ -42,6 +42,7 @@
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "support/EngineFixture.h"
 #include "support/HeldKey.h"
+#include "support/LevelTestHelpers.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -49,22 +50,15 @@ namespace {
 using Fight = zot::BossFight_MINIBOSS00_CAPTAIN;
 using zot::CharacterState_HITTED_ENEMY;
 
-class CaptainTestLevel : public test::EngineFixture {
+class CaptainTestLevel : public test::BossTestLevelFixture {
 protected:
     void Load() {
-        eng::Input::Initialize();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CAPTAINTEST"));
-        Step();
+        LoadBossLevel("LVL_CAPTAINTEST");
         Bind();
     }
     void Bind() {
-        lm = zot::LevelManager::instance();
-        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
-        quab = lm->quab.Get();
-        quabPad = test::PlugPad(quab);
-        test::PlugPad(lm->orvanel.Get());
-        fight = eng::World::FindByName("MINIBOSS00_CAPTAIN")->GetComponent<Fight>();
-        ASSERT_NE(fight, nullptr);
+        BindBossLevel();
+        FindFight("MINIBOSS00_CAPTAIN", fight);
         captain = fight->characterCaptain.Get();
         jospar = fight->characterJospar.Get();
         ASSERT_TRUE(captain && jospar);
@@ -85,11 +79,7 @@ protected:
         test::HoldKey(false);
         Step();
     }
-    std::string Current() const {
-        zot::LevelLogic* logic = zot::LevelLogic::Instance();
-        zot::LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
-        return item ? item->gameObject()->name() : std::string();
-    }
+    std::string Current() const { return test::CurrentLogicItemName(); }
     // The captain with his stick in hand.
     void ArmTheCaptain() {
         zot::PickableItem* stick = fight->itemStick.Get();
@@ -117,9 +107,6 @@ protected:
         return std::find(r.begin(), r.end(), Fight::ACHIEVEMENT) != r.end();
     }
 
-    zot::LevelManager* lm = nullptr;
-    zot::Character* quab = nullptr;
-    test::Pad* quabPad = nullptr;
     Fight* fight = nullptr;
     zot::Character* captain = nullptr;
     zot::Character* jospar = nullptr;

@@ -54,28 +54,15 @@ T* StateOf(Character* c) {
     return c ? dynamic_cast<T*>(c->currentState()) : nullptr;
 }
 
-class RoofTestLevel : public test::EngineFixture {
+class RoofTestLevel : public test::BossTestLevelFixture {
 protected:
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     void Load(int humans = 2) {
-        zot::PlayerSlotsPreset::humanPlayersOverride = humans;
-        eng::Input::Initialize();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_ROOFTEST"));
-        Step();
+        LoadBossLevel("LVL_ROOFTEST", humans);
         Bind();
     }
     void Bind() {
-        lm = zot::LevelManager::instance();
-        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
-        quab = lm->quab.Get();
-        orvanel = lm->orvanel.Get();
-        quabPad = test::PlugPad(quab);
-        orvanelPad = zot::IsHuman(orvanel) ? test::PlugPad(orvanel) : nullptr;
-        fight = eng::World::FindByName("BOSS04_CHIMNEYSWEEP")->GetComponent<Fight>();
-        ASSERT_NE(fight, nullptr);
+        BindBossLevel();
+        FindFight("BOSS04_CHIMNEYSWEEP", fight);
         sweep = fight->chimneysweep.Get();
         heli = fight->helicopter.Get();
         ASSERT_TRUE(sweep && heli);
@@ -121,11 +108,6 @@ protected:
         return dynamic_cast<P*>(heli->currentPhase()) != nullptr;
     }
 
-    zot::LevelManager* lm = nullptr;
-    Character* quab = nullptr;
-    Character* orvanel = nullptr;
-    test::Pad* quabPad = nullptr;
-    test::Pad* orvanelPad = nullptr;
     Fight* fight = nullptr;
     Character* sweep = nullptr;
     Heli* heli = nullptr;

@@ -30,6 +30,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
+#include "support/LevelTestHelpers.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -44,28 +45,15 @@ T* StateOf(zot::Character* c) {
     return c ? dynamic_cast<T*>(c->currentState()) : nullptr;
 }
 
-class FootballTestLevel : public test::EngineFixture {
+class FootballTestLevel : public test::BossTestLevelFixture {
 protected:
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     void Load(int humans = 2) {
-        zot::PlayerSlotsPreset::humanPlayersOverride = humans;
-        eng::Input::Initialize();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_FOOTBALLTEST"));
-        Step();
+        LoadBossLevel("LVL_FOOTBALLTEST", humans);
         Bind();
     }
     void Bind() {
-        lm = zot::LevelManager::instance();
-        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
-        quab = lm->quab.Get();
-        orvanel = lm->orvanel.Get();
-        quabPad = test::PlugPad(quab);
-        if (zot::IsHuman(orvanel)) orvanelPad = test::PlugPad(orvanel);
-        fight = eng::World::FindByName("BOSS03_FOOTBALL")->GetComponent<Fight>();
-        ASSERT_NE(fight, nullptr);
+        BindBossLevel();
+        FindFight("BOSS03_FOOTBALL", fight);
         wembric = fight->wembric.Get();
         ASSERT_NE(wembric, nullptr);
     }
@@ -114,18 +102,9 @@ protected:
         for (int i = 0; i < 120 && !showing(); ++i) Step();
         for (int i = 0; i < 900 && (showing() || eng::Time::Scale() < 1.0f); ++i) Step();
     }
-    std::string Current() const {
-        zot::LevelLogic* logic = zot::LevelLogic::Instance();
-        zot::LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
-        return item ? item->gameObject()->name() : std::string();
-    }
+    std::string Current() const { return test::CurrentLogicItemName(); }
 
-    zot::LevelManager* lm = nullptr;
-    zot::Character* quab = nullptr;
-    zot::Character* orvanel = nullptr;
     zot::Character* wembric = nullptr;
-    test::Pad* quabPad = nullptr;
-    test::Pad* orvanelPad = nullptr;
     Fight* fight = nullptr;
 };
 

@@ -35,6 +35,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/props/ring/RingRope.h"
 #include "support/EngineFixture.h"
+#include "support/LevelTestHelpers.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -42,21 +43,14 @@ namespace {
 using Fight = zot::BossFight_BOSS01_POACHER;
 using Cage = zot::BreakableItem_LionCage;
 
-class PoacherTestLevel : public test::EngineFixture {
+class PoacherTestLevel : public test::BossTestLevelFixture {
 protected:
     void Load() {
-        eng::Input::Initialize();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
-        Step();
+        LoadBossLevel("LVL_POACHERTEST");
         Bind();
     }
     void Bind() {
-        lm = zot::LevelManager::instance();
-        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
-        quab = lm->quab.Get();
-        orvanel = lm->orvanel.Get();
-        quabPad = test::PlugPad(quab);
-        test::PlugPad(orvanel);
+        BindBossLevel();
         fight = Fight::instance.Get();
         ASSERT_NE(fight, nullptr);
         dozer = fight->bulldozer.Get();
@@ -129,10 +123,6 @@ protected:
         return zot::Game::instance()->IsState<T>();
     }
 
-    zot::LevelManager* lm = nullptr;
-    zot::Character* quab = nullptr;
-    zot::Character* orvanel = nullptr;
-    test::Pad* quabPad = nullptr;
     Fight* fight = nullptr;
     zot::Bulldozer* dozer = nullptr;
 };
