@@ -130,11 +130,20 @@ eng::Vec3 Character::GetPosition() { return transform()->position(); }
 
 void Character::Move(const eng::Vec3& v) { transform()->Translate(v, eng::Space::World); }
 
+namespace {
+// Farther than this across from its nearest mesh point, a place counts as off the floor.
+constexpr float kOnTheFloor = 0.001f;
+}  // namespace
+
 void Character::PlaceOnNavMesh(const eng::Vec3& target, float searchDistance) {
+    // A target on the floor is kept as it is (the mesh's own height would only jitter it); one beyond the
+    // edge moves to the nearest point on it.
     eng::Vec3 place = target;
     if (const auto hit = eng::Nav::SamplePosition(target, searchDistance);
-        hit && std::fabs(hit->position.y - target.y) < 1.0f)
+        hit && std::fabs(hit->position.y - target.y) < 1.0f &&
+        std::hypot(hit->position.x - target.x, hit->position.z - target.z) > kOnTheFloor)
         place = hit->position;
+    if (place == transform()->position()) return;
     eng::NavAgent* agent = _navMeshAgent.Get();
     if (agent && agent->enabled()) agent->Warp(place);
     else transform()->SetPosition(place);
