@@ -4,6 +4,7 @@
 // piece's strategy that applies takes the keys over from the general play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -141,6 +142,97 @@ TEST_F(PlaythroughInProcess, ACarrierStepsClearOfABodyAtHisFeetToThrowTheOneHeHo
     }
     EXPECT_FALSE(holds(held)) << "the held body was thrown\n" << driver.WhereItStands();
     EXPECT_FALSE(lyingTaken) << "the one lying at his feet was left there";
+}
+
+// The general play against a still picture of a fight, the hero moved as the game moves him: a step of a
+// walk per frame the stick is held (a tap turns him and steps him too), never past `wallX` on the left.
+// The enemies and the partner are stand-ins the driver only tells apart; the hero has none, since the
+// driver looks into his hands.
+struct StillFight {
+    static constexpr float kStep = 0.137f;  // a frame's walk of the heavy hero
+    zot::Character* partnerId = reinterpret_cast<zot::Character*>(0x20);
+    playthrough::Situation s;
+    playthrough::Seat seat;
+    float wallX = -100.0f;
+    playthrough::Keys keys;
+
+    StillFight(float heroX, float heroFacing, float heroHealth) {
+        seat.hero.position = {heroX, 0.0f, 0.0f};
+        seat.hero.state = "CharacterState_IDLE_QUAB";
+        seat.hero.health = heroHealth;
+        seat.hero.maxHealth = 120.0f;
+        seat.hero.facing = heroFacing;
+        playthrough::Fighter partner;
+        partner.character = partnerId;
+        partner.state = "CharacterState_IDLE_ORVANEL";
+        partner.health = partner.maxHealth = 100.0f;
+        s.gameState = "BEATEMUP";
+        s.heroes = {seat.hero, partner};
+    }
+    void AddEnemy(int id, float x, const char* state) {
+        playthrough::Fighter e;
+        e.character = reinterpret_cast<zot::Character*>(0x100 + id);
+        e.position = {x, 0.0f, 0.0f};
+        e.state = state;
+        e.health = e.maxHealth = 100.0f;
+        e.facing = -1.0f;
+        s.enemies.push_back(e);
+    }
+    // One frame: the driver decides, the hero walks (a blow or a block keeps him where he is).
+    void Frame(PlaythroughDriver& driver, long frame) {
+        s.frame = frame;
+        s.heroes.front() = seat.hero;
+        keys = {};
+        driver.DecideGeneral(s, seat, keys);
+        if (keys.x != 0.0f && !keys.block && !keys.attack0 && !keys.attack1 && !keys.grab) {
+            seat.hero.facing = keys.x < 0.0f ? -1.0f : 1.0f;
+            seat.hero.position.x = std::max(wallX, seat.hero.position.x + seat.hero.facing * kStep);
+        }
+    }
+    bool Strikes() const { return keys.attack0 || keys.attack1 || keys.grab; }
+};
+
+// Just inside striking distance and facing away, the hero steps back out of it, and the tap that turns him
+// round steps him back in: he strikes from there rather than walking on the spot for good.
+TEST(PlaythroughGeneralPlay, AHeroTooCloseToAnEnemyStrikesRatherThanWalkOnTheSpot) {
+    PlaythroughDriver driver(2);
+    StillFight fight(0.0f, -1.0f, 100.0f);
+    fight.AddEnemy(1, 0.676f, "CharacterState_IDLE_ENEMY");
+    bool struck = false;
+    for (long f = 0; f < 300 && !struck; ++f) {
+        fight.Frame(driver, f);
+        struck = fight.Strikes();
+    }
+    EXPECT_TRUE(struck) << "hero at " << fight.seat.hero.position.x;
+}
+
+// A boss his fight keeps down takes no harm from blows: after a while the hero leaves him for the one on
+// his feet, and comes back to him only once he is up.
+TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
+    PlaythroughDriver driver(2);
+    StillFight fight(0.0f, 1.0f, 100.0f);
+    fight.AddEnemy(1, 1.0f, "CharacterState_STUNNED_FORNAXI_BOSS");
+    fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
+    for (long f = 0; f < 1200; ++f) fight.Frame(driver, f);
+    EXPECT_GT(fight.seat.hero.position.x, 9.0f) << "the hero went over to the standing enemy";
+}
+
+// Badly hurt beside a sounder partner, the hero keeps out of reach; held against the edge of the fight
+// with the foe at him, he turns to face him behind a block, since a block stops blows from the front only.
+TEST(PlaythroughGeneralPlay, AHurtHeroHeldAtTheEdgeBlocksFacingTheFoe) {
+    PlaythroughDriver driver(2);
+    StillFight fight(0.0f, 1.0f, 20.0f);
+    fight.wallX = -0.5f;
+    fight.AddEnemy(1, 1.5f, "CharacterState_IDLE_ENEMY");
+    int facingBlocks = 0, blocks = 0;
+    for (long f = 0; f < 400; ++f) {
+        fight.Frame(driver, f);
+        if (f < 100 || !fight.keys.block) continue;
+        ++blocks;
+        if (fight.seat.hero.facing > 0.0f) ++facingBlocks;
+    }
+    EXPECT_GT(blocks, 200) << "the hero blocks while he cannot get away";
+    EXPECT_EQ(facingBlocks, blocks) << "every block faces the foe";
 }
 
 }  // namespace
