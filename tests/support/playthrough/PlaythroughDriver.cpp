@@ -135,7 +135,6 @@ constexpr long kCarryFrames = 20;      // a moment to walk with it
 constexpr long kStepClearFrames = 60;  // at most this long stepping clear of a body to throw another
 constexpr float kHungry = 0.45f;       // share of full health below which a hero goes for food
 constexpr long kLyingFrames = 300;     // longer than any knock-down an enemy gets up from by himself
-constexpr long kCorneredFrames = 45;   // a hero held at the edge faces the foe behind a block this long
 constexpr float kReachFood = 0.45f;
 
 }  // namespace
@@ -169,7 +168,6 @@ struct PlaythroughDriver::SeatMemory {
     zot::Character* struckFrom = nullptr;  // the target the hero last stood at striking distance of
     zot::Character* leftLying = nullptr;   // a target that stayed down, left for those on their feet
     long targetLyingSince = -1;
-    long corneredUntil = 0;  // held against the edge of the fight while keeping away: face the foe and block
     eng::Vec3 lastPosition;
     long stillSince = 0;
     long wiggleUntil = 0;
@@ -538,14 +536,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         for (const Fighter& e : s.enemies)
             if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;
         if (std::fabs(nearest->position.x - at.x) < kKeepAway) {
-            // Held against the edge of the fight: a block only stops blows from the front, so the hero turns
-            // to the foe instead of backing into the edge, and stays turned for a while, since the turn
-            // itself takes a step off the edge.
-            const float away = Sign(at.x - nearest->position.x);
-            if (f - m.stillSince > 20) m.corneredUntil = f + kCorneredFrames;
-            if (f >= m.corneredUntil) keys.x = away;
-            else if (hero.facing == away) keys.x = -away * 0.5f;
-            else keys.block = true;
+            keys.x = Sign(at.x - nearest->position.x);
+            if (f - m.stillSince > 20) keys.block = true;  // held against the edge of the fight
         }
         return;
     }

@@ -4,7 +4,6 @@
 // piece's strategy that applies takes the keys over from the general play.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -145,7 +144,7 @@ TEST_F(PlaythroughInProcess, ACarrierStepsClearOfABodyAtHisFeetToThrowTheOneHeHo
 }
 
 // The general play against a still picture of a fight, the hero moved as the game moves him: a step of a
-// walk per frame the stick is held (a tap turns him and steps him too), never past `wallX` on the left.
+// walk per frame the stick is held (a tap turns him and steps him too).
 // The enemies and the partner are stand-ins the driver only tells apart; the hero has none, since the
 // driver looks into his hands.
 struct StillFight {
@@ -153,7 +152,6 @@ struct StillFight {
     zot::Character* partnerId = reinterpret_cast<zot::Character*>(0x20);
     playthrough::Situation s;
     playthrough::Seat seat;
-    float wallX = -100.0f;
     playthrough::Keys keys;
 
     StillFight(float heroX, float heroFacing, float heroHealth) {
@@ -186,7 +184,7 @@ struct StillFight {
         driver.DecideGeneral(s, seat, keys);
         if (keys.x != 0.0f && !keys.block && !keys.attack0 && !keys.attack1 && !keys.grab) {
             seat.hero.facing = keys.x < 0.0f ? -1.0f : 1.0f;
-            seat.hero.position.x = std::max(wallX, seat.hero.position.x + seat.hero.facing * kStep);
+            seat.hero.position.x += seat.hero.facing * kStep;
         }
     }
     bool Strikes() const { return keys.attack0 || keys.attack1 || keys.grab; }
@@ -207,7 +205,7 @@ TEST(PlaythroughGeneralPlay, AHeroTooCloseToAnEnemyStrikesRatherThanWalkOnTheSpo
 }
 
 // A boss his fight keeps down takes no harm from blows: after a while the hero leaves him for the one on
-// his feet, and comes back to him only once he is up.
+// his feet.
 TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
     PlaythroughDriver driver(2);
     StillFight fight(0.0f, 1.0f, 100.0f);
@@ -215,24 +213,6 @@ TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
     fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
     for (long f = 0; f < 1200; ++f) fight.Frame(driver, f);
     EXPECT_GT(fight.seat.hero.position.x, 9.0f) << "the hero went over to the standing enemy";
-}
-
-// Badly hurt beside a sounder partner, the hero keeps out of reach; held against the edge of the fight
-// with the foe at him, he turns to face him behind a block, since a block stops blows from the front only.
-TEST(PlaythroughGeneralPlay, AHurtHeroHeldAtTheEdgeBlocksFacingTheFoe) {
-    PlaythroughDriver driver(2);
-    StillFight fight(0.0f, 1.0f, 20.0f);
-    fight.wallX = -0.5f;
-    fight.AddEnemy(1, 1.5f, "CharacterState_IDLE_ENEMY");
-    int facingBlocks = 0, blocks = 0;
-    for (long f = 0; f < 400; ++f) {
-        fight.Frame(driver, f);
-        if (f < 100 || !fight.keys.block) continue;
-        ++blocks;
-        if (fight.seat.hero.facing > 0.0f) ++facingBlocks;
-    }
-    EXPECT_GT(blocks, 200) << "the hero blocks while he cannot get away";
-    EXPECT_EQ(facingBlocks, blocks) << "every block faces the foe";
 }
 
 }  // namespace
