@@ -32,7 +32,4 @@ TEST(EstatePlaythrough, TwoPlayersOnSeed2) { PlayThroughTheFight("human", 2); }
 TEST(EstatePlaythrough, TwoPlayersOnSeed3) { PlayThroughTheFight("human", 3); }
 TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayThroughTheFight("cpu", 1); }
 TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayThroughTheFight("cpu", 2); }
-// Off for now: in the lion's phase the heavy hero walks on the spot beside the lion (idle, 939 health) and
-// the partner stands back, until the budget runs out; it came with this session's pick-up and driver
-// changes together (each passed alone) and is to be found before it is switched on again.
-TEST(EstatePlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed3) { PlayThroughTheFight("cpu", 3); }
+TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayThroughTheFight("cpu", 3); }

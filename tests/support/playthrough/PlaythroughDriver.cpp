@@ -134,6 +134,7 @@ constexpr float kKeepAway = 3.6f;      // beyond the longest enemy reach
 constexpr long kCarryFrames = 20;      // a moment to walk with it
 constexpr long kStepClearFrames = 60;  // at most this long stepping clear of a body to throw another
 constexpr float kHungry = 0.45f;       // share of full health below which a hero goes for food
+constexpr long kLyingFrames = 300;     // longer than any knock-down an enemy gets up from by himself
 constexpr float kReachFood = 0.45f;
 
 }  // namespace
@@ -164,6 +165,9 @@ struct PlaythroughDriver::SeatMemory {
     float stepBackX = 0.0f;
     zot::Character* blockedFor = nullptr;  // the swinging enemy a block was decided for (once per swing)
     zot::Character* target = nullptr;
+    zot::Character* struckFrom = nullptr;  // the target the hero last stood at striking distance of
+    zot::Character* leftLying = nullptr;   // a target that stayed down, left for those on their feet
+    long targetLyingSince = -1;
     eng::Vec3 lastPosition;
     long stillSince = 0;
     long wiggleUntil = 0;
@@ -582,9 +586,26 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     const Fighter* target = nullptr;
     for (const Fighter& e : s.enemies)
         if (e.character == m.target) target = &e;
+    // One who stays down far longer than a knock-down lasts (a boss his fight keeps down) takes no harm
+    // from being hit there: a player leaves him for those still on their feet until he is up again.
+    auto knockedDown = [](const Fighter& e) { return Has(e.state, "STUNNED"); };
+    const bool someoneStands =
+        std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) { return !knockedDown(e); });
+    if (!target || !knockedDown(*target)) m.targetLyingSince = -1;
+    else if (m.targetLyingSince < 0) m.targetLyingSince = f;
+    if (target && m.targetLyingSince >= 0 && f - m.targetLyingSince > kLyingFrames && someoneStands) {
+        m.leftLying = target->character;
+        m.targetLyingSince = -1;
+        target = nullptr;
+    }
+    const bool leftStillDown = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return e.character == m.leftLying && knockedDown(e);
+    });
+    if (!leftStillDown) m.leftLying = nullptr;
     if (!target) {
         float best = 1e9f;
         for (const Fighter& e : s.enemies) {
+            if (e.character == m.leftLying && someoneStands) continue;
             float d = std::fabs(e.position.x - at.x) + 2.0f * std::fabs(e.position.z - at.z);
             for (const auto& [id, other] : memory_)
                 if (id != seat.playerId && other && other->target == e.character && s.enemies.size() > 1) d += 6.0f;
@@ -602,8 +623,12 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         // Held back (by the edge of the fight, by the crowd) the hero strikes from as far as its blows
         // carry.
         const float farthest = f - m.stillSince > 15 ? kLongestReach : kStrikeX + 2.0f * kStrikeSlackX;
-        const bool inReach =
-            reachX > kStrikeX - kStrikeSlackX && reachX < farthest && std::fabs(e.z - at.z) < kStrikeSlackZ * 1.5f;
+        // Turning to face the enemy takes a step towards him: once at striking distance, that step keeps
+        // the hero there, or stepping back and turning again would walk him on the spot for good.
+        const float nearest =
+            m.struckFrom == target->character ? kStrikeX - 2.0f * kStrikeSlackX : kStrikeX - kStrikeSlackX;
+        const bool inReach = reachX > nearest && reachX < farthest && std::fabs(e.z - at.z) < kStrikeSlackZ * 1.5f;
+        m.struckFrom = inReach ? target->character : nullptr;
         if (!inReach) {
             walkTo(e.x + side * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
             return;

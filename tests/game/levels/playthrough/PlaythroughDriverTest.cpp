@@ -143,4 +143,76 @@ TEST_F(PlaythroughInProcess, ACarrierStepsClearOfABodyAtHisFeetToThrowTheOneHeHo
     EXPECT_FALSE(lyingTaken) << "the one lying at his feet was left there";
 }
 
+// The general play against a still picture of a fight, the hero moved as the game moves him: a step of a
+// walk per frame the stick is held (a tap turns him and steps him too).
+// The enemies and the partner are stand-ins the driver only tells apart; the hero has none, since the
+// driver looks into his hands.
+struct StillFight {
+    static constexpr float kStep = 0.137f;  // a frame's walk of the heavy hero
+    zot::Character* partnerId = reinterpret_cast<zot::Character*>(0x20);
+    playthrough::Situation s;
+    playthrough::Seat seat;
+    playthrough::Keys keys;
+
+    StillFight(float heroX, float heroFacing, float heroHealth) {
+        seat.hero.position = {heroX, 0.0f, 0.0f};
+        seat.hero.state = "CharacterState_IDLE_QUAB";
+        seat.hero.health = heroHealth;
+        seat.hero.maxHealth = 120.0f;
+        seat.hero.facing = heroFacing;
+        playthrough::Fighter partner;
+        partner.character = partnerId;
+        partner.state = "CharacterState_IDLE_ORVANEL";
+        partner.health = partner.maxHealth = 100.0f;
+        s.gameState = "BEATEMUP";
+        s.heroes = {seat.hero, partner};
+    }
+    void AddEnemy(int id, float x, const char* state) {
+        playthrough::Fighter e;
+        e.character = reinterpret_cast<zot::Character*>(0x100 + id);
+        e.position = {x, 0.0f, 0.0f};
+        e.state = state;
+        e.health = e.maxHealth = 100.0f;
+        e.facing = -1.0f;
+        s.enemies.push_back(e);
+    }
+    // One frame: the driver decides, the hero walks (a blow or a block keeps him where he is).
+    void Frame(PlaythroughDriver& driver, long frame) {
+        s.frame = frame;
+        s.heroes.front() = seat.hero;
+        keys = {};
+        driver.DecideGeneral(s, seat, keys);
+        if (keys.x != 0.0f && !keys.block && !keys.attack0 && !keys.attack1 && !keys.grab) {
+            seat.hero.facing = keys.x < 0.0f ? -1.0f : 1.0f;
+            seat.hero.position.x += seat.hero.facing * kStep;
+        }
+    }
+    bool Strikes() const { return keys.attack0 || keys.attack1 || keys.grab; }
+};
+
+// Just inside striking distance and facing away, the hero steps back out of it, and the tap that turns him
+// round steps him back in: he strikes from there rather than walking on the spot for good.
+TEST(PlaythroughGeneralPlay, AHeroTooCloseToAnEnemyStrikesRatherThanWalkOnTheSpot) {
+    PlaythroughDriver driver(2);
+    StillFight fight(0.0f, -1.0f, 100.0f);
+    fight.AddEnemy(1, 0.676f, "CharacterState_IDLE_ENEMY");
+    bool struck = false;
+    for (long f = 0; f < 300 && !struck; ++f) {
+        fight.Frame(driver, f);
+        struck = fight.Strikes();
+    }
+    EXPECT_TRUE(struck) << "hero at " << fight.seat.hero.position.x;
+}
+
+// A boss his fight keeps down takes no harm from blows: after a while the hero leaves him for the one on
+// his feet.
+TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
+    PlaythroughDriver driver(2);
+    StillFight fight(0.0f, 1.0f, 100.0f);
+    fight.AddEnemy(1, 1.0f, "CharacterState_STUNNED_FORNAXI_BOSS");
+    fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
+    for (long f = 0; f < 1200; ++f) fight.Frame(driver, f);
+    EXPECT_GT(fight.seat.hero.position.x, 9.0f) << "the hero went over to the standing enemy";
+}
+
 }  // namespace
