@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/core/Utils.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
@@ -23,6 +24,8 @@ constexpr float kReach = 1.8f;     // where a hero stands from the alien to stri
 constexpr float kClear = 6.0f;     // how far it keeps from a raging alien
 constexpr float kThugNear = 3.0f;  // a plain enemy this near is fought before the alien
 constexpr float kEngaged = 3.0f;   // a partner this near the alien is the one it fights
+constexpr float kLane = 1.6f;      // how far in depth a hero passes the alien to get round it
+constexpr float kDrawAway = 4.0f;  // where a hero stands in front of the alien to draw it after him
 
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
@@ -117,8 +120,28 @@ private:
             if (other.character != hero.character) return other.Down();
         return true;
     }
+    // To the alien's back and at it. On its face side the hero goes round it, a lane's depth away: straight
+    // across he would walk into its body and stand there, pressed against it, while it slaps him.
     static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, Keys& keys) {
-        if (!Toward(hero.position, spot, keys)) return;
+        const eng::Vec3 at = hero.position;
+        const float alienX = spot.x + side * kReach, alienZ = spot.z;
+        // Its back to the end of the floor: there is no getting behind it. The hero draws it away first,
+        // standing off in front of it, out of reach of its slaps; it comes after him.
+        if (!zot::Utils::IsOnNavMesh(spot, 0.3f)) {
+            Toward(at, {alienX + side * kDrawAway, 0, alienZ}, keys);
+            return;
+        }
+        const bool faceSide = (at.x - alienX) * side > -kReach * 0.5f;
+        if (faceSide) {
+            const float lane = alienZ + (alienZ > 0.0f ? -kLane : kLane);
+            if (std::fabs(at.z - alienZ) < kLane * 0.8f) {
+                Toward(at, {at.x, 0, lane}, keys);
+                return;
+            }
+            Toward(at, {spot.x, 0, at.z}, keys);
+            return;
+        }
+        if (!Toward(at, spot, keys)) return;
         if (hero.facing * side < 0.0f) {
             keys.x = 0.3f * side;
             return;
