@@ -109,10 +109,6 @@ protected:
 };
 
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
-    if (std::string(GetParam().scene) == "LVL08_THEATER")
-        GTEST_SKIP() << "after the retry at the wings the two players lose the theatre fight with all their "
-                        "retries, the last time in its psychic phase with the alien at 60 of its 120; the whole "
-                        "level's runs play the fight";
     budget_ = GetParam().budget;
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow(GetParam().scene));
     {
