@@ -1,7 +1,8 @@
 // Aliens played as players learn to play them. A player frees its held hero by pressing the row
 // of buttons shown over it; otherwise each takes the nearest alien from the side away from its partner
-// (the shield parries the front, and the alien turns to one of the two), keeps clear while the alien
-// rages, and fights it as any other enemy while it stands exhausted.
+// (the shield parries the front, and the alien turns to one of the two; a single player's hero goes round
+// it to get there and draws it away from the end of the floor first), keeps clear while the alien rages, and
+// fights it as any other enemy while it stands exhausted.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -106,9 +107,10 @@ public:
                     if (other.character != hero.character && !other.Down() &&
                         std::hypot(other.position.x - a.x, other.position.z - a.z) < kEngaged)
                         side = other.position.x >= a.x ? -1.0f : 1.0f;
-                if (s.seats.size() > 1 && !OtherDown(s, hero))
+                const bool onePlayer = s.seats.size() == 1;
+                if (!onePlayer && !OtherDown(s, hero))
                     side = hero.character->gameObject()->name() == "Quab" ? -1.0f : 1.0f;
-                Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, keys);
+                Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, onePlayer, keys);
                 return;
             }
         }
@@ -120,19 +122,21 @@ private:
             if (other.character != hero.character) return other.Down();
         return true;
     }
-    // To the alien's back and at it. On its face side the hero goes round it, a lane's depth away: straight
+    // To the alien's back and at it. Two players keep their sides, and the alien always shows its back to
+    // one of them. A single player's hero on its face side goes round it, a lane's depth away: straight
     // across he would walk into its body and stand there, pressed against it, while it slaps him.
-    static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, Keys& keys) {
+    static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, bool onePlayer,
+                       Keys& keys) {
         const eng::Vec3 at = hero.position;
         const float alienX = spot.x + side * kReach, alienZ = spot.z;
-        // Its back to the end of the floor: there is no getting behind it. The hero draws it away first,
-        // standing off in front of it, out of reach of its slaps; it comes after him.
-        if (!zot::Utils::IsOnNavMesh(spot, 0.3f)) {
+        // Its back to the end of the floor: there is no getting behind it. The single player's hero draws it
+        // away first, standing off in front of it, out of reach of its slaps; it comes after him.
+        if (onePlayer && !zot::Utils::IsOnNavMesh(spot, 0.3f)) {
             Toward(at, {alienX + side * kDrawAway, 0, alienZ}, keys);
             return;
         }
         const bool faceSide = (at.x - alienX) * side > -kReach * 0.5f;
-        if (faceSide) {
+        if (onePlayer && faceSide) {
             const float lane = alienZ + (alienZ > 0.0f ? -kLane : kLane);
             if (std::fabs(at.z - alienZ) < kLane * 0.8f) {
                 Toward(at, {at.x, 0, lane}, keys);
