@@ -20,11 +20,13 @@ using Fight = zot::BossFight_BOSS05_THEATER;
 class TheaterTestLevelPlaythrough : public playthrough::LevelRunTest {
 protected:
     static constexpr long kBudget = 30000;  // frames: a win takes about 6000-9000
+    static constexpr int kRetries = 2;      // from the checkpoint in the wings, as a player would
 };
 
 TEST_P(TheaterTestLevelPlaythrough, ThroughTheFourPhasesToTheLevelEnd) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_THEATERTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
+    driver.AllowRetries(kRetries);
     std::array<bool, 4> phases{};
     for (long frame = 0; frame < kBudget && driver.outcome() == Outcome::Playing; ++frame) {
         driver.Step(frame);

@@ -26,6 +26,7 @@ constexpr float kClear = 6.0f;     // how far it keeps from a raging alien
 constexpr float kThugNear = 3.0f;  // a plain enemy this near is fought before the alien
 constexpr float kEngaged = 3.0f;   // a partner this near the alien is the one it fights
 constexpr float kLane = 1.6f;      // how far in depth a hero passes the alien to get round it
+constexpr float kBody = 1.0f;      // nearer than this a hero walking at the alien is against its body
 constexpr float kDrawAway = 4.0f;  // where a hero stands in front of the alien to draw it after him
 
 bool Held(const Fighter& hero) {
@@ -123,8 +124,9 @@ private:
         return true;
     }
     // To the alien's back and at it. Two players keep their sides, and the alien always shows its back to
-    // one of them. A single player's hero on its face side goes round it, a lane's depth away: straight
-    // across he would walk into its body and stand there, pressed against it, while it slaps him.
+    // one of them. A single player's hero on its face side goes round it, a lane's depth away, and so does
+    // either of two who finds himself against its body: straight across he would walk into it and stand
+    // there, pressed against it, while it slaps him.
     static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, bool onePlayer,
                        Keys& keys) {
         const eng::Vec3 at = hero.position;
@@ -136,7 +138,8 @@ private:
             return;
         }
         const bool faceSide = (at.x - alienX) * side > -kReach * 0.5f;
-        if (onePlayer && faceSide) {
+        const bool againstIt = std::fabs(at.x - alienX) < kBody && std::fabs(at.z - alienZ) < kBody;
+        if (faceSide && (onePlayer || againstIt)) {
             const float lane = alienZ + (alienZ > 0.0f ? -kLane : kLane);
             if (std::fabs(at.z - alienZ) < kLane * 0.8f) {
                 Toward(at, {at.x, 0, lane}, keys);
