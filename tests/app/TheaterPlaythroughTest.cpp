@@ -29,8 +29,6 @@ void Play(const std::string& partner, int seed) {
 TEST(TheaterPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(TheaterPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(TheaterPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
-// Off until the lone player holds out in the stage fight: on this seed the alien, full of health at its first
-// phase, knocks the player's hero out on every try while the partner stands by, and the game is over.
-TEST(TheaterPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
+TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

@@ -128,10 +128,12 @@ def cranks():
         "children": [crank("CrankL", CRANK_L, -1), crank("CrankR", CRANK_R, -1)] + [
             prop("Chain%d" % i, (x, 4, 5.6), "chain_roll_00", 3, animated=True)
             for i, x in enumerate((CRANK_L, CRANK_R))] + [
-            # While a hero stands by the cranks, the computer partner mans the other one.
-            {"name": "PartnerArea", "transform": {"position": [(CRANK_L + CRANK_R) / 2, 1, 0]},
+            # While a hero stands by the cranks, the computer partner mans the other one. The area comes on
+            # once the cranks' cutscene is over, for a partner already standing in it too: the cutscene
+            # gives him back his own chart, and an area he never walks into anew would not give him the crank.
+            {"name": "PartnerArea", "active": False, "transform": {"position": [(CRANK_L + CRANK_R) / 2, 1, 0]},
              "components": box_trigger([CRANK_R - CRANK_L + 8, 3, 10], [0, 0, 0]) + [
-                 {"class": "AIArea", "fields": {"rules": [
+                 {"class": "AIArea", "fields": {"triggerStayEnabled": True, "rules": [
                      {"target": "FRIEND_AI", "type": "SCRIPT_DELEGATE",
                       "scriptDelegate": {"path": "/CRANKS", "component": "LVL08_THEATER_AI_CrankElevator"}}]}}]}]})
     out += items([("Items/Chicken", 60, -2.5)])
@@ -188,7 +190,8 @@ def logic():
                 events={"OnEnd": [L.call("/SACKS", "EndSacksSection", "LVL08_THEATER_SacksManager")]}),
         L.cutscene("CS_CRANKS", "LVL08_Cranks", "TR_STALLS"),
         # Past the flat: reached once the elevator has taken it down.
-        L.trigger("TR_STALLS", FLAT_X + 3, go_on_enter="EG_STALLS", cam="AREA_HALL"),
+        L.trigger("TR_STALLS", FLAT_X + 3, go_on_enter="EG_STALLS", cam="AREA_HALL",
+                  events={"OnExecute": [L.call("/CRANKS/PartnerArea", "SetActive", arg="bool", value=True)]}),
         # The enemies come down onto the first side of the pulley, and once they are beaten the heroes'
         # weight swings it back.
         L.fight("EG_STALLS", 96, "TR_WINGS", "AREA_STALLS", spawns=[(-13, -1), (-10, 2), (9, 0)],

@@ -22,6 +22,7 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
@@ -116,6 +117,12 @@ bool HoldsOnBlockedFist(const Fighter& f) {
     zot::CharacterAttackManager* m = f.character ? f.character->attacks.Get() : nullptr;
     auto* fist = m ? dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(m->GetCurrentAttack()) : nullptr;
     return fist && fist->isRunning() && fist->currentState() == zot::CharacterAttack::STATE::ATTACK;
+}
+
+// Dug in among the enemies around him: the heavy hero's scrum.
+bool InTheScrum(const Fighter& f) {
+    auto* block = f.character ? dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(f.character->currentState()) : nullptr;
+    return block && block->currentBlock() == &zot::CharacterState_BLOCK_QUAB::scrum();
 }
 
 // How near (along the street and in depth) a hero stands to strike, and how near a swinging enemy is a
@@ -390,6 +397,13 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (Helpless(hero)) {
         m.doing = "helpless";
         m.planStart = -1;
+        return;
+    }
+    // In the scrum the prompt asks for taps of the block button: enough of them, let go, burst out. Held
+    // or left alone, the scrum lasts while the enemies around him wear him down.
+    if (InTheScrum(hero)) {
+        m.doing = "scrum";
+        keys.block = f % 12 == 0;
         return;
     }
     // Holding a foe on the blocked fist: the prompt asks for the punch that lands the counter.

@@ -1,7 +1,8 @@
 // Aliens played as players learn to play them. A player frees its held hero by pressing the row
 // of buttons shown over it; otherwise each takes the nearest alien from the side away from its partner
-// (the shield parries the front, and the alien turns to one of the two), keeps clear while the alien
-// rages, and fights it as any other enemy while it stands exhausted.
+// (the shield parries the front, and the alien turns to one of the two; a single player's hero goes round
+// it to get there and draws it away from the end of the floor first), keeps clear while the alien rages, and
+// fights it as any other enemy while it stands exhausted.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/core/Utils.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
@@ -23,6 +25,9 @@ constexpr float kReach = 1.8f;     // where a hero stands from the alien to stri
 constexpr float kClear = 6.0f;     // how far it keeps from a raging alien
 constexpr float kThugNear = 3.0f;  // a plain enemy this near is fought before the alien
 constexpr float kEngaged = 3.0f;   // a partner this near the alien is the one it fights
+constexpr float kLane = 1.6f;      // how far in depth a hero passes the alien to get round it
+constexpr float kBody = 1.0f;      // nearer than this a hero walking at the alien is against its body
+constexpr float kDrawAway = 4.0f;  // where a hero stands in front of the alien to draw it after him
 
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
@@ -103,9 +108,10 @@ public:
                     if (other.character != hero.character && !other.Down() &&
                         std::hypot(other.position.x - a.x, other.position.z - a.z) < kEngaged)
                         side = other.position.x >= a.x ? -1.0f : 1.0f;
-                if (s.seats.size() > 1 && !OtherDown(s, hero))
+                const bool onePlayer = s.seats.size() == 1;
+                if (!onePlayer && !OtherDown(s, hero))
                     side = hero.character->gameObject()->name() == "Quab" ? -1.0f : 1.0f;
-                Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, keys);
+                Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, onePlayer, keys);
                 return;
             }
         }
@@ -117,8 +123,32 @@ private:
             if (other.character != hero.character) return other.Down();
         return true;
     }
-    static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, Keys& keys) {
-        if (!Toward(hero.position, spot, keys)) return;
+    // To the alien's back and at it. Two players keep their sides, and the alien always shows its back to
+    // one of them. A single player's hero on its face side goes round it, a lane's depth away, and so does
+    // either of two who finds himself against its body: straight across he would walk into it and stand
+    // there, pressed against it, while it slaps him.
+    static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, bool onePlayer,
+                       Keys& keys) {
+        const eng::Vec3 at = hero.position;
+        const float alienX = spot.x + side * kReach, alienZ = spot.z;
+        // Its back to the end of the floor: there is no getting behind it. The single player's hero draws it
+        // away first, standing off in front of it, out of reach of its slaps; it comes after him.
+        if (onePlayer && !zot::Utils::IsOnNavMesh(spot, 0.3f)) {
+            Toward(at, {alienX + side * kDrawAway, 0, alienZ}, keys);
+            return;
+        }
+        const bool faceSide = (at.x - alienX) * side > -kReach * 0.5f;
+        const bool againstIt = std::fabs(at.x - alienX) < kBody && std::fabs(at.z - alienZ) < kBody;
+        if (faceSide && (onePlayer || againstIt)) {
+            const float lane = alienZ + (alienZ > 0.0f ? -kLane : kLane);
+            if (std::fabs(at.z - alienZ) < kLane * 0.8f) {
+                Toward(at, {at.x, 0, lane}, keys);
+                return;
+            }
+            Toward(at, {spot.x, 0, at.z}, keys);
+            return;
+        }
+        if (!Toward(at, spot, keys)) return;
         if (hero.facing * side < 0.0f) {
             keys.x = 0.3f * side;
             return;

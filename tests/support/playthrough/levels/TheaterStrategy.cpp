@@ -4,12 +4,14 @@
 // computer partner comes to the other by himself), and the players press the button of the crank on the
 // same frames, a press every few frames, until the flat is down. The fights, the sandbags and the pulley
 // are the general play's.
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/ai/AIArea.h"
 #include "game/characters/Character.h"
 #include "game/items/devices/CrankItem.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -20,7 +22,8 @@ namespace playthrough {
 namespace {
 
 constexpr const char* kScene = "LVL08_THEATER";
-constexpr long kTurnGap = 12;  // frames between two turns: each opens a window of a few frames
+constexpr long kTurnGap = 12;      // frames between two turns: each opens a window of a few frames
+constexpr float kAreaHalf = 7.0f;  // well inside the half width of the cranks' area, which is 8
 
 class TheaterStrategy : public PlaythroughStrategy {
 public:
@@ -38,6 +41,13 @@ public:
             crank && !crank->interactionPoints.empty() ? crank->interactionPoints[0].Get() : nullptr;
         if (!point) return;
         if (me.state.find("INTERACT") != std::string::npos) return;  // mid-turn
+        // The computer partner takes his crank once he is in the cranks' area. Left standing short of it at
+        // the cutscene's end, he follows his hero in: the hero goes to the area's far end until he is there.
+        if (const eng::Transform* area = cranks->crankAI ? cranks->crankAI->transform() : nullptr;
+            s.seats.size() == 1 && area && !PartnerIn(s, me, area->position())) {
+            Toward(me.position, {area->position().x + kAreaHalf, 0, crank->transform()->position().z}, keys);
+            return;
+        }
         if (!Toward(me.position, point->position(), keys, 0.35f)) return;
         // Together: both players press on the same frames, once both stand at their cranks.
         for (const Seat& other : s.seats) {
@@ -54,6 +64,12 @@ public:
     }
 
 private:
+    static bool PartnerIn(const Situation& s, const Fighter& me, const eng::Vec3& area) {
+        for (const Fighter& other : s.heroes)
+            if (other.character != me.character)
+                return std::fabs(other.position.x - area.x) < kAreaHalf && std::fabs(other.position.z - area.z) < 4.5f;
+        return true;
+    }
     // The cranks while the flat still stands in the way and nobody is left to fight.
     static zot::LVL08_THEATER_Cranks* Cranks(const Situation& s) {
         if (s.scene != kScene || s.gameState != "BEATEMUP" || !s.enemies.empty()) return nullptr;
