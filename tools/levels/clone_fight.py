@@ -103,15 +103,16 @@ def widow_template():
     am["components"] = [
         {"class": "CharacterAttackManager", "fields": {"selectionMode": "CUSTOM_SELECTOR"}},
         {"class": "CharacterAttackSelector_BLACKWIDOW", "fields": {
-            "standardSet": {"attacks": [a + "Kick", a + "Slap"]},
-            "someoneWithBaloonInHandSet": {"attacks": [a + "Kick"]},
+            # Her dance kick and her roll out of a blocked kick are asked for by name, never drawn (a combo group).
+            "standardSet": {"attacks": [a + "Kick", a + "Slap", a + "DanceRollKick", a + "Kick_blocked"]},
+            "someoneWithBaloonInHandSet": {"attacks": [a + "Kick", a + "DanceRollKick", a + "Kick_blocked"]},
             "flySet": {"attacks": []}}}]
     am["children"] = [{"name": "Attacks", "children": [
         attack("Kick", "CharacterAttack_BLACKWIDOW_KICK", "kick", 3, animationClipName_hit="kick_hit",
                animationClipName_miss="kick_miss", isBlockable=True),
         attack("Slap", "CharacterAttack", "slap", 2, point=(1.2, 0, 0)),
-        attack("DanceRollKick", "CharacterAttack", "danceRoll_kick", 2, group="ATTACK1"),
-        attack("Kick_blocked", "CharacterAttack", "kick_blocked", 2, group="ATTACK1", radius=1.4)]}]
+        attack("DanceRollKick", "CharacterAttack", "danceRoll_kick", 2, group="COMBO0"),
+        attack("Kick_blocked", "CharacterAttack", "kick_blocked", 2, group="COMBO0", radius=1.4)]}]
     return t
 
 

@@ -3,7 +3,10 @@
 // end, and a retry from the checkpoint before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -23,7 +26,9 @@
 #include "game/bosses/clone/CharacterState_DRUVEX.h"
 #include "game/bosses/clone/CharacterStats_BLACKWIDOW.h"
 #include "game/bosses/clone/PickableItem_BALLOON.h"
+#include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
@@ -32,6 +37,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
+#include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
@@ -130,9 +136,29 @@ protected:
         }
         ASSERT_FALSE(Phase<Fight::Phase2>()->cutsceneIsRunning());
     }
+    // The widow in the arena, facing left, with her kick begun; the hero stands `dx` left of her.
+    zot::CharacterAttack_BLACKWIDOW_KICK* KickAt(Character* hero, float dx, float heroFacing) {
+        widow->gameObject()->SetActive(true);
+        Step();
+        const eng::Vec3 at{0, 0, 0};
+        Put(widow, at);
+        Put(hero, at + eng::Vec3{-dx, 0, 0});
+        widow->SetDirection({-1, 0, 0});
+        hero->SetDirection({heroFacing, 0, 0});
+        if (zot::CharacterState* s = hero->currentState()) s->ForceDirection({heroFacing, 0, 0});
+        zot::CharacterCommander_CPU::ToggleInput(widow, false);
+        widow->attacks->SetAttack("Kick");
+        widow->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        return dynamic_cast<zot::CharacterAttack_BLACKWIDOW_KICK*>(widow->attacks->GetByName("Kick"));
+    }
     zot::PickableItem_BALLOON* GiveBunch(Character* hero, zot::BalloonSpawner* stand) {
         stand->BeginCharacterInteraction(hero);
         return dynamic_cast<zot::PickableItem_BALLOON*>(hero->interactions->GetFirstItemInHands());
+    }
+    float PieceValue() const {
+        const auto& pieces = fight->bar()->pieces();
+        const auto i = static_cast<std::size_t>(fight->currentPhaseID());
+        return i < pieces.size() && pieces[i] ? pieces[i]->value : -1.0f;
     }
     zot::BalloonSpawner* Stand(int i) const { return fight->balloonSpawners[static_cast<std::size_t>(i)].Get(); }
 
@@ -204,6 +230,325 @@ TEST_F(CloneTestLevel, PausingFreezesTheBalloonSkyAndResumingLetsItFallAtItsOwnS
     EXPECT_FLOAT_EQ(ps->main.simulationSpeed, Fight::BALLOONS_FROZEN_SPEED);
     zot::Game::instance()->OnResume.Raise();
     EXPECT_FLOAT_EQ(ps->main.simulationSpeed, 0.3f);
+}
+
+// ---- the balloons ----
+
+TEST_F(CloneTestLevel, AStandGivesAHeroABunchButAnEnemyNothingAndASwitchedOffOneOnlyThePickUp) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    zot::BalloonSpawner* stand = Stand(0);
+    stand->SetEnabled(true);
+    EXPECT_TRUE(stand->CanInteract(quab));
+    Character* henchman = fight->SpawnHenchman(fight->henchmanTemplates_phase1, 10, true);
+    ASSERT_NE(henchman, nullptr);
+    EXPECT_FALSE(stand->CanInteract(henchman)) << "only the good side takes bunches";
+    zot::PickableItem_BALLOON* bunch = GiveBunch(quab, stand);
+    ASSERT_NE(bunch, nullptr);
+    Step();
+    EXPECT_EQ(bunch->balloons().size(), 3u);
+    stand->EndCharacterInteraction();
+    stand->SetEnabled(false);
+    EXPECT_FALSE(stand->CanInteract(orvanel));
+    stand->BeginCharacterInteraction(orvanel);
+    EXPECT_EQ(orvanel->interactions->GetFirstItemInHands(), nullptr) << "a switched-off stand gives nothing";
+    EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::CUSTOM, ""), "pick_up");
+}
+
+TEST_F(CloneTestLevel, ALetGoBunchFliesUpAndBurstsWithItsBalloonsTwoSecondsLater) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    Stand(0)->SetEnabled(true);
+    eng::Ref<zot::PickableItem_BALLOON> bunch(GiveBunch(quab, Stand(0)));
+    ASSERT_TRUE(bunch);
+    Step();
+    std::vector<eng::Ref<zot::Balloon>> balloons = bunch->balloons();
+    const float y0 = bunch->GetPosition().y;
+    quab->interactions->DropFirstItem(1.0f);
+    Step(60);
+    ASSERT_TRUE(bunch);
+    EXPECT_GT(bunch->GetPosition().y, y0 + 5.0f) << "it rises at ten units a second";
+    Step(90);
+    EXPECT_FALSE(bunch) << "gone after two seconds of flight";
+    Step(30);
+    for (const auto& b : balloons) EXPECT_FALSE(b) << "every balloon burst with it";
+}
+
+// ---- the black widow ----
+
+TEST_F(CloneTestLevel, TheSameBunchCountsOnceAndItsBalloonsMoveToHerOnlyTheFirstTime) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    widow->gameObject()->SetActive(true);
+    Stand(0)->SetEnabled(true);
+    zot::PickableItem_BALLOON* bunch = GiveBunch(quab, Stand(0));
+    ASSERT_NE(bunch, nullptr);
+    Step();
+    std::vector<eng::Ref<zot::Balloon>> balloons = bunch->balloons();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    ASSERT_NE(stats, nullptr);
+    stats->AttachBalloon(bunch);
+    stats->AttachBalloon(bunch);
+    EXPECT_EQ(stats->attachedBalloonsQty, 1);
+    EXPECT_TRUE(bunch->balloons().empty());
+    for (const auto& b : balloons) {
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->attachedToCharacter(), widow);
+        EXPECT_NE(b->gameObject()->name().find("_SUBATTACHED_TO_" + widow->gameObject()->name()), std::string::npos);
+    }
+    EXPECT_NE(bunch->gameObject()->name().find("_ATTACHED_TO_"), std::string::npos);
+    EXPECT_EQ(zot::CharacterStats_BLACKWIDOW::Get(quab), nullptr);
+}
+
+TEST_F(CloneTestLevel, WithEnoughBunchesHerNextIdleFrameCarriesHerOffAndNothingReachesHerUpThere) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    stats->attachedBalloonsQty = Fight::MAX_BALLOONS_TO_ATTACH;
+    widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Step();
+    auto* fly = StateOf<zot::CharacterState_FLY_BACKWIDOW>(widow);
+    ASSERT_NE(fly, nullptr);
+    EXPECT_TRUE(widow->stateMachine->disableChangeState);
+    EXPECT_EQ(widow->stateMachine->ChangeState<zot::CharacterState_IDLE>(), nullptr) << "no other state may follow";
+    const float health = widow->stats->health;
+    EXPECT_FLOAT_EQ(fly->FilterAttackDamage(nullptr, 10.0f), 0.0f);
+    EXPECT_FLOAT_EQ(widow->stats->health, health);
+    for (int i = 0; i < 60 * 12 && !fly->stopped; ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    EXPECT_TRUE(fly->stopped);
+    EXPECT_GE(widow->GetPosition().y, zot::CharacterState_FLY_BACKWIDOW::TOP);
+    EXPECT_TRUE(StepUntilPhase<Fight::Phase3>(10)) << "her flight's end moves the fight on";
+}
+
+TEST_F(CloneTestLevel, TheWidowPhaseBarFallsByABunchAtATimeAndItsRulesGoWithIt) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    auto* p2 = Phase<Fight::Phase2>();
+    ASSERT_TRUE(zot::Director::exists());
+    auto& rules = zot::Director::instance()->rules();
+    const auto has = [&rules](const std::shared_ptr<zot::DirectorRule>& r) {
+        return std::find(rules.begin(), rules.end(), r) != rules.end();
+    };
+    EXPECT_TRUE(has(p2->_quabPushOnlyWidowRule) && has(p2->_orvanelPushOnlyWidowRule));
+    EXPECT_TRUE(zot::Director::instance()->disableAutoAttacks);
+    EXPECT_TRUE(Stand(1)->enabled());
+    WidowIn();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    Fight::MAX_BALLOONS_TO_ATTACH = 4;
+    KeepTheHeroesUp();
+    Step();
+    EXPECT_FLOAT_EQ(PieceValue(), 1.0f);
+    stats->attachedBalloonsQty = 1;
+    Step();
+    EXPECT_FLOAT_EQ(PieceValue(), 0.75f);
+    const auto q = p2->_quabPushOnlyWidowRule;
+    fight->GoToNextPhase();
+    EXPECT_FALSE(has(q));
+}
+
+// ---- her kick ----
+
+TEST_F(CloneTestLevel, AHumanHeroBlockingHerKickInTimeAnswersAtOnceAndTiesTheBunchInHisHands) {
+    struct Case {
+        bool agile;
+        bool counters;  // the agile hero's counter; the heavy one answers with his block
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.agile ? "agile" : "heavy");
+        Load();
+        ASSERT_TRUE(WalkIntoTheFight());
+        Character* hero = c.agile ? orvanel : quab;
+        test::Pad* pad = c.agile ? orvanelPad : quabPad;
+        Stand(0)->SetEnabled(true);
+        zot::PickableItem_BALLOON* bunch = GiveBunch(hero, Stand(0));
+        Stand(0)->EndCharacterInteraction();
+        ASSERT_NE(bunch, nullptr);
+        auto* kick = KickAt(hero, 2.0f, 1.0f);
+        ASSERT_NE(kick, nullptr);
+        pad->state().block = zot::InputState::ButtonState::PRESSING;
+        bool blocked = false;
+        for (int i = 0; i < 10 && !blocked; ++i) {
+            Step();
+            blocked = kick->goingToBlockCharacter() == hero;
+        }
+        Step(2);  // the kick stops on its next frame
+        pad->state().block = zot::InputState::ButtonState::OFF;
+        EXPECT_TRUE(blocked);
+        EXPECT_EQ(zot::CharacterStats_BLACKWIDOW::Get(widow)->attachedBalloonsQty, 1) << "the bunch in hand is tied";
+        if (c.counters) {
+            auto* counter = StateOf<zot::CharacterState_ATTACK0>(hero);
+            ASSERT_NE(counter, nullptr);
+            ASSERT_NE(counter->currentAttack(), nullptr);
+            EXPECT_EQ(counter->currentAttack()->gameObject()->name(), "BlockFist");
+        } else {
+            EXPECT_NE(StateOf<zot::CharacterState_BLOCK>(hero), nullptr);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CloneTestLevel, TheBlockIsOfferedOnlyEarlyCloseAndFaceToFaceToAHuman) {
+    struct Case {
+        const char* what;
+        float dx, facing;
+        int lateFrames;
+        bool humanPartner;
+        bool offered;
+    };
+    for (const Case& c : {Case{"face to face, close, at once", 2.0f, 1.0f, 0, true, true},
+                          Case{"three units away", 3.0f, 1.0f, 0, true, false},
+                          Case{"facing the way she faces", 2.0f, -1.0f, 0, true, false},
+                          Case{"pressed at 0.37 s", 2.0f, 1.0f, 23, true, false},
+                          Case{"the computer partner", 2.0f, 1.0f, 0, false, false}}) {
+        SCOPED_TRACE(c.what);
+        Load(c.humanPartner ? 2 : 1);
+        ASSERT_TRUE(WalkIntoTheFight());
+        auto* kick = KickAt(orvanel, c.dx, c.facing);
+        ASSERT_NE(kick, nullptr);
+        Step(c.lateFrames);
+        if (orvanelPad) orvanelPad->state().block = zot::InputState::ButtonState::PRESSING;
+        else if (zot::CharacterState* s = orvanel->currentState())
+            s->inputState().block = zot::InputState::ButtonState::PRESSING;
+        bool blocked = false;
+        for (int i = 0; i < 3; ++i) {
+            Step();
+            blocked |= kick->goingToBlockCharacter() == orvanel;
+        }
+        EXPECT_EQ(blocked, c.offered);
+        TearDown();
+        SetUp();
+    }
+}
+
+// ---- the dance roll ----
+
+TEST_F(CloneTestLevel, AHumanAttackingHerFromCloseInFrontDancesAndFromTheThirdDanceOnHerKickHurts) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    struct Case {
+        int dancesBefore;
+        bool hurts;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.dancesBefore);
+        stats->dancesDoneQty = c.dancesBefore;
+        widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        zot::CharacterCommander_CPU::ToggleInput(widow, false);
+        BeatTheHenchmen();
+        KeepTheHeroesUp();
+        const eng::Vec3 w = widow->GetPosition();
+        Put(quab, w + eng::Vec3{-3.9f, 0, 0});
+        quab->SetDirection({1, 0, 0});
+        quab->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        Step(2);
+        auto* dancer = StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab);
+        ASSERT_NE(dancer, nullptr) << "the attack became a dance";
+        ASSERT_NE(StateOf<zot::CharacterState_DANCEROLL_BLACKWIDOW>(widow), nullptr);
+        EXPECT_EQ(stats->dancesDoneQty, c.dancesBefore + 1);
+        const float health = quab->stats->health;
+        int frames = 0;
+        for (; frames < 60 * 8 && !StateOf<zot::CharacterState_IDLE>(quab); ++frames) Step();
+        EXPECT_LT(frames, 60 * 8) << "both end the dance after two turns";
+        EXPECT_EQ(quab->stats->health < health, c.hurts);
+    }
+}
+
+TEST_F(CloneTestLevel, AnAttackWithTheBackToHerOrFromFourUnitsIsNotADance) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    struct Case {
+        float dx, facing;
+    };
+    for (const Case& c : {Case{-3.0f, -1.0f}, Case{-4.0f, 1.0f}}) {
+        widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Put(quab, widow->GetPosition() + eng::Vec3{c.dx, 0, 0});
+        quab->SetDirection({c.facing, 0, 0});
+        quab->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        Step(2);
+        EXPECT_EQ(StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab), nullptr) << c.dx << " " << c.facing;
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Step();
+    }
+}
+
+TEST_F(CloneTestLevel, AHeroLeftDancingAloneStopsTwoSecondsLater) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    widow->gameObject()->SetActive(true);
+    Step();
+    auto* dancer = quab->stateMachine->ChangeState<zot::CharacterState_DANCEROLL_PLAYER>();
+    ASSERT_NE(dancer, nullptr);
+    dancer->Initialize(widow, quab->GetPosition());
+    KeepTheHeroesUp();
+    Step(60);
+    ASSERT_EQ(StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab), dancer);
+    EXPECT_GT(dancer->otherCharacterIsNotDancingTime(), 0.5f);
+    for (int i = 0; i < 60 * 4 && StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab); ++i) Step();
+    EXPECT_EQ(StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab), nullptr);
+}
+
+// ---- the clones ----
+
+TEST_F(CloneTestLevel, AStunnedCloneStandsUpWithHealthLeftAndStaysDownWithoutItItsBodyOff) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    for (Character* clone : {fight->quabClone.Get(), fight->orvanelClone.Get()}) {
+        SCOPED_TRACE(clone->gameObject()->name());
+        clone->gameObject()->SetActive(true);
+        Step();
+        for (const bool alive : {true, false}) {
+            clone->stats->health = alive ? 30.0f : 0.0f;
+            auto* stun = dynamic_cast<zot::CharacterState_STUNNED_CLONE*>(
+                clone->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
+            ASSERT_NE(stun, nullptr);
+            stun->AddPushForce({1, 0, 0}, 20.0f);
+            EXPECT_FLOAT_EQ(stun->speed(), 5.0f) << "the push speed is always 5";
+            EXPECT_EQ(stun->suffixDirection, "") << "the clones have one set of stun clips";
+            const float health = clone->stats->health;
+            quab->attacks->SetAttack("Push");
+            clone->commander->ProcessAttacked(quab->attacks->GetByName("Push"));
+            EXPECT_FLOAT_EQ(clone->stats->health, health) << "a fallen clone takes no blows";
+            int frames = 0;
+            for (; frames < 600 && !StateOf<zot::CharacterState_IDLE>(clone) &&
+                   stun->phase() != zot::CharacterState_STUNNED_CLONE::STATE::DEAD;
+                 ++frames) {
+                KeepTheHeroesUp();
+                Step();
+            }
+            if (alive) {
+                EXPECT_NE(StateOf<zot::CharacterState_IDLE>(clone), nullptr);
+            } else {
+                EXPECT_EQ(stun->phase(), zot::CharacterState_STUNNED_CLONE::STATE::DEAD);
+                auto* body = clone->gameObject()->GetComponent<eng::Collider>();
+                EXPECT_TRUE(!body || !body->enabled());
+                Step(60);
+                EXPECT_EQ(StateOf<zot::CharacterState_STUNNED_CLONE>(clone), stun) << "down for good";
+            }
+        }
+    }
+}
+
+TEST_F(CloneTestLevel, ACloneHitNeverFallsByTheHeroesStunRule) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    zot::CharacterState_HITTED_QUAB_CLONE q;
+    zot::CharacterState_HITTED_ORVANEL_CLONE o;
+    zot::CharacterAttack::AttackArea heavy;
+    heavy.damage = 10.0f;
+    EXPECT_FALSE(q.ProcessGoingToStun(nullptr, &heavy));
+    EXPECT_FALSE(o.ProcessGoingToStun(nullptr, &heavy));
 }
 
 }  // namespace
