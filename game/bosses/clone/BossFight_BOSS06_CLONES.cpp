@@ -73,8 +73,10 @@ void StopHandle(eng::RoutineHandle& handle) {
     handle = {};
 }
 
+// The widow and Druvex wait inactive when the fight begins: their stats are not bound yet.
 void SetCantDie(Character* c, bool on) {
-    if (c && c->stats) c->stats->cantDie = on;
+    CharacterStats* s = c ? (c->stats ? c->stats.Get() : c->GetComponentInChildren<CharacterStats>(true)) : nullptr;
+    if (s) s->cantDie = on;
 }
 
 void SetInput(Character* c, bool on) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -150,6 +151,28 @@ protected:
         widow->attacks->SetAttack("Kick");
         widow->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
         return dynamic_cast<zot::CharacterAttack_BLACKWIDOW_KICK*>(widow->attacks->GetByName("Kick"));
+    }
+    // Phase 2 won: the widow carried off by her bunches.
+    void WinPhase2() {
+        WidowIn();
+        zot::CharacterStats_BLACKWIDOW::Get(widow)->attachedBalloonsQty = Fight::MAX_BALLOONS_TO_ATTACH;
+        widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        ASSERT_TRUE(StepUntilPhase<Fight::Phase3>(60 * 15));
+    }
+    // A phase's entrance cutscene over.
+    template <class P>
+    void CutsceneOver() {
+        for (int i = 0; i < 60 * 30 && Phase<P>() && Phase<P>()->cutsceneIsRunning(); ++i) {
+            KeepTheHeroesUp();
+            Step();
+        }
+        ASSERT_NE(Phase<P>(), nullptr);
+        ASSERT_FALSE(Phase<P>()->cutsceneIsRunning());
+        Step(2);  // whoever came in with it starts up
+    }
+    void Floor(Character* clone, float health) {
+        clone->stats->health = health;
+        if (auto* s = clone->stateMachine->ChangeState<zot::CharacterState_STUNNED>()) s->AddPushForce({1, 0, 0}, 1.0f);
     }
     zot::PickableItem_BALLOON* GiveBunch(Character* hero, zot::BalloonSpawner* stand) {
         stand->BeginCharacterInteraction(hero);
@@ -549,6 +572,135 @@ TEST_F(CloneTestLevel, ACloneHitNeverFallsByTheHeroesStunRule) {
     heavy.damage = 10.0f;
     EXPECT_FALSE(q.ProcessGoingToStun(nullptr, &heavy));
     EXPECT_FALSE(o.ProcessGoingToStun(nullptr, &heavy));
+}
+
+// ---- Druvex ----
+
+TEST_F(CloneTestLevel, DruvexIdlesByHisBloodPushedTakesNoDamageAndDiesDazedOnScreen) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ASSERT_TRUE(druvex->gameObject()->activeSelf());
+    Step();
+    EXPECT_TRUE(druvex->stats->cantDie && widow->stats->cantDie) << "made immortal while they waited inactive";
+    for (const auto& [adrenaline, clip] : {std::pair{0.49f, "idle"}, std::pair{0.5f, "idle_fight"}}) {
+        druvex->stats->adrenaline = adrenaline;
+        druvex->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        EXPECT_EQ(druvex->drawer->GetAnimationClipName(zot::CharacterAnimation::IDLE, ""), clip);
+    }
+    auto* hit = druvex->stateMachine->ChangeState<zot::CharacterState_HITTED>();
+    ASSERT_NE(dynamic_cast<zot::CharacterState_HITTED_DRUVEX*>(hit), nullptr);
+    const float health = druvex->stats->health;
+    druvex->commander->ProcessAttacked(quab->attacks->GetByName("Push"));
+    EXPECT_FLOAT_EQ(druvex->stats->health, health) << "no damage while his push reaction runs";
+    druvex->stats->health = 0.0f;
+    ASSERT_NE(
+        dynamic_cast<zot::CharacterState_DEAD_DRUVEX*>(druvex->stateMachine->ChangeState<zot::CharacterState_DEAD>()),
+        nullptr);
+    EXPECT_EQ(druvex->drawer->GetAnimationClipName(zot::CharacterAnimation::CUSTOM, ""), "idle_stunned");
+    Step(120);
+    EXPECT_TRUE(druvex && druvex->gameObject()->activeInHierarchy()) << "he stays on screen";
+}
+
+// ---- the fight's last phases ----
+
+TEST_F(CloneTestLevel, TheClonePhaseEndsOnlyWithBothClonesDownAtOnceAndTheMenGone) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WinPhase2();
+    CutsceneOver<Fight::Phase3>();
+    Character* qc = fight->quabClone.Get();
+    Character* oc = fight->orvanelClone.Get();
+    EXPECT_TRUE(qc->gameObject()->activeSelf() && oc->gameObject()->activeSelf());
+    Floor(qc, 30.0f);
+    Floor(oc, 30.0f);
+    ASSERT_NE(fight->SpawnHenchman(fight->henchmanTemplates_phase3, 5, true), nullptr);
+    Step();
+    EXPECT_FALSE(fight->enableSpawn);
+    for (int i = 0; i < 600 && !(StateOf<zot::CharacterState_IDLE>(qc) || StateOf<zot::CharacterState_IDLE>(oc)); ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    BeatTheHenchmen();
+    KeepTheHeroesUp();
+    Step(90);
+    EXPECT_NE(Phase<Fight::Phase3>(), nullptr) << "a clone stood up again";
+    Floor(qc, 0.0f);
+    Floor(oc, 0.0f);
+    BeatTheHenchmen();
+    EXPECT_TRUE(StepUntilPhase<Fight::Phase4>(200));
+}
+
+TEST_F(CloneTestLevel, DruvexIsPushOnlyUntilHisSummonersFallThenMortalAndTheEndingPunchCompletesTheLevel) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WinPhase2();
+    CutsceneOver<Fight::Phase3>();
+    Floor(fight->quabClone.Get(), 0.0f);
+    Floor(fight->orvanelClone.Get(), 0.0f);
+    BeatTheHenchmen();
+    ASSERT_TRUE(StepUntilPhase<Fight::Phase4>(200));
+    CutsceneOver<Fight::Phase4>();
+    auto* p4 = Phase<Fight::Phase4>();
+    EXPECT_GE(fight->GetHenchemenQty(), Fight::DRUVEX_HENCHMEN) << "his crowd came with him";
+    EXPECT_FALSE(fight->staticEnemiesContainer->activeSelf());
+    auto& rules = zot::Director::instance()->rules();
+    EXPECT_NE(std::find(rules.begin(), rules.end(), p4->_quabPushOnlyDruvexRule), rules.end());
+    // The push lines: the first sentence twice, then the second; other blows and other targets say nothing.
+    zot::CharacterAttack* push = quab->attacks->GetByName("Push");
+    zot::CharacterAttack* other = quab->attacks->GetByName("Punch1");
+    ASSERT_TRUE(push && other);
+    p4->hDruvexPushedBack_Quab(other, druvex);
+    p4->hDruvexPushedBack_Quab(push, fight->fornaxi.Get());
+    EXPECT_EQ(p4->quabCount, 0);
+    for (int i = 0; i < 3; ++i) p4->hDruvexPushedBack_Quab(push, druvex);
+    EXPECT_EQ(p4->quabCount, 3);
+    druvex->stats->health = 1.0f;
+    KeepTheHeroesUp();
+    Step();
+    EXPECT_TRUE(druvex->stats->cantDie) << "his summoners live";
+    for (Character* s : {fight->fornaxi.Get(), fight->tellumo.Get()}) {
+        s->stats->health = 0.0f;
+        s->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    }
+    BeatTheHenchmen();
+    Step();
+    EXPECT_FALSE(druvex->stats->cantDie);
+    EXPECT_FLOAT_EQ(druvex->stats->health, 100.0f);
+    EXPECT_EQ(std::find(rules.begin(), rules.end(), p4->_quabPushOnlyDruvexRule), rules.end());
+    druvex->stats->health = 0.0f;
+    druvex->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step();
+    EXPECT_TRUE(p4->_playingEndingCutscene);
+    zot::Game* game = zot::Game::instance();
+    for (int i = 0; i < 60 * 30 && !game->IsState<zot::GameState_LEVELCOMPLETE>(); ++i) {
+        BeatTheHenchmen();
+        KeepTheHeroesUp();
+        Step();
+    }
+    EXPECT_TRUE(game->IsState<zot::GameState_LEVELCOMPLETE>());
+    EXPECT_FALSE(zot::Director::instance()->toggleRules());
+    EXPECT_EQ(test::CountGameErrors(errors), 0) << (errors.empty() ? "" : errors.front());
+}
+
+TEST_F(CloneTestLevel, ARetryFromTheCheckpointBeginsTheSiegeAgain) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    quab->stats->health = 0.0f;
+    orvanel->stats->health = 0.0f;
+    zot::Game* game = zot::Game::instance();
+    for (int i = 0; i < 900 && !game->IsState<zot::GameState_GAMEOVER>(); ++i) Step();
+    ASSERT_TRUE(game->IsState<zot::GameState_GAMEOVER>());
+    game->Restart();
+    Step(2);
+    Bind();
+    EXPECT_EQ(test::CurrentLogicItemName(), "TR_CLONES") << "the level resumes at the checkpoint before the fight";
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_NE(Phase<Fight::Phase1>(), nullptr);
+    EXPECT_EQ(zot::CharacterStats_BLACKWIDOW::Get(widow)->attachedBalloonsQty, 0);
+    EXPECT_FALSE(fight->quabClone->gameObject()->activeSelf());
 }
 
 }  // namespace
