@@ -7,6 +7,8 @@ their placeholder art, and the fight's test level.
 writes
   content/resources/Characters/ENEMY_BLACKWIDOW.json     the widow (her stats, three attack sets, kick, states)
   content/resources/Characters/ENEMY_DRUVEX.json         Druvex (push-only until his summoners are dead)
+  content/resources/Characters/ENEMY_BALLROOM_HENCHMAN.json
+                                                         the henchmen of the siege and of Druvex's crowd
   content/resources/Characters/ENEMY_QUAB_CLONE.json     the heroes' clones: the heroes' own characters on the
   content/resources/Characters/ENEMY_ORVANEL_CLONE.json  other side, with the clone states and dash attacks
   content/resources/Items/BalloonBunch.json              the bunch a stand hands out (three balloons)
@@ -34,7 +36,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FIGHT = "BOSS06_CLONES"
 ARENA_HALF = 20
 MEZZANINE_X = 24  # the mezzanine's barrier, right of the arena
-WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
+WIDOW_KICK_FOOT = [174, 150]
+HENCHMAN = "Characters/ENEMY_BALLROOM_HENCHMAN"  # the dance kick's foot, far enough out to reach the hero beside her
 
 
 def load(path):
@@ -93,7 +96,7 @@ def overrides(root, pairs):
 
 def widow_template():
     t = enemy_base("ENEMY_BLACKWIDOW", "Black widow", "blackwidow", {"class": "CharacterStats_BLACKWIDOW", "fields": {
-        "health": 100, "maxHealth": 100, "radius": 0.8, "walkSpeed": 6, "runSpeed": 9, "strength": 6,
+        "health": 100, "maxHealth": 100, "radius": 0.8, "walkSpeed": 6, "runSpeed": 9, "strength": 2,
         "showHPBar": False, "isStunnable": False, "explosiveCherryTemplate": "Items/ExplosiveCherry"}})
     root = t["root"]
     overrides(root, [("IDLE", "IDLE_BLACKWIDOW"), ("HITTED", "HITTED_BLACKWIDOW"), ("STUNNED", "STUNNED_ENEMY"),
@@ -127,6 +130,15 @@ def druvex_template():
     am = child(root, "CharacterAttackManager")
     am["components"][1]["fields"] = {"standardSet": {"attacks": [a + "Cane"]}, "bigItemInHandSet": {"attacks": [a + "Cane"]}}
     am["children"] = [{"name": "Attacks", "children": [attack("Cane", "CharacterAttack", "cane", 3, point=(1.5, 0, 0), radius=1.4)]}]
+    return t
+
+
+def henchman_template():
+    """Druvex's men in the ballroom: many of them, each down after a few blows."""
+    t = copy.deepcopy(load("content/resources/Characters/ENEMY_BASE.json"))
+    root = t["root"]
+    root["name"] = "ENEMY_BALLROOM_HENCHMAN"
+    child(root, "CharacterStats")["components"][0]["fields"].update({"health": 20, "maxHealth": 20, "strength": 0.5})
     return t
 
 
@@ -342,10 +354,9 @@ def fight_objects(x0):
             "fornaxi": "/Fornaxi", "tellumo": "/Tellumo", "druvex": "/Druvex",
             "druvexCutscene": "/DruvexCutsceneParent/DruvexCutscene",
             "henchmenSpawnPoints": ["/HenchmenSpawns/" + s["name"] for s in spawns],
-            "henchmanTemplates_phase1": ["Characters/ENEMY_BASE"],
-            "henchmanTemplates_phase2": ["Characters/ENEMY_BASE"],
-            "henchmanTemplates_phase3": ["Characters/ENEMY_BASE"],
-            "maxHenchemenQty_phase1": 3, "maxHenchemenQty_phase2": 1, "maxHenchemenQty_phase3": 1,
+            "henchmanTemplates_phase1": [HENCHMAN], "henchmanTemplates_phase2": [HENCHMAN],
+            "henchmanTemplates_phase3": [HENCHMAN],
+            "maxHenchemenQty_phase1": 1, "maxHenchemenQty_phase2": 0, "maxHenchemenQty_phase3": 0,
             "startPosition_quab": "/FightMarks/QuabStart", "startPosition_orvanel": "/FightMarks/OrvanelStart",
             "mezzanineObstaclesContainer": "/Mezzanine/MezzanineObstacles",
             "blackWidowEndingTarget": "/FightMarks/WidowTarget", "druvexEndingTarget": "/FightMarks/DruvexEnding",
@@ -403,7 +414,7 @@ def test_level():
     ]
     food = {"name": "BallroomFood", "children": [
         {"template": "Items/Chicken", "name": "Chicken%d" % i, "transform": {"position": [x0 + x, 0, z]}}
-        for i, (x, z) in enumerate([(-16, -3.5), (-4, -3.5), (5, -3.5), (15, -3.5)])]}
+        for i, (x, z) in enumerate([(-16, -3.5), (-8, 3.5), (-4, -3.5), (5, -3.5), (12, 3.5), (15, -3.5)])]}
     objects = []
     for o in kept:
         objects.append(o)
@@ -417,6 +428,7 @@ def test_level():
 if __name__ == "__main__":
     write("content/resources/Characters/ENEMY_BLACKWIDOW.json", widow_template())
     write("content/resources/Characters/ENEMY_DRUVEX.json", druvex_template())
+    write("content/resources/Characters/ENEMY_BALLROOM_HENCHMAN.json", henchman_template())
     write("content/resources/Characters/ENEMY_QUAB_CLONE.json", clone_template("quab"))
     write("content/resources/Characters/ENEMY_ORVANEL_CLONE.json", clone_template("orvanel"))
     write("content/resources/Items/BalloonBunch.json", bunch_template())
