@@ -107,13 +107,15 @@ def widow_template():
         {"class": "CharacterAttackManager", "fields": {"selectionMode": "CUSTOM_SELECTOR"}},
         {"class": "CharacterAttackSelector_BLACKWIDOW", "fields": {
             # Her dance kick and her roll out of a blocked kick are asked for by name, never drawn (a combo group).
-            "standardSet": {"attacks": [a + "Kick", a + "Slap", a + "DanceRollKick", a + "Kick_blocked"]},
-            "someoneWithBaloonInHandSet": {"attacks": [a + "Kick", a + "DanceRollKick", a + "Kick_blocked"]},
+            "standardSet": {"attacks": [a + "Kick", a + "Slap", a + "SpinKick", a + "DanceRollKick", a + "Kick_blocked"]},
+            "someoneWithBaloonInHandSet": {"attacks": [a + "Kick", a + "SpinKick", a + "DanceRollKick",
+                                                       a + "Kick_blocked"]},
             "flySet": {"attacks": []}}}]
     am["children"] = [{"name": "Attacks", "children": [
         attack("Kick", "CharacterAttack_BLACKWIDOW_KICK", "kick", 3, animationClipName_hit="kick_hit",
                animationClipName_miss="kick_miss", isBlockable=True),
         attack("Slap", "CharacterAttack", "slap", 2, point=(1.2, 0, 0)),
+        attack("SpinKick", "CharacterAttack", "kick_blocked", 2, group="ATTACK1", radius=1.4),
         attack("DanceRollKick", "CharacterAttack", "danceRoll_kick", 2, group="COMBO0"),
         attack("Kick_blocked", "CharacterAttack", "kick_blocked", 2, group="COMBO0", radius=1.4)]}]
     return t
@@ -128,8 +130,11 @@ def druvex_template():
                      ("STUNNED", "STUNNED_DRUVEX"), ("DEAD", "DEAD_DRUVEX")])
     a = "CharacterAttackManager/Attacks/"
     am = child(root, "CharacterAttackManager")
-    am["components"][1]["fields"] = {"standardSet": {"attacks": [a + "Cane"]}, "bigItemInHandSet": {"attacks": [a + "Cane"]}}
-    am["children"] = [{"name": "Attacks", "children": [attack("Cane", "CharacterAttack", "cane", 3, point=(1.5, 0, 0), radius=1.4)]}]
+    cane = [a + "Cane", a + "CaneSwing"]
+    am["components"][1]["fields"] = {"standardSet": {"attacks": cane}, "bigItemInHandSet": {"attacks": cane}}
+    am["children"] = [{"name": "Attacks", "children": [
+        attack("Cane", "CharacterAttack", "cane", 3, point=(1.5, 0, 0), radius=1.4),
+        attack("CaneSwing", "CharacterAttack", "cane", 4, group="ATTACK1", point=(1.5, 0, 0), radius=1.8)]}]
     return t
 
 
@@ -356,7 +361,7 @@ def fight_objects(x0):
             "henchmenSpawnPoints": ["/HenchmenSpawns/" + s["name"] for s in spawns],
             "henchmanTemplates_phase1": [HENCHMAN], "henchmanTemplates_phase2": [HENCHMAN],
             "henchmanTemplates_phase3": [HENCHMAN],
-            "maxHenchemenQty_phase1": 1, "maxHenchemenQty_phase2": 0, "maxHenchemenQty_phase3": 0,
+            "maxHenchemenQty_phase1": 0, "maxHenchemenQty_phase2": 0, "maxHenchemenQty_phase3": 0,
             "startPosition_quab": "/FightMarks/QuabStart", "startPosition_orvanel": "/FightMarks/OrvanelStart",
             "mezzanineObstaclesContainer": "/Mezzanine/MezzanineObstacles",
             "blackWidowEndingTarget": "/FightMarks/WidowTarget", "druvexEndingTarget": "/FightMarks/DruvexEnding",

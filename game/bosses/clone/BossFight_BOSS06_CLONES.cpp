@@ -62,7 +62,6 @@ namespace {
 using Self = BossFight_BOSS06_CLONES;
 using Pause = Game::WaitForSecondsWithPause;
 
-const eng::Vec3 kCameraTarget{Self::CAMERA_HANDLER_TARGET_X, 11.0f, 11.0f};
 const eng::Vec3 kOverHead = eng::Vec3::up() * 4.666f;
 constexpr const char* NPC_VOICE = "event:/Voice/NPCs_VOX";
 constexpr const char* QUAB_VOICE = "event:/Voice/Quab_VOX";
@@ -113,12 +112,14 @@ void Face(Character* c, float x) {
     if (CharacterState* s = c->currentState()) s->ForceDirection({x, 0.0f, 0.0f});
 }
 
-void TweenCameraIn() {
+// The camera frames the arena for an entrance: over the fight object, wherever a level puts the ballroom.
+void TweenCameraIn(const Self* f) {
     CameraManager* cam = CameraManager::existing();
     if (!cam) return;
     cam->ZoomIn(2.0f, false);
     cam->SetFree();
-    if (eng::Transform* handler = cam->gameCameraHandler()) eng::Tweens::Move(handler, kCameraTarget, 0.666f);
+    const eng::Vec3 target{f->transform()->position().x, Self::CAMERA_HANDLER_Y, Self::CAMERA_HANDLER_Z};
+    if (eng::Transform* handler = cam->gameCameraHandler()) eng::Tweens::Move(handler, target, 0.666f);
 }
 
 bool Gone(const eng::Ref<Self>& f, const std::weak_ptr<void>& life) { return !f || life.expired(); }
@@ -338,7 +339,7 @@ eng::Routine Self::Phase2::WidowMoveDownIntoArenaCR(Phase2* self, std::weak_ptr<
     co_await Pause(0.1f);
     if (Gone(f, life)) co_return;
 
-    TweenCameraIn();
+    TweenCameraIn(f.Get());
     co_await Pause(1.0f);
     if (Gone(f, life)) co_return;
 
@@ -486,7 +487,7 @@ eng::Routine Self::Phase4::DruvexIntoArenaCR(Phase4* self, std::weak_ptr<void> l
     co_await eng::EndOfFrame;
     co_await eng::EndOfFrame;
     if (Gone(f, life)) co_return;
-    TweenCameraIn();
+    TweenCameraIn(f.Get());
     co_await Pause(1.0f);
     if (Gone(f, life)) co_return;
 

@@ -36,7 +36,8 @@ class Cutscene;
 
 class BossFight_BOSS06_CLONES : public BossFight {
 public:
-    static constexpr float CAMERA_HANDLER_TARGET_X = 402.0f;
+    static constexpr float CAMERA_HANDLER_Y = 11.0f;  // the entrances' camera handler, over the fight object
+    static constexpr float CAMERA_HANDLER_Z = 11.0f;
     static constexpr float BALLOONS_FROZEN_SPEED = 1e-7f;
     static constexpr float BALLOONS_SPEED = 0.3f;
     static constexpr int DRUVEX_HENCHMEN = 15;

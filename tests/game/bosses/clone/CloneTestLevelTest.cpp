@@ -225,7 +225,7 @@ TEST_F(CloneTestLevel, TheSiegeSpawnsPastItsCapByOneAndEndsOnlyWhenTheMinuteIsOv
     EXPECT_FALSE(Stand(0)->enabled()) << "no bunches while the widow is away";
     EXPECT_TRUE(widow->gameObject()->activeSelf());
     fight->_henchmens.clear();
-    const int cap = fight->maxHenchemenQty_phase1;
+    const int cap = 3;
     for (int i = 0; i <= cap; ++i) EXPECT_NE(fight->SpawnHenchman(fight->henchmanTemplates_phase1, cap, true), nullptr);
     EXPECT_EQ(fight->SpawnHenchman(fight->henchmanTemplates_phase1, cap, true), nullptr);
     EXPECT_EQ(fight->GetHenchemenQty(), cap + 1);
@@ -681,7 +681,9 @@ TEST_F(CloneTestLevel, DruvexIsPushOnlyUntilHisSummonersFallThenMortalAndTheEndi
     }
     EXPECT_TRUE(game->IsState<zot::GameState_LEVELCOMPLETE>());
     EXPECT_FALSE(zot::Director::instance()->toggleRules());
-    EXPECT_EQ(test::CountGameErrors(errors), 0) << (errors.empty() ? "" : errors.front());
+    std::string logged;
+    for (const std::string& e : errors) logged += e + "\n";
+    EXPECT_EQ(test::CountGameErrors(errors), 0) << logged;
 }
 
 TEST_F(CloneTestLevel, ARetryFromTheCheckpointBeginsTheSiegeAgain) {

@@ -19,6 +19,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -28,7 +29,7 @@ using Fight = zot::BossFight_BOSS06_CLONES;
 
 constexpr int kWidowPhase = 1;
 constexpr float kArrive = 0.35f;
-constexpr float kFaceOff = 2.2f;  // in front of her, inside the reach of her kick's block
+constexpr float kFaceOff = 2.5f;  // in front of her, inside the reach of her kick's block
 
 Fight* WidowFight() {
     Fight* f = Fight::instance.Get();
@@ -75,7 +76,8 @@ class CloneFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "clone fight"; }
 
-    bool Applies(const Situation& s) const override { return s.gameState == "BEATEMUP" && WidowFight(); }
+    // A card on screen stops play: the driver answers it.
+    bool Applies(const Situation& s) const override { return s.gameState == "BEATEMUP" && !s.cardOpen && WidowFight(); }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         Fight* f = WidowFight();
@@ -83,6 +85,12 @@ public:
         zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
         if (!f || !hero || !widow) return;
         const eng::Vec3 at = seat.hero.position;
+        // Holding her with the counter: punch her out of it, or both would stand there for good.
+        if (auto* held = dynamic_cast<zot::CharacterState_ATTACK0*>(hero->currentState());
+            held && dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(held->currentAttack())) {
+            keys.attack0 = (s.frame / 4) % 2 == 0;
+            return;
+        }
         if (!HoldsBunch(hero)) {
             zot::BalloonSpawner* stand = NearestStand(f, at);
             if (!stand) return;
@@ -93,10 +101,9 @@ public:
             return;
         }
         const eng::Vec3 w = widow->GetPosition();
-        const float side = at.x < w.x ? -1.0f : 1.0f;
-        const eng::Vec3 spot = w + eng::Vec3{side * kFaceOff, 0.0f, 0.0f};
-        if (std::hypot(spot.x - at.x, spot.z - at.z) > 0.6f) {
-            Walk(at, spot, keys);
+        // Close in on whichever side she is and wait there for her kick: she comes for a hero who stands.
+        if (std::hypot(w.x - at.x, w.z - at.z) > kFaceOff || std::fabs(w.z - at.z) > 1.0f) {
+            Walk(at, w, keys);
             return;
         }
         // Facing her: a tap of the stick toward her, then block held while she kicks.
