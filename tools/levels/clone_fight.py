@@ -156,7 +156,8 @@ def clone_template(hero):
                                             "destroyOnDeath": False})
     child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = "EnemyBase/Main"
     stats = child(root, "CharacterStats")["components"][0]["fields"]
-    stats.update({"health": 60, "maxHealth": 60, "showHPBar": False})
+    # Weaker than the heroes they copy: two of them come with henchmen, and both must be down at once.
+    stats.update({"health": 30, "maxHealth": 30, "strength": 2, "showHPBar": False})
     sm = child(root, "CharacterStateMachine")["components"][0]["fields"]
     kept = [o for o in sm["statesOverrides"] if o["stateToOverride"] not in ("STUNNED", "HITTED", "ATTACK0")]
     sm["statesOverrides"] = kept + [
