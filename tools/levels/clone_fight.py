@@ -6,6 +6,8 @@ their placeholder art, and the fight's test level.
 
 writes
   content/resources/Characters/ENEMY_BLACKWIDOW.json     the widow (her stats, three attack sets, kick, states)
+  content/resources/AI/EnemyBase/BOSS06_CLONES_BlackWidow.json
+                                                         her chart: melee, and cherry bombs at heroes kept off
   content/resources/Characters/ENEMY_DRUVEX.json         Druvex (push-only until his summoners are dead)
   content/resources/Characters/ENEMY_BALLROOM_HENCHMAN.json
                                                          the henchmen of the siege and of Druvex's crowd
@@ -99,6 +101,7 @@ def widow_template():
         "health": 100, "maxHealth": 100, "radius": 0.8, "walkSpeed": 6, "runSpeed": 9, "strength": 2,
         "showHPBar": False, "isStunnable": False, "explosiveCherryTemplate": "Items/ExplosiveCherry"}})
     root = t["root"]
+    child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = WIDOW_CHART
     overrides(root, [("IDLE", "IDLE_BLACKWIDOW"), ("HITTED", "HITTED_BLACKWIDOW"), ("STUNNED", "STUNNED_ENEMY"),
                      ("DEAD", "DEAD_ENEMY"), ("BLOCK_ENEMY_PREATTACKBACK", "BLOCK_BLACKWIDOW_PREATTACKBACK")])
     a = "CharacterAttackManager/Attacks/"
@@ -119,6 +122,31 @@ def widow_template():
         attack("DanceRollKick", "CharacterAttack", "danceRoll_kick", 2, group="COMBO0"),
         attack("Kick_blocked", "CharacterAttack", "kick_blocked", 2, group="COMBO0", radius=1.4)]}]
     return t
+
+
+WIDOW_CHART = "EnemyBase/BOSS06_CLONES_BlackWidow"
+WIDOW_THROW_COOLDOWN = 5.0  # seconds between two cherry bombs at most
+WIDOW_THROW_RANGE = 7.0     # the heroes farther off than this, on average, draw a bomb
+
+
+def widow_chart():
+    """The widow fights at her melee slot like any henchman and, with the heroes kept off (at the stands for
+    their bunches), presses grab: her idle state then throws a cherry bomb. The node runs every frame, in her
+    idle chart as well."""
+    ids = {k: WIDOW_CHART + ":" + k for k in ("search", "booked", "reached", "move", "attack", "toIdle", "throw")}
+    return {"startingNode": {"next": ids["search"]}, "nodeTemplates": [
+        {"ID": ids["search"], "baseType": "TASK", "typeName": "SEARCH_SLOT_MELEE", "next": ids["booked"]},
+        {"ID": ids["booked"], "baseType": "YESNO", "typeName": "_HAVE_I_BOOKED_A_MELEE_SLOT",
+         "yes": ids["reached"], "no": ids["toIdle"]},
+        {"ID": ids["reached"], "baseType": "YESNO", "typeName": "_HAVE_I_REACHED_BOOKED_SLOT",
+         "yes": ids["attack"], "no": ids["move"]},
+        {"ID": ids["move"], "baseType": "TASK", "typeName": "MOVETO_BOOKED_SLOT",
+         "data": {"floats": [6], "bools": [False, True, False]}},
+        {"ID": ids["attack"], "baseType": "YESNO", "typeName": "ATTACK_BOOKED_SLOT_AND_WAIT", "data": {"floats": [1]}},
+        {"ID": ids["toIdle"], "baseType": "CHANGECHART", "typeName": "CHANGECHART", "labelName": "Idle"}],
+        "nodesTemplatesExecAlways": [
+            {"ID": ids["throw"], "baseType": "TASK", "typeName": "THROW_SPECIAL",
+             "data": {"floats": [WIDOW_THROW_COOLDOWN, WIDOW_THROW_RANGE]}}]}
 
 
 def druvex_template():
@@ -433,6 +461,7 @@ def test_level():
 
 if __name__ == "__main__":
     write("content/resources/Characters/ENEMY_BLACKWIDOW.json", widow_template())
+    write("content/resources/AI/" + WIDOW_CHART + ".json", widow_chart())
     write("content/resources/Characters/ENEMY_DRUVEX.json", druvex_template())
     write("content/resources/Characters/ENEMY_BALLROOM_HENCHMAN.json", henchman_template())
     write("content/resources/Characters/ENEMY_QUAB_CLONE.json", clone_template("quab"))

@@ -375,6 +375,23 @@ TEST_F(CloneTestLevel, TheWidowPhaseBarFallsByABunchAtATimeAndItsRulesGoWithIt) 
     EXPECT_FALSE(has(q));
 }
 
+TEST_F(CloneTestLevel, UnderHerAITheWidowThrowsACherryBombAtHeroesWhoKeepOff) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    bool threw = false;
+    for (int i = 0; i < 60 * 12 && !threw; ++i) {
+        KeepTheHeroesUp();
+        const float x = widow->GetPosition().x;
+        Put(quab, {x - 14, 0, -2});
+        Put(orvanel, {x - 14, 0, 2});
+        Step();
+        threw = StateOf<zot::CharacterState_THROW_BLACKWIDOW>(widow) != nullptr;
+    }
+    EXPECT_TRUE(threw) << "her chart presses grab when the heroes stand off";
+}
+
 // ---- her kick ----
 
 TEST_F(CloneTestLevel, AHumanHeroBlockingHerKickInTimeAnswersAtOnceAndTiesTheBunchInHisHands) {
@@ -599,6 +616,20 @@ TEST_F(CloneTestLevel, DruvexIdlesByHisBloodPushedTakesNoDamageAndDiesDazedOnScr
     EXPECT_EQ(druvex->drawer->GetAnimationClipName(zot::CharacterAnimation::CUSTOM, ""), "idle_stunned");
     Step(120);
     EXPECT_TRUE(druvex && druvex->gameObject()->activeInHierarchy()) << "he stays on screen";
+}
+
+TEST_F(CloneTestLevel, DruvexWaitingWithHisAIOffStaysWhereHeStandsThroughTheWidowPhase) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    const eng::Vec3 at = druvex->GetPosition();
+    WidowIn();
+    for (int i = 0; i < 60 * 20; ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    ASSERT_NE(Phase<Fight::Phase2>(), nullptr);
+    EXPECT_LT(eng::Vec3::Distance(druvex->GetPosition(), at), 0.05f) << "he waits on the mezzanine for his entrance";
 }
 
 // ---- the fight's last phases ----
