@@ -58,12 +58,15 @@ void CharacterState_IDLE_BLACKWIDOW::Begin() {
 void CharacterState_IDLE_BLACKWIDOW::Update() {
     CharacterState_IDLE_ENEMY::Update();
     CharacterStateMachine* m = stateMachine();
-    if (!m || m->currentState() != this) return;
+    if (!m) return;
+    // Enough bunches carry her off from this frame even when her AI has just sent her on (a walk, a kick,
+    // a grab): otherwise a busy widow could put the flight off for good.
     if (CharacterStats_BLACKWIDOW* s = _blackWidowStats.Get();
         s && s->attachedBalloonsQty >= BossFight_BOSS06_CLONES::MAX_BALLOONS_TO_ATTACH) {
         m->ChangeState<CharacterState_FLY_BACKWIDOW>();
         return;
     }
+    if (m->currentState() != this) return;
     if (_inputState.grab == InputState::ButtonState::DOWN) ChangeState<CharacterState_THROW_BLACKWIDOW>();
 }
 

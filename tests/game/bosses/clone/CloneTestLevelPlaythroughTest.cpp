@@ -29,14 +29,17 @@ TEST_P(CloneTestLevelPlaythrough, DISABLED_ThroughTheFourPhasesToTheEndingPunch)
     driver.AllowRetries(3);  // as a player would: a game over is retried from the checkpoint before the fight
     bool phase[4] = {false, false, false, false};
     bool ending = false;
+    int lastPhase = -1;  // where the heroes went down last, to tell which phase beats the driver
     const Outcome outcome = PlayLevel(driver, kBudget, [&] {
         Fight* f = Fight::instance.Get();
         if (!f || !f->isRunning()) return;
         const int id = f->currentPhaseID();
         if (id >= 0 && id < 4) phase[id] = true;
+        lastPhase = id;
         if (auto* p4 = dynamic_cast<Fight::Phase4*>(f->currentPhase())) ending |= p4->_playingEndingCutscene;
     });
-    ASSERT_EQ(outcome, Outcome::LevelComplete) << driver.WhereItStands();
+    ASSERT_EQ(outcome, Outcome::LevelComplete)
+        << "last in phase " << lastPhase << ", retries " << driver.retries() << "; " << driver.WhereItStands();
     RecordProperty("retries", driver.retries());
     EXPECT_TRUE(phase[0] && phase[1] && phase[2] && phase[3]) << "every phase was played";
     EXPECT_TRUE(ending) << "the fight ended with the finishing punch";
