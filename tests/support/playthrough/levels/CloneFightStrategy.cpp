@@ -20,6 +20,7 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -38,6 +39,18 @@ Fight* WidowFight() {
     zot::Character* widow = f->blackWidow.Get();
     if (!p || p->cutsceneIsRunning() || !widow) return nullptr;
     return dynamic_cast<zot::CharacterState_FLY_BACKWIDOW*>(widow->currentState()) ? nullptr : f;
+}
+
+// The hero's counter still holding her: it pins her where she stood, even when the bunch it tied carries
+// her off, until the hero strikes.
+bool HoldsWithTheCounter(zot::Character* hero) {
+    auto* held = hero ? dynamic_cast<zot::CharacterState_ATTACK0*>(hero->currentState()) : nullptr;
+    return held && dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(held->currentAttack());
+}
+
+bool InTheWidowPhase() {
+    Fight* f = Fight::instance.Get();
+    return f && f->isRunning() && f->currentPhaseID() == kWidowPhase;
 }
 
 bool HoldsBunch(zot::Character* hero) {
@@ -77,20 +90,25 @@ public:
     std::string name() const override { return "clone fight"; }
 
     // A card on screen stops play: the driver answers it.
-    bool Applies(const Situation& s) const override { return s.gameState == "BEATEMUP" && !s.cardOpen && WidowFight(); }
+    bool Applies(const Situation& s) const override {
+        if (s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        if (WidowFight()) return true;
+        zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
+        return InTheWidowPhase() && lm &&
+               (HoldsWithTheCounter(lm->quab.Get()) || HoldsWithTheCounter(lm->orvanel.Get()));
+    }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        Fight* f = WidowFight();
         zot::Character* hero = seat.hero.character;
-        zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
-        if (!f || !hero || !widow) return;
-        const eng::Vec3 at = seat.hero.position;
         // Holding her with the counter: punch her out of it, or both would stand there for good.
-        if (auto* held = dynamic_cast<zot::CharacterState_ATTACK0*>(hero->currentState());
-            held && dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(held->currentAttack())) {
+        if (HoldsWithTheCounter(hero)) {
             keys.attack0 = (s.frame / 4) % 2 == 0;
             return;
         }
+        Fight* f = WidowFight();
+        zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
+        if (!f || !hero || !widow) return;
+        const eng::Vec3 at = seat.hero.position;
         if (!HoldsBunch(hero)) {
             zot::BalloonSpawner* stand = NearestStand(f, at);
             if (!stand) return;
