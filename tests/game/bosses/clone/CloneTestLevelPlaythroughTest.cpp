@@ -20,9 +20,9 @@ protected:
     static constexpr long kBudget = 60000;
 };
 
-// Off for now: on the first seed the driver comes through the siege and, on some tries, carries the widow off,
-// but the heroes still go down in her phase or among the clones before the retries run out. Turn it on once
-// the driver beats the fight on every seed.
+// Off for now: on the first seed the driver carries the widow off and gets through the clones, but the heroes
+// come into Druvex's phase worn down and go down among his fifteen men and the summoners; on the second they
+// still go down in the widow's phase. Turn it on once the driver beats the fight on every seed.
 TEST_P(CloneTestLevelPlaythrough, DISABLED_ThroughTheFourPhasesToTheEndingPunch) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CLONETEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
