@@ -223,8 +223,10 @@ TEST_F(TheaterTestLevel, TheBeatenAlienLeavesItsMenToRunOffAndTheFightIsWonThree
     EXPECT_GT(p4->_preCStime, Fight::SUCCESS_DELAY);
     EXPECT_LT(p4->_preCStime, Fight::SUCCESS_DELAY + 0.1f);
     EXPECT_EQ(most, 2) << "the henchmen stop coming once the alien is beaten";
+    // One who was still by the exit he came in at has nowhere to run: he only has to stay there.
     for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_LT(toExit(fight->henchmens()[i].Get()), before[i] * 0.5f) << "henchman " << i << " did not run off";
+        EXPECT_LT(toExit(fight->henchmens()[i].Get()), std::max(before[i] * 0.5f, 1.0f))
+            << "henchman " << i << " did not run off";
     for (int i = 0; i < 600 && !zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>(); ++i) StepAlive(1);
     EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>());
 }
