@@ -196,8 +196,9 @@ void CharacterCommander_CPU::ToggleInput(Character* character, bool toggle) {
         return;
     }
     // A character just activated makes its input when it starts: until then the choice is kept, or a
-    // character meant to wait would start with its AI running.
-    cpu->disableOnStart = !toggle;
+    // character meant to wait would start with its AI running. One that already has another input keeps
+    // it as it is.
+    if (!cpu->input()) cpu->disableOnStart = !toggle;
 }
 
 bool CharacterCommander_CPU::PlugAIWithScript(Character* character, const std::string& chart,
