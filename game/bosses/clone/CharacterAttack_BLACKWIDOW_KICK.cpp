@@ -87,6 +87,8 @@ void Self::Exec() {
     switch (_state) {
         case STATE::ATTACK: {
             PerformAttack(false, nullptr);
+            // A hero's own block met the kick in this pass: it has ended, and her roll follows it.
+            if (_wasBlocked) return;
             if (_goingToBlock && _goingToBlockCharacter) {
                 BlockedBy(_goingToBlockCharacter.Get());
                 PerformMissed(true);
@@ -94,6 +96,7 @@ void Self::Exec() {
             }
             if (!IsStateAnimationEnded()) break;
             if (!_hitted && !_performed) PerformAttack(true, nullptr);
+            if (_wasBlocked) return;
             std::string clip;
             if (_hitted) {
                 _state = STATE::HIT;

@@ -434,6 +434,30 @@ TEST_F(CloneTestLevel, AHumanHeroBlockingHerKickInTimeAnswersAtOnceAndTiesTheBun
     }
 }
 
+// Her kick strikes at the end of its clip: a hero blocking it there, too late for the prompt, ends it, and
+// she rolls away instead of standing frozen in the kick for good.
+TEST_F(CloneTestLevel, AKickBlockedAtItsLastFrameEndsAndSheRollsAway) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    // Beyond the prompt's reach but inside the kick's: the heavy hero's own block meets it when it strikes.
+    auto* kick = KickAt(quab, 3.2f, 1.0f);
+    ASSERT_NE(kick, nullptr);
+    quabPad->state().block = zot::InputState::ButtonState::PRESSING;
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>(), nullptr);
+    bool rolled = false, left = false;
+    for (int i = 0; i < 240 && !left; ++i) {
+        KeepTheHeroesUp();
+        Step();
+        auto* attacking = StateOf<zot::CharacterState_ATTACK0>(widow);
+        zot::CharacterAttack* now = attacking ? attacking->currentAttack() : nullptr;
+        rolled |= now && now->gameObject()->name() == "Kick_blocked";
+        left = !attacking;
+    }
+    quabPad->state().block = zot::InputState::ButtonState::OFF;
+    EXPECT_TRUE(rolled) << "her roll out of a blocked kick follows";
+    EXPECT_TRUE(left) << "she is out of her attack within four seconds";
+}
+
 TEST_F(CloneTestLevel, TheBlockIsOfferedOnlyEarlyCloseAndFaceToFaceToAHuman) {
     struct Case {
         const char* what;
