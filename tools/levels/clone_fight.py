@@ -38,8 +38,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FIGHT = "BOSS06_CLONES"
 ARENA_HALF = 20
 MEZZANINE_X = 24  # the mezzanine's barrier, right of the arena
-WIDOW_KICK_FOOT = [174, 150]
-HENCHMAN = "Characters/ENEMY_BALLROOM_HENCHMAN"  # the dance kick's foot, far enough out to reach the hero beside her
+SPAWN_X = 22      # the henchmen's spawn points, past the camera area's ends and short of the barrier
+SUMMONER_HEALTH = 120  # Druvex's two summoners, fought among his fifteen men
+WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
+WIDOW_HEALTH = 100000
+DANCE_KICK_DAMAGE = 0.5
+HENCHMAN = "Characters/ENEMY_BALLROOM_HENCHMAN"
 
 
 def load(path):
@@ -85,7 +89,8 @@ def enemy_base(name, character_name, collection, stats):
     comps[1]["fields"]["library"] = collection
     drawer["components"][0]["fields"]["animations"] = [{"animation": a, "clipName": c} for a, c in [
         ("IDLE", "idle"), ("WALK", "walk"), ("WALKBACK", "walk"), ("RUN", "run"), ("DEAD", "dead"),
-        ("ATTACK0", "kick"), ("HITTED", "hit"), ("GRAB", "idle"), ("THROW", "throw"), ("PICKED", "fly_intro")]]
+        # A grab waits for its clip to end: a looping one would hold the character in it for good.
+        ("ATTACK0", "kick"), ("HITTED", "hit"), ("GRAB", "grab"), ("THROW", "throw"), ("PICKED", "fly_intro")]]
     return t
 
 
@@ -97,8 +102,10 @@ def overrides(root, pairs):
 # ---- templates ----
 
 def widow_template():
+    # Blows never beat her (the fight keeps her from dying); her health is deep enough that they never
+    # empty it either, for at no health and unable to die a hit would hold her in its reaction for good.
     t = enemy_base("ENEMY_BLACKWIDOW", "Black widow", "blackwidow", {"class": "CharacterStats_BLACKWIDOW", "fields": {
-        "health": 100, "maxHealth": 100, "radius": 0.8, "walkSpeed": 6, "runSpeed": 9, "strength": 2,
+        "health": WIDOW_HEALTH, "maxHealth": WIDOW_HEALTH, "radius": 0.8, "walkSpeed": 6, "runSpeed": 9, "strength": 2,
         "showHPBar": False, "isStunnable": False, "explosiveCherryTemplate": "Items/ExplosiveCherry"}})
     root = t["root"]
     child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = WIDOW_CHART
@@ -119,7 +126,8 @@ def widow_template():
                animationClipName_miss="kick_miss", isBlockable=True),
         attack("Slap", "CharacterAttack", "slap", 2, point=(1.2, 0, 0)),
         attack("SpinKick", "CharacterAttack", "kick_blocked", 2, group="ATTACK1", radius=1.4),
-        attack("DanceRollKick", "CharacterAttack", "danceRoll_kick", 2, group="COMBO0"),
+        # Her dance kick lands on every new frame of the roll, a dozen times a dance: each a light one.
+        attack("DanceRollKick", "CharacterAttack", "danceRoll_kick", DANCE_KICK_DAMAGE, group="COMBO0"),
         attack("Kick_blocked", "CharacterAttack", "kick_blocked", 2, group="COMBO0", radius=1.4)]}]
     return t
 
@@ -293,13 +301,14 @@ def art():
                       clip("kick", 6, 12, events=[{"frame": 3, "text": "HIT"}]), clip("kick_hit", 3, 12),
                       clip("kick_miss", 3, 12), clip("slap", 5, 12, events=[{"frame": 2, "text": "HIT"}]),
                       clip("kick_blocked", 6, 12, events=[{"frame": 3, "text": "HIT"}]),
-                      clip("idle_stunned", 4, 6, "Loop")] + dance_clips(WIDOW_KICK_FOOT)
+                      clip("idle_stunned", 4, 6, "Loop"), clip("grab", 4, 12)] + dance_clips(WIDOW_KICK_FOOT)
     druvex = base_collection("druvex", "#C8B070", "Druvex")
     druvex["clips"] = [clip("idle", 4, 8, "Loop"), clip("idle_fight", 4, 10, "Loop"), clip("walk", 8, 12, "Loop"),
                        clip("run", 6, 15, "Loop"), clip("hit", 3, 12), clip("hit_push", 4, 10),
                        clip("pigeonFall", 4, 10), clip("standUp", 4, 10), clip("standUp_turn", 4, 10),
                        clip("dead", 4, 10), clip("idle_stunned", 4, 6, "Loop"),
-                       clip("_cs_idleFearFlipHead", 6, 10), clip("cane", 6, 12, events=[{"frame": 3, "text": "HIT"}])]
+                       clip("_cs_idleFearFlipHead", 6, 10), clip("cane", 6, 12, events=[{"frame": 3, "text": "HIT"}]),
+                       clip("grab", 4, 12)]
     balloons = {"name": "balloons", "frameSize": [48, 64], "pivot": [24, 8], "color": "#E04040", "shape": "round",
                 "labels": True, "sprites": ["BunchKnot", "Stand", "Net"],
                 "clips": [clip("balloon", 1, 1, "Loop"), clip("balloon_explode", 4, 15)]}
@@ -335,16 +344,21 @@ def henchman(name, x, z):
 
 
 def summoner(name, x, z):
-    # Asleep on the mezzanine until Druvex brings them into the fight.
+    # Asleep on the mezzanine until Druvex brings them into the fight; lighter than elsewhere, for here they
+    # stand among Druvex's crowd.
     return {"name": name, "template": "Characters/ENEMY_" + name.upper(), "transform": {"position": [x, 0, z]},
             "overrides": [{"path": "CharacterCommander", "component": "CharacterCommander_CPU",
-                           "fields": {"disableOnStart": True}}]}
+                           "fields": {"disableOnStart": True}},
+                          {"path": "CharacterStats", "component": "CharacterStats",
+                           "fields": {"health": SUMMONER_HEALTH, "maxHealth": SUMMONER_HEALTH}}]}
 
 
 def fight_objects(x0):
     """The fight's objects; the arena's centre is at x0, the mezzanine right of x0 + MEZZANINE_X."""
     mz = x0 + MEZZANINE_X
-    spawns = [mark("Spawn%d" % i, (x0 + x, 0, z)) for i, (x, z) in enumerate([(-18, -3), (-18, 3), (18, -3), (18, 3)])]
+    # The henchmen come in at the arena's two ends, where the heroes seldom stand, not in the middle of it.
+    ends = [(-SPAWN_X, -3), (-SPAWN_X, 3), (SPAWN_X, -3), (SPAWN_X, 3)]
+    spawns = [mark("Spawn%d" % i, (x0 + x, 0, z)) for i, (x, z) in enumerate(ends)]
     stands = [{"template": "Items/BalloonStand", "name": "BalloonStand%d" % i, "transform": {"position": [x0 + x, 0, 3.6]}}
               for i, x in enumerate((-10, 10))]
     fall = {"name": "BalloonsParticles", "active": False, "transform": {"position": [x0, 16, 0]}, "components": [
@@ -408,9 +422,10 @@ def fight_logic(x0, checkpoint, success, retry_name):
     return [
         {"name": checkpoint, "transform": {"position": [x0 - 16, 0, 0]},
          "components": [{"class": "LTrigger", "fields": {"GoOnEnter": "BF_" + FIGHT, "isLevelCheckpoint": True}}]},
+        # The siege is held in the arena: the camera keeps to it from the fight's start.
         {"name": "BF_" + FIGHT, "transform": {"position": [x0 - 14, 0, 0]},
          "components": [{"class": "LBossFight", "fields": {"bossFight": "/" + FIGHT, "GoOnSuccess": success,
-                                                            "GoOnFailed": retry_name}}]},
+                                                            "GoOnFailed": retry_name, "CamArea": "/AREA_CLONES"}}]},
     ]
 
 

@@ -34,6 +34,7 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -456,6 +457,26 @@ TEST_F(CloneTestLevel, AKickBlockedAtItsLastFrameEndsAndSheRollsAway) {
     quabPad->state().block = zot::InputState::ButtonState::OFF;
     EXPECT_TRUE(rolled) << "her roll out of a blocked kick follows";
     EXPECT_TRUE(left) << "she is out of her attack within four seconds";
+}
+
+// A grab lasts its clip: the widow's and Druvex's grabs end, where a looping clip would hold them in it.
+TEST_F(CloneTestLevel, TheWidowsAndDruvexsGrabsEnd) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    for (Character* c : {widow, druvex}) {
+        SCOPED_TRACE(c->gameObject()->name());
+        c->gameObject()->SetActive(true);
+        Step();
+        zot::CharacterCommander_CPU::ToggleInput(c, false);
+        Put(c, {0, 0, 0});
+        ASSERT_NE(c->stateMachine->ChangeState<zot::CharacterState_GRAB>(), nullptr);
+        bool ended = false;
+        for (int i = 0; i < 120 && !ended; ++i) {
+            Step();
+            ended = StateOf<zot::CharacterState_GRAB>(c) == nullptr;
+        }
+        EXPECT_TRUE(ended) << "out of the grab within two seconds";
+    }
 }
 
 TEST_F(CloneTestLevel, TheBlockIsOfferedOnlyEarlyCloseAndFaceToFaceToAHuman) {
