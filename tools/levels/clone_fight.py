@@ -38,7 +38,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FIGHT = "BOSS06_CLONES"
 ARENA_HALF = 20
 MEZZANINE_X = 24  # the mezzanine's barrier, right of the arena
-SPAWN_X = 22      # the henchmen's spawn points, past the camera area's ends and short of the barrier
+SPAWN_X = 22      # the henchmen's spawn points, at the arena's two ends, past the camera area's
 SUMMONER_HEALTH = 120  # Druvex's two summoners, fought among his fifteen men
 WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
 WIDOW_HEALTH = 100000
@@ -356,7 +356,7 @@ def summoner(name, x, z):
 def fight_objects(x0):
     """The fight's objects; the arena's centre is at x0, the mezzanine right of x0 + MEZZANINE_X."""
     mz = x0 + MEZZANINE_X
-    # The henchmen come in at the arena's two ends, where the heroes seldom stand, not in the middle of it.
+    # The henchmen come in at the arena's two ends, not in the middle of it where the heroes fight.
     ends = [(-SPAWN_X, -3), (-SPAWN_X, 3), (SPAWN_X, -3), (SPAWN_X, 3)]
     spawns = [mark("Spawn%d" % i, (x0 + x, 0, z)) for i, (x, z) in enumerate(ends)]
     stands = [{"template": "Items/BalloonStand", "name": "BalloonStand%d" % i, "transform": {"position": [x0 + x, 0, 3.6]}}

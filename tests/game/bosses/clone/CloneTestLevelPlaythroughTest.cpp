@@ -20,9 +20,11 @@ protected:
     static constexpr long kBudget = 60000;
 };
 
-// Off for now: on the first seed the driver carries the widow off and gets through the clones, but the heroes
-// come into Druvex's phase worn down and go down among his fifteen men and the summoners; on the second they
-// still go down in the widow's phase. Turn it on once the driver beats the fight on every seed.
+// Off for now: the driver gets through the siege and the widow on some seeds, but it loses the others. Its
+// heroes end up pinned against the mezzanine's barrier by a henchman whom their blows do not reach; a man
+// knocked into the ballroom's front wall keeps a phase waiting for him out of every hero's reach; and the
+// heroes who come into Druvex's phase go down among his fifteen men. Turn it on once the driver beats the
+// fight on every seed.
 TEST_P(CloneTestLevelPlaythrough, DISABLED_ThroughTheFourPhasesToTheEndingPunch) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CLONETEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
