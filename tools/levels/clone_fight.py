@@ -43,6 +43,7 @@ SUMMONER_HEALTH = 120  # Druvex's two summoners, fought among his fifteen men
 WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
 WIDOW_HEALTH = 100000
 DANCE_KICK_DAMAGE = 0.5
+DRUVEX_STRENGTH = 1.5  # his cane among fifteen men and two summoners: a blow that hurts, not one that fells
 HENCHMAN = "Characters/ENEMY_BALLROOM_HENCHMAN"
 
 
@@ -159,7 +160,7 @@ def widow_chart():
 
 def druvex_template():
     t = enemy_base("ENEMY_DRUVEX", "Druvex", "druvex", {"class": "CharacterStats", "fields": {
-        "health": 100, "maxHealth": 100, "radius": 1.0, "walkSpeed": 4, "runSpeed": 8, "strength": 4,
+        "health": 100, "maxHealth": 100, "radius": 1.0, "walkSpeed": 4, "runSpeed": 8, "strength": DRUVEX_STRENGTH,
         "showHPBar": False}})
     root = t["root"]
     overrides(root, [("IDLE", "IDLE_DRUVEX"), ("HITTED", "HITTED_DRUVEX"), ("WALK", "WALK_DRUVEX"),
@@ -179,6 +180,7 @@ def henchman_template():
     t = copy.deepcopy(load("content/resources/Characters/ENEMY_BASE.json"))
     root = t["root"]
     root["name"] = "ENEMY_BALLROOM_HENCHMAN"
+    root["components"][0]["fields"]["characterName"] = "Henchman"  # his health bar's name, not his object's
     child(root, "CharacterStats")["components"][0]["fields"].update({"health": 20, "maxHealth": 20, "strength": 0.5})
     return t
 
