@@ -180,7 +180,6 @@ def henchman_template():
     t = copy.deepcopy(load("content/resources/Characters/ENEMY_BASE.json"))
     root = t["root"]
     root["name"] = "ENEMY_BALLROOM_HENCHMAN"
-    root["components"][0]["fields"]["characterName"] = "Henchman"  # his health bar's name, not his object's
     child(root, "CharacterStats")["components"][0]["fields"].update({"health": 20, "maxHealth": 20, "strength": 0.5})
     return t
 
