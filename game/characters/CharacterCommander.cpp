@@ -13,10 +13,10 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/input/Input_PLAYER.h"
-#include "game/levels/runtime/PlayerManager.h"
 #include "game/core/platform/Achievements.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 
 namespace zot {
 namespace {
@@ -189,8 +189,16 @@ CharacterCommander_CPU* CpuOf(Character* character) {
 
 // Only a flowchart input is switched: an empty input stays idle and a human input is not the AI's to stop.
 void CharacterCommander_CPU::ToggleInput(Character* character, bool toggle) {
-    if (CharacterCommander_CPU* cpu = CpuOf(character))
-        if (Input_CPU* in = cpu->flowchartInput()) in->SetActive(toggle);
+    CharacterCommander_CPU* cpu = CpuOf(character);
+    if (!cpu) return;
+    if (Input_CPU* in = cpu->flowchartInput()) {
+        in->SetActive(toggle);
+        return;
+    }
+    // A character just activated makes its input when it starts: until then the choice is kept, or a
+    // character meant to wait would start with its AI running. One that already has another input keeps
+    // it as it is.
+    if (!cpu->input()) cpu->disableOnStart = !toggle;
 }
 
 bool CharacterCommander_CPU::PlugAIWithScript(Character* character, const std::string& chart,

@@ -17,7 +17,7 @@
 //   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
 //   "labels": true (default: false for nine-slice collections), "sprites": ["name", ...],
 //   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
-//              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}],
+//              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}], "frameDigits": 2 | 3,
 //              "anchors": [...]}]}]}
 // A clip's own "anchors" replace the collection's on its frames (a carried body is held elsewhere).
 //
@@ -650,10 +650,12 @@ int Collection(const json& c, const std::filesystem::path& out) {
         if (!clip.is_object() || !clip.contains("name")) continue;
         const std::string cn = clip["name"].get<std::string>();
         const int n = IntWithin(clip.value("frames", json()), 1, 256, 1);
+        // Some states count turns by a frame's name ("000" marks a roll's first frame): three digits then.
+        const bool threeDigits = IntWithin(clip.value("frameDigits", json()), 2, 3, 2) == 3;
         json cf = json::array();
         for (int i = 0; i < n; ++i) {
             char buf[16];
-            std::snprintf(buf, sizeof buf, "_%02d", i);
+            std::snprintf(buf, sizeof buf, threeDigits ? "_%03d" : "_%02d", i);
             std::string frameName = cn + buf;
             addFrame(frameName, clip.value("label", cn), i, n, clip.value("anchors", json()));
             json fr = {{"collection", name}, {"sprite", frameName}};

@@ -1,0 +1,784 @@
+// The clone test level played in process: the balloons, their bunches and stands, the black widow's
+// states, kick and dance roll, the heroes' clones and Druvex, the four phases of the fight to the level's
+// end, and a retry from the checkpoint before it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Effects.h"
+#include "engine/scene/SceneManager.h"
+#include "game/bosses/clone/Balloon.h"
+#include "game/bosses/clone/BalloonSpawner.h"
+#include "game/bosses/clone/BossFight_BOSS06_CLONES.h"
+#include "game/bosses/clone/CharacterAttack_BLACKWIDOW_KICK.h"
+#include "game/bosses/clone/CharacterState_BLACKWIDOW.h"
+#include "game/bosses/clone/CharacterState_CLONE.h"
+#include "game/bosses/clone/CharacterState_DANCEROLL.h"
+#include "game/bosses/clone/CharacterState_DRUVEX.h"
+#include "game/bosses/clone/CharacterStats_BLACKWIDOW.h"
+#include "game/bosses/clone/PickableItem_BALLOON.h"
+#include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_GRAB.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/combat/Director.h"
+#include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/core/Game.h"
+#include "game/core/Utils.h"
+#include "game/core/states/GameState_GAMEOVER.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/props/Placement.h"
+#include "support/EngineFixture.h"
+#include "support/LevelTestHelpers.h"
+#include "support/ScriptedPad.h"
+
+namespace {
+
+using Fight = zot::BossFight_BOSS06_CLONES;
+using zot::Character;
+
+template <class T>
+T* StateOf(Character* c) {
+    return c ? dynamic_cast<T*>(c->currentState()) : nullptr;
+}
+
+class CloneTestLevel : public test::EngineFixture {
+protected:
+    void TearDown() override {
+        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
+        test::EngineFixture::TearDown();
+    }
+    void Load(int humans = 2) {
+        zot::PlayerSlotsPreset::humanPlayersOverride = humans;
+        eng::Input::Initialize();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CLONETEST"));
+        Step();
+        Bind();
+    }
+    void Bind() {
+        lm = zot::LevelManager::instance();
+        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
+        quab = lm->quab.Get();
+        orvanel = lm->orvanel.Get();
+        quabPad = test::PlugPad(quab);
+        orvanelPad = zot::IsHuman(orvanel) ? test::PlugPad(orvanel) : nullptr;
+        fight = eng::World::FindByName("BOSS06_CLONES")->GetComponent<Fight>();
+        ASSERT_NE(fight, nullptr);
+        widow = fight->blackWidow.Get();
+        druvex = fight->druvex.Get();
+        ASSERT_TRUE(widow && druvex && fight->quabClone && fight->orvanelClone);
+    }
+    bool WalkIntoTheFight() {
+        for (int i = 0; i < 900 && !fight->isRunning(); ++i) {
+            quabPad->state().moveVector = {1, 0, 0};
+            if (orvanelPad) orvanelPad->state().moveVector = {1, 0, 0};
+            Step();
+        }
+        quabPad->state().moveVector = {};
+        if (orvanelPad) orvanelPad->state().moveVector = {};
+        return fight->isRunning();
+    }
+    template <class P>
+    P* Phase() const {
+        return dynamic_cast<P*>(fight->currentPhase());
+    }
+    static void Put(Character* c, const eng::Vec3& at) {
+        if (auto* clamp = c->gameObject()->GetComponent<zot::ClampInCameraArea>()) clamp->SetEnabled(false);
+        zot::BossFightPhase::SetCharacterPosition(c, at);
+    }
+    void BeatTheHenchmen() {
+        for (auto& h : fight->_henchmens)
+            if (h) h->gameObject()->SetActive(false);
+    }
+    void KeepTheHeroesUp() {
+        for (Character* hero : {quab, orvanel}) hero->stats->health = hero->stats->maxHealth;
+    }
+    template <class P>
+    bool StepUntilPhase(int frames) {
+        for (int i = 0; i < frames && !Phase<P>(); ++i) {
+            KeepTheHeroesUp();
+            Step();
+        }
+        return Phase<P>() != nullptr;
+    }
+    // Phase 1 run out: its minute over and its men gone.
+    void WinPhase1() {
+        Phase<Fight::Phase1>()->_time = 61.0f;
+        Step();
+        BeatTheHenchmen();
+        ASSERT_TRUE(StepUntilPhase<Fight::Phase2>(200));
+    }
+    // The widow's entrance over: she stands in the arena under her AI.
+    void WidowIn() {
+        for (int i = 0; i < 1200 && Phase<Fight::Phase2>()->cutsceneIsRunning(); ++i) {
+            KeepTheHeroesUp();
+            Step();
+        }
+        ASSERT_FALSE(Phase<Fight::Phase2>()->cutsceneIsRunning());
+    }
+    // The widow in the arena, facing left, with her kick begun; the hero stands `dx` left of her.
+    zot::CharacterAttack_BLACKWIDOW_KICK* KickAt(Character* hero, float dx, float heroFacing) {
+        widow->gameObject()->SetActive(true);
+        Step();
+        const eng::Vec3 at{0, 0, 0};
+        Put(widow, at);
+        Put(hero, at + eng::Vec3{-dx, 0, 0});
+        widow->SetDirection({-1, 0, 0});
+        hero->SetDirection({heroFacing, 0, 0});
+        if (zot::CharacterState* s = hero->currentState()) s->ForceDirection({heroFacing, 0, 0});
+        zot::CharacterCommander_CPU::ToggleInput(widow, false);
+        widow->attacks->SetAttack("Kick");
+        widow->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        return dynamic_cast<zot::CharacterAttack_BLACKWIDOW_KICK*>(widow->attacks->GetByName("Kick"));
+    }
+    // Phase 2 won: the widow carried off by her bunches.
+    void WinPhase2() {
+        WidowIn();
+        zot::CharacterStats_BLACKWIDOW::Get(widow)->attachedBalloonsQty = Fight::MAX_BALLOONS_TO_ATTACH;
+        widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        ASSERT_TRUE(StepUntilPhase<Fight::Phase3>(60 * 15));
+    }
+    // A phase's entrance cutscene over.
+    template <class P>
+    void CutsceneOver() {
+        for (int i = 0; i < 60 * 30 && Phase<P>() && Phase<P>()->cutsceneIsRunning(); ++i) {
+            KeepTheHeroesUp();
+            Step();
+        }
+        ASSERT_NE(Phase<P>(), nullptr);
+        ASSERT_FALSE(Phase<P>()->cutsceneIsRunning());
+        Step(2);  // whoever came in with it starts up
+    }
+    void Floor(Character* clone, float health) {
+        clone->stats->health = health;
+        if (auto* s = clone->stateMachine->ChangeState<zot::CharacterState_STUNNED>()) s->AddPushForce({1, 0, 0}, 1.0f);
+    }
+    zot::PickableItem_BALLOON* GiveBunch(Character* hero, zot::BalloonSpawner* stand) {
+        stand->BeginCharacterInteraction(hero);
+        return dynamic_cast<zot::PickableItem_BALLOON*>(hero->interactions->GetFirstItemInHands());
+    }
+    float PieceValue() const {
+        const auto& pieces = fight->bar()->pieces();
+        const auto i = static_cast<std::size_t>(fight->currentPhaseID());
+        return i < pieces.size() && pieces[i] ? pieces[i]->value : -1.0f;
+    }
+    zot::BalloonSpawner* Stand(int i) const { return fight->balloonSpawners[static_cast<std::size_t>(i)].Get(); }
+
+    zot::LevelManager* lm = nullptr;
+    Character* quab = nullptr;
+    Character* orvanel = nullptr;
+    test::Pad* quabPad = nullptr;
+    test::Pad* orvanelPad = nullptr;
+    Fight* fight = nullptr;
+    Character* widow = nullptr;
+    Character* druvex = nullptr;
+};
+
+TEST(CloneFightDifficulty, EachDifficultyAsksForItsBunchesAndAnyOtherKeepsTheLast) {
+    struct Case {
+        int difficulty, current, expected;
+    };
+    for (const Case& c : {Case{0, 2, 1}, Case{1, 2, 3}, Case{2, 2, 4}, Case{3, 2, 2}, Case{-1, 4, 4}})
+        EXPECT_EQ(Fight::BalloonsForDifficulty(c.difficulty, c.current), c.expected) << c.difficulty;
+}
+
+TEST(CloneFightBalloons, FarBalloonsCatchUpAtACappedRateAndTheTiltStopsAt33Degrees) {
+    const float dt = 0.1f;
+    EXPECT_FLOAT_EQ(zot::Balloon::FollowFactor(0.2f, dt, 1.0f), 0.1f) << "never slower than at distance 1";
+    EXPECT_FLOAT_EQ(zot::Balloon::FollowFactor(2.0f, dt, 1.0f), 0.2f);
+    EXPECT_FLOAT_EQ(zot::Balloon::FollowFactor(9.0f, dt, 1.0f), 0.3f) << "capped at distance 3";
+    EXPECT_FLOAT_EQ(zot::Balloon::FollowFactor(9.0f, 1.0f, 2.0f), 1.0f);
+    EXPECT_FLOAT_EQ(zot::Balloon::TiltFor(0.5f), -20.0f);
+    EXPECT_FLOAT_EQ(zot::Balloon::TiltFor(5.0f), -33.0f);
+    EXPECT_FLOAT_EQ(zot::Balloon::TiltFor(-5.0f), 33.0f);
+}
+
+// ---- the fight's first phase ----
+
+TEST_F(CloneTestLevel, TheSiegeSpawnsPastItsCapByOneAndEndsOnlyWhenTheMinuteIsOverAndTheMenAreGone) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    auto* p1 = Phase<Fight::Phase1>();
+    ASSERT_NE(p1, nullptr);
+    EXPECT_TRUE(fight->balloonsParticles->gameObject()->activeSelf()) << "the balloon sky is on";
+    EXPECT_FALSE(Stand(0)->enabled()) << "no bunches while the widow is away";
+    EXPECT_TRUE(widow->gameObject()->activeSelf());
+    fight->_henchmens.clear();
+    const int cap = 3;
+    for (int i = 0; i <= cap; ++i) EXPECT_NE(fight->SpawnHenchman(fight->henchmanTemplates_phase1, cap, true), nullptr);
+    EXPECT_EQ(fight->SpawnHenchman(fight->henchmanTemplates_phase1, cap, true), nullptr);
+    EXPECT_EQ(fight->GetHenchemenQty(), cap + 1);
+    p1->_time = 59.9f;
+    Step();
+    EXPECT_TRUE(fight->enableSpawn);
+    p1->_time = 60.5f;
+    Step();
+    EXPECT_FALSE(fight->enableSpawn);
+    fight->_henchmens.front()->gameObject()->SetActive(false);
+    EXPECT_EQ(fight->SpawnHenchman(fight->henchmanTemplates_phase1, cap, true), nullptr) << "no spawn past the minute";
+    KeepTheHeroesUp();
+    Step(120);
+    EXPECT_NE(Phase<Fight::Phase1>(), nullptr) << "men are left";
+    BeatTheHenchmen();
+    EXPECT_TRUE(StepUntilPhase<Fight::Phase2>(200));
+}
+
+TEST_F(CloneTestLevel, PausingFreezesTheBalloonSkyAndResumingLetsItFallAtItsOwnSpeed) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    eng::ParticleSystem* ps = fight->balloonsParticles.Get();
+    ps->main.simulationSpeed = 1.0f;
+    zot::Game::instance()->OnPause.Raise();
+    EXPECT_FLOAT_EQ(ps->main.simulationSpeed, Fight::BALLOONS_FROZEN_SPEED);
+    zot::Game::instance()->OnResume.Raise();
+    EXPECT_FLOAT_EQ(ps->main.simulationSpeed, 0.3f);
+}
+
+// ---- the balloons ----
+
+TEST_F(CloneTestLevel, AStandGivesAHeroABunchButAnEnemyNothingAndASwitchedOffOneOnlyThePickUp) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    zot::BalloonSpawner* stand = Stand(0);
+    stand->SetEnabled(true);
+    EXPECT_TRUE(stand->CanInteract(quab));
+    Character* henchman = fight->SpawnHenchman(fight->henchmanTemplates_phase1, 10, true);
+    ASSERT_NE(henchman, nullptr);
+    EXPECT_FALSE(stand->CanInteract(henchman)) << "only the good side takes bunches";
+    zot::PickableItem_BALLOON* bunch = GiveBunch(quab, stand);
+    ASSERT_NE(bunch, nullptr);
+    Step();
+    EXPECT_EQ(bunch->balloons().size(), 3u);
+    stand->EndCharacterInteraction();
+    stand->SetEnabled(false);
+    EXPECT_FALSE(stand->CanInteract(orvanel));
+    stand->BeginCharacterInteraction(orvanel);
+    EXPECT_EQ(orvanel->interactions->GetFirstItemInHands(), nullptr) << "a switched-off stand gives nothing";
+    EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::CUSTOM, ""), "pick_up");
+}
+
+TEST_F(CloneTestLevel, ALetGoBunchFliesUpAndBurstsWithItsBalloonsTwoSecondsLater) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    Stand(0)->SetEnabled(true);
+    eng::Ref<zot::PickableItem_BALLOON> bunch(GiveBunch(quab, Stand(0)));
+    ASSERT_TRUE(bunch);
+    Step();
+    std::vector<eng::Ref<zot::Balloon>> balloons = bunch->balloons();
+    const float y0 = bunch->GetPosition().y;
+    quab->interactions->DropFirstItem(1.0f);
+    Step(60);
+    ASSERT_TRUE(bunch);
+    EXPECT_GT(bunch->GetPosition().y, y0 + 5.0f) << "it rises at ten units a second";
+    Step(90);
+    EXPECT_FALSE(bunch) << "gone after two seconds of flight";
+    Step(30);
+    for (const auto& b : balloons) EXPECT_FALSE(b) << "every balloon burst with it";
+}
+
+// ---- the black widow ----
+
+TEST_F(CloneTestLevel, TheSameBunchCountsOnceAndItsBalloonsMoveToHerOnlyTheFirstTime) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    widow->gameObject()->SetActive(true);
+    Stand(0)->SetEnabled(true);
+    zot::PickableItem_BALLOON* bunch = GiveBunch(quab, Stand(0));
+    ASSERT_NE(bunch, nullptr);
+    Step();
+    std::vector<eng::Ref<zot::Balloon>> balloons = bunch->balloons();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    ASSERT_NE(stats, nullptr);
+    stats->AttachBalloon(bunch);
+    stats->AttachBalloon(bunch);
+    EXPECT_EQ(stats->attachedBalloonsQty, 1);
+    EXPECT_TRUE(bunch->balloons().empty());
+    for (const auto& b : balloons) {
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->attachedToCharacter(), widow);
+        EXPECT_NE(b->gameObject()->name().find("_SUBATTACHED_TO_" + widow->gameObject()->name()), std::string::npos);
+    }
+    EXPECT_NE(bunch->gameObject()->name().find("_ATTACHED_TO_"), std::string::npos);
+    EXPECT_EQ(zot::CharacterStats_BLACKWIDOW::Get(quab), nullptr);
+}
+
+TEST_F(CloneTestLevel, WithEnoughBunchesHerNextIdleFrameCarriesHerOffAndNothingReachesHerUpThere) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    stats->attachedBalloonsQty = Fight::MAX_BALLOONS_TO_ATTACH;
+    widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Step();
+    auto* fly = StateOf<zot::CharacterState_FLY_BACKWIDOW>(widow);
+    ASSERT_NE(fly, nullptr);
+    EXPECT_TRUE(widow->stateMachine->disableChangeState);
+    EXPECT_EQ(widow->stateMachine->ChangeState<zot::CharacterState_IDLE>(), nullptr) << "no other state may follow";
+    const float health = widow->stats->health;
+    EXPECT_FLOAT_EQ(fly->FilterAttackDamage(nullptr, 10.0f), 0.0f);
+    EXPECT_FLOAT_EQ(widow->stats->health, health);
+    for (int i = 0; i < 60 * 12 && !fly->stopped; ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    EXPECT_TRUE(fly->stopped);
+    EXPECT_GE(widow->GetPosition().y, zot::CharacterState_FLY_BACKWIDOW::TOP);
+    EXPECT_TRUE(StepUntilPhase<Fight::Phase3>(10)) << "her flight's end moves the fight on";
+}
+
+TEST_F(CloneTestLevel, TheWidowPhaseBarFallsByABunchAtATimeAndItsRulesGoWithIt) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    auto* p2 = Phase<Fight::Phase2>();
+    ASSERT_TRUE(zot::Director::exists());
+    auto& rules = zot::Director::instance()->rules();
+    const auto has = [&rules](const std::shared_ptr<zot::DirectorRule>& r) {
+        return std::find(rules.begin(), rules.end(), r) != rules.end();
+    };
+    EXPECT_TRUE(has(p2->_quabPushOnlyWidowRule) && has(p2->_orvanelPushOnlyWidowRule));
+    EXPECT_TRUE(zot::Director::instance()->disableAutoAttacks);
+    EXPECT_TRUE(Stand(1)->enabled());
+    WidowIn();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    Fight::MAX_BALLOONS_TO_ATTACH = 4;
+    KeepTheHeroesUp();
+    Step();
+    EXPECT_FLOAT_EQ(PieceValue(), 1.0f);
+    stats->attachedBalloonsQty = 1;
+    Step();
+    EXPECT_FLOAT_EQ(PieceValue(), 0.75f);
+    const auto q = p2->_quabPushOnlyWidowRule;
+    fight->GoToNextPhase();
+    EXPECT_FALSE(has(q));
+}
+
+TEST_F(CloneTestLevel, UnderHerAITheWidowThrowsACherryBombAtHeroesWhoKeepOff) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    bool threw = false;
+    for (int i = 0; i < 60 * 12 && !threw; ++i) {
+        KeepTheHeroesUp();
+        const float x = widow->GetPosition().x;
+        Put(quab, {x - 14, 0, -2});
+        Put(orvanel, {x - 14, 0, 2});
+        Step();
+        threw = StateOf<zot::CharacterState_THROW_BLACKWIDOW>(widow) != nullptr;
+    }
+    EXPECT_TRUE(threw) << "her chart presses grab when the heroes stand off";
+}
+
+// ---- her kick ----
+
+TEST_F(CloneTestLevel, AHumanHeroBlockingHerKickInTimeAnswersAtOnceAndTiesTheBunchInHisHands) {
+    struct Case {
+        bool agile;
+        bool counters;  // the agile hero's counter; the heavy one answers with his block
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.agile ? "agile" : "heavy");
+        Load();
+        ASSERT_TRUE(WalkIntoTheFight());
+        Character* hero = c.agile ? orvanel : quab;
+        test::Pad* pad = c.agile ? orvanelPad : quabPad;
+        Stand(0)->SetEnabled(true);
+        zot::PickableItem_BALLOON* bunch = GiveBunch(hero, Stand(0));
+        Stand(0)->EndCharacterInteraction();
+        ASSERT_NE(bunch, nullptr);
+        auto* kick = KickAt(hero, 2.0f, 1.0f);
+        ASSERT_NE(kick, nullptr);
+        pad->state().block = zot::InputState::ButtonState::PRESSING;
+        bool blocked = false;
+        for (int i = 0; i < 10 && !blocked; ++i) {
+            Step();
+            blocked = kick->goingToBlockCharacter() == hero;
+        }
+        Step(2);  // the kick stops on its next frame
+        pad->state().block = zot::InputState::ButtonState::OFF;
+        EXPECT_TRUE(blocked);
+        EXPECT_EQ(zot::CharacterStats_BLACKWIDOW::Get(widow)->attachedBalloonsQty, 1) << "the bunch in hand is tied";
+        if (c.counters) {
+            auto* counter = StateOf<zot::CharacterState_ATTACK0>(hero);
+            ASSERT_NE(counter, nullptr);
+            ASSERT_NE(counter->currentAttack(), nullptr);
+            EXPECT_EQ(counter->currentAttack()->gameObject()->name(), "BlockFist");
+        } else {
+            EXPECT_NE(StateOf<zot::CharacterState_BLOCK>(hero), nullptr);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// Her kick strikes at the end of its clip: a hero blocking it there, too late for the prompt, ends it, and
+// she rolls away instead of standing frozen in the kick for good.
+TEST_F(CloneTestLevel, AKickBlockedAtItsLastFrameEndsAndSheRollsAway) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    // Beyond the prompt's reach but inside the kick's: the heavy hero's own block meets it when it strikes.
+    auto* kick = KickAt(quab, 3.2f, 1.0f);
+    ASSERT_NE(kick, nullptr);
+    quabPad->state().block = zot::InputState::ButtonState::PRESSING;
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>(), nullptr);
+    bool rolled = false, left = false;
+    for (int i = 0; i < 240 && !left; ++i) {
+        KeepTheHeroesUp();
+        Step();
+        auto* attacking = StateOf<zot::CharacterState_ATTACK0>(widow);
+        zot::CharacterAttack* now = attacking ? attacking->currentAttack() : nullptr;
+        rolled |= now && now->gameObject()->name() == "Kick_blocked";
+        left = !attacking;
+    }
+    quabPad->state().block = zot::InputState::ButtonState::OFF;
+    EXPECT_TRUE(rolled) << "her roll out of a blocked kick follows";
+    EXPECT_TRUE(left) << "she is out of her attack within four seconds";
+}
+
+// A grab lasts its clip: the widow's and Druvex's grabs end, where a looping clip would hold them in it.
+TEST_F(CloneTestLevel, TheWidowsAndDruvexsGrabsEnd) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    for (Character* c : {widow, druvex}) {
+        SCOPED_TRACE(c->gameObject()->name());
+        c->gameObject()->SetActive(true);
+        Step();
+        zot::CharacterCommander_CPU::ToggleInput(c, false);
+        Put(c, {0, 0, 0});
+        ASSERT_NE(c->stateMachine->ChangeState<zot::CharacterState_GRAB>(), nullptr);
+        bool ended = false;
+        for (int i = 0; i < 120 && !ended; ++i) {
+            Step();
+            ended = StateOf<zot::CharacterState_GRAB>(c) == nullptr;
+        }
+        EXPECT_TRUE(ended) << "out of the grab within two seconds";
+    }
+}
+
+TEST_F(CloneTestLevel, TheBlockIsOfferedOnlyEarlyCloseAndFaceToFaceToAHuman) {
+    struct Case {
+        const char* what;
+        float dx, facing;
+        int lateFrames;
+        bool humanPartner;
+        bool offered;
+    };
+    for (const Case& c : {Case{"face to face, close, at once", 2.0f, 1.0f, 0, true, true},
+                          Case{"three units away", 3.0f, 1.0f, 0, true, false},
+                          Case{"facing the way she faces", 2.0f, -1.0f, 0, true, false},
+                          Case{"pressed at 0.37 s", 2.0f, 1.0f, 23, true, false},
+                          Case{"the computer partner", 2.0f, 1.0f, 0, false, false}}) {
+        SCOPED_TRACE(c.what);
+        Load(c.humanPartner ? 2 : 1);
+        ASSERT_TRUE(WalkIntoTheFight());
+        auto* kick = KickAt(orvanel, c.dx, c.facing);
+        ASSERT_NE(kick, nullptr);
+        Step(c.lateFrames);
+        if (orvanelPad) orvanelPad->state().block = zot::InputState::ButtonState::PRESSING;
+        else if (zot::CharacterState* s = orvanel->currentState())
+            s->inputState().block = zot::InputState::ButtonState::PRESSING;
+        bool blocked = false;
+        for (int i = 0; i < 3; ++i) {
+            Step();
+            blocked |= kick->goingToBlockCharacter() == orvanel;
+        }
+        EXPECT_EQ(blocked, c.offered);
+        TearDown();
+        SetUp();
+    }
+}
+
+// ---- the dance roll ----
+
+TEST_F(CloneTestLevel, AHumanAttackingHerFromCloseInFrontDancesAndFromTheThirdDanceOnHerKickHurts) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    auto* stats = zot::CharacterStats_BLACKWIDOW::Get(widow);
+    struct Case {
+        int dancesBefore;
+        bool hurts;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.dancesBefore);
+        stats->dancesDoneQty = c.dancesBefore;
+        widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        zot::CharacterCommander_CPU::ToggleInput(widow, false);
+        BeatTheHenchmen();
+        KeepTheHeroesUp();
+        const eng::Vec3 w = widow->GetPosition();
+        Put(quab, w + eng::Vec3{-3.9f, 0, 0});
+        quab->SetDirection({1, 0, 0});
+        quab->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        Step(2);
+        auto* dancer = StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab);
+        ASSERT_NE(dancer, nullptr) << "the attack became a dance";
+        ASSERT_NE(StateOf<zot::CharacterState_DANCEROLL_BLACKWIDOW>(widow), nullptr);
+        EXPECT_EQ(stats->dancesDoneQty, c.dancesBefore + 1);
+        const float health = quab->stats->health;
+        int frames = 0;
+        for (; frames < 60 * 8 && !StateOf<zot::CharacterState_IDLE>(quab); ++frames) Step();
+        EXPECT_LT(frames, 60 * 8) << "both end the dance after two turns";
+        EXPECT_EQ(quab->stats->health < health, c.hurts);
+    }
+}
+
+TEST_F(CloneTestLevel, AnAttackWithTheBackToHerOrFromFourUnitsIsNotADance) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    struct Case {
+        float dx, facing;
+    };
+    for (const Case& c : {Case{-3.0f, -1.0f}, Case{-4.0f, 1.0f}}) {
+        widow->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Put(quab, widow->GetPosition() + eng::Vec3{c.dx, 0, 0});
+        quab->SetDirection({c.facing, 0, 0});
+        quab->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        Step(2);
+        EXPECT_EQ(StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab), nullptr) << c.dx << " " << c.facing;
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Step();
+    }
+}
+
+TEST_F(CloneTestLevel, AHeroLeftDancingAloneStopsTwoSecondsLater) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    widow->gameObject()->SetActive(true);
+    Step();
+    auto* dancer = quab->stateMachine->ChangeState<zot::CharacterState_DANCEROLL_PLAYER>();
+    ASSERT_NE(dancer, nullptr);
+    dancer->Initialize(widow, quab->GetPosition());
+    KeepTheHeroesUp();
+    Step(60);
+    ASSERT_EQ(StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab), dancer);
+    EXPECT_GT(dancer->otherCharacterIsNotDancingTime(), 0.5f);
+    for (int i = 0; i < 60 * 4 && StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab); ++i) Step();
+    EXPECT_EQ(StateOf<zot::CharacterState_DANCEROLL_PLAYER>(quab), nullptr);
+}
+
+// ---- the clones ----
+
+TEST_F(CloneTestLevel, AStunnedCloneStandsUpWithHealthLeftAndStaysDownWithoutItItsBodyOff) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    for (Character* clone : {fight->quabClone.Get(), fight->orvanelClone.Get()}) {
+        SCOPED_TRACE(clone->gameObject()->name());
+        clone->gameObject()->SetActive(true);
+        Step();
+        for (const bool alive : {true, false}) {
+            clone->stats->health = alive ? 30.0f : 0.0f;
+            auto* stun = dynamic_cast<zot::CharacterState_STUNNED_CLONE*>(
+                clone->stateMachine->ChangeState<zot::CharacterState_STUNNED>());
+            ASSERT_NE(stun, nullptr);
+            stun->AddPushForce({1, 0, 0}, 20.0f);
+            EXPECT_FLOAT_EQ(stun->speed(), 5.0f) << "the push speed is always 5";
+            EXPECT_EQ(stun->suffixDirection, "") << "the clones have one set of stun clips";
+            const float health = clone->stats->health;
+            quab->attacks->SetAttack("Push");
+            clone->commander->ProcessAttacked(quab->attacks->GetByName("Push"));
+            EXPECT_FLOAT_EQ(clone->stats->health, health) << "a fallen clone takes no blows";
+            int frames = 0;
+            for (; frames < 600 && !StateOf<zot::CharacterState_IDLE>(clone) &&
+                   stun->phase() != zot::CharacterState_STUNNED_CLONE::STATE::DEAD;
+                 ++frames) {
+                KeepTheHeroesUp();
+                Step();
+            }
+            if (alive) {
+                EXPECT_NE(StateOf<zot::CharacterState_IDLE>(clone), nullptr);
+            } else {
+                EXPECT_EQ(stun->phase(), zot::CharacterState_STUNNED_CLONE::STATE::DEAD);
+                auto* body = clone->gameObject()->GetComponent<eng::Collider>();
+                EXPECT_TRUE(!body || !body->enabled());
+                Step(60);
+                EXPECT_EQ(StateOf<zot::CharacterState_STUNNED_CLONE>(clone), stun) << "down for good";
+            }
+        }
+    }
+}
+
+TEST_F(CloneTestLevel, ACloneHitNeverFallsByTheHeroesStunRule) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    zot::CharacterState_HITTED_QUAB_CLONE q;
+    zot::CharacterState_HITTED_ORVANEL_CLONE o;
+    zot::CharacterAttack::AttackArea heavy;
+    heavy.damage = 10.0f;
+    EXPECT_FALSE(q.ProcessGoingToStun(nullptr, &heavy));
+    EXPECT_FALSE(o.ProcessGoingToStun(nullptr, &heavy));
+}
+
+// ---- Druvex ----
+
+TEST_F(CloneTestLevel, DruvexIdlesByHisBloodPushedTakesNoDamageAndDiesDazedOnScreen) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ASSERT_TRUE(druvex->gameObject()->activeSelf());
+    Step();
+    EXPECT_TRUE(druvex->stats->cantDie && widow->stats->cantDie) << "made immortal while they waited inactive";
+    for (const auto& [adrenaline, clip] : {std::pair{0.49f, "idle"}, std::pair{0.5f, "idle_fight"}}) {
+        druvex->stats->adrenaline = adrenaline;
+        druvex->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        EXPECT_EQ(druvex->drawer->GetAnimationClipName(zot::CharacterAnimation::IDLE, ""), clip);
+    }
+    auto* hit = druvex->stateMachine->ChangeState<zot::CharacterState_HITTED>();
+    ASSERT_NE(dynamic_cast<zot::CharacterState_HITTED_DRUVEX*>(hit), nullptr);
+    const float health = druvex->stats->health;
+    druvex->commander->ProcessAttacked(quab->attacks->GetByName("Push"));
+    EXPECT_FLOAT_EQ(druvex->stats->health, health) << "no damage while his push reaction runs";
+    druvex->stats->health = 0.0f;
+    ASSERT_NE(
+        dynamic_cast<zot::CharacterState_DEAD_DRUVEX*>(druvex->stateMachine->ChangeState<zot::CharacterState_DEAD>()),
+        nullptr);
+    EXPECT_EQ(druvex->drawer->GetAnimationClipName(zot::CharacterAnimation::CUSTOM, ""), "idle_stunned");
+    Step(120);
+    EXPECT_TRUE(druvex && druvex->gameObject()->activeInHierarchy()) << "he stays on screen";
+}
+
+TEST_F(CloneTestLevel, DruvexWaitingWithHisAIOffStaysWhereHeStandsThroughTheWidowPhase) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    const eng::Vec3 at = druvex->GetPosition();
+    WidowIn();
+    for (int i = 0; i < 60 * 20; ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    ASSERT_NE(Phase<Fight::Phase2>(), nullptr);
+    EXPECT_LT(eng::Vec3::Distance(druvex->GetPosition(), at), 0.05f) << "he waits on the mezzanine for his entrance";
+}
+
+// ---- the fight's last phases ----
+
+TEST_F(CloneTestLevel, TheClonePhaseEndsOnlyWithBothClonesDownAtOnceAndTheMenGone) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WinPhase2();
+    CutsceneOver<Fight::Phase3>();
+    Character* qc = fight->quabClone.Get();
+    Character* oc = fight->orvanelClone.Get();
+    EXPECT_TRUE(qc->gameObject()->activeSelf() && oc->gameObject()->activeSelf());
+    Floor(qc, 30.0f);
+    Floor(oc, 30.0f);
+    ASSERT_NE(fight->SpawnHenchman(fight->henchmanTemplates_phase3, 5, true), nullptr);
+    Step();
+    EXPECT_FALSE(fight->enableSpawn);
+    for (int i = 0; i < 600 && !(StateOf<zot::CharacterState_IDLE>(qc) || StateOf<zot::CharacterState_IDLE>(oc)); ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    BeatTheHenchmen();
+    KeepTheHeroesUp();
+    Step(90);
+    EXPECT_NE(Phase<Fight::Phase3>(), nullptr) << "a clone stood up again";
+    Floor(qc, 0.0f);
+    Floor(oc, 0.0f);
+    BeatTheHenchmen();
+    EXPECT_TRUE(StepUntilPhase<Fight::Phase4>(200));
+}
+
+TEST_F(CloneTestLevel, DruvexIsPushOnlyUntilHisSummonersFallThenMortalAndTheEndingPunchCompletesTheLevel) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WinPhase2();
+    CutsceneOver<Fight::Phase3>();
+    Floor(fight->quabClone.Get(), 0.0f);
+    Floor(fight->orvanelClone.Get(), 0.0f);
+    BeatTheHenchmen();
+    ASSERT_TRUE(StepUntilPhase<Fight::Phase4>(200));
+    CutsceneOver<Fight::Phase4>();
+    auto* p4 = Phase<Fight::Phase4>();
+    EXPECT_GE(fight->GetHenchemenQty(), Fight::DRUVEX_HENCHMEN) << "his crowd came with him";
+    EXPECT_FALSE(fight->staticEnemiesContainer->activeSelf());
+    auto& rules = zot::Director::instance()->rules();
+    EXPECT_NE(std::find(rules.begin(), rules.end(), p4->_quabPushOnlyDruvexRule), rules.end());
+    // The push lines: the first sentence twice, then the second; other blows and other targets say nothing.
+    zot::CharacterAttack* push = quab->attacks->GetByName("Push");
+    zot::CharacterAttack* other = quab->attacks->GetByName("Punch1");
+    ASSERT_TRUE(push && other);
+    p4->hDruvexPushedBack_Quab(other, druvex);
+    p4->hDruvexPushedBack_Quab(push, fight->fornaxi.Get());
+    EXPECT_EQ(p4->quabCount, 0);
+    for (int i = 0; i < 3; ++i) p4->hDruvexPushedBack_Quab(push, druvex);
+    EXPECT_EQ(p4->quabCount, 3);
+    druvex->stats->health = 1.0f;
+    KeepTheHeroesUp();
+    Step();
+    EXPECT_TRUE(druvex->stats->cantDie) << "his summoners live";
+    for (Character* s : {fight->fornaxi.Get(), fight->tellumo.Get()}) {
+        s->stats->health = 0.0f;
+        s->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    }
+    BeatTheHenchmen();
+    Step();
+    EXPECT_FALSE(druvex->stats->cantDie);
+    EXPECT_FLOAT_EQ(druvex->stats->health, 100.0f);
+    EXPECT_EQ(std::find(rules.begin(), rules.end(), p4->_quabPushOnlyDruvexRule), rules.end());
+    druvex->stats->health = 0.0f;
+    druvex->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step();
+    EXPECT_TRUE(p4->_playingEndingCutscene);
+    zot::Game* game = zot::Game::instance();
+    for (int i = 0; i < 60 * 30 && !game->IsState<zot::GameState_LEVELCOMPLETE>(); ++i) {
+        BeatTheHenchmen();
+        KeepTheHeroesUp();
+        Step();
+    }
+    EXPECT_TRUE(game->IsState<zot::GameState_LEVELCOMPLETE>());
+    EXPECT_FALSE(zot::Director::instance()->toggleRules());
+    std::string logged;
+    for (const std::string& e : errors) logged += e + "\n";
+    EXPECT_EQ(test::CountGameErrors(errors), 0) << logged;
+}
+
+TEST_F(CloneTestLevel, ARetryFromTheCheckpointBeginsTheSiegeAgain) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    quab->stats->health = 0.0f;
+    orvanel->stats->health = 0.0f;
+    zot::Game* game = zot::Game::instance();
+    for (int i = 0; i < 900 && !game->IsState<zot::GameState_GAMEOVER>(); ++i) Step();
+    ASSERT_TRUE(game->IsState<zot::GameState_GAMEOVER>());
+    game->Restart();
+    Step(2);
+    Bind();
+    EXPECT_EQ(test::CurrentLogicItemName(), "TR_CLONES") << "the level resumes at the checkpoint before the fight";
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_NE(Phase<Fight::Phase1>(), nullptr);
+    EXPECT_EQ(zot::CharacterStats_BLACKWIDOW::Get(widow)->attachedBalloonsQty, 0);
+    EXPECT_FALSE(fight->quabClone->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The clone fight played where fighting the nearest enemy is not enough: the black widow is beaten only by
+// tying balloon bunches to her, which takes a bunch from a stand and a block of her kick face to face. A
+// player without a bunch walks to the nearest stand and takes one; a player with one walks up in front of
+// her, turns to her and holds block while she kicks; a man at his elbow he beats first, and a partner down he
+// gets up, for the general play would strike at her and be drawn into her dance. Food when hurt is the
+// general play's. In Druvex's phase blows on him are only pushes while either of his summoners stands, so a
+// sound player with no man at his elbow goes for the nearest summoner. Everything else, the siege, the clones
+// and the men of Druvex's crowd, is the driver's general play.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/bosses/clone/BalloonSpawner.h"
+#include "game/bosses/clone/BossFight_BOSS06_CLONES.h"
+#include "game/bosses/clone/CharacterAttack_BLACKWIDOW_KICK.h"
+#include "game/bosses/clone/CharacterState_BLACKWIDOW.h"
+#include "game/bosses/clone/PickableItem_BALLOON.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace playthrough {
+namespace {
+
+using Fight = zot::BossFight_BOSS06_CLONES;
+
+constexpr int kWidowPhase = 1;
+constexpr int kDruvexPhase = 3;
+constexpr float kSoundShare = 0.35f;  // below this share of his health a hero eats first
+constexpr float kElbowX = 3.0f;       // a man this near is fought first
+constexpr float kElbowZ = 1.5f;
+constexpr float kStrikeAt = 1.2f;  // how far in front of an enemy the hero strikes from
+constexpr float kArrive = 0.35f;
+constexpr float kFaceOff = 2.5f;  // in front of her, inside the reach of her kick's block
+
+Fight* WidowFight() {
+    Fight* f = Fight::instance.Get();
+    if (!f || !f->isRunning() || f->currentPhaseID() != kWidowPhase) return nullptr;
+    zot::BossFightPhase* p = f->currentPhase();
+    zot::Character* widow = f->blackWidow.Get();
+    if (!p || p->cutsceneIsRunning() || !widow) return nullptr;
+    return dynamic_cast<zot::CharacterState_FLY_BACKWIDOW*>(widow->currentState()) ? nullptr : f;
+}
+
+// The hero's counter still holding her: it pins her where she stood, even when the bunch it tied carries
+// her off, until the hero strikes.
+bool HoldsWithTheCounter(zot::Character* hero) {
+    auto* held = hero ? dynamic_cast<zot::CharacterState_ATTACK0*>(hero->currentState()) : nullptr;
+    return held && dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(held->currentAttack());
+}
+
+bool InTheWidowPhase() {
+    Fight* f = Fight::instance.Get();
+    return f && f->isRunning() && f->currentPhaseID() == kWidowPhase;
+}
+
+// Druvex's phase after his entrance, with a summoner of his still standing: that summoner, nearest first.
+zot::Character* SummonerToBeat(const eng::Vec3& at) {
+    Fight* f = Fight::instance.Get();
+    if (!f || !f->isRunning() || f->currentPhaseID() != kDruvexPhase) return nullptr;
+    zot::BossFightPhase* p = f->currentPhase();
+    if (!p || p->cutsceneIsRunning()) return nullptr;
+    zot::Character* best = nullptr;
+    for (zot::Character* c : {f->fornaxi.Get(), f->tellumo.Get()}) {
+        if (!c || !c->gameObject()->activeInHierarchy() || !c->stats || c->stats->IsDead()) continue;
+        if (!best || std::fabs(c->GetPosition().x - at.x) < std::fabs(best->GetPosition().x - at.x)) best = c;
+    }
+    return best;
+}
+
+// The nearest of the men who stand within reach of the hero, none of the fight's named ones.
+const Fighter* ManAtTheElbow(const Situation& s, const eng::Vec3& at) {
+    Fight* f = Fight::instance.Get();
+    const Fighter* best = nullptr;
+    for (const Fighter& e : s.enemies) {
+        const bool named = f && (e.character == f->blackWidow.Get() || e.character == f->druvex.Get() ||
+                                 e.character == f->fornaxi.Get() || e.character == f->tellumo.Get());
+        if (named || std::fabs(e.position.x - at.x) >= kElbowX || std::fabs(e.position.z - at.z) >= kElbowZ) continue;
+        if (!best || std::fabs(e.position.x - at.x) < std::fabs(best->position.x - at.x)) best = &e;
+    }
+    return best;
+}
+
+const Fighter* PartnerDown(const Situation& s, const Fighter& hero) {
+    for (const Fighter& other : s.heroes)
+        if (other.character != hero.character && other.health <= 0.0f) return &other;
+    return nullptr;
+}
+
+bool HoldsBunch(zot::Character* hero) {
+    zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
+    return i && dynamic_cast<zot::PickableItem_BALLOON*>(i->GetFirstItemInHands()) != nullptr;
+}
+
+zot::BalloonSpawner* NearestStand(Fight* f, const eng::Vec3& at) {
+    zot::BalloonSpawner* best = nullptr;
+    float bestD = std::numeric_limits<float>::max();
+    for (const auto& ref : f->balloonSpawners)
+        if (zot::BalloonSpawner* s = ref.Get(); s && s->enabled())
+            if (const float d = std::hypot(s->transform()->position().x - at.x, s->transform()->position().z - at.z);
+                d < bestD) {
+                bestD = d;
+                best = s;
+            }
+    return best;
+}
+
+void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys) {
+    const float dx = to.x - at.x, dz = to.z - at.z;
+    keys.run = std::fabs(dx) > 4.0f;
+    if (std::fabs(dx) > kArrive) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
+    if (std::fabs(dz) > kArrive) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
+}
+
+// Her kick, in the moments it may still be blocked.
+bool Kicking(zot::Character* widow) {
+    auto* s = widow ? dynamic_cast<zot::CharacterState_ATTACK0*>(widow->currentState()) : nullptr;
+    auto* kick = s ? dynamic_cast<zot::CharacterAttack_BLACKWIDOW_KICK*>(s->currentAttack()) : nullptr;
+    return kick && kick->_time < zot::CharacterAttack_BLACKWIDOW_KICK::BLOCK_WINDOW;
+}
+
+class CloneFightStrategy : public PlaythroughStrategy {
+public:
+    std::string name() const override { return "clone fight"; }
+
+    // A card on screen stops play: the driver answers it.
+    bool Applies(const Situation& s) const override {
+        if (s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        if (WidowFight()) return true;
+        zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
+        if (InTheWidowPhase() && lm && (HoldsWithTheCounter(lm->quab.Get()) || HoldsWithTheCounter(lm->orvanel.Get())))
+            return true;
+        return SummonerToBeat({}) != nullptr;
+    }
+
+    // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
+    // general play's; so is all of Druvex's phase but the way to a summoner.
+    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+        const Fighter& h = seat.hero;
+        if (HoldsWithTheCounter(h.character)) return true;
+        const bool hurt = h.maxHealth > 0.0f && h.health < kSoundShare * h.maxHealth;
+        if (hurt && std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
+            return false;
+        // In her phase the general play would strike at her and be drawn into her dance: the strategy
+        // beats the man at the hero's elbow itself and gets a partner who is down up.
+        if (InTheWidowPhase()) return true;
+        if (h.carrying || ManAtTheElbow(s, h.position) || PartnerDown(s, h)) return false;
+        return !hurt && SummonerToBeat(h.position);
+    }
+
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        zot::Character* hero = seat.hero.character;
+        // Holding her with the counter: punch her out of it, or both would stand there for good.
+        if (HoldsWithTheCounter(hero)) {
+            keys.attack0 = (s.frame / 4) % 2 == 0;
+            return;
+        }
+        const eng::Vec3 at = seat.hero.position;
+        if (!InTheWidowPhase()) {
+            if (zot::Character* summoner = SummonerToBeat(at)) GoFor(summoner, seat, s.frame, keys);
+            return;
+        }
+        if (const Fighter* man = ManAtTheElbow(s, at)) {
+            GoFor(man->character, seat, s.frame, keys);
+            return;
+        }
+        if (const Fighter* down = PartnerDown(s, seat.hero)) {
+            const eng::Vec3 p = down->position;
+            if (Toward(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys, 0.6f))
+                keys.grab = (s.frame / 3) % 2 == 0;
+            return;
+        }
+        Fight* f = WidowFight();
+        zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
+        if (!f || !hero || !widow) return;
+        if (!HoldsBunch(hero)) {
+            zot::BalloonSpawner* stand = NearestStand(f, at);
+            if (!stand) return;
+            const eng::Vec3 to = stand->GetNearestInteractionPoint(at);
+            Walk(at, to, keys);
+            // A fresh press each time: the stand may be busy with the other hero.
+            if (std::hypot(to.x - at.x, to.z - at.z) < 1.5f) keys.grab = (s.frame / 4) % 2 == 0;
+            return;
+        }
+        const eng::Vec3 w = widow->GetPosition();
+        // Close in on whichever side she is and wait there for her kick: she comes for a hero who stands.
+        if (std::hypot(w.x - at.x, w.z - at.z) > kFaceOff || std::fabs(w.z - at.z) > 1.0f) {
+            Walk(at, w, keys);
+            return;
+        }
+        // Facing her: a tap of the stick toward her, then block held while she kicks.
+        if (seat.hero.facing * (w.x - at.x) < 0.0f) {
+            keys.x = w.x > at.x ? 1.0f : -1.0f;
+            return;
+        }
+        keys.block = Kicking(widow);
+    }
+
+private:
+    // To the enemy's side, face him, and a run of punches.
+    static void GoFor(zot::Character* enemy, const Seat& seat, long frame, Keys& keys) {
+        const eng::Vec3 at = seat.hero.position, e = enemy->GetPosition();
+        const float side = at.x < e.x ? -1.0f : 1.0f;
+        const eng::Vec3 spot{e.x + side * kStrikeAt, 0.0f, e.z};
+        if (std::fabs(spot.x - at.x) > 0.4f || std::fabs(spot.z - at.z) > 0.3f) {
+            Walk(at, spot, keys);
+            return;
+        }
+        if (seat.hero.facing != -side) {
+            keys.x = -side * 0.5f;
+            return;
+        }
+        keys.attack0 = (frame / 5) % 2 == 0;
+    }
+};
+
+const StrategyRegistration kRegistration([] { return std::make_unique<CloneFightStrategy>(); });
+
+}  // namespace
+}  // namespace playthrough
