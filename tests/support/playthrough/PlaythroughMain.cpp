@@ -126,6 +126,14 @@ int main(int argc, char** argv) {
     std::string fight;
     int phase = -1;  // the boss fight's phase last named
 
+    // Still on the finished level's screens: a key that did not take is pressed again, as a player does. The
+    // screens count their seconds in game time, which a slow motion at the fight's end (a boss fight's phase
+    // title) holds back.
+    const auto pressAgainOnTheMap = [&](const std::string& scene, long framesRun) {
+        if (scene == played.back().scene && (framesRun - waitingSince) % 60 == 59)
+            eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
+    };
+
     app::RunHooks hooks;
     hooks.beforeFrame = [&](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver->WhereItStands().c_str());
@@ -139,6 +147,7 @@ int main(int argc, char** argv) {
                 sceneSeen = scene;
                 waitingSince = framesRun;
             }
+            pressAgainOnTheMap(scene, framesRun);
             if (scene == kMenuScene && framesRun - waitingSince >= kFramesAfterTheEnd) {
                 endingPlayed = true;
                 storyOver = story;
@@ -171,6 +180,7 @@ int main(int argc, char** argv) {
                 storyOver = true;
                 return false;
             }
+            pressAgainOnTheMap(s.scene, framesRun);
             return true;
         }
         if (driver->outcome() == Outcome::LevelComplete) {
