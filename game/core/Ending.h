@@ -8,6 +8,8 @@ namespace zot {
 
 class Ending : public eng::Component {
 public:
+    // The ending scene, loaded after the level complete of the story's last level.
+    static constexpr const char* kScene = "ENDING";
     static constexpr const char* kCreditsScene = "CREDITS_ZOT2";
     static constexpr const char* kEndAchievement = "ACHIEVEMENT_19";
     // Every story level won at the hard difficulty.

@@ -26,8 +26,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Display.h"
-#include "game/localization/Localization.h"
 #include "game/core/platform/Achievements.h"
+#include "game/localization/Localization.h"
 #include "game/save/KeyboardRemap.h"
 #include "game/save/Options.h"
 #include "game/ui/screens/options/KeyboardRemapScreen.h"
@@ -221,7 +221,11 @@ eng::Json StateDump::Build(std::int64_t frames) {
 }
 
 bool StateDump::Write(const std::string& path, std::int64_t frames, std::string& error) {
-    const std::string text = Build(frames).dump(2) + "\n";
+    return Write(path, Build(frames), error);
+}
+
+bool StateDump::Write(const std::string& path, const eng::Json& snapshot, std::string& error) {
+    const std::string text = snapshot.dump(2) + "\n";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         error = std::strerror(errno);

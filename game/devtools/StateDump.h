@@ -22,6 +22,8 @@ public:
     // Writes Build(frames) to `path`; false with the reason in `error` when the file cannot be written
     // in full.
     static bool Write(const std::string& path, std::int64_t frames, std::string& error);
+    // Writes a snapshot taken earlier.
+    static bool Write(const std::string& path, const eng::Json& snapshot, std::string& error);
 };
 
 }  // namespace zot

@@ -56,7 +56,7 @@ inline std::string DriverLines(const std::string& output) {
 struct StoryLevel {
     std::string scene;
     long frameBudget;   // a run still playing at the budget stops and fails with the driver's account
-    bool last = false;  // the last level of the game configuration: the menu follows it
+    bool last = false;  // the last level of the game configuration: the ending follows it
     // A line the level writes to the error log on purpose (the throw lesson's achievement line); each
     // one counts among the dump's errors, and nothing else may.
     std::string loggedAsError;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tenth story level's first half, Cuba's streets: content/scenes/LVL10_CUBA.json, its wave file
+"""Writes the tenth and last story level, Cuba: content/scenes/LVL10_CUBA.json, its wave file
 resources/EnemyLevel/LVL10_CUBA.json, its timelines (LVL10_Opening, LVL10_Banana) and the placeholder-art
 list content/sprites/placeholders_cuba.json.
 
@@ -10,8 +10,9 @@ market where the fruit seller hands the heavy
 hero a banana and he throws it at the fruit stand's thieves, cross the avenue through its traffic (cars
 driving diagonally across in endless passes), and fight under the balconies, where the agile hero may
 hang from the awning bars, swing from one to the next and kick whoever stands below, or jump at the
-high wall ledge and think better of it. The checkpoint before the final fight ends the level for now;
-the square beyond it is left for that fight.
+high wall ledge and think better of it. Past the balconies the checkpoint opens the ballroom, where the
+final fight (clone_fight.py: the siege, the black widow, the heroes' clones and Druvex) ends the story; a
+game over in it begins again at that checkpoint.
 
     python3 tools/levels/lvl10_cuba.py
     build/test/tools/placeholder_art/placeholder_art content/sprites/placeholders_cuba.json content/sprites
@@ -19,6 +20,7 @@ the square beyond it is left for that fight.
 import json
 import os
 
+import clone_fight as F
 import story_level as L
 
 SCENE = "LVL10_CUBA"
@@ -34,8 +36,9 @@ CARS = (("CAR_A", 104.0, 0.5), ("CAR_B", 113.0, 3.0))  # (name, start x, first d
 CAR_DISTANCE, CAR_DURATION = 10.0, 4.0
 BARS = ((130.0, 6.0), (135.0, 6.0))  # awning bars, five apart: a strong swing carries over to the next
 LEDGE_X = 144.0
-FINAL_X = 158.0  # the final fight's checkpoint; the square beyond it waits for that fight
-ROOM = 40.0
+CLONES_X = 174.0  # the ballroom's centre
+FINAL_X = CLONES_X - 16.0  # the final fight's checkpoint, where fight_logic puts it
+SQUARE_X = 150.0  # past the ledge: the camera follows the heroes on to the ballroom
 
 
 def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=False, scale=None):
@@ -193,16 +196,29 @@ def balconies():
     return out
 
 
-def square():
-    """The square beyond the final checkpoint: room for the final fight."""
-    mid = FINAL_X + ROOM / 2.0
-    return [L.scenery("SquareWall", [mid, 4.5, 6], ROOM + 8, 9, [0.72, 0.6, 0.75, 1], 1),
-            L.scenery("SquareStones", [mid, 0.01, 0], ROOM + 8, 10, [0.62, 0.58, 0.52, 1], 1, flat=True)]
+def ballroom():
+    """The ballroom beyond the final checkpoint, with the final fight's own objects and food by its doors."""
+    left, right = CLONES_X - 22.0, CLONES_X + 36.0
+    mid, width = (left + right) / 2.0, right - left
+    out = [L.scenery("BallroomWall", [mid, 4.5, 6], width, 9, [0.55, 0.3, 0.42, 1], 1),
+           L.scenery("BallroomFloor", [mid, 0.01, 0], width, 10, [0.42, 0.2, 0.3, 1], 1, flat=True)]
+    # Walls as high as the hall: a bunch thrown, or a widow carried off, stays inside it.
+    out += [{"name": name, "layer": 10, "transform": {"position": [mid, 20, z]},
+             "components": [{"class": "BoxCollider", "fields": {"size": [width, 40, 1]}}]}
+            for name, z in (("BallroomWallBack", 5.5), ("BallroomWallFront", -5.5))]
+    out += F.fight_objects(CLONES_X)
+    # The fight is long and begins with whatever health the streets left: food at the doors and by the stands.
+    out += [{"template": "Items/Chicken", "name": "BallroomChicken%d" % i,
+             "transform": {"position": [CLONES_X + x, 0, z]}}
+            for i, (x, z) in enumerate([(-14, -3.5), (-6, 3.5), (5, -3.5), (14, 3.5)])]
+    return out
 
 
 def logic():
     stop = [L.call("/" + name, "Stop", "LVL10_CUBA_RollingBarrel") for name, _, _, _ in THROWERS]
     stop.append(L.call("/BARRELS", "EndBarrelsSection", "LVL10_CUBA_BarrelsManager"))
+    checkpoint, node = F.fight_logic(CLONES_X, "TR_CHECKPOINT_FINAL", "TR_END", "TR_CHECKPOINT_FINAL")
+    checkpoint["components"][0]["fields"]["CamArea"] = "/AREA_CLONES"
     banana = {"OnExecute": [L.call("/BANANA_HANDOFF", "PickBanana", "LVL10_CUBA_QuabPickBanana")],
               "OnEnd": [L.call("/BANANA_HANDOFF", "DropBanana", "LVL10_CUBA_QuabPickBanana")]}
     return [
@@ -222,10 +238,12 @@ def logic():
         L.fight("EG_MARKET", 86, "TR_BALCONIES", "AREA_MARKET", spawns=[(-13, -1), (9, 1), (9, -2)]),
         # Past the avenue: the cars are crossed on the way, with no fight in their road.
         L.trigger("TR_BALCONIES", 126, go_on_enter="EG_BALCONIES", cam="AREA_STREET"),
-        L.fight("EG_BALCONIES", 138, "TR_CHECKPOINT_FINAL", "AREA_BALCONIES", spawns=[(-13, 1), (9, -1), (9, 2)]),
-        # The final fight is the next stretch; for now the level ends at its checkpoint.
-        L.trigger("TR_CHECKPOINT_FINAL", FINAL_X, go_on_enter="TR_END", cam="AREA_STREET", checkpoint=True),
-        L.end_level(FINAL_X + 2),
+        L.fight("EG_BALCONIES", 138, "TR_SQUARE", "AREA_BALCONIES", spawns=[(-13, 1), (9, -1), (9, 2)]),
+        L.trigger("TR_SQUARE", SQUARE_X, go_on_enter="TR_CHECKPOINT_FINAL", cam="AREA_STREET"),
+        # The ballroom: its checkpoint frames the arena, also when a retry begins there, and the fight
+        # won ends the level (and with it the story).
+        checkpoint, node,
+        L.end_level(FINAL_X + 4),
     ]
 
 
@@ -301,8 +319,8 @@ def main():
         L.camera_area("AREA_HARBOUR", 10, 10), L.camera_area("AREA_STREET_TOP", 66, 66),
         L.camera_area("AREA_MARKET", 86, 86), L.camera_area("AREA_BALCONIES", 138, 138),
     ]
-    objects += L.ground(-14, FINAL_X + ROOM, [0.6, 0.55, 0.48, 1])
-    objects += harbour() + barrels_street() + market() + avenue() + balconies() + square() + logic()
+    objects += L.ground(-14, CLONES_X + 40, [0.6, 0.55, 0.48, 1])
+    objects += harbour() + barrels_street() + market() + avenue() + balconies() + ballroom() + logic()
     timelines = {
         "LVL10_Opening": L.talk_timeline([("Quab", "CS_LVL10_INTRO_01", "quab", 2.5),
                                           ("Orvanel", "CS_LVL10_INTRO_02", "orvanel", 2.5)]),

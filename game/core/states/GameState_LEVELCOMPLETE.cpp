@@ -16,7 +16,9 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/core/Ending.h"
 #include "game/core/Game.h"
+#include "game/core/Main.h"
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotVARS.h"
@@ -52,17 +54,17 @@ void GameState_LEVELCOMPLETE::Start() {
 
     GameConfig* config = GameConfig::instance();
     GameConfig::Level* current = config ? config->GetLevelBySceneName(StoryBoard::GetCurrentSceneName()) : nullptr;
-    // The last level names no successor: the menu follows it, which is the plan, not a broken document.
+    // The last level names no successor: the story's ending follows it, which is the plan, not a broken
+    // document.
     GameConfig::Level* next = nullptr;
-    if (current && current->nextLevelID.empty())
-        eng::Log::Info(current->ID + " is the last level; the menu follows it");
+    storyEnds_ = current && current->nextLevelID.empty();
+    if (storyEnds_) eng::Log::Info(current->ID + " is the last level; the ending follows it");
     else if (current) next = config->GetNextLevel(current->ID);
     nextLevelID_ = next ? next->ID : std::string();
 
     if (current && current->jumpDirectly) {
         if (screenQuad != nullptr) screenQuad->gameObject()->SetActive(false);
-        jumped_ = true;
-        StoryBoard::JumpToNextLevel(false);
+        GoOn(false);
         return;
     }
     eng::Time::SetScale(ZotVARS::timeScaleBase);
@@ -133,10 +135,20 @@ void GameState_LEVELCOMPLETE::Update() {
         return;
     }
     nextLevelStateTime += dt;
-    if (nextLevelStateTime > NEXTLEVELSTATEMAXTIME && eng::Input::AnyKeyDown() && !jumped_) {
-        jumped_ = true;
-        StoryBoard::JumpToNextLevel(true);
+    if (nextLevelStateTime > NEXTLEVELSTATEMAXTIME && eng::Input::AnyKeyDown() && !jumped_) GoOn(true);
+}
+
+void GameState_LEVELCOMPLETE::GoOn(bool withLoader) {
+    jumped_ = true;
+    // After the story's last level the player has earned its ending, which rolls the credits and then
+    // returns to the menu; the story board's own answer there stays the menu, for a level outside the
+    // story. The ending is one card: it needs no loading screen.
+    if (storyEnds_) {
+        eng::Log::Info("---->ENDING");
+        Main::LoadLevel(Ending::kScene);
+        return;
     }
+    StoryBoard::JumpToNextLevel(withLoader);
 }
 
 void GameState_LEVELCOMPLETE::hConfirmButton() {

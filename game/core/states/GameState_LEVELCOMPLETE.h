@@ -1,5 +1,6 @@
 // End of a level: the points screen over the last game frame, the scores sent to the leaderboards, then
-// the level map with the next level unlocked, and the next level (or the menu after the last one) on a key.
+// the level map with the next level unlocked, and the next level (or the story's ending after the last one)
+// on a key.
 // Each screen takes keys only after it has been shown for a while, so a key held from play skips nothing.
 #pragma once
 
@@ -57,8 +58,11 @@ public:
 private:
     eng::Routine LevelCompleteAnimation();
     eng::Routine MapAnimation();
+    // Loads the next level, or the ending after the story's last level; once.
+    void GoOn(bool withLoader);
     bool jumped_ = false;
-    bool mapShown_ = false;  // stands in for the points screen's flag when the scene has none
+    bool storyEnds_ = false;  // the level names no successor: the ending follows it
+    bool mapShown_ = false;   // stands in for the points screen's flag when the scene has none
     std::string nextLevelID_;
 };
 

@@ -6,6 +6,10 @@
 // end, exits 3 and prints where the run stood. With ZOT_PLAYTHROUGH_STORY set it plays the story on: from
 // each level-complete screen it goes through the points screen to the world map, starts the level the map
 // offers (the one the finished level unlocked) and plays that too, until a level leads to no new one.
+// After the game configuration's last level, in either mode, it goes on the way a player does: through the
+// points screen and the map to the ending, the credits and back to the menu, each scene named as it comes,
+// and stops on the menu; the state dump then shows the level as it ended (as a run that stops there would
+// write it), with the errors of the whole run. A boss fight's phases are named as they begin.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +19,12 @@
 #include <vector>
 
 #include "app/AppRun.h"
+#include "engine/core/Fields.h"
 #include "engine/input/Input.h"
+#include "game/bosses/fight/BossFight.h"
+#include "game/devtools/StateDump.h"
+#include "game/levels/logic/LBossFight.h"
+#include "game/save/GameConfig.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
@@ -32,6 +41,26 @@ constexpr int kRetries = 2;
 // In a story run, how long the map may take to start the level it offers before the story counts as over
 // (the loading screen's own time aside).
 constexpr long kFramesToTheNextLevel = 900;
+// After the last level, how long each of the ending's scenes may take before the next comes (the credits
+// roll for about half a minute); on the menu, the frames shown before the run stops.
+constexpr long kFramesToTheNextScene = 3600;
+constexpr const char* kMenuScene = "MENU";
+
+// The game configuration names no level after this one: the ending follows it.
+bool IsTheLastLevel(const std::string& scene) {
+    zot::GameConfig* config = zot::GameConfig::instance();
+    const zot::GameConfig::Level* level = config ? config->GetLevelBySceneName(scene) : nullptr;
+    return level && level->nextLevelID.empty();
+}
+
+// The phase of the boss fight the level is at, -1 outside one.
+int BossFightPhase(const playthrough::Situation& s, std::string& fight) {
+    auto* node = dynamic_cast<zot::LBossFight*>(s.item);
+    zot::BossFight* f = node ? node->bossFight.Get() : nullptr;
+    if (!f || !f->isRunning()) return -1;
+    fight = f->gameObject()->name();
+    return f->currentPhaseID();
+}
 
 }  // namespace
 
@@ -56,6 +85,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zot_playthrough: --frames N (the frame budget) is needed, so that every run ends\n");
         return 2;
     }
+    // The state dump is written here rather than by the run, so that a run gone on to the ending still
+    // shows the level as it ended.
+    std::string dumpPath;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--dump-state" && i + 1 < argc) {
+            dumpPath = argv[++i];
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
 
     // ZOT_PLAYTHROUGH_TRACE=N prints where the run stands every N frames, to follow a failing seed.
     const char* traceText = std::getenv("ZOT_PLAYTHROUGH_TRACE");
@@ -78,13 +118,43 @@ int main(int argc, char** argv) {
     long levelStart = 0;
     long waitingSince = -1;  // the frame the map was asked for the next level, while it loads
     bool storyOver = false;
-    bool recorded = false;  // the level just completed is in `played`
+    bool recorded = false;      // the level just completed is in `played`
+    bool toTheEnding = false;   // the level just completed is the last: the ending, the credits, the menu
+    bool endingPlayed = false;  // ... and the menu came after them
+    std::string sceneSeen;      // on the way to the menu, the scene last named
+    eng::Json levelEnd;         // the level as it ended, when the run went on past it
+    std::string fight;
+    int phase = -1;  // the boss fight's phase last named
+
+    // Still on the finished level's screens: a key that did not take is pressed again, as a player does. The
+    // screens count their seconds in game time, which a slow motion at the fight's end (a boss fight's phase
+    // title) holds back.
+    const auto pressAgainOnTheMap = [&](const std::string& scene, long framesRun) {
+        if (scene == played.back().scene && (framesRun - waitingSince) % 60 == 59)
+            eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
+    };
 
     app::RunHooks hooks;
     hooks.beforeFrame = [&](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver->WhereItStands().c_str());
         using Outcome = playthrough::PlaythroughDriver::Outcome;
         if (driver->outcome() == Outcome::GameOver) return false;
+        if (toTheEnding && waitingSince >= 0) {
+            driver->Step(framesRun);
+            const std::string& scene = driver->situation().scene;
+            if (scene != sceneSeen) {
+                std::printf("zot_playthrough: %s came at frame %ld\n", scene.c_str(), framesRun);
+                sceneSeen = scene;
+                waitingSince = framesRun;
+            }
+            pressAgainOnTheMap(scene, framesRun);
+            if (scene == kMenuScene && framesRun - waitingSince >= kFramesAfterTheEnd) {
+                endingPlayed = true;
+                storyOver = story;
+                return false;
+            }
+            return framesRun - waitingSince < kFramesToTheNextScene;
+        }
         if (story && waitingSince >= 0) {
             // The old driver keeps reading the screen (it presses nothing once its level is over) until
             // another level than the one just finished is up and playing.
@@ -110,10 +180,7 @@ int main(int argc, char** argv) {
                 storyOver = true;
                 return false;
             }
-            // The map takes no key while it draws the way to the level just unlocked: a player presses
-            // again until it goes.
-            if ((framesRun - waitingSince) % 60 == 59)
-                eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
+            pressAgainOnTheMap(s.scene, framesRun);
             return true;
         }
         if (driver->outcome() == Outcome::LevelComplete) {
@@ -121,21 +188,35 @@ int main(int argc, char** argv) {
             if (!recorded) {
                 played.push_back({driver->situation().scene, driver->endFrame() - levelStart, driver->retries()});
                 recorded = true;
+                toTheEnding = IsTheLastLevel(played.back().scene);
+                sceneSeen = played.back().scene;
             }
-            if (since >= framesAfterTheEnd) {
-                if (!story) return false;
+            if (toTheEnding && !story && since == kFramesAfterTheEnd) levelEnd = zot::StateDump::Build(framesRun);
+            const long goOnAt = toTheEnding ? kFramesToThePointsKey + kFramesOnTheMap : framesAfterTheEnd;
+            if (since >= goOnAt) {
+                if (!story && !toTheEnding) return false;
                 // On the map: its selection is the level the finished one unlocked.
                 eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
                 waitingSince = framesRun;
                 return true;
             }
-            if ((openMap || story) && since == kFramesToThePointsKey)
+            if ((openMap || story || toTheEnding) && since == kFramesToThePointsKey)
                 eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
         }
         driver->Step(framesRun);
+        if (const int now = BossFightPhase(driver->situation(), fight); now != phase) {
+            if (now >= 0) std::printf("zot_playthrough: %s phase %d at frame %ld\n", fight.c_str(), now, framesRun);
+            phase = now;
+        }
         return true;
     };
-    hooks.afterRun = [&](long framesRun, bool) {
+    // How the run ended, said on its last lines, and its exit code.
+    const auto outcome = [&](long framesRun) {
+        if (toTheEnding && !endingPlayed) {
+            std::printf("zot_playthrough: after the last level the menu did not come: stuck on %s at frame %ld\n",
+                        sceneSeen.c_str(), framesRun);
+            return 3;
+        }
         if (story) {
             for (const Played& p : played)
                 std::printf("zot_playthrough: played %s in %ld frames (retries: %d)\n", p.scene.c_str(), p.frames,
@@ -161,7 +242,19 @@ int main(int argc, char** argv) {
                     driver->WhereItStands().c_str());
         return 3;
     };
-    const int code = app::RunApp(argc, argv, hooks);
+    hooks.afterRun = [&](long framesRun, bool) {
+        const int code = outcome(framesRun);
+        if (dumpPath.empty()) return code;
+        if (!levelEnd.is_null()) levelEnd["errors"] = zot::StateDump::errorCount();
+        std::string why;
+        if (levelEnd.is_null() ? zot::StateDump::Write(dumpPath, framesRun, why)
+                               : zot::StateDump::Write(dumpPath, levelEnd, why))
+            return code;
+        std::fprintf(stderr, "zot_playthrough: could not write the state dump \"%s\": %s\n", dumpPath.c_str(),
+                     why.c_str());
+        return 1;
+    };
+    const int code = app::RunApp(static_cast<int>(args.size()), args.data(), hooks);
     app::ShutDownApp();
     return code;
 }

@@ -89,7 +89,7 @@ private:
 
     // The balconies' climbs are due: their fight is over and the agile hero is at the keys.
     bool Climbs(const Situation& s) const {
-        if (s.itemName != "TR_CHECKPOINT_FINAL" || !s.enemies.empty() || step_ >= std::size(kClimbs)) return false;
+        if (s.itemName != "TR_SQUARE" || !s.enemies.empty() || step_ >= std::size(kClimbs)) return false;
         for (const Seat& seat : s.seats)
             if (IsAgile(seat.hero)) return true;
         return false;
