@@ -33,7 +33,30 @@ void Play(const std::string& partner, int seed) {
     }
 }
 
+// Meanwhile the streets are played on every run: the ballroom's fight must begin within a budget the
+// streets fit in (the run is stopped there, wherever the fight stands), with no error logged on the way but
+// the barrels' own line.
+void PlayTheStreets(const std::string& partner, int seed) {
+    const apptest::LevelRun r =
+        apptest::RunLevel(kCuba.scene, ZOT_PLAYTHROUGH_EXECUTABLE,
+                          "--partner " + partner + " --seed " + std::to_string(seed) + " --frames 32000",
+                          "streets-" + partner + std::to_string(seed));
+    const std::string driver = apptest::DriverLines(r.output);
+    EXPECT_NE(r.output.find("zot_playthrough: BOSS06_CLONES phase 0 at frame"), std::string::npos)
+        << "the streets were played to the ballroom's fight\n"
+        << driver;
+    ASSERT_TRUE(r.dump.is_object()) << driver;
+    EXPECT_EQ(r.dump.value("errors", -1), apptest::CountOf(r.output, kCuba.loggedAsError)) << driver;
+}
+
 }  // namespace
+
+TEST(CubaPlaythrough, TheStreetsToTheBallroomForTwoPlayersOnSeed1) { PlayTheStreets("human", 1); }
+TEST(CubaPlaythrough, TheStreetsToTheBallroomForTwoPlayersOnSeed2) { PlayTheStreets("human", 2); }
+TEST(CubaPlaythrough, TheStreetsToTheBallroomForTwoPlayersOnSeed3) { PlayTheStreets("human", 3); }
+TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed1) { PlayTheStreets("cpu", 1); }
+TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed2) { PlayTheStreets("cpu", 2); }
+TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed3) { PlayTheStreets("cpu", 3); }
 
 // One entry each, so that the six long runs spread over the test processes.
 // Off until the driver beats the clone fight (its own test level's playthrough is off for the same reason):
