@@ -48,11 +48,7 @@ void PlayWithTheComputerPartner(int seed) {
 // One entry each, so that the six long runs spread over the test processes.
 TEST(MarketPlaythrough, TwoPlayersOnSeed1) { PlayWithTwoPlayers(1); }
 TEST(MarketPlaythrough, TwoPlayersOnSeed2) { PlayWithTwoPlayers(2); }
-// Off for now: since the driver's and the floor's mends of this session came together, the driver's heavy
-// hero takes hold of the push box by the stalls (TR_STALLS) and lets go of grab within the drag's first
-// second, which the drag ignores as it should; the market strategy then presses nothing more, and he stays
-// holding the box until the budget runs out. The strategy is to hold on, or to press again.
-TEST(MarketPlaythrough, DISABLED_TwoPlayersOnSeed3) { PlayWithTwoPlayers(3); }
+TEST(MarketPlaythrough, TwoPlayersOnSeed3) { PlayWithTwoPlayers(3); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayWithTheComputerPartner(1); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayWithTheComputerPartner(2); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPartner(3); }

@@ -130,7 +130,17 @@ public:
         if (const ChargedLesson* lesson = RunningLesson(s)) return Lesson(s, *lesson, seat, keys);
         if (const Fighter* down = Fallen(s)) return GetUp(s, seat, *down, keys);
         if (AtTheFishHallCorner(seat.hero)) return RoundTheCorner(seat.hero, keys);
-        switch (Current(quab->position.x)) {
+        const Piece piece = Current(quab->position.x);
+        // The box still held once the heavy hero has pushed it on past its own stretch is let go of, as a
+        // player would; held, it would keep him from every piece after it.
+        if (piece != Piece::Box && IsQuab(seat.hero)) {
+            auto* box = Find<zot::DraggableItem>("PUSHBOX");
+            if (box && box->IsInteracting()) {
+                PressGrab(s, keys);
+                return;
+            }
+        }
+        switch (piece) {
             case Piece::Box: PushBox(s, seat, keys); break;
             case Piece::SeeSaw: SeeSaw(s, seat, keys); break;
             case Piece::Bench: Bench(s, seat, keys); break;
