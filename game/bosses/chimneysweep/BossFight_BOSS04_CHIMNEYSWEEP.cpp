@@ -461,6 +461,8 @@ void Self::Phase2::BeginAfterCutscene(Cutscene* cutscene) {
         heli->ToggleEngineSfx(true);
         heli->StartPhaseDropFromTop();
     }
+    // The cut-scene gave a computer hero his own chart anew, without the avoidance the phase's start gave.
+    if (cutscene) SetupPlayersAIs();
 }
 
 void Self::Phase2::SetupPlayersAIs() {

@@ -32,11 +32,11 @@ bool OnLadder(Character* c) { return nodeutil::InState<CharacterState_LADDER>(c)
 
 }  // namespace
 
-void LVL02_MARKET_AI::AttackWithCooldown(AIContext& context) {
+void LVL02_MARKET_AI::AttackWithCooldown(AIContext& context, const eng::Vec3& facing) {
     _t += Game::deltaTime();
     if (_t <= kAttackCooldown) return;
     _t = 0.0f;
-    Utils::SetAIDirection(context, kRight);
+    Utils::SetAIDirection(context, facing);
     context.inputState.attack0 = InputState::ButtonState::DOWN;
 }
 
@@ -53,10 +53,17 @@ int LVL02_MARKET_AI::ProcessAIPhase(AIContext& context) {
         case PHASE::REACH_BREAKABLE_PLATFORM: {
             ActivatorByAttack* platform = breakablePlatform.Get();
             if (!platform) break;
-            if (pos.x <= platform->transform()->position().x - breakablePlatformOffsetX) {
+            // A partner still fighting beyond the platform when the route began (nothing keeps him out
+            // of there before it stands) hits it from his own side: facing right there he would strike
+            // the air for good.
+            const float platformX = platform->transform()->position().x;
+            const bool beyond = pos.x > platformX;
+            if (!beyond && pos.x <= platformX - breakablePlatformOffsetX) {
                 pad.moveVector = kRight;
+            } else if (beyond && pos.x >= platformX + breakablePlatformOffsetX) {
+                pad.moveVector = -kRight;
             } else if (AnyColliderEnabled(platform)) {
-                AttackWithCooldown(context);
+                AttackWithCooldown(context, beyond ? -kRight : kRight);
             } else {
                 phase = PHASE::O_CLIMB_PLATFORM;
             }
@@ -81,7 +88,7 @@ int LVL02_MARKET_AI::ProcessAIPhase(AIContext& context) {
             break;
         case PHASE::O_UNLOCK_LONG_LADDER:
             if (AnyColliderEnabled(ladderActivator.Get())) {
-                AttackWithCooldown(context);
+                AttackWithCooldown(context, kRight);
             } else {
                 Done();
             }

@@ -1,11 +1,12 @@
 // The market's climbing section, played by the computer partner: the second hero breaks the platform in
-// his way, climbs onto it and up the short ladder, and hits the activator that lets the long ladder down;
+// his way (from whichever side he stands on), climbs onto it and up the short ladder, and hits the activator that lets the long ladder down;
 // the first hero walks to the long ladder once it is down and climbs it. Each route is an instance of its
 // own, placed with its first phase, and switches its parent object off when the route is done.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/core/math/Vector.h"
 #include "game/ai/delegates/AIScriptDelegate.h"
 
 namespace zot {
@@ -39,7 +40,7 @@ public:
     bool ProcessAI(AIContext& context) override;
 
 private:
-    void AttackWithCooldown(AIContext& context);
+    void AttackWithCooldown(AIContext& context, const eng::Vec3& facing);
     void Done();
 };
 

@@ -17,6 +17,8 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/timeline/TimelineDirector.h"
+#include "game/ai/AI.h"
 #include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Chimney.h"
 #include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Food.h"
 #include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Helicopter.h"
@@ -24,8 +26,10 @@
 #include "game/bosses/chimneysweep/CharacterState_CHIMNEYSWEEP.h"
 #include "game/bosses/chimneysweep/ExplosiveHotDog.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -35,6 +39,7 @@
 #include "game/core/Utils.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/pools/PoolManager.h"
@@ -170,6 +175,33 @@ TEST_F(RoofTestLevel, TheComputerPartnerStepsOutFromUnderFallingFood) {
     ASSERT_EQ(cell, "0_0");
     for (int i = 0; i < 600 && fight->GetMapKey(orvanel->GetPosition()) == cell; ++i) Step();
     EXPECT_NE(fight->GetMapKey(orvanel->GetPosition()), cell) << "the partner stayed under the hot dog";
+}
+
+// The helicopter's cut-scene gives the partner his own chart anew, which drops the nodes he had; the
+// avoidance has to be his from the cut-scene's end on.
+TEST_F(RoofTestLevel, ThePartnerKeepsAvoidingTheFoodPastTheHelicoptersCutscene) {
+    Load(1);
+    ASSERT_FALSE(zot::IsHuman(orvanel));
+    ASSERT_TRUE(WalkIntoTheFight());
+    eng::GameObject* go = eng::GameObject::Create("CS_HELICOPTER_TEST");
+    go->SetActive(false);
+    go->AddComponent<eng::TimelineDirector>()->SetAsset(
+        eng::TimelineAsset::Parse(R"({ "duration": 1, "tracks": [] })", "helicopter"));
+    fight->csPhase1ToPhase2 = go->AddComponent<zot::Cutscene>();
+    go->SetActive(true);
+    WinPhase1();
+    ASSERT_NE(P2(), nullptr);
+    ASSERT_TRUE(P2()->cutsceneIsRunning());
+    for (int i = 0; i < 60 * 10 && P2()->cutsceneIsRunning(); ++i) Step();
+    ASSERT_FALSE(P2()->cutsceneIsRunning());
+    auto* commander = dynamic_cast<zot::CharacterCommander_CPU*>(orvanel->commander.Get());
+    ASSERT_NE(commander, nullptr);
+    auto* runner = commander->flowchartInput() ? dynamic_cast<zot::AI_FC*>(commander->flowchartInput()->ai()) : nullptr;
+    ASSERT_NE(runner, nullptr);
+    bool avoids = false;
+    for (const auto& [id, node] : runner->execAlwaysNodesByID())
+        avoids |= dynamic_cast<Fight::MOVE_AWAY_FROM_BOMBS*>(node.get()) != nullptr;
+    EXPECT_TRUE(avoids) << "the partner lost his avoidance of the falling food";
 }
 
 // ---- the chimney ----

@@ -4,6 +4,8 @@
 // off when it is done.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -194,6 +196,28 @@ TEST_F(MarketClimbScript, EachPhaseWalksHitsOrClimbsAndTheRouteEndsItself) {
         EXPECT_EQ(ctx.inputState.grab == BS::DOWN, k.grab);
         EXPECT_EQ(d->phase, k.to);
         EXPECT_EQ(route->activeSelf(), k.routeLive);
+    }
+}
+
+// The square's fight may leave the partner beyond the platform when his route begins.
+TEST_F(MarketClimbScript, APartnerBeyondThePlatformWalksBackAndHitsItFacingLeft) {
+    auto* platform = Struck<zot::ActivatorByAttack>("Platform", {6, 0, 0});
+    auto* d = Make<zot::LVL02_MARKET_AI>();
+    d->breakablePlatform = platform;
+    for (const auto& [at, stick, attack] :
+         {std::tuple{Vec3{12, 0, 0}, Vec3{-1, 0, 0}, false}, std::tuple{Vec3{8, 0, 0}, Vec3{}, true}}) {
+        SCOPED_TRACE(at.x);
+        d->_t = 1.0f;  // a blow is due
+        Place(orvanel, at);
+        orvanel->SetDirection({1, 0, 0});
+        zot::AIContext& ctx = Ctx(orvanel);
+        d->ProcessAIPhase(ctx);
+        test::ExpectVec3(ctx.inputState.moveVector, stick);
+        EXPECT_EQ(ctx.inputState.attack0 == BS::DOWN, attack);
+        if (attack) {
+            EXPECT_LT(orvanel->direction().x, -0.5f) << "it hits facing the platform";
+        }
+        EXPECT_EQ(d->phase, P::REACH_BREAKABLE_PLATFORM);
     }
 }
 
