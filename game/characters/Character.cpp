@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/FootStepPlayer.h"
@@ -127,6 +129,16 @@ void Character::AdoptCommander(CharacterCommander* c) { commander = c; }
 eng::Vec3 Character::GetPosition() { return transform()->position(); }
 
 void Character::Move(const eng::Vec3& v) { transform()->Translate(v, eng::Space::World); }
+
+void Character::PlaceOnNavMesh(const eng::Vec3& target, float searchDistance) {
+    eng::Vec3 place = target;
+    if (const auto hit = eng::Nav::SamplePosition(target, searchDistance);
+        hit && std::fabs(hit->position.y - target.y) < 1.0f)
+        place = hit->position;
+    eng::NavAgent* agent = _navMeshAgent.Get();
+    if (agent && agent->enabled()) agent->Warp(place);
+    else transform()->SetPosition(place);
+}
 
 bool Character::IsIgnorable() const {
     if (!canBeIgnored) return false;

@@ -18,7 +18,7 @@
 namespace eng {
 class Collider;
 class NavAgent;
-}
+}  // namespace eng
 
 namespace zot {
 
@@ -84,6 +84,10 @@ public:
 
     eng::Vec3 GetPosition() override;
     void Move(const eng::Vec3& v);
+    // A walk's step or a landing: onto the navigation-mesh point nearest to `target` within `searchDistance`
+    // (not one on a floor above or below), through the agent while it is on, so that no character stands
+    // beyond the walkable floor where paths cannot reach it. With no mesh near, the target as it is.
+    void PlaceOnNavMesh(const eng::Vec3& target, float searchDistance = 10.0f);
     void ToggleIgnorable(bool on) { _ignorable = on; }
     bool IsIgnorable() const;
     bool IsInView() const;

@@ -4,18 +4,19 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
-#include "game/characters/Character.h"
-#include "game/characters/stats/CharacterArmor.h"
-#include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/characters/states/CharacterState_IDLE.h"
-#include "game/combat/states/CharacterState_DEAD.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/core/Game.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/characters/Character.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterArmor.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/combat/states/ReactionSteps.h"
+#include "game/core/Game.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 
@@ -67,12 +68,16 @@ void CharacterState_HITTED::Begin() {
     Character* c = character();
     if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr) {
         // A character without a hit clip keeps standing.
-        if (!d->PlayAnimation(CharacterAnimation::HITTED, 0.0f, 0.0f)) d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
+        if (!d->PlayAnimation(CharacterAnimation::HITTED, 0.0f, 0.0f))
+            d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
     }
     MakeNavMeshAgentPushableByPlayers(true);
 }
 
-void CharacterState_HITTED::End() { MakeNavMeshAgentPushableByPlayers(false); }
+void CharacterState_HITTED::End() {
+    MakeNavMeshAgentPushableByPlayers(false);
+    reaction::BackOntoTheFloor(character());
+}
 
 void CharacterState_HITTED::UpdatePushVector() {
     const float dt = Game::deltaTime();

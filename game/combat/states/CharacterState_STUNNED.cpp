@@ -46,7 +46,10 @@ void CharacterState_STUNNED::Update() {
     UpdatePush();
 }
 
-void CharacterState_STUNNED::End() { MakeNavMeshAgentPushableByPlayers(false); }
+void CharacterState_STUNNED::End() {
+    MakeNavMeshAgentPushableByPlayers(false);
+    reaction::BackOntoTheFloor(character());
+}
 
 void CharacterState_STUNNED::ProcessInput(InputState&) {}
 

@@ -2,12 +2,9 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/core/Utils.h"
 
 namespace zot {
 
@@ -36,11 +33,7 @@ bool CharacterState_WALK_ENEMY::UpdateAching() {
     // animator.
     const int frame = d ? d->SetAnimationFrame(CharacterAnimation::WALK, _stateTime, true) : 0;
     if (frame > ACHING_LAST_MOVING_FRAME || !c) return false;
-    const eng::Vec3 target =
-        Utils::GetNavMeshPoint(c->GetPosition() + move * (eng::Time::Delta() * ACHING_SPEED), 10.0f);
-    eng::NavAgent* agent = c->navMeshAgent();
-    if (agent && agent->enabled()) agent->Warp(target);
-    else c->transform()->SetPosition(target);
+    c->PlaceOnNavMesh(c->GetPosition() + move * (eng::Time::Delta() * ACHING_SPEED));
     return false;
 }
 

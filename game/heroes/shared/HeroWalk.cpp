@@ -3,17 +3,15 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
-#include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/RayCastManager.h"
 
@@ -27,14 +25,6 @@ float SignOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 bool Playing(Character* c, std::int32_t slot) {
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
     return d && d->IsAnimationPlaying(slot);
-}
-
-void Place(Character* c, const eng::Vec3& p) {
-    eng::NavAgent* agent = c->navMeshAgent();
-    if (agent && agent->enabled())
-        agent->Warp(p);
-    else
-        c->transform()->SetPosition(p);
 }
 
 }  // namespace
@@ -106,7 +96,8 @@ bool HeroWalk::StepPhases(CharacterState& s, const eng::Vec3& v, DefaultAnim def
                 s.PlayAnimationByName(CharacterAnimation::CUSTOM, "run2walk", 0.0f);
                 _state = STATE::RUN_TO_WALK;
             }
-            if (runHeld && SignOf(v.x) != SignOf(_walkDirection.x) && a != 0.0f && (flipInLookRightMode || !lookRight)) {
+            if (runHeld && SignOf(v.x) != SignOf(_walkDirection.x) && a != 0.0f &&
+                (flipInLookRightMode || !lookRight)) {
                 _runFlipVector = v;
                 s.PlayAnimationByName(CharacterAnimation::CUSTOM, "runFlip", 0.0f);
                 _state = STATE::RUN_FLIP;
@@ -146,8 +137,7 @@ void HeroWalk::MoveStep(CharacterState& s, const eng::Vec3& v, bool applyEndPoin
     eng::Vec3 target = c->GetPosition() + _walkDirection * eng::Mathf::Clamp01(dt * _speed);
     if (applyEndPoint)
         if (auto* walk = dynamic_cast<CharacterState_WALK*>(&s)) target = walk->ApplyEndPoint(target);
-    const eng::Vec3 p = Utils::GetNavMeshPoint(target, 10.0f);
-    Place(c, std::fabs(p.y - target.y) < 1.0f ? p : target);
+    c->PlaceOnNavMesh(target);
 }
 
 void HeroWalk::AimComputerLook(CharacterState& s) {

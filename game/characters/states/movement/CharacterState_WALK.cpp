@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/Registry.h"
-#include "engine/core/Transform.h"
-#include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 
 namespace zot {
@@ -66,12 +64,7 @@ bool CharacterState_WALK::UpdateWalk() {
     // At most one unit a frame, whatever the frame time.
     const float step = std::clamp(speed * Game::deltaTime(), 0.0f, 1.0f);
     eng::Vec3 target = c->GetPosition() + move * step;
-    target = ApplyEndPoint(target);
-    eng::NavAgent* agent = c->navMeshAgent();
-    if (agent && agent->enabled())
-        agent->Warp(target);
-    else
-        c->transform()->SetPosition(target);
+    c->PlaceOnNavMesh(ApplyEndPoint(target));
     return false;
 }
 

@@ -25,10 +25,6 @@ protected:
 };
 
 TEST_P(RoofTestLevelPlaythrough, ThroughBothPhasesToTheLevelEnd) {
-    if (GetParam().seed == 2 && GetParam().humans == 2)
-        GTEST_SKIP() << "a henchman left standing just past the roof's edge (z -5.26, the floor ends at -5) "
-                        "idles there out of the heroes' reach, so the fight never ends: an enemy off the "
-                        "walkable floor is to be brought back onto it";
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_ROOFTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
     driver.AllowRetries(kRetries);

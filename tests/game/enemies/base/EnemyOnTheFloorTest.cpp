@@ -1,0 +1,80 @@
+// Enemies without a navigation agent keep to the walkable floor: a walk stops at its edge, and a body
+// knocked or thrown past it gets up on the floor again, where paths lead and the heroes reach it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/nav/Nav.h"
+#include "engine/nav/NavMeshSource.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/states/CharacterState_HITTED.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/combat/states/CharacterState_THROWED.h"
+#include "game/enemies/EnemyFixture.h"
+#include "support/ScriptedPad.h"
+
+namespace {
+
+using zot::Character;
+
+class EnemyOnTheFloor : public test::EnemyLevel {
+protected:
+    void SetUp() override {
+        EnemyLevel::SetUp();
+        // The walkable strip is half as deep as the physics floor: past z 5 there is ground to stand on
+        // but no walkable floor, like a roof's edge or the front of a stage.
+        eng::GameObject* strip = eng::GameObject::Create("WalkableStrip");
+        strip->transform()->SetPosition({0, -0.5f, 0});
+        strip->AddComponent<eng::NavMeshSource>()->size = {40, 1, 10};
+        eng::Nav::InvalidateAll();
+        ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
+        enemy = EnemyOf("ENEMY_BASE", {0, 0, 2});
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_EQ(enemy->navMeshAgent(), nullptr) << "the template walks without an agent";
+    }
+    static bool OnTheFloor(Character* c) { return eng::Nav::SamplePosition(c->GetPosition(), 0.05f).has_value(); }
+
+    Character* enemy = nullptr;
+};
+
+TEST_F(EnemyOnTheFloor, AWalkTowardsTheEdgeStopsOnIt) {
+    test::Pad* pad = test::PlugPad(enemy);
+    for (int i = 0; i < 120; ++i) {
+        pad->state().moveVector = {0.3f, 0, 1};
+        pad->state().lookVector = {1, 0, 0};
+        Step(1);
+    }
+    EXPECT_GT(enemy->GetPosition().x, 1.0f) << "walked";
+    EXPECT_LT(enemy->GetPosition().z, 5.0f);
+    EXPECT_TRUE(OnTheFloor(enemy)) << enemy->GetPosition().z;
+}
+
+// Whatever left the body past the edge, it stands up on the floor.
+TEST_F(EnemyOnTheFloor, AReactionLeftPastTheEdgeEndsOnTheFloor) {
+    const std::function<void()> reactions[] = {
+        [&] { enemy->stateMachine->ChangeState<zot::CharacterState_HITTED>(); },
+        [&] { enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED>(); },
+    };
+    for (const auto& react : reactions) {
+        react();
+        enemy->transform()->SetPosition({0, 0, 7});  // the push carried it off
+        enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        EXPECT_TRUE(OnTheFloor(enemy)) << enemy->GetPosition().z;
+        EXPECT_LT(enemy->GetPosition().z, 5.0f);
+    }
+}
+
+TEST_F(EnemyOnTheFloor, ABodyThrownOverTheEdgeGetsUpOnTheFloor) {
+    auto* thrown = enemy->stateMachine->ChangeState<zot::CharacterState_THROWED>();
+    ASSERT_NE(thrown, nullptr);
+    thrown->AddPushForce({0, 300, 500});
+    ASSERT_TRUE(
+        StepUntil([&] { return dynamic_cast<zot::CharacterState_THROWED*>(enemy->currentState()) == nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return dynamic_cast<zot::CharacterState_IDLE*>(enemy->currentState()) != nullptr; }));
+    EXPECT_TRUE(OnTheFloor(enemy)) << enemy->GetPosition().z;
+}
+
+}  // namespace
