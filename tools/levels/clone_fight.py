@@ -38,6 +38,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FIGHT = "BOSS06_CLONES"
 ARENA_HALF = 20
 MEZZANINE_X = 24  # the mezzanine's barrier, right of the arena
+BARRIER_CUT = 6  # the floor cut away from the barrier's arena face on into the mezzanine
 SPAWN_X = 22      # the henchmen's spawn points, at the arena's two ends, past the camera area's
 SUMMONER_HEALTH = 120  # Druvex's two summoners, fought among his fifteen men
 WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
@@ -378,7 +379,11 @@ def fight_objects(x0):
             {"name": "MezzanineObstacles", "children": [
                 {"name": "Barrier", "layer": 10, "transform": {"position": [mz, 1.5, 0]}, "components": [
                     {"class": "BoxCollider", "fields": {"size": [0.6, 3, 10]}},
-                    {"class": "NavObstacle", "fields": {"size": [0.6, 3, 10], "carve": True}}]}]},
+                    # A blow's push carries a body on through the barrier, and it gets up on the floor
+                    # nearest to it: the floor is cut away well past the barrier, so that nearest floor is
+                    # the arena's and no one ends on the mezzanine out of the heroes' reach.
+                    {"class": "NavObstacle", "fields": {"center": [BARRIER_CUT / 2 - 0.3, 0, 0],
+                                                        "size": [BARRIER_CUT, 3, 10], "carve": True}}]}]},
             {"name": "StaticEnemies", "children": [henchman("Guard0", mz + 6, -2), henchman("Guard1", mz + 6, 2)]}]},
         {"name": "BlackWidow", "template": "Characters/ENEMY_BLACKWIDOW", "active": False,
          "transform": {"position": [mz + 3, 0, 0]}},

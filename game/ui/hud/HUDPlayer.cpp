@@ -78,7 +78,11 @@ void HUDCharacter::Initialize(Character* newCharacter) {
         subscribed_ = newCharacter;
     }
     character = newCharacter;
-    if (eng::TextMesh* t = textCharacterName.Get()) t->SetText(Upper(newCharacter->gameObject()->name()));
+    // The name shown to the player: the character's display name ("Thug", a name drawn from the pool), not
+    // the name of its object, which for a spawned enemy is its template's ("ENEMY_BASE(Clone)").
+    if (eng::TextMesh* t = textCharacterName.Get())
+        t->SetText(Upper(newCharacter->characterName.empty() ? newCharacter->gameObject()->name()
+                                                             : newCharacter->characterName));
     if (portrait != nullptr) {
         LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
         const bool quab = lm && lm->quab.Get() == newCharacter;

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Nav.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -148,7 +149,18 @@ constexpr float kReachFood = 0.45f;
 
 bool Fighter::Attacking() const { return swinging; }
 
-bool Fighter::Down() const { return health <= 0.0f || Has(state, "DEAD") || Has(state, "PICKED"); }
+// A widow carried off by her balloons hangs above the fight for good: no one's to beat any more.
+bool Fighter::Down() const {
+    return health <= 0.0f || Has(state, "DEAD") || Has(state, "PICKED") || Has(state, "FLY_BACKWIDOW");
+}
+
+float StrikeSide(const eng::Vec3& hero, const eng::Vec3& enemy, float reach) {
+    const float own = Sign(hero.x - enemy.x);
+    const auto open = [&](float side) {
+        return !eng::Nav::Raycast(enemy, {enemy.x + side * reach, enemy.y, enemy.z}).blocked;
+    };
+    return !open(own) && open(-own) ? -own : own;
+}
 
 // ---- memory of a seat between frames ----
 
@@ -644,7 +656,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         const bool inReach = reachX > nearest && reachX < farthest && std::fabs(e.z - at.z) < kStrikeSlackZ * 1.5f;
         m.struckFrom = inReach ? target->character : nullptr;
         if (!inReach) {
-            walkTo(e.x + side * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
+            walkTo(e.x + StrikeSide(at, e, kStrikeX) * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
             return;
         }
         // Face the enemy: a touch of the stick towards it.

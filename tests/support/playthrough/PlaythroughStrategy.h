@@ -91,6 +91,11 @@ struct Situation {
     bool switchCardOpen = false;       // the open card asks the player to take over the other hero
 };
 
+// The side of an enemy (-1 left, +1 right) a hero strikes it from, `reach` from it: the hero's own side,
+// unless the floor is walled off there (the enemy backs onto a barrier the hero is pinned against) and open
+// on the other side.
+float StrikeSide(const eng::Vec3& hero, const eng::Vec3& enemy, float reach);
+
 // The stick toward a point, on both axes, each let go once within `arrive`; true (and the stick left
 // alone) once there.
 inline bool Toward(const eng::Vec3& from, const eng::Vec3& to, Keys& keys, float arrive = 0.3f) {

@@ -20,11 +20,11 @@ protected:
     static constexpr long kBudget = 60000;
 };
 
-// Off for now: the driver gets through the siege and the widow on some seeds, but it loses the others. Its
-// heroes end up pinned against the mezzanine's barrier by a henchman whom their blows do not reach; a man
-// knocked into the ballroom's front wall keeps a phase waiting for him out of every hero's reach; and the
-// heroes who come into Druvex's phase go down among his fifteen men. Turn it on once the driver beats the
-// fight on every seed.
+// Off for now: the driver beats the fight beside the computer partner on seed 1, but it loses the other
+// runs. Beside the partner on seeds 2 and 3 the lone hero goes down in the widow's phase; two players go
+// down among the clones and their henchmen, with the clones ending beyond the mezzanine's barrier (one
+// well on into the mezzanine) where no hero's blow reaches them. Turn it on once the driver beats the fight
+// on every run.
 TEST_P(CloneTestLevelPlaythrough, DISABLED_ThroughTheFourPhasesToTheEndingPunch) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CLONETEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
 #include "game/GameLevel.h"
+#include "game/characters/Character.h"
 #include "game/core/Game.h"
 #include "game/ui/hud/HUDComboCounter.h"
 #include "game/ui/hud/HUDHpBar.h"
@@ -126,6 +127,16 @@ TEST_F(HUDWidgets, ScoreAndPendingLabels) {
     EXPECT_EQ(P::PendingText(0.4f, 1.0f), "");
     EXPECT_EQ(P::PendingText(1.2f, 1.0f), "+2");
     EXPECT_EQ(P::PendingText(1.2f, 2.5f), "+2  X2");
+}
+
+TEST_F(HUDWidgets, AnEnemyBarShowsTheCharactersDisplayNameNotItsObjectsName) {
+    auto* bar = eng::GameObject::Create("EnemyBar")->AddComponent<zot::HUDCharacter>();
+    bar->isEnemy = true;
+    bar->textCharacterName = eng::GameObject::Create("Name")->AddComponent<eng::TextMesh>();
+    auto* thug = eng::GameObject::Create("ENEMY_BALLROOM_HENCHMAN(Clone)")->AddComponent<zot::Character>();
+    thug->characterName = "Thug";
+    bar->Initialize(thug);
+    EXPECT_EQ(bar->textCharacterName->text(), "THUG");
 }
 
 TEST_F(HUDWidgets, ComboPopsHoldsAndFades) {

@@ -209,7 +209,7 @@ private:
     static void GoFor(zot::Character* enemy, const Seat& seat, long frame, Keys& keys) {
         const eng::Vec3 at = seat.hero.position, e = enemy->GetPosition();
         const float side = at.x < e.x ? -1.0f : 1.0f;
-        const eng::Vec3 spot{e.x + side * kStrikeAt, 0.0f, e.z};
+        const eng::Vec3 spot{e.x + StrikeSide(at, e, kStrikeAt) * kStrikeAt, 0.0f, e.z};
         if (std::fabs(spot.x - at.x) > 0.4f || std::fabs(spot.z - at.z) > 0.3f) {
             Walk(at, spot, keys);
             return;
