@@ -10,6 +10,7 @@
 // points screen and the map to the ending, the credits and back to the menu, each scene named as it comes,
 // and stops on the menu; the state dump then shows the level as it ended (as a run that stops there would
 // write it), with the errors of the whole run. A boss fight's phases are named as they begin.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,8 @@ constexpr long kFramesAfterTheEnd = 60;
 constexpr long kFramesToThePointsKey = 300;
 constexpr long kFramesOnTheMap = 150;
 // Game overs answered with Retry, as a player tries a fight again from its checkpoint, before the run
-// counts as lost.
+// counts as lost (ZOT_PLAYTHROUGH_RETRIES sets another number: a player through the whole story tries a
+// fight again more often than a level's test allows).
 constexpr int kRetries = 2;
 // In a story run, how long the map may take to start the level it offers before the story counts as over
 // (the loading screen's own time aside).
@@ -104,11 +106,14 @@ int main(int argc, char** argv) {
     const bool openMap = std::getenv("ZOT_PLAYTHROUGH_OPEN_MAP") != nullptr;
 
     const bool story = std::getenv("ZOT_PLAYTHROUGH_STORY") != nullptr;
+    const char* retriesText = std::getenv("ZOT_PLAYTHROUGH_RETRIES");
+    const int retries =
+        retriesText ? static_cast<int>(std::clamp(std::strtol(retriesText, nullptr, 10), 0L, 99L)) : kRetries;
     const long framesAfterTheEnd = (openMap || story) ? kFramesToThePointsKey + kFramesOnTheMap : kFramesAfterTheEnd;
 
     // One driver per level: a story run starts a fresh one as each new level comes up.
     auto driver = std::make_unique<playthrough::PlaythroughDriver>(seed);
-    driver->AllowRetries(kRetries);
+    driver->AllowRetries(retries);
     struct Played {
         std::string scene;
         long frames;
@@ -163,7 +168,7 @@ int main(int argc, char** argv) {
             if (s.scene != played.back().scene && s.gameState == "BEATEMUP") {
                 std::printf("zot_playthrough: the map started %s at frame %ld\n", s.scene.c_str(), framesRun);
                 driver = std::make_unique<playthrough::PlaythroughDriver>(seed);
-                driver->AllowRetries(kRetries);
+                driver->AllowRetries(retries);
                 levelStart = framesRun;
                 waitingSince = -1;
                 recorded = false;
