@@ -1,6 +1,6 @@
 // Navigation costs on a level the size of a long stage: a 300 x 40 floor with 20 raised platforms
-// (half of them with a ramp). Path queries through Nav and the same queries straight on Detour, and one
-// navigation pass with 100 agents walking.
+// (half of them with a ramp). Path queries through Nav and the same queries straight on Detour, one
+// navigation pass with 100 agents walking, and the floor check of a walker's step without an agent.
 #include <benchmark/benchmark.h>
 
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavRuntime.h"
+#include "game/characters/Character.h"
 
 namespace {
 
@@ -151,6 +153,40 @@ void BM_NavAgents100(benchmark::State& state) {
     eng::World::ResetForTests();
 }
 BENCHMARK(BM_NavAgents100)->Unit(benchmark::kMicrosecond);
+
+// Character::PlaceOnNavMesh, which every walking step of every walker without an agent takes: 20 walkers
+// in turn, each stepping to and fro on the floor (argument 0), or stepping past the floor's front edge
+// and set back on it (argument 1).
+void BM_PlaceOnNavMesh(benchmark::State& state) {
+    BuildLevel();
+    const bool pastTheEdge = state.range(0) != 0;
+    Lcg rng;
+    std::vector<zot::Character*> walkers;
+    // Bare walkers: the step only needs their transform, so their missing parts need not be told.
+    const bool logOn = eng::Log::IsEnabled();
+    eng::Log::SetEnabled(false);
+    for (int i = 0; i < 20; ++i) {
+        auto* go = eng::GameObject::Create("Walker");
+        // Near the front edge and clear of the platforms.
+        go->transform()->SetPosition({1 + rng.Next() * 298, 0, 2 + rng.Next() * 5});
+        walkers.push_back(go->AddComponent<zot::Character>());
+    }
+    eng::Log::SetEnabled(logOn);
+    constexpr float kStep = 0.07f;  // a walk at about 4 units/s over a 60 Hz frame
+    std::size_t i = 0;
+    for (auto _ : state) {
+        zot::Character* c = walkers[i % walkers.size()];
+        const float sign = (i / walkers.size()) % 2 ? -1.0f : 1.0f;
+        ++i;
+        const Vec3 p = c->GetPosition();
+        c->PlaceOnNavMesh(pastTheEdge ? Vec3{p.x, p.y, -0.5f} : Vec3{p.x + sign * kStep, p.y, p.z}, 15.0f);
+    }
+    int onFloor = 0;
+    for (zot::Character* c : walkers) onFloor += eng::Nav::SamplePosition(c->GetPosition(), 0.05f) ? 1 : 0;
+    state.counters["onFloor"] = onFloor;
+    eng::World::ResetForTests();
+}
+BENCHMARK(BM_PlaceOnNavMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_NavBuildLevel(benchmark::State& state) {
     for (auto _ : state) {

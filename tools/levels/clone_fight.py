@@ -33,6 +33,7 @@ import json
 import os
 
 from football_fight import write
+from scene_parts import boss_test_level, side_walls
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIGHT = "BOSS06_CLONES"
@@ -437,47 +438,15 @@ def fight_logic(x0, checkpoint, success, retry_name):
 
 def test_level():
     base = load("tests/content/scenes/LVL_BOSSTEST.json")
-    drop = {"AREA_BOSSTEST", "Floor", "FloorView", "Boss", "BOSSTEST", "TR_START", "TR_BOSS", "BF_BOSSTEST",
-            "TR_END", "Quab", "Orvanel"}
-    kept = [o for o in base["objects"] if o["name"] not in drop]
     x0 = 0
     left, right = x0 - 32, x0 + MEZZANINE_X + 14
     length, cx = right - left, (left + right) / 2
-    floor = [
-        {"name": "Floor", "layer": 10, "transform": {"position": [cx, -0.5, 0]},
-         "components": [{"class": "BoxCollider", "fields": {"size": [length, 1, 10]}},
-                        {"class": "NavMeshSource", "fields": {"size": [length, 1, 10]}},
-                        {"class": "NavMeshSurface"}]},
-        {"name": "FloorView", "transform": {"position": [cx, 0, 0], "rotation": [90, 0, 0]},
-         "components": [{"class": "MeshRenderer", "fields": {
-             "mesh": {"quad": [length, 12]},
-             "material": {"shader": "Sprite/Default", "values": {"_Color": [0.42, 0.2, 0.3, 1]}},
-             "sortingLayerName": "Background"}}]},
-    ]
-    floor += [{"name": name, "layer": 10, "transform": {"position": [cx, 20, z]},
-               "components": [{"class": "BoxCollider", "fields": {"size": [length, 40, 1]}}]}
-              for name, z in (("BallroomWallBack", 5.5), ("BallroomWallFront", -5.5))]
-    heroes = [
-        {"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [x0 - 28, 0, 0]}},
-        {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [x0 - 30, 0, 2]}},
-    ]
-    logic = [
-        {"name": "TR_START", "transform": {"position": [x0 - 26, 0, 0]},
-         "components": [{"class": "LTrigger", "fields": {"GoOnEnter": "TR_CLONES"}}]},
-    ] + fight_logic(x0, "TR_CLONES", "TR_END", "TR_CLONES") + [
-        {"name": "TR_END", "transform": {"position": [x0 - 14, 0, 0]}, "components": [{"class": "LEndLevel"}]},
-    ]
     food = {"name": "BallroomFood", "children": [
         {"template": "Items/Chicken", "name": "Chicken%d" % i, "transform": {"position": [x0 + x, 0, z]}}
         for i, (x, z) in enumerate([(-16, -3.5), (-8, 3.5), (-4, -3.5), (5, -3.5), (12, 3.5), (15, -3.5)])]}
-    objects = []
-    for o in kept:
-        objects.append(o)
-        if o["name"] == "ScreenCamera":
-            objects += floor + heroes + [food] + fight_objects(x0)
-    at = next(i for i, o in enumerate(objects) if o["name"] == "_LOGIC") + 1
-    objects[at:at] = logic
-    return {"objects": objects}
+    return boss_test_level(base, cx, length, [0.42, 0.2, 0.3, 1], x0 - 28, [food] + fight_objects(x0),
+                           fight_logic(x0, "TR_CLONES", "TR_END", "TR_CLONES"), "TR_CLONES", x0 - 26, x0 - 14,
+                           beside_floor=side_walls(cx, length, "BallroomWallBack", "BallroomWallFront"))
 
 
 if __name__ == "__main__":

@@ -19,6 +19,8 @@ import copy
 import json
 import os
 
+from scene_parts import boss_test_level, side_walls
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIGHT = "BOSS03_FOOTBALL"
 RUN_LENGTH = 120  # the football run's field, right of the first phase's pitch
@@ -150,28 +152,9 @@ def fight_logic(x0, checkpoint, success, retry_name):
 def test_level():
     with open(os.path.join(ROOT, "tests/content/scenes/LVL_BOSSTEST.json")) as f:
         base = json.load(f)
-    drop = {"AREA_BOSSTEST", "Floor", "FloorView", "Boss", "BOSSTEST", "TR_START", "TR_BOSS", "BF_BOSSTEST",
-            "TR_END", "Quab", "Orvanel"}
-    kept = [o for o in base["objects"] if o["name"] not in drop]
     x0 = 0
     length = RUN_LENGTH + 60
     cx = x0 - 20 + length / 2
-    floor = [
-        {"name": "Floor", "layer": 10, "transform": {"position": [cx, -0.5, 0]},
-         "components": [{"class": "BoxCollider", "fields": {"size": [length, 1, 10]}},
-                        {"class": "NavMeshSource", "fields": {"size": [length, 1, 10]}},
-                        {"class": "NavMeshSurface"}]},
-        {"name": "FloorView", "transform": {"position": [cx, 0, 0], "rotation": [90, 0, 0]},
-         "components": [{"class": "MeshRenderer", "fields": {
-             "mesh": {"quad": [length, 12]},
-             "material": {"shader": "Sprite/Default", "values": {"_Color": [0.3, 0.58, 0.3, 1]}},
-             "sortingLayerName": "Background"}}]},
-    ]
-    # Walls as high as the story level's stands on both sides: a hero kicked or thrown up over the floor's
-    # edge would fall out of the world and hold the fight for good.
-    floor += [{"name": name, "layer": 10, "transform": {"position": [cx, 20, z]},
-               "components": [{"class": "BoxCollider", "fields": {"size": [length, 40, 1]}}]}
-              for name, z in (("StandsWallBack", 5.5), ("StandsWallFront", -5.5))]
     # Pitch lines every ten units, so the run can be seen to move.
     lines = {"name": "PitchLines", "children": [
         {"name": "Line%d" % i, "transform": {"position": [x0 - 20 + 10 * i, 0.01, 0], "rotation": [90, 0, 0]},
@@ -179,26 +162,10 @@ def test_level():
              "mesh": {"quad": [0.3, 10]},
              "material": {"shader": "Sprite/Default", "values": {"_Color": [0.92, 0.95, 0.9, 1]}},
              "sortingLayerName": "Background", "sortingOrder": 1}}]} for i in range(int(length / 10) + 1)]}
-    heroes = [
-        {"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [x0 - 18, 0, 0]}},
-        {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [x0 - 20, 0, 2]}},
-    ]
-    logic = [
-        {"name": "TR_START", "transform": {"position": [x0 - 16, 0, 0]},
-         "components": [{"class": "LTrigger", "fields": {"GoOnEnter": "TR_FOOTBALL"}}]},
-    ] + fight_logic(x0 + 4, "TR_FOOTBALL", "TR_END", "TR_FOOTBALL") + [
-        {"name": "TR_END", "transform": {"position": [x0 + RUN_LENGTH + 10, 0, 0]},
-         "components": [{"class": "LEndLevel"}]},
-    ]
-    objects = []
-    for o in kept:
-        objects.append(o)
-        if o["name"] == "ScreenCamera":
-            objects += floor + [lines] + heroes + fight_objects(x0)
-    # The level logic's nodes follow its root, as the frame has them.
-    at = next(i for i, o in enumerate(objects) if o["name"] == "_LOGIC") + 1
-    objects[at:at] = logic
-    return {"objects": objects}
+    return boss_test_level(base, cx, length, [0.3, 0.58, 0.3, 1], x0 - 18, fight_objects(x0),
+                           fight_logic(x0 + 4, "TR_FOOTBALL", "TR_END", "TR_FOOTBALL"), "TR_FOOTBALL", x0 - 16,
+                           x0 + RUN_LENGTH + 10,
+                           beside_floor=side_walls(cx, length, "StandsWallBack", "StandsWallFront") + [lines])
 
 
 def write(path, data):

@@ -23,7 +23,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roof_fight  # noqa: E402
+import scene_parts as parts  # noqa: E402
 import story_level as L  # noqa: E402
+from scene_parts import clip, kinematic, ref, trigger_box, write_json  # noqa: E402
 
 SCENE = "LVL07_BOWLING"
 P = "bowling_props"
@@ -41,7 +43,7 @@ ROOF_DOOR_X = 131.0
 
 def box(name, pos, size, components, children=(), active=True):
     o = {"name": name, "transform": {"position": pos},
-         "components": [{"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
+         "components": [kinematic(),
                         {"class": "BoxCollider", "fields": {"size": size, "center": [0, size[1] / 2.0, 0]}}]
          + components, "children": list(children)}
     if not active:
@@ -50,7 +52,7 @@ def box(name, pos, size, components, children=(), active=True):
 
 
 def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=False):
-    return {"name": name, "transform": {"position": list(pos)}, "components": L.sprite(collection, sprite_name, order, animated)}
+    return parts.picture(name, L.sprite(collection, sprite_name, order, animated), pos)
 
 
 def nearer(quad, offset):
@@ -245,16 +247,6 @@ def pulley():
     return out
 
 
-def area(size, center):
-    """A trigger volume on its own kinematic body."""
-    return [{"class": "BoxCollider", "fields": {"size": size, "center": center, "isTrigger": True}},
-            {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}}]
-
-
-def ref(path, component):
-    return {"path": path, "component": component}
-
-
 # ---- the ways round: a door portal and a pipe ----
 
 def animated_door(name, x, z):
@@ -269,7 +261,7 @@ def portal_door(name, door_in, door_out, x, z=3.0):
     """A door portal from the door `door_in` to `door_out`, the exit shared by every character, so that
     both heroes may go through together and the exit stays open until the last one is out."""
     return {"name": name, "layer": INTERACTIVE, "transform": {"position": [x, 0, z]},
-            "components": area([1.6, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalDoorItem", "fields": {
+            "components": trigger_box([1.6, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalDoorItem", "fields": {
                 "colliderMeaning": "AREA", "interactionType": "GRAB",
                 "interactionPoints": ["/%s/Point" % name],
                 "enterDoor": ref("/" + door_in, "AnimatedDoor"),
@@ -297,7 +289,7 @@ def pipe_portal():
     parts = [{"name": "Part%d" % i, "transform": {"position": [i * step, y, 2.0]},
               "components": [L.quad(step, 0.6, [0.95, 0.8, 0.15, 1], 3)]} for i in range(PIPE_PARTS)]
     return [{"name": "PIPE_BAR", "layer": INTERACTIVE, "transform": {"position": [x0, 0, 3.0]},
-             "components": area([1.4, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalPipeItem_YellowPipe", "fields": {
+             "components": trigger_box([1.4, 2.5, 1.4], [0, 1.25, 0]) + [{"class": "PortalPipeItem_YellowPipe", "fields": {
                  "colliderMeaning": "AREA", "interactionType": "GRAB",
                  "interactionPoints": ["/PIPE_BAR/Point"],
                  "enterPoint": "/PIPE_BAR/Enter", "exitPoint": "/PIPE_BAR/Exit",
@@ -338,11 +330,11 @@ def window_thrower():
         {"name": "Drawer", "components": [{"class": "CharacterDrawer_ENEMYBASE", "fields": {
             "animations": [{"animation": "IDLE", "clipName": "windowguy_idle"}]}}],
          "children": [{"name": "Sprite", "components": L.sprite(W, "windowguy_idle_00", 4, True)}]}]})
-    children.append({"name": "Bottle", "active": False, "components": area([0.4, 0.4, 0.4], [0, 0, 0]) + [
+    children.append({"name": "Bottle", "active": False, "components": trigger_box([0.4, 0.4, 0.4], [0, 0, 0]) + [
         {"class": "BuildingWindow_Item", "fields": {"damage": 5}}],
         "children": [picture("Sprite", "bottle", 6, collection=P)]})
     return [{"name": "WINDOWS", "transform": {"position": [115, 0, 0]},
-             "components": area([12, 3, 9], [0, 1.5, 0]) + [{"class": "BuildingWindow_Enemy", "fields": {
+             "components": trigger_box([12, 3, 9], [0, 1.5, 0]) + [{"class": "BuildingWindow_Enemy", "fields": {
                  "isRight": True, "throwRange": [2.5, 4.5], "throwSpeed": 1.0,
                  "throwable": ref("/WINDOWS/Bottle", "BuildingWindow_Item"),
                  "enemy": "/WINDOWS/Guy", "enemyDrawer": ref("/WINDOWS/Guy/Drawer", "CharacterDrawer_ENEMYBASE"),
@@ -377,7 +369,7 @@ def roof():
     # Switched on once the stairs are won: inside it the computer partner waits while his partner can be
     # walked to, and takes the door after him once he cannot.
     out.append({"name": "AREA_ROOF_DOOR", "active": False, "transform": {"position": [124, 0, 0]},
-                "components": area([20, 3, 10], [0, 1.5, 0]) + [
+                "components": trigger_box([20, 3, 10], [0, 1.5, 0]) + [
                     {"class": "AIScriptDelegate_LVL07_Doors", "fields": {
                         "doors": [ref("/PORTAL_ARCADE", "PortalDoorItem"), ref("/PORTAL_ROOF", "PortalDoorItem")]}},
                     {"class": "AIArea", "fields": {"triggerStayEnabled": True, "rules": [
@@ -404,7 +396,7 @@ def roof_logic():
     up = L.trigger("TR_TO_ROOF", 126, go_on_enter="TR_ON_ROOF", cam="AREA_TO_ROOF")
     up["components"][0]["fields"]["ActivateObjects"] = ["/AREA_ROOF_DOOR"]
     on_roof = {"name": "TR_ON_ROOF", "transform": {"position": [x0, 0, 0]},
-               "components": area([40, 3, 10], [0, 1.5, 0]) + [{"class": "LTrigger", "fields": {
+               "components": trigger_box([40, 3, 10], [0, 1.5, 0]) + [{"class": "LTrigger", "fields": {
                    "GoOnPassX": False, "NeedsBothPlayersEnter": True, "GoOnEnter": "TR_CHECKPOINT_ROOF",
                    "DeactivateObjects": ["/AREA_ROOF_DOOR"]}}]}
     fight = roof_fight.fight_logic(x0, "TR_CHECKPOINT_ROOF", "CS_ROOF_END", "TR_CHECKPOINT_ROOF")
@@ -460,7 +452,7 @@ def waves():
 
 def ball_template():
     return {"root": {"name": "BowlingBall", "components": [
-        {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
+        kinematic(),
         {"class": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.45}},
         {"class": "BowlingBall", "fields": {"sfxLoop": "event:/Levels/07_Bowling/Objects/BallRoll"}}],
         "children": [{"name": "Sprite", "components": L.sprite(A, "bowlingball_rolling_00", 5, True)}]}}
@@ -504,10 +496,6 @@ def pin_template():
     return stick
 
 
-def clip(name, frames, fps=12, wrap="Once", events=()):
-    return {"name": name, "frames": frames, "fps": fps, "wrap": wrap, "events": list(events)}
-
-
 def placeholders():
     props = {"name": P, "frameSize": [96, 96], "pivot": [48, 92], "color": "#8E6C3A", "shape": "box",
              "pixelsPerUnit": 40, "labels": True,
@@ -546,12 +534,6 @@ def placeholders():
                      clip("backSlap_R", 6, 12, events=[{"frame": 3, "text": "HIT"}]),
                      clip("backSlap_L", 6, 12, events=[{"frame": 3, "text": "HIT"}])]}
     return {"collections": [props, anim, arcade_art, bartender, pool, guy]}
-
-
-def write_json(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
 def main():

@@ -21,7 +21,9 @@ import json
 import os
 
 import clone_fight as F
+import scene_parts as parts
 import story_level as L
+from scene_parts import clip, kinematic, ref, trigger_box, write_json
 
 SCENE = "LVL10_CUBA"
 P = "cuba_props"
@@ -42,23 +44,7 @@ SQUARE_X = 150.0  # past the ledge: the camera follows the heroes on to the ball
 
 
 def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=False, scale=None):
-    o = {"name": name, "transform": {"position": list(pos)}, "components": L.sprite(collection, sprite_name, order, animated)}
-    if scale:
-        o["transform"]["scale"] = list(scale)
-    return o
-
-
-def ref(path, component):
-    return {"path": path, "component": component}
-
-
-def kinematic():
-    return {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}}
-
-
-def trigger_box(size, center=(0, 0, 0)):
-    return [{"class": "BoxCollider", "fields": {"size": list(size), "center": list(center), "isTrigger": True}},
-            kinematic()]
+    return parts.picture(name, L.sprite(collection, sprite_name, order, animated), pos, scale)
 
 
 # ---- the harbour ----
@@ -267,10 +253,6 @@ def waves():
 
 # ---- placeholder art ----
 
-def clip(name, frames, fps=12, wrap="Once", events=()):
-    return {"name": name, "frames": frames, "fps": fps, "wrap": wrap, "events": list(events)}
-
-
 def placeholders():
     props = {"name": P, "frameSize": [96, 96], "pivot": [48, 92], "color": "#B4784A", "shape": "box",
              "pixelsPerUnit": 20, "labels": True,
@@ -299,12 +281,6 @@ def hero_tags(template):
     stats = next(c for child in hero["root"]["children"] if child["name"] == "CharacterStats"
                  for c in child["components"] if c["class"] == "CharacterStats")
     return stats["fields"]["tags"]
-
-
-def write_json(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
 def main():

@@ -1,4 +1,43 @@
 """Pieces the level generators in this folder write into scenes alike."""
+import json
+import os
+
+
+def ref(path, component):
+    """A field's reference to the component `component` of the scene object at `path`."""
+    return {"path": path, "component": component}
+
+
+def kinematic():
+    """A body that moves only where the game puts it: what a trigger or a scripted prop rides on."""
+    return {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}}
+
+
+def trigger_box(size, center=(0, 0, 0)):
+    """A trigger volume on its own kinematic body."""
+    return [{"class": "BoxCollider", "fields": {"size": list(size), "center": list(center), "isTrigger": True}},
+            kinematic()]
+
+
+def picture(name, sprite, pos=(0, 0, 0), scale=None):
+    """An object `name` at `pos` that only shows `sprite` (its sprite components), scaled by `scale`."""
+    o = {"name": name, "transform": {"position": list(pos)}, "components": sprite}
+    if scale:
+        o["transform"]["scale"] = list(scale)
+    return o
+
+
+def clip(name, frames, fps=12, wrap="Once", events=()):
+    """A placeholder art clip: `frames` frames at `fps`, with its timed events."""
+    return {"name": name, "frames": frames, "fps": fps, "wrap": wrap, "events": list(events)}
+
+
+def write_json(path, data):
+    """Writes `data` to `path` as the generators write JSON (one-space indent, text as it is), making its
+    folder when needed."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
 def quad(w, h, color, order, layer="Background"):
@@ -93,11 +132,22 @@ def lesson_timeline(path, lines):
         f.write('{\n  "duration": %s,\n  "tracks": [\n%s\n  ]\n}\n' % (0.4 + 2.5 * len(lines), ",\n".join(tracks)))
 
 
-def boss_test_level(base, floor_x, length, floor_color, heroes_x, objects, fight_logic, first, start_x, end_x):
+def side_walls(floor_x, length, back, front):
+    """Walls as high as a stand along the back and the front of a floor `length` long centred at `floor_x`,
+    named `back` and `front`: a hero kicked or thrown up over the floor's edge would fall out of the world
+    and hold the fight for good."""
+    return [{"name": name, "layer": 10, "transform": {"position": [floor_x, 20, z]},
+             "components": [{"class": "BoxCollider", "fields": {"size": [length, 40, 1]}}]}
+            for name, z in ((back, 5.5), (front, -5.5))]
+
+
+def boss_test_level(base, floor_x, length, floor_color, heroes_x, objects, fight_logic, first, start_x, end_x,
+                    beside_floor=()):
     """A boss fight's test level on the boss test level's frame (`base`, its scene): a floor with its
-    navigation mesh `length` long centred at `floor_x`, the two heroes at `heroes_x` and two units behind,
-    the fight's `objects` after the screen camera, and the level logic: a start trigger at `start_x` that
-    goes on to `first`, the fight's own items (`fight_logic`) and the level's end at `end_x`."""
+    navigation mesh `length` long centred at `floor_x` and the objects `beside_floor` (walls, markings), the
+    two heroes at `heroes_x` and two units behind, the fight's `objects` after the screen camera, and the
+    level logic: a start trigger at `start_x` that goes on to `first`, the fight's own items (`fight_logic`)
+    and the level's end at `end_x`."""
     logic = [{"name": "TR_START", "transform": {"position": [start_x, 0, 0]},
               "components": [{"class": "LTrigger", "fields": {"GoOnEnter": first}}]}] + fight_logic + [
         {"name": "TR_END", "transform": {"position": [end_x, 0, 0]}, "components": [{"class": "LEndLevel"}]}]
@@ -113,7 +163,7 @@ def boss_test_level(base, floor_x, length, floor_color, heroes_x, objects, fight
              "mesh": {"quad": [length, 12]},
              "material": {"shader": "Sprite/Default", "values": {"_Color": floor_color}},
              "sortingLayerName": "Background"}}]},
-    ]
+    ] + list(beside_floor)
     heroes = [
         {"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [heroes_x, 0, 0]}},
         {"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": {"position": [heroes_x - 2, 0, 2]}},

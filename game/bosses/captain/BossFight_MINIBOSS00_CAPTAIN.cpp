@@ -68,20 +68,8 @@ void PutBackOnGround(PickableItem* item) {
 
 }  // namespace
 
-void Self::Awake() { instance = this; }
-
-void Self::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-    BossFight::OnDestroy();
-}
-
 void Self::BeginFight() {
-    if (_phases.empty()) {
-        _phases.push_back(std::make_unique<Phase1>());
-        _phases.push_back(std::make_unique<Phase2>());
-        _phases.push_back(std::make_unique<Phase3>());
-        _phases.back()->addToBar = false;
-    }
+    if (BuildPhases<Phase1, Phase2, Phase3>()) _phases.back()->addToBar = false;
     if (Character* j = characterJospar.Get()) {
         j->destroyOnDeath = false;
         if (j->stats) j->stats->showHPBar = false;
@@ -134,7 +122,7 @@ eng::GameObject* Self::GetTargetForEnemy(Character* /*fromCharacter*/) {
 }
 
 void Self::SpawnHenchman() {
-    std::erase_if(_henchmens, [](const eng::Ref<Character>& h) { return !h || !h->gameObject()->activeInHierarchy(); });
+    PruneHenchmen();
     if (static_cast<int>(_henchmens.size()) >= maxHenchemenQty || henchmenSpawnPoints.empty()) return;
     // The last point is never drawn: it is where the henchmen stand in the cutscene.
     const int n = static_cast<int>(henchmenSpawnPoints.size());

@@ -29,7 +29,7 @@ class IAIScriptDelegate;
 class PickableItem;
 class SwitchItem_CrateCrane;
 
-class BossFight_MINIBOSS00_CAPTAIN : public BossFight {
+class BossFight_MINIBOSS00_CAPTAIN : public BossFightOf<BossFight_MINIBOSS00_CAPTAIN> {
 public:
     enum class SUB_PHASE : std::int32_t { THROW_ITEMS_TO_CAPTAIN = 0, LET_CAPTAIN_FIGHT_A_BIT = 1 };
 
@@ -42,8 +42,6 @@ public:
     static constexpr float JOSPAR_HIT_DISTANCE = 4.666f;
     static constexpr float LOW_HEALTH_PERCENT = 50.0f;
     static constexpr float CRANE_LEAVE_HEIGHT = 12.0f;
-
-    static inline eng::Ref<BossFight_MINIBOSS00_CAPTAIN> instance;
 
     eng::Ref<Character> characterCaptain;
     eng::Ref<Character> characterJospar;
@@ -62,7 +60,6 @@ public:
     int maxHenchemenQty = 3;
     eng::TemplateRef henchmanTemplate;
     std::vector<eng::Ref<eng::Transform>> henchmenSpawnPoints;
-    std::vector<eng::Ref<Character>> _henchmens;
     float josparThrowCooldown = 2.0f;
     SUB_PHASE subPhase = SUB_PHASE::THROW_ITEMS_TO_CAPTAIN;
     std::vector<Character*> _targetsForEnemy;  // scratch list, filled and read within one call
@@ -71,8 +68,6 @@ public:
     class Phase2;
     class Phase3;
 
-    void Awake() override;
-    void OnDestroy() override;
     void BeginFight() override;
     void UpdateFight() override;
     void SkipToEnd() override;

@@ -60,22 +60,10 @@ void StopHandle(eng::RoutineHandle& handle) {
     handle = {};
 }
 
-float HealthPercentage(const Character* c) { return c && c->stats ? c->stats->currentHPPercentage() : 0.0f; }
-
 }  // namespace
 
-void Self::Awake() { instance = this; }
-
-void Self::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-    BossFight::OnDestroy();
-}
-
 void Self::BeginFight() {
-    if (_phases.empty()) {
-        _phases.push_back(std::make_unique<Phase1>());
-        _phases.push_back(std::make_unique<Phase2>());
-    }
+    BuildPhases<Phase1, Phase2>();
     BossFight::BeginFight();
     SetActive(blackWidowToHideOnRestart, false);
     if (PlayerManager::IsQuabCPU()) CharacterCommander_CPU::PlugAIFromCurrentFolder(Quab(), "Main");
@@ -115,10 +103,6 @@ eng::Routine Self::SmokeCR(eng::Ref<Self> fight, bool on) {
 
 // ---- henchmen ----
 
-void Self::PruneHenchmen() {
-    std::erase_if(_henchmens, [](const eng::Ref<Character>& h) { return !h || !h->gameObject()->activeInHierarchy(); });
-}
-
 Character* Self::SpawnHenchman() {
     PruneHenchmen();
     if (static_cast<int>(_henchmens.size()) >= maxHenchemenQty || henchmenSpawnPoints.empty()) return nullptr;
@@ -129,13 +113,7 @@ Character* Self::SpawnHenchman() {
     if (!point || !t) return nullptr;
     spawnWPs.clear();
     for (eng::Transform* child : point->children()) spawnWPs.emplace_back(child);
-    eng::GameObject* go = eng::Instantiate(t, point->position(), eng::Quat::identity());
-    if (!go) return nullptr;
-    go->SetActive(true);
-    if (Game* game = Game::existing()) game->AddToBeatEmUp(go->transform());
-    Character* c = go->GetComponent<Character>();
-    if (c) _henchmens.emplace_back(c);
-    return c;
+    return EnlistHenchman(eng::Instantiate(t, point->position(), eng::Quat::identity()));
 }
 
 bool Self::AreAllEnemiesDead() {

@@ -37,14 +37,12 @@ class CameraArea;
 class Character;
 class Cutscene;
 
-class BossFight_BOSS04_CHIMNEYSWEEP : public BossFight {
+class BossFight_BOSS04_CHIMNEYSWEEP : public BossFightOf<BossFight_BOSS04_CHIMNEYSWEEP> {
 public:
     static constexpr const char* RUN_AWAY_CHART = "EnemyBase/BOSS04_CHIMNEYSWEEP_RunAway";
     static constexpr const char* FIGHT_CHART = "EnemyBase/Main";
     static constexpr float mapFactor = 0.3f;  // cells per unit of the danger grid
     static constexpr float CELL_SIZE = 1.0f / mapFactor;
-
-    static inline eng::Ref<BossFight_BOSS04_CHIMNEYSWEEP> instance;
 
     eng::Ref<eng::GameObject> smokeRendererContainer;
     eng::Ref<eng::Renderer> smokeQuad;
@@ -53,7 +51,6 @@ public:
     eng::Ref<CameraArea> cameraAreaZoomOut;
     std::vector<eng::Ref<eng::Transform>> henchmenSpawnPoints;  // each point's children are the walk in
     eng::TemplateRef henchmanTemplate;
-    std::vector<eng::Ref<Character>> _henchmens;
     int maxHenchemenQty = 4;
     int inChimneyTimes = 100;
     std::vector<eng::Ref<BOSS04_CHIMNEYSWEEP_Chimney>> chimneyList;
@@ -69,8 +66,6 @@ public:
     class Phase2;
     class MOVE_AWAY_FROM_BOMBS;
 
-    void Awake() override;
-    void OnDestroy() override;
     void BeginFight() override;
 
     void SmokeOn();
@@ -97,7 +92,6 @@ public:
 private:
     static eng::Routine SmokeCR(eng::Ref<BossFight_BOSS04_CHIMNEYSWEEP> fight, bool on);
     eng::Vec3 CenterPosition() const;
-    void PruneHenchmen();
     std::vector<std::unique_ptr<IAIScriptDelegate>> _scripts;  // the boss's context only points at them
 };
 

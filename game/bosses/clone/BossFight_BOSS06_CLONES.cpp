@@ -128,8 +128,6 @@ bool IsStunned(const Character* c) { return c && dynamic_cast<CharacterState_STU
 
 bool StatsDead(Character* c) { return !c || !c->stats || c->stats->IsDead(); }
 
-float HealthPercentage(const Character* c) { return c && c->stats ? c->stats->currentHPPercentage() : 0.0f; }
-
 void ActivateWithInputOff(Character* c) {
     if (!c) return;
     c->gameObject()->SetActive(true);
@@ -147,13 +145,6 @@ int Self::BalloonsForDifficulty(int difficulty, int current) {
     }
 }
 
-void Self::Awake() { instance = this; }
-
-void Self::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-    BossFight::OnDestroy();
-}
-
 void Self::BeginFight() {
     if (Options* o = Options::instance())
         MAX_BALLOONS_TO_ATTACH = BalloonsForDifficulty(o->difficultyIndex(), MAX_BALLOONS_TO_ATTACH);
@@ -162,12 +153,7 @@ void Self::BeginFight() {
         if (!_pauseToken) _pauseToken = game->OnPause.Add(this, &Self::hOnPause);
         if (!_resumeToken) _resumeToken = game->OnResume.Add(this, &Self::hOnResume);
     }
-    if (_phases.empty()) {
-        _phases.push_back(std::make_unique<Phase1>());
-        _phases.push_back(std::make_unique<Phase2>());
-        _phases.push_back(std::make_unique<Phase3>());
-        _phases.push_back(std::make_unique<Phase4>());
-    }
+    BuildPhases<Phase1, Phase2, Phase3, Phase4>();
     SetCantDie(blackWidow.Get(), true);
     SetCantDie(druvex.Get(), true);
     if (eng::GameObject* cs = druvexCutscene.Get()) {
@@ -238,9 +224,7 @@ void Self::FlashBalloonSpawners(bool toggle) {
 
 Character* Self::SpawnHenchman(const std::vector<eng::TemplateRef>& templates, int maxHenchemenQty,
                                bool removeDisabled) {
-    if (removeDisabled)
-        std::erase_if(_henchmens,
-                      [](const eng::Ref<Character>& h) { return !h || !h->gameObject()->activeInHierarchy(); });
+    if (removeDisabled) PruneHenchmen();
     if (static_cast<int>(_henchmens.size()) > maxHenchemenQty || !enableSpawn) return nullptr;
     if (henchmenSpawnPoints.empty() || templates.empty()) return nullptr;
     eng::Transform* point =
@@ -248,13 +232,7 @@ Character* Self::SpawnHenchman(const std::vector<eng::TemplateRef>& templates, i
             .Get();
     auto t = templates[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(templates.size())))].Get();
     if (!point || !t) return nullptr;
-    eng::GameObject* go = eng::Instantiate(t, Utils::GetNavMeshPoint(point->position(), 10.0f), eng::Quat::identity());
-    if (!go) return nullptr;
-    go->SetActive(true);
-    if (Game* game = Game::existing()) game->AddToBeatEmUp(go->transform());
-    Character* c = go->GetComponent<Character>();
-    if (c) _henchmens.emplace_back(c);
-    return c;
+    return SpawnHenchmanAt(*point, t);
 }
 
 eng::Routine Self::SpawnHenchmenCR(eng::Ref<Self> fight, const std::vector<eng::TemplateRef>* templates,

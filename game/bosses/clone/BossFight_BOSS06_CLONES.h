@@ -34,7 +34,7 @@ class CharacterAttack;
 class CharacterStats_BLACKWIDOW;
 class Cutscene;
 
-class BossFight_BOSS06_CLONES : public BossFight {
+class BossFight_BOSS06_CLONES : public BossFightOf<BossFight_BOSS06_CLONES> {
 public:
     static constexpr float CAMERA_HANDLER_Y = 11.0f;  // the entrances' camera handler, over the fight object
     static constexpr float CAMERA_HANDLER_Z = 11.0f;
@@ -43,7 +43,6 @@ public:
     static constexpr int DRUVEX_HENCHMEN = 15;
     static constexpr int DRUVEX_HENCHMEN_CAP = 40;
 
-    static inline eng::Ref<BossFight_BOSS06_CLONES> instance;
     // Bunches that make the widow fly; set from the difficulty when a fight begins and kept between fights.
     static inline int MAX_BALLOONS_TO_ATTACH = 2;
 
@@ -57,7 +56,6 @@ public:
     int maxHenchemenQty_phase1 = 4;
     int maxHenchemenQty_phase2 = 1;
     int maxHenchemenQty_phase3 = 1;
-    std::vector<eng::Ref<Character>> _henchmens;
     eng::Ref<eng::Transform> startPosition_quab, startPosition_orvanel;
     eng::Ref<eng::GameObject> mezzanineObstaclesContainer;
     eng::Ref<eng::Transform> blackWidowEndingTarget;  // Druvex runs there too
@@ -85,8 +83,6 @@ public:
     // The widow's bunch count for a difficulty: easy 1, medium 3, hard 4; any other keeps `current`.
     static int BalloonsForDifficulty(int difficulty, int current);
 
-    void Awake() override;
-    void OnDestroy() override;
     void BeginFight() override;
     void UpdateFight() override;
     void SetupAfterRestart() override;

@@ -1,5 +1,6 @@
 #include "game/bosses/fight/BossFight.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Fields.h"
@@ -8,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/ai/AI.h"
 #include "game/ai/AINode.h"
 #include "game/audio/AudioManager.h"
@@ -20,8 +23,10 @@
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/ClassName.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -209,6 +214,25 @@ Character* BossFight::GetRandomPlayerTarget() const {
     Character* orvanel = Hero(true);
     if (eng::Random::Int(0, 100) > 50) return orvanel && !orvanel->IsIgnorable() ? orvanel : quab;
     return quab && !quab->IsIgnorable() ? quab : orvanel;
+}
+
+float BossFight::HealthPercentage(const Character* c) { return c && c->stats ? c->stats->currentHPPercentage() : 0.0f; }
+
+void BossFight::PruneHenchmen() {
+    std::erase_if(_henchmens, [](const eng::Ref<Character>& h) { return !h || !h->gameObject()->activeInHierarchy(); });
+}
+
+Character* BossFight::SpawnHenchmanAt(const eng::Transform& point, const std::shared_ptr<const eng::Template>& t) {
+    return EnlistHenchman(eng::Instantiate(t, Utils::GetNavMeshPoint(point.position(), 10.0f), eng::Quat::identity()));
+}
+
+Character* BossFight::EnlistHenchman(eng::GameObject* go) {
+    if (!go) return nullptr;
+    go->SetActive(true);
+    if (Game* game = Game::existing()) game->AddToBeatEmUp(go->transform());
+    Character* c = go->GetComponent<Character>();
+    if (c) _henchmens.emplace_back(c);
+    return c;
 }
 
 void BossFight::StopPlayersInputForSeconds(float seconds, eng::Vec3 moveVectorOrvanel, eng::Vec3 moveVectorQuab) {

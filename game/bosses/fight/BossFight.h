@@ -13,6 +13,12 @@
 #include "game/bosses/fight/BossFightPhase.h"
 #include "game/core/ZotCONSTS.h"
 
+namespace eng {
+class GameObject;
+class Template;
+class Transform;
+}  // namespace eng
+
 namespace zot {
 namespace ZFC {
 class AINode;
@@ -40,6 +46,7 @@ public:
     int startingPhaseID = 0;     // overwritten for good by a restart phase
     BossFightEvents events;
     eng::Vec3 barHudLocalPosition{0.0f, -300.0f, 0.0f};
+    std::vector<eng::Ref<Character>> _henchmens;  // the men the fight sent on; pruned only at a spawn try
 
     ~BossFight() override;
 
@@ -85,12 +92,31 @@ public:
     void AI_AddAlwaysExectNode(Character* character, std::unique_ptr<ZFC::AINode> node);
     Character* GetRandomPlayerTarget() const;
     void StopPlayersInputForSeconds(float seconds, eng::Vec3 moveVectorOrvanel, eng::Vec3 moveVectorQuab);
+    // A character's health in percent; none counts as 0, so that a missing boss never holds a phase.
+    static float HealthPercentage(const Character* c);
+    const std::vector<eng::Ref<Character>>& henchmens() const { return _henchmens; }
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 protected:
+    // The fight's phases in their order, built at the first begin only: a retry begins the same fight
+    // again. True when they were built now.
+    template <class... Phases>
+    bool BuildPhases() {
+        if (!_phases.empty()) return false;
+        (_phases.push_back(std::make_unique<Phases>()), ...);
+        return true;
+    }
+    // Forgets the henchmen who are gone or switched off.
+    void PruneHenchmen();
+    // A henchman from the template on the walkable floor near `point`: active, counted by the beat'em-up
+    // and one of the fight's henchmen; none when the template makes no object or no character.
+    Character* SpawnHenchmanAt(const eng::Transform& point, const std::shared_ptr<const eng::Template>& t);
+    // The same for an object already made from a henchman's template, wherever it stands.
+    Character* EnlistHenchman(eng::GameObject* go);
+
     bool _initialized = false;
     bool _isRunning = false;
     std::vector<std::unique_ptr<BossFightPhase>> _phases;
@@ -101,6 +127,19 @@ protected:
 private:
     std::vector<std::unique_ptr<BossFightPhase>> _extraPhases;  // phases changed to by type
     eng::EventToken _playersToken = 0;
+};
+
+// A fight the scene holds one of, reached class-wide by its phases and scripts while it lives.
+template <class Fight>
+class BossFightOf : public BossFight {
+public:
+    static inline eng::Ref<Fight> instance;
+
+    void Awake() override { instance = static_cast<Fight*>(this); }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance = nullptr;
+        BossFight::OnDestroy();
+    }
 };
 
 }  // namespace zot

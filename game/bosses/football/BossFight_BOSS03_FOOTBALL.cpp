@@ -49,11 +49,7 @@ void WalkTo(Character* c, eng::Transform* point, const char* clip, const char* a
 }  // namespace
 
 void Self::BeginFight() {
-    if (_phases.empty()) {
-        _phases.push_back(std::make_unique<Phase1>());
-        _phases.push_back(std::make_unique<Phase2>());
-        _phases.push_back(std::make_unique<Phase3>());
-    }
+    BuildPhases<Phase1, Phase2, Phase3>();
     BossFight::BeginFight();
     if (Character* w = wembric.Get()) {
         w->gameObject()->SetActive(true);

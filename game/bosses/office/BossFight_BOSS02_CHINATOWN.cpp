@@ -70,13 +70,6 @@ void KnockDown(Character* c, const eng::Vec3& push) {
 
 }  // namespace
 
-void Self::Awake() { instance = this; }
-
-void Self::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-    BossFight::OnDestroy();
-}
-
 void Self::Initialize() {
     BossFight::Initialize();
     for (Character* c : {tellumo.Get(), fornaxi.Get(), boss.Get()}) CharacterCommander_CPU::ToggleInput(c, false);

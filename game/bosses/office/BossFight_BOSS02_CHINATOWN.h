@@ -33,12 +33,11 @@ class HUDStrongBox;
 class IAIScriptDelegate;
 class StrongBox;
 
-class BossFight_BOSS02_CHINATOWN : public BossFight {
+class BossFight_BOSS02_CHINATOWN : public BossFightOf<BossFight_BOSS02_CHINATOWN> {
 public:
     static constexpr const char* CHART_MOVE_UNDER_TABLE = "BOSS02_CHINATOWN_MoveUnderTable";
     static constexpr const char* CHART_COLLECT_MONEY = "BOSS02_CHINATOWN_CollectMoneyFromStrongBox";
 
-    static inline eng::Ref<BossFight_BOSS02_CHINATOWN> instance;
     static inline bool bossHasBag = false;
 
     eng::Ref<Character> tellumo;
@@ -72,8 +71,6 @@ public:
     class RunAwayToElevator;
     class PatrolStrongBoxes;
 
-    void Awake() override;
-    void OnDestroy() override;
     void Initialize() override;
     void BeginFight() override;
     void SetupAfterRestart() override;

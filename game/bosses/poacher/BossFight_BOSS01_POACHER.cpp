@@ -144,27 +144,10 @@ bool Gone(const eng::Ref<Self>& f) { return !f || !f->isRunning(); }
 
 }  // namespace
 
-void Self::Awake() { instance = this; }
-
-void Self::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-    BossFight::OnDestroy();
-}
-
 void Self::BeginFight() {
-    if (_phases.empty()) {
-        _phases.push_back(std::make_unique<Phase1>());
-        _phases.push_back(std::make_unique<Phase2>());
-        _phases.push_back(std::make_unique<Phase3>());
-        _phases.push_back(std::make_unique<Phase4>());
-        _phases.back()->addToBar = false;
-    }
+    if (BuildPhases<Phase1, Phase2, Phase3, Phase4>()) _phases.back()->addToBar = false;
     BossFight::BeginFight();
     if (Character* b = enemyBoss.Get(); b && b->stats) b->stats->showHPBar = false;
-}
-
-void Self::PruneHenchmen() {
-    std::erase_if(_henchmens, [](const eng::Ref<Character>& h) { return !h || !h->gameObject()->activeInHierarchy(); });
 }
 
 void Self::SpawnHenchman() {
@@ -196,15 +179,8 @@ Character* Self::SpawnHenchmanOnRing(eng::Transform*& endPoint) {
         eng::Random::Int(0, static_cast<int>(henchmenSpawnPointsOnRing.size())))];
     auto t = henchmanTemplateOnRing.Get();
     if (!t || !sp.start) return nullptr;
-    eng::GameObject* go =
-        eng::Instantiate(t, Utils::GetNavMeshPoint(sp.start->position(), 10.0f), eng::Quat::identity());
-    if (!go) return nullptr;
-    go->SetActive(true);
-    if (Game* g = Game::instance()) g->AddToBeatEmUp(go->transform());
-    Character* c = go->GetComponent<Character>();
-    if (!c) return nullptr;
-    endPoint = sp.end.Get();
-    _henchmens.emplace_back(c);
+    Character* c = SpawnHenchmanAt(*sp.start, t);
+    if (c) endPoint = sp.end.Get();
     return c;
 }
 

@@ -37,7 +37,7 @@ class PickableItem;
 class PickableItem_Steak;
 class RingRope;
 
-class BossFight_BOSS01_POACHER : public BossFight {
+class BossFight_BOSS01_POACHER : public BossFightOf<BossFight_BOSS01_POACHER> {
 public:
     struct RingSpawnPoint {
         eng::Ref<eng::Transform> start;
@@ -51,8 +51,6 @@ public:
     static constexpr float CADDORO_RECOVERY_BELOW = 50.0f;  // percent of health
     static constexpr float CADDORO_RECOVERY_RATE = 40.0f;   // health per second
     static constexpr float ENDING_DURATION = 16.0f;
-
-    static inline eng::Ref<BossFight_BOSS01_POACHER> instance;
 
     std::vector<eng::Ref<PickableItem_Steak>> steaks;  // every steak of the scene, registered by itself
     int maxHenchemenQty = 3;
@@ -119,10 +117,6 @@ public:
     class BREAK_BREAKABLES_AHEAD;
     class RunAway;
 
-    const std::vector<eng::Ref<Character>>& henchmens() const { return _henchmens; }
-
-    void Awake() override;
-    void OnDestroy() override;
     void BeginFight() override;
 
     void SpawnHenchman();
@@ -136,8 +130,6 @@ public:
     void SendAway(Character* character, float delay);
 
 private:
-    void PruneHenchmen();
-    std::vector<eng::Ref<Character>> _henchmens;
     std::vector<std::unique_ptr<IAIScriptDelegate>> _scripts;  // owned here: contexts only point at them
 };
 

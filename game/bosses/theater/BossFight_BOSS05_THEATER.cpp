@@ -25,24 +25,10 @@ using CT = CharacterStats_ALIEN::COMBAT_TYPE;
 using MS = CharacterStats_ALIEN::MENTAL_STATE;
 using BS = InputState::ButtonState;
 
-float HealthPercentage(const Character* c) { return c && c->stats ? c->stats->currentHPPercentage() : 0.0f; }
-
 }  // namespace
 
-void Self::Awake() { instance = this; }
-
-void Self::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-    BossFight::OnDestroy();
-}
-
 void Self::BeginFight() {
-    if (_phases.empty()) {
-        _phases.push_back(std::make_unique<Phase1>());
-        _phases.push_back(std::make_unique<Phase2>());
-        _phases.push_back(std::make_unique<Phase3>());
-        _phases.push_back(std::make_unique<Phase4>());
-    }
+    BuildPhases<Phase1, Phase2, Phase3, Phase4>();
     BossFight::BeginFight();
     // The phases' hints are long: they sit lower on the bar than the other fights' do.
     if (HUDBossFightBar* b = bar(); b && b->hintText) b->hintText->transform()->SetLocalPosition({0.0f, 92.0f, 0.0f});
@@ -51,7 +37,7 @@ void Self::BeginFight() {
 CharacterStats_ALIEN* Self::alienStats() const { return CharacterStats_ALIEN::Get(enemyAlien.Get()); }
 
 Character* Self::SpawnHenchman() {
-    std::erase_if(_henchmens, [](const eng::Ref<Character>& h) { return !h || !h->gameObject()->activeInHierarchy(); });
+    PruneHenchmen();
     // "More than": one beyond the cap may still come, so that the stage never empties while the last of
     // a full group goes down.
     if (static_cast<int>(_henchmens.size()) > maxHenchemenQty || henchmenSpawnPoints.empty() ||
@@ -61,13 +47,7 @@ Character* Self::SpawnHenchman() {
     eng::Transform* point = henchmenSpawnPoints[pick(henchmenSpawnPoints.size())].Get();
     auto t = henchmanTemplates[pick(henchmanTemplates.size())].Get();
     if (!point || !t) return nullptr;
-    eng::GameObject* go = eng::Instantiate(t, Utils::GetNavMeshPoint(point->position(), 10.0f), eng::Quat::identity());
-    if (!go) return nullptr;
-    go->SetActive(true);
-    if (Game* game = Game::existing()) game->AddToBeatEmUp(go->transform());
-    Character* c = go->GetComponent<Character>();
-    if (c) _henchmens.emplace_back(c);
-    return c;
+    return SpawnHenchmanAt(*point, t);
 }
 
 void Self::SendHenchmenAway() {

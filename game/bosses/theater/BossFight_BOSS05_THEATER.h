@@ -25,13 +25,11 @@ namespace zot {
 
 class Character;
 
-class BossFight_BOSS05_THEATER : public BossFight {
+class BossFight_BOSS05_THEATER : public BossFightOf<BossFight_BOSS05_THEATER> {
 public:
     static constexpr const char* RUN_AWAY_CHART = "EnemyBase/BOSS05_THEATER_RunAway";
     static constexpr float SPAWN_TIME = 2.0f;  // seconds between two henchmen
     static constexpr float SUCCESS_DELAY = 3.0f;
-
-    static inline eng::Ref<BossFight_BOSS05_THEATER> instance;
 
     eng::Ref<Character> enemyAlien;
     eng::Ref<eng::GameObject> enemiesHorde;
@@ -45,11 +43,8 @@ public:
     class Phase3;
     class Phase4;
 
-    const std::vector<eng::Ref<Character>>& henchmens() const { return _henchmens; }
     CharacterStats_ALIEN* alienStats() const;
 
-    void Awake() override;
-    void OnDestroy() override;
     void BeginFight() override;
     // One more henchman on stage unless more than the cap already stand there; the one who came, if any.
     Character* SpawnHenchman();
@@ -57,7 +52,6 @@ public:
     void SendHenchmenAway();
 
 private:
-    std::vector<eng::Ref<Character>> _henchmens;
     std::vector<std::unique_ptr<IAIScriptDelegate>> _scripts;  // the henchmen's contexts only point at them
 };
 

@@ -64,28 +64,15 @@ T* StateOf(Character* c) {
     return c ? dynamic_cast<T*>(c->currentState()) : nullptr;
 }
 
-class CloneTestLevel : public test::EngineFixture {
+class CloneTestLevel : public test::BossTestLevelFixture {
 protected:
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     void Load(int humans = 2) {
-        zot::PlayerSlotsPreset::humanPlayersOverride = humans;
-        eng::Input::Initialize();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CLONETEST"));
-        Step();
+        LoadBossLevel("LVL_CLONETEST", humans);
         Bind();
     }
     void Bind() {
-        lm = zot::LevelManager::instance();
-        ASSERT_TRUE(lm && lm->quab != nullptr && lm->orvanel != nullptr);
-        quab = lm->quab.Get();
-        orvanel = lm->orvanel.Get();
-        quabPad = test::PlugPad(quab);
-        orvanelPad = zot::IsHuman(orvanel) ? test::PlugPad(orvanel) : nullptr;
-        fight = eng::World::FindByName("BOSS06_CLONES")->GetComponent<Fight>();
-        ASSERT_NE(fight, nullptr);
+        BindBossLevel();
+        FindFight("BOSS06_CLONES", fight);
         widow = fight->blackWidow.Get();
         druvex = fight->druvex.Get();
         ASSERT_TRUE(widow && druvex && fight->quabClone && fight->orvanelClone);
@@ -186,11 +173,6 @@ protected:
     }
     zot::BalloonSpawner* Stand(int i) const { return fight->balloonSpawners[static_cast<std::size_t>(i)].Get(); }
 
-    zot::LevelManager* lm = nullptr;
-    Character* quab = nullptr;
-    Character* orvanel = nullptr;
-    test::Pad* quabPad = nullptr;
-    test::Pad* orvanelPad = nullptr;
     Fight* fight = nullptr;
     Character* widow = nullptr;
     Character* druvex = nullptr;

@@ -27,6 +27,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
+#include "support/LevelTestHelpers.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -35,26 +36,13 @@ using Fight = zot::BossFight_BOSS05_THEATER;
 using Alien = zot::CharacterStats_ALIEN;
 using zot::Character;
 
-class TheaterTestLevel : public test::EngineFixture {
+class TheaterTestLevel : public test::BossTestLevelFixture {
 protected:
-    void TearDown() override {
-        zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        test::EngineFixture::TearDown();
-    }
     void Load() {
-        zot::PlayerSlotsPreset::humanPlayersOverride = 2;
-        eng::Input::Initialize();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_THEATERTEST"));
-        Step();
-        zot::LevelManager* lm = zot::LevelManager::instance();
-        ASSERT_TRUE(lm && lm->quab && lm->orvanel);
-        quab = lm->quab.Get();
-        orvanel = lm->orvanel.Get();
-        quabPad = test::PlugPad(quab);
-        orvanelPad = test::PlugPad(orvanel);
-        fight = Fight::instance.Get();
-        ASSERT_NE(fight, nullptr);
-        ASSERT_EQ(fight, eng::World::FindByName("BOSS05_THEATER")->GetComponent<Fight>());
+        LoadBossLevel("LVL_THEATERTEST", 2);
+        BindBossLevel();
+        FindFight("BOSS05_THEATER", fight);
+        ASSERT_EQ(fight, Fight::instance.Get());
     }
     bool WalkIntoTheFight() {
         for (int i = 0; i < 600 && !fight->isRunning(); ++i) {
@@ -92,10 +80,6 @@ protected:
         Step();
     }
 
-    Character* quab = nullptr;
-    Character* orvanel = nullptr;
-    test::Pad* quabPad = nullptr;
-    test::Pad* orvanelPad = nullptr;
     Fight* fight = nullptr;
     Character* alien = nullptr;
     Alien* stats = nullptr;

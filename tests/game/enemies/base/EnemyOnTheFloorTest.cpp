@@ -2,18 +2,24 @@
 // knocked or thrown past it gets up on the floor again, where paths lead and the heroes reach it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavMeshSource.h"
+#include "game/bosses/captain/CharacterState_CAPTAIN.h"
+#include "game/bosses/football/CharacterState_WEMBRIC.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
+#include "game/enemies/summoners/CharacterState_STUNNED_TELLUMO.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -54,12 +60,19 @@ TEST_F(EnemyOnTheFloor, AWalkTowardsTheEdgeStopsOnIt) {
 
 // Whatever left the body past the edge, it stands up on the floor.
 TEST_F(EnemyOnTheFloor, AReactionLeftPastTheEdgeEndsOnTheFloor) {
-    const std::function<void()> reactions[] = {
-        [&] { enemy->stateMachine->ChangeState<zot::CharacterState_HITTED>(); },
-        [&] { enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED>(); },
+    const std::function<zot::CharacterState*()> reactions[] = {
+        [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_HITTED>(); },
+        [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED>(); },
+        // The enemy's and the bosses' own knock-downs end their own way first.
+        [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_ENEMY>(); },
+        [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_WEMBRIC>(); },
+        [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_CAPTAIN>(); },
+        [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_TELLUMO_BOSS>(); },
+        [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_FORNAXI_BOSS>(); },
     };
-    for (const auto& react : reactions) {
-        react();
+    for (std::size_t i = 0; i < std::size(reactions); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(reactions[i](), nullptr);
         enemy->transform()->SetPosition({0, 0, 7});  // the push carried it off
         enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         EXPECT_TRUE(OnTheFloor(enemy)) << enemy->GetPosition().z;
