@@ -77,8 +77,6 @@ Fighter Describe(zot::Character& c) {
     if (zot::CharacterStats* stats = c.stats.Get()) {
         f.health = stats->health;
         f.maxHealth = stats->maxHealth;
-        f.heavy =
-            stats->HasTag(zot::CharacterStats::TAGS::ISMUSCLED) || stats->HasTag(zot::CharacterStats::TAGS::ISFAT);
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
     zot::CharacterInteractions* hands = c.interactions.Get();
@@ -136,7 +134,6 @@ constexpr float kStrikeSlackZ = 0.2f;
 constexpr float kLongestReach = 2.2f;
 constexpr float kDangerX = 3.0f;
 constexpr float kDangerZ = 0.5f;
-constexpr long kSwingFrames = 30;     // longer than any enemy's blow takes to land
 constexpr float kRunFrom = 3.5f;      // distance along the street worth running
 constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
@@ -186,7 +183,6 @@ struct PlaythroughDriver::SeatMemory {
     long stepBackUntil = 0;
     float stepBackX = 0.0f;
     zot::Character* blockedFor = nullptr;  // the swinging enemy a block was decided for (once per swing)
-    long blockedAt = -1;                   // the frame it was decided
     zot::Character* target = nullptr;
     zot::Character* struckFrom = nullptr;  // the target the hero last stood at striking distance of
     zot::Character* leftLying = nullptr;   // a target that stayed down, left for those on their feet
@@ -413,9 +409,6 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (Helpless(hero)) {
         m.doing = "helpless";
         m.planStart = -1;
-        // A blow that landed ends the choice made for it: a brute swinging again and again as the hero gets
-        // up is a new blow, to block or not anew.
-        m.blockedFor = nullptr;
         return;
     }
     // In the scrum the prompt asks for taps of the block button: enough of them, let go, burst out. Held
@@ -459,24 +452,9 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return !pushing;
     };
 
-    // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
-    // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones. A heavy
-    // one outlasts the blows that make him flinch and lands his own hard, and one with something in his
-    // hands strikes with it many times harder than with his fists: their blows are blocked most of the time.
-    const Fighter* threat = nullptr;
-    for (const Fighter& e : s.enemies) {
-        const float dx = at.x - e.position.x;
-        if (!e.Attacking() || std::fabs(dx) > kDangerX || std::fabs(at.z - e.position.z) > kDangerZ) continue;
-        if (Sign(dx) != e.facing) continue;
-        if (!threat || std::fabs(dx) < std::fabs(at.x - threat->position.x)) threat = &e;
-    }
-
     m.doing = "plan";
-    // A plan under way runs to its end unless the hero is hurt out of it, or a hard blow comes at him: the
-    // hero breaks off to see to that.
-    const bool newBlow = threat && (m.blockedFor != threat->character || f - m.blockedAt > kSwingFrames);
-    const bool hardBlow = threat && (threat->heavy || threat->carrying);
-    if (m.planStart >= 0 && !(newBlow && hardBlow)) {
+    // A plan under way runs to its end unless the hero is hurt out of it.
+    if (m.planStart >= 0) {
         const int t = static_cast<int>(f - m.planStart);
         if (t >= m.plan.length) {
             m.planStart = -1;
@@ -493,16 +471,21 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     m.doing = "watch";
-    // One who swings on without a pause is deciding anew each blow.
-    if (newBlow) {
-        m.planStart = -1;
+    // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
+    // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones.
+    const Fighter* threat = nullptr;
+    for (const Fighter& e : s.enemies) {
+        const float dx = at.x - e.position.x;
+        if (!e.Attacking() || std::fabs(dx) > kDangerX || std::fabs(at.z - e.position.z) > kDangerZ) continue;
+        if (Sign(dx) != e.facing) continue;
+        if (!threat || std::fabs(dx) < std::fabs(at.x - threat->position.x)) threat = &e;
+    }
+    if (threat && m.blockedFor != threat->character) {
         m.blockedFor = threat->character;
-        m.blockedAt = f;
         const int pick = rng_.Below(100);
-        const int block = hardBlow ? 70 : 25;
-        if (pick < block) {
+        if (pick < 25) {
             m.blockUntil = f + 16 + rng_.Below(12);
-        } else if (pick < block + 10) {
+        } else if (pick < 35) {
             m.stepBackUntil = f + 10 + rng_.Below(8);
             m.stepBackX = Sign(at.x - threat->position.x);
         }

@@ -59,7 +59,6 @@ struct Fighter {
     float facing = 1.0f;    // +1 right, -1 left
     bool swinging = false;  // in the middle of a blow
     bool carrying = false;  // something in the hands
-    bool heavy = false;     // a brute or a fat man: blows only make him flinch, and his own land hard
     bool Attacking() const;
     bool Down() const;  // dead, or in a hero's hands: no one to fight
 };

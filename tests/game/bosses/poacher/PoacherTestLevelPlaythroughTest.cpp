@@ -20,6 +20,7 @@
 #include "game/core/Game.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/props/ring/RingRope.h"
 #include "support/EngineFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
@@ -111,23 +112,41 @@ TEST_P(PoacherTestLevelPlaythrough, ARetryAfterTheChaseIsLostBeginsAtTheChase) {
     EXPECT_EQ(GameErrors(), 0) << FirstError();
 }
 
-class PoacherFightStrategyOnTheTestLevel : public test::EngineFixture {};
+class PoacherFightStrategyOnTheTestLevel : public test::EngineFixture {
+protected:
+    // The driver plays the test level up to the cages' phase, past its cutscene.
+    void PlayToTheCages() {
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
+        const auto amongTheCages = [] {
+            Fight* f = Fight::instance.Get();
+            return f && f->isRunning() && f->currentPhaseID() == 0 && !f->currentPhase()->cutsceneIsRunning();
+        };
+        for (; frame_ < 6000 && !amongTheCages(); ++frame_) {
+            driver_.Step(frame_);
+            Step();
+        }
+        ASSERT_TRUE(amongTheCages()) << driver_.WhereItStands();
+    }
+    // The steak out of its cage and in `holder`'s hands.
+    static void GiveTheSteak(zot::Character* holder) {
+        zot::PickableItem_Steak* steak = Fight::instance->steak.Get();
+        steak->gameObject()->SetActive(true);
+        steak->SetPickable(holder);
+        ASSERT_TRUE(holder->interactions->PutInHand(steak));
+    }
+    static std::unique_ptr<playthrough::PlaythroughStrategy> TheStrategy() {
+        for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
+            if (auto s = make(); s && s->name() == "poacher fight") return s;
+        return nullptr;
+    }
+    playthrough::PlaythroughDriver driver_{1};
+    long frame_ = 0;
+};
 
 // A henchman who picks up the steak strikes with it many times harder than with his fists: the players go
 // after him to knock it out of his hands, rather than stand waiting as if a partner held it.
 TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSteak) {
-    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
-    playthrough::PlaythroughDriver driver(1);
-    const auto amongTheCages = [] {
-        Fight* f = Fight::instance.Get();
-        return f && f->isRunning() && f->currentPhaseID() == 0 && !f->currentPhase()->cutsceneIsRunning();
-    };
-    long frame = 0;
-    for (; frame < 6000 && !amongTheCages(); ++frame) {
-        driver.Step(frame);
-        Step();
-    }
-    ASSERT_TRUE(amongTheCages()) << driver.WhereItStands();
+    PlayToTheCages();
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
     zot::Character* henchman = nullptr;
     for (zot::Character* c : eng::World::FindAll<zot::Character>())
@@ -136,24 +155,45 @@ TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSte
             henchman = c;
     ASSERT_NE(henchman, nullptr);
     henchman->transform()->SetPosition(quab->GetPosition() + eng::Vec3{8.0f, 0.0f, 0.0f});
-    zot::PickableItem_Steak* steak = Fight::instance->steak.Get();
-    steak->gameObject()->SetActive(true);
-    Step();
-    steak->SetPickable(henchman);
-    ASSERT_TRUE(henchman->interactions->PutInHand(steak));
-    driver.Step(frame);
+    GiveTheSteak(henchman);
+    driver_.Step(frame_);
 
-    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
-    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
-        if (auto s = make(); s && s->name() == "poacher fight") strategy = std::move(s);
+    const auto strategy = TheStrategy();
     ASSERT_NE(strategy, nullptr);
-    const playthrough::Situation& s = driver.situation();
+    const playthrough::Situation& s = driver_.situation();
     ASSERT_TRUE(strategy->Applies(s)) << "the henchman is too far to be the general play's business";
     for (const playthrough::Seat& seat : s.seats) {
         playthrough::Rng rng;
         playthrough::Keys keys;
         strategy->Decide(s, seat, rng, keys);
         EXPECT_GT(keys.x, 0.0f) << "player " << seat.playerId << " walks towards the henchman";
+    }
+}
+
+// A hero who comes by the steak beyond the ring's far rope throws it from there, across that rope, rather
+// than carry it round the ring to the cages' side with the lion after it.
+TEST_F(PoacherFightStrategyOnTheTestLevel, ASteakPickedUpBeyondTheRingIsThrownFromThatSide) {
+    PlayToTheCages();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    const eng::Vec3 rope = Fight::instance->ropeRight->transform()->position();
+    quab->transform()->SetPosition({rope.x + 4.0f, quab->GetPosition().y, 0.0f});
+    quab->SetDirection({-1.0f, 0.0f, 0.0f});
+    GiveTheSteak(quab);
+    driver_.Step(frame_);
+
+    const auto strategy = TheStrategy();
+    ASSERT_NE(strategy, nullptr);
+    const playthrough::Situation& s = driver_.situation();
+    ASSERT_TRUE(strategy->Applies(s));
+    for (const playthrough::Seat& seat : s.seats) {
+        if (seat.hero.character != quab) continue;
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        playthrough::Situation now = s;
+        now.frame = 0;  // a frame the throw's presses fall on
+        strategy->Decide(now, seat, rng, keys);
+        EXPECT_TRUE(keys.grab) << "thrown from where he stands";
+        EXPECT_EQ(keys.x, 0.0f) << "no walk round the ring";
     }
 }
 

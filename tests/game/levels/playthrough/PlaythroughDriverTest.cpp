@@ -215,33 +215,4 @@ TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
     EXPECT_GT(fight.seat.hero.position.x, 9.0f) << "the hero went over to the standing enemy";
 }
 
-// A brute, or a thug with something in his hands, swinging on and on without a pause, the hero within his
-// reach, each blow that finds the hero unguarded knocking him back a moment: the hero guards against most
-// of those hard blows, not just the first one he saw coming.
-TEST(PlaythroughGeneralPlay, AHeroBlocksMostHardBlowsOfAnEnemyWhoSwingsOnAndOn) {
-    struct Case {
-        const char* who;
-        bool heavy, carrying;
-    };
-    for (const Case& c : {Case{"a brute", true, false}, Case{"an armed thug", false, true}}) {
-        PlaythroughDriver driver(2);
-        StillFight fight(0.0f, 1.0f, 100.0f);
-        fight.AddEnemy(1, 1.0f, "CharacterState_ATTACK0/swing");
-        fight.s.enemies.front().swinging = true;
-        fight.s.enemies.front().heavy = c.heavy;
-        fight.s.enemies.front().carrying = c.carrying;
-        constexpr long kSwing = 30, kLands = 12, kKnockedBack = 14, kSwings = 20;
-        int blocked = 0;
-        long hurtUntil = -1;
-        for (long f = 0; f < kSwings * kSwing; ++f) {
-            fight.seat.hero.state = f < hurtUntil ? "CharacterState_HITTED_QUAB" : "CharacterState_IDLE_QUAB";
-            fight.Frame(driver, f);
-            if (f % kSwing != kLands) continue;
-            if (fight.keys.block) ++blocked;
-            else hurtUntil = f + kKnockedBack;
-        }
-        EXPECT_GE(blocked, kSwings / 2) << c.who;
-    }
-}
-
 }  // namespace
