@@ -20,7 +20,6 @@
 #include "game/core/Game.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
-#include "game/props/ring/RingRope.h"
 #include "support/EngineFixture.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughRuns.h"
@@ -167,33 +166,6 @@ TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSte
         playthrough::Keys keys;
         strategy->Decide(s, seat, rng, keys);
         EXPECT_GT(keys.x, 0.0f) << "player " << seat.playerId << " walks towards the henchman";
-    }
-}
-
-// A hero who comes by the steak beyond the ring's far rope throws it from there, across that rope, rather
-// than carry it round the ring to the cages' side with the lion after it.
-TEST_F(PoacherFightStrategyOnTheTestLevel, ASteakPickedUpBeyondTheRingIsThrownFromThatSide) {
-    PlayToTheCages();
-    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
-    const eng::Vec3 rope = Fight::instance->ropeRight->transform()->position();
-    quab->transform()->SetPosition({rope.x + 4.0f, quab->GetPosition().y, 0.0f});
-    quab->SetDirection({-1.0f, 0.0f, 0.0f});
-    GiveTheSteak(quab);
-    driver_.Step(frame_);
-
-    const auto strategy = TheStrategy();
-    ASSERT_NE(strategy, nullptr);
-    const playthrough::Situation& s = driver_.situation();
-    ASSERT_TRUE(strategy->Applies(s));
-    for (const playthrough::Seat& seat : s.seats) {
-        if (seat.hero.character != quab) continue;
-        playthrough::Rng rng;
-        playthrough::Keys keys;
-        playthrough::Situation now = s;
-        now.frame = 0;  // a frame the throw's presses fall on
-        strategy->Decide(now, seat, rng, keys);
-        EXPECT_TRUE(keys.grab) << "thrown from where he stands";
-        EXPECT_EQ(keys.x, 0.0f) << "no walk round the ring";
     }
 }
 

@@ -131,8 +131,7 @@ private:
             if (thrown_) {
                 thrown_ = false;
                 // Short of the ring: the next throw starts closer; a steak knocked out of a hand counts not.
-                if (thrownSide_ * (at.x - ropeX(f, thrownSide_ > 0.0f)) > 0.0f)
-                    throwFrom_ = std::max(throwFrom_ - kThrowCloser, 2.0f);
+                if (at.x < ropeX(f)) throwFrom_ = std::max(throwFrom_ - kThrowCloser, 2.0f);
             }
             if (Toward(seat.hero.position, {at.x - 0.6f, 0.0f, at.z}, keys)) keys.grab = (s.frame / 3) % 2 == 0;
             return;
@@ -158,25 +157,20 @@ private:
         HitFrom(seat, spot, 1.0f, s.frame, keys);
     }
 
-    // From the side of the ring the hero is on, across its nearer rope: round the ring to the cages' side
-    // he would carry the steak past the lion that follows it.
     void ThrowSteak(Fight& f, const Seat& seat, long frame, Keys& keys) {
-        const float x = seat.hero.position.x;
-        const float side = f.ropeRight.Get() && x > ropeX(f, true) ? 1.0f : -1.0f;  // +1: right of the ring
-        const float rope = ropeX(f, side > 0.0f);
+        const float ropeX = PoacherFightStrategy::ropeX(f);
         // Already between the throwing spot and the ring: throw from here, before the lion gets there.
-        const float out = side * (x - rope);
-        const bool inRange = out > 1.0f && out <= throwFrom_ + kArrive;
-        const eng::Vec3 spot{rope + side * throwFrom_, 0.0f, 0.0f};
+        const float x = seat.hero.position.x;
+        const bool inRange = x >= ropeX - throwFrom_ - kArrive && x < ropeX - 1.0f;
+        const eng::Vec3 spot{ropeX - throwFrom_, 0.0f, 0.0f};
         if (!inRange && !Toward(seat.hero.position, spot, keys)) return;
-        if (seat.hero.facing != -side) {
-            keys.x = -0.3f * side;
+        if (seat.hero.facing < 0.0f) {
+            keys.x = 0.3f;
             return;
         }
         // A fresh press: the one that picked the steak up may still be held.
         keys.grab = (frame / 3) % 2 == 0;
         thrown_ = true;
-        thrownSide_ = side;
     }
 
     // The general play, shown the poacher alone: his brawler cannot be put down, so he is the one to beat.
@@ -253,8 +247,8 @@ private:
         }
     }
 
-    static float ropeX(Fight& f, bool right = false) {
-        zot::RingRope* rope = right ? f.ropeRight.Get() : f.ropeLeft.Get();
+    static float ropeX(Fight& f) {
+        zot::RingRope* rope = f.ropeLeft.Get();
         return rope ? rope->transform()->position().x : 0.0f;
     }
 
@@ -269,7 +263,6 @@ private:
     std::unique_ptr<PlaythroughDriver> general_;  // only its general play is used, on a narrowed view
     float throwFrom_ = kThrowFrom;
     bool thrown_ = false;
-    float thrownSide_ = -1.0f;  // the side of the ring of the last throw
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<PoacherFightStrategy>(); });
