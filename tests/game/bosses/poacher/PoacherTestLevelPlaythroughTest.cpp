@@ -4,12 +4,18 @@
 // which begins the fight again at the chase and is played to the end as well.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
+#include "game/bosses/poacher/PickableItem_Steak.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -103,6 +109,64 @@ TEST_P(PoacherTestLevelPlaythrough, ARetryAfterTheChaseIsLostBeginsAtTheChase) {
     EXPECT_FALSE(retry.phase[0] || retry.phase[1]);
     EXPECT_TRUE(retry.phase[3]);
     EXPECT_EQ(GameErrors(), 0) << FirstError();
+}
+
+class PoacherFightStrategyOnTheTestLevel : public test::EngineFixture {
+protected:
+    // The driver plays the test level up to the cages' phase, past its cutscene.
+    void PlayToTheCages() {
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
+        const auto amongTheCages = [] {
+            Fight* f = Fight::instance.Get();
+            return f && f->isRunning() && f->currentPhaseID() == 0 && !f->currentPhase()->cutsceneIsRunning();
+        };
+        for (; frame_ < 6000 && !amongTheCages(); ++frame_) {
+            driver_.Step(frame_);
+            Step();
+        }
+        ASSERT_TRUE(amongTheCages()) << driver_.WhereItStands();
+    }
+    // The steak out of its cage and in `holder`'s hands.
+    static void GiveTheSteak(zot::Character* holder) {
+        zot::PickableItem_Steak* steak = Fight::instance->steak.Get();
+        steak->gameObject()->SetActive(true);
+        steak->SetPickable(holder);
+        ASSERT_TRUE(holder->interactions->PutInHand(steak));
+    }
+    static std::unique_ptr<playthrough::PlaythroughStrategy> TheStrategy() {
+        for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
+            if (auto s = make(); s && s->name() == "poacher fight") return s;
+        return nullptr;
+    }
+    playthrough::PlaythroughDriver driver_{1};
+    long frame_ = 0;
+};
+
+// A henchman who picks up the steak strikes with it many times harder than with his fists: the players go
+// after him to knock it out of his hands, rather than stand waiting as if a partner held it.
+TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSteak) {
+    PlayToTheCages();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* henchman = nullptr;
+    for (zot::Character* c : eng::World::FindAll<zot::Character>())
+        if (c->faction == zot::Character::Faction::EVIL && c->gameObject()->activeInHierarchy() &&
+            c != Fight::instance->lion.Get() && c->interactions.Get())
+            henchman = c;
+    ASSERT_NE(henchman, nullptr);
+    henchman->transform()->SetPosition(quab->GetPosition() + eng::Vec3{8.0f, 0.0f, 0.0f});
+    GiveTheSteak(henchman);
+    driver_.Step(frame_);
+
+    const auto strategy = TheStrategy();
+    ASSERT_NE(strategy, nullptr);
+    const playthrough::Situation& s = driver_.situation();
+    ASSERT_TRUE(strategy->Applies(s)) << "the henchman is too far to be the general play's business";
+    for (const playthrough::Seat& seat : s.seats) {
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        strategy->Decide(s, seat, rng, keys);
+        EXPECT_GT(keys.x, 0.0f) << "player " << seat.playerId << " walks towards the henchman";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PoacherTestLevelPlaythrough,

@@ -49,9 +49,15 @@ float Distance(const eng::Vec3& a, const eng::Vec3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-bool CarryingSteak(Fight& f) {
+// The steak out of its cage and in someone's hands: a hero's, or a henchman's who picked it up.
+zot::Character* SteakCarrier(Fight& f) {
     zot::PickableItem_Steak* steak = f.steak.Get();
-    return steak && steak->gameObject()->activeInHierarchy() && steak->picker() != nullptr;
+    return steak && steak->gameObject()->activeInHierarchy() ? steak->picker() : nullptr;
+}
+
+bool HeroCarriesSteak(Fight& f) {
+    zot::Character* carrier = SteakCarrier(f);
+    return carrier && carrier->faction == zot::Character::Faction::GOOD;
 }
 
 Fight* TheFight() {
@@ -89,7 +95,7 @@ public:
     bool Applies(const Situation& s) const override {
         Fight* f = TheFight();
         if (s.gameState != "BEATEMUP" || !f) return false;
-        if (f->currentPhaseID() != 0 || CarryingSteak(*f)) return true;
+        if (f->currentPhaseID() != 0 || HeroCarriesSteak(*f)) return true;
         for (const Seat& seat : s.seats)
             for (const Fighter& e : s.enemies)
                 if (!e.Down() && e.character != f->lion.Get() && Distance(e.position, seat.hero.position) < kThreat)
@@ -128,6 +134,14 @@ private:
                 if (at.x < ropeX(f)) throwFrom_ = std::max(throwFrom_ - kThrowCloser, 2.0f);
             }
             if (Toward(seat.hero.position, {at.x - 0.6f, 0.0f, at.z}, keys)) keys.grab = (s.frame / 3) % 2 == 0;
+            return;
+        }
+        // A henchman who picked it up hits hard with it: after him, to knock it out of his hands.
+        if (zot::Character* carrier = steakOut ? steak->picker() : nullptr;
+            carrier && carrier->faction != zot::Character::Faction::GOOD) {
+            const eng::Vec3 at = carrier->GetPosition();
+            const float side = at.x >= seat.hero.position.x ? 1.0f : -1.0f;
+            HitFrom(seat, {at.x - side * 1.0f, 0.0f, at.z}, side, s.frame, keys);
             return;
         }
         if (steakOut) return;  // the other player has it
