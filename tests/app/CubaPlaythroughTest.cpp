@@ -52,9 +52,7 @@ void PlayTheStreets(const std::string& partner, int seed) {
 }  // namespace
 
 TEST(CubaPlaythrough, TheStreetsToTheBallroomForTwoPlayersOnSeed1) { PlayTheStreets("human", 1); }
-// Off for now: since the session's driver and floor mends came together, the two players stand idle at the
-// street's top (EG_STREET_TOP) with none of its enemies standing or in view, and the fight never ends.
-TEST(CubaPlaythrough, DISABLED_TheStreetsToTheBallroomForTwoPlayersOnSeed2) { PlayTheStreets("human", 2); }
+TEST(CubaPlaythrough, TheStreetsToTheBallroomForTwoPlayersOnSeed2) { PlayTheStreets("human", 2); }
 TEST(CubaPlaythrough, TheStreetsToTheBallroomForTwoPlayersOnSeed3) { PlayTheStreets("human", 3); }
 TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed1) { PlayTheStreets("cpu", 1); }
 TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed2) { PlayTheStreets("cpu", 2); }

@@ -95,10 +95,22 @@ void CharacterState_STUNNED_ENEMY::FlyStep(Character* c, eng::Vec3& push, float 
     }
     c->Move(step);
     if (!rays) return;
-    const eng::Vec3 now = c->GetPosition();
-    const eng::Vec3 probe = now + eng::Vec3{0, 1.5f, 0};
-    const eng::Vec3 ground = rays->GetGroundPointFromPosition(probe);
-    if (ground == probe) return;  // nothing below: keep falling
+    eng::Vec3 now = c->GetPosition();
+    eng::Vec3 probe = now + eng::Vec3{0, 1.5f, 0};
+    eng::Vec3 ground = rays->GetGroundPointFromPosition(probe);
+    if (ground == probe) {
+        // Nothing below at all: the push has carried the body out over the level's edge (the walls are
+        // not in the way of a flight). Out there it would fall for good and the fight it belongs to could
+        // never end, so it is held over the floor's nearest point and comes down there.
+        const eng::Vec3 edge = Utils::GetNavMeshPoint(now, 10.0f);
+        if (!Utils::lastSamplePointResult) return;  // no floor near either: keep falling
+        c->transform()->SetPosition({edge.x, now.y, edge.z});
+        push.x = push.z = 0.0f;
+        now = c->GetPosition();
+        probe = now + eng::Vec3{0, 1.5f, 0};
+        ground = rays->GetGroundPointFromPosition(probe);
+        if (ground == probe) return;
+    }
     const eng::Vec3 landing = Utils::GetNavMeshPoint(ground, 10.0f);
     if (landing.y <= now.y) return;
     // Landed. Without an agent the body is put on the ground by hand.

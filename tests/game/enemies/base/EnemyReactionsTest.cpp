@@ -331,6 +331,21 @@ TEST_F(EnemyReactions, ALongFallKills) {
     }
 }
 
+// A blow at the floor's edge would carry the body out over nothing, where it fell for good and its fight
+// never ended: it comes down at the edge instead.
+TEST_F(EnemyReactions, AKnockDownOverTheFloorsEdgeComesDownOnTheFloor) {
+    Ground(-40, 40);
+    SE* s = KnockDown(victim, {0, 0.3f, 30});
+    ASSERT_NE(s, nullptr);
+    s->SetStunnedTime(100.0f);
+    Step(240);
+    const eng::Vec3 p = victim->GetPosition();
+    EXPECT_NEAR(p.y, 0.0f, 0.05f) << "on the floor, not under it";
+    EXPECT_LE(p.z, 10.0f);
+    EXPECT_GT(p.z, 8.0f) << "pushed to the edge";
+    EXPECT_EQ(s->phase(), SE::STATE::ON_FLOOR);
+}
+
 TEST_F(EnemyReactions, AFakeDeadEnemyGetsUpWithFullHealthOnceItHasAny) {
     victim->stateMachine->SetOverride("CharacterState_DEAD", "CharacterState_FAKEDEAD_ENEMY");
     victim->stats->health = 0.0f;
