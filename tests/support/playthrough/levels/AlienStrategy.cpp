@@ -1,9 +1,9 @@
 // Aliens played as players learn to play them. A player frees its held hero by pressing the row
 // of buttons shown over it; otherwise each takes the nearest alien from the side away from its partner
 // (the shield parries the front, and the alien turns to one of the two; a single player's hero goes round
-// it to get there and draws it away from the end of the floor first), keeps clear while the alien rages or
-// its shield is up for a power, blocks a partner it holds, and runs at it the moment it stands exhausted:
-// those few seconds are the only ones it can be hurt in.
+// it to get there and draws it away from the end of the floor or the screen's edge first), keeps clear while
+// the alien rages, blocks a partner it holds, and runs at it the moment it stands exhausted: only in those
+// few seconds do the blows tell in full.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,7 +15,6 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/core/Utils.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
-#include "game/enemies/alien/states/CharacterState_ALIEN.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -39,13 +38,6 @@ constexpr float kEdge = 1.8f;      // the screen holds a hero this far inside it
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
     return in && in->psychicControlled && !in->psychicUnlockSequence.empty();
-}
-
-// The alien lifts the props or holds a mind: its shield is up and parries every blow until it is done.
-bool PowerRunning(const Fighter& alien) {
-    auto* attack =
-        alien.character ? dynamic_cast<zot::CharacterState_ATTACK_ALIEN*>(alien.character->currentState()) : nullptr;
-    return attack && attack->PowerRunning();
 }
 
 // Exhausted, and not between two phases of its fight: every blow tells, from either side, for a few seconds.
@@ -149,8 +141,10 @@ public:
             else keys.block = true;
             return;
         }
-        // A blow at its raised shield is lost, and brings a slap: it is waited out at a distance.
-        if (stats->mentalState == MS::MAD || PowerRunning(*alien)) {
+        // Raging, it strikes all round: it is waited out at a distance. Behind the shield of a power it is
+        // not: a hero standing off would be out of its slaps' reach when the power ends, and it would only
+        // turn to the next power.
+        if (stats->mentalState == MS::MAD) {
             const float toAlien = a.x >= hero.position.x ? 1.0f : -1.0f;
             Toward(hero.position, {a.x - toAlien * kClear, 0, hero.position.z}, keys);
             return;
