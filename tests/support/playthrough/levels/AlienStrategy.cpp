@@ -141,9 +141,8 @@ public:
             else keys.block = true;
             return;
         }
-        // Raging, it strikes all round: it is waited out at a distance. Behind the shield of a power it is
-        // not: a hero standing off would be out of its slaps' reach when the power ends, and it would only
-        // turn to the next power.
+        // Raging, it strikes all round: it is waited out at a distance. Its power's shield is not: a hero
+        // standing off is out of its slaps' reach when the power ends, and it turns to the next power.
         if (stats->mentalState == MS::MAD) {
             const float toAlien = a.x >= hero.position.x ? 1.0f : -1.0f;
             Toward(hero.position, {a.x - toAlien * kClear, 0, hero.position.z}, keys);
