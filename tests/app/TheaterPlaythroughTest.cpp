@@ -30,8 +30,5 @@ TEST(TheaterPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(TheaterPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(TheaterPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
 TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
-// Off for now, since the driver's and the floor's mends of this session came together: on seed 2 the lone
-// hero and the partner go down to the theatre's alien at 30 of its health with every retry; on seed 3 both
-// stand idle by the stalls (TR_STALLS), the partner short of the crank area, until the budget runs out.
-TEST(TheaterPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
-TEST(TheaterPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
+TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

@@ -116,10 +116,6 @@ protected:
 };
 
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
-    if (std::string(GetParam().scene) == "LVL08_THEATER")
-        GTEST_SKIP() << "after the retry at the wings the two players still lose the theatre fight with all their "
-                        "retries (the last time in its telekinetic phase, the alien at 90 of its 120); the whole "
-                        "level's runs play the fight and win it";
     budget_ = GetParam().budget;
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow(GetParam().scene));
     {

@@ -1,14 +1,16 @@
 // Aliens played as players learn to play them. A player frees its held hero by pressing the row
 // of buttons shown over it; otherwise each takes the nearest alien from the side away from its partner
 // (the shield parries the front, and the alien turns to one of the two; a single player's hero goes round
-// it to get there and draws it away from the end of the floor first), keeps clear while the alien rages, and
-// fights it as any other enemy while it stands exhausted.
+// it to get there and draws it away from the end of the floor or the screen's edge first), keeps clear while
+// the alien rages, blocks a partner it holds, and runs at it the moment it stands exhausted: only in those
+// few seconds do the blows tell in full.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/core/Utils.h"
@@ -28,10 +30,33 @@ constexpr float kEngaged = 3.0f;   // a partner this near the alien is the one i
 constexpr float kLane = 1.6f;      // how far in depth a hero passes the alien to get round it
 constexpr float kBody = 1.0f;      // nearer than this a hero walking at the alien is against its body
 constexpr float kDrawAway = 4.0f;  // where a hero stands in front of the alien to draw it after him
+constexpr float kGuard = 3.5f;     // a held partner this near is blocked rather than walked away from
+constexpr float kRunTo = 3.0f;     // farther than this from its open alien a hero runs
+constexpr float kHungry = 0.45f;   // the general play's share of health below which a hero goes for food
+constexpr float kEdge = 1.8f;      // the screen holds a hero this far inside its edge, and a little
 
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
     return in && in->psychicControlled && !in->psychicUnlockSequence.empty();
+}
+
+// Exhausted, and not between two phases of its fight: every blow tells, from either side, for a few seconds.
+bool Open(const Alien& stats) { return stats.mentalState == MS::RESET && !stats.interPhase; }
+
+// The computer partner an alien holds: no button frees him, and until his time is up he fights his hero.
+const Fighter* HeldPartner(const Situation& s, const Fighter& hero) {
+    for (const Fighter& other : s.heroes) {
+        zot::CharacterInteractions* in = other.character ? other.character->interactions.Get() : nullptr;
+        if (other.character != hero.character && in && in->psychicControlled && in->psychicUnlockSequence.empty())
+            return &other;
+    }
+    return nullptr;
+}
+
+// A spot a hero can stand on: on the floor, and on screen, which holds the heroes in and not the alien.
+bool Reachable(const eng::Vec3& spot) {
+    return zot::Utils::IsOnNavMesh(spot, 0.3f) && spot.x > zot::CameraServices::GetCameraBorderMinX() + kEdge &&
+           spot.x < zot::CameraServices::GetCameraBorderMaxX() - kEdge;
 }
 
 const Fighter* NearestAlien(const Situation& s, const eng::Vec3& from) {
@@ -60,6 +85,16 @@ public:
     }
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         if (Held(seat.hero)) return true;
+        const Fighter* alien = NearestAlien(s, seat.hero.position);
+        Alien* stats = alien ? Alien::Get(alien->character) : nullptr;
+        // Its few seconds open are not given to a thug or to getting a partner up: each costs the alien
+        // another rage before it opens again, and the thugs of its fight keep coming meanwhile.
+        if (stats && Open(*stats)) return true;
+        // Hurt, with food in view: the general play takes him to it. Bent on the alien he would pass the
+        // stage's food by, and its thugs would wear him down.
+        if (seat.hero.maxHealth > 0.0f && seat.hero.health < kHungry * seat.hero.maxHealth &&
+            std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
+            return false;
         // A partner knocked out is got up first: alone, a hero never gets to the alien's back.
         if (s.heroes.size() > 1 && OtherDown(s, seat.hero)) return false;
         // A thug at his side is beaten first: left to pound a hero busy with the alien's shield, the
@@ -68,9 +103,7 @@ public:
             if (!e.Down() && !Alien::Get(e.character) &&
                 std::hypot(e.position.x - seat.hero.position.x, e.position.z - seat.hero.position.z) < kThugNear)
                 return false;
-        // An exhausted alien is fought like any other enemy.
-        const Fighter* alien = NearestAlien(s, seat.hero.position);
-        Alien* stats = alien ? Alien::Get(alien->character) : nullptr;
+        // Between the phases of its fight the exhausted alien is fought like any other enemy.
         return stats && stats->mentalState != MS::RESET;
     }
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
@@ -89,13 +122,35 @@ public:
         Alien* stats = alien ? Alien::Get(alien->character) : nullptr;
         if (!stats) return;
         const eng::Vec3 a = alien->position;
+        if (Open(*stats)) {
+            // From the near side, at once.
+            float side = hero.position.x <= a.x ? 1.0f : -1.0f;
+            if (!Reachable({a.x - side * kReach, 0, a.z})) side = -side;
+            const eng::Vec3 spot{a.x - side * kReach, 0, a.z};
+            Hit(s, hero, spot, side, keys);
+            keys.run = std::hypot(spot.x - hero.position.x, spot.z - hero.position.z) > kRunTo;
+            return;
+        }
+        // A held partner's blows come from the front, where the block takes them; it also keeps the alien
+        // from taking this hero's mind in turn.
+        if (const Fighter* partner = HeldPartner(s, hero);
+            partner &&
+            std::hypot(partner->position.x - hero.position.x, partner->position.z - hero.position.z) < kGuard) {
+            const float toHim = partner->position.x >= hero.position.x ? 1.0f : -1.0f;
+            if (hero.facing * toHim < 0.0f) keys.x = 0.3f * toHim;
+            else keys.block = true;
+            return;
+        }
+        // Raging, it strikes all round: it is waited out at a distance. Its power's shield is not: a hero
+        // standing off is out of its slaps' reach when the power ends, and it turns to the next power.
+        if (stats->mentalState == MS::MAD) {
+            const float toAlien = a.x >= hero.position.x ? 1.0f : -1.0f;
+            Toward(hero.position, {a.x - toAlien * kClear, 0, hero.position.z}, keys);
+            return;
+        }
         switch (stats->mentalState) {
-            case MS::MAD: {
-                const float toAlien = a.x >= hero.position.x ? 1.0f : -1.0f;
-                Toward(hero.position, {a.x - toAlien * kClear, 0, hero.position.z}, keys);
-                return;
-            }
-            case MS::RESET: return;  // left to the general play
+            case MS::MAD: return;    // waited out above
+            case MS::RESET: return;  // between two phases: left to the general play
             case MS::DEFAULT: {
                 // The alien turns to whoever it fights: on the far side from the partner, one of the two
                 // always stands at its back. Alone, behind where it looks now. Two players keep a side
@@ -131,10 +186,16 @@ private:
                        Keys& keys) {
         const eng::Vec3 at = hero.position;
         const float alienX = spot.x + side * kReach, alienZ = spot.z;
-        // Its back to the end of the floor: there is no getting behind it. The single player's hero draws it
-        // away first, standing off in front of it, out of reach of its slaps; it comes after him.
-        if (onePlayer && !zot::Utils::IsOnNavMesh(spot, 0.3f)) {
+        // Its back to the end of the floor or to the screen's edge: there is no getting behind it. It is drawn
+        // away first, standing off in front of it, out of reach of its slaps; it comes after its heroes. Of
+        // two players both stand off on the side there is room on: the one left in front to strike would be
+        // slapped there for good, and the alien would never come away.
+        if (!Reachable(spot)) {
             Toward(at, {alienX + side * kDrawAway, 0, alienZ}, keys);
+            return;
+        }
+        if (!onePlayer && !Reachable({alienX + side * kReach, 0, alienZ})) {
+            Toward(at, {alienX - side * kDrawAway, 0, alienZ}, keys);
             return;
         }
         const bool faceSide = (at.x - alienX) * side > -kReach * 0.5f;
@@ -148,7 +209,11 @@ private:
             Toward(at, {spot.x, 0, at.z}, keys);
             return;
         }
-        if (!Toward(at, spot, keys)) return;
+        Hit(s, hero, spot, side, keys);
+    }
+    // To `spot`, turned to face `side`, and at it.
+    static void Hit(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, Keys& keys) {
+        if (!Toward(hero.position, spot, keys)) return;
         if (hero.facing * side < 0.0f) {
             keys.x = 0.3f * side;
             return;

@@ -41,10 +41,11 @@ public:
             crank && !crank->interactionPoints.empty() ? crank->interactionPoints[0].Get() : nullptr;
         if (!point) return;
         if (me.state.find("INTERACT") != std::string::npos) return;  // mid-turn
-        // The computer partner takes his crank once he is in the cranks' area. Left standing short of it at
-        // the cutscene's end, he follows his hero in: the hero goes to the area's far end until he is there.
+        // The computer partner takes his crank once the cranks' area has him. Left standing short of it at
+        // the cutscene's end, he follows his hero in: the hero goes to the area's far end until it has him.
+        // Once it has, he stands waiting for the hero to man his own crank, wherever in the area he is.
         if (const eng::Transform* area = cranks->crankAI ? cranks->crankAI->transform() : nullptr;
-            s.seats.size() == 1 && area && !PartnerIn(s, me, area->position())) {
+            s.seats.size() == 1 && area && !PartnerIn(s, me, *cranks->crankAI)) {
             Toward(me.position, {area->position().x + kAreaHalf, 0, crank->transform()->position().z}, keys);
             return;
         }
@@ -64,10 +65,15 @@ public:
     }
 
 private:
-    static bool PartnerIn(const Situation& s, const Fighter& me, const eng::Vec3& area) {
+    // The area's own account, not a guess at its bounds: a partner it holds stands still until the hero
+    // is at his crank, and a hero waiting on a guess that says otherwise waits for ever.
+    static bool PartnerIn(const Situation& s, const Fighter& me, zot::AIArea& area) {
         for (const Fighter& other : s.heroes)
-            if (other.character != me.character)
-                return std::fabs(other.position.x - area.x) < kAreaHalf && std::fabs(other.position.z - area.z) < 4.5f;
+            if (other.character != me.character) {
+                for (zot::AIAreaRule& rule : area.rules)
+                    if (rule._previousFlowcharts.Contains(other.character)) return true;
+                return false;
+            }
         return true;
     }
     // The cranks while the flat still stands in the way and nobody is left to fight.
