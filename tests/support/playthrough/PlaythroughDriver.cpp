@@ -139,6 +139,7 @@ constexpr float kLongestReach = 2.2f;
 // swinging enemy is a danger.
 constexpr float kBlowReachX = 2.2f;
 constexpr float kBlowReachZ = 1.0f;
+constexpr long kSwingRenew = 30;      // frames: longer than one blow of an enemy
 constexpr float kRunFrom = 3.5f;      // distance along the street worth running
 constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
@@ -188,6 +189,7 @@ struct PlaythroughDriver::SeatMemory {
     long stepBackUntil = 0;
     float stepBackX = 0.0f;
     zot::Character* blockedFor = nullptr;  // the swinging enemy a block was decided for (once per swing)
+    long blockDecidedAt = -1000;
     zot::Character* target = nullptr;
     zot::Character* struckFrom = nullptr;  // the target the hero last stood at striking distance of
     zot::Character* leftLying = nullptr;   // a target that stayed down, left for those on their feet
@@ -489,8 +491,10 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         if (Sign(dx) != e.facing) continue;
         if (!threat || std::fabs(dx) < std::fabs(at.x - threat->position.x)) threat = &e;
     }
-    if (threat && m.blockedFor != threat->character) {
+    // A heavy enemy chains blow on blow without leaving his swing: each one is a new blow to decide on.
+    if (threat && (m.blockedFor != threat->character || f - m.blockDecidedAt > kSwingRenew)) {
         m.blockedFor = threat->character;
+        m.blockDecidedAt = f;
         const bool strikesFirst = m.struckFrom == threat->character && hero.facing == Sign(threat->position.x - at.x);
         const int pick = rng_.Below(100);
         if (pick < (strikesFirst ? 25 : 80)) {

@@ -226,10 +226,11 @@ TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
     EXPECT_GT(fight.seat.hero.position.x, 9.0f) << "the hero went over to the standing enemy";
 }
 
-// An enemy behind the hero's back starts a blow while the hero fights the one in front: the hero's own
-// blows could not come first, so he blocks it, nearly always. Counted over ten drivers' draws, not one.
-TEST(PlaythroughGeneralPlay, AHeroBlocksTheBlowOfAnEnemyHeIsNotStrikingAt) {
-    int blocked = 0;
+// An enemy behind the hero's back, swinging blow on blow without leaving his swing while the hero fights
+// the one in front: the hero's own blows could not come first, so he blocks, time and again, rather
+// than once for the whole run of blows. Counted over ten drivers' draws, not one.
+TEST(PlaythroughGeneralPlay, AHeroBlocksTheBlowsOfAnEnemyHeIsNotStrikingAtAgainAndAgain) {
+    long blocking = 0, frames = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         PlaythroughDriver driver(seed);
         StillFight fight(0.0f, -1.0f, 100.0f);
@@ -237,14 +238,12 @@ TEST(PlaythroughGeneralPlay, AHeroBlocksTheBlowOfAnEnemyHeIsNotStrikingAt) {
         fight.s.enemies.back().facing = 1.0f;
         fight.AddEnemy(2, 1.5f, "CharacterState_ATTACK0/swing");
         fight.s.enemies.back().swinging = true;
-        bool blocks = false;
-        for (long f = 0; f < 20; ++f) {
+        for (long f = 0; f < 240; ++f, ++frames) {
             fight.Frame(driver, f);
-            blocks |= fight.keys.block;
+            blocking += fight.keys.block ? 1 : 0;
         }
-        blocked += blocks ? 1 : 0;
     }
-    EXPECT_GE(blocked, 6) << "drivers that blocked, of 10";
+    EXPECT_GT(blocking, frames / 5) << blocking << " of " << frames << " frames blocking";
 }
 
 }  // namespace
