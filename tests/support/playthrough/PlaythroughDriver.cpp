@@ -78,7 +78,6 @@ Fighter Describe(zot::Character& c) {
     if (zot::CharacterStats* stats = c.stats.Get()) {
         f.health = stats->health;
         f.maxHealth = stats->maxHealth;
-        f.radius = stats->radius;
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
     zot::CharacterInteractions* hands = c.interactions.Get();
@@ -134,12 +133,8 @@ constexpr float kStrikeX = 1.0f;
 constexpr float kStrikeSlackX = 0.3f;
 constexpr float kStrikeSlackZ = 0.2f;
 constexpr float kLongestReach = 2.2f;
-// An enemy's blow reaches its area's centre ahead of him and the area's radius beyond, into the body of
-// whoever stands there: that far along the street and in depth from him, plus the hero's own radius, a
-// swinging enemy is a danger.
-constexpr float kBlowReachX = 2.2f;
-constexpr float kBlowReachZ = 1.0f;
-constexpr long kSwingRenew = 30;      // frames: longer than one blow of an enemy
+constexpr float kDangerX = 3.0f;
+constexpr float kDangerZ = 0.5f;
 constexpr float kRunFrom = 3.5f;      // distance along the street worth running
 constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
@@ -189,7 +184,6 @@ struct PlaythroughDriver::SeatMemory {
     long stepBackUntil = 0;
     float stepBackX = 0.0f;
     zot::Character* blockedFor = nullptr;  // the swinging enemy a block was decided for (once per swing)
-    long blockDecidedAt = -1000;
     zot::Character* target = nullptr;
     zot::Character* struckFrom = nullptr;  // the target the hero last stood at striking distance of
     zot::Character* leftLying = nullptr;   // a target that stayed down, left for those on their feet
@@ -478,28 +472,21 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     m.doing = "watch";
-    // An enemy starting a blow near the hero and facing it. Standing at striking distance and facing him,
-    // most of the time the hero hits first, which breaks the blows of all but the heavy ones, and blocks
-    // or steps out of its way now and then. Walking up or turned away, his own blow would come too late:
-    // the blow lands a few frames after it starts, so he blocks it, or steps away, nearly always.
+    // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
+    // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones.
     const Fighter* threat = nullptr;
     for (const Fighter& e : s.enemies) {
         const float dx = at.x - e.position.x;
-        if (!e.Attacking() || std::fabs(dx) > kBlowReachX + hero.radius ||
-            std::fabs(at.z - e.position.z) > kBlowReachZ + hero.radius)
-            continue;
+        if (!e.Attacking() || std::fabs(dx) > kDangerX || std::fabs(at.z - e.position.z) > kDangerZ) continue;
         if (Sign(dx) != e.facing) continue;
         if (!threat || std::fabs(dx) < std::fabs(at.x - threat->position.x)) threat = &e;
     }
-    // A heavy enemy chains blow on blow without leaving his swing: each one is a new blow to decide on.
-    if (threat && (m.blockedFor != threat->character || f - m.blockDecidedAt > kSwingRenew)) {
+    if (threat && m.blockedFor != threat->character) {
         m.blockedFor = threat->character;
-        m.blockDecidedAt = f;
-        const bool strikesFirst = m.struckFrom == threat->character && hero.facing == Sign(threat->position.x - at.x);
         const int pick = rng_.Below(100);
-        if (pick < (strikesFirst ? 25 : 80)) {
+        if (pick < 25) {
             m.blockUntil = f + 16 + rng_.Below(12);
-        } else if (pick < (strikesFirst ? 35 : 90)) {
+        } else if (pick < 35) {
             m.stepBackUntil = f + 10 + rng_.Below(8);
             m.stepBackX = Sign(at.x - threat->position.x);
         }

@@ -59,7 +59,6 @@ struct Fighter {
     std::string state;  // the state's type name, "CharacterState_ATTACK0_ENEMYBASE"
     float health = 0.0f;
     float maxHealth = 0.0f;
-    float radius = 0.0f;    // the body's: blows reach that much farther into it
     float facing = 1.0f;    // +1 right, -1 left
     bool swinging = false;  // in the middle of a blow
     bool carrying = false;  // something in the hands

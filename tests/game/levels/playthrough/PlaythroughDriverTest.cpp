@@ -4,7 +4,6 @@
 // piece's strategy that applies takes the keys over from the general play.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -224,26 +223,6 @@ TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
     fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
     for (long f = 0; f < 1200; ++f) fight.Frame(driver, f);
     EXPECT_GT(fight.seat.hero.position.x, 9.0f) << "the hero went over to the standing enemy";
-}
-
-// An enemy behind the hero's back, swinging blow on blow without leaving his swing while the hero fights
-// the one in front: the hero's own blows could not come first, so he blocks, time and again, rather
-// than once for the whole run of blows. Counted over ten drivers' draws, not one.
-TEST(PlaythroughGeneralPlay, AHeroBlocksTheBlowsOfAnEnemyHeIsNotStrikingAtAgainAndAgain) {
-    long blocking = 0, frames = 0;
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-        PlaythroughDriver driver(seed);
-        StillFight fight(0.0f, -1.0f, 100.0f);
-        fight.AddEnemy(1, -1.0f, "CharacterState_IDLE_ENEMY");
-        fight.s.enemies.back().facing = 1.0f;
-        fight.AddEnemy(2, 1.5f, "CharacterState_ATTACK0/swing");
-        fight.s.enemies.back().swinging = true;
-        for (long f = 0; f < 240; ++f, ++frames) {
-            fight.Frame(driver, f);
-            blocking += fight.keys.block ? 1 : 0;
-        }
-    }
-    EXPECT_GT(blocking, frames / 5) << blocking << " of " << frames << " frames blocking";
 }
 
 }  // namespace
