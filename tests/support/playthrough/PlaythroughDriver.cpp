@@ -67,6 +67,7 @@ bool Has(const std::string& text, const char* piece) { return text.find(piece) !
 Fighter Describe(zot::Character& c) {
     Fighter f;
     f.character = &c;
+    f.name = c.gameObject()->name();
     f.position = c.transform()->position();
     zot::CharacterState* state = c.currentState();
     f.state = state ? eng::Registry::TypeName(*state) : std::string();
@@ -723,14 +724,14 @@ std::string PlaythroughDriver::WhereItStands() const {
     }
     out << "; " << s.enemies.size() << " enemies in view";
     for (const Fighter& e : s.enemies)
-        out << " [" << e.character->gameObject()->name() << " " << e.state << " hp " << e.health << " at "
-            << e.position.x << "," << e.position.z << "]";
+        out << " [" << e.name << " " << e.state << " hp " << e.health << " at " << e.position.x << "," << e.position.z
+            << "]";
     for (const std::string& p : s.prompts) out << "; prompt \"" << p << "\"";
     if (s.cardOpen) out << "; a tutorial card is open";
     for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Fighter& h : s.heroes)
-        out << "; " << h.character->gameObject()->name() << " " << h.state << " hp " << h.health << "/" << h.maxHealth
-            << " at " << h.position.x << "," << h.position.z;
+        out << "; " << h.name << " " << h.state << " hp " << h.health << "/" << h.maxHealth << " at " << h.position.x
+            << "," << h.position.z;
     for (const Seat& seat : s.seats) {
         auto m = memory_.find(seat.playerId);
         const auto strategy = lastStrategy_.find(seat.playerId);

@@ -52,6 +52,9 @@ struct Keys {
 // A fighter as seen on screen.
 struct Fighter {
     zot::Character* character = nullptr;
+    // Its object's name, kept for the account of the run: the character may be gone with a reloaded level
+    // by the time the account is written.
+    std::string name;
     eng::Vec3 position;
     std::string state;  // the state's type name, "CharacterState_ATTACK0_ENEMYBASE"
     float health = 0.0f;

@@ -25,9 +25,6 @@ protected:
 };
 
 TEST_P(RoofTestLevelPlaythrough, ThroughBothPhasesToTheLevelEnd) {
-    if (GetParam().seed == 2)
-        GTEST_SKIP() << "since the driver's and the floor's mends came together, the heroes go down in the fight "
-                        "on seed 2 (with two players and beside the partner) with every retry";
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_ROOFTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
     driver.AllowRetries(kRetries);

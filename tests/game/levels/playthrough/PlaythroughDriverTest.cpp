@@ -61,6 +61,16 @@ TEST_F(PlaythroughInProcess, BothPlayersFightAndWalkToTheLevelEnd) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The account of where the run stands reads what the driver saw last, which a retry's reload of the level
+// has destroyed by the time the account is written between two frames.
+TEST_F(PlaythroughInProcess, ItsAccountOutlivesTheLevelItRead) {
+    PlaythroughDriver driver(1);
+    Play(driver, 5);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    Step();
+    EXPECT_NE(driver.WhereItStands().find("Quab"), std::string::npos) << driver.WhereItStands();
+}
+
 // A strategy that walks the heroes back the way they came, which the general play never does: while it
 // applies the keys are its own.
 class WalkBack : public playthrough::PlaythroughStrategy {

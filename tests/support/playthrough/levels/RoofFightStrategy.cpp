@@ -1,9 +1,12 @@
 // The roof fight played where fighting the nearest enemy is not enough: in the helicopter phase the
 // explosive hot dogs the sweep throws down are the only thing that hurts the helicopter. A player carrying
-// one throws it back at once; otherwise the player nearest a hot dog lying on the roof runs over and picks
-// it up before its fuse runs out; and a player standing where food is about to land steps out from under
-// its shadow, as the partner does. Everything else, the chimneys, the sweep on the roof and the henchmen,
-// is the driver's general play.
+// one throws it back, from far enough off that its blast at the helicopter does not reach him; otherwise
+// the player nearest a hot dog lying on the roof runs over and picks it up before its fuse runs out; and a
+// player standing where food is about to land steps out from under its shadow, as the partner does. While
+// the helicopter hovers at the side its body hurts whoever it touches, and a hot dog going off at it hurts
+// whoever stands below: a player keeps clear of it, leaves the hot dogs that land under it, and fights a
+// henchman at his side before he goes for one. Everything else, the chimneys, the sweep on the roof and the
+// henchmen, is the driver's general play.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Helicopter.h"
 #include "game/bosses/chimneysweep/BossFight_BOSS04_CHIMNEYSWEEP.h"
 #include "game/bosses/chimneysweep/ExplosiveHotDog.h"
 #include "game/characters/Character.h"
@@ -30,6 +34,12 @@ constexpr float kFuseLeft = 1.5f;  // a hot dog this near its end is left to go 
 constexpr float kGoFor = 9.0f;     // a hot dog lying this close is worth the run
 constexpr float kStepOff = 1.6f;   // out of its reach
 constexpr float kBlast = 3.5f;     // clear of its explosion
+// Clear of the hovering helicopter along the roof: beyond its body's half width and a hot dog's blast
+// radius at its centre, with a step to spare.
+constexpr float kClearOfHover = 5.0f;
+constexpr float kThrowFuse = 3.5f;  // with less fuse left a carried hot dog is thrown from where he stands
+constexpr float kBusyX = 2.5f;      // a henchman this near is fought first
+constexpr float kBusyZ = 0.8f;
 
 Fight* HelicopterFight() {
     Fight* f = Fight::instance.Get();
@@ -37,6 +47,23 @@ Fight* HelicopterFight() {
 }
 
 float Distance(const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The helicopter hovering at the side, throwing: where its body is; null at any other time.
+const zot::BOSS04_CHIMNEYSWEEP_Helicopter* Hovering(Fight* f) {
+    const zot::BOSS04_CHIMNEYSWEEP_Helicopter* h = f ? f->helicopter.Get() : nullptr;
+    return h && dynamic_cast<zot::BOSS04_CHIMNEYSWEEP_Helicopter::Phase_DROP_FROM_SIDE*>(h->currentPhase()) ? h
+                                                                                                            : nullptr;
+}
+
+// Under the hovering helicopter, or near enough that a hot dog going off at it reaches: the way out is
+// towards the middle of the roof, away from the side it hovers at.
+bool NearHover(Fight* f, const eng::Vec3& at, float& away) {
+    const zot::BOSS04_CHIMNEYSWEEP_Helicopter* h = Hovering(f);
+    if (!h) return false;
+    const float dx = at.x - h->BodyPosition().x;
+    away = h->side > 0.0f ? -1.0f : 1.0f;
+    return std::fabs(dx) < kClearOfHover;
+}
 
 // A hot dog lying still on the roof, free to be picked up.
 bool Lying(const zot::ExplosiveHotDog* dog) {
@@ -63,8 +90,9 @@ zot::ExplosiveHotDog* Carried(zot::Character* hero) {
 zot::ExplosiveHotDog* NearestLying(const eng::Vec3& at) {
     zot::ExplosiveHotDog* best = nullptr;
     float bestD = std::numeric_limits<float>::max();
+    float away = 0.0f;
     for (zot::ExplosiveHotDog* dog : eng::World::FindAll<zot::ExplosiveHotDog>())
-        if (Lying(dog))
+        if (Lying(dog) && !NearHover(HelicopterFight(), dog->GetPosition(), away))
             if (const float d = Distance(dog->GetPosition(), at); d < bestD) {
                 bestD = d;
                 best = dog;
@@ -93,31 +121,35 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.gameState != "BEATEMUP" || !HelicopterFight()) return false;
-        eng::Vec3 to;
-        for (const Seat& seat : s.seats)
-            if (Carried(seat.hero.character) || UnderFood(HelicopterFight(), seat.hero.position, to)) return true;
-        return !s.seats.empty() && NearestLying(s.seats.front().hero.position) != nullptr;
+        return std::any_of(s.seats.begin(), s.seats.end(),
+                           [&](const Seat& seat) { return JobOf(s, seat) != Job::None; });
     }
 
-    // The carrier throws; a player with a hot dog lying close by goes for it; the others fight on.
-    bool TakesSeat(const Situation&, const Seat& seat) const override {
-        eng::Vec3 to;
-        if (Carried(seat.hero.character) || UnderFood(HelicopterFight(), seat.hero.position, to)) return true;
-        zot::ExplosiveHotDog* dog = NearestLying(seat.hero.position);
-        return dog && Distance(seat.hero.position, dog->GetPosition()) < kGoFor;
-    }
+    bool TakesSeat(const Situation& s, const Seat& seat) const override { return JobOf(s, seat) != Job::None; }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         // A fresh press each time: the one that picked it up may still be held.
         const bool press = (s.frame / 3) % 2 == 0;
-        if (Carried(seat.hero.character)) {
-            keys.grab = press;
-            return;
-        }
         const eng::Vec3 at = seat.hero.position;
-        if (eng::Vec3 free; UnderFood(HelicopterFight(), at, free)) {
-            Walk(at, free, keys);
-            return;
+        float away = 0.0f;
+        switch (JobOf(s, seat)) {
+            case Job::Throw:
+                if (zot::ExplosiveHotDog* dog = Carried(seat.hero.character);
+                    dog && dog->timer() > kThrowFuse && NearHover(HelicopterFight(), at, away)) {
+                    keys.x = away;
+                    return;
+                }
+                keys.grab = press;
+                return;
+            case Job::StepOff:
+                if (eng::Vec3 free; UnderFood(HelicopterFight(), at, free)) Walk(at, free, keys);
+                return;
+            case Job::ClearOfHover:
+                NearHover(HelicopterFight(), at, away);
+                keys.x = away;
+                return;
+            case Job::Fetch: break;
+            case Job::None: return;
         }
         zot::ExplosiveHotDog* dog = NearestLying(at);
         if (!dog) return;
@@ -138,6 +170,27 @@ public:
         keys.run = std::fabs(dx) > 3.0f;
         if (std::fabs(dx) > kArrive) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
         if (std::fabs(dz) > kArrive) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
+    }
+
+private:
+    enum class Job { None, Throw, StepOff, ClearOfHover, Fetch };
+
+    // What a seat does in the helicopter phase, most pressing first; None leaves it to the general play.
+    static Job JobOf(const Situation& s, const Seat& seat) {
+        const eng::Vec3 at = seat.hero.position;
+        Fight* f = HelicopterFight();
+        if (Carried(seat.hero.character)) return Job::Throw;
+        eng::Vec3 to;
+        if (UnderFood(f, at, to)) return Job::StepOff;
+        float away = 0.0f;
+        if (NearHover(f, at, away)) return Job::ClearOfHover;
+        const bool busy = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+            return !e.Down() && e.state.find("STUNNED") == std::string::npos &&
+                   std::fabs(e.position.x - at.x) < kBusyX && std::fabs(e.position.z - at.z) < kBusyZ;
+        });
+        if (busy) return Job::None;
+        zot::ExplosiveHotDog* dog = NearestLying(at);
+        return dog && Distance(at, dog->GetPosition()) < kGoFor ? Job::Fetch : Job::None;
     }
 };
 
