@@ -625,6 +625,36 @@ TEST_F(CloneTestLevel, AStunnedCloneStandsUpWithHealthLeftAndStaysDownWithoutItI
     }
 }
 
+// A blow by the mezzanine's barrier carries the body on through it; wherever it comes down behind it, it
+// gets up in the arena, where the heroes can fight it: never on the mezzanine beyond their reach.
+TEST_F(CloneTestLevel, ABodyKnockedThroughTheBarrierGetsUpInTheArena) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WinPhase2();
+    CutsceneOver<Fight::Phase3>();
+    const float barrier = eng::World::FindByName("Barrier")->transform()->position().x;
+    Character* man = fight->SpawnHenchman(fight->henchmanTemplates_phase3, 5, true);
+    ASSERT_NE(man, nullptr);
+    for (Character* body : {fight->quabClone.Get(), fight->orvanelClone.Get(), man}) {
+        for (const float push : {2.0f, 4.0f, 7.0f}) {
+            SCOPED_TRACE(body->gameObject()->name() + " pushed by " + std::to_string(push));
+            Put(body, {barrier - 1.0f, 0, 0});
+            body->stats->health = body->stats->maxHealth;
+            auto* stun = body->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+            ASSERT_NE(stun, nullptr);
+            stun->AddPushForce({push, 0, 0}, 5.0f);
+            int frames = 0;
+            for (; frames < 900 && !StateOf<zot::CharacterState_IDLE>(body); ++frames) {
+                KeepTheHeroesUp();
+                Step();
+            }
+            ASSERT_NE(StateOf<zot::CharacterState_IDLE>(body), nullptr) << "it got up";
+            EXPECT_LT(body->GetPosition().x, barrier) << "on the arena's side";
+        }
+    }
+}
+
 TEST_F(CloneTestLevel, ACloneHitNeverFallsByTheHeroesStunRule) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
