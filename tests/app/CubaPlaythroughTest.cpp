@@ -59,11 +59,12 @@ TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed2) { PlayTheS
 TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed3) { PlayTheStreets("cpu", 3); }
 
 // One entry each, so that the six long runs spread over the test processes.
-// Off until the driver beats the clone fight (its own test level's playthrough is off for the same reason):
-// the streets are played to the ballroom on every run, but there the heroes go down with all their retries,
-// with two players on seed 1 the last time in Druvex's phase and with the partner on seed 1 in the widow's.
-// The way on from the level-complete screen through the ending and the credits to the menu was played with
-// the streets alone.
+// Off until the driver beats the clone fight on every run. On its own test level the driver now wins the
+// siege, the widow and the clones on most runs and the whole fight beside the partner on seed 2 (its test
+// level's playthrough says which), but it still goes down in Druvex's phase, among his fifteen men and his
+// two summoners, on seeds 2 and 3, and in the widow's phase beside the partner on seed 1. The way on from
+// the level-complete screen through the ending and the credits to the menu was played with the streets
+// alone.
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed3) { Play("human", 3); }

@@ -39,7 +39,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FIGHT = "BOSS06_CLONES"
 ARENA_HALF = 20
 MEZZANINE_X = 24  # the mezzanine's barrier, right of the arena
-BARRIER_CUT = 6  # the floor cut away from the barrier's arena face on into the mezzanine
+BARRIER_CUT = 15  # the floor cut away from the barrier's arena face: the whole mezzanine, to its far end
 SPAWN_X = 22      # the henchmen's spawn points, at the arena's two ends, past the camera area's
 SUMMONER_HEALTH = 120  # Druvex's two summoners, fought among his fifteen men
 WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
@@ -381,8 +381,9 @@ def fight_objects(x0):
                 {"name": "Barrier", "layer": 10, "transform": {"position": [mz, 1.5, 0]}, "components": [
                     {"class": "BoxCollider", "fields": {"size": [0.6, 3, 10]}},
                     # A blow's push carries a body on through the barrier, and it gets up on the floor
-                    # nearest to it: the floor is cut away well past the barrier, so that nearest floor is
-                    # the arena's and no one ends on the mezzanine out of the heroes' reach.
+                    # nearest to it: the mezzanine's floor is cut away whole while the barrier stands, so
+                    # that nearest floor is always the arena's, however far the blow carried it, and no
+                    # one ends on the mezzanine out of the heroes' reach.
                     {"class": "NavObstacle", "fields": {"center": [BARRIER_CUT / 2 - 0.3, 0, 0],
                                                         "size": [BARRIER_CUT, 3, 10], "carve": True}}]}]},
             {"name": "StaticEnemies", "children": [henchman("Guard0", mz + 6, -2), henchman("Guard1", mz + 6, 2)]}]},

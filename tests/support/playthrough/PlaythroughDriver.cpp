@@ -145,6 +145,14 @@ constexpr long kStepClearFrames = 60;  // at most this long stepping clear of a 
 constexpr float kHungry = 0.45f;       // share of full health below which a hero goes for food
 constexpr long kLyingFrames = 300;     // longer than any knock-down an enemy gets up from by himself
 constexpr float kReachFood = 0.45f;
+constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
+
+// One who stands well off the walkable floor (waiting behind a barrier that cuts his floor away, say) is no
+// one a hero can walk up to and strike: a player fights those he can get to.
+bool OnTheFloor(const Fighter& e) {
+    const auto hit = eng::Nav::SamplePosition(e.position, kOffTheFloor * 2.0f);
+    return hit && std::hypot(hit->position.x - e.position.x, hit->position.z - e.position.z) <= kOffTheFloor;
+}
 
 }  // namespace
 
@@ -611,8 +619,10 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     // The enemy to fight: the one fought already while it stands, else the nearest, leaving the other
     // seat's target to it when there is a choice.
     const Fighter* target = nullptr;
+    const bool anyOnTheFloor = std::any_of(s.enemies.begin(), s.enemies.end(), OnTheFloor);
+    const auto within = [&](const Fighter& e) { return !anyOnTheFloor || OnTheFloor(e); };
     for (const Fighter& e : s.enemies)
-        if (e.character == m.target) target = &e;
+        if (e.character == m.target && within(e)) target = &e;
     // One who stays down far longer than a knock-down lasts (a boss his fight keeps down) takes no harm
     // from being hit there: a player leaves him for those still on their feet until he is up again.
     auto knockedDown = [](const Fighter& e) { return Has(e.state, "STUNNED"); };
@@ -632,7 +642,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (!target) {
         float best = 1e9f;
         for (const Fighter& e : s.enemies) {
-            if (e.character == m.leftLying && someoneStands) continue;
+            if ((e.character == m.leftLying && someoneStands) || !within(e)) continue;
             float d = std::fabs(e.position.x - at.x) + 2.0f * std::fabs(e.position.z - at.z);
             for (const auto& [id, other] : memory_)
                 if (id != seat.playerId && other && other->target == e.character && s.enemies.size() > 1) d += 6.0f;

@@ -20,12 +20,15 @@ protected:
     static constexpr long kBudget = 60000;
 };
 
-// Off for now: the driver beats the fight beside the computer partner on seed 1, but it loses the other
-// runs. Beside the partner on seeds 2 and 3 the lone hero goes down in the widow's phase; two players go
-// down among the clones and their henchmen, with the clones ending beyond the mezzanine's barrier (one
-// well on into the mezzanine) where no hero's blow reaches them. Turn it on once the driver beats the fight
-// on every run.
-TEST_P(CloneTestLevelPlaythrough, DISABLED_ThroughTheFourPhasesToTheEndingPunch) {
+// Beaten beside the partner on seed 2. The other runs are still lost or too long: two players on seed 1
+// won the whole fight once, but in over seven minutes, and with the driver's last mend played on for more
+// than the shard's fifteen; on seeds 2 and 3 for two players and on seed 3 beside the partner the heroes go
+// down in Druvex's phase, among his crowd of fifteen men and his two summoners, after the siege, the widow
+// and the clones were won; beside the partner on seed 1 the lone hero goes down in the widow's phase.
+bool StillLost(const playthrough::Run& run) { return !(run.humans == 1 && run.seed == 2); }
+
+TEST_P(CloneTestLevelPlaythrough, ThroughTheFourPhasesToTheEndingPunch) {
+    if (StillLost(GetParam())) GTEST_SKIP() << "the driver does not beat the fight on this run yet";
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CLONETEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
     driver.AllowRetries(3);  // as a player would: a game over is retried from the checkpoint before the fight

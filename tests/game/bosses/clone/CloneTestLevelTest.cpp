@@ -53,6 +53,7 @@
 #include "support/EngineFixture.h"
 #include "support/LevelTestHelpers.h"
 #include "support/ScriptedPad.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
 
@@ -604,6 +605,71 @@ TEST_F(CloneTestLevel, AStunnedCloneStandsUpWithHealthLeftAndStaysDownWithoutItI
                 EXPECT_EQ(StateOf<zot::CharacterState_STUNNED_CLONE>(clone), stun) << "down for good";
             }
         }
+    }
+}
+
+// A blow by the mezzanine's barrier carries the body on through it; wherever it comes down behind it, it
+// gets up in the arena, where the heroes can fight it: never on the mezzanine beyond their reach.
+TEST_F(CloneTestLevel, ABodyKnockedThroughTheBarrierGetsUpInTheArena) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WinPhase2();
+    CutsceneOver<Fight::Phase3>();
+    const float barrier = eng::World::FindByName("Barrier")->transform()->position().x;
+    Character* man = fight->SpawnHenchman(fight->henchmanTemplates_phase3, 5, true);
+    ASSERT_NE(man, nullptr);
+    for (Character* body : {fight->quabClone.Get(), fight->orvanelClone.Get(), man}) {
+        for (const float push : {2.0f, 4.0f, 7.0f}) {
+            SCOPED_TRACE(body->gameObject()->name() + " pushed by " + std::to_string(push));
+            Put(body, {barrier - 1.0f, 0, 0});
+            body->stats->health = body->stats->maxHealth;
+            auto* stun = body->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+            ASSERT_NE(stun, nullptr);
+            stun->AddPushForce({push, 0, 0}, 5.0f);
+            int frames = 0;
+            for (; frames < 900 && !StateOf<zot::CharacterState_IDLE>(body); ++frames) {
+                KeepTheHeroesUp();
+                Step();
+            }
+            ASSERT_NE(StateOf<zot::CharacterState_IDLE>(body), nullptr) << "it got up";
+            EXPECT_LT(body->GetPosition().x, barrier) << "on the arena's side";
+        }
+    }
+}
+
+// In her phase the driver's own play beats a man at a hero's elbow: a hero short of the spot to strike him
+// from by less than a walk's arrival, but more than the spot's slack, still walks on or strikes, never
+// stands there for good.
+TEST_F(CloneTestLevel, TheDriverNeverStandsStillJustShortOfTheSpotToStrikeAManFrom) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    Character* man = fight->SpawnHenchman(fight->henchmanTemplates_phase2, 5, true);
+    ASSERT_NE(man, nullptr);
+    zot::CharacterCommander_CPU::ToggleInput(man, false);
+    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
+    for (const auto& make : playthrough::RegisteredStrategies())
+        if (auto made = make(); made->name() == "clone fight") strategy = std::move(made);
+    ASSERT_NE(strategy, nullptr);
+    for (const eng::Vec3 off : {eng::Vec3{1.41f, 0, 0.32f}, eng::Vec3{1.58f, 0, 0.1f}, eng::Vec3{1.2f, 0, 0.33f}}) {
+        SCOPED_TRACE(std::to_string(off.x) + ", " + std::to_string(off.z));
+        const eng::Vec3 at{0, 0, 0};
+        Put(quab, at);
+        Put(man, at + off);
+        playthrough::Situation s;
+        s.gameState = "BEATEMUP";
+        playthrough::Fighter hero{quab, at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
+        playthrough::Fighter enemy{man, at + off, "CharacterState_IDLE_ENEMY", 20.0f, 20.0f, -1.0f};
+        s.heroes = {hero};
+        s.enemies = {enemy};
+        const playthrough::Seat seat{0, hero};
+        ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        strategy->Decide(s, seat, rng, keys);
+        EXPECT_TRUE(keys.x != 0.0f || keys.z != 0.0f || keys.attack0) << "the hero walks on or strikes";
     }
 }
 

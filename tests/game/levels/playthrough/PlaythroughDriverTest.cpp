@@ -197,6 +197,12 @@ struct StillFight {
             seat.hero.position.x += seat.hero.facing * kStep;
         }
     }
+    // Where the hero stands after `frames` of it.
+    float HeroXAfter(long frames) {
+        PlaythroughDriver driver(2);
+        for (long f = 0; f < frames; ++f) Frame(driver, f);
+        return seat.hero.position.x;
+    }
     bool Strikes() const { return keys.attack0 || keys.attack1 || keys.grab; }
 };
 
@@ -217,12 +223,20 @@ TEST(PlaythroughGeneralPlay, AHeroTooCloseToAnEnemyStrikesRatherThanWalkOnTheSpo
 // A boss his fight keeps down takes no harm from blows: after a while the hero leaves him for the one on
 // his feet.
 TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
-    PlaythroughDriver driver(2);
     StillFight fight(0.0f, 1.0f, 100.0f);
     fight.AddEnemy(1, 1.0f, "CharacterState_STUNNED_FORNAXI_BOSS");
     fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
-    for (long f = 0; f < 1200; ++f) fight.Frame(driver, f);
-    EXPECT_GT(fight.seat.hero.position.x, 9.0f) << "the hero went over to the standing enemy";
+    EXPECT_GT(fight.HeroXAfter(1200), 9.0f) << "the hero went over to the standing enemy";
+}
+
+// One waiting past the floor's end (behind a barrier that cuts his floor away) is nearer, but no one a hero
+// gets to: the hero goes for the one on the floor, who is farther.
+TEST_F(PlaythroughInProcess, AHeroGoesForTheEnemyOnTheFloorNotANearerOneOffIt) {
+    Step();  // the level's floor and its navigation mesh
+    StillFight fight(15.0f, 1.0f, 100.0f);
+    fight.AddEnemy(1, 22.5f, "CharacterState_IDLE_ENEMY");
+    fight.AddEnemy(2, 5.0f, "CharacterState_IDLE_ENEMY");
+    EXPECT_LT(fight.HeroXAfter(120), 10.0f) << "the hero went over to the enemy on the floor";
 }
 
 }  // namespace

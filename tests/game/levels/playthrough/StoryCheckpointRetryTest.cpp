@@ -138,9 +138,10 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
         EXPECT_GT(hero->GetPosition().x, GetParam().checkpointX - 12.0f) << "starts by the checkpoint";
     if (std::string(GetParam().scene) == "LVL10_CUBA")
-        GTEST_SKIP() << "the retry begins at the ballroom's doors, but the driver does not beat the clone fight yet "
-                        "(its test level's playthrough is off too): the two players go down with all their retries, "
-                        "the last time in Druvex's phase";
+        GTEST_SKIP()
+            << "the retry begins at the ballroom's doors, but the driver does not beat the clone fight on "
+               "every run yet (its test level's playthrough says which): on that level two players on seed 2 go down "
+               "in Druvex's phase, among his fifteen men and his two summoners";
 
     officePhases_ = {};
     clonePhases_ = {};

@@ -39,6 +39,8 @@ constexpr float kElbowX = 3.0f;       // a man this near is fought first
 constexpr float kElbowZ = 1.5f;
 constexpr float kStrikeAt = 1.2f;  // how far in front of an enemy the hero strikes from
 constexpr float kArrive = 0.35f;
+constexpr float kSpotX = 0.4f;  // how near the spot to strike a man from the hero must stand
+constexpr float kSpotZ = 0.3f;
 constexpr float kFaceOff = 2.5f;  // in front of her, inside the reach of her kick's block
 
 Fight* WidowFight() {
@@ -113,11 +115,11 @@ zot::BalloonSpawner* NearestStand(Fight* f, const eng::Vec3& at) {
     return best;
 }
 
-void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys) {
+void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys, float arrive = kArrive) {
     const float dx = to.x - at.x, dz = to.z - at.z;
     keys.run = std::fabs(dx) > 4.0f;
-    if (std::fabs(dx) > kArrive) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
-    if (std::fabs(dz) > kArrive) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
+    if (std::fabs(dx) > arrive) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
+    if (std::fabs(dz) > arrive) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
 }
 
 // Her kick, in the moments it may still be blocked.
@@ -210,8 +212,10 @@ private:
         const eng::Vec3 at = seat.hero.position, e = enemy->GetPosition();
         const float side = at.x < e.x ? -1.0f : 1.0f;
         const eng::Vec3 spot{e.x + StrikeSide(at, e, kStrikeAt) * kStrikeAt, 0.0f, e.z};
-        if (std::fabs(spot.x - at.x) > 0.4f || std::fabs(spot.z - at.z) > 0.3f) {
-            Walk(at, spot, keys);
+        // Walked on until well inside the spot: short of it by less than a walk's arrival but more than
+        // the spot's own slack, the hero would stand there neither walking nor striking for good.
+        if (std::fabs(spot.x - at.x) > kSpotX || std::fabs(spot.z - at.z) > kSpotZ) {
+            Walk(at, spot, keys, kSpotZ * 0.5f);
             return;
         }
         if (seat.hero.facing != -side) {
