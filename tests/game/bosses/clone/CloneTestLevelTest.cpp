@@ -660,8 +660,8 @@ TEST_F(CloneTestLevel, TheDriverNeverStandsStillJustShortOfTheSpotToStrikeAManFr
         Put(man, at + off);
         playthrough::Situation s;
         s.gameState = "BEATEMUP";
-        playthrough::Fighter hero{quab, at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
-        playthrough::Fighter enemy{man, at + off, "CharacterState_IDLE_ENEMY", 20.0f, 20.0f, -1.0f};
+        playthrough::Fighter hero{quab, "QUAB", at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
+        playthrough::Fighter enemy{man, "HENCHMAN", at + off, "CharacterState_IDLE_ENEMY", 20.0f, 20.0f, -1.0f};
         s.heroes = {hero};
         s.enemies = {enemy};
         const playthrough::Seat seat{0, hero};
