@@ -16,7 +16,8 @@
 namespace {
 
 // Getting through the barrels untouched writes the achievement's line to the error log on purpose.
-const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT "};
+// The widow, carried off by her balloons, stays up above the ballroom to the end.
+const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT ", "CharacterState_FLY_BACKWIDOW"};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kCuba, seed)
@@ -59,15 +60,11 @@ TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed2) { PlayTheS
 TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed3) { PlayTheStreets("cpu", 3); }
 
 // One entry each, so that the six long runs spread over the test processes.
-// Off until the driver beats the clone fight on every run. On its own test level the driver now wins the
-// siege, the widow and the clones on most runs and the whole fight beside the partner on seed 2 (its test
-// level's playthrough says which), but it still goes down in Druvex's phase, among his fifteen men and his
-// two summoners, on seeds 2 and 3, and in the widow's phase beside the partner on seed 1. The way on from
-// the level-complete screen through the ending and the credits to the menu was played with the streets
-// alone.
+TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
+// The others are off until the driver beats the clone fight on every run: it wins the siege, the widow and
+// the clones, but then goes down in Druvex's phase, among his fifteen men and his two summoners.
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed3) { Play("human", 3); }
-TEST(CubaPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(CubaPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(CubaPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

@@ -60,6 +60,9 @@ struct StoryLevel {
     // A line the level writes to the error log on purpose (the throw lesson's achievement line); each
     // one counts among the dump's errors, and nothing else may.
     std::string loggedAsError;
+    // The state of an enemy the level leaves standing out of the fight at its end (the black widow carried
+    // off above the ballroom by her balloons), empty for none.
+    std::string outOfTheFight = {};
 };
 
 inline long CountOf(const std::string& text, const std::string& what) {
@@ -98,7 +101,8 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
         // Wave enemies share their template's name, so every one is looked at.
         if (c.value("faction", "") != "EVIL") continue;
         EXPECT_TRUE(c["health"].is_null() || c.value("health", 1.0) <= 0.0 || !c.value("active", true) ||
-                    c.value("state", "").find("DEAD") != std::string::npos)
+                    c.value("state", "").find("DEAD") != std::string::npos ||
+                    (!level.outOfTheFight.empty() && c.value("state", "") == level.outOfTheFight))
             << name << " still fighting: " << c.dump();
     }
     EXPECT_EQ(heroes, 2);
