@@ -40,11 +40,6 @@ protected:
 };
 
 TEST_P(AlienTestLevelPlaythrough, EveryAlienIsDefeatedAndTheLevelEnds) {
-    if (GetParam().seed == 3)
-        GTEST_SKIP() << "since the driver's stronger play against the theatre's aliens, the partner on seed 3 is "
-                        "knocked out at x -12.6, beyond where the last pair's fight lets the lone hero walk, and the "
-                        "hero cannot wear the alien with both powers down alone in the run's budget (it moves "
-                        "with the seed: with one rule fewer, seed 1 failed the same way)";
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_ALIENTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
     ASSERT_EQ(PlayLevel(driver, kBudget, [&] { Look(); }), Outcome::LevelComplete) << driver.WhereItStands();

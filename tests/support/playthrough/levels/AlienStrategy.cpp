@@ -34,6 +34,7 @@ constexpr float kGuard = 3.5f;     // a held partner this near is blocked rather
 constexpr float kRunTo = 3.0f;     // farther than this from its open alien a hero runs
 constexpr float kHungry = 0.45f;   // the general play's share of health below which a hero goes for food
 constexpr float kEdge = 1.8f;      // the screen holds a hero this far inside its edge, and a little
+constexpr float kHelpX = 4.0f;     // the general play's own distance for an enemy near a partner to help
 
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
@@ -95,8 +96,11 @@ public:
         if (seat.hero.maxHealth > 0.0f && seat.hero.health < kHungry * seat.hero.maxHealth &&
             std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
             return false;
-        // A partner knocked out is got up first: alone, a hero never gets to the alien's back.
-        if (s.heroes.size() > 1 && OtherDown(s, seat.hero)) return false;
+        // A partner knocked out is got up first: alone, a hero never gets to the alien's back. But the
+        // general play helps him only with no enemy on its feet near, and an alien standing over him is
+        // one: handed over then, the hero would neither help him nor go round to the alien's back, and
+        // would beat at its shield for good. It is fought alone, as with no partner, until it is away.
+        if (s.heroes.size() > 1 && OtherDown(s, seat.hero) && !StandingNear(s, seat.hero.position)) return false;
         // A thug at his side is beaten first: left to pound a hero busy with the alien's shield, the
         // thugs of a boss fight would beat him long before the alien goes down.
         for (const Fighter& e : s.enemies)
@@ -173,6 +177,12 @@ public:
     }
 
 private:
+    // An enemy on its feet this near along the street keeps the general play from helping a partner up.
+    static bool StandingNear(const Situation& s, const eng::Vec3& at) {
+        return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+            return e.state.find("STUNNED") == std::string::npos && std::fabs(e.position.x - at.x) < kHelpX;
+        });
+    }
     static bool OtherDown(const Situation& s, const Fighter& hero) {
         for (const Fighter& other : s.heroes)
             if (other.character != hero.character) return other.Down();
