@@ -25,10 +25,6 @@ protected:
 };
 
 TEST_P(RoofTestLevelPlaythrough, ThroughBothPhasesToTheLevelEnd) {
-    if (GetParam().seed == 1 && GetParam().humans == 1)
-        GTEST_SKIP() << "since a knocked-down body carried out over the level's edge is held over the floor, one "
-                        "player beside the partner on seed 1 loses the fight with all his retries (the human's "
-                        "hero down at the roof's left end, no enemy in view); not looked into yet";
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_ROOFTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
     driver.AllowRetries(kRetries);

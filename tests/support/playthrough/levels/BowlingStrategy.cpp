@@ -13,8 +13,6 @@
 // And anywhere in the level: a hero carrying a body while something lies in reach of his free hand takes
 // that thing at every press of grab instead of throwing the body (food he cannot eat stays where it
 // was), so he steps away from it first, as a player would, and the driver's own play throws.
-// On the roof, while the sweep's helicopter winds up and charges across, every hero at the keys who
-// carries nothing holds block: its body hits whoever it sweeps, and heroes come up to the roof hurt.
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -24,8 +22,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Helicopter.h"
-#include "game/bosses/chimneysweep/BossFight_BOSS04_CHIMNEYSWEEP.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -61,23 +57,17 @@ public:
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene) return false;
         for (const Seat& seat : s.seats)
-            if (HeldUp(seat) || (Charging() && !seat.hero.carrying)) return true;
+            if (HeldUp(seat)) return true;
         return WaysPending(s);
     }
 
     // Every seat while a way is pending: one who is through, or who does not fit the pipe, waits where he
     // is for the others, so that nobody walks on into the next stretch before them.
-    bool TakesSeat(const Situation& s, const Seat& seat) const override {
-        return HeldUp(seat) || (Charging() && !seat.hero.carrying) || WaysPending(s);
-    }
+    bool TakesSeat(const Situation& s, const Seat& seat) const override { return HeldUp(seat) || WaysPending(s); }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         if (HeldUp(seat)) {
             StepAway(seat.hero, keys);
-            return;
-        }
-        if (Charging() && !seat.hero.carrying) {
-            keys.block = true;
             return;
         }
         WatchThePartner(s);
@@ -129,15 +119,6 @@ private:
         for (const Seat& seat : s.seats)
             if (Pending(s, seat)) return true;
         return PartnerPending(s) != nullptr;
-    }
-
-    // The helicopter winding up for a charge or charging.
-    static bool Charging() {
-        using Heli = zot::BOSS04_CHIMNEYSWEEP_Helicopter;
-        zot::BossFight_BOSS04_CHIMNEYSWEEP* f = zot::BossFight_BOSS04_CHIMNEYSWEEP::instance.Get();
-        Heli* h = f && f->isRunning() ? f->helicopter.Get() : nullptr;
-        auto* charge = h ? dynamic_cast<Heli::Phase_FASTCHARGE*>(h->currentPhase()) : nullptr;
-        return charge && charge->_state != Heli::Phase_FASTCHARGE::STATE::REACH_TARGET;
     }
 
     // Carrying a body, with a hand free and something else in its reach.

@@ -5,8 +5,10 @@
 // player standing where food is about to land steps out from under its shadow, as the partner does. While
 // the helicopter hovers at the side its body hurts whoever it touches, and a hot dog going off at it hurts
 // whoever stands below: a player keeps clear of it, leaves the hot dogs that land under it, and fights a
-// henchman at his side before he goes for one. Everything else, the chimneys, the sweep on the roof and the
-// henchmen, is the driver's general play.
+// henchman at his side before he goes for one. While it winds up for a charge and charges across, every
+// player who carries nothing holds block, and so does one standing in its body's way while it flies to
+// where it charges from or to where it hovers: the body hurts whoever it touches, and a block holds it off.
+// Everything else, the chimneys, the sweep on the roof and the henchmen, is the driver's general play.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,6 +17,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Helicopter.h"
 #include "game/bosses/chimneysweep/BossFight_BOSS04_CHIMNEYSWEEP.h"
 #include "game/bosses/chimneysweep/ExplosiveHotDog.h"
@@ -40,6 +43,9 @@ constexpr float kClearOfHover = 5.0f;
 constexpr float kThrowFuse = 3.5f;  // with less fuse left a carried hot dog is thrown from where he stands
 constexpr float kBusyX = 2.5f;      // a henchman this near is fought first
 constexpr float kBusyZ = 0.8f;
+constexpr float kBodyLane = 2.0f;  // a hero this near the body's line in depth is in its way
+
+using Heli = zot::BOSS04_CHIMNEYSWEEP_Helicopter;
 
 Fight* HelicopterFight() {
     Fight* f = Fight::instance.Get();
@@ -63,6 +69,25 @@ bool NearHover(Fight* f, const eng::Vec3& at, float& away) {
     const float dx = at.x - h->BodyPosition().x;
     away = h->side > 0.0f ? -1.0f : 1.0f;
     return std::fabs(dx) < kClearOfHover;
+}
+
+// The helicopter winding up for a charge or charging: its body sweeps the roof end to end.
+bool Charging(Fight* f) {
+    const Heli* h = f ? f->helicopter.Get() : nullptr;
+    const auto* charge = h ? dynamic_cast<const Heli::Phase_FASTCHARGE*>(h->currentPhase()) : nullptr;
+    return charge && charge->_state != Heli::Phase_FASTCHARGE::STATE::REACH_TARGET;
+}
+
+// The body flying over the roof to where it charges from or hovers, its edge live, with the hero in its way.
+bool InTheBodysWay(Fight* f, const eng::Vec3& at) {
+    const Heli* h = f ? f->helicopter.Get() : nullptr;
+    const eng::Collider* edge = h ? h->damagerCollider.Get() : nullptr;
+    if (!edge || !edge->enabled()) return false;
+    const auto* side = dynamic_cast<const Heli::Phase_DROP_FROM_SIDE*>(h->currentPhase());
+    const bool flying = dynamic_cast<const Heli::Phase_FASTCHARGE*>(h->currentPhase()) ||
+                        (side && side->_state == Heli::Phase_DROP_FROM_SIDE::STATE::REACH_TARGET);
+    const eng::Vec3 body = h->BodyPosition();
+    return flying && std::fabs(at.x - body.x) < kClearOfHover && std::fabs(at.z - body.z) < kBodyLane;
 }
 
 // A hot dog lying still on the roof, free to be picked up.
@@ -141,6 +166,7 @@ public:
                 }
                 keys.grab = press;
                 return;
+            case Job::Block: keys.block = true; return;
             case Job::StepOff:
                 if (eng::Vec3 free; UnderFood(HelicopterFight(), at, free)) Walk(at, free, keys);
                 return;
@@ -173,13 +199,14 @@ public:
     }
 
 private:
-    enum class Job { None, Throw, StepOff, ClearOfHover, Fetch };
+    enum class Job { None, Throw, Block, StepOff, ClearOfHover, Fetch };
 
     // What a seat does in the helicopter phase, most pressing first; None leaves it to the general play.
     static Job JobOf(const Situation& s, const Seat& seat) {
         const eng::Vec3 at = seat.hero.position;
         Fight* f = HelicopterFight();
         if (Carried(seat.hero.character)) return Job::Throw;
+        if ((Charging(f) && !seat.hero.carrying) || InTheBodysWay(f, at)) return Job::Block;
         eng::Vec3 to;
         if (UnderFood(f, at, to)) return Job::StepOff;
         float away = 0.0f;
