@@ -16,8 +16,8 @@
 namespace {
 
 // Getting through the barrels untouched writes the achievement's line to the error log on purpose.
-// The widow, carried off by her balloons, stays up above the ballroom to the end.
-const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT ", "CharacterState_FLY_BACKWIDOW"};
+// The widow, carried off by her balloons, stays up above the ballroom to the end, out of the fight.
+const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT "};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kCuba, seed)

@@ -1,7 +1,7 @@
 // A story level played by the playthrough driver (zot_playthrough) in a child process, from its start to
 // the level-complete screen, and the outcome read back from the state dump: the level's end reached, no
-// error logged, both heroes on their feet, no enemy standing. Each story level's playthrough test runs
-// it on seeds 1-3 for two players and for one player beside the computer partner.
+// error logged, both heroes on their feet, no enemy standing in the fight. Each story level's playthrough
+// test runs it on seeds 1-3 for two players and for one player beside the computer partner.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 
 #include "RunGame.h"
 #include "engine/core/Fields.h"
+#include "tests/support/playthrough/OutOfTheFight.h"
 
 namespace apptest {
 
@@ -60,9 +61,6 @@ struct StoryLevel {
     // A line the level writes to the error log on purpose (the throw lesson's achievement line); each
     // one counts among the dump's errors, and nothing else may.
     std::string loggedAsError;
-    // The state of an enemy the level leaves standing out of the fight at its end (the black widow carried
-    // off above the ballroom by her balloons), empty for none.
-    std::string outOfTheFight = {};
 };
 
 inline long CountOf(const std::string& text, const std::string& what) {
@@ -102,7 +100,7 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
         if (c.value("faction", "") != "EVIL") continue;
         EXPECT_TRUE(c["health"].is_null() || c.value("health", 1.0) <= 0.0 || !c.value("active", true) ||
                     c.value("state", "").find("DEAD") != std::string::npos ||
-                    (!level.outOfTheFight.empty() && c.value("state", "") == level.outOfTheFight))
+                    playthrough::OutOfTheFight(c.value("state", "")))
             << name << " still fighting: " << c.dump();
     }
     EXPECT_EQ(heroes, 2);

@@ -8,6 +8,7 @@
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/Analytics.h"
@@ -77,6 +78,7 @@ void Minigame::OnDestroy() {
 static const auto kReg = eng::Register<Minigame, eng::Component>("Minigame")
                              .Field("IsPartyGame", &Minigame::IsPartyGame)
                              .Field("tutorialGo", &Minigame::tutorialGo)
+                             .Field("MobileMGCamera", &Minigame::MobileMGCamera)
                              .Method("TogglePause", &Minigame::TogglePause);
 
 }  // namespace zot

@@ -1,13 +1,15 @@
-// Base of the minigames. Only what the game controller and the pause screen use is here so far: the
-// running minigame, and pausing it from the players' menu buttons.
+// Base of the minigames. Only what the game controller, the pause screen and the touch controls use is
+// here so far: the running minigame, pausing it from the players' menu buttons, and the camera its touch
+// controls are seen through.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {
+class Camera;
 class GameObject;
-}
+}  // namespace eng
 
 namespace zot {
 
@@ -17,6 +19,9 @@ public:
     static inline eng::Ref<Minigame> currentMinigame;  // the one entered last, until it goes
     eng::Ref<eng::GameObject> tutorialGo;              // the how-to-play panel, shown again while paused (optional)
     bool isStarted = false;                            // its entry is over: it plays and listens for the pause
+    // The camera its touch controls are laid out under; touch rays go through it while it runs (none: the
+    // main camera).
+    eng::Ref<eng::Camera> MobileMGCamera;
 
     // Starts the minigame once it has been handed to the game controller: it becomes the running one.
     virtual void Enter();

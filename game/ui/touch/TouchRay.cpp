@@ -2,10 +2,15 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/minigames/base/Minigame.h"
 
 namespace zot {
 
-eng::Camera* TouchCamera() { return eng::Camera::main(); }
+eng::Camera* TouchCamera() {
+    if (Minigame* running = Minigame::currentMinigame.Get())
+        if (eng::Camera* own = running->MobileMGCamera.Get()) return own;
+    return eng::Camera::main();
+}
 
 eng::Ray TouchRay(const eng::Vec2& screenPoint, const eng::Vec3& camRayOffset) {
     eng::Camera* cam = TouchCamera();

@@ -12,7 +12,8 @@ class BoxCollider;
 
 namespace zot {
 
-// The camera the touch controls are laid out for: the main camera (none in a scene without one).
+// The camera the touch controls are laid out for: the running minigame's own touch camera when it has one,
+// else the main camera (none in a scene without one).
 eng::Camera* TouchCamera();
 // The ray through a screen point (pixels, origin bottom-left), its origin moved back 100 units and then
 // by the control's own offset.

@@ -37,6 +37,7 @@
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
+#include "tests/support/playthrough/OutOfTheFight.h"
 
 namespace playthrough {
 
@@ -158,9 +159,8 @@ bool OnTheFloor(const Fighter& e) {
 
 bool Fighter::Attacking() const { return swinging; }
 
-// A widow carried off by her balloons hangs above the fight for good: no one's to beat any more.
 bool Fighter::Down() const {
-    return health <= 0.0f || Has(state, "DEAD") || Has(state, "PICKED") || Has(state, "FLY_BACKWIDOW");
+    return health <= 0.0f || Has(state, "DEAD") || Has(state, "PICKED") || OutOfTheFight(state);
 }
 
 float StrikeSide(const eng::Vec3& hero, const eng::Vec3& enemy, float reach) {

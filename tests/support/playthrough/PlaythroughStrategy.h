@@ -63,7 +63,7 @@ struct Fighter {
     bool swinging = false;  // in the middle of a blow
     bool carrying = false;  // something in the hands
     bool Attacking() const;
-    bool Down() const;  // dead, or in a hero's hands: no one to fight
+    bool Down() const;  // dead, in a hero's hands or out of the fight (OutOfTheFight): no one to fight
 };
 
 // A thing on the floor a hero may take (food most of all).

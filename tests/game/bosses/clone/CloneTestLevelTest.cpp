@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -53,6 +54,7 @@
 #include "support/EngineFixture.h"
 #include "support/LevelTestHelpers.h"
 #include "support/ScriptedPad.h"
+#include "tests/support/playthrough/OutOfTheFight.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
@@ -318,6 +320,7 @@ TEST_F(CloneTestLevel, WithEnoughBunchesHerNextIdleFrameCarriesHerOffAndNothingR
     Step();
     auto* fly = StateOf<zot::CharacterState_FLY_BACKWIDOW>(widow);
     ASSERT_NE(fly, nullptr);
+    EXPECT_TRUE(playthrough::OutOfTheFight(eng::Registry::TypeName(*fly))) << "the level runs count her beaten";
     EXPECT_TRUE(widow->stateMachine->disableChangeState);
     EXPECT_EQ(widow->stateMachine->ChangeState<zot::CharacterState_IDLE>(), nullptr) << "no other state may follow";
     const float health = widow->stats->health;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -20,12 +21,14 @@
 #include "game/devtools/testers/TestMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileMGInput.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
 #include "game/ui/touch/MobileTouchDirectional.h"
 #include "game/ui/touch/MultiTouchButton.h"
+#include "game/ui/touch/TouchRay.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -192,6 +195,33 @@ TEST_F(TouchLevel, CameraFadesLeaveTheButtonsAlone) {
     zot::CameraManager::existing()->FadeIn(0.1f);
     Step(30);
     EXPECT_FLOAT_EQ(look->GetComponent<eng::SpriteRendererBase>()->color().a, 1.0f);
+}
+
+// A minigame may lay its touch controls out under a camera of its own: while it runs, fingers are traced
+// through that camera; without one, or once it is gone, through the main camera again.
+TEST_F(TouchLevel, ARunningMinigameTracesFingersThroughItsOwnTouchCamera) {
+    eng::Camera* main = eng::Camera::main();
+    ASSERT_NE(main, nullptr);
+    auto* ownGo = eng::GameObject::Create("MGTouchCamera");
+    ownGo->transform()->SetPosition(main->transform()->position() + eng::Vec3(50, 20, 0));
+    auto* own = ownGo->AddComponent<eng::Camera>();
+    auto* minigame = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
+    minigame->MobileMGCamera = own;
+    EXPECT_EQ(zot::TouchCamera(), main) << "not before it runs";
+    minigame->Enter();
+    ASSERT_EQ(zot::TouchCamera(), own);
+    const eng::Vec3 offset(1, 2, 3);
+    const eng::Ray ray = zot::TouchRay({640, 360}, offset);
+    const eng::Vec3 from = own->ScreenPointToRay({640, 360, 0}).origin + eng::Vec3(0, 0, -100) + offset;
+    EXPECT_NEAR(ray.origin.x, from.x, 1e-3f);
+    EXPECT_NEAR(ray.origin.y, from.y, 1e-3f);
+    EXPECT_NEAR(ray.origin.z, from.z, 1e-3f);
+    minigame->MobileMGCamera = nullptr;
+    EXPECT_EQ(zot::TouchCamera(), main) << "a minigame without a touch camera of its own";
+    minigame->MobileMGCamera = own;
+    eng::Destroy(minigame->gameObject());
+    Step();
+    EXPECT_EQ(zot::TouchCamera(), main) << "the minigame is over";
 }
 
 }  // namespace
