@@ -262,6 +262,7 @@ void PlaythroughDriver::Read(long frame) {
         // A partner an alien holds is on the other side for a while, but no player beats it up.
         if (zot::CharacterInteractions* held = c->interactions.Get(); held && held->psychicControlled) continue;
         Fighter f = Describe(*c);
+        f.spared = std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); });
         if (!f.Down()) s.enemies.push_back(f);
     }
     zot::CameraManager* camera = zot::CameraManager::existing();
@@ -372,8 +373,9 @@ void PlaythroughDriver::Step(long frame) {
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
-        // A partner to get up goes before the level's own business: the general play revives him.
-        if (!PartnerToRevive(situation_, seat))
+        // A partner to get up goes before the level's own business: the general play revives him. So does
+        // the heavy hero's scrum, which only the taps the general play gives it ends.
+        if (!PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();
@@ -620,7 +622,9 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     // seat's target to it when there is a choice.
     const Fighter* target = nullptr;
     const bool anyOnTheFloor = std::any_of(s.enemies.begin(), s.enemies.end(), OnTheFloor);
-    const auto within = [&](const Fighter& e) { return !anyOnTheFloor || OnTheFloor(e); };
+    // One whom no blow harms yet is fought only when no one else is left to fight.
+    const bool anyHarmed = std::any_of(s.enemies.begin(), s.enemies.end(), [](const Fighter& e) { return !e.spared; });
+    const auto within = [&](const Fighter& e) { return (!anyOnTheFloor || OnTheFloor(e)) && !(e.spared && anyHarmed); };
     for (const Fighter& e : s.enemies)
         if (e.character == m.target && within(e)) target = &e;
     // One who stays down far longer than a knock-down lasts (a boss his fight keeps down) takes no harm

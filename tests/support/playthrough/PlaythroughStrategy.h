@@ -62,6 +62,9 @@ struct Fighter {
     float facing = 1.0f;    // +1 right, -1 left
     bool swinging = false;  // in the middle of a blow
     bool carrying = false;  // something in the hands
+    // Blows on it are wasted for now (a boss his fight keeps from harm while others stand): the general
+    // play fights the others first.
+    bool spared = false;
     bool Attacking() const;
     bool Down() const;  // dead, in a hero's hands or out of the fight (OutOfTheFight): no one to fight
 };
@@ -119,6 +122,8 @@ public:
     virtual bool TakesSeat(const Situation& /*s*/, const Seat& /*seat*/) const { return true; }
     // The keys of one seat this frame; `rng` is the driver's.
     virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
+    // An enemy in view that no blow harms as the set piece stands (see Fighter::spared).
+    virtual bool Spares(const Fighter& /*enemy*/) const { return false; }
 };
 
 // Strategies known to every driver, in registration order; the first that applies wins. A strategy's

@@ -14,8 +14,10 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Main.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "support/EngineFixture.h"
@@ -123,6 +125,27 @@ TEST_F(PlaythroughInProcess, AKnockedOutPartnerIsRevivedBeforeAStrategysBusiness
     EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
 }
 
+// The heavy hero dug in among the enemies only comes out of his scrum with the taps its prompt asks for:
+// the general play gives them, even while a set piece's strategy holds the seat, or the enemies he drew in
+// would wear him down there.
+TEST_F(PlaythroughInProcess, TheScrumIsTappedOutOfWhileAStrategyApplies) {
+    PlaythroughDriver driver(1);
+    WalkBack* walkBack = AddWalkBack(driver);
+    Play(driver, WalkBack::kFrom);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    ASSERT_NE(quab, nullptr);
+    zot::QUAB_SCRUM_RULE::cooldown = 0.0f;
+    zot::CharacterState_BLOCK_QUAB::force_Scrum = true;
+    auto* block =
+        dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    ASSERT_TRUE(block && block->currentBlock() == &zot::CharacterState_BLOCK_QUAB::scrum());
+    Play(driver, 600);
+    EXPECT_FALSE(dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->currentState()) &&
+                 block->currentBlock() == &zot::CharacterState_BLOCK_QUAB::scrum())
+        << driver.WhereItStands();
+    EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
+}
+
 // The grab button takes up a body lying at a hero's feet with his free hand before it throws what he holds,
 // and the next press throws the one just taken: a hero carrying a body steps clear of a beaten enemy who
 // stays down beside him, and throws the body he holds.
@@ -227,6 +250,16 @@ TEST(PlaythroughGeneralPlay, AHeroLeavesAnEnemyWhoStaysDownForOneOnHisFeet) {
     fight.AddEnemy(1, 1.0f, "CharacterState_STUNNED_FORNAXI_BOSS");
     fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
     EXPECT_GT(fight.HeroXAfter(1200), 9.0f) << "the hero went over to the standing enemy";
+}
+
+// A boss whom no blow harms while others stand (his fight spares him) is nearer, but the hero goes for the
+// one who can be beaten.
+TEST(PlaythroughGeneralPlay, AHeroFightsOthersBeforeAnEnemyNoBlowHarms) {
+    StillFight fight(0.0f, 1.0f, 100.0f);
+    fight.AddEnemy(1, 1.0f, "CharacterState_IDLE_DRUVEX");
+    fight.s.enemies.back().spared = true;
+    fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
+    EXPECT_GT(fight.HeroXAfter(240), 9.0f) << "the hero went over to the one he can beat";
 }
 
 // One waiting past the floor's end (behind a barrier that cuts his floor away) is nearer, but no one a hero

@@ -140,8 +140,8 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     if (std::string(GetParam().scene) == "LVL10_CUBA")
         GTEST_SKIP()
             << "the retry begins at the ballroom's doors, but the driver does not beat the clone fight on "
-               "every run yet (its test level's playthrough says which): on that level two players on seed 2 go down "
-               "in Druvex's phase, among his fifteen men and his two summoners";
+               "every run yet (its test level's playthrough says which): two players go down in Druvex's phase, "
+               "among his fifteen men and his two summoners";
 
     officePhases_ = {};
     clonePhases_ = {};

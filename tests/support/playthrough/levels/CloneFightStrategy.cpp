@@ -3,14 +3,17 @@
 // player without a bunch walks to the nearest stand and takes one; a player with one walks up in front of
 // her, turns to her and holds block while she kicks; a man at his elbow he beats first, and a partner down he
 // gets up, for the general play would strike at her and be drawn into her dance. Food when hurt is the
-// general play's. In Druvex's phase blows on him are only pushes while either of his summoners stands, so a
-// sound player with no man at his elbow goes for the nearest summoner. Everything else, the siege, the clones
-// and the men of Druvex's crowd, is the driver's general play.
+// general play's. In Druvex's phase blows on him are only pushes while either of his summoners stands: the
+// general play leaves him be, a sound player with no man at his elbow goes for the nearest summoner in the
+// fight and throws him when he is down, and against that crowd a player eats early and blocks the heavy blows
+// of Druvex and the summoners. Everything else, the siege, the clones and the men of Druvex's crowd, is the
+// driver's general play.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,10 +22,12 @@
 #include "game/bosses/clone/CharacterAttack_BLACKWIDOW_KICK.h"
 #include "game/bosses/clone/CharacterState_BLACKWIDOW.h"
 #include "game/bosses/clone/PickableItem_BALLOON.h"
+#include "game/camera/CameraArea.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -41,7 +46,12 @@ constexpr float kStrikeAt = 1.2f;  // how far in front of an enemy the hero stri
 constexpr float kArrive = 0.35f;
 constexpr float kSpotX = 0.4f;  // how near the spot to strike a man from the hero must stand
 constexpr float kSpotZ = 0.3f;
-constexpr float kFaceOff = 2.5f;  // in front of her, inside the reach of her kick's block
+constexpr float kFaceOff = 2.5f;   // in front of her, inside the reach of her kick's block
+constexpr float kEatBelow = 0.6f;  // among Druvex's crowd a hero eats below this share of his health
+constexpr float kReachFood = 0.4f;
+constexpr float kHeavyReachX = 3.5f;  // a heavy blow started this near is blocked
+constexpr float kHeavyReachZ = 0.8f;
+constexpr float kApart = 7.0f;  // among Druvex's crowd a hero farther than this from his partner joins him
 
 Fight* WidowFight() {
     Fight* f = Fight::instance.Get();
@@ -64,17 +74,38 @@ bool InTheWidowPhase() {
     return f && f->isRunning() && f->currentPhaseID() == kWidowPhase;
 }
 
-// Druvex's phase after his entrance, with a summoner of his still standing: that summoner, nearest first.
-zot::Character* SummonerToBeat(const eng::Vec3& at) {
+// Within the stretch the camera's centre keeps to after the entrances (anywhere without one): the middle of
+// the fight, not its ends, where the men come in and the summoners wait on the mezzanine.
+bool InTheArena(const eng::Vec3& at) {
     Fight* f = Fight::instance.Get();
-    if (!f || !f->isRunning() || f->currentPhaseID() != kDruvexPhase) return nullptr;
+    const zot::CameraArea* arena = f ? f->cameraArea2X.Get() : nullptr;
+    return !arena || (at.x >= std::min(arena->topLeftDown.x, arena->bottomRightUp.x) &&
+                      at.x <= std::max(arena->topLeftDown.x, arena->bottomRightUp.x));
+}
+
+// Druvex's phase after his entrance: his summoners still standing, and of them those in the middle of the
+// fight. One waiting behind his crowd on the mezzanine comes down once it thins; walked up to there, he would
+// leave the partner alone among the men.
+std::vector<zot::Character*> SummonersStanding(bool inTheArenaOnly) {
+    Fight* f = Fight::instance.Get();
+    if (!f || !f->isRunning() || f->currentPhaseID() != kDruvexPhase) return {};
     zot::BossFightPhase* p = f->currentPhase();
-    if (!p || p->cutsceneIsRunning()) return nullptr;
-    zot::Character* best = nullptr;
+    if (!p || p->cutsceneIsRunning()) return {};
+    std::vector<zot::Character*> out;
     for (zot::Character* c : {f->fornaxi.Get(), f->tellumo.Get()}) {
         if (!c || !c->gameObject()->activeInHierarchy() || !c->stats || c->stats->IsDead()) continue;
-        if (!best || std::fabs(c->GetPosition().x - at.x) < std::fabs(best->GetPosition().x - at.x)) best = c;
+        if (!inTheArenaOnly || InTheArena(c->GetPosition())) out.push_back(c);
     }
+    return out;
+}
+
+bool ASummonerStands() { return !SummonersStanding(false).empty(); }
+
+// The nearest summoner in the arena.
+zot::Character* SummonerToBeat(const eng::Vec3& at) {
+    zot::Character* best = nullptr;
+    for (zot::Character* c : SummonersStanding(true))
+        if (!best || std::fabs(c->GetPosition().x - at.x) < std::fabs(best->GetPosition().x - at.x)) best = c;
     return best;
 }
 
@@ -129,6 +160,44 @@ bool Kicking(zot::Character* widow) {
     return kick && kick->_time < zot::CharacterAttack_BLACKWIDOW_KICK::BLOCK_WINDOW;
 }
 
+// In Druvex's phase, a hero below a sound share of his health with food in view: the nearest of it.
+const Pickup* FoodAmongTheCrowd(const Situation& s, const Fighter& hero) {
+    if (!ASummonerStands() || hero.maxHealth <= 0.0f || hero.health >= kEatBelow * hero.maxHealth) return nullptr;
+    const Pickup* best = nullptr;
+    for (const Pickup& p : s.pickups)
+        if (p.food && InTheArena(p.position) &&
+            (!best || (p.position - hero.position).Length() < (best->position - hero.position).Length()))
+            best = &p;
+    return best;
+}
+
+// In Druvex's phase, the blow of Druvex or a summoner coming at the hero from in front: theirs are the
+// heaviest of the crowd's, and Druvex's cannot be answered with harm. A player blocks them.
+const Fighter* HeavyBlowComing(const Situation& s, const Fighter& hero) {
+    Fight* f = Fight::instance.Get();
+    if (!f || !ASummonerStands()) return nullptr;
+    for (const Fighter& e : s.enemies) {
+        const bool heavy =
+            e.character == f->druvex.Get() || e.character == f->fornaxi.Get() || e.character == f->tellumo.Get();
+        const float dx = hero.position.x - e.position.x;
+        if (heavy && e.Attacking() && std::fabs(dx) < kHeavyReachX &&
+            std::fabs(hero.position.z - e.position.z) < kHeavyReachZ && (dx < 0.0f ? -1.0f : 1.0f) == e.facing)
+            return &e;
+    }
+    return nullptr;
+}
+
+// In Druvex's phase, the other hero on his feet but far along the floor: apart, each would have half the
+// crowd on him alone; a player fights beside his partner.
+const Fighter* PartnerFarOff(const Situation& s, const Fighter& hero) {
+    if (!ASummonerStands()) return nullptr;
+    for (const Fighter& other : s.heroes)
+        if (other.character != hero.character && other.health > 0.0f &&
+            std::fabs(other.position.x - hero.position.x) > kApart)
+            return &other;
+    return nullptr;
+}
+
 class CloneFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "clone fight"; }
@@ -140,11 +209,12 @@ public:
         zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
         if (InTheWidowPhase() && lm && (HoldsWithTheCounter(lm->quab.Get()) || HoldsWithTheCounter(lm->orvanel.Get())))
             return true;
-        return SummonerToBeat({}) != nullptr;
+        return ASummonerStands();
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
-    // general play's; so is all of Druvex's phase but the way to a summoner.
+    // general play's; so is all of Druvex's phase but a heavy blow to block, the food and the way to a
+    // summoner.
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         const Fighter& h = seat.hero;
         if (HoldsWithTheCounter(h.character)) return true;
@@ -154,8 +224,20 @@ public:
         // In her phase the general play would strike at her and be drawn into her dance: the strategy
         // beats the man at the hero's elbow itself and gets a partner who is down up.
         if (InTheWidowPhase()) return true;
-        if (h.carrying || ManAtTheElbow(s, h.position) || PartnerDown(s, h)) return false;
+        if (h.carrying) return false;
+        if (HeavyBlowComing(s, h)) return true;
+        // Among Druvex's crowd the blows come from every side: a player eats while there is food, long
+        // before he is down to his last strength.
+        if (FoodAmongTheCrowd(s, h)) return true;
+        if (ManAtTheElbow(s, h.position) || PartnerDown(s, h)) return false;
+        if (PartnerFarOff(s, h)) return true;
         return !hurt && SummonerToBeat(h.position);
+    }
+
+    // Druvex takes no harm while a summoner of his stands: blows on him are wasted.
+    bool Spares(const Fighter& enemy) const override {
+        Fight* f = Fight::instance.Get();
+        return f && enemy.character == f->druvex.Get() && ASummonerStands();
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
@@ -166,6 +248,21 @@ public:
             return;
         }
         const eng::Vec3 at = seat.hero.position;
+        if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
+            // Face him (a touch of the stick), then block.
+            const float toward = blow->position.x < at.x ? -1.0f : 1.0f;
+            if (seat.hero.facing != toward) keys.x = toward * 0.5f;
+            else keys.block = true;
+            return;
+        }
+        if (const Pickup* food = FoodAmongTheCrowd(s, seat.hero)) {
+            if (Toward(at, food->position, keys, kReachFood)) keys.grab = (s.frame / 4) % 2 == 0;
+            return;
+        }
+        if (const Fighter* partner = PartnerFarOff(s, seat.hero)) {
+            Walk(at, partner->position, keys);
+            return;
+        }
         if (!InTheWidowPhase()) {
             if (zot::Character* summoner = SummonerToBeat(at)) GoFor(summoner, seat, s.frame, keys);
             return;
@@ -222,7 +319,12 @@ private:
             keys.x = -side * 0.5f;
             return;
         }
-        keys.attack0 = (frame / 5) % 2 == 0;
+        // In Druvex's phase one knocked down is taken up, to be thrown into the crowd (the general play
+        // throws what the hero carries): the fall hurts him more than the blows he would take lying there.
+        auto* state = enemy->currentState();
+        if (ASummonerStands() && state && dynamic_cast<zot::CharacterState_STUNNED*>(state))
+            keys.grab = (frame / 5) % 2 == 0;
+        else keys.attack0 = (frame / 5) % 2 == 0;
     }
 };
 
