@@ -22,6 +22,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
+#include "game/core/GameStats.h"
 #include "game/core/states/GameState.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
@@ -133,8 +134,8 @@ constexpr float kStrikeX = 1.0f;
 constexpr float kStrikeSlackX = 0.3f;
 constexpr float kStrikeSlackZ = 0.2f;
 constexpr float kLongestReach = 2.2f;
-constexpr float kDangerX = 3.0f;
-constexpr float kDangerZ = 0.5f;
+// Beyond the reach a blow's own hit spheres give, a step either of them may take before it lands.
+constexpr float kDangerSlack = 0.3f;
 constexpr float kRunFrom = 3.5f;      // distance along the street worth running
 constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
@@ -152,6 +153,40 @@ constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable flo
 bool OnTheFloor(const Fighter& e) {
     const auto hit = eng::Nav::SamplePosition(e.position, kOffTheFloor * 2.0f);
     return hit && std::hypot(hit->position.x - e.position.x, hit->position.z - e.position.z) <= kOffTheFloor;
+}
+
+// The depth factor the game applies to the hit spheres of attacks (GameStats.attacksAreaZMul).
+float AttackDepthFactor() {
+    zot::GameStats* g = zot::GameStats::instance();
+    return g ? g->attacksAreaZMul.GetValueByCurrentDifficulty() : 1.0f;
+}
+
+// Whether the blow an enemy is swinging can still land on a fighter standing at `at` with `radius`, judged
+// as the attack judges it: each of its hit spheres reaches from the striker himself (a target close in
+// front) and from where the sphere sits ahead of him (a target farther along the street, depth scaled),
+// the target's body radius added. A blow whose hit moment has passed lands no more.
+bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
+    auto* swing =
+        e.swinging && e.character ? dynamic_cast<zot::CharacterState_ATTACK0*>(e.character->currentState()) : nullptr;
+    zot::CharacterAttack* blow = swing ? swing->currentAttack() : nullptr;
+    if (!blow || !blow->isRunning() || blow->_performed) return false;
+    const float dx = at.x - e.position.x, dz = at.z - e.position.z;
+    if (Sign(dx) != e.facing) return false;  // behind him
+    const float depth = AttackDepthFactor();
+    for (const zot::CharacterAttack::AttackArea& area : blow->targetAreas) {
+        const float reach = area.radius + radius + kDangerSlack;
+        if (std::hypot(dx, dz) < reach) return true;
+        const float ax = dx - e.facing * area.point.x, az = (dz - area.point.z) * depth;
+        if (std::hypot(ax, az) < reach) return true;
+    }
+    return false;
+}
+
+// A muscled or fat enemy: the heroes' blows do not break his, nor knock him down.
+bool Heavy(const Fighter& e) {
+    zot::CharacterStats* stats = e.character ? e.character->stats.Get() : nullptr;
+    return stats &&
+           (stats->HasTag(zot::CharacterStats::TAGS::ISMUSCLED) || stats->HasTag(zot::CharacterStats::TAGS::ISFAT));
 }
 
 }  // namespace
@@ -461,6 +496,24 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return !pushing;
     };
 
+    // The nearest enemy swinging a blow that can still land on the hero.
+    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
+    const Fighter* threat = nullptr;
+    for (const Fighter& e : s.enemies) {
+        if (!BlowCanLand(e, at, body)) continue;
+        if (!threat || std::fabs(at.x - e.position.x) < std::fabs(at.x - threat->position.x)) threat = &e;
+    }
+    // A heavy one's blow is never traded: the hero's own blows do not break it, and each of his keeps a hero
+    // reeling into the next. The hero breaks off and guards until it has landed, then strikes while the
+    // heavy one is slow to recover. A press in the middle of the hero's own blow would be lost: the guard
+    // goes up once that blow is over.
+    if (threat && Heavy(*threat) && !hero.carrying) {
+        m.doing = "guard";
+        m.planStart = -1;
+        keys.block = !Has(hero.state, "ATTACK");
+        return;
+    }
+
     m.doing = "plan";
     // A plan under way runs to its end unless the hero is hurt out of it.
     if (m.planStart >= 0) {
@@ -480,15 +533,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     m.doing = "watch";
-    // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
-    // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones.
-    const Fighter* threat = nullptr;
-    for (const Fighter& e : s.enemies) {
-        const float dx = at.x - e.position.x;
-        if (!e.Attacking() || std::fabs(dx) > kDangerX || std::fabs(at.z - e.position.z) > kDangerZ) continue;
-        if (Sign(dx) != e.facing) continue;
-        if (!threat || std::fabs(dx) < std::fabs(at.x - threat->position.x)) threat = &e;
-    }
+    // Another enemy's blow that can land: block it now and then, or step out of its way; most of the time
+    // the hero hits first, which breaks it.
     if (threat && m.blockedFor != threat->character) {
         m.blockedFor = threat->character;
         const int pick = rng_.Below(100);
