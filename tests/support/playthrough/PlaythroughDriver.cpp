@@ -134,7 +134,10 @@ constexpr float kStrikeX = 1.0f;
 constexpr float kStrikeSlackX = 0.3f;
 constexpr float kStrikeSlackZ = 0.2f;
 constexpr float kLongestReach = 2.2f;
-// Beyond the reach a blow's own hit spheres give, a step either of them may take before it lands.
+constexpr float kDangerX = 3.0f;
+constexpr float kDangerZ = 0.5f;
+// Beyond the reach a heavy one's blow has by its own hit spheres, a step either fighter may take before it
+// lands.
 constexpr float kDangerSlack = 0.3f;
 constexpr float kRunFrom = 3.5f;      // distance along the street worth running
 constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
@@ -496,18 +499,14 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return !pushing;
     };
 
-    // The nearest enemy swinging a blow that can still land on the hero.
-    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
-    const Fighter* threat = nullptr;
-    for (const Fighter& e : s.enemies) {
-        if (!BlowCanLand(e, at, body)) continue;
-        if (!threat || std::fabs(at.x - e.position.x) < std::fabs(at.x - threat->position.x)) threat = &e;
-    }
     // A heavy one's blow is never traded: the hero's own blows do not break it, and each of his keeps a hero
-    // reeling into the next. The hero breaks off and guards until it has landed, then strikes while the
-    // heavy one is slow to recover. A press in the middle of the hero's own blow would be lost: the guard
-    // goes up once that blow is over.
-    if (threat && Heavy(*threat) && !hero.carrying) {
+    // reeling into the next. Wherever the blow can still land, the hero breaks off and guards until it has
+    // landed, then strikes while the heavy one is slow to recover. A press in the middle of the hero's own
+    // blow would be lost: the guard goes up once that blow is over.
+    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
+    const bool heavyBlow = std::any_of(s.enemies.begin(), s.enemies.end(),
+                                       [&](const Fighter& e) { return BlowCanLand(e, at, body) && Heavy(e); });
+    if (heavyBlow && !hero.carrying) {
         m.doing = "guard";
         m.planStart = -1;
         keys.block = !Has(hero.state, "ATTACK");
@@ -533,8 +532,15 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     m.doing = "watch";
-    // Another enemy's blow that can land: block it now and then, or step out of its way; most of the time
-    // the hero hits first, which breaks it.
+    // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
+    // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones.
+    const Fighter* threat = nullptr;
+    for (const Fighter& e : s.enemies) {
+        const float dx = at.x - e.position.x;
+        if (!e.Attacking() || std::fabs(dx) > kDangerX || std::fabs(at.z - e.position.z) > kDangerZ) continue;
+        if (Sign(dx) != e.facing) continue;
+        if (!threat || std::fabs(dx) < std::fabs(at.x - threat->position.x)) threat = &e;
+    }
     if (threat && m.blockedFor != threat->character) {
         m.blockedFor = threat->character;
         const int pick = rng_.Below(100);
