@@ -185,7 +185,7 @@ bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
     return false;
 }
 
-// A muscled or fat enemy: the heroes' blows do not break his, nor knock him down.
+// A muscled or fat enemy: the heroes' blows never knock him down.
 bool Heavy(const Fighter& e) {
     zot::CharacterStats* stats = e.character ? e.character->stats.Get() : nullptr;
     return stats &&
@@ -499,10 +499,10 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return !pushing;
     };
 
-    // A heavy one's blow is never traded: the hero's own blows do not break it, and each of his keeps a hero
-    // reeling into the next. Wherever the blow can still land, the hero breaks off and guards until it has
-    // landed, then strikes while the heavy one is slow to recover. A press in the middle of the hero's own
-    // blow would be lost: the guard goes up once that blow is over.
+    // A heavy one's blow is never traded: the hero's blows do not knock him down, and each of his (on both
+    // heroes at once) keeps a hero reeling into the next. Wherever the blow can still land, the hero breaks
+    // off and guards until it has landed, then strikes while the heavy one is slow to recover. A press in
+    // the middle of the hero's own blow would be lost: the guard goes up once that blow is over.
     const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
     const bool heavyBlow = std::any_of(s.enemies.begin(), s.enemies.end(),
                                        [&](const Fighter& e) { return BlowCanLand(e, at, body) && Heavy(e); });
