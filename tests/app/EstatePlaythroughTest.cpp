@@ -28,10 +28,7 @@ void PlayThroughTheFight(const std::string& partner, int seed) {
 
 // One entry each, so that the six long runs spread over the test processes.
 TEST(EstatePlaythrough, TwoPlayersOnSeed1) { PlayThroughTheFight("human", 1); }
-// Off for now: since the driver's and the floor's mends of this session came together, the two players
-// lose the garden's first fight with every retry (both down beside one muscled thug at 5 health); each
-// mend passed it alone.
-TEST(EstatePlaythrough, DISABLED_TwoPlayersOnSeed2) { PlayThroughTheFight("human", 2); }
+TEST(EstatePlaythrough, TwoPlayersOnSeed2) { PlayThroughTheFight("human", 2); }
 TEST(EstatePlaythrough, TwoPlayersOnSeed3) { PlayThroughTheFight("human", 3); }
 TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayThroughTheFight("cpu", 1); }
 TEST(EstatePlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayThroughTheFight("cpu", 2); }

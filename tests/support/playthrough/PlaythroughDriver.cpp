@@ -22,6 +22,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
+#include "game/core/GameStats.h"
 #include "game/core/states/GameState.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
@@ -136,6 +137,9 @@ constexpr float kStrikeSlackZ = 0.2f;
 constexpr float kLongestReach = 2.2f;
 constexpr float kDangerX = 3.0f;
 constexpr float kDangerZ = 0.5f;
+// Beyond the reach a heavy one's blow has by its own hit spheres, a step either fighter may take before it
+// lands.
+constexpr float kDangerSlack = 0.3f;
 constexpr float kRunFrom = 3.5f;      // distance along the street worth running
 constexpr float kReviveReach = 2.7f;  // inside the 3 units a partner helps from; helping sets him 2.4 away
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
@@ -153,6 +157,40 @@ constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable flo
 bool OnTheFloor(const Fighter& e) {
     const auto hit = eng::Nav::SamplePosition(e.position, kOffTheFloor * 2.0f);
     return hit && std::hypot(hit->position.x - e.position.x, hit->position.z - e.position.z) <= kOffTheFloor;
+}
+
+// The depth factor the game applies to the hit spheres of attacks (GameStats.attacksAreaZMul).
+float AttackDepthFactor() {
+    zot::GameStats* g = zot::GameStats::instance();
+    return g ? g->attacksAreaZMul.GetValueByCurrentDifficulty() : 1.0f;
+}
+
+// Whether the blow an enemy is swinging can still land on a fighter standing at `at` with `radius`, judged
+// as the attack judges it: each of its hit spheres reaches from the striker himself (a target close in
+// front) and from where the sphere sits ahead of him (a target farther along the street, depth scaled),
+// the target's body radius added. A blow whose hit moment has passed lands no more.
+bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
+    auto* swing =
+        e.swinging && e.character ? dynamic_cast<zot::CharacterState_ATTACK0*>(e.character->currentState()) : nullptr;
+    zot::CharacterAttack* blow = swing ? swing->currentAttack() : nullptr;
+    if (!blow || !blow->isRunning() || blow->_performed) return false;
+    const float dx = at.x - e.position.x, dz = at.z - e.position.z;
+    if (Sign(dx) != e.facing) return false;  // behind him
+    const float depth = AttackDepthFactor();
+    for (const zot::CharacterAttack::AttackArea& area : blow->targetAreas) {
+        const float reach = area.radius + radius + kDangerSlack;
+        if (std::hypot(dx, dz) < reach) return true;
+        const float ax = dx - e.facing * area.point.x, az = (dz - area.point.z) * depth;
+        if (std::hypot(ax, az) < reach) return true;
+    }
+    return false;
+}
+
+// A muscled or fat enemy: the heroes' blows never knock him down.
+bool Heavy(const Fighter& e) {
+    zot::CharacterStats* stats = e.character ? e.character->stats.Get() : nullptr;
+    return stats &&
+           (stats->HasTag(zot::CharacterStats::TAGS::ISMUSCLED) || stats->HasTag(zot::CharacterStats::TAGS::ISFAT));
 }
 
 }  // namespace
@@ -462,6 +500,20 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
         return !pushing;
     };
+
+    // A heavy one's blow is never traded: the hero's blows do not knock him down, and each of his (on both
+    // heroes at once) keeps a hero reeling into the next. Wherever the blow can still land, the hero breaks
+    // off and guards until it has landed, then strikes while the heavy one is slow to recover. A press in
+    // the middle of the hero's own blow would be lost: the guard goes up once that blow is over.
+    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
+    const bool heavyBlow = std::any_of(s.enemies.begin(), s.enemies.end(),
+                                       [&](const Fighter& e) { return BlowCanLand(e, at, body) && Heavy(e); });
+    if (heavyBlow && !hero.carrying) {
+        m.doing = "guard";
+        m.planStart = -1;
+        keys.block = !Has(hero.state, "ATTACK");
+        return;
+    }
 
     m.doing = "plan";
     // A plan under way runs to its end unless the hero is hurt out of it.

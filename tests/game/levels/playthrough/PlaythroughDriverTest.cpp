@@ -13,7 +13,9 @@
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Main.h"
@@ -270,6 +272,65 @@ TEST_F(PlaythroughInProcess, AHeroGoesForTheEnemyOnTheFloorNotANearerOneOffIt) {
     fight.AddEnemy(1, 22.5f, "CharacterState_IDLE_ENEMY");
     fight.AddEnemy(2, 5.0f, "CharacterState_IDLE_ENEMY");
     EXPECT_LT(fight.HeroXAfter(120), 10.0f) << "the hero went over to the enemy on the floor";
+}
+
+// A muscled thug's blow is never traded: the hero guards against it wherever its hit spheres can still
+// reach him (well off his line in depth too), and not against one that cannot reach him, nor one that
+// has landed already.
+TEST_F(PlaythroughInProcess, AHeroGuardsAgainstAHeavyOnesBlowWhereverItCanLand) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && thug);
+    thug->stats->tags |= static_cast<std::uint32_t>(zot::CharacterStats::TAGS::ISMUSCLED);
+    struct Case {
+        const char* what;
+        float dx, dz;  // where the thug stands from the hero
+        bool facesHero, landed;
+        bool guards;
+    };
+    const Case cases[] = {
+        {"in front, on his line", 1.5f, 0.0f, true, false, true},
+        {"in front, well off his line in depth", 1.5f, 1.3f, true, false, true},
+        {"beyond the blow's reach", 4.5f, 0.0f, true, false, false},
+        {"his back to the hero", -1.5f, 0.0f, false, false, false},
+        {"the blow landed already", 1.5f, 0.0f, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        thug->transform()->SetPosition(quab->GetPosition() + eng::Vec3{c.dx, 0.0f, c.dz});
+        const float facing = (c.dx > 0.0f) == c.facesHero ? -1.0f : 1.0f;
+        ASSERT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
+        auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        ASSERT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
+        swing->currentAttack()->_performed = c.landed;
+
+        playthrough::Situation s;
+        s.gameState = "BEATEMUP";
+        playthrough::Seat seat;
+        seat.hero.character = quab;
+        seat.hero.position = quab->GetPosition();
+        seat.hero.state = "CharacterState_IDLE_QUAB";
+        seat.hero.health = seat.hero.maxHealth = 120.0f;
+        seat.hero.facing = c.dx > 0 ? 1.0f : -1.0f;
+        playthrough::Fighter e;
+        e.character = thug;
+        e.position = thug->GetPosition();
+        e.state = "CharacterState_ATTACK0_ENEMYBASE/swing";
+        e.swinging = true;
+        e.health = e.maxHealth = 50.0f;
+        e.facing = facing;
+        s.heroes = {seat.hero};
+        s.enemies = {e};
+        s.seats = {seat};
+        PlaythroughDriver driver(3);
+        playthrough::Keys keys;
+        driver.DecideGeneral(s, seat, keys);
+        EXPECT_EQ(keys.block, c.guards);
+        if (c.guards) {
+            EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1);
+        }
+    }
 }
 
 }  // namespace
