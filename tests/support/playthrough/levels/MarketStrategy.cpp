@@ -48,6 +48,7 @@ namespace {
 
 constexpr const char* kScene = "LVL02_MARKET";
 constexpr long kPatience = 45;          // frames between two presses of the same button
+constexpr long kStepOut = 40;           // frames walked back out of a device's area to come in again
 constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a partner that does not come
 constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
@@ -302,8 +303,26 @@ private:
             keys.x = 1.0f;
             return;
         }
+        // Let go of (a blow in a fight beside it knocks him off), the box forgets him as one standing at
+        // it until he comes into its area again: its prompt stays away, and a player steps out and back.
+        if (s.frame < stepOutUntil_) {
+            keys.x = -1.0f;
+            return;
+        }
         const eng::Vec3 p = box->GetNearestInteractionPoint(seat.hero.position);
-        if (StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) PressGrab(s, keys);
+        if (!StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) {
+            unofferedSince_ = -1;
+            return;
+        }
+        if (PressGrab(s, keys) || std::find(s.prompts.begin(), s.prompts.end(), "Grab") != s.prompts.end()) {
+            unofferedSince_ = -1;
+            return;
+        }
+        if (unofferedSince_ < 0) unofferedSince_ = s.frame;
+        if (s.frame - unofferedSince_ > 2 * kPatience) {
+            stepOutUntil_ = s.frame + kStepOut;
+            unofferedSince_ = -1;
+        }
     }
 
     void SeeSaw(const Situation& s, const Seat& seat, Keys& keys) {
@@ -454,6 +473,8 @@ private:
     mutable long downSince_ = -1;
     long waitingSince_ = -1;
     long lastPress_ = -1000;
+    long unofferedSince_ = -1;  // at the box, with no prompt to take it
+    long stepOutUntil_ = -1;
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<MarketStrategy>(); });
