@@ -39,11 +39,6 @@ using Anim = CharacterAnimation::Animation;
 
 eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
 
-float ZMul() {
-    GameStats* g = GameStats::instance();
-    return g ? g->attacksAreaZMul.GetValueByCurrentDifficulty() : 1.0f;
-}
-
 std::string Describe(const eng::Vec3& v) {
     std::ostringstream s;
     s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
@@ -80,6 +75,11 @@ eng::Routine LerpRoutine(eng::Ref<Character> who, eng::Vec3 from, eng::Vec3 to) 
 }
 
 }  // namespace
+
+float CharacterAttack::AreaDepthFactor() {
+    GameStats* g = GameStats::instance();
+    return g ? g->attacksAreaZMul.GetValueByCurrentDifficulty() : 1.0f;
+}
 
 // ---- area ----
 
@@ -449,8 +449,9 @@ void CharacterAttack::PerformAttack(bool forceEvent, AttackArea* forceArea) {
                 }
             }
             if (!nearHit) {
-                const auto inside = lm->GetCharactersInArea(commanders, area.worldPosition, area.radius,
-                                                            area.maxHittedCharacter, nullptr, false, false, ZMul());
+                const auto inside =
+                    lm->GetCharactersInArea(commanders, area.worldPosition, area.radius, area.maxHittedCharacter,
+                                            nullptr, false, false, AreaDepthFactor());
                 for (const auto& r : inside) {
                     Character* t = r.Get();
                     if (!t || t == attacker) continue;

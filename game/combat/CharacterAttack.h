@@ -151,6 +151,10 @@ public:
     // The near pass writes one diagnostic line per candidate; off unless a developer needs it.
     static inline bool logNearPass = false;
 
+    // How much farther along the depth axis a hit sphere reaches than across the street: the difficulty's
+    // attack-area depth factor (1 when no game stats are loaded).
+    static float AreaDepthFactor();
+
     // ---- accessors ----
     STATE currentState() const { return _state; }
     // The owner: the character of the attack manager above the attack.

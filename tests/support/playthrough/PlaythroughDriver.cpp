@@ -22,7 +22,6 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
-#include "game/core/GameStats.h"
 #include "game/core/states/GameState.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
@@ -159,12 +158,6 @@ bool OnTheFloor(const Fighter& e) {
     return hit && std::hypot(hit->position.x - e.position.x, hit->position.z - e.position.z) <= kOffTheFloor;
 }
 
-// The depth factor the game applies to the hit spheres of attacks (GameStats.attacksAreaZMul).
-float AttackDepthFactor() {
-    zot::GameStats* g = zot::GameStats::instance();
-    return g ? g->attacksAreaZMul.GetValueByCurrentDifficulty() : 1.0f;
-}
-
 // Whether the blow an enemy is swinging can still land on a fighter standing at `at` with `radius`, judged
 // as the attack judges it: each of its hit spheres reaches from the striker himself (a target close in
 // front) and from where the sphere sits ahead of him (a target farther along the street, depth scaled),
@@ -176,7 +169,7 @@ bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
     if (!blow || !blow->isRunning() || blow->_performed) return false;
     const float dx = at.x - e.position.x, dz = at.z - e.position.z;
     if (Sign(dx) != e.facing) return false;  // behind him
-    const float depth = AttackDepthFactor();
+    const float depth = zot::CharacterAttack::AreaDepthFactor();
     for (const zot::CharacterAttack::AttackArea& area : blow->targetAreas) {
         const float reach = area.radius + radius + kDangerSlack;
         if (std::hypot(dx, dz) < reach) return true;
