@@ -1,6 +1,6 @@
 // LVL02_MARKET's set pieces played as players play them, between the fights the driver plays by itself:
-//  - the push box: the heavy hero walks behind it, takes hold and pushes it onto its outline, which
-//    snaps it into place; the other hero waits out of the way;
+//  - the push box: the heavy hero walks behind it, takes hold and pushes (or pulls) it onto its outline,
+//    which snaps it into place; the other hero waits out of the way;
 //  - the charged-attack lesson: a press closes its card, then the player of the hero it picked holds the
 //    heavy button well past the start of the charge and lets go in good time, and the blow launches
 //    the captain;
@@ -58,6 +58,7 @@ constexpr long kReviveFor = 60 * 20;    // how long a knocked-out hero is gone t
 constexpr long kReadFor = 60;           // frames a card is read before a button closes it
 constexpr float kChargeFor = 1.2f;      // seconds the heavy button is held in the charged-attack lesson
 constexpr float kWallX = 45.3f;         // the fish hall's wall stands here, its front face at z 1
+constexpr float kOnTheOutline = 0.08f;  // along each axis, a box this near its outline is not pushed on
 
 template <class T>
 T* Find(const char* name) {
@@ -300,7 +301,18 @@ private:
         }
         if (box->IsInteracting()) {
             keys.grab = true;  // held for the whole push
-            keys.x = 1.0f;
+            // Onto the outline, wherever it lies from the box: a fight beside it may have pushed the box off
+            // the outline's line, or on past it, and straight on it would only miss it.
+            auto* hint = Find<zot::LVL02_MARKET_BoxHint>("PUSHBOX_HINT");
+            eng::GameObject* outline = hint ? hint->ghostBox.Get() : nullptr;
+            if (!outline) {
+                keys.x = 1.0f;
+                return;
+            }
+            const eng::Vec3 d = outline->transform()->position() - box->transform()->position();
+            const auto axis = [](float v) { return std::fabs(v) < kOnTheOutline ? 0.0f : std::copysign(1.0f, v); };
+            keys.x = axis(d.x);
+            keys.z = axis(d.z);
             return;
         }
         // Let go of (a blow in a fight beside it knocks him off), the box forgets him as one standing at
