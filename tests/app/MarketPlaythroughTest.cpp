@@ -48,10 +48,7 @@ void PlayWithTheComputerPartner(int seed) {
 // One entry each, so that the six long runs spread over the test processes.
 TEST(MarketPlaythrough, TwoPlayersOnSeed1) { PlayWithTwoPlayers(1); }
 TEST(MarketPlaythrough, TwoPlayersOnSeed2) { PlayWithTwoPlayers(2); }
-// Off since the driver's guard against heavy blows came in: on this run the heavy hero takes hold of the push
-// box in the entrance fight, is knocked off it, and the level moves on past the box; the heroes now play the
-// level to its end, but the box is never set on its outline, as this run asks.
-TEST(MarketPlaythrough, DISABLED_TwoPlayersOnSeed3) { PlayWithTwoPlayers(3); }
+TEST(MarketPlaythrough, TwoPlayersOnSeed3) { PlayWithTwoPlayers(3); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayWithTheComputerPartner(1); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayWithTheComputerPartner(2); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPartner(3); }

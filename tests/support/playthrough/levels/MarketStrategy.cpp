@@ -1,6 +1,6 @@
 // LVL02_MARKET's set pieces played as players play them, between the fights the driver plays by itself:
-//  - the push box: the heavy hero walks behind it, takes hold and pushes it onto its outline, which
-//    snaps it into place; the other hero waits out of the way;
+//  - the push box: the heavy hero walks behind it, takes hold and pushes (or pulls) it onto its outline,
+//    which snaps it into place; the other hero waits out of the way;
 //  - the charged-attack lesson: a press closes its card, then the player of the hero it picked holds the
 //    heavy button well past the start of the charge and lets go in good time, and the blow launches
 //    the captain;
@@ -48,7 +48,6 @@ namespace {
 
 constexpr const char* kScene = "LVL02_MARKET";
 constexpr long kPatience = 45;          // frames between two presses of the same button
-constexpr long kStepOut = 40;           // frames walked back out of a device's area to come in again
 constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a partner that does not come
 constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
@@ -58,6 +57,7 @@ constexpr long kReviveFor = 60 * 20;    // how long a knocked-out hero is gone t
 constexpr long kReadFor = 60;           // frames a card is read before a button closes it
 constexpr float kChargeFor = 1.2f;      // seconds the heavy button is held in the charged-attack lesson
 constexpr float kWallX = 45.3f;         // the fish hall's wall stands here, its front face at z 1
+constexpr float kOnTheOutline = 0.08f;  // along each axis, a box this near its outline is not pushed on
 
 template <class T>
 T* Find(const char* name) {
@@ -80,6 +80,15 @@ bool WalkTo(const Fighter& hero, float x, float z, Keys& keys, float slack = 0.1
     return false;
 }
 
+// Facing right along the street, not into its depth: a fight may leave a hero facing straight up or down
+// the street (his facing side still reads right then), and a device on his right, found by a look ahead of
+// him, shows him no prompt.
+bool FacesRight(const Fighter& hero) {
+    if (!hero.character) return hero.facing > 0.0f;
+    const eng::Vec3 d = hero.character->direction();
+    return d.x > 0.0f && std::fabs(d.z) < 0.5f * d.x;
+}
+
 // Onto a spot facing right, as a player steps up to a device on his right: from the left of the spot he
 // walks into it; from anywhere else he first walks past it to the left. True once he stands there.
 bool StepUpFacingRight(const Fighter& hero, float x, float z, Keys& keys) {
@@ -90,7 +99,7 @@ bool StepUpFacingRight(const Fighter& hero, float x, float z, Keys& keys) {
         return false;
     }
     const float at = hero.position.x;
-    if (at >= x - kHalf && at <= x + kHalf && hero.facing > 0.0f) return true;
+    if (at >= x - kHalf && at <= x + kHalf && FacesRight(hero)) return true;
     keys.x = at < x - kHalf ? 1.0f : -1.0f;
     return false;
 }
@@ -300,29 +309,22 @@ private:
         }
         if (box->IsInteracting()) {
             keys.grab = true;  // held for the whole push
-            keys.x = 1.0f;
-            return;
-        }
-        // Let go of (a blow in a fight beside it knocks him off), the box forgets him as one standing at
-        // it until he comes into its area again: its prompt stays away, and a player steps out and back.
-        if (s.frame < stepOutUntil_) {
-            keys.x = -1.0f;
+            // Onto the outline, wherever it lies from the box: a fight beside it may have pushed the box off
+            // the outline's line, or on past it, and straight on it would only miss it.
+            auto* hint = Find<zot::LVL02_MARKET_BoxHint>("PUSHBOX_HINT");
+            eng::GameObject* outline = hint ? hint->ghostBox.Get() : nullptr;
+            if (!outline) {
+                keys.x = 1.0f;
+                return;
+            }
+            const eng::Vec3 d = outline->transform()->position() - box->transform()->position();
+            const auto axis = [](float v) { return std::fabs(v) < kOnTheOutline ? 0.0f : std::copysign(1.0f, v); };
+            keys.x = axis(d.x);
+            keys.z = axis(d.z);
             return;
         }
         const eng::Vec3 p = box->GetNearestInteractionPoint(seat.hero.position);
-        if (!StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) {
-            unofferedSince_ = -1;
-            return;
-        }
-        if (PressGrab(s, keys) || std::find(s.prompts.begin(), s.prompts.end(), "Grab") != s.prompts.end()) {
-            unofferedSince_ = -1;
-            return;
-        }
-        if (unofferedSince_ < 0) unofferedSince_ = s.frame;
-        if (s.frame - unofferedSince_ > 2 * kPatience) {
-            stepOutUntil_ = s.frame + kStepOut;
-            unofferedSince_ = -1;
-        }
+        if (StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) PressGrab(s, keys);
     }
 
     void SeeSaw(const Situation& s, const Seat& seat, Keys& keys) {
@@ -473,8 +475,6 @@ private:
     mutable long downSince_ = -1;
     long waitingSince_ = -1;
     long lastPress_ = -1000;
-    long unofferedSince_ = -1;  // at the box, with no prompt to take it
-    long stepOutUntil_ = -1;
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<MarketStrategy>(); });
