@@ -10,8 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -19,6 +22,7 @@
 #include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Main.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -330,6 +334,41 @@ TEST_F(PlaythroughInProcess, AHeroGuardsAgainstAHeavyOnesBlowWhereverItCanLand) 
         if (c.guards) {
             EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1);
         }
+    }
+}
+
+// The alien's shield parries the agile hero at its face; the heavy hero comes round it to its back and
+// walks up to his spot there, facing the way he walked. The tap that turns him steps him too, and just
+// inside the spot's edge out of it: he strikes from there, in reach of its back, rather than walk back in,
+// turn again and never land a blow. Wherever the last step of his walk leaves him, he strikes.
+TEST_F(PlaythroughInProcess, AHeroAtTheAliensBackStrikesFromWhereHisTurnLeftHim) {
+    const auto place = [](zot::Character* c, const eng::Vec3& at, float facing) {
+        c->transform()->SetPosition(at);
+        if (eng::NavAgent* a = c->navMeshAgent(); a && a->enabled()) a->Warp(at);
+        c->SetDirection({facing, 0, 0});
+        if (zot::CharacterState* st = c->currentState()) st->inputState().lookVector = {facing, 0, 0};
+    };
+    for (const float fromX : {0.5f, 0.55f, 0.6f, 0.65f}) {  // a walking step apart, and his spot 1.8 off
+        SCOPED_TRACE(fromX);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+        Step();  // the level's floor and its navigation mesh
+        for (const char* thug : {"Thug", "Thug2"}) Named(thug)->gameObject()->SetActive(false);
+        zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+        zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+        auto alienTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_ALIEN_TELEKINETIC");
+        ASSERT_TRUE(quab && orvanel && alienTemplate);
+        eng::GameObject* go = eng::Instantiate(alienTemplate, {0, 0, 0}, eng::Quat{});
+        zot::Character* alien = go ? go->GetComponent<zot::Character>() : nullptr;
+        ASSERT_TRUE(alien && zot::CharacterStats_ALIEN::Get(alien));
+        alien->SetCommander<zot::CharacterCommander_CPU_EMPTY>();  // it stands and looks at the agile hero
+        Step();
+        place(alien, {0, 0, 0}, -1.0f);
+        place(orvanel, {-1.8f, 0, 0}, 1.0f);
+        place(quab, {fromX, 0, 1.2f}, 1.0f);
+        const float full = alien->stats->health;
+        PlaythroughDriver driver(1);
+        Play(driver, 240);
+        EXPECT_LT(alien->stats->health, full) << driver.WhereItStands();
     }
 }
 
