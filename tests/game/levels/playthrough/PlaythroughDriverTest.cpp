@@ -466,4 +466,23 @@ TEST_F(BesideTheAlien, AHeroWhoPushesTowardsTheAliensBackWithoutMovingDrawsItAwa
     EXPECT_LT(last.x, 0.0f) << "drawing it away";
 }
 
+// Hurt, a hero is left to the general play to fetch food in view, but not food on screen past where the
+// fight lets him go: the general play would give it up and beat at the alien's shield instead.
+TEST_F(BesideTheAlien, AHurtHeroIsLeftToFetchOnlyFoodHeCanGetTo) {
+    const float edge = zot::CameraServices::GetCameraBorderMaxX();
+    playthrough::Situation s = Picture({0, 0, 0}, -1.0f, {1.8f, 0, 0}, -1.0f, {-1.8f, 0, 0}, 1.0f);
+    s.seats[0].hero.health = 0.3f * s.seats[0].hero.maxHealth;
+    struct Case {
+        const char* what;
+        float foodX;
+        bool leftToTheGeneralPlay;
+    };
+    for (const Case& c :
+         {Case{"on the floor on screen", 4.0f, true}, Case{"past the fight's hold", edge - 1.0f, false}}) {
+        SCOPED_TRACE(c.what);
+        s.pickups = {{{c.foodX, 0, 0}, true}};
+        EXPECT_EQ(strategy->TakesSeat(s, s.seats[0]), !c.leftToTheGeneralPlay);
+    }
+}
+
 }  // namespace

@@ -96,9 +96,13 @@ public:
         // another rage before it opens again, and the thugs of its fight keep coming meanwhile.
         if (stats && Open(*stats)) return true;
         // Hurt, with food in view: the general play takes him to it. Bent on the alien he would pass the
-        // stage's food by, and its thugs would wear him down.
+        // stage's food by, and its thugs would wear him down. Not to food the fight holds him away from
+        // (on screen, but past where the screen lets a hero go): the general play gives that up and beats
+        // at the alien's shield instead, for good.
         if (seat.hero.maxHealth > 0.0f && seat.hero.health < kHungry * seat.hero.maxHealth &&
-            std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
+            std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) {
+                return p.food && Reachable({p.position.x, 0, p.position.z});
+            }))
             return false;
         // A partner knocked out is got up first: alone, a hero never gets to the alien's back. But the
         // general play helps him only with no enemy on its feet near, and an alien standing over him is
