@@ -27,10 +27,7 @@ void Play(const std::string& partner, int seed) {
 
 // One entry each, so that the six long runs spread over the test processes.
 TEST(TheaterPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
-// Off since the driver's guard against heavy blows and its crowd play came together: on this run the agile
-// hero is knocked out in the foyer with a telekinetic alien standing over him, and the lone heavy hero, kept
-// on the alien rather than sent to help him up, never wears it down (it stays at full health) in the budget.
-TEST(TheaterPlaythrough, DISABLED_TwoPlayersOnSeed2) { Play("human", 2); }
+TEST(TheaterPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(TheaterPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
 TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(TheaterPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }

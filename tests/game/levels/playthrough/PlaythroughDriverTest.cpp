@@ -4,14 +4,19 @@
 // piece's strategy that applies takes the keys over from the general play.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -19,6 +24,7 @@
 #include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Main.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -330,6 +336,152 @@ TEST_F(PlaythroughInProcess, AHeroGuardsAgainstAHeavyOnesBlowWhereverItCanLand) 
         if (c.guards) {
             EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1);
         }
+    }
+}
+
+// The play-test level with its thugs gone and a telekinetic alien that stands where it is put, looking
+// where it is turned, beside the two heroes.
+struct AlienBeside {
+    zot::Character* quab = nullptr;
+    zot::Character* orvanel = nullptr;
+    zot::Character* alien = nullptr;
+
+    static void Place(zot::Character* c, const eng::Vec3& at, float facing) {
+        c->transform()->SetPosition(at);
+        if (eng::NavAgent* a = c->navMeshAgent(); a && a->enabled()) a->Warp(at);
+        c->SetDirection({facing, 0, 0});
+        if (zot::CharacterState* st = c->currentState()) st->inputState().lookVector = {facing, 0, 0};
+    }
+    // The driver's picture of one of them standing at `at`, facing `facing`.
+    static playthrough::Fighter Seen(zot::Character* c, const eng::Vec3& at, float facing) {
+        playthrough::Fighter f;
+        f.character = c;
+        f.name = c->gameObject()->name();
+        f.position = at;
+        f.state = "CharacterState_IDLE";
+        f.health = f.maxHealth = c->stats->maxHealth;
+        f.facing = facing;
+        return f;
+    }
+};
+
+// Call after the fixture's step that builds the level's floor and its navigation mesh.
+void PutAnAlienIn(AlienBeside& scene, const std::function<void()>& step) {
+    for (const char* thug : {"Thug", "Thug2"})
+        if (eng::GameObject* go = eng::World::FindByName(thug)) go->SetActive(false);
+    scene.quab = zot::LevelManager::instance()->quab.Get();
+    scene.orvanel = zot::LevelManager::instance()->orvanel.Get();
+    auto alienTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_ALIEN_TELEKINETIC");
+    ASSERT_TRUE(scene.quab && scene.orvanel && alienTemplate);
+    eng::GameObject* go = eng::Instantiate(alienTemplate, {0, 0, 0}, eng::Quat{});
+    scene.alien = go ? go->GetComponent<zot::Character>() : nullptr;
+    ASSERT_TRUE(scene.alien && zot::CharacterStats_ALIEN::Get(scene.alien));
+    scene.alien->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+    step();
+}
+
+// The alien strategy as every driver registers it, to be asked for a seat's keys on its own.
+std::unique_ptr<playthrough::PlaythroughStrategy> TheAlienStrategy() {
+    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
+        if (auto strategy = make(); strategy && strategy->name() == "alien") return strategy;
+    return nullptr;
+}
+
+// The alien's shield parries the agile hero at its face; the heavy hero comes round it to its back and
+// walks up to his spot there, facing the way he walked. The tap that turns him steps him too, and just
+// inside the spot's edge out of it: he strikes from there, in reach of its back, rather than walk back in,
+// turn again and never land a blow. Wherever the last step of his walk leaves him, he strikes.
+TEST_F(PlaythroughInProcess, AHeroAtTheAliensBackStrikesFromWhereHisTurnLeftHim) {
+    for (const float fromX : {0.5f, 0.55f, 0.6f, 0.65f}) {  // a walking step apart, and his spot 1.8 off
+        SCOPED_TRACE(fromX);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+        Step();
+        AlienBeside scene;
+        PutAnAlienIn(scene, [this] { Step(); });
+        ASSERT_NE(scene.alien, nullptr);
+        AlienBeside::Place(scene.alien, {0, 0, 0}, -1.0f);  // looking at the agile hero
+        AlienBeside::Place(scene.orvanel, {-1.8f, 0, 0}, 1.0f);
+        AlienBeside::Place(scene.quab, {fromX, 0, 1.2f}, 1.0f);
+        const float full = scene.alien->stats->health;
+        PlaythroughDriver driver(1);
+        Play(driver, 240);
+        EXPECT_LT(scene.alien->stats->health, full) << driver.WhereItStands();
+    }
+}
+
+// The alien strategy asked for a seat's keys on its own, against a still picture of the alien and the two
+// players' heroes in the play-test level.
+class BesideTheAlien : public PlaythroughInProcess {
+protected:
+    void SetUp() override {
+        PlaythroughInProcess::SetUp();
+        Step();
+        PutAnAlienIn(scene, [this] { Step(); });
+        ASSERT_NE(scene.alien, nullptr);
+        strategy = TheAlienStrategy();
+        ASSERT_NE(strategy, nullptr);
+    }
+    // The alien looks along `alienFacing`, each hero along the other facing given.
+    playthrough::Situation Picture(const eng::Vec3& alienAt, float alienFacing, const eng::Vec3& quabAt,
+                                   float quabFacing, const eng::Vec3& orvanelAt, float orvanelFacing) const {
+        playthrough::Situation s;
+        s.gameState = "BEATEMUP";
+        s.enemies = {AlienBeside::Seen(scene.alien, alienAt, alienFacing)};
+        s.heroes = {AlienBeside::Seen(scene.quab, quabAt, quabFacing),
+                    AlienBeside::Seen(scene.orvanel, orvanelAt, orvanelFacing)};
+        s.seats = {{0, s.heroes[0]}, {1, s.heroes[1]}};
+        return s;
+    }
+    AlienBeside scene;
+    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
+    playthrough::Rng rng;
+};
+
+// An alien beyond the screen's edge, where no hero follows it, has no room in front of it on that side:
+// both heroes draw it out from the side towards the middle, the one whose side it is as well.
+TEST_F(BesideTheAlien, AnAlienBeyondTheScreensEdgeIsDrawnOutTowardsTheMiddle) {
+    const float edge = zot::CameraServices::GetCameraBorderMinX();
+    const playthrough::Situation s =
+        Picture({edge - 0.5f, 0, 0}, 1.0f, {edge + 2.0f, 0, 0}, -1.0f, {edge + 2.5f, 0, 0.5f}, -1.0f);
+    for (const playthrough::Seat& seat : s.seats) {
+        SCOPED_TRACE(seat.hero.name);
+        playthrough::Keys keys;
+        strategy->Decide(s, seat, rng, keys);
+        EXPECT_GT(keys.x, 0.0f);
+    }
+}
+
+// Pushed towards the alien's back without getting a step nearer (a body in the way, or a hold of the
+// screen the driver does not see), the hero gives that way up for a while and draws the alien away,
+// in front of it.
+TEST_F(BesideTheAlien, AHeroWhoPushesTowardsTheAliensBackWithoutMovingDrawsItAway) {
+    playthrough::Situation s = Picture({0, 0, 0}, -1.0f, {-1.2f, 0, 1.2f}, 1.0f, {-1.8f, 0, 0}, 1.0f);
+    playthrough::Keys first, last;
+    for (s.frame = 0; s.frame < 120; ++s.frame) {
+        last = {};
+        strategy->Decide(s, s.seats[0], rng, last);
+        if (s.frame == 0) first = last;
+    }
+    EXPECT_GT(first.x, 0.0f) << "on his way round to its back";
+    EXPECT_LT(last.x, 0.0f) << "drawing it away";
+}
+
+// Hurt, a hero is left to the general play to fetch food in view, but not food on screen past where the
+// fight lets him go: the general play would give it up and beat at the alien's shield instead.
+TEST_F(BesideTheAlien, AHurtHeroIsLeftToFetchOnlyFoodHeCanGetTo) {
+    const float edge = zot::CameraServices::GetCameraBorderMaxX();
+    playthrough::Situation s = Picture({0, 0, 0}, -1.0f, {1.8f, 0, 0}, -1.0f, {-1.8f, 0, 0}, 1.0f);
+    s.seats[0].hero.health = 0.3f * s.seats[0].hero.maxHealth;
+    struct Case {
+        const char* what;
+        float foodX;
+        bool leftToTheGeneralPlay;
+    };
+    for (const Case& c :
+         {Case{"on the floor on screen", 4.0f, true}, Case{"past the fight's hold", edge - 1.0f, false}}) {
+        SCOPED_TRACE(c.what);
+        s.pickups = {{{c.foodX, 0, 0}, true}};
+        EXPECT_EQ(strategy->TakesSeat(s, s.seats[0]), !c.leftToTheGeneralPlay);
     }
 }
 

@@ -6,6 +6,7 @@
 // few seconds do the blows tell in full.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,9 @@ constexpr float kRunTo = 3.0f;     // farther than this from its open alien a he
 constexpr float kHungry = 0.45f;   // the general play's share of health below which a hero goes for food
 constexpr float kEdge = 1.8f;      // the screen holds a hero this far inside its edge, and a little
 constexpr float kHelpX = 4.0f;     // the general play's own distance for an enemy near a partner to help
+constexpr float kSlack = 0.3f;     // how far off his spot a hero still strikes from where he stands
+constexpr long kStuck = 45;        // frames pushing the stick without moving before the way counts as shut
+constexpr long kGiveUp = 240;      // and then how long the alien is drawn away instead
 
 bool Held(const Fighter& hero) {
     zot::CharacterInteractions* in = hero.character ? hero.character->interactions.Get() : nullptr;
@@ -92,9 +96,13 @@ public:
         // another rage before it opens again, and the thugs of its fight keep coming meanwhile.
         if (stats && Open(*stats)) return true;
         // Hurt, with food in view: the general play takes him to it. Bent on the alien he would pass the
-        // stage's food by, and its thugs would wear him down.
+        // stage's food by, and its thugs would wear him down. Not to food the fight holds him away from
+        // (on screen, but past where the screen lets a hero go): the general play gives that up and beats
+        // at the alien's shield instead, for good.
         if (seat.hero.maxHealth > 0.0f && seat.hero.health < kHungry * seat.hero.maxHealth &&
-            std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
+            std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) {
+                return p.food && Reachable({p.position.x, 0, p.position.z});
+            }))
             return false;
         // A partner knocked out is got up first: alone, a hero never gets to the alien's back. But the
         // general play helps him only with no enemy on its feet near, and an alien standing over him is
@@ -111,7 +119,33 @@ public:
         return stats && stats->mentalState != MS::RESET;
     }
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        const Fighter& hero = seat.hero;
+        Way& way = ways_[seat.hero.character];
+        toItsBack_ = false;
+        Play(s, seat.hero, s.frame < way.shutUntil, keys);
+        // Pushed on towards the alien's back without moving, as against a body or the screen's edge where
+        // the spot was taken for open: a player stops and draws the alien away instead.
+        const bool pushing = toItsBack_ && (keys.x != 0.0f || keys.z != 0.0f);
+        if (!pushing || std::hypot(seat.hero.position.x - way.last.x, seat.hero.position.z - way.last.z) > 0.05f) {
+            way.last = seat.hero.position;
+            way.stillSince = s.frame;
+        } else if (s.frame - way.stillSince > kStuck) {
+            way.shutUntil = s.frame + kGiveUp;
+            way.stillSince = s.frame;
+        }
+    }
+
+private:
+    // Where a hero last stood while pushing, since when, and until when his way to the alien's back is
+    // taken for shut.
+    struct Way {
+        eng::Vec3 last;
+        long stillSince = 0;
+        long shutUntil = 0;
+    };
+    std::map<const zot::Character*, Way> ways_;
+    bool toItsBack_ = false;  // the keys of this frame take the hero to the alien's back
+
+    void Play(const Situation& s, const Fighter& hero, bool shut, Keys& keys) {
         if (Held(hero)) {
             // One fresh press of the next button every few frames: a held button would not count again.
             const std::string& next = hero.character->interactions->psychicUnlockSequence.front();
@@ -170,13 +204,13 @@ public:
                 const bool onePlayer = s.seats.size() == 1;
                 if (!onePlayer && !OtherDown(s, hero))
                     side = hero.character->gameObject()->name() == "Quab" ? -1.0f : 1.0f;
-                Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, onePlayer, keys);
+                toItsBack_ = true;
+                Strike(s, hero, {a.x - side * kReach, 0, a.z}, side, onePlayer, shut, keys);
                 return;
             }
         }
     }
 
-private:
     // An enemy on its feet this near along the street keeps the general play from helping a partner up.
     static bool StandingNear(const Situation& s, const eng::Vec3& at) {
         return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
@@ -193,19 +227,25 @@ private:
     // either of two who finds himself against its body: straight across he would walk into it and stand
     // there, pressed against it, while it slaps him.
     static void Strike(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, bool onePlayer,
-                       Keys& keys) {
+                       bool shut, Keys& keys) {
         const eng::Vec3 at = hero.position;
         const float alienX = spot.x + side * kReach, alienZ = spot.z;
+        // Where the hero stands off to draw it: in front of it, or behind where the screen's edge leaves no
+        // room in front (the alien itself beyond the edge, where no hero follows it).
+        const auto standOff = [&](float towards) {
+            const eng::Vec3 there{alienX + towards * kDrawAway, 0, alienZ};
+            return Reachable(there) ? there : eng::Vec3{alienX - towards * kDrawAway, 0, alienZ};
+        };
         // Its back to the end of the floor or to the screen's edge: there is no getting behind it. It is drawn
         // away first, standing off in front of it, out of reach of its slaps; it comes after its heroes. Of
         // two players both stand off on the side there is room on: the one left in front to strike would be
         // slapped there for good, and the alien would never come away.
-        if (!Reachable(spot)) {
-            Toward(at, {alienX + side * kDrawAway, 0, alienZ}, keys);
+        if (shut || !Reachable(spot)) {
+            Toward(at, standOff(side), keys);
             return;
         }
         if (!onePlayer && !Reachable({alienX + side * kReach, 0, alienZ})) {
-            Toward(at, {alienX - side * kDrawAway, 0, alienZ}, keys);
+            Toward(at, standOff(-side), keys);
             return;
         }
         const bool faceSide = (at.x - alienX) * side > -kReach * 0.5f;
@@ -221,9 +261,13 @@ private:
         }
         Hit(s, hero, spot, side, keys);
     }
-    // To `spot`, turned to face `side`, and at it.
+    // To `spot`, turned to face `side`, and at it. A hero already in reach on that side, a little off the
+    // spot, strikes from where he stands: the heavy hero's turn moves him a step, and a turn just inside the
+    // spot's edge would take him out of it, walking back in would turn him round again, and so on for good.
     static void Hit(const Situation& s, const Fighter& hero, const eng::Vec3& spot, float side, Keys& keys) {
-        if (!Toward(hero.position, spot, keys)) return;
+        const float reach = (spot.x + side * kReach - hero.position.x) * side;
+        const bool inReach = reach > kBody && reach < kReach + kSlack && std::fabs(spot.z - hero.position.z) < kSlack;
+        if (!inReach && !Toward(hero.position, spot, keys)) return;
         if (hero.facing * side < 0.0f) {
             keys.x = 0.3f * side;
             return;
