@@ -61,15 +61,14 @@ TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed3) { PlayTheS
 
 // One entry each, so that the six long runs spread over the test processes.
 TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
-// The others are off until the driver beats the clone fight on every run: it wins the siege, the widow and
-// the clones, but then goes down in Druvex's phase, among his fifteen men and his two summoners. The men come
-// in at both ends of the ballroom at once and keep the heroes in their hit reactions blow after blow, and a
-// lone player who comes out of the clones' phase hurt (beside the partner on seeds 2 and 3) is soon down.
-// Where the heroes went down short of the ballroom's middle (x 134-150, two players on seed 1) they were
-// fighting Druvex's men at the left end of the fight: the ballroom's camera area lets the fight reach back
-// into the street there.
+TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
+TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+// The runs for two players are off until the driver beats the clone fight on them: they win the siege, the
+// widow and the clones, but then go down in Druvex's phase, among his fifteen men and his two summoners. The
+// men come in at both ends of the ballroom at once and keep the heroes in their hit reactions blow after
+// blow. Where the heroes went down short of the ballroom's middle (x 134-150, two players on seed 1) they
+// were fighting Druvex's men at the left end of the fight: the ballroom's camera area lets the fight reach
+// back into the street there.
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(CubaPlaythrough, DISABLED_TwoPlayersOnSeed3) { Play("human", 3); }
-TEST(CubaPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
-TEST(CubaPlaythrough, DISABLED_OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

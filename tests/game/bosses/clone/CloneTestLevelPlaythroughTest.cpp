@@ -20,15 +20,11 @@ protected:
     static constexpr long kBudget = 60000;
 };
 
-// Beaten beside the partner on seed 2. The other runs are still lost or too long: two players on seed 1
-// won the whole fight once, but in over seven minutes, more than the shard has room for; for two players on
-// seeds 2 and 3, and beside the partner on seed 3, the heroes go down in Druvex's phase after the siege, the
-// widow and the clones were won. His fifteen men come in at both ends of the ballroom at once and keep the
-// heroes in their hit reactions blow after blow, while his two summoners wait on the mezzanine until the
-// crowd thins; on seed 3 beside the partner the summoners fall, and the heroes then go down before Druvex,
-// mortal at last, and what is left of his men. Beside the partner on seed 1 the lone hero goes down in the
-// widow's phase, at the far left end of the floor where she has rolled away.
-bool StillLost(const playthrough::Run& run) { return !(run.humans == 1 && run.seed == 2); }
+// Beaten beside the partner on every seed. The runs for two players are still lost or too long: they win the
+// siege, the widow and the clones, and come into Druvex's phase near their full health, but go down there.
+// His fifteen men come in at both ends of the ballroom at once and keep the heroes in their hit reactions
+// blow after blow, while his two summoners wait on the mezzanine until the crowd thins.
+bool StillLost(const playthrough::Run& run) { return run.humans == 2; }
 
 TEST_P(CloneTestLevelPlaythrough, ThroughTheFourPhasesToTheEndingPunch) {
     if (StillLost(GetParam())) GTEST_SKIP() << "the driver does not beat the fight on this run yet";

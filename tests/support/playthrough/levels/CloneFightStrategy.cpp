@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -25,8 +26,11 @@
 #include "game/camera/CameraArea.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/input/InputState.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttack.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -38,6 +42,7 @@ namespace {
 using Fight = zot::BossFight_BOSS06_CLONES;
 
 constexpr int kWidowPhase = 1;
+constexpr int kClonePhase = 2;
 constexpr int kDruvexPhase = 3;
 constexpr float kSoundShare = 0.35f;  // below this share of his health a hero eats first
 constexpr float kElbowX = 3.0f;       // a man this near is fought first
@@ -52,6 +57,21 @@ constexpr float kReachFood = 0.4f;
 constexpr float kHeavyReachX = 3.5f;  // a heavy blow started this near is blocked
 constexpr float kHeavyReachZ = 0.8f;
 constexpr float kApart = 7.0f;  // among Druvex's crowd a hero farther than this from his partner joins him
+
+constexpr float kWidowEatBelow = 0.5f;  // in her phase a hero without a bunch eats below this share
+constexpr float kFightEatBelow = 0.5f;  // in the clones' phase, with an enemy near
+constexpr float kLullEatBelow = 0.75f;  // with no enemy near, and between the phases
+constexpr float kLullEnemyX = 5.0f;     // an enemy farther along the floor leaves time to eat
+constexpr long kFoodWalkFrames = 360;   // food not reached in this long is left for a while
+constexpr long kFoodGiveUpFrames = 900;
+constexpr float kGuardDepth = 0.8f;
+constexpr float kGuardFrom = 2.0f;   // how far in front of her the heavy hero takes his guard
+constexpr float kTooClose = 0.9f;    // nearer along the floor, which way he faces her is a toss-up
+constexpr float kDanceReach = 4.0f;  // a blow struck facing her from nearer draws her into her dance
+constexpr float kDashLineZ = 2.2f;   // a clone's running attack takes heroes this near its line in depth
+constexpr float kDashReachX = 10.0f;
+constexpr float kSideStep = 2.8f;  // the step out of that line
+constexpr float kFloorZ = 3.4f;    // the ballroom floor's depth either side of its middle
 
 Fight* WidowFight() {
     Fight* f = Fight::instance.Get();
@@ -128,22 +148,20 @@ const Fighter* PartnerDown(const Situation& s, const Fighter& hero) {
     return nullptr;
 }
 
-bool HoldsBunch(zot::Character* hero) {
+zot::PickableItem_BALLOON* BunchInHand(zot::Character* hero) {
     zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
-    return i && dynamic_cast<zot::PickableItem_BALLOON*>(i->GetFirstItemInHands()) != nullptr;
+    return i ? dynamic_cast<zot::PickableItem_BALLOON*>(i->GetFirstItemInHands()) : nullptr;
 }
 
-zot::BalloonSpawner* NearestStand(Fight* f, const eng::Vec3& at) {
-    zot::BalloonSpawner* best = nullptr;
-    float bestD = std::numeric_limits<float>::max();
-    for (const auto& ref : f->balloonSpawners)
-        if (zot::BalloonSpawner* s = ref.Get(); s && s->enabled())
-            if (const float d = std::hypot(s->transform()->position().x - at.x, s->transform()->position().z - at.z);
-                d < bestD) {
-                bestD = d;
-                best = s;
-            }
-    return best;
+// A bunch in hand with its balloons: one tied to her stays in the hand empty, and ties nothing again.
+bool HoldsBunch(zot::Character* hero) {
+    zot::PickableItem_BALLOON* bunch = BunchInHand(hero);
+    return bunch && !bunch->balloons().empty();
+}
+
+bool HoldsEmptyBunch(zot::Character* hero) {
+    zot::PickableItem_BALLOON* bunch = BunchInHand(hero);
+    return bunch && bunch->balloons().empty();
 }
 
 void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys, float arrive = kArrive) {
@@ -198,6 +216,73 @@ const Fighter* PartnerFarOff(const Situation& s, const Fighter& hero) {
     return nullptr;
 }
 
+// In her phase, the clones' and the time between the phases the strategy does more than the top says. A
+// bunch is lost to any blow struck with it in hand and to her kick when it knocks the hero down: with one he
+// strikes no one, and the heavy hero, who answers her kick with his own block, waits for it behind his guard,
+// which stops her other blows as well. One whose balloons she has is empty and ties nothing again: he lets it
+// go for a fresh one. Hurt and without a bunch, he eats first. Between the phases, while she floats off and
+// the clones or Druvex come in, a hero eats the food that lies about, and against the clones he steps out of
+// the line of their running attacks; the rest of the clones' phase is the general play's.
+
+// The fight's phase, -1 outside it, and whether a cutscene of that phase is on.
+int FightPhase(bool* cutscene = nullptr) {
+    Fight* f = Fight::instance.Get();
+    if (!f || !f->isRunning()) return -1;
+    zot::BossFightPhase* p = f->currentPhase();
+    if (cutscene) *cutscene = p && p->cutsceneIsRunning();
+    return f->currentPhaseID();
+}
+
+// The time between the fighting: the widow floating off, the clones' and Druvex's entrances.
+bool BetweenThePhases() {
+    bool cutscene = false;
+    const int phase = FightPhase(&cutscene);
+    if (phase == kClonePhase || phase == kDruvexPhase) return cutscene;
+    if (phase != kWidowPhase) return false;
+    Fight* f = Fight::instance.Get();
+    zot::Character* widow = f->blackWidow.Get();
+    return widow && dynamic_cast<zot::CharacterState_FLY_BACKWIDOW*>(widow->currentState());
+}
+
+bool StandingEnemyNear(const Situation& s, const eng::Vec3& at, float reachX) {
+    return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return e.health > 0.0f && e.state.find("STUNNED") == std::string::npos &&
+               std::fabs(e.position.x - at.x) < reachX;
+    });
+}
+
+bool OnHisFeet(const Fighter& f) {
+    return f.health > 0.0f && f.state.find("STUNNED") == std::string::npos &&
+           f.state.find("HITTED") == std::string::npos && f.state.find("CUTSCENE") == std::string::npos;
+}
+
+// Running, or already dashing: the dash of DO_RUNNING_ATTACKS comes from a run, and a hero in front of it in
+// its line takes it.
+bool Dashing(const Fighter& clone) {
+    zot::CharacterState* state = clone.character->currentState();
+    if (!state) return false;
+    if (auto* a0 = dynamic_cast<zot::CharacterState_ATTACK0*>(state)) {
+        zot::CharacterAttack* a = a0->currentAttack();
+        const std::string n = a ? a->gameObject()->name() : std::string();
+        return n == "Run_Kick" || n == "Shove" || n == "ChargedUppercut";
+    }
+    return state->inputState().run == zot::InputState::ButtonState::PRESSING;
+}
+
+// In the clones' phase, a clone facing the hero from along his line, running or dashing.
+const Fighter* DashComing(const Situation& s, const Fighter& hero) {
+    if (FightPhase() != kClonePhase || !OnHisFeet(hero)) return nullptr;
+    Fight* f = Fight::instance.Get();
+    for (const Fighter& e : s.enemies) {
+        if (e.character != f->quabClone.Get() && e.character != f->orvanelClone.Get()) continue;
+        const float dx = hero.position.x - e.position.x;
+        if (std::fabs(dx) < kDashReachX && std::fabs(hero.position.z - e.position.z) < kDashLineZ &&
+            (dx < 0.0f ? -1.0f : 1.0f) == e.facing && Dashing(e))
+            return &e;
+    }
+    return nullptr;
+}
+
 class CloneFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "clone fight"; }
@@ -209,7 +294,7 @@ public:
         zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
         if (InTheWidowPhase() && lm && (HoldsWithTheCounter(lm->quab.Get()) || HoldsWithTheCounter(lm->orvanel.Get())))
             return true;
-        return ASummonerStands();
+        return ASummonerStands() || FightPhase() == kClonePhase || BetweenThePhases();
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
@@ -218,8 +303,12 @@ public:
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         const Fighter& h = seat.hero;
         if (HoldsWithTheCounter(h.character)) return true;
+        if (DashComing(s, h) || FoodToEat(s, h)) return true;
+        // Outside her phase and Druvex's the general play does the rest.
+        if (FightPhase() == kClonePhase || BetweenThePhases()) return false;
         const bool hurt = h.maxHealth > 0.0f && h.health < kSoundShare * h.maxHealth;
-        if (hurt && std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
+        if (hurt && !InTheWidowPhase() &&
+            std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
             return false;
         // In her phase the general play would strike at her and be drawn into her dance: the strategy
         // beats the man at the hero's elbow itself and gets a partner who is down up.
@@ -263,11 +352,21 @@ public:
             Walk(at, partner->position, keys);
             return;
         }
+        if (const Fighter* dash = DashComing(s, seat.hero)) {
+            StepOutOfTheLine(at, dash->position, keys);
+            return;
+        }
+        if (const Pickup* food = FoodToEat(s, seat.hero)) {
+            Eat(s, seat, *food, keys);
+            return;
+        }
         if (!InTheWidowPhase()) {
             if (zot::Character* summoner = SummonerToBeat(at)) GoFor(summoner, seat, s.frame, keys);
             return;
         }
-        if (const Fighter* man = ManAtTheElbow(s, at)) {
+        // A blow struck with a bunch in hand loses it, and one struck facing her from near draws her into
+        // her dance: the man is fought only without a bunch, and not with her beyond him.
+        if (const Fighter* man = ManAtTheElbow(s, at); man && !HoldsBunch(hero) && !WidowBeyond(at, man->position)) {
             GoFor(man->character, seat, s.frame, keys);
             return;
         }
@@ -280,8 +379,13 @@ public:
         Fight* f = WidowFight();
         zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
         if (!f || !hero || !widow) return;
+        // Its balloons tied to her, the empty bunch is let go (thrown down) for a fresh one from a stand.
+        if (HoldsEmptyBunch(hero)) {
+            keys.grab = (s.frame / 10) % 2 == 0;
+            return;
+        }
         if (!HoldsBunch(hero)) {
-            zot::BalloonSpawner* stand = NearestStand(f, at);
+            zot::BalloonSpawner* stand = StandToTakeFrom(f, at, widow->GetPosition());
             if (!stand) return;
             const eng::Vec3 to = stand->GetNearestInteractionPoint(at);
             Walk(at, to, keys);
@@ -290,20 +394,115 @@ public:
             return;
         }
         const eng::Vec3 w = widow->GetPosition();
+        const float dx = w.x - at.x;
+        const float side = dx < 0.0f ? 1.0f : -1.0f;  // the side of her the hero is on
         // Close in on whichever side she is and wait there for her kick: she comes for a hero who stands.
-        if (std::hypot(w.x - at.x, w.z - at.z) > kFaceOff || std::fabs(w.z - at.z) > 1.0f) {
-            Walk(at, w, keys);
+        // Walked to a spot in front of her in her line, not to her: on top of her, or off her line, he
+        // would take her kick without the chance to block it.
+        if (std::hypot(dx, w.z - at.z) > kFaceOff || std::fabs(w.z - at.z) > kGuardDepth) {
+            Walk(at, {w.x + side * kGuardFrom, 0.0f, w.z}, keys, 0.2f);
             return;
         }
-        // Facing her: a tap of the stick toward her, then block held while she kicks.
-        if (seat.hero.facing * (w.x - at.x) < 0.0f) {
-            keys.x = w.x > at.x ? 1.0f : -1.0f;
+        if (std::fabs(dx) < kTooClose) {
+            keys.x = side;
             return;
         }
-        keys.block = Kicking(widow);
+        // Facing her: a tap of the stick toward her (the guard let go, for he turns only out of it).
+        if (seat.hero.facing * dx < 0.0f) {
+            keys.x = -side * 0.5f;
+            return;
+        }
+        // The heavy hero's guard stops all her blows from in front and, against her kick, ties his bunch:
+        // held. The agile hero's block is a dodge: pressed while she kicks.
+        zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
+        keys.block = (lm && hero == lm->quab.Get()) || Kicking(widow);
     }
 
 private:
+    struct FoodWalk {
+        eng::Vec3 to;
+        long since = -1;  // the frame the walk to it began
+        long last = -1;   // the frame it was last walked to
+    };
+    std::vector<std::pair<eng::Vec3, long>> foodLeftUntil_;  // food not reached, left until the frame
+    std::vector<std::pair<int, FoodWalk>> foodWalks_;        // per player, the food walked to
+
+    bool FoodLeft(const eng::Vec3& at, long frame) const {
+        return std::any_of(foodLeftUntil_.begin(), foodLeftUntil_.end(),
+                           [&](const auto& left) { return frame < left.second && (left.first - at).Length() < 0.3f; });
+    }
+
+    // Food in view the hero should eat now: in her phase without a bunch (one in hand is tied first) below
+    // half his health; against the clones below half, or below three quarters with no enemy near; between the
+    // phases below three quarters. Druvex's own phase keeps its rules.
+    const Pickup* FoodToEat(const Situation& s, const Fighter& hero) const {
+        if (hero.maxHealth <= 0.0f || !OnHisFeet(hero) || hero.carrying) return nullptr;
+        const int phase = FightPhase();
+        float below = 0.0f;
+        if (BetweenThePhases()) below = kLullEatBelow;
+        else if (phase == kWidowPhase) below = HoldsBunch(hero.character) ? 0.0f : kWidowEatBelow;
+        else if (phase == kClonePhase)
+            below = StandingEnemyNear(s, hero.position, kLullEnemyX) ? kFightEatBelow : kLullEatBelow;
+        if (hero.health >= below * hero.maxHealth) return nullptr;
+        const Pickup* best = nullptr;
+        for (const Pickup& p : s.pickups)
+            if (p.food && !FoodLeft(p.position, s.frame) &&
+                (!best || (p.position - hero.position).Length() < (best->position - hero.position).Length()))
+                best = &p;
+        return best;
+    }
+
+    // To the food and the grab button pressed anew; food the hero does not get to in a while (a body or the
+    // fight's edge in the way) is left for a time.
+    void Eat(const Situation& s, const Seat& seat, const Pickup& food, Keys& keys) {
+        auto walk =
+            std::find_if(foodWalks_.begin(), foodWalks_.end(), [&](const auto& w) { return w.first == seat.playerId; });
+        if (walk == foodWalks_.end()) walk = foodWalks_.insert(foodWalks_.end(), {seat.playerId, FoodWalk{}});
+        FoodWalk& w = walk->second;
+        if (w.since < 0 || (w.to - food.position).Length() > 0.3f || s.frame - w.last > 30)
+            w = {food.position, s.frame, s.frame};
+        w.last = s.frame;
+        if (s.frame - w.since > kFoodWalkFrames) {
+            foodLeftUntil_.emplace_back(food.position, s.frame + kFoodGiveUpFrames);
+            w.since = -1;
+            return;
+        }
+        if (Toward(seat.hero.position, food.position, keys, kReachFood)) keys.grab = (s.frame / 4) % 2 == 0;
+    }
+
+    // Out of a dashing clone's line in depth, toward the middle of the floor where there is room.
+    static void StepOutOfTheLine(const eng::Vec3& at, const eng::Vec3& clone, Keys& keys) {
+        float to = clone.z + (at.z >= clone.z ? kSideStep : -kSideStep);
+        if (std::fabs(to) > kFloorZ) to = clone.z + (at.z >= clone.z ? -kSideStep : kSideStep);
+        keys.z = to > at.z ? 1.0f : -1.0f;
+    }
+
+    // The widow close beyond the man, on the side the hero would face to strike him.
+    static bool WidowBeyond(const eng::Vec3& at, const eng::Vec3& man) {
+        Fight* f = Fight::instance.Get();
+        zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
+        if (!widow) return false;
+        const eng::Vec3 w = widow->GetPosition();
+        return (w.x - at.x) * (man.x - at.x) > 0.0f && std::hypot(w.x - at.x, w.z - at.z) < kDanceReach;
+    }
+
+    // The nearest stand she is not at: taking a bunch at her feet, the hero takes her kick with it.
+    static zot::BalloonSpawner* StandToTakeFrom(Fight* f, const eng::Vec3& at, const eng::Vec3& widow) {
+        zot::BalloonSpawner* best = nullptr;
+        float bestCost = std::numeric_limits<float>::max();
+        for (const auto& ref : f->balloonSpawners)
+            if (zot::BalloonSpawner* s = ref.Get(); s && s->enabled()) {
+                const eng::Vec3 p = s->transform()->position();
+                float cost = std::hypot(p.x - at.x, p.z - at.z);
+                if (std::hypot(p.x - widow.x, p.z - widow.z) < kDanceReach) cost += 12.0f;
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = s;
+                }
+            }
+        return best;
+    }
+
     // To the enemy's side, face him, and a run of punches.
     static void GoFor(zot::Character* enemy, const Seat& seat, long frame, Keys& keys) {
         const eng::Vec3 at = seat.hero.position, e = enemy->GetPosition();
