@@ -25,12 +25,25 @@ struct LevelRun {
     eng::Json dump;
 };
 
-// Runs `program` over `scene` with `options`, and reads back its state dump.
+// The players' choice of difficulty at New Game, as the game keeps it in its options: 0 easy, 1 middle.
+inline void StoreDifficulty(const std::filesystem::path& data, int difficulty) {
+    std::filesystem::create_directories(data);
+    eng::Json store = eng::Json::object();
+    store["OPTIONS"] =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Options version=\"3\">\n"
+        "  <DifficultyLevel values=\"EASY,MEDIUM,HARD\">" +
+        std::to_string(difficulty) + "</DifficultyLevel>\n</Options>";
+    std::ofstream(data / "store.json") << store.dump();
+}
+
+// Runs `program` over `scene` with `options`, and reads back its state dump; with `difficulty` 0 or more
+// the save folder holds that choice of difficulty before the run, else the game starts from a fresh one.
 inline LevelRun RunLevel(const std::string& scene, const std::string& program, const std::string& options,
-                         const std::string& tag) {
+                         const std::string& tag, int difficulty = -1) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("zot-" + scene + "-" + tag + "-" + std::to_string(::getpid()));
     fs::create_directories(dir);
+    if (difficulty >= 0) StoreDifficulty(dir / "data", difficulty);
     const fs::path dump = dir / "state.json";
     LevelRun r;
     r.code = RunGame("--headless --scene " + scene + " --fixed-dt 0.016667 " + options + " --dump-state " +
@@ -70,12 +83,13 @@ inline long CountOf(const std::string& text, const std::string& what) {
     return n;
 }
 
-// The driver plays `level` with `partner` ("human": two players; "cpu": one player and the partner).
-inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner, int seed) {
+// The driver plays `level` with `partner` ("human": two players; "cpu": one player and the partner), on the
+// middle difficulty of a fresh save or on the one `difficulty` names.
+inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner, int seed, int difficulty = -1) {
     const LevelRun r = RunLevel(
         level.scene, ZOT_PLAYTHROUGH_EXECUTABLE,
         "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " + std::to_string(level.frameBudget),
-        partner + std::to_string(seed));
+        partner + std::to_string(seed), difficulty);
     const std::string driver = DriverLines(r.output);
     EXPECT_EQ(r.code, 0) << driver;
     if (!r.dump.is_object() || !r.dump["characters"].is_array()) {

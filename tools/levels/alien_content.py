@@ -74,7 +74,7 @@ def alien_template(name, combat_type, health=45):
         {"name": "CharacterStats", "components": [{"class": "CharacterStats_ALIEN", "fields": {
             "health": health, "maxHealth": health, "radius": 0.8, "walkSpeed": 5, "runSpeed": 9, "strength": 1,
             "tags": 1, "combatType": combat_type, "targetTypeForOtherAIs": "TO_ATTACK_FROM_BACK",
-            "resetDuration": 4}}]},
+            "resetDuration": 4, "gameStatsID": "ENEMY"}}]},
         {"name": "CharacterDrawer", "components": [{"class": "CharacterDrawer_ALIEN", "fields": {
             "animations": [{"animation": a, "clipName": c} for a, c in CLIP_SLOTS]}}],
          "children": [{"name": "Sprite", "components": [

@@ -109,7 +109,8 @@ def widow_template():
     # empty it either, for at no health and unable to die a hit would hold her in its reaction for good.
     t = enemy_base("ENEMY_BLACKWIDOW", "Black widow", "blackwidow", {"class": "CharacterStats_BLACKWIDOW", "fields": {
         "health": WIDOW_HEALTH, "maxHealth": WIDOW_HEALTH, "radius": 0.8, "walkSpeed": 6, "runSpeed": 9, "strength": 2,
-        "showHPBar": False, "isStunnable": False, "explosiveCherryTemplate": "Items/ExplosiveCherry"}})
+        "showHPBar": False, "isStunnable": False, "explosiveCherryTemplate": "Items/ExplosiveCherry",
+        "gameStatsID": "BOSS"}})
     root = t["root"]
     child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = WIDOW_CHART
     overrides(root, [("IDLE", "IDLE_BLACKWIDOW"), ("HITTED", "HITTED_BLACKWIDOW"), ("STUNNED", "STUNNED_ENEMY"),
@@ -163,7 +164,7 @@ def widow_chart():
 def druvex_template():
     t = enemy_base("ENEMY_DRUVEX", "Druvex", "druvex", {"class": "CharacterStats", "fields": {
         "health": 100, "maxHealth": 100, "radius": 1.0, "walkSpeed": 4, "runSpeed": 8, "strength": DRUVEX_STRENGTH,
-        "showHPBar": False}})
+        "showHPBar": False, "gameStatsID": "BOSS"}})
     root = t["root"]
     overrides(root, [("IDLE", "IDLE_DRUVEX"), ("HITTED", "HITTED_DRUVEX"), ("WALK", "WALK_DRUVEX"),
                      ("STUNNED", "STUNNED_DRUVEX"), ("DEAD", "DEAD_DRUVEX")])
@@ -196,7 +197,7 @@ def clone_template(hero):
     child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = "EnemyBase/Main"
     stats = child(root, "CharacterStats")["components"][0]["fields"]
     # Weaker than the heroes they copy: two of them come with henchmen, and both must be down at once.
-    stats.update({"health": 30, "maxHealth": 30, "strength": 2, "showHPBar": False})
+    stats.update({"health": 30, "maxHealth": 30, "strength": 2, "showHPBar": False, "gameStatsID": "ENEMY"})
     sm = child(root, "CharacterStateMachine")["components"][0]["fields"]
     kept = [o for o in sm["statesOverrides"] if o["stateToOverride"] not in ("STUNNED", "HITTED", "ATTACK0")]
     sm["statesOverrides"] = kept + [

@@ -45,7 +45,8 @@ def wembric_template():
                                                    "dontSpawnIfEnemiesStillAliveQty": 1,
                                                    "timeBetweenSpawns": 4.0,
                                                    "exitCondition": "AFTER_SPAWN_COUNT",
-                                                   "afterSpawnCount": 2}]}}]
+                                                   "afterSpawnCount": 2}],
+                                               "gameStatsID": "BOSS"}}]
         if child["name"] == "CharacterDrawer":
             drawer = child["components"][0]["fields"]
             for a in drawer["animations"]:

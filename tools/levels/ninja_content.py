@@ -156,7 +156,7 @@ def ninja_template(path_name, name, health, strength, stats_class="CharacterStat
             {"class": "CharacterCommander_CPU", "fields": {"AI_FC_TemplateName": "EnemyNinja/Main"}}]},
         {"name": "CharacterStats", "components": [{"class": stats_class, "fields": {
             "health": health, "maxHealth": health, "radius": 0.8, "walkSpeed": 6, "runSpeed": 10,
-            "strength": strength, "tags": 1 | CAN_POLEKICK}}]},
+            "strength": strength, "tags": 1 | CAN_POLEKICK, "gameStatsID": "ENEMY_NINJA"}}]},
         {"name": "CharacterDrawer", "components": [{"class": "CharacterDrawer_ENEMYBASE", "fields": {
             "animations": [{"animation": a, "clipName": c} for a, c in CLIP_SLOTS]}}],
          "children": [

@@ -78,7 +78,7 @@ def sweep_template():
         if name == "CharacterStats":
             child["components"] = [{"class": "CharacterStats_CHIMNEYSWEEP", "fields": {
                 "health": 120, "maxHealth": 120, "radius": 0.9, "walkSpeed": 5, "runSpeed": 8, "strength": 2,
-                "showHPBar": False, "brokenStick": "BrokenStick"}}]
+                "showHPBar": False, "brokenStick": "BrokenStick", "gameStatsID": "BOSS"}}]
         elif name == "CharacterDrawer":
             drawer = child["components"][0]["fields"]
             drawer["animations"] = [{"animation": a, "clipName": c} for a, c in [

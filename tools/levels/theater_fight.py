@@ -51,7 +51,7 @@ def boss_template():
     for child in root["children"]:
         if child["name"] == "CharacterStats":
             # DEFAULT and BOSS: the boss takes capped damage and is never pushed out of the camera.
-            child["components"][0]["fields"].update({"tags": 3, "showHPBar": False, "radius": 1.0})
+            child["components"][0]["fields"].update({"tags": 3, "showHPBar": False, "radius": 1.0, "gameStatsID": "BOSS"})
         elif child["name"] == "CharacterStateMachine":
             for o in child["components"][0]["fields"]["statesOverrides"]:
                 if o["stateToOverride"] == "STUNNED":

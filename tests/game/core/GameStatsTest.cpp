@@ -3,7 +3,9 @@
 // through CheckStun on fighters of a running level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
@@ -23,6 +25,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/Options.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -266,6 +269,51 @@ TEST_F(StunInLevel, FewEnemiesLeftInTheLogicElementPreventStuns) {
         test::PinNextInt(0, 100, 0);
         EXPECT_EQ(GameStats::CheckStun(target, attack), c.stun);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every fighter the game spawns is tuned by the difficulty chosen at New Game: each character template
+// names a group of the tuning table (the heroes theirs, the bosses and the ninjas theirs, every other enemy
+// the enemies'), and a blow costs a hero less on the easy difficulty than on the middle one.
+TEST_F(StunInLevel, EveryCharacterTemplateIsTunedByTheDifficulty) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testpaths::SourceDir().parent_path() / "content" / "resources" / "Characters";
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string rel = fs::relative(entry.path(), dir).replace_extension().generic_string();
+        if (rel.rfind("Attacks/", 0) == 0 || rel.rfind("DRAWER_", 0) == 0 || rel == "TIED_PLAYERS") continue;
+        SCOPED_TRACE(rel);
+        eng::GameObject* go = eng::Instantiate(eng::Resources::Load<eng::Template>("Characters/" + rel));
+        ASSERT_NE(go, nullptr);
+        auto* c = go->GetComponent<zot::Character>();
+        ASSERT_TRUE(c && c->stats.Get());
+        const std::string group = c->stats->gameStatsID;
+        EXPECT_NE(GameStats::instance()->GetGroupByID(group), nullptr) << "group \"" << group << "\"";
+        if (rel.rfind("HERO_", 0) == 0) EXPECT_EQ(group, "HERO");
+        else EXPECT_NE(group, "HERO") << "an enemy is tuned as one";
+        if (rel.find("NINJA") != std::string::npos) EXPECT_EQ(group, "ENEMY_NINJA") << "the pole-kick achievement asks";
+        eng::Destroy(go);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+
+    eng::GameObject* go = eng::Instantiate(eng::Resources::Load<eng::Template>("Characters/HERO_QUAB"));
+    ASSERT_NE(go, nullptr);
+    zot::CharacterStats* hero = go->GetComponent<zot::Character>()->stats.Get();
+    float lost[2] = {};
+    for (int d : {0, 1}) {
+        SetDifficulty(d);
+        hero->health = hero->maxHealth;
+        hero->ApplyDamage(12.0f, nullptr);
+        lost[d] = hero->maxHealth - hero->health;
+    }
+    EXPECT_FLOAT_EQ(lost[1], 12.0f);
+    EXPECT_LT(lost[0], lost[1]);
+    SetDifficulty(1);
 }
 
 }  // namespace

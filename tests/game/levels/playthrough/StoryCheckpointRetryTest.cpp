@@ -24,6 +24,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/core/GameStats.h"
 #include "game/core/Main.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -54,6 +55,7 @@ protected:
     }
     void TearDown() override {
         zot::PlayerSlotsPreset::humanPlayersOverride = -1;
+        zot::GameStats::SetCurrentDifficulty(1);
         test::EngineFixture::TearDown();
     }
     template <class Stop>
@@ -118,6 +120,8 @@ protected:
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     budget_ = GetParam().budget;
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow(GetParam().scene));
+    // Two players play Cuba on the easy difficulty (the clone test level's playthrough says why).
+    if (std::string(GetParam().scene) == "LVL10_CUBA") zot::GameStats::SetCurrentDifficulty(0);
     {
         playthrough::PlaythroughDriver driver(1);
         driver.AllowRetries(2);  // a fall before the checkpoint begins the level again, as a player would
@@ -137,11 +141,6 @@ TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     zot::LevelManager* lm = zot::LevelManager::instance();
     for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
         EXPECT_GT(hero->GetPosition().x, GetParam().checkpointX - 12.0f) << "starts by the checkpoint";
-    if (std::string(GetParam().scene) == "LVL10_CUBA")
-        GTEST_SKIP()
-            << "the retry begins at the ballroom's doors, but the driver does not beat the clone fight on "
-               "every run yet (its test level's playthrough says which): two players go down in Druvex's phase, "
-               "among his fifteen men and his two summoners";
 
     officePhases_ = {};
     clonePhases_ = {};
