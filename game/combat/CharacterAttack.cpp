@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/VectorText.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -38,12 +38,6 @@ namespace {
 using Anim = CharacterAnimation::Animation;
 
 eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
-
-std::string Describe(const eng::Vec3& v) {
-    std::ostringstream s;
-    s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return s.str();
-}
 
 // Runs on the game controller: the attack may end (and its state go) while the ramp still runs.
 eng::Routine AnticipationRoutine(eng::Ref<CharacterAttack> attack, float endSpeed) {
@@ -435,10 +429,11 @@ void CharacterAttack::PerformAttack(bool forceEvent, AttackArea* forceArea) {
                 const eng::Vec3 b = Flat(t->GetPosition() - attacker->GetPosition()).Normalized();
                 if (logNearPass)
                     eng::Log::Warning("----------------->NEAR ATTACK (" + attacker->gameObject()->name() + "->" +
-                                      t->gameObject()->name() + "): character dir:" + Describe(attacker->direction()) +
-                                      "  _forceCharacterDirection: " + Describe(_forceCharacterDirection));
+                                      t->gameObject()->name() +
+                                      "): character dir:" + eng::ToText(attacker->direction()) +
+                                      "  _forceCharacterDirection: " + eng::ToText(_forceCharacterDirection));
                 if (eng::Vec3::Dot(a, b) < -0.1f) {
-                    if (logNearPass) eng::Log::Info("*** acDT:" + Describe(a) + " ccDT " + Describe(b));
+                    if (logNearPass) eng::Log::Info("*** acDT:" + eng::ToText(a) + " ccDT " + eng::ToText(b));
                     continue;
                 }
                 if (PerformAttack(&area, t)) _attackResult = true;

@@ -3,7 +3,6 @@
 #include "game/fx/ZotGFXS.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Mat4.h"
+#include "engine/core/math/VectorText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -34,16 +34,6 @@ constexpr float kShadowZOffset = -0.5f;
 constexpr int kStaticShadowOrder = 3;
 // The animated shadow's holder sits this much further back, so the shadow never fights its owner.
 constexpr float kAnimatedShadowLift = 0.0666f;
-
-std::string FloatText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-std::string VecText(const eng::Vec3& v) {
-    return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")";
-}
 
 void RemoveAll(std::string& s, std::string_view what) {
     for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at)) s.erase(at, what.size());
@@ -141,11 +131,11 @@ eng::Vec3 ZotGFXS::GameWorldToScreenCamera(const eng::Vec3& gameWorldPosition, f
     eng::Vec3 out = screen->ViewportToWorldPoint(clamped);
     out.z = -5.0f;
     if (debug) {
-        eng::Log::Info("gameWorldPosition=" + VecText(gameWorldPosition) + "   " +
-                       VecText(game->transform()->position()));
-        eng::Log::Info("_tempVector[0]=" + VecText(viewport));
-        eng::Log::Info("_tempVector[1]=" + VecText(clamped));
-        eng::Log::Info("_tempVector[2]=" + VecText(out));
+        eng::Log::Info("gameWorldPosition=" + eng::ToText(gameWorldPosition) + "   " +
+                       eng::ToText(game->transform()->position()));
+        eng::Log::Info("_tempVector[0]=" + eng::ToText(viewport));
+        eng::Log::Info("_tempVector[1]=" + eng::ToText(clamped));
+        eng::Log::Info("_tempVector[2]=" + eng::ToText(out));
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/VectorText.h"
 #include "game/ai/AI.h"
 #include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/nodes/NodeUtils.h"
@@ -30,10 +31,6 @@ const char* Name(S s) {
         case S::IDLE: return "IDLE";
     }
     return "?";
-}
-
-std::string Text(const eng::Vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
 }  // namespace
@@ -70,8 +67,8 @@ void AIScriptDelegate_DraggableItem::Drag(AIContext& context, Character* c, Inte
     }
     const eng::Vec3 offset = nodeutil::Flat(draggableTarget->position() - pos);
     context.inputState.moveVector = offset.Length() < 0.00001f ? eng::Vec3{0, 0, 0} : offset.Normalized();
-    eng::Log::Info("character.transform.position=" + Text(pos) + "  MOVE " + Text(offset) + "  " +
-                       Text(context.inputState.moveVector),
+    eng::Log::Info("character.transform.position=" + eng::ToText(pos) + "  MOVE " + eng::ToText(offset) + "  " +
+                       eng::ToText(context.inputState.moveVector),
                    this);
     const bool right = direction == DIRECTION::RIGHT;
     if (right ? pos.x > xThreshold : pos.x < xThreshold) {

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quat.h"
+#include "engine/core/math/VectorText.h"
 #include "engine/render/Line.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -21,13 +22,6 @@
 #include "game/core/Game.h"
 
 namespace zot {
-namespace {
-
-std::string Text(const eng::Vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
-}
-
-}  // namespace
 
 float Balloon::FollowFactor(float horizontalDistance, float dt, float speed) {
     return eng::Mathf::Clamp01(std::clamp(horizontalDistance, 1.0f, 3.0f) * dt * speed);
@@ -108,7 +102,7 @@ void Balloon::AttachToCharacter(Character* character) {
     _attachedToPickPoint = point;
     _attachedToCharacter = character;
     gameObject()->SetName(gameObject()->name() + "_SUBATTACHED_TO_" + character->gameObject()->name() + " ( " +
-                          Text(point->transform()->position()) + " )");
+                          eng::ToText(point->transform()->position()) + " )");
     bunch = point;
     _bunchPickable = nullptr;
 }

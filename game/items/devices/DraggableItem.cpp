@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/VectorText.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -34,10 +35,6 @@ constexpr float kDepthFactor = 0.75f;
 constexpr float kSlideSpeed = 2.0f;
 // A press shorter than this keeps the drag going: the press that took hold is often still released late.
 constexpr float kMinDragTime = 1.0f;
-
-std::string Text(const eng::Vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
-}
 
 void MoveMainSpriteZ(Character* c, float z) {
     if (!c || !c->drawer) return;
@@ -182,7 +179,7 @@ void DraggableItem::Drag(Character* hero) {
         blocked = true;
         if (!canSlide) continue;
         slide = slide + SlideFor(corner, _step);
-        eng::Log::Info("SLIDE 0" + Text(slide) + " " + corner->gameObject()->name(), this);
+        eng::Log::Info("SLIDE 0" + eng::ToText(slide) + " " + corner->gameObject()->name(), this);
     }
     if (blocked) {
         self->SetPosition(_lastPosition);
