@@ -118,8 +118,12 @@ void Self::HitPushWithTarget::Update() {
         _parentState->push() = {};
     }
     if (!_stop && c) {
+        // The bounce slides the enemy along the floor to the other hero. The target is that hero's front
+        // slot, which is as high as the hero: one lifted off the floor (swinging round a pole) must not
+        // draw the enemy up into the air, where no blow reaches him and he never comes down again.
         const eng::Vec3 pos = c->GetPosition();
-        c->transform()->SetPosition(pos + (_target - pos) * std::clamp(7.0f * eng::Time::Delta(), 0.0f, 1.0f));
+        const eng::Vec3 target{_target.x, pos.y, _target.z};
+        c->transform()->SetPosition(pos + (target - pos) * std::clamp(7.0f * eng::Time::Delta(), 0.0f, 1.0f));
     }
     if (ClipStopped()) {
         // A handler may change this character's state, which ends this hit type: run a copy.

@@ -205,6 +205,25 @@ TEST_F(Coop, OnlyALoneOrdinaryEnemyEarlyInItsReactionIsBounced) {
 }
 
 // A camera looking at the floor from the front, so the enemies near the heroes are on screen.
+TEST_F(Coop, ABounceSlidesTheEnemyAlongTheFloorToAHeroOffIt) {
+    // The agile hero swinging round a pole has his body well above the floor, and his front slot with it.
+    Character* e = EnemyAt("ENEMY_BASE", {0, 0, 0});
+    ASSERT_NE(e, nullptr);
+    e->stats->maxHealth = e->stats->health = 10000.0f;
+    orvanel->transform()->SetPosition({3, 3.5f, 0});
+    ASSERT_NE(HitBy(e, AttackNamed(quab, "Punch1")), nullptr);
+    Step(1);
+    ASSERT_TRUE(Pushed(e)) << "sent on to the agile hero";
+    const float startX = e->GetPosition().x;
+    float highest = e->GetPosition().y;
+    for (int i = 0; i < 120 && Pushed(e); ++i) {
+        Step(1);
+        highest = std::max(highest, e->GetPosition().y);
+    }
+    EXPECT_GT(e->GetPosition().x, startX) << "it slid towards him";
+    EXPECT_LT(highest, 0.1f) << "and stayed on the floor, where the heroes' blows reach it";
+}
+
 class FatThrowLevel : public Coop {
 protected:
     void SetUp() override {

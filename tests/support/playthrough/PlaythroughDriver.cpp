@@ -784,13 +784,13 @@ std::string PlaythroughDriver::WhereItStands() const {
     out << "; " << s.enemies.size() << " enemies in view";
     for (const Fighter& e : s.enemies)
         out << " [" << e.name << " " << e.state << " hp " << e.health << " at " << e.position.x << "," << e.position.z
-            << "]";
+            << " height " << e.position.y << "]";
     for (const std::string& p : s.prompts) out << "; prompt \"" << p << "\"";
     if (s.cardOpen) out << "; a tutorial card is open";
     for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Fighter& h : s.heroes)
         out << "; " << h.name << " " << h.state << " hp " << h.health << "/" << h.maxHealth << " at " << h.position.x
-            << "," << h.position.z;
+            << "," << h.position.z << " height " << h.position.y;
     for (const Seat& seat : s.seats) {
         auto m = memory_.find(seat.playerId);
         const auto strategy = lastStrategy_.find(seat.playerId);
