@@ -24,8 +24,9 @@ const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kCuba, seed)
                                                  : apptest::PlayTheLevel(kCuba, partner, seed, 0);
-    if (partner != "cpu" && r.dump.is_object())
+    if (partner != "cpu" && r.dump.is_object()) {
         EXPECT_EQ(r.dump["settings"]["options"].value("difficultyLevel", ""), "EASY");
+    }
     for (int phase = 0; phase < 4; ++phase)
         EXPECT_NE(r.output.find("zot_playthrough: BOSS06_CLONES phase " + std::to_string(phase) + " at frame"),
                   std::string::npos)

@@ -293,9 +293,14 @@ TEST_F(StunInLevel, EveryCharacterTemplateIsTunedByTheDifficulty) {
         ASSERT_TRUE(c && c->stats.Get());
         const std::string group = c->stats->gameStatsID;
         EXPECT_NE(GameStats::instance()->GetGroupByID(group), nullptr) << "group \"" << group << "\"";
-        if (rel.rfind("HERO_", 0) == 0) EXPECT_EQ(group, "HERO");
-        else EXPECT_NE(group, "HERO") << "an enemy is tuned as one";
-        if (rel.find("NINJA") != std::string::npos) EXPECT_EQ(group, "ENEMY_NINJA") << "the pole-kick achievement asks";
+        if (rel.rfind("HERO_", 0) == 0) {
+            EXPECT_EQ(group, "HERO");
+        } else {
+            EXPECT_NE(group, "HERO") << "an enemy is tuned as one";
+        }
+        if (rel.find("NINJA") != std::string::npos) {
+            EXPECT_EQ(group, "ENEMY_NINJA") << "the pole-kick achievement asks";
+        }
         eng::Destroy(go);
         ++checked;
     }
