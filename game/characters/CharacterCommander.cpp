@@ -13,6 +13,7 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/input/Input_PLAYER.h"
+#include "game/core/Utils.h"
 #include "game/core/platform/Achievements.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -152,6 +153,10 @@ void CharacterCommander_CPU::CreateInputIfNotExists() {
 }
 
 void CharacterCommander_CPU::PlugAI(const std::string& templateName) {
+    // A walk the old chart was steering may carry the point it must not pass (its path's next corner).
+    // The new chart knows nothing of it and may never set one: left in place, it would hold the walk on
+    // that point for good once reached, whichever way the new chart steers.
+    Utils::SetCharacterMovementEndPoint(character(), {});
     CreateInputIfNotExists();
     if (Input_CPU* in = flowchartInput()) in->PlugAI<AI_FC>(this, templateName);
     _lastFlowchartTemplatePlugged = templateName;

@@ -5,6 +5,7 @@
 #include "CharacterFixture.h"
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/platform/Achievements.h"
 #include "game/items/pickables/PickableItem.h"
@@ -173,6 +174,22 @@ TEST_F(Commanders, ComputerCommandersPlugFlowchartsFromTheirFolder) {
     EXPECT_FALSE(cpu->flowchartInput()->enabled());
     zot::CharacterCommander_CPU::SetSleeping(thug, false);
     EXPECT_TRUE(cpu->flowchartInput()->enabled());
+}
+
+TEST_F(Commanders, ANewChartFreesAWalkFromTheOldChartsEndPoint) {
+    // The old chart walked the thug onto its path's corner and left it set as the walk's end point.
+    Character* thug = Thug();
+    Step(1);
+    thug->transform()->SetPosition({2, 0, 1});  // off the origin: a zero end point means none
+    auto* walk = thug->stateMachine->ChangeState<zot::CharacterState_WALK>();
+    ASSERT_NE(walk, nullptr);
+    walk->SetEndPoint(thug->GetPosition());
+    EXPECT_EQ(walk->ApplyEndPoint(thug->GetPosition() + eng::Vec3{0.1f, 0, 0}), thug->GetPosition())
+        << "held on the point";
+    zot::CharacterCommander_CPU::PlugAIFromCurrentFolder(thug, "Flee");
+    ASSERT_EQ(thug->currentState(), walk) << "the same walk goes on";
+    const eng::Vec3 ahead = thug->GetPosition() + eng::Vec3{0.1f, 0, 0};
+    EXPECT_EQ(walk->ApplyEndPoint(ahead), ahead) << "the new chart's steps are its own";
 }
 
 TEST_F(Commanders, DisableOnStartIsConsumedOnceAndTheBaseCommanderCannotPlugAnAI) {
