@@ -108,6 +108,13 @@ int HumanPlayerOf(zot::Character& hero) {
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
+// A point on the floor, along the street and in depth, for an account.
+std::string Where(const eng::Vec3& p) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f,%.1f", p.x, p.z);
+    return text;
+}
+
 float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
 
 // A hero in one of these cannot take orders until it is over.
@@ -232,7 +239,7 @@ struct PlaythroughDriver::SeatMemory {
     long wiggleUntil = 0;
     float wiggleZ = 0.0f;
     long lastGrab = -1000;
-    const char* doing = "";  // what the general play chose last, for the account of a failed run
+    std::string doing;  // what the seat's play is trying, for the account of a failed run
     long reviveGivenUpUntil = 0;
     long reviveWalkSince = -1;
     long carrySince = -1;
@@ -247,7 +254,20 @@ PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu) 
         if (auto s = make()) strategies_.push_back(std::move(s));
 }
 
-PlaythroughDriver::~PlaythroughDriver() = default;
+PlaythroughDriver::~PlaythroughDriver() {
+    if (quiet_.since >= 0) std::printf("%s%s\n", linePrefix_.c_str(), QuietestStretch().c_str());
+}
+
+void PrintTo(PlaythroughDriver::Outcome outcome, std::ostream* out) {
+    using Outcome = PlaythroughDriver::Outcome;
+    switch (outcome) {
+        case Outcome::Playing: *out << "Playing"; return;
+        case Outcome::LevelComplete: *out << "LevelComplete"; return;
+        case Outcome::GameOver: *out << "GameOver"; return;
+        case Outcome::Stalled: *out << "Stalled"; return;
+    }
+    *out << static_cast<int>(outcome);
+}
 
 void PlaythroughDriver::AddStrategy(std::unique_ptr<PlaythroughStrategy> strategy) {
     if (strategy) strategies_.insert(strategies_.begin(), std::move(strategy));
@@ -361,8 +381,110 @@ void PlaythroughDriver::SkipCutscene(long frame) {
     }
 }
 
+// ---- the stall watch ----
+
+namespace {
+
+// The one-unit square of floor a point stands on.
+std::pair<int, int> Square(const eng::Vec3& p) {
+    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.z))};
+}
+
+// How far a fighter stands from the walkable floor, along the street and in depth, as the general play's
+// OnTheFloor judges it; negative when no floor is anywhere near.
+constexpr float kFloorSearch = 10.0f;
+float FromTheFloor(const eng::Vec3& at) {
+    const auto hit = eng::Nav::SamplePosition(at, kFloorSearch);
+    return hit ? std::hypot(hit->position.x - at.x, hit->position.z - at.z) : -1.0f;
+}
+
+void Account(std::ostream& out, const char* who, const Fighter& f) {
+    char numbers[160];
+    const float floor = FromTheFloor(f.position);
+    std::snprintf(numbers, sizeof numbers, "hp %g/%g at %.2f,%.2f height %.2f, %s %.2f", f.health, f.maxHealth,
+                  f.position.x, f.position.z, f.position.y, floor < 0.0f ? "no nav mesh within" : "nav-mesh distance",
+                  floor < 0.0f ? kFloorSearch : floor);
+    out << who << " " << f.name << ": " << f.state << ", " << numbers << "\n";
+}
+
+}  // namespace
+
+// Progress restarts the quiet stretch: another scene, game state or level item, a character come or gone
+// or his health changed, or a hero on a square of floor he has not stood on since the last progress of
+// another kind. Enemies walking about make none: an enemy pacing where no blow reaches him would otherwise
+// hold a stalled run for good. Nor does a hero stepping to and fro over the same few squares.
+void PlaythroughDriver::Watch(long frame) {
+    const Situation& s = situation_;
+    std::map<const void*, float> everyone;
+    eng::Scene* scene = eng::World::ActiveScene();
+    for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
+        if (!c->gameObject()->activeInHierarchy() || (scene && c->gameObject()->scene() != scene)) continue;
+        everyone[c] = c->stats.Get() ? c->stats->health : 0.0f;
+    }
+    bool progress = quiet_.since < 0 || s.scene != quiet_.scene || s.gameState != quiet_.gameState ||
+                    s.itemName != quiet_.item || everyone != quiet_.everyone;
+    if (progress) quiet_.ground.clear();
+    for (const Fighter& hero : s.heroes)
+        if (quiet_.ground[hero.character].insert(Square(hero.position)).second) progress = true;
+    if (progress) {
+        quiet_.since = frame;
+        quiet_.play = 0;
+        quiet_.scene = s.scene;
+        quiet_.gameState = s.gameState;
+        quiet_.item = s.itemName;
+        quiet_.everyone = std::move(everyone);
+    }
+    // What the game holds the play for, it ends by itself: a cutscene, a card, the game-over or pause screen.
+    const bool held = dynamic_cast<zot::LCutscene*>(s.item) || s.cardOpen ||
+                      eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE || s.gameState == "GAMEOVER" ||
+                      s.gameState == "PAUSE";
+    if (!progress && !held) ++quiet_.play;
+    quiet_.last = frame;
+    if (longest_.since < 0 || quiet_.play > longest_.play) longest_ = quiet_;
+    if (quiet_.play >= kStallFrames || frame - quiet_.since >= kHeldStallFrames) {
+        outcome_ = Outcome::Stalled;
+        endFrame_ = frame;
+        stallAccount_ = DescribeStall();
+    }
+}
+
+std::string PlaythroughDriver::DescribeStall() const {
+    const Situation& s = situation_;
+    std::ostringstream out;
+    out << "stalled: no progress from frame " << quiet_.since << " to frame " << quiet_.last << " (" << quiet_.play
+        << " frames of play) in scene \"" << s.scene << "\", game state \"" << s.gameState << "\", level item \""
+        << s.itemName << "\"\n";
+    for (const Fighter& hero : s.heroes) Account(out, "hero", hero);
+    for (const Fighter& enemy : s.enemies) Account(out, "enemy", enemy);
+    // The fight's own enemies out of view are still in it.
+    if (zot::LEnemyGroup* group = zot::LEnemyGroup::current())
+        for (const auto& e : group->enemies) {
+            zot::Character* c = e.Get();
+            if (!c || !c->gameObject()->activeInHierarchy() || !c->stats.Get() || c->stats->health <= 0.0f) continue;
+            if (std::none_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& f) { return f.character == c; }))
+                Account(out, "enemy out of view", Describe(*c));
+        }
+    for (const Seat& seat : s.seats) {
+        auto m = memory_.find(seat.playerId);
+        out << "player " << seat.playerId << " (" << seat.hero.name
+            << "): " << (m != memory_.end() && m->second ? m->second->doing : std::string()) << "\n";
+    }
+    std::string text = out.str();
+    text.pop_back();
+    return text;
+}
+
+std::string PlaythroughDriver::QuietestStretch() const {
+    std::ostringstream out;
+    out << "longest quiet stretch " << longest_.play << " frames of play (stall at " << kStallFrames << "), frames "
+        << longest_.since << "-" << longest_.last << ", scene \"" << longest_.scene << "\", level item \""
+        << longest_.item << "\"";
+    return out.str();
+}
+
 void PlaythroughDriver::Step(long frame) {
     Read(frame);
+    if (outcome_ == Outcome::Playing) Watch(frame);
     // Game over with a retry left: once the screen has typed its words, confirm its first button, Retry,
     // which loads the level again from its checkpoint.
     if (outcome_ == Outcome::Playing && situation_.gameState == "GAMEOVER" && retriesLeft_ > 0) {
@@ -398,7 +520,11 @@ void PlaythroughDriver::Step(long frame) {
         Keys hold;
         if (situation_.switchCardOpen) hold.switchHero = (frame % 2) == 0;
         else hold.attack0 = true;
-        for (const Seat& seat : situation_.seats) Press(seat.playerId, hold);
+        for (const Seat& seat : situation_.seats) {
+            Memory(seat.playerId).doing =
+                situation_.switchCardOpen ? "answer the hero-switch card" : "hold the punch until the card goes";
+            Press(seat.playerId, hold);
+        }
         return;
     }
     for (const Seat& seat : situation_.seats) {
@@ -412,10 +538,12 @@ void PlaythroughDriver::Step(long frame) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();
                     break;
                 }
-        if (chosen) chosen->Decide(situation_, seat, rng_, keys);
-        else DecideGeneral(situation_, seat, keys);
-        std::string& last = lastStrategy_[seat.playerId];
-        last = chosen ? chosen->name() : std::string();
+        if (chosen) {
+            chosen->Decide(situation_, seat, rng_, keys);
+            Memory(seat.playerId).doing = "the " + chosen->name() + " strategy's play";
+        } else {
+            DecideGeneral(situation_, seat, keys);
+        }
         Press(seat.playerId, keys);
     }
 }
@@ -449,20 +577,20 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         m.stillSince = f;
     }
     if (Helpless(hero)) {
-        m.doing = "helpless";
+        m.doing = "helpless (" + hero.state + ")";
         m.planStart = -1;
         return;
     }
     // In the scrum the prompt asks for taps of the block button: enough of them, let go, burst out. Held
     // or left alone, the scrum lasts while the enemies around him wear him down.
     if (InTheScrum(hero)) {
-        m.doing = "scrum";
+        m.doing = "tap out of the scrum";
         keys.block = f % 12 == 0;
         return;
     }
     // Holding a foe on the blocked fist: the prompt asks for the punch that lands the counter.
     if (HoldsOnBlockedFist(hero)) {
-        m.doing = "counter";
+        m.doing = "land the counter";
         keys.attack0 = f % 8 < 2;
         return;
     }
@@ -502,14 +630,14 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     const bool heavyBlow = std::any_of(s.enemies.begin(), s.enemies.end(),
                                        [&](const Fighter& e) { return BlowCanLand(e, at, body) && Heavy(e); });
     if (heavyBlow && !hero.carrying) {
-        m.doing = "guard";
+        m.doing = "guard against a heavy blow";
         m.planStart = -1;
         keys.block = !Has(hero.state, "ATTACK");
         return;
     }
 
-    m.doing = "plan";
-    // A plan under way runs to its end unless the hero is hurt out of it.
+    // A plan under way runs to its end unless the hero is hurt out of it; what it is for was said as it was
+    // made.
     if (m.planStart >= 0) {
         const int t = static_cast<int>(f - m.planStart);
         if (t >= m.plan.length) {
@@ -526,7 +654,6 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
     }
 
-    m.doing = "watch";
     // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
     // way; most of the time the hero hits first, which breaks the blows of all but the heavy ones.
     const Fighter* threat = nullptr;
@@ -549,15 +676,16 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (!threat) m.blockedFor = nullptr;
     if (f < m.blockUntil) {
         m.doing = "block";
+        if (threat) m.doing += " " + threat->name;
         keys.block = true;
         return;
     }
     if (f < m.stepBackUntil) {
+        m.doing = "step back from a blow";
         keys.x = m.stepBackX;
         return;
     }
 
-    m.doing = "food";
     // Hurt: food in view first, unless the way to it proved blocked.
     if (hero.maxHealth > 0.0f && hero.health < kHungry * hero.maxHealth) {
         const Pickup* best = nullptr;
@@ -568,6 +696,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             if (!givenUp && (!best || (p.position - at).Length() < (best->position - at).Length())) best = &p;
         }
         if (best) {
+            m.doing = "go for food at " + Where(best->position);
             const bool there =
                 std::fabs(best->position.x - at.x) < kReachFood && std::fabs(best->position.z - at.z) < kReachFood;
             if (there || walkTo(best->position.x, best->position.z, kReachFood * 0.5f, kReachFood * 0.5f)) {
@@ -583,10 +712,10 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
     }
 
-    m.doing = "revive";
     // The partner down and out: once no enemy is on its feet near, beside him, press the grab button
     // again and again to get him up.
     if (const Fighter* down = PartnerToRevive(s, seat)) {
+        m.doing = "revive " + down->name;
         const eng::Vec3 p = down->position;
         if (std::fabs(p.x - at.x) > kReviveReach || std::fabs(p.z - at.z) > kReviveReach) {
             // He may lie beyond where the fight lets the heroes go.
@@ -605,7 +734,6 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
     }
 
-    m.doing = "keep away";
     // Badly hurt with a sounder partner still fighting: keep out of the enemies' reach and let him take
     // them on, blocking what comes near.
     const float share = hero.maxHealth > 0.0f ? hero.health / hero.maxHealth : 1.0f;
@@ -617,6 +745,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         const Fighter* nearest = nullptr;
         for (const Fighter& e : s.enemies)
             if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;
+        m.doing = "keep away from " + nearest->name;
         if (std::fabs(nearest->position.x - at.x) < kKeepAway) {
             keys.x = Sign(at.x - nearest->position.x);
             if (f - m.stillSince > 20) keys.block = true;  // held against the edge of the fight
@@ -624,7 +753,6 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return;
     }
 
-    m.doing = "throw";
     // Something in the hands (a body, a crate): at the nearest enemy, or anywhere when none is left, the
     // grab button held throws it.
     if (!hero.carrying) m.carrySince = -1;
@@ -642,6 +770,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         if (!lying) m.stepClearSince = -1;
         else if (m.stepClearSince < 0) m.stepClearSince = f;
         if (lying && f - m.stepClearSince < kStepClearFrames) {
+            m.doing = "step clear of a body to throw";
             keys.x = Sign(at.x - lying->GetPosition().x);
             return;
         }
@@ -649,6 +778,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         for (const Fighter& e : s.enemies)
             if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;
         const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
+        m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
         if (hero.facing != towards) {
             keys.x = towards * 0.5f;
             return;
@@ -662,7 +792,6 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return;
     }
 
-    m.doing = "fight";
     // The enemy to fight: the one fought already while it stands, else the nearest, leaving the other
     // seat's target to it when there is a choice.
     const Fighter* target = nullptr;
@@ -715,6 +844,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             m.struckFrom == target->character ? kStrikeX - 2.0f * kStrikeSlackX : kStrikeX - kStrikeSlackX;
         const bool inReach = reachX > nearest && reachX < farthest && std::fabs(e.z - at.z) < kStrikeSlackZ * 1.5f;
         m.struckFrom = inReach ? target->character : nullptr;
+        m.doing = (inReach ? "strike " : "walk up to strike ") + target->name;
         if (!inReach) {
             walkTo(e.x + StrikeSide(at, e, kStrikeX) * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
             return;
@@ -751,20 +881,23 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
     m.target = nullptr;
 
-    m.doing = "walk on";
     // Nothing to fight: on to where the level goes next.
+    m.doing = "walk on";
     float goalX = at.x + 3.0f;
     float goalZ = 0.0f;
     if (auto* trigger = dynamic_cast<zot::LTrigger*>(s.item)) {
         const eng::Vec3 p = trigger->transform()->position();
         goalX = trigger->GoOnPassXLeft ? p.x - 1.5f : p.x + 1.5f;
         goalZ = p.z;
+        m.doing = "walk on to trigger " + s.itemName + " at " + Where(p);
     } else if (s.item && (dynamic_cast<zot::LEnemyGroup*>(s.item) || dynamic_cast<zot::LMinigame*>(s.item))) {
         // A fight whose enemies are not in view yet: to where it is staged.
         const eng::Vec3 p = s.item->transform()->position();
         goalX = p.x;
         goalZ = 0.0f;
+        m.doing = "walk on to where " + s.itemName + " is staged, " + Where(p);
     } else if (dynamic_cast<zot::LCutscene*>(s.item)) {
+        m.doing = "watch the cutscene " + s.itemName;
         return;
     }
     walkTo(goalX, goalZ, 0.3f, 0.3f);
@@ -773,6 +906,7 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
 std::string PlaythroughDriver::WhereItStands() const {
     const Situation& s = situation_;
     std::ostringstream out;
+    if (!stallAccount_.empty()) out << stallAccount_ << "\n";
     out << "frame " << s.frame << ", scene \"" << s.scene << "\", game state \"" << s.gameState << "\", level item \""
         << s.itemName << "\"";
     if (zot::LEnemyGroup* group = zot::LEnemyGroup::current()) {
@@ -793,11 +927,7 @@ std::string PlaythroughDriver::WhereItStands() const {
             << "," << h.position.z << " height " << h.position.y;
     for (const Seat& seat : s.seats) {
         auto m = memory_.find(seat.playerId);
-        const auto strategy = lastStrategy_.find(seat.playerId);
-        out << "; player " << seat.playerId << " "
-            << (strategy != lastStrategy_.end() && !strategy->second.empty()
-                    ? strategy->second
-                    : (m != memory_.end() && m->second ? m->second->doing : ""));
+        out << "; player " << seat.playerId << " " << (m != memory_.end() && m->second ? m->second->doing : "");
     }
     return out.str();
 }

@@ -7,13 +7,20 @@
 // It never moves a character, never hurts an enemy but with the heroes' own blows, and never reads the
 // game's random numbers: its own choices come from its own generator, seeded from the run's seed, so a
 // failing seed replays exactly. Call Step before every World::Frame.
+//
+// It also watches the run for progress, and ends a run that has stopped progressing (Outcome::Stalled)
+// with an account of who is stuck, where, in what state, and what each seat was trying; on going it
+// prints the longest quiet stretch the run had, so that the margin left to a stall is seen on every run.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -22,7 +29,20 @@ namespace playthrough {
 
 class PlaythroughDriver {
 public:
-    enum class Outcome { Playing, LevelComplete, GameOver };
+    enum class Outcome { Playing, LevelComplete, GameOver, Stalled };
+
+    // Frames of play without progress that end a run as stalled. Progress is a new scene, game state or
+    // level item, anyone's health changing, a character coming or going, or a hero setting foot on ground
+    // he had not stood on since the last of those. The fights a run has are never that quiet: a blow lands
+    // every few seconds, and between two fights the heroes walk on over new ground, or wait a moment for a
+    // partner or a wave that comes in a few seconds. Most real runs stay under half of this (a lesson's
+    // wait, the game-over screen up to its retry); the village's doors minigame beside the computer partner
+    // came within 200 frames of it, and is the one to watch.
+    static constexpr long kStallFrames = 1800;
+    // Frames a cutscene, a card that holds the game or a screen other than the play's (the game over, the
+    // pause) take no part in a quiet stretch's play: the game shows them for as long as it means to. Even
+    // so, one that does not end in this many frames, the play's own counted in, is a stall too.
+    static constexpr long kHeldStallFrames = 4 * kStallFrames;
 
     // With every registered strategy (RegisteredStrategies), tried before the general play.
     explicit PlaythroughDriver(std::uint64_t seed);
@@ -46,8 +66,17 @@ public:
     long endFrame() const { return endFrame_; }
     const Situation& situation() const { return situation_; }
     // Where the run stands, for a failure message: the level item, the fight and its enemies left, the
-    // heroes' health and states.
+    // heroes' health and states; a stalled run's account first.
     std::string WhereItStands() const;
+    // A stalled run's account, one line each: the stretch without progress (its frames, the scene, game
+    // state and level item), every hero and every enemy still in the fight (name, state, position, health,
+    // distance to the walkable floor), and what each human seat was trying. Empty for a run not stalled.
+    const std::string& StallAccount() const { return stallAccount_; }
+    // The longest stretch without progress the run has had so far: its frames of play, where it began and
+    // ended, and at which level item.
+    std::string QuietestStretch() const;
+    // The start of the line the driver prints, on going, of the run's longest quiet stretch.
+    void SetLinePrefix(std::string prefix) { linePrefix_ = std::move(prefix); }
 
     // The general play of one seat, without strategies: what a player does with the situation.
     void DecideGeneral(const Situation& s, const Seat& seat, Keys& keys);
@@ -57,6 +86,8 @@ private:
     struct SeatMemory;
 
     void Read(long frame);
+    void Watch(long frame);
+    std::string DescribeStall() const;
     void SkipCutscene(long frame);
     void Press(int playerId, const Keys& keys);
     void Send(const std::string& lines);
@@ -70,11 +101,32 @@ private:
     long endFrame_ = -1;
     std::map<int, Keys> sent_;  // per input player: the keys last pressed
     std::map<int, std::unique_ptr<SeatMemory>> memory_;
-    std::map<int, std::string> lastStrategy_;
     long lastSkipFrame_ = -1000;
     int retriesLeft_ = 0;
     int retries_ = 0;
     long gameOverSince_ = -1;  // the frame the game-over screen came up, while it is up
+
+    // A stretch without progress: its frames and what it began on.
+    struct Stretch {
+        long since = -1;
+        long last = -1;
+        long play = 0;  // its frames of play: cutscenes, held cards and other screens aside
+        std::string scene, gameState, item;
+    };
+    // The stretch since the last progress, and what has been seen of it.
+    struct Quiet : Stretch {
+        std::map<const void*, float> everyone;  // each character in the scene and his health
+        // Per hero, the one-unit squares of floor he has stood on since the last progress of another kind:
+        // a hero walking on the spot, or to and fro, treads no new one for long.
+        std::map<const void*, std::set<std::pair<int, int>>> ground;
+    };
+    Quiet quiet_;
+    Stretch longest_;
+    std::string stallAccount_;
+    std::string linePrefix_ = "playthrough: ";
 };
+
+// The outcome by its name, for a failed expectation's message.
+void PrintTo(PlaythroughDriver::Outcome outcome, std::ostream* out);
 
 }  // namespace playthrough

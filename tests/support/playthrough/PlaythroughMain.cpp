@@ -2,10 +2,12 @@
 // run's --frames is the frame budget, and --seed seeds the driver's own choices too. The run stops a
 // moment after the level-complete screen takes over (exit 0, with the screenshot and the dump written as
 // zot writes them; with ZOT_PLAYTHROUGH_OPEN_MAP set it presses a key on the points screen and stops on the
-// world map instead); a game over past the retries a player would take, or a budget spent before the level's
-// end, exits 3 and prints where the run stood. With ZOT_PLAYTHROUGH_STORY set it plays the story on: from
-// each level-complete screen it goes through the points screen to the world map, starts the level the map
-// offers (the one the finished level unlocked) and plays that too, until a level leads to no new one.
+// world map instead); a game over past the retries a player would take, a run the driver finds stalled (it
+// stops at once, with the driver's account of who is stuck), or a budget spent before the level's end, exits
+// 3 and prints where the run stood. Each level's driver says, as it goes, the longest quiet stretch it saw.
+// With ZOT_PLAYTHROUGH_STORY set it plays the story on: from each level-complete screen it goes through the
+// points screen to the world map, starts the level the map offers (the one the finished level unlocked) and
+// plays that too, until a level leads to no new one.
 // After the game configuration's last level, in either mode, it goes on the way a player does: through the
 // points screen and the map to the ending, the credits and back to the menu, each scene named as it comes,
 // and stops on the menu; the state dump then shows the level as it ended (as a run that stops there would
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
                 "  plays the level started with --scene with the playthrough driver at the human players'\n"
                 "  keys; --frames N is the frame budget, --seed N seeds the driver as well as the game.\n"
                 "  A game over is retried twice from the game-over menu. Exit 0 at the level-complete screen,\n"
-                "  3 when the budget runs out or the game is over for good.\n");
+                "  3 when the run stalls, the budget runs out or the game is over for good.\n");
             return 0;
         }
         if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[i + 1], nullptr, 10);
@@ -112,8 +115,13 @@ int main(int argc, char** argv) {
     const long framesAfterTheEnd = (openMap || story) ? kFramesToThePointsKey + kFramesOnTheMap : kFramesAfterTheEnd;
 
     // One driver per level: a story run starts a fresh one as each new level comes up.
-    auto driver = std::make_unique<playthrough::PlaythroughDriver>(seed);
-    driver->AllowRetries(retries);
+    const auto newDriver = [&] {
+        auto d = std::make_unique<playthrough::PlaythroughDriver>(seed);
+        d->AllowRetries(retries);
+        d->SetLinePrefix("zot_playthrough: ");
+        return d;
+    };
+    auto driver = newDriver();
     struct Played {
         std::string scene;
         long frames;
@@ -143,7 +151,7 @@ int main(int argc, char** argv) {
     hooks.beforeFrame = [&](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver->WhereItStands().c_str());
         using Outcome = playthrough::PlaythroughDriver::Outcome;
-        if (driver->outcome() == Outcome::GameOver) return false;
+        if (driver->outcome() == Outcome::GameOver || driver->outcome() == Outcome::Stalled) return false;
         if (toTheEnding && waitingSince >= 0) {
             driver->Step(framesRun);
             const std::string& scene = driver->situation().scene;
@@ -167,8 +175,7 @@ int main(int argc, char** argv) {
             const playthrough::Situation& s = driver->situation();
             if (s.scene != played.back().scene && s.gameState == "BEATEMUP") {
                 std::printf("zot_playthrough: the map started %s at frame %ld\n", s.scene.c_str(), framesRun);
-                driver = std::make_unique<playthrough::PlaythroughDriver>(seed);
-                driver->AllowRetries(retries);
+                driver = newDriver();
                 levelStart = framesRun;
                 waitingSince = -1;
                 recorded = false;
@@ -241,6 +248,12 @@ int main(int argc, char** argv) {
                 std::printf("zot_playthrough: game over at frame %ld: %s\n", driver->endFrame(),
                             driver->WhereItStands().c_str());
                 return 3;
+            case playthrough::PlaythroughDriver::Outcome::Stalled: {
+                // One line each, so that a failing test's message keeps the whole account.
+                std::istringstream lines(driver->WhereItStands());
+                for (std::string line; std::getline(lines, line);) std::printf("zot_playthrough: %s\n", line.c_str());
+                return 3;
+            }
             case playthrough::PlaythroughDriver::Outcome::Playing: break;
         }
         std::printf("zot_playthrough: the budget of %ld frames ran out before the level's end: %s\n", framesRun,
