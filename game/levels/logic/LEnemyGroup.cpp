@@ -17,6 +17,7 @@
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/Cheats.h"
 #include "game/enemies/waves/EnemyManager.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
@@ -310,6 +311,8 @@ void LEnemyGroup::Update() {
         if (musicParamOnEnd != -1) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Orde, static_cast<float>(musicParamOnEnd));
         ActiveteDeactivateItems();  // after the next item has executed
     }
+    // After the group's own tests, so the fight it wipes out is seen as beaten on the next frame.
+    if (isEnabled && Cheats::OnKillAllEnemies()) KillAll();
 }
 
 void LEnemyGroup::KillAll() {

@@ -16,6 +16,8 @@
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotVARS.h"
+#include "game/devtools/Cheats.h"
+#include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LMinigame.h"
@@ -357,6 +359,14 @@ void DebugLogic::PrintEnemyGroupInfo(LEnemyGroup* group) {
     if (group) group->DebugInfo();
 }
 
+void DebugLogic::PrintCutsceneInfo(LCutscene* item) {
+    if (item) item->DebugInfo();
+}
+
+void DebugLogic::Update() {
+    if (Cheats::OnLog()) PrintLogicDebug();
+}
+
 void DebugLogic::getnumOrde(LEnemyGroupHorde* wave) { nOrde += static_cast<int>(LEnemyGroupHorde::Chain(wave).size()); }
 
 void DebugLogic::PrintLogicDebug() {
@@ -366,6 +376,7 @@ void DebugLogic::PrintLogicDebug() {
         LogicItem* item = getItem(name);
         if (auto* t = dynamic_cast<LTrigger*>(item)) t->DebugInfo();
         if (auto* g = dynamic_cast<LEnemyGroup*>(item)) g->DebugInfo();
+        if (auto* c = dynamic_cast<LCutscene*>(item)) c->DebugInfo();
     }
 }
 

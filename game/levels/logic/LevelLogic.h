@@ -143,10 +143,12 @@ public:
     static LogicItem* getItem(std::string_view name);
     void PrintTriggerInfo(LTrigger* trigger);
     void PrintEnemyGroupInfo(LEnemyGroup* group);
+    void PrintCutsceneInfo(LCutscene* item);
     void getnumOrde(LEnemyGroupHorde* wave);
     void PrintLogicDebug();
 
     void Awake() override;
+    void Update() override;
 };
 
 }  // namespace zot

@@ -25,6 +25,8 @@ void Minigame::Awake() {
 
 void Minigame::Enter() { currentMinigame = this; }
 
+void Minigame::EndMinigame() { isEnded = true; }
+
 bool Minigame::ListenPauseInput() const {
     if (!_startedWithNoControllers && !Game::AnyGamepadConnected()) return true;
     // Touch play pauses from the minigame's own touch button, which comes with its touch controls.

@@ -19,12 +19,15 @@ public:
     static inline eng::Ref<Minigame> currentMinigame;  // the one entered last, until it goes
     eng::Ref<eng::GameObject> tutorialGo;              // the how-to-play panel, shown again while paused (optional)
     bool isStarted = false;                            // its entry is over: it plays and listens for the pause
+    bool isEnded = false;                              // its game is over; set by EndMinigame
     // The camera its touch controls are laid out under; touch rays go through it while it runs (none: the
     // main camera).
     eng::Ref<eng::Camera> MobileMGCamera;
 
     // Starts the minigame once it has been handed to the game controller: it becomes the running one.
     virtual void Enter();
+    // The game is over: called once, by the minigame itself or by the developer cheat.
+    void EndMinigame();
 
     // Whether a player asked for the pause in this frame: the menu button, or on the keyboard the
     // menu's back key; a minigame begun with pads also pauses when the last pad goes.

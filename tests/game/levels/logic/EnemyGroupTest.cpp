@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/devtools/Cheats.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
 #include "game/levels/logic/LMinigame.h"
@@ -43,6 +46,15 @@ protected:
             e->stateMachine->ChangeState<zot::CharacterState_DEAD>();
         }
     }
+    // The group "FIGHT" of one thug, switched off until the test has chained its waves; it leaves to "AFTER".
+    LEnemyGroup* Group() {
+        eng::GameObject* go = eng::GameObject::Create("FIGHT");
+        go->SetActive(false);
+        Thug({3, 0, 0})->transform()->SetParent(go->transform());
+        auto* group = go->AddComponent<LEnemyGroup>();
+        group->GoOnKillAll = "AFTER";
+        return group;
+    }
     zot::LevelLogic* Run(const std::string& start) {
         zot::LevelLogic::currentCheckpoint = start;
         eng::GameObject::Create("_LOGIC")->AddComponent<zot::LevelLogic>();
@@ -52,11 +64,8 @@ protected:
 };
 
 TEST_F(Fights, AGroupWithTwoChainedWavesLeavesAfterTheLastOne) {
-    eng::GameObject* groupGo = eng::GameObject::Create("FIGHT");
-    groupGo->SetActive(false);
-    Thug({3, 0, 0})->transform()->SetParent(groupGo->transform());
-    auto* group = groupGo->AddComponent<LEnemyGroup>();
-    group->GoOnKillAll = "AFTER";
+    auto* group = Group();
+    eng::GameObject* groupGo = group->gameObject();
     LEnemyGroupHorde* first = Wave("WAVE1", 2);
     LEnemyGroupHorde* second = Wave("WAVE2", 1);
     first->gameObject()->SetActive(true);  // its set-up runs, and it hides its own enemies
@@ -85,6 +94,51 @@ TEST_F(Fights, AGroupWithTwoChainedWavesLeavesAfterTheLastOne) {
     EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "AFTER");
     EXPECT_EQ(LEnemyGroup::current(), nullptr);
     EXPECT_EQ(lm->GetRemainingCharactersCountofCurrentHorde(), 0);
+}
+
+// The kill-all chord (hold Z, press M) downs the group's own enemies and every wave still to come, and
+// the group leaves by its usual exit; the recorder's chord (hold Z, press X) reports the group.
+TEST_F(Fights, TheKillAllCheatEndsTheGroupWithItsWavesAndTheLogCheatReportsIt) {
+    eng::Input::Initialize();
+    auto* group = Group();
+    eng::GameObject* groupGo = group->gameObject();
+    LEnemyGroupHorde* first = Wave("WAVE1", 2);
+    group->nextHorde = first;
+    groupGo->SetActive(true);
+    Exit("AFTER");
+    auto* recorder = eng::GameObject::Create("_DEBUG")->AddComponent<zot::DebugLogic>();
+    zot::LevelLogic* logic = Run("FIGHT");
+    recorder->go("FIGHT");
+    auto keys = [&](const char* second) {
+        const auto f = eng::Time::Frame();
+        ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(f + 1) + " key Z down\n" + std::to_string(f + 2) +
+                                               " key " + second + " down\n" + std::to_string(f + 3) + " key " + second +
+                                               " up\n" + std::to_string(f + 3) + " key Z up\n"));
+        Step(4);
+    };
+
+    keys("X");
+    keys("M");
+    EXPECT_EQ(CountLogged("**********LOGIC DEBUG**********"), 0) << "cheats are off";
+    EXPECT_EQ(logic->currentLogicItem(), group);
+
+    zot::Cheats::enabled = true;
+    keys("X");
+    EXPECT_EQ(CountLogged("**********LOGIC DEBUG**********"), 1);
+    EXPECT_EQ(CountLogged("--->FIGHT:  IsEnabled: true"), 1);
+    keys("M");
+    for (auto& e : group->enemies) {
+        EXPECT_NE(dynamic_cast<zot::CharacterState_DEAD*>(e->currentState()), nullptr);
+        EXPECT_EQ(e->stats->stunnedCount, 10);
+    }
+    EXPECT_TRUE(first->IsExecuted());
+    for (auto& e : first->enemies) {
+        EXPECT_FALSE(e->gameObject()->activeSelf());
+        EXPECT_EQ(e->stats->stunnedCount, 0);
+    }
+    EXPECT_EQ(group->nextHorde, nullptr);
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "AFTER");
+    EXPECT_EQ(LEnemyGroup::current(), nullptr);
 }
 
 TEST_F(Fights, AWaveChainThatComesBackOnItselfIsCutAtStartAndTheGroupStillEnds) {
