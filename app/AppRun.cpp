@@ -25,6 +25,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/DebugGui.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/devtools/StateDump.h"
@@ -247,6 +248,9 @@ int RunApp(int argc, char** argv, const RunHooks& hooks) {
         return 1;
     }
     eng::Display::SetKeepLastFrame(!o.screenshot.empty());
+    // A headless run that takes no screenshot shows its frames to no one: it plays without drawing them,
+    // several times faster (the cameras still cull, so what asks whether it was seen gets its answer).
+    eng::RenderPipeline::SetDrawing(!o.headless || !o.screenshot.empty());
     if (o.debugGui) eng::DebugGui::SetEnabled(true);
 
     if (o.seed) eng::Random::Seed(*o.seed);

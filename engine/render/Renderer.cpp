@@ -37,6 +37,9 @@ struct PipelineState {
     std::uint64_t nextSeq = 1;
     std::int64_t frame = 0;
     bool installed = false;
+    // Off in runs nobody looks at (headless, no screenshot): the frame still culls, so what reads
+    // visibility sees the same answers, but no pixel is drawn.
+    bool drawing = true;
     Event<> beforePresent;
     Event<Camera*> cameraRendered;
     std::vector<Renderer*> lastOrder;
@@ -53,6 +56,7 @@ PipelineState& P() {
             P().screenLayer = 6;
             P().ambient = Color(1, 1, 1, 1);
             P().lastOrder.clear();
+            P().drawing = true;
         });
         return true;
     }();
@@ -880,13 +884,55 @@ void RunPreCull(Camera& cam) {
             Guarded([&] { cb->OnPreCull(cam); });
 }
 
+// -1 when the view matrix turns z backwards (a mirrored camera), +1 otherwise.
+float DepthSign(const Mat4& v) {
+    const float det = v(0, 0) * (v(1, 1) * v(2, 2) - v(1, 2) * v(2, 1)) -
+                      v(0, 1) * (v(1, 0) * v(2, 2) - v(1, 2) * v(2, 0)) +
+                      v(0, 2) * (v(1, 0) * v(2, 1) - v(1, 1) * v(2, 0));
+    return det < 0.0f ? -1.0f : 1.0f;
+}
+
+// Whether the camera sees the renderer: alive and on, on a layer the camera draws, and its bounds inside
+// the frustum's sides (and in front of a perspective camera).
+bool InView(const Camera& cam, Renderer& r, const DrawContext& ctx, const FrustumPlanes& planes, bool perspective) {
+    if (!r.IsAlive() || !r.isActiveAndEnabled()) return false;
+    const int layer = r.gameObject()->layer();
+    if (!(cam.cullingMask() & (1u << (layer & 31)))) return false;
+    const Bounds b = r.bounds();
+    if (b.extents.x > 0 || b.extents.y > 0) {
+        for (int i = 0; i < 4; ++i) {
+            const Plane& p = planes[i];
+            const Vec3 v{b.center.x + (p.normal.x >= 0 ? b.extents.x : -b.extents.x),
+                         b.center.y + (p.normal.y >= 0 ? b.extents.y : -b.extents.y),
+                         b.center.z + (p.normal.z >= 0 ? b.extents.z : -b.extents.z)};
+            if (p.GetDistanceToPoint(v) < -1e-4f) return false;
+        }
+        if (perspective && ctx.DepthOf(b.center) + b.extents.Length() <= 0.0f) return false;
+    }
+    return true;
+}
+
 void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW, int targetH) {
     auto& s = P();
-    SDL_SetRenderTarget(sdl, target);
     Rect pr = cam.pixelRect();
     SDL_Rect vp{int(std::lround(pr.x)), int(std::lround(targetH - (pr.y + pr.height))), int(std::lround(pr.width)),
                 int(std::lround(pr.height))};
     (void)targetW;
+    if (!s.drawing) {
+        // Cull only: each renderer in view is marked as drawn this frame, nothing is sorted or drawn.
+        DrawContext ctx;
+        ctx.camera = &cam;
+        ctx.view = cam.worldToCameraMatrix();
+        ctx.viewProjection = cam.projectionMatrix() * ctx.view;
+        ctx.depthSign = DepthSign(ctx.view);
+        ctx.viewport = Rect(0, 0, float(vp.w), float(vp.h));
+        const FrustumPlanes planes = CalculateFrustumPlanes(ctx.viewProjection);
+        const bool perspective = !cam.orthographic() || cam.hasCustomProjection();
+        for (Renderer* r : s.all)
+            if (InView(cam, *r, ctx, planes, perspective)) r->MarkDrawn(s.frame);
+        return;
+    }
+    SDL_SetRenderTarget(sdl, target);
     SDL_RenderSetViewport(sdl, &vp);
     SDL_Rect clip{0, 0, vp.w, vp.h};
     SDL_RenderSetClipRect(sdl, &clip);
@@ -908,13 +954,7 @@ void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW,
     ctx.sdl = sdl;
     ctx.view = cam.worldToCameraMatrix();
     ctx.viewProjection = cam.projectionMatrix() * ctx.view;
-    {
-        const Mat4& v = ctx.view;
-        float det = v(0, 0) * (v(1, 1) * v(2, 2) - v(1, 2) * v(2, 1)) -
-                    v(0, 1) * (v(1, 0) * v(2, 2) - v(1, 2) * v(2, 0)) +
-                    v(0, 2) * (v(1, 0) * v(2, 1) - v(1, 1) * v(2, 0));
-        ctx.depthSign = det < 0.0f ? -1.0f : 1.0f;
-    }
+    ctx.depthSign = DepthSign(ctx.view);
     ctx.viewport = Rect(0, 0, float(vp.w), float(vp.h));
     ctx.time = float(Time::UnscaledNow());
 
@@ -924,23 +964,8 @@ void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW,
     items.clear();
     const int screenLayer = s.screenLayer;
     for (Renderer* r : s.all) {
-        if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
-        GameObject* go = r->gameObject();
-        int layer = go->layer();
-        if (!(cam.cullingMask() & (1u << (layer & 31)))) continue;
-        Bounds b = r->bounds();
-        if (b.extents.x > 0 || b.extents.y > 0) {
-            bool inside = true;
-            for (int i = 0; i < 4 && inside; ++i) {
-                const Plane& p = planes[i];
-                Vec3 v{b.center.x + (p.normal.x >= 0 ? b.extents.x : -b.extents.x),
-                       b.center.y + (p.normal.y >= 0 ? b.extents.y : -b.extents.y),
-                       b.center.z + (p.normal.z >= 0 ? b.extents.z : -b.extents.z)};
-                inside = p.GetDistanceToPoint(v) >= -1e-4f;
-            }
-            if (!inside) continue;
-            if (perspective && ctx.DepthOf(b.center) + b.extents.Length() <= 0.0f) continue;
-        }
+        if (!InView(cam, *r, ctx, planes, perspective)) continue;
+        const int layer = r->gameObject()->layer();
         DrawItem it{r, {}, 0};
         const bool flatSort = layer == screenLayer;
         // Sorting groups above the renderer, outermost first.
@@ -988,6 +1013,9 @@ void RenderPipeline::Install() {
         Phase::Render, [] { RenderFrame(); }, 0);
 }
 
+void RenderPipeline::SetDrawing(bool on) { P().drawing = on; }
+bool RenderPipeline::drawing() { return P().drawing; }
+
 Event<>& RenderPipeline::onBeforePresent() { return P().beforePresent; }
 Event<Camera*>& RenderPipeline::onCameraRendered() { return P().cameraRendered; }
 std::int64_t RenderPipeline::frame() { return P().frame; }
@@ -998,6 +1026,11 @@ void RenderPipeline::RenderCamera(Camera& cam) {
     if (!sdl) return;
     RunPreCull(cam);
     if (!cam.IsAlive() || !cam.isActiveAndEnabled()) return;
+    if (!P().drawing) {
+        // No target, no image effects, no post-render listeners: they only draw.
+        DrawScene(cam, sdl, nullptr, Display::width(), Display::height());
+        return;
+    }
     RenderTexture* rt = cam.targetTexture().get();
     SDL_Texture* final = rt ? rt->sdl() : nullptr;
     if (rt && !final) return;
@@ -1045,6 +1078,7 @@ void RenderPipeline::RenderFrame() {
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetViewport(sdl, nullptr);
     for (Camera* cam : Camera::AllInDrawOrder()) RenderCamera(*cam);
+    if (!s.drawing) return;
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetViewport(sdl, nullptr);
     s.beforePresent.Raise();

@@ -223,6 +223,11 @@ public:
     static void RenderFrame();
     // Renders one camera into its target now.
     static void RenderCamera(Camera& camera);
+    // Off: each frame still runs the cameras' pre-cull and marks what they see (visibility answers
+    // stay the same), but draws nothing, raises no draw events and presents nothing. For runs nobody
+    // looks at; on by default and at every reset.
+    static void SetDrawing(bool on);
+    static bool drawing();
     // Raised after every camera drew, before the frame is presented.
     static Event<>& onBeforePresent();
     // Raised after each camera drew (after its own onPostRender), with the

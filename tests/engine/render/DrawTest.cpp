@@ -462,6 +462,30 @@ TEST_F(DrawTest, WasVisibleFollowsTheLastRenderedFrame) {
     EXPECT_FALSE(in->WasVisible());
 }
 
+// A run nobody looks at draws nothing, but the cameras still cull: visibility, and the pre-cull that
+// game cameras place themselves in, answer as when drawing.
+TEST_F(DrawTest, WithDrawingOffTheCamerasCullButPaintNothing) {
+    auto* in = MakeSprite(atlas, 0, {0, 0, 0});
+    auto* out = MakeSprite(atlas, 0, {500, 0, 0});
+    Step();
+    ASSERT_TRUE(Near(At(0, 0), kRed));
+    const std::int64_t presented = eng::Display::presentedFrames();
+    int preCulls = 0;
+    eng::Camera::AllInDrawOrder().front()->onPreCull.Add([&](eng::Camera*) { ++preCulls; });
+    eng::RenderPipeline::SetDrawing(false);
+    in->transform()->SetPosition({-20, 0, 0});
+    Step();
+    EXPECT_EQ(preCulls, 1);
+    EXPECT_TRUE(in->WasVisible());
+    EXPECT_FALSE(out->WasVisible()) << "outside the view, culled";
+    EXPECT_EQ(eng::Display::presentedFrames(), presented) << "nothing presented";
+    EXPECT_TRUE(Near(At(0, 0), kRed)) << "the old frame stands: " << Describe(At(0, 0));
+    EXPECT_FALSE(Near(At(-20, 0), kRed)) << "the moved sprite was not painted";
+    eng::RenderPipeline::SetDrawing(true);
+    Step();
+    EXPECT_TRUE(Near(At(-20, 0), kRed)) << "drawing again";
+}
+
 TEST_F(DrawTest, ScreenshotWritesTheLastFrameAsPng) {
     MakeSprite(atlas, 1, {0, 0, 0});
     Step();
