@@ -274,7 +274,10 @@ void Game::Update() {
             }
         }
     }
-    if (Cheats::OnSkipLevel()) ChangeState(levelCompleteState.Get());
+    if (Cheats::OnSkipLevel()) {
+        eng::Log::Info("CHEAT: skip level");
+        ChangeState(levelCompleteState.Get());
+    }
 }
 
 void Game::OnDestroy() {

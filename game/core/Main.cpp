@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/StoryBoard.h"
+#include "game/devtools/EnableCheatsConsoles.h"
 #include "game/core/platform/Platform.h"
 #include "game/core/platform/User.h"
 #include "game/localization/Localization.h"
@@ -88,6 +89,9 @@ Main* Main::StartDirect() {
     Platform::Start();
     eng::GameObject* go = eng::GameObject::Create("MAIN");
     Main* m = go->AddComponent<Main>();
+    // A run started straight in a scene never passes the main menu, whose console takes the cheat
+    // sequence: the application object takes it there instead, in whatever scene the run is.
+    go->AddComponent<EnableCheatsConsoles>();
     m->CreateUser(false);
     return m;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -78,6 +79,7 @@ void EnableCheatsConsoles::Advance(const eng::InputPlayer& p, const char* expect
 
 void EnableCheatsConsoles::EnableCheats() {
     Cheats::enabled = true;
+    eng::Log::Info("CHEATS ENABLED");
     if (eng::GameObject* label = CheatLabel.Get()) label->SetActive(true);
     currentStep = STEPS::CHEATS_ENABLED;
     // Detached first, so the object goes to the top of the scene without the engine's warning.

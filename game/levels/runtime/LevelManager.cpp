@@ -446,6 +446,7 @@ void LevelManager::Update() {
     if (IsGameOverByRule()) GameOver();
     if (hintManager) hintManager->Update();
     if (Cheats::OnGodMode()) {
+        eng::Log::Info("CHEAT: god mode, both heroes at 100000 health");
         for (Character* hero : {quab.Get(), orvanel.Get()}) {
             if (CharacterStats* s = hero ? hero->stats.Get() : nullptr) {
                 s->health = 100000.0f;
