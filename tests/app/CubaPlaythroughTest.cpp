@@ -41,10 +41,11 @@ void Play(const std::string& partner, int seed) {
 
 // Meanwhile the streets are played on every run: the ballroom's fight must begin within a budget the
 // streets fit in (the run is stopped there, wherever the fight stands), with no error logged on the way but
-// the barrels' own line.
+// the barrels' own line. They play in the optimized driver where there is one: the level's whole run for two
+// players on the first seed plays the streets under the sanitizers.
 void PlayTheStreets(const std::string& partner, int seed) {
     const apptest::LevelRun r =
-        apptest::RunLevel(kCuba.scene, ZOT_PLAYTHROUGH_EXECUTABLE,
+        apptest::RunLevel(kCuba.scene, apptest::OptimizedPlaythrough(),
                           "--partner " + partner + " --seed " + std::to_string(seed) + " --frames 32000",
                           "streets-" + partner + std::to_string(seed));
     const std::string driver = apptest::DriverLines(r.output);

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,7 @@ struct LevelRun {
     int code = -1;
     std::string output;
     eng::Json dump;
+    std::uintmax_t screenshotBytes = 0;  // the last frame's PNG, for a run that drew its frames
 };
 
 // The players' choice of difficulty at New Game, as the game keeps it in its options: 0 easy, 1 middle.
@@ -38,17 +41,21 @@ inline void StoreDifficulty(const std::filesystem::path& data, int difficulty) {
 
 // Runs `program` over `scene` with `options`, and reads back its state dump; with `difficulty` 0 or more
 // the save folder holds that choice of difficulty before the run, else the game starts from a fresh one.
+// A headless run draws its frames only when it takes a screenshot: `drawn` asks for one of the last frame.
 inline LevelRun RunLevel(const std::string& scene, const std::string& program, const std::string& options,
-                         const std::string& tag, int difficulty = -1) {
+                         const std::string& tag, int difficulty = -1, bool drawn = false) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("zot-" + scene + "-" + tag + "-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     if (difficulty >= 0) StoreDifficulty(dir / "data", difficulty);
     const fs::path dump = dir / "state.json";
+    const fs::path shot = dir / "last.png";
     LevelRun r;
     r.code = RunGame("--headless --scene " + scene + " --fixed-dt 0.016667 " + options + " --dump-state " +
-                         ShellQuote(dump.string()),
+                         ShellQuote(dump.string()) + (drawn ? " --screenshot " + ShellQuote(shot.string()) : ""),
                      dir / "data", r.output, ZOT_TEST_CONTENT_DIR, program);
+    std::error_code none;
+    if (drawn) r.screenshotBytes = fs::is_regular_file(shot, none) ? fs::file_size(shot, none) : 0;
     std::ifstream in(dump);
     std::stringstream text;
     text << in.rdbuf();
@@ -85,13 +92,32 @@ inline long CountOf(const std::string& text, const std::string& what) {
 
 // The driver plays `level` with `partner` ("human": two players; "cpu": one player and the partner), on the
 // middle difficulty of a fresh save or on the one `difficulty` names.
-inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner, int seed, int difficulty = -1) {
-    const LevelRun r = RunLevel(
-        level.scene, ZOT_PLAYTHROUGH_EXECUTABLE,
-        "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " + std::to_string(level.frameBudget),
-        partner + std::to_string(seed), difficulty);
+// The zot_playthrough of an optimized build without the sanitizers, when ZOT_OPTIMIZED_PLAYTHROUGH names
+// one (scripts/test builds the release configuration's and names it): the long runs play there several
+// times faster. Without it, or when the file is not there, every run plays in this build's.
+inline std::string OptimizedPlaythrough() {
+    const char* path = std::getenv("ZOT_OPTIMIZED_PLAYTHROUGH");
+    std::error_code none;
+    if (path && *path && std::filesystem::is_regular_file(path, none)) return path;
+    return ZOT_PLAYTHROUGH_EXECUTABLE;
+}
+
+// The first seed for two players plays in this build, under the sanitizers, and draws every frame, so
+// that each level is played whole there in one of its runs and a fault of drawing still shows; the other
+// runs take no screenshot, so they draw nothing, and play in the optimized build where there is one.
+// `extra` goes to zot_playthrough as it is ("--god-mode").
+inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner, int seed, int difficulty = -1,
+                             const std::string& extra = "") {
+    const bool drawn = seed == 1 && partner == "human" && extra.empty();
+    const LevelRun r = RunLevel(level.scene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : OptimizedPlaythrough(),
+                                "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
+                                    std::to_string(level.frameBudget) + (extra.empty() ? "" : " " + extra),
+                                partner + std::to_string(seed) + (extra.empty() ? "" : "x"), difficulty, drawn);
     const std::string driver = DriverLines(r.output);
     EXPECT_EQ(r.code, 0) << driver;
+    if (drawn) {
+        EXPECT_GT(r.screenshotBytes, 0u) << "the drawn run wrote its last frame";
+    }
     if (!r.dump.is_object() || !r.dump["characters"].is_array()) {
         ADD_FAILURE() << "no state dump\n" << driver;
         return r;
@@ -118,7 +144,8 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
             << name << " still fighting: " << c.dump();
     }
     EXPECT_EQ(heroes, 2);
-    std::printf("[ %s ] partner %s, seed %d: %s", level.scene.c_str(), partner.c_str(), seed, driver.c_str());
+    std::printf("[ %s ] partner %s, seed %d%s%s: %s", level.scene.c_str(), partner.c_str(), seed,
+                extra.empty() ? "" : ", ", extra.c_str(), driver.c_str());
     return r;
 }
 

@@ -99,6 +99,29 @@ file(STRINGS ${WORK}/entries.cmake properties REGEX "^set_tests_properties")
 file(STRINGS ${WORK}/entries.cmake with_limit REGEX "^set_tests_properties.* TIMEOUT 900[ )]")
 expect("a limit on every entry" "${with_limit}" "${properties}")
 
+# A level played through in process: each test of a suite named "...Playthrough" is an entry of its own,
+# started early, beside the shards of the other suites; a program of such suites alone has no shard.
+file(WRITE ${WORK}/listing.txt [==[Vec3.
+  Zero
+Seeds/LevelPlaythrough.
+  Plays/seed1  # GetParam() = 1
+  Plays/seed2  # GetParam() = 2
+]==])
+list_entries(40 "" got)
+expect("playthrough runs apart" "${got}" "Seeds/LevelPlaythrough.Plays/seed1|Seeds/LevelPlaythrough.Plays/seed1|1|Seeds/LevelPlaythrough,fake_tests
+Seeds/LevelPlaythrough.Plays/seed2|Seeds/LevelPlaythrough.Plays/seed2|1|Seeds/LevelPlaythrough,fake_tests
+fake_tests|Vec3.*|1|Vec3,fake_tests
+")
+file(STRINGS ${WORK}/entries.cmake early REGEX "^set_tests_properties.* COST 1000")
+list(LENGTH early early_count)
+expect("the runs start early" "${early_count}" "2")
+file(WRITE ${WORK}/listing.txt [==[Seeds/LevelPlaythrough.
+  Plays/seed1
+]==])
+list_entries(40 "" got)
+expect("no empty shard" "${got}" "Seeds/LevelPlaythrough.Plays/seed1|Seeds/LevelPlaythrough.Plays/seed1|1|Seeds/LevelPlaythrough,fake_tests
+")
+
 # A program that lists nothing, or fails to list, breaks the build rather than passing with no test run.
 foreach(body "echo nothing here" "exit 3")
   file(WRITE ${WORK}/fake_tests "#!/bin/sh\n${body}\n")

@@ -35,10 +35,12 @@ public:
     // level item, anyone's health changing, a character coming or going, or a hero setting foot on ground
     // he had not stood on since the last of those. The fights a run has are never that quiet: a blow lands
     // every few seconds, and between two fights the heroes walk on over new ground, or wait a moment for a
-    // partner or a wave that comes in a few seconds. Most real runs stay under half of this (a lesson's
+    // partner or a wave that comes in a few seconds. Most real runs stay under a quarter of this (a lesson's
     // wait, the game-over screen up to its retry); the village's doors minigame beside the computer partner
-    // came within 200 frames of it, and is the one to watch.
-    static constexpr long kStallFrames = 1800;
+    // was quiet for 1608 frames, and the poacher test level's lion, roaring out of the heroes' reach, for
+    // more than 1800 in a run that goes on to win. A minute of play is still a tenth of the shortest
+    // level's budget.
+    static constexpr long kStallFrames = 3600;
     // Frames a cutscene, a card that holds the game or a screen other than the play's (the game over, the
     // pause) take no part in a quiet stretch's play: the game shows them for as long as it means to. Even
     // so, one that does not end in this many frames, the play's own counted in, is a stall too.

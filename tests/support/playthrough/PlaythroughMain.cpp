@@ -27,7 +27,10 @@
 #include "engine/input/Input.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/devtools/StateDump.h"
+#include "game/characters/Character.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/levels/logic/LBossFight.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
@@ -50,6 +53,36 @@ constexpr long kFramesToTheNextLevel = 900;
 // roll for about half a minute); on the menu, the frames shown before the run stops.
 constexpr long kFramesToTheNextScene = 3600;
 constexpr const char* kMenuScene = "MENU";
+
+// With --god-mode the first player turns the cheats on as a player does: as the level comes up, before the
+// driver takes the keys, he types the console sequence on his keys (two switches, so a lone player ends on
+// his own hero again) and gives the god-mode chord, hold C and release G. Frames after the typing begins.
+struct Typed {
+    long at;
+    const char* line;
+};
+constexpr Typed kGodModeKeys[] = {
+    {0, "P0 tap Grab"},    {6, "P0 tap Grab"},       {12, "P0 tap Powerup"},    {18, "P0 tap Switch"},
+    {24, "P0 tap Powerup"}, {30, "P0 tap Switch"},   {36, "P0 press Run"},      {38, "P0 press Grab"},
+    {42, "P0 release Grab"}, {42, "P0 release Run"}, {48, "key C down"},        {50, "key G down"},
+    {52, "key G up"},       {54, "key C up"},
+};
+constexpr long kGodModeTyping = 60;  // the last key and a few frames for the level manager to answer it
+constexpr float kGodModeHealth = 100000.0f;
+
+// Both heroes of the level, when it has them.
+bool BothHeroes() {
+    zot::LevelManager* lm = zot::LevelManager::instance();
+    return lm && lm->quab && lm->orvanel;
+}
+
+bool GodModeOn() {
+    zot::LevelManager* lm = zot::LevelManager::instance();
+    if (!BothHeroes()) return false;
+    for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
+        if (!hero->stats || hero->stats->maxHealth != kGodModeHealth) return false;
+    return true;
+}
 
 // The game configuration names no level after this one: the ending follows it.
 bool IsTheLastLevel(const std::string& scene) {
@@ -80,12 +113,15 @@ int main(int argc, char** argv) {
                 "  plays the level started with --scene with the playthrough driver at the human players'\n"
                 "  keys; --frames N is the frame budget, --seed N seeds the driver as well as the game.\n"
                 "  A game over is retried twice from the game-over menu. Exit 0 at the level-complete screen,\n"
-                "  3 when the run stalls, the budget runs out or the game is over for good.\n");
+                "  3 when the run stalls, the budget runs out or the game is over for good.\n"
+                "  --god-mode: as the level comes up the first player types the cheat sequence and gives the\n"
+                "  god-mode chord, and the driver plays on with both heroes at 100000 health.\n");
             return 0;
         }
         if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[i + 1], nullptr, 10);
         if (a == "--frames") budget = true;
     }
+    bool godMode = false;
     if (!budget) {
         std::fprintf(stderr, "zot_playthrough: --frames N (the frame budget) is needed, so that every run ends\n");
         return 2;
@@ -97,6 +133,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--dump-state" && i + 1 < argc) {
             dumpPath = argv[++i];
+            continue;
+        }
+        if (std::string_view(argv[i]) == "--god-mode") {
+            godMode = true;
             continue;
         }
         args.push_back(argv[i]);
@@ -148,8 +188,19 @@ int main(int argc, char** argv) {
     };
 
     app::RunHooks hooks;
+    long typingFrom = -1;  // the frame the god-mode keys began, once the level was up
     hooks.beforeFrame = [&](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver->WhereItStands().c_str());
+        if (godMode && (typingFrom < 0 || framesRun - typingFrom <= kGodModeTyping)) {
+            if (typingFrom < 0 && !BothHeroes()) return true;
+            if (typingFrom < 0) typingFrom = framesRun;
+            const long since = framesRun - typingFrom;
+            for (const Typed& t : kGodModeKeys)
+                if (t.at == since) eng::Input::LoadScriptText(std::string("0 ") + t.line + "\n", "god mode");
+            if (since < kGodModeTyping) return true;
+            if (GodModeOn()) std::printf("zot_playthrough: god mode is on at frame %ld\n", framesRun);
+            else std::printf("zot_playthrough: the god-mode keys did not take at frame %ld\n", framesRun);
+        }
         using Outcome = playthrough::PlaythroughDriver::Outcome;
         if (driver->outcome() == Outcome::GameOver || driver->outcome() == Outcome::Stalled) return false;
         if (toTheEnding && waitingSince >= 0) {

@@ -1,0 +1,88 @@
+// The story played as a new game by the playthrough driver (what scripts/story plays): a fresh save, the
+// first level of the game configuration, then from each level-complete screen through the points screen
+// and the world map into the level the finished one unlocked, to the last level, the ending, the credits
+// and the menu. One player beside the computer partner on the middle difficulty, with the retries a player
+// takes over a whole story. It plays in the optimized driver, where the hundred thousand frames and more
+// take a minute or two; under the sanitizers they would take most of an hour, so without that driver the
+// test is skipped (scripts/test names it).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "StoryLevelRun.h"
+
+namespace {
+
+// The value of the attribute `name` in the tag that starts at `from`, empty when the tag has none.
+std::string Attribute(const std::string& xml, std::size_t from, const std::string& name) {
+    const std::size_t end = xml.find('>', from);
+    const std::size_t at = xml.find(" " + name + "=\"", from);
+    if (at == std::string::npos || at > end) return {};
+    const std::size_t value = at + name.size() + 3;
+    return xml.substr(value, xml.find('"', value) - value);
+}
+
+// The chain of levels the game configuration sets, from its first level on.
+std::vector<std::string> ConfiguredChain() {
+    std::ifstream in(std::filesystem::path(ZOT_TEST_CONTENT_DIR) / "resources/Settings/GAMECONFIG_MOBILE.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    std::vector<std::pair<std::string, std::string>> links;  // a level and the one it unlocks
+    for (std::size_t at = xml.find("<Level "); at != std::string::npos; at = xml.find("<Level ", at + 1))
+        links.emplace_back(Attribute(xml, at, "ID"), Attribute(xml, at, "nextLevelID"));
+    std::vector<std::string> chain;
+    if (links.empty()) return chain;
+    for (std::string at = links.front().first; !at.empty() && chain.size() <= links.size();) {
+        chain.push_back(at);
+        std::string next;
+        for (const auto& [id, following] : links)
+            if (id == at) next = following;
+        at = next;
+    }
+    return chain;
+}
+
+TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
+    const std::string program = apptest::OptimizedPlaythrough();
+    if (program == ZOT_PLAYTHROUGH_EXECUTABLE) GTEST_SKIP() << "no optimized driver named in ZOT_OPTIMIZED_PLAYTHROUGH";
+    const std::vector<std::string> chain = ConfiguredChain();
+    ASSERT_GE(chain.size(), 2u);
+    // The child takes these from the test's own environment.
+    setenv("ZOT_PLAYTHROUGH_STORY", "1", 1);
+    setenv("ZOT_PLAYTHROUGH_RETRIES", "5", 1);
+    const apptest::LevelRun r =
+        apptest::RunLevel(chain.front(), program, "--partner cpu --seed 1 --frames 400000", "story");
+    unsetenv("ZOT_PLAYTHROUGH_STORY");
+    unsetenv("ZOT_PLAYTHROUGH_RETRIES");
+    const std::string driver = apptest::DriverLines(r.output);
+    ASSERT_EQ(r.code, 0) << driver;
+    std::vector<std::string> played;
+    const std::string mark = "zot_playthrough: played ";
+    for (std::size_t at = r.output.find(mark); at != std::string::npos; at = r.output.find(mark, at + 1)) {
+        const std::size_t name = at + mark.size();
+        played.push_back(r.output.substr(name, r.output.find(' ', name) - name));
+    }
+    EXPECT_EQ(played, chain) << driver;
+    std::size_t at = 0;
+    for (const char* scene : {"ENDING", "CREDITS_ZOT2", "MENU"}) {
+        at = r.output.find(std::string("zot_playthrough: ") + scene + " came at frame", at);
+        EXPECT_NE(at, std::string::npos) << scene << " came after the last level\n" << driver;
+    }
+    // The levels write a few lines to the error log on purpose (achievements, the base's alarm); nothing
+    // else may be logged as an error in the whole story.
+    long meant = 0;
+    for (const char* own : {" MINIGAME ACHIEVEMENT ", " STRIKE ACHIEVEMENT ", " SACKS ACHIEVEMENT ", " ALARM SECTION ",
+                            " BARRELS ACHIEVEMENT "})
+        meant += apptest::CountOf(r.output, own);
+    ASSERT_TRUE(r.dump.is_object()) << driver;
+    EXPECT_EQ(r.dump.value("errors", -1), meant) << driver;
+    std::printf("[ story ] %s", driver.c_str());
+}
+
+}  // namespace
