@@ -8,14 +8,17 @@
 #   (the app tests start the game); COST makes them start before the short ones.
 # - TIMEOUT (seconds) overrides ctest's --timeout for the entries: a whole story level played by the
 #   driver is bounded by its frame budget, and under the sanitizers the longest take minutes.
+# - FIRST (a regular expression): entries whose names match it cost more still, so that the longest runs
+#   of an executable start before its others and the suite does not end waiting on one begun last.
 # Every entry carries the names of its suites and of its executable as LABELS, so `ctest -L '^Suite$'`
 # runs the entry holding a suite and `ctest --print-labels` lists every suite.
 #
-#   zot_add_test_shards(<target> [SHARD_SIZE n] [EACH_TEST] [COST c] [TIMEOUT s] [ENVIRONMENT var=value...])
+#   zot_add_test_shards(<target> [SHARD_SIZE n] [EACH_TEST] [COST c] [TIMEOUT s] [FIRST regex]
+#                       [ENVIRONMENT var=value...])
 set(ZOT_TEST_SHARDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestShardsList.cmake)
 
 function(zot_add_test_shards target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH_TEST" "SHARD_SIZE;COST;TIMEOUT" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH_TEST" "SHARD_SIZE;COST;TIMEOUT;FIRST" "ENVIRONMENT")
   if(NOT arg_SHARD_SIZE)
     set(arg_SHARD_SIZE 40)
   endif()
@@ -36,6 +39,7 @@ set(TEST_SHARD_SIZE ${arg_SHARD_SIZE})
 set(TEST_EACH ${arg_EACH_TEST})
 set(TEST_COST ${arg_COST})
 set(TEST_TIMEOUT ${arg_TIMEOUT})
+set(TEST_FIRST [==[${arg_FIRST}]==])
 set(TEST_CTEST_FILE [==[${base}_shards.cmake]==])
 ")
   add_custom_command(TARGET ${target} POST_BUILD

@@ -40,6 +40,8 @@ struct PipelineState {
     // Off in runs nobody looks at (headless, no screenshot): the frame still culls, so what reads
     // visibility sees the same answers, but no pixel is drawn.
     bool drawing = true;
+    int drawInterval = 1;     // with drawing on, every this many frames is drawn; the others only cull
+    bool drawNow = true;      // whether the frame being rendered draws
     Event<> beforePresent;
     Event<Camera*> cameraRendered;
     std::vector<Renderer*> lastOrder;
@@ -57,6 +59,8 @@ PipelineState& P() {
             P().ambient = Color(1, 1, 1, 1);
             P().lastOrder.clear();
             P().drawing = true;
+            P().drawInterval = 1;
+            P().drawNow = true;
         });
         return true;
     }();
@@ -918,7 +922,7 @@ void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW,
     SDL_Rect vp{int(std::lround(pr.x)), int(std::lround(targetH - (pr.y + pr.height))), int(std::lround(pr.width)),
                 int(std::lround(pr.height))};
     (void)targetW;
-    if (!s.drawing) {
+    if (!s.drawNow) {
         // Cull only: each renderer in view is marked as drawn this frame, nothing is sorted or drawn.
         DrawContext ctx;
         ctx.camera = &cam;
@@ -1013,7 +1017,8 @@ void RenderPipeline::Install() {
         Phase::Render, [] { RenderFrame(); }, 0);
 }
 
-void RenderPipeline::SetDrawing(bool on) { P().drawing = on; }
+void RenderPipeline::SetDrawing(bool on) { P().drawing = P().drawNow = on; }
+void RenderPipeline::SetDrawInterval(int frames) { P().drawInterval = std::max(1, frames); }
 bool RenderPipeline::drawing() { return P().drawing; }
 
 Event<>& RenderPipeline::onBeforePresent() { return P().beforePresent; }
@@ -1026,7 +1031,7 @@ void RenderPipeline::RenderCamera(Camera& cam) {
     if (!sdl) return;
     RunPreCull(cam);
     if (!cam.IsAlive() || !cam.isActiveAndEnabled()) return;
-    if (!P().drawing) {
+    if (!P().drawNow) {
         // No target, no image effects, no post-render listeners: they only draw.
         DrawScene(cam, sdl, nullptr, Display::width(), Display::height());
         return;
@@ -1074,11 +1079,14 @@ void RenderPipeline::RenderFrame() {
     auto& s = P();
     if (!Display::isOpen()) return;
     ++s.frame;
+    s.drawNow = s.drawing && s.frame % s.drawInterval == 0;
     SDL_Renderer* sdl = Display::renderer();
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetViewport(sdl, nullptr);
     for (Camera* cam : Camera::AllInDrawOrder()) RenderCamera(*cam);
-    if (!s.drawing) return;
+    const bool drew = s.drawNow;
+    s.drawNow = s.drawing;  // a camera rendered on its own, outside the frame, draws when drawing is on
+    if (!drew) return;
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetViewport(sdl, nullptr);
     s.beforePresent.Raise();

@@ -228,6 +228,10 @@ public:
     // looks at; on by default and at every reset.
     static void SetDrawing(bool on);
     static bool drawing();
+    // With drawing on, only every `frames`-th frame is drawn (1, the default: every one); the frames
+    // between cull as with drawing off. A long run that must draw its level, but whose every frame
+    // nobody looks at, draws a quarter of them at a quarter of the cost.
+    static void SetDrawInterval(int frames);
     // Raised after every camera drew, before the frame is presented.
     static Event<>& onBeforePresent();
     // Raised after each camera drew (after its own onPostRender), with the

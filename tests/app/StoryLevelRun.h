@@ -102,17 +102,19 @@ inline std::string OptimizedPlaythrough() {
     return ZOT_PLAYTHROUGH_EXECUTABLE;
 }
 
-// The first seed for two players plays in this build, under the sanitizers, and draws every frame, so
-// that each level is played whole there in one of its runs and a fault of drawing still shows; the other
+// The first seed for two players plays in this build, under the sanitizers, and draws every fourth frame,
+// so that each level is played whole there in one of its runs and a fault of drawing still shows; the other
 // runs take no screenshot, so they draw nothing, and play in the optimized build where there is one.
 // `extra` goes to zot_playthrough as it is ("--god-mode").
 inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner, int seed, int difficulty = -1,
                              const std::string& extra = "") {
     const bool drawn = seed == 1 && partner == "human" && extra.empty();
+    if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);  // the child takes it from the test's own
     const LevelRun r = RunLevel(level.scene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : OptimizedPlaythrough(),
                                 "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
                                     std::to_string(level.frameBudget) + (extra.empty() ? "" : " " + extra),
                                 partner + std::to_string(seed) + (extra.empty() ? "" : "x"), difficulty, drawn);
+    unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
     const std::string driver = DriverLines(r.output);
     EXPECT_EQ(r.code, 0) << driver;
     if (drawn) {

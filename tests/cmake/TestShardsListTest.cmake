@@ -39,6 +39,7 @@ set(TEST_SHARD_SIZE ${size})
 set(TEST_EACH ${each})
 set(TEST_COST 0)
 set(TEST_TIMEOUT ${timeout})
+set(TEST_FIRST [==[${first}]==])
 set(TEST_CTEST_FILE [==[${WORK}/entries.cmake]==])
 ")
   execute_process(COMMAND ${CMAKE_COMMAND} -D TEST_CONFIG=${WORK}/config.cmake -P ${SCRIPT} RESULT_VARIABLE result)
@@ -121,6 +122,22 @@ file(WRITE ${WORK}/listing.txt [==[Seeds/LevelPlaythrough.
 list_entries(40 "" got)
 expect("no empty shard" "${got}" "Seeds/LevelPlaythrough.Plays/seed1|Seeds/LevelPlaythrough.Plays/seed1|1|Seeds/LevelPlaythrough,fake_tests
 ")
+
+# Entries named by FIRST cost more, so they start first.
+file(WRITE ${WORK}/listing.txt [==[Vec3.
+  One
+  Zero
+]==])
+set(first "^Vec3[.]Zero$")
+list_entries(40 TRUE got)
+unset(first)
+file(STRINGS ${WORK}/entries.cmake costly REGEX " COST 1000")
+list(LENGTH costly costly_count)
+expect("one entry starts first" "${costly_count}" "1")
+string(FIND "${costly}" "[==[Vec3.Zero]==]" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the entry that starts first is not Vec3.Zero: ${costly}")
+endif()
 
 # A program that lists nothing, or fails to list, breaks the build rather than passing with no test run.
 foreach(body "echo nothing here" "exit 3")

@@ -486,6 +486,25 @@ TEST_F(DrawTest, WithDrawingOffTheCamerasCullButPaintNothing) {
     EXPECT_TRUE(Near(At(-20, 0), kRed)) << "drawing again";
 }
 
+// Drawing every other frame: the frames between only cull, so the picture lags by at most a frame while
+// visibility keeps up with every one.
+TEST_F(DrawTest, ADrawIntervalPaintsOnlyEveryNthFrame) {
+    auto* s = MakeSprite(atlas, 0, {0, 0, 0});
+    eng::RenderPipeline::SetDrawInterval(2);
+    int painted = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::int64_t before = eng::Display::presentedFrames();
+        s->transform()->SetPosition({float(-20 + 10 * i), 0, 0});
+        Step();
+        EXPECT_TRUE(s->WasVisible()) << "frame " << i;
+        if (eng::Display::presentedFrames() > before) {
+            ++painted;
+            EXPECT_TRUE(Near(At(float(-20 + 10 * i), 0), kRed)) << "a drawn frame shows where it is now";
+        }
+    }
+    EXPECT_EQ(painted, 2);
+}
+
 TEST_F(DrawTest, ScreenshotWritesTheLastFrameAsPng) {
     MakeSprite(atlas, 1, {0, 0, 0});
     Step();

@@ -25,6 +25,7 @@
 #include "app/AppRun.h"
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/devtools/StateDump.h"
 #include "game/characters/Character.h"
@@ -141,6 +142,11 @@ int main(int argc, char** argv) {
         }
         args.push_back(argv[i]);
     }
+
+    // ZOT_PLAYTHROUGH_DRAW_EVERY=N draws only every N-th frame of a run that draws (one that takes a
+    // screenshot): the whole level is still drawn, at a fraction of the cost.
+    if (const char* every = std::getenv("ZOT_PLAYTHROUGH_DRAW_EVERY"))
+        eng::RenderPipeline::SetDrawInterval(static_cast<int>(std::clamp(std::strtol(every, nullptr, 10), 1L, 60L)));
 
     // ZOT_PLAYTHROUGH_TRACE=N prints where the run stands every N frames, to follow a failing seed.
     const char* traceText = std::getenv("ZOT_PLAYTHROUGH_TRACE");
