@@ -10,9 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/StoryBoard.h"
-#include "game/devtools/EnableCheatsConsoles.h"
 #include "game/core/platform/Platform.h"
 #include "game/core/platform/User.h"
+#include "game/devtools/EnableCheatsConsoles.h"
 #include "game/localization/Localization.h"
 
 namespace zot {

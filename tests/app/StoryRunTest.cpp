@@ -2,9 +2,9 @@
 // first level of the game configuration, then from each level-complete screen through the points screen
 // and the world map into the level the finished one unlocked, to the last level, the ending, the credits
 // and the menu. One player beside the computer partner on the middle difficulty, with the retries a player
-// takes over a whole story. It plays in the optimized driver, where the hundred thousand frames and more
-// take a minute or two; under the sanitizers they would take most of an hour, so without that driver the
-// test is skipped (scripts/test names it).
+// takes over a whole story. It plays in the optimized driver where scripts/test names one (the hundred
+// thousand frames and more take a minute or two there), and otherwise in this build's, undrawn, in several
+// minutes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,7 +50,6 @@ std::vector<std::string> ConfiguredChain() {
 
 TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
     const std::string program = apptest::OptimizedPlaythrough();
-    if (program == ZOT_PLAYTHROUGH_EXECUTABLE) GTEST_SKIP() << "no optimized driver named in ZOT_OPTIMIZED_PLAYTHROUGH";
     const std::vector<std::string> chain = ConfiguredChain();
     ASSERT_GE(chain.size(), 2u);
     // The child takes these from the test's own environment.
