@@ -41,10 +41,12 @@ std::unique_ptr<SelectOneCharacterOnAttackArea> OneArea(const char* attack, int 
     return s;
 }
 
+// The double fist takes reeling enemies and turns blocking ones away.
 std::unique_ptr<SelectTwoCharacterOnAttackAreas> TwoAreas(bool force) {
-    auto s = std::make_unique<SelectTwoCharacterOnAttackAreas>(OrvanelRule::ORVANEL_ALIAS,
-                                                                ORVANEL_DOUBLEFIST_RULE::ATTACK_NAME,
-                                                                std::vector<int>{0, 1}, force, true, true, false);
+    constexpr bool onlyHorizontal = true, refuseReeling = false, refuseBlocking = true;
+    auto s = std::make_unique<SelectTwoCharacterOnAttackAreas>(
+        OrvanelRule::ORVANEL_ALIAS, ORVANEL_DOUBLEFIST_RULE::ATTACK_NAME, std::vector<int>{0, 1}, force,
+        onlyHorizontal, refuseReeling, refuseBlocking);
     s->As({ORVANEL_DOUBLEFIST_RULE::ENEMY_ALIAS0, ORVANEL_DOUBLEFIST_RULE::ENEMY_ALIAS1});
     return s;
 }

@@ -112,6 +112,37 @@ TEST_F(OrvanelRules, LettingGoOfOneAttackButtonBetweenTwoEnemiesIsTheDoubleFist)
     EXPECT_EQ(CurrentAttack(), "DoubleFist");
 }
 
+// The double fist takes reeling enemies and turns blocking ones away (the heavy hero's bang the reverse).
+TEST_F(OrvanelRules, TheDoubleFistTakesReelingEnemiesButNotBlockingOnes) {
+    enum class Front { STANDING, REELING, BLOCKING };
+    struct Case {
+        const char* what;
+        Front front;
+        bool fires;
+    } cases[] = {
+        {"standing", Front::STANDING, true},
+        {"reeling", Front::REELING, true},
+        {"blocking", Front::BLOCKING, false},
+    };
+    Drive(true);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Place();
+        Character* front = Enemy({1.4f, 0, 0});
+        Character* back = Enemy({-1.4f, 0, 0});
+        ASSERT_TRUE(front && back);
+        if (k.front == Front::REELING) front->stateMachine->ChangeState<zot::CharacterState_HITTED>();
+        if (k.front == Front::BLOCKING) front->stateMachine->ChangeState<zot::CharacterState_BLOCK>();
+        pad->state().attack0 = BS::PRESSING;
+        pad->state().attack1 = BS::UP;
+        zot::ORVANEL_DOUBLEFIST_RULE rule;
+        EXPECT_EQ(rule.CheckConditions(), k.fires);
+        pad->state() = zot::InputState{};
+        for (Character* e : {front, back}) eng::DestroyImmediate(e->gameObject());
+        Step(1);
+    }
+}
+
 TEST_F(OrvanelRules, TheNamedAttackComesWhenAffordableFallsBackOtherwiseAndExpires) {
     Drive(false);
     Place();
