@@ -19,8 +19,10 @@
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/heroes/quab/CharacterState_BLOCKED_QUAB.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/heroes/quab/attacks/CharacterAttack_BATMAN.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -197,6 +199,34 @@ TEST_F(QuabRules, EachTwoEnemyMoveTakesReelingOrBlockingEnemiesByItsOwnRule) {
         EXPECT_EQ(QuabAttack(), k.fires ? (k.hammer ? "HammerFist_DOUBLE" : "Batman") : "");
         quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         for (Character* e : {front, back}) eng::DestroyImmediate(e->gameObject());
+        Step(1);
+    }
+}
+
+// The bang knocks down what it holds, an alien only while it stands exhausted (its shield is down).
+TEST_F(QuabRules, TheBangKnocksDownAnAlienOnlyWhileItIsExhausted) {
+    using MS = zot::CharacterStats_ALIEN::MENTAL_STATE;
+    struct Case {
+        const char* what;
+        const char* kind;
+        MS mind;
+        bool knockedDown;
+    } cases[] = {
+        {"a plain enemy", "Characters/ENEMY_BASE", MS::DEFAULT, true},
+        {"an alien behind its shield", "Characters/ENEMY_ALIEN_BOTH", MS::DEFAULT, false},
+        {"an alien in a rage", "Characters/ENEMY_ALIEN_BOTH", MS::MAD, false},
+        {"an exhausted alien", "Characters/ENEMY_ALIEN_BOTH", MS::RESET, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Character* e = Foe({1.4f, 0, 0}, k.kind);
+        ASSERT_NE(e, nullptr);
+        if (auto* alien = zot::CharacterStats_ALIEN::Get(e)) alien->mentalState = k.mind;
+        const float health = e->stats->health;
+        zot::CharacterAttack_BATMAN::StunEnemy(e, 10.0f);
+        EXPECT_EQ(Is<zot::CharacterState_STUNNED>(e) != nullptr, k.knockedDown);
+        EXPECT_FLOAT_EQ(e->stats->health, k.knockedDown ? health - 10.0f : health);
+        eng::DestroyImmediate(e->gameObject());
         Step(1);
     }
 }

@@ -13,6 +13,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterEvents.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
@@ -143,9 +144,10 @@ void CharacterAttack_BATMAN::StunEnemy(Character* enemy, float damage) {
         if (!enemy->IsIgnorable()) enemy->stateMachine->ChangeState<CharacterState_IDLE>();
         return;
     }
-    // A mind-controlled alien answers to its controller, not to the bang.
-    for (eng::Component* part : enemy->gameObject()->GetComponents<eng::Component>())
-        if (part && eng::Registry::IsA(*part, "CharacterStats_ALIEN")) return;
+    // An alien takes the bang only while it stands exhausted; otherwise its shield holds.
+    if (CharacterStats_ALIEN* alien = CharacterStats_ALIEN::Get(enemy);
+        alien && alien->mentalState != CharacterStats_ALIEN::MENTAL_STATE::RESET)
+        return;
     if (auto* stunned = enemy->stateMachine->ChangeState<CharacterState_STUNNED>()) {
         stunned->GoingToDie();
         stunned->AddPushForce({0, 0.3f, 0}, -1.0f);
