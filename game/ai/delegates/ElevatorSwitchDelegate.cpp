@@ -1,6 +1,7 @@
 #include "game/ai/delegates/ElevatorSwitchDelegate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/ai/AI.h"
@@ -8,7 +9,6 @@
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/core/Game.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -24,7 +24,7 @@ bool AIScriptDelegate_ElevatorSwitch::QuabIsOnElevator(AIContext& context) {
         _onElevatorTime = 0.0f;
         return false;
     }
-    _onElevatorTime += Game::exists() ? Game::deltaTime() : 0.0f;
+    _onElevatorTime += eng::Time::Delta();  // the engine's frame time: the ride does not follow the game clock
     if (_onElevatorTime < kRideTime) return false;
     _onElevatorTime = 0.0f;
     return true;

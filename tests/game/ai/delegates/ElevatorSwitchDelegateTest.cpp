@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/DelegateLevel.h"
 #include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/delegates/ElevatorSwitchDelegate.h"
-#include "game/core/Game.h"
 
 namespace {
 
@@ -145,19 +145,20 @@ TEST_F(ElevatorDelegate, TheSwitchWaitsForHalfASecondOfTheHeavyHeroOnThePlatform
     d->switchInteraction = Mode::GRAB;
     Place(orvanel, {8, 0, 0});
     Place(quab, {-10, 0, 0});
+    // The ride is timed on the engine's frame time, not on the game clock (which runs faster).
     float riding = 0.0f;
     float pressedAt = -1.0f;
     for (int frame = 0; frame < 60 && pressedAt < 0.0f; ++frame) {
         Step(1);
         zot::AIContext& ctx = Ctx(orvanel);
         d->ProcessAI(ctx);
-        riding += zot::Game::deltaTime();
+        riding += eng::Time::Delta();
         if (riding < 0.3f) {
             EXPECT_NE(ctx.inputState.grab, BS::DOWN) << riding;
         }
         if (ctx.inputState.grab == BS::DOWN) pressedAt = riding;
     }
-    EXPECT_NEAR(pressedAt, zot::AIScriptDelegate_ElevatorSwitch::kRideTime, zot::Game::deltaTime() + 1e-4f);
+    EXPECT_NEAR(pressedAt, zot::AIScriptDelegate_ElevatorSwitch::kRideTime, eng::Time::Delta() + 1e-4f);
     EXPECT_FLOAT_EQ(d->_onElevatorTime, 0.0f);
     // Off the platform the count is dropped.
     d->QuabIsOnElevator(Ctx(orvanel));
