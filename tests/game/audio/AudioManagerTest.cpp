@@ -3,8 +3,15 @@
 // when the manager goes with its scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/audio/AudioManager.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -276,6 +284,29 @@ TEST_F(AudioManagerTest, ManagerGoingWithItsSceneCutsEverySoundAndForgetsTheMusi
     // Quitting tears down without the clean-up.
     eng::World::Shutdown();
     EXPECT_EQ(kept.GetPlaybackState(), AudioPlaybackState::Playing);
+}
+
+// Every sound the scenes and templates name is in the event table: a missing one plays nothing and logs
+// a warning each time it is asked for.
+TEST(AudioEventTable, HoldsEverySoundTheContentNames) {
+    const std::filesystem::path content = testpaths::SourceDir().parent_path() / "content";
+    std::set<std::string> table;
+    for (const auto& bank : std::filesystem::directory_iterator(content / "audio" / "banks")) {
+        std::ifstream in(bank.path());
+        const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_object() && j.contains("events"))
+            for (const auto& [path, e] : j["events"].items()) table.insert(path);
+    }
+    ASSERT_FALSE(table.empty());
+    const std::regex named("\"(event:/[^\"]+)\"");
+    for (const char* folder : {"scenes", "resources"})
+        for (const auto& f : std::filesystem::recursive_directory_iterator(content / folder)) {
+            if (f.path().extension() != ".json") continue;
+            std::ifstream in(f.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m)
+                EXPECT_TRUE(table.count((*m)[1].str())) << f.path().filename() << " names " << (*m)[1].str();
+        }
 }
 
 }  // namespace
