@@ -194,6 +194,7 @@ void CharacterAttack::Begin(bool dontAddCharge) {
     _dontAddCharge = dontAddCharge;
     currentHitQTY = 0;
     _state = STATE::ATTACK;
+    _blow = BLOW::WINDING_UP;
     _hitted = _performed = _missed = false;
     _blocked = false;
     _currentAttackArea = nullptr;
@@ -288,6 +289,7 @@ void CharacterAttack::Exec() {
 }
 
 void CharacterAttack::ChangeStateIfExistsElseEnd(STATE phase, const std::string& clip) {
+    _blow = BLOW::RECOVERING;
     if (clip.empty()) {
         _state = STATE::END;
         return;
@@ -307,6 +309,7 @@ void CharacterAttack::LateExec() {
 
 void CharacterAttack::End() {
     _isRunning = false;
+    _blow = BLOW::NONE;
     StopAnticipation();
     _state = STATE::END;
     OnEnd.Raise();
@@ -396,6 +399,7 @@ void CharacterAttack::PerformAttack(bool forceEvent, AttackArea* forceArea) {
                    (drawer && drawer->HasEvent(ev));
         }
         if (!open) continue;
+        if (_blow == BLOW::WINDING_UP) _blow = BLOW::LIVE;
         if (!ev.empty() && std::find(_triggeredEvents.begin(), _triggeredEvents.end(), ev) == _triggeredEvents.end())
             _triggeredEvents.push_back(ev);
         area.UpdateWorldPosition(attacker, true);

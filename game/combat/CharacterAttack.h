@@ -40,6 +40,9 @@ public:
     enum class DIRECTION : std::int32_t { SIDE = 0, FRONT = 1, BACK = 2 };
     enum class TARGET : std::int32_t { OPPOSITE = 0, ALL = 1, ONLY_ENEMIES = 2, ONLY_GOOD = 3 };
     enum class SNAP_TYPE : std::int32_t { NONE = 0, HARD = 1, HARD_WITH_CHECK = 2, LERP = 3, LERP_WITH_CHECK = 4 };
+    // Where the blow stands for one who watches it: winding up until its first hit sphere opens, live from
+    // then to the end of its attack clip, recovering in its hit or miss clip; none while it is not running.
+    enum class BLOW : std::int32_t { NONE = 0, WINDING_UP = 1, LIVE = 2, RECOVERING = 3 };
 
     struct Combo {
         enum class EVALUATION_MODE : std::int32_t { AND = 0, OR = 1 };
@@ -75,6 +78,7 @@ public:
     using ATTACK_EVENT = eng::Event<>;
 
     STATE _state = STATE::ATTACK;
+    BLOW _blow = BLOW::NONE;  // set by the attack as it goes; nothing else writes it
     bool _hitted = false;
     bool _performed = false;
     bool _missed = false;

@@ -38,6 +38,10 @@ namespace {
 struct Counter {
     eng::Log::Token token = 0;
     int errors = 0;
+    // The run's trail; a story run passes some thousands of items, far below this.
+    static constexpr std::size_t kMostKept = 100000;
+    eng::Json logicItems = eng::Json::array();
+    eng::Json bossPhases = eng::Json::array();
 };
 
 Counter& C() {
@@ -81,6 +85,8 @@ eng::Json Describe(Character& c) {
 void StateDump::StartCountingErrors() {
     StopCountingErrors();
     C().errors = 0;
+    C().logicItems = eng::Json::array();
+    C().bossPhases = eng::Json::array();
     C().token = eng::Log::Subscribe(
         [](const std::string&, const std::string&, eng::LogType type) {
             if (type == eng::LogType::Error || type == eng::LogType::Assert || type == eng::LogType::Exception)
@@ -95,6 +101,14 @@ void StateDump::StopCountingErrors() {
 }
 
 int StateDump::errorCount() { return C().errors; }
+
+void StateDump::NoteLogicItem(const std::string& name) {
+    if (C().logicItems.size() < Counter::kMostKept) C().logicItems.push_back(name);
+}
+
+void StateDump::NoteBossPhase(const std::string& fight, int phase) {
+    if (C().bossPhases.size() < Counter::kMostKept) C().bossPhases.push_back({{"fight", fight}, {"phase", phase}});
+}
 
 // The in-level HUD as a player sees it: each panel's hero and bar fills, the combo label, the prompts up.
 static eng::Json DescribeHud() {
@@ -187,15 +201,19 @@ static eng::Json DescribeSettings() {
     return settings;
 }
 
-// The controller's state as its class names it without the common prefix: "BEATEMUP", "LEVELCOMPLETE".
-static eng::Json CurrentGameState() {
+std::string StateDump::GameStateName() {
     Game* game = Game::existing();  // menus have no game controller, and asking must not complain
     GameState* state = game ? game->currentState.Get() : nullptr;
-    if (!state) return nullptr;
+    if (!state) return {};
     std::string name = state->TypeName();
     constexpr std::string_view kPrefix = "GameState_";
     if (const std::size_t at = name.find(kPrefix); at != std::string::npos) name.erase(0, at + kPrefix.size());
     return name;
+}
+
+static eng::Json CurrentGameState() {
+    const std::string name = StateDump::GameStateName();
+    return name.empty() ? eng::Json(nullptr) : eng::Json(name);
 }
 
 eng::Json StateDump::Build(std::int64_t frames) {
@@ -216,6 +234,8 @@ eng::Json StateDump::Build(std::int64_t frames) {
     out["menu"] = DescribeMenu();
     out["settings"] = DescribeSettings();
     out["achievements"] = Achievements::unlockRequests();
+    out["logicItems"] = C().logicItems;
+    out["bossPhases"] = C().bossPhases;
     out["errors"] = errorCount();
     return out;
 }

@@ -1,5 +1,6 @@
 // A JSON snapshot of a run for end-to-end checks: frames run, the active scene, the level logic's
-// current item, the game controller's state, every live character of the active scene, and how many error lines were logged.
+// current item, the game controller's state, every live character of the active scene, the logic items
+// the run went through and the boss-fight phases it saw begin, and how many error lines were logged.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,16 @@ public:
     static void StartCountingErrors();
     static void StopCountingErrors();
     static int errorCount();
+
+    // What the run has been through, kept from the first counting on (StartCountingErrors starts it over):
+    // each logic item as the level logic executes it, each boss-fight phase as it begins. A phase begun
+    // again straight after itself (a retry at its checkpoint) is kept once more, as a player sees it again.
+    static void NoteLogicItem(const std::string& name);
+    static void NoteBossPhase(const std::string& fight, int phase);
+
+    // The game controller's state as its class names it without the common prefix ("BEATEMUP",
+    // "LEVELCOMPLETE"); empty without a controller (the menus).
+    static std::string GameStateName();
 
     // The snapshot as it stands now.
     static eng::Json Build(std::int64_t frames);

@@ -27,6 +27,7 @@
 #include "game/core/ClassName.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -150,6 +151,7 @@ void BossFight::SkipToEnd() {
 }
 
 BossFightPhase* BossFight::ChangePhase(int ID) {
+    if (ID >= 0 && ID < static_cast<int>(_phases.size())) StateDump::NoteBossPhase(gameObject()->name(), ID);
     if (ID >= 0 && ID < static_cast<int>(_phases.size())) return ChangePhase(_phases[ID].get());
     if (ID < 0) {
         eng::Log::Error("BossFight " + gameObject()->name() + ": no phase " + std::to_string(ID));

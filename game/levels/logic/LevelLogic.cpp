@@ -17,6 +17,7 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotVARS.h"
 #include "game/devtools/Cheats.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LEnemyGroup.h"
@@ -225,6 +226,7 @@ LogicItem* LevelLogic::GoTo(const std::string& name) {
         return nullptr;
     }
     currentLogicItem_ = found;
+    StateDump::NoteLogicItem(name);
     // An item that passes straight on calls GoTo again from in here; the inner item becomes current.
     found->Execute();
     return found;

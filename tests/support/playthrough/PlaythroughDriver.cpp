@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -22,7 +23,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
-#include "game/core/states/GameState.h"
+#include "game/devtools/StateDump.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
@@ -84,16 +85,6 @@ Fighter Describe(zot::Character& c) {
     zot::CharacterInteractions* hands = c.interactions.Get();
     f.carrying = hands && hands->HasItemInHands();
     return f;
-}
-
-std::string GameStateName() {
-    zot::Game* game = zot::Game::existing();
-    zot::GameState* state = game ? game->currentState.Get() : nullptr;
-    if (!state) return {};
-    std::string name = state->TypeName();
-    constexpr std::string_view kPrefix = "GameState_";
-    if (const std::size_t at = name.find(kPrefix); at != std::string::npos) name.erase(0, at + kPrefix.size());
-    return name;
 }
 
 // The input player whose keys drive the hero, or -1 for a computer-driven hero.
@@ -249,7 +240,7 @@ struct PlaythroughDriver::SeatMemory {
     std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
 };
 
-PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu) {
+PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu), viewPlay_(seed) {
     for (const StrategyMaker& make : RegisteredStrategies())
         if (auto s = make()) strategies_.push_back(std::move(s));
 }
@@ -279,12 +270,28 @@ PlaythroughDriver::SeatMemory& PlaythroughDriver::Memory(int playerId) {
     return *m;
 }
 
+bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
+    static const std::string chosen = std::getenv("ZOT_PLAYTHROUGH_VIEW") ? std::getenv("ZOT_PLAYTHROUGH_VIEW") : "";
+    if (chosen == "all") return true;
+    if (chosen == "none") return false;
+    // None yet: a level moves once the play from the view passes its runs and does at least as well on
+    // more seeds than the play it replaces.
+    static const std::vector<std::string> kMoved;
+    return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
+}
+
+std::string PlaythroughDriver::Doing(int playerId) const {
+    if (fromTheView_) return viewPlay_.Doing(playerId);
+    auto m = memory_.find(playerId);
+    return m != memory_.end() && m->second ? m->second->doing : std::string();
+}
+
 void PlaythroughDriver::Read(long frame) {
     Situation s;
     s.frame = frame;
     eng::Scene* scene = eng::World::ActiveScene();
     s.scene = scene ? scene->name() : std::string();
-    s.gameState = GameStateName();
+    s.gameState = zot::StateDump::GameStateName();
     zot::LevelLogic* logic = zot::LevelLogic::Instance();
     s.item = logic ? logic->currentLogicItem() : nullptr;
     s.itemName = s.item ? s.item->gameObject()->name() : std::string();
@@ -464,11 +471,8 @@ std::string PlaythroughDriver::DescribeStall() const {
             if (std::none_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& f) { return f.character == c; }))
                 Account(out, "enemy out of view", Describe(*c));
         }
-    for (const Seat& seat : s.seats) {
-        auto m = memory_.find(seat.playerId);
-        out << "player " << seat.playerId << " (" << seat.hero.name
-            << "): " << (m != memory_.end() && m->second ? m->second->doing : std::string()) << "\n";
-    }
+    for (const Seat& seat : s.seats)
+        out << "player " << seat.playerId << " (" << seat.hero.name << "): " << Doing(seat.playerId) << "\n";
     std::string text = out.str();
     text.pop_back();
     return text;
@@ -502,6 +506,7 @@ void PlaythroughDriver::Step(long frame) {
         ++retries_;
         sent_.clear();  // the level is loaded again with every key up
         memory_.clear();
+        viewPlay_.Forget();
     }
     if (outcome_ == Outcome::Playing) {
         if (situation_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;
@@ -527,6 +532,8 @@ void PlaythroughDriver::Step(long frame) {
         }
         return;
     }
+    fromTheView_ = PlaysFromTheView(situation_.scene);
+    const zot::PlayerView view = fromTheView_ ? zot::PlayerView::Read() : zot::PlayerView{};
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
@@ -541,6 +548,8 @@ void PlaythroughDriver::Step(long frame) {
         if (chosen) {
             chosen->Decide(situation_, seat, rng_, keys);
             Memory(seat.playerId).doing = "the " + chosen->name() + " strategy's play";
+        } else if (fromTheView_) {
+            viewPlay_.Decide(view, seat.playerId, frame, keys);
         } else {
             DecideGeneral(situation_, seat, keys);
         }
@@ -925,10 +934,7 @@ std::string PlaythroughDriver::WhereItStands() const {
     for (const Fighter& h : s.heroes)
         out << "; " << h.name << " " << h.state << " hp " << h.health << "/" << h.maxHealth << " at " << h.position.x
             << "," << h.position.z << " height " << h.position.y;
-    for (const Seat& seat : s.seats) {
-        auto m = memory_.find(seat.playerId);
-        out << "; player " << seat.playerId << " " << (m != memory_.end() && m->second ? m->second->doing : "");
-    }
+    for (const Seat& seat : s.seats) out << "; player " << seat.playerId << " " << Doing(seat.playerId);
     return out.str();
 }
 

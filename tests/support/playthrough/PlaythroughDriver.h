@@ -23,7 +23,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/ViewPlay.h"
 
 namespace playthrough {
 
@@ -83,6 +85,11 @@ public:
     // The general play of one seat, without strategies: what a player does with the situation.
     void DecideGeneral(const Situation& s, const Seat& seat, Keys& keys);
 
+    // The levels moved across to the play from the player's view (ViewPlay): there it takes the place of
+    // the general play above. ZOT_PLAYTHROUGH_VIEW=all plays every level so (to try one before it moves),
+    // ZOT_PLAYTHROUGH_VIEW=none none (to compare with the play it replaces).
+    static bool PlaysFromTheView(const std::string& scene);
+
 private:
     struct Plan;  // a short run of button presses (a combo, a grab and throw)
     struct SeatMemory;
@@ -94,9 +101,12 @@ private:
     void Press(int playerId, const Keys& keys);
     void Send(const std::string& lines);
     SeatMemory& Memory(int playerId);
+    std::string Doing(int playerId) const;
     const Fighter* PartnerToRevive(const Situation& s, const Seat& seat);
 
     Rng rng_;
+    ViewPlay viewPlay_;
+    bool fromTheView_ = false;  // this frame's seats are played from the view
     std::vector<std::unique_ptr<PlaythroughStrategy>> strategies_;
     Situation situation_;
     Outcome outcome_ = Outcome::Playing;

@@ -1,0 +1,223 @@
+#include "game/devtools/PlayerView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/text/TextMesh.h"
+#include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/input/Input_PLAYER.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttack.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/devtools/StateDump.h"
+#include "game/heroes/tied/DoubleCharactersManager.h"
+#include "game/items/consumables/ConsumableItem.h"
+#include "game/levels/cutscenes/Cutscene.h"
+#include "game/levels/cutscenes/CutsceneSkipper.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/ui/hud/HUDArrowDirection.h"
+#include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
+#include "game/ui/hud/tutorials/HUDTutorialSplash.h"
+#include "game/ui/prompts/HUDButtonHint.h"
+
+namespace zot {
+namespace {
+
+bool Has(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
+
+// The input player whose keys drive a hero, or -1 for a computer-driven one. A hero a psychic enemy holds
+// is driven by the computer for a while, but its player still presses the row that frees it.
+int HumanPlayerOf(Character& hero) {
+    if (CharacterInteractions* held = hero.interactions.Get(); held && held->psychicControlled)
+        return held->previousInputPlayer;
+    CharacterCommander* commander = hero.commander.Get();
+    auto* in = commander ? dynamic_cast<Input_PLAYER*>(commander->input()) : nullptr;
+    return in ? in->playerID : -1;
+}
+
+PlayerView::Blow BlowOf(const CharacterAttack& attack) {
+    if (!attack.isRunning()) return PlayerView::Blow::NONE;
+    switch (attack._blow) {
+        case CharacterAttack::BLOW::NONE: return PlayerView::Blow::NONE;
+        case CharacterAttack::BLOW::WINDING_UP: return PlayerView::Blow::WINDING_UP;
+        case CharacterAttack::BLOW::LIVE: return PlayerView::Blow::LIVE;
+        case CharacterAttack::BLOW::RECOVERING: return PlayerView::Blow::RECOVERING;
+    }
+    return PlayerView::Blow::NONE;
+}
+
+PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
+    PlayerView::Figure f;
+    f.id = &c;
+    f.name = c.gameObject()->name();
+    f.kind = kind;
+    f.position = c.transform()->position();
+    CharacterState* state = c.currentState();
+    f.state = state ? eng::Registry::TypeName(*state) : std::string();
+    if (CharacterStats* stats = c.stats.Get()) {
+        f.health = stats->health;
+        f.maxHealth = stats->maxHealth;
+        f.radius = stats->radius;
+        f.heavy = stats->HasTag(CharacterStats::TAGS::ISMUSCLED) || stats->HasTag(CharacterStats::TAGS::ISFAT);
+        f.invulnerable = stats->isInvulnerable();
+    }
+    f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
+    if (CharacterAttackManager* attacks = c.attacks.Get())
+        if (CharacterAttack* blow = attacks->GetCurrentAttack()) {
+            f.blow = BlowOf(*blow);
+            if (f.blow == PlayerView::Blow::WINDING_UP || f.blow == PlayerView::Blow::LIVE) {
+                // Each sphere reaches from where it sits ahead of him; depth counts as the hit pass counts it.
+                const float depth = CharacterAttack::AreaDepthFactor();
+                for (const CharacterAttack::AttackArea& area : blow->targetAreas) {
+                    f.blowReach = std::max(f.blowReach, std::fabs(area.point.x) + area.radius);
+                    f.blowDepth = std::max(f.blowDepth, std::fabs(area.point.z) + area.radius / std::max(depth, 0.1f));
+                }
+            }
+        }
+    if (CharacterInteractions* hands = c.interactions.Get()) f.carrying = hands->HasItemInHands();
+    f.held = Has(f.state, "PICKED");
+    f.down = f.health <= 0.0f || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
+    f.knockedOut = kind == PlayerView::Kind::HERO && f.health <= 0.0f && Has(f.state, "STUNNED_PLAYER");
+    f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") ||
+                 Has(f.state, "CUTSCENE") || Has(f.state, "SPAWN");
+    f.inView = c.IsInView();
+    return f;
+}
+
+PlayerView::Kind KindOf(const Character& c) {
+    switch (c.faction) {
+        case Character::Faction::GOOD: return PlayerView::Kind::HERO;
+        case Character::Faction::EVIL: return PlayerView::Kind::ENEMY;
+        case Character::Faction::NEUTRAL: return PlayerView::Kind::NEUTRAL;
+    }
+    return PlayerView::Kind::NEUTRAL;
+}
+
+void ReadFigures(PlayerView& v, eng::Scene* scene) {
+    std::vector<const Character*> heroes;
+    if (LevelManager::exists()) {
+        LevelManager* level = LevelManager::instance();
+        for (Character* hero : {level->quab.Get(), level->orvanel.Get()}) {
+            if (!hero || !hero->gameObject()->activeInHierarchy()) continue;
+            heroes.push_back(hero);
+            PlayerView::Figure f = Describe(*hero, PlayerView::Kind::HERO);
+            f.player = HumanPlayerOf(*hero);
+            v.figures.push_back(std::move(f));
+        }
+        // Tied together, both heroes are one character on screen: with two players one walks it and the
+        // other fights with it.
+        DoubleCharactersManager* tied = DoubleCharactersManager::instance();
+        Character* pair = tied && tied->started() ? tied->GetCharacter() : nullptr;
+        if (pair && pair->gameObject()->activeInHierarchy()) {
+            heroes.push_back(pair);
+            PlayerView::Figure f = Describe(*pair, PlayerView::Kind::HERO);
+            for (Character* hero : {level->quab.Get(), level->orvanel.Get()})
+                if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) (f.player < 0 ? f.player : f.otherPlayer) = id;
+            v.figures.push_back(std::move(f));
+        }
+    }
+    for (Character* c : eng::World::FindAll<Character>()) {
+        if (!c->gameObject()->activeInHierarchy() || (scene && c->gameObject()->scene() != scene)) continue;
+        if (std::find(heroes.begin(), heroes.end(), c) != heroes.end()) continue;
+        // A hero a psychic enemy holds is on the other side for a while, but no player beats him up.
+        if (CharacterInteractions* held = c->interactions.Get(); held && held->psychicControlled) continue;
+        v.figures.push_back(Describe(*c, KindOf(*c)));  // those out of view too, marked so
+    }
+}
+
+void ReadPrompts(PlayerView& v) {
+    for (HUDButtonHint* hint : eng::World::FindAll<HUDButtonHint>()) {
+        if (hint->actionName.empty()) continue;
+        PlayerView::Prompt p;
+        p.action = hint->actionName;
+        Character* who = hint->character.Get();
+        p.player = who ? HumanPlayerOf(*who) : -1;
+        if (eng::Component* over = hint->_gameElement.Get()) {
+            p.position = over->transform()->position();
+            if (auto* c = dynamic_cast<Character*>(over)) p.over = c;
+        } else if (who) {
+            p.position = who->transform()->position();
+            p.over = who;
+        }
+        v.prompts.push_back(std::move(p));
+    }
+}
+
+void ReadPickups(PlayerView& v) {
+    CameraManager* camera = CameraManager::existing();
+    for (ConsumableItem* food : eng::World::FindAll<ConsumableItem>()) {
+        if (food->consumableState != ConsumableItem::CONSUMABLE_STATE::DEFAULT || !food->IsPickable()) continue;
+        if (!camera || !camera->IsInViewPort(food->transform()->position())) continue;
+        v.pickups.push_back({food->transform()->position(), true});
+    }
+}
+
+void ReadHud(PlayerView& v) {
+    if (HUDArrowDirection* arrow = HUDArrowDirection::Instance()) {
+        static constexpr const char* kDirections[] = {"LEFT", "RIGHT", "UP", "DOWN"};
+        v.arrow.visible = arrow->IsVisible() && arrow->gameObject()->activeInHierarchy();
+        v.arrow.direction = kDirections[static_cast<int>(arrow->direction)];
+        if (eng::Transform* at = arrow->target.Get()) {
+            v.arrow.atPoint = true;
+            v.arrow.point = at->position();
+        }
+    }
+    if (CameraManager* camera = CameraManager::existing()) {
+        v.camera.known = true;
+        v.camera.minX = camera->GetCameraBorderMinX();
+        v.camera.maxX = camera->GetCameraBorderMaxX();
+    }
+    for (HUDBossFightBar* bar : eng::World::FindAll<HUDBossFightBar>()) {
+        if (bar->hiding()) continue;
+        v.boss.visible = true;
+        for (const auto& piece : bar->pieces()) v.boss.pieces.push_back(piece ? piece->value : 0.0f);
+        if (eng::TextMesh* hint = bar->hintText.Get(); hint && hint->gameObject()->activeInHierarchy())
+            v.boss.hint = hint->text();
+        break;
+    }
+    // A card waiting out its delay does not stop play yet: it does once it shows, which holds the game.
+    const bool frozen = eng::Time::Scale() <= HUDTutorialSplash::FROZEN_TIME_SCALE;
+    for (HUDTutorialSplash* card : eng::World::FindAll<HUDTutorialSplash>())
+        if (card->gameObject()->activeInHierarchy() && !card->IsHiding() && (frozen || card->DoneShowing())) {
+            v.cardOpen = true;
+            if (dynamic_cast<HUDTutorialSplashSwitchCharacter*>(card)) v.cardAsksSwitch = true;
+        }
+    for (HUDSwitchPlayerArea* notice : eng::World::FindAll<HUDSwitchPlayerArea>())
+        if (notice->_splashShowed) v.cardOpen = true;
+}
+
+}  // namespace
+
+PlayerView PlayerView::Read() {
+    PlayerView v;
+    eng::Scene* scene = eng::World::ActiveScene();
+    v.scene = scene ? scene->name() : std::string();
+    v.gameState = StateDump::GameStateName();
+    LevelLogic* logic = LevelLogic::Instance();
+    LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
+    v.levelItem = item ? item->gameObject()->name() : std::string();
+    if (auto* cutscene = dynamic_cast<LCutscene*>(item)) {
+        v.cutscene = true;
+        auto* skipper = cutscene->gameObject()->GetComponent<CutsceneSkipper>();
+        v.cutsceneSkippable = skipper && skipper->Skippable;
+    }
+    ReadFigures(v, scene);
+    ReadPrompts(v);
+    ReadPickups(v);
+    ReadHud(v);
+    return v;
+}
+
+}  // namespace zot

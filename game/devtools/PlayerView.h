@@ -1,0 +1,98 @@
+// What a player sees of a running level, published for programs that play it (the playthrough bot) beside
+// the state dump: the characters on screen with their kind, health and facing and where their blow stands
+// (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
+// pickups and food in view, the camera's bounds, the boss bar with its hint line, and whether a card or a
+// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math/Vector.h"
+
+namespace zot {
+
+struct PlayerView {
+    // Where a character's blow stands; see CharacterAttack::BLOW.
+    enum class Blow { NONE, WINDING_UP, LIVE, RECOVERING };
+    enum class Kind { HERO, ENEMY, NEUTRAL };
+
+    struct Figure {
+        const void* id = nullptr;  // the same character keeps it while he lives; never to be dereferenced
+        std::string name;          // the object's name ("Quab", a wave enemy's template name)
+        Kind kind = Kind::ENEMY;
+        int player = -1;  // a hero's input player; -1 when the computer drives him
+        int otherPlayer = -1;  // the heroes tied together are one figure that both players drive
+        eng::Vec3 position;
+        float radius = 0.5f;  // his body on the floor
+        float health = 0.0f;
+        float maxHealth = 0.0f;
+        float facing = 1.0f;  // +1 right, -1 left
+        Blow blow = Blow::NONE;
+        // How far in front of him (along the street) and to either side in depth the blow under way
+        // reaches, its hit spheres and a victim's body counted; 0 without a blow.
+        float blowReach = 0.0f;
+        float blowDepth = 0.0f;
+        bool heavy = false;         // muscled or fat: the heroes' blows do not knock him down
+        bool invulnerable = false;  // no blow harms him now
+        bool down = false;          // lying on the floor (knocked down, stunned, knocked out)
+        bool knockedOut = false;    // a hero out until his partner gets him up
+        bool helpless = false;      // hit, thrown, held, in a cutscene or coming in: takes no orders
+        bool carrying = false;      // something in his hands
+        bool held = false;          // in someone's hands
+        bool inView = false;        // inside the camera's view (a player knows only of those)
+        std::string state;          // the state's class name, for an account of the run only
+        float Share() const { return maxHealth > 0.0f ? health / maxHealth : 1.0f; }
+    };
+
+    // A button prompt floating over something: its action ("Attack0", "Grab", "Block") and the point of
+    // the world it floats over; `player` is the input player it asks (-1 for a computer-driven hero's).
+    struct Prompt {
+        std::string action;
+        eng::Vec3 position;
+        const void* over = nullptr;  // the Figure it floats over, when it floats over a character
+        int player = -1;
+    };
+
+    struct Pickup {
+        eng::Vec3 position;
+        bool food = false;
+    };
+
+    struct Arrow {
+        bool visible = false;
+        std::string direction;  // "LEFT", "RIGHT", "UP", "DOWN"
+        bool atPoint = false;   // it floats over a point of the world (a device to use) ...
+        eng::Vec3 point;        // ... this one
+    };
+
+    struct Camera {
+        bool known = false;
+        float minX = 0.0f, maxX = 0.0f;  // the walkable street the view shows, left to right edge
+    };
+
+    struct BossBar {
+        bool visible = false;
+        std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
+        std::string hint;           // the hint line under it, as shown; empty when none
+    };
+
+    std::string scene;
+    std::string gameState;  // "BEATEMUP", "LEVELCOMPLETE" ...; empty without a game controller
+    std::string levelItem;  // the level logic's current item's name
+    std::vector<Figure> figures;
+    std::vector<Prompt> prompts;
+    std::vector<Pickup> pickups;
+    Arrow arrow;
+    Camera camera;
+    BossBar boss;
+    bool cardOpen = false;        // a tutorial card (or the hero-switch notice) holds the play
+    bool cardAsksSwitch = false;  // ... and asks the player to take over the other hero
+    bool cutscene = false;        // a cutscene of the level logic plays
+    bool cutsceneSkippable = false;
+
+    // The level as it stands now; empty outside a level.
+    static PlayerView Read();
+};
+
+}  // namespace zot

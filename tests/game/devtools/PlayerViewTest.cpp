@@ -1,0 +1,173 @@
+// The player's view the game publishes for the playthrough bot: a blow's phases as the attack itself sets
+// them, the characters and the HUD of a small level as a player sees them, and the trail of logic items
+// and boss phases the state dump keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/bosses/fight/BossFight.h"
+#include "game/combat/CombatFixture.h"
+#include "game/devtools/PlayerView.h"
+#include "game/devtools/StateDump.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/save/GameConfig.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using zot::PlayerView;
+
+const PlayerView::Figure* Named(const PlayerView& v, const std::string& name) {
+    for (const PlayerView::Figure& f : v.figures)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+class ViewOfABlow : public test::CombatLevel {
+protected:
+    void SetUp() override {
+        test::CombatLevel::SetUp();
+        zot::PlayerManager::Leave(0);
+        zot::PlayerManager::Leave(1);
+        Build();
+        enemy = Enemy(quab->GetPosition() + eng::Vec3{1.5f, 0, 0});
+        ASSERT_NE(enemy, nullptr);
+    }
+    const PlayerView::Figure* Quab(const PlayerView& v) {
+        for (const PlayerView::Figure& f : v.figures)
+            if (f.id == quab) return &f;
+        return nullptr;
+    }
+    zot::Character* enemy = nullptr;
+};
+
+// The phases come in their order, each for some frames, and the blow's reach is known while it can land.
+TEST_F(ViewOfABlow, ABlowWindsUpGoesLiveRecoversAndEnds) {
+    zot::CharacterAttack* punch = AttackNamed(quab, "Punch1");
+    ASSERT_NE(punch, nullptr);
+    EXPECT_EQ(Quab(PlayerView::Read())->blow, PlayerView::Blow::NONE);
+    StartAttack(quab, punch);
+    std::vector<PlayerView::Blow> seen;
+    for (int frame = 0; frame < 120; ++frame) {
+        const PlayerView v = PlayerView::Read();
+        const PlayerView::Figure* q = Quab(v);
+        ASSERT_NE(q, nullptr);
+        if (seen.empty() || seen.back() != q->blow) seen.push_back(q->blow);
+        if (q->blow == PlayerView::Blow::WINDING_UP || q->blow == PlayerView::Blow::LIVE) {
+            EXPECT_GT(q->blowReach, 0.5f) << "frame " << frame;
+            EXPECT_GT(q->blowDepth, 0.0f) << "frame " << frame;
+        } else {
+            EXPECT_EQ(q->blowReach, 0.0f) << "frame " << frame;
+        }
+        if (seen.size() > 1 && q->blow == PlayerView::Blow::NONE) break;
+        Step(1);
+    }
+    // A blow without a hit or a miss clip ends as its attack clip does: it recovers within that frame.
+    seen.erase(std::remove(seen.begin(), seen.end(), PlayerView::Blow::RECOVERING), seen.end());
+    const std::vector<PlayerView::Blow> expected = {PlayerView::Blow::NONE, PlayerView::Blow::WINDING_UP,
+                                                    PlayerView::Blow::LIVE, PlayerView::Blow::NONE};
+    EXPECT_EQ(seen, expected);
+    EXPECT_LT(enemy->stats->health, enemy->stats->maxHealth) << "and it landed";
+}
+
+TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
+    enemy->stats->health = 40.0f;
+    const PlayerView v = PlayerView::Read();
+    const PlayerView::Figure* q = Quab(v);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->kind, PlayerView::Kind::HERO);
+    EXPECT_EQ(q->player, 0) << "his commander reads the first player's keys";
+    const auto e = std::find_if(v.figures.begin(), v.figures.end(), [&](const auto& f) { return f.id == enemy; });
+    ASSERT_NE(e, v.figures.end());
+    EXPECT_EQ(e->kind, PlayerView::Kind::ENEMY);
+    EXPECT_FLOAT_EQ(e->health, 40.0f);
+    EXPECT_FLOAT_EQ(e->Share(), 40.0f / e->maxHealth);
+    EXPECT_FALSE(e->down);
+    EXPECT_NEAR(e->position.x, quab->GetPosition().x + 1.5f, 1e-3f);
+
+    enemy->stats->health = 0.0f;
+    const PlayerView after = PlayerView::Read();
+    const auto dead = std::find_if(after.figures.begin(), after.figures.end(), [&](const auto& f) { return f.id == enemy; });
+    ASSERT_NE(dead, after.figures.end());
+    EXPECT_TRUE(dead->down);
+    EXPECT_TRUE(dead->helpless);
+}
+
+// The logic test level: a start trigger, a checkpoint and the end, with the heroes and a camera.
+class ViewOfALevel : public test::EngineFixture {
+protected:
+    void Load() {
+        zot::GameConfig* config = zot::GameConfig::instance();
+        ASSERT_NE(config, nullptr);
+        if (!config->GetLevelBySceneName("LVL_LOGIC")) {
+            zot::GameConfig::Level l;
+            l.ID = "LOGIC";
+            l.sceneName = "LVL_LOGIC";
+            l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
+            config->levels.push_back(l);
+        }
+        zot::StateDump::StartCountingErrors();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
+        Step(2);
+        lm = zot::LevelManager::instance();
+        ASSERT_NE(lm, nullptr);
+    }
+    void TearDown() override {
+        zot::StateDump::StopCountingErrors();
+        test::EngineFixture::TearDown();
+    }
+    void MoveQuabTo(float x) {
+        auto p = lm->quab->transform()->position();
+        p.x = x;
+        lm->quab->transform()->SetPosition(p);
+    }
+    zot::LevelManager* lm = nullptr;
+};
+
+TEST_F(ViewOfALevel, ShowsTheLevelTheHeroesAndTheCamera) {
+    Load();
+    const PlayerView v = PlayerView::Read();
+    EXPECT_EQ(v.scene, "LVL_LOGIC");
+    EXPECT_EQ(v.levelItem, "TR_START");
+    const PlayerView::Figure* quab = Named(v, "Quab");
+    const PlayerView::Figure* orvanel = Named(v, "Orvanel");
+    ASSERT_NE(quab, nullptr);
+    ASSERT_NE(orvanel, nullptr);
+    EXPECT_EQ(quab->kind, PlayerView::Kind::HERO);
+    EXPECT_FLOAT_EQ(quab->position.x, lm->quab->transform()->position().x);
+    ASSERT_TRUE(v.camera.known);
+    EXPECT_LT(v.camera.minX, quab->position.x);
+    EXPECT_GT(v.camera.maxX, quab->position.x);
+    EXPECT_FALSE(v.boss.visible);
+    EXPECT_FALSE(v.cardOpen);
+}
+
+TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {
+    Load();
+    MoveQuabTo(-5.5f);
+    Step();
+    const eng::Json dump = zot::StateDump::Build(0);
+    ASSERT_TRUE(dump["logicItems"].is_array());
+    std::vector<std::string> items;
+    for (const eng::Json& i : dump["logicItems"]) items.push_back(i.get<std::string>());
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[items.size() - 2], "TR_START");
+    EXPECT_EQ(items.back(), "TR_CHECK");
+
+    zot::StateDump::NoteBossPhase("BF_TEST", 2);
+    const eng::Json phases = zot::StateDump::Build(0)["bossPhases"];
+    ASSERT_EQ(phases.size(), 1u);
+    EXPECT_EQ(phases[0].value("fight", ""), "BF_TEST");
+    EXPECT_EQ(phases[0].value("phase", -1), 2);
+
+    zot::StateDump::StartCountingErrors();
+    EXPECT_TRUE(zot::StateDump::Build(0)["logicItems"].empty()) << "a new count starts the trail over";
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+#include "tests/support/playthrough/ViewPlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/nav/Nav.h"
+
+namespace playthrough {
+
+namespace {
+
+using View = zot::PlayerView;
+using Figure = zot::PlayerView::Figure;
+
+float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+float Flat(const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+std::string Where(const eng::Vec3& p) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f,%.1f", p.x, p.z);
+    return text;
+}
+
+// How a player weighs what he sees: the goal held keeps this much over any other.
+constexpr float kHoldBonus = 0.15f;
+// Striking distance along the street and the slack either way, and in depth.
+constexpr float kStrikeX = 1.0f;
+constexpr float kNearest = 0.45f;
+constexpr float kFarthest = 1.6f;
+constexpr float kFarthestHeldBack = 2.2f;  // held back by a crowd or an edge: as far as a blow carries
+constexpr float kStrikeZ = 0.3f;
+constexpr float kGuardSlack = 0.4f;  // a step either fighter may take before the blow lands
+constexpr float kHungry = 0.45f;     // share of full health below which a hero goes for food
+constexpr float kReachFood = 0.4f;
+constexpr float kReviveReach = 2.4f;  // inside the 3 units a partner helps from
+constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
+constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
+constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
+constexpr long kCarryFrames = 20;
+
+bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
+// Lying but not beaten: a body to pick up and throw.
+bool Lying(const Figure& f) {
+    return f.health > 0.0f && f.down && !f.held && f.state.find("DEAD") == std::string::npos;
+}
+
+const Figure* HeroOf(const View& v, int player) {
+    const Figure* found = nullptr;
+    for (const Figure& f : v.figures)
+        if (f.kind == View::Kind::HERO && (f.player == player || f.otherPlayer == player)) found = &f;
+    return found;
+}
+
+bool OnTheFloor(const Figure& e) {
+    const auto hit = eng::Nav::SamplePosition(e.position, kOffTheFloor * 2.0f);
+    return hit && Flat(hit->position, e.position) <= kOffTheFloor;
+}
+
+// The enemies a player would fight: standing (or lying, to be thrown) in view, on floor he can get to.
+std::vector<const Figure*> Foes(const View& v) {
+    std::vector<const Figure*> out;
+    for (const Figure& f : v.figures)
+        if (f.kind == View::Kind::ENEMY && f.inView && (Standing(f) || Lying(f)) && OnTheFloor(f)) out.push_back(&f);
+    return out;
+}
+
+// The blow `e` winds up (or has live) can land on `hero` where he stands.
+bool Threatens(const Figure& e, const Figure& hero) {
+    if (e.blow != View::Blow::WINDING_UP && e.blow != View::Blow::LIVE) return false;
+    const float dx = hero.position.x - e.position.x, dz = hero.position.z - e.position.z;
+    if (std::fabs(dx) > 0.3f && Sign(dx) != e.facing) return false;  // behind him
+    return std::fabs(dx) <= e.blowReach + hero.radius + kGuardSlack &&
+           std::fabs(dz) <= e.blowDepth + hero.radius + kGuardSlack;
+}
+
+}  // namespace
+
+const char* ViewPlay::Name(Goal g) {
+    switch (g) {
+        case Goal::NONE: return "nothing";
+        case Goal::GUARD: return "guard";
+        case Goal::EAT: return "eat";
+        case Goal::REVIVE: return "revive the partner";
+        case Goal::PROMPT: return "answer the prompt";
+        case Goal::THROW: return "throw";
+        case Goal::FIGHT: return "fight";
+        case Goal::DEVICE: return "use the device";
+        case Goal::GO_ON: return "go on";
+    }
+    return "?";
+}
+
+std::string ViewPlay::Doing(int player) const {
+    const auto it = seats_.find(player);
+    return it == seats_.end() ? std::string() : it->second.doing;
+}
+
+bool ViewPlay::WalkTo(Seat& m, const Figure& hero, const eng::Vec3& goal, float arrive, long frame, Keys& keys) {
+    const eng::Vec3 at = hero.position;
+    if (Flat(at, goal) < arrive) return true;
+    // A goal off the floor (a wall's foot, beyond an edge) is walked to where the floor comes nearest it.
+    eng::Vec3 to = goal;
+    if (const auto on = eng::Nav::SamplePosition(goal, 3.0f)) to = on->position;
+    const bool pushedInPlace = frame - m.stillSince > 40;
+    if (Flat(to, m.wayTo) > 0.5f || frame - m.wayAt > 30 || m.corners.empty() || pushedInPlace) {
+        m.wayTo = to;
+        m.wayAt = frame;
+        m.corners.clear();
+        m.corner = 0;
+        eng::NavPath path;
+        if (eng::Nav::CalculatePath(at, to, path) && path.corners.size() > 1) {
+            m.corners.assign(path.corners.begin() + 1, path.corners.end());
+        } else {
+            m.corners.push_back(to);  // off the mesh (in the air, on a device): straight on
+        }
+    }
+    while (m.corner + 1 < m.corners.size() && Flat(at, m.corners[m.corner]) < 0.3f) ++m.corner;
+    const eng::Vec3 next = m.corners[m.corner];
+    float dx = next.x - at.x, dz = next.z - at.z;
+    const float length = std::hypot(dx, dz);
+    if (length < 1e-3f) return Flat(at, goal) < arrive;
+    const float speed = std::min(1.0f, std::max(0.35f, length * 2.0f));
+    dx = dx / length * speed;
+    dz = dz / length * speed;
+    keys.x = std::fabs(dx) < 0.05f ? 0.0f : dx;
+    keys.z = std::fabs(dz) < 0.05f ? 0.0f : dz;
+    // Pushed in place for a while: a new path was asked for above; a step in depth frees the hero from a
+    // crowd or a prop's corner the mesh does not know.
+    if (pushedInPlace && frame >= m.sideStepUntil) {
+        m.sideStepUntil = frame + 20;
+        m.sideStepZ = rng_.Chance(0.5f) ? 1.0f : -1.0f;
+        m.stillSince = frame;
+    }
+    if (frame < m.sideStepUntil) keys.z = m.sideStepZ;
+    float left = 0.0f;
+    eng::Vec3 from = at;
+    for (std::size_t i = m.corner; i < m.corners.size(); ++i) {
+        left += Flat(from, m.corners[i]);
+        from = m.corners[i];
+    }
+    keys.run = left > kRunFrom && std::fabs(keys.x) > 0.5f;
+    return false;
+}
+
+const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int player) {
+    const std::vector<const Figure*> foes = Foes(v);
+    if (foes.empty()) return nullptr;
+    // One no blow harms now is fought only when no one else is left.
+    const bool anyHarmed = std::any_of(foes.begin(), foes.end(), [](const Figure* f) { return !f->invulnerable; });
+    const bool anyStanding = std::any_of(foes.begin(), foes.end(), [](const Figure* f) { return Standing(*f); });
+    const auto cost = [&](const Figure& e) {
+        float c = std::fabs(e.position.x - hero.position.x) + 2.0f * std::fabs(e.position.z - hero.position.z);
+        if (Threatens(e, hero)) c -= 2.0f;  // the one about to strike first
+        if (!Standing(e)) c += 4.0f;
+        for (const auto& [id, other] : seats_)
+            if (id != player && other.target == e.id && foes.size() > 1) c += 6.0f;
+        return c;
+    };
+    const Figure* best = nullptr;
+    float bestCost = 1e9f;
+    const Figure* held = nullptr;
+    for (const Figure* e : foes) {
+        if (e->invulnerable && anyHarmed) continue;
+        if (!Standing(*e) && anyStanding && e->id != m.target) continue;
+        if (e->id == m.target) held = e;
+        const float c = cost(*e);
+        if (c < bestCost) {
+            bestCost = c;
+            best = e;
+        }
+    }
+    // The enemy fought is kept unless another is clearly the better one.
+    if (held && cost(*held) <= bestCost + 3.0f) best = held;
+    m.target = best ? best->id : nullptr;
+    return best;
+}
+
+void ViewPlay::Fight(Seat& m, const Figure& hero, const Figure& e, long frame, Keys& keys) {
+    const eng::Vec3 at = hero.position;
+    float side = Sign(at.x - e.position.x);  // the side of him the hero strikes from
+    // Walled off on the hero's own side (the enemy backs onto a barrier): from the other.
+    const auto open = [&](float s) {
+        return !eng::Nav::Raycast(e.position, {e.position.x + s * kStrikeX, e.position.y, e.position.z}).blocked;
+    };
+    if (!open(side) && open(-side)) side = -side;
+    const float reachX = std::fabs(e.position.x - at.x);
+    const float farthest = frame - m.stillSince > 15 ? kFarthestHeldBack : kFarthest;
+    const bool inReach = reachX > kNearest && reachX < farthest && std::fabs(e.position.z - at.z) < kStrikeZ &&
+                         Sign(at.x - e.position.x) == side;
+    m.doing = std::string(inReach ? "strike " : "walk up to strike ") + e.name + " at " + Where(e.position);
+    if (!inReach) {
+        WalkTo(m, hero, {e.position.x + side * kStrikeX, e.position.y, e.position.z}, 0.2f, frame, keys);
+        return;
+    }
+    if (hero.facing != -side) {  // a touch of the stick turns him to face the enemy
+        keys.x = -side * 0.5f;
+        return;
+    }
+    if (frame < m.restUntil) return;
+    const int pick = rng_.Below(100);
+    m.plan.clear();
+    if (Lying(e) && pick < 40) {
+        m.plan.push_back({0, 2, false, false, true});
+        m.planLength = 24;
+    } else if (pick < 70) {
+        const int hits = 3 + rng_.Below(2);
+        for (int i = 0; i < hits; ++i) m.plan.push_back({i * 8, 2, true, false, false});
+        m.planLength = hits * 8 + 4;
+    } else if (pick < 85) {
+        m.plan.push_back({0, 3, false, true, false});
+        m.planLength = 30;
+    } else {
+        m.plan.push_back({0, 2, true, false, false});
+        m.plan.push_back({8, 2, true, false, false});
+        m.plan.push_back({16, 3, false, true, false});
+        m.planLength = 40;
+    }
+    m.planStart = frame;
+}
+
+void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
+    Seat& m = SeatOf(player);
+    const Figure* me = HeroOf(v, player);
+    if (!me) {
+        m.doing = "no hero of his on screen";
+        return;
+    }
+    const Figure& hero = *me;
+    const eng::Vec3 at = hero.position;
+    if (Flat(at, m.lastAt) > 0.05f) {
+        m.lastAt = at;
+        m.stillSince = frame;
+    }
+    if (hero.helpless || v.cutscene) {
+        m.doing = v.cutscene ? "watch the cutscene" : "helpless (" + hero.state + ")";
+        m.planStart = -1;
+        m.goal = Goal::NONE;
+        return;
+    }
+    const Figure* partner = nullptr;
+    for (const Figure& f : v.figures)
+        if (f.kind == View::Kind::HERO && f.id != hero.id && (f.player >= 0 || f.name == "Quab" || f.name == "Orvanel"))
+            partner = &f;
+    const std::vector<const Figure*> foes = Foes(v);
+    const auto standingNear = [&](float x) {
+        return std::any_of(foes.begin(), foes.end(),
+                           [&](const Figure* e) { return Standing(*e) && std::fabs(e->position.x - at.x) < x; });
+    };
+
+    // ---- what each goal is worth now ----
+    std::map<Goal, float> worth;
+    const Figure* threat = nullptr;
+    for (const Figure* e : foes)
+        if (Standing(*e) && Threatens(*e, hero) && (!threat || Flat(e->position, at) < Flat(threat->position, at)))
+            threat = e;
+    if (threat && !hero.carrying) {
+        // A heavy one's blow is always guarded: the hero's blows do not break it. Another's is guarded
+        // now and then, decided once per blow; most of the time the hero hits first, which breaks it.
+        if (m.guardedBlowOf != threat->id) {
+            m.guardedBlowOf = threat->id;
+            m.guarding = threat->heavy || rng_.Chance(0.45f);
+        }
+        if (m.guarding) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
+    } else {
+        m.guardedBlowOf = nullptr;
+    }
+    for (const View::Prompt& p : v.prompts)
+        if (p.player == player && p.over == hero.id) {
+            m.ownPrompt = p.action;
+            m.ownPromptAt = frame;
+        }
+    constexpr long kBlink = 20;
+    if (frame - m.ownPromptAt <= kBlink) worth[Goal::PROMPT] = 0.95f;
+    const View::Pickup* food = nullptr;
+    if (hero.Share() < kHungry)
+        for (const View::Pickup& p : v.pickups) {
+            const bool givenUp = std::any_of(m.givenUp.begin(), m.givenUp.end(),
+                                             [&](const eng::Vec3& u) { return Flat(u, p.position) < 0.3f; });
+            if (p.food && !givenUp && (!food || Flat(p.position, at) < Flat(food->position, at))) food = &p;
+        }
+    if (food) worth[Goal::EAT] = 0.7f + (kHungry - hero.Share());
+    if (partner && partner->knockedOut && !standingNear(kSafeX)) worth[Goal::REVIVE] = 0.8f;
+    if (!hero.carrying) m.carrySince = -1;
+    else if (m.carrySince < 0) m.carrySince = frame;
+    if (hero.carrying && frame - m.carrySince > kCarryFrames) worth[Goal::THROW] = 0.75f;
+    const Figure* target = Target(m, v, hero, player);
+    if (target) worth[Goal::FIGHT] = 0.6f;
+    if (v.arrow.visible && v.arrow.atPoint) worth[Goal::DEVICE] = 0.5f;
+    worth[Goal::GO_ON] = 0.2f;
+
+    // ---- the goal held, unless another is clearly worth more ----
+    Goal best = Goal::GO_ON;
+    float bestScore = -1.0f;
+    for (const auto& [g, s] : worth) {
+        const float held = g == m.goal ? s + kHoldBonus : s;
+        if (held > bestScore) {
+            bestScore = held;
+            best = g;
+        }
+    }
+    if (best != m.goal) {
+        m.goal = best;
+        m.goalSince = frame;
+        m.planStart = -1;  // a combo under way is broken off for a new goal
+    }
+
+    // A combo or a throw under way runs to its end while the goal stands.
+    if (m.planStart >= 0) {
+        const int t = static_cast<int>(frame - m.planStart);
+        if (t >= m.planLength) {
+            m.planStart = -1;
+            m.restUntil = frame + 2 + rng_.Below(6);
+        } else {
+            for (const Press& p : m.plan) {
+                if (t < p.at || t >= p.at + p.frames) continue;
+                keys.attack0 |= p.attack0;
+                keys.attack1 |= p.attack1;
+                keys.grab |= p.grab;
+            }
+            return;
+        }
+    }
+
+    switch (m.goal) {
+        case Goal::GUARD:
+            m.doing = "guard against " + threat->name;
+            keys.block = true;
+            return;
+        case Goal::PROMPT:
+            // A prompt over his own hero asks for taps of its button: out of the scrum, the counter, the
+            // way down.
+            m.doing = "tap " + m.ownPrompt + " as the prompt asks";
+            if (m.ownPrompt == "Block") keys.block = frame % 12 == 0;
+            else if (m.ownPrompt == "Attack0") keys.attack0 = frame % 8 < 2;
+            else if (m.ownPrompt == "Attack1") keys.attack1 = frame % 8 < 2;
+            else if (m.ownPrompt == "Grab") keys.grab = frame % 8 < 2;
+            return;
+        case Goal::EAT: {
+            m.doing = "go for food at " + Where(food->position);
+            const bool there = WalkTo(m, hero, food->position, kReachFood, frame, keys);
+            if (there && frame - m.lastGrab > 30) {
+                m.lastGrab = frame;
+                keys.grab = true;
+            }
+            if (!there && frame - m.goalSince > 300) m.givenUp.push_back(food->position);
+            return;
+        }
+        case Goal::REVIVE: {
+            m.doing = "revive " + partner->name;
+            const eng::Vec3 p = partner->position;
+            if (std::fabs(p.x - at.x) < kReviveReach && std::fabs(p.z - at.z) < kReviveReach) {
+                keys.grab = (frame / 3) % 2 == 0;
+                return;
+            }
+            WalkTo(m, hero, {p.x + Sign(at.x - p.x) * 1.0f, p.y, p.z}, 0.3f, frame, keys);
+            return;
+        }
+        case Goal::THROW: {
+            // Into the crowd: facing the nearest enemy on his feet, or on for want of one.
+            const Figure* nearest = nullptr;
+            for (const Figure* e : foes)
+                if (Standing(*e) && (!nearest || std::fabs(e->position.x - at.x) < std::fabs(nearest->position.x - at.x)))
+                    nearest = e;
+            const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
+            m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
+            if (hero.facing != towards) {
+                keys.x = towards * 0.5f;
+                return;
+            }
+            m.plan = {{0, 8, false, false, true}};
+            m.planLength = 20;
+            m.planStart = frame;
+            m.carrySince = frame + 60;  // the throw takes its time
+            return;
+        }
+        case Goal::FIGHT: Fight(m, hero, *target, frame, keys); return;
+        case Goal::DEVICE: {
+            m.doing = "use the device at " + Where(v.arrow.point);
+            if (!WalkTo(m, hero, v.arrow.point, 0.6f, frame, keys)) return;
+            std::string action = "Grab";
+            for (const View::Prompt& p : v.prompts)
+                if (p.player == player && !p.over && Flat(p.position, v.arrow.point) < 3.0f) action = p.action;
+            if (action == "Attack0") keys.attack0 = frame % 10 < 2;
+            else if (action == "Block") keys.block = frame % 10 < 2;
+            else keys.grab = frame % 10 < 2;
+            return;
+        }
+        case Goal::GO_ON:
+        case Goal::NONE: break;
+    }
+
+    // On the way the arrow shows; with no arrow up, on along the street.
+    float dx = 4.0f, dz = 0.0f;
+    if (v.arrow.visible && v.arrow.direction == "LEFT") dx = -4.0f;
+    if (v.arrow.visible && v.arrow.direction == "UP") dx = 0.0f, dz = 3.0f;
+    if (v.arrow.visible && v.arrow.direction == "DOWN") dx = 0.0f, dz = -3.0f;
+    m.doing = std::string("go on ") + (v.arrow.visible ? "as the arrow points, " + v.arrow.direction : "along the street");
+    // Held in place with a prompt up for him: he tries what the game offers (a crate to break, a ledge).
+    if (frame - m.stillSince > 60)
+        for (const View::Prompt& p : v.prompts)
+            if (p.player == player && !p.over) {
+                m.doing += ", pressing " + p.action + " as the prompt asks";
+                if (p.action == "Attack0") keys.attack0 = frame % 10 < 2;
+                else if (p.action == "Grab") keys.grab = frame % 10 < 2;
+                return;
+            }
+    WalkTo(m, hero, {at.x + dx, at.y, at.z + dz}, 0.3f, frame, keys);
+}
+
+}  // namespace playthrough

@@ -1,0 +1,94 @@
+// The bot's general play from a player's view: each frame it reads only what the game publishes of the
+// screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
+// survive (guard a blow winding up within reach, eat when hurt), revive the partner, answer a prompt over
+// one's own hero, fight (the target chosen by threat and reach, thrown bodies into the rest), use a device
+// the arrow points at, and go on the way the arrow shows. The goal held keeps a bonus over the others
+// (hysteresis), so the play does not flip between two of them from frame to frame. Walking goes along the
+// navigation mesh's own paths, corner by corner.
+//
+// It includes no header of the game but the view's: a change inside the game reaches it only through
+// what a player would see change.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/Vector.h"
+#include "game/devtools/PlayerView.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace playthrough {
+
+class ViewPlay {
+public:
+    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON };
+
+    explicit ViewPlay(std::uint64_t seed) : rng_(seed ^ 0x71E3u) {}
+
+    // The keys of input player `player` for the coming frame.
+    void Decide(const zot::PlayerView& view, int player, long frame, Keys& keys);
+    // What the seat's play is trying, for the account of a run.
+    std::string Doing(int player) const;
+    // Forgets every seat (a level loaded again).
+    void Forget() { seats_.clear(); }
+
+    static const char* Name(Goal g);
+
+private:
+    struct Press {
+        int at, frames;
+        bool attack0, attack1, grab;
+    };
+    struct Seat {
+        Goal goal = Goal::NONE;
+        float score = 0.0f;
+        long goalSince = 0;
+        const void* target = nullptr;  // the enemy fought, kept while he is worth it
+        std::vector<Press> plan;       // a combo or a throw under way
+        int planLength = 0;
+        long planStart = -1;
+        long restUntil = 0;
+        const void* guardedBlowOf = nullptr;  // the striker whose blow a guard was decided for
+        bool guarding = false;
+        long guardSince = -1;
+        // The way being walked: the goal point and the path's corners to it.
+        eng::Vec3 wayTo;
+        std::vector<eng::Vec3> corners;
+        std::size_t corner = 0;
+        long wayAt = -1000;
+        // The hero held in place while pushing: a side-step in depth for a moment.
+        eng::Vec3 lastAt;
+        long stillSince = 0;
+        long sideStepUntil = 0;
+        float sideStepZ = 0.0f;
+        std::vector<eng::Vec3> givenUp;  // food the hero could not reach
+        long carrySince = -1;
+        long lastGrab = -1000;
+        // The prompt last seen over his own hero: a blinking one (the scrum's) is still asking between two
+        // blinks.
+        std::string ownPrompt;
+        long ownPromptAt = -1000;
+        std::string doing;
+    };
+
+    struct Choice {
+        Goal goal = Goal::NONE;
+        float score = 0.0f;
+    };
+
+    Seat& SeatOf(int player) { return seats_[player]; }
+    // Walks towards `to` along the mesh; true once within `arrive` of it (the stick left alone).
+    bool WalkTo(Seat& m, const zot::PlayerView::Figure& hero, const eng::Vec3& to, float arrive, long frame,
+                Keys& keys);
+    const zot::PlayerView::Figure* Target(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
+                                          int player);
+    void Fight(Seat& m, const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& target, long frame,
+               Keys& keys);
+
+    Rng rng_;
+    std::map<int, Seat> seats_;
+};
+
+}  // namespace playthrough
