@@ -372,6 +372,16 @@ def jail():
                 "children": [picture("Sprite", "bananacart_00", 4, (0, -0.5, 0), collection=A, animated=True)]})
     out.append({"name": "CartStop", "tag": "CartObstacle", "transform": {"position": [x + 24, 0.5, -3]},
                 "components": area([0.5, 1, 1.2])})
+    # The box hanging by the cells at a man's height: a blow sends it along its rail, where it hurts whoever
+    # it strikes while fast, and the air brakes it to a stop within a few units. Held to its rail: it
+    # neither falls nor turns.
+    out.append({"name": "HangingBox", "transform": {"position": [x + 6, 1.0, 3.6]},
+                "components": [
+                    {"class": "BoxCollider", "fields": {"size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0], "isTrigger": True}},
+                    {"class": "RigidBody", "fields": {"mass": 5, "drag": 2, "useGravity": False,
+                                                      "constraints": 4 | 8 | 112}},
+                    {"class": "LVL09_MILITARYBASE_PendulumBox"}],
+                "children": [picture("Sprite", "hanging_box", 5), picture("Rope", "hanging_rope", 4, (0, 1.2, 0))]})
     return out
 
 
@@ -392,6 +402,9 @@ def zivov(x):
     o["overrides"] += [{"path": "", "component": "Character", "fields": {"faction": "GOOD"}},
                        {"path": "CharacterCommander", "component": "CharacterCommander_CPU",
                         "fields": {"disableOnStart": True}}]
+    # On his own object, where his navigation agent is: the final cutscene takes him out of play.
+    o["components"] = [{"class": "LVL09_MILITARYBASE_ToggleNavMeshZivov", "fields": {
+        "charZivov": ref("/ZIVOV", "CharZivov")}}]
     return o
 
 
@@ -452,7 +465,9 @@ def logic():
                                         L.call("/Zivov", "SetActive", arg="bool", value=True),
                                         L.call("/ZIVOV", "SetActive", arg="bool", value=True)]}),
         L.fight("EG_FINAL", CHECKPOINT_X + 14, "CS_FINAL", "AREA_FINAL", spawns=[(-12, -1), (10, 1), (10, -2)]),
-        L.cutscene("CS_FINAL", "LVL09_Final", "TR_END"),
+        L.cutscene("CS_FINAL", "LVL09_Final", "TR_END",
+                   events={"OnExecute": [L.call("/Zivov", "ToggleCharZivov", component="LVL09_MILITARYBASE_ToggleNavMeshZivov",
+                                                arg="bool", value=False)]}),
         L.end_level(END_X),
     ]
 
@@ -479,7 +494,7 @@ def clip(name, frames, fps=12, wrap="Once"):
 def art():
     props = {"name": P, "frameSize": [96, 96], "pivot": [48, 92], "color": "#5E6E4A", "shape": "box",
              "pixelsPerUnit": 40, "labels": True,
-             "sprites": ["crate", "noise_box", "plate_lamp", "laser_curtain", "cable", "arrow", "found", "spotlight",
+             "sprites": ["crate", "noise_box", "plate_lamp", "laser_curtain", "cable", "arrow", "found", "spotlight", "hanging_box", "hanging_rope",
                          "sign_left", "sign_right", "jail_gate", "pipe", "cage_button", "shard", "shard_shadow",
                          "hand"]}
     anim = {"name": A, "frameSize": [96, 96], "pivot": [48, 92], "color": "#4A6E8E", "shape": "box",

@@ -431,6 +431,7 @@ static const auto kReg = eng::Register<Self, BossFight>("BossFight_BOSS02_CHINAT
                              .Field("bossHidePosition", &Self::bossHidePosition)
                              .Field("exitPositions", &Self::exitPositions)
                              .Field("bossChair", &Self::bossChair)
+                             .Field("bossSeatPosition", &Self::bossSeatPosition)
                              .Field("cs09b_moveLittleItaly01", &Self::cs09b_moveLittleItaly01)
                              .Field("tellumoStartPointOnRestart", &Self::tellumoStartPointOnRestart)
                              .Field("chairToDestroyOnRestart", &Self::chairToDestroyOnRestart)

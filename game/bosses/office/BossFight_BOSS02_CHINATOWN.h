@@ -49,6 +49,7 @@ public:
     eng::Ref<eng::Transform> bossHidePosition;
     std::vector<eng::Ref<eng::Transform>> exitPositions;  // the last one is never drawn for a fleeing enemy
     eng::Ref<eng::Transform> bossChair;
+    eng::Ref<eng::Transform> bossSeatPosition;  // where the boss sits at his desk
     eng::Ref<eng::Transform> cs09b_moveLittleItaly01;
     eng::Ref<eng::Transform> tellumoStartPointOnRestart;
     eng::Ref<eng::GameObject> chairToDestroyOnRestart;

@@ -31,7 +31,6 @@ namespace {
 using Fight = BossFight_BOSS02_CHINATOWN;
 constexpr const char* kGrunts = "event:/Characters/Enemies/EnemieBase/Grunts/";
 const eng::Vec3 kBalloonOffset{0.0f, 3.666f, 0.0f};
-const eng::Vec3 kChairSeat{994.0229f, 0.01209354f, 14.49847f};  // where the desk of the office stands
 const eng::Vec3 kSeatedDrawer{-1.07f, -0.81f, 0.0f};
 
 float Tuning(GameStats_GlobalStat GameStats::*stat) {
@@ -91,7 +90,10 @@ void CharacterState_ON_CHAIR::Begin() {
     CharacterState::Begin();
     Character* c = character();
     if (!c) return;
-    c->transform()->SetPosition(kChairSeat);
+    // The seat is the level's: a fight without one leaves the boss where he stands.
+    Fight* fight = Fight::instance.Get();
+    if (eng::Transform* seat = fight ? fight->bossSeatPosition.Get() : nullptr)
+        c->transform()->SetPosition(seat->position());
     if (eng::Transform* d = DrawerTransform(c)) {
         eng::TweenSystem::KillFor(d);
         d->SetLocalPosition(kSeatedDrawer);

@@ -8,6 +8,7 @@
 #include <vector>
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -236,6 +237,23 @@ TEST_F(OfficeTestLevel, TheBossAtHisDeskDucksFromHeroesAndComesBackWhenTheyAreFa
     quab->transform()->SetPosition(boss->GetPosition() + eng::Vec3{1, 0, 13.0f});
     Step(2);
     EXPECT_TRUE(In<zot::CharacterState_ON_CHAIR>(boss));
+}
+
+TEST_F(OfficeTestLevel, TheBossSitsWhereTheLevelPutsHisSeat) {
+    Load();
+    eng::Transform* seat = fight->bossSeatPosition.Get();
+    ASSERT_NE(seat, nullptr) << "the office names the boss's seat";
+    const eng::Vec3 moved = seat->position() + eng::Vec3{-6.0f, 0.0f, 1.5f};
+    seat->SetPosition(moved);
+    boss->stateMachine->ChangeState<zot::CharacterState_ON_CHAIR>();
+    EXPECT_NEAR((boss->GetPosition() - moved).Length(), 0.0f, 1e-4f);
+
+    fight->bossSeatPosition = nullptr;  // an office without a seat leaves him where he stands
+    const eng::Vec3 standing = moved + eng::Vec3{3.0f, 0.0f, 0.0f};
+    boss->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    boss->transform()->SetPosition(standing);
+    boss->stateMachine->ChangeState<zot::CharacterState_ON_CHAIR>();
+    EXPECT_NEAR((boss->GetPosition() - standing).Length(), 0.0f, 1e-4f);
 }
 
 TEST_F(OfficeTestLevel, UnderTheTableNothingTouchesAndTheBossHidesShortThenLong) {

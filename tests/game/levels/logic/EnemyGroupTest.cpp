@@ -197,6 +197,118 @@ TEST_F(Fights, AGroupWhoseWayOutLeadsBackToItselfIsReportedAtStartAndStopsWhenBe
     EXPECT_EQ(logic->currentLogicItem(), group);
 }
 
+// Two thugs of 100 health under an object switched off until the group is set up: their health is what
+// the group and wave shares are counted from.
+class Shares : public Fights {
+protected:
+    eng::GameObject* TwoThugs(const std::string& name) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->SetActive(false);
+        for (int i = 0; i < 2; ++i) {
+            zot::Character* c = Thug({3.0f + i, 0, 0});
+            c->stats->maxHealth = 100;
+            c->stats->health = 100;
+            c->transform()->SetParent(go->transform());
+        }
+        return go;
+    }
+    static void Hurt(const std::vector<eng::Ref<zot::Character>>& list, float each) {
+        for (auto& e : list) e->stats->health -= each;
+    }
+};
+
+TEST_F(Shares, AGroupLeavesEarlyOnlyOnceItsLivingHealthFallsBelowItsShareAndThenHasNoWaves) {
+    struct Case {
+        int percentKill;  // as set in the scene
+        float hurtEach;   // of each thug's 100
+        bool leaves;
+    };
+    const Case cases[] = {
+        {50, 49.5f, false}, {50, 50.5f, true},  // living health below 100 of 200
+        {150, 99.0f, false},                     // counts as 100: never met while anybody lives
+        {-20, 0.5f, true},                       // counts as 0: the first health lost
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.percentKill) + " hurt " + std::to_string(c.hurtEach));
+        eng::World::ResetForTests();
+        ASSERT_TRUE(level.Load());
+        eng::GameObject* go = TwoThugs("FIGHT");
+        auto* group = go->AddComponent<LEnemyGroup>();
+        group->percentKill = c.percentKill;
+        group->GoOnKillAtLeast = "EARLY";
+        group->GoOnKillAll = "AFTER";
+        eng::GameObject* waveGo = eng::GameObject::Create("WAVE");
+        waveGo->SetActive(false);
+        auto* wave = waveGo->AddComponent<LEnemyGroupHorde>();
+        group->nextHorde = wave;
+        go->SetActive(true);
+        Exit("EARLY");
+        Exit("AFTER");
+        zot::LevelLogic* logic = Run("FIGHT");
+        EXPECT_EQ(group->nextHorde, nullptr) << "a group that may be left early has no waves";
+        Hurt(group->enemies, c.hurtEach);
+        Step(2);
+        EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), c.leaves ? "EARLY" : "FIGHT");
+        EXPECT_FALSE(wave->IsExecuted());
+    }
+}
+
+TEST_F(Shares, AWaveComesOnItsPredecessorsShareOrAfterItsTime) {
+    // The group's share brings its first wave, that wave's share the second.
+    eng::GameObject* go = TwoThugs("FIGHT");
+    auto* group = go->AddComponent<LEnemyGroup>();
+    group->percentKill = 50;
+    group->GoOnKillAll = "AFTER";
+    eng::GameObject* firstGo = TwoThugs("WAVE1");
+    auto* first = firstGo->AddComponent<LEnemyGroupHorde>();
+    first->percentageKill = 50;
+    firstGo->SetActive(true);
+    firstGo->SetActive(false);
+    LEnemyGroupHorde* second = Wave("WAVE2", 1);
+    first->nextHorde = second;
+    group->nextHorde = first;
+    go->SetActive(true);
+    Exit("AFTER");
+    Run("FIGHT");
+    Hurt(group->enemies, 49.5f);
+    Step(2);
+    EXPECT_FALSE(first->IsExecuted()) << "three quarters of the group's health still stand";
+    Hurt(group->enemies, 1.0f);
+    Step(2);
+    EXPECT_TRUE(first->IsExecuted()) << "at once, though nobody of the group is down";
+    Step(2);
+    Hurt(first->enemies, 49.5f);
+    Step(2);
+    EXPECT_FALSE(second->IsExecuted());
+    Hurt(first->enemies, 1.0f);
+    Step(2);
+    EXPECT_TRUE(second->IsExecuted());
+
+    // Timed: the group's first wave 5 s after it began, the next 2 s after that, with nobody hit.
+    eng::World::ResetForTests();
+    ASSERT_TRUE(level.Load());
+    eng::GameObject* go2 = TwoThugs("FIGHT");
+    auto* timed = go2->AddComponent<LEnemyGroup>();
+    timed->nextHordeAfterSeconds = 5;
+    timed->GoOnKillAll = "AFTER";
+    LEnemyGroupHorde* a = Wave("WAVE1", 1);
+    a->nextHordeAfterSeconds = 2;
+    LEnemyGroupHorde* b = Wave("WAVE2", 1);
+    a->nextHorde = b;
+    timed->nextHorde = a;
+    go2->SetActive(true);
+    Exit("AFTER");
+    Run("FIGHT");
+    Step(48, 0.1f);
+    EXPECT_FALSE(a->IsExecuted());
+    Step(4, 0.1f);
+    EXPECT_TRUE(a->IsExecuted());
+    Step(15, 0.1f);  // 6.7 s: at most 1.9 s after the first wave
+    EXPECT_FALSE(b->IsExecuted());
+    Step(7, 0.1f);
+    EXPECT_TRUE(b->IsExecuted());
+}
+
 TEST_F(Fights, SpawnPointsTakeTurnsFromTheSecond) {
     LEnemyGroupHorde* wave = Wave("WAVE", 0);
     for (int i = 0; i < 3; ++i) {

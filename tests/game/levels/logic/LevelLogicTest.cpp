@@ -16,9 +16,16 @@
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/save/Options.h"
+#include "game/camera/CameraManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/characters/Character.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "support/EngineFixture.h"
+#include "support/TestShaders.h"
 
 namespace {
 
@@ -29,6 +36,11 @@ class LogicLevel : public test::EngineFixture {
 protected:
     // The test level of named triggers, with a progress entry of its own so checkpoints can be saved.
     void LoadLogicLevel() {
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
+        StartLogicLevel();
+    }
+    // The level just loaded: its progress entry, then its first frames (its runner starts).
+    void StartLogicLevel() {
         zot::GameConfig* config = zot::GameConfig::instance();
         ASSERT_NE(config, nullptr);
         if (!config->GetLevelBySceneName("LVL_LOGIC")) {
@@ -38,7 +50,6 @@ protected:
             l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
             config->levels.push_back(l);
         }
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
         Step(2);
         logic = LevelLogic::Instance();
         ASSERT_NE(logic, nullptr);
@@ -113,6 +124,137 @@ TEST_F(LogicLevel, AMissingStartIsReportedAndNothingRuns) {
     LoadLogicLevel();
     EXPECT_EQ(CountLogged("START GO NOT FOUND startNode: currentCheckPoint:TR_NOWHERE"), 1);
     EXPECT_EQ(logic->currentLogicItem(), nullptr);
+}
+
+// The trigger's ways of waiting for the heroes, on a volume of the test level the heroes step into.
+class TriggerModes : public LogicLevel {
+protected:
+    void SetUp() override {
+        LogicLevel::SetUp();
+        Begin();
+    }
+    // A fresh run of the level, for each case of a table, with a volume 2 wide at x -14 that leaves to
+    // "AFTER" (both made before the level's runner starts, so that it knows them) and the fade image a
+    // level's screen camera carries.
+    void Begin() {
+        eng::World::ResetForTests();
+        test::RegisterTestShaders();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
+        eng::GameObject* go = eng::GameObject::Create("TR_VOLUME");
+        go->transform()->SetPosition({-14, 0, 0});
+        auto* box = go->AddComponent<eng::BoxCollider>();
+        box->SetSize({2, 3, 10});
+        box->SetCenter({0, 1.5f, 0});
+        box->SetTrigger(true);
+        auto* body = go->AddComponent<eng::RigidBody>();
+        body->SetKinematic(true);
+        body->SetUseGravity(false);
+        volume = go->AddComponent<LTrigger>();
+        volume->GoOnPassX = false;
+        volume->enableHUDArrow = false;
+        volume->GoOnEnter = "AFTER";
+        auto* after = eng::GameObject::Create("AFTER")->AddComponent<LTrigger>();
+        after->GoOnPassX = false;
+        eng::GameObject* screen = eng::World::FindByName("ScreenCamera");
+        ASSERT_NE(screen, nullptr);
+        fade = eng::GameObject::Create("FadeImage", screen->transform())->AddComponent<eng::PlainSprite>();
+        StartLogicLevel();
+        // Both heroes to the left of the volume, and so of the level's own triggers, which keep watching.
+        Out(lm->quab.Get());
+        Out(lm->orvanel.Get());
+    }
+    void Watch() {
+        logic->GoTo("TR_VOLUME");
+        Step();
+        ASSERT_EQ(Current(), "TR_VOLUME");
+    }
+    void Place(zot::Character* c, float x) {
+        c->transform()->SetPosition({x, 0, 0});
+        Step(3);
+    }
+    void In(zot::Character* c) { Place(c, -14.0f); }
+    void Out(zot::Character* c) { Place(c, -18.0f); }
+
+    LTrigger* volume = nullptr;
+    eng::PlainSprite* fade = nullptr;
+};
+
+TEST_F(TriggerModes, TheBothHeroesModesCountEachHeroAtItsOwnTime) {
+    struct Case {
+        bool stayIn;  // NeedsBothPlayersStayIn, else NeedsBothPlayersEnter
+        bool leavesOnOrvanel;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.stayIn ? "both inside together" : "both entered, each at any time");
+        Begin();
+        volume->NeedsBothPlayersEnter = !c.stayIn;
+        volume->NeedsBothPlayersStayIn = c.stayIn;
+        Watch();
+        In(lm->quab.Get());
+        EXPECT_EQ(Current(), "TR_VOLUME") << "one hero is not both";
+        Out(lm->quab.Get());
+        In(lm->orvanel.Get());
+        EXPECT_EQ(Current() == "AFTER", c.leavesOnOrvanel);
+        if (c.leavesOnOrvanel) continue;
+        In(lm->quab.Get());
+        EXPECT_EQ(Current(), "AFTER") << "both inside at last";
+    }
+}
+
+TEST_F(TriggerModes, AComputerHeroCountsOnlyWhereTheTriggerAllowsIt) {
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        Begin();
+        zot::PlayerManager::Leave(1);  // the agile hero's player drops out: the computer drives him
+        Step(2);
+        ASSERT_TRUE(zot::PlayerManager::IsOrvanelCPU());
+        volume->triggerableFromPlayerAI = allowed;
+        Watch();
+        In(lm->orvanel.Get());
+        EXPECT_EQ(Current() == "AFTER", allowed);
+    }
+}
+
+TEST_F(TriggerModes, AFadingTriggerBlackensTheScreenForASecondBeforeTheNextItem) {
+    volume->fadeOnSwitchState = true;
+    ASSERT_EQ(zot::CameraManager::existing()->fadeImage(), fade);
+    Step(130);  // the level's own fade-in is over
+    EXPECT_LT(fade->color().a, 0.1f);
+    Watch();
+    In(lm->quab.Get());
+    EXPECT_FALSE(volume->IsEnabled()) << "switched off as it leaves";
+    EXPECT_EQ(Current(), "TR_VOLUME");
+    Step(55);
+    EXPECT_EQ(Current(), "TR_VOLUME") << "the next item waits out the fade";
+    EXPECT_GT(fade->color().a, 0.8f);
+    Step(10);
+    EXPECT_EQ(Current(), "AFTER");
+}
+
+TEST_F(TriggerModes, ADifficultyCheckpointMovesTheRestartOnlyOnItsDifficultiesAndSavesNothing) {
+    struct Case {
+        int difficulty;  // EASY 0, MEDIUM 1, HARD 2
+        bool easy;       // isEasyCheckpoint, else isMediumCheckpoint
+        bool moves;
+    };
+    const Case cases[] = {{0, true, true}, {1, true, false}, {2, true, false},
+                          {0, false, false}, {1, false, true}, {2, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.difficulty) + (c.easy ? " easy" : " medium"));
+        Begin();
+        zot::Options* o = zot::Options::instance();
+        ASSERT_NE(o, nullptr);
+        if (!o->difficultyLevel)
+            o->difficultyLevel = std::make_unique<zot::OptionsEnum_DIFFICULTYLEVEL>("EASY,MEDIUM,HARD", c.difficulty);
+        o->difficultyLevel->valueInt = c.difficulty;
+        zot::GameConfig::Level* progress = zot::GameConfig::instance()->GetLevelBySceneName("LVL_LOGIC");
+        if (!progress->GetCheckPointByName("TR_VOLUME")) progress->checkpoints.push_back({2, false, "TR_VOLUME"});
+        volume->isEasyCheckpoint = c.easy;
+        volume->isMediumCheckpoint = !c.easy;
+        Watch();
+        EXPECT_EQ(LevelLogic::currentCheckpoint == "TR_VOLUME", c.moves);
+        EXPECT_FALSE(Unlocked("TR_VOLUME")) << "only a level checkpoint is saved";
+    }
 }
 
 // Items built in code inside the test level, with the runner started on the next frame.
