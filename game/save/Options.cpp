@@ -11,6 +11,7 @@
 #include "game/save/SaveManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <type_traits>
 
 namespace zot {
@@ -334,11 +335,33 @@ void Options::Initialize() {
         if (supportedResolutions.try_emplace(key, m.width, m.height).second)
             supportedResolutionList.emplace_back(m.width, m.height);
     }
+    ClampResolution();
     SyncMusicVolume();
     SyncSfxVolume();
     SyncVoVolume();
     const int voice = language_voiceover ? language_voiceover->valueInt : 0;
     Localization::SetVoiceLanguage(static_cast<Localization::VOICELANG>(voice >= 0 && voice <= 3 ? voice : 0));
+}
+
+void Options::ClampResolution() {
+    // A size the device does not offer (an edited or carried-over save) would be asked of the window as
+    // it is; the nearest size of the device's list is taken instead, and said, as for the other options.
+    if (!resolution || supportedResolutionList.empty()) return;
+    const std::string key = std::to_string(resolution->width) + "x" + std::to_string(resolution->height);
+    if (supportedResolutions.count(key)) return;
+    const OptionsResolution* nearest = nullptr;
+    long long best = 0;
+    for (const OptionsResolution& r : supportedResolutionList) {
+        const long long d = std::llabs(static_cast<long long>(r.width) - resolution->width) +
+                            std::llabs(static_cast<long long>(r.height) - resolution->height);
+        if (!nearest || d < best) {
+            nearest = &r;
+            best = d;
+        }
+    }
+    const std::string used = std::to_string(nearest->width) + "x" + std::to_string(nearest->height);
+    eng::Log::Warning("Options: <Resolution> " + key + " is not a size of this screen; " + used + " is used");
+    *resolution = *nearest;
 }
 
 void Options::ApplyVideoSettings() {

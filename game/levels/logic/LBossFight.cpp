@@ -11,10 +11,11 @@ void LBossFight::Execute() {
     LTrigger::Execute();
     BossFight* fight = bossFight.Get();
     if (!fight) return;
-    fight->BeginFight();
-    // Added on every execution, as the fight's result is meant to leave once per execution.
+    // Added on every execution, as the fight's result is meant to leave once per execution; and before
+    // the fight begins, since a fight can end inside its own begin (a restart past its last phase).
     fight->events.OnFailed.Add(this, &LBossFight::Fail);
     fight->events.OnSuccess.Add(this, &LBossFight::Success);
+    fight->BeginFight();
 }
 
 void LBossFight::Success() { Leave(GoOnSuccess, ": GoOnSuccess->"); }

@@ -108,6 +108,40 @@ TEST_F(OptionsTest, FirstUseListsScreenSizesAndLoadsTheVoiceBanksOfItsLanguage) 
     EXPECT_FLOAT_EQ(eng::Audio::GetGlobalParameter("Language"), 4.0f);
 }
 
+// A saved screen size reaches the window only when the screen lists it; another becomes the nearest
+// listed size, said in a warning.
+TEST_F(OptionsTest, ASavedScreenSizeTheScreenDoesNotListBecomesTheNearestListedOne) {
+    Options::resolutionSource = [] {
+        return std::vector<eng::Resolution>{{1920, 1080, 60}, {1280, 720, 60}, {800, 600, 60}};
+    };
+    struct Row {
+        const char* saved;
+        int width, height;
+        bool warned;
+    };
+    const Row rows[] = {
+        {R"(width="1280" height="720")", 1280, 720, false},
+        {R"(width="1290" height="700")", 1280, 720, true},
+        {R"(width="99999" height="5")", 1920, 1080, true},
+        {R"(width="-4" height="0")", 800, 600, true},
+        {R"(width="2560" height="1440")", 1920, 1080, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.saved);
+        Options::Empty();
+        warnings.clear();
+        store.SetString("OPTIONS", std::string(R"(<Options version="3"><Resolution )") + r.saved + " /></Options>");
+        StartManager();
+        Options* o = Options::instance();
+        ASSERT_TRUE(o->resolution);
+        EXPECT_EQ(o->resolution->width, r.width);
+        EXPECT_EQ(o->resolution->height, r.height);
+        EXPECT_EQ(CountLogged("is not a size of this screen"), r.warned ? 1 : 0);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Options::resolutionSource = nullptr;
+}
+
 TEST_F(OptionsTest, VolumesReachTheMixerWithinItsRange) {
     StartManager();
     Options* o = Options::instance();

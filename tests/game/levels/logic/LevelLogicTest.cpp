@@ -2,6 +2,8 @@
 // checkpoint, and graphs with pass-through items, bad links and loops behave and report as they should.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -9,6 +11,7 @@
 #include "game/CameraTestRig.h"
 #include "game/GameLevel.h"
 #include "game/bosses/fight/BossFight.h"
+#include "game/bosses/fight/BossFightPhase.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/levels/logic/LBossFight.h"
@@ -336,6 +339,7 @@ TEST_F(LogicGraph, AnItemLoopWithoutAWaitIsReportedAndStopped) {
 TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
     eng::GameObject* fightGo = eng::GameObject::Create("Fight");
     auto* fight = fightGo->AddComponent<zot::BossFight>();
+    fight->GetPhases().push_back(std::make_unique<zot::BossFightPhase>());  // a phase that never ends
     auto* boss = Item<zot::LBossFight>("BOSS");
     boss->bossFight = fight;
     boss->GoOnSuccess = "WON";
@@ -350,6 +354,20 @@ TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
     logic->GoTo("BOSS");
     fight->events.OnSuccess.Raise();
     EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
+}
+
+// A fight can end inside its own begin: here it has no phase to begin, as a restart past its last phase
+// would find. The level still leaves by the fight's success, and does not wait for good.
+TEST_F(LogicGraph, AFightThatEndsInsideItsBeginStillLeadsOn) {
+    auto* fight = eng::GameObject::Create("Fight")->AddComponent<zot::BossFight>();
+    auto* boss = Item<zot::LBossFight>("BOSS");
+    boss->bossFight = fight;
+    boss->GoOnSuccess = "WON";
+    Item("WON");
+    LevelLogic* logic = Run("BOSS");
+    ASSERT_NE(logic->currentLogicItem(), nullptr);
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
+    EXPECT_FALSE(fight->isRunning());
 }
 
 // The HUD's "go on" arrow, hidden as a scene would author it until the logic shows it.
