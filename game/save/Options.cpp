@@ -11,6 +11,7 @@
 #include "game/save/SaveManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <type_traits>
 
@@ -282,6 +283,22 @@ void OptionsEnum_FLOAT::ReadXml(const eng::XmlReader& r) {
     r.ReadAttribute("min", min);
     r.ReadAttribute("max", max);
     r.ReadText(valueFloat);
+    // The float options are the volumes, in percent. A range or value that cannot be one (NaN, infinite,
+    // far past the top or below zero) would be played as it is, saved again, and leave the slider
+    // nothing to move: it is brought into range, and said.
+    if (!std::isfinite(min) || !std::isfinite(max) || max < min) {
+        eng::Log::Warning("Options: <" + r.name() + "> has no usable range (" + std::to_string(min) + ".." +
+                          std::to_string(max) + "); 0..100 is used");
+        min = 0.0f;
+        max = 100.0f;
+    }
+    if (!std::isfinite(valueFloat) || valueFloat < min || valueFloat > max) {
+        const float fixed = std::isnan(valueFloat) ? max : std::clamp(valueFloat, min, max);
+        eng::Log::Warning("Options: <" + r.name() + "> " + std::to_string(valueFloat) + " is outside " +
+                          std::to_string(min) + ".." + std::to_string(max) + "; " + std::to_string(fixed) +
+                          " is used");
+        valueFloat = fixed;
+    }
 }
 
 void OptionsEnum_FLOAT::WriteXml(eng::XmlWriter& w) const {
@@ -378,7 +395,8 @@ void Options::ApplyVideoSettings() {
 
 float Options::MixerLevel(const OptionsEnum_FLOAT* option) {
     if (!option) return 0.0f;
-    return std::clamp(option->valueFloat * 0.01f, 0.0f, 10.0f);
+    const float level = option->valueFloat * 0.01f;
+    return std::isfinite(level) ? std::clamp(level, 0.0f, 10.0f) : 0.0f;
 }
 
 void Options::PushVolume(eng::AudioVca& vca, const char* path, const OptionsEnum_FLOAT* option) {

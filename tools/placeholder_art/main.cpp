@@ -448,18 +448,32 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
 
 // A button glyph for texts: a key cap (light face on a darker rim, dark ink) or a round pad button
 // (coloured, white ink), as wide as its label needs, so that "SHIFT" reads as well as "G".
+struct GlyphLayout {
+    int scale = 1, textW = 0, w = 0;
+};
+
+// The ink scale, label width and frame width of a glyph of that label, style and height.
+GlyphLayout LayOutGlyph(std::size_t labelLength, const std::string& style, int height) {
+    const long long chars = static_cast<long long>(labelLength);
+    const bool disc = style == "disc";
+    GlyphLayout g;
+    g.scale = std::max(1, height / 16);
+    // A round button is as wide as it is high: a longer label shrinks to fit inside.
+    while (disc && g.scale > 1 && chars * 6 * g.scale - g.scale > height * 3 / 4) --g.scale;
+    g.textW = static_cast<int>(std::clamp(chars * 6 * g.scale - g.scale, 0LL, 1LL << 30));
+    const bool mark = style == "mark";  // a bare mark between glyphs ("+")
+    g.w = disc ? height : std::max(mark ? 6 * g.scale : height, g.textW + 6 * g.scale);
+    return g;
+}
+
 Frame GlyphFrame(const json& entry, int height, Color32 fallback) {
     const std::string name = entry.value("name", std::string());
     const std::string label = Upper(entry.value("label", name));
     const std::string style = entry.value("style", std::string("key"));
     const Color32 color = entry.contains("color") ? ParseColor(entry["color"], name) : fallback;
     const bool disc = style == "disc";
-    int scale = std::max(1, height / 16);
-    // A round button is as wide as it is high: a longer label shrinks to fit inside.
-    while (disc && scale > 1 && int(label.size()) * 6 * scale - scale > height * 3 / 4) --scale;
-    const int textW = std::max(0, int(label.size()) * 6 * scale - scale);
-    const bool mark = style == "mark";  // a bare mark between glyphs ("+")
-    const int w = disc ? height : std::max(mark ? 6 * scale : height, textW + 6 * scale);
+    const bool mark = style == "mark";
+    const auto [scale, textW, w] = LayOutGlyph(label.size(), style, height);
     Frame f{name, Canvas(w, height)};
     Canvas& cv = f.canvas;
     if (mark) {
@@ -578,7 +592,22 @@ std::string Refusal(const json& c, int fw, int fh) {
     if (c.contains("anchors") && c["anchors"].size() > kMaxAnchors)
         return "has more than " + std::to_string(kMaxAnchors) + " anchors";
     std::size_t frames = 2;  // the stand-in frame of an empty collection, the name plate
-    for (const json& sprite : c.value("sprites", json::array())) frames += sprite.is_string() ? 1 : 0;
+    long long glyphPixels = 0;  // glyphs are as wide as their labels, not one frame size
+    const bool glyphs = c.value("shape", json()) == "glyphs";
+    for (const json& sprite : c.value("sprites", json::array())) {
+        frames += sprite.is_string() ? 1 : 0;
+        if (!glyphs || !sprite.is_object() || !sprite.contains("name")) continue;
+        ++frames;
+        const json& name = sprite["name"];
+        const json& label = sprite.contains("label") ? sprite["label"] : name;
+        if (text(name) > kMaxNameLength || text(label) > kMaxText)
+            return "has a glyph name or label longer than placeholder art can show";
+        const json& style = sprite.value("style", json());
+        glyphPixels += static_cast<long long>(
+                           LayOutGlyph(text(label), style.is_string() ? style.get<std::string>() : "key", fh).w) *
+                       fh;
+        if (glyphPixels > kMaxDrawnPixels) break;
+    }
     for (const json& clip : c.value("clips", json::array())) {
         if (!clip.is_object()) continue;
         frames += std::size_t(IntWithin(clip.value("frames", json()), 1, 256, 1));
@@ -589,7 +618,7 @@ std::string Refusal(const json& c, int fw, int fh) {
         if (frames > kMaxFrames) break;
     }
     if (frames > kMaxFrames) return "asks for more than " + std::to_string(kMaxFrames) + " frames";
-    if (static_cast<long long>(frames) * fw * fh > kMaxDrawnPixels)
+    if (static_cast<long long>(frames) * fw * fh + glyphPixels > kMaxDrawnPixels)
         return "asks for more than " + std::to_string(kMaxDrawnPixels) + " pixels of frames";
     return {};
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Xml.h"
 #include "game/localization/Localization.h"
 #include "game/save/Options.h"
 
@@ -234,6 +235,34 @@ TEST_F(OptionsTest, InvertYReachesTheFirstPadAxisOfBothActions) {
     Options::SyncInvertY();
     EXPECT_FALSE(firstAxisInverted("Menu_AxisY"));
     EXPECT_FALSE(firstAxisInverted("SteeringY0"));
+}
+
+TEST_F(OptionsTest, ASavedVolumeThatIsNoVolumeIsBroughtIntoRangeAndSaid) {
+    struct Case {
+        const char* saved;  // the MusicVolume element of the saved copy
+        float value, min, max;
+    };
+    const Case cases[] = {
+        {R"(<MusicVolume min="0" max="100">nan</MusicVolume>)", 100, 0, 100},
+        {R"(<MusicVolume min="0" max="100">inf</MusicVolume>)", 100, 0, 100},
+        {R"(<MusicVolume min="0" max="100">1e30</MusicVolume>)", 100, 0, 100},
+        {R"(<MusicVolume min="0" max="100">-50</MusicVolume>)", 0, 0, 100},
+        {R"(<MusicVolume min="nan" max="-inf">40</MusicVolume>)", 40, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const eng::XmlDoc doc = eng::XmlDoc::Parse(c.saved, "MusicVolume", "MusicVolume").value();
+        zot::OptionsEnum_FLOAT volume;
+        warnings.clear();
+        volume.ReadXml(doc.reader());
+        EXPECT_FLOAT_EQ(volume.valueFloat, c.value);
+        EXPECT_FLOAT_EQ(volume.min, c.min);
+        EXPECT_FLOAT_EQ(volume.max, c.max);
+        EXPECT_GE(CountLogged("Options: <MusicVolume>"), 1);
+        // The slider moves it again.
+        volume.Add(-10);
+        EXPECT_FLOAT_EQ(volume.valueFloat, std::max(c.value - 10, 0.0f));
+    }
 }
 
 TEST_F(OptionsTest, AnOlderSavedCopyGivesTheDefaultsWithoutATextFirstRun) {

@@ -15,6 +15,7 @@
 #include "game/core/Game.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/levels/logic/LBossFight.h"
+#include "game/bosses/fight/BossFightPhase.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LTrigger.h"
@@ -356,19 +357,42 @@ TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
     EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
 }
 
-// A fight can end inside its own begin: here it has no phase to begin, as a restart past its last phase
-// would find. The level still leaves by the fight's success, and does not wait for good.
-TEST_F(LogicGraph, AFightThatEndsInsideItsBeginStillLeadsOn) {
-    auto* fight = eng::GameObject::Create("Fight")->AddComponent<zot::BossFight>();
+// A boss fight item with nothing to play leads on by its success exit, with an error line, instead of
+// holding the level at the fight for good.
+struct NothingToFight {
+    const char* what;
+    bool fight;  // the item names a fight at all
+    int startingPhaseID;
+    const char* error;
+};
+
+class BossFightWayOut : public LogicGraph, public ::testing::WithParamInterface<NothingToFight> {};
+
+TEST_P(BossFightWayOut, LeadsOnWithAnError) {
+    const NothingToFight& c = GetParam();
     auto* boss = Item<zot::LBossFight>("BOSS");
-    boss->bossFight = fight;
+    if (c.fight) {
+        auto* fight = eng::GameObject::Create("Fight")->AddComponent<zot::BossFight>();
+        for (int i = 0; i < 2; ++i) fight->GetPhases().push_back(std::make_unique<zot::BossFightPhase>());
+        fight->startingPhaseID = c.startingPhaseID;
+        boss->bossFight = fight;
+    }
     boss->GoOnSuccess = "WON";
     Item("WON");
     LevelLogic* logic = Run("BOSS");
     ASSERT_NE(logic->currentLogicItem(), nullptr);
     EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
-    EXPECT_FALSE(fight->isRunning());
+    EXPECT_EQ(CountLogged(c.error), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BossFightWayOut,
+    ::testing::Values(
+        NothingToFight{"PastTheLastPhase", true, 5, "BossFight Fight: startingPhaseID 5 is not one of its 2 phases (0..1)"},
+        NothingToFight{"NegativeStart", true, -1, "BossFight Fight: startingPhaseID -1 is not one of its 2 phases"},
+        NothingToFight{"NoFightNamed", false, 0,
+                       "LBossFight BOSS: bossFight names no boss fight; going on by GoOnSuccess"}),
+    [](const ::testing::TestParamInfo<NothingToFight>& info) { return std::string(info.param.what); });
 
 // The HUD's "go on" arrow, hidden as a scene would author it until the logic shows it.
 zot::HUDArrowDirection* MakeArrow() {
