@@ -19,28 +19,13 @@
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/core/StoryBoard.h"
+#include "game/core/Utils.h"
 #include "game/minigames/base/MGPlayer.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/minigames/party/PartyGameManager.h"
 
 namespace zot {
 
-namespace {
-template <class T>
-T* Row(const std::vector<eng::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Get() : nullptr;
-}
-void SetText(eng::TextMesh* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* g = o.Get()) g->SetActive(on);
-}
-void SetSpriteByName(eng::ToolkitSprite* r, const std::vector<std::string>& names, int i) {
-    if (!r || i < 0 || i >= static_cast<int>(names.size())) return;
-    r->SetSprite(std::string_view(names[static_cast<std::size_t>(i)]));
-}
-}  // namespace
 
 MGResults* MGResults::Instance() {
     if (_instance != nullptr) return _instance.Get();
@@ -73,19 +58,19 @@ void MGResults::ShowResults(const std::vector<MGPlayer*>& players) {
         for (int i = 0; i < static_cast<int>(players.size()); ++i) {
             const MGPlayer* p = players[static_cast<std::size_t>(i)];
             Player& slot = PlayerManager::player(std::min(i, PlayerManager::kSlots - 1));
-            if (i < PlayerManager::kSlots && slot.isCPU()) SetText(Row(PlayerNameList, i), "CPU");
+            if (i < PlayerManager::kSlots && slot.isCPU()) SetText(RefAt(PlayerNameList, i), "CPU");
             if (i < PlayerManager::kSlots) {
                 const int pts = 4 - p->trophyID;
-                SetText(Row(PtsList, i), "+" + std::to_string(pts));
-                SetText(Row(TotalScoreList, i), std::to_string(pts));
+                SetText(RefAt(PtsList, i), "+" + std::to_string(pts));
+                SetText(RefAt(TotalScoreList, i), std::to_string(pts));
                 slot.score += pts;
-                SetSpriteByName(Row(TrophyIcoList, i), TrophySpriteList, p->trophyID);
-                SetSpriteByName(Row(PlayerFacesIcoList, i), FacesSpriteList, MGPlayer::CharacterIndex(slot.character));
+                SetSpriteByName(RefAt(TrophyIcoList, i), TrophySpriteList, p->trophyID);
+                SetSpriteByName(RefAt(PlayerFacesIcoList, i), FacesSpriteList, MGPlayer::CharacterIndex(slot.character));
                 rows.push_back(i);
             } else {
-                SetText(Row(PtsList, i), "");
-                SetText(Row(TotalScoreList, i), "");
-                SetText(Row(PlayerNameList, i), "");
+                SetText(RefAt(PtsList, i), "");
+                SetText(RefAt(TotalScoreList, i), "");
+                SetText(RefAt(PlayerNameList, i), "");
             }
             if (idWinner >= 0 && idWinner < static_cast<int>(players.size()) &&
                 players[static_cast<std::size_t>(idWinner)]->score < p->score)
@@ -93,11 +78,11 @@ void MGResults::ShowResults(const std::vector<MGPlayer*>& players) {
         }
         StartRoutine(PartySequence(rows));
     } else {
-        Show(storyMode_root, true);
+        SetActive(storyMode_root, true);
         if (Game* game = Game::existing()) game->StartRoutine(StorySequence());
         else StartRoutine(StorySequence());
     }
-    Show(Row(WinnerFrameList, idWinner), true);
+    SetActive(RefAt(WinnerFrameList, idWinner), true);
     if (idWinner >= 0 && idWinner < static_cast<int>(players.size()))
         if (eng::SpriteRendererBase* ribbon = winnerRibbon.Get())
             ribbon->SetColor(players[static_cast<std::size_t>(idWinner)]->GetColor());
@@ -106,7 +91,7 @@ void MGResults::ShowResults(const std::vector<MGPlayer*>& players) {
 
 eng::Routine MGResults::PartySequence(std::vector<int> rows) {
     co_await eng::Seconds(0.666f);
-    Show(partyGame_root, true);
+    SetActive(partyGame_root, true);
     if (PartyGameManager* m = PartyGameManager::instance()) {
         const int len = m->minigameChainLenght;
         SetText(remaningMinigamesText.Get(),
@@ -117,7 +102,7 @@ eng::Routine MGResults::PartySequence(std::vector<int> rows) {
     AudioManager::PlayOneShot("event:/UI/PhaseSwitch_IN");
     co_await eng::Seconds(1.666f);
     for (int i : rows) {
-        eng::TextMesh* total = Row(TotalScoreList, i);
+        eng::TextMesh* total = RefAt(TotalScoreList, i);
         if (!total) continue;
         total->SetText(std::to_string(PlayerManager::player(i).score));
         eng::Tweens::ShakeScale(total->transform(), 0.666f, 0.666f, 10, 90.0f, true);
@@ -126,7 +111,7 @@ eng::Routine MGResults::PartySequence(std::vector<int> rows) {
     co_await eng::Seconds(0.666f);
     AudioManager::PlayOneShot("event:/UI/Hand");
     const bool single = PartyGameManager::partyGameMode == PartyGameManager::MODE::SINGLE;
-    Show(single ? SingleModeRoot : SequenceModeRoot, true);
+    SetActive(single ? SingleModeRoot : SequenceModeRoot, true);
     if (Minigame* mg = Minigame::currentMinigame.Get()) mg->Exit();
     waitForPartyGameNext = true;
 }
@@ -137,7 +122,7 @@ eng::Routine MGResults::StorySequence() {
     if (self == nullptr) co_return;
     Minigame* mg = Minigame::currentMinigame.Get();
     const bool won = mg && mg->IsPlayerWinner({});
-    Show(won ? storyWinRoot : storyLooseRoot, true);
+    SetActive(won ? storyWinRoot : storyLooseRoot, true);
     co_await eng::Seconds(3.666f);
     if (self == nullptr) co_return;
     if (Minigame* m = Minigame::currentMinigame.Get()) m->Exit();

@@ -13,6 +13,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/StoryBoard.h"
+#include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/platform/Achievements.h"
 #include "game/minigames/party/PartyGameManager.h"
@@ -38,10 +39,6 @@ int FirstUnassigned() {
     for (Player* p : PlayerManager::players())
         if (!p->isHuman()) return p->ID;
     return 0;
-}
-void SetSpriteName(eng::ToolkitSprite* s, const std::vector<std::string>& names, int i) {
-    if (s && i >= 0 && i < static_cast<int>(names.size()) && !names[static_cast<std::size_t>(i)].empty())
-        s->SetSprite(std::string_view(names[static_cast<std::size_t>(i)]));
 }
 }  // namespace
 
@@ -235,8 +232,8 @@ void PartyGame_PlayerSelection::SelectCharacter(int slot, CH c) {
     canChangeCharacter[static_cast<std::size_t>(slot)] = false;
     PartyGameMenu_SelectCharacter* panel = Panel(slot);
     if (!panel) return;
-    SetSpriteName(panel->avatarSprite.Get(), avatarSprites, index);
-    SetSpriteName(panel->characterSprite.Get(), characterSprites, index);
+    SetSpriteByName(panel->avatarSprite.Get(), avatarSprites, index);
+    SetSpriteByName(panel->characterSprite.Get(), characterSprites, index);
     const auto& names = ZotCONSTS::Get().characterNames_Minigames;
     if (eng::TextMesh* t = panel->characterName.Get(); t && index < static_cast<int>(names.size()))
         t->SetText(names[static_cast<std::size_t>(index)]);
