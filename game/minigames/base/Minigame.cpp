@@ -446,6 +446,17 @@ eng::Routine Minigame::ExitPartyGame_Routine() {
     co_await eng::Seconds(0.1f);
 }
 
+using MGD = Minigame::MGDIFFICULTY;
+using MGM = Minigame::MGMODE;
+static const bool kEnums =
+    (eng::RegisterEnum<MGD>("Minigame.MGDIFFICULTY", {{"EASY", MGD::EASY}, {"MEDIUM", MGD::MEDIUM}, {"HARD", MGD::HARD}}),
+     eng::RegisterEnum<MGM>("Minigame.MGMODE",
+                            {{"STORY1PL", MGM::STORY1PL}, {"STORY2PL", MGM::STORY2PL}, {"MG1PL_1CPU", MGM::MG1PL_1CPU},
+                             {"MG1PL_2CPU", MGM::MG1PL_2CPU}, {"MG1PL_3CPU", MGM::MG1PL_3CPU}, {"MG2PL", MGM::MG2PL},
+                             {"MG2PL_1CPU", MGM::MG2PL_1CPU}, {"MG2PL_2CPU", MGM::MG2PL_2CPU}, {"MG3PL", MGM::MG3PL},
+                             {"MG3PL_1CPU", MGM::MG3PL_1CPU}, {"MG4PL", MGM::MG4PL}}),
+     true);
+
 static const auto kReg = eng::Register<Minigame, eng::Component>("Minigame")
                              .Field("placeholder", &Minigame::placeholder)
                              .Field("IsPartyGame", &Minigame::IsPartyGame)

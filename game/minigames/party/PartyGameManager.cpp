@@ -10,6 +10,14 @@
 
 namespace zot {
 
+namespace {
+// Every scene of the party goes through here, so the log tells the road a party took.
+void Load(const std::string& scene) {
+    eng::Log::Info("PARTY LOAD SCENE " + scene);
+    eng::SceneManager::LoadScene(scene);
+}
+}  // namespace
+
 void PartyGameManager::DestroyInstance() {
     if (PartyGameManager* m = instance_.Get()) eng::DestroyImmediate(m->gameObject());
     instance_ = nullptr;
@@ -52,10 +60,10 @@ void PartyGameManager::LoadNextScene() {
     if (!forceMinigameSceneName.empty()) {
         const std::string forced = std::move(forceMinigameSceneName);
         forceMinigameSceneName.clear();
-        eng::SceneManager::LoadScene(forced);
+        Load(forced);
         return;
     }
-    eng::SceneManager::LoadScene(GetNextSceneName());
+    Load(GetNextSceneName());
     RemoveCurrentSceneName();
 }
 
@@ -63,10 +71,10 @@ void PartyGameManager::LoadSingleScene(const std::string& levelName) {
     if (!forceMinigameSceneName.empty()) {
         const std::string forced = std::move(forceMinigameSceneName);
         forceMinigameSceneName.clear();
-        eng::SceneManager::LoadScene(forced);
+        Load(forced);
         return;
     }
-    eng::SceneManager::LoadScene(levelName);
+    Load(levelName);
 }
 
 std::string PartyGameManager::GetNextSceneName() {

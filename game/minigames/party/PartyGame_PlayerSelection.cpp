@@ -95,9 +95,10 @@ void PartyGame_PlayerSelection::ClearAllControllersAndMaps() {
         // Back from a minigame: the player keeps seat and device.
         if (eng::Controller* c = p->inputController()) {
             in->ClearAllMaps();
-            in->AddController(c, true);
+            in->AddController(c, c->type() != eng::ControllerType::Keyboard);
             const bool alternative = c->type() == eng::ControllerType::Keyboard && p->keyboardMap == KM::ALTERNATIVE;
             in->AddMap(c, categoryName, alternative ? "Alternative" : "Default", true);
+            in->AddMap(c, "Menu", alternative ? "Alternative" : "Default", true);
             in->SetLayoutRules(rules);
         }
         playerAlreadyAssigned = true;
@@ -143,6 +144,8 @@ void PartyGame_PlayerSelection::ListeInputAndAssigns() {
         in->ClearAllMaps();
         in->AddController(keyboard, false);
         in->AddMap(keyboard, categoryName, l.name, true);
+        // The menu actions (confirm, back, browse) live in the menu map of the same layout.
+        in->AddMap(keyboard, "Menu", l.name, true);
         in->SetLayoutRules({{eng::ControllerType::Keyboard, eng::Input::CategoryId(categoryName), eng::Input::LayoutId(l.name)}});
         PlayerManager::player(s).keyboardMap = l.map;
         if (first) StartRoutine(CheckQuitOneFrameLater(s));
@@ -172,7 +175,8 @@ int PartyGame_PlayerSelection::AssignController(eng::Controller* c, bool isFirst
     if (!in) return -1;
     in->ClearAllMaps();
     in->ClearAllControllers();
-    in->AddController(c, true);
+    // The two keyboard layouts are two seats on one keyboard: only a pad moves from seat to seat.
+    in->AddController(c, c->type() != eng::ControllerType::Keyboard);
     Player& p = PlayerManager::player(slot);
     PlayerManager::Join(slot, Player::CONTROLLER::HUMAN, _defaultCharacters[static_cast<std::size_t>(slot)]);
     p.SetInputController(c);
@@ -204,7 +208,9 @@ eng::Routine PartyGame_PlayerSelection::DelayedPlayerJoin(int slot) {
     co_await eng::NextFrame;
     if (isQuitInProgress) co_return;
     Player& p = PlayerManager::player(slot);
-    PlayerManager::Join(slot, Player::CONTROLLER::HUMAN, _defaultCharacters[static_cast<std::size_t>(slot)]);
+    // The seat joined two frames ago; joining it again would only be refused.
+    if (!p.isHuman())
+        PlayerManager::Join(slot, Player::CONTROLLER::HUMAN, _defaultCharacters[static_cast<std::size_t>(slot)]);
     ShowPanel(slot, p.inputController());
     SelectCharacter(slot, static_cast<CH>(slot + 2));
 }
