@@ -9,7 +9,8 @@
   content/sprites/placeholders_party.json   the art list; draw it with
                                             `placeholder_art sprites/placeholders_party.json sprites`
 
-The screens are laid out on the menu camera's canvas (1280 by 720 units, origin in the middle).
+The screens are laid out on the menu camera's canvas (1280 by 720 units, origin in the middle); the
+camera draws nearer objects over farther ones, so the carousel stands a unit in front of the seats.
 
     python3 tools/party/party_scenes.py [content-folder]
 """
@@ -48,12 +49,14 @@ def text(name, value, pos, size=32, color=WHITE, order=20, active=True, anchor="
 
 
 def sprite(name, collection, sprite_name, pos=(0, 0, 0), order=5, scale=None, active=True, color=None,
-           extra=()):
+           extra=(), enabled=True):
     fields = {"collection": collection, "spriteName": sprite_name, "sortingOrder": order}
     if color:
         fields["color"] = color
     o = {"name": name, "transform": {"position": list(pos)},
          "components": [{"class": "ToolkitSprite", "fields": fields}] + list(extra)}
+    if not enabled:
+        o["components"][0]["enabled"] = False
     if scale:
         o["transform"]["scale"] = list(scale)
     if not active:
@@ -116,8 +119,8 @@ def selection_panel_template():
         sprite("LeftArrow", "party_icons", "arrow_left", (-115, 40, 0), order=7),
         sprite("RightArrow", "party_icons", "arrow_right", (115, 40, 0), order=7),
         text("CharacterName", "", (0, -95, 0), 28, YELLOW),
-        sprite("ReadyTick", "party_icons", "ready_tick", (0, -150, 0), order=8),
-        text("Ready", "READY", (0, -200, 0), 30, YELLOW),
+        sprite("ReadyTick", "party_icons", "ready_tick", (0, -150, 0), order=8, enabled=False),
+        text("Ready", "READY", (0, -200, 0), 30, YELLOW, active=False),
         text("Choose", "< choose >", (0, -150, 0), 24, GREY),
         hint("SelectHint", (0, -240, 0), "Menu_Confirm", "select", root + "/SelectHint"),
         hint("CancelHint", (0, -270, 0), "Menu_Abort", "back", root + "/CancelHint")])
@@ -139,8 +142,8 @@ def preview_card():
     return node("PreviewTemplate", active=False, components=[{"class": "PartyGame_MinigamePreview", "fields": {
         "minigamePreviewRenderer": ref(root + "/Picture", "ToolkitSprite"),
         "minigamePreviewText": ref(root + "/Title", "TextMesh")}}], children=[
-        sprite("Picture", "party_cards", "preview_MG_FOOTBALL", order=4),
-        text("Title", "", (0, -100, 0), 28, WHITE, order=12)])
+        sprite("Picture", "party_cards", "preview_MG_FOOTBALL", order=54),
+        text("Title", "", (0, -120, 0), 28, WHITE, order=60)])
 
 
 def party_scene():
@@ -165,7 +168,7 @@ def party_scene():
                     sprite("Backdrop", "party_frames", "start_backdrop", order=30, scale=(8, 4, 1), color="#000000C0"),
                     text("Label", "GET READY", (0, 60, 0), 40, WHITE, order=32),
                     text("Number", "4", (0, -20, 0), 96, YELLOW, order=32)])]),
-            node("MinigameSelection", pos=(0, 40, 0), active=False, components=[
+            node("MinigameSelection", pos=(0, 40, -1), active=False, components=[
                 {"class": "PartyGame_MinigameSelection", "fields": {
                     "partyGameManager": ref("/PartyGameManager", "PartyGameManager"),
                     "playerSelectionMenu": ref("/PartyGame", "PartyGame_PlayerSelection"),
@@ -173,12 +176,12 @@ def party_scene():
                     "xOffset": 330,
                     "minigamePrevewSpriteList": ["preview_" + s for s in CHAIN],
                     "controlsList": [carousel + "/Controls"]}}], children=[
-                sprite("Backdrop", "party_frames", "carousel_backdrop", order=1, scale=(20, 6, 1), color="#10182C"),
+                sprite("Backdrop", "party_frames", "carousel_backdrop", (0, -40, 0.5), order=50, scale=(20, 11.25, 1), color="#10182CF0"),
                 preview_card(),
                 node("Controls", active=False, children=[
-                    sprite("LeftArrow", "party_icons", "arrow_left", (-520, 0, 0), order=8),
-                    sprite("RightArrow", "party_icons", "arrow_right", (520, 0, 0), order=8),
-                    text("Hint", "pick a minigame - confirm to play, back to leave", (0, -200, 0), 22, WHITE)])])]),
+                    sprite("LeftArrow", "party_icons", "arrow_left", (-560, 0, 0), order=58),
+                    sprite("RightArrow", "party_icons", "arrow_right", (560, 0, 0), order=58),
+                    text("Hint", "pick a minigame - confirm to play, back to leave", (0, -220, 0), 22, WHITE, order=60)])])]),
         node("PartyGameManager", active=False, components=[{"class": "PartyGameManager", "fields": {
             "partyameSceneList": CHAIN, "randomize": True, "minigameChainLenght": len(CHAIN)}}])]
     return {"objects": objects}
@@ -295,9 +298,9 @@ def final_results_scene():
             sprite("Frame", "party_frames", "seat_frame", order=2, scale=(4.4, 7.6, 1)),
             text("Name", "", (0, 215, 0), 28),
             sprite("Character", "party_heroes", "hero_" + HEROES[i], (0, 60, 0), order=6),
-            text("Score", "0", (0, -170, 0), 40, WHITE, order=12),
-            text("Place", "", (0, -100, 0), 48, YELLOW, order=12),
-            sprite("Trophy", "party_icons", "trophy_1", (0, -40, 0), order=10, active=False)]))
+            text("Score", "0", (0, -205, 0), 40, WHITE, order=12),
+            text("Place", "", (0, -150, 0), 48, YELLOW, order=12),
+            sprite("Trophy", "party_icons", "trophy_1", (0, 10, 0), order=10, active=False)]))
     objects = menu_scene_head("#2A2048") + [
         node("FinalResults", components=[{"class": "PartyGame_FinalResults", "fields": {
             "characterSprites": ["hero_" + h for h in HEROES],
@@ -314,17 +317,17 @@ def final_results_scene():
 
 def art():
     return {"collections": [
-        {"name": "party_heroes", "frameSize": [160, 200], "shape": "panel", "color": "#C87830", "pixelsPerUnit": 1,
+        {"name": "party_heroes", "frameSize": [160, 200], "pivot": [80, 100], "shape": "panel", "color": "#C87830", "pixelsPerUnit": 1,
          "labels": True, "sprites": ["hero_" + h for h in HEROES]},
-        {"name": "party_icons", "frameSize": [64, 64], "shape": "round", "color": "#E0C040", "pixelsPerUnit": 1,
+        {"name": "party_icons", "frameSize": [64, 64], "pivot": [32, 32], "shape": "round", "color": "#E0C040", "pixelsPerUnit": 1,
          "labels": True, "sprites": ["avatar_" + h for h in HEROES] + ["trophy_%d" % (p + 1) for p in range(4)]
          + ["input_keyboard", "input_pad", "arrow_left", "arrow_right", "ready_tick"]},
-        {"name": "party_frames", "frameSize": [64, 64], "shape": "box", "color": "#FFFFFF", "pixelsPerUnit": 1,
+        {"name": "party_frames", "frameSize": [64, 64], "pivot": [32, 32], "shape": "box", "color": "#FFFFFF", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["seat_frame", "result_row", "winner_frame", "winner_ribbon", "start_backdrop",
                                       "carousel_backdrop", "results_backdrop"]},
-        {"name": "party_cards", "frameSize": [320, 180], "shape": "panel", "color": "#3C7850", "pixelsPerUnit": 1,
+        {"name": "party_cards", "frameSize": [320, 180], "pivot": [160, 90], "shape": "panel", "color": "#3C7850", "pixelsPerUnit": 1,
          "labels": True, "sprites": ["preview_MG_FOOTBALL", "pitch"]},
-        {"name": "party_tutorial", "frameSize": [1040, 600], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
+        {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["tutorial_card"]}]}
 
 

@@ -112,12 +112,13 @@ eng::Routine PartyGame_FinalResults_Player::ShowScore_Routine() {
     std::string place = std::to_string(myPlacement);
     if (eng::TextMesh* t = placeText.Get()) eng::Tweens::PunchScale(t->transform(), {0.1f, 0.1f, 0.1f}, 0.666f, 1, 1.0f);
     if (eng::ToolkitSprite* t = trophy.Get()) {
+        // Shown first: a sprite that wakes up takes the frame its content names, over one set before.
+        t->gameObject()->SetActive(true);
         PartyGame_FinalResults* r = finalResults.Get();
         if (r && myPlacement >= 1 && myPlacement <= static_cast<int>(r->throphySprites.size()))
             t->SetSprite(std::string_view(r->throphySprites[static_cast<std::size_t>(myPlacement - 1)]));
         t->transform()->SetLocalScale(eng::Vec3(0.1f, 0.1f, 0.1f));
         eng::Tweens::Scale(t->transform(), 3.0f, 0.666f).SetEase(eng::Ease::OutElastic);
-        t->gameObject()->SetActive(true);
     }
     static const char* kSuffix[] = {"st", "nd", "rd", "th"};
     place += kSuffix[std::clamp(myPlacement, 1, 4) - 1];
