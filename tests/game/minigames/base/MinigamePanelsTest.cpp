@@ -11,6 +11,7 @@
 #include "game/minigames/base/MGPlayerUI.h"
 #include "game/minigames/base/MGResults.h"
 #include "game/minigames/base/MGTutorialControls.h"
+#include "game/minigames/base/MG_Multiplayer_Arrow.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/minigames/party/SpriteOrderToZ.h"
 #include "support/EngineFixture.h"
@@ -200,6 +201,65 @@ TEST_F(MinigamePanels, SpriteOrderBecomesASmallDepthOffsetOnce) {
         test::ExpectVec3(go->transform()->localPosition(), {1, 2 + order * 0.001f, 3 - order * 0.001f});
         EXPECT_FALSE(z->enabled());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SelectionArrow : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        zot::PlayerManager::Clear();
+    }
+    zot::MGPlayer* Player(int id) {
+        auto* p = eng::GameObject::Create("P" + std::to_string(id))->AddComponent<zot::MGPlayer>();
+        p->id = id;
+        return p;
+    }
+};
+
+TEST_F(SelectionArrow, TheRingShowsOneSegmentPerSelectorInItsColour) {
+    auto* go = eng::GameObject::Create("Arrow");
+    auto* arrow = go->AddComponent<zot::MG_Multiplayer_Arrow>();
+    auto root = [](const char* n) { return eng::GameObject::Create(n); };
+    arrow->unselected_root = root("None");
+    arrow->selectedByOne_root = root("One");
+    arrow->selectedByTwo_root = root("Two");
+    auto segment = [] { return eng::GameObject::Create("S")->AddComponent<eng::ToolkitSprite>(); };
+    arrow->border_1_renderers = {segment()};
+    arrow->border_1_renderers_glow = {segment()};
+    arrow->border_2_renderers = {segment(), segment()};
+    arrow->border_2_renderers_glow = {segment(), segment(), segment()};  // longer than its ring: walked as far as there are players
+    Step();
+    EXPECT_TRUE(arrow->unselected_root->activeSelf());
+    zot::MGPlayer* p0 = Player(0);
+    zot::MGPlayer* p1 = Player(1);
+    arrow->selectedByPlayers = {p0};
+    Step();
+    EXPECT_TRUE(arrow->selectedByOne_root->activeSelf());
+    EXPECT_FALSE(arrow->unselected_root->activeSelf());
+    EXPECT_NEAR(arrow->border_1_renderers_glow[0]->color().a, 0.333f, 1e-4f);
+    arrow->selectedByPlayers = {p0, p1};
+    Step();
+    EXPECT_TRUE(arrow->selectedByTwo_root->activeSelf());
+    EXPECT_FALSE(arrow->selectedByOne_root->activeSelf());
+    const eng::Color c0 = p0->GetColor(), c1 = p1->GetColor();
+    EXPECT_FLOAT_EQ(arrow->border_2_renderers[0]->color().b, c0.b);
+    EXPECT_FLOAT_EQ(arrow->border_2_renderers[1]->color().b, c1.b);
+    EXPECT_FLOAT_EQ(arrow->border_2_renderers_glow[1]->color().a, 1.0f);
+}
+
+TEST_F(SelectionArrow, TouchPlayKeepsTheLastRealDirectionForTheCard) {
+    auto* arrow = eng::GameObject::Create("Arrow")->AddComponent<zot::MG_Multiplayer_Arrow>();
+    using AD = zot::MG_Multiplayer_Arrow::ArrowDirection;
+    arrow->SetArrowDirection(AD::LEFT);
+    arrow->SetArrowDirection(AD::CARD);  // no game controller here: touch play
+    arrow->SetArrowDirection(AD::CARD);
+    EXPECT_EQ(arrow->GetPrevDirection(), AD::LEFT);
+    arrow->RevertDirection();
+    EXPECT_EQ(arrow->direction, AD::LEFT);
 }
 
 }  // namespace
