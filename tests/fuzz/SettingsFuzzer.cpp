@@ -27,10 +27,12 @@ void RoundTrip(std::string_view text) {
     if (!second || zot::Serializer::ToString(*second) != written) std::abort();
 }
 
+// One step each way: a language step loads the language's tables and voice banks, which is slow.
 void StepThrough(zot::OptionsEnum* option) {
     if (!option) return;
-    for (int i = 0; i < 3; ++i) option->Next();
-    for (int i = 0; i < 4; ++i) option->Prev();
+    option->Next();
+    option->Prev();
+    option->Prev();
 }
 
 void Apply(std::string_view text) {
