@@ -34,7 +34,7 @@ void MGBinge::MyStart() {
     const eng::Vec3 here = transform()->position();
     if (!musicEvent.empty()) _musicEventInstance = AudioManager::PlayEvent(musicEvent, here, 1.0f);
     _ambientEventIstance = AudioManager::PlayEvent("event:/Minigames/Binge/Amb", here, 1.0f);
-    const Game* game = Game::instance();
+    const Game* game = Game::existing();
     if (game && !game->controllerConnected)
         for (auto& ui : playerUIList)
             if (ui.Get()) ui->transform()->SetPosition(ui->transform()->position() + mobilePlayersOffset);
@@ -54,7 +54,9 @@ eng::Routine MGBinge::IntroCutscene_CR() {
 }
 
 // The contest keeps the base's end: a pause, then the results with every seat.
-eng::Routine MGBinge::OnMinigameEnd_ZephrunFixEverything_CR() { return Minigame::OnMinigameEnd_ZephrunFixEverything_CR(); }
+eng::Routine MGBinge::OnMinigameEnd_ZephrunFixEverything_CR() {
+    return Minigame::OnMinigameEnd_ZephrunFixEverything_CR();
+}
 
 eng::Routine MGBinge::OnMinigameEnd_ShowResults() { return Minigame::OnMinigameEnd_ShowResults(); }
 
@@ -83,7 +85,8 @@ void MGBinge::InitMinigame() {
 }
 
 eng::Vec3 MGBinge::IconPosition(int k) const {
-    return _iconStart + eng::Vec3(uiIconsOffset * (static_cast<float>(k) - static_cast<float>(maxDishCourses) * 0.5f), 0, 0);
+    return _iconStart +
+           eng::Vec3(uiIconsOffset * (static_cast<float>(k) - static_cast<float>(maxDishCourses) * 0.5f), 0, 0);
 }
 
 void MGBinge::InitUI() {
@@ -104,32 +107,37 @@ void MGBinge::LoadNewDishes() {
     if (cart) cart->transform()->SetPosition(cart->transform()->position() - eng::Vec3(CART_SHIFT, 0, 0));
     chosenFoods.clear();
     ShuffleList::Shuffle(difficultyList);
-    const int dishes = std::min({dishToChoose, static_cast<int>(foodList.size()), static_cast<int>(foodPositions.size()),
-                                 static_cast<int>(difficultyList.size()), 4});
+    const int dishes = std::min({dishToChoose, static_cast<int>(foodList.size()),
+                                 static_cast<int>(foodPositions.size()), static_cast<int>(difficultyList.size()), 4});
     for (int index = 0; index < dishes; ++index) {
         MGBinge_Food* dish = nullptr;
         // The scene holds more dishes than a course needs, so this draw ends.
         while (!dish) {
-            MGBinge_Food* f = foodList[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(foodList.size())))].Get();
+            MGBinge_Food* f =
+                foodList[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(foodList.size())))].Get();
             if (f && std::none_of(chosenFoods.begin(), chosenFoods.end(), [f](const auto& c) { return c.Get() == f; }))
                 dish = f;
         }
         chosenFoods.emplace_back(dish);
         if (eng::GameObject* slot = foodPositions[static_cast<std::size_t>(index)].Get())
-            dish->transform()->SetPosition(slot->transform()->position() + eng::Vec3(0, eng::Random::Float(-0.1666f, 0.1666f), 0));
+            dish->transform()->SetPosition(slot->transform()->position() +
+                                           eng::Vec3(0, eng::Random::Float(-0.1666f, 0.1666f), 0));
         dish->Init(difficultyList[static_cast<std::size_t>(index)], index);
     }
     for (auto& f : foodList) {
         if (!f.Get()) continue;
-        const bool chosen = std::any_of(chosenFoods.begin(), chosenFoods.end(), [&f](const auto& c) { return c.Get() == f.Get(); });
+        const bool chosen =
+            std::any_of(chosenFoods.begin(), chosenFoods.end(), [&f](const auto& c) { return c.Get() == f.Get(); });
         f->gameObject()->SetActive(chosen);
     }
     ToggleReflex(true);
     eng::Ref<MGBinge> self(this);
     if (cart)
-        eng::Tweens::Move(cart->transform(), eng::Vec3(0, 0, 0), CART_TIME).SetEase(eng::Ease::InOutSine).OnComplete([self] {
-            if (self != nullptr) self->ToggleReflex(false);
-        });
+        eng::Tweens::Move(cart->transform(), eng::Vec3(0, 0, 0), CART_TIME)
+            .SetEase(eng::Ease::InOutSine)
+            .OnComplete([self] {
+                if (self != nullptr) self->ToggleReflex(false);
+            });
     eng::Tweens::Wait(STEP).SetOwner(self).OnComplete([self] {
         if (self != nullptr) self->CartInSfx();
     });

@@ -63,9 +63,7 @@ public:
     void OnControllerPreDisconnect(const eng::ControllerEventArgs* e) override {
         Minigame::OnControllerPreDisconnect(e);
     }
-    void OnControllerDisconnected(const eng::ControllerEventArgs* e) override {
-        Minigame::OnControllerDisconnected(e);
-    }
+    void OnControllerDisconnected(const eng::ControllerEventArgs* e) override { Minigame::OnControllerDisconnected(e); }
     void MyOnDestroy() override;
 
     void InitMinigame();

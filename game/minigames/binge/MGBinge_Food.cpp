@@ -48,8 +48,9 @@ MG_Multiplayer_Arrow* MGBinge_Food::AddArrow(int step, int n, ButtonType dir) {
     if (!arrow) return nullptr;
     multiArrowsList.emplace_back(arrow);
     go->transform()->SetLocalPosition(marker->transform()->localPosition());
-    if (n > 0) go->transform()->Translate(eng::Vec3(ARROW_SPACING * static_cast<float>(step - n / 2), 0, 0),
-                                          eng::Space::World);
+    if (n > 0)
+        go->transform()->Translate(eng::Vec3(ARROW_SPACING * static_cast<float>(step - n / 2), 0, 0),
+                                   eng::Space::World);
     ButtonTypes.insert(ButtonTypes.begin() + std::min<std::size_t>(static_cast<std::size_t>(step), ButtonTypes.size()),
                        dir);
     arrow->SetArrowDirection(GetParsedDirection(dir));
@@ -77,7 +78,8 @@ void MGBinge_Food::InitForEating(int n, int firstButton, MGPlayer* player) {
         a->selectedByPlayers.emplace_back(player);
         a->gameObject()->SetActive(i == 0);
         if (i == 0) {
-            eng::Tween punch = eng::Tweens::PunchScale(a->transform(), eng::Vec3(1.666f, 1.666f, 1.666f), 0.666f, 1, 0.666f);
+            eng::Tween punch =
+                eng::Tweens::PunchScale(a->transform(), eng::Vec3(1.666f, 1.666f, 1.666f), 0.666f, 1, 0.666f);
             const Player* p = player ? player->GetPlayer() : nullptr;
             if (p && p->isHuman()) punch.SetLoops(-1);
         }
@@ -161,14 +163,15 @@ void MGBinge_Food::Clean() {
 }
 
 void MGBinge_Food::ConsumeFood(int stage) {
-    if (eng::ToolkitSprite* f = foodSprite.Get()) f->SetSprite(_foodName + "-stage0" + std::to_string(std::clamp(stage, 1, 3)));
+    if (eng::ToolkitSprite* f = foodSprite.Get())
+        f->SetSprite(_foodName + "-stage0" + std::to_string(std::clamp(stage, 1, 3)));
 }
 
-static const bool kEnums = (eng::RegisterEnum<MGBinge_Food::ButtonType>(
-                                "MGBinge_Food.ButtonType", {{"LEFT", MGBinge_Food::ButtonType::LEFT},
-                                                            {"UP", MGBinge_Food::ButtonType::UP},
-                                                            {"DOWN", MGBinge_Food::ButtonType::DOWN},
-                                                            {"RIGHT", MGBinge_Food::ButtonType::RIGHT}}),
+static const bool kEnums = (eng::RegisterEnum<MGBinge_Food::ButtonType>("MGBinge_Food.ButtonType",
+                                                                        {{"LEFT", MGBinge_Food::ButtonType::LEFT},
+                                                                         {"UP", MGBinge_Food::ButtonType::UP},
+                                                                         {"DOWN", MGBinge_Food::ButtonType::DOWN},
+                                                                         {"RIGHT", MGBinge_Food::ButtonType::RIGHT}}),
                             true);
 static const auto kReg = eng::Register<MGBinge_Food, eng::Component>("MGBinge_Food")
                              .Field("foodText", &MGBinge_Food::foodText)

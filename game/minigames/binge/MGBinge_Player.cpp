@@ -96,8 +96,9 @@ void MGBinge_Player::ReleaseMarks() {
     for (auto& a : buttonPressedList) {
         if (!a.Get()) continue;
         auto& sel = a->selectedByPlayers;
-        sel.erase(std::remove_if(sel.begin(), sel.end(), [this](const eng::Ref<MGPlayer>& p) { return p.Get() == this; }),
-                  sel.end());
+        sel.erase(
+            std::remove_if(sel.begin(), sel.end(), [this](const eng::Ref<MGPlayer>& p) { return p.Get() == this; }),
+            sel.end());
     }
     buttonPressedList.clear();
 }
@@ -200,7 +201,8 @@ bool MGBinge_Player::Eat_InputPressed(ButtonType direction) {
     AudioManager::PlayOneShot("event:/Minigames/Binge/Eat");
     if (MGBinge_Character* c = character.Get()) c->Bite();
     // Nearest stage, halves to the even one.
-    plate->ConsumeFood(static_cast<int>(std::nearbyint(static_cast<float>(iSelection) / (static_cast<float>(n) * 0.25f) + 0.3f)));
+    plate->ConsumeFood(
+        static_cast<int>(std::nearbyint(static_cast<float>(iSelection) / (static_cast<float>(n) * 0.25f) + 0.3f)));
     return true;
 }
 
