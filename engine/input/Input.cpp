@@ -61,6 +61,13 @@ std::string_view NameOf(const std::vector<NamedId>& list, int id) {
 
 bool SdlHas(Uint32 flags) { return SDL_WasInit(flags) == flags; }
 
+// The game's own controller database beside its maps; none is no fault (SDL knows the common pads).
+void LoadControllerDatabase(const std::string& inputDir) {
+    std::string text;
+    const std::string path = inputDir + "/gamecontrollerdb.txt";
+    if (ReadFile(path, text)) Input::AddControllerMappings(text, path);
+}
+
 float AxisFromSdl(int axis, Sint16 raw) {
     float v = raw >= 0 ? raw / 32767.0f : raw / 32768.0f;
     // Our pads read up as positive, like the keyboard's "up" keys do.
@@ -102,6 +109,7 @@ InputService& InputService::Get() {
             Log::Warning("Input: cannot read " + dir + "/input.json; no controller maps");
         }
         gService->BuildPlayersAndDevices();
+        LoadControllerDatabase(dir);
     }
     return *gService;
 }
@@ -567,7 +575,30 @@ bool Input::Initialize(std::string_view contentDir) {
             else Log::Warning("Input: cannot read map file " + dir + "/" + f.get<std::string>());
         }
     }
-    return InitializeFromText(text, files);
+    const bool ok = InitializeFromText(text, files);
+    LoadControllerDatabase(dir);
+    return ok;
+}
+
+int Input::AddControllerMappings(std::string_view text, std::string_view sourceName) {
+    if (!SdlHas(SDL_INIT_GAMECONTROLLER)) return 0;
+    int taken = 0, lineNo = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(at, end - at));
+        at = end + 1;
+        ++lineNo;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (SDL_GameControllerAddMapping(line.c_str() + first) < 0)
+            Log::Warning(std::string(sourceName) + ":" + std::to_string(lineNo) + ": controller mapping refused: " +
+                         SDL_GetError());
+        else ++taken;
+    }
+    return taken;
 }
 
 bool Input::InitializeFromText(std::string_view serviceJson,

@@ -79,6 +79,12 @@ public:
     // Returns the id the pad will have.
     static int ConnectVirtualPad(std::string_view name);
     static void DisconnectPad(int controllerId);
+    // The controller database: SDL game-controller mapping lines ("GUID,name,a:b0,..." one a line, '#'
+    // comments) that teach SDL the layout of pads it does not know. Read from
+    // `<content>/input/gamecontrollerdb.txt` when the service starts, so pads plugged in later get their
+    // layout. Bad lines are logged and skipped. Returns the lines taken (0 while SDL's game-controller
+    // subsystem is down).
+    static int AddControllerMappings(std::string_view text, std::string_view sourceName);
 
     // Raised during Update (phase 1) in the order the devices came and went.
     static Event<const ControllerEventArgs&>& OnControllerConnected();

@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/TextMesh.h"
 #include "game/ai/AI.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
@@ -197,6 +199,16 @@ void SetActive(eng::GameObject* object, bool on) {
 
 void SetActive(const eng::Component* component, bool on) {
     if (component) component->gameObject()->SetActive(on);
+}
+
+void SetText(eng::TextMesh* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void SetSpriteByName(eng::ToolkitSprite* sprite, const std::vector<std::string>& names, int index) {
+    if (!sprite || index < 0 || index >= static_cast<int>(names.size())) return;
+    const std::string& name = names[static_cast<std::size_t>(index)];
+    if (!name.empty()) sprite->SetSprite(std::string_view(name));
 }
 
 bool IsHuman(const Character* character) {

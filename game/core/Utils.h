@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
@@ -21,6 +22,8 @@ namespace eng {
 class Controller;
 class GameObject;
 class InputPlayer;
+class TextMesh;
+class ToolkitSprite;
 }  // namespace eng
 
 namespace zot {
@@ -99,6 +102,18 @@ void SetActive(const eng::Component* component, bool on);
 template <class T>
 void SetActive(const eng::Ref<T>& ref, bool on) {
     SetActive(ref.Get(), on);
+}
+
+// Writes a text on a maybe-missing label.
+void SetText(eng::TextMesh* text, const std::string& value);
+// Shows the sprite named at `index` of `names` on a maybe-missing sprite; an index outside the list or
+// an empty name leaves the sprite as it was.
+void SetSpriteByName(eng::ToolkitSprite* sprite, const std::vector<std::string>& names, int index);
+// The entry at `index` of a list of references; none outside the list.
+template <class T>
+T* RefAt(const std::vector<eng::Ref<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
+                                                              : nullptr;
 }
 
 // True for a character a person plays; false for none, one without a commander and the computer's.

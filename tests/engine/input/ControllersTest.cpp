@@ -339,3 +339,30 @@ TEST_F(InputTest, SdlVirtualPadGoesThroughTheGameControllerLayer) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The controller database: mapping lines are handed to SDL, comments and blank lines skipped, and a line
+// SDL refuses is named by file and line without stopping the rest.
+TEST_F(InputTest, TheControllerDatabaseTakesGoodLinesAndNamesBadOnes) {
+    EXPECT_EQ(Input::AddControllerMappings("030000000000000000000000000000,Pad,a:b0,", "db.txt"), 0)
+        << "nothing is taken while SDL's game controllers are down";
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    const std::string db =
+        "# our pads\n\nnot a mapping line\n"
+        "03000000aabb0000ccdd000000000000,Odd Pad,a:b1,b:b0,x:b3,y:b2,leftx:a0,lefty:a1,\r\n";
+    EXPECT_EQ(Input::AddControllerMappings(db, "gamecontrollerdb.txt"), 1);
+    ASSERT_EQ(warnings.size(), 1u) << "the bad line is named";
+    EXPECT_NE(warnings[0].find("gamecontrollerdb.txt:3"), std::string::npos) << warnings[0];
+    SDL_JoystickGUID guid = SDL_JoystickGetGUIDFromString("03000000aabb0000ccdd000000000000");
+    char* mapping = SDL_GameControllerMappingForGUID(guid);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_NE(std::string(mapping).find("Odd Pad"), std::string::npos);
+    SDL_free(mapping);
+    Input::Shutdown();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+}  // namespace
+}  // namespace test

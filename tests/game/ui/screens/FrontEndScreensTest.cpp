@@ -355,13 +355,12 @@ TEST_F(FrontEnd, PartyEntryKeepsTheChoiceForThePartyScene) {
         {[&] { party->SelectSingleMode(); }, PartyGameManager::MODE::SINGLE, ""},
         {[&] { party->SelectPartygame("MG_BASKET"); }, PartyGameManager::MODE::SINGLE, "MG_BASKET"},
     };
-    int asked = 0;
     for (const Case& c : cases) {
         c.choose();
         EXPECT_EQ(PartyGameManager::partyGameMode, c.mode);
         EXPECT_EQ(PartyGameManager::forceMinigameSceneName, c.forced);
-        // This build has no party scene: each choice still asks for it.
-        EXPECT_EQ(CountLogged("\"MG_PARTYGAME\""), ++asked);
+        // Each choice asks for the party scene.
+        EXPECT_TRUE(eng::SceneManager::IsLoadPending());
     }
 }
 
@@ -385,10 +384,10 @@ TEST_F(FrontEnd, TheUnlockAllChordOpensEveryLevelOnlyWhileCheatsAreOn) {
     }
 }
 
-// This build has no party scene: the main window's Party entry stays in sight, dimmed, out of the cursor's
-// reach, and pressing it anyway opens nothing.
-TEST_F(FrontEnd, WithoutThePartySceneThePartyEntryIsPassedBy) {
-    ASSERT_FALSE(eng::SceneManager::HasScene(GUIPartygameSelectionContainer::kPartyScene));
+// The party scene ships: the main window's Party entry is one the cursor stops on, and it opens the
+// party window. (Without the scene the entry would stay in sight, dimmed and passed by.)
+TEST_F(FrontEnd, WithThePartySceneThePartyEntryOpensThePartyWindow) {
+    ASSERT_TRUE(eng::SceneManager::HasScene(GUIPartygameSelectionContainer::kPartyScene));
     eng::GameObject* window = Child(nullptr, "MainWindow");
     eng::GameObject* entry = Child(window, "PartyGame");
     auto* button = entry->AddComponent<GUIButton>();
@@ -398,14 +397,12 @@ TEST_F(FrontEnd, WithoutThePartySceneThePartyEntryIsPassedBy) {
     auto* menu = Child(nullptr, "MainMenu")->AddComponent<MainMenu>();
     menu->partyGameButton = entry;
     menu->partygameSelectionWindow = partyWindow->AddComponent<GUIContainer>();
-    ASSERT_TRUE(button->addedToManager());
     Step(1);
-    EXPECT_FALSE(button->enabled());
-    EXPECT_FALSE(button->addedToManager());
-    EXPECT_LT(button->textMesh->alpha(), 1.0f);
+    EXPECT_TRUE(button->enabled());
+    EXPECT_TRUE(button->addedToManager());
+    EXPECT_FLOAT_EQ(button->textMesh->alpha(), 1.0f);
     menu->hClickOnPartyGame();
-    EXPECT_FALSE(partyWindow->activeSelf());
-    EXPECT_EQ(CountLogged("MG_PARTYGAME"), 0);
+    EXPECT_TRUE(partyWindow->activeSelf());
 }
 
 class HeroGuide : public FrontEnd {
