@@ -30,6 +30,7 @@
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "support/EngineFixture.h"
 #include "support/TestShaders.h"
+#include "support/LevelTestHelpers.h"
 
 namespace {
 
@@ -45,15 +46,7 @@ protected:
     }
     // The level just loaded: its progress entry, then its first frames (its runner starts).
     void StartLogicLevel() {
-        zot::GameConfig* config = zot::GameConfig::instance();
-        ASSERT_NE(config, nullptr);
-        if (!config->GetLevelBySceneName("LVL_LOGIC")) {
-            zot::GameConfig::Level l;
-            l.ID = "LOGIC";
-            l.sceneName = "LVL_LOGIC";
-            l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
-            config->levels.push_back(l);
-        }
+        test::ListLogicLevel();
         Step(2);
         logic = LevelLogic::Instance();
         ASSERT_NE(logic, nullptr);
