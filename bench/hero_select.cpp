@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/Main.h"
 #include "game/fx/ZotShaders.h"
-#include "game/ui/CharacterSelector.h"
+#include "game/ui/screens/CharacterSelector.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void BM_HeroSelectionCountDown(benchmark::State& state) {
     eng::Display::Close();
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_HeroSelectionCountDown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_HeroSelectionCountDown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(zot::bench::Iterations(3));
 
 }  // namespace
 
