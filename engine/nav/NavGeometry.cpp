@@ -2,6 +2,8 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -23,6 +25,18 @@ void NavGeometry::AddBox(const Mat4& m, const Vec3& center, const Vec3& size, in
         const Vec3 local{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
                          center.z + ((i & 4) ? h.z : -h.z)};
         c[i] = m.MultiplyPoint3x4(local);
+    }
+    bool invertible = false;
+    const Mat4 inv = Mat4::Inverse(m, &invertible);
+    if (invertible && size.x > 0 && size.y > 0 && size.z > 0) {
+        NavSolidBox s{inv, center, size, c[0].x, c[0].z, c[0].x, c[0].z};
+        for (const Vec3& p : c) {
+            s.minX = std::min(s.minX, p.x);
+            s.minZ = std::min(s.minZ, p.z);
+            s.maxX = std::max(s.maxX, p.x);
+            s.maxZ = std::max(s.maxZ, p.z);
+        }
+        solids.push_back(s);
     }
     // Faces as quads of corner indices; each one is wound so that its normal points away from the box
     // centre, whatever the transform (mirroring scales flip the winding otherwise).
@@ -65,10 +79,33 @@ Bounds NavGeometry::bounds() const {
     return b;
 }
 
+std::optional<std::pair<float, float>> NavSolidBox::ColumnAt(float x, float z) const {
+    // The vertical line through (x, z) in the box's own space: p + t * d, with t the world height.
+    const Vec3 p = worldToLocal.MultiplyPoint3x4({x, 0, z});
+    const Vec3 d = worldToLocal.MultiplyVector({0, 1, 0});
+    float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
+    const float pc[3] = {p.x, p.y, p.z}, dc[3] = {d.x, d.y, d.z};
+    const float cc[3] = {center.x, center.y, center.z}, hc[3] = {size.x * 0.5f, size.y * 0.5f, size.z * 0.5f};
+    for (int i = 0; i < 3; ++i) {
+        const float a = cc[i] - hc[i] - pc[i], b = cc[i] + hc[i] - pc[i];
+        if (std::abs(dc[i]) < 1e-9f) {
+            if (a > 0 || b < 0) return std::nullopt;
+            continue;
+        }
+        float t0 = a / dc[i], t1 = b / dc[i];
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+    }
+    if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi)) return std::nullopt;
+    return std::make_pair(lo, hi);
+}
+
 void NavGeometry::Clear() {
     vertices.clear();
     indices.clear();
     areas.clear();
+    solids.clear();
 }
 
 }  // namespace eng

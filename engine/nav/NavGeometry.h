@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/Bounds.h"
@@ -21,15 +23,28 @@ inline constexpr int kCount = 32;
 inline constexpr std::uint32_t kAllAreas = 0xffffffffu;
 }  // namespace NavArea
 
+// A box is solid all through, not only a shell of faces: the floor it stands on is not walkable under it.
+struct NavSolidBox {
+    Mat4 worldToLocal;
+    Vec3 center;  // local space
+    Vec3 size;
+    float minX = 0, minZ = 0, maxX = 0, maxZ = 0;  // world footprint
+
+    // The world heights (bottom, top) where the vertical line through (x, z) is inside the box, if it is.
+    std::optional<std::pair<float, float>> ColumnAt(float x, float z) const;
+};
+
 // Triangle soup in world space. A triangle is walkable when Cross(b - a, c - a) points up enough for the
-// agent's slope limit (the same winding our meshes use for their outside).
+// agent's slope limit (the same winding our meshes use for their outside). Boxes also fill their volume.
 struct NavGeometry {
     std::vector<Vec3> vertices;
     std::vector<int> indices;           // three per triangle
     std::vector<std::uint8_t> areas;    // one per triangle
+    std::vector<NavSolidBox> solids;
 
     void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, int area);
-    // Axis-aligned box in local space (centre and size), placed by `localToWorld`. Every face outward.
+    // Axis-aligned box in local space (centre and size), placed by `localToWorld`. Every face outward; its
+    // inside is solid (a box that cannot be inverted, being flat, is only its faces).
     void AddBox(const Mat4& localToWorld, const Vec3& center, const Vec3& size, int area);
     // Indexed local-space mesh placed by `localToWorld`; bad indices are skipped.
     void AddMesh(const Mat4& localToWorld, const std::vector<Vec3>& vertices, const std::vector<int>& indices,

@@ -271,6 +271,7 @@ std::uint64_t HashOf(const NavBuildSettings& s, const NavGeometry& geo, const st
 
 // The triangles ready for Recast: flat vertex array, Recast areas by slope, xz bounds per triangle.
 struct RasterInput {
+    std::vector<NavSolidBox> solids;
     std::vector<float> verts;
     std::vector<int> tris;
     std::vector<unsigned char> areas;
@@ -279,6 +280,7 @@ struct RasterInput {
 
 RasterInput PrepareRaster(const NavGeometry& geo, const NavBuildSettings& s) {
     RasterInput in;
+    in.solids = geo.solids;
     in.verts.reserve(geo.vertices.size() * 3);
     for (const Vec3& v : geo.vertices) {
         in.verts.push_back(v.x);
@@ -307,6 +309,36 @@ RasterInput PrepareRaster(const NavGeometry& geo, const NavBuildSettings& s) {
         tb[3] = std::max({a.z, b.z, c.z});
     }
     return in;
+}
+
+// Faces alone leave a box hollow: the floor it stands on would be walkable inside it, an island no one
+// can reach that still catches the nearest-point queries of whoever stands beside the box. Every column
+// of cells whose centre lies in a box is filled from its bottom to its top; the top keeps the area its
+// face gave it, as spans that end together merge their areas.
+bool FillSolids(rcContext& ctx, const std::vector<NavSolidBox>& solids, const rcConfig& cfg, rcHeightfield& hf) {
+    const float ich = 1.0f / cfg.ch;
+    for (const NavSolidBox& s : solids) {
+        if (s.minX > cfg.bmax[0] || s.maxX < cfg.bmin[0] || s.minZ > cfg.bmax[2] || s.maxZ < cfg.bmin[2]) continue;
+        const int x0 = std::max(0, static_cast<int>(std::floor((s.minX - cfg.bmin[0]) / cfg.cs)));
+        const int x1 = std::min(cfg.width - 1, static_cast<int>(std::floor((s.maxX - cfg.bmin[0]) / cfg.cs)));
+        const int z0 = std::max(0, static_cast<int>(std::floor((s.minZ - cfg.bmin[2]) / cfg.cs)));
+        const int z1 = std::min(cfg.height - 1, static_cast<int>(std::floor((s.maxZ - cfg.bmin[2]) / cfg.cs)));
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                const auto col = s.ColumnAt(cfg.bmin[0] + (static_cast<float>(x) + 0.5f) * cfg.cs,
+                                            cfg.bmin[2] + (static_cast<float>(z) + 0.5f) * cfg.cs);
+                if (!col) continue;
+                const float lo = col->first - cfg.bmin[1], hi = col->second - cfg.bmin[1];
+                if (hi < 0.0f || lo > cfg.bmax[1] - cfg.bmin[1]) continue;
+                const int smin = std::clamp(static_cast<int>(std::floor(std::max(lo, 0.0f) * ich)), 0, RC_SPAN_MAX_HEIGHT);
+                const int smax = std::clamp(static_cast<int>(std::ceil(hi * ich)), smin + 1, RC_SPAN_MAX_HEIGHT);
+                if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
+                               RC_NULL_AREA, cfg.walkableClimb))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 int BorderCells(const NavBuildSettings& s) { return static_cast<int>(std::ceil(s.agentRadius / s.cellSize)) + 3; }
@@ -362,6 +394,7 @@ int RasterizeTile(const RasterInput& in, const CachedBuild& g, int tx, int ty, d
     if (!rcRasterizeTriangles(&ctx, in.verts.data(), nverts, tris.data(), areas.data(),
                               static_cast<int>(areas.size()), *f.hf, cfg.walkableClimb))
         return 0;
+    if (!FillSolids(ctx, in.solids, cfg, *f.hf)) return 0;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *f.hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *f.hf);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *f.hf);

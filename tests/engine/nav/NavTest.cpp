@@ -456,6 +456,38 @@ TEST_F(NavLevel, SceneWithoutGeometryHasNoMeshUntilASourceArrives) {
     EXPECT_TRUE(Nav::SamplePosition({0, 0, 0}, 0.5f));
 }
 
+
+// A building standing on the floor is solid: no piece of mesh is left inside it at floor level (an
+// island nobody can reach, which caught the nearest-point queries of whoever stood beside it), its roof
+// is walkable, and paths go round it. Turned or not, walkable or a blocker.
+TEST_F(NavLevel, ABoxStandingOnTheFloorLeavesNoFloorInsideIt) {
+    struct Case {
+        const char* name;
+        float turn;  // degrees about the vertical
+        int area;
+        bool roofWalkable;
+    } cases[] = {
+        {"Square", 0.0f, eng::NavArea::kWalkable, true},
+        {"Turned", 30.0f, eng::NavArea::kWalkable, true},
+        {"Blocker", 0.0f, eng::NavArea::kNotWalkable, false},
+    };
+    for (const Case& c : cases) {
+        eng::World::UnloadScene(scene);
+        scene = eng::World::CreateScene(c.name);
+        eng::World::SetActiveScene(scene);
+        AddBox("Floor", {10, -0.25f, 5}, {20, 0.5f, 10});
+        AddBox("Hut", {10, 1.5f, 5}, {5, 3, 5}, c.area)->transform()->SetEulerAngles({0, c.turn, 0});
+        ASSERT_TRUE(Nav::BuildForScene(scene)) << c.name;
+        EXPECT_FALSE(Nav::SamplePosition({10, 0, 5}, 1.0f)) << c.name << ": floor inside the hut";
+        const auto roof = Nav::SamplePosition({10, 3.2f, 5}, 0.5f);
+        EXPECT_EQ(roof.has_value(), c.roofWalkable) << c.name;
+        if (roof) EXPECT_NEAR(roof->position.y, 3.0f, 0.15f) << c.name;
+        const NavPath p = Path({1, 0, 5}, {19, 0, 5});
+        EXPECT_EQ(p.status, NavPathStatus::Complete) << c.name;
+        for (const Vec3& corner : p.corners) EXPECT_LT(corner.y, 0.5f) << c.name << ": the path climbs the hut";
+    }
+}
+
 }  // namespace
 
 namespace {
