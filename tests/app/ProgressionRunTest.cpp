@@ -42,34 +42,11 @@ struct GodModeRun {
     bool twoPlayers;
 };
 
-// Runs that fail, found when these runs were first played and not mended yet; each is a fault of the game
-// or of the driver's play to mend, and its run comes back into the suite with the mend:
-// - the village on seed 4, two players: in the captain fight both heroes stand in their interact state, at
-//   about a hundred health of their 100000, and the captain and a clone swing without end (a stall);
-// - the village on seed 4 beside the partner: a game over in the captain fight despite god mode, and a
-//   retry from its checkpoint;
-// - the village on seed 5, two players: in the throw lesson both heroes walk on the spot at the lesson's
-//   left edge (x 25.5) (a stall);
-// - the market on seed 6 beside the partner: at the exit the partner walks on the spot at x 140 while the
-//   player's hero waits for him (a stall).
-struct KnownFault {
-    const char* suite;
-    int seed;
-    bool twoPlayers;
-};
-constexpr KnownFault kFaultsToMend[] = {
-    {"Village", 4, true}, {"Village", 5, true}, {"Village", 4, false}, {"Market", 6, false}};
-
 std::vector<GodModeRun> AllRuns() {
     std::vector<GodModeRun> runs;
     for (const Progression& p : kLevels)
         for (int seed : kSeeds)
-            for (bool two : {true, false}) {
-                bool stalls = false;
-                for (const KnownFault& s : kFaultsToMend)
-                    stalls |= std::string(s.suite) == p.suite && s.seed == seed && s.twoPlayers == two;
-                if (!stalls) runs.push_back({&p, seed, two});
-            }
+            for (bool two : {true, false}) runs.push_back({&p, seed, two});
     return runs;
 }
 

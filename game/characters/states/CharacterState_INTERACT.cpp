@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
@@ -35,7 +36,28 @@ void CharacterState_INTERACT::Update() {
         ChangeState<CharacterState_IDLE>();
         return;
     }
-    if (_interacted) return;
+    if (_interacted) {
+        // A device switched off during the use no longer runs the update that would end it. Some are
+        // only put away for a while (a lift's levers while it rides) and end the use when they are back;
+        // one that stays off leaves nobody to end this, and it ends here.
+        _switchedOffTime = device->isActiveAndEnabled() ? 0.0f : _switchedOffTime + Game::deltaTime();
+        if (_switchedOffTime > MAX_SWITCHED_OFF_SECONDS) {
+            eng::Log::Info(c->gameObject()->name() + " leaves " + device->gameObject()->name() +
+                           ": it has been switched off for good");
+            ChangeState<CharacterState_IDLE>();
+        }
+        return;
+    }
+    // On the way there: the device was switched off, or its point cannot be reached (a body or a wall in
+    // the way). Nothing is left to do at it. (A device in use may take a second user, as the co-op ones do.)
+    _approachTime += Game::deltaTime();
+    if (!device->isActiveAndEnabled() || _approachTime > MAX_APPROACH_SECONDS) {
+        eng::Log::Info(c->gameObject()->name() + " gives up " + device->gameObject()->name() +
+                       (device->isActiveAndEnabled() ? ": its point is out of reach" : ": switched off"));
+        if (device->disableNavMeshAgent) c->ToggleNavMeshAgent(true);
+        ChangeState<CharacterState_IDLE>();
+        return;
+    }
     const eng::Vec3 position = c->GetPosition();
     const eng::Vec3 p = device->GetNearestInteractionPoint(position);
     const eng::Vec3 flat{p.x - position.x, 0.0f, p.z - position.z};

@@ -1,5 +1,7 @@
 // Using an interactive device: walk to its nearest interaction point, start the interaction there and
-// wait until the device says it is over. Until `processHit` is set, blows go to the device.
+// wait until the device says it is over. Until `processHit` is set, blows go to the device. The state also
+// ends when the device is switched off on the way or for good in use, and when its point is not
+// reached in a few seconds.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -11,6 +13,8 @@ namespace zot {
 class CharacterState_INTERACT : public CharacterState {
 public:
     static constexpr float REACHED_DISTANCE = 0.1f;
+    static constexpr float MAX_APPROACH_SECONDS = 5.0f;
+    static constexpr float MAX_SWITCHED_OFF_SECONDS = 30.0f;  // longer than any ride a device is put away for
 
     void SetInteractiveItem(InteractiveItem* item);
     InteractiveItem* GetInteractiveItem() const { return item.Get(); }
@@ -29,6 +33,8 @@ public:
 
 protected:
     bool _interacted = false;
+    float _approachTime = 0.0f;
+    float _switchedOffTime = 0.0f;
     eng::EventToken _endToken = 0;
 };
 

@@ -80,8 +80,10 @@ public:
             if (item->state == zot::PickableItem::STATE::DROPPING) continue;
             if (dynamic_cast<zot::ConsumableItem*>(item) != nullptr) continue;
             const eng::Vec3 p = item->GetPosition();
-            // A box right by the holes would take the hero past the front to reach it.
-            if (!InView(p) || p.y < -1.0f || p.x > front - kReach || NearAHand(p)) continue;
+            // A box right by the holes would take the hero past the front to reach it; one lying up on
+            // something (a stick thrown onto a fence) is out of his hands' reach.
+            if (!InView(p) || p.y < -1.0f || p.y > at.y + kReachUp || p.x > front - kReach || NearAHand(p))
+                continue;
             const float d = (p - at).Length();
             if (d < bestDist) bestDist = d, box = item;
         }
@@ -165,6 +167,7 @@ private:
     static constexpr float kStreetZ = 4.2f;    // the depth the street leaves a hero on either side
     static constexpr float kHoleStep = 0.3f;   // how far before the first hole a hero stays
     static constexpr float kReach = 0.8f;      // how far from a box a hero stands to take it
+    static constexpr float kReachUp = 1.0f;    // how far above his feet a hero still takes something
 
     static bool InView(const eng::Vec3& p) {
         zot::CameraManager* camera = zot::CameraManager::existing();

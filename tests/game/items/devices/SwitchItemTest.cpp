@@ -1,5 +1,6 @@
 // Switches: who may work one and when, what a toggle and a plain switch raise and show at each use, how
-// long a use lasts, the pendulum's swing, and a hero who walks up to a lever and pulls it to open a door.
+// long a use lasts, the pendulum's swing, a hero who walks up to a lever and pulls it to open a door, and
+// the ways a use ends when the device cannot end it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,6 +192,67 @@ TEST_F(Switches, AHeroWalksUpToTheLeverPullsItAndTheDoorItIsWiredToOpens) {
     hold({}, BS::OFF, 5);
     EXPECT_FALSE(door->IsOpen());
     EXPECT_EQ(events, "+-");
+}
+
+// No device keeps a character in its use for good: switched off on the way there or for good during the
+// use, or with its point out of reach, the hero is back in his idle state. A device only put away for a
+// while (a lift's levers during its ride) keeps its user.
+TEST_F(Switches, AUseTheDeviceCannotEndEndsByItself) {
+    enum class Way { OffOnTheWay, OffDuringTheUse, PutAwayAWhile, OutOfReach };
+    struct Case {
+        const char* what;
+        Way way;
+        int frames;  // within which the hero is idle again
+    };
+    const Case cases[] = {
+        {"switched off on the way", Way::OffOnTheWay, 2},
+        {"switched off for good during the use", Way::OffDuringTheUse, 31 * 60},
+        {"put away for a while during the use", Way::PutAwayAWhile, 0},
+        {"its point out of reach", Way::OutOfReach, 320},
+    };
+    zot::Character* hero = Hero({-2, 0, 0});
+    Step();
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 20.0f;
+        hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        hero->transform()->SetPosition({x - 2, 0, 0});
+        SwitchItem* lever = Lever(x, true);
+        lever->TimeBetweenInteractions = 100.0f;  // the use would outlast the test
+        if (c.way == Way::OutOfReach) lever->interactionPoints.front()->SetLocalPosition({-60, 0, 0});
+        if (c.way == Way::OffOnTheWay) lever->interactionPoints.front()->SetLocalPosition({-1.5f, 0, 0});
+        Step();
+        hero->interactions->SetNearInteractiveItem(lever);
+        auto* use = hero->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
+        ASSERT_NE(use, nullptr);
+        use->SetInteractiveItem(lever);
+        if (c.way == Way::OffOnTheWay) {
+            Step();
+            ASSERT_FALSE(use->interacted());
+            lever->SetEnabled(false);
+        } else if (c.way != Way::OutOfReach) {
+            for (int i = 0; i < 60 && !use->interacted(); ++i) Step();
+            ASSERT_TRUE(use->interacted());
+            ASSERT_EQ(lever->user(), hero);
+            lever->SetEnabled(false);
+        }
+        if (c.way == Way::PutAwayAWhile) {
+            Step(20 * 60);
+            lever->SetEnabled(true);
+            Step();
+            EXPECT_EQ(hero->currentState(), use);
+            eng::DestroyImmediate(lever->gameObject());
+            continue;
+        }
+        bool idle = false;
+        for (int i = 0; i < c.frames && !idle; ++i) {
+            Step();
+            idle = dynamic_cast<zot::CharacterState_IDLE*>(hero->currentState()) != nullptr;
+        }
+        EXPECT_TRUE(idle);
+        eng::DestroyImmediate(lever->gameObject());
+    }
 }
 
 }  // namespace
