@@ -51,6 +51,11 @@ def court_node(name, pos, components=(), children=(), active=True, rot=None):
     return o
 
 
+def scaled(o, scale):
+    o["transform"]["scale"] = list(scale)
+    return o
+
+
 def face(name, centre, size):
     return court_node(name, centre, [{"class": "BoxCollider", "fields": {"size": list(size), "bounciness": 1.0}}])
 
@@ -148,10 +153,10 @@ def hud(i):
     """A seat's sprites over its player: selection ring, name, serve countdown and power bar."""
     path = ROOT + "/HUD%d" % (i + 1)
     return node("HUD%d" % (i + 1), components=[follow("/Players/P%d" % (i + 1), (0, -HAND_Y, 0))], children=[
-        node("Selector", active=False, components=[
+        scaled(node("Selector", active=False, components=[
             {"class": "MGPelota_PlayerSelector"},
             {"class": "ToolkitSprite", "fields": {"collection": "pelota_court", "spriteName": "selector",
-                                                  "sortingOrder": 4, "color": TINTS[i]}}]),
+                                                  "sortingOrder": 4, "color": TINTS[i]}}]), (1.4, 0.45, 1)),
         text("Name", "P%d" % (i + 1), (0, -22, 0), 22, TINTS[i], order=25),
         {"name": "ServeTimer", "transform": {"position": [0, 150, 0]},
          "components": [{"class": "TextMesh", "enabled": False, "fields": {
@@ -265,7 +270,7 @@ def wallball_scene():
         "timerSprite_seconds_tens": ref(b + "SecTens", "ToolkitSprite"),
         "timerSprite_seconds_units": ref(b + "SecUnits", "ToolkitSprite")}
     objects = [
-        {"name": "CourtCamera", "transform": {"position": [0, 13, -31], "rotation": [16, 0, 0]},
+        {"name": "CourtCamera", "transform": {"position": [1.5, 13, -35], "rotation": [15, 0, 0]},
          "components": [{"class": "Camera", "fields": {"orthographic": False, "fieldOfView": 40, "depth": -1,
                                                        "cullingMask": 1 << COURT_LAYER, "nearClipPlane": 0.3,
                                                        "farClipPlane": 200, "backgroundColor": "#1E2A3C"}}]},
@@ -282,12 +287,13 @@ def wallball_scene():
         node("MG_WALLBALL", components=[{"class": "MGPelota", "fields": fields}], children=[
             node("Sets", children=[animation_set(i) for i in range(4)]),
             board_node, bounce_arrow(),
-            node("BallShadow", components=[
+            scaled(node("BallShadow", components=[
                 {"class": "ToolkitSprite", "fields": {"collection": "pelota_court", "spriteName": "ball_shadow",
                                                       "sortingOrder": 3, "color": "#00000090"}},
                 {"class": "MGPelota_BallShadow", "fields": {
                     "myBall": "/Ball", "mySpriteRenderer": ref(ROOT + "/BallShadow", "ToolkitSprite"),
                     "worldPosCamera": ref("/CourtCamera", "Camera"), "myCamera": ref("/Main Camera", "Camera")}}]),
+                   (0.5, 0.2, 1)),
             node("Mark", components=[
                 {"class": "ToolkitSprite", "fields": {"collection": "pelota_court", "spriteName": "mark",
                                                       "sortingOrder": 6, "color": "#FFFFFF00"}}, follow(None)]),
