@@ -50,7 +50,10 @@ struct OwnedMeshShape : MeshData, btBvhTriangleMeshShape {
 // Content fields. Content writes them before the collider wakes, so the world builds from them; code
 // changes them through the setters, which rebuild what changed.
 const bool Collider::registered_ = [] {
-    Register<Collider, Component>("Collider").Field("isTrigger", &Collider::isTrigger_).Field("center", &Collider::center_);
+    Register<Collider, Component>("Collider")
+        .Field("isTrigger", &Collider::isTrigger_)
+        .Field("center", &Collider::center_)
+        .Field("bounciness", &Collider::bounciness_);
     return true;
 }();
 const bool BoxCollider::registered_ = [] {

@@ -34,6 +34,9 @@ public:
     void SetTrigger(bool trigger);
     Vec3 center() const { return center_; }
     void SetCenter(const Vec3& c);
+    // How much of its speed a body keeps off this surface, 0 to 1; two surfaces meeting multiply theirs,
+    // so a bouncy ball keeps its own bounce off walls of 1 and none off the default 0. Read from content.
+    float bounciness() const { return bounciness_; }
 
     // The body this collider moves with (nearest enabled RigidBody on its object or an ancestor).
     RigidBody* attachedBody() const;
@@ -59,6 +62,7 @@ private:
     static const bool registered_;
     bool isTrigger_ = false;
     Vec3 center_;
+    float bounciness_ = 0.0f;
     std::unique_ptr<physics_detail::ColliderState> state_;
 };
 

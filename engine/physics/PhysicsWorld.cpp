@@ -234,6 +234,7 @@ void MakeOwnObject(Collider* c) {
         obj->setActivationState(ISLAND_SLEEPING);
     }
     obj->setCollisionFlags(flags);
+    obj->setRestitution(std::clamp(c->bounciness(), 0.0f, 1.0f));
     obj->setUserPointer(&st.tag);
     S().world->addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     st.object = std::move(obj);
@@ -401,6 +402,7 @@ void RebuildBody(RigidBody* b) {
     info.m_startWorldTransform = frame;
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
+    for (Collider* c : bs.solids) info.m_restitution = std::max(info.m_restitution, std::clamp(c->bounciness(), 0.0f, 1.0f));
     info.m_linearDamping = 0.0f;   // drag is ours (see Step)
     info.m_angularDamping = 0.0f;
     bs.rb = std::make_unique<btRigidBody>(info);

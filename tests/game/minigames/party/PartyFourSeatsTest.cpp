@@ -109,11 +109,12 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
         EXPECT_EQ(c->type(), eng::ControllerType::Joystick) << s;
     }
 
-    // Four people who never touch a stick would sit at the eating contest for ever: this party plays the
-    // placeholder rounds only.
+    // Four people who never touch a stick would sit at the eating contest for ever, and the wall ball's
+    // match takes its two and a half minutes: this party plays the placeholder rounds only.
     for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
         auto& list = m->partyameSceneList;
-        list.erase(std::remove(list.begin(), list.end(), std::string("MG_BINGE")), list.end());
+        for (const char* game : {"MG_BINGE", "MG_WALLBALL"})
+            list.erase(std::remove(list.begin(), list.end(), std::string(game)), list.end());
         m->minigameChainLenght = static_cast<int>(list.size());
     }
     // Everybody confirms; the countdown starts the chain.
