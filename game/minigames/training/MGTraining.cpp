@@ -76,8 +76,18 @@ eng::Routine MGTraining::IntroCutscene_CR() {
     AudioManager::PlayOneShot("event:/Minigames/Training/GameStart");
     co_await eng::Seconds(STEP);
     if (self == nullptr) co_return;
-    for (eng::TextMesh* t : {timerText.Get(), timerText_shadow.Get()})
-        if (t) eng::Tweens::MemberAlpha(t, &eng::TextMesh::color, &eng::TextMesh::SetColor, 0.0f, 0.666f);
+    // Both ends of the "GO!" gradient fade, or its green bottom half would stay on screen.
+    for (eng::TextMesh* t : {timerText.Get(), timerText_shadow.Get()}) {
+        if (!t) continue;
+        eng::Ref<eng::TextMesh> text(t);
+        const eng::Color top = t->color(), bottom = t->bottomColor();
+        eng::Tweens::Virtual(1.0f, 0.0f, 0.666f, [text, top, bottom](float a) {
+            if (eng::TextMesh* m = text.Get()) {
+                m->SetColor(top.WithAlpha(top.a * a));
+                m->SetBottomColor(bottom.WithAlpha(bottom.a * a));
+            }
+        });
+    }
     for (auto& racer : playerList)
         if (MGTraining_Player* p = racer.Get()) p->OnMinigameStart();
 }
