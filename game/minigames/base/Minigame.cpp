@@ -242,7 +242,8 @@ bool Minigame::ListenPauseInput() {
     for (const eng::InputPlayer* p : eng::Input::Players()) {
         if (p->GetButtonUp("OpenMenu")) return true;
         const eng::Controller* last = p->lastActiveController();
-        if (last && last->type() == eng::ControllerType::Keyboard && p->GetButtonUp(back)) return true;
+        if (PausesOnKeyboardBack() && last && last->type() == eng::ControllerType::Keyboard && p->GetButtonUp(back))
+            return true;
     }
     return false;
 }

@@ -114,6 +114,9 @@ public:
     // menu's back key; a minigame begun with pads also pauses when the last pad goes, and any controller
     // change pauses it.
     bool ListenPauseInput();
+    // Whether the keyboard's menu back key pauses too; a minigame that plays that key as a game button
+    // (the heavy attack shares it on the first keyboard layout) leaves the pause to the pause button.
+    virtual bool PausesOnKeyboardBack() const { return true; }
 
     static constexpr const char* PAUSE_SCREEN = "HUD/HUDPauseMinigame";
     // Not zero: waits and tweens on engine time stand nearly still but never divide by nothing.

@@ -19,6 +19,7 @@
 #include "game/minigames/party/PartyGameManager.h"
 #include "support/DirectLevelRun.h"
 #include "support/HeldKey.h"
+#include "support/PartyLoads.h"
 
 namespace {
 
@@ -65,13 +66,6 @@ protected:
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_A, 0);
         Run(8);
     }
-    std::vector<std::string> PartyLoads() const {
-        std::vector<std::string> out;
-        const std::string mark = "PARTY LOAD SCENE ";
-        for (const std::string& s : infos)
-            if (s.rfind(mark, 0) == 0) out.push_back(s.substr(mark.size()));
-        return out;
-    }
     std::vector<int> pads;
 };
 
@@ -109,12 +103,13 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
         EXPECT_EQ(c->type(), eng::ControllerType::Joystick) << s;
     }
 
-    // Four people who never touch a stick would sit at the eating contest for ever, and the wall ball's
-    // match takes its two and a half minutes: this party plays the placeholder rounds only.
+    // Four people who never touch a stick would sit at the eating contest or before the race's first wall
+    // for ever, and the wall ball's match takes its two and a half minutes: this party plays the placeholder
+    // rounds only.
     for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
         auto& list = m->partyameSceneList;
-        for (const char* game : {"MG_BINGE", "MG_WALLBALL"})
-            list.erase(std::remove(list.begin(), list.end(), std::string(game)), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const std::string& g) { return g != "MG_FOOTBALL"; }),
+                   list.end());
         m->minigameChainLenght = static_cast<int>(list.size());
     }
     // Everybody confirms; the countdown starts the chain.
@@ -129,7 +124,7 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
     test::HoldKey(true, SDL_SCANCODE_X);
     for (int i = 0; i < 60 && eng::SceneManager::ActiveSceneName() != "MG_PARTYGAME_RESULTS"; ++i) Run(50);
     test::HoldKey(false, SDL_SCANCODE_X);
-    EXPECT_EQ(PartyLoads(),
+    EXPECT_EQ(test::PartyLoads(infos),
               (std::vector<std::string>{"MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL", "MG_PARTYGAME_RESULTS"}));
     ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME_RESULTS");
     // Three rounds of four points each for everybody (the placeholder ranks all first).

@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+"""Writes the obstacle-course race's scene and its placeholder art list:
+
+  content/scenes/MG_TRAINING.json            four lanes with their racers, start points and finish signs,
+                                             the template lane the course is drawn on (out of view), the
+                                             four module templates, the countdown and the tutorial card
+  content/sprites/placeholders_training.json the art list; draw it with
+                                             `placeholder_art sprites/placeholders_training.json sprites`
+
+The race is laid out in world units: the camera shows 53.3 by 30 (orthographic size 15) and follows the
+leader along x; the lanes are stacked along y. Labels are canvas texts scaled down by TEXT.
+
+    python3 tools/party/training_scene.py [content-folder]
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from party_scenes import HEROES, node, ref, sprite, text, write_json  # noqa: E402
+
+CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
+ROOT = "/MG_TRAINING"
+TPL = ROOT + "/Templates"
+LANE_Y = [9.0, 3.0, -3.0, -9.0]
+START_X = 2.0  # away from x = 0, where the computer's catch-up ratio has nothing to divide by
+RACERS = ["quab", "orvanel", "caddoro", "fornaxi"]
+HEAVY = [True, False, True, False]
+CAMERA_X = START_X + 0.5 + 25.66
+SHOOT_LENGTH = 8.0
+TEXT = 0.04
+YELLOW, GREY = "#FFEB04", "#A0A0A0"
+
+CLIPS = [  # name, frames, fps, wrap, events
+    ("AllModules_Idle", 2, 4, "Loop", []),
+    ("RunModule_Walk", 4, 8, "Loop", []),
+    ("RunModule_Run", 4, 12, "Loop", []),
+    ("WallModule_Load", 2, 6, "Loop", []),
+    ("WallModule_Error", 6, 18, "Once", [{"frame": 2, "text": "Hit"}]),
+    ("WallModule_Success", 6, 12, "Once", [{"frame": 1, "text": "Hit"}, {"frame": 3, "text": "WallJumpTrigger"}]),
+    ("ObstacleModule_Load", 2, 6, "Loop", []),
+    ("ObstacleModule_Error", 6, 18, "Once", [{"frame": 2, "text": "PunchFx"}]),
+    ("ObstacleModule_Success", 6, 12, "Once", [{"frame": 3, "text": "ObstacleJumpTrigger"}]),
+    ("ShootModule_PickWeapon", 4, 12, "Once", [{"frame": 2, "text": "ShowGun", "int": 1}]),
+    ("ShootModule_Aim", 2, 4, "Loop", []),
+    ("ShootModule_Shot", 2, 12, "Once", []),
+    ("ShootModule_Error", 4, 6, "Once", []),
+    ("ShootModule_Success", 3, 8, "Once", []),
+    ("EndModule_Victory", 4, 8, "Loop", []),
+    ("EndModule_Loose", 2, 4, "Loop", []),
+]
+TARGET_CLIPS = [("BanditUp", "BANDIT"), ("LadyUp", "LADY"), ("BanditDown", "bandit down"),
+                ("LadyDown", "lady down"), ("AllDown", "HIT")]
+
+
+def label(name, value, pos, size=32, color="#FFFFFF", order=20, active=True):
+    o = text(name, value, pos, size, color, order, active)
+    o["transform"]["scale"] = [TEXT, TEXT, 1]
+    return o
+
+
+def hint(name, pos, action, caption, path):
+    """A button prompt of the module: the action's key for the racer's player, with what it does."""
+    o = label(name, caption, pos, 26, YELLOW, order=30)
+    o["components"].insert(0, {"class": "MGButtonHint", "fields": {"actionID": action,
+                                                                   "keyboardTextMesh": ref(path, "TextMesh")}})
+    return o
+
+
+def floor(color):
+    # The box is one unit long; building a module stretches it to the module's length.
+    return node("Box", components=[{"class": "BoxCollider"}], children=[
+        sprite("Track", "training_props", "track", (0, -0.25, 0.5), order=1, scale=(1, 0.5, 1), color=color)])
+
+
+def pieces(prefix, sprite_name, n, spread):
+    return [sprite("%s%d" % (prefix, k), "training_props", sprite_name, (spread * (k - (n - 1) / 2.0), 1.5, 0), order=12)
+            for k in range(n)]
+
+
+def run_template():
+    path = TPL + "/Run"
+    return node("Run", active=False, components=[{"class": "MGTraining_RunModule", "fields": {
+        "trainingModuleType": "RUNNING",
+        "mgButtons": [ref(path + "/HintA", "MGButtonHint"), ref(path + "/HintB", "MGButtonHint")]}}], children=[
+        floor("#5A8A4A"),
+        hint("HintA", (-1.0, 4.2, 0), "Attack0", "run: attack", path + "/HintA"),
+        hint("HintB", (1.0, 4.2, 0), "Attack1", "then heavy", path + "/HintB")])
+
+
+def breakable(kind, path, intact, broken):
+    """The wall's or the obstacle's pictures: intact, broken (hidden), and the pieces it flies into."""
+    group = path + "/Group"
+    return node("Group", children=[node("Graphics", children=[
+        sprite("Intact", "training_props", intact, (0, 1.5, 0), order=10, scale=(1.2, 3.0 if kind == "wall" else 1.6, 1)),
+        sprite("Broken", "training_props", broken, (0, 0.5, 0), order=10, enabled=False)])]), \
+        node("Pieces", active=False, children=pieces("Big", "piece_big", 3, 0.4) + pieces("Small", "piece_small", 4, 0.3)), group
+
+
+def wall_template():
+    path = TPL + "/Wall"
+    group_node, pieces_node, group = breakable("wall", path, "wall_intact", "wall_broken")
+    return node("Wall", active=False, components=[{"class": "MGTraining_WallModule", "fields": {
+        "trainingModuleType": "WALL",
+        "mgButtons": [ref(path + "/Hint", "MGButtonHint")],
+        "disableOnBrokenList": [ref(group + "/Graphics/Intact", "ToolkitSprite")],
+        "enableOnBrokenList": [ref(group + "/Graphics/Broken", "ToolkitSprite")],
+        "shakeOnPunch": group + "/Graphics",
+        "pezzettiniRoot": path + "/Pieces",
+        "pezzettiWobrek": [ref(path + "/Pieces/Big%d" % k, "ToolkitSprite") for k in range(3)],
+        "pezzettiDrisselo": [ref(path + "/Pieces/Small%d" % k, "ToolkitSprite") for k in range(4)]}}], children=[
+        floor("#8A6A4A"), group_node, pieces_node, hint("Hint", (-2.5, 4.2, 0), "Grab", "smash: grab", path + "/Hint")])
+
+
+def obstacle_template():
+    path = TPL + "/Obstacle"
+    group_node, pieces_node, group = breakable("obstacle", path, "obstacle_intact", "obstacle_broken")
+    return node("Obstacle", active=False, components=[{"class": "MGTraining_ObstacleModule", "fields": {
+        "trainingModuleType": "OBSTACLE",
+        "mgButtons": [ref(path + "/Hint", "MGButtonHint")],
+        "disableOnBrokenList": [ref(group + "/Graphics/Intact", "ToolkitSprite")],
+        "enableOnBrokenList": [ref(group + "/Graphics/Broken", "ToolkitSprite")],
+        "obstacleSorting": group,
+        "pezzettiniRoot": path + "/Pieces",
+        "pezzettiWobrek": [ref(path + "/Pieces/Big%d" % k, "ToolkitSprite") for k in range(3)],
+        "pezzettiDrisselo": [ref(path + "/Pieces/Small%d" % k, "ToolkitSprite") for k in range(4)]}}], children=[
+        floor("#6A6A8A"), group_node, pieces_node, hint("Hint", (-2.5, 4.2, 0), "Block", "over: block", path + "/Hint")])
+
+
+TARGETS = [("Grab", -1.5, "Grab"), ("Block", 0.75, "Block"), ("Attack0", 3.0, "Attack0")]
+
+
+def target(name, x):
+    return node("Target" + name, pos=(x, 0, 0), children=[
+        node("Board", pos=(0, 1.6, 0), components=[
+            {"class": "ToolkitSprite", "fields": {"collection": "training_targets", "spriteName": "BanditDown_01",
+                                                  "sortingOrder": 8}},
+            {"class": "SpriteAnimator", "fields": {"library": "training_targets", "playAutomatically": False}}]),
+        node("BanditPieces", active=False, children=[
+            sprite("P%d" % k, "training_props", "piece_small", (0.3 * k - 0.3, 2.0, 0), order=13) for k in range(3)] + [
+            node("Fx", pos=(0, 2.0, 0), components=[
+                {"class": "ToolkitSprite", "fields": {"collection": "training_fx", "spriteName": "HitFX5_01", "sortingOrder": 14}},
+                {"class": "SpriteAnimator", "fields": {"library": "training_fx", "playAutomatically": False}}])]),
+        node("LadyPieces", active=False, children=[
+            sprite("P%d" % k, "training_props", "piece_pink", (0.3 * k - 0.3, 2.0, 0), order=13) for k in range(3)])])
+
+
+def shoot_template():
+    path = TPL + "/Shoot"
+    fields = {"trainingModuleType": "STATIC_TARGET", "moduleLenght": SHOOT_LENGTH,
+              "mgButtons": [ref(path + "/Hint" + a, "MGButtonHint") for a, _, _ in TARGETS],
+              "gunSprite": ref(path + "/Gun", "ToolkitSprite"),
+              "pezzettiniBanditRoot": [path + "/Target%s/BanditPieces" % a for a, _, _ in TARGETS],
+              "pezzettiniLadyRoot": [path + "/Target%s/LadyPieces" % a for a, _, _ in TARGETS]}
+    for a, _, _ in TARGETS:
+        fields["target%sAnimator" % a] = ref(path + "/Target%s/Board" % a, "SpriteAnimator")
+    return node("Shoot", active=False, components=[{"class": "MGTraining_ShootModule", "fields": fields}], children=[
+        floor("#8A4A4A"),
+        sprite("Stand", "training_props", "stand", (-SHOOT_LENGTH / 2 + 0.5, 0.4, 0.2), order=3, scale=(1.6, 0.8, 1)),
+        sprite("Gun", "training_props", "gun", (-SHOOT_LENGTH / 2 - 0.2, 1.7, 0), order=9, scale=(0.8, 0.35, 1),
+               enabled=False)] + [target(a, x) for a, x, _ in TARGETS] + [
+        hint("Hint" + a, (x, 4.2, 0), action, a.lower(), path + "/Hint" + a) for a, x, action in TARGETS])
+
+
+def racer(i):
+    path = ROOT + "/Lane%d/Racer" % (i + 1)
+    return node("Racer", pos=(START_X + 0.5, LANE_Y[i], 0), components=[{"class": "MGTraining_Player", "fields": {
+        "id": i, "isHeavy": HEAVY[i],
+        "spriteAnimator": ref(path + "/Body", "SpriteAnimator"),
+        "gunMuzzleAnimator": ref(path + "/Muzzle", "SpriteAnimator"),
+        "gameCamera": ref("/Main Camera", "Camera")}}], children=[
+        node("Body", components=[
+            {"class": "ToolkitSprite", "fields": {"collection": "training_" + RACERS[i],
+                                                  "spriteName": "AllModules_Idle_01", "sortingOrder": 6}},
+            {"class": "SpriteAnimator", "fields": {"library": "training_" + RACERS[i], "playAutomatically": False}}]),
+        node("Muzzle", pos=(1.4, 1.7, 0), active=False, components=[
+            {"class": "ToolkitSprite", "fields": {"collection": "training_fx", "spriteName": "GunMuzzle_01", "sortingOrder": 15}},
+            {"class": "SpriteAnimator", "fields": {"library": "training_fx", "playAutomatically": False}}]),
+        label("Name", "P%d" % (i + 1), (0, 3.8, 0), 30, YELLOW)])
+
+
+def lane(i):
+    path = ROOT + "/Lane%d" % (i + 1)
+    return node("Lane%d" % (i + 1), components=[{"class": "MGTraining_Sequence", "fields": {
+        "myPlayer": ref(path + "/Racer", "MGTraining_Player"), "root": path + "/Modules",
+        "startPoint": path + "/Start", "finishSign": ref(path + "/Finish", "ToolkitSprite")}}], children=[
+        node("Start", pos=(START_X, LANE_Y[i], 0)),
+        node("Modules"),
+        sprite("Backdrop", "training_props", "lane_back", (60, LANE_Y[i] + 2.6, 3), order=0, scale=(160, 5.6, 1),
+               color=["#3A5070", "#34485F", "#3A5070", "#34485F"][i]),
+        sprite("Finish", "training_props", "finish_sign", (0, LANE_Y[i] + 2.0, 0.1), order=4, scale=(0.6, 4, 1),
+               color="#FFFFFF"),
+        racer(i)])
+
+
+def seat_controls(i):
+    path = "/Main Camera/Tutorial/Seat%d" % (i + 1)
+    return node("Seat%d" % (i + 1), pos=(-16 + 10.6 * i, -6.5, 0), active=False, components=[
+        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
+                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        label("Label", "P%d" % (i + 1), (0, 0.8, 0), 30, order=43),
+        label("Human", "G H to run - Y J X to pass", (0, -0.4, 0), 20, order=43, active=False),
+        label("Cpu", "CPU", (0, -0.4, 0), 22, GREY, order=43, active=False)])
+
+
+def tutorial_card():
+    card = "/Main Camera/Tutorial"
+    return node("Tutorial", pos=(0, 0, 10), active=False, components=[
+        {"class": "MGTutorialControls_Manager", "fields": {
+            "partyGamePlayerControls": [ref(card + "/Seat%d" % (i + 1), "MGTutorialControls") for i in range(4)]}}],
+        children=[sprite("Card", "training_props", "tutorial_card", (0, 0, -0.5), order=40, scale=(44, 24, 1),
+                         color="#283C64F0")] + [seat_controls(i) for i in range(4)] + [
+            label("Title", "OBSTACLE COURSE", (0, 8.0, 0), 44, YELLOW, order=42),
+            label("Body", "Tap attack and heavy attack in turn to run.", (0, 4.5, 0), 26, order=42),
+            label("Body2", "Grab breaks walls, block clears obstacles; at the gallery shoot the bandits", (0, 2.8, 0), 24, order=42),
+            label("Body3", "with grab, block or attack - never the lady. Fall behind the screen and you are out.", (0, 1.4, 0), 24, order=42),
+            label("Go", "press any button", (0, -2.5, 0), 26, GREY, order=42)])
+
+
+def training_scene():
+    fields = {
+        "MGCamera": ref("/Main Camera", "Camera"), "tutorialGo": "/Main Camera/Tutorial",
+        "difficulty": "EASY", "MGMode": "MG4PL",
+        "mgPlayers": [ref(ROOT + "/Lane%d/Racer" % (i + 1), "MGPlayer") for i in range(4)],
+        "playerList": [ref(ROOT + "/Lane%d/Racer" % (i + 1), "MGTraining_Player") for i in range(4)],
+        "templateTrainingSequences": ref(ROOT + "/TemplateLane", "MGTraining_Sequence"),
+        "playersTrainingSequences": [ref(ROOT + "/Lane%d" % (i + 1), "MGTraining_Sequence") for i in range(4)],
+        "cameraHandler": "/Main Camera",
+        "runTemplateModule": ref(TPL + "/Run", "MGTraining_TrainingModule"),
+        "wallTemplateModule": ref(TPL + "/Wall", "MGTraining_TrainingModule"),
+        "obstacleTemplateModule": ref(TPL + "/Obstacle", "MGTraining_TrainingModule"),
+        "shootTemplateModule": ref(TPL + "/Shoot", "MGTraining_TrainingModule"),
+        "timerText": ref("/Main Camera/Countdown/Text", "TextMesh"),
+        "timerText_shadow": ref("/Main Camera/Countdown/Shadow", "TextMesh")}
+    camera = {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [CAMERA_X, 0, -10]},
+              "components": [{"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 15, "depth": 0,
+                                                            "backgroundColor": "#203040"}}],
+              "children": [tutorial_card(),
+                           node("Countdown", pos=(0, 2, 10), children=[
+                               label("Shadow", "", (0.3, -0.3, 0.1), 120, "#00000080", order=60),
+                               label("Text", "", (0, 0, 0), 120, "#FFFFFF", order=61, active=False)])]}
+    objects = [camera, {"template": "_FONTMANAGER"},
+               {"name": "GUIManager", "components": [{"class": "GUIManager"}]},
+               node("MG_TRAINING", components=[{"class": "MGTraining", "fields": fields}], children=[
+                   # The course is drawn on this lane, far above the view; nobody races on it.
+                   node("TemplateLane", components=[{"class": "MGTraining_Sequence", "fields": {
+                       "root": ROOT + "/TemplateLane/Modules", "startPoint": ROOT + "/TemplateLane/Start"}}],
+                        children=[node("Start", pos=(START_X, 120, 0)), node("Modules")]),
+                   node("Templates", pos=(0, 200, 0), children=[run_template(), wall_template(), obstacle_template(),
+                                                                 shoot_template()])]
+                    + [lane(i) for i in range(4)])]
+    return {"objects": objects}
+
+
+def art():
+    clips = [{"name": n, "frames": f, "fps": fps, "wrap": w, "events": e} for n, f, fps, w, e in CLIPS]
+    colors = ["#C87830", "#3080C8", "#A04040", "#60A040"]
+    racers = [{"name": "training_" + r, "frameSize": [96, 128], "pivot": [48, 124], "shape": "character",
+               "color": colors[i], "pixelsPerUnit": 40, "clips": clips} for i, r in enumerate(RACERS)]
+    return {"collections": racers + [
+        {"name": "training_targets", "frameSize": [80, 120], "pivot": [40, 60], "shape": "panel", "color": "#D0B080",
+         "pixelsPerUnit": 40, "labels": True,
+         "clips": [{"name": n, "label": t, "frames": 3, "fps": 12, "wrap": "Once"} for n, t in TARGET_CLIPS]},
+        {"name": "training_fx", "frameSize": [48, 48], "pivot": [24, 24], "shape": "round", "color": "#FFE060",
+         "pixelsPerUnit": 40, "labels": False,
+         "clips": [{"name": "GunMuzzle", "frames": 2, "fps": 24, "wrap": "Loop"},
+                   {"name": "HitFX5", "frames": 3, "fps": 12, "wrap": "Once"}]},
+        {"name": "training_props", "frameSize": [64, 64], "pivot": [32, 32], "shape": "box", "color": "#FFFFFF",
+         "pixelsPerUnit": 64, "labels": False,
+         "sprites": ["track", "lane_back", "finish_sign", "wall_intact", "wall_broken", "obstacle_intact",
+                     "obstacle_broken", "piece_big", "piece_small", "piece_pink", "stand", "gun", "tutorial_card"]}]}
+
+
+def main():
+    write_json(os.path.join(CONTENT, "scenes", "MG_TRAINING.json"), training_scene())
+    write_json(os.path.join(CONTENT, "sprites", "placeholders_training.json"), art())
+
+
+if __name__ == "__main__":
+    main()
