@@ -109,11 +109,12 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
         EXPECT_EQ(c->type(), eng::ControllerType::Joystick) << s;
     }
 
-    // Four people who never touch a stick would sit at the eating contest for ever: this party plays the
-    // placeholder rounds only.
+    // Four people who never touch a stick would sit at the eating contest for ever (and stand on the banana
+    // boat's deck to its end): this party plays the placeholder rounds only.
     for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
         auto& list = m->partyameSceneList;
         list.erase(std::remove(list.begin(), list.end(), std::string("MG_BINGE")), list.end());
+        list.erase(std::remove(list.begin(), list.end(), std::string("MG_BANANABOAT")), list.end());
         m->minigameChainLenght = static_cast<int>(list.size());
     }
     // Everybody confirms; the countdown starts the chain.
