@@ -89,13 +89,13 @@ def banana_pile(b, i):
 def character(b, k):
     slot = b * 2 + k
     path = "%s/Boat/P%d" % (ROOTS[b], slot + 1)
-    return node("P%d" % (slot + 1), pos=(SEAT_X[k], 2.6, 0), components=[
+    return node("P%d" % (slot + 1), pos=(SEAT_X[k], 0.75, 0), components=[
         {"class": "MGBananaboat_Player", "fields": {"id": slot, "imNuffel": k == 0,
                                                     "myBoat": ref(ROOTS[b] + "/Boat", "Bananaboat"),
                                                     "spriteAnimator": ref(path + "/Body", "SpriteAnimator")}},
         {"class": "BananaboatWeight", "fields": {"weight": 1.0, "addOnStart": True}}], children=[
         animated("Body", "bananaboat_" + HEROES[slot], "idle", (0, 0, 0), order=20),
-        label("Label", "P%d %s" % (slot + 1, "Nuffel" if k == 0 else "Teskan"), (0, 2.2, 0), 26)])
+        label("Label", "P%d %s" % (slot + 1, "Nuffel" if k == 0 else "Teskan"), (0, 4.0, 0), 26)])
 
 
 def obstacle(b, side, j):
@@ -134,8 +134,10 @@ def obstacle(b, side, j):
                 "main": {"startColor": "#80C0FF", "startLifetime": 0.6, "startSpeed": 2 + i, "startSize": 0.3,
                          "gravityModifier": 1, "playOnAwake": False},
                 "emission": {"rateOverTime": 6 + 6 * i}, "shape": {"type": "Cone", "radius": 0.2, "angle": 15}}}]))
-    children += [sprite("NuffelIcon", "bananaboat_scene", "icon_nuffel", (-0.6, 2.6, 0), order=24, active=False),
-                 sprite("TeskanIcon", "bananaboat_scene", "icon_teskan", (0.6, 2.6, 0), order=24, active=False),
+    children += [sprite("NuffelIcon", "bananaboat_scene", "icon_nuffel", (-0.6, 2.6, 0), order=24, active=False,
+                        scale=(0.6, 0.6, 1), color="#C87830"),
+                 sprite("TeskanIcon", "bananaboat_scene", "icon_teskan", (0.6, 2.6, 0), order=24, active=False,
+                        scale=(0.6, 0.6, 1), color="#3070C8"),
                  hint("NuffelHint", (-0.6, 3.6, 0), "Grab", "grab", path + "/NuffelHint"),
                  hint("TeskanHint", (0.6, 3.6, 0), "Grab", "grab", path + "/TeskanHint")]
     return node(obj, pos=(x, 0.4, 0), active=False, components=[
@@ -163,14 +165,17 @@ def boat_root(b):
         node("Piles", pos=(0, 1.6, 0), children=[banana_pile(b, i) for i in range(3)])]
         + [character(b, k) for k in range(2)]
         + [obstacle(b, side, j) for side in ("Left", "Right") for j in range(3)])
-    return node(root, pos=(0, ROOT_Y[b], 0), children=[
+    # The second boat's progress display rides under its root, so that it goes when story play switches
+    # the boat off; the root never moves, so the display keeps its place.
+    display = [node("UI", children=[progress(b, 13.2 - ROOT_Y[b])])] if b == 1 else []
+    return node(root, pos=(0, ROOT_Y[b], 0), children=display + [
         # The wave comes before the boat, so that it has left the deck's count in the frame the boat sums.
         node("Wave", pos=(40, 0, 0), components=[{"class": "BananaboatWeight_Wave", "fields": {
             "myBoat": ref(boat, "Bananaboat"), "weight": 1.5, "addOnStart": True}}]),
         node("Water", components=[
             {"class": "BananaboatWater", "fields": {"myBoat": ref(boat, "Bananaboat")}},
             {"class": "BoxCollider2D", "fields": {"isTrigger": True, "size": [80, 14], "offset": [0, 5]}}], children=[
-            sprite("Surface", "bananaboat_scene", "water", (0, 3.8, 0.5), order=2, scale=(90, 7, 1), color="#2060A0"),
+            sprite("Surface", "bananaboat_scene", "water", (0, -7.7, 0.5), order=2, scale=(90, 30, 1), color="#2060A0"),
             sprite("Front", "bananaboat_scene", "water", (0, 6.6, -0.5), order=17, scale=(90, 0.8, 1), color="#3A80C0C0")]),
         node("WaterLine", pos=(0, 6.8, 0)),
         hull])
@@ -184,7 +189,7 @@ def danger_template():
 
 
 def progress(b, y):
-    path = "UI/Boat%d" % (b + 1)
+    path = "UI/Boat%d" % (b + 1) if b == 0 else "%s/UI/Boat%d" % (ROOTS[b], b + 1)
     return node("Boat%d" % (b + 1), pos=(-4, y, 0), children=[
         sprite("Bar", "bananaboat_bar", "bar", order=40),
         sprite("Icon", "bananaboat_scene", "boat_icon", (0, 0.4, 0), order=42, extra=[
@@ -259,7 +264,7 @@ def template():
     root = node("MG_BANANABOAT", components=[{"class": "MGBananaboat", "fields": fields}], children=[
         camera, background()] + hippos() + [boat_root(b) for b in range(2)] + [
         danger_template(), node("FX", children=[splash, sinking]),
-        node("UI", children=[progress(0, 14.6), progress(1, 13.2)]),
+        node("UI", children=[progress(0, 14.6)]),
         node("Hints", children=[hint("QuabMove", (-6, 11.5, 0), "AxisX", "Nuffel: A D", "Hints/QuabMove"),
                                 hint("OrvanelMove", (6, 11.5, 0), "AimX", "Teskan: Z X", "Hints/OrvanelMove")]),
         tutorial()])
@@ -285,7 +290,7 @@ def art():
                   ("help_friend_0", 4, "Loop", [{"frame": 2, "text": "RepairBoat"}]),
                   ("_mg_birdGoAway", 4, "Loop", [{"frame": 2, "text": "BirdScare"}]),
                   ("_mg_win", 4, "Loop", []), ("_mg_lose", 4, "Loop", [])])
-    heroes = [{"name": "bananaboat_" + h, "frameSize": [64, 96], "pivot": [32, 0], "shape": "character",
+    heroes = [{"name": "bananaboat_" + h, "frameSize": [64, 96], "pivot": [32, 90], "shape": "character",
                "color": c, "pixelsPerUnit": 28, "clips": hero}
               for h, c in zip(HEROES, ["#C87830", "#3070C8", "#A03050", "#30A060"])]
     obstacle = lambda name, color, names: {  # noqa: E731
