@@ -28,7 +28,7 @@ CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 LAYER = 4
 TEXT = 0.035
 ROOTS = ["Boat1Root", "Boat2Root"]
-ROOT_Y = [0, -20.74]  # boat 0's root is moved to -7.74 in the party; boat 1 floats about 13 lower
+ROOT_Y = [0, -17.74]  # boat 0's root is moved to -7.74 in the party; boat 1 floats about 10 lower
 PILE_X = [-8, 0, 8]
 SEAT_X = [-5, 5]
 # Obstacles per side: kind, picture, weight, repair flags (Nuffel, Teskan), grows, local x.
@@ -167,8 +167,10 @@ def boat_root(b):
         + [obstacle(b, side, j) for side in ("Left", "Right") for j in range(3)])
     # The second boat's progress display rides under its root, so that it goes when story play switches
     # the boat off; the root never moves, so the display keeps its place.
-    display = [node("UI", children=[progress(b, 13.2 - ROOT_Y[b])])] if b == 1 else []
-    return node(root, pos=(0, ROOT_Y[b], 0), children=display + [
+    display = [node("UI", children=[progress(b, 12.6 - ROOT_Y[b])])] if b == 1 else []
+    # Nearer objects are drawn over farther ones: the lower boat stands in front of the upper boat's water
+    # (the party puts boat 0's root at z -6.666).
+    return node(root, pos=(0, ROOT_Y[b], -7.5 if b == 1 else 0), children=display + [
         # The wave comes before the boat, so that it has left the deck's count in the frame the boat sums.
         node("Wave", pos=(40, 0, 0), components=[{"class": "BananaboatWeight_Wave", "fields": {
             "myBoat": ref(boat, "Bananaboat"), "weight": 1.5, "addOnStart": True}}]),
@@ -256,15 +258,15 @@ def template():
               "bg_trees": ref("Background/Trees", "Transform"), "bg_island": ref("Background/Island", "Transform"),
               "hippos_bg": ref("HipposBg", "Transform"), "hippos_mg": ref("HipposMg", "Transform"),
               "hippos_fg": ref("HipposFg", "Transform")}
-    camera = node("MGCamera", pos=(0, 2, -20), components=[{"class": "Camera", "fields": {
-        "orthographic": True, "orthographicSize": 14, "depth": 0, "cullingMask": 1 << LAYER,
+    camera = node("MGCamera", pos=(0, 0.5, -20), components=[{"class": "Camera", "fields": {
+        "orthographic": True, "orthographicSize": 14.5, "depth": 0, "cullingMask": 1 << LAYER,
         "backgroundColor": "#80C8F0"}}])
     splash = sprite("Splash", "bananaboat_scene", "splash", order=21, active=False, scale=(1.5, 1.5, 1), color="#E0F0FF")
     sinking = sprite("SinkingBanana", "bananaboat_scene", "banana_icon", order=1, active=False, scale=(1.2, 1.2, 1))
     root = node("MG_BANANABOAT", components=[{"class": "MGBananaboat", "fields": fields}], children=[
         camera, background()] + hippos() + [boat_root(b) for b in range(2)] + [
         danger_template(), node("FX", children=[splash, sinking]),
-        node("UI", children=[progress(0, 14.6)]),
+        node("UI", children=[progress(0, 13.8)]),
         node("Hints", children=[hint("QuabMove", (-6, 11.5, 0), "AxisX", "Nuffel: A D", "Hints/QuabMove"),
                                 hint("OrvanelMove", (6, 11.5, 0), "AimX", "Teskan: Z X", "Hints/OrvanelMove")]),
         tutorial()])
