@@ -1,9 +1,11 @@
 // The party from the main menu, in the executable: one player on the keyboard picks the chain, joins,
 // takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame,
-// the eating contest (which the computer seats eat through) and the wall ball (where the person's run key,
-// tapped through the chain, serves, grabs and throws beside three computer players), in the chain's drawn
-// order, each with its tutorial card and its results, lead to the final results and from there to the main
-// menu. Three seeds draw three orders, three contests and three matches.
+// the eating contest (which the computer seats eat through), the wall ball (where the person's run key,
+// tapped through the chain, serves, grabs and throws beside three computer players), the obstacle race
+// (which ends once the still first player falls behind) and the banana boat (the first seat's boat with a
+// computer partner against a computer crew), in the chain's drawn order, each with its tutorial card and
+// its results, lead to the final results and from there to the main menu. Each seed draws its own order,
+// contest, match, course and voyage.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,10 +33,13 @@ std::vector<std::string> PartyLoads(const std::string& out) {
     return scenes;
 }
 
-TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
-    for (const int seed : {1, 2, 3}) {
-        SCOPED_TRACE(seed);
-        const fs::path dir = fs::temp_directory_path() / ("zot-party-" + std::to_string(::getpid()));
+class PartyRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
+    {
+        const int seed = GetParam();
+        const fs::path dir =
+            fs::temp_directory_path() / ("zot-party-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
         fs::remove_all(dir);
         fs::create_directories(dir);
         const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/party_sequence.txt").string();
@@ -42,7 +47,7 @@ TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         std::string out;
         const int code =
             apptest::RunGame("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --seed " +
-                                 std::to_string(seed) + " --frames 20300 --dump-state \"" + dump.string() + "\"",
+                                 std::to_string(seed) + " --frames 25300 --dump-state \"" + dump.string() + "\"",
                              dir / "data", out);
         ASSERT_EQ(code, 0) << out;
         // One seat joined on the keyboard; the minigames bound the other three to the computer.
@@ -52,8 +57,9 @@ TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
-        EXPECT_EQ(loads, (std::vector<std::string>{"MG_BINGE", "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
-                                                   "MG_PARTYGAME_RESULTS", "MG_WALLBALL"}))
+        EXPECT_EQ(loads, (std::vector<std::string>{"MG_BANANABOAT", "MG_BINGE", "MG_FOOTBALL", "MG_FOOTBALL",
+                                                   "MG_FOOTBALL", "MG_PARTYGAME_RESULTS", "MG_TRAINING",
+                                                   "MG_WALLBALL"}))
             << out;
         std::ifstream in(dump);
         std::stringstream text;
@@ -64,5 +70,8 @@ TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         fs::remove_all(dir);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PartyRun, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "seed" + std::to_string(i.param); });
 
 }  // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the eating contest's scene and its placeholder art list:
+"""Writes the eating contest's template, its party scene and its placeholder art list:
 
-  content/scenes/MG_BINGE.json            the table with four seats, the dish cart with its slots and
-                                          dishes, the eaters, the course icons and the tutorial card
+  content/resources/Minigames/MG_BINGE.json  the table with four seats, the dish cart with its slots and
+                                          dishes, the eaters, the course icons and the tutorial card (a
+                                          template, so that a story level can place a copy of it)
+  content/scenes/MG_BINGE.json            the party scene: the camera and the contest
   content/sprites/placeholders_binge.json the art list; draw it with
                                           `placeholder_art sprites/placeholders_binge.json sprites`
 
@@ -154,6 +156,26 @@ def binge_scene():
     return {"objects": objects}
 
 
+def relative(value):
+    """The template's references, from its own root rather than from the scene's."""
+    if isinstance(value, dict):
+        return {k: relative(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [relative(v) for v in value]
+    if isinstance(value, str) and value.startswith(ROOT + "/"):
+        return value[len(ROOT) + 1:]
+    return value
+
+
+def split(scene):
+    """The contest's tree as a template, and the scene placing it; the camera stays with the scene."""
+    objects = scene["objects"]
+    contest = objects[-1]
+    del contest["components"][0]["fields"]["MGCamera"]
+    return {"root": relative(contest)}, {"objects": objects[:-1] + [{"template": "Minigames/MG_BINGE",
+                                                                      "name": "MG_BINGE"}]}
+
+
 def art():
     food = []
     for f in FOODS:
@@ -173,7 +195,9 @@ def art():
 
 
 def main():
-    write_json(os.path.join(CONTENT, "scenes", "MG_BINGE.json"), binge_scene())
+    contest, scene = split(binge_scene())
+    write_json(os.path.join(CONTENT, "resources", "Minigames", "MG_BINGE.json"), contest)
+    write_json(os.path.join(CONTENT, "scenes", "MG_BINGE.json"), scene)
     write_json(os.path.join(CONTENT, "sprites", "placeholders_binge.json"), art())
 
 

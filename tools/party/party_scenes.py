@@ -27,6 +27,7 @@ CHAIN = ["MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL"]
 CHAIN += ["MG_BINGE"]
 CHAIN += ["MG_WALLBALL"]
 CHAIN += ["MG_TRAINING"]
+CHAIN += ["MG_BANANABOAT"]
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
@@ -332,7 +333,8 @@ def art():
          "labels": True, "sprites": ["preview_MG_FOOTBALL", "pitch"]
          + ["preview_MG_BINGE"]
          + ["preview_MG_WALLBALL"]
-         + ["preview_MG_TRAINING"]},
+         + ["preview_MG_TRAINING"]
+         + ["preview_MG_BANANABOAT"]},
         {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["tutorial_card"]}]}
 

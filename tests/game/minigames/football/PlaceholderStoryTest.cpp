@@ -10,27 +10,13 @@
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/minigames/football/MGFootball.h"
-#include "support/DirectLevelRun.h"
-#include "support/LevelTestHelpers.h"
+#include "support/LogicLevelRun.h"
 
 namespace {
 
-class PlaceholderInALevel : public test::DirectLevelRun {
+class PlaceholderInALevel : public test::LogicLevelRun {
 protected:
-    PlaceholderInALevel() : DirectLevelRun("zot-placeholder-story") {}
-    void SetUp() override {
-        DirectLevelRun::SetUp();
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
-        test::ListLogicLevel();
-        Step(2);
-        logic = zot::LevelLogic::Instance();
-        ASSERT_NE(logic, nullptr);
-    }
-    std::string Current() const {
-        zot::LogicItem* item = logic->currentLogicItem();
-        return item ? item->gameObject()->name() : std::string();
-    }
-    zot::LevelLogic* logic = nullptr;
+    PlaceholderInALevel() : LogicLevelRun("zot-placeholder-story") {}
 };
 
 TEST_F(PlaceholderInALevel, TheCopyLeavesItsItemBySuccessOrByFailure) {
