@@ -18,7 +18,7 @@ DIRECTIONS = ["btn_left", "btn_up", "btn_down", "btn_right"]  # the stick direct
 PERM = [1, 2, 0, 3]  # player k follows the table's card PERM[k]
 
 
-def card(name, face, pos, order, shadow=True, scale=None):
+def card(name, face, pos, order, shadow=True, scale=None, slot_path=None):
     path_children = [sprite("Face", "shuffle_cards", face, order=order)]
     if shadow:
         # The shadow stands two levels below the card, as the shadow expects.
@@ -27,6 +27,8 @@ def card(name, face, pos, order, shadow=True, scale=None):
                    extra=[{"class": "MG3Cards_CardShadow", "fields": {}}])]))
     o = node(name, pos=pos, children=path_children, components=[{"class": "MG3Cards_Card", "fields": {
         "firstFrameHide": "card_hide", "firstFrameReveal": "card_reveal"}}])
+    if slot_path:
+        o["components"][0]["fields"]["mySlot"] = ref(slot_path, "MG3Cards_Slot")
     if scale:
         o["transform"]["scale"] = list(scale)
     return o
@@ -37,7 +39,7 @@ def slot(i):
     return node("Slot%d" % i, pos=(SLOT_X[i], SLOT_Y, 0), components=[{"class": "MG3Cards_Slot", "fields": {
         "state": "BUSY", "slotID": i, "myCard": ref(path + "/Card%d" % i, "MG3Cards_Card")}}], children=[
         sprite("Mat", "shuffle_table", "slot_mat", (0, 0, 0.3), order=2),
-        card("Card%d" % i, FACES[i], (0, 0, 0), 20)])
+        card("Card%d" % i, FACES[i], (0, 0, 0), 20, slot_path=path)])
 
 
 def hand(name, other, pos, order):
