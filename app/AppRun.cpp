@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -185,7 +186,18 @@ bool ReadInputScript(const std::string& path, std::string& out, std::string& err
 // loader's own error lines say what is wrong with it).
 bool LoadFirstScene(const std::string& name) {
     if (!eng::SceneManager::HasScene(name)) {
-        std::fprintf(stderr, "zot: no scene \"%s\" in the build\n", name.c_str());
+        // A content folder that is not there (a wrong ZOT_CONTENT_DIR) is told apart from a scene the
+        // folder lacks: the message names the folder either way.
+        const std::filesystem::path root = eng::ContentPath::Root();
+        const char* env = std::getenv("ZOT_CONTENT_DIR");
+        const std::string from = env && *env && !eng::ContentPath::HasExplicitRoot() ? " (from ZOT_CONTENT_DIR)" : "";
+        std::error_code ec;
+        if (!std::filesystem::is_directory(root / "scenes", ec))
+            std::fprintf(stderr, "zot: the content folder \"%s\"%s has no scenes folder; no scene \"%s\" to start\n",
+                         root.string().c_str(), from.c_str(), name.c_str());
+        else
+            std::fprintf(stderr, "zot: no scene \"%s\" in the build (no %s.json in \"%s\"%s)\n", name.c_str(),
+                         name.c_str(), (root / "scenes").string().c_str(), from.c_str());
         return false;
     }
     std::vector<std::string> errors;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRun.h"
 #include "engine/core/ContentPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,13 +36,6 @@ namespace {
 constexpr int kProps = 60;
 constexpr float kDt = 1.0f / 60.0f;
 
-std::string SourceDir() {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/..";
-}
-std::string ContentDir() { return SourceDir() + "/content"; }
-// The bare level scene (game object and its states) is one of the tests' own.
-std::string TestContentDir() { return SourceDir() + "/tests/content"; }
 
 zot::Character* Spawn(const char* path, const eng::Vec3& at) {
     auto t = eng::Resources::Load<eng::Template>(path);
@@ -124,8 +118,8 @@ struct Brawl {
 };
 
 void BM_BrawlFrame(benchmark::State& state) {
-    setenv("ZOT_CONTENT_DIR", ContentDir().c_str(), 0);
-    eng::ContentPath::SetOverlays({TestContentDir()});
+    setenv("ZOT_CONTENT_DIR", zot::bench::ContentDir().c_str(), 0);
+    eng::ContentPath::SetOverlays({zot::bench::TestContentDir()});
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // ZOT_BENCH_LOG=1 keeps the log.

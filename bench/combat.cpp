@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRun.h"
 #include "engine/core/ContentPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,13 +27,6 @@
 
 namespace {
 
-std::string SourceDir() {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/..";
-}
-std::string ContentDir() { return SourceDir() + "/content"; }
-// The bare level scene the arena is built in is one of the tests' own.
-std::string TestContentDir() { return SourceDir() + "/tests/content"; }
 
 zot::Character* Spawn(const char* path, const eng::Vec3& at) {
     auto t = eng::Resources::Load<eng::Template>(path);
@@ -103,8 +97,8 @@ struct Arena {
 };
 
 void BM_CombatFrame(benchmark::State& state) {
-    setenv("ZOT_CONTENT_DIR", ContentDir().c_str(), 0);
-    eng::ContentPath::SetOverlays({TestContentDir()});
+    setenv("ZOT_CONTENT_DIR", zot::bench::ContentDir().c_str(), 0);
+    eng::ContentPath::SetOverlays({zot::bench::TestContentDir()});
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // ZOT_BENCH_LOG=1 keeps the log, to see the blows land ("... hit by ...").

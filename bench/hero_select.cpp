@@ -2,15 +2,17 @@
 // two information panels pulse and every step of the count pulses its caption, each pulse a copy of the
 // picture tweened to sixty times its size, far past the 1280×720 screen. Each iteration plays the main
 // menu scene from a fresh save through the scripted walk to the countdown (not timed) and then times the
-// countdown's frames; "fps" is the frame rate over those frames, "pulsing" the share of them that drew a
-// panel's pulse.
+// countdown's frames; "fps" is the frame rate over those frames, "slowest_ms" the longest of them,
+// "pulsing" the share of them that drew a panel's pulse.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ContentPath.h"
 #include "engine/core/Log.h"
@@ -20,7 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/Main.h"
 #include "game/fx/ZotShaders.h"
-#include "game/ui/CharacterSelector.h"
+#include "game/ui/screens/CharacterSelector.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ void BM_HeroSelectionCountDown(benchmark::State& state) {
     zot::RegisterShaders();
 
     long frames = 0, pulsing = 0;
-    double seconds = 0.0;
+    double seconds = 0.0, slowest = 0.0;
     for (auto _ : state) {
         std::filesystem::remove_all(data);
         eng::World::ResetForTests();
@@ -75,7 +77,10 @@ void BM_HeroSelectionCountDown(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kCountDownFrames; ++i) {
+            const auto frameStart = std::chrono::steady_clock::now();
             eng::World::Frame(kDt);
+            slowest = std::max(slowest,
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
             for (auto* info : eng::World::FindAll<zot::CharacterSelectorCharacterInfo>())
                 if (info->pulseGO != nullptr) {
                     ++pulsing;
@@ -89,13 +94,14 @@ void BM_HeroSelectionCountDown(benchmark::State& state) {
     }
     state.counters["fps"] = seconds > 0.0 ? double(frames) / seconds : 0.0;
     state.counters["pulsing"] = frames > 0 ? double(pulsing) / double(frames) : 0.0;
+    state.counters["slowest_ms"] = 1000.0 * slowest;
     eng::World::ResetForTests();
     eng::Input::Shutdown();
     eng::Audio::Shutdown();
     eng::Display::Close();
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_HeroSelectionCountDown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_HeroSelectionCountDown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(zot::bench::Iterations(3));
 
 }  // namespace
 

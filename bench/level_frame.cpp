@@ -1,9 +1,10 @@
 // Cost of a frame of the village's busiest fight as the game runs it headless, drawing included: both
 // heroes on computer commanders with the partner chart, the square's whole group of enemies out of their
 // doors and fighting, and a few items lying on the floor among them. The village is played from its start
-// (the heroes are carried past the triggers the partner chart never walks to) until the square's last
-// enemy is out, then every fighter is kept at full health so the fight goes on for as long as the
-// benchmark runs.
+// by the playthrough driver at the players' keys, as a player would (its lessons, cards and cutscenes
+// answered on the way), without drawing, until the square's last enemy is out; then the heroes go to the
+// computer and every fighter is kept at full health so the fight goes on for as long as the benchmark
+// runs.
 //
 // Figures: "simulate_ms" and "render_ms" per frame apart (render is the render phase: cameras, effects,
 // the screen picture, the HUD and the present into the headless software surface), "big_allocs" and
@@ -23,13 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavAgent.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -39,9 +41,9 @@
 #include "game/core/Main.h"
 #include "game/enemies/waves/Minigame_Doors.h"
 #include "game/fx/ZotShaders.h"
-#include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "tests/support/playthrough/PlaythroughDriver.h"
 
 // Every allocation of 64 KiB or more while the fight is measured, counted at malloc itself so that SDL's
 // and the libraries' buffers count as well as ours (operator new ends here too).
@@ -80,7 +82,6 @@ namespace {
 constexpr const char* kScene = "LVL01_VILLAGE";
 constexpr const char* kPartnerChart = "Player/Main";
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kTriggerWaitFrames = 120;  // a trigger waited on this long gets the heroes carried past it
 constexpr int kMaxFramesToFight = 12000;
 constexpr int kSettleFrames = 120;  // the last enemy steps out of its door and joins in
 const char* const kFloorItems[] = {"Items/Chicken", "Items/Apple", "Items/Stick", "Items/Pan", "Items/Crate"};
@@ -115,8 +116,6 @@ struct RenderClock {
 
 struct Village {
     eng::Ref<zot::LevelManager> level;
-    eng::Ref<zot::LogicItem> waitedItem;
-    int waitedFrames = 0;
     zot::Minigame_Doors* doors = nullptr;
 
     static zot::Character* Hero(zot::LevelManager* lm, int i) { return i == 0 ? lm->quab.Get() : lm->orvanel.Get(); }
@@ -150,31 +149,6 @@ struct Village {
             for (const auto& e : doors->enemies) Heal(e.Get());
     }
 
-    static void Place(zot::Character* c, const eng::Vec3& at) {
-        eng::NavAgent* agent = c->navMeshAgent();
-        if (agent && agent->enabled()) agent->Warp(at);
-        else c->transform()->SetPosition(at);
-    }
-
-    void CarryPastWaitedTrigger() {
-        zot::LevelLogic* logic = zot::LevelLogic::Instance();
-        zot::LogicItem* item = logic ? logic->currentLogicItem() : nullptr;
-        if (item != waitedItem.Get()) {
-            waitedItem = item;
-            waitedFrames = 0;
-            return;
-        }
-        auto* trigger = dynamic_cast<zot::LTrigger*>(item);
-        if (!trigger || ++waitedFrames < kTriggerWaitFrames) return;
-        waitedFrames = 0;
-        zot::LevelManager* lm = level.Get();
-        if (!lm) return;
-        const eng::Vec3 at = trigger->transform()->position();
-        for (int i = 0; i < 2; ++i)
-            if (zot::Character* hero = Hero(lm, i))
-                Place(hero, {at.x + 1.0f + static_cast<float>(i), 0.0f, 0.5f * static_cast<float>(i)});
-    }
-
     // True once every enemy of the square is out of its door.
     bool SquareFull() const {
         if (!doors || doors->enemies.empty()) return false;
@@ -183,22 +157,42 @@ struct Village {
         return true;
     }
 
-    void Step() {
+    static void PollEvents() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
+    }
+
+    // A frame of the fight measured: the heroes on the computer, everybody at full health.
+    void Step() {
+        PollEvents();
         EnsureComputerHeroes();
-        CarryPastWaitedTrigger();
         KeepAlive();
         eng::World::Frame(kDt);
     }
 
-    bool PlayToTheSquare() {
-        for (int f = 0; f < kMaxFramesToFight; ++f) {
-            Step();
-            if (SquareFull()) return true;
+    // Plays the village with the driver until the square is full; empty then, else where the run stood.
+    std::string PlayToTheSquare() {
+        playthrough::PlaythroughDriver driver(1);
+        eng::RenderPipeline::SetDrawing(false);
+        std::string failed = "the frame budget ran out";
+        for (long f = 0; f < kMaxFramesToFight; ++f) {
+            driver.Step(f);
+            if (driver.outcome() != playthrough::PlaythroughDriver::Outcome::Playing) {
+                failed = "the run ended";
+                break;
+            }
+            PollEvents();
+            if (zot::LevelManager::exists()) level = zot::LevelManager::instance();
+            KeepAlive();
+            eng::World::Frame(kDt);
+            if (SquareFull()) {
+                failed.clear();
+                break;
+            }
         }
-        return false;
+        eng::RenderPipeline::SetDrawing(true);
+        return failed.empty() ? failed : failed + ": " + driver.WhereItStands();
     }
 
     // A few things to pick up lying about the fight, as the village's crates and food leave them.
@@ -258,8 +252,9 @@ void BM_VillageFightFrame(benchmark::State& state) {
     const double residentAfterLoad = static_cast<double>(ResidentKiB()) / 1024.0;
 
     Village village;
-    if (!village.PlayToTheSquare()) {
-        state.SkipWithError("the heroes did not reach the square's fight");
+    if (const std::string failed = village.PlayToTheSquare(); !failed.empty()) {
+        const std::string why = "the heroes did not reach the square's fight (" + failed + ")";
+        state.SkipWithError(why.c_str());
         return;
     }
     village.DropItems();
@@ -296,7 +291,7 @@ void BM_VillageFightFrame(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
-BENCHMARK(BM_VillageFightFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(BM_VillageFightFrame)->Unit(benchmark::kMillisecond)->Iterations(zot::bench::Iterations(3000, 30));
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BenchRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -197,7 +198,7 @@ void BM_NavBuildLevel(benchmark::State& state) {
     }
     eng::World::ResetForTests();
 }
-BENCHMARK(BM_NavBuildLevel)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NavBuildLevel)->Unit(benchmark::kMillisecond)->Iterations(zot::bench::Iterations(5));
 
 }  // namespace
 

@@ -145,8 +145,6 @@ void BM_PlainCopy(benchmark::State& state) {
     auto atlas = MakeAtlas();
     SDL_Renderer* r = eng::Display::renderer();
     SDL_Texture* tex = atlas->texture()->sdl();
-    SDL_Texture* mirrored = atlas->texture()->mirrored();
-    const int atlasW = atlas->texture()->width();
     SDL_Texture* picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 640, 360);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     auto layout = Layout();
@@ -166,8 +164,8 @@ void BM_PlainCopy(benchmark::State& state) {
             SDL_FRect dst{320 + p.pos.x * 20 + left, 180 - p.pos.y * 20 - (f->pivot.y - f->offset.y), f->rect.width,
                           f->rect.height};
             if (tricks && p.flip) {
-                src.x = atlasW - src.x - src.w;
-                SDL_RenderCopyF(r, mirrored, &src, &dst);
+                const eng::Texture::Piece piece = atlas->texture()->Derived(src, false, true);
+                SDL_RenderCopyF(r, piece.texture, &piece.src, &dst);
             } else {
                 SDL_RenderCopyExF(r, tex, &src, &dst, 0.0, nullptr, p.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
             }

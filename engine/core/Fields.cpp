@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/FieldCaps.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -52,6 +53,37 @@ bool FieldView::FromJson(const Json& value) const {
     return info_->load(owner_, value, ctx);
 }
 
+// A number above its field's cap loads as the cap, with an error naming where it was read.
+template <class M>
+static bool ClampTo(void* address, double cap) {
+    M& value = *static_cast<M*>(address);
+    if (!(double(value) > cap)) return false;
+    value = M(cap);
+    return true;
+}
+
+static void ApplyCap(const FieldInfo& f, void* owner, const Json& given, LoadContext& ctx) {
+    const std::optional<double> cap = FieldCapOf(&f);
+    if (!cap) return;
+    void* address = f.address(owner);
+    bool capped = false;
+    Json shown;
+    if (*f.type == typeid(int)) {
+        capped = ClampTo<int>(address, *cap);
+        shown = int(*cap);
+    } else if (*f.type == typeid(float)) {
+        capped = ClampTo<float>(address, *cap);
+        shown = float(*cap);
+    } else if (*f.type == typeid(double)) {
+        capped = ClampTo<double>(address, *cap);
+        shown = *cap;
+    }
+    if (!capped) return;
+    ++ctx.problems;
+    Log::Error(ctx.where + " is " + given.dump() + ", more than the " + shown.dump() + " it may be; " + shown.dump() +
+               " is used");
+}
+
 static int LoadInto(void* owner, bool isRecord, Reflected* obj, const ClassInfo& cls, const Json& fields,
                     LoadContext& ctx) {
     if (fields.is_null()) return 0;
@@ -79,6 +111,7 @@ static int LoadInto(void* owner, bool isRecord, Reflected* obj, const ClassInfo&
                 std::erase_if(ctx.pending, [&](const PendingRef& p) { return p.field == ctx.field; });
         }
         const bool loaded = f->load(target, it.value(), ctx);
+        if (loaded) ApplyCap(*f, target, it.value(), ctx);
         if (top) ctx.field = nullptr;
         if (!loaded) {
             ctx.Problem("Bad value for field \"" + it.key() + "\" of " + cls.name + " at " + outer + ": " +

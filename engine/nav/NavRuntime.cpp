@@ -38,6 +38,10 @@ constexpr int kLayersPerTile = 4;
 constexpr int kMaxObstacles = 1024;
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxPathPolys = 1024;
+// Tiles one navigation mesh may have: a level of ours needs a few hundred at the default settings; a
+// floor thousands of units across (or settings that make tiles tiny) would voxelise for minutes and take
+// gigabytes, so such a build is refused with an error instead.
+constexpr double kMaxTiles = 8192;
 constexpr int kMaxCorners = 256;
 constexpr int kInitialCrowd = 128;
 constexpr float kCrowdMaxRadius = 2.0f;
@@ -887,6 +891,22 @@ bool Build(const Scene* scene, bool useCache, bool store = true) {
     s.linkArrays.Fill(links);
     s.links = links;
     if (geo.empty()) return false;
+    {
+        const Bounds bb = geo.bounds();
+        const double tileWorld = double(settings.tileSize) * double(settings.cellSize);
+        const double across = std::ceil(double(bb.max().x - bb.min().x) / tileWorld);
+        const double deep = std::ceil(double(bb.max().z - bb.min().z) / tileWorld);
+        const double tiles = std::max(1.0, across) * std::max(1.0, deep);
+        if (!std::isfinite(tiles) || tiles > kMaxTiles) {
+            FreeLive();
+            Log::Error("Nav: the navigation floor of " + s.sceneName + " spans " +
+                       std::to_string(bb.max().x - bb.min().x) + " x " + std::to_string(bb.max().z - bb.min().z) +
+                       " units, " + (std::isfinite(tiles) ? std::to_string(static_cast<long long>(tiles)) : "endless") +
+                       " tiles of " + std::to_string(tileWorld) + " (NavMeshSurface cellSize x tileSize), more than the " +
+                       std::to_string(static_cast<int>(kMaxTiles)) + " a scene may have; no navigation mesh is built");
+            return false;
+        }
+    }
     const std::uint64_t hash = HashOf(settings, geo, links);
     auto it = s.built.find(s.sceneName);
     const bool hit = useCache && it != s.built.end() && it->second.hash == hash;

@@ -14,8 +14,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
+#include <map>
 #include <set>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -107,6 +109,20 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 enum class ReadOutcome { Missing, Read, Unreadable };
 
+// `file` with its symbolic links followed, link by link, as far as they go: the file a link names may
+// not exist yet (a first save into a synced folder). A loop of links gives back the last one reached.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+    std::filesystem::path at = file;
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) return at;
+        std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+        if (ec) return at;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return at;
+}
+
 ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& out) {
     std::error_code ec;
     auto status = std::filesystem::symlink_status(file, ec);
@@ -121,7 +137,95 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& file, std::string& out) {
     return ReadOutcome::Read;
 }
 
+// The values of a store file's text; empty with `problem` set when it is not a JSON object of strings.
+std::map<std::string, std::string, std::less<>> ParseStore(const std::string& text, std::string& problem) {
+    std::map<std::string, std::string, std::less<>> values;
+    nlohmann::json doc = JsonParseOrDiscarded(text);
+    if (doc.is_discarded()) {
+        problem = "is not valid JSON";
+    } else if (!doc.is_object()) {
+        problem = "is not a JSON object";
+    } else {
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            if (!it.value().is_string()) {
+                problem = "holds a value that is not a string (key \"" + it.key() + "\")";
+                values.clear();
+                break;
+            }
+            values.emplace(it.key(), it.value().get<std::string>());
+        }
+    }
+    return values;
+}
+
+// Replaces `file` with `text` all at once: a temporary file beside it, flushed, then renamed over it.
+// Empty on success, else why not.
+std::string ReplaceFile(const std::filesystem::path& file, const std::string& text, bool crashBefore) {
+    const std::filesystem::path temp = NewTempPath(file);
+    MarkInFlight(temp, true);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        MarkInFlight(temp, false);
+        return "cannot write " + temp.string() + ": " + ErrnoText();
+    }
+    bool ok = WriteAll(fd, text);
+    std::string why = ok ? std::string() : ErrnoText();
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        why = ErrnoText();
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = ErrnoText();
+    }
+    if (ok && crashBefore) {
+        MarkInFlight(temp, false);
+        return "simulated crash before replacing " + file.string();
+    }
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+        ok = false;
+        why = ErrnoText();
+    }
+    MarkInFlight(temp, false);
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return "saving " + file.string() + " failed: " + why;
+    }
+    SyncFolder(file.parent_path());
+    return {};
+}
+
 }  // namespace
+
+// The lock on a store's folder, shared by every store of this process on that folder and let go with
+// the last of them. Another process's lock means another copy of the game.
+struct KeyValueStore::FolderLock {
+    int fd = -1;
+    std::string key;
+    ~FolderLock();
+};
+
+namespace {
+
+std::mutex locksMutex;
+std::map<std::string, std::weak_ptr<void>>& HeldLocks() {
+    static auto* held = new std::map<std::string, std::weak_ptr<void>>;
+    return *held;
+}
+
+}  // namespace
+
+KeyValueStore::FolderLock::~FolderLock() {
+    std::lock_guard<std::mutex> guard(locksMutex);
+    HeldLocks().erase(key);
+    if (fd >= 0) ::close(fd);  // lets go of the lock
+}
+
+std::filesystem::path KeyValueStore::PreviousPath(const std::filesystem::path& target) {
+    std::filesystem::path prev = target;
+    prev += ".prev";
+    return prev;
+}
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view fileName) {
     Open(folder, fileName);
@@ -142,58 +246,116 @@ bool KeyValueStore::Open(const std::filesystem::path& folder, std::string_view f
     }
     folder_ = folder;
     file_ = folder / std::string(fileName);
-    RemoveStaleTemps(folder_, fileName);
+    target_ = FollowLinks(file_);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target_, ec))) {
+        Log::Error("KeyValueStore: " + file_.string() +
+                   " is a symbolic link that leads round in a loop; the store stays closed");
+        Close();
+        return false;
+    }
+    if (target_ != file_)
+        Log::Info("KeyValueStore: " + file_.string() + " links to " + target_.string() + ", saving there");
+
+    // The lock: this process may already hold it through another store on the folder.
+    const std::string lockPath = (folder_ / (std::string(fileName) + ".lock")).string();
+    {
+        std::lock_guard<std::mutex> guard(locksMutex);
+        if (auto held = HeldLocks()[lockPath].lock()) {
+            lock_ = std::static_pointer_cast<FolderLock>(held);
+        } else {
+            const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                auto made = std::make_shared<FolderLock>();
+                made->fd = fd;
+                made->key = lockPath;
+                // The holder's process id, for the other copy's message.
+                const std::string pid = std::to_string(::getpid()) + "\n";
+                if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+                HeldLocks()[lockPath] = made;
+                lock_ = std::move(made);
+            } else if (fd >= 0 && errno == EWOULDBLOCK) {
+                char buf[32] = {};
+                const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+                std::string holder = n > 0 ? std::string(buf, std::size_t(n)) : std::string();
+                while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
+                ::close(fd);
+                readOnly_ = true;
+                Log::Warning("KeyValueStore: another copy of the game" +
+                             (holder.empty() ? std::string() : " (process " + holder + ")") + " is using " +
+                             folder_.string() + "; this copy reads it but runs without saving");
+            } else {
+                // No lock to be had (a read-only folder, a file system without locks): saving goes on
+                // unguarded, as it always did there.
+                if (fd >= 0) ::close(fd);
+                Log::Warning("KeyValueStore: cannot lock " + lockPath + ": " + ErrnoText());
+            }
+            if (!lock_) HeldLocks().erase(lockPath);
+        }
+    }
+    if (!readOnly_) {
+        RemoveStaleTemps(folder_, fileName);
+        if (target_.parent_path() != folder_ || target_.filename() != file_.filename())
+            RemoveStaleTemps(target_.parent_path(), target_.filename().string());
+        RemoveStaleTemps(target_.parent_path(), PreviousPath(target_).filename().string());
+    }
 
     std::string text;
-    ReadOutcome outcome = ReadWholeFile(file_, text);
+    ReadOutcome outcome = ReadWholeFile(target_, text);
     if (outcome == ReadOutcome::Missing) {
         open_ = true;
         return true;
     }
 
     std::string problem;
-    if (outcome == ReadOutcome::Unreadable) {
-        problem = "cannot be read";
-    } else {
-        nlohmann::json doc = JsonParseOrDiscarded(text);
-        if (doc.is_discarded()) {
-            problem = "is not valid JSON";
-        } else if (!doc.is_object()) {
-            problem = "is not a JSON object";
-        } else {
-            for (auto it = doc.begin(); it != doc.end(); ++it) {
-                if (!it.value().is_string()) {
-                    problem = "holds a value that is not a string (key \"" + it.key() + "\")";
-                    break;
-                }
-                values_.emplace(it.key(), it.value().get<std::string>());
-            }
-        }
-    }
+    if (outcome == ReadOutcome::Unreadable) problem = "cannot be read";
+    else values_ = ParseStore(text, problem);
     if (problem.empty()) {
+        onDisk_ = std::move(text);
         open_ = true;
         return true;
     }
 
-    // Keep the bad file for a human to look at: the first free "<file>.bad[.N]".
+    // What the last save kept before replacing the file, when it is sound.
+    const std::string shown = target_ == file_ ? file_.string() : file_.string() + " (" + target_.string() + ")";
+    std::map<std::string, std::string, std::less<>> previous;
+    bool havePrevious = false;
+    {
+        std::string prevText, prevProblem;
+        if (ReadWholeFile(PreviousPath(target_), prevText) == ReadOutcome::Read) {
+            previous = ParseStore(prevText, prevProblem);
+            havePrevious = prevProblem.empty();
+        }
+    }
+    const std::string goingOn = havePrevious ? ", going on from the last good copy " + PreviousPath(target_).string()
+                                             : ", starting with an empty store";
     values_.clear();
+    if (readOnly_) {
+        // The other copy owns the file and what to do with it; this one only reads.
+        Log::Error("KeyValueStore: " + shown + " " + problem + goingOn);
+        values_ = std::move(previous);
+        recoveredFromPrevious_ = havePrevious;
+        open_ = true;
+        return true;
+    }
+    // Keep the bad file for a human to look at: the first free "<file>.bad[.N]", beside the file itself
+    // (the file a link points at is moved, the link stays).
     std::filesystem::path aside;
     for (int n = 0; n < 1000 && aside.empty(); ++n) {
-        std::filesystem::path candidate = file_;
+        std::filesystem::path candidate = target_;
         candidate += (n == 0) ? std::string(".bad") : ".bad." + std::to_string(n);
         if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) aside = candidate;
     }
-    if (!aside.empty()) std::filesystem::rename(file_, aside, ec);
+    if (!aside.empty()) std::filesystem::rename(target_, aside, ec);
     if (aside.empty() || ec) {
-        Log::Error("KeyValueStore: " + file_.string() + " " + problem +
+        Log::Error("KeyValueStore: " + shown + " " + problem +
                    " and could not be moved aside; the store stays closed so it is not overwritten");
-        folder_.clear();
-        file_.clear();
+        Close();
         return false;
     }
     quarantine_ = aside;
-    Log::Error("KeyValueStore: " + file_.string() + " " + problem + "; kept as " + aside.string() +
-               ", starting with an empty store");
+    Log::Error("KeyValueStore: " + shown + " " + problem + "; kept as " + aside.string() + goingOn);
+    values_ = std::move(previous);
+    recoveredFromPrevious_ = havePrevious;
     open_ = true;
     return true;
 }
@@ -202,8 +364,13 @@ void KeyValueStore::Close() {
     values_.clear();
     folder_.clear();
     file_.clear();
+    target_.clear();
     quarantine_.clear();
+    onDisk_.reset();
+    lock_.reset();
     open_ = false;
+    readOnly_ = false;
+    recoveredFromPrevious_ = false;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -269,40 +436,19 @@ bool KeyValueStore::WriteFile() {
         return false;
     }
 
-    const std::filesystem::path temp = NewTempPath(file_);
-    MarkInFlight(temp, true);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        MarkInFlight(temp, false);
-        Log::Error("KeyValueStore: cannot write " + temp.string() + ": " + ErrnoText());
+    if (readOnly_) return true;  // another copy owns the folder: said once at open
+    // The file about to be replaced is kept first: a save that damages it (a full disk, a crash inside
+    // the file system) still leaves the one before.
+    if (onDisk_ && *onDisk_ != text) {
+        const std::string why = ReplaceFile(PreviousPath(target_), *onDisk_, false);
+        if (!why.empty()) Log::Warning("KeyValueStore: the last good copy was not kept: " + why);
+    }
+    const std::string why = ReplaceFile(target_, text, crashBeforeRename);
+    if (!why.empty()) {
+        Log::Error("KeyValueStore: " + why);
         return false;
     }
-    bool ok = WriteAll(fd, text);
-    std::string why = ok ? std::string() : ErrnoText();
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        why = ErrnoText();
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        why = ErrnoText();
-    }
-    if (ok && crashBeforeRename) {
-        MarkInFlight(temp, false);
-        Log::Error("KeyValueStore: simulated crash before replacing " + file_.string());
-        return false;
-    }
-    if (ok && ::rename(temp.c_str(), file_.c_str()) != 0) {
-        ok = false;
-        why = ErrnoText();
-    }
-    MarkInFlight(temp, false);
-    if (!ok) {
-        ::unlink(temp.c_str());
-        Log::Error("KeyValueStore: saving " + file_.string() + " failed: " + why);
-        return false;
-    }
-    SyncFolder(folder_);
+    onDisk_ = std::move(text);
     return true;
 }
 

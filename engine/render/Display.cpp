@@ -143,6 +143,7 @@ bool Display::headless() { return D().headless; }
 int Display::width() { return D().width; }
 int Display::height() { return D().height; }
 SDL_Renderer* Display::renderer() { return D().renderer; }
+SDL_Surface* Display::headlessSurface() { return D().headless ? D().surface : nullptr; }
 SDL_Window* Display::window() { return D().window; }
 std::uint32_t Display::generation() { return D().generation; }
 bool Display::fullscreen() { return D().fullscreen; }

@@ -36,6 +36,8 @@ public:
     static int height();
     static SDL_Renderer* renderer();
     static SDL_Window* window();  // null when headless
+    // The headless renderer's screen, which it draws into in memory; null with a window.
+    static SDL_Surface* headlessSurface();
     // Bumped on every Open: lets textures tell whether their SDL copies belong to
     // the current renderer.
     static std::uint32_t generation();

@@ -35,32 +35,57 @@ bool Mesh::isQuad() const {
     return vertices.size() == 4 && triangles == std::vector<int>{0, 1, 2, 0, 2, 3} && uv.size() == 4 && colors.empty();
 }
 
+bool MeshRenderer::QuadPicture(const DrawContext& ctx, Texture*& tex, Rect& src, std::array<Vec2, 4>& px) const {
+    if (!mesh || !mesh->isQuad() || shadowCastingMode() == ShadowCasting::ShadowsOnly) return false;
+    const Material* m = activeMaterial();
+    TexturePtr texPtr = m ? m->mainTexture() : nullptr;
+    tex = texPtr ? texPtr.get() : Texture::White();
+    const Mat4 world = transform()->localToWorldMatrix();
+    const Vec2 offset = m ? m->GetTextureOffset("_MainTex") : Vec2{};
+    const Vec2 scale = m ? m->GetTextureScale("_MainTex") : Vec2{1, 1};
+    // The quad's uv rectangle, scaled and offset, wraps around the whole
+    // texture: content scrolls textures by whole turns and picks atlas cells
+    // by offset (negative ones included).
+    const auto& uv = mesh->uv;
+    float u0 = std::min(uv[0].x, uv[2].x) * scale.x + offset.x, u1 = std::max(uv[0].x, uv[2].x) * scale.x + offset.x;
+    float v0 = std::min(uv[0].y, uv[2].y) * scale.y + offset.y, v1 = std::max(uv[0].y, uv[2].y) * scale.y + offset.y;
+    const float tw = float(tex->width()), th = float(tex->height());
+    src = Rect(std::min(u0, u1) * tw, (1.0f - std::max(v0, v1)) * th, std::fabs(u1 - u0) * tw, std::fabs(v1 - v0) * th);
+    std::array<Vec3, 4> corners{
+        world.MultiplyPoint3x4(mesh->vertices[0]), world.MultiplyPoint3x4(mesh->vertices[1]),
+        world.MultiplyPoint3x4(mesh->vertices[2]), world.MultiplyPoint3x4(mesh->vertices[3])};
+    return ctx.ProjectQuad(corners, px);
+}
+
+bool MeshRenderer::CoversViewport(const DrawContext& ctx) const {
+    Texture* tex = nullptr;
+    Rect src;
+    std::array<Vec2, 4> px;
+    if (!QuadPicture(ctx, tex, src, px)) return false;
+    const float tw = float(tex->width()), th = float(tex->height());
+    // Pieces of a picture wrapped around its texture are drawn apart: only one whole copy counts.
+    if (src.x < 0 || src.y < 0 || src.x + src.width > tw || src.y + src.height > th) return false;
+    return ctx.PictureCovers(*tex, src, px, Color::white(), activeMaterial());
+}
+
 void MeshRenderer::Draw(DrawContext& ctx) {
     if (!mesh || mesh->vertices.empty()) return;
     const Material* m = activeMaterial();
+    const bool shadowOnly = shadowCastingMode() == ShadowCasting::ShadowsOnly;
+
+    if (mesh->isQuad() && !shadowOnly) {
+        Texture* tex = nullptr;
+        Rect src;
+        std::array<Vec2, 4> px;
+        if (QuadPicture(ctx, tex, src, px))
+            ctx.DrawWrapped(tex, src, Rect(0, 0, float(tex->width()), float(tex->height())), px, Color::white(), m);
+        return;
+    }
     TexturePtr texPtr = m ? m->mainTexture() : nullptr;
     Texture* tex = texPtr ? texPtr.get() : Texture::White();
     const Mat4 world = transform()->localToWorldMatrix();
     const Vec2 offset = m ? m->GetTextureOffset("_MainTex") : Vec2{};
     const Vec2 scale = m ? m->GetTextureScale("_MainTex") : Vec2{1, 1};
-    const bool shadowOnly = shadowCastingMode() == ShadowCasting::ShadowsOnly;
-
-    if (mesh->isQuad() && !shadowOnly) {
-        // The quad's uv rectangle, scaled and offset, wraps around the whole
-        // texture: content scrolls textures by whole turns and picks atlas cells
-        // by offset (negative ones included).
-        const auto& uv = mesh->uv;
-        float u0 = std::min(uv[0].x, uv[2].x) * scale.x + offset.x, u1 = std::max(uv[0].x, uv[2].x) * scale.x + offset.x;
-        float v0 = std::min(uv[0].y, uv[2].y) * scale.y + offset.y, v1 = std::max(uv[0].y, uv[2].y) * scale.y + offset.y;
-        const float tw = float(tex->width()), th = float(tex->height());
-        Rect src(std::min(u0, u1) * tw, (1.0f - std::max(v0, v1)) * th, std::fabs(u1 - u0) * tw, std::fabs(v1 - v0) * th);
-        std::array<Vec3, 4> corners{
-            world.MultiplyPoint3x4(mesh->vertices[0]), world.MultiplyPoint3x4(mesh->vertices[1]),
-            world.MultiplyPoint3x4(mesh->vertices[2]), world.MultiplyPoint3x4(mesh->vertices[3])};
-        std::array<Vec2, 4> px;
-        if (ctx.ProjectQuad(corners, px)) ctx.DrawWrapped(tex, src, Rect(0, 0, tw, th), px, Color::white(), m);
-        return;
-    }
 
     // Per-triangle painter's order: far triangles first.
     struct Tri {

@@ -31,9 +31,15 @@ class MeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> mesh;
     void Draw(DrawContext& ctx) override;
+    bool CoversViewport(const DrawContext& ctx) const override;
 
 protected:
     Bounds ComputeLocalBounds() const override { return mesh ? mesh->bounds() : Bounds({0, 0, 0}, {0, 0, 0}); }
+
+private:
+    // A quad's picture: its texture, texels and target corners; false for other meshes, for a
+    // shadows-only copy and when the quad is behind the camera.
+    bool QuadPicture(const DrawContext& ctx, Texture*& tex, Rect& src, std::array<Vec2, 4>& px) const;
 };
 
 }  // namespace eng

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/FileRead.h"
@@ -75,6 +78,82 @@ SDL_Color ToSdl(const Color& c) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a)}; }
 // The whole texels a copy of `r` takes, rounded as the copy rounds them.
 SDL_Rect WholeTexels(const Rect& r) {
     return {int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.width)), int(std::lround(r.height))};
+}
+
+// The texels of `texels` that an upright quad `q` reaching past `viewport` can show in it, with a texel
+// to spare on every side (SDL samples the nearest); `mirrored` when the texels run right to left. False
+// for a quad that is not upright or lies wholly inside, whose visible texels are all of `texels`.
+bool VisibleTexels(const SDL_Rect& texels, const std::array<Vec2, 4>& q, const Rect& viewport, bool mirrored,
+                   SDL_Rect& out) {
+    constexpr float eps = 0.01f;
+    const Vec2 u = q[1] - q[0], v = q[3] - q[0];
+    if ((q[2] - (q[0] + u + v)).SqrLength() >= eps * eps || std::fabs(u.y) >= eps || std::fabs(v.x) >= eps ||
+        std::fabs(u.x) < 1.0f || std::fabs(v.y) < 1.0f || texels.w <= 0 || texels.h <= 0)
+        return false;
+    const float qx0 = std::min(q[0].x, q[1].x), qx1 = std::max(q[0].x, q[1].x);
+    const float qy0 = std::min(q[0].y, q[3].y), qy1 = std::max(q[0].y, q[3].y);
+    const float vx0 = std::max(qx0, viewport.x), vx1 = std::min(qx1, viewport.x + viewport.width);
+    const float vy0 = std::max(qy0, viewport.y), vy1 = std::min(qy1, viewport.y + viewport.height);
+    if (vx0 >= vx1 || vy0 >= vy1) return false;
+    if (vx0 <= qx0 && vx1 >= qx1 && vy0 <= qy0 && vy1 >= qy1) return false;
+    float fx0 = (vx0 - qx0) / (qx1 - qx0), fx1 = (vx1 - qx0) / (qx1 - qx0);
+    float fy0 = (vy0 - qy0) / (qy1 - qy0), fy1 = (vy1 - qy0) / (qy1 - qy0);
+    if ((u.x < 0.0f) != mirrored) std::tie(fx0, fx1) = std::pair(1.0f - fx1, 1.0f - fx0);
+    if (v.y > 0.0f) std::tie(fy0, fy1) = std::pair(1.0f - fy1, 1.0f - fy0);
+    const int x0 = std::max(texels.x, int(std::floor(float(texels.x) + fx0 * float(texels.w))) - 1);
+    const int x1 = std::min(texels.x + texels.w, int(std::ceil(float(texels.x) + fx1 * float(texels.w))) + 1);
+    const int y0 = std::max(texels.y, int(std::floor(float(texels.y) + fy0 * float(texels.h))) - 1);
+    const int y1 = std::min(texels.y + texels.h, int(std::ceil(float(texels.y) + fy1 * float(texels.h))) + 1);
+    if (x0 >= x1 || y0 >= y1) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// A render target copied unblended at twice its size onto the headless screen (the game picture): SDL's
+// software stretch works each pixel's source out apart, where rows of doubled pixels written straight
+// into the screen's surface give the same pixels for a fraction of the cost. False, with nothing drawn,
+// where that does not apply.
+bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, int y) {
+    SDL_Surface* screen = Display::headlessSurface();
+    if (!screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_TARGET ||
+        format != SDL_PIXELFORMAT_ARGB8888 || s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > tw ||
+        s.y + s.h > th)
+        return false;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    SDL_Rect vp{}, clip{};
+    SDL_RenderGetViewport(sdl, &vp);
+    SDL_RenderGetClipRect(sdl, &clip);
+    const SDL_Rect dst{vp.x + x, vp.y + y, s.w * 2, s.h * 2};
+    if (scaleX != 1.0f || scaleY != 1.0f || dst.x < 0 || dst.y < 0 || dst.x + dst.w > screen->w ||
+        dst.y + dst.h > screen->h || x < 0 || y < 0 || x + dst.w > vp.w || y + dst.h > vp.h)
+        return false;
+    if (SDL_RenderIsClipEnabled(sdl) && (x < clip.x || y < clip.y || x + dst.w > clip.x + clip.w || y + dst.h > clip.y + clip.h))
+        return false;
+    static std::vector<Uint32> picture;
+    picture.resize(std::size_t(s.w) * std::size_t(s.h));
+    // Reading the target back draws what is queued for it; switching back gives the screen its viewport
+    // and clip again.
+    SDL_SetRenderTarget(sdl, tex);
+    const bool read = SDL_RenderReadPixels(sdl, &s, SDL_PIXELFORMAT_ARGB8888, picture.data(), s.w * 4) == 0;
+    SDL_SetRenderTarget(sdl, nullptr);
+    if (!read) return false;
+    SDL_RenderFlush(sdl);  // what is queued for the screen goes under the picture
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    for (int j = 0; j < s.h; ++j) {
+        const Uint32* from = &picture[std::size_t(j) * std::size_t(s.w)];
+        auto* row = reinterpret_cast<Uint32*>(base + std::size_t(dst.y + 2 * j) * std::size_t(screen->pitch)) + dst.x;
+        for (int i = 0; i < s.w; ++i) row[2 * i] = row[2 * i + 1] = from[i];
+        std::memcpy(base + std::size_t(dst.y + 2 * j + 1) * std::size_t(screen->pitch) + std::size_t(dst.x) * 4, row,
+                    std::size_t(dst.w) * 4);
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
 }
 
 // A copy of texels that are all `texel`, modulated by `color` and blended, as
@@ -301,6 +380,9 @@ float DrawContext::PixelsPerUnit(const Vec3& world) const {
 void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, const std::array<Vec2, 4>& c,
                        const Color& color, SDL_BlendMode blend, const Color32* uniform) {
     if (!sdl || !tex || color.a <= 0.0f) return;
+    // Blended or added at no alpha, a copy leaves every pixel as it was (a pulse faded out): it costs
+    // the copy's whole area all the same.
+    if (U8(color.a) == 0 && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD)) return;
     const Vec2 bl = c[0], br = c[1], tr = c[2], tl = c[3];
     // What the target shows of this draw: a quad wholly outside costs nothing,
     // and no copy handed to SDL reaches past it.
@@ -339,6 +421,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             else SDL_RenderCopyExF(sdl, tex, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
         };
         if (inside) {
+            if (flip == 0 && !modulated && blend == SDL_BLENDMODE_NONE && int(x1 - x0) == 2 * s.w &&
+                int(y1 - y0) == 2 * s.h && CopyDoubled(sdl, tex, s, int(x0), int(y0)))
+                return;
             copy(s, SDL_FRect{x0, y0, x1 - x0, y1 - y0});
             return;
         }
@@ -507,6 +592,28 @@ void DrawContext::DrawWrapped(Texture* texture, const Rect& src, const Rect& wra
     wrapping = outer;
 }
 
+bool DrawContext::PictureCovers(Texture& texture, const Rect& src, const std::array<Vec2, 4>& c, const Color& tint,
+                                const Material* m) const {
+    if (forceMaterial || !sdl || !texture.opaque()) return false;
+    const Shader* sh = m ? m->shader() : Shader::Default();
+    if (sh->mode() != ShaderMode::Sprite || !sh->outlines().empty() || !sh->recolour().mask.empty()) return false;
+    for (const char* moves : {"_YOffset", "_Open", "_FadeOut", "_EnterAnimation", "_Shear"})
+        if (sh->Declares(moves)) return false;
+    if (m && m->mainTextureMoved()) return false;
+    const Color base = tint * (m && sh->Declares("_Color") ? m->GetColor("_Color", Color::white()) : Color::white()) *
+                       (m ? m->GetColor("_TintColor", Color::white()) : Color::white());
+    if (base.a < 1.0f || src.width <= 0.0f || src.height <= 0.0f) return false;
+    // Upright and unflipped, on whole pixels, as Quad copies it.
+    const Vec2 bl = c[0], br = c[1], tr = c[2], tl = c[3];
+    const Vec2 u = br - bl, v = tl - bl;
+    constexpr float eps = 0.01f;
+    if ((tr - (bl + u + v)).SqrLength() >= eps * eps || std::fabs(u.y) >= eps || std::fabs(v.x) >= eps) return false;
+    if (u.x <= 0.0f || v.y >= 0.0f) return false;
+    return std::round(bl.x) <= viewport.x && std::round(br.x) >= viewport.x + viewport.width &&
+           std::round(tl.y) <= viewport.y && std::round(bl.y) >= viewport.y + viewport.height &&
+           texture.sdl() != nullptr;
+}
+
 // The effect programs. Each reads only the properties its shader declares and
 // emits its passes: outlines behind the picture, the picture, then overlays
 // (flashes, glows) in front of it.
@@ -585,7 +692,11 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     auto draw = [&](bool white, const Rect& part, const std::array<Vec2, 4>& q, const Color& col, SDL_BlendMode blend) {
         const SDL_Rect texels = WholeTexels(part);
         Color32 one;
-        const bool uniform = texture->UniformColour(texels, one);
+        bool uniform = texture->UniformColour(texels, one);
+        // A picture blown up far past the target (a pulse) shows only a few of its texels: when those are
+        // all of one colour it is a fill too, and a fill costs a fraction of a scaled copy.
+        if (SDL_Rect seen; !uniform && VisibleTexels(texels, q, viewport, mirror, seen))
+            uniform = texture->UniformColour(seen, one);
         if (white) one.r = one.g = one.b = 255;
         if (!white && !mirror) {
             Quad(tex, tw, th, part, q, col, blend, uniform ? &one : nullptr);
@@ -945,14 +1056,6 @@ void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW,
         bool whole = vp.x <= 0 && vp.y <= 0 && vp.w >= rt->width() && vp.h >= rt->height();
         rt->SetOpaque(cam.clearFlags() == ClearFlags::SolidColor && cam.backgroundColor().a >= 1.0f && whole);
     }
-    if (cam.clearFlags() == ClearFlags::SolidColor) {
-        Color bg = cam.backgroundColor();
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, U8(bg.r), U8(bg.g), U8(bg.b), U8(bg.a));
-        SDL_RenderFillRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    }
-
     DrawContext ctx;
     ctx.camera = &cam;
     ctx.sdl = sdl;
@@ -990,6 +1093,15 @@ void DrawScene(Camera& cam, SDL_Renderer* sdl, SDL_Texture* target, int targetW,
         items.push_back(it);
     }
     std::stable_sort(items.begin(), items.end(), ItemBefore);
+    // The clear goes under a first picture that overwrites the whole viewport anyway (the screen camera's
+    // copy of the game picture): it is a full-screen fill for nothing.
+    if (cam.clearFlags() == ClearFlags::SolidColor && (items.empty() || !items.front().r->CoversViewport(ctx))) {
+        Color bg = cam.backgroundColor();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, U8(bg.r), U8(bg.g), U8(bg.b), U8(bg.a));
+        SDL_RenderFillRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    }
     s.lastOrder.clear();
     for (DrawItem& it : items) {
         Renderer* r = it.r;

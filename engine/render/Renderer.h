@@ -83,6 +83,11 @@ struct DrawContext {
     // program.
     void DrawWrapped(Texture* texture, const Rect& src, const Rect& wrap, const std::array<Vec2, 4>& corners,
                      const Color& tint, const Material* material);
+    // Whether DrawSpritePixels of these texels onto `corners` overwrites every pixel of the viewport:
+    // an opaque picture through the plain sprite program, upright and unflipped, reaching past every
+    // edge. False whenever in doubt.
+    bool PictureCovers(Texture& texture, const Rect& src, const std::array<Vec2, 4>& corners, const Color& tint,
+                       const Material* material) const;
     // World corners to target pixels; false when a corner lies behind a
     // perspective camera.
     bool ProjectQuad(const std::array<Vec3, 4>& world, std::array<Vec2, 4>& px) const;
@@ -145,6 +150,9 @@ public:
 
     // Drawing (engine use): emit the geometry for one camera.
     virtual void Draw(DrawContext& ctx) = 0;
+    // Whether Draw would overwrite every pixel of the camera's viewport with opaque texels (a screen
+    // picture): the camera's clear under it is then left out. False whenever in doubt.
+    virtual bool CoversViewport(const DrawContext&) const { return false; }
     // Where the renderer sits for depth sorting.
     virtual Vec3 SortPoint() const;
     static const std::vector<Renderer*>& All();

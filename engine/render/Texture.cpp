@@ -13,9 +13,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/Display.h"
+#include "engine/render/PictureHeader.h"
 
 namespace eng {
 
@@ -189,7 +191,25 @@ namespace {
 // A picture file read as RGBA rows, top to bottom; false (with a log line) when
 // it cannot be read or is larger than maxSize on either side.
 bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out, int& w, int& h) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const FileRead<std::vector<std::uint8_t>> file = ReadBinaryFile(path);
+    if (!file) {
+        Log::Warning("Texture not loaded: " + file.message);
+        return false;
+    }
+    // The header is checked before the decoder sees the file: a small file may claim a picture of
+    // billions of pixels, more than the decoder survives building.
+    const PictureHeader header = ReadPictureHeader(*file);
+    if (header.format == PictureFormat::Unknown) {
+        Log::Warning("Texture not loaded: " + path + " (not a PNG or JPEG picture)");
+        return false;
+    }
+    if (header.width <= 0 || header.height <= 0 || header.width > maxSize || header.height > maxSize) {
+        Log::Warning("Texture too large: " + path + " (" + std::to_string(header.width) + "x" +
+                     std::to_string(header.height) + ", at most " + std::to_string(maxSize) + " a side)");
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(file->data(), int(file->size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
         Log::Warning("Texture not loaded: " + path + " (" + IMG_GetError() + ")");
         return false;

@@ -26,6 +26,13 @@ int& MaxObjects() {
 }
 const bool kReset = (Statics::Register([] { MaxObjects() = SceneLoader::kDefaultMaxObjectsPerLoad; }), true);
 
+// Components are capped the same way: a few templates under the object cap whose leaf lists hundreds of
+// components would still ask for tens of millions. A load may make twice as many components as objects
+// (transforms left out; our levels have fewer than two an object), and one object at most this many, its
+// transform included (no object of ours has a dozen).
+constexpr int kMaxComponentsPerObject = 64;
+std::size_t MaxComponents() { return std::size_t(MaxObjects()) * 2; }
+
 // One tree being built. Objects are created in pre-order, so copies can name them by index.
 struct Builder {
     LoadContext& ctx;
@@ -37,6 +44,8 @@ struct Builder {
     int depth = 0;  // parents above the node being built
     bool tooDeep = false;
     bool tooMany = false;
+    std::size_t components = 0;  // made so far in this load, transforms left out
+    bool tooManyComponents = false;
 
     Builder(LoadContext& c, std::string_view src, Scene* s) : ctx(c), source(src), scene(s) {}
 
@@ -104,6 +113,23 @@ struct Builder {
             return;
         }
         for (const Json& c : list) {
+            if (go->components().size() >= std::size_t(kMaxComponentsPerObject)) {
+                ++ctx.problems;
+                Log::Error(source + ": " + PathOf(go) + " lists " + std::to_string(list.size()) +
+                           " components, more than the " + std::to_string(kMaxComponentsPerObject) +
+                           " an object may have; the rest are left out");
+                break;
+            }
+            if (components >= MaxComponents()) {
+                if (!tooManyComponents) {
+                    ++ctx.problems;
+                    Log::Error(source + ": the load would make more than " + std::to_string(MaxComponents()) +
+                               " components (at " + PathOf(go) + "); the rest are left out");
+                }
+                tooManyComponents = true;
+                break;
+            }
+            ++components;
             Component* made = AddComponent(go, c);
             if (nodeIndex < comps.size()) comps[nodeIndex].push_back(made);
         }

@@ -33,6 +33,7 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/heroes/orvanel/CharacterState_PICKUP.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PickablesManager.h"
 #include "game/props/Placement.h"
 
 namespace zot {
@@ -328,6 +329,12 @@ void Character::OnEnable() {
 
 void Character::OnDisable() {
     if (CharacterInteractions* i = interactions.Get()) i->SyncActivePickableItemsInHand(false);
+}
+
+// Gone, it is nobody's candidate picker any more.
+void Character::OnDestroy() {
+    if (!LevelManager::exists()) return;
+    if (PickablesManager* pm = LevelManager::instance()->pickablesManager()) pm->ClearCharacter(this);
 }
 
 static const bool kRegEnum =

@@ -129,6 +129,7 @@ public:
     void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void DestroyCommanderNow();

@@ -99,8 +99,11 @@ void CharacterState::ProcessAttacked(CharacterAttack* attack) {
     CharacterAttack::AttackArea* area = attack->GetCurrentArea();
 
     float damage = (area ? area->GetDamage(attack) : 0.0f) * (as ? as->currentDamageValue() : 1.0f);
-    if (attack->limb != CharacterAttack::LIMB::FOOT_L && attacker && attacker->interactions)
-        damage += attacker->interactions->GetItemsInHandsDamage();
+    if (attack->limb != CharacterAttack::LIMB::FOOT_L && attacker && attacker->interactions) {
+        // A mind taken over strikes at a tenth, with what it holds as with its bare hands.
+        CharacterInteractions* hands = attacker->interactions.Get();
+        damage += hands->GetItemsInHandsDamage() * (hands->psychicControlled ? CharacterStats::PSYCHIC_DAMAGE_MUL : 1.0f);
+    }
     damage = FilterAttackDamage(attack, damage);
     if (vs) damage = vs->FilterAttackDamage(attack, nullptr, damage);
     if (damage <= 0.0f) return;
@@ -194,7 +197,7 @@ void CharacterState::PlayAttackFXs(Character* victim, CharacterAttack* attack) {
 void CharacterState::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) {
     Character* victim = character();
     if (!victim || !damager) return;
-    const float d = FilterHitDamage(damager, damager->GetDamageValue());
+    const float d = FilterHitDamage(damager, hitType);
     if (d > 0.0f) {
         // The hit state replaces this one; everything below goes through locals, not through this state.
         CharacterStats* vs = victim->stats.Get();
@@ -218,7 +221,9 @@ float CharacterState::FilterAttackDamage(CharacterAttack*, float damage) {
     const bool cpuGood = c && c->faction == Character::Faction::GOOD && c->commander && !c->commander->isHuman();
     return cpuGood ? damage * 0.5f : damage;
 }
-float CharacterState::FilterHitDamage(IDamagerItem*, float damage) { return damage; }
+float CharacterState::FilterHitDamage(IDamagerItem* damager, DamagerHitType) {
+    return damager ? damager->GetDamageValue() : 0.0f;
+}
 
 void CharacterState::MakeNavMeshAgentPushableByPlayers(bool apply) {
     Character* c = character();

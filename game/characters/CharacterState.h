@@ -54,7 +54,9 @@ public:
     virtual void ProcessAttacked(CharacterAttack* attack);
     virtual void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushForce, DamagerHitType hitType);
     virtual float FilterAttackDamage(CharacterAttack* attack, float damage);
-    virtual float FilterHitDamage(IDamagerItem* damager, float damage);
+    // The damage an item hit of that type deals in this state (the item's own value unless the state says
+    // otherwise).
+    virtual float FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType);
     virtual void SnapOnGroundNavMesh(float, float) {}
     virtual void MakeNavMeshAgentPushableByPlayers(bool apply);
 

@@ -119,6 +119,11 @@ void Main::LoadLevel(std::string_view sceneName) { eng::SceneManager::LoadScene(
 
 void Main::LoadLevelWithLoading(std::string_view sceneName, bool waitInputAtEnd) {
     eng::Log::Info("LOAD LEVEL WITH LOADING " + std::string(sceneName));
+    // Checked before the loading screen comes up, which would otherwise wait for the scene for good.
+    if (!eng::SceneManager::HasScene(sceneName)) {
+        eng::Log::Error("Scene \"" + std::string(sceneName) + "\" is not in the build's scene list; staying here");
+        return;
+    }
     Main* m = instance();
     if (!m) {
         // Nothing to carry the sequence across the loading scene: go straight there.

@@ -32,6 +32,11 @@ std::string StoryBoard::GetNextLevelName(bool unlock) {
     if (!current || current->nextLevelID.empty()) return MENU_SCENE;
     GameConfig::Level* next = config->GetNextLevel(current->ID);
     if (!next) return MENU_SCENE;
+    if (!eng::SceneManager::HasScene(next->sceneName)) {
+        eng::Log::Error("Level \"" + next->ID + "\" cannot be played: the build has no scene \"" + next->sceneName +
+                        "\"; back to the menu");
+        return MENU_SCENE;
+    }
     if (unlock) config->UnlockLevel(next);
     return next->sceneName;
 }

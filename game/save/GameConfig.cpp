@@ -105,7 +105,18 @@ GameConfig::AttackData* GameConfig::GetAttackByName(std::string_view characterNa
 
 // ---- document -----------------------------------------------------------------------------------------
 
-GameConfig* GameConfig::instance() { return DocumentInstance<GameConfig>::Get(); }
+GameConfig* GameConfig::instance() {
+    const bool loading = !DocumentInstance<GameConfig>::loaded();
+    GameConfig* config = DocumentInstance<GameConfig>::Get();
+    // Told once, as the configuration comes in: a level whose scene the build lacks (a typo, an empty
+    // name, a path) is refused wherever it would be started, and the player stays on the board or map.
+    if (loading && config)
+        for (const Level& level : config->levels)
+            if (!eng::SceneManager::HasScene(level.sceneName))
+                eng::Log::Error("Game configuration: level \"" + level.ID +
+                                "\" cannot be played: the build has no scene \"" + level.sceneName + "\"");
+    return config;
+}
 
 void GameConfig::Empty() { DocumentInstance<GameConfig>::Empty(); }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/input/KeyCode.h"
 
 namespace zot {
 namespace {
@@ -18,6 +19,10 @@ const bool kReset = (eng::Statics::Register([] {
 const char* LayoutOf(int playerID) { return playerID == 0 ? "Default" : "Alternative"; }
 
 }  // namespace
+
+std::array<KeyboardRemapKey*, 10> KeyboardRemapPlayer::keys() {
+    return {&moveRight, &moveLeft, &moveUp, &moveDown, &attack0, &attack1, &block, &grab, &run, &switchPlayer};
+}
 
 bool KeyboardRemapPlayer::ContainsKey(int keyCode) const {
     for (const KeyboardRemapKey* k : {&moveRight, &moveLeft, &moveUp, &moveDown, &attack0, &attack1, &block, &grab,
@@ -145,6 +150,23 @@ void KeyboardRemap::ReadXml(const eng::XmlReader& r) {
     UserSaveObject::ReadXml(r);
     player1.ReadXml(r.Child("Player1"));
     player2.ReadXml(r.Child("Player2"));
+    // The remap screen never stores a code that is no key, nor one key for both players; a copy edited by
+    // hand can. Such a key goes back to its default binding, and the player is told.
+    for (KeyboardRemapPlayer* keys : {&player1, &player2}) {
+        const char* owner = keys == &player1 ? "Player1" : "Player2";
+        for (KeyboardRemapKey* k : keys->keys()) {
+            if (k->keyCodeInt == -1) continue;
+            if (k->keyCodeInt <= 0 || k->keyCodeInt >= eng::kKeyCodeLimit) {
+                eng::Log::Warning("KeyboardRemap: " + std::string(owner) + " has " + std::to_string(k->keyCodeInt) +
+                                  ", which is no key; its default key is used");
+                k->keyCodeInt = -1;
+            } else if (keys == &player2 && player1.ContainsKey(k->keyCodeInt)) {
+                eng::Log::Warning("KeyboardRemap: key " + std::to_string(k->keyCodeInt) +
+                                  " is Player1's and Player2's; Player2 gets its default key back");
+                k->keyCodeInt = -1;
+            }
+        }
+    }
 }
 
 void KeyboardRemap::WriteXml(eng::XmlWriter& w) const {

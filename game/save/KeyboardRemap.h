@@ -6,6 +6,7 @@
 #include "engine/input/InputMap.h"
 #include "game/save/UserSaveObject.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     KeyboardRemapKey attack0, attack1, block, grab, run, switchPlayer;
 
     bool ContainsKey(int keyCode) const;
+    // The ten keys in declaration order.
+    std::array<KeyboardRemapKey*, 10> keys();
 
     void ReadXml(const eng::XmlReader& r);
     void WriteXml(eng::XmlWriter& w) const;

@@ -11,6 +11,8 @@
 #include "game/save/SaveManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <type_traits>
 
 namespace zot {
@@ -281,6 +283,22 @@ void OptionsEnum_FLOAT::ReadXml(const eng::XmlReader& r) {
     r.ReadAttribute("min", min);
     r.ReadAttribute("max", max);
     r.ReadText(valueFloat);
+    // The float options are the volumes, in percent. A range or value that cannot be one (NaN, infinite,
+    // far past the top or below zero) would be played as it is, saved again, and leave the slider
+    // nothing to move: it is brought into range, and said.
+    if (!std::isfinite(min) || !std::isfinite(max) || max < min) {
+        eng::Log::Warning("Options: <" + r.name() + "> has no usable range (" + std::to_string(min) + ".." +
+                          std::to_string(max) + "); 0..100 is used");
+        min = 0.0f;
+        max = 100.0f;
+    }
+    if (!std::isfinite(valueFloat) || valueFloat < min || valueFloat > max) {
+        const float fixed = std::isnan(valueFloat) ? max : std::clamp(valueFloat, min, max);
+        eng::Log::Warning("Options: <" + r.name() + "> " + std::to_string(valueFloat) + " is outside " +
+                          std::to_string(min) + ".." + std::to_string(max) + "; " + std::to_string(fixed) +
+                          " is used");
+        valueFloat = fixed;
+    }
 }
 
 void OptionsEnum_FLOAT::WriteXml(eng::XmlWriter& w) const {
@@ -334,11 +352,33 @@ void Options::Initialize() {
         if (supportedResolutions.try_emplace(key, m.width, m.height).second)
             supportedResolutionList.emplace_back(m.width, m.height);
     }
+    ClampResolution();
     SyncMusicVolume();
     SyncSfxVolume();
     SyncVoVolume();
     const int voice = language_voiceover ? language_voiceover->valueInt : 0;
     Localization::SetVoiceLanguage(static_cast<Localization::VOICELANG>(voice >= 0 && voice <= 3 ? voice : 0));
+}
+
+void Options::ClampResolution() {
+    // A size the device does not offer (an edited or carried-over save) would be asked of the window as
+    // it is; the nearest size of the device's list is taken instead, and said, as for the other options.
+    if (!resolution || supportedResolutionList.empty()) return;
+    const std::string key = std::to_string(resolution->width) + "x" + std::to_string(resolution->height);
+    if (supportedResolutions.count(key)) return;
+    const OptionsResolution* nearest = nullptr;
+    long long best = 0;
+    for (const OptionsResolution& r : supportedResolutionList) {
+        const long long d = std::llabs(static_cast<long long>(r.width) - resolution->width) +
+                            std::llabs(static_cast<long long>(r.height) - resolution->height);
+        if (!nearest || d < best) {
+            nearest = &r;
+            best = d;
+        }
+    }
+    const std::string used = std::to_string(nearest->width) + "x" + std::to_string(nearest->height);
+    eng::Log::Warning("Options: <Resolution> " + key + " is not a size of this screen; " + used + " is used");
+    *resolution = *nearest;
 }
 
 void Options::ApplyVideoSettings() {
@@ -355,7 +395,8 @@ void Options::ApplyVideoSettings() {
 
 float Options::MixerLevel(const OptionsEnum_FLOAT* option) {
     if (!option) return 0.0f;
-    return std::clamp(option->valueFloat * 0.01f, 0.0f, 10.0f);
+    const float level = option->valueFloat * 0.01f;
+    return std::isfinite(level) ? std::clamp(level, 0.0f, 10.0f) : 0.0f;
 }
 
 void Options::PushVolume(eng::AudioVca& vca, const char* path, const OptionsEnum_FLOAT* option) {

@@ -164,6 +164,9 @@ public:
     const std::map<std::string, OptionsResolution>& GetSupportedResolutions() const { return supportedResolutions; }
     // The same sizes in the display's order, each size once.
     const std::vector<OptionsResolution>& SupportedResolutionsInOrder() const { return supportedResolutionList; }
+    // A saved size the screen does not list becomes the nearest listed one, with a warning; nothing
+    // changes while the screen lists no size.
+    void ClampResolution();
     // Puts the chosen screen size and the full-screen choice on the window (a headless display keeps its
     // size), then reads the size the window has.
     void ApplyVideoSettings();

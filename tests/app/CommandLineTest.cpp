@@ -114,6 +114,12 @@ TEST_F(App, BadCommandLinesAndUnwritableOutputsExitWithACodeAndSayWhy) {
         EXPECT_EQ(r.code, c.code);
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
+    // A wrong content folder is named as such, not taken for a scene the build lacks.
+    const Result wrong = RunZot({"--headless", "--scene", "MAIN", "--frames", "1"}, tmp / "nowhere");
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_NE(wrong.output.find("the content folder \"" + t + "/nowhere\" (from ZOT_CONTENT_DIR) has no scenes folder"),
+              std::string::npos)
+        << wrong.output;
 }
 
 // A damaged controller map is the maps' fault, not the scene's: it is logged and the level starts.

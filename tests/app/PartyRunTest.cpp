@@ -1,9 +1,12 @@
 // The party from the main menu, in the executable: one player on the keyboard picks the chain, joins,
-// takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame,
-// each with its tutorial card and its results, lead to the final results and from there to the main menu.
+// takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame
+// and the eating contest (which the computer seats eat through), in the chain's drawn order, each with its
+// tutorial card and its results, lead to the final results and from there to the main menu. Three seeds
+// draw three orders and three contests.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,30 +31,37 @@ std::vector<std::string> PartyLoads(const std::string& out) {
 }
 
 TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
-    const fs::path dir = fs::temp_directory_path() / ("zot-party-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/party_sequence.txt").string();
-    const fs::path dump = dir / "party.json";
-    std::string out;
-    const int code = apptest::RunGame("--headless --scene MENU --input \"" + script +
-                                          "\" --fixed-dt 0.02 --seed 1 --frames 2900 --dump-state \"" +
-                                          dump.string() + "\"",
-                                      dir / "data", out);
-    ASSERT_EQ(code, 0) << out;
-    // One seat joined on the keyboard; the minigames bound the other three to the computer.
-    EXPECT_NE(out.find("DEFAULT  LAYOUT KEY PRESSED... Assign to Player 0"), std::string::npos) << out;
-    EXPECT_EQ(out.find("ALTERNATIVE LAYOUT KEY PRESSED"), std::string::npos) << out;
-    EXPECT_EQ(PartyLoads(out),
-              (std::vector<std::string>{"MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL", "MG_PARTYGAME_RESULTS"}))
-        << out;
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
-    EXPECT_EQ(j.value("scene", ""), "MENU") << out;
-    EXPECT_EQ(j.value("errors", -1), 0) << out;
-    fs::remove_all(dir);
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        const fs::path dir = fs::temp_directory_path() / ("zot-party-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/party_sequence.txt").string();
+        const fs::path dump = dir / "party.json";
+        std::string out;
+        const int code =
+            apptest::RunGame("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --seed " +
+                                 std::to_string(seed) + " --frames 11300 --dump-state \"" + dump.string() + "\"",
+                             dir / "data", out);
+        ASSERT_EQ(code, 0) << out;
+        // One seat joined on the keyboard; the minigames bound the other three to the computer.
+        EXPECT_NE(out.find("DEFAULT  LAYOUT KEY PRESSED... Assign to Player 0"), std::string::npos) << out;
+        EXPECT_EQ(out.find("ALTERNATIVE LAYOUT KEY PRESSED"), std::string::npos) << out;
+        std::vector<std::string> loads = PartyLoads(out);
+        ASSERT_FALSE(loads.empty()) << out;
+        EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
+        std::sort(loads.begin(), loads.end());
+        EXPECT_EQ(loads, (std::vector<std::string>{"MG_BINGE", "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
+                                                   "MG_PARTYGAME_RESULTS"}))
+            << out;
+        std::ifstream in(dump);
+        std::stringstream text;
+        text << in.rdbuf();
+        const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+        EXPECT_EQ(j.value("scene", ""), "MENU") << out;
+        EXPECT_EQ(j.value("errors", -1), 0) << out;
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace

@@ -50,6 +50,19 @@ inline std::filesystem::path ScratchFolder(std::string_view name) {
     return folder;
 }
 
+// The scratch folder of this fuzz target (one per program), made on the first call.
+inline const std::filesystem::path& TargetFolder(std::string_view name) {
+    static const std::filesystem::path folder = ScratchFolder(name);
+    return folder;
+}
+
+// Removes what an input left in a scratch folder, keeping the folder.
+inline void EmptyFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        std::filesystem::remove_all(entry.path(), ec);
+}
+
 // Replaces a file's contents with the input.
 inline bool WriteFile(const std::filesystem::path& file, std::string_view text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

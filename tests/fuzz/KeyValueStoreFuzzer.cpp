@@ -6,21 +6,14 @@
 
 #include "engine/platform/KeyValueStore.h"
 
-namespace {
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder = fuzz::ScratchFolder("kvstore");
-    return folder;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    Folder();
+    fuzz::TargetFolder("kvstore");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path& folder = Folder();
+    const std::filesystem::path& folder = fuzz::TargetFolder("kvstore");
     if (!fuzz::WriteFile(folder / eng::KeyValueStore::kDefaultFileName, fuzz::Text(data, size))) return 0;
     {
         eng::KeyValueStore store;
@@ -30,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const std::string& key : keys) store.GetString(key);
         }
     }
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        std::filesystem::remove_all(entry.path(), ec);
+    fuzz::EmptyFolder(folder);
     return 0;
 }

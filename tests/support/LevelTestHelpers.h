@@ -19,10 +19,24 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/save/GameConfig.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedPad.h"
 
 namespace test {
+
+// The logic test level ("LVL_LOGIC") in the game configuration, with its two checkpoints, so that a
+// checkpoint reached there can be saved; once, whatever test asks first.
+inline void ListLogicLevel() {
+    zot::GameConfig* config = zot::GameConfig::instance();
+    ASSERT_NE(config, nullptr);
+    if (config->GetLevelBySceneName("LVL_LOGIC")) return;
+    zot::GameConfig::Level l;
+    l.ID = "LOGIC";
+    l.sceneName = "LVL_LOGIC";
+    l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
+    config->levels.push_back(l);
+}
 
 inline std::string CurrentLogicItemName() {
     zot::LevelLogic* logic = zot::LevelLogic::Instance();

@@ -167,7 +167,7 @@ def waves():
 
 
 def main():
-    objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL04_Cia"])
+    objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL04_CIA"])
     objects += [
         L.camera_area("AREA_HALL", -2, 100, "#40C0FF"),
         L.camera_area("AREA_TRAINING", 8, 8), L.camera_area("AREA_RANGE", 42, 42),

@@ -13,7 +13,16 @@ set(deep "{\"name\": \"deep\", \"anchors\": ${open}${close}}")
 set(huge [=[{"name": "huge", "frameSize": [2048, 2048], "clips": [
   {"name": "a", "frames": 256}, {"name": "b", "frames": 256}, {"name": "c", "frames": 256}]}]=])
 set(frames [=[{"name": "frames", "frameSize": [1e300, -5], "clips": [{"name": "a", "frames": 1e300}]}]=])
-file(WRITE "${WORK}/list.json" "{\"collections\": [${good}, ${escape}, ${deep}, ${huge}, ${frames}]}")
+# A key label of 2 KB drawn 2048 high would be a frame of 12 GB; four long labels together pass the
+# pixel budget.
+string(REPEAT "W" 2000 longLabel)
+string(REPEAT "W" 60 label60)
+set(glyphLabel "{\"name\": \"glyphlabel\", \"shape\": \"glyphs\", \"frameSize\": [48, 2048],
+  \"sprites\": [{\"name\": \"Left Shift\", \"label\": \"${longLabel}\"}]}")
+set(glyphMany "{\"name\": \"glyphmany\", \"shape\": \"glyphs\", \"frameSize\": [48, 2048], \"sprites\": [
+  {\"name\": \"${label60}\"}, {\"name\": \"${label60}\"}, {\"name\": \"${label60}\"}, {\"name\": \"${label60}\"}]}")
+file(WRITE "${WORK}/list.json"
+     "{\"collections\": [${good}, ${escape}, ${deep}, ${huge}, ${frames}, ${glyphLabel}, ${glyphMany}]}")
 
 execute_process(COMMAND "${TOOL}" "${WORK}/list.json" "${WORK}/a/b/out" RESULT_VARIABLE code
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
@@ -34,7 +43,9 @@ if(outside)
 endif()
 foreach(said "\"../../escape\" skipped: its name must be a plain file name"
              "\"deep\" skipped: it nests deeper than 16 levels"
-             "\"huge\" skipped: it asks for more than")
+             "\"huge\" skipped: it asks for more than"
+             "\"glyphlabel\" skipped: it has a glyph name or label longer"
+             "\"glyphmany\" skipped: it asks for more than")
   string(FIND "${err}" "${said}" at)
   if(at EQUAL -1)
     list(APPEND failed "no message: ${said}")

@@ -62,9 +62,9 @@ void CharacterState_INTERACT_JOSPAR::Update() {
 }
 
 void CharacterState_INTERACT_JOSPAR::ProcessHit(IDamagerItem* damager, const eng::Vec3& /*pushVector*/,
-                                                DamagerHitType /*hitType*/) {
+                                                DamagerHitType hitType) {
     if (!damager) return;
-    const float damage = FilterHitDamage(damager, damager->GetDamageValue());
+    const float damage = FilterHitDamage(damager, hitType);
     if (damage <= 0.0f) return;
     // At the lever only a ball batted back at him counts; a plain throw bounces off.
     if (auto* item = dynamic_cast<PickableItem*>(damager); item && !item->bouncedBack) return;

@@ -595,6 +595,8 @@ void Self::Phase4::End() {
 
 eng::Routine Self::Phase4::EndingCutsceneCR(eng::Ref<Self> f) {
     if (!f) co_return;
+    // The fight's instructions are over: the ending plays without them.
+    if (HUDBossFightBar* bar = f->bar()) bar->HideHint();
     const eng::Ref<Character> druvex(f->druvex.Get()), quab(Quab()), orvanel(Orvanel());
     SetInput(quab.Get(), false);
     SetInput(orvanel.Get(), false);

@@ -100,10 +100,17 @@ void BossFight::BeginFight() {
         restartFromPhaseID = 0;
     }
     _currentPhaseID = startingPhaseID;
-    // Running before the first phase begins: a start past the last phase ends the fight at once, and
-    // then for good, with nothing left listening or playing.
+    // Running before the first phase begins: a start that names no phase of the fight ends it at once,
+    // and then for good, with nothing left listening or playing; the level goes on by the fight's success.
+    const int phases = static_cast<int>(_phases.size());
+    const bool noPhase = _currentPhaseID < 0 || _currentPhaseID >= phases;
+    if (noPhase && phases > 0)
+        eng::Log::Error("BossFight " + gameObject()->name() + ": startingPhaseID " + std::to_string(_currentPhaseID) +
+                        " is not one of its " + std::to_string(phases) + " phases (0.." + std::to_string(phases - 1) +
+                        "); the fight ends at once");
     _isRunning = true;
-    ChangePhase(_currentPhaseID);
+    if (noPhase) Success();
+    else ChangePhase(_currentPhaseID);
     events.OnBegin.Raise();
     if (_isRunning) {
         if (_playersToken) PlayerManager::OnChange().Remove(_playersToken);

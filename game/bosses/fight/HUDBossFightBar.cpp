@@ -246,14 +246,26 @@ void HUDBossFightBar::BindBossFight(BossFight* bossFight) {
 void HUDBossFightBar::Show() {
     eng::Transform* t = transform();
     const eng::Vec3 target = t->localPosition();
+    _shownY = target.y;
     t->SetLocalPosition(target - eng::Vec3{0.0f, SLIDE, 0.0f});
     eng::Tweens::LocalMove(t, target, SLIDE_TIME);
+}
+
+void HUDBossFightBar::LateUpdate() {
+    const HUDManager* hud = HUDManager::instance();
+    const bool hudHidden = hud && !hud->visible();
+    if (_hiding || hudHidden == _withHiddenHud) return;
+    _withHiddenHud = hudHidden;
+    eng::Transform* t = transform();
+    eng::Tweens::KillFor(t);
+    eng::Tweens::LocalMoveY(t, hudHidden ? _shownY - SLIDE : _shownY, HUDManager::SLIDE_TIME);
 }
 
 void HUDBossFightBar::Hide() {
     if (_hiding) return;
     _hiding = true;
     eng::Transform* t = transform();
+    eng::Tweens::KillFor(t);
     eng::Ref<eng::GameObject> self(gameObject());
     eng::Tweens::LocalMoveY(t, t->localPosition().y - SLIDE, SLIDE_TIME).OnComplete([self] {
         if (eng::GameObject* go = self.Get()) eng::Destroy(go);

@@ -98,6 +98,8 @@ public:
     void BindBossFight(BossFight* bossFight);
     void Show();
     void Hide();
+    // The bar leaves with the rest of the HUD when the HUD is hidden, and comes back with it.
+    void LateUpdate() override;
     void SetValueOfCurrentPiece(float val);
     void SetValueOfCurrentPieceFromCharacterHP(Character* character, bool eachPieceIsAFractionOfTheWholeHP,
                                                float minCap);
@@ -116,6 +118,8 @@ private:
     std::vector<eng::Ref<HUDBossFightBarPiece>> _pieces;  // one per phase, in phase order, hidden ones too
     eng::Ref<BossFight> _bossFight;
     bool _hiding = false;
+    bool _withHiddenHud = false;  // slid away because the HUD is hidden
+    float _shownY = 0.0f;         // its local height on screen
 };
 
 }  // namespace zot

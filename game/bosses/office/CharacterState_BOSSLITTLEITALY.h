@@ -109,7 +109,7 @@ public:
     void Begin() override;
     void LateUpdate() override;
     float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
 };
 
 class CharacterState_HITTED_BOSSLITTLEITALY : public CharacterState_HITTED {

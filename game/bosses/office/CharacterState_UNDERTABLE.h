@@ -28,7 +28,7 @@ public:
 
     void ProcessInput(InputState&) override {}
     float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     void ProcessAttacked(CharacterAttack*) override {}
     void ProcessHit(IDamagerItem*, const eng::Vec3&, DamagerHitType) override {}
 

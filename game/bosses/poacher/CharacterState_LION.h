@@ -53,6 +53,9 @@ public:
     void Begin() override;
     void Update() override;
     void End() override;
+    // The bars take the blows aimed through them: the lion leaves this state only when its cage opens.
+    void ProcessAttacked(CharacterAttack*) override {}
+    void ProcessHit(IDamagerItem*, const eng::Vec3&, DamagerHitType) override {}
 };
 
 class CharacterState_IDLE_LION : public CharacterState_IDLE {

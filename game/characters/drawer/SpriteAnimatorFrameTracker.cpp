@@ -44,9 +44,13 @@ SpriteAnimationFramePoint SpriteAnimationTrackerLibrary::GetPoint(std::string_vi
     if (it != _frameDictionary.end() && it->second < frames.size()) return frames[it->second];
     SpriteAnimationFramePoint p;
     p.textureName = std::string(textureName);
-    frames.push_back(p);
-    Initialize();
+    Add(p);
     return p;
+}
+
+void SpriteAnimationTrackerLibrary::Add(SpriteAnimationFramePoint point) {
+    _frameDictionary[point.textureName] = frames.size();
+    frames.push_back(std::move(point));
 }
 
 SpriteAnimatorFrameTracker* SpriteAnimatorFrameTracker::instance() {
@@ -80,6 +84,10 @@ void SpriteAnimatorFrameTracker::Initialize() {
     }
 }
 
+void SpriteAnimatorFrameTracker::IndexIfStale() {
+    if (_librariesDictionary.size() != libraries.size()) Initialize();
+}
+
 SpriteAnimationTrackerLibrary* SpriteAnimatorFrameTracker::Find(std::string_view id) {
     auto it = _librariesDictionary.find(std::string(id));
     return it != _librariesDictionary.end() && it->second < libraries.size() ? &libraries[it->second] : nullptr;
@@ -98,23 +106,17 @@ SpriteAnimationTrackerLibrary& SpriteAnimatorFrameTracker::GetLibrary(std::strin
 }
 
 SpriteAnimationTrackerLibrary& SpriteAnimatorFrameTracker::AddLibrary(std::string_view id) {
-    Initialize();
+    IndexIfStale();
     if (SpriteAnimationTrackerLibrary* l = Find(id)) return *l;
     SpriteAnimationTrackerLibrary lib;
     lib.ID = std::string(id);
+    _librariesDictionary[lib.ID] = libraries.size();
     libraries.push_back(std::move(lib));
-    Initialize();
-    return *Find(id);
+    return libraries.back();
 }
 
 void SpriteAnimatorFrameTracker::CreateLibraryIfNotExists(std::string_view libraryID) {
-    if (Find(libraryID)) return;
-    Initialize();
-    if (Find(libraryID)) return;
-    SpriteAnimationTrackerLibrary lib;
-    lib.ID = std::string(libraryID);
-    libraries.push_back(std::move(lib));
-    Initialize();
+    if (!Find(libraryID)) AddLibrary(libraryID);
 }
 
 SpriteAnimationFramePoint SpriteAnimatorFrameTracker::GetPoint(std::string_view libraryID,
@@ -152,10 +154,9 @@ std::string SpriteAnimatorFrameTracker::FilterTextureName(std::string_view libra
 void SpriteAnimatorFrameTracker::ImportAnchors(const eng::SpriteCollection& collection) {
     if (std::find(imported_.begin(), imported_.end(), collection.name()) != imported_.end()) return;
     imported_.push_back(collection.name());
-    Initialize();
+    IndexIfStale();
     for (const eng::SpriteFrame& f : collection.frames())
         for (const eng::SpriteAnchor& a : f.anchors) {
-            SpriteAnimationTrackerLibrary& lib = GetLibrary(a.libraryId);
             SpriteAnimationFramePoint p;
             p.textureName = f.name;
             p.path = collection.name();
@@ -163,8 +164,7 @@ void SpriteAnimatorFrameTracker::ImportAnchors(const eng::SpriteCollection& coll
             p.angle = a.angle;
             p.behind = a.behind;
             p.size = a.size;
-            lib.frames.push_back(std::move(p));
-            lib.Initialize();
+            GetLibrary(a.libraryId).Add(std::move(p));
         }
 }
 

@@ -41,8 +41,10 @@ public:
     // Rebuilds the name map from `frames`; a later point with the same name wins.
     void Initialize();
     bool HasPoint(std::string_view textureName) const;
-    // The stored point, or a new zero point appended under that name (the map is rebuilt).
+    // The stored point, or a new zero point appended under that name.
     SpriteAnimationFramePoint GetPoint(std::string_view textureName);
+    // Appends a point; it answers for its name from now on.
+    void Add(SpriteAnimationFramePoint point);
 
 private:
     std::unordered_map<std::string, std::size_t> _frameDictionary;  // name -> index into frames
@@ -78,6 +80,8 @@ public:
 private:
     SpriteAnimationTrackerLibrary* Find(std::string_view id);
     const SpriteAnimationTrackerLibrary* Find(std::string_view id) const;
+    // Initialize again when `libraries` was changed without it (the index no longer has one entry each).
+    void IndexIfStale();
 
     std::unordered_map<std::string, std::size_t> _librariesDictionary;  // ID -> index into libraries
     std::vector<std::string> imported_;

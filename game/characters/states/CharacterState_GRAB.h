@@ -40,7 +40,7 @@ class CharacterState_CONSUME : public CharacterState {
 public:
     void Update() override;
     float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     void SetItem(ConsumableItem* item, CharacterInteractions::HANDS hand);
 
 protected:

@@ -42,7 +42,7 @@ float CharacterStats::currentDamageValue() {
     if (GameStats_CharacterStatsOverrideGroup* g = gameStat()) value *= g->dmgMultiplier().GetValueByCurrentDifficulty();
     Character* c = character();
     if (CharacterInteractions* i = c ? c->interactions.Get() : nullptr)
-        if (i->psychicControlled) value *= 0.1f;
+        if (i->psychicControlled) value *= PSYCHIC_DAMAGE_MUL;
     return value;
 }
 

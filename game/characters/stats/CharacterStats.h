@@ -109,6 +109,8 @@ public:
     // True when `tags` has every bit of `tag` (so no bits at all is always true).
     bool HasTag(TAGS tag) const { return (tags & static_cast<std::uint32_t>(tag)) == static_cast<std::uint32_t>(tag); }
 
+    // What a character whose mind the alien has taken over deals of its usual damage.
+    static constexpr float PSYCHIC_DAMAGE_MUL = 0.1f;
     // Strength, scaled by the group's damage multiplier, and cut to a tenth while psychic-controlled.
     float currentDamageValue();
     float walkSpeedValue();

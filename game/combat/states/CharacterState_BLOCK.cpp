@@ -8,6 +8,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/items/base/GameElements.h"
 
 namespace zot {
 namespace {
@@ -18,6 +19,10 @@ CharacterDrawer* DrawerOf(CharacterState* s) {
 }
 
 }  // namespace
+
+float CharacterState_BLOCK::GuardedHitDamage(IDamagerItem* damager, DamagerHitType hitType) {
+    return damager && hitType == DamagerHitType::ENVIRONMENTAL ? damager->GetDamageValue() : 0.0f;
+}
 
 void CharacterState_BLOCK::Begin() {
     CharacterState::Begin();

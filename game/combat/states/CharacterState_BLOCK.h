@@ -13,6 +13,9 @@ public:
     float FilterAttackDamage(CharacterAttack* attack, float damage) override {
         return CharacterState::FilterAttackDamage(attack, damage);
     }
+    // What the guards of the heroes and of the boxer let through of an item hit: thrown things, slides
+    // and other props bounce off; the surroundings (ENVIRONMENTAL hits) still hurt.
+    static float GuardedHitDamage(IDamagerItem* damager, DamagerHitType hitType);
 };
 
 }  // namespace zot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCaps.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Material.h"
@@ -181,6 +182,8 @@ const auto kReg = eng::Register<D, CharacterDrawer_DEFAULT>("CharacterDrawer_ENE
                       .Field("phototypes", &D::phototypes)
                       .Field("clothesColors", &D::clothesColors)
                       .Field("hairShaderParamNameOverride", &D::hairShaderParamNameOverride);
+// A photo type's probability is its number of tickets in the draw.
+const bool kCaps = eng::CapField("PhotoType", "probability", 1000);
 }  // namespace
 
 }  // namespace zot

@@ -7,6 +7,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/ReactionSteps.h"
 
 namespace zot {
 namespace {
@@ -53,9 +54,10 @@ void CharacterState_STUNNED_MUSCLED::Update() {
     Character* c = character();
     if (_stunnedTime > DOWN_TIME && c) {
         if (!_standingUp) {
-            // The stand-up clip starts a step back from where the body lies.
+            // The stand-up clip starts a step back from where the body lies, but not off the floor the
+            // fight is on: beyond its edge the step ends on the edge.
             const float side = c->direction().x >= 0.0f ? 1.0f : -1.0f;
-            c->Move({-3.0f * side, 0.0f, 0.0f});
+            c->PlaceOnNavMesh(c->GetPosition() + eng::Vec3{-3.0f * side, 0.0f, 0.0f}, 10.0f);
             PlayAnimationByName(DEAD, "standup", 0.0f);
             _standingUp = true;
         } else if (CharacterDrawer* d = c->drawer.Get(); !d || !d->IsAnimationPlaying(DEAD)) {

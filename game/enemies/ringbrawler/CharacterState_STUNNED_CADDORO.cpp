@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/characters/stats/CharacterArmor.h"
 #include "game/characters/stats/CharacterStats.h"
 
@@ -40,14 +41,7 @@ void CharacterState_STUNNED_CADDORO::Update() {
     ChangeState<CharacterState_DEAD>();
 }
 
-void CharacterState_DEAD_CADDORO::Begin() {
-    CharacterState_DEAD_ENEMYFAT::Begin();
-    _timeBeforeFlash = 2.5f;
-}
-
-static const auto kRegStunned =
+static const auto kReg =
     eng::Register<CharacterState_STUNNED_CADDORO, CharacterState_STUNNED>("CharacterState_STUNNED_CADDORO");
-static const auto kRegDead =
-    eng::Register<CharacterState_DEAD_CADDORO, CharacterState_DEAD_ENEMYFAT>("CharacterState_DEAD_CADDORO");
 
 }  // namespace zot

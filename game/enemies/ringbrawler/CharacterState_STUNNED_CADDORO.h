@@ -1,10 +1,9 @@
 // The ring brawler floored: the stun drops his items and, unless he may not die, ends in his death at
-// once (the clip by the push); his death hops him backwards three times with smoke and camera shakes.
+// once (the clip by the push).
 #pragma once
 
 #include "engine/core/math/Vector.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
 
 namespace zot {
 
@@ -23,12 +22,6 @@ public:
     bool ignorableState() const override { return false; }
     // Only the direction is kept: the stunned brawler is not pushed.
     void AddPushForce(const eng::Vec3& pushVector, float) override { _hitDirection = pushVector; }
-};
-
-// The fat body's three hops, with a longer wait before the flash.
-class CharacterState_DEAD_CADDORO : public CharacterState_DEAD_ENEMYFAT {
-public:
-    void Begin() override;
 };
 
 }  // namespace zot

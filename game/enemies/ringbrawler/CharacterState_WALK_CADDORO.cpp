@@ -19,15 +19,6 @@ float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
 }  // namespace
 
-void CharacterState_IDLE_CADDORO::PlayIdleAnimation() {
-    Character* c = character();
-    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
-    if (!d) return;
-    CharacterStats* s = c->stats.Get();
-    d->SetAnimationClipName(CharacterAnimation::IDLE, s && s->isAching() ? "idle_stunned" : "idle", true);
-    d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
-}
-
 void CharacterState_WALK_CADDORO::Begin() {
     CharacterState_WALK::Begin();
     PlayAnimationByName(CharacterAnimation::WALK, "walk", 0.0f);
@@ -76,9 +67,7 @@ bool CharacterState_WALK_CADDORO::UpdateWalk() {
     return false;
 }
 
-static const auto kRegIdle =
-    eng::Register<CharacterState_IDLE_CADDORO, CharacterState_IDLE_ENEMY>("CharacterState_IDLE_CADDORO");
-static const auto kRegWalk =
+static const auto kReg =
     eng::Register<CharacterState_WALK_CADDORO, CharacterState_WALK>("CharacterState_WALK_CADDORO");
 
 }  // namespace zot

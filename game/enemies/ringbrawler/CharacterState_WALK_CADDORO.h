@@ -1,16 +1,10 @@
-// How the ring brawler stands and walks: his idle turns dazed while he aches, and his walk eases its
-// speed, runs only forwards and lasts at least half a second once started.
+// How the ring brawler walks: his walk eases its speed, runs only forwards and lasts at least half a
+// second once started.
 #pragma once
 
 #include "game/characters/states/movement/CharacterState_WALK.h"
-#include "game/enemies/base/CharacterState_IDLE_ENEMY.h"
 
 namespace zot {
-
-class CharacterState_IDLE_CADDORO : public CharacterState_IDLE_ENEMY {
-public:
-    void PlayIdleAnimation() override;
-};
 
 class CharacterState_WALK_CADDORO : public CharacterState_WALK {
 public:

@@ -268,9 +268,9 @@ float CharacterState_SUMMON::FilterAttackDamage(CharacterAttack* attack, float d
     return CharacterState::FilterAttackDamage(attack, damage);
 }
 
-float CharacterState_SUMMON::FilterHitDamage(IDamagerItem* damager, float damage) {
+float CharacterState_SUMMON::FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) {
     _autoChangeToHitted = false;
-    return CharacterState::FilterHitDamage(damager, damage);
+    return CharacterState::FilterHitDamage(damager, hitType);
 }
 
 // ---- door delegate ----

@@ -112,7 +112,7 @@ public:
     void Begin() override;
     void Update() override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem* damager, float damage) override;
+    float FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) override;
 };
 
 // Takes over when and where a list's summons enter the level.

@@ -25,6 +25,7 @@
 #include "game/core/platform/Achievements.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/items/base/ItemDrawer.h"
+#include "game/items/devices/AnimatedDoor.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/hud/HUDTextBalloon.h"
@@ -306,12 +307,14 @@ eng::Routine EnemyThrower::FixedThrowCR() {
 }
 
 eng::Routine EnemyThrower::DoorEntryCR() {
+    if (AnimatedDoor* d = door.Get()) d->OpenDoor();
     co_await Game::WaitForSecondsWithPause(0.666f);
     Appear();
     co_await eng::NextFrame;
     WalkIn();
     WalkTo(endPos, startPos);
     co_await Game::WaitForSecondsWithPause(TravelTime(startPos, endPos, moveSpeed));
+    if (AnimatedDoor* d = door.Get(); d && d->state != AnimatedDoor::DOOR_STATE::CLOSED) d->CloseDoor();
     ColliderOn(true);
     Play(Anim::IDLE);
     Throw();
@@ -523,6 +526,7 @@ static const auto kReg = eng::Register<EnemyThrower>("EnemyThrower")
                              .Field("throwForce", &EnemyThrower::throwForce)
                              .Field("templateEnemy", &EnemyThrower::templateEnemy)
                              .Field("enemyDrawer", &EnemyThrower::enemyDrawer)
+                             .Field("door", &EnemyThrower::door)
                              .Method("StartThrowerEnemy", &EnemyThrower::StartThrowerEnemy)
                              .Method("StartFixedThrowerEnemy", &EnemyThrower::StartFixedThrowerEnemy)
                              .Method("StopThrowerEnemy", &EnemyThrower::StopThrowerEnemy)

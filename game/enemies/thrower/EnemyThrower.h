@@ -23,6 +23,7 @@ class Transform;
 namespace zot {
 
 class Character;
+class AnimatedDoor;
 class CharacterDrawer_DEFAULT;
 class PickableItem;
 
@@ -63,6 +64,7 @@ public:
     eng::Ref<eng::CapsuleCollider> enemyCollider;
     eng::RoutineHandle _throwCR;
     bool _init = false;
+    eng::Ref<AnimatedDoor> door;  // a door thrower's door, opened to let it out (may be absent)
 
     // ---- interfaces ----
     eng::Vec3 GetPosition() override;

@@ -622,17 +622,6 @@ float S::FilterAttackDamage(CharacterAttack* attack, float damage) {
     return CharacterState::FilterAttackDamage(attack, damage);
 }
 
-void S::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushForce, DamagerHitType hitType) {
-    _lastHitType = hitType;
-    CharacterState::ProcessHit(damager, pushForce, hitType);
-}
-
-// Props and thrown items are shrugged off while blocking; the level itself still hurts.
-float S::FilterHitDamage(IDamagerItem* damager, float) {
-    if (_lastHitType == DamagerHitType::ENVIRONMENTAL && damager) return damager->GetDamageValue();
-    return 0.0f;
-}
-
 static const auto kRegTypes = eng::Register<S::Types, eng::Component>("CharacterState_BLOCK_ORVANEL.Types");
 static const auto kReg = eng::Register<S, CharacterState_BLOCK>("CharacterState_BLOCK_ORVANEL");
 

@@ -186,11 +186,9 @@ public:
     void Update() override;
     void End() override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem* damager, float damage) override;
-    void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushForce, DamagerHitType hitType) override;
-
-private:
-    DamagerHitType _lastHitType = DamagerHitType::STANDARD;
+    float FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) override {
+        return GuardedHitDamage(damager, hitType);
+    }
 };
 
 }  // namespace zot

@@ -17,7 +17,7 @@ public:
     void Begin() override;
     void Update() override;
     float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     void SetItem(IPickableItem* item) override;
     void SelectAnimation() override;
     void GrabItem() override;

@@ -21,8 +21,10 @@
 #include "game/combat/rules/OrvanelRules.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/enemies/thrower/EnemyThrower.h"
 #include "game/heroes/orvanel/OrvanelStateSupport.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/minigames/level/village/LVL01_VILLAGE_ThrowTutorial.h"
 #include "game/ui/hud/aim/HUDThrowAim.h"
 
 namespace zot {
@@ -150,9 +152,17 @@ void S::HorizontalType_WithCharge::MakeGuide() {
                 best = e;
             }
         }
+    // In the village's throw lesson the throwers are no characters: the one that rose last is the aim.
+    EnemyThrower* thrower = nullptr;
+    if (!best && dynamic_cast<LVL01_VILLAGE_ThrowTutorial*>(LMinigame::current()))
+        if (EnemyThrower* last = EnemyThrower::lastInstance.Get(); last && last->enemyDrawer != nullptr)
+            thrower = last;
     if (best) {
         guide->SetStartPositionOnBegin(best->GetPosition() + eng::Vec3::up() * 3.0f);
         guide->KeepTargetEnemy(best);
+    } else if (thrower) {
+        guide->SetStartPositionOnBegin(thrower->enemyDrawer->transform()->position() + eng::Vec3::up() * 3.0f);
+        guide->KeepTargetEnemy(thrower);
     } else {
         guide->SetStartPositionOnBegin(c->GetPosition() + c->direction().Normalized() * 10.0f);
     }

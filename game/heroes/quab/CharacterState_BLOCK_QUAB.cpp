@@ -304,15 +304,6 @@ float CharacterState_BLOCK_QUAB::FilterAttackDamage(CharacterAttack* attack, flo
     return CharacterState_BLOCK::FilterAttackDamage(attack, damage);
 }
 
-void CharacterState_BLOCK_QUAB::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushForce, DamagerHitType hitType) {
-    _lastHitType = hitType;
-    CharacterState_BLOCK::ProcessHit(damager, pushForce, hitType);
-}
-
-float CharacterState_BLOCK_QUAB::FilterHitDamage(IDamagerItem* damager, float damage) {
-    return _lastHitType == DamagerHitType::ENVIRONMENTAL && damager ? damage : 0.0f;
-}
-
 void CharacterState_BLOCK_QUAB::StartAutoFistOrDisarmState(Character* enemy) {
     eng::Ref<Character> held(enemy);
     if (auto* window = ChangeState<CharacterState_BLOCK_QUAB_PREATTACKBACK>()) window->SetEnemy(held.Get());

@@ -91,15 +91,15 @@ public:
     void End() override;
     bool ListenAttackInputs() override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem* damager, float damage) override;
-    void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushForce, DamagerHitType hitType) override;
+    float FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) override {
+        return GuardedHitDamage(damager, hitType);
+    }
 
     // The EVIL characters within the surround radius, at most four.
     std::vector<eng::Ref<Character>> EnemiesAround() const;
 
 private:
     BlockType* _currentBlock = nullptr;
-    DamagerHitType _lastHitType{};
 };
 
 // The hero's half of the counter window: held in place until a press starts the auto fist or the wait
@@ -112,7 +112,7 @@ public:
     void Update() override;
     void End() override;
     float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     void Abort();
 
     eng::Vec3 _position{0, 0, 0};

@@ -15,7 +15,7 @@ public:
     void Begin() override;
     void Update() override;
     float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     void GrabItem() override;
 
     std::string animName = "pick_down";

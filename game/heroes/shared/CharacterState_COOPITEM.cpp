@@ -81,9 +81,9 @@ float CharacterState_COOPITEM::FilterAttackDamage(CharacterAttack* attack, float
     return CharacterState::FilterAttackDamage(attack, damage);
 }
 
-float CharacterState_COOPITEM::FilterHitDamage(IDamagerItem* damager, float damage) {
+float CharacterState_COOPITEM::FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) {
     DontAutoChangeToHittedStateOnHits();
-    return CharacterState::FilterHitDamage(damager, damage);
+    return CharacterState::FilterHitDamage(damager, hitType);
 }
 
 static const auto kReg = eng::Register<CharacterState_COOPITEM, CharacterState>("CharacterState_COOPITEM");

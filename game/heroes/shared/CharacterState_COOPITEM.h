@@ -22,7 +22,7 @@ public:
     void Update() override;
     void End() override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem* damager, float damage) override;
+    float FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) override;
 
     STATE phase() const { return _state; }
 

@@ -161,7 +161,7 @@ void CoopItem::OnCharacterEnter(Character* character) {
     if (dynamic_cast<CharacterStats_CADDORO*>(character->stats.Get())) {
         if (character->commander) character->commander->ProcessHit(this, push, DamagerHitType::ENVIRONMENTAL);
     } else if (!character->IsIgnorable()) {
-        if (CharacterState* s = character->currentState()) s->ProcessHit(this, push, DamagerHitType::HEAVY);
+        if (character->commander) character->commander->ProcessHit(this, push, DamagerHitType::HEAVY);
     }
     AudioManager::PlayEvent("event:/Characters/Quab/Actions/Punch", GetPosition());
     AudioManager::PlayEvent("event:/Items/Hits/Wood/Big", GetPosition());

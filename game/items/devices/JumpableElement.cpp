@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldCaps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -105,6 +106,8 @@ static const auto kRegJ = eng::Register<JumpableElement, eng::Component>("Jumpab
                               .Field("iconLerpOffset", &JumpableElement::iconLerpOffset)
                               .Field("overrideSingleFloorPoint", &JumpableElement::overrideSingleFloorPoint)
                               .Field("overrideSingleRoofPoint", &JumpableElement::overrideSingleRoofPoint);
+// One trigger box per sample.
+static const bool kCaps = eng::CapField("JumpableElement", "samplesCount", 100);
 static const auto kRegC =
     eng::Register<ClimbableElement, JumpableElement>("ClimbableElement")
         .Field("canClimbup", &ClimbableElement::canClimbup)

@@ -2,6 +2,7 @@
 #include "game/levels/logic/LBossFight.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "game/bosses/fight/BossFight.h"
 
@@ -10,11 +11,17 @@ namespace zot {
 void LBossFight::Execute() {
     LTrigger::Execute();
     BossFight* fight = bossFight.Get();
-    if (!fight) return;
-    fight->BeginFight();
-    // Added on every execution, as the fight's result is meant to leave once per execution.
+    if (!fight) {
+        // Nothing to fight would hold the level here for good: it goes on as if the fight were won.
+        eng::Log::Error("LBossFight " + gameObject()->name() + ": bossFight names no boss fight; going on by GoOnSuccess");
+        Success();
+        return;
+    }
+    // Added on every execution, as the fight's result is meant to leave once per execution; before the
+    // fight begins, since a fight with nothing to play ends inside BeginFight.
     fight->events.OnFailed.Add(this, &LBossFight::Fail);
     fight->events.OnSuccess.Add(this, &LBossFight::Success);
+    fight->BeginFight();
 }
 
 void LBossFight::Success() { Leave(GoOnSuccess, ": GoOnSuccess->"); }

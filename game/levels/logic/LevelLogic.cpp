@@ -18,6 +18,7 @@
 #include "game/core/ZotVARS.h"
 #include "game/devtools/Cheats.h"
 #include "game/devtools/StateDump.h"
+#include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LEnemyGroup.h"
@@ -25,6 +26,7 @@
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/props/Placement.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 
@@ -150,8 +152,14 @@ void LevelLogic::PlaceHeroes(eng::GameObject* start) {
     Character* quab = lm ? lm->quab.Get() : nullptr;
     Character* orvanel = lm ? lm->orvanel.Get() : nullptr;
     const eng::Vec3 p = start->transform()->position();
+    // The heroes' camera clamps would pull them back into the picture the camera leaves.
+    auto clamps = [&](bool on) {
+        for (Character* hero : {quab, orvanel})
+            if (auto* clamp = hero ? hero->GetComponent<ClampInCameraArea>() : nullptr) clamp->SetEnabled(on);
+    };
     if (quab) quab->ToggleNavMeshAgent(false);
     if (orvanel) orvanel->ToggleNavMeshAgent(false);
+    clamps(false);
 
     CameraManager* cm = CameraManager::existing();
     if (cm) {
@@ -164,10 +172,27 @@ void LevelLogic::PlaceHeroes(eng::GameObject* start) {
             handler->SetPosition(h);
         }
     }
-    if (quab) quab->transform()->SetPosition({p.x - 3, p.y, p.z});
-    if (orvanel) orvanel->transform()->SetPosition({p.x - 4, p.y, p.z + 1});
+    // The tied pair starts where the level does; heroes riding inside it stay at its centre, the others
+    // stand beside the start.
+    Character* both = nullptr;
+    if (DoubleCharactersManager* tied = DoubleCharactersManager::instance()) both = tied->GetCharacter();
+    if (both) {
+        both->ToggleNavMeshAgent(false);
+        both->transform()->SetPosition(p);
+        both->ToggleNavMeshAgent(true);
+    }
+    const auto place = [&](Character* hero, const eng::Vec3& at) {
+        if (!hero) return;
+        if (both && hero->transform()->parent() == both->transform())
+            hero->transform()->SetLocalPosition({});
+        else
+            hero->transform()->SetPosition(at);
+    };
+    place(quab, {p.x - 3, p.y, p.z});
+    place(orvanel, {p.x - 4, p.y, p.z + 1});
     if (quab) quab->ToggleNavMeshAgent(true);
     if (orvanel) orvanel->ToggleNavMeshAgent(true);
+    clamps(true);
 
     if (cm) {
         std::vector<eng::Ref<eng::Transform>> targets = cm->heroMidPoints;
@@ -177,6 +202,7 @@ void LevelLogic::PlaceHeroes(eng::GameObject* start) {
         }
         cm->FollowObjects(targets, 1);
         cm->SetArea(previousArea.Get());
+        clamps(true);
     }
     if (LTrigger* t = start->GetComponent<LTrigger>()) t->OnCheckpointIsLoaded();
 }

@@ -31,6 +31,7 @@
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/devtools/Cheats.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/runtime/SpacePartitioning.h"
 #include "game/minigames/base/MinigameTrigger.h"
@@ -447,7 +448,10 @@ void LevelManager::Update() {
     if (hintManager) hintManager->Update();
     if (Cheats::OnGodMode()) {
         eng::Log::Info("CHEAT: god mode, both heroes at 100000 health");
-        for (Character* hero : {quab.Get(), orvanel.Get()}) {
+        // Tied, the heroes take the pair's health every frame: the pair gets it too.
+        Character* pair = nullptr;
+        if (DoubleCharactersManager* tied = DoubleCharactersManager::instance()) pair = tied->GetCharacter();
+        for (Character* hero : {quab.Get(), orvanel.Get(), pair}) {
             if (CharacterStats* s = hero ? hero->stats.Get() : nullptr) {
                 s->health = 100000.0f;
                 s->maxHealth = 100000.0f;

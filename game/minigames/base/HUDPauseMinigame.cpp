@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/core/StoryBoard.h"
@@ -37,8 +38,10 @@ void HUDPauseMinigame::BackToMainMenu() {
     // A party minigame's scene has no game controller: look for one without complaining.
     if (Game* game = Game::existing()) game->BackToMainMenu();
     else StoryBoard::BackToMainMenu();
-    // The next story level starts from its beginning.
+    // The next story level starts from its beginning, a boss fight from its first phase.
     LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    BossFight::restartFromPhaseID = 0;
+    BossFight::lastPlayedNodeWasABossFight = false;
 }
 
 static const auto kReg = eng::Register<HUDPauseMinigame, eng::Component>("HUDPauseMinigame")

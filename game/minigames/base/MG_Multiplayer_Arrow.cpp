@@ -86,7 +86,7 @@ void MG_Multiplayer_Arrow::DoPopFx() {
 }
 
 void MG_Multiplayer_Arrow::SetArrowDirection(AD dir) {
-    const Game* game = Game::instance();
+    const Game* game = Game::existing();
     const bool touchPlay = !game || !game->controllerConnected;
     if (dir == AD::CARD && touchPlay) {
         // Touch play keeps the last real direction to come back to.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldCaps.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -195,5 +196,7 @@ static const auto kReg = eng::Register<RingRope, eng::Component>("RingRope")
                              .Field("intensityCurve", &RingRope::intensityCurve)
                              .Field("openCurve", &RingRope::openCurve)
                              .Method("Open", &RingRope::Open);
+// Each point is a bead object and every iteration walks all points each frame.
+static const bool kCaps = eng::CapField("RingRope", "nPoints", 200) && eng::CapField("RingRope", "iterations", 200);
 
 }  // namespace zot

@@ -30,6 +30,7 @@
 #include "game/items/devices/InteractiveItem.h"
 #include "game/items/devices/JumpableElement.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/prompts/HUDButtonHint.h"
@@ -216,7 +217,8 @@ void HintManager::Update() {
 bool HintManager::HintsAllowed(Character* c) const {
     if (c->IsIgnorable()) return false;
     if (c->interactions.Get() && !c->interactions->showHints) return false;
-    return true;
+    // A cutscene has the heroes: nothing the player could press would reach them.
+    return Cutscene::currentCutscene() == nullptr;
 }
 
 void HintManager::HintOnPlayableCharacter(Character* character) {

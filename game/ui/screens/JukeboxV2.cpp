@@ -61,7 +61,18 @@ OptionsEnum_JUKEBOXMODE::JUKEBOX_MODES ModeOf(const Options* o) {
 
 JukeboxV2* JukeboxV2::instance() { return Current().Get(); }
 
-void JukeboxV2::Awake() { Current() = this; }
+void JukeboxV2::Awake() {
+    Current() = this;
+    for (JukeboxSong& song : songsList) {
+        if (song.title.size() <= kMaxTitleBytes) continue;
+        std::size_t cut = kMaxTitleBytes;
+        while (cut > 0 && (static_cast<unsigned char>(song.title[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        eng::Log::Warning("The jukebox song title of " + std::to_string(song.title.size()) + " bytes (" +
+                              song.musicEvent + ") is cut to " + std::to_string(cut),
+                          this);
+        song.title.resize(cut);
+    }
+}
 
 void JukeboxV2::OnDestroy() {
     if (currentSong_.IsValid()) currentSong_.Stop(eng::AudioStopMode::Immediate);
@@ -185,7 +196,9 @@ void JukeboxV2::PlaySong(const JukeboxSong& song) {
     currentSong_.Start();
     for (std::size_t i = 0; i < songsList.size(); ++i)
         if (songsList[i].musicEvent == song.musicEvent && songsList[i].title == song.title) lastSongIndex = int(i);
-    nowPlayingTitle = Caption(song.title, currentSong_.length());
+    lastSongLengthMs_ = currentSong_.length();
+    heldAfterEmptySong_ = false;
+    nowPlayingTitle = Caption(song.title, lastSongLengthMs_);
     if (hasCaptionRoutine_) StopRoutine(captionRoutine_);
     captionRoutine_ = StartRoutine(CaptionRoutine(nowPlayingTitle));
     hasCaptionRoutine_ = true;
@@ -199,7 +212,14 @@ void JukeboxV2::RunPlayMode() {
         currentSong_.IsValid() ? currentSong_.GetPlaybackState() : eng::AudioPlaybackState::Stopped;
     const bool ended = hasLastSong_ && !lastSong_.musicEvent.empty() &&
                        (!currentSong_.IsValid() || state == eng::AudioPlaybackState::Stopped);
-    if (!ended) return;
+    if (!ended || heldAfterEmptySong_) return;
+    if (lastSongLengthMs_ <= 0) {
+        eng::Log::Warning("The jukebox song \"" + lastSong_.title + "\" (" + lastSong_.musicEvent +
+                              ") has nothing to play; no song follows it until one is picked",
+                          this);
+        heldAfterEmptySong_ = true;
+        return;
+    }
     using M = OptionsEnum_JUKEBOXMODE::JUKEBOX_MODES;
     switch (ModeOf(Options::instance())) {
         case M::JUKEBOXMODE_ONCE: break;

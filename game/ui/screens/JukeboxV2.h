@@ -41,6 +41,9 @@ public:
     // Characters the caption shows at once, and the width a short caption is centred in.
     static constexpr std::size_t kCaptionWindow = 20;
     static constexpr std::size_t kCaptionWidth = 25;
+    // Bytes of a song title kept from the scene: a longer one is cut (a whole title is laid out on its
+    // entry every frame).
+    static constexpr std::size_t kMaxTitleBytes = 120;
 
     static JukeboxV2* instance();
 
@@ -112,6 +115,10 @@ private:
     eng::AudioInstance currentSong_;
     JukeboxSong lastSong_;
     bool hasLastSong_ = false;
+    // The playing song's length when it started; a song of no length ends as it starts, and is not
+    // followed by another (that would start a song every frame).
+    int lastSongLengthMs_ = 0;
+    bool heldAfterEmptySong_ = false;
     eng::Ref<GUIJukeButton> playing_;
     eng::RoutineHandle captionRoutine_{};
     bool hasCaptionRoutine_ = false;

@@ -429,6 +429,18 @@ TEST_F(NavLevel, ResetLeavesNoMeshNoAgentsAndNoCache) {
     EXPECT_EQ(Nav::stats().cacheHits, 0);
 }
 
+TEST_F(NavLevel, AFloorPastTheTileCapIsRefusedInWordsAndLeavesNoMesh) {
+    // 10,000 units square at 12 units a tile: about 700,000 tiles, which took gigabytes and minutes.
+    eng::World::UnloadScene(scene);
+    scene = eng::World::CreateScene("Endless");
+    eng::World::SetActiveScene(scene);
+    AddBox("Floor", {0, -0.25f, 0}, {10000, 0.5f, 10000});
+    EXPECT_FALSE(Nav::BuildForScene(scene));
+    EXPECT_FALSE(Nav::HasMesh());
+    EXPECT_EQ(CountLogged("Nav: the navigation floor of Endless spans 10000"), 1);
+    errors.clear();
+}
+
 TEST_F(NavLevel, SceneWithoutGeometryHasNoMeshUntilASourceArrives) {
     eng::World::UnloadScene(scene);
     scene = eng::World::CreateScene("Empty");

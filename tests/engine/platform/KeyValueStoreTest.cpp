@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,6 +219,131 @@ TEST(KeyValueStore, WriteFailureIsReturnedAndTheValueStaysInMemory) {
     EXPECT_FALSE(closed.Save());
     EXPECT_FALSE(closed.Open(folder.path(), "../escape.json"));
     EXPECT_FALSE(closed.Open("", "store.json"));
+}
+
+TEST(KeyValueStore, ADamagedFileFallsBackToTheCopyTheSaveBeforeKept) {
+    struct Case {
+        const char* name;
+        std::string damage;
+    };
+    const Case cases[] = {
+        {"cut short", "{\"OPTIONS\": \"<Opt"},
+        {"emptied", ""},
+        {"not strings", "{\"OPTIONS\": 3}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        {
+            KeyValueStore store(folder.path());
+            ASSERT_TRUE(store.SetString("OPTIONS", "first"));
+            ASSERT_TRUE(store.SetString("REMAP", "keys"));
+        }
+        // The copy beside the store is the one before the last save.
+        EXPECT_NE(ReadFile(folder.path() / "store.json.prev").find("first"), std::string::npos);
+        EXPECT_EQ(ReadFile(folder.path() / "store.json.prev").find("REMAP"), std::string::npos);
+        WriteFile(folder.path() / "store.json", c.damage);
+        LogRecorder log;
+        KeyValueStore store(folder.path());
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.recoveredFromCorruption());
+        EXPECT_TRUE(store.recoveredFromPrevious());
+        EXPECT_EQ(store.GetString("OPTIONS"), "first");
+        EXPECT_EQ(ReadFile(folder.path() / "store.json.bad"), c.damage);
+        EXPECT_TRUE(log.Contains("going on from the last good copy")) << log.lines.at(0);
+        // The next save writes the store again and leaves the good copy in place.
+        ASSERT_TRUE(store.SetString("REMAP", "again"));
+        EXPECT_EQ(KeyValueStore(folder.path()).Get("REMAP"), "again");
+        EXPECT_NE(ReadFile(folder.path() / "store.json.prev").find("first"), std::string::npos);
+    }
+}
+
+TEST(KeyValueStore, AStoreFileThatIsALinkIsReadAndWrittenThroughIt) {
+    TempFolder folder, elsewhere;
+    const auto real = elsewhere.path() / "synced-save.json";
+    WriteFile(real, "{\"OPTIONS\": \"kept\"}");
+    const auto data = folder.path() / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_symlink(real, data / "store.json");
+    {
+        LogRecorder log;
+        KeyValueStore store(data);
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_FALSE(store.recoveredFromCorruption()) << "a link to a sound store is no damage";
+        EXPECT_EQ(store.GetString("OPTIONS"), "kept");
+        EXPECT_EQ(store.targetPath(), real);
+        EXPECT_TRUE(store.SetString("REMAP", "new"));
+        EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "store.json")) << "the link stays a link";
+    EXPECT_NE(ReadFile(real).find("\"REMAP\""), std::string::npos) << "the file it points at has the save";
+    EXPECT_NE(ReadFile(real).find("kept"), std::string::npos);
+    // A link to a file not there yet (a first save into a synced folder) creates it there.
+    std::filesystem::remove(real);
+    {
+        KeyValueStore store(data);
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.SetString("OPTIONS", "first"));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "store.json"));
+    EXPECT_NE(ReadFile(real).find("first"), std::string::npos);
+    // A loop of links is refused in words, and nothing is moved or written.
+    const auto loop = folder.path() / "loop";
+    std::filesystem::create_directories(loop);
+    std::filesystem::create_symlink(loop / "b.json", loop / "store.json");
+    std::filesystem::create_symlink(loop / "store.json", loop / "b.json");
+    LogRecorder log;
+    KeyValueStore store(loop);
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_TRUE(log.Contains("leads round in a loop"));
+    EXPECT_TRUE(std::filesystem::is_symlink(loop / "store.json"));
+}
+
+TEST(KeyValueStore, ASecondCopyOfTheGameOnTheFolderReadsItAndSavesNothing) {
+    TempFolder folder;
+    {
+        KeyValueStore store(folder.path());
+        ASSERT_TRUE(store.SetString("OPTIONS", "first copy"));
+    }
+    // Another process holding the lock stands for the first copy of the game still running; this
+    // process's own stores share theirs, so only a lock taken outside them shows the case.
+    const std::string lockPath = (folder.path() / "store.json.lock").string();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(1);
+        (void)!::write(fd, "4242\n", 5);
+        ::pause();
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    // Wait for the child to hold it.
+    for (int i = 0; i < 500; ++i) {
+        const int fd = ::open(lockPath.c_str(), O_RDWR);
+        const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!free) break;
+        ::usleep(10000);
+    }
+    {
+        LogRecorder log;
+        KeyValueStore second(folder.path());
+        ASSERT_TRUE(second.isOpen());
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_EQ(second.GetString("OPTIONS"), "first copy");
+        EXPECT_TRUE(log.Contains("another copy of the game (process 4242) is using"));
+        EXPECT_TRUE(second.SetString("OPTIONS", "second copy"));
+        EXPECT_EQ(second.GetString("OPTIONS"), "second copy") << "kept in memory for this run";
+        EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+    }
+    EXPECT_NE(ReadFile(folder.path() / "store.json").find("first copy"), std::string::npos);
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    // Once the other copy is gone the folder is this one's again.
+    KeyValueStore store(folder.path());
+    EXPECT_FALSE(store.readOnly());
+    EXPECT_TRUE(store.SetString("OPTIONS", "mine now"));
+    EXPECT_EQ(KeyValueStore(folder.path()).Get("OPTIONS"), "mine now");
 }
 
 TEST(PersistentDataPath, EnvironmentOverrideIsUsedAndCreated) {

@@ -330,6 +330,29 @@ TEST_F(TemplateSets, SixteenSmallFilesPlacingEachOtherStopAtTheObjectCapInsteadO
     EXPECT_NE(errors[0].find("the load would make more than 5000 objects"), std::string::npos) << errors[0];
 }
 
+TEST_F(TemplateSets, ComponentsAreCappedPerObjectAndPerLoadWithTheFileNamed) {
+    // A leaf of 400 components placed by templates under the object cap asked for 26 million components
+    // in all; the same shape smaller: the per-object cap cuts the leaf, the per-load cap the whole.
+    Json comps = Json::array();
+    for (int i = 0; i < 400; ++i) comps.push_back(Json{{"class", "ST_Probe"}});
+    Write("Heavy/Leaf", Json{{"root", Json{{"name", "Leaf"}, {"components", comps}}}}.dump());
+    Place("Heavy/Top", {"Heavy/Leaf"}, 100);
+    // Twice the object cap is the component cap: 2000 here.
+    SceneLoader::SetMaxObjectsPerLoad(1000);
+    LoadPlacing("Heavy/Top");
+    std::size_t made = 0, biggest = 0;
+    for (GameObject* r : World::ActiveScene()->roots())
+        for (eng::Transform* leaf : r->transform()->children()) {
+            const std::size_t n = leaf->gameObject()->components().size() - 1;  // the transform left out
+            made += n;
+            biggest = std::max(biggest, n);
+        }
+    EXPECT_EQ(biggest, 63u) << "64 an object, its transform included";
+    EXPECT_EQ(made, 2000u);
+    EXPECT_GE(CountLogged("template Heavy/Leaf: /Heavy/Top/Leaf lists 400 components, more than the 64"), 1);
+    EXPECT_EQ(CountLogged("template Heavy/Leaf: the load would make more than 2000 components"), 1);
+}
+
 TEST_F(TemplateSets, DeepNestingIsToldApartFromATemplateThatContainsItself) {
     struct Case {
         int files;  // Chain/T0 places Chain/T1 ... the last places nothing, or T0 again

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/drawer/SpriteAnimatorFrameTracker.h"
@@ -57,6 +58,33 @@ TEST_F(AnchorStore, LaterAuthoredEntriesWin) {
     EXPECT_EQ(SpriteAnimatorFrameTracker::instance(), store) << "a new store registers itself";
     EXPECT_EQ(store->GetPoint("Hand0", "g").point, (eng::Vec2{5, 5})) << "the later library answers";
     EXPECT_EQ(store->libraries[0].GetPoint("f").point, (eng::Vec2{2, 2})) << "the later point answers";
+}
+
+TEST_F(AnchorStore, ImportedAnchorsAnswerBesideTheAuthoredOnesAndACollectionImportsOnce) {
+    eng::GameObject* go = eng::GameObject::Create("Anchors");
+    auto* store = go->AddComponent<SpriteAnimatorFrameTracker>();
+    zot::SpriteAnimationTrackerLibrary hand;
+    hand.ID = "Hand0";
+    hand.frames = {Point("authored", 7, 7), Point("walk_00", 1, 1)};
+    store->libraries = {hand};  // set without Initialize: the import indexes them first
+    eng::SpriteCollection sheet("hero_sheet", nullptr);
+    for (int i = 0; i < 3; ++i) {
+        eng::SpriteFrame f;
+        f.name = "walk_0" + std::to_string(i);
+        f.anchors.push_back({"Hand0", {float(10 + i), 2.0f}});
+        f.anchors.push_back({"Foot1", {float(20 + i), 3.0f}});
+        sheet.AddFrame(f);
+    }
+    store->ImportAnchors(sheet);
+    store->ImportAnchors(sheet);
+
+    EXPECT_EQ(store->GetPoint("Hand0", "authored").point, (eng::Vec2{7, 7}));
+    EXPECT_EQ(store->GetPoint("Hand0", "walk_00").point, (eng::Vec2{10, 2})) << "the import is the later entry";
+    EXPECT_EQ(store->GetPoint("Hand0", "walk_02").point, (eng::Vec2{12, 2}));
+    EXPECT_EQ(store->GetPoint("Foot1", "walk_01").point, (eng::Vec2{21, 3})) << "a library the import made";
+    EXPECT_EQ(store->GetLibrary("Hand0").frames.size(), 5u) << "the second import of the sheet adds nothing";
+    EXPECT_EQ(store->GetLibrary("Foot1").frames.size(), 3u);
+    EXPECT_EQ(store->GetLibrary("Foot1").frames[0].path, "hero_sheet");
 }
 
 TEST_F(AnchorStore, TheCaptainBorrowsTheBaseEnemysFrames) {

@@ -7,7 +7,10 @@
 #include "CombatFixture.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 
 namespace {
 
@@ -96,6 +99,26 @@ TEST_F(HitPass, EachTargetOnceWhenMultipleHitsAreOff) {
     punch->PerformAttack(true, nullptr);
     EXPECT_FLOAT_EQ(e->stats->health, once);
     EXPECT_LT(once, 100.0f);
+}
+
+// A hero whose mind the alien has taken over strikes at a tenth, with a weapon in his hand as well.
+TEST_F(HitPass, AMindTakenOverStrikesAtATenthWithAWeaponToo) {
+    Character* weapon = Enemy(quab->GetPosition() + eng::Vec3{1, 0, 0});
+    weapon->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+    ASSERT_TRUE(quab->interactions->PutInHand(weapon));
+    ASSERT_GT(quab->interactions->GetItemsInHandsDamage(), 0.0f);
+    Character* victim = Enemy(quab->GetPosition() + eng::Vec3{3, 0, 0});
+    float loss[2] = {};
+    for (bool controlled : {false, true}) {
+        quab->interactions->psychicControlled = controlled;
+        victim->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        victim->stats->health = 500.0f;
+        victim->commander->ProcessAttacked(punch);
+        loss[controlled] = 500.0f - victim->stats->health;
+    }
+    quab->interactions->psychicControlled = false;
+    ASSERT_GT(loss[0], 0.0f);
+    EXPECT_NEAR(loss[1], loss[0] * zot::CharacterStats::PSYCHIC_DAMAGE_MUL, 1e-3f);
 }
 
 TEST_F(HitPass, ChargedAndEvilPoleKickDamage) {

@@ -18,6 +18,7 @@
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/GameConfig.h"
 #include "support/EngineFixture.h"
+#include "support/LevelTestHelpers.h"
 
 namespace {
 
@@ -103,15 +104,7 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
 class ViewOfALevel : public test::EngineFixture {
 protected:
     void Load() {
-        zot::GameConfig* config = zot::GameConfig::instance();
-        ASSERT_NE(config, nullptr);
-        if (!config->GetLevelBySceneName("LVL_LOGIC")) {
-            zot::GameConfig::Level l;
-            l.ID = "LOGIC";
-            l.sceneName = "LVL_LOGIC";
-            l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
-            config->levels.push_back(l);
-        }
+        test::ListLogicLevel();
         zot::StateDump::StartCountingErrors();
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
         Step(2);

@@ -2,6 +2,7 @@
 // the third, the fat body's bounces, and the fat enemy's flight when two muscled ones throw it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "EnemyFixture.h"
@@ -9,6 +10,7 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
 #include "game/enemies/fat/CharacterAttack_ENEMYFAT_RUNCHARGE.h"
 #include "game/enemies/fat/CharacterState_HITTED_FAT.h"
@@ -97,6 +99,33 @@ TEST_F(HeavyEnemies, EachKnockDownRefillsHealthUntilTheThirdKills) {
         Step(2);
         EXPECT_NE(As<zot::CharacterState_DEAD>(e), nullptr) << templ << ": the third knock-down kills";
         eng::Destroy(e->gameObject());
+        Step(1);
+    }
+}
+
+// Getting up, a muscled enemy takes its step back, but not off the floor the fight is on.
+TEST_F(HeavyEnemies, AMuscledEnemyStandingUpStepsBackButNeverOffTheFloor) {
+    Ground(-10, 10);
+    for (float x : {0.0f, 8.5f}) {
+        SCOPED_TRACE(x);
+        Character* e = EnemyOf("ENEMY_MUSCLED", {x, 0, 0});
+        ASSERT_NE(e, nullptr);
+        e->SetDirection({-1, 0, 0});  // facing left: the step back is to the right
+        e->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+        ASSERT_NE(As<zot::CharacterState_STUNNED_FAT>(e), nullptr);
+        float step = 0.0f;
+        for (int frame = 0; frame < 600 && !Idle(e); ++frame) {
+            const float before = e->GetPosition().x;
+            Step(1);
+            if (std::fabs(e->GetPosition().x - before) > 0.3f) step = e->GetPosition().x - before;  // no walk is that fast
+        }
+        ASSERT_TRUE(Idle(e)) << "it gets up";
+        EXPECT_GT(step, 0.5f) << "a step back";
+        EXPECT_LE(e->GetPosition().x, 10.05f) << "on the floor";
+        if (x == 0.0f) {
+            EXPECT_NEAR(step, 3.0f, 0.01f) << "the whole step in the middle of the floor";
+        }
+        eng::DestroyImmediate(e->gameObject());
         Step(1);
     }
 }

@@ -197,6 +197,19 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
     EXPECT_EQ(Localization::GetSentence("LEVEL COMPLETE!"), "Level complete!");
 }
 
+// The throw lesson names the button that throws: a person throws what he holds with Grab, while the
+// attack buttons strike with it.
+TEST_F(LocalizationTest, TheThrowLessonNamesTheGrabButtonForTheThrow) {
+    for (const char* code : {"eng", "ita", "ger", "spa", "fre"}) {
+        ASSERT_TRUE(Localization::SetLanguage(code)) << code;
+        const std::string lesson = Localization::GetSentence("TUTORIAL_THROW_DESC");
+        EXPECT_EQ(lesson.find("[Attack"), std::string::npos) << code << ": " << lesson;
+        const std::size_t pick = lesson.find("[Grab]");
+        ASSERT_NE(pick, std::string::npos) << code;
+        EXPECT_NE(lesson.find("[Grab]", pick + 1), std::string::npos) << code << ": to pick up and to throw";
+    }
+}
+
 TEST_F(LocalizationTest, MobileAndSpriteNames) {
     const std::pair<const char*, const char*> rows[] = {
         {"Move", "Mobile_Move"}, {"MoveAltX", "Mobile_Move"}, {"run", "Mobile_Run"},

@@ -376,6 +376,28 @@ TEST_F(GameConfigTest, ASavedLevelCannotChooseASceneTheBuildDoesNotHave) {
     EXPECT_EQ(CountLogged("which the build does not have"), 2);
 }
 
+// A configuration level whose scene the build lacks (a typo, none at all, a path out of the content) is
+// refused at load in words, and starting it keeps the player where they are instead of a loading screen
+// for good.
+TEST_F(GameConfigTest, ALevelWhoseSceneTheBuildLacksIsRefusedAndNeverLoads) {
+    const char* config =
+        "<GameConfig version=\"1\">"
+        "<Level ID=\"L1\" sceneName=\"LVL_TESTBED\" unlocked=\"true\" nextLevelID=\"L2\" />"
+        "<Level ID=\"L2\" sceneName=\"../../README\" nextLevelID=\"L3\" />"
+        "<Level ID=\"L3\" sceneName=\"\" nextLevelID=\"L4\" />"
+        "<Level ID=\"L4\" sceneName=\"LVL_NO_SUCH\" />"
+        "</GameConfig>";
+    Load(config);
+    for (const char* id : {"L2", "L3", "L4"})
+        EXPECT_EQ(CountLogged(std::string("Game configuration: level \"") + id + "\" cannot be played"), 1) << id;
+    EXPECT_EQ(CountLogged("Game configuration: level \"L1\""), 0);
+    // From the map after the level before: the menu, not the missing scene.
+    eng::World::SetActiveScene(eng::World::CreateScene("LVL_TESTBED"));
+    EXPECT_EQ(zot::StoryBoard::GetNextLevelName(true), "MENU");
+    // (A saved copy's scene the shipped levels do not have was emptied by the load already.)
+    EXPECT_EQ(CountLogged("Level \"L2\" cannot be played: the build has no scene \"\"; back to the menu"), 1);
+}
+
 // A save from an older build knows fewer attacks than the shipped document: the missing records come from
 // the shipped one, and what the save says of the attacks it has stays.
 TEST_F(GameConfigTest, ASavedAttackGroupGainsTheAttacksAddedSince) {

@@ -116,4 +116,25 @@ TEST_F(KeyboardRemapTest, ConflictsAreWithTheOtherPlayersKeysOnly) {
     EXPECT_TRUE(remap->player1.ContainsKey(static_cast<int>(KeyCode::LeftShift)));
 }
 
+TEST_F(KeyboardRemapTest, ASavedKeyOfBothPlayersOrNoKeyAtAllGoesBackToItsDefault) {
+    // K for two actions of player 1 (allowed: the screen takes the same player's keys) and for Run of
+    // player 2; a code past every key; a code below -1.
+    store.SetString("KEYBOARDREMAP", R"(<KeyboardRemap version="1">
+  <Player1><Attack0>107</Attack0><Block>107</Block><Grab>99999</Grab></Player1>
+  <Player2><Run>107</Run><Attack0>112</Attack0><Block>-7</Block></Player2>
+</KeyboardRemap>)");
+    StartManager();
+    KeyboardRemap::Empty();
+    remap = KeyboardRemap::instance();
+    ASSERT_TRUE(remap);
+    EXPECT_EQ(remap->player1.attack0.keyCodeInt, 107);
+    EXPECT_EQ(remap->player1.block.keyCodeInt, 107);
+    EXPECT_EQ(remap->player1.grab.keyCodeInt, -1);
+    EXPECT_EQ(remap->player2.run.keyCodeInt, -1) << "player 1 keeps the shared key";
+    EXPECT_EQ(remap->player2.attack0.keyCodeInt, 112);
+    EXPECT_EQ(remap->player2.block.keyCodeInt, -1);
+    EXPECT_EQ(CountLogged("its default key"), 3);
+    EXPECT_FALSE(remap->CheckConflicts(107, 0));
+}
+
 }  // namespace

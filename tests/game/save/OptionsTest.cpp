@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Xml.h"
 #include "game/localization/Localization.h"
 #include "game/save/Options.h"
 
@@ -108,6 +109,40 @@ TEST_F(OptionsTest, FirstUseListsScreenSizesAndLoadsTheVoiceBanksOfItsLanguage) 
     EXPECT_FLOAT_EQ(eng::Audio::GetGlobalParameter("Language"), 4.0f);
 }
 
+// A saved screen size reaches the window only when the screen lists it; another becomes the nearest
+// listed size, said in a warning.
+TEST_F(OptionsTest, ASavedScreenSizeTheScreenDoesNotListBecomesTheNearestListedOne) {
+    Options::resolutionSource = [] {
+        return std::vector<eng::Resolution>{{1920, 1080, 60}, {1280, 720, 60}, {800, 600, 60}};
+    };
+    struct Row {
+        const char* saved;
+        int width, height;
+        bool warned;
+    };
+    const Row rows[] = {
+        {R"(width="1280" height="720")", 1280, 720, false},
+        {R"(width="1290" height="700")", 1280, 720, true},
+        {R"(width="99999" height="5")", 1920, 1080, true},
+        {R"(width="-4" height="0")", 800, 600, true},
+        {R"(width="2560" height="1440")", 1920, 1080, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.saved);
+        Options::Empty();
+        warnings.clear();
+        store.SetString("OPTIONS", std::string(R"(<Options version="3"><Resolution )") + r.saved + " /></Options>");
+        StartManager();
+        Options* o = Options::instance();
+        ASSERT_TRUE(o->resolution);
+        EXPECT_EQ(o->resolution->width, r.width);
+        EXPECT_EQ(o->resolution->height, r.height);
+        EXPECT_EQ(CountLogged("is not a size of this screen"), r.warned ? 1 : 0);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Options::resolutionSource = nullptr;
+}
+
 TEST_F(OptionsTest, VolumesReachTheMixerWithinItsRange) {
     StartManager();
     Options* o = Options::instance();
@@ -200,6 +235,34 @@ TEST_F(OptionsTest, InvertYReachesTheFirstPadAxisOfBothActions) {
     Options::SyncInvertY();
     EXPECT_FALSE(firstAxisInverted("Menu_AxisY"));
     EXPECT_FALSE(firstAxisInverted("SteeringY0"));
+}
+
+TEST_F(OptionsTest, ASavedVolumeThatIsNoVolumeIsBroughtIntoRangeAndSaid) {
+    struct Case {
+        const char* saved;  // the MusicVolume element of the saved copy
+        float value, min, max;
+    };
+    const Case cases[] = {
+        {R"(<MusicVolume min="0" max="100">nan</MusicVolume>)", 100, 0, 100},
+        {R"(<MusicVolume min="0" max="100">inf</MusicVolume>)", 100, 0, 100},
+        {R"(<MusicVolume min="0" max="100">1e30</MusicVolume>)", 100, 0, 100},
+        {R"(<MusicVolume min="0" max="100">-50</MusicVolume>)", 0, 0, 100},
+        {R"(<MusicVolume min="nan" max="-inf">40</MusicVolume>)", 40, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const eng::XmlDoc doc = eng::XmlDoc::Parse(c.saved, "MusicVolume", "MusicVolume").value();
+        zot::OptionsEnum_FLOAT volume;
+        warnings.clear();
+        volume.ReadXml(doc.reader());
+        EXPECT_FLOAT_EQ(volume.valueFloat, c.value);
+        EXPECT_FLOAT_EQ(volume.min, c.min);
+        EXPECT_FLOAT_EQ(volume.max, c.max);
+        EXPECT_GE(CountLogged("Options: <MusicVolume>"), 1);
+        // The slider moves it again.
+        volume.Add(-10);
+        EXPECT_FLOAT_EQ(volume.valueFloat, std::max(c.value - 10, 0.0f));
+    }
 }
 
 TEST_F(OptionsTest, AnOlderSavedCopyGivesTheDefaultsWithoutATextFirstRun) {

@@ -262,10 +262,10 @@ void CharacterState_LADDER::End() {
 }
 
 // Things thrown at a climber hurt, but it holds on.
-void CharacterState_LADDER::ProcessHit(IDamagerItem* damager, const eng::Vec3&, DamagerHitType) {
+void CharacterState_LADDER::ProcessHit(IDamagerItem* damager, const eng::Vec3&, DamagerHitType hitType) {
     Character* c = character();
     if (!c || !damager) return;
-    const float damage = FilterHitDamage(damager, damager->GetDamageValue());
+    const float damage = FilterHitDamage(damager, hitType);
     if (damage <= 0.0f) return;
     if (CharacterStats* s = c->stats.Get()) s->ApplyDamage(damage, nullptr);
     const Options* o = Options::instance();

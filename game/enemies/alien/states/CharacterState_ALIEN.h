@@ -19,7 +19,7 @@ public:
     void Begin() override;
     void End() override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     // A power runs: the shield is up and parries everything.
     bool PowerRunning() const;
 };
@@ -46,7 +46,7 @@ class CharacterState_IDLE_ALIEN : public CharacterState_IDLE {
 public:
     void Begin() override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     bool ListenAttackInputs() override;
 };
 
@@ -75,7 +75,7 @@ public:
     void LateUpdate() override;
     void ChangeWalkAnimationDirection(float direction, bool force) override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem*, float) override { return 0.0f; }
+    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
     bool ListenAttackInputs() override;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
@@ -40,10 +41,10 @@ void SlapOnAreaEvent(A& a, Character* c, int& areaIndex) {
     areaIndex = areaIndex + 1 > 3 ? 0 : areaIndex + 1;
 }
 
-// He slaps on the spot unless he rides something that carries him.
+// He slaps on the spot unless he rides something that carries him (a block being dragged).
 void HoldPlace(Character* c, const eng::Vec3& at) {
     if (!c) return;
-    c->transform()->SetPosition(at);
+    if (!(c->interactions && c->interactions->currentDraggableElement())) c->transform()->SetPosition(at);
     if (CharacterState* s = c->currentState()) s->SyncDirection();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/FieldCaps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
@@ -145,6 +146,8 @@ static const auto kRegCone = eng::Register<SensorCone, eng::Component>("SensorCo
                                  .Field("targetFound", &SensorCone::targetFound)
                                  .Field("target", &SensorCone::target)
                                  .Method("Setup", &SensorCone::Setup);
+// One ray object per segment.
+static const bool kCaps = eng::CapField("SensorCone", "nSegments", 256);
 static const auto kRegVisibility = eng::Register<VisibilitySensor, eng::Component>("VisibilitySensor")
                                        .Field("type", &VisibilitySensor::type)
                                        .Field("character", &VisibilitySensor::character)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCaps.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -236,5 +237,7 @@ static const auto kRegManager = eng::Register<Manager, eng::Component>("LVL09_MI
                                     .Field("randomDelay", &Manager::randomDelay)
                                     .Method("StartRandomCubes", &Manager::StartRandomCubes)
                                     .Method("ActivateRandomCube", &Manager::ActivateRandomCube);
+// Cubes started per round, one call each.
+static const bool kCaps = eng::CapField("LVL09_MILITARYBASE_ElectricCubesManager", "maxCubes", 1000);
 
 }  // namespace zot

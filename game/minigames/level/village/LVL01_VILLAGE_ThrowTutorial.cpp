@@ -163,6 +163,10 @@ void LVL01_VILLAGE_ThrowTutorial::RunMinigame() {
     // not count, with two players too, where no change of heroes takes the health again.
     _quabHp = Health(Quab());
     _orvanelHp = Health(Orvanel());
+    // The end gives back the health of the level's start; more gained since (the god-mode cheat) is not
+    // taken away by it.
+    _quabOriginalHP = std::max(_quabOriginalHP, _quabHp);
+    _orvanelOriginalHP = std::max(_orvanelOriginalHP, _orvanelHp);
     if (eng::GameObject* bar = healthBar.Get()) {
         bar->SetActive(true);
         _healthBar = bar->GetComponentInChildren<HUDHpBar>(true);

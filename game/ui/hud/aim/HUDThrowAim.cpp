@@ -21,6 +21,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/enemies/thrower/EnemyThrower.h"
 #include "game/fx/ZotGFXS.h"
 
 namespace zot {
@@ -78,6 +79,10 @@ void HUDThrowAim::SetStartPositionOnBegin(const eng::Vec3& pos) {
 
 void HUDThrowAim::KeepTargetEnemy(Character* enemy) {
     if (enemy) targetEnemy = enemy;
+}
+
+void HUDThrowAim::KeepTargetEnemy(EnemyThrower* enemy) {
+    if (enemy) targetThrowTutorialEnemy = enemy;
 }
 
 eng::Vec3 HUDThrowAim::ClampWorldTransformInsideScreen(const eng::Vec3& p) {
@@ -169,6 +174,11 @@ void HUDThrowAim::Step() {
         aimTarget = e->GetPosition() + eng::Vec3::up() * 3.0f;
         if (m.Length() >= 1.0f) targetEnemy = nullptr;
     }
+    if (EnemyThrower* t = targetThrowTutorialEnemy.Get())
+        if (CharacterDrawer_DEFAULT* body = t->enemyDrawer.Get()) {
+            aimTarget = body->transform()->position() + eng::Vec3::up() * 3.0f;
+            if (m.Length() >= 1.0f) targetThrowTutorialEnemy = nullptr;
+        }
 
     // 5.
     aimTarget = ClampWorldTransformInsideScreen(aimTarget);

@@ -32,6 +32,7 @@ namespace zot {
 
 class Character;
 class CharacterDrawer;
+class EnemyThrower;
 
 class HUDThrowAim : public eng::Component {
 public:
@@ -64,6 +65,7 @@ public:
     bool useMoveVectorCurve = false;
     eng::Curve moveVectorCurve;
     eng::Ref<Character> targetEnemy;  // the aim sticks to it until the stick is pushed fully
+    eng::Ref<EnemyThrower> targetThrowTutorialEnemy;  // likewise, a thrower of the village's throw lesson
     eng::Vec3 lastPosition, lastNormal;
 
     // What the last late step found; for the throw states' checks and the tests.
@@ -74,6 +76,7 @@ public:
     eng::Vec3 GetStartPositionOnBegin() const;
     void SetStartPositionOnBegin(const eng::Vec3& pos);
     void KeepTargetEnemy(Character* enemy);
+    void KeepTargetEnemy(EnemyThrower* enemy);
     void SetSpeed(float s) { speed = s; }
     // Moves the point so that its game-camera viewport x and y lie in [0, 1], keeping its depth.
     static eng::Vec3 ClampWorldTransformInsideScreen(const eng::Vec3& p);

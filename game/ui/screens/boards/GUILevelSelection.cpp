@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ZotCONSTS.h"
@@ -158,6 +159,12 @@ void GUILevelSelectionContainer::HOnConfirm(GUISelectableElement* element) {
             LevelLogic::currentCheckpoint = level->checkpoints[button->checkPointID].name;
             eng::Log::Error("SET CHECKPOINT NAME :" + LevelLogic::currentCheckpoint);
         }
+    }
+    if (!eng::SceneManager::HasScene(scene)) {
+        // The board stays up: a level the build cannot load must not lead to a loading screen for good.
+        eng::Log::Error("Level board: level \"" + button->levelID + "\" cannot be played: the build has no scene \"" +
+                        scene + "\"");
+        return;
     }
     if (MainMenu* menu = MainMenu::instance()) {
         menu->LoadScene(scene);

@@ -366,7 +366,7 @@ TEST_F(RoofTestLevel, AMayoPuddleDrainsAHumanHeroOverItsSecondsButNotTheComputer
     }
     Step(2);
     EXPECT_EQ(quab->stats->health, quabBefore - 5.0f);
-    EXPECT_EQ(orvanel->stats->health, orvanelBefore) << "the partner's drain begins at once too";
+    EXPECT_EQ(orvanel->stats->health, orvanelBefore) << "the computer partner loses nothing in the puddle";
     Put(quab, Center() + eng::Vec3{-16, 0, 0});  // out of the puddle at once: the drain goes on
     Step(60 * 4);
     EXPECT_EQ(quab->stats->health, quabBefore - 20.0f);

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effects.h"
+#include "engine/text/TextMesh.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/clone/Balloon.h"
 #include "game/bosses/clone/BalloonSpawner.h"
@@ -796,10 +797,14 @@ TEST_F(CloneTestLevel, DruvexIsPushOnlyUntilHisSummonersFallThenMortalAndTheEndi
     EXPECT_FALSE(druvex->stats->cantDie);
     EXPECT_FLOAT_EQ(druvex->stats->health, 100.0f);
     EXPECT_EQ(std::find(rules.begin(), rules.end(), p4->_quabPushOnlyDruvexRule), rules.end());
+    p4->ShowHint();
+    eng::GameObject* hint = fight->bar()->hintText->gameObject();
+    ASSERT_TRUE(hint->activeSelf());
     druvex->stats->health = 0.0f;
     druvex->stateMachine->ChangeState<zot::CharacterState_DEAD>();
     Step();
     EXPECT_TRUE(p4->_playingEndingCutscene);
+    EXPECT_FALSE(hint->activeSelf()) << "the ending punch plays without the phase's hint";
     zot::Game* game = zot::Game::instance();
     for (int i = 0; i < 60 * 30 && !game->IsState<zot::GameState_LEVELCOMPLETE>(); ++i) {
         BeatTheHenchmen();

@@ -16,6 +16,7 @@
 #include "game/ai/AINode.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/ui/hud/HUDManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
@@ -144,7 +145,7 @@ TEST_F(BossFightFramework, PhasesRunInOrderWithTheSplashFromTheSecondAndSuccessE
     fight->GoToNextPhase();
     EXPECT_EQ(SplashText(), "") << "the splash waits for the phase's first update";
     Step();
-    EXPECT_EQ(SplashText(), "ROUND ONE");
+    EXPECT_EQ(SplashText(), "ROUND TWO") << "phase 1 is the second round: the first has no splash";
     EXPECT_FLOAT_EQ(fight->bar()->piece(0)->value, 0.0f) << "the ended phase's piece empties";
     Step(300, 1.0f / 60.0f);  // the splash leaves after about 3 s of real time
 
@@ -162,6 +163,23 @@ TEST_F(BossFightFramework, PhasesRunInOrderWithTheSplashFromTheSecondAndSuccessE
     Step(300);  // the final splash gives the time back, then the bar slides away
     EXPECT_EQ(fight->bar(), nullptr) << "the bar destroys itself at the end of its slide";
     EXPECT_EQ(GameErrors(), 0);
+}
+
+// Hiding the HUD takes the boss bar away with it; showing the HUD brings the bar back.
+TEST_F(BossFightFramework, TheBarLeavesWithTheHiddenHudAndComesBackWithIt) {
+    zot::HUDManager* hud = zot::HUDManager::instance();
+    ASSERT_NE(hud, nullptr);
+    fight->BeginFight();
+    ASSERT_NE(fight->bar(), nullptr);
+    Step(150);  // slid in
+    eng::Transform* t = fight->bar()->transform();
+    const float shown = t->localPosition().y;
+    hud->Hide();
+    Step(60);
+    EXPECT_NEAR(t->localPosition().y, shown - HUDBossFightBar::SLIDE, 0.5f);
+    hud->Show();
+    Step(60);
+    EXPECT_NEAR(t->localPosition().y, shown, 0.5f);
 }
 
 TEST_F(BossFightFramework, ARetryBeginsAtTheCheckpointPhaseWithoutSplash) {

@@ -23,9 +23,11 @@
 #include "game/bosses/poacher/PickableItem_Steak.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/core/GameStats.h"
@@ -171,6 +173,13 @@ TEST_F(PoacherTestLevel, TheLionsCageTakesThePlaceOfTheLastDecoyWhicheverOrderTh
 
     zot::Character* lion = fight->lion.Get();
     EXPECT_NE(dynamic_cast<zot::CharacterState_CAGED_LION*>(lion->currentState()), nullptr);
+    // Blows and thrown bodies through the bars leave it in its cage, unhurt.
+    const float health = lion->stats->health;
+    lion->commander->ProcessAttacked(quab->attacks->GetByName("Punch1"));
+    lion->commander->ProcessHit(orvanel, {1, 0, 0}, zot::DamagerHitType::HEAVY);
+    Step(2);
+    EXPECT_NE(dynamic_cast<zot::CharacterState_CAGED_LION*>(lion->currentState()), nullptr);
+    EXPECT_FLOAT_EQ(lion->stats->health, health);
     Hammer(fight->cage.Get(), quab, 20, 4);
     Step(3);
     EXPECT_TRUE(fight->steak->gameObject()->activeInHierarchy()) << "the steak is there to take";

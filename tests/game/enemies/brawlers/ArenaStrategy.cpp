@@ -4,7 +4,7 @@
 
 #include "game/characters/Character.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "game/enemies/boxer/CharacterState_BLOCK_BOXER.h"
+#include "game/enemies/boxer/states/CharacterState_BLOCK_BOXER.h"
 #include "game/enemies/fat/CharacterAttack_ENEMYFAT_RUNCHARGE.h"
 #include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
 

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "../EnemyFixture.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
-#include "game/enemies/boxer/CharacterState_ATTACK0_BOXER.h"
-#include "game/enemies/boxer/CharacterState_BLOCK_BOXER.h"
+#include "game/enemies/boxer/states/CharacterState_ATTACK0_BOXER.h"
+#include "game/enemies/boxer/states/CharacterState_BLOCK_BOXER.h"
 #include "game/enemies/ringbrawler/CharacterState_BOUNCE_CADDORO.h"
 #include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
 #include "game/items/base/GameElements.h"
@@ -125,8 +126,16 @@ TEST_F(BounceAndGuard, AGuardParriesFromTheFrontAndLetsThroughWhatBreaksIt) {
         Block* guard = Guard(boxer);
         ASSERT_NE(guard, nullptr);
         const float health = boxer->stats->health;
+        EXPECT_EQ(guard->FilterHitDamage(&item, type) > 0.0f, hurts) << "asked for that type alone";
         guard->ProcessHit(&item, {1, 0, 0}, type);
         EXPECT_EQ(boxer->stats->health < health, hurts) << static_cast<int>(type);
+        // The heroes' guards let through the same.
+        for (Character* hero : {quab, orvanel}) {
+            auto* heroGuard = hero->stateMachine->ChangeState<zot::CharacterState_BLOCK>();
+            ASSERT_NE(heroGuard, nullptr);
+            EXPECT_NE(std::string(eng::Registry::TypeName(*heroGuard)), "CharacterState_BLOCK") << "his own guard";
+            EXPECT_EQ(heroGuard->FilterHitDamage(&item, type), hurts ? 10.0f : 0.0f) << hero->gameObject()->name();
+        }
     }
 }
 

@@ -2,10 +2,14 @@
 // them, double-kicks with an enemy on each side, walks in short steps, and Split gives the heroes back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/Input_PLAYER.h"
@@ -14,7 +18,11 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/QuabRules.h"
+#include "game/devtools/Cheats.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
+#include "game/levels/logic/LTrigger.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "game/props/Placement.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -86,6 +94,44 @@ TEST_F(TiedPlayers, TyingHidesTheHeroesInsideThePairAndSharesItsHealth) {
 }
 
 // The heroes' own director rules look for them by name; hidden inside the pair they are simply not there.
+// A level (or a checkpoint) that starts with the heroes tied puts the pair at its start, the heroes inside
+// it; and the heroes' camera clamps are on again once they stand there.
+TEST_F(TiedPlayers, ALevelStartingTiedPutsThePairAtItsStartAndTheClampsBackOn) {
+    ASSERT_NE(Tie({3, 0, 1}), nullptr);
+    auto* clamp = quab->GetComponent<zot::ClampInCameraArea>();
+    ASSERT_NE(clamp, nullptr);
+    clamp->SetEnabled(false);  // as a portal or a cutscene can leave it
+    eng::GameObject* start = eng::GameObject::Create("TR_LEVELSTART");
+    start->transform()->SetPosition({40, 0, 2});
+    start->AddComponent<zot::LTrigger>();
+    zot::LevelLogic::currentCheckpoint = "TR_LEVELSTART";
+    eng::GameObject::Create("_LOGIC")->AddComponent<zot::LevelLogic>();
+    Step();
+    ASSERT_NE(zot::LevelLogic::Instance(), nullptr);
+    test::ExpectVec3(tied->GetPosition(), {40, 0, 2}, 1e-3f);
+    EXPECT_FLOAT_EQ(quab->transform()->position().x, 40.0f) << "inside the pair";
+    EXPECT_TRUE(clamp->enabled());
+    zot::LevelLogic::currentCheckpoint = "TR_START";
+}
+
+// God mode while tied fills the pair, whose health the heroes take every frame.
+TEST_F(TiedPlayers, GodModeFillsThePairTheHeroesTakeTheirHealthFrom) {
+    ASSERT_NE(Tie(), nullptr);
+    zot::Cheats::enabled = true;
+    const std::int64_t f = eng::Time::Frame();
+    std::string script;
+    int k = 1;
+    for (const char* line : {" key C down", " key G down", " key G up", " key C up"})
+        script += std::to_string(f + k++) + line + "\n";
+    ASSERT_TRUE(eng::Input::LoadScriptText(script));
+    Step(k + 1);
+    zot::Cheats::enabled = false;
+    EXPECT_EQ(tied->stats->health, 100000.0f);
+    EXPECT_EQ(tied->stats->maxHealth, 100000.0f);
+    EXPECT_EQ(quab->stats->health, 100000.0f);
+    EXPECT_EQ(orvanel->stats->health, 100000.0f);
+}
+
 TEST_F(TiedPlayers, TheHeroesRulesFindNobodyWhileTiedAndSayNothingOfIt) {
     zot::QUAB_DOUBLEHAMMER_RULE rule;
     ASSERT_NE(Tie({3, 0, 1}), nullptr);

@@ -18,10 +18,13 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/heroes/orvanel/attacks/CharacterAttack_SLAPS.h"
 #include "game/heroes/shared/CharacterState_COOPITEM.h"
 #include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
@@ -51,6 +54,17 @@ protected:
         ASSERT_TRUE(box && bench && yellow);
     }
     void TakeTheBlock() { TakeTheBox(box); }
+    // The heavy hero takes the block; the agile one stands up on its climbable top. Returns where he stands.
+    eng::Vec3 OrvanelUpOnTheTakenBlock() {
+        eng::GameObject* top = eng::GameObject::Create("BoxTop", box->transform());
+        auto* element = top->AddComponent<zot::ClimbableElement>();
+        element->linkedDraggableItem = box;
+        TakeTheBlock();
+        const eng::Vec3 up = box->transform()->position() + eng::Vec3{0, 2.4f, 0};
+        orvanel->transform()->SetPosition(up);
+        orvanel->interactions->SetCurrentClimbableElementGround(element);
+        return up;
+    }
     DraggableItem* box = nullptr;
     CoopItem* bench = nullptr;
     ElevatorItem* yellow = nullptr;
@@ -149,13 +163,7 @@ TEST_F(MarketDevices, AFrozenBlockSlidesAlongADiagonalEdgeOnlyWhenACornerIsOff) 
 }
 
 TEST_F(MarketDevices, AHeroUpOnTheBlocksClimbableRidesItUntilHeFallsOff) {
-    eng::GameObject* top = eng::GameObject::Create("BoxTop", box->transform());
-    auto* element = top->AddComponent<zot::ClimbableElement>();
-    element->linkedDraggableItem = box;
-    TakeTheBlock();
-    const eng::Vec3 up = box->transform()->position() + eng::Vec3{0, 2.4f, 0};
-    orvanel->transform()->SetPosition(up);
-    orvanel->interactions->SetCurrentClimbableElementGround(element);
+    const eng::Vec3 up = OrvanelUpOnTheTakenBlock();
     EXPECT_EQ(orvanel->interactions->currentDraggableElement(), box);
 
     const float boxX = box->transform()->position().x;
@@ -168,6 +176,23 @@ TEST_F(MarketDevices, AHeroUpOnTheBlocksClimbableRidesItUntilHeFallsOff) {
     const float riderX = orvanel->GetPosition().x;
     Frames(20, {1, 0, 0});
     EXPECT_FLOAT_EQ(orvanel->GetPosition().x, riderX) << "off it, he stays behind";
+}
+
+// Slapping on the spot up on the block does not keep him there while the block is dragged away.
+TEST_F(MarketDevices, SlappingUpOnTheBlockHeStillRidesIt) {
+    const eng::Vec3 up = OrvanelUpOnTheTakenBlock();
+    auto* slaps = dynamic_cast<zot::CharacterAttack_SLAPS*>(orvanel->attacks->GetByName("Slaps"));
+    ASSERT_NE(slaps, nullptr);
+    orvanel->attacks->SetAttack(slaps);
+    ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_ATTACK0>(), nullptr);
+    slaps->Begin(false);
+    const float boxX = box->transform()->position().x;
+    Frames(30, {1, 0, 0});
+    ASSERT_TRUE(In<zot::CharacterState_ATTACK0>(orvanel)) << "still slapping";
+    const float moved = box->transform()->position().x - boxX;
+    EXPECT_GT(moved, 0.3f);
+    EXPECT_NEAR(orvanel->GetPosition().x, up.x + moved, 0.01f) << "he rides the block's way";
+    orvanel->interactions->FallFromCurrentClimbableElement();
 }
 
 TEST_F(MarketDevices, TheBenchMovesOnlyUnderBothHeroesPushesAndOneReleaseDropsItForBoth) {
@@ -217,6 +242,28 @@ TEST_F(MarketDevices, TheBenchMovesOnlyUnderBothHeroesPushesAndOneReleaseDropsIt
     EXPECT_FALSE(legs->activeSelf()) << "the body is still falling";
     Seconds(0.6f);
     EXPECT_TRUE(legs->activeSelf());
+}
+
+// Carried into an enemy, the bench hits it through its commander, which keeps what hit it.
+TEST_F(MarketDevices, TheCarriedBenchHitsAnEnemyItRunsIntoThroughItsCommander) {
+    const eng::Vec3 start = bench->transform()->position();
+    Place(quab, start + eng::Vec3{-1.6f, 0, 0});
+    Place(orvanel, start + eng::Vec3{1.6f, 0, 0});
+    bench->BeginCharacterInteraction(quab);
+    bench->BeginCharacterInteraction(orvanel);
+    ASSERT_TRUE(bench->AreBothCharacterAdded());
+    Frames(40, {});  // the lift
+    auto enemyTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_BASE");
+    ASSERT_TRUE(enemyTemplate);
+    zot::Character* enemy = eng::Instantiate(enemyTemplate, bench->transform()->position() + eng::Vec3{4.0f, 0, -0.5f},
+                                             eng::Quat{})
+                                ->GetComponent<zot::Character>();
+    ASSERT_NE(enemy, nullptr);
+    zot::CharacterCommander_CPU::ToggleInput(enemy, false);
+    const float health = enemy->stats->health;
+    for (int i = 0; i < 120 && enemy->stats->health == health; ++i) Frames(1, {1, 0, 0}, {1, 0, 0});
+    EXPECT_LT(enemy->stats->health, health) << "run into and hit";
+    EXPECT_EQ(enemy->commander->GetLastDamagerThatHitMe(), static_cast<zot::IDamagerItem*>(bench));
 }
 
 TEST_F(MarketDevices, AnEnemyInTheBenchesAreaIsNotOfferedIt) {

@@ -2,6 +2,8 @@
 // a hero in the area blocks, knocked back by the pole when it faces it at the end of its attack.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -59,6 +61,27 @@ TEST_F(PoleKick, OnlyThoseTaggedForItAndNeverTheHeavyHeroMayUseIt) {
     EXPECT_TRUE(pole->CanInteract(thug));
     EXPECT_TRUE(pole->CanInteract(orvanel));
     EXPECT_FALSE(pole->CanInteract(quab));
+}
+
+// Only the pole starts its kick: an attack button that drew it would kick around a pole that is not there.
+TEST_F(PoleKick, NoAttackButtonOfItsUsersDrawsThePoleKick) {
+    using G = zot::CharacterAttack::GROUP;
+    std::vector<Character*> users{orvanel};
+    for (const char* kind :
+         {"ENEMY_NINJA_BASE", "ENEMY_NINJA_ARMED", "ENEMY_NINJA_LAUNCHER", "ENEMY_NINJA_NUNCHAKU", "ENEMY_SHADOW_NINJA"})
+        users.push_back(EnemyOf(kind, {10, 0, 0}));
+    int kicks = 0;
+    for (Character* c : users) {
+        ASSERT_NE(c, nullptr);
+        for (zot::CharacterAttack* a : c->attacks->allAttacks()) {
+            if (!dynamic_cast<zot::CharacterAttack_POLEKICK*>(a)) continue;
+            SCOPED_TRACE(c->gameObject()->name());
+            ++kicks;
+            EXPECT_NE(a->group, G::ATTACK0);
+            EXPECT_NE(a->group, G::ATTACK1);
+        }
+    }
+    EXPECT_GE(kicks, 2) << "the agile hero and the ninjas carry the pole kick";
 }
 
 TEST_F(PoleKick, ANinjaKicksAroundThePoleAndStandsAfterwards) {

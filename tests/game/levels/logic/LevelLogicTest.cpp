@@ -2,6 +2,8 @@
 // checkpoint, and graphs with pass-through items, bad links and loops behave and report as they should.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -9,9 +11,11 @@
 #include "game/CameraTestRig.h"
 #include "game/GameLevel.h"
 #include "game/bosses/fight/BossFight.h"
+#include "game/bosses/fight/BossFightPhase.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/levels/logic/LBossFight.h"
+#include "game/bosses/fight/BossFightPhase.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LTrigger.h"
@@ -26,6 +30,7 @@
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "support/EngineFixture.h"
 #include "support/TestShaders.h"
+#include "support/LevelTestHelpers.h"
 
 namespace {
 
@@ -41,15 +46,7 @@ protected:
     }
     // The level just loaded: its progress entry, then its first frames (its runner starts).
     void StartLogicLevel() {
-        zot::GameConfig* config = zot::GameConfig::instance();
-        ASSERT_NE(config, nullptr);
-        if (!config->GetLevelBySceneName("LVL_LOGIC")) {
-            zot::GameConfig::Level l;
-            l.ID = "LOGIC";
-            l.sceneName = "LVL_LOGIC";
-            l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
-            config->levels.push_back(l);
-        }
+        test::ListLogicLevel();
         Step(2);
         logic = LevelLogic::Instance();
         ASSERT_NE(logic, nullptr);
@@ -336,6 +333,7 @@ TEST_F(LogicGraph, AnItemLoopWithoutAWaitIsReportedAndStopped) {
 TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
     eng::GameObject* fightGo = eng::GameObject::Create("Fight");
     auto* fight = fightGo->AddComponent<zot::BossFight>();
+    fight->GetPhases().push_back(std::make_unique<zot::BossFightPhase>());  // a phase that never ends
     auto* boss = Item<zot::LBossFight>("BOSS");
     boss->bossFight = fight;
     boss->GoOnSuccess = "WON";
@@ -351,6 +349,43 @@ TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
     fight->events.OnSuccess.Raise();
     EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
 }
+
+// A boss fight item with nothing to play leads on by its success exit, with an error line, instead of
+// holding the level at the fight for good.
+struct NothingToFight {
+    const char* what;
+    bool fight;  // the item names a fight at all
+    int startingPhaseID;
+    const char* error;
+};
+
+class BossFightWayOut : public LogicGraph, public ::testing::WithParamInterface<NothingToFight> {};
+
+TEST_P(BossFightWayOut, LeadsOnWithAnError) {
+    const NothingToFight& c = GetParam();
+    auto* boss = Item<zot::LBossFight>("BOSS");
+    if (c.fight) {
+        auto* fight = eng::GameObject::Create("Fight")->AddComponent<zot::BossFight>();
+        for (int i = 0; i < 2; ++i) fight->GetPhases().push_back(std::make_unique<zot::BossFightPhase>());
+        fight->startingPhaseID = c.startingPhaseID;
+        boss->bossFight = fight;
+    }
+    boss->GoOnSuccess = "WON";
+    Item("WON");
+    LevelLogic* logic = Run("BOSS");
+    ASSERT_NE(logic->currentLogicItem(), nullptr);
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
+    EXPECT_EQ(CountLogged(c.error), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BossFightWayOut,
+    ::testing::Values(
+        NothingToFight{"PastTheLastPhase", true, 5, "BossFight Fight: startingPhaseID 5 is not one of its 2 phases (0..1)"},
+        NothingToFight{"NegativeStart", true, -1, "BossFight Fight: startingPhaseID -1 is not one of its 2 phases"},
+        NothingToFight{"NoFightNamed", false, 0,
+                       "LBossFight BOSS: bossFight names no boss fight; going on by GoOnSuccess"}),
+    [](const ::testing::TestParamInfo<NothingToFight>& info) { return std::string(info.param.what); });
 
 // The HUD's "go on" arrow, hidden as a scene would author it until the logic shows it.
 zot::HUDArrowDirection* MakeArrow() {

@@ -145,6 +145,10 @@ TEST_F(PickablesLevel, AGoneItemOrPickerIsNoLongerOffered) {
     EXPECT_EQ(pm->GetCountOfCharactersThatCanPickMe(stick), 3);
     eng::DestroyImmediate(thug->gameObject());
     EXPECT_EQ(pm->GetCharactersThatCanPickMe(stick), (PickablesManager::CharacterList{quab, orvanel}));
+    const PickablesManager::CharacterList* listed =
+        pm->candidatePickableToCharacterBinds.Find(eng::Ref<eng::Object>(static_cast<eng::Object*>(stick)));
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->size(), 2u) << "the destroyed picker is struck off, not only skipped";
 }
 
 TEST_F(PickablesLevel, PriorityPrefersConsumablesAndCharacters) {

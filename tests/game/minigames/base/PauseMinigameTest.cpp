@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "game/bosses/fight/BossFight.h"
 #include "game/GameLevel.h"
 #include "game/core/Main.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -92,8 +93,12 @@ TEST_F(PauseMinigame, AScreenWithoutAMinigameResumesNothing) {
 TEST_F(PauseMinigame, BackToTheMenuStartsTheNextLevelFromItsBeginning) {
     Step();
     zot::LevelLogic::currentCheckpoint = "TR_BRIDGE";
+    zot::BossFight::restartFromPhaseID = 2;  // a boss fight retried from its second checkpoint phase
+    zot::BossFight::lastPlayedNodeWasABossFight = true;
     screen->BackToMainMenu();
     EXPECT_EQ(zot::LevelLogic::currentCheckpoint, "TR_START");
+    EXPECT_EQ(zot::BossFight::restartFromPhaseID, 0) << "the next fight begins at its first phase";
+    EXPECT_FALSE(zot::BossFight::lastPlayedNodeWasABossFight);
     EXPECT_TRUE(eng::SceneManager::IsLoadPending());
 }
 

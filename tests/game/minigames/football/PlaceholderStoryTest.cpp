@@ -11,6 +11,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/minigames/football/MGFootball.h"
 #include "support/DirectLevelRun.h"
+#include "support/LevelTestHelpers.h"
 
 namespace {
 
@@ -20,15 +21,7 @@ protected:
     void SetUp() override {
         DirectLevelRun::SetUp();
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_LOGIC"));
-        zot::GameConfig* config = zot::GameConfig::instance();
-        ASSERT_NE(config, nullptr);
-        if (!config->GetLevelBySceneName("LVL_LOGIC")) {
-            zot::GameConfig::Level l;
-            l.ID = "LOGIC";
-            l.sceneName = "LVL_LOGIC";
-            l.checkpoints = {{0, false, "TR_START"}, {1, false, "TR_CHECK"}};
-            config->levels.push_back(l);
-        }
+        test::ListLogicLevel();
         Step(2);
         logic = zot::LevelLogic::Instance();
         ASSERT_NE(logic, nullptr);

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ protected:
         Run(8);
     }
     void PadA(int pad) {
-        SDL_Joystick* js = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(pads[static_cast<std::size_t>(pad)]));
+        SDL_Joystick* js =
+            SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(pads[static_cast<std::size_t>(pad)]));
         ASSERT_NE(js, nullptr) << SDL_GetError();
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_A, 1);
         Run(2);
@@ -89,8 +91,8 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
     Run(10);
     ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME");
 
-    Tap(SDL_SCANCODE_G);    // the default layout's key: the first seat
-    Tap(SDL_SCANCODE_KP_1); // the alternative layout's: the second
+    Tap(SDL_SCANCODE_G);     // the default layout's key: the first seat
+    Tap(SDL_SCANCODE_KP_1);  // the alternative layout's: the second
     PadA(0);
     PadA(1);
     const std::array<CH, 4> heroes{CH::QUAB, CH::ORVANEL, CH::QUAB_ALT, CH::ORVANEL_ALT};
@@ -107,6 +109,13 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
         EXPECT_EQ(c->type(), eng::ControllerType::Joystick) << s;
     }
 
+    // Four people who never touch a stick would sit at the eating contest for ever: this party plays the
+    // placeholder rounds only.
+    for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
+        auto& list = m->partyameSceneList;
+        list.erase(std::remove(list.begin(), list.end(), std::string("MG_BINGE")), list.end());
+        m->minigameChainLenght = static_cast<int>(list.size());
+    }
     // Everybody confirms; the countdown starts the chain.
     Tap(SDL_SCANCODE_G);
     Tap(SDL_SCANCODE_KP_1);
@@ -119,13 +128,13 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
     test::HoldKey(true, SDL_SCANCODE_X);
     for (int i = 0; i < 60 && eng::SceneManager::ActiveSceneName() != "MG_PARTYGAME_RESULTS"; ++i) Run(50);
     test::HoldKey(false, SDL_SCANCODE_X);
-    EXPECT_EQ(PartyLoads(), (std::vector<std::string>{"MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
-                                                      "MG_PARTYGAME_RESULTS"}));
+    EXPECT_EQ(PartyLoads(),
+              (std::vector<std::string>{"MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL", "MG_PARTYGAME_RESULTS"}));
     ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME_RESULTS");
     // Three rounds of four points each for everybody (the placeholder ranks all first).
     for (int s = 0; s < 4; ++s) EXPECT_EQ(zot::PlayerManager::player(s).score, 12) << s;
 
-    Run(400);  // the counting and the winner's trophy
+    Run(400);                             // the counting and the winner's trophy
     test::HoldKey(true, SDL_SCANCODE_H);  // the first player's back
     Run(120);
     test::HoldKey(false, SDL_SCANCODE_H);

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TimelineDirector.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/combat/rules/OrvanelRules.h"
@@ -19,6 +21,7 @@
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/items/powerups/PowerupItem.h"
+#include "game/levels/cutscenes/Cutscene.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 #include "game/ui/prompts/HintManager.h"
 
@@ -142,6 +145,29 @@ TEST_F(HintLevel, ThePromptFollowsTheSituation) {
     EXPECT_EQ((*agile)->actionName, "Grab");
     EXPECT_FLOAT_EQ((*agile)->_offset.x, -1.366f);
     EXPECT_FLOAT_EQ((*agile)->_offset.y, -1.0f);
+}
+
+TEST_F(HintLevel, ACutsceneTakesThePromptsDownUntilItEnds) {
+    zot::PickableItem* box = eng::GameObject::Create("Box")->AddComponent<zot::PickableItem>();
+    box->transform()->SetPosition(quab->GetPosition() + eng::Vec3{0.5f, 0, 0});
+    quab->interactions->AddPickableCandidate(box);
+    Refresh();
+    ASSERT_NE(Shown(quab), nullptr) << "an item in reach: grab";
+
+    eng::GameObject* go = eng::GameObject::Create("CS");
+    go->AddComponent<eng::TimelineDirector>()->SetAsset(
+        eng::TimelineAsset::Parse(R"({ "duration": 30, "tracks": [] })", "talk"));
+    auto* cs = go->AddComponent<zot::Cutscene>();
+    cs->DropItemsOnStart = false;
+    cs->Begin();
+    ASSERT_EQ(zot::Cutscene::currentCutscene(), cs);
+    quab->interactions->AddPickableCandidate(box);
+    Refresh();
+    EXPECT_EQ(Shown(quab), nullptr) << "the item is still in reach, but the cutscene has the hero";
+    cs->End();
+    quab->interactions->AddPickableCandidate(box);
+    Refresh();
+    EXPECT_NE(Shown(quab), nullptr);
 }
 
 TEST_F(HintLevel, RequestsAndThePsychicRowReachAComputerDrivenHeroToo) {

@@ -3,6 +3,9 @@
 // slap-burst prompt on a touch screen.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
@@ -14,6 +17,7 @@
 #include "game/GameLevel.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
+#include "game/fx/ZotGFXS.h"
 #include "game/ui/prompts/HUDButtonMG.h"
 #include "game/ui/prompts/HUDPlayerSkillButton.h"
 #include "game/ui/prompts/MGButtonHint.h"
@@ -84,6 +88,23 @@ protected:
     }
     test::GameLevel level;
 };
+
+// The prompt art has a clip for every name a prompt may ask for: each gamepad element small, each
+// button big as well, the key caps and the cabinet's button and stick.
+TEST_F(MinigamePrompts, ThePromptArtHoldsEveryClipAPromptCanAskFor) {
+    auto art = eng::AnimationLibrary::Load("hud_prompts");
+    ASSERT_NE(art, nullptr);
+    std::vector<std::string> wanted{"Generic", "keybSmall", "keybLong", "key_big", "cabSmall", "cabJoystick"};
+    for (const char* button : {"A", "B", "X", "Y", "Back", "Guide", "Start", "Left Stick Button", "Right Stick Button",
+                               "Left Shoulder", "Right Shoulder", "Left Trigger", "Right Trigger", "D-Pad Up",
+                               "D-Pad Down", "D-Pad Left", "D-Pad Right"}) {
+        wanted.push_back(zot::ZotGFXS::GetButtonAnimationName(button));
+        wanted.push_back(zot::ZotGFXS::GetButtonAnimationName(button) + "_big");
+    }
+    for (const char* axis : {"Left Stick X", "Left Stick Y", "Right Stick X", "Right Stick Y"})
+        wanted.push_back(zot::ZotGFXS::GetButtonAnimationName(axis));
+    for (const std::string& clip : wanted) EXPECT_NE(art->GetClipByName(clip), nullptr) << clip;
+}
 
 TEST_F(MinigamePrompts, KeyCapsAreSizedByTheKeysName) {
     auto* hint = Make<zot::MGButtonHint>("Hint", "Attack0");

@@ -4,7 +4,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
@@ -105,6 +107,47 @@ TEST_F(Jukebox, TheCaptionCreditsTheComposersAndScrollsAfterAHold) {
         again = emptied && text->text() == caption.substr(0, 20);
     }
     EXPECT_TRUE(again);
+}
+
+TEST_F(Jukebox, ASongOfNoLengthIsNotFollowedEveryFrame) {
+    // The bank's event of length 0 and no sound ends as it starts.
+    ASSERT_TRUE(eng::Audio::LoadBankFromText("JukeboxEmpty", R"({"events": {
+        "event:/Music/Jukebox/Empty": {"bus": "bus:/MUSIC", "length": 0}}})"));
+    jukebox->songsList[1].musicEvent = "event:/Music/Jukebox/Empty";
+    for (Mode m : {Mode::JUKEBOXMODE_LOOPLIST, Mode::JUKEBOXMODE_LOOPSONG, Mode::JUKEBOXMODE_SHUFFLE}) {
+        SCOPED_TRACE(static_cast<int>(m));
+        SetMode(m);
+        jukebox->PlaySongAt(1);
+        warnings.clear();
+        Step(10, 0.02f);
+        EXPECT_EQ(jukebox->lastSongIndex, 1);
+        EXPECT_EQ(CountLogged("has nothing to play"), 1);
+    }
+    // A picked song plays, and what follows it plays again.
+    SetMode(Mode::JUKEBOXMODE_LOOPLIST);
+    jukebox->PlaySongAt(2);
+    EXPECT_EQ(AfterTheEnd(), 3);
+}
+
+class JukeboxTitles : public test::SaveFixture {};
+
+TEST_F(JukeboxTitles, AHugeTitleIsCutToWholeCharactersWhenTheSceneIsRead) {
+    std::string huge = "xy";
+    while (huge.size() < 100000) huge += "\xC3\xA9" "a";  // e-acute and a: a cut may fall inside a character
+    eng::Json doc = eng::Json::parse(R"({"objects": [{"name": "Box", "components": [{"class": "JukeboxV2",
+        "fields": {"songsList": [{"title": "", "musicEvent": "event:/Music/Jukebox/Song01"},
+                                 {"title": "Short", "musicEvent": "event:/Music/Jukebox/Song02"}]}}]}]})");
+    doc["objects"][0]["components"][0]["fields"]["songsList"][0]["title"] = huge;
+    eng::SceneLoader::LoadInto(eng::World::CreateScene("Titles"), doc, "titles.json");
+    JukeboxV2* box = JukeboxV2::instance();
+    ASSERT_NE(box, nullptr);
+    const std::string& title = box->songsList[0].title;
+    EXPECT_LE(title.size(), JukeboxV2::kMaxTitleBytes);
+    EXPECT_GE(title.size(), JukeboxV2::kMaxTitleBytes - 2);
+    EXPECT_EQ(title, huge.substr(0, title.size()));
+    EXPECT_NE(static_cast<unsigned char>(huge[title.size()]) & 0xC0, 0x80) << "not inside a character";
+    EXPECT_EQ(box->songsList[1].title, "Short");
+    EXPECT_EQ(CountLogged("is cut to"), 1);
 }
 
 }  // namespace

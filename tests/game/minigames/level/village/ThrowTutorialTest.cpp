@@ -5,7 +5,15 @@
 
 #include <algorithm>
 
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_THROW.h"
+#include "game/heroes/orvanel/CharacterState_THROW_ORVANEL.h"
+#include "game/levels/logic/LMinigame.h"
+#include "game/ui/hud/aim/HUDThrowAim.h"
+#include "support/ScriptedPad.h"
 #include "game/core/platform/Achievements.h"
 #include "game/enemies/thrower/EnemyThrower.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -113,6 +121,17 @@ TEST_F(ThrowTutorial, AHurtHumanLosesTheAchievementButGetsItsHealthBack) {
     EXPECT_FLOAT_EQ(quab->stats->health, hp);
 }
 
+// The lesson gives back what it cost, but no health a hero gained after the level began (here the
+// god-mode cheat's): a god-mode hero left the lesson with the level's first hundred and could lose.
+TEST_F(ThrowTutorial, TheEndTakesNoHealthGainedSinceTheLevelBegan) {
+    game->Init();
+    quab->stats->maxHealth = quab->stats->health = 100000.0f;
+    game->RunMinigame();
+    Play(60 * 60, true);
+    ASSERT_EQ(game->state, zot::InGameMinigame::MinigameState::END);
+    EXPECT_FLOAT_EQ(quab->stats->health, 100000.0f) << "as when the lesson began";
+}
+
 TEST_F(ThrowTutorial, TwoPlayersHurtBeforeTheGameStillEarnTheAchievement) {
     zot::PlayerManager::player(0).Bind(zot::PlayerManager::player(0).user, zot::Player::CONTROLLER::HUMAN,
                                        zot::Player::CHARACTER::QUAB);
@@ -151,6 +170,59 @@ TEST_F(ThrowTutorial, TheBarRunsFromFullToHalfInTheFirstWaveAndToEmptyInTheSecon
         Step(2);  // the bar acts on a set one set later
         game->UpdateHealthBar();
         EXPECT_NEAR(bar->value(), c.value, 1e-4f) << static_cast<int>(c.phase) << " alive " << c.alive;
+    }
+}
+
+// The throwers are no characters, so the agile hero's held throw finds no enemy among them; while the
+// lesson is the level's minigame the thrower that rose last is the aim, and the aim stays on it as it
+// moves. Outside the lesson the same thrower is no aim: the throw goes ten ahead.
+TEST_F(ThrowTutorial, TheAgileHerosHeldThrowAimsAtTheThrowerThatRoseLast) {
+    using THROW = zot::CharacterState_THROW_ORVANEL;
+    zot::EnemyThrower* thrower = NewThrower({6, 0, 0});
+    thrower->gameObject()->SetActive(true);
+    Step();
+    ASSERT_TRUE(thrower->enemyDrawer);
+    eng::Transform* body = thrower->enemyDrawer->transform();
+    body->SetPosition({6, 0, 0});
+    orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+    test::Pad* pad = test::PlugPad(orvanel);
+    Step();
+    game->FadeOnExecute = false;
+    game->HideHUD = false;
+    for (const bool inLesson : {false, true}) {
+        SCOPED_TRACE(inLesson ? "in the lesson" : "no lesson running");
+        if (inLesson) game->Enter();
+        ASSERT_EQ(zot::LMinigame::current() == game, inLesson);
+        zot::EnemyThrower::lastInstance = thrower;
+        orvanel->transform()->SetPosition({0, 0, 0});
+        orvanel->SetDirection(eng::Vec3::right());
+        orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        zot::PickableItem* box = Make("Box", orvanel->GetPosition());
+        box->SetPickable();
+        ASSERT_TRUE(orvanel->interactions->PutInHand(box));
+        pad->state().grab = zot::InputState::ButtonState::PRESSING;
+        auto* t = dynamic_cast<THROW*>(orvanel->stateMachine->ChangeState<zot::CharacterState_THROW>());
+        ASSERT_NE(t, nullptr);
+        auto* aimed = dynamic_cast<THROW::HorizontalType_WithCharge*>(t->currentThrow());
+        ASSERT_NE(aimed, nullptr);
+        Step(20);
+        ASSERT_NE(aimed->_hud, nullptr);
+        zot::HUDThrowAim* aim = aimed->_hud.Get();
+        if (!inLesson) {
+            EXPECT_EQ(aim->targetThrowTutorialEnemy.Get(), nullptr);
+            EXPECT_GT((aim->aimTarget - (body->position() + eng::Vec3{0, 3, 0})).Length(), 1.0f);
+        } else {
+            EXPECT_EQ(aim->targetThrowTutorialEnemy.Get(), thrower);
+            test::ExpectVec3(aim->aimTarget, body->position() + eng::Vec3{0, 3, 0}, 1e-3f);
+            body->SetPosition({7, 0, 1});
+            Step();
+            SCOPED_TRACE("it follows the thrower");
+            test::ExpectVec3(aim->aimTarget, body->position() + eng::Vec3{0, 3, 0}, 1e-3f);
+        }
+        pad->state() = zot::InputState{};
+        pad->state().grab = zot::InputState::ButtonState::UP;
+        for (int i = 0; i < 120 && dynamic_cast<THROW*>(orvanel->currentState()); ++i) Step();
+        pad->state() = zot::InputState{};
     }
 }
 

@@ -47,14 +47,12 @@ public:
     void Update() override;
     void End() override;
     float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushForce, DamagerHitType hitType) override;
-    float FilterHitDamage(IDamagerItem* damager, float damage) override;
+    float FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) override {
+        return GuardedHitDamage(damager, hitType);
+    }
 
     // What a counter jab hands back to when it ends: the guard again, in its loop.
     static const std::function<void(Character*)>& BackToGuard();
-
-private:
-    DamagerHitType _hitType = DamagerHitType::STANDARD;  // of the item hit being filtered
 };
 
 }  // namespace zot

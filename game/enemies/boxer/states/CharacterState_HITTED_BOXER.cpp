@@ -1,4 +1,4 @@
-#include "game/enemies/boxer/CharacterState_HITTED_BOXER.h"
+#include "game/enemies/boxer/states/CharacterState_HITTED_BOXER.h"
 
 #include <algorithm>
 #include <cctype>

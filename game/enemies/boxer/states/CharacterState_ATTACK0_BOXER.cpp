@@ -1,4 +1,4 @@
-#include "game/enemies/boxer/CharacterState_ATTACK0_BOXER.h"
+#include "game/enemies/boxer/states/CharacterState_ATTACK0_BOXER.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,4 @@
-#include "game/enemies/boxer/CharacterState_BLOCK_BOXER.h"
+#include "game/enemies/boxer/states/CharacterState_BLOCK_BOXER.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
@@ -136,17 +136,6 @@ float CharacterState_BLOCK_BOXER::FilterAttackDamage(CharacterAttack* attack, fl
     stats->ParryEffect(attack);
     attack->BlockedBy(character());
     return 0.0f;
-}
-
-void CharacterState_BLOCK_BOXER::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushForce, DamagerHitType hitType) {
-    _hitType = hitType;
-    CharacterState_BLOCK::ProcessHit(damager, pushForce, hitType);
-    _hitType = DamagerHitType::STANDARD;
-}
-
-float CharacterState_BLOCK_BOXER::FilterHitDamage(IDamagerItem*, float damage) {
-    // Thrown things, slides and other item hits bounce off the guard; the surroundings do not.
-    return _hitType == DamagerHitType::ENVIRONMENTAL ? damage : 0.0f;
 }
 
 // Every run starts with the guard's own intro.

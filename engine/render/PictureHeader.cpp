@@ -1,0 +1,71 @@
+// PNG: the signature, then the IHDR chunk with width and height as big-endian 32-bit numbers. JPEG: a
+// run of marker segments after SOI; the first start-of-frame segment holds height and width.
+#include "engine/render/PictureHeader.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace eng {
+
+namespace {
+
+std::uint32_t Be32(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+int Be16(const std::uint8_t* p) { return (int(p[0]) << 8) | p[1]; }
+
+int ToInt(std::uint32_t v) { return int(std::min<std::uint32_t>(v, INT_MAX)); }
+
+PictureHeader ReadPng(std::span<const std::uint8_t> d) {
+    PictureHeader h;
+    // 8 signature bytes, chunk length (4), "IHDR" (4), width (4), height (4).
+    if (d.size() < 24 || d[12] != 'I' || d[13] != 'H' || d[14] != 'D' || d[15] != 'R') return h;
+    h.format = PictureFormat::Png;
+    h.width = ToInt(Be32(&d[16]));
+    h.height = ToInt(Be32(&d[20]));
+    return h;
+}
+
+PictureHeader ReadJpeg(std::span<const std::uint8_t> d) {
+    PictureHeader h;
+    std::size_t at = 2;  // behind SOI
+    while (at + 4 <= d.size()) {
+        if (d[at] != 0xFF) return h;
+        const std::uint8_t marker = d[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        // Markers without a length: TEM, the restart markers, SOI.
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return h;  // end of image or scan data before any frame
+        const int length = Be16(&d[at + 2]);
+        if (length < 2) return h;
+        // Start of frame: every C0..CF but DHT (C4), JPG (C8) and DAC (CC).
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > d.size()) return h;
+            h.format = PictureFormat::Jpeg;
+            h.height = Be16(&d[at + 5]);
+            h.width = Be16(&d[at + 7]);
+            return h;
+        }
+        at += 2 + std::size_t(length);
+    }
+    return h;
+}
+
+}  // namespace
+
+PictureHeader ReadPictureHeader(std::span<const std::uint8_t> data) {
+    static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (data.size() >= 8 && std::equal(kPng, kPng + 8, data.begin())) return ReadPng(data);
+    if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return ReadJpeg(data);
+    return {};
+}
+
+}  // namespace eng

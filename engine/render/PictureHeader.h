@@ -1,0 +1,23 @@
+// The size a PNG or JPEG file says its picture has, read from its header alone: a few hundred bytes of
+// file can claim a picture of billions of pixels, and the decoder would try to build it. Pictures are
+// checked against their cap from this before anything is decoded.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace eng {
+
+enum class PictureFormat { Unknown, Png, Jpeg };
+
+struct PictureHeader {
+    PictureFormat format = PictureFormat::Unknown;  // Unknown: neither signature, or a header cut short
+    int width = 0;                                  // as the file claims it, clamped to int
+    int height = 0;
+};
+
+// Reads the header of the file whose bytes are `data` (the whole file, or at least its start: a JPEG's
+// frame header may sit behind its metadata).
+PictureHeader ReadPictureHeader(std::span<const std::uint8_t> data);
+
+}  // namespace eng
