@@ -1,8 +1,9 @@
 // The party from the main menu, in the executable: one player on the keyboard picks the chain, joins,
-// takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame
-// and the eating contest (which the computer seats eat through), in the chain's drawn order, each with its
-// tutorial card and its results, lead to the final results and from there to the main menu. Three seeds
-// draw three orders and three contests.
+// takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame,
+// the eating contest (which the computer seats eat through) and the three-card shuffle (where the still
+// player's votes come from the time-out), in the chain's drawn order, each with its tutorial card and its
+// results, lead to the final results and from there to the main menu. Three seeds draw three orders,
+// three contests and three shuffles.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         std::string out;
         const int code =
             apptest::RunGame("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --seed " +
-                                 std::to_string(seed) + " --frames 11300 --dump-state \"" + dump.string() + "\"",
+                                 std::to_string(seed) + " --frames 17800 --dump-state \"" + dump.string() + "\"",
                              dir / "data", out);
         ASSERT_EQ(code, 0) << out;
         // One seat joined on the keyboard; the minigames bound the other three to the computer.
@@ -51,9 +52,16 @@ TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
-        EXPECT_EQ(loads, (std::vector<std::string>{"MG_BINGE", "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
-                                                   "MG_PARTYGAME_RESULTS"}))
+        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_BINGE", "MG_FOOTBALL", "MG_FOOTBALL",
+                                                   "MG_FOOTBALL", "MG_PARTYGAME_RESULTS"}))
             << out;
+        // In the shuffle every seat votes once a round: the still player's three votes come from the time-out.
+        for (int seat = 0; seat < 4; ++seat) {
+            const std::string vote = "-----------   player  " + std::to_string(seat) + "    ---  card id";
+            int votes = 0;
+            for (auto at = out.find(vote); at != std::string::npos; at = out.find(vote, at + 1)) ++votes;
+            EXPECT_EQ(votes, 3) << seat;
+        }
         std::ifstream in(dump);
         std::stringstream text;
         text << in.rdbuf();

@@ -28,7 +28,7 @@ NAMES = ["Quab Drammel", "Orvanel Vatt", "Caddoro", "Fornaxi"]
 # The party's chain: the placeholder minigame stands for the games still to come, three rounds of it.
 CHAIN = ["MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL"]
 CHAIN += ["MG_BINGE"]
-# The three-card shuffle ("MG_3CARDS", tools/party/shuffle_scene.py) joins the chain once it plays to its results.
+CHAIN += ["MG_3CARDS"]  # the three-card shuffle, written by tools/party/shuffle_scene.py
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 

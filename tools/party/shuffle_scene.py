@@ -38,7 +38,7 @@ def slot(i):
     path = ROOT + "/Slots/Slot%d" % i
     return node("Slot%d" % i, pos=(SLOT_X[i], SLOT_Y, 0), components=[{"class": "MG3Cards_Slot", "fields": {
         "state": "BUSY", "slotID": i, "myCard": ref(path + "/Card%d" % i, "MG3Cards_Card")}}], children=[
-        sprite("Mat", "shuffle_table", "slot_mat", (0, 0, 0.3), order=2),
+        sprite("Mat", "shuffle_mats", "slot_mat", (0, 0, 0.3), order=2),
         card("Card%d" % i, FACES[i], (0, 0, 0), 20, slot_path=path)])
 
 
@@ -52,7 +52,7 @@ def hand(name, other, pos, order):
         sprite("Arm", "shuffle_hands", "arm", (0, 1.2, 0.05), order=order - 1),
         sprite("Sprite", "shuffle_hands", "hand_rest", order=order),
         node("ShadowHolder", children=[node("ShadowHolder2", children=[
-            sprite("Shadow", "shuffle_shadows", "hand_shadow", (0, 0, 0.2), order=3, color="#00000060",
+            sprite("Shadow", "shuffle_hand_shadows", "hand_shadow", (0, 0, 0.2), order=3, color="#00000060",
                    extra=[{"class": "MG3Cards_HandShadow", "fields": {"myHand": path}}])])])])
 
 
@@ -119,7 +119,7 @@ def scene():
     labels = []
     for i in range(4):
         k = PERM.index(i)
-        labels.append(text("PlaceLabel%d" % (i + 1), "P%d" % (k + 1), (PLACE_X[i] * 100, (PLACE_Y - 0.85) * 100, 0), 26,
+        labels.append(text("PlaceLabel%d" % (i + 1), "P%d" % (k + 1), (PLACE_X[i] * 100, (PLACE_Y + 0.8) * 100, 0), 26,
                            order=44))
     fields = {
         "MGCamera": ref("/Main Camera", "Camera"), "tutorialGo": "/Tutorial",
@@ -148,7 +148,7 @@ def scene():
     objects = menu_scene_head("#10301C") + [
         table,
         node("Arrows", active=False, children=[arrow(i) for i in range(4)]),
-        node("Rounds", pos=(520, 320, -1), children=[text("Label", "rounds left", (0, 30, 0), 20, GREY, order=44),
+        node("Rounds", pos=(520, 290, -1), children=[text("Label", "rounds left", (0, 30, 0), 20, GREY, order=44),
                                                       text("Count", "3/3", (0, -10, 0), 36, WHITE, order=44)]),
         node("PlaceLabels", children=labels),
         time_bar(),
@@ -159,12 +159,18 @@ def scene():
 def art():
     return [
         {"name": "shuffle_table", "frameSize": [1280, 720], "pivot": [640, 360], "shape": "panel", "color": "#1E6A34",
-         "pixelsPerUnit": 100, "labels": False, "sprites": ["table", "slot_mat"]},
+         "pixelsPerUnit": 100, "labels": False, "sprites": ["table"]},
+        {"name": "shuffle_mats", "frameSize": [190, 250], "pivot": [95, 125], "shape": "box", "color": "#165228",
+         "pixelsPerUnit": 100, "labels": False, "sprites": ["slot_mat"]},
         {"name": "shuffle_cards", "frameSize": [160, 220], "pivot": [80, 110], "shape": "panel", "color": "#F0F0E8",
          "pixelsPerUnit": 100, "labels": True, "sprites": FACES + ["card_hide", "card_reveal"] + FLIPS},
         {"name": "shuffle_hands", "frameSize": [140, 140], "pivot": [70, 70], "shape": "round", "color": "#E8B48C",
          "pixelsPerUnit": 100, "labels": True, "sprites": ["hand_" + a.lower() for a in ANIMS] + ["arm"]},
-        {"name": "shuffle_shadows", "frameSize": [160, 220], "pivot": [80, 110], "shape": "box", "color": "#000000",
-         "pixelsPerUnit": 100, "labels": False, "sprites": ["card_shadow", "hand_shadow"]},
+        # A shadow stands at about half its sprite's size (its scale follows the height), so the shadow
+        # sprites are drawn twice as large as the card and the hand.
+        {"name": "shuffle_shadows", "frameSize": [340, 460], "pivot": [170, 230], "shape": "box", "color": "#000000",
+         "pixelsPerUnit": 100, "labels": False, "sprites": ["card_shadow"]},
+        {"name": "shuffle_hand_shadows", "frameSize": [290, 290], "pivot": [145, 145], "shape": "round", "color": "#000000",
+         "pixelsPerUnit": 100, "labels": False, "sprites": ["hand_shadow"]},
         {"name": "shuffle_arrows", "frameSize": [64, 64], "pivot": [32, 32], "shape": "round", "color": "#4080E0",
          "pixelsPerUnit": 1, "labels": True, "sprites": DIRECTIONS + ["btn_card"]}]

@@ -149,6 +149,7 @@ private:
     bool HandPutsDown(MG3Cards_Hand* hand, MG3Cards_Hand* other, bool shuffleFirst);
     bool HandPicksUp(MG3Cards_Hand* hand, bool shuffleFirst);
     std::vector<MG3Cards_Card*> Candidates() const;
+    bool CardsAtRest() const;
     void ShuffleCards();
     eng::Routine TurnRoutine(bool left, eng::Ref<MG3Cards_Card> card1, eng::Ref<MG3Cards_Card> card2, bool reveal);
     int VictorySlot(int player) const;

@@ -38,6 +38,12 @@ std::vector<MG3Cards_Card*> MG3Cards::Candidates() const {
     return out;
 }
 
+bool MG3Cards::CardsAtRest() const {
+    return std::all_of(cardList.begin(), cardList.end(), [](const eng::Ref<MG3Cards_Card>& c) {
+        return c == nullptr || c->state == CS::FREE;
+    });
+}
+
 void MG3Cards::CountMove(float min, float max) {
     justARamdomTimer = eng::Random::Float(min, max) / SpeedMultiplier();
     ++shuffleCount;
@@ -96,6 +102,9 @@ void MG3Cards::Update_SHUFFLE() {
     const bool bothFree = left->IsFree() && right->IsFree();
 
     if (endShufflePhaseQueued && bothFree) {
+        // A hand is free the moment it lets its last card go, while the card still flies into its slot:
+        // the vote begins once every card lies in its slot, so the arrows and the reveal find it there.
+        if (!CardsAtRest()) return;
         left->MoveTo(leftHandStartPosition, 0.666f);
         right->MoveTo(rightHandStartPosition, 0.888f);
         ForEachArrow([](MG_Multiplayer_Arrow& a) { a.selectedByPlayers.clear(); });

@@ -19,6 +19,7 @@
 #include "game/minigames/party/PartyGameManager.h"
 #include "support/DirectLevelRun.h"
 #include "support/HeldKey.h"
+#include "support/PartyLoads.h"
 
 namespace {
 
@@ -65,13 +66,7 @@ protected:
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_A, 0);
         Run(8);
     }
-    std::vector<std::string> PartyLoads() const {
-        std::vector<std::string> out;
-        const std::string mark = "PARTY LOAD SCENE ";
-        for (const std::string& s : infos)
-            if (s.rfind(mark, 0) == 0) out.push_back(s.substr(mark.size()));
-        return out;
-    }
+    std::vector<std::string> PartyLoads() const { return test::PartyLoads(infos); }
     std::vector<int> pads;
 };
 
@@ -109,11 +104,12 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
         EXPECT_EQ(c->type(), eng::ControllerType::Joystick) << s;
     }
 
-    // Four people who never touch a stick would sit at the eating contest for ever: this party plays the
-    // placeholder rounds only.
+    // Four people who never touch a stick would sit at the eating contest for ever, and the shuffle would
+    // deal them random time-out votes: this party plays the placeholder rounds only.
     for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
         auto& list = m->partyameSceneList;
-        list.erase(std::remove(list.begin(), list.end(), std::string("MG_BINGE")), list.end());
+        for (const char* game : {"MG_BINGE", "MG_3CARDS"})
+            list.erase(std::remove(list.begin(), list.end(), std::string(game)), list.end());
         m->minigameChainLenght = static_cast<int>(list.size());
     }
     // Everybody confirms; the countdown starts the chain.
