@@ -18,6 +18,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shuffle_scene  # noqa: E402  (it takes its helpers from this module)
+
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 
 HEROES = ["quab", "orvanel", "quab_alt", "orvanel_alt"]
@@ -28,6 +31,7 @@ CHAIN += ["MG_BINGE"]
 CHAIN += ["MG_WALLBALL"]
 CHAIN += ["MG_TRAINING"]
 CHAIN += ["MG_BANANABOAT"]
+CHAIN += ["MG_3CARDS"]  # the three-card shuffle, written by tools/party/shuffle_scene.py
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
@@ -334,9 +338,10 @@ def art():
          + ["preview_MG_BINGE"]
          + ["preview_MG_WALLBALL"]
          + ["preview_MG_TRAINING"]
-         + ["preview_MG_BANANABOAT"]},
+         + ["preview_MG_BANANABOAT"]
+         + ["preview_MG_3CARDS"]},
         {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
-         "labels": False, "sprites": ["tutorial_card"]}]}
+         "labels": False, "sprites": ["tutorial_card"]}] + shuffle_scene.art()}
 
 
 def main():
@@ -345,6 +350,7 @@ def main():
     write_json(os.path.join(CONTENT, "scenes", "MG_PARTYGAME_RESULTS.json"), final_results_scene())
     write_json(os.path.join(CONTENT, "resources", "MGResults.json"), results_template())
     write_json(os.path.join(CONTENT, "sprites", "placeholders_party.json"), art())
+    write_json(os.path.join(CONTENT, "scenes", "MG_3CARDS.json"), shuffle_scene.scene())
 
 
 if __name__ == "__main__":

@@ -104,8 +104,9 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
     }
 
     // Four people who never touch a stick would sit at the eating contest or before the race's first wall
-    // for ever (and stand on the banana boat's deck to its end), and the wall ball's match takes its two and
-    // a half minutes: this party plays the placeholder rounds only.
+    // for ever (and stand on the banana boat's deck to its end), the shuffle would deal them random time-out
+    // votes, and the wall ball's match takes its two and a half minutes: this party plays the placeholder
+    // rounds only.
     for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
         auto& list = m->partyameSceneList;
         list.erase(std::remove_if(list.begin(), list.end(), [](const std::string& g) { return g != "MG_FOOTBALL"; }),

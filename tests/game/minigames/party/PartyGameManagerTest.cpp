@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "support/EngineFixture.h"
+#include "support/PartyLoads.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ protected:
         EngineFixture::TearDown();
     }
     // The scenes loaded so far, in order (the scenes themselves do not exist here).
-    std::vector<std::string> Loaded() const {
-        std::vector<std::string> out;
-        const std::string mark = "PARTY LOAD SCENE ";
-        for (const std::string& s : infos)
-            if (s.rfind(mark, 0) == 0) out.push_back(s.substr(mark.size()));
-        return out;
-    }
+    std::vector<std::string> Loaded() const { return test::PartyLoads(infos); }
     PartyGameManager* Manager(std::vector<std::string> list, int length, bool randomize = true) {
         auto* go = eng::GameObject::Create("PartyGameManager");
         go->SetActive(false);
