@@ -1,6 +1,7 @@
 // The party from the main menu, in the executable: one player on the keyboard picks the chain, joins,
 // takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame
-// and the eating contest (which the computer seats eat through), in the chain's drawn order, each with its
+// the eating contest (which the computer seats eat through) and the rhythm maze (which ends after its
+// song, the keyboard player never stepping), in the chain's drawn order, each with its
 // tutorial card and its results, lead to the final results and from there to the main menu. Three seeds
 // draw three orders and three contests.
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         std::string out;
         const int code =
             apptest::RunGame("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --seed " +
-                                 std::to_string(seed) + " --frames 11300 --dump-state \"" + dump.string() + "\"",
+                                 std::to_string(seed) + " --frames 16300 --dump-state \"" + dump.string() + "\"",
                              dir / "data", out);
         ASSERT_EQ(code, 0) << out;
         // One seat joined on the keyboard; the minigames bound the other three to the computer.
@@ -51,8 +52,8 @@ TEST(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
-        EXPECT_EQ(loads, (std::vector<std::string>{"MG_BINGE", "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
-                                                   "MG_PARTYGAME_RESULTS"}))
+        EXPECT_EQ(loads, (std::vector<std::string>{"MG_BINGE", "MG_CHORUS", "MG_FOOTBALL", "MG_FOOTBALL",
+                                                   "MG_FOOTBALL", "MG_PARTYGAME_RESULTS"}))
             << out;
         std::ifstream in(dump);
         std::stringstream text;

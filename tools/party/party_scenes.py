@@ -25,6 +25,7 @@ NAMES = ["Quab Drammel", "Orvanel Vatt", "Caddoro", "Fornaxi"]
 # The party's chain: the placeholder minigame stands for the games still to come, three rounds of it.
 CHAIN = ["MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL"]
 CHAIN += ["MG_BINGE"]
+CHAIN += ["MG_CHORUS"]
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
@@ -328,7 +329,8 @@ def art():
                                       "carousel_backdrop", "results_backdrop"]},
         {"name": "party_cards", "frameSize": [320, 180], "pivot": [160, 90], "shape": "panel", "color": "#3C7850", "pixelsPerUnit": 1,
          "labels": True, "sprites": ["preview_MG_FOOTBALL", "pitch"]
-         + ["preview_MG_BINGE"]},
+         + ["preview_MG_BINGE"]
+         + ["preview_MG_CHORUS"]},
         {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["tutorial_card"]}]}
 

@@ -114,6 +114,7 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
     for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
         auto& list = m->partyameSceneList;
         list.erase(std::remove(list.begin(), list.end(), std::string("MG_BINGE")), list.end());
+        list.erase(std::remove(list.begin(), list.end(), std::string("MG_CHORUS")), list.end());
         m->minigameChainLenght = static_cast<int>(list.size());
     }
     // Everybody confirms; the countdown starts the chain.
