@@ -104,14 +104,14 @@ def strip_none(o):
 
 
 def templates():
-    plain = [figure("Female", ROOT + "/Templates/Choristers/Female", "chorus_figures", "chorister", False, "#C04060"),
-             figure("Male", ROOT + "/Templates/Choristers/Male", "chorus_figures", "chorister", True, "#4060C0")]
-    static = [figure("Statue%d" % i, ROOT + "/Templates/Statics/Statue%d" % i, "chorus_figures", "chorister", i == 1, c)
+    plain = [figure("Female", ROOT + "/Templates/Choristers/Female", "chorus_female", "chorister", False, "#C04060"),
+             figure("Male", ROOT + "/Templates/Choristers/Male", "chorus_male", "chorister", True, "#4060C0")]
+    static = [figure("Statue%d" % i, ROOT + "/Templates/Statics/Statue%d" % i, "chorus_statue", "chorister", i == 1, c)
               for i, c in enumerate(["#505050", "#686868"])]
     movers = []
     for i, d in enumerate(["UP", "DOWN", "LEFT", "RIGHT"]):
         path = ROOT + "/Templates/Movers/Mover%d" % i
-        movers.append(figure("Mover%d" % i, path, "chorus_figures", "chorister", i % 2 == 1, "#30A060", extra=[
+        movers.append(figure("Mover%d" % i, path, "chorus_mover", "chorister", i % 2 == 1, "#30A060", extra=[
             {"class": "MGChorusDynamicObstacle", "fields": {
                 "direction": d, "obstacleType": "MOVEONBEAT" if i % 2 else "FIXEDPERIOD", "fidexPeriod": 2.0,
                 "drawer": ref(path + "/Drawer", "MGChoristerDrawer"), "chorister": ref(path, "MGChorister")}}]))
@@ -334,8 +334,13 @@ def art():
               "director_afterHe"] + ["pianist_%s%d" % (k, i) for k in ("head", "play") for i in (1, 2, 3)]
              + ["piano%d" % i for i in (1, 2, 3)]]
     return {"collections": [
-        {"name": "chorus_figures", "frameSize": [48, 64], "pivot": [24, 32], "shape": "round", "color": "#FFFFFF",
-         "pixelsPerUnit": 16, "labels": False, "sprites": ["chorister"], "clips": body},
+    ] + [
+        # One collection per kind of figure, the same clips in each: the body keeps its own colour, so the
+        # kind shows at a glance (women, men, statues that never move, movers).
+        {"name": "chorus_" + kind, "frameSize": [48, 64], "pivot": [24, 32], "shape": "round", "color": colour,
+         "pixelsPerUnit": 16, "labels": False, "sprites": ["chorister"], "clips": body}
+        for kind, colour in (("female", "#D05078"), ("male", "#5078D0"), ("statue", "#707070"), ("mover", "#40B070"))
+    ] + [
         {"name": "chorus_quab", "frameSize": [48, 64], "pivot": [24, 32], "shape": "round", "color": "#E8B060",
          "pixelsPerUnit": 16, "labels": False, "sprites": ["quab"], "clips": quab},
         {"name": "chorus_mouth", "frameSize": [16, 12], "pivot": [8, 6], "shape": "round", "color": "#801010",
