@@ -274,6 +274,7 @@ void System::BeginPlayback(std::uint32_t index) {
     }
     s.state = AudioPlaybackState::Starting;
     s.timeline = 0.0;
+    s.mixedAt = 0;
     s.section = -1;
     s.hasLastGain = false;
     s.filterLeft = s.filterRight = 0.0f;
@@ -865,6 +866,23 @@ void AudioInstance::SetProgrammerSound(std::string key) {
     if (InstanceSlot* s = SlotOf(slot_, generation_)) s->programmerKey = std::move(key);
 }
 
+void AudioInstance::SetTimedMarkerCallback(std::function<void(const std::string&, double)> handler) {
+    if (InstanceSlot* s = SlotOf(slot_, generation_)) s->onTimedMarker = std::move(handler);
+}
+
+double AudioInstance::GetSongPosition() const {
+    InstanceSlot* s = SlotOf(slot_, generation_);
+    if (!s || s->kind != SlotKind::Event) return 0.0;
+    System* sys = Sys();
+    const double rate = sys->settings.sampleRate;
+    // The output frame the listener hears now; whatever this timeline moved after it is still queued.
+    const std::uint64_t queued = sys->output.QueuedFrames();
+    const std::uint64_t heard = sys->mixedFrames > queued ? sys->mixedFrames - queued : 0;
+    double timeline = s->timeline;
+    if (s->mixedAt > heard) timeline -= static_cast<double>(s->mixedAt - heard) * s->lastPitch;
+    return std::max(0.0, timeline) / rate;
+}
+
 int AudioInstance::GetTimelinePosition() const {
     InstanceSlot* s = SlotOf(slot_, generation_);
     if (!s || s->kind != SlotKind::Event) return 0;
@@ -875,6 +893,7 @@ void AudioInstance::SetTimelinePosition(int ms) {
     InstanceSlot* s = SlotOf(slot_, generation_);
     if (!s || s->kind != SlotKind::Event) return;
     s->timeline = std::max(0, ms) * (Sys()->settings.sampleRate / 1000.0);
+    s->mixedAt = 0;  // a jump is heard from where it lands
 }
 
 int AudioInstance::length() const {

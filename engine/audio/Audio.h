@@ -106,6 +106,9 @@ public:
 
     // Runs in the audio pass, once per marker passed, in timeline order.
     void SetMarkerCallback(std::function<void(const std::string& marker)> handler);
+    // The same with where the marker stands on the timeline, in seconds: a frame that came late, or passed
+    // several markers at once, still tells each one when it sounded.
+    void SetTimedMarkerCallback(std::function<void(const std::string& marker, double seconds)> handler);
     // Runs in the audio pass after the instance stopped (naturally, by Stop, stolen or unloaded).
     void OnStopped(std::function<void()> handler);
 
@@ -114,6 +117,11 @@ public:
     void SetProgrammerSound(std::string key);
 
     int GetTimelinePosition() const;  // ms
+    // Where on its timeline the listener is now, in seconds: the mixed position less what the sound card
+    // still holds queued. It moves only as the output plays: a sound card (or SDL's dummy driver) plays
+    // in real time whatever the frames claim, the null and recording outputs by the frame times given to
+    // Update. Paused, it stands; before the first mix it is 0.
+    double GetSongPosition() const;
     void SetTimelinePosition(int ms);
     int length() const;  // ms
 

@@ -77,7 +77,7 @@ void System::QueueMarkers(std::uint32_t index, double from, double to, bool incl
         double t = m.timeMs * perMs;
         if (t < from) continue;
         if (t > to || (t == to && !inclusiveEnd)) break;
-        pending.push_back({false, index, s.generation, m.name});
+        pending.push_back({false, index, s.generation, m.name, m.timeMs / 1000.0});
     }
 }
 
@@ -244,6 +244,8 @@ void System::ProcessEvent(std::uint32_t index, size_t frames, bool render) {
         if (bounded) {
             double before = s.timeline;
             s.timeline += static_cast<double>(k) * pitch;
+            s.mixedAt = mixedFrames + done + k;
+            s.lastPitch = pitch;
             QueueMarkers(index, before, std::min(s.timeline, boundary), false);
         }
         done += k;
@@ -320,6 +322,7 @@ void System::Mix(size_t frames) {
                 for (float& v : mixBuffer) v = std::clamp(v, -1.0f, 1.0f);
             output.Write(mixBuffer.data(), n);
         }
+        mixedFrames += n;
         frames -= n;
     }
 }
@@ -360,8 +363,12 @@ void Audio::Update(float unscaledDt) {
         if (n.stopped) {
             s->stopNotificationPending = false;
             if (auto handler = s->onStopped) handler();
-        } else if (auto handler = s->onMarker) {
-            handler(n.marker);
+        } else {
+            auto plain = s->onMarker;
+            auto timed = s->onTimedMarker;
+            if (plain) plain(n.marker);
+            if (Sys() != sys) return;
+            if (timed && sys->Find(n.slot, n.generation)) timed(n.marker, n.seconds);
         }
         if (Sys() != sys) return;  // a handler shut audio down
     }

@@ -132,6 +132,11 @@ void AudioOutput::Write(const float* interleaved, size_t frames) {
     writeFrame_.store(w + frames, std::memory_order_release);
 }
 
+size_t AudioOutput::QueuedFrames() const {
+    if (kind_ != AudioOutputKind::Device || ring_.empty()) return 0;
+    return writeFrame_.load(std::memory_order_acquire) - readFrame_.load(std::memory_order_acquire);
+}
+
 void AudioOutput::Feed(void* self, unsigned char* stream, int bytes) {
     auto* out = static_cast<AudioOutput*>(self);
     auto* dst = reinterpret_cast<float*>(stream);

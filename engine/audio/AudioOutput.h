@@ -31,6 +31,9 @@ public:
     // call plus a safety margin; the other outputs follow dt exactly (fractions carried over).
     size_t FramesFor(double dt);
     void Write(const float* interleaved, size_t frames);
+    // Frames written that the sound card has not played yet; 0 for the other outputs, which play what
+    // they are given at once.
+    size_t QueuedFrames() const;
 
     // Recording output: everything mixed since the last clear, interleaved stereo.
     const std::vector<float>& recorded() const { return recorded_; }

@@ -51,6 +51,7 @@ struct InstanceSlot {
 
     std::any userData;
     std::function<void(const std::string&)> onMarker;
+    std::function<void(const std::string&, double)> onTimedMarker;
     std::function<void()> onStopped;
     std::string programmerKey;
 
@@ -60,6 +61,10 @@ struct InstanceSlot {
     float soundVolume = 1.0f;
     float soundPitch = 1.0f;
     double timeline = 0.0;
+    // Where the timeline stood at the end of the latest block that moved it, in output frames mixed so
+    // far, and the pace it moved at: what the card has not played yet is taken back off when asked.
+    std::uint64_t mixedAt = 0;
+    float lastPitch = 1.0f;
     int section = -1;  // -1: the plain timeline
     double fadeTotal = 0.0;
     double fadeLeft = 0.0;
@@ -115,6 +120,7 @@ struct Notification {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
     std::string marker;
+    double seconds = 0.0;  // the marker's place on the timeline
 };
 
 struct System {
@@ -152,6 +158,7 @@ struct System {
 
     std::uint32_t rng = 12345;
     std::uint64_t startCounter = 0;
+    std::uint64_t mixedFrames = 0;  // output frames mixed since Init
     std::vector<float> mixBuffer;
     std::vector<AudioVoiceGain> lastGains;
 

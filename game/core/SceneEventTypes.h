@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneEvent.h"
 #include "engine/core/math/Vector.h"
-#include "game/minigames/party/chorus/MGChorusPlayerControl.h"
+#include "game/minigames/rhythmmaze/MGChorusPlayerControl.h"
 
 namespace zot {
 

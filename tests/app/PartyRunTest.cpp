@@ -2,9 +2,10 @@
 // takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame,
 // the eating contest (which the computer seats eat through), the wall ball (where the person's run key,
 // tapped through the chain, serves, grabs and throws beside three computer players), the obstacle race
-// (which ends once the still first player falls behind) and the banana boat (the first seat's boat with a
-// computer partner against a computer crew) and the three-card shuffle (where the still player's votes
-// come from the time-out), in the chain's drawn order, each with its tutorial card and its results, lead to
+// (which ends once the still first player falls behind), the banana boat (the first seat's boat with a
+// computer partner against a computer crew), the three-card shuffle (where the still player's votes come
+// from the time-out) and the rhythm maze (which ends after its song, the keyboard player never stepping),
+// in the chain's drawn order, each with its tutorial card and its results, lead to
 // the final results and from there to the main menu. Each seed draws its own order, contest, match, course,
 // voyage and shuffle.
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         std::string out;
         const int code =
             apptest::RunGame("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --seed " +
-                                 std::to_string(seed) + " --frames 31800 --dump-state \"" + dump.string() + "\"",
+                                 std::to_string(seed) + " --frames 36800 --dump-state \"" + dump.string() + "\"",
                              dir / "data", out);
         ASSERT_EQ(code, 0) << out;
         // One seat joined on the keyboard; the minigames bound the other three to the computer.
@@ -58,9 +59,9 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
-        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_BANANABOAT", "MG_BINGE", "MG_FOOTBALL",
-                                                   "MG_FOOTBALL", "MG_FOOTBALL", "MG_PARTYGAME_RESULTS",
-                                                   "MG_TRAINING", "MG_WALLBALL"}))
+        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_BANANABOAT", "MG_BINGE", "MG_CHORUS",
+                                                   "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
+                                                   "MG_PARTYGAME_RESULTS", "MG_TRAINING", "MG_WALLBALL"}))
             << out;
         // In the shuffle every seat votes once a round: the still player's three votes come from the time-out.
         for (int seat = 0; seat < 4; ++seat) {

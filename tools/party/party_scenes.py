@@ -32,6 +32,7 @@ CHAIN += ["MG_WALLBALL"]
 CHAIN += ["MG_TRAINING"]
 CHAIN += ["MG_BANANABOAT"]
 CHAIN += ["MG_3CARDS"]  # the three-card shuffle, written by tools/party/shuffle_scene.py
+CHAIN += ["MG_CHORUS"]
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
@@ -339,7 +340,8 @@ def art():
          + ["preview_MG_WALLBALL"]
          + ["preview_MG_TRAINING"]
          + ["preview_MG_BANANABOAT"]
-         + ["preview_MG_3CARDS"]},
+         + ["preview_MG_3CARDS"]
+         + ["preview_MG_CHORUS"]},
         {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["tutorial_card"]}] + shuffle_scene.art()}
 
