@@ -69,6 +69,10 @@ void Log::Write(LogType type, std::string_view text, const Object* context) {
     std::string message(text);
     if (context && g_describe) message += " [" + g_describe(context) + "]";
     if (s.enabled && passes && s.console) {
+        // Plain lines go to the buffered stdout, the rest to stderr at once. What stdout still holds goes
+        // out first, so that where both end up in one file (2>&1) no line is cut by another and the order
+        // is the order of the calls.
+        if (type != LogType::Log) std::fflush(stdout);
         std::fprintf(type == LogType::Log ? stdout : stderr, "[%s] %s\n", Label(type), message.c_str());
     }
     // Copy: a handler may subscribe or unsubscribe while we raise.
