@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text = fuzz::Text(data, size);
+    const std::string_view text = fuzz::Text(data, size);
     std::string why;
     const auto codes = zot::MGChorusLayout::Parse(text, &why);
     if (!codes && why.empty()) std::abort();  // a refusal always says why
