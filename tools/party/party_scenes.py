@@ -57,6 +57,12 @@ def text(name, value, pos, size=32, color=WHITE, order=20, active=True, anchor="
     return o
 
 
+def localized(o, sentence):
+    """A text object that shows the sentence of that ID in the current language."""
+    o["components"].append({"class": "LocalizeTextMesh", "fields": {"sentenceID": sentence}})
+    return o
+
+
 def sprite(name, collection, sprite_name, pos=(0, 0, 0), order=5, scale=None, active=True, color=None,
            extra=(), enabled=True):
     fields = {"collection": collection, "spriteName": sprite_name, "sortingOrder": order}
@@ -150,9 +156,10 @@ def preview_card():
     root = "/PartyGame/MinigameSelection/PreviewTemplate"
     return node("PreviewTemplate", active=False, components=[{"class": "PartyGame_MinigamePreview", "fields": {
         "minigamePreviewRenderer": ref(root + "/Picture", "ToolkitSprite"),
-        "minigamePreviewText": ref(root + "/Title", "TextMesh")}}], children=[
+        "minigamePreviewText": ref(root + "/Title", "TextMesh"),
+        "localize": ref(root + "/Title", "LocalizeTextMesh")}}], children=[
         sprite("Picture", "party_cards", "preview_MG_FOOTBALL", order=54),
-        text("Title", "", (0, -120, 0), 28, WHITE, order=60)])
+        localized(text("Title", "", (0, -120, 0), 28, WHITE, order=60), "")])
 
 
 def party_scene():

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/text/TextMesh.h"
+#include "game/ui/localization/LocalizeTextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -23,7 +24,12 @@ void PartyGame_MinigamePreview::Init(const std::string& levelID, const std::stri
     gameObject()->SetName(levelID + "_preview");
     if (eng::ToolkitSprite* s = minigamePreviewRenderer.Get(); s && !previewSprite.empty())
         s->SetSprite(std::string_view(previewSprite));
-    if (eng::TextMesh* t = minigamePreviewText.Get()) t->SetText(levelID);
+    if (LocalizeTextMesh* l = localize.Get()) {
+        l->sentenceID = levelID;
+        l->UpdateText();
+    } else if (eng::TextMesh* t = minigamePreviewText.Get()) {
+        t->SetText(levelID);
+    }
     levelName = levelID;
     gameObject()->SetActive(true);
 }
@@ -176,6 +182,7 @@ using PMS = PartyGame_MinigameSelection;
 static const auto kRegPreview = eng::Register<PartyGame_MinigamePreview, eng::Component>("PartyGame_MinigamePreview")
                                     .Field("minigamePreviewRenderer", &PartyGame_MinigamePreview::minigamePreviewRenderer)
                                     .Field("minigamePreviewText", &PartyGame_MinigamePreview::minigamePreviewText)
+                                    .Field("localize", &PartyGame_MinigamePreview::localize)
                                     .Field("levelName", &PartyGame_MinigamePreview::levelName);
 static const auto kReg = eng::Register<PMS, eng::Component>("PartyGame_MinigameSelection")
                              .Field("partyGameManager", &PMS::partyGameManager)

@@ -18,6 +18,7 @@ class ToolkitSprite;
 
 namespace zot {
 
+class LocalizeTextMesh;
 class PartyGameManager;
 class PartyGame_PlayerSelection;
 
@@ -25,6 +26,7 @@ class PartyGame_MinigamePreview : public eng::Component {
 public:
     eng::Ref<eng::ToolkitSprite> minigamePreviewRenderer;
     eng::Ref<eng::TextMesh> minigamePreviewText;
+    eng::Ref<LocalizeTextMesh> localize;  // the title: the sentence whose ID is the minigame's scene name
     std::string levelName;  // the minigame's scene
     void Init(const std::string& levelID, const std::string& previewSprite);
 };

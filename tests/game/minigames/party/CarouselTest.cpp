@@ -1,11 +1,14 @@
 // The party's minigame carousel in single play, in the party scene: the first player's stick turns it one
 // card a step (as many steps as cards bring the first card back), back closes it and makes the player
-// unready, and confirm picks the centre card, whose scene the countdown then starts.
+// unready, and confirm picks the centre card, whose scene the countdown then starts. Each card's title is
+// the minigame's name in the current language.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
 #include "engine/core/World.h"
+#include "engine/text/TextMesh.h"
+#include "game/localization/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/minigames/party/PartyGameMenuPanels.h"
@@ -61,6 +64,22 @@ TEST_F(Carousel, StepsComeRoundAndBackMakesThePlayerUnready) {
     EXPECT_TRUE(c->selectedMinigame.empty());
     auto* panel = eng::World::FindByName("PlayerSelection1")->GetComponent<zot::PartyGameMenu_SelectCharacter>();
     EXPECT_FALSE(panel->isSelected);
+}
+
+TEST_F(Carousel, EachCardIsTitledWithItsMinigamesNameInTheCurrentLanguage) {
+    ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
+    PartyGame_MinigameSelection* c = Open();
+    ASSERT_NE(c, nullptr);
+    auto titleOf = [&](const char* scene) -> std::string {
+        for (const auto& card : c->minigamePreviewList)
+            if (card && card->levelName == scene && card->minigamePreviewText) return card->minigamePreviewText->text();
+        return "(no card)";
+    };
+    EXPECT_EQ(titleOf("MG_FOOTBALL"), "Football");
+    EXPECT_EQ(titleOf("MG_BINGE"), "Eating contest");
+    ASSERT_TRUE(zot::Localization::SetLanguage("ita"));
+    EXPECT_EQ(titleOf("MG_FOOTBALL"), "Calcio");
+    ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
 }
 
 TEST_F(Carousel, ConfirmPicksTheCentreCardAndTheCountdownStartsIt) {
