@@ -28,7 +28,7 @@ void AutoCamHorn::OnDestroy() {
 void AutoCamHorn::FollowTarget(float) {
     eng::Transform* t = m_Target.Get();
     if (!t) return;
-    transform()->SetPosition(RigPosition(t->position()));
+    transform()->SetPosition(RigPosition(cameraOffset, t->position()));
 }
 
 static const auto kReg = eng::Register<AutoCamHorn, PivotBasedCameraRig>("AutoCamHorn")

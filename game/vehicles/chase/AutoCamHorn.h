@@ -19,9 +19,9 @@ public:
     void FadeIn(float) {}
     void FadeOut(float) {}
 
-    // Where the rig stands for a target at `t`.
-    eng::Vec3 RigPosition(const eng::Vec3& t) const {
-        return {cameraOffset.x + t.x / 1.5f, t.y + cameraOffset.y, t.z + cameraOffset.z};
+    // Where a rig with `offset` stands for a target at `t`.
+    static eng::Vec3 RigPosition(const eng::Vec3& offset, const eng::Vec3& t) {
+        return {offset.x + t.x / 1.5f, t.y + offset.y, t.z + offset.z};
     }
 
     void Awake() override;

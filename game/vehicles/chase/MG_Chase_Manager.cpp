@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -176,6 +177,7 @@ void MG_Chase_Manager::UpdateDecorationsSpawn() {
 }
 
 void MG_Chase_Manager::TruckReached() {
+    eng::Log::Info("Chase: the truck is reached");
     chase_phase = 1;
     Run(TruckReachedRoutine(this));
 }
