@@ -3,8 +3,12 @@
 // what it measures and prints its figures, in seconds.
 #pragma once
 
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <string>
+
+#include "engine/core/World.h"
 
 namespace zot::bench {
 
@@ -20,5 +24,26 @@ inline int Iterations(int full, int quick = 1) { return Quick() ? quick : full; 
 // bare arena, in the checkout the benchmarks were built from.
 inline std::string ContentDir() { return std::string(ZOT_SOURCE_DIR) + "/content"; }
 inline std::string TestContentDir() { return std::string(ZOT_SOURCE_DIR) + "/tests/content"; }
+
+// The render phase of the frames timed apart: one hook at its start and one at its end, so that a frame
+// benchmark reports its simulation and its drawing separately.
+struct RenderClock {
+    std::chrono::steady_clock::time_point start;
+    double seconds = 0.0;
+    eng::World::HookToken a = 0, b = 0;
+    void Install() {
+        // After the physics interpolation and the debug lines' set-up, which belong to the frame's work.
+        a = eng::World::AddHook(
+            eng::Phase::Render, [this] { start = std::chrono::steady_clock::now(); }, -999);
+        b = eng::World::AddHook(
+            eng::Phase::Render,
+            [this] { seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); },
+            INT_MAX);
+    }
+    void Remove() {
+        eng::World::RemoveHook(a);
+        eng::World::RemoveHook(b);
+    }
+};
 
 }  // namespace zot::bench

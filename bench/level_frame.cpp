@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/BenchRun.h"
+#include "bench/HeadlessGame.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -94,25 +95,7 @@ long ResidentKiB() {
 }
 
 using Clock = std::chrono::steady_clock;
-
-// The render phase timed apart: one hook at its start and one at its end.
-struct RenderClock {
-    Clock::time_point start;
-    double seconds = 0.0;
-    eng::World::HookToken a = 0, b = 0;
-    void Install() {
-        // After the physics interpolation and the debug lines' set-up, which belong to the frame's work.
-        a = eng::World::AddHook(
-            eng::Phase::Render, [this] { start = Clock::now(); }, -999);
-        b = eng::World::AddHook(
-            eng::Phase::Render, [this] { seconds += std::chrono::duration<double>(Clock::now() - start).count(); },
-            INT_MAX);
-    }
-    void Remove() {
-        eng::World::RemoveHook(a);
-        eng::World::RemoveHook(b);
-    }
-};
+using zot::bench::RenderClock;
 
 struct Village {
     eng::Ref<zot::LevelManager> level;
@@ -157,11 +140,7 @@ struct Village {
         return true;
     }
 
-    static void PollEvents() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-    }
+    static void PollEvents() { zot::bench::HeadlessGame::PollEvents(); }
 
     // A frame of the fight measured: the heroes on the computer, everybody at full health.
     void Step() {
@@ -219,32 +198,11 @@ struct Village {
 };
 
 void BM_VillageFightFrame(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("zot-bench-level-frame-" + std::to_string(getpid()));
-    setenv("ZOT_DATA_DIR", data.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // ZOT_BENCH_LOG=1 keeps the log.
-    if (!std::getenv("ZOT_BENCH_LOG")) {
-        eng::Log::SetConsole(false);
-        eng::Log::SetEnabled(false);
-    }
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("SDL could not start");
+    zot::bench::HeadlessGame game;
+    if (const std::string failed = game.Start("level-frame"); !failed.empty()) {
+        state.SkipWithError(failed.c_str());
         return;
     }
-    eng::DisplayOptions display;
-    display.headless = true;
-    if (!eng::Display::Open(display)) {
-        state.SkipWithError("no headless display");
-        return;
-    }
-    eng::Random::Seed(1);
-    eng::AudioSettings audio;
-    audio.output = eng::AudioOutputKind::Null;
-    eng::Audio::Init(audio);
-    zot::RegisterShaders();
-    zot::Main::StartDirect();
     if (!eng::SceneManager::LoadSceneNow(kScene)) {
         state.SkipWithError("the village could not be loaded");
         return;
@@ -284,12 +242,7 @@ void BM_VillageFightFrame(benchmark::State& state) {
     // Evidence that the frames measured are the fight: the square's enemies standing.
     state.counters["enemies"] = static_cast<double>(standing) / frames;
 
-    eng::World::Shutdown();
-    eng::Audio::Shutdown();
-    eng::Display::Close();
-    SDL_Quit();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
+    game.Stop();
 }
 BENCHMARK(BM_VillageFightFrame)->Unit(benchmark::kMillisecond)->Iterations(zot::bench::Iterations(3000, 30));
 

@@ -63,6 +63,7 @@ void MenuTemp::LoadSet() { StartRoutine(LoadLevel("LVL_SET_draft", true)); }
 void MenuTemp::LoadLunaPark() { StartRoutine(LoadLevel("LVL_LUNAPARK", true)); }
 void MenuTemp::LoadLab() { StartRoutine(LoadLevel("LVL_LAB", true)); }
 void MenuTemp::LoadDuneBuggy() { StartRoutine(LoadLevel("LVL_DUNEBUGGY", true)); }
+void MenuTemp::LoadChase() { StartRoutine(LoadLevel("LVL_CHASE", true)); }
 void MenuTemp::LoadTutorial() { StartRoutine(LoadLevel("LVL_TUTORIAL_draft", true)); }
 void MenuTemp::LoadColors() { StartRoutine(LoadLevel("MENU_SKINCOLORSELECTOR", false)); }
 
@@ -88,6 +89,7 @@ static const auto kReg = eng::Register<MenuTemp, eng::Component>("MenuTemp")
                              .Method("LoadLunaPark", &MenuTemp::LoadLunaPark)
                              .Method("LoadLab", &MenuTemp::LoadLab)
                              .Method("LoadDuneBuggy", &MenuTemp::LoadDuneBuggy)
+                             .Method("LoadChase", &MenuTemp::LoadChase)
                              .Method("LoadTutorial", &MenuTemp::LoadTutorial)
                              .Method("LoadColors", &MenuTemp::LoadColors)
                              .Method("hClickOnOptions", &MenuTemp::hClickOnOptions)

@@ -34,6 +34,7 @@ public:
     void LoadLunaPark();
     void LoadLab();
     void LoadDuneBuggy();
+    void LoadChase();
     void LoadTutorial();
     void LoadColors();
 

@@ -314,6 +314,8 @@ void PlaythroughDriver::Read(long frame) {
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) s.seats.push_back({id, f});
         }
     }
+    if (s.heroes.empty())
+        for (auto& st : strategies_) st->SeatPlayers(s);
     for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
         if (c->faction != zot::Character::Faction::EVIL || !c->IsInView()) continue;
         if (scene && c->gameObject()->scene() != scene) continue;
@@ -360,6 +362,8 @@ void PlaythroughDriver::Press(int playerId, const Keys& keys) {
     };
     axis("AxisX", keys.x, was.x);
     axis("AxisY", keys.z, was.z);
+    axis("SteeringY0", keys.steer, was.steer);
+    axis("AcceleratorY0", keys.accel, was.accel);
     button("Attack0", keys.attack0, was.attack0);
     button("Attack1", keys.attack1, was.attack1);
     button("Block", keys.block, was.block);
@@ -510,6 +514,10 @@ void PlaythroughDriver::Step(long frame) {
     }
     if (outcome_ == Outcome::Playing) {
         if (situation_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;
+        // A level of its own ends by loading the scene after it straight from play, with no
+        // level-complete screen: a level left while in play, for another scene, is done.
+        if (!playedScene_.empty() && situation_.scene != playedScene_ && playedState_ == "BEATEMUP")
+            outcome_ = Outcome::LevelComplete;
         if (situation_.gameState == "GAMEOVER") outcome_ = Outcome::GameOver;
         if (outcome_ != Outcome::Playing) endFrame_ = frame;
     }
@@ -517,6 +525,8 @@ void PlaythroughDriver::Step(long frame) {
         for (auto& [id, keys] : sent_) Press(id, Keys{});
         return;
     }
+    playedScene_ = situation_.scene;
+    playedState_ = situation_.gameState;
     SkipCutscene(frame);
     // A card explains a move and waits for a key held once it has been up a while: the player reads it,
     // then holds the punch it teaches until the card goes. The hero-switch card goes only once the player

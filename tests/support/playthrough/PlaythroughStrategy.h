@@ -47,6 +47,9 @@ struct Keys {
     bool grab = false;
     bool run = false;
     bool switchHero = false;  // the switch button: a single player takes over the other hero
+    // A vehicle's own axes: SteeringY0 (up the screen +) and AcceleratorY0 (gas +, brake -).
+    float steer = 0.0f;
+    float accel = 0.0f;
 };
 
 // A fighter as seen on screen.
@@ -124,6 +127,9 @@ public:
     virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
     // An enemy in view that no blow harms as the set piece stands (see Fighter::spared).
     virtual bool Spares(const Fighter& /*enemy*/) const { return false; }
+    // A level played in a vehicle has no heroes on foot: the strategy seats the human players at what
+    // they drive, seen where it is on screen (as seats, and among the heroes for the stall watch).
+    virtual void SeatPlayers(Situation& /*s*/) const {}
 };
 
 // Strategies known to every driver, in registration order; the first that applies wins. A strategy's
