@@ -47,9 +47,12 @@ def node(name, pos=(0, 0, 0), components=(), children=(), active=True, rot=None,
     return o
 
 
-def quad(w, h, color, order=0):
-    return {"class": "MeshRenderer", "fields": {"mesh": {"quad": [w, h]}, "sortingOrder": order,
-                                                "material": {"shader": "Sprite/Default", "values": {"_Color": color}}}}
+def quad(w, h, color, order=0, layer=None):
+    fields = {"mesh": {"quad": [w, h]}, "sortingOrder": order,
+              "material": {"shader": "Sprite/Default", "values": {"_Color": color}}}
+    if layer:
+        fields["sortingLayerName"] = layer
+    return {"class": "MeshRenderer", "fields": fields}
 
 
 def text(name, value, pos, size=32, color=WHITE, active=True, scale=None):
@@ -60,14 +63,14 @@ def text(name, value, pos, size=32, color=WHITE, active=True, scale=None):
 
 
 def flat(name, x, z, w, h, color, order, y=0.02, yaw=0.0):
-    """A coloured patch lying on the sand."""
-    return node(name, (x, y, z), [quad(w, h, color, order)], rot=(90, yaw, 0))
+    """A coloured patch lying on the sand, drawn under everything that stands on it."""
+    return node(name, (x, y, z), [quad(w, h, color, order, "Background")], rot=(90, yaw, 0))
 
 
 def track():
     """The sand, the track's road drawn leg by leg along the route, the start line and the way out."""
     out = [node("Ground", (100, -0.5, 60), [{"class": "BoxCollider", "fields": {"size": [400, 1, 300]}}], layer=10),
-           flat("Sand", 100, 60, 400, 300, "#D8B878", 0, y=0.0)]
+           ]
     pts = ROUTE + ROUTE[:1]
     for i in range(len(ROUTE)):
         (x0, z0), (x1, z1) = pts[i], pts[i + 1]
@@ -114,10 +117,13 @@ def buggy(name, pos, color, human=None, active=True, laps_counter=False):
             "m_SlipLimit": 0.4, "m_Topspeed": 88}},
         {"class": "WaypointProgressTracker", "fields": {"circuit": ref("/Circuit", "WaypointCircuit")}},
     ]
-    ai = {"class": "CarAIControl", "fields": {"m_CautiousSpeedFactor": 0.3, "m_SteerSensitivity": 0.06}}
+    # The computer drivers look at a target a few units ahead: how close it may come before they ease off
+    # sets their pace, about a keyboard player's.
+    ai = {"class": "CarAIControl", "fields": {"m_CautiousSpeedFactor": 0.35, "m_CautiousMaxDistance": 40,
+                                              "m_SteerSensitivity": 0.06}}
     if human is not None:
         comps.append({"class": "CarUserControl", "fields": {
-            "playerIndex": human, "myAtlasDrawer": ref(path + "/Model/Look", "MeshRenderer"),
+            "playerIndex": human, "myAtlasDrawer": ref(path + "/Model/Light", "MeshRenderer"),
             "MyFriend": ref("/DuneBuggy_PLAYER2" if human == 0 else "/DuneBuggy_PLAYER", "CarUserControl"),
             "car_horn_path": "event:/VEHICLE/Dunebuggy/Horn_" + ("B" if human == 0 else "C")}})
         ai["enabled"] = False
@@ -134,7 +140,10 @@ def buggy(name, pos, color, human=None, active=True, laps_counter=False):
                                              {"class": "WheelEffects"}]) for w, p in wheels]),
         node("Model", (0, 0, 0), [{"class": "DuneBugged_RotationClamper"}], children=[
             node("Look", (0, 0.9, 0), [quad(2.0, 3.2, color, 5)], rot=(90, 0, 0)),
-            node("Hood", (0, 0.95, 0.9), [quad(1.6, 0.8, "#303030", 6)], rot=(90, 0, 0))]),
+            node("Hood", (0, 0.95, 0.9), [quad(1.6, 0.8, "#303030", 6)], rot=(90, 0, 0)),
+            # The roof light: white, and what blinks white and green once the computer drives a human's
+            # buggy home after the finish.
+            node("Light", (0, 1.0, -0.6), [quad(1.0, 0.6, "#FFFFFF", 7)], rot=(90, 0, 0))]),
         {"name": "Tag", "transform": {"position": [0, 3, 0]}, "components": [
             {"class": "TextMesh", "fields": {"text": name, "fontSize": 48, "anchor": "MiddleCenter",
                                              "alignment": "Center", "color": WHITE, "sortingOrder": 20,

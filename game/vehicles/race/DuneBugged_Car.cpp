@@ -35,7 +35,8 @@ void DuneBugged_Car::Start() {
 }
 
 void DuneBugged_Car::Update() {
-    transform()->SetRotation(eng::Quat::Euler(-45.0f, 90.0f, 0.0f));
+    // Every tag faces the race camera the same way, whichever way its buggy turns.
+    transform()->SetRotation(eng::Quat::Euler(45.0f, -90.0f, 0.0f));
     Refresh(eng::Time::Delta());
 }
 

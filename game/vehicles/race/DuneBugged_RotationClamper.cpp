@@ -33,7 +33,8 @@ void DuneBugged_RotationClamper::Update() {
     eng::Transform* ref = referenceTransform.Get();
     if (!ref) return;
     bubi = Quantize(ref->rotation(), bubi_multiplier_h);
-    transform()->SetRotation(Quantized(ref->rotation()));
+    // The model is drawn where its buggy is, turned in steps.
+    transform()->SetPositionAndRotation(ref->position(), Quantized(ref->rotation()));
 }
 
 static const auto kReg = eng::Register<DuneBugged_RotationClamper, eng::Component>("DuneBugged_RotationClamper")

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Nav.h"
+#include "game/vehicles/race/CarUserControl.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -314,6 +315,17 @@ void PlaythroughDriver::Read(long frame) {
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) s.seats.push_back({id, f});
         }
     }
+    // A race has no heroes on foot: each human's buggy is his seat, seen where it drives.
+    for (zot::CarUserControl* car : eng::World::FindAll<zot::CarUserControl>(true)) {
+        if (!car->gameObject()->activeInHierarchy() || (scene && car->gameObject()->scene() != scene)) continue;
+        Fighter f;
+        f.name = car->gameObject()->name();
+        f.position = car->transform()->position();
+        f.state = car->isControlledByAI ? "computer-driven" : "driving";
+        f.health = f.maxHealth = 1.0f;
+        s.heroes.push_back(f);
+        s.seats.push_back({car->playerIndex, f});
+    }
     for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
         if (c->faction != zot::Character::Faction::EVIL || !c->IsInView()) continue;
         if (scene && c->gameObject()->scene() != scene) continue;
@@ -360,6 +372,8 @@ void PlaythroughDriver::Press(int playerId, const Keys& keys) {
     };
     axis("AxisX", keys.x, was.x);
     axis("AxisY", keys.z, was.z);
+    axis("SteeringX", keys.steer, was.steer);
+    axis("AcceleratorY", keys.throttle, was.throttle);
     button("Attack0", keys.attack0, was.attack0);
     button("Attack1", keys.attack1, was.attack1);
     button("Block", keys.block, was.block);
@@ -510,6 +524,11 @@ void PlaythroughDriver::Step(long frame) {
     }
     if (outcome_ == Outcome::Playing) {
         if (situation_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;
+        // A level of its own that goes on to the loading screen by itself (the race, on to the menu) is over:
+        // the level-complete screens are for the story levels.
+        // Straight from play, that is: a retry or a restart leaves from the game-over or pause screen.
+        if (situation_.scene == "LOADING" && lastPlayState_ == "BEATEMUP") outcome_ = Outcome::LevelComplete;
+        if (situation_.scene != "LOADING") lastPlayState_ = situation_.gameState;
         if (situation_.gameState == "GAMEOVER") outcome_ = Outcome::GameOver;
         if (outcome_ != Outcome::Playing) endFrame_ = frame;
     }

@@ -117,6 +117,7 @@ private:
     int retriesLeft_ = 0;
     int retries_ = 0;
     long gameOverSince_ = -1;  // the frame the game-over screen came up, while it is up
+    std::string lastPlayState_;  // the game state of the last frame before a loading screen
 
     // A stretch without progress: its frames and what it began on.
     struct Stretch {

@@ -47,6 +47,9 @@ struct Keys {
     bool grab = false;
     bool run = false;
     bool switchHero = false;  // the switch button: a single player takes over the other hero
+    // A vehicle's stick: steering (right +) and throttle (gas +, brake and reverse -).
+    float steer = 0.0f;
+    float throttle = 0.0f;
 };
 
 // A fighter as seen on screen.
@@ -75,7 +78,8 @@ struct Pickup {
     bool food = false;
 };
 
-// One human hero and the input player whose keys drive it.
+// One human hero (or, in a race, the human's buggy, with no character) and the input player whose keys
+// drive it.
 struct Seat {
     int playerId = 0;
     Fighter hero;
