@@ -13,7 +13,11 @@ eng::PlatformServices* gService = nullptr;
 const bool kReset = (eng::Statics::Register([] { gService = nullptr; }), true);
 }  // namespace
 
-void Leaderboards::SetService(eng::PlatformServices* service) { gService = service; }
+void Leaderboards::SetService(eng::PlatformServices* service) {
+    gService = service;
+    // The race board holds times: the lowest is the best, and the one a player keeps.
+    if (gService) gService->SetLeaderboardRule(RACE_NAME, eng::ScoreRule::KeepLowest);
+}
 eng::PlatformServices* Leaderboards::service() { return gService; }
 
 void Leaderboards::AddScore(std::string_view board, std::int64_t score) {

@@ -17,7 +17,8 @@ namespace zot {
 
 class Leaderboards {
 public:
-    static constexpr const char* GLOBAL_NAME = "GLOBAL";  // the board of all levels
+    static constexpr const char* GLOBAL_NAME = "GLOBAL";       // the board of all levels
+    static constexpr const char* RACE_NAME = "LVL_DUNEBUGGY";  // the race's times, in hundredths of a second
 
     static void SetService(eng::PlatformServices* service);
     static eng::PlatformServices* service();

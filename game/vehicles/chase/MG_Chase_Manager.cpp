@@ -21,11 +21,7 @@
 #include "game/vehicles/chase/AutoCamHorn.h"
 #include "game/vehicles/chase/Chase_NPC_Spawner.h"
 #include "game/vehicles/chase/Horns_StreetDecorations.h"
-
-#if __has_include("game/vehicles/race/DuneBugged_RaceState.h")
 #include "game/vehicles/race/DuneBugged_RaceState.h"
-#define ZOT_CHASE_HAS_RACE_STATE 1
-#endif
 
 namespace zot {
 
@@ -56,11 +52,9 @@ void MG_Chase_Manager::Awake() {
     eng::Physics::SetGravity({0.0f, -9.81f, 0.0f});
     if (AutoCamHorn* rig = AutoCamHorn::Instance()) rig->FadeIn(4.0f);
     eng::Time::SetScale(1.0f);
-#ifdef ZOT_CHASE_HAS_RACE_STATE
     // The race's vehicle parts read the shared race state; in the chase they always race.
     DuneBugged_RaceState::RaceStatus = DuneBugged_RaceState::RacePhase::RACE;
     DuneBugged_RaceState::playerCount = 1;
-#endif
     const Player::CHARACTER first = PlayerManager::player(0).character;
     if (first == Player::CHARACTER::QUAB) isQuabDriving = true;
     if (first == Player::CHARACTER::ORVANEL) isQuabDriving = false;

@@ -232,7 +232,14 @@ TEST_F(GameConfigTest, TheShippedLevelsPlayScenesThatShip) {
     eng::ContentPath::SetOverlays({});
     for (const GameConfig::Level& l : g->levels) {
         EXPECT_TRUE(eng::SceneManager::HasScene(l.sceneName)) << l.ID;
-        // Story levels only: the test levels are reached by the test menu and the tests, not the board.
+        // Story levels, and the race, a level of its own outside the chain that the configuration knows
+        // for its board; the test levels are reached by the test menu and the tests, not the board.
+        if (l.ID == "LVL_DUNEBUGGY") {
+            EXPECT_TRUE(l.leaderboard);
+            EXPECT_TRUE(l.nextLevelID.empty());
+            for (const GameConfig::Level& other : g->levels) EXPECT_NE(other.nextLevelID, l.ID) << other.ID;
+            continue;
+        }
         EXPECT_TRUE(IsStoryLevelName(l.sceneName)) << l.sceneName;
     }
     eng::ContentPath::SetOverlays(overlays);

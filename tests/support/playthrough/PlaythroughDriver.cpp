@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Nav.h"
+#include "game/vehicles/race/CarUserControl.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -314,6 +315,17 @@ void PlaythroughDriver::Read(long frame) {
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) s.seats.push_back({id, f});
         }
     }
+    // A race has no heroes on foot: each human's buggy is his seat, seen where it drives.
+    for (zot::CarUserControl* car : eng::World::FindAll<zot::CarUserControl>(true)) {
+        if (!car->gameObject()->activeInHierarchy() || (scene && car->gameObject()->scene() != scene)) continue;
+        Fighter f;
+        f.name = car->gameObject()->name();
+        f.position = car->transform()->position();
+        f.state = car->isControlledByAI ? "computer-driven" : "driving";
+        f.health = f.maxHealth = 1.0f;
+        s.heroes.push_back(f);
+        s.seats.push_back({car->playerIndex, f});
+    }
     if (s.heroes.empty())
         for (auto& st : strategies_) st->SeatPlayers(s);
     for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
@@ -364,6 +376,8 @@ void PlaythroughDriver::Press(int playerId, const Keys& keys) {
     axis("AxisY", keys.z, was.z);
     axis("SteeringY0", keys.steer, was.steer);
     axis("AcceleratorY0", keys.accel, was.accel);
+    axis("SteeringX", keys.raceSteer, was.raceSteer);
+    axis("AcceleratorY", keys.throttle, was.throttle);
     button("Attack0", keys.attack0, was.attack0);
     button("Attack1", keys.attack1, was.attack1);
     button("Block", keys.block, was.block);

@@ -50,6 +50,9 @@ struct Keys {
     // A vehicle's own axes: SteeringY0 (up the screen +) and AcceleratorY0 (gas +, brake -).
     float steer = 0.0f;
     float accel = 0.0f;
+    // A race buggy's stick: SteeringX (right +) and AcceleratorY (gas +, brake and reverse -).
+    float raceSteer = 0.0f;
+    float throttle = 0.0f;
 };
 
 // A fighter as seen on screen.
@@ -78,7 +81,8 @@ struct Pickup {
     bool food = false;
 };
 
-// One human hero and the input player whose keys drive it.
+// One human hero (or, in a race, the human's buggy, with no character) and the input player whose keys
+// drive it.
 struct Seat {
     int playerId = 0;
     Fighter hero;

@@ -1,0 +1,76 @@
+// A human's race buggy control: reads the player's throttle and steering each physics step and drives
+// the buggy's controller with them, honks, rumbles the pad, and hands the buggy to the computer driver
+// (after a long flight, a respawn or the finish) and back. Before the player's first touch of the
+// throttle it drives nothing at all.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/math/Vector.h"
+#include "engine/tween/Tween.h"
+
+namespace eng {
+class InputPlayer;
+class Renderer;
+}  // namespace eng
+
+namespace zot {
+
+class CarController;
+class Player;
+
+class CarUserControl : public eng::Component {
+public:
+    enum class RepairCommandListType { UP = 11, RIGHT = 12, DOWN = 13, LEFT = 14 };
+
+    bool isControlledByAI = false;
+    eng::Ref<CarController> m_Car;
+    eng::Ref<CarUserControl> MyFriend;     // the other human's buggy, for the two-player respawn
+    eng::Ref<eng::Renderer> myAtlasDrawer;  // what blinks after the finish: the buggy's drawn body
+    Player* playerOne = nullptr;
+    Player* playerTwo = nullptr;
+    int playerIndex = 0;
+    std::string car_horn_path = "event:/VEHICLE/Dunebuggy/Horn_B";
+    eng::AudioInstance horn;
+    bool isDumb = true;  // no throttle given yet
+    eng::Tween twFade;
+    int iRepair = 0;
+    std::array<RepairCommandListType, 5> RepairCommandList{};
+    std::vector<eng::Ref<eng::GameObject>> RepairArrowSpriteRenderers;
+    bool isVibrating = false;
+
+    eng::InputPlayer* rePlayerOne() const;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDisable() override;
+
+    void GiveControlToAI();
+    void GiveControlToPlayer();
+    void TeleportToFriend();
+    void TeleportFriend();
+    void ResetRotation();
+    void VibrateGamepad(float forceRight, float forceLeft, float duration);
+    void FadeIn();
+    void FadeOut();
+    void InitCommandList();
+    void PlayRepairEvent(float intensity);
+    void ToggleGamePadTriggerHint(bool) {}
+
+    // The throttle a human gives this step: the axis, cut during the respawn pause.
+    static float ScaledThrottle(float axis);
+    static eng::Vec3 RepairCommandRotation(RepairCommandListType c);
+
+private:
+    // Puts the buggy back on its tracker's route `behind` units behind `reference` progress.
+    void PutBackOnRoute(float referenceProgress);
+};
+
+}  // namespace zot
