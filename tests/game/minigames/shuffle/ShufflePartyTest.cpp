@@ -18,40 +18,21 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/platform/Achievements.h"
 #include "game/levels/runtime/PlayerManager.h"
-#include "game/minigames/party/PartyGameManager.h"
 #include "game/minigames/shuffle/MG3Cards.h"
 #include "game/minigames/shuffle/MG3Cards_Card.h"
 #include "game/minigames/shuffle/MG3Cards_Player.h"
 #include "game/minigames/shuffle/MG3Cards_Slot.h"
-#include "support/DirectLevelRun.h"
 #include "support/HeldKey.h"
-#include "support/PartyLoads.h"
+#include "support/PartyChainOfOne.h"
 
 namespace {
 
 using zot::MG3Cards;
 using MS = MG3Cards::MG3CardsState;
 
-class ShuffleParty : public test::DirectLevelRun, public ::testing::WithParamInterface<std::uint64_t> {
+class ShuffleParty : public test::PartyChainOfOne, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
-    ShuffleParty() : DirectLevelRun("zot-shuffle-party") {}
-    void SetUp() override {
-        DirectLevelRun::SetUp();
-        zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SEQUENCE;
-    }
-    void TearDown() override {
-        zot::PartyGameManager::DestroyInstance();
-        zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SINGLE;
-        DirectLevelRun::TearDown();
-    }
-    void Run(int frames) { Step(frames, 0.02f); }
-    void Tap(SDL_Scancode key) {
-        test::HoldKey(true, key);
-        Run(2);
-        test::HoldKey(false, key);
-        Run(8);
-    }
-    std::vector<std::string> PartyLoads() const { return test::PartyLoads(infos); }
+    ShuffleParty() : PartyChainOfOne("zot-shuffle-party") {}
 };
 
 // The default layout's keys for the slots left, up, down, right.
@@ -64,19 +45,8 @@ TEST_P(ShuffleParty, OnePlayerFollowsTheirCardAgainstThreeComputersToTheResults)
         return std::count(unlocked.begin(), unlocked.end(), std::string("ACHIEVEMENT_28"));
     };
     const auto perfectBefore = perfect();
-    ASSERT_TRUE(eng::SceneManager::LoadScene("MG_PARTYGAME"));
-    Run(10);
-    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME");
-    Tap(SDL_SCANCODE_G);  // joins the first seat
-    for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
-        ASSERT_NE(std::find(m->partyameSceneList.begin(), m->partyameSceneList.end(), "MG_3CARDS"),
-                  m->partyameSceneList.end());
-        m->partyameSceneList = {"MG_3CARDS"};
-        m->minigameChainLenght = 1;
-    }
-    Tap(SDL_SCANCODE_G);  // confirms the hero; the countdown starts the chain
-    Run(250);
-    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_3CARDS");
+    EnterChainOf("MG_3CARDS");
+    if (HasFatalFailure()) return;
 
     test::HoldKey(true, SDL_SCANCODE_X);  // any button, for the tutorial card
     eng::Ref<MG3Cards> game;
