@@ -1,4 +1,4 @@
-// The pause and game-over menus of every shipped level scene: drawn by the screen camera after the level's
+// The pause and game-over menus of every shipped level scene: drawn to the screen after the level's
 // picture and the HUD, and the game-over menu offers a retry and the way back to the main menu.
 #include <gtest/gtest.h>
 
@@ -66,14 +66,20 @@ TEST_F(LevelMenus, PauseAndGameOverMenusDrawOverTheLevelAndTheHud) {
         }
         ASSERT_FALSE(menu.empty());
         Step(1);  // the labels take their sentences
-        eng::Camera* screen = eng::Camera::main();
-        ASSERT_NE(screen, nullptr);
-        eng::RenderPipeline::RenderCamera(*screen);
-        const std::vector<eng::Renderer*>& order = eng::RenderPipeline::lastDrawOrder();
+        // What reaches the screen, in the frame's order: every camera that draws to it, by depth (a level's
+        // picture may come through a render texture its screen camera shows, or straight from its camera).
+        std::vector<eng::Renderer*> order;
+        for (eng::Camera* camera : eng::Camera::AllInDrawOrder()) {
+            if (camera->targetTexture()) continue;
+            eng::RenderPipeline::RenderCamera(*camera);
+            const std::vector<eng::Renderer*>& drawn = eng::RenderPipeline::lastDrawOrder();
+            order.insert(order.end(), drawn.begin(), drawn.end());
+        }
+        ASSERT_FALSE(order.empty());
         std::size_t firstMenu = order.size();
         for (eng::Renderer* r : menu) {
             const auto at = std::find(order.begin(), order.end(), r);
-            ASSERT_NE(at, order.end()) << r->gameObject()->name() << " is not seen by the screen camera";
+            ASSERT_NE(at, order.end()) << r->gameObject()->name() << " is not seen by any camera drawing to the screen";
             firstMenu = std::min(firstMenu, static_cast<std::size_t>(at - order.begin()));
         }
         for (std::size_t i = firstMenu; i < order.size(); ++i)
