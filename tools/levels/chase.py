@@ -400,7 +400,9 @@ def village_frame():
     players = copy.deepcopy(by_name["_PLAYERS"])
     screen = copy.deepcopy(by_name["ScreenCamera"])
     # The pause and game-over screens are drawn by the screen camera over the street, without its quad.
-    screen["components"][0]["fields"].update({"clearFlags": "Nothing", "depth": 2})
+    # No camera manager sizes it here as in the story levels: it shows the 1280 by 720 canvas itself.
+    screen["components"][0]["fields"].update({"clearFlags": "Nothing", "depth": 2, "orthographic": True,
+                                              "orthographicSize": 360})
     screen["components"][0]["fields"].pop("backgroundColor", None)
     screen["tag"] = "Untagged"
     screen["children"] = []
