@@ -25,6 +25,7 @@ from scene_parts import kinematic, ref, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 UI = 5  # the HUD's layer
+MENUS = 6  # the pause and game-over menus' layer, drawn by the screen camera
 # The circuit, driven anticlockwise seen from above: a long oval with a kink on the far straight, inside
 # the map the camera may show (x 0..200, z 25..100).
 ROUTE = [(150, 40), (110, 32), (70, 32), (35, 40), (18, 62), (30, 86), (65, 94), (95, 84), (120, 92),
@@ -202,11 +203,16 @@ def scene(village):
                              ref("/DuneBuggy_PLAYER2/Tag", "DuneBugged_Car")]}}], children=[
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, 0], "rotation": [49, -90, 0]},
          "components": [{"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 18, "depth": 0,
-                                                       "cullingMask": 0xFFFFFFFF ^ (1 << UI), "nearClipPlane": 0.3,
+                                                       "cullingMask": 0xFFFFFFFF ^ (1 << UI) ^ (1 << MENUS), "nearClipPlane": 0.3,
                                                        "farClipPlane": 400, "backgroundColor": "#C8A868"}}]}])
     hud_camera = {"name": "HUDCamera", "transform": {"position": [0, 0, -10]}, "components": [
         {"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 360, "depth": 1, "clearFlags": "Nothing",
                                        "cullingMask": 1 << UI, "backgroundColor": "#000000"}}]}
+    # The pause and game-over menus come from the story levels' game object; their camera draws them over the
+    # track and the HUD, on the 1280 by 720 canvas.
+    screen_camera = {"name": "ScreenCamera", "transform": {"position": [0, 0, -10]}, "components": [
+        {"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 360, "depth": 2, "clearFlags": "Nothing",
+                                       "cullingMask": 1 << MENUS}}]}
     # The grid behind the line, two by two, the humans at the front.
     grid = [(ROUTE[0][0] + 8 + 7 * (i // 2), ROUTE[0][1] + (3 if i % 2 else -3) + 1.2 * (i // 2)) for i in range(5)]
     cars = [buggy("DuneBuggy_PLAYER", (grid[0][0], 1.2, grid[0][1]), "#E0A020", human=0, laps_counter=True),
@@ -226,7 +232,7 @@ def scene(village):
         "ActivateOnEnd": ["/HUD/Board/BoardBack"]}}])
     objects = [game, {"template": "_FONTMANAGER"},
                {"name": "_PLAYERS", "components": [{"class": "PlayerSlotsPreset", "fields": {"humanPlayers": 2}}]},
-               rig, hud_camera] + track() + [circuit("Circuit", ROUTE), circuit("ExitRoute", EXIT),
+               rig, hud_camera, screen_camera] + track() + [circuit("Circuit", ROUTE), circuit("ExitRoute", EXIT),
                                              finish_triggers()] + cars + [manager, hud(), centre_texts(), instructions()]
     return {"objects": objects}
 
