@@ -28,6 +28,7 @@ CHAIN += ["MG_BINGE"]
 CHAIN += ["MG_WALLBALL"]
 CHAIN += ["MG_TRAINING"]
 CHAIN += ["MG_BANANABOAT"]
+CHAIN += ["MG_AIRBOATS"]
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
@@ -334,7 +335,8 @@ def art():
          + ["preview_MG_BINGE"]
          + ["preview_MG_WALLBALL"]
          + ["preview_MG_TRAINING"]
-         + ["preview_MG_BANANABOAT"]},
+         + ["preview_MG_BANANABOAT"]
+         + ["preview_MG_AIRBOATS"]},
         {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["tutorial_card"]}]}
 
@@ -345,6 +347,35 @@ def main():
     write_json(os.path.join(CONTENT, "scenes", "MG_PARTYGAME_RESULTS.json"), final_results_scene())
     write_json(os.path.join(CONTENT, "resources", "MGResults.json"), results_template())
     write_json(os.path.join(CONTENT, "sprites", "placeholders_party.json"), art())
+
+
+# ---- pieces the minigames' scene writers share ----
+
+def tutorial_seat(root, i, human_text):
+    """One seat's block of a minigame's tutorial card (`root`: the minigame object's path): its controls
+    for a person, "CPU" for the computer."""
+    path = root + "/Tutorial/Seat%d" % (i + 1)
+    return node("Seat%d" % (i + 1), pos=(PANEL_X[i], -200, 0), active=False, components=[
+        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
+                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        sprite("Avatar", "party_icons", "avatar_" + HEROES[i], (0, 40, 0), order=43),
+        text("Label", "P%d" % (i + 1), (0, -10, 0), 26, order=43),
+        text("Human", human_text, (0, -40, 0), 18, order=43, active=False),
+        text("Cpu", "CPU", (0, -40, 0), 20, GREY, order=43, active=False)])
+
+
+def tutorial_panel(root, title, lines, human_text):
+    """A minigame's tutorial card on the menu canvas: the title, the rules' lines and each seat's block."""
+    body = [text("Body%d" % (k + 1), line, (0, 60 - 35 * k, 0), 22, order=42) for k, line in enumerate(lines)]
+    return node("Tutorial", active=False, components=[
+        {"class": "ToolkitSprite", "fields": {"collection": "party_tutorial", "spriteName": "tutorial_card",
+                                              "sortingOrder": 40}},
+        {"class": "MGTutorialControls_Manager", "fields": {
+            "partyGamePlayerControls": [ref(root + "/Tutorial/Seat%d" % (i + 1), "MGTutorialControls")
+                                        for i in range(4)]}}],
+        children=[tutorial_seat(root, i, human_text) for i in range(4)]
+        + [text("Title", title, (0, 130, 0), 44, YELLOW, order=42)] + body
+        + [text("Go", "press any button", (0, -110, 0), 26, GREY, order=42)])
 
 
 if __name__ == "__main__":
