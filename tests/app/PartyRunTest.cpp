@@ -4,7 +4,8 @@
 // tapped through the chain, serves, grabs and throws beside three computer players), the obstacle race
 // (which ends once the still first player falls behind) and the banana boat (the first seat's boat with a
 // computer partner against a computer crew) and the airboats (the first seat's boat idle at its corner among
-// three computer boats throwing boxes), in the chain's drawn order, each with its tutorial card and
+// three computer boats throwing boxes) and the cards (where the person's card is laid for it when its time runs
+// out), in the chain's drawn order, each with its tutorial card and
 // its results, lead to the final results and from there to the main menu. Each seed draws its own order,
 // contest, match, course and voyage.
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         std::string out;
         const int code =
             apptest::RunGame("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --seed " +
-                                 std::to_string(seed) + " --frames 31300 --dump-state \"" + dump.string() + "\"",
+                                 std::to_string(seed) + " --frames 40300 --dump-state \"" + dump.string() + "\"",
                              dir / "data", out);
         ASSERT_EQ(code, 0) << out;
         // One seat joined on the keyboard; the minigames bound the other three to the computer.
@@ -59,8 +60,8 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
         EXPECT_EQ(loads, (std::vector<std::string>{"MG_AIRBOATS", "MG_BANANABOAT", "MG_BINGE", "MG_FOOTBALL",
-                                                   "MG_FOOTBALL", "MG_FOOTBALL", "MG_PARTYGAME_RESULTS",
-                                                   "MG_TRAINING", "MG_WALLBALL"}))
+                                                   "MG_FOOTBALL", "MG_FOOTBALL", "MG_GAMBLING",
+                                                   "MG_PARTYGAME_RESULTS", "MG_TRAINING", "MG_WALLBALL"}))
             << out;
         std::ifstream in(dump);
         std::stringstream text;

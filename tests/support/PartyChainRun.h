@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ protected:
         zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SEQUENCE;
     }
     void TearDown() override {
+        ReleaseKeys();
         zot::PartyGameManager::DestroyInstance();
         zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SINGLE;
         DirectLevelRun::TearDown();
@@ -47,6 +49,19 @@ protected:
         HoldKey(false, key);
         Run(8);
     }
+    // A key a driver holds, pressed or let go only when that changes it.
+    void Key(SDL_Scancode k, bool down) {
+        const bool held = std::find(keys.begin(), keys.end(), k) != keys.end();
+        if (down == held) return;
+        HoldKey(down, k);
+        if (down) keys.push_back(k);
+        else keys.erase(std::find(keys.begin(), keys.end(), k));
+    }
+    void ReleaseKeys() {
+        for (SDL_Scancode k : std::vector<SDL_Scancode>(keys)) Key(k, false);
+    }
+    std::vector<SDL_Scancode> keys;  // held by the driver
+
     // From the party scene: the first seat joins on the keyboard and takes its hero, the chain holds only
     // `scene`, and the countdown leads into it. False (with a failure) when it did not come up.
     bool JoinAndStart(const std::string& scene) {

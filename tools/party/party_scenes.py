@@ -29,6 +29,7 @@ CHAIN += ["MG_WALLBALL"]
 CHAIN += ["MG_TRAINING"]
 CHAIN += ["MG_BANANABOAT"]
 CHAIN += ["MG_AIRBOATS"]
+CHAIN += ["MG_GAMBLING"]
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
@@ -336,7 +337,8 @@ def art():
          + ["preview_MG_WALLBALL"]
          + ["preview_MG_TRAINING"]
          + ["preview_MG_BANANABOAT"]
-         + ["preview_MG_AIRBOATS"]},
+         + ["preview_MG_AIRBOATS"]
+         + ["preview_MG_GAMBLING"]},
         {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["tutorial_card"]}]}
 
@@ -376,6 +378,29 @@ def tutorial_panel(root, title, lines, human_text):
         children=[tutorial_seat(root, i, human_text) for i in range(4)]
         + [text("Title", title, (0, 130, 0), 44, YELLOW, order=42)] + body
         + [text("Go", "press any button", (0, -110, 0), 26, GREY, order=42)])
+
+
+def selection_arrow(name, root, collection, pos=(0, 0, 0), direction=None, order=42):
+    """An `MG_Multiplayer_Arrow` at `root` (its own path): the button of its direction ("arrow_up" ...
+    of `collection`) and one ring per number of selecting seats, nested smaller inside each other."""
+    fields = {"buttonSprite": ref(root + "/Button", "ToolkitSprite"),
+              "spriteUP": "arrow_up", "spriteDOWN": "arrow_down", "spriteLEFT": "arrow_left", "spriteRIGHT": "arrow_right",
+              "unselected_root": root + "/Unselected",
+              "selectedByOne_root": root + "/One", "selectedByTwo_root": root + "/Two",
+              "selectedByThree_root": root + "/Three", "selectedByForth_root": root + "/Four"}
+    if direction:
+        fields["direction"] = direction
+    rings = (("One", 1), ("Two", 2), ("Three", 3), ("Four", 4))
+    for n, (_, count) in enumerate(rings, 1):
+        fields["border_%d_renderers" % n] = [ref(root + "/%s/R%d" % (rings[n - 1][0], i), "ToolkitSprite")
+                                             for i in range(count)]
+    button = "arrow_" + direction.lower() if direction else "arrow_up"
+    return node(name, pos=pos, components=[{"class": "MG_Multiplayer_Arrow", "fields": fields}], children=[
+        sprite("Button", collection, button, order=order),
+        node("Unselected", children=[sprite("Ring", collection, "ring", order=order - 1, color="#FFFFFF60")])]
+        + [node(n, active=False, children=[sprite("R%d" % i, collection, "ring", order=order - 1 - i,
+                                                  scale=(1 - 0.15 * i, 1 - 0.15 * i, 1)) for i in range(c)])
+           for n, c in rings])
 
 
 if __name__ == "__main__":

@@ -30,23 +30,9 @@ using BS = zot::MGAirboats_BulletBox::AirboatsBulletState;
 class AirboatsParty : public test::PartyChainRun {
 protected:
     AirboatsParty() : PartyChainRun("zot-airboats-party") {}
-    void TearDown() override {
-        Release();
-        PartyChainRun::TearDown();
-    }
-    void Key(SDL_Scancode k, bool down) {
-        const bool held = std::find(keys.begin(), keys.end(), k) != keys.end();
-        if (down == held) return;
-        test::HoldKey(down, k);
-        if (down) keys.push_back(k);
-        else keys.erase(std::find(keys.begin(), keys.end(), k));
-    }
-    void Release() {
-        for (SDL_Scancode k : std::vector<SDL_Scancode>(keys)) Key(k, false);
-    }
     // The first player's keys for this frame.
     void Drive(const zot::MGAirboats& game, const Boat& me) {
-        if (me.isDestroyed) return Release();
+        if (me.isDestroyed) return ReleaseKeys();
         const eng::Vec3 at = me.transform()->position();
         eng::Vec3 goal = at;
         if (!me.myBox.Get()) {
@@ -67,7 +53,6 @@ protected:
         const bool aimed = me.myBox.Get() && std::fabs(angle) < 15;
         Key(SDL_SCANCODE_H, aimed && me.chargeTime < 0.4f);
     }
-    std::vector<SDL_Scancode> keys;
 };
 
 TEST_F(AirboatsParty, ADrivenHumanAndThreeComputersPlayToTheResults) {
@@ -94,7 +79,7 @@ TEST_F(AirboatsParty, ADrivenHumanAndThreeComputersPlayToTheResults) {
                 continue;
             }
             if (played && game && game->isEnded && !checked) {
-                Release();
+                ReleaseKeys();
                 checked = true;
                 EXPECT_TRUE(game->IsPartyGame);
                 EXPECT_FALSE(game->Boat(0)->cpuTest);
@@ -112,7 +97,7 @@ TEST_F(AirboatsParty, ADrivenHumanAndThreeComputersPlayToTheResults) {
             }
             Frame();
         }
-        Release();
+        ReleaseKeys();
         ASSERT_TRUE(played);
         EXPECT_TRUE(checked);
         EXPECT_EQ(test::PartyLoads(infos), (std::vector<std::string>{"MG_AIRBOATS", "MG_PARTYGAME_RESULTS"}));
