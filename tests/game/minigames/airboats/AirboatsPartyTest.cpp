@@ -14,6 +14,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/platform/Achievements.h"
 #include "game/minigames/airboats/MGAirboats.h"
 #include "game/minigames/airboats/MGAirboats_Airboat.h"
 #include "game/minigames/airboats/MGAirboats_BulletBox.h"
@@ -59,6 +60,7 @@ TEST_F(AirboatsParty, ADrivenHumanAndThreeComputersPlayToTheResults) {
     for (const int seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
         eng::Random::Seed(static_cast<std::uint64_t>(seed));
+        const std::size_t unlocksBefore = zot::Achievements::unlockRequests().size();
         ASSERT_TRUE(JoinAndStart("MG_AIRBOATS"));
 
         bool played = false, checked = false;
@@ -88,6 +90,12 @@ TEST_F(AirboatsParty, ADrivenHumanAndThreeComputersPlayToTheResults) {
                 EXPECT_GT(throws, 0);
                 const auto& out = game->AirboatDestroyedList;
                 ASSERT_FALSE(out.empty());
+                // The person drove forward: only an untouched boat earns its achievement.
+                const Boat* mine = game->Boat(0);
+                const auto& unlocks = zot::Achievements::unlockRequests();
+                const bool untouched = std::find(unlocks.begin() + static_cast<long>(unlocksBefore), unlocks.end(),
+                                                 std::string("ACHIEVEMENT_33")) != unlocks.end();
+                EXPECT_EQ(untouched, mine->hp == mine->maxHP);
                 for (int i = 0; i < 4; ++i) {
                     const Boat* b = game->Boat(i);
                     EXPECT_EQ(b->maxHP, 5) << i;

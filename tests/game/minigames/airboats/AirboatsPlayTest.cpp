@@ -8,11 +8,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/platform/Achievements.h"
 #include "game/minigames/airboats/MGAirboats.h"
 #include "game/minigames/airboats/MGAirboats_Airboat.h"
 #include "game/minigames/airboats/MGAirboats_BulletBox.h"
@@ -46,6 +48,7 @@ protected:
 TEST_F(AirboatsMatch, ThreeComputerBoatsFightBesideAnIdlePersonToTheEnd) {
     EXPECT_FALSE(B(0)->cpuTest);
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(B(i)->cpuTest) << i;
+    const auto before = static_cast<long>(zot::Achievements::unlockRequests().size());
     int flights = 0;
     bool wasFlying[16] = {};
     for (int f = 0; f < 60 * 50 * 4 && !game->isEnded; ++f) {
@@ -66,6 +69,11 @@ TEST_F(AirboatsMatch, ThreeComputerBoatsFightBesideAnIdlePersonToTheEnd) {
         EXPECT_EQ(B(i)->score, at == out.end() ? 10 : 2 * static_cast<int>(at - out.begin() + 1)) << i;
         EXPECT_EQ(B(i)->hp > 0, at == out.end()) << i;
     }
+    // The person never drove forward: afloat at the end, that is the survivor's achievement.
+    const auto& unlocks = zot::Achievements::unlockRequests();
+    const auto from = unlocks.begin() + before;
+    EXPECT_EQ(std::find(from, unlocks.end(), std::string("ACHIEVEMENT_32")) != unlocks.end(), B(0)->hp > 0);
+    EXPECT_EQ(std::find(from, unlocks.end(), std::string("ACHIEVEMENT_33")), unlocks.end());
 }
 
 TEST_F(AirboatsMatch, ABoxHitsOneBoatOnceAndFloatsAgainWhereItCameToRest) {
