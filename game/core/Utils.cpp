@@ -21,6 +21,7 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/core/Game.h"
 #include "game/enemies/biker/CharacterStats_BIKER.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -167,6 +168,12 @@ std::string Utils::FloatToTimerString(float toConvert) {
     return buf;
 }
 
+std::string Utils::ClockText(float seconds) {
+    const int minutes = static_cast<int>(std::floor(seconds / 60.0f));
+    const int secs = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
+    return (minutes < 10 ? "0" : "") + std::to_string(minutes) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
+}
+
 void Utils::SetAIDirection(AIContext& context, const eng::Vec3& direction) {
     context.inputState.lookVector = direction;
     CharacterCommander* commander = context.commander.Get();
@@ -218,5 +225,31 @@ bool IsHuman(const Character* character) {
 
 Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
 Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
+
+bool ClockTick(float seconds, float& shownMinutes, float& shownSeconds, int& minutes, int& secs) {
+    minutes = static_cast<int>(std::floor(seconds / 60.0f));
+    secs = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
+    if (static_cast<float>(minutes) == shownMinutes && static_cast<float>(secs) == shownSeconds) return false;
+    shownMinutes = static_cast<float>(minutes);
+    shownSeconds = static_cast<float>(secs);
+    return true;
+}
+
+void SetClockDigits(eng::ToolkitSprite* minutesTens, eng::ToolkitSprite* minutesUnits, eng::ToolkitSprite* secondsTens,
+                    eng::ToolkitSprite* secondsUnits, const std::vector<std::string>& digits, int minutes, int seconds) {
+    if (minutes > 9) {
+        SetSpriteByName(minutesTens, digits, minutes / 10);
+        SetSpriteByName(minutesUnits, digits, minutes % 10);
+    } else {
+        SetSpriteByName(minutesUnits, digits, minutes);
+    }
+    SetSpriteByName(secondsTens, digits, seconds > 9 ? seconds / 10 : 0);
+    SetSpriteByName(secondsUnits, digits, seconds > 9 ? seconds % 10 : seconds);
+}
+
+bool ControllerConnected() {
+    const Game* g = Game::existing();
+    return !g || g->controllerConnected;
+}
 
 }  // namespace zot

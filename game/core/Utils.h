@@ -79,6 +79,8 @@ public:
     }
     // "m:ss.hh": minutes, seconds of the minute, hundredths (all truncated). 75.456 gives "1:15.45".
     static std::string FloatToTimerString(float toConvert);
+    // A match clock: "mm:ss" of whole minutes and seconds (150 gives "02:30").
+    static std::string ClockText(float seconds);
     // Faces the AI's character towards `direction`, writes it to the AI pad's look vector and lets the
     // current state read the facing again.
     static void SetAIDirection(AIContext& context, const eng::Vec3& direction);
@@ -109,6 +111,17 @@ void SetText(eng::TextMesh* text, const std::string& value);
 // Shows the sprite named at `index` of `names` on a maybe-missing sprite; an index outside the list or
 // an empty name leaves the sprite as it was.
 void SetSpriteByName(eng::ToolkitSprite* sprite, const std::vector<std::string>& names, int index);
+// A match clock's whole minutes and seconds for `seconds` left; false when they are the ones last shown,
+// which are replaced otherwise.
+bool ClockTick(float seconds, float& shownMinutes, float& shownSeconds, int& minutes, int& secs);
+// A match clock's four digit places (each maybe missing) for whole `minutes` and `seconds`, the pictures
+// named by `digits` 0..9: minutes below ten leave the tens place as it was, seconds always show two.
+void SetClockDigits(eng::ToolkitSprite* minutesTens, eng::ToolkitSprite* minutesUnits, eng::ToolkitSprite* secondsTens,
+                    eng::ToolkitSprite* secondsUnits, const std::vector<std::string>& digits, int minutes, int seconds);
+// Whether the players have an input device: true without a game controller (a minigame scene on its
+// own) or while it reports one connected; false means the touch controls play.
+bool ControllerConnected();
+
 // The entry at `index` of a list of references; none outside the list.
 template <class T>
 T* RefAt(const std::vector<eng::Ref<T>>& list, int index) {

@@ -4,10 +4,11 @@
 // tapped through the chain, serves, grabs and throws beside three computer players), the obstacle race
 // (which ends once the still first player falls behind), the banana boat (the first seat's boat with a
 // computer partner against a computer crew), the three-card shuffle (where the still player's votes come
-// from the time-out) and the rhythm maze (which ends after its song, the keyboard player never stepping),
-// in the chain's drawn order, each with its tutorial card and its results, lead to
-// the final results and from there to the main menu. Each seed draws its own order, contest, match, course,
-// voyage and shuffle.
+// from the time-out), the rhythm maze (which ends after its song, the keyboard player never stepping), the
+// airboats (the first seat's boat idle at its corner among three computer boats throwing boxes) and the cards
+// (where the person's card is laid for it when its time runs out), in the chain's drawn order, each with its
+// tutorial card and its results, lead to the final results and from there to the main menu. Each seed draws
+// its own order, contest, match, course, voyage and shuffle.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,7 +50,7 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         std::string out;
         const int code =
             apptest::RunGame("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --seed " +
-                                 std::to_string(seed) + " --frames 36800 --dump-state \"" + dump.string() + "\"",
+                                 std::to_string(seed) + " --frames 51800 --dump-state \"" + dump.string() + "\"",
                              dir / "data", out);
         ASSERT_EQ(code, 0) << out;
         // One seat joined on the keyboard; the minigames bound the other three to the computer.
@@ -59,8 +60,9 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
-        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_BANANABOAT", "MG_BINGE", "MG_CHORUS",
-                                                   "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
+        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_AIRBOATS", "MG_BANANABOAT", "MG_BINGE",
+                                                   "MG_CHORUS", "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
+                                                   "MG_GAMBLING",
                                                    "MG_PARTYGAME_RESULTS", "MG_TRAINING", "MG_WALLBALL"}))
             << out;
         // In the shuffle every seat votes once a round: the still player's three votes come from the time-out.

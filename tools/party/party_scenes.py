@@ -33,6 +33,8 @@ CHAIN += ["MG_TRAINING"]
 CHAIN += ["MG_BANANABOAT"]
 CHAIN += ["MG_3CARDS"]  # the three-card shuffle, written by tools/party/shuffle_scene.py
 CHAIN += ["MG_CHORUS"]
+CHAIN += ["MG_AIRBOATS"]
+CHAIN += ["MG_GAMBLING"]
 PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
@@ -348,7 +350,9 @@ def art():
          + ["preview_MG_TRAINING"]
          + ["preview_MG_BANANABOAT"]
          + ["preview_MG_3CARDS"]
-         + ["preview_MG_CHORUS"]},
+         + ["preview_MG_CHORUS"]
+         + ["preview_MG_AIRBOATS"]
+         + ["preview_MG_GAMBLING"]},
         {"name": "party_tutorial", "frameSize": [1040, 600], "pivot": [520, 300], "shape": "panel", "color": "#283C64", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["tutorial_card"]}] + shuffle_scene.art()}
 
@@ -360,6 +364,58 @@ def main():
     write_json(os.path.join(CONTENT, "resources", "MGResults.json"), results_template())
     write_json(os.path.join(CONTENT, "sprites", "placeholders_party.json"), art())
     write_json(os.path.join(CONTENT, "scenes", "MG_3CARDS.json"), shuffle_scene.scene())
+
+
+# ---- pieces the minigames' scene writers share ----
+
+def tutorial_seat(root, i, human_text):
+    """One seat's block of a minigame's tutorial card (`root`: the minigame object's path): its controls
+    for a person, "CPU" for the computer."""
+    path = root + "/Tutorial/Seat%d" % (i + 1)
+    return node("Seat%d" % (i + 1), pos=(PANEL_X[i], -200, 0), active=False, components=[
+        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
+                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        sprite("Avatar", "party_icons", "avatar_" + HEROES[i], (0, 40, 0), order=43),
+        text("Label", "P%d" % (i + 1), (0, -10, 0), 26, order=43),
+        text("Human", human_text, (0, -40, 0), 18, order=43, active=False),
+        text("Cpu", "CPU", (0, -40, 0), 20, GREY, order=43, active=False)])
+
+
+def tutorial_panel(root, title, lines, human_text):
+    """A minigame's tutorial card on the menu canvas: the title, the rules' lines and each seat's block."""
+    body = [text("Body%d" % (k + 1), line, (0, 60 - 35 * k, 0), 22, order=42) for k, line in enumerate(lines)]
+    return node("Tutorial", active=False, components=[
+        {"class": "ToolkitSprite", "fields": {"collection": "party_tutorial", "spriteName": "tutorial_card",
+                                              "sortingOrder": 40}},
+        {"class": "MGTutorialControls_Manager", "fields": {
+            "partyGamePlayerControls": [ref(root + "/Tutorial/Seat%d" % (i + 1), "MGTutorialControls")
+                                        for i in range(4)]}}],
+        children=[tutorial_seat(root, i, human_text) for i in range(4)]
+        + [text("Title", title, (0, 130, 0), 44, YELLOW, order=42)] + body
+        + [text("Go", "press any button", (0, -110, 0), 26, GREY, order=42)])
+
+
+def selection_arrow(name, root, collection, pos=(0, 0, 0), direction=None, order=42):
+    """An `MG_Multiplayer_Arrow` at `root` (its own path): the button of its direction ("arrow_up" ...
+    of `collection`) and one ring per number of selecting seats, nested smaller inside each other."""
+    fields = {"buttonSprite": ref(root + "/Button", "ToolkitSprite"),
+              "spriteUP": "arrow_up", "spriteDOWN": "arrow_down", "spriteLEFT": "arrow_left", "spriteRIGHT": "arrow_right",
+              "unselected_root": root + "/Unselected",
+              "selectedByOne_root": root + "/One", "selectedByTwo_root": root + "/Two",
+              "selectedByThree_root": root + "/Three", "selectedByForth_root": root + "/Four"}
+    if direction:
+        fields["direction"] = direction
+    rings = (("One", 1), ("Two", 2), ("Three", 3), ("Four", 4))
+    for n, (_, count) in enumerate(rings, 1):
+        fields["border_%d_renderers" % n] = [ref(root + "/%s/R%d" % (rings[n - 1][0], i), "ToolkitSprite")
+                                             for i in range(count)]
+    button = "arrow_" + direction.lower() if direction else "arrow_up"
+    return node(name, pos=pos, components=[{"class": "MG_Multiplayer_Arrow", "fields": fields}], children=[
+        sprite("Button", collection, button, order=order),
+        node("Unselected", children=[sprite("Ring", collection, "ring", order=order - 1, color="#FFFFFF60")])]
+        + [node(n, active=False, children=[sprite("R%d" % i, collection, "ring", order=order - 1 - i,
+                                                  scale=(1 - 0.15 * i, 1 - 0.15 * i, 1)) for i in range(c)])
+           for n, c in rings])
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import sys
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 OUT = os.path.join(CONTENT, "input", "scripts", "party_sequence.txt")
-END = 36500        # X up and H down: the final results are on screen well before
+END = 51500        # X up and H down: the final results are on screen well before
 FRAMES = END + 300
 TAP_FROM, TAP_EVERY, TAP_HOLD = 500, 60, 20  # 0.4 s held every 1.2 s at the run's 0.02 s frames
 
@@ -22,8 +22,9 @@ HEADER = """# A party chain from the main menu with one player on the keyboard a
 # held for 0.4 s every 1.2 s, serves, grabs at the ball and charges its throws, the obstacle race, which
 # ends as the first player falls behind, and the banana boat, where the first seat stands on its deck
 # beside a computer partner and the other boat sails with two, the three-card shuffle, where the first
-# seat's votes come from the time-out, and the rhythm maze, which ends after its song. X, held through the
-# chain, is the "any
+# seat's votes come from the time-out, the rhythm maze, which ends after its song, the airboats, where the
+# first seat's boat drifts at its corner while the three computer boats throw their boxes, and the cards,
+# where the first seat's card is laid for it when its time runs out. X, held through the chain, is the "any
 # button" each tutorial card waits for (it is no menu key). Each results screen moves on by itself; on the
 # final results H goes back to the main menu.
 #   zot --headless --scene MENU --input content/input/scripts/party_sequence.txt --frames %d --fixed-dt 0.02 --seed 1

@@ -129,31 +129,13 @@ void MGPelota::EndMatch() {
     EndMinigame();
 }
 
-std::string MGPelota::TimerText(float seconds) {
-    const int minutes = static_cast<int>(std::floor(seconds / 60.0f));
-    const int secs = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
-    return (minutes < 10 ? "0" : "") + std::to_string(minutes) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
-}
+std::string MGPelota::TimerText(float seconds) { return Utils::ClockText(seconds); }
 
 void MGPelota::SynxTimerText() {
-    const int minutes = static_cast<int>(std::floor(gameTimer / 60.0f));
-    const int seconds = static_cast<int>(std::floor(std::fmod(gameTimer, 60.0f)));
-    if (static_cast<float>(minutes) == timerMinutes && static_cast<float>(seconds) == timerSeconds) return;
-    timerMinutes = static_cast<float>(minutes);
-    timerSeconds = static_cast<float>(seconds);
-    if (minutes < 10) {
-        SetSpriteByName(timerSprite_minutes_units.Get(), timerSprites, minutes);
-    } else {
-        SetSpriteByName(timerSprite_minutes_tens.Get(), timerSprites, minutes / 10);
-        SetSpriteByName(timerSprite_minutes_units.Get(), timerSprites, minutes % 10);
-    }
-    if (seconds > 9) {
-        SetSpriteByName(timerSprite_seconds_tens.Get(), timerSprites, seconds / 10);
-        SetSpriteByName(timerSprite_seconds_units.Get(), timerSprites, seconds % 10);
-    } else {
-        SetSpriteByName(timerSprite_seconds_tens.Get(), timerSprites, 0);
-        SetSpriteByName(timerSprite_seconds_units.Get(), timerSprites, seconds);
-    }
+    int minutes = 0, seconds = 0;
+    if (!ClockTick(gameTimer, timerMinutes, timerSeconds, minutes, seconds)) return;
+    SetClockDigits(timerSprite_minutes_tens.Get(), timerSprite_minutes_units.Get(), timerSprite_seconds_tens.Get(),
+                   timerSprite_seconds_units.Get(), timerSprites, minutes, seconds);
     SetText(timer_text.Get(), TimerText(gameTimer));
 }
 

@@ -23,8 +23,8 @@
 #include "game/minigames/training/MGTraining_RunModule.h"
 #include "game/minigames/training/MGTraining_Sequence.h"
 #include "game/minigames/training/MGTraining_ShootModule.h"
-#include "support/DirectLevelRun.h"
 #include "support/HeldKey.h"
+#include "support/PartyChainRun.h"
 #include "support/PartyLoads.h"
 
 namespace {
@@ -32,35 +32,9 @@ namespace {
 using T = zot::MGTraining_TrainingModule::TrainingModuleType;
 using PS = zot::MGTraining_Player::MGTraining_PlayerState;
 
-class TrainingParty : public test::DirectLevelRun {
+class TrainingParty : public test::PartyChainRun {
 protected:
-    TrainingParty() : DirectLevelRun("zot-training-party") {}
-    void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        DirectLevelRun::SetUp();
-        zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SEQUENCE;
-    }
-    void TearDown() override {
-        zot::PartyGameManager::DestroyInstance();
-        zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SINGLE;
-        DirectLevelRun::TearDown();
-        eng::Input::Shutdown();
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) Frame();
-    }
-    void Frame() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) eng::Input::HandleEvent(e);
-        eng::World::Frame(0.02f);
-    }
-    void Tap(SDL_Scancode key) {
-        test::HoldKey(true, key);
-        Run(2);
-        test::HoldKey(false, key);
-        Run(8);
-    }
+    TrainingParty() : PartyChainRun("zot-training-party") {}
     // The first player's keys for this frame: a key pressed in one frame is let go in the next, so that
     // every press the driver wants is a new one.
     void Drive(const zot::MGTraining_Player* me) {
@@ -105,18 +79,7 @@ TEST_F(TrainingParty, ADrivenHumanAndThreeComputersRaceThreeCoursesToTheResults)
     for (const int seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
         eng::Random::Seed(static_cast<std::uint64_t>(seed));
-        infos.clear();
-        ASSERT_TRUE(eng::SceneManager::LoadScene("MG_PARTYGAME"));
-        Run(10);
-        ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME");
-        Tap(SDL_SCANCODE_G);  // the first seat joins on the keyboard
-        for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
-            m->partyameSceneList = {"MG_TRAINING"};
-            m->minigameChainLenght = 1;
-        }
-        Tap(SDL_SCANCODE_G);  // and takes its hero; the countdown starts the chain
-        Run(250);
-        ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_TRAINING");
+        ASSERT_TRUE(JoinAndStart("MG_TRAINING"));
 
         // The race goes with its scene: it is read only while the scene stands.
         zot::MGTraining* race = nullptr;
