@@ -110,7 +110,7 @@ protected:
     // first chase car or other object found there, 999 when none.
     float SideGap(int lane, float behind, float reach) const;
     // The lane-change bounce over the lane centre; a FORWARD car off its lane adopts the nearest lane when
-    // `adopt`. Returns true when the car settled in this step.
+    // `adopt`; a car that settles on its lane drives straight on.
     void KeepLane(bool adopt);
     // The target speed behind a body of speed `otherSpeed`, or toward maxSpeed.
     void FollowSpeed(float otherSpeed, float step);
