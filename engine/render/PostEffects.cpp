@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Display.h"
@@ -12,7 +13,10 @@ namespace eng {
 
 namespace {
 
-const auto regBloom = Register<BloomEffect, ImageEffect>("BloomEffect");
+const auto regBloom = Register<BloomEffect, ImageEffect>("BloomEffect")
+                          .Field("threshold", &BloomEffect::threshold)
+                          .Field("intensity", &BloomEffect::intensity)
+                          .Field("blurSize", &BloomEffect::blurSize);
 const auto regNoise = Register<NoiseEffect, ImageEffect>("NoiseEffect");
 const auto regGrade = Register<ColorGradeEffect, ImageEffect>("ColorGradeEffect");
 const auto regMatFx = Register<MaterialEffect, ImageEffect>("MaterialEffect");
