@@ -1,0 +1,91 @@
+// The developer's testers and test-scene pieces whose rules matter: the clip stepping that wraps, the
+// sandbox's cap on enemies and the chart it gives them, a path test over no mesh, and the fade restart.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/scene/SceneManager.h"
+#include "game/devtools/testers/Testers.h"
+#include "game/devtools/testscenes/NavMeshTests.h"
+#include "game/devtools/testscenes/RenderingTests.h"
+#include "game/devtools/testscenes/SandBox.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "support/EngineFixture.h"
+#include "support/HeldKey.h"
+
+namespace {
+
+class DevTestScenes : public test::EngineFixture {};
+
+TEST_F(DevTestScenes, TheAnimationTesterWrapsAtBothEndsOfItsLibrary) {
+    auto* tester = eng::GameObject::Create("Tester")->AddComponent<zot::EnemyAnimTester>();
+    tester->anims = "quab";
+    const auto lib = eng::AnimationLibrary::Load("quab");
+    ASSERT_TRUE(lib && lib->clips().size() > 2);
+    const int last = static_cast<int>(lib->clips().size()) - 1;
+    EXPECT_EQ(tester->Step(-1), last);
+    EXPECT_EQ(tester->Step(1), 0);
+    EXPECT_EQ(tester->Step(1), 1);
+}
+
+TEST_F(DevTestScenes, TheSandboxStopsAtItsCapAndGoesOnWhenAnEnemyIsGone) {
+    EXPECT_EQ(zot::SandBox::MainChartOf("EnemyBase/SearchTarget"), "EnemyBase/Main");
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    Step(2);
+    zot::LevelManager* level = zot::LevelManager::instance();
+    ASSERT_NE(level, nullptr);
+    const auto evil = [&] { return static_cast<int>(level->GetCommandersByFaction(zot::Character::Faction::EVIL).size()); };
+    auto* box = eng::GameObject::Create("SandBox")->AddComponent<zot::SandBox>();
+    box->enemies = {eng::TemplateRef("Characters/ENEMY_BASE")};
+    box->spawnPoints = {eng::GameObject::Create("Spawn")->transform()};
+    box->enemiesCap = evil() + 1;
+    Step(1);
+    eng::GameObject* first = box->SpawnOne();
+    ASSERT_NE(first, nullptr);
+    Step(2);
+    EXPECT_EQ(evil(), box->enemiesCap);
+    EXPECT_EQ(box->SpawnOne(), nullptr) << "at the cap";
+    eng::Destroy(first);
+    Step(2);
+    EXPECT_NE(box->SpawnOne(), nullptr) << "one gone, one more comes";
+}
+
+TEST_F(DevTestScenes, APathOverNoMeshIsInvalidAndMovesNothing) {
+    eng::GameObject* a = eng::GameObject::Create("Start");
+    eng::GameObject* b = eng::GameObject::Create("End");
+    b->transform()->SetPosition(eng::Vec3(10, 0, 0));
+    auto* t = eng::GameObject::Create("Paths")->AddComponent<zot::NavMeshTests>();
+    t->start = a->transform();
+    t->end = b->transform();
+    t->move = true;
+    Step(3);
+    EXPECT_EQ(t->path.status, eng::NavPathStatus::Invalid);
+    EXPECT_GE(CountLogged("INVALID"), 3);
+    EXPECT_EQ(CountLogged("CORNER"), 0);
+    test::ExpectVec3(a->transform()->position(), eng::Vec3());
+}
+
+TEST_F(DevTestScenes, SpaceRestartsTheFadeOfTheMovingPointSets) {
+    eng::GameObject* go = eng::GameObject::Create("RTT2");
+    auto* r = go->AddComponent<eng::MeshRenderer>();
+    auto* rtt = go->AddComponent<zot::RTT2>();
+    rtt->material = r;
+    rtt->fadeCurve = eng::Curve({eng::Keyframe(0, 0, 0, 0), eng::Keyframe(10, 10, 0, 0)});
+    Step(60);
+    EXPECT_NEAR(rtt->_fadeTime, 1.0f, 0.02f);
+    EXPECT_EQ(rtt->_targets.size(), 10u);
+    test::HoldKey(true, SDL_SCANCODE_SPACE);
+    Step(1);
+    test::HoldKey(false, SDL_SCANCODE_SPACE);
+    Step(1);
+    EXPECT_NEAR(rtt->_fadeTime, 1.0f / 60.0f, 1e-4f);
+    ASSERT_NE(r->material()->GetVectorArray("_Targets"), nullptr);
+    EXPECT_EQ(r->material()->GetVectorArray("_Targets")->size(), 10u);
+}
+
+}  // namespace
