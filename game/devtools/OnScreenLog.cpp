@@ -81,15 +81,16 @@ void OnScreenLog::PrintToUILog(const std::string& message) {
         if (eng::GameObject* old = createdUILogGO.front().Get()) eng::Destroy(old);
         createdUILogGO.erase(createdUILogGO.begin());
     }
-    // Lines stack downwards under the content; the view scrolls so that the newest is at its bottom.
+    // Lines stack downwards under the content; the view shows the newest `visibleLines`, the older ones
+    // scrolled out of it (kept, but not drawn).
     const eng::Vec3 origin = original->transform()->localPosition();
-    for (std::size_t i = 0; i < createdUILogGO.size(); ++i)
-        if (eng::GameObject* l = createdUILogGO[i].Get())
-            l->transform()->SetLocalPosition(origin - eng::Vec3(0, lineHeight * static_cast<float>(i), 0));
     const int hidden = std::max(0, static_cast<int>(createdUILogGO.size()) - visibleLines);
-    eng::Vec3 p = content->localPosition();
-    p.y = lineHeight * static_cast<float>(hidden);
-    content->SetLocalPosition(p);
+    for (std::size_t i = 0; i < createdUILogGO.size(); ++i)
+        if (eng::GameObject* l = createdUILogGO[i].Get()) {
+            const int row = static_cast<int>(i) - hidden;
+            l->SetActive(row >= 0);
+            l->transform()->SetLocalPosition(origin - eng::Vec3(0, lineHeight * static_cast<float>(row), 0));
+        }
 }
 
 static const auto kLog = eng::Register<OnScreenLog, eng::Component>("OnScreenLog")

@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/Main.h"
 #include "game/devtools/testers/Testers.h"
 #include "game/devtools/testscenes/NavMeshTests.h"
 #include "game/devtools/testscenes/RenderingTests.h"
@@ -86,6 +87,40 @@ TEST_F(DevTestScenes, SpaceRestartsTheFadeOfTheMovingPointSets) {
     EXPECT_NEAR(rtt->_fadeTime, 1.0f / 60.0f, 1e-4f);
     ASSERT_NE(r->material()->GetVectorArray("_Targets"), nullptr);
     EXPECT_EQ(r->material()->GetVectorArray("_Targets")->size(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// The developer test scenes as the developer menu loads them: each runs with no error, the sandbox fills up
+// to its cap and the navigation scene walks its path around the block.
+TEST_F(DevTestScenes, EachTestSceneRunsAndDoesWhatItShows) {
+    ASSERT_NE(zot::Main::StartDirect(), nullptr);  // as zot does for a scene started by name
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_SANDBOX"));
+    Step(600);
+    zot::LevelManager* level = zot::LevelManager::instance();
+    ASSERT_NE(level, nullptr);
+    const int evil = static_cast<int>(level->GetCommandersByFaction(zot::Character::Faction::EVIL).size());
+    EXPECT_GT(evil, 3);
+    EXPECT_LE(evil, 15);
+    EXPECT_GT(CountLogged("hit by"), 0) << "the sandbox's enemies fight";
+
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_NAVTEST"));
+    Step(1);
+    eng::GameObject* start = eng::World::FindByName("PathStart");
+    ASSERT_NE(start, nullptr);
+    const eng::Vec3 from = start->transform()->position();
+    Step(120);
+    auto* paths = eng::World::FindFirst<zot::NavMeshTests>();
+    ASSERT_NE(paths, nullptr);
+    EXPECT_NE(paths->path.status, eng::NavPathStatus::Invalid);
+    EXPECT_GT((start->transform()->position() - from).Length(), 1.0f);
+    EXPECT_GT(CountLogged("CORNER"), 0);
+
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_RENDERTEST"));
+    Step(60);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 World units are metres (20 pixels each); the camera rig looks down at the floor from (0, 60, -70).
 
-    python3 tools/demo/ks_scenes.py [content-folder]
+    python3 tools/devtools/ks_scenes.py [content-folder]
 """
 import os
 import sys
