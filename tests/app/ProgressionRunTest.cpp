@@ -31,6 +31,7 @@ const Progression kLevels[] = {
     {{"LVL08_THEATER", 40000, false, " SACKS ACHIEVEMENT "}, "Theater"},
     {{"LVL09_MILITARYBASE", 40000, false, " ALARM SECTION "}, "MilitaryBase"},
     {{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT "}, "Cuba"},
+    {{"LVL_TUTORIAL_draft", 12000, false, ""}, "TutorialDraft"},
 };
 
 // Seeds the playthrough tests never use.

@@ -226,7 +226,7 @@ def brawl_scene():
                                                 "bulletTemplate": "Demo/KSBullet", "destAlpha": 45,
                                                 "startVelocity": 9}}, enabled=False)])
     bullet = obj("KSBullet", (-1.2, 2.5, -0.2), [
-        sprite("ball", 20), {"class": "SphereCollider", "fields": {"radius": 0.3}}, kinematic(),
+        sprite("ball", 20, "#E05030"), {"class": "SphereCollider", "fields": {"radius": 0.3}}, kinematic(),
         {"class": "KSBullet", "fields": {"pointTrajectoryTemplate": "Demo/KSTrajectoryPoint",
                                          "targetTrajectory": "/KSBullet/Marker", "_freccia": "/Arrow",
                                          "startVelocity": 9}}],

@@ -66,6 +66,8 @@ void MenuTemp::LoadDuneBuggy() { StartRoutine(LoadLevel("LVL_DUNEBUGGY", true));
 void MenuTemp::LoadChase() { StartRoutine(LoadLevel("LVL_CHASE", true)); }
 void MenuTemp::LoadTutorial() { StartRoutine(LoadLevel("LVL_TUTORIAL_draft", true)); }
 void MenuTemp::LoadColors() { StartRoutine(LoadLevel("MENU_SKINCOLORSELECTOR", false)); }
+void MenuTemp::LoadTestLevel(const std::string& sceneName) { StartRoutine(LoadLevel(sceneName, true)); }
+void MenuTemp::LoadTestScene(const std::string& sceneName) { StartRoutine(LoadLevel(sceneName, false)); }
 
 void MenuTemp::hClickOnOptions() { Swap(mainWindow, optionsWindow); }
 void MenuTemp::hBackFromOptions() { Swap(optionsWindow, mainWindow); }
@@ -92,6 +94,8 @@ static const auto kReg = eng::Register<MenuTemp, eng::Component>("MenuTemp")
                              .Method("LoadChase", &MenuTemp::LoadChase)
                              .Method("LoadTutorial", &MenuTemp::LoadTutorial)
                              .Method("LoadColors", &MenuTemp::LoadColors)
+                             .Method("LoadTestLevel", &MenuTemp::LoadTestLevel)
+                             .Method("LoadTestScene", &MenuTemp::LoadTestScene)
                              .Method("hClickOnOptions", &MenuTemp::hClickOnOptions)
                              .Method("hBackFromOptions", &MenuTemp::hBackFromOptions)
                              .Method("hClickOnQuit", &MenuTemp::hClickOnQuit)

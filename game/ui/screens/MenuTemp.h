@@ -37,6 +37,10 @@ public:
     void LoadChase();
     void LoadTutorial();
     void LoadColors();
+    // The developer's test scenes, named by their buttons: a level through hero selection, any other
+    // scene at once.
+    void LoadTestLevel(const std::string& sceneName);
+    void LoadTestScene(const std::string& sceneName);
 
     void hClickOnOptions();
     void hBackFromOptions();
