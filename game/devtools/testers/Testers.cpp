@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -93,6 +94,40 @@ void TrackerTester::Update() {
     place(item1.Get(), "HAND1");
 }
 
+// ---- dialogue audio ----
+
+const char* TestAudioTable::LanguageName(DLANG l) {
+    switch (l) {
+        case DLANG::ITA: return "ITA";
+        case DLANG::ENG: return "ENG";
+        case DLANG::DEU: return "DEU";
+        case DLANG::ESP: return "ESP";
+    }
+    return "ITA";
+}
+
+void TestAudioTable::Update() {
+    if (eng::Keyboard::GetKeyDown(eng::KeyCode::Alpha1)) {
+        for (const char* l : {"ITA", "ESP", "DEU", "ENG"}) eng::Audio::UnloadBank(std::string("LVL01_Village_") + l);
+        eng::Audio::LoadBank(std::string("LVL01_Village_") + LanguageName(LangId));
+        eng::Audio::WaitForSampleData();
+        eng::Log::Info("BANK LOADED!");
+    }
+    if (eng::Keyboard::GetKeyDown(eng::KeyCode::Alpha2)) {
+        eng::AudioInstance line = eng::Audio::CreateInstance(eventName);
+        line.SetUserData(key);
+        line.SetProgrammerSound(key);
+        line.Start();
+        line.Release();
+        eng::Log::Info("Play " + key + " evt: " + eventName);
+    }
+    if (eng::Keyboard::GetKeyDown(eng::KeyCode::Alpha3)) {
+        std::vector<eng::AudioBankInfo> banks;
+        eng::Audio::LoadedBanks(banks);
+        for (const auto& b : banks) eng::Log::Error(" Ciao sono una bank e mi chiamo " + b.path);
+    }
+}
+
 // ---- camera ----
 
 void TestFollowCamera::Update() {
@@ -167,6 +202,14 @@ static const auto kTracker = eng::Register<TrackerTester, eng::Component>("Track
                                  .Field("animator", &TrackerTester::animator)
                                  .Field("item", &TrackerTester::item)
                                  .Field("item1", &TrackerTester::item1);
+const bool kLanguages = (eng::RegisterEnum<TestAudioTable::DLANG>(
+                             "TestAudioTable.DLANG", {{"ITA", TestAudioTable::DLANG::ITA}, {"ENG", TestAudioTable::DLANG::ENG},
+                                                      {"DEU", TestAudioTable::DLANG::DEU}, {"ESP", TestAudioTable::DLANG::ESP}}),
+                         true);
+static const auto kAudio = eng::Register<TestAudioTable, eng::Component>("TestAudioTable")
+                               .Field("eventName", &TestAudioTable::eventName)
+                               .Field("key", &TestAudioTable::key)
+                               .Field("LangId", &TestAudioTable::LangId);
 static const auto kFollow = eng::Register<TestFollowCamera, eng::Component>("TestFollowCamera")
                                 .Field("group1", &TestFollowCamera::group1)
                                 .Field("group2", &TestFollowCamera::group2)

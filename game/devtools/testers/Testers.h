@@ -14,6 +14,7 @@
 //    pointer enters its collider), InputMapperTester and ResourcesWrapper (nothing).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,20 @@ public:
     eng::Ref<eng::Transform> item;
     eng::Ref<eng::Transform> item1;
     void Update() override;
+};
+
+// The dialogue audio tester: 1 loads the village's dialogue bank of `LangId` (the other three unloaded), 2
+// plays `key` on the dialogue event `eventName` as its programmer sound (a key with a "." is a file of the
+// audio folder; one that names nothing leaves the event silent), 3 lists the loaded banks.
+class TestAudioTable : public eng::Component {
+public:
+    enum class DLANG : std::int32_t { ITA = 0, ENG = 1, DEU = 2, ESP = 3 };
+    std::string eventName;
+    std::string key = "CS01_INTRO_00";
+    DLANG LangId = DLANG::ITA;
+
+    void Update() override;
+    static const char* LanguageName(DLANG l);
 };
 
 class TestFollowCamera : public eng::Component {

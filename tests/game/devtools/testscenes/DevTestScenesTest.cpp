@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -121,6 +122,41 @@ TEST_F(DevTestScenes, EachTestSceneRunsAndDoesWhatItShows) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_RENDERTEST"));
     Step(60);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The dialogue tester loads the bank of its language, plays a key that names no file without a sound and
+// without a fault, and lists the banks it finds (on the error log, as the tester does).
+TEST_F(DevTestScenes, TheDialogueTesterLoadsItsBankAndAMissingFileStaysSilent) {
+    eng::AudioSettings settings;
+    settings.output = eng::AudioOutputKind::Recording;
+    ASSERT_TRUE(eng::Audio::Init(settings));
+    struct Off {
+        ~Off() { eng::Audio::Shutdown(); }
+    } off;
+    auto* tester = eng::GameObject::Create("Audio")->AddComponent<zot::TestAudioTable>();
+    tester->eventName = "event:/Voice/Quab_VOX";
+    tester->key = "no_such_line.ogg";
+    tester->LangId = zot::TestAudioTable::DLANG::ENG;
+    const auto tap = [&](SDL_Scancode k) {
+        test::HoldKey(true, k);
+        Step(1);
+        test::HoldKey(false, k);
+        Step(1);
+    };
+    tap(SDL_SCANCODE_1);
+    EXPECT_EQ(CountLogged("BANK LOADED!"), 1);
+    EXPECT_TRUE(eng::Audio::IsBankLoaded("LVL01_Village_ENG"));
+    EXPECT_FALSE(eng::Audio::IsBankLoaded("LVL01_Village_ITA"));
+    tap(SDL_SCANCODE_2);
+    Step(10);
+    EXPECT_EQ(CountLogged("Play no_such_line.ogg evt: event:/Voice/Quab_VOX"), 1);
+    EXPECT_EQ(eng::Audio::PlayingVoiceCount(), 0);
+    tap(SDL_SCANCODE_3);
+    EXPECT_GE(CountLogged(" Ciao sono una bank e mi chiamo "), 1);
 }
 
 }  // namespace
