@@ -110,6 +110,18 @@ TEST_F(FrontEndRun, AfterTheVillageContinueOpensTheBoardOnTheMarket) {
     EXPECT_EQ(j["menu"].value("selected", ""), "Market") << j["menu"].dump();
 }
 
+// The keyboard serves two players from the start: at hero selection the second player's keys pick the other
+// hero, and the level begins with both heroes in human hands, the second on the alternative keys.
+TEST_F(FrontEndRun, TwoPlayersOnOneKeyboardPickTheirHeroesAndPlayTogether) {
+    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/menu_two_players.txt").string();
+    std::string out;
+    const eng::Json j = Run("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.016666 --frames 700", "two", out);
+    EXPECT_NE(out.find("PLAYER0 ORVANEL HUMAN"), std::string::npos) << out;
+    EXPECT_NE(out.find("PLAYER1 QUAB HUMAN"), std::string::npos) << out;
+    ASSERT_TRUE(j.is_object()) << out;
+    EXPECT_EQ(j.value("errors", -1), 0) << out;
+}
+
 TEST_F(FrontEndRun, PauseMenuOpensItsControlsPage) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_pause_controls.txt").string();
     std::string out;

@@ -438,6 +438,11 @@ void CharacterSelector::AssignPlayersAndLoadTheGame() {
         const int theirs = playersAssignment[size_t(1 - i)]->value;
         if (mine != 0) {
             PlayerManager::Join(i, C::HUMAN, mine < 0 ? H::QUAB : H::ORVANEL);
+            // Two players on one keyboard: the first plays its default keys, the second the alternative ones.
+            eng::InputPlayer* in = eng::Input::Player(i);
+            Player& p = PlayerManager::player(i);
+            if (in && in->hasKeyboard() && p.keyboardMap == Player::KEYBOARDMAP::NONE)
+                p.keyboardMap = i == 0 ? Player::KEYBOARDMAP::DEFAULT : Player::KEYBOARDMAP::ALTERNATIVE;
             continue;
         }
         const H hero = theirs < 0 ? H::ORVANEL : theirs > 0 ? H::QUAB : (i == 0 ? H::QUAB : H::ORVANEL);

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Rewrites the pause screen's controls page ("_GAME/PAUSE/ControlsMenu") in every scene that carries one:
+the page's scale makes the code's panel places (x -1 and +1 with two players, 0 with one) a panel's width
+apart, and each player's panel shows that player's controls ("MENU_CONTROLS") with their own button glyphs. Everything else in
+the scenes is left as it stands; run it again after a level generator copies the village's frame.
+
+    python3 tools/menu/pause_controls.py [content/scenes]
+"""
+import json
+import os
+import sys
+
+FOLDER = sys.argv[1] if len(sys.argv) > 1 else "content/scenes"
+SCALE = 320.0  # pixels of the page's unit: panels 640 px apart with two players
+OLD = 40.0     # the scale the page's children were laid out at
+
+
+def hint(player):
+    text = {"text": "", "fontSize": 40, "characterSize": 0.02 * OLD / SCALE, "anchor": "MiddleCenter",
+            "alignment": "Center", "sortingOrder": 30, "sortingLayerName": "Menu", "richText": True}
+    return {"name": "Hint", "layer": 6, "components": [
+        {"class": "TextMesh", "fields": text},
+        {"class": "LocalizeTextMesh", "fields": {"sentenceID": "MENU_CONTROLS",
+                                                 "parseTags": True, "useSpecificPlayer": True, "playerID": player}}]}
+
+
+def rescale(node):
+    """Keeps a child's look in pixels under the new page scale."""
+    t = node.setdefault("transform", {})
+    k = OLD / SCALE
+    if "position" in t:
+        t["position"] = [v * k if i == 1 else v for i, v in enumerate(t["position"])]
+
+
+def patch(page):
+    page["transform"] = {"scale": [SCALE, SCALE, 1]}
+    for child in page.get("children", []):
+        name = child.get("name", "")
+        rescale(child)
+        if name in ("P1Panel", "P2Panel"):
+            player = 0 if name == "P1Panel" else 1
+            for part in child.get("children", []):
+                if part.get("name") == "BG":
+                    # A panel behind the two lines of controls: about 600 by 150 pixels.
+                    part["transform"] = {"scale": [0.08 * OLD / SCALE, 0.0375 * OLD / SCALE, 1]}
+                elif part.get("name") in ("Pad", "Keys"):
+                    part["children"] = [hint(player)]
+        elif name in ("DropP1", "DropP2"):
+            for c in child.get("components", []):
+                if c["class"] == "TextMesh":
+                    c["fields"]["characterSize"] = 0.02 * OLD / SCALE
+
+
+def find(node, path):
+    if not path:
+        return node
+    for c in node.get("children", []):
+        if c.get("name") == path[0]:
+            return find(c, path[1:])
+    return None
+
+
+def main():
+    for name in sorted(os.listdir(FOLDER)):
+        if not name.endswith(".json"):
+            continue
+        path = os.path.join(FOLDER, name)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        if '"ControlsMenu"' not in text:
+            continue
+        scene = json.loads(text)
+        if json.dumps(scene, indent=1) + "\n" != text:
+            print("left alone (not in the generators' layout):", name)
+            continue
+        game = next((o for o in scene["objects"] if o.get("name") == "_GAME"), None)
+        page = find(game, ["PAUSE", "ControlsMenu"]) if game else None
+        if not page or page.get("transform", {}).get("scale", [0])[0] == SCALE:
+            continue
+        patch(page)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(json.dumps(scene, indent=1) + "\n")
+        print("patched", name)
+
+
+if __name__ == "__main__":
+    main()
