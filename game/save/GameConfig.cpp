@@ -229,6 +229,14 @@ void GameConfig::CheckAgainstDefaults(const UserSaveObject& defaults) {
                     group->attacks.push_back(a);
         }
         attackMapsBuilt_ = false;
+        // Levels added to the game since the save was written (the race, say) come from the shipped
+        // document too, locked or not as it ships them, in its order; the saved ones keep their progress.
+        for (std::size_t i = 0; i < shipped->levels.size(); ++i) {
+            const Level& from = shipped->levels[i];
+            if (GetLevelByID(from.ID) != nullptr) continue;
+            eng::Log::Warning("Saved game configuration lacks the level \"" + from.ID + "\": the shipped one added");
+            levels.insert(levels.begin() + static_cast<std::ptrdiff_t>(std::min(i, levels.size())), from);
+        }
     }
     for (Level& level : levels) {
         if (eng::SceneManager::HasScene(level.sceneName)) continue;

@@ -423,3 +423,28 @@ TEST_F(GameConfigTest, ASavedAttackGroupGainsTheAttacksAddedSince) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save written before the race joined the game, at the shipped version: the race comes in from the shipped
+// document, where it stands among the levels, and the saved progress stays as it was.
+TEST_F(GameConfigTest, ALevelAddedSinceTheSaveComesFromTheShippedDocument) {
+    const char* before =
+        "<GameConfig version=\"1\">"
+        "<Level ID=\"LVL01_VILLAGE\" sceneName=\"LVL01_VILLAGE\" unlocked=\"true\" nextLevelID=\"LVL02_MARKET\">"
+        "<Checkpoints><LevelCheckpoint ID=\"0\" unlocked=\"true\" name=\"TR_START\" />"
+        "<LevelCheckpoint ID=\"1\" unlocked=\"true\" name=\"TR_CHECKPOINT_01\" /></Checkpoints></Level>"
+        "<Level ID=\"LVL02_MARKET\" sceneName=\"LVL02_MARKET\" unlocked=\"true\"><Checkpoints>"
+        "<LevelCheckpoint ID=\"0\" unlocked=\"true\" name=\"TR_START\" /></Checkpoints></Level>"
+        "</GameConfig>";
+    GameConfig* g = Load(before);
+    ASSERT_NE(g->GetLevelByID("LVL_DUNEBUGGY"), nullptr);
+    EXPECT_TRUE(g->GetLevelByID("LVL_DUNEBUGGY")->leaderboard);
+    EXPECT_EQ(g->levels.size(), ShippedLevels());
+    EXPECT_TRUE(g->GetLevelByID("LVL01_VILLAGE")->checkpoints[1].unlocked) << "the saved progress stays";
+    EXPECT_TRUE(g->GetLevelByID("LVL02_MARKET")->unlocked);
+    EXPECT_EQ(g->levels.front().ID, "LVL01_VILLAGE");
+    EXPECT_GE(CountLogged("lacks the level \"LVL_DUNEBUGGY\""), 1);
+}
+
+}  // namespace
