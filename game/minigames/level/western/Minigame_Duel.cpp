@@ -48,8 +48,6 @@ namespace zot {
 
 namespace {
 
-bool IsCPU(const Character* c) { return c && c->commander && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()); }
-
 eng::ToolkitSprite* SpriteOf(eng::SpriteAnimator* a) { return a ? a->gameObject()->GetComponent<eng::ToolkitSprite>() : nullptr; }
 
 void Tint(eng::ToolkitSprite* s, const eng::Color& c) {
@@ -170,8 +168,8 @@ void Minigame_Duel::SetDifficulty(int level) {
 void Minigame_Duel::Initialize() {
     if (isInitialized) return;
     SetDifficulty(Options::instance() ? Options::instance()->difficultyIndex() : 1);
-    quabIsPlayer = !IsCPU(quab.Get());
-    orvanelIsPlayer = !IsCPU(orvanel.Get());
+    quabIsPlayer = IsHuman(quab.Get());
+    orvanelIsPlayer = IsHuman(orvanel.Get());
     CoopMode = quabIsPlayer && orvanelIsPlayer;
     maxEnemies = CoopMode ? static_cast<int>(enemiesPre.size()) : numEnemiesInSinglePlayer;
     for (auto& f : enemiesPre) SetActive(f.Get(), false);
@@ -206,7 +204,7 @@ void Minigame_Duel::Initialize() {
     quabCrossOnTarget = orvanelCrossOnTarget = false;
     for (Character* hero : {quab.Get(), orvanel.Get()}) {
         auto* input = hero && hero->commander ? dynamic_cast<Input_PLAYER*>(hero->commander->input()) : nullptr;
-        if (!input || IsCPU(hero)) continue;
+        if (!input || !IsHuman(hero)) continue;
         eng::ControllerType type{};
         eng::Log::Info("BUTTTON NAME: " + input->GetActionButton(static_cast<int>(Action::Attack0), type));
     }
@@ -272,10 +270,10 @@ void Minigame_Duel::SyncAIs() {
     InitAI(orvanel.Get());
 }
 void Minigame_Duel::InitAI(Character* c) {
-    if (IsCPU(c)) c->commander->PlugAI("Player/Idle");
+    if (c && c->commander && !IsHuman(c)) c->commander->PlugAI("Player/Idle");
 }
 void Minigame_Duel::ResetAI(Character* c) {
-    if (IsCPU(c)) c->commander->PlugAI("Player/Main");
+    if (c && c->commander && !IsHuman(c)) c->commander->PlugAI("Player/Main");
 }
 
 // ---- phases ----
@@ -627,41 +625,29 @@ void Minigame_Duel::SetBulletBar(int p, Character* player) {
 }
 
 void Minigame_Duel::ShowHUDBullet() {
-    if (Game* g = Game::instance()) g->StartRoutine(ShowBullets());
+    if (Game* g = Game::instance()) g->StartRoutine(SlideBullets(1305.0f, 0.5f, 0.04f));
 }
 void Minigame_Duel::HideHUDBullet() {
-    if (Game* g = Game::instance()) g->StartRoutine(HideBullets());
+    if (Game* g = Game::instance()) g->StartRoutine(SlideBullets(1460.0f, 0.0f, 0.1f));
 }
 
-eng::Routine Minigame_Duel::ShowBullets() {
+// The bar slides in (to 1305) or out (to 1460): portraits first, then one pair of icons after another.
+eng::Routine Minigame_Duel::SlideBullets(float height, float leadWait, float stepWait) {
     eng::Ref<Minigame_Duel> self(this);
-    co_await eng::Seconds(0.5f);
-    co_await Game::StopOnPause{};
-    if (!self) co_return;
-    for (auto& p : {HUDPortraitQuab, HUDPortraitOrvanel})
-        if (p) eng::Tweens::LocalMoveY(p.Get(), 1305.0f, 0.2f).SetEase(eng::Ease::OutBounce);
-    co_await eng::Seconds(0.04f);
-    co_await Game::StopOnPause{};
-    for (int i = 0; self && i < numBulletForPlayer; ++i) {
-        for (auto* list : {&HUDBulletsQuab, &HUDBulletsOrvanel})
-            if (eng::GameObject* icon = RefAt(*list, i))
-                eng::Tweens::LocalMoveY(icon->transform(), 1305.0f, 0.2f).SetEase(eng::Ease::OutBounce);
-        co_await eng::Seconds(0.04f);
+    if (leadWait > 0.0f) {
+        co_await eng::Seconds(leadWait);
         co_await Game::StopOnPause{};
+        if (!self) co_return;
     }
-}
-
-eng::Routine Minigame_Duel::HideBullets() {
-    eng::Ref<Minigame_Duel> self(this);
     for (auto& p : {HUDPortraitQuab, HUDPortraitOrvanel})
-        if (p) eng::Tweens::LocalMoveY(p.Get(), 1460.0f, 0.2f).SetEase(eng::Ease::OutBounce);
-    co_await eng::Seconds(0.1f);
+        if (p) eng::Tweens::LocalMoveY(p.Get(), height, 0.2f).SetEase(eng::Ease::OutBounce);
+    co_await eng::Seconds(stepWait);
     co_await Game::StopOnPause{};
     for (int i = 0; self && i < numBulletForPlayer; ++i) {
         for (auto* list : {&HUDBulletsQuab, &HUDBulletsOrvanel})
             if (eng::GameObject* icon = RefAt(*list, i))
-                eng::Tweens::LocalMoveY(icon->transform(), 1460.0f, 0.2f).SetEase(eng::Ease::OutBounce);
-        co_await eng::Seconds(0.1f);
+                eng::Tweens::LocalMoveY(icon->transform(), height, 0.2f).SetEase(eng::Ease::OutBounce);
+        co_await eng::Seconds(stepWait);
         co_await Game::StopOnPause{};
     }
 }

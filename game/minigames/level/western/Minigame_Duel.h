@@ -162,8 +162,7 @@ private:
     eng::Routine SuccessAnimation();
     eng::Routine FailAnimation();
     eng::Routine SimulateThrow(eng::Ref<eng::GameObject> gun, bool heroGun);
-    eng::Routine ShowBullets();
-    eng::Routine HideBullets();
+    eng::Routine SlideBullets(float height, float leadWait, float stepWait);
     void SpawnMuzzle(const eng::Vec3& at);
     eng::EventToken _playersChangedToken = 0;
 };

@@ -43,8 +43,6 @@ using LVL_TRAINCHASE::RollingBarrel;
 namespace {
 constexpr float kTrainZ = -1.267969f;
 
-bool IsCPU(const Character* c) { return c && c->commander && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()); }
-
 eng::Vec3 MoveToward(const eng::Vec3& v, const eng::Vec3& target, float f) { return v + (target - v) * f; }
 
 int DifficultyLevel() { return Options::instance() ? Options::instance()->difficultyIndex() : 1; }
@@ -137,7 +135,7 @@ void Minigame_TRAINCHASE::ProcessInput(Character* sender, InputState& inputState
 void Minigame_TRAINCHASE::UpdateCharacter(Character* character, Horse* horse, InputState& inputState) {
     if (!horse) return;
     const float dt = eng::Time::Delta();
-    if (IsCPU(character)) {
+    if (!IsHuman(character)) {
         const eng::Vec3 from = horse->transform()->position() + eng::Vec3{2, 2, 0};
         eng::Vec3 d;
         if (auto hit = eng::Physics::SphereCast(from, 1.5f, {1, 0, 0}, 10.0f)) {

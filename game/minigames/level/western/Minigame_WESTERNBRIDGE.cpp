@@ -31,8 +31,6 @@ namespace zot {
 namespace {
 using BS = InputState::ButtonState;
 
-bool IsCPU(const Character* c) { return c && c->commander && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()); }
-
 void ShowMobileInput() {
     if (MobileInputManager* m = MobileInputManager::instance()) {
         m->ShowVirtualPad();
@@ -72,7 +70,7 @@ void Minigame_WESTERNBRIDGE::SyncAIs() {
 }
 
 void Minigame_WESTERNBRIDGE::InitAI(Character* c) {
-    if (!IsCPU(c)) return;
+    if (!c || !c->commander || IsHuman(c)) return;
     c->commander->PlugAI(c == _orvanel.Get() ? "Player/MG_WesternBridgeAI_Orvanel" : "Player/MG_WesternBridgeAI_Quab");
 }
 
