@@ -157,10 +157,11 @@ def duel(name, x, gang, script_success, script_fail, win, lose):
     for hero in ("Quab", "Orvanel"):
         children.append({"name": "Cross" + hero, "components": [{"class": "DuelCrossSight", "fields": {
             "crossShight": ref("/%s/Cross%s/Sight" % (name, hero), "ToolkitSprite"),
-            "player1label": "/%s/Cross%s/P1" % (name, hero), "player2label": "/%s/Cross%s/P2" % (name, hero)}}],
-            "children": [picture("Sight", "cross_sight", 30, collection=HUD, active=False),
-                         picture("P1", "label_p1", 30, (0, 1.2, 0), collection=HUD, active=False),
-                         picture("P2", "label_p2", 30, (0, 1.2, 0), collection=HUD, active=False)]})
+            "player1label": "/%s/Cross%s/Sight/P1" % (name, hero),
+            "player2label": "/%s/Cross%s/Sight/P2" % (name, hero)}}],
+            "children": [dict(picture("Sight", "cross_sight", 30, collection=HUD, active=False), children=[
+                picture("P1", "label_p1", 30, (0, 1.8, 0), collection=HUD, active=False, scale=(0.6, 0.6, 1)),
+                picture("P2", "label_p2", 30, (0, 1.8, 0), collection=HUD, active=False, scale=(0.6, 0.6, 1))])]})
         children.append(picture("Gun" + hero, "gun", 6, (-2, 1.4, 0), active=False))
     children += [point("Landing%d" % i, (10 + 3 * i, 0, -4)) for i in range(3)]
     # The bars sit on the screen camera's canvas.
@@ -190,6 +191,10 @@ def duel(name, x, gang, script_success, script_fail, win, lose):
             "components": [{"class": "Minigame_Duel", "fields": fields}], "children": children}
 
 
+# The HUD's canvas counts in pixels: its pictures are drawn at their art's size.
+PIXELS = (20, 20, 1)
+
+
 def duel_hud(name):
     """The duel's time bar and bullet bar, on the HUD's canvas: the sums of the bars place them on a canvas
     of 2048 by 1536 from its lower left corner, which this group maps onto the HUD's."""
@@ -199,10 +204,11 @@ def duel_hud(name):
                                          "alignment": "Center", "color": color, "sortingOrder": 131 if dz < 0 else 130}}]}
     kids = [{"name": "TimeBar", "layer": 6, "active": False, "transform": {"position": [0, 850, 0]},
              "children": [label("TimeLabel", "#FFE0A0", -0.1), label("TimeLabelShadow", "#402000", 0)]},
-            picture("PortraitQuab", "portrait_quab", 130, (445, 1460, 0), collection=HUD, active=False),
-            picture("PortraitOrvanel", "portrait_orvanel", 130, (1545, 1460, 0), collection=HUD, active=False),
+            picture("PortraitQuab", "portrait_quab", 130, (445, 1460, 0), collection=HUD, active=False, scale=PIXELS),
+            picture("PortraitOrvanel", "portrait_orvanel", 130, (1545, 1460, 0), collection=HUD, active=False,
+                    scale=PIXELS),
             {"name": "Bullet", "layer": 6, "active": False, "transform": {"position": [0, 1460, 0]},
-             "children": [picture("Shown", "bullet", 131, collection=HUD)]}]
+             "children": [picture("Shown", "bullet", 131, collection=HUD, scale=(20, 20, 1))]}]
     for k in kids:
         k["layer"] = 6
         for c in k.get("children", []):

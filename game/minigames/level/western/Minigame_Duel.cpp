@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
@@ -206,7 +207,7 @@ void Minigame_Duel::Initialize() {
         auto* input = hero && hero->commander ? dynamic_cast<Input_PLAYER*>(hero->commander->input()) : nullptr;
         if (!input || !IsHuman(hero)) continue;
         eng::ControllerType type{};
-        eng::Log::Info("BUTTTON NAME: " + input->GetActionButton(static_cast<int>(Action::Attack0), type));
+        eng::Log::Info("BUTTTON NAME: " + input->GetActionButton(eng::Input::ActionId("Attack0"), type));
     }
     isInitialized = true;
 }
