@@ -19,6 +19,7 @@ import json
 import os
 
 import scene_parts as parts
+from lvl10_cuba import CAN_CLIMB, hero_tags
 import story_level as L
 from scene_parts import clip, ref, write_json
 
@@ -32,8 +33,9 @@ HUD = "western_hud"
 # World x of the pieces. The train chase plays on its own stage around the origin, out of sight of the
 # rest: its camera, horses and train use the stage's own numbers.
 START_X = 30.0
-BRIDGE_X = 46.0        # the bridge's deck runs from here to the far bank
-BANK_X = 57.0          # the far bank's face: out of reach until the crossing is done
+BRIDGE_X = 40.0        # the bridge's deck runs from here over the river
+BANK_X = 50.5          # the far bank's gate, right below the beam: out of reach until the crossing is done
+BEAM_Y = 6.2           # high enough to hang from (a climb of over four units), low enough to reach from the barrel
 TOWN_X = 70.0
 SALOON_X = 84.0
 DUEL1_X = 104.0
@@ -58,7 +60,7 @@ def point(name, pos):
 
 SMOKES = ["smokePT0", "smokePT1", "smokePT2", "smokePT3", "smokeBig0", "smokeBig1", "smokeBig2", "smokeHuge0",
           "smokeHuge1", "smokeUp0", "smokeUp1"]
-GHOST_X = BANK_X - 1.5
+GHOST_X = BANK_X - 2.5  # the barrel's mark, at the beam's near side
 
 
 def bridge():
@@ -77,7 +79,7 @@ def bridge():
               "climbableBarrel": "/BARREL_STEP", "climbableBarrelGround": "/BARREL_STEP/Ground"}
     fields.update({name: ref("/BRIDGE/" + name, "SpriteAnimator") for name in SMOKES})
     out.append({"name": "BRIDGE", "components": [{"class": "LVL_WESTERN_Bridge", "fields": fields}],
-                "children": [point("EndArea", (BANK_X - 3, 0, 0)), point("MidArea", (BRIDGE_X + 5, 0, 0)),
+                "children": [point("EndArea", (GHOST_X - 1, 0, 0)), point("MidArea", (BRIDGE_X + 5, 0, 0)),
                              L.scenery("Deck", [BRIDGE_X + 5, 0.05, 0], 10, 3, [0.6, 0.45, 0.25, 1], 2, flat=True),
                              picture("Anim", "LVL_Western_BridgeFall_00", 3, (BRIDGE_X + 5, 0, 4), collection=FX,
                                      animated=True)]
@@ -97,15 +99,16 @@ def bridge():
     out.append({"name": "BARREL_STEP", "active": False, "transform": {"position": [GHOST_X, 1.6, 0]},
                 "components": [{"class": "ClimbableElement", "fields": {
                     "edgeA": "/BARREL_STEP/A", "edgeB": "/BARREL_STEP/B", "canSwing": False, "canClimbup": True,
-                    "floorOffset": 1, "roofOffset": 1}}],
-                "children": [point("A", (0, 0, -0.7)), point("B", (0, 0, 0.7)),
+                    "floorOffset": 1, "roofOffset": 1, "width": 3}}],
+                "children": [point("A", (0, 0, -1.5)), point("B", (0, 0, 1.5)),
                              {"name": "Ground", "transform": {"position": [0, -0.1, 0]},
                               "components": [{"class": "BoxCollider", "fields": {"size": [1.4, 0.2, 1.4]}}]}]})
     # The beam over the bank: from the barrel the agile hero hangs on it and swings across.
-    out.append({"name": "BRIDGE_BEAM", "transform": {"position": [BANK_X + 1.5, 6.0, 0]},
+    # Reached from the barrel below its near side; a strong swing carries the climber over the gate.
+    out.append({"name": "BRIDGE_BEAM", "transform": {"position": [BANK_X, BEAM_Y, 0]},
                 "components": [{"class": "ClimbableElement", "fields": {
                     "edgeA": "/BRIDGE_BEAM/A", "edgeB": "/BRIDGE_BEAM/B", "canSwing": True, "canClimbup": False,
-                    "floorOffset": 1, "roofOffset": 2}}],
+                    "floorOffset": 1, "roofOffset": 2, "width": 6}}],
                 "children": [point("A", (0, 0, -3)), point("B", (0, 0, 3)),
                              picture("Picture", "beam", 4, (0, -0.2, 0), scale=(1.2, 0.15, 1))]})
     out += [point("DRAGGABLE_BARREL_AI_TAKE_TARGET", (BRIDGE_X - 7.2, 0, 2)),
@@ -235,7 +238,7 @@ def horse(name, z, prefix):
     kids = [picture(layer, sprite, order, collection=HORSE, animated=True) for layer, sprite, order in layers]
     kids[2]["components"].append({"class": "HorseShadow"})
     return {"name": name, "layer": 12, "transform": {"position": [-2, 0, z]},
-            "components": [{"class": "BoxCollider", "fields": {"size": [2.4, 2, 1], "center": [0, 1, 0],
+            "components": [{"class": "BoxCollider", "fields": {"size": [1.4, 1.2, 0.8], "center": [0, 0.6, 0],
                                                                "isTrigger": True}},
                            {"class": "ZOT.LVL_TRAINCHASE.Horse", "fields": {"prefix": prefix}}],
             "children": kids}
@@ -377,8 +380,8 @@ def placeholders():
         riders += [clip(who + "_horserun", 6, 12, "Loop"), clip(who + "_horsewalk", 6, 8, "Loop"),
                    clip(who + "_horseidle", 4, 8, "Loop"), clip(who + "_horsejump", 8, 8)]
     # The jump clips last a second at the jump's eight frames a second: the arc is over by then.
-    horse_art = {"name": HORSE, "frameSize": [256, 192], "pivot": [128, 180], "color": "#8A5A30", "tag": "Horse",
-                 "shape": "character",
+    horse_art = {"name": HORSE, "frameSize": [128, 96], "pivot": [64, 92], "color": "#8A5A30", "shape": "box",
+                 "pixelsPerUnit": 20, "labels": True,
                  "clips": [clip("run", 6, 12, "Loop", [{"frame": 0, "text": "STEP"}]), clip("run_sella", 6, 12, "Loop"),
                            clip("walk", 6, 8, "Loop", [{"frame": 0, "text": "STEP"}]), clip("walk_sella", 6, 8, "Loop"),
                            clip("jump", 8, 8), clip("jump_sella", 8, 8),
@@ -398,6 +401,10 @@ def placeholders():
 
 def main():
     objects = L.frame([START_X, 0, 0], [START_X - 2, 0, 1], ["LVL_Western"])
+    # The step and the beam over the bank are the agile hero's to climb in this level.
+    orvanel = next(o for o in objects if o.get("name") == "Orvanel")
+    orvanel["overrides"] = [{"path": "CharacterStats", "component": "CharacterStats",
+                             "fields": {"tags": hero_tags("HERO_ORVANEL") | CAN_CLIMB}}]
     objects += [
         L.camera_area("AREA_RIVER", START_X + 4, BANK_X + 4, "#40C0FF"),
         L.camera_area("AREA_TOWN", TOWN_X, END_X - 6, "#40C0FF"),

@@ -198,6 +198,9 @@ void MG_ORVANEL_WESTERNBRIDGE::Do() {
                 if (auto* col = barrel->gameObject()->GetComponent<eng::Collider>()) col->SetEnabled(false);
                 barrel->transform()->SetLocalPosition({3.45f, 0, -0.9f});
                 _state = ORVANEL_AI_STATE::MOVE_TO_BARREL;
+            } else if (!mg->draggableItem && mg->climbableBarrel && mg->climbableBarrel->gameObject()->activeInHierarchy()) {
+                // The bridge took the barrel over as a step before this frame's look: it is in place.
+                _state = ORVANEL_AI_STATE::MOVE_TO_BARREL;
             }
             break;
         case ORVANEL_AI_STATE::MOVE_TO_BARREL:
