@@ -106,21 +106,14 @@ private:
             } else if (hanging) {
                 keys.x = 1.0f;
                 keys.z = -1.0f;
-            } else {
-                keys.x = 1.0f;
-                keys.grab = (s.frame % 2) == 0;
             }
             return;
         }
         if (hero.position.y > 1.2f) {  // on the barrel: at the beam
-            keys.x = 1.0f;
-            keys.grab = (s.frame % 2) == 0;
+            keys.grab = Press(s);
             return;
         }
-        if (Toward(hero.position, mark + eng::Vec3{-1.2f, 0, 0}, keys, 0.3f)) {
-            keys.x = 1.0f;
-            keys.grab = (s.frame % 2) == 0;
-        }
+        if (Toward(hero.position, mark + eng::Vec3{-1.2f, 0, 0}, keys, 0.3f)) keys.grab = Press(s);
     }
 
     void Ride(const Situation& s, const Fighter& hero, Keys& keys) {
@@ -154,7 +147,15 @@ private:
         }
     }
 
+    // A press is a button going down: one frame held, then at least one let go.
+    bool Press(const Situation& s) {
+        if (s.frame - lastPress_ < 2) return false;
+        lastPress_ = s.frame;
+        return true;
+    }
+
     float lastHp_ = -1.0f;
+    long lastPress_ = -10;
 };
 
 const StrategyRegistration kRegistration{[] { return std::make_unique<WesternStrategy>(); }};
