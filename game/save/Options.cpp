@@ -3,6 +3,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputPlayer.h"
@@ -507,5 +508,12 @@ void Options::WriteXml(eng::XmlWriter& w) const {
     WriteOption(w, "JukeBox_SfxVolume", jb_sfxVolume);
     WriteOption(w, "JukeBox_Mode", jb_mode);
 }
+
+// The difficulty as content names it: rows of tuning per level in minigame scenes.
+using DL = OptionsEnum_DIFFICULTYLEVEL::DIFFICULTY_LEVELS;
+static const bool kRegDifficultyLevels =
+    (eng::RegisterEnum<DL>("OptionsEnum_DIFFICULTYLEVEL.DIFFICULTY_LEVELS",
+                           {{"EASY", DL::EASY}, {"MEDIUM", DL::MEDIUM}, {"HARD", DL::HARD}}),
+     true);
 
 }  // namespace zot
