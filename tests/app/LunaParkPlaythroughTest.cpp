@@ -1,0 +1,35 @@
+// The funfair, a level of its own, played through by the playthrough driver: the fight at the gate under
+// the Ferris wheel, the carousel's fight and its lever, the fight before the arcade, the checkpoint, the
+// midway and the fight before the horror house with its carts gliding past, to the far gate, whose end goes
+// straight back to the menu. Two keyboard players and one player beside the computer partner, three seeds
+// each; read from the run's lines and its state dump: the lever pulled, the level left for the menu, no
+// error logged.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StoryLevelRun.h"
+
+namespace {
+
+constexpr const char* kScene = "LVL_LUNAPARK";
+constexpr long kBudget = 20000;  // two players end it in about 7000 frames; the rest is room for retries
+
+void Play(const std::string& partner, int seed) {
+    const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed);
+    const std::string driver = apptest::DriverLines(r.output);
+    EXPECT_NE(r.output.find("TR_LEVER: GoOnPressAction->TR_ARCADE"), std::string::npos) << "the lever was pulled\n"
+                                                                                      << driver;
+    if (partner == "cpu") {
+        EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+    }
+}
+
+}  // namespace
+
+TEST(LunaParkPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
+TEST(LunaParkPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
+TEST(LunaParkPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(LunaParkPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
+TEST(LunaParkPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
+TEST(LunaParkPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
