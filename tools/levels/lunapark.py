@@ -20,7 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import story_level as L  # noqa: E402
-from scene_parts import clip, ref, trigger_box, write_json  # noqa: E402
+from scene_parts import clip, nearer, ref, trigger_box, write_json  # noqa: E402
 
 SCENE = "LVL_LUNAPARK"
 PROPS = "lunapark_props"   # standing props, pivot at the feet
@@ -29,7 +29,7 @@ POLES = "lunapark_poles"   # the carousel's poles, as high as the ride, pivot in
 ANIM = "lunapark_anim"     # the horses' sixteen views, the girl on her horse, the fair's small animations
 INTERACTIVE = 12           # the layer the interaction ray and areas look for
 
-WHEEL_AT = (24.0, 5.6, 7.5)       # the Ferris wheel's axis: its top is out of the picture
+WHEEL_AT = (17.0, 2.9, 6.6)       # the Ferris wheel's axis, behind the floor's far edge
 CAROUSEL_AT = (46.0, 3.2, 3.6)   # the carousel's axis, at the floor's back, as high as the horses ride
 LEVER_AT = (53.0, 0.0, 1.0)
 HORSES = 6
@@ -53,24 +53,24 @@ def gate():
     cabins = []
     for i in range(8):
         a = math.radians(45 * i)
-        cabins.append({"name": "Cabin%d" % i, "transform": {"position": [4.6 * math.cos(a), 4.6 * math.sin(a), -0.1]},
+        cabins.append({"name": "Cabin%d" % i, "transform": {"position": [2.5 * math.cos(a), 2.5 * math.sin(a), -0.1]},
                        "components": [{"class": "LVL_LUNAPARK_LockRotation"}],
-                       "children": [picture("Body", "wheel_cabin", (0, -1.4, 0), 3)]})
+                       "children": [picture("Body", "wheel_cabin", (0, -0.7, 0), 3, scale=(0.4, 0.4, 1))]})
     spoke = lambda name, w, h, rot: {"name": name, "transform": {"position": [wx, wy, wz], "rotation": [0, 0, rot]},  # noqa: E731
-                                      "components": [L.quad(w, h, [0.75, 0.75, 0.8, 1], 1)]}
+                                      "components": [nearer(L.quad(w, h, [0.45, 0.45, 0.55, 1], 2), 0.5)]}
     return [
         L.scenery("GateArch", [2, 5, 5.6], 10, 1.2, [0.8, 0.2, 0.3, 1], 2),
         L.scenery("GatePostLeft", [-2.6, 2.5, 5.6], 0.8, 5, [0.85, 0.8, 0.3, 1], 2),
         L.scenery("GatePostRight", [6.6, 2.5, 5.6], 0.8, 5, [0.85, 0.8, 0.3, 1], 2),
-        picture("TicketBooth", "ticket_booth", (10, 0, 4.6)),
+        picture("TicketBooth", "ticket_booth", (9, 0, 4.6)),
         {"name": "WHEEL", "transform": {"position": [wx, 0, wz]},
          "components": [{"class": "LVL_LUNAPARK_FerrisWheel", "fields": {
              "cab": "/WHEEL_CAB", "vertical_front": "/WHEEL_FRONT", "vertical_back": "/WHEEL_BACK",
              "horizontal": "/WHEEL_HORIZONTAL"}}],
-         "children": [L.scenery("Stand", [0, 2.8, 0.2], 1.0, 5.6, [0.5, 0.5, 0.55, 1], 1)]},
+         "children": [L.scenery("Stand", [0, 1.45, 0.2], 0.5, 2.9, [0.5, 0.5, 0.55, 1], 1)]},
         {"name": "WHEEL_CAB", "transform": {"position": [wx, wy, wz]},
          "children": [picture("Rim", "wheel_rim", (0, 0, 0.05), 1, RIDES, scale=(1.0, 1.0, 1))] + cabins},
-        spoke("WHEEL_FRONT", 0.3, 9.6, 0), spoke("WHEEL_BACK", 0.3, 9.6, 45), spoke("WHEEL_HORIZONTAL", 9.6, 0.3, 0),
+        spoke("WHEEL_FRONT", 0.15, 5.2, 0), spoke("WHEEL_BACK", 0.15, 5.2, 45), spoke("WHEEL_HORIZONTAL", 5.2, 0.15, 0),
         {"template": "Items/Crate", "name": "Crate01", "transform": {"position": [8, 0, -2.5]}},
         {"template": "Items/Apple", "name": "Apple01", "transform": {"position": [18, 0, 2]}},
     ]
@@ -121,15 +121,19 @@ def lever(go_on):
     """The carousel's lever: its level item waits for a hero to pull it, and the pull stops the ride. It takes
     nobody before its turn, so that an early pull cannot use it up."""
     x, y, z = LEVER_AT
+    # Its area comes on with the lever, so that a hero already standing there is told of it then.
+    area = trigger_box([1.6, 2.5, 1.6], [0, 1.25, 0])
+    area[0]["enabled"] = False
     return {"name": "TR_LEVER", "layer": INTERACTIVE, "transform": {"position": [x, y, z]},
-            "components": trigger_box([1.6, 2.5, 1.6], [0, 1.25, 0]) + [
+            "components": area + [
                 {"class": "LVL_LUNAPARK_CarouselSwitch", "enabled": False, "fields": {
                     "colliderMeaning": "AREA", "interactionType": "GRAB", "interactionPoints": ["/TR_LEVER/Point"]}},
                 {"class": "LTrigger", "fields": {
                     "GoOnPassX": False, "GoOnPressAction": go_on, "CamArea": "/AREA_PARK",
                     "ActivateObjects": ["/CAROUSEL_STOP"],
-                    "LogicEvents": {"OnExecute": [L.call("/TR_LEVER", "SetEnabled", "LVL_LUNAPARK_CarouselSwitch",
-                                                         "bool", True)]}}}],
+                    "LogicEvents": {"OnExecute": [
+                        L.call("/TR_LEVER", "SetEnabled", "LVL_LUNAPARK_CarouselSwitch", "bool", True),
+                        L.call("/TR_LEVER", "SetEnabled", "BoxCollider", "bool", True)]}}}],
             "children": [{"name": "Point", "transform": {"position": [-0.8, 0, 0]}},
                          picture("Sprite", "lever", (0, 0, 0.2), 4)]}
 
@@ -140,7 +144,9 @@ def arcade():
     out = [L.scenery("ArcadeHall", [84, 4, 5.9], 22, 8, [0.3, 0.2, 0.45, 1], 1),
            L.scenery("ArcadeSign", [84, 6.4, 5.8], 10, 1.2, [1, 0.85, 0.2, 1], 2)]
     for i in range(4):
-        out.append(L.scenery("ArcadeWindow%d" % i, [76 + i * 5.3, 3.2, 5.8], 3, 2.2, [0.55, 0.8, 0.95, 1], 2))
+        window = L.scenery("ArcadeWindow%d" % i, [76 + i * 5.3, 2.6, 5.8], 3, 1.8, [0.55, 0.8, 0.95, 1], 2)
+        nearer(window["components"][0], 1.5)
+        out.append(window)
     out += [{"template": "Items/Crate", "name": "Crate02", "transform": {"position": [90, 0, 2.5]}},
             {"template": "Items/Hamburger", "name": "Hamburger01", "transform": {"position": [96, 0, -2]}}]
     return out
@@ -234,7 +240,7 @@ def waves():
             L.horde("EG_MIDWAY_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
             L.horde("EG_MIDWAY_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
         L.wave_group("HorrorHouseBrawl", [
-            L.horde("HorrorHouseBrawl_H1", [E(L.BASE, "base", 40), E(L.BASE, "fat", 50, variant="FAT")]),
+            L.horde("HorrorHouseBrawl_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
             L.horde("HorrorHouseBrawl_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
     ]
 
@@ -249,7 +255,7 @@ def art():
         {"name": POLES, "frameSize": [16, 192], "pivot": [8, 96], "shape": "box", "color": "#E8C040",
          "pixelsPerUnit": 32, "labels": False, "sprites": ["carousel_pole"]},
         {"name": RIDES, "frameSize": [128, 128], "pivot": [64, 64], "shape": "round", "color": "#B0B8C8",
-         "pixelsPerUnit": 12.8, "labels": False, "sprites": ["wheel_rim"]},
+         "pixelsPerUnit": 22.9, "labels": False, "sprites": ["wheel_rim"]},
         {"name": ANIM, "frameSize": [64, 64], "pivot": [32, 60], "shape": "box", "color": "#F0D8E8",
          "pixelsPerUnit": 32, "labels": True,
          "clips": [views("carouselHorse_horse", 16, 12, "Once"), views("horse", 16, 12, "Once"),
