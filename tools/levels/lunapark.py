@@ -56,8 +56,9 @@ def gate():
         cabins.append({"name": "Cabin%d" % i, "transform": {"position": [2.5 * math.cos(a), 2.5 * math.sin(a), -0.1]},
                        "components": [{"class": "LVL_LUNAPARK_LockRotation"}],
                        "children": [picture("Body", "wheel_cabin", (0, -0.7, 0), 3, scale=(0.4, 0.4, 1))]})
+    # The spokes are drawn among the sprites, by depth: in front of the rim's disc, behind the cabins.
     spoke = lambda name, w, h, rot: {"name": name, "transform": {"position": [wx, wy, wz], "rotation": [0, 0, rot]},  # noqa: E731
-                                      "components": [nearer(L.quad(w, h, [0.45, 0.45, 0.55, 1], 2), 0.5)]}
+                                      "components": [L.quad(w, h, [0.45, 0.45, 0.55, 1], 2, layer=None)]}
     return [
         L.scenery("GateArch", [2, 5, 5.6], 10, 1.2, [0.8, 0.2, 0.3, 1], 2),
         L.scenery("GatePostLeft", [-2.6, 2.5, 5.6], 0.8, 5, [0.85, 0.8, 0.3, 1], 2),
