@@ -8,10 +8,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
 
 namespace zot::LVL_LUNAPARK_HORRORHOUSE {
 
@@ -49,7 +49,16 @@ void HorrorHouse::PlayHorrorTrackEvent(float intensity, eng::GameObject* cart) {
     if (!cart) return;
     eng::AudioInstance rumble = eng::Audio::CreateInstance(kRumble);
     rumble.Set3DAttributes(cart->transform()->position());
-    AudioManager::Follow(rumble, cart->transform());
+    // The rumble rides with the cart, with its body's speed when it has one.
+    eng::Ref<eng::Transform> followed = cart->transform();
+    eng::Ref<eng::RigidBody> body = cart->GetComponent<eng::RigidBody>();
+    rumble.AttachTo([followed, body](eng::Vec3& position, eng::Vec3& velocity) {
+        eng::Transform* t = followed.Get();
+        if (!t) return false;
+        position = t->position();
+        if (eng::RigidBody* b = body.Get()) velocity = b->velocity();
+        return true;
+    });
     rumble.Start();
     rumble.SetParameter("Intensity", intensity);
     rumble.Release();
