@@ -158,4 +158,36 @@ inline LevelRun PlayWithTheComputerPartner(const StoryLevel& level, int seed) {
     return r;
 }
 
+// A level of its own, played by the driver with `partner` on `seed` within `budget` frames: it ends from play
+// by loading the scene after it (the menu, through the loading screen) with no level-complete screen. Checks
+// what every such level shows (a clean exit, the level left, no error logged, the menu next) and returns the
+// run for the level's own lines. The first seed for two players plays in this build and draws, as above;
+// `extra` goes to zot_playthrough as it is ("--god-mode").
+inline LevelRun PlayOwnLevel(const std::string& scene, long budget, const std::string& partner, int seed,
+                             const std::string& extra = "") {
+    const bool drawn = seed == 1 && partner == "human" && extra.empty();
+    if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
+    LevelRun r = RunLevel(scene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : OptimizedPlaythrough(),
+                          "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
+                              std::to_string(budget) + (extra.empty() ? "" : " " + extra),
+                          partner + std::to_string(seed) + (extra.empty() ? "" : "x"), -1, drawn);
+    unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
+    const std::string driver = DriverLines(r.output);
+    EXPECT_EQ(r.code, 0) << driver;
+    EXPECT_NE(r.output.find("zot_playthrough: the level was complete"), std::string::npos) << driver;
+    if (drawn) {
+        EXPECT_GT(r.screenshotBytes, 0u);
+    }
+    if (!r.dump.is_object()) {
+        ADD_FAILURE() << "no state dump\n" << driver;
+        return r;
+    }
+    EXPECT_EQ(r.dump.value("errors", -1), 0) << driver;
+    // In no story chain: the end goes back to the menu, through the loading screen.
+    const std::string after = r.dump.value("scene", "");
+    EXPECT_TRUE(after == "LOADING" || after == "MENU") << after;
+    std::printf("[ %s ] partner %s, seed %d: %s", scene.c_str(), partner.c_str(), seed, driver.c_str());
+    return r;
+}
+
 }  // namespace apptest

@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roof_fight  # noqa: E402
 import scene_parts as parts  # noqa: E402
 import story_level as L  # noqa: E402
-from scene_parts import clip, kinematic, ref, trigger_box, write_json  # noqa: E402
+from scene_parts import clip, kinematic, nearer, ref, trigger_box, write_json  # noqa: E402
 
 SCENE = "LVL07_BOWLING"
 P = "bowling_props"
@@ -53,14 +53,6 @@ def box(name, pos, size, components, children=(), active=True):
 
 def picture(name, sprite_name, order=4, pos=(0, 0, 0), collection=P, animated=False):
     return parts.picture(name, L.sprite(collection, sprite_name, order, animated), pos)
-
-
-def nearer(quad, offset):
-    """The background layer draws by depth from the camera before its sorting order: a quad drawn over a
-    larger one whose middle lies nearer the camera (the floor under the lanes, the wall behind the windows)
-    is sorted `offset` nearer."""
-    quad["fields"]["material"]["values"]["_ZOffset"] = offset
-    return quad
 
 
 # ---- the bar ----

@@ -49,6 +49,14 @@ def quad(w, h, color, order, layer="Background"):
     return {"class": "MeshRenderer", "fields": fields}
 
 
+def nearer(quad, offset):
+    """The background layer draws by depth from the camera before its sorting order: a quad drawn over a
+    larger one whose middle lies nearer the camera (the floor under the lanes, the wall behind the windows)
+    is sorted `offset` nearer."""
+    quad["fields"]["material"]["values"]["_ZOffset"] = offset
+    return quad
+
+
 def corner(name, at, base):
     """An edge probe of a carried or dragged item: it stops the item where it would leave the ground."""
     return {"name": name, "transform": {"position": at},

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Writes the funfair, a level of its own: content/scenes/LVL_LUNAPARK.json, its wave file
+resources/EnemyLevel/LVL_LUNAPARK.json and its placeholder art list sprites/placeholders_lunapark.json (draw it
+with `placeholder_art sprites/placeholders_lunapark.json sprites`).
+
+The heroes come in at the gate under the Ferris wheel, fight round the carousel and pull its lever to bring it
+to rest, fight in front of the arcade, pass the checkpoint, cross the midway's booths and reach the horror house,
+whose carts glide past the fight in front of it, then leave by the far gate. The fights in front of the arcade
+("Arcade") and of the horror house ("HorrorHouseBrawl") are plain fights for now; the horror-house ride is the
+object "HORRORHOUSE", its camera view is round (225, 4, 5).
+
+The funfair is in no story chain: the developer menu's "LVL_LUNAPARK" button and `--scene LVL_LUNAPARK` start
+it, and its end goes back to the menu.
+
+    python3 tools/levels/lunapark.py
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import story_level as L  # noqa: E402
+from scene_parts import clip, nearer, ref, trigger_box, write_json  # noqa: E402
+
+SCENE = "LVL_LUNAPARK"
+PROPS = "lunapark_props"   # standing props, pivot at the feet
+RIDES = "lunapark_rides"   # round parts, pivot in the middle
+POLES = "lunapark_poles"   # the carousel's poles, as high as the ride, pivot in the middle
+ANIM = "lunapark_anim"     # the horses' sixteen views, the girl on her horse, the fair's small animations
+INTERACTIVE = 12           # the layer the interaction ray and areas look for
+
+WHEEL_AT = (17.0, 2.9, 6.6)       # the Ferris wheel's axis, behind the floor's far edge
+CAROUSEL_AT = (46.0, 3.2, 3.6)   # the carousel's axis, at the floor's back, as high as the horses ride
+LEVER_AT = (53.0, 0.0, 1.0)
+HORSES = 6
+HOUSE_X = 225.0                  # the horror house's door; its slap burst's camera looks at (225, 4, 5)
+CARTS, FIGURES = 3, 3
+
+
+def picture(name, sprite_name, pos, order=4, collection=PROPS, animated=False, active=True, scale=None):
+    o = {"name": name, "transform": {"position": list(pos)}, "components": L.sprite(collection, sprite_name, order, animated)}
+    if scale:
+        o["transform"]["scale"] = list(scale)
+    if not active:
+        o["active"] = False
+    return o
+
+
+# ---- the gate and the Ferris wheel ----
+
+def gate():
+    wx, wy, wz = WHEEL_AT
+    cabins = []
+    for i in range(8):
+        a = math.radians(45 * i)
+        cabins.append({"name": "Cabin%d" % i, "transform": {"position": [2.5 * math.cos(a), 2.5 * math.sin(a), -0.1]},
+                       "components": [{"class": "LVL_LUNAPARK_LockRotation"}],
+                       "children": [picture("Body", "wheel_cabin", (0, -0.7, 0), 3, scale=(0.4, 0.4, 1))]})
+    # The spokes are drawn among the sprites, by depth: in front of the rim's disc, behind the cabins.
+    spoke = lambda name, w, h, rot: {"name": name, "transform": {"position": [wx, wy, wz], "rotation": [0, 0, rot]},  # noqa: E731
+                                      "components": [L.quad(w, h, [0.45, 0.45, 0.55, 1], 2, layer=None)]}
+    return [
+        L.scenery("GateArch", [2, 5, 5.6], 10, 1.2, [0.8, 0.2, 0.3, 1], 2),
+        L.scenery("GatePostLeft", [-2.6, 2.5, 5.6], 0.8, 5, [0.85, 0.8, 0.3, 1], 2),
+        L.scenery("GatePostRight", [6.6, 2.5, 5.6], 0.8, 5, [0.85, 0.8, 0.3, 1], 2),
+        picture("TicketBooth", "ticket_booth", (9, 0, 4.6)),
+        {"name": "WHEEL", "transform": {"position": [wx, 0, wz]},
+         "components": [{"class": "LVL_LUNAPARK_FerrisWheel", "fields": {
+             "cab": "/WHEEL_CAB", "vertical_front": "/WHEEL_FRONT", "vertical_back": "/WHEEL_BACK",
+             "horizontal": "/WHEEL_HORIZONTAL"}}],
+         "children": [L.scenery("Stand", [0, 1.45, 0.2], 0.5, 2.9, [0.5, 0.5, 0.55, 1], 1)]},
+        {"name": "WHEEL_CAB", "transform": {"position": [wx, wy, wz]},
+         "children": [picture("Rim", "wheel_rim", (0, 0, 0.05), 1, RIDES, scale=(1.0, 1.0, 1))] + cabins},
+        spoke("WHEEL_FRONT", 0.15, 5.2, 0), spoke("WHEEL_BACK", 0.15, 5.2, 45), spoke("WHEEL_HORIZONTAL", 5.2, 0.15, 0),
+        {"template": "Items/Crate", "name": "Crate01", "transform": {"position": [8, 0, -2.5]}},
+        {"template": "Items/Apple", "name": "Apple01", "transform": {"position": [18, 0, 2]}},
+    ]
+
+
+# ---- the carousel ----
+
+def carousel():
+    cx, cy, cz = CAROUSEL_AT
+    horses = []
+    for i in range(HORSES):
+        horses.append({"name": "Horse%d" % i, "transform": {"position": [cx, cy, cz]},
+                       "components": L.sprite(POLES, "carousel_pole", 3) + [{"class": "LVL_LUNAPARK_CarouselHorse", "fields": {
+                           "center": "/CAROUSEL", "offset": 60.0 * i, "updownOffset": 1.1 * i, "updownMag": 0.5,
+                           "horseAnimator": ref("/Horse%d/Body" % i, "SpriteAnimator"),
+                           "horseShadow": ref("/Horse%d/Shadow" % i, "ToolkitSprite")}}],
+                       "children": [picture("Body", "carouselHorse_horse_00", (0, 1.5, -0.15), 5, ANIM, animated=True),
+                                    picture("Shadow", "horse_shadow", (0, 0.02 - cy, 0), 2)]})
+    # The girl rides the first horse: her picture sits on it and shows its view.
+    horses[0]["children"][0]["children"] = [
+        {"name": "Girl", "transform": {"position": [0, 0.9, -0.05]},
+         "components": L.sprite(ANIM, "horse_00", 6, True) + [{"class": "LVL_LUNAPARK_Dougther", "fields": {
+             "horse": ref("/Horse0", "LVL_LUNAPARK_CarouselHorse"),
+             "animator": ref("/Horse0/Body/Girl", "SpriteAnimator"),
+             "animatorsToStop": [ref("/CAROUSEL/Lights", "SpriteAnimator"), ref("/Balloons", "SpriteAnimator")]}}]}]
+    canopy = L.quad(9, 1.6, [1, 1, 1, 1], 2)
+    return [
+        {"name": "CAROUSEL", "transform": {"position": [cx, cy, cz]},
+         "components": [{"class": "LVL_LUNAPARK_Carousel", "fields": {
+             "horses": [ref("/Horse%d" % i, "LVL_LUNAPARK_CarouselHorse") for i in range(HORSES)]}}],
+         "children": [
+             {"name": "Canopy", "transform": {"position": [0, 3.0, 1.6]},
+              "components": [canopy, {"class": "ColorSelector", "fields": {"color": [1, 0.45, 0.7, 1],
+                                                                          "shaderParamName": "_Color"}}]},
+             L.scenery("Axis", [0, -0.4, 1.7], 0.5, 5.6, [0.85, 0.75, 0.3, 1], 2),
+             L.scenery("Platform", [0, 0.03 - cy, 0], 7, 2.6, [0.55, 0.3, 0.2, 1], 1, flat=True),
+             picture("Lights", "carousel_lights_00", (0, 3.4, 1.5), 3, ANIM, animated=True)]},
+        picture("Balloons", "balloons_float_00", (58, 0, 4.4), 4, ANIM, animated=True),
+        # Switched on by the lever: the ride comes to rest.
+        {"name": "CAROUSEL_STOP", "active": False, "components": [{"class": "LVL_LUNAPARK_StopCarousel", "fields": {
+            "carousel": ref("/CAROUSEL", "LVL_LUNAPARK_Carousel")}}]},
+        {"template": "Items/Barrel", "name": "Barrel01", "transform": {"position": [38, 0, -2]}},
+        {"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [60, 0, -1]}},
+    ] + horses
+
+
+def lever(go_on):
+    """The carousel's lever: its level item waits for a hero to pull it, and the pull stops the ride. It takes
+    nobody before its turn, so that an early pull cannot use it up."""
+    x, y, z = LEVER_AT
+    # Its area comes on with the lever, so that a hero already standing there is told of it then.
+    area = trigger_box([1.6, 2.5, 1.6], [0, 1.25, 0])
+    area[0]["enabled"] = False
+    return {"name": "TR_LEVER", "layer": INTERACTIVE, "transform": {"position": [x, y, z]},
+            "components": area + [
+                {"class": "LVL_LUNAPARK_CarouselSwitch", "enabled": False, "fields": {
+                    "colliderMeaning": "AREA", "interactionType": "GRAB", "interactionPoints": ["/TR_LEVER/Point"]}},
+                {"class": "LTrigger", "fields": {
+                    "GoOnPassX": False, "GoOnPressAction": go_on, "CamArea": "/AREA_PARK",
+                    "ActivateObjects": ["/CAROUSEL_STOP"],
+                    "LogicEvents": {"OnExecute": [
+                        L.call("/TR_LEVER", "SetEnabled", "LVL_LUNAPARK_CarouselSwitch", "bool", True),
+                        L.call("/TR_LEVER", "SetEnabled", "BoxCollider", "bool", True)]}}}],
+            "children": [{"name": "Point", "transform": {"position": [-0.8, 0, 0]}},
+                         picture("Sprite", "lever", (0, 0, 0.2), 4)]}
+
+
+# ---- the arcade and the midway ----
+
+def arcade():
+    out = [L.scenery("ArcadeHall", [84, 4, 5.9], 22, 8, [0.3, 0.2, 0.45, 1], 1),
+           L.scenery("ArcadeSign", [84, 6.4, 5.8], 10, 1.2, [1, 0.85, 0.2, 1], 2)]
+    for i in range(4):
+        window = L.scenery("ArcadeWindow%d" % i, [76 + i * 5.3, 2.6, 5.8], 3, 1.8, [0.55, 0.8, 0.95, 1], 2)
+        nearer(window["components"][0], 1.5)
+        out.append(window)
+    out += [{"template": "Items/Crate", "name": "Crate02", "transform": {"position": [90, 0, 2.5]}},
+            {"template": "Items/Hamburger", "name": "Hamburger01", "transform": {"position": [96, 0, -2]}}]
+    return out
+
+
+def midway():
+    out = []
+    for i, (x, kind) in enumerate(((120, "booth_darts"), (132, "booth_cotton_candy"), (144, "booth_ring_toss"),
+                                   (156, "booth_darts"), (168, "booth_cotton_candy"))):
+        out.append(picture("Booth%d" % i, kind, (x, 0, 4.8)))
+    out += [{"template": "Items/Stick", "name": "Stick01", "transform": {"position": [124, 0, 1.5]}},
+            {"template": "Items/Apple", "name": "Apple02", "transform": {"position": [150, 0, 2]}},
+            {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [176, 0, -1.5]}},
+            {"template": "Items/Barrel", "name": "Barrel02", "transform": {"position": [140, 0, -2.5]}},
+            {"template": "Items/Hamburger", "name": "Hamburger03", "transform": {"position": [134, 0, -1]}}]
+    return out
+
+
+# ---- the horror house ----
+
+def horror_house():
+    start, end = [HOUSE_X - 18, 0.0, 4.8], [HOUSE_X + 18, 0.0, 4.8]
+    carts = []
+    for c in range(CARTS):
+        figures = [picture("Figure%d" % f, "ghoul_%d" % (f % 3), (-0.9 + 0.9 * f, 0.9, -0.05), 5, active=False)
+                   for f in range(FIGURES)]
+        carts.append({"name": "Cart%d" % c, "transform": {"position": start},
+                      "components": L.sprite(PROPS, "horror_cart", 4) + [{"class": "HorrorTrack", "fields": {
+                          "DisabledHorrorTrackEnemies": [ref("/HORRORHOUSE/Cart%d/Figure%d" % (c, f), "ToolkitSprite")
+                                                         for f in range(FIGURES)]}}],
+                      "children": figures})
+    return [
+        L.scenery("HouseFront", [HOUSE_X, 4.5, 5.9], 44, 9, [0.2, 0.25, 0.2, 1], 1),
+        L.scenery("HouseRoof", [HOUSE_X, 7.6, 5.8], 36, 1.6, [0.35, 0.1, 0.15, 1], 2),
+        L.scenery("HouseDoorIn", [HOUSE_X - 18, 1.6, 5.8], 3, 3.2, [0.05, 0.05, 0.05, 1], 2),
+        L.scenery("HouseDoorOut", [HOUSE_X + 18, 1.6, 5.8], 3, 3.2, [0.05, 0.05, 0.05, 1], 2),
+        L.scenery("HouseRails", [HOUSE_X, 0.02, 4.8], 40, 0.3, [0.45, 0.4, 0.35, 1], 2, flat=True),
+        {"name": "HORRORHOUSE", "transform": {"position": [0, 0, 0]},  # its marks and carts stand in world places
+         "components": [{"class": "HorrorHouse", "fields": {
+             "horrorTraksStartPos": "/HORRORHOUSE/CartsIn", "horrorTraksEndPos": "/HORRORHOUSE/CartsOut",
+             "HorrorTraks": [ref("/HORRORHOUSE/Cart%d" % c, "HorrorTrack") for c in range(CARTS)]}}],
+         "children": [{"name": "CartsIn", "transform": {"position": start}},
+                      {"name": "CartsOut", "transform": {"position": end}}] + carts},
+        {"template": "Items/Hamburger", "name": "Hamburger02", "transform": {"position": [212, 0, -2]}},
+        {"template": "Items/Apple", "name": "Apple03", "transform": {"position": [236, 0, 2]}},
+    ]
+
+
+# ---- the level's logic and waves ----
+
+def logic():
+    fight = L.fight
+    return [
+        {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
+        L.trigger("TR_START", -6, go_on_enter="EG_GATE", cam="AREA_PARK"),
+        fight("EG_GATE", 16, "TR_CAROUSEL", "AREA_GATE", spawns=[(-13, -1), (9, 1), (9, -2)]),
+        L.trigger("TR_CAROUSEL", 34, go_on_enter="EG_CAROUSEL", cam="AREA_PARK"),
+        fight("EG_CAROUSEL", 46, "TR_LEVER", "AREA_CAROUSEL", spawns=[(-13, 0), (9, 1), (9, -2)]),
+        lever("TR_ARCADE"),
+        L.trigger("TR_ARCADE", 72, go_on_enter="Arcade", cam="AREA_PARK"),
+        fight("Arcade", 84, "TR_CHECKPOINT_01", "AREA_ARCADE", spawns=[(-13, -1), (9, 1), (9, -2)]),
+        L.trigger("TR_CHECKPOINT_01", 104, go_on_enter="EG_MIDWAY", cam="AREA_PARK", checkpoint=True),
+        fight("EG_MIDWAY", 140, "TR_HORRORHOUSE", "AREA_MIDWAY", spawns=[(-13, 0), (9, 1), (9, -2)]),
+        L.trigger("TR_HORRORHOUSE", 200, go_on_enter="HorrorHouseBrawl", cam="AREA_PARK"),
+        fight("HorrorHouseBrawl", HOUSE_X, "TR_EXIT", "AREA_HORRORHOUSE", spawns=[(-13, -1), (9, 1), (9, -2)]),
+        L.trigger("TR_EXIT", 248, go_on_enter="TR_END", cam="AREA_PARK"),
+        end_to_menu(252),
+    ]
+
+
+def end_to_menu(x):
+    """The level's end: straight back to the menu, without the story's level-complete screen and map."""
+    end = L.end_level(x)
+    end["components"][0]["fields"]["loadMainMenuInsteadOfNextLevel"] = True
+    return end
+
+
+def waves():
+    E = L.wave_enemy
+    return [
+        L.wave_group("EG_GATE", [
+            L.horde("EG_GATE_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
+            L.horde("EG_GATE_H2", [E(L.BASE, "fat", 50, variant="FAT")])]),
+        L.wave_group("EG_CAROUSEL", [
+            L.horde("EG_CAROUSEL_H1", [E(L.LAUNCHER, "launcher", 40), E(L.BASE, "base", 40)]),
+            L.horde("EG_CAROUSEL_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
+        L.wave_group("Arcade", [
+            L.horde("Arcade_H1", [E(L.BASE, "base", 40), E(L.BASE, "fat", 50, variant="FAT")]),
+            L.horde("Arcade_H2", [E(L.LAUNCHER, "launcher", 40)])]),
+        L.wave_group("EG_MIDWAY", [
+            L.horde("EG_MIDWAY_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
+            L.horde("EG_MIDWAY_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
+        L.wave_group("HorrorHouseBrawl", [
+            L.horde("HorrorHouseBrawl_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
+            L.horde("HorrorHouseBrawl_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
+    ]
+
+
+def art():
+    views = lambda name, n, fps, wrap: clip(name, n, fps, wrap)  # noqa: E731
+    return {"collections": [
+        {"name": PROPS, "frameSize": [64, 96], "pivot": [32, 92], "shape": "box", "color": "#C87850",
+         "pixelsPerUnit": 32, "labels": True,
+         "sprites": ["ticket_booth", "wheel_cabin", "horse_shadow", "lever", "booth_darts",
+                     "booth_cotton_candy", "booth_ring_toss", "horror_cart", "ghoul_0", "ghoul_1", "ghoul_2"]},
+        {"name": POLES, "frameSize": [16, 192], "pivot": [8, 96], "shape": "box", "color": "#E8C040",
+         "pixelsPerUnit": 32, "labels": False, "sprites": ["carousel_pole"]},
+        {"name": RIDES, "frameSize": [128, 128], "pivot": [64, 64], "shape": "round", "color": "#B0B8C8",
+         "pixelsPerUnit": 22.9, "labels": False, "sprites": ["wheel_rim"]},
+        {"name": ANIM, "frameSize": [64, 64], "pivot": [32, 60], "shape": "box", "color": "#F0D8E8",
+         "pixelsPerUnit": 32, "labels": True,
+         "clips": [views("carouselHorse_horse", 16, 12, "Once"), views("horse", 16, 12, "Once"),
+                   views("carousel_lights", 4, 8, "Loop"), views("balloons_float", 4, 6, "Loop")]},
+    ]}
+
+
+def main():
+    objects = L.frame([-4, 0, 0], [-6, 0, 1], [])
+    objects += [
+        L.camera_area("AREA_PARK", -2, 246, "#40C0FF"),
+        L.camera_area("AREA_GATE", 14, 14), L.camera_area("AREA_CAROUSEL", 46, 46),
+        L.camera_area("AREA_ARCADE", 84, 84), L.camera_area("AREA_MIDWAY", 140, 140),
+        L.camera_area("AREA_HORRORHOUSE", HOUSE_X, HOUSE_X),
+    ]
+    objects += L.ground(-14, 258, [0.45, 0.5, 0.4, 1])
+    objects += gate() + carousel() + arcade() + midway() + horror_house() + logic()
+    L.write_level(SCENE, objects, waves(), {})
+    write_json(os.path.join(L.CONTENT, "sprites", "placeholders_lunapark.json"), art())
+
+
+if __name__ == "__main__":
+    main()
