@@ -22,6 +22,13 @@ void SetMaterialColor(eng::Renderer* r, const char* name, const eng::Color& c) {
 // On the game controller: the biker is gone by the time it runs.
 eng::Routine DressRider(eng::Ref<Character> rider, CharacterDrawer_ENEMYBIKER::ColorsToDump colors) {
     co_await eng::EndOfFrame;
+    // A rider made this frame has his drawer set up (its layer list filled) by his first frame.
+    for (int i = 0; i < 3; ++i) {
+        Character* c = rider.Get();
+        auto* d = c ? dynamic_cast<CharacterDrawer_ENEMYBASE*>(c->drawer.Get()) : nullptr;
+        if (!d || !d->renderers().empty()) break;
+        co_await eng::NextFrame;
+    }
     Character* c = rider.Get();
     auto* d = c ? dynamic_cast<CharacterDrawer_ENEMYBASE*>(c->drawer.Get()) : nullptr;
     if (!d) co_return;

@@ -7,7 +7,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Sprite.h"
@@ -76,9 +75,12 @@ void CharacterState_BIKER::Drop() {
     CharacterStateMachine* m = c ? c->stateMachine.Get() : nullptr;
     if (_stats) _stats->DropCharacter();
     if (!m || !m->ChangeState<CharacterState_BIKER_DROP>()) return;
-    // The bike is gone with the frame; the dead state is its last. Changed here rather than inside the
-    // drop state's entry, where the machine would put the drop state back over it.
+    // The dead state is the bike's last. Changed here rather than inside the drop state's entry, where
+    // the machine would put the drop state back over it.
     if (auto* dead = m->ChangeState<CharacterState_DEAD>()) dead->SetTimeBeforeFlash(3.0f);
+    // The biker leaves the level but is kept, switched off: his group counts him beaten through his
+    // stats, which answer for the rider until the rider is down too.
+    c->gameObject()->SetActive(false);
 }
 
 // ---- the ride ----
@@ -246,7 +248,6 @@ void CharacterState_BIKER_DROP::Begin() {
     if (CharacterDrawer* d = me->drawer.Get())
         if (eng::ToolkitSprite* s = d->GetMainSprite())
             if (Game* g = Game::existing()) g->AddToBeatEmUp(s->transform());
-    eng::Destroy(me->gameObject());
 }
 
 static const auto kRegIdle = eng::Register<CharacterState_IDLE_BIKER, CharacterState_IDLE>("CharacterState_IDLE_BIKER");

@@ -25,14 +25,17 @@ void CharacterStats_BIKER::Initialize() {
 }
 
 bool CharacterStats_BIKER::IsDead() {
-    if (!droppedCharacter) return false;
-    CharacterStats* s = droppedCharacter->stats.Get();
+    if (!_dropped) return false;
+    // A rider removed from the level (his body cleared away) is down for good.
+    Character* rider = droppedCharacter.Get();
+    CharacterStats* s = rider ? rider->stats.Get() : nullptr;
     return !s || s->IsDead();
 }
 
 void CharacterStats_BIKER::DropCharacter() {
     Character* me = character();
     const eng::Vec3 at = me ? me->GetPosition() : transform()->position();
+    _dropped = true;
     auto t = characterPrefabToDrop.Get();
     eng::GameObject* go = t ? eng::Instantiate(t, at, eng::Quat{}) : nullptr;
     if (go) {

@@ -1,6 +1,7 @@
 // The stats of a biker: an enemy that rides in on a motorbike, runs over whoever is in its way, and drops
 // its rider (an ordinary enemy) at the first blow. The spawn code leaves a biker where the level put it
-// instead of bringing it in from beyond the screen. A biker counts as beaten once its rider is.
+// instead of bringing it in from beyond the screen. A biker counts as beaten once its rider is; a bike
+// whose rider template gives nothing counts as beaten at the drop.
 #pragma once
 
 #include "engine/core/Fields.h"
@@ -31,6 +32,10 @@ public:
     bool IsDead() override;
     // The rider comes off: a new enemy in the bike's colours, where the bike was.
     void DropCharacter();
+    bool dropped() const { return _dropped; }
+
+private:
+    bool _dropped = false;
 };
 
 }  // namespace zot
