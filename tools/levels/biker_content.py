@@ -39,6 +39,9 @@ def rider():
     root = t["root"]
     root["name"] = "ENEMY_BIKER_RIDER"
     root["components"][0]["fields"]["characterName"] = "Biker"
+    # Thrown off his bike he is worse for it: less health than a thug who walked in.
+    stats = child(root, "CharacterStats")["components"][0]["fields"]
+    stats["health"] = stats["maxHealth"] = 60
     drawer = child(root, "CharacterDrawer")
     main = drawer["children"][0]
     main["name"] = "MainSprite"
@@ -57,7 +60,7 @@ def biker():
     stats = child(root, "CharacterStats")
     stats["components"] = [{"class": "CharacterStats_BIKER", "fields": {
         "health": 100, "maxHealth": 100, "radius": 1.2, "walkSpeed": 9, "runSpeed": 9, "gameStatsID": "ENEMY",
-        "damageOnHit": 35, "characterPrefabToDrop": "Characters/ENEMY_BIKER_RIDER",
+        "damageOnHit": 20, "characterPrefabToDrop": "Characters/ENEMY_BIKER_RIDER",
         "engineSoundEmitter": {"path": "CharacterStats/Engine", "component": "SoundEmitter"}}}]
     stats["children"] = [{"name": "Engine", "components": [{"class": "SoundEmitter", "fields": {
         "eventRef": "event:/Veichles/Motorbike/Engine"}}]}]
@@ -89,7 +92,7 @@ def biker():
                                   {"stateToOverride": "STUNNED", "overriderState": "STUNNED_BIKER"},
                                   {"stateToOverride": "DEAD", "overriderState": "DEAD_ENEMY"}]
     # A bike takes no slots and carries no attacks.
-    root["children"] = [c for c in root["children"] if c["name"] not in ("CharacterSlotsManager",)]
+    # A bike carries no attacks, but every character has its slots.
     return t
 
 

@@ -57,7 +57,10 @@ eng::Routine DropNextFrame(eng::Ref<CharacterStateMachine> machine) {
 void CharacterState_IDLE_BIKER::Update() {
     if (_inputState.grab != BS::DOWN) return;
     Character* c = character();
-    if (CharacterStats_BIKER* s = CharacterStats_BIKER::Get(c)) s->startPosition = c->GetPosition();
+    if (CharacterStats_BIKER* s = CharacterStats_BIKER::Get(c)) {
+        s->startPosition = c->GetPosition();
+        s->nTurns = 0;  // a ride begun again counts its turns afresh
+    }
     ChangeState<CharacterState_BIKER_MOVE>();
 }
 
