@@ -2,7 +2,7 @@
 """Writes the second devices test level, tests/content/scenes/LVL_DEVICESTEST2.json, with its wave file
 tests/content/resources/EnemyLevel/LVL_DEVICESTEST2.json. From left to right: two bikers ride in and drop
 their riders; a cart the heroes push along its rail (the camera never scrolls back, so it comes before the
-next fight); a door they strike open into the enemies waiting behind it; a platform they topple with two blows; the scales whose weight sends the pulley's lift down and
+next fight) and an invisible fist they set off; a door they strike open into the enemies waiting behind it; a platform they topple with two blows; the scales whose weight sends the pulley's lift down and
 raises the bar on its rope; the exit area, timed by the time bar, where a hero presses the grab button;
 and the panel whose use ends the level. Draw the props' art after it with
 `placeholder_art content/sprites/placeholders_devices2.json content/sprites`. The game controller, cameras, HUD and heroes are taken from
@@ -43,7 +43,7 @@ def art():
     once = lambda n, frames=4: {"name": n, "frames": frames, "fps": 12, "wrap": "Once"}
     return {"collections": [
         {"name": "devices2", "frameSize": [96, 96], "pivot": [48, 92], "color": "#8A6A4A", "shape": "panel",
-         "sprites": ["Door", "Cart", "Platform", "Panel"],
+         "sprites": ["Door", "Cart", "Platform", "Panel", "Fist"],
          "clips": [{"name": "door_swing", "frames": 6, "fps": 12, "wrap": "Once"},
                    {"name": "weightcart_idle", "frames": 1, "fps": 12, "wrap": "Loop"},
                    once("weightcart_hit"), {"name": "weightcart_moveleft", "frames": 4, "fps": 12, "wrap": "Loop"},
@@ -103,6 +103,15 @@ def hitting_door():
                 "animators": ["/HITDOOR/Gfx"], "startsound": "event:/Items/Door/Open",
                 "hitSound": "event:/Items/Hits/Generic/Mid"}}],
             "children": [{"name": "Gfx", "transform": {"position": [0, 0, 1.2]}, "components": sprite("Door", 5)}]}
+
+
+def fist():
+    # Punched from the left, it sweeps back from two units right of its rest to two units left of it.
+    return {"name": "FIST", "transform": {"position": [6, 0, -3]},
+            "components": box([1, 2.5, 1.5], [0, 1.2, 0], body=False) + [{"class": "InvisibleFist", "fields": {
+                "startPos": [2, 0, 0], "endPos": [-2, 0, 0], "damage": 10, "animators": ["/FIST/Gfx"],
+                "sound": "event:/Items/Hits/Generic/Mid"}}],
+            "children": [{"name": "Gfx", "transform": {"position": [0, 0, 0.6]}, "components": sprite("Fist", 5)}]}
 
 
 def cart():
@@ -270,7 +279,7 @@ def main():
     head = [o for o in shell if o["name"] not in ("_LOGIC", "Quab", "Orvanel")]
     area = {"name": "AREA_DEVICES2", "components": [{"class": "CameraArea", "fields": {
         "topLeftDown": [-20, 0, -4], "bottomRightUp": [70, 0, 4], "color": "#4080C0"}}]}
-    objects = head + [area] + ground() + [hitting_door()] + cart() + toppling_platform() + scales() + [time_bar()]
+    objects = head + [area] + ground() + [hitting_door(), fist()] + cart() + toppling_platform() + scales() + [time_bar()]
     objects += [o for o in shell if o["name"] in ("Quab", "Orvanel", "_LOGIC")] + logic()
     for path, data in ((OUT, {"objects": objects}), (WAVES, waves()), (ART, art())):
         with open(path, "w") as f:

@@ -29,10 +29,7 @@ eng::Vec3 DamagerDoor::GetPosition() { return transform()->position(); }
 
 void DamagerDoor::ApplyDamage(float, const eng::Vec3& pushVector, Character*) {
     if (_hitting) return;
-    const bool matches = ActivationHitDir == ActivationHitDirection::BOTH ||
-                         (ActivationHitDir == ActivationHitDirection::LEFTtoRIGHT && pushVector.x > 0.0f) ||
-                         (ActivationHitDir == ActivationHitDirection::RIGHTtoLEFT && pushVector.x < 0.0f);
-    if (!matches) return;
+    if (!AcceptsHitFrom(ActivationHitDir, pushVector)) return;
     if (!startsound.empty()) AudioManager::PlayOneShot(startsound, gameObject());
     for (const auto& ref : animators) {
         eng::SpriteAnimator* a = ref.Get();

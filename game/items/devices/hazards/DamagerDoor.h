@@ -21,6 +21,17 @@ class SpriteAnimator;
 
 namespace zot {
 
+// The side rule of the props that strike back when hit (the hitting door, the invisible fist), whose
+// direction enums share their values: 0 only pushes towards +x, 1 only towards -x, 2 any push.
+template <class Direction>
+bool AcceptsHitFrom(Direction dir, const eng::Vec3& pushVector) {
+    switch (static_cast<int>(dir)) {
+        case 0: return pushVector.x > 0.0f;
+        case 1: return pushVector.x < 0.0f;
+        default: return true;
+    }
+}
+
 class DamagerDoor : public eng::Component, public IDamageableItem, public IGameElement, public IDamagerItem {
 public:
     enum class ActivationHitDirection : std::int32_t { LEFTtoRIGHT = 0, RIGHTtoLEFT = 1, BOTH = 2 };

@@ -1,8 +1,8 @@
 // The second devices test level played by the playthrough driver, for two players and for one with the
 // computer partner, on three seeds each: both bikers ride in and drop their riders, who are beaten; the
-// door swings into the enemies behind it; the cart rolls along its rail; the platform falls; the scales
-// send the lift down and the bar on its rope up while a hero stands on them; the time bar runs over the exit area; and the run ends
-// at the level-complete screen without an error.
+// cart rolls along its rail; the fist sweeps; the door swings into the enemies behind it; the platform
+// falls; the scales send the lift down and the bar on its rope up while a hero stands on them; the time
+// bar runs over the exit area; and the run ends at the level-complete screen without an error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/hazards/DamagerCartItem.h"
 #include "game/items/devices/hazards/DamagerDoor.h"
+#include "game/items/devices/hazards/InvisibleFist.h"
 #include "game/items/devices/platforms/RotatingPlatformItem.h"
 #include "game/items/devices/timers/TimeBar.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -40,6 +41,7 @@ TEST_P(Devices2Playthrough, EveryDeviceIsUsedAndTheBikersAreBeatenOnTheWayToTheE
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_DEVICESTEST2"));
     auto* door = eng::World::FindByName("HITDOOR")->GetComponent<zot::DamagerDoor>();
     auto* cart = eng::World::FindByName("CART")->GetComponent<zot::DamagerCartItem>();
+    auto* fist = eng::World::FindByName("FIST")->GetComponent<zot::InvisibleFist>();
     auto* lift = eng::World::FindByName("LIFT")->GetComponent<zot::ElevatorItem>();
     auto* timeBar = eng::World::FindByName("TIMEBAR")->GetComponent<zot::TimeBar>();
     eng::GameObject* fallen = eng::World::FindByName("PLATFORM")->transform()->Find("Fallen")->gameObject();
@@ -47,7 +49,7 @@ TEST_P(Devices2Playthrough, EveryDeviceIsUsedAndTheBikersAreBeatenOnTheWayToTheE
     const float barStart = bar->transform()->position().y;
     playthrough::PlaythroughDriver driver(run.seed);
     std::vector<eng::Ref<zot::Character>> bikers;
-    bool rode = false, swung = false, rolled = false, timed = false, lowered = false, raised = false;
+    bool rode = false, swung = false, punched = false, rolled = false, timed = false, lowered = false, raised = false;
     for (long frame = 0; frame < 60 * 240 && driver.outcome() == playthrough::PlaythroughDriver::Outcome::Playing;
          ++frame) {
         driver.Step(frame);
@@ -60,6 +62,7 @@ TEST_P(Devices2Playthrough, EveryDeviceIsUsedAndTheBikersAreBeatenOnTheWayToTheE
                     rode |= dynamic_cast<zot::CharacterState_BIKER_MOVE*>(c->currentState()) != nullptr;
                 }
         swung |= door->_hitting;
+        punched |= fist->_hitting;
         rolled |= cart->speed > 1.0f;
         timed |= timeBar->isStarted;
         lowered |= !lift->isUp();
@@ -75,6 +78,7 @@ TEST_P(Devices2Playthrough, EveryDeviceIsUsedAndTheBikersAreBeatenOnTheWayToTheE
         EXPECT_TRUE(s->IsDead()) << "its rider was beaten";
     }
     EXPECT_TRUE(swung) << "the door swung";
+    EXPECT_TRUE(punched) << "the fist swept";
     EXPECT_TRUE(rolled) << "the cart rolled";
     EXPECT_TRUE(fallen->activeSelf()) << "the platform fell";
     EXPECT_TRUE(lowered) << "the scales sent the lift down";

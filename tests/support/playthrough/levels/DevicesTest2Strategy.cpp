@@ -1,6 +1,6 @@
 // LVL_DEVICESTEST2 played as a player plays it. The bikers and the enemies are fought by the driver's
 // general play; the devices are the heavy hero's player's (or the one player's): he knocks the cart along
-// its rail, strikes the door open into the enemies once they wait behind it, topples the platform with
+// its rail, sets the invisible fist off, strikes the door open into the enemies once they wait behind it, topples the platform with
 // two blows, stands on the scales until the lift has gone down (it comes up again once he steps off),
 // presses the grab button in the exit area and uses the panel. The other seat keeps a few steps behind him meanwhile. A riding bike is
 // met the way a player meets it: step into its lane and strike as it comes (a hero mid-blow is not run
@@ -21,6 +21,7 @@
 #include "game/items/devices/activators/ActivatorByInteraction.h"
 #include "game/items/devices/hazards/DamagerCartItem.h"
 #include "game/items/devices/hazards/DamagerDoor.h"
+#include "game/items/devices/hazards/InvisibleFist.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 #include "tests/support/playthrough/levels/DeviceOperator.h"
@@ -138,10 +139,12 @@ private:
     }
     mutable bool doorStruck_ = false;
     mutable bool cartPushed_ = false;
+    mutable bool fistStruck_ = false;
     mutable bool liftDown_ = false;  // once down, the scales have done their part (it rises again empty)
 
     void Watch() const {
         if (auto* d = Find<zot::DamagerDoor>("HITDOOR"); d && d->_hitting) doorStruck_ = true;
+        if (auto* f = Find<zot::InvisibleFist>("FIST"); f && f->_hitting) fistStruck_ = true;
         if (auto* c = Find<zot::DamagerCartItem>("CART"); c && c->transform()->position().x > 1.5f) cartPushed_ = true;
         if (auto* l = Find<zot::ElevatorItem>("LIFT"); l && !l->isUp()) liftDown_ = true;
     }
@@ -149,6 +152,7 @@ private:
     Task Next(const Situation& s) const {
         if (s.itemName == "EG_BIKERS") return {};
         if (!cartPushed_) return {true, -0.4f, 3.5f, true, true, ""};
+        if (!fistStruck_) return {true, 4.8f, -3.0f, true, true, ""};
         if (s.itemName == "EG_DOOR" && !doorStruck_) return {true, 13.4f, 0.0f, true, true, ""};
         if (s.itemName == "EG_DOOR" || s.itemName == "TR_DOOR") return {};
         if (Active("TOPPLE_1") || Active("TOPPLE_2")) return {true, 38.8f, 3.5f, true, true, ""};

@@ -1,5 +1,5 @@
 // Devices that hit enemies: the door struck open into them (its side, its one swing, who it hits and when
-// again, the pause) and the cart pushed along its rail (the push factor, the rail's ends, running into
+// again, the pause), the invisible fist that sweeps back at whoever hit it, and the cart pushed along its rail (the push factor, the rail's ends, running into
 // enemies and past heroes, the rolling sound's speed).
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "game/core/Game.h"
 #include "game/items/devices/hazards/DamagerCartItem.h"
 #include "game/items/devices/hazards/DamagerDoor.h"
+#include "game/items/devices/hazards/InvisibleFist.h"
 
 namespace {
 
@@ -96,6 +97,35 @@ TEST_F(Hitting, TheSwingHitsEnemiesOnceWhileTheyReelAndNeverTheHeroes) {
     const float heroHealth = quab->stats->health;
     d->OnTriggerStay(ColliderOf(quab));
     EXPECT_FLOAT_EQ(quab->stats->health, heroHealth);
+}
+
+TEST_F(Hitting, TheFistSweepsFromItsStartToItsEndHittingEnemiesOnlyWhileItSweeps) {
+    Build();
+    eng::GameObject* go = eng::GameObject::Create("Fist");
+    go->transform()->SetPosition({5, 0, 0});
+    auto* fist = go->AddComponent<zot::InvisibleFist>();
+    Step();
+    fist->ApplyDamage(1, {-1, 0, 0}, quab);  // from the wrong side
+    EXPECT_FALSE(fist->_hitting);
+    fist->ApplyDamage(1, {1, 0, 0}, quab);
+    ASSERT_TRUE(fist->_hitting);
+    test::ExpectVec3(fist->transform()->position(), {6, 0, 0});
+    zot::Character* thug = Enemy({5, 0, 0});
+    const float before = thug->stats->health, heroHealth = quab->stats->health;
+    fist->OnTriggerEnter(ColliderOf(thug));
+    fist->OnTriggerEnter(ColliderOf(quab));
+    EXPECT_LT(thug->stats->health, before);
+    EXPECT_FLOAT_EQ(quab->stats->health, heroHealth);
+    level.game->Pause();
+    Step(120);
+    EXPECT_TRUE(fist->_hitting) << "the pause holds its way back";
+    level.game->Resume();
+    Step(60);
+    EXPECT_FALSE(fist->_hitting);
+    test::ExpectVec3(fist->transform()->position(), {5, 0, 0});
+    const float after = thug->stats->health;
+    fist->OnTriggerEnter(ColliderOf(thug));
+    EXPECT_FLOAT_EQ(thug->stats->health, after) << "not once the sweep is over";
 }
 
 class Cart : public Hitting {
