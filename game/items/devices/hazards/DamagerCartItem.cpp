@@ -17,23 +17,15 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
+#include "game/items/devices/hazards/LightBody.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 
 void DamagerCartItem::Awake() {
-    auto* box = GetComponent<eng::BoxCollider>();
-    if (!box) box = gameObject()->AddComponent<eng::BoxCollider>();
-    box->SetTrigger(true);
-    collider = box;
-    auto* body = GetComponent<eng::RigidBody>();
-    if (!body) body = gameObject()->AddComponent<eng::RigidBody>();
-    body->SetMass(0.1f);
-    body->SetDrag(drag);
-    body->SetAngularDrag(0.01f);
-    body->SetUseGravity(false);
-    body->SetKinematic(false);
-    rigidbody = body;
+    const LightBody parts = SetUpLightBody(this, drag);
+    collider = parts.trigger;
+    rigidbody = parts.body;
 }
 
 void DamagerCartItem::Start() {

@@ -12,24 +12,16 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
+#include "game/items/devices/hazards/LightBody.h"
 #include "game/items/devices/hazards/DamagerDoor.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 
 void InvisibleFist::Awake() {
-    auto* box = GetComponent<eng::BoxCollider>();
-    if (!box) box = gameObject()->AddComponent<eng::BoxCollider>();
-    box->SetTrigger(true);
-    collider = box;
-    auto* body = GetComponent<eng::RigidBody>();
-    if (!body) body = gameObject()->AddComponent<eng::RigidBody>();
-    body->SetMass(0.1f);
-    body->SetDrag(1.0f);
-    body->SetAngularDrag(0.01f);
-    body->SetUseGravity(false);
-    body->SetKinematic(false);
-    rigidbody = body;
+    const LightBody parts = SetUpLightBody(this, 1.0f);
+    collider = parts.trigger;
+    rigidbody = parts.body;
 }
 
 eng::Vec3 InvisibleFist::GetPosition() { return transform()->position(); }
