@@ -42,6 +42,13 @@ void SendEngineSpeed(CharacterStats_BIKER* s, float value) {
     if (SoundEmitter* e = s ? s->engineSoundEmitter.Get() : nullptr) e->SetParameter("Veichle_Speed", value);
 }
 
+// The bike is driven by its state, not by its navigation agent: an agent that is on is put where the bike
+// goes, or it would pull the bike back to its own place.
+void PlaceBike(Character* c, const eng::Vec3& at) {
+    c->transform()->SetPosition(at);
+    if (eng::NavAgent* a = c->navMeshAgent(); a && a->enabled()) a->Warp(at);
+}
+
 void SetAgent(Character* c, bool on) {
     if (eng::NavAgent* a = c ? c->navMeshAgent() : nullptr) a->SetEnabled(on);
 }
@@ -114,8 +121,8 @@ void CharacterState_BIKER_MOVE::RunOver(Character* me) {
             // Two bikes in one place would stay stuck together: both are nudged into the depth.
             if (CharacterStats_BIKER::Get(other)) {
                 const eng::Vec3 nudge{0, 0, 10.0f * dt};
-                me->transform()->SetPosition(me->GetPosition() + nudge);
-                other->transform()->SetPosition(other->GetPosition() + nudge);
+                PlaceBike(me, me->GetPosition() + nudge);
+                PlaceBike(other, other->GetPosition() + nudge);
             }
             if (!_stats || !_stats->friendlyFire) continue;
         }
@@ -146,8 +153,7 @@ bool CharacterState_BIKER_MOVE::TurnRule(Character* me) {
     const eng::Vec3 pos = me->GetPosition();
     if (_stats && _stats->nTurns >= 3) {
         if (!CameraServices::IsInViewPort(pos, 0.2f)) {
-            me->transform()->SetPosition(_stats->startPosition);
-            if (eng::NavAgent* a = me->navMeshAgent(); a && a->enabled()) a->Warp(_stats->startPosition);
+            PlaceBike(me, _stats->startPosition);
             _stats->nTurns = 0;
         }
         return false;
@@ -196,7 +202,7 @@ void CharacterState_BIKER_MOVE::Update() {
         ChangeState<CharacterState_BIKER_TURN>();
         return;
     }
-    me->transform()->SetPosition(next);
+    PlaceBike(me, next);
 }
 
 // ---- the turn ----
@@ -206,7 +212,7 @@ void CharacterState_BIKER_TURN::Begin() {
     Character* me = character();
     if (!me) return;
     // The sine of the facing's x: 2.524 ahead along x when facing straight along it.
-    me->transform()->SetPosition(me->GetPosition() + eng::Vec3{3.0f * std::sin(me->direction().x), 0, 0});
+    PlaceBike(me, me->GetPosition() + eng::Vec3{3.0f * std::sin(me->direction().x), 0, 0});
     PlayAnimationByName(CUSTOM, "turn", 0.0f);
     SetAgent(me, false);
     if (_stats) _stats->nTurns += 1;
@@ -223,7 +229,7 @@ void CharacterState_BIKER_TURN::Update() {
     me->SetDirection(back);
     PlayAnimationByName(CUSTOM, "throttle", 0.0f);
     if (CharacterDrawer* d = me->drawer.Get()) d->Exec();  // the flip shows in this very frame
-    me->transform()->SetPosition(me->GetPosition() + back * 1.1666f + eng::Vec3{0, 0, -0.966f});
+    PlaceBike(me, me->GetPosition() + back * 1.1666f + eng::Vec3{0, 0, -0.966f});
     ChangeState<CharacterState_BIKER_MOVE>();
 }
 

@@ -31,6 +31,7 @@ namespace {
 
 constexpr const char* kScene = "LVL_DEVICESTEST2";
 constexpr long kPatience = 45;  // frames between two presses: the device answers before the next one
+constexpr float kBikeNear = 8.0f;  // a riding bike this close along x is met in its lane
 
 template <class T>
 T* Find(const char* name) {
@@ -60,6 +61,13 @@ public:
         if (s.scene != kScene || s.gameState != "BEATEMUP") return false;
         Watch();
         return RidingBike({}) != nullptr || Next(s).any;
+    }
+
+    // A bike far off leaves the seat to the general play, which fights the riders already down.
+    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+        if (zot::Character* bike = RidingBike(seat.hero.position))
+            return std::fabs(bike->GetPosition().x - seat.hero.position.x) < kBikeNear;
+        return Next(s).any;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
