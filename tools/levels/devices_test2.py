@@ -107,7 +107,7 @@ def hitting_door():
 
 def fist():
     # Punched from the left, it sweeps back from two units right of its rest to two units left of it.
-    return {"name": "FIST", "transform": {"position": [6, 0, -3]},
+    return {"name": "FIST", "transform": {"position": [6, 0, -1]},
             "components": box([1, 2.5, 1.5], [0, 1.2, 0], body=False) + [{"class": "InvisibleFist", "fields": {
                 "startPos": [2, 0, 0], "endPos": [-2, 0, 0], "damage": 10, "animators": ["/FIST/Gfx"],
                 "sound": "event:/Items/Hits/Generic/Mid"}}],
@@ -279,7 +279,11 @@ def main():
     head = [o for o in shell if o["name"] not in ("_LOGIC", "Quab", "Orvanel")]
     area = {"name": "AREA_DEVICES2", "components": [{"class": "CameraArea", "fields": {
         "topLeftDown": [-20, 0, -4], "bottomRightUp": [70, 0, 4], "color": "#4080C0"}}]}
-    objects = head + [area] + ground() + [hitting_door(), fist()] + cart() + toppling_platform() + scales() + [time_bar()]
+    # Food between the fights, as a level leaves it for heroes worn down by the bikes.
+    food = [{"template": "Items/Chicken", "name": "Chicken0", "transform": {"position": [8, 0, -3]}},
+            {"template": "Items/Hamburger", "name": "Hamburger1", "transform": {"position": [9, 0, 2.5]}},
+            {"template": "Items/Apple", "name": "Apple2", "transform": {"position": [30, 0, -2]}}]
+    objects = head + [area] + ground() + food + [hitting_door(), fist()] + cart() + toppling_platform() + scales() + [time_bar()]
     objects += [o for o in shell if o["name"] in ("Quab", "Orvanel", "_LOGIC")] + logic()
     for path, data in ((OUT, {"objects": objects}), (WAVES, waves()), (ART, art())):
         with open(path, "w") as f:

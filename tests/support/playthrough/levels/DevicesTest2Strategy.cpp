@@ -157,12 +157,25 @@ private:
         if (auto* l = Find<zot::ElevatorItem>("LIFT"); l && !l->isUp()) liftDown_ = true;
     }
 
+    // An enemy standing within reach of the device player.
+    static bool EnemyClose(const Situation& s) {
+        const Fighter* op = DeviceOperator(s);
+        if (!op) return false;
+        return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+            return !e.Down() && std::fabs(e.position.x - op->position.x) < 2.5f &&
+                   std::fabs(e.position.z - op->position.z) < 1.5f;
+        });
+    }
+
     Task Next(const Situation& s) const {
         if (s.itemName == "EG_BIKERS") return {};
         if (!cartPushed_) return {true, -0.4f, 3.5f, true, true, ""};
-        if (!fistStruck_) return {true, 4.8f, -3.0f, true, true, ""};
-        if (s.itemName == "EG_DOOR" && !doorStruck_) return {true, 13.4f, 0.0f, true, true, ""};
-        if (s.itemName == "EG_DOOR" || s.itemName == "TR_DOOR") return {};
+        if (!fistStruck_) return {true, 4.8f, -1.0f, true, true, ""};
+        // The door is struck once the enemies are out (into them, as they come up to it); an enemy at the
+        // player's back is fought first, and a door still shut after the fight is struck all the same.
+        if (s.itemName == "TR_DOOR") return {};
+        if (!doorStruck_ && !EnemyClose(s)) return {true, 13.4f, 0.0f, true, true, ""};
+        if (s.itemName == "EG_DOOR" || !doorStruck_) return {};
         if (Active("TOPPLE_1") || Active("TOPPLE_2")) return {true, 38.8f, 3.5f, true, true, ""};
         if (!liftDown_) return {true, 50.0f, 0.0f, false, false, ""};
         if (s.itemName == "TR_EXIT") return {true, 60.0f, 0.0f, false, true, "Grab"};
