@@ -1,8 +1,16 @@
-// Biker stats: the lookup through the character's stats component.
 #include "game/enemies/biker/CharacterStats_BIKER.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Quat.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundEmitter.h"
 #include "game/characters/Character.h"
+#include "game/core/Game.h"
+#include "game/enemies/biker/CharacterDrawer_ENEMYBIKER.h"
 
 namespace zot {
 
@@ -11,6 +19,44 @@ CharacterStats_BIKER* CharacterStats_BIKER::Get(const Character* character) {
     return dynamic_cast<CharacterStats_BIKER*>(character->stats.Get());
 }
 
-static const auto kReg = eng::Register<CharacterStats_BIKER, CharacterStats>("CharacterStats_BIKER");
+void CharacterStats_BIKER::Initialize() {
+    CharacterStats::Initialize();
+    if (SoundEmitter* e = engineSoundEmitter.Get()) e->Play();
+}
+
+bool CharacterStats_BIKER::IsDead() {
+    if (!_dropped) return false;
+    // A rider removed from the level (his body cleared away) is down for good.
+    Character* rider = droppedCharacter.Get();
+    CharacterStats* s = rider ? rider->stats.Get() : nullptr;
+    return !s || s->IsDead();
+}
+
+void CharacterStats_BIKER::DropCharacter() {
+    Character* me = character();
+    const eng::Vec3 at = me ? me->GetPosition() : transform()->position();
+    _dropped = true;
+    auto t = characterPrefabToDrop.Get();
+    eng::GameObject* go = t ? eng::Instantiate(t, at, eng::Quat{}) : nullptr;
+    if (go) {
+        if (Game* g = Game::existing()) g->AddToBeatEmUp(go->transform());
+        droppedCharacter = go->GetComponent<Character>();
+    } else {
+        eng::Log::Error("Biker " + gameObject()->name() + ": no rider template \"" + characterPrefabToDrop.path() + "\"");
+    }
+    if (me)
+        if (auto* d = dynamic_cast<CharacterDrawer_ENEMYBIKER*>(me->drawer.Get()))
+            d->DumpSettingsToEnemyDrawer(droppedCharacter.Get());
+    AudioManager::PlayEvent("event:/Veichles/Motorbike/Engine _Off", at, 1.0f);
+    AudioManager::PlayEvent("event:/Items/Break/Generic/Mid", at, 1.0f);
+    AudioManager::PlayEvent("event:/Characters/Orvanel/Actions/Punch", at, 1.0f);
+    if (SoundEmitter* e = engineSoundEmitter.Get()) e->Stop(true);
+}
+
+static const auto kReg = eng::Register<CharacterStats_BIKER, CharacterStats>("CharacterStats_BIKER")
+                             .Field("damageOnHit", &CharacterStats_BIKER::damageOnHit)
+                             .Field("characterPrefabToDrop", &CharacterStats_BIKER::characterPrefabToDrop)
+                             .Field("friendlyFire", &CharacterStats_BIKER::friendlyFire)
+                             .Field("engineSoundEmitter", &CharacterStats_BIKER::engineSoundEmitter);
 
 }  // namespace zot

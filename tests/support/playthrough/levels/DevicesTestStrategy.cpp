@@ -17,6 +17,7 @@
 #include "game/items/devices/InteractiveItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/levels/DeviceOperator.h"
 
 namespace playthrough {
 namespace {
@@ -65,7 +66,7 @@ public:
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        const Fighter* operatorHero = Operator(s);
+        const Fighter* operatorHero = DeviceOperator(s);
         if (!operatorHero) return;
         const float x = seat.hero.position.x;
         if (seat.hero.character != operatorHero->character) {
@@ -118,13 +119,6 @@ private:
             return !partnerUp_;
         }
         return false;
-    }
-
-    // The heavy hero works the devices, when a player has him; else whichever hero a player has.
-    static const Fighter* Operator(const Situation& s) {
-        for (const Seat& seat : s.seats)
-            if (seat.hero.character && seat.hero.character->gameObject()->name() == "Quab") return &seat.hero;
-        return s.seats.empty() ? nullptr : &s.seats.front().hero;
     }
 };
 
