@@ -52,6 +52,8 @@ protected:
     eng::Routine SuccessSequence();
     eng::Routine FailureSequence();
     void Finish(const std::string& exit);
+    // For an item that leaves by its own way rather than through Finish.
+    static void ClearCurrent() { current_ = nullptr; }
 
     bool _entered = false;
     bool _originalSwitchableCharacterToggle = true;
