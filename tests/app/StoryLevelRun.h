@@ -158,4 +158,32 @@ inline LevelRun PlayWithTheComputerPartner(const StoryLevel& level, int seed) {
     return r;
 }
 
+// A level of its own that ends back at the menu, played whole as PlayTheLevel plays a story level (the
+// first seed for two players drawn, in this build): the run ends with the level complete, no error
+// logged and the menu (or the loading screen before it) up. The level's own lines are the caller's to read.
+inline LevelRun PlayToTheMenu(const std::string& scene, long frameBudget, const std::string& partner, int seed) {
+    const bool drawn = seed == 1 && partner == "human";
+    if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
+    LevelRun r = RunLevel(scene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : OptimizedPlaythrough(),
+                          "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
+                              std::to_string(frameBudget),
+                          partner + std::to_string(seed), -1, drawn);
+    unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
+    const std::string driver = DriverLines(r.output);
+    EXPECT_EQ(r.code, 0) << driver;
+    EXPECT_NE(r.output.find("zot_playthrough: the level was complete"), std::string::npos) << driver;
+    if (drawn) {
+        EXPECT_GT(r.screenshotBytes, 0u) << "the drawn run wrote its last frame";
+    }
+    if (!r.dump.is_object()) {
+        ADD_FAILURE() << "no state dump\n" << driver;
+        return r;
+    }
+    EXPECT_EQ(r.dump.value("errors", -1), 0) << driver;
+    const std::string after = r.dump.value("scene", "");
+    EXPECT_TRUE(after == "LOADING" || after == "MENU") << after;
+    std::printf("[ %s ] partner %s, seed %d: %s", scene.c_str(), partner.c_str(), seed, driver.c_str());
+    return r;
+}
+
 }  // namespace apptest

@@ -84,6 +84,12 @@ void InvisibleFist::OnTriggerEnter(eng::Collider* other) {
     if (!hitSound.empty()) AudioManager::PlayOneShot(hitSound, gameObject());
 }
 
+using HitDir = InvisibleFist::ActivationHitDirection;
+static const bool kRegDir = (eng::RegisterEnum<HitDir>("InvisibleFist.ActivationHitDirection",
+                                                       {{"LEFTtoRIGHT", HitDir::LEFTtoRIGHT},
+                                                        {"RIGHTtoLEFT", HitDir::RIGHTtoLEFT},
+                                                        {"BOTH", HitDir::BOTH}}),
+                             true);
 static const auto kReg = eng::Register<InvisibleFist>("InvisibleFist")
                              .Field("ActivationHitDir", &InvisibleFist::ActivationHitDir)
                              .Field("damage", &InvisibleFist::damage)

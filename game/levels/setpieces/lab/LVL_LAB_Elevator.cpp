@@ -5,6 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -157,6 +158,8 @@ void LVL_LAB_Elevator::Arrive() {
     if (eng::GameObject* fat = eng::World::FindByName("ELEVATOR_EnemyFat")) fat->SetActive(false);
     Invoke("FadeIn", 0.75f);
     for (const auto& r : inside) Stun(r.Get());
+    eng::Log::Info("ELEVATOR: arrived" + std::string(isBroken ? " in a crash" : "") + ", " +
+                   std::to_string(inside.size()) + " inside stunned");
     SetEnabled(false);
 }
 
@@ -168,6 +171,7 @@ void LVL_LAB_Elevator::Damaged() {
     shakeTween.Kill();
     shakeTween = ShakeCamera(20.0f, 3.0f, 10);
     isBroken = true;
+    eng::Log::Info("ELEVATOR: the cables give way");
     ReleaseSound();
     elevatorSoundEvent = AudioManager::PlayEvent(SFX_FALL, transform(), 1.0f, false);
     if (eng::ParticleSystem* ps = damagedParticles.Get()) ps->Play();

@@ -254,7 +254,7 @@ eng::Routine Minigame_ThrowBattle::SpawnExtraEnemy(eng::Ref<Character> character
     co_await Game::StopOnPause{};
     Character* c = character.Get();
     if (!self || !c) co_return;
-    if (c->commander) c->commander->PlugAI("EnemyBase/Idle");
+    if (c->commander) c->commander->PlugAI(HOLD_CHART);
     const eng::Vec3 at = spawnPoint ? spawnPoint->position() : c->GetPosition();
     c->transform()->SetPosition(at + eng::Vec3{15, 0, 0});
     c->SetDirection({-1, 0, 0});

@@ -43,6 +43,9 @@ class Minigame_ThrowBattle : public LMinigame {
 public:
     static constexpr const char* SUPERMARKET_ID = "SUPERMARKET_1";
     static constexpr const char* SUPERMARKET_FLAG = "NO_HITS_SUPERMARKET_1";
+    // What a thrower's own chart does while its throw machine drives it: stand, leaving the input alone.
+    // The plain idle chart goes back to fighting after half a second.
+    static constexpr const char* HOLD_CHART = "EnemyBase/Hold";
 
     std::string ID;
     std::vector<eng::Ref<Character>> enemies;  // empty: every character under this object at start

@@ -139,4 +139,20 @@ TEST_F(ThrowMachine, TheRestAfterAThrowEndsByTheLongestPause) {
     EXPECT_EQ(ai.state, St::FIND_BETTERPOS) << "nothing to aim at: no position chosen";
 }
 
+// A thrower keeps a chart of its own (one that only stands): the machine steers it through the pad that
+// chart writes on, which its input hands on, not through the input's state that the pad overwrites.
+TEST_F(ThrowMachine, AComputerEnemyWithAChartOfItsOwnIsSteeredToItsItem) {
+    zot::PickableItem* item = Stock({4, 0, 0});
+    zot::Character* thrower = Thug({10, 0, 0});
+    Step(2);
+    thrower->commander->PlugAI("EnemyBase/Hold");
+    ThrowBattle_EnemyAI ai;
+    ai.Init(thrower, generator, spots, std::vector<eng::Ref<zot::Character>>{quab}, false);
+    ai.Start();
+    for (int i = 0; i < 60 * 5 && ai.state != St::FIND_BETTERPOS; ++i) ai.Update(), Step();
+    EXPECT_EQ(ai.state, St::FIND_BETTERPOS);
+    EXPECT_TRUE(item->IsPickedBy(thrower));
+    EXPECT_LT(thrower->GetPosition().x, 6.0f);
+}
+
 }  // namespace

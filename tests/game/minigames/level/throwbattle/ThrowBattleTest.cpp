@@ -210,7 +210,7 @@ TEST_F(ThrowBattle, TheBarCountsThrowersLeftAndNeverRises) {
     EXPECT_FALSE(battle->spawning) << "the extra has arrived";
     zot::Character* newcomer = battle->AIs[0]->enemy.Get();
     ASSERT_NE(newcomer, Thrower(0));
-    EXPECT_NEAR(newcomer->GetPosition().x, 15.0f, 0.01f) << "15 to the right of the spawn point";
+    EXPECT_NEAR(newcomer->GetPosition().x, 15.0f, 1.5f) << "15 to the right of the spawn point, walking off to work";
     EXPECT_FLOAT_EQ(battle->currentHealth, 6.0f);
     Step(3);
     EXPECT_FLOAT_EQ(bar->value(), 5.0f / 6.0f) << "the bar keeps the lower value";
