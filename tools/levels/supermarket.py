@@ -92,7 +92,7 @@ def battle():
             {"name": "LaunchAI0", "transform": {"position": [4, 0, -1.5]}},
             {"name": "LaunchAI1", "transform": {"position": [4, 0, 2]}},
             {"name": "Marker", "active": False, "transform": {"position": [0, 0.02, 0], "rotation": [90, 0, 0]},
-             "components": [L.quad(1.6, 1.0, [1, 0.2, 0.2, 0.6], 3)]},
+             "components": [L.quad(2.4, 1.4, [1, 0.1, 0.1, 0.85], 3)]},
             {"name": "Spawn", "transform": {"position": [THROWERS_X - 12, 0, 0]}},
             dict(thrower("Extra", [THROWERS_X + 15, 0, 0]), active=False),
             {"name": "EnemiesBar", "components": [{"class": "HUDHpBar"}]},

@@ -182,6 +182,18 @@ TEST_F(ThrowBattle, EachThrowerGetsItsOwnMachineItemAndMarkerAimedAtTheHeroes) {
     EXPECT_FALSE(battle->AIs[2]->AIenabled);
     Step(40);
     EXPECT_TRUE(battle->AIs[2]->AIenabled);
+    // A machine showing its target puts its marker there while its thrower stands.
+    auto& ai = *battle->AIs[1];
+    ai.AIenabled = false;  // holds its state for the look
+    ai.showTarget = true;
+    ai.currentTarget = {3, 0, 2};
+    Step();
+    eng::GameObject* shown = battle->targets[1].Get();
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_EQ(shown->transform()->position(), (Vec3{3, 0, 2}));
+    Kill(Thrower(1));
+    Step();
+    EXPECT_FALSE(shown->activeSelf()) << "a fallen thrower's marker goes";
 }
 
 TEST_F(ThrowBattle, TheBarCountsThrowersLeftAndNeverRises) {
