@@ -148,7 +148,7 @@ def waves():
 
 
 def main():
-    objects = L.frame([-4, 0, 0], [-6, 0, 1], [SCENE])
+    objects = L.frame([-4, 0, 0], [-6, 0, 1], [])  # no voice lines: no localized bank
     objects += [
         L.camera_area("AREA_LAB", -2, 96, "#40C0FF"),
         L.camera_area("AREA_LAB_01", 10, 10), L.camera_area("AREA_LAB_02", 30, 30),

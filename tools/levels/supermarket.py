@@ -124,7 +124,7 @@ def logic():
 def main():
     fruit_template("SupermarketFruit", "ThrowBattle_Item")
     fruit_template("SupermarketFruitHeroes", "ThrowBattle_ItemPlayer")
-    objects = L.frame([-4, 0, 0], [-6, 0, 1], [SCENE])
+    objects = L.frame([-4, 0, 0], [-6, 0, 1], [])  # no voice lines: no localized bank
     objects += [L.camera_area("AREA_BATTLE", 8, 8), L.camera_area("AREA_AISLE", -2, 30, "#40C0FF")]
     objects += L.ground(-14, 36, [0.7, 0.72, 0.7, 1])
     objects += aisle() + [battle()] + logic()
