@@ -14,6 +14,7 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/IInput.h"
+#include "game/characters/input/Input_CPU.h"
 #include "game/characters/input/InputState.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -31,9 +32,14 @@ using St = ThrowBattle_EnemyAI::TB_State;
 
 namespace {
 
+// Where the machine steers: a computer input hands on each frame what its chart wrote on the pad and
+// overwrites its own state with it, so the machine writes on that pad, beside the (idle) chart; any
+// other input is steered directly.
 InputState* InputOf(Character* c) {
     CharacterCommander* cmd = c ? c->commander.Get() : nullptr;
     IInput* in = cmd ? cmd->input() : nullptr;
+    if (auto* cpu = dynamic_cast<Input_CPU*>(in))
+        if (AIContext* pad = cpu->context()) return &pad->inputState;
     return in ? &in->state() : nullptr;
 }
 

@@ -87,4 +87,72 @@ TEST_F(ThrowMachine, AnItemOutOfTheAreaIsLeftAndAMachineWithoutItemsWaits) {
     EXPECT_EQ(ai.state, St::FIND_ITEM) << "its own item is held: it waits";
 }
 
+// On the throwers' side a fallen hero is not aimed at: the aim moves to the other one, and to the heavy
+// hero when both are down. The heroes' side aims where it drew.
+TEST_F(ThrowMachine, AThrowerAimsAtAStandingHeroAndAtTheHeavyOneWhenBothAreDown) {
+    struct Case {
+        const char* name;
+        bool heroesSide, quabDown, orvanelDown;
+        bool aimAtQuab;  // the only entry of the list is the other hero
+    };
+    const Case cases[] = {
+        {"both standing", false, false, false, false},
+        {"the drawn hero down", false, false, true, true},
+        {"the heavy hero down", false, true, false, false},
+        {"both down", false, true, true, true},
+        {"the heroes' side keeps its draw", true, false, true, false},
+    };
+    zot::Character* thrower = Thug({10, 0, 0});
+    Step(2);
+    quab->transform()->SetPosition({-5, 0, 1});
+    orvanel->transform()->SetPosition({-5, 0, 2});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quab->stats->health = c.quabDown ? 0.0f : 100.0f;
+        orvanel->stats->health = c.orvanelDown ? 0.0f : 100.0f;
+        ThrowBattle_EnemyAI ai;
+        ai.Init(thrower, generator, {spots[0]}, std::vector<eng::Ref<zot::Character>>{orvanel}, c.heroesSide);
+        ai.Start();
+        ai.state = St::FIND_BETTERPOS;
+        ai.Update();
+        EXPECT_EQ(ai.state, St::GOTO_BETTERPOS);
+        EXPECT_EQ(ai.currentTarget, (c.aimAtQuab ? quab : orvanel)->GetPosition());
+    }
+}
+
+// The rest after a throw is capped by the longest pause, whatever the throw sequence still waits for;
+// without a target list the machine aims at the tutorial's throwers.
+TEST_F(ThrowMachine, TheRestAfterAThrowEndsByTheLongestPause) {
+    zot::Character* thrower = Thug({10, 0, 0});
+    Step(2);
+    ThrowBattle_EnemyAI ai;
+    ai.Init(thrower, generator, spots, std::vector<eng::Ref<zot::Character>>{}, false);
+    ai.maxPauseBetweenThrow = 0.5f;
+    ai.Start();
+    ai.state = St::MOVING;
+    int frames = 0;
+    for (; ai.state == St::MOVING && frames < 120; ++frames) ai.Update(), Step();
+    EXPECT_EQ(ai.state, St::FIND_ITEM);
+    EXPECT_NEAR(frames / 60.0f, 0.5f, 0.05f);
+    ai.state = St::FIND_BETTERPOS;
+    ai.Update();
+    EXPECT_EQ(ai.state, St::FIND_BETTERPOS) << "nothing to aim at: no position chosen";
+}
+
+// A thrower keeps a chart of its own (one that only stands): the machine steers it through the pad that
+// chart writes on, which its input hands on, not through the input's state that the pad overwrites.
+TEST_F(ThrowMachine, AComputerEnemyWithAChartOfItsOwnIsSteeredToItsItem) {
+    zot::PickableItem* item = Stock({4, 0, 0});
+    zot::Character* thrower = Thug({10, 0, 0});
+    Step(2);
+    thrower->commander->PlugAI("EnemyBase/Hold");
+    ThrowBattle_EnemyAI ai;
+    ai.Init(thrower, generator, spots, std::vector<eng::Ref<zot::Character>>{quab}, false);
+    ai.Start();
+    for (int i = 0; i < 60 * 5 && ai.state != St::FIND_BETTERPOS; ++i) ai.Update(), Step();
+    EXPECT_EQ(ai.state, St::FIND_BETTERPOS);
+    EXPECT_TRUE(item->IsPickedBy(thrower));
+    EXPECT_LT(thrower->GetPosition().x, 6.0f);
+}
+
 }  // namespace
