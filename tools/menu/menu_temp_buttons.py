@@ -27,6 +27,9 @@ LEVELS = [
 ]
 # Levels and scenes of the developer's tests; a scene is listed only once it exists.
 TESTS = [
+    ("Supermarket", "LVL_SUPERMARKET", "LoadTestLevel"),
+    ("Airport", "LVL_AIRPORT", "LoadTestLevel"),
+    ("Slapsburst", "LVL_SLAPSBURSTTEST", "LoadTestLevel"),
     ("Sandbox", "LVL_SANDBOX", "LoadTestLevel"),
     ("NavTest", "LVL_NAVTEST", "LoadTestScene"),
     ("RenderTest", "LVL_RENDERTEST", "LoadTestScene"),
