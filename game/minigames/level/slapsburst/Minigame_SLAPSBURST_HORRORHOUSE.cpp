@@ -1,0 +1,195 @@
+#include "game/minigames/level/slapsburst/Minigame_SLAPSBURST_HORRORHOUSE.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/SoundEmitter.h"
+#include "game/camera/CameraArea.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/core/Game.h"
+#include "game/minigames/base/MinigameTrigger.h"
+#include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
+#include "game/minigames/level/slapsburst/SlapsburstParts.h"
+#include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/HUDButtonMG.h"
+
+namespace zot {
+
+using namespace slapsburst;
+using Horror = Minigame_SLAPSBURST_HORRORHOUSE;
+
+namespace {
+constexpr const char* GRUNT = "event:/ENEMIES/GENERAL GUYS/GRUNT/EnemyGrunt";
+}
+
+void Horror::OnStart(Character* hero) {
+    if (!hero) return;
+    difficulty = Minigame_SLAPSBURST::GetDifficulty(difficultyMultiplier);
+    if (Game::exists()) Game::instance()->StartRoutine(OnStartAnimation(hero));
+    eventEmitter = gameObject()->GetComponentInChildren<SoundEmitter>(true);
+}
+
+eng::Routine Horror::OnStartAnimation(eng::Ref<Character> heroRef) {
+    eng::Ref<Horror> self(this);
+    Character* hero = heroRef.Get();
+    if (!hero) co_return;
+    canProcessInput = false;
+    hero->ToggleIgnorable(true);
+    Play(hero, CharacterAnimation::WALK);
+    hero->ToggleNavMeshAgent(false);
+    MoveLinear(hero->transform(), StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)), 1.0f);
+    if (hero == Quab())
+        if (CameraManager* cm = CameraManager::existing()) {
+            previousArea = cm->GetArea();
+            cm->SetArea(nullptr);
+            cm->FollowObjects({}, 1.0f);
+            if (eng::Transform* cam = cm->gameCameraHandler())
+                eng::Tweens::Move(cam, transform()->position() + rideView, 2.0f);
+        }
+    LockIntoGame(hero, this);
+    co_await Game::WaitForSecondsWithPause(0.5f);
+    if (!self || !(hero = heroRef.Get())) co_return;
+    if (CharacterDrawer* d = hero->drawer.Get()) d->FadeOut();
+    co_await Game::WaitForSecondsWithPause(0.5f);
+    if (!self || !(hero = heroRef.Get())) co_return;
+    Play(hero, CharacterAnimation::IDLE);
+    if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Init(difficulty);
+    slapburstSound = std::make_unique<Minigame_SLAPSBURST_SoundFX>(FIGHT_LOOP, slapsSlider.Get());
+    canProcessInput = true;
+    ShowButtons();
+}
+
+void Horror::ProcessInput(Character* sender, InputState& inputState) {
+    if (!canProcessInput) return;
+    SlapsburstMinigame::ProcessInput(sender, inputState);
+}
+
+void Horror::QuabInputEvent(InputState& input) {
+    SlapFrame(*this, input, true, [this](int) { PlayAt(FIGHT_HIT, transform()->position()); });
+}
+
+void Horror::OrvanelInputEvent(InputState& input) {
+    SlapFrame(*this, input, false, [this](int) { PlayAt(FIGHT_HIT, transform()->position()); });
+}
+
+void Horror::HitEnemy() {
+    const eng::Vec3 at = transform()->position();
+    PlayAt(GRUNT, at);
+    if (eng::Random::Int(0, 10) == 0) ShakeGameCamera(1.0f, false, [at] { PlayAt(GRUNT, at); });
+}
+
+// The emitter's "Destroy" follows the knock-outs in sixes, as in the arcade.
+void Horror::ThrowEnemy() {
+    if (eng::GameObject* ride = HorrorHouse.Get()) eng::Registry::CallOnObject(*ride, "EnableEnemy");
+    if (SoundEmitter* emitter = eventEmitter.Get())
+        emitter->SetParameter("Destroy", static_cast<float>(enemyThrowed / 6));
+    ++enemyThrowed;
+}
+
+void Horror::Update() {
+    if (!canProcessInput) return;
+    PauseIfNoJoystick();
+    if (slapburstSound) slapburstSound->SetSlapsStage();
+    MinigameSlapsBurstSlider* bar = slapsSlider.Get();
+    if (!bar) return;
+    const float p = bar->Percentage();
+    if (p >= 100.0f) Win();
+    else if (p <= 0.0f) Fail();
+}
+
+void Horror::Win() {
+    SetZones(false);
+    canProcessInput = false;
+    if (Game::exists()) {
+        if (isQuabNeeded && Quab()) Game::instance()->StartRoutine(OnEndAnimation(Quab()));
+        if (isOrvanelNeeded && Orvanel()) Game::instance()->StartRoutine(OnEndAnimation(Orvanel()));
+    }
+    if (slapburstSound) slapburstSound->End();
+    if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Show(false);
+    HideButtons();
+    PayPoints(pointsQuab, pointsOrvanel);
+    pointsQuab = pointsOrvanel = 0.0f;
+}
+
+eng::Routine Horror::OnEndAnimation(eng::Ref<Character> /*hero*/) {
+    eng::Ref<Horror> self(this);
+    canProcessInput = false;
+    co_await Game::WaitForSecondsWithPause(0.25f);
+    if (!self) co_return;
+    EndMinigame();
+    canProcessInput = state != MinigameState::END;
+}
+
+void Horror::OnEnd(Character* hero) {
+    if (!hero) return;
+    if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
+    hero->ToggleNavMeshAgent(true);
+    hero->ToggleIgnorable(false);
+    TouchIgnoresHud(false);
+}
+
+void Horror::Fail() {
+    pointsQuab = pointsOrvanel = 0.0f;
+    SetZones(false);
+    if (HUDManager* hud = HUDManager::instance()) hud->Show();
+    canProcessInput = false;
+    HideButtons();
+    if (!Game::exists()) return;
+    eng::Ref<Horror> self(this);
+    for (Character* hero : {Quab(), Orvanel()}) {
+        if (!hero) continue;
+        PunchOut steps;
+        steps.punches = {"event:/ENEMIES/GENERAL GUYS/PUGNI/FistL", "event:/ENEMIES/GENERAL GUYS/PUGNI/FistM",
+                         "event:/ENEMIES/GENERAL GUYS/PUGNI/FistH"};
+        steps.soundAt = [self] { return self ? self->transform()->position() : eng::Vec3{}; };
+        steps.onBegin = [self](Character*) {
+            if (!self) return;
+            self->totalEndAnimationTimer = 1.0f;
+            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Show(false);
+        };
+        steps.walkTo = [self](Character* h) {
+            return self ? StepBackTowards(h, ZoneOrPartnersZone(*self, h)) : h->GetPosition();
+        };
+        steps.onBack = [self](Character* h) {
+            if (!self) return;
+            LockIntoGame(h, self.Get());
+            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Init(self->difficulty);
+            if (HUDManager* hud = HUDManager::instance()) hud->Hide();
+            self->canProcessInput = true;
+            self->ShowButtons();
+        };
+        Game::instance()->StartRoutine(PunchOutRoutine(eng::Ref<eng::Object>(this), hero, std::move(steps)));
+    }
+}
+
+void Horror::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
+void Horror::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
+
+static const auto kReg = eng::Register<Horror, SlapsburstMinigame>("Minigame_SLAPSBURST_HORRORHOUSE")
+                             .Field("HorrorHouse", &Horror::HorrorHouse)
+                             .Field("vagoncino", &Horror::vagoncino)
+                             .Field("minigameEnemy", &Horror::minigameEnemy)
+                             .Field("ThrowPoints", &Horror::ThrowPoints)
+                             .Field("quabTrigger", &Horror::quabTrigger)
+                             .Field("orvanelTrigger", &Horror::orvanelTrigger)
+                             .Field("EnemiesFallAnimations", &Horror::EnemiesFallAnimations)
+                             .Field("slapsSlider", &Horror::slapsSlider)
+                             .Field("btnAplayer1", &Horror::btnAplayer1)
+                             .Field("btnBplayer1", &Horror::btnBplayer1)
+                             .Field("btnAplayer2", &Horror::btnAplayer2)
+                             .Field("btnBplayer2", &Horror::btnBplayer2)
+                             .Field("btnMobile", &Horror::btnMobile)
+                             .Field("btnMobileGreen", &Horror::btnMobileGreen)
+                             .Field("btnMobileBlue", &Horror::btnMobileBlue)
+                             .Field("hitToKillAnEnemy", &Horror::hitToKillAnEnemy)
+                             .Field("difficultyMultiplier", &Horror::difficultyMultiplier)
+                             .Field("rideView", &Horror::rideView);
+
+}  // namespace zot
