@@ -206,6 +206,7 @@ void Minigame_SLAPSBURST::CheckWin() {
 }
 
 void Minigame_SLAPSBURST::Win() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
     if (Game::exists()) {
         if (isQuabNeeded && Quab()) Game::instance()->StartRoutine(OnEndAnimation(Quab()));
@@ -250,6 +251,7 @@ void Minigame_SLAPSBURST::OnEnd(Character* hero) {
 }
 
 void Minigame_SLAPSBURST::Fail() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is lost");
     pointsQuab = pointsOrvanel = 0.0f;
     if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Reset(difficulty);
 }

@@ -180,6 +180,7 @@ void Arcade::Update() {
 }
 
 void Arcade::Win() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
     canProcessInput = false;
     if (Game::exists()) {
@@ -213,6 +214,7 @@ void Arcade::OnEnd(Character* hero) {
 }
 
 void Arcade::Fail() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is lost");
     pointsQuab = pointsOrvanel = 0.0f;
     SetZones(false);
     if (HUDManager* hud = HUDManager::instance()) hud->Show();

@@ -211,6 +211,7 @@ eng::Routine Yard::CountdownPulse() {
 }
 
 void Yard::Win() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
     canProcessInput = false;
     if (Game::exists()) {
@@ -271,6 +272,7 @@ void Yard::OnEnd(Character* hero) {
 }
 
 void Yard::Fail() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is lost");
     pointsQuab = pointsOrvanel = 0.0f;
     _t_countdown = timeout;
     if (eng::TextMesh* text = countdownText.Get()) text->transform()->SetLocalScale({0, 0, 0});

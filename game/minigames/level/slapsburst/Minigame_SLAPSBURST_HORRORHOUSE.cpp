@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -105,6 +106,7 @@ void Horror::Update() {
 }
 
 void Horror::Win() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
     canProcessInput = false;
     if (Game::exists()) {
@@ -136,6 +138,7 @@ void Horror::OnEnd(Character* hero) {
 }
 
 void Horror::Fail() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is lost");
     pointsQuab = pointsOrvanel = 0.0f;
     SetZones(false);
     if (HUDManager* hud = HUDManager::instance()) hud->Show();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Effects.h"
 #include "game/characters/Character.h"
@@ -40,6 +41,7 @@ void Cafe::OnEnterMove() {
 }
 
 void Cafe::Fail() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is lost");
     ResetOnFail();
     if (!Game::exists()) return;
     for (Character* hero : {Quab(), Orvanel()})

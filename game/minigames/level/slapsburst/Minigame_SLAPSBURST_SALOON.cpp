@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -134,6 +135,7 @@ void Saloon::ThrowEnemy() {
 }
 
 void Saloon::Win() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
     canProcessInput = false;
     if (Game::exists()) {
@@ -178,6 +180,7 @@ void Saloon::OnEnd(Character* hero) {
 }
 
 void Saloon::Fail() {
+    eng::Log::Info(gameObject()->name() + ": the brawl is lost");
     pointsQuab = pointsOrvanel = 0.0f;
     SetZones(false);
     if (HUDManager* hud = HUDManager::instance()) hud->Show();
