@@ -93,16 +93,14 @@ def base_fields(cls):
     return {"FadeOnExecute": False, "HideHUD": True, "EnemiesFallAnimations": FALLS}
 
 
-def slapsburst(direct=False):
+def slapsburst():
     points, nodes = throw_points([((-3, 1, 6), (-2, 3, -2)), ((3, 1, 6), (2, 3, -2)), ((0, 1, 7), (0, 4, -3))])
     fields = base_fields("Minigame_SLAPSBURST")
-    fields.update({"directExecute": direct, "teleportPoint": "Inside", "minigameEnemyGO": "Figure",
+    fields.update({"directExecute": False, "teleportPoint": "Inside", "minigameEnemyGO": "Figure",
                    "ThrowPoints": points, "enemyHitEvt": "event:/ENEMIES/GENERAL GUYS/GRUNT/EnemyGrunt",
                    "QuabAttackL": "event:/Characters/Quab/Actions/Punch", "QuabAttackM": "event:/Characters/Quab/Actions/Punch",
                    "OrvanelAttackL": "event:/Characters/Orvanel/Actions/Punch",
                    "OrvanelAttackM": "event:/Characters/Orvanel/Actions/Punch"})
-    if direct:
-        fields["FadeOnExecute"] = True
     children = [zone(), {"name": "Inside", "transform": at(2, 0, 5)}, figure(),
                 prop("Building", "Tavern", (2, 0, 8), order=2), brawl_cloud()] + nodes
     return fields, children
@@ -136,8 +134,10 @@ def saloon():
                 {"name": "Glass", "components": [{"class": "ParticleSystem", "fields": {"main": {
                     "playOnAwake": False, "loop": False, "startLifetime": 0.6, "startSpeed": 4,
                     "startColor": "#C0E8FF"}, "emission": {"rateOverTime": 0}}}]}] + nodes
-    # The brawl takes the heroes as the logic reaches it: the zone is only where they stand.
-    children[0]["components"][-1]["fields"]["EnableArrowDir"] = False
+    # The brawl takes the heroes as the logic reaches it: the zone is only where they are put, and has
+    # no box to walk into (one would report them as coming in again).
+    children[0]["components"] = [{"class": "MinigameTrigger", "fields": {
+        "myMinigame": ".", "triggerType": "QuabAndOrvanel", "EnableArrowDir": False}}]
     return fields, children
 
 
@@ -330,9 +330,12 @@ def test_level():
     objects.append(extra("Miniboss", (ax + 38.44, 0, 2.5)))
     for i, n in enumerate(("QueueA", "QueueB", "QueueC")):
         objects.append(extra(n, (ax + 61.29 + 3 * i, 0, -5.78)))
-    for i, (variant, name, x, _) in enumerate(STOPS):
+    for i, (variant, name, x, start) in enumerate(STOPS):
         after = STOPS[i + 1][1] if i + 1 < len(STOPS) else "TR_END"
-        fields = {"enemyQueue": ["/QueueA", "/QueueB", "/QueueC"]} if variant == "ARCADE" else None
+        fields = {"enemyQueue": ["/QueueA", "/QueueB", "/QueueC"]} if variant == "ARCADE" else {}
+        if start == "direct" and variant == "SLAPSBURST":
+            # The screen goes black as the logic reaches it and comes up on the brawl.
+            fields.update({"directExecute": True, "FadeOnExecute": True})
         objects += place(variant, name, x, after, cam_area="/AREA_SLAPSBURSTTEST", fields=fields)
     # The placeholders stand beside the road: nothing ends them, so the walk does not take them in.
     objects += place("TEMPLATE", "MG_TEMPLATE", -6, "TR_END", z=-3.5)

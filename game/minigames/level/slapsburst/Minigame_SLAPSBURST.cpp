@@ -121,6 +121,7 @@ eng::Routine Minigame_SLAPSBURST::OnDirectStart(eng::Ref<Character> heroRef) {
     hero->ToggleIgnorable(true);
     hero->ToggleNavMeshAgent(false);
     LockIntoGame(hero, this);
+    KeepInView(hero, false);
     hero->transform()->SetPosition(teleportPoint ? teleportPoint->position() : transform()->position());
     if (CharacterDrawer* d = hero->drawer.Get()) d->Toggle(false);
     co_await Game::WaitForSecondsWithPause(0.5f);
@@ -245,6 +246,7 @@ eng::Routine Minigame_SLAPSBURST::OnEndAnimation(eng::Ref<Character> heroRef) {
 
 void Minigame_SLAPSBURST::OnEnd(Character* hero) {
     if (!hero) return;
+    KeepInView(hero, true);
     if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
     hero->ToggleNavMeshAgent(true);
     hero->ToggleIgnorable(false);

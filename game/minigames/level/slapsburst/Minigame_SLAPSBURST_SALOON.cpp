@@ -69,6 +69,7 @@ eng::Routine Saloon::OnStartAnimation(eng::Ref<Character> heroRef) {
     auto place = [](Character* c, const eng::Vec3& p) {
         if (!c) return;
         c->ToggleNavMeshAgent(false);
+        KeepInView(c, false);
         c->transform()->SetPosition(p);
         c->ToggleNavMeshAgent(true);
     };
@@ -173,6 +174,7 @@ eng::Routine Saloon::OnEndAnimation(eng::Ref<Character> heroRef) {
 
 void Saloon::OnEnd(Character* hero) {
     if (!hero) return;
+    KeepInView(hero, true);
     if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
     hero->ToggleNavMeshAgent(true);
     hero->ToggleIgnorable(false);

@@ -18,6 +18,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/base/InGameMinigame.h"
 #include "game/minigames/base/MinigameTrigger.h"
+#include "game/props/Placement.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/prompts/HUDButtonMG.h"
 #include "game/ui/prompts/MobileInputManager.h"
@@ -53,6 +54,10 @@ void MoveLinear(eng::Transform* t, const eng::Vec3& to, float duration) {
 void LockIntoGame(Character* hero, LMinigame* game) {
     if (hero && hero->stateMachine)
         if (auto* st = hero->stateMachine->ChangeState<CharacterState_MINIGAME>()) st->minigame = game;
+}
+
+void KeepInView(Character* hero, bool keep) {
+    if (auto* clamp = hero ? hero->GetComponent<ClampInCameraArea>() : nullptr) clamp->SetEnabled(keep);
 }
 
 void ShakeGameCamera(float strength, bool snap, std::function<void()> after) {

@@ -44,6 +44,8 @@ void Play(Character* hero, std::int32_t animation);
 void MoveLinear(eng::Transform* t, const eng::Vec3& to, float duration);
 // The hero stays in the game: its input goes to `game` from now on.
 void LockIntoGame(Character* hero, LMinigame* game);
+// A hero put into a brawl far from the camera is not held at the edge of the view meanwhile.
+void KeepInView(Character* hero, bool keep);
 // The game camera's shake in place: `strength` units, 0.5 s, vibrato 10, randomness 90; then the
 // camera is put back where it sits under its handler, and `after` runs.
 void ShakeGameCamera(float strength, bool snap, std::function<void()> after = {});
