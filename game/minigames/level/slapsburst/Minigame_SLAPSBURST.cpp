@@ -99,10 +99,7 @@ eng::Routine Minigame_SLAPSBURST::OnStartAnimation(eng::Ref<Character> heroRef) 
     Character* hero = heroRef.Get();
     if (!hero) co_return;
     canProcessInput = false;
-    hero->ToggleIgnorable(true);
-    Play(hero, CharacterAnimation::WALK);
-    hero->ToggleNavMeshAgent(false);
-    MoveLinear(hero->transform(), StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)), 1.0f);
+    StepUp(hero, StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)));
     LockIntoGame(hero, this);
     OnEnterMove();
     co_await Game::WaitForSecondsWithPause(0.5f);
@@ -209,16 +206,7 @@ void Minigame_SLAPSBURST::CheckWin() {
 void Minigame_SLAPSBURST::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
-    if (Game::exists()) {
-        if (isQuabNeeded && Quab()) Game::instance()->StartRoutine(OnEndAnimation(Quab()));
-        if (isOrvanelNeeded && Orvanel()) Game::instance()->StartRoutine(OnEndAnimation(Orvanel()));
-    }
-    if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Show(false);
-    HideButtons();
-    PayPoints(pointsQuab, pointsOrvanel);
-    // Paid once: a second win of the same game starts from nothing.
-    pointsQuab = pointsOrvanel = 0.0f;
-    canProcessInput = false;
+    WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
 }
 
 eng::Routine Minigame_SLAPSBURST::OnEndAnimation(eng::Ref<Character> heroRef) {
@@ -244,13 +232,7 @@ eng::Routine Minigame_SLAPSBURST::OnEndAnimation(eng::Ref<Character> heroRef) {
     canProcessInput = true;
 }
 
-void Minigame_SLAPSBURST::OnEnd(Character* hero) {
-    if (!hero) return;
-    KeepInView(hero, true);
-    if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
-    hero->ToggleNavMeshAgent(true);
-    hero->ToggleIgnorable(false);
-}
+void Minigame_SLAPSBURST::OnEnd(Character* hero) { BackToPlay(hero); }
 
 void Minigame_SLAPSBURST::Fail() {
     eng::Log::Info(gameObject()->name() + ": the brawl is lost");
@@ -259,11 +241,8 @@ void Minigame_SLAPSBURST::Fail() {
 }
 
 void Minigame_SLAPSBURST::ResetOnFail() {
-    pointsQuab = pointsOrvanel = 0.0f;
     SetZones(false);
-    if (HUDManager* hud = HUDManager::instance()) hud->Show();
-    canProcessInput = false;
-    HideButtons();
+    LoseAttempt(*this);
 }
 
 eng::Routine Minigame_SLAPSBURST::OnFailAnimation(eng::Ref<Character> hero) {
@@ -306,7 +285,7 @@ void Minigame_SLAPSBURST::HideButtons() { HideSlapPrompts(PromptsOf(*this), true
 static const auto kRegPoint = eng::RegisterRecord<Minigame_SLAPSBURST_ThrowEnemyPoint>("Minigame_SLAPSBURST_ThrowEnemyPoint")
                                   .Field("go", &Minigame_SLAPSBURST_ThrowEnemyPoint::go)
                                   .Field("force", &Minigame_SLAPSBURST_ThrowEnemyPoint::force);
-static const auto kReg = eng::Register<Minigame_SLAPSBURST, SlapsburstMinigame>("Minigame_SLAPSBURST")
+static const auto kReg = PromptFields<Minigame_SLAPSBURST>(eng::Register<Minigame_SLAPSBURST, SlapsburstMinigame>("Minigame_SLAPSBURST"))
                              .Field("directExecute", &Minigame_SLAPSBURST::directExecute)
                              .Field("teleportPoint", &Minigame_SLAPSBURST::teleportPoint)
                              .Field("difficultyMultiplier", &Minigame_SLAPSBURST::difficultyMultiplier)
@@ -314,13 +293,6 @@ static const auto kReg = eng::Register<Minigame_SLAPSBURST, SlapsburstMinigame>(
                              .Field("ThrowPoints", &Minigame_SLAPSBURST::ThrowPoints)
                              .Field("EnemiesFallAnimations", &Minigame_SLAPSBURST::EnemiesFallAnimations)
                              .Field("slapsSlider", &Minigame_SLAPSBURST::slapsSlider)
-                             .Field("btnAplayer1", &Minigame_SLAPSBURST::btnAplayer1)
-                             .Field("btnBplayer1", &Minigame_SLAPSBURST::btnBplayer1)
-                             .Field("btnAplayer2", &Minigame_SLAPSBURST::btnAplayer2)
-                             .Field("btnBplayer2", &Minigame_SLAPSBURST::btnBplayer2)
-                             .Field("btnMobile", &Minigame_SLAPSBURST::btnMobile)
-                             .Field("btnMobileGreen", &Minigame_SLAPSBURST::btnMobileGreen)
-                             .Field("btnMobileBlue", &Minigame_SLAPSBURST::btnMobileBlue)
                              .Field("hitToKillAnEnemy", &Minigame_SLAPSBURST::hitToKillAnEnemy)
                              .Field("enemyHitEvt", &Minigame_SLAPSBURST::enemyHitEvt)
                              .Field("QuabAttackL", &Minigame_SLAPSBURST::QuabAttackL)

@@ -26,10 +26,6 @@ namespace zot {
 using namespace slapsburst;
 using Arcade = Minigame_SLAPSBURST_ARCADE;
 
-namespace {
-constexpr const char* GRUNT = "event:/ENEMIES/GENERAL GUYS/GRUNT/EnemyGrunt";
-}
-
 void Arcade::OnStart(Character* hero) {
     if (!hero) return;
     difficulty = Minigame_SLAPSBURST::GetDifficulty(difficultyMultiplier);
@@ -48,10 +44,7 @@ eng::Routine Arcade::OnStartAnimation(eng::Ref<Character> heroRef) {
     Character* hero = heroRef.Get();
     if (!hero) co_return;
     canProcessInput = false;
-    hero->ToggleIgnorable(true);
-    Play(hero, CharacterAnimation::WALK);
-    hero->ToggleNavMeshAgent(false);
-    MoveLinear(hero->transform(), StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)), 1.0f);
+    StepUp(hero, StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)));
     LockIntoGame(hero, this);
     co_await Game::StopOnPause{};
     co_await Game::WaitForSecondsWithPause(0.5f);
@@ -141,11 +134,7 @@ void Arcade::OrvanelInputEvent(InputState& input) {
     SlapFrame(*this, input, false, [](int) {});
 }
 
-void Arcade::HitEnemy() {
-    const eng::Vec3 at = transform()->position();
-    PlayAt(GRUNT, at);
-    if (eng::Random::Int(0, 10) == 0) ShakeGameCamera(1.0f, false, [at] { PlayAt(GRUNT, at); });
-}
+void Arcade::HitEnemy() { GruntHit(transform()->position()); }
 
 void Arcade::ThrowEnemy() {
     const int sixes = enemyThrowed / 6;
@@ -172,27 +161,15 @@ void Arcade::ThrowEnemy() {
 void Arcade::Update() {
     if (!canProcessInput) return;
     PauseIfNoJoystick();
-    MinigameSlapsBurstSlider* bar = slapsSlider.Get();
-    if (!bar) return;
-    const float p = bar->Percentage();
-    if (p >= 100.0f) Win();
-    else if (p <= 0.0f) Fail();
+    CheckBar(*this);
 }
 
 void Arcade::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
-    canProcessInput = false;
-    if (Game::exists()) {
-        if (isQuabNeeded && Quab()) Game::instance()->StartRoutine(OnEndAnimation(Quab()));
-        if (isOrvanelNeeded && Orvanel()) Game::instance()->StartRoutine(OnEndAnimation(Orvanel()));
-    }
-    if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Show(false);
-    HideButtons();
+    WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
     if (slapburstSound) slapburstSound->End();
     if (Game::exists()) Game::instance()->StartRoutine(FlashAndRemove(throwedEnemies, false));
-    PayPoints(pointsQuab, pointsOrvanel);
-    pointsQuab = pointsOrvanel = 0.0f;
 }
 
 eng::Routine Arcade::OnEndAnimation(eng::Ref<Character> /*hero*/) {
@@ -205,54 +182,20 @@ eng::Routine Arcade::OnEndAnimation(eng::Ref<Character> /*hero*/) {
     canProcessInput = state != MinigameState::END;
 }
 
-void Arcade::OnEnd(Character* hero) {
-    if (!hero) return;
-    if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
-    hero->ToggleNavMeshAgent(true);
-    hero->ToggleIgnorable(false);
-    TouchIgnoresHud(false);
-}
+void Arcade::OnEnd(Character* hero) { BackToPlay(hero); }
 
 void Arcade::Fail() {
     eng::Log::Info(gameObject()->name() + ": the brawl is lost");
-    pointsQuab = pointsOrvanel = 0.0f;
     SetZones(false);
-    if (HUDManager* hud = HUDManager::instance()) hud->Show();
-    canProcessInput = false;
-    HideButtons();
-    if (!Game::exists()) return;
-    eng::Ref<Arcade> self(this);
-    for (Character* hero : {Quab(), Orvanel()}) {
-        if (!hero) continue;
-        PunchOut steps;
-        steps.punches = {"event:/ENEMIES/GENERAL GUYS/PUGNI/FistL", "event:/ENEMIES/GENERAL GUYS/PUGNI/FistM",
-                         "event:/ENEMIES/GENERAL GUYS/PUGNI/FistH"};
-        steps.soundAt = [self] { return self ? self->transform()->position() : eng::Vec3{}; };
-        steps.onBegin = [self](Character*) {
-            if (!self) return;
-            self->totalEndAnimationTimer = 1.0f;
-            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Show(false);
-        };
-        steps.walkTo = [self](Character* h) {
-            return self ? StepBackTowards(h, ZoneOrPartnersZone(*self, h)) : h->GetPosition();
-        };
-        steps.onBack = [self](Character* h) {
-            if (!self) return;
-            LockIntoGame(h, self.Get());
-            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Init(self->difficulty);
-            if (HUDManager* hud = HUDManager::instance()) hud->Hide();
-            self->canProcessInput = true;
-            self->ShowButtons();
-        };
-        Game::instance()->StartRoutine(PunchOutRoutine(eng::Ref<eng::Object>(this), hero, std::move(steps)));
-    }
+    LoseAttempt(*this);
+    PunchBothOut(this, [this] { return FistsPunchOut(*this, &Arcade::difficulty); });
 }
 
 void Arcade::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
 void Arcade::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 void Arcade::VisibilityToggle(bool toggle) { ToggleFigures(throwedEnemies, toggle); }
 
-static const auto kReg = eng::Register<Arcade, SlapsburstMinigame>("Minigame_SLAPSBURST_ARCADE")
+static const auto kReg = PromptFields<Arcade>(eng::Register<Arcade, SlapsburstMinigame>("Minigame_SLAPSBURST_ARCADE"))
                              .Field("minigameEnemy", &Arcade::minigameEnemy)
                              .Field("windowParticle", &Arcade::windowParticle)
                              .Field("ThrowPoints", &Arcade::ThrowPoints)
@@ -261,13 +204,6 @@ static const auto kReg = eng::Register<Arcade, SlapsburstMinigame>("Minigame_SLA
                              .Field("orvanelTrigger", &Arcade::orvanelTrigger)
                              .Field("slapsSlider", &Arcade::slapsSlider)
                              .Field("EnemiesFallAnimations", &Arcade::EnemiesFallAnimations)
-                             .Field("btnAplayer1", &Arcade::btnAplayer1)
-                             .Field("btnBplayer1", &Arcade::btnBplayer1)
-                             .Field("btnAplayer2", &Arcade::btnAplayer2)
-                             .Field("btnBplayer2", &Arcade::btnBplayer2)
-                             .Field("btnMobile", &Arcade::btnMobile)
-                             .Field("btnMobileGreen", &Arcade::btnMobileGreen)
-                             .Field("btnMobileBlue", &Arcade::btnMobileBlue)
                              .Field("enemyQueue", &Arcade::enemyQueue)
                              .Field("hitToKillAnEnemy", &Arcade::hitToKillAnEnemy)
                              .Field("difficultyMultiplier", &Arcade::difficultyMultiplier);

@@ -71,12 +71,9 @@ eng::Routine Yard::OnStartAnimation(eng::Ref<Character> heroRef) {
     Character* hero = heroRef.Get();
     if (!hero) co_return;
     canProcessInput = false;
-    hero->ToggleIgnorable(true);
-    Play(hero, CharacterAnimation::WALK);
-    hero->ToggleNavMeshAgent(false);
     eng::Vec3 to = hero->GetPosition();
     if (MinigameTrigger* zone = EnteredBy(hero)) to = eng::Vec3::MoveTowards(to, zone->transform()->position(), 2.0f);
-    MoveLinear(hero->transform(), to + eng::Vec3{6, 0, 0}, 1.0f);
+    StepUp(hero, to + eng::Vec3{6, 0, 0});
     LockIntoGame(hero, this);
     co_await Game::WaitForSecondsWithPause(0.5f);
     if (!self) co_return;
@@ -213,16 +210,8 @@ eng::Routine Yard::CountdownPulse() {
 void Yard::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
-    canProcessInput = false;
-    if (Game::exists()) {
-        if (isQuabNeeded && Quab()) Game::instance()->StartRoutine(OnEndAnimation(Quab()));
-        if (isOrvanelNeeded && Orvanel()) Game::instance()->StartRoutine(OnEndAnimation(Orvanel()));
-    }
-    if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Show(false);
-    HideButtons();
+    WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
     if (Game::exists()) Game::instance()->StartRoutine(FlashAndRemove(throwedEnemies, true));
-    PayPoints(pointsQuab, pointsOrvanel);
-    pointsQuab = pointsOrvanel = 0.0f;
 }
 
 eng::Routine Yard::OnEndAnimation(eng::Ref<Character> heroRef) {
@@ -257,10 +246,7 @@ eng::Routine Yard::OnEndAnimation(eng::Ref<Character> heroRef) {
 }
 
 void Yard::OnEnd(Character* hero) {
-    if (!hero) return;
-    if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
-    hero->ToggleNavMeshAgent(true);
-    hero->ToggleIgnorable(false);
+    BackToPlay(hero);
     if (CameraManager* cm = CameraManager::existing()) {
         std::vector<eng::Ref<eng::Transform>> mids;
         for (Character* c : {Quab(), Orvanel()})
@@ -268,63 +254,47 @@ void Yard::OnEnd(Character* hero) {
                 if (eng::Transform* m = c->interactions->midPoint()) mids.emplace_back(m);
         cm->FollowObjects(mids, 1.0f);
     }
-    TouchIgnoresHud(false);
 }
 
 void Yard::Fail() {
     eng::Log::Info(gameObject()->name() + ": the brawl is lost");
-    pointsQuab = pointsOrvanel = 0.0f;
     _t_countdown = timeout;
     if (eng::TextMesh* text = countdownText.Get()) text->transform()->SetLocalScale({0, 0, 0});
     SetZones(false);
-    if (HUDManager* hud = HUDManager::instance()) hud->Show();
-    canProcessInput = false;
-    HideButtons();
-    if (!Game::exists()) return;
-    for (Character* hero : {Quab(), Orvanel()})
-        if (hero) Game::instance()->StartRoutine(OnFailAnimation(hero));
+    LoseAttempt(*this);
+    PunchBothOut(this, [this] { return YardPunchOut(); });
 }
 
-eng::Routine Yard::OnFailAnimation(eng::Ref<Character> hero) {
+// Thrown back to the yard's gate and walked four units in again; the slaps loop holds meanwhile.
+PunchOut Yard::YardPunchOut() {
     eng::Ref<Yard> self(this);
-    PunchOut steps;
-    steps.punches = {"event:/ENEMIES/GENERAL GUYS/PUGNI/FistL", "event:/ENEMIES/GENERAL GUYS/PUGNI/FistM",
-                     "event:/ENEMIES/GENERAL GUYS/PUGNI/FistH"};
+    PunchOut steps = FistsPunchOut(*this, &Yard::enemyCount);
     steps.fades = false;
-    steps.soundAt = [self] { return self ? self->transform()->position() : eng::Vec3{}; };
     steps.knockedTo = [self](Character* h) {
         return self && self->startCharacterPos ? self->startCharacterPos->position() : h->GetPosition();
     };
     steps.walkTo = [](Character* h) { return h->GetPosition() + eng::Vec3{4, 0, 0}; };
-    steps.onBegin = [self](Character*) {
-        if (!self) return;
-        if (self->eventInstance.IsValid()) {
-            self->eventInstance.SetParameter("Stage", 0.0f);
-            self->eventInstance.SetPaused(true);
-        }
-        self->totalEndAnimationTimer = 1.0f;
-        if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Show(false);
+    auto holdLoop = [self](bool paused) {
+        if (!self || !self->eventInstance.IsValid()) return;
+        self->eventInstance.SetParameter("Stage", 0.0f);
+        self->eventInstance.SetPaused(paused);
     };
-    steps.onBack = [self](Character* h) {
-        if (!self) return;
-        LockIntoGame(h, self.Get());
-        if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Init(self->enemyCount);
-        if (HUDManager* hud = HUDManager::instance()) hud->Hide();
-        self->canProcessInput = true;
-        self->ShowButtons();
-        if (self->eventInstance.IsValid()) {
-            self->eventInstance.SetParameter("Stage", 0.0f);
-            self->eventInstance.SetPaused(false);
-        }
+    steps.onBegin = [begin = steps.onBegin, holdLoop](Character* h) {
+        holdLoop(true);
+        begin(h);
     };
-    return PunchOutRoutine(eng::Ref<eng::Object>(this), std::move(hero), std::move(steps));
+    steps.onBack = [back = steps.onBack, holdLoop](Character* h) {
+        back(h);
+        holdLoop(false);
+    };
+    return steps;
 }
 
 void Yard::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
 void Yard::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 void Yard::VisibilityToggle(bool toggle) { ToggleFigures(throwedEnemies, toggle); }
 
-static const auto kReg = eng::Register<Yard, SlapsburstMinigame>("Minigame_SLAPSBURST_CONTAINER")
+static const auto kReg = PromptFields<Yard>(eng::Register<Yard, SlapsburstMinigame>("Minigame_SLAPSBURST_CONTAINER"))
                              .Field("minigameEnemy", &Yard::minigameEnemy)
                              .Field("windowParticle", &Yard::windowParticle)
                              .Field("ThrowPoints", &Yard::ThrowPoints)
@@ -333,13 +303,6 @@ static const auto kReg = eng::Register<Yard, SlapsburstMinigame>("Minigame_SLAPS
                              .Field("orvanelTrigger", &Yard::orvanelTrigger)
                              .Field("slapsSlider", &Yard::slapsSlider)
                              .Field("EnemiesFallAnimations", &Yard::EnemiesFallAnimations)
-                             .Field("btnAplayer1", &Yard::btnAplayer1)
-                             .Field("btnBplayer1", &Yard::btnBplayer1)
-                             .Field("btnAplayer2", &Yard::btnAplayer2)
-                             .Field("btnBplayer2", &Yard::btnBplayer2)
-                             .Field("btnMobile", &Yard::btnMobile)
-                             .Field("btnMobileGreen", &Yard::btnMobileGreen)
-                             .Field("btnMobileBlue", &Yard::btnMobileBlue)
                              .Field("soundSlaps", &Yard::soundSlaps)
                              .Field("exitPos", &Yard::exitPos)
                              .Field("exitCamPos", &Yard::exitCamPos)

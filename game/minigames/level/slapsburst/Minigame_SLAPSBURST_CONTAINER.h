@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/minigames/level/slapsburst/Minigame_SLAPSBURST.h"
+#include "game/minigames/level/slapsburst/SlapsburstParts.h"
 
 namespace eng {
 class ParticleSystem;
@@ -82,7 +83,7 @@ public:
 private:
     eng::Routine OnStartAnimation(eng::Ref<Character> hero);
     eng::Routine OnEndAnimation(eng::Ref<Character> hero);
-    eng::Routine OnFailAnimation(eng::Ref<Character> hero);
+    slapsburst::PunchOut YardPunchOut();
     eng::Routine CountdownPulse();
     void AfterSlaps(int slaps, bool partnerHuman);
     void MoveCamera(const eng::Vec3& to, float duration);

@@ -26,10 +26,6 @@ namespace zot {
 using namespace slapsburst;
 using Horror = Minigame_SLAPSBURST_HORRORHOUSE;
 
-namespace {
-constexpr const char* GRUNT = "event:/ENEMIES/GENERAL GUYS/GRUNT/EnemyGrunt";
-}
-
 void Horror::OnStart(Character* hero) {
     if (!hero) return;
     difficulty = Minigame_SLAPSBURST::GetDifficulty(difficultyMultiplier);
@@ -42,10 +38,7 @@ eng::Routine Horror::OnStartAnimation(eng::Ref<Character> heroRef) {
     Character* hero = heroRef.Get();
     if (!hero) co_return;
     canProcessInput = false;
-    hero->ToggleIgnorable(true);
-    Play(hero, CharacterAnimation::WALK);
-    hero->ToggleNavMeshAgent(false);
-    MoveLinear(hero->transform(), StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)), 1.0f);
+    StepUp(hero, StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)));
     if (hero == Quab())
         if (CameraManager* cm = CameraManager::existing()) {
             previousArea = cm->GetArea();
@@ -80,11 +73,7 @@ void Horror::OrvanelInputEvent(InputState& input) {
     SlapFrame(*this, input, false, [this](int) { PlayAt(FIGHT_HIT, transform()->position()); });
 }
 
-void Horror::HitEnemy() {
-    const eng::Vec3 at = transform()->position();
-    PlayAt(GRUNT, at);
-    if (eng::Random::Int(0, 10) == 0) ShakeGameCamera(1.0f, false, [at] { PlayAt(GRUNT, at); });
-}
+void Horror::HitEnemy() { GruntHit(transform()->position()); }
 
 // The emitter's "Destroy" follows the knock-outs in sixes, as in the arcade.
 void Horror::ThrowEnemy() {
@@ -98,26 +87,14 @@ void Horror::Update() {
     if (!canProcessInput) return;
     PauseIfNoJoystick();
     if (slapburstSound) slapburstSound->SetSlapsStage();
-    MinigameSlapsBurstSlider* bar = slapsSlider.Get();
-    if (!bar) return;
-    const float p = bar->Percentage();
-    if (p >= 100.0f) Win();
-    else if (p <= 0.0f) Fail();
+    CheckBar(*this);
 }
 
 void Horror::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
-    canProcessInput = false;
-    if (Game::exists()) {
-        if (isQuabNeeded && Quab()) Game::instance()->StartRoutine(OnEndAnimation(Quab()));
-        if (isOrvanelNeeded && Orvanel()) Game::instance()->StartRoutine(OnEndAnimation(Orvanel()));
-    }
+    WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
     if (slapburstSound) slapburstSound->End();
-    if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Show(false);
-    HideButtons();
-    PayPoints(pointsQuab, pointsOrvanel);
-    pointsQuab = pointsOrvanel = 0.0f;
 }
 
 eng::Routine Horror::OnEndAnimation(eng::Ref<Character> /*hero*/) {
@@ -129,53 +106,19 @@ eng::Routine Horror::OnEndAnimation(eng::Ref<Character> /*hero*/) {
     canProcessInput = state != MinigameState::END;
 }
 
-void Horror::OnEnd(Character* hero) {
-    if (!hero) return;
-    if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
-    hero->ToggleNavMeshAgent(true);
-    hero->ToggleIgnorable(false);
-    TouchIgnoresHud(false);
-}
+void Horror::OnEnd(Character* hero) { BackToPlay(hero); }
 
 void Horror::Fail() {
     eng::Log::Info(gameObject()->name() + ": the brawl is lost");
-    pointsQuab = pointsOrvanel = 0.0f;
     SetZones(false);
-    if (HUDManager* hud = HUDManager::instance()) hud->Show();
-    canProcessInput = false;
-    HideButtons();
-    if (!Game::exists()) return;
-    eng::Ref<Horror> self(this);
-    for (Character* hero : {Quab(), Orvanel()}) {
-        if (!hero) continue;
-        PunchOut steps;
-        steps.punches = {"event:/ENEMIES/GENERAL GUYS/PUGNI/FistL", "event:/ENEMIES/GENERAL GUYS/PUGNI/FistM",
-                         "event:/ENEMIES/GENERAL GUYS/PUGNI/FistH"};
-        steps.soundAt = [self] { return self ? self->transform()->position() : eng::Vec3{}; };
-        steps.onBegin = [self](Character*) {
-            if (!self) return;
-            self->totalEndAnimationTimer = 1.0f;
-            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Show(false);
-        };
-        steps.walkTo = [self](Character* h) {
-            return self ? StepBackTowards(h, ZoneOrPartnersZone(*self, h)) : h->GetPosition();
-        };
-        steps.onBack = [self](Character* h) {
-            if (!self) return;
-            LockIntoGame(h, self.Get());
-            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Init(self->difficulty);
-            if (HUDManager* hud = HUDManager::instance()) hud->Hide();
-            self->canProcessInput = true;
-            self->ShowButtons();
-        };
-        Game::instance()->StartRoutine(PunchOutRoutine(eng::Ref<eng::Object>(this), hero, std::move(steps)));
-    }
+    LoseAttempt(*this);
+    PunchBothOut(this, [this] { return FistsPunchOut(*this, &Horror::difficulty); });
 }
 
 void Horror::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
 void Horror::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 
-static const auto kReg = eng::Register<Horror, SlapsburstMinigame>("Minigame_SLAPSBURST_HORRORHOUSE")
+static const auto kReg = PromptFields<Horror>(eng::Register<Horror, SlapsburstMinigame>("Minigame_SLAPSBURST_HORRORHOUSE"))
                              .Field("HorrorHouse", &Horror::HorrorHouse)
                              .Field("vagoncino", &Horror::vagoncino)
                              .Field("minigameEnemy", &Horror::minigameEnemy)
@@ -184,13 +127,6 @@ static const auto kReg = eng::Register<Horror, SlapsburstMinigame>("Minigame_SLA
                              .Field("orvanelTrigger", &Horror::orvanelTrigger)
                              .Field("EnemiesFallAnimations", &Horror::EnemiesFallAnimations)
                              .Field("slapsSlider", &Horror::slapsSlider)
-                             .Field("btnAplayer1", &Horror::btnAplayer1)
-                             .Field("btnBplayer1", &Horror::btnBplayer1)
-                             .Field("btnAplayer2", &Horror::btnAplayer2)
-                             .Field("btnBplayer2", &Horror::btnBplayer2)
-                             .Field("btnMobile", &Horror::btnMobile)
-                             .Field("btnMobileGreen", &Horror::btnMobileGreen)
-                             .Field("btnMobileBlue", &Horror::btnMobileBlue)
                              .Field("hitToKillAnEnemy", &Horror::hitToKillAnEnemy)
                              .Field("difficultyMultiplier", &Horror::difficultyMultiplier)
                              .Field("rideView", &Horror::rideView);

@@ -26,10 +26,6 @@ namespace zot {
 using namespace slapsburst;
 using Saloon = Minigame_SLAPSBURST_SALOON;
 
-namespace {
-constexpr const char* GRUNT = "event:/ENEMIES/GENERAL GUYS/GRUNT/EnemyGrunt";
-}
-
 // No walking in: the brawl takes the heroes wherever they are.
 void Saloon::Execute() {
     SlapsburstMinigame::Execute();
@@ -81,11 +77,7 @@ void Saloon::Update() {
     if (!canProcessInput) return;
     PauseIfNoJoystick();
     if (slapburstSound) slapburstSound->SetSlapsStage();
-    MinigameSlapsBurstSlider* bar = slapsSlider.Get();
-    if (!bar) return;
-    const float p = bar->Percentage();
-    if (p >= 100.0f) Win();
-    else if (p <= 0.0f) Fail();
+    CheckBar(*this);
 }
 
 void Saloon::ProcessInput(Character* sender, InputState& inputState) {
@@ -101,11 +93,7 @@ void Saloon::OrvanelInputEvent(InputState& input) {
     SlapFrame(*this, input, false, [](int) {});
 }
 
-void Saloon::HitEnemy() {
-    const eng::Vec3 at = transform()->position();
-    PlayAt(GRUNT, at);
-    if (eng::Random::Int(0, 10) == 0) ShakeGameCamera(1.0f, false, [at] { PlayAt(GRUNT, at); });
-}
+void Saloon::HitEnemy() { GruntHit(transform()->position()); }
 
 void Saloon::ThrowEnemy() {
     const int n = static_cast<int>(ThrowPoints.size());
@@ -138,17 +126,9 @@ void Saloon::ThrowEnemy() {
 void Saloon::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
     SetZones(false);
-    canProcessInput = false;
-    if (Game::exists()) {
-        if (isQuabNeeded && Quab()) Game::instance()->StartRoutine(OnEndAnimation(Quab()));
-        if (isOrvanelNeeded && Orvanel()) Game::instance()->StartRoutine(OnEndAnimation(Orvanel()));
-        Game::instance()->StartRoutine(FlashAndRemove(throwedEnemies, false));
-    }
-    if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Show(false);
-    HideButtons();
+    WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
     if (slapburstSound) slapburstSound->End();
-    PayPoints(pointsQuab, pointsOrvanel);
-    pointsQuab = pointsOrvanel = 0.0f;
+    if (Game::exists()) Game::instance()->StartRoutine(FlashAndRemove(throwedEnemies, false));
 }
 
 eng::Routine Saloon::OnEndAnimation(eng::Ref<Character> heroRef) {
@@ -172,68 +152,26 @@ eng::Routine Saloon::OnEndAnimation(eng::Ref<Character> heroRef) {
     if (state == MinigameState::END) canProcessInput = false;
 }
 
-void Saloon::OnEnd(Character* hero) {
-    if (!hero) return;
-    KeepInView(hero, true);
-    if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
-    hero->ToggleNavMeshAgent(true);
-    hero->ToggleIgnorable(false);
-    TouchIgnoresHud(false);
-}
+void Saloon::OnEnd(Character* hero) { BackToPlay(hero); }
 
 void Saloon::Fail() {
     eng::Log::Info(gameObject()->name() + ": the brawl is lost");
-    pointsQuab = pointsOrvanel = 0.0f;
     SetZones(false);
-    if (HUDManager* hud = HUDManager::instance()) hud->Show();
-    canProcessInput = false;
-    HideButtons();
-    if (!Game::exists()) return;
-    eng::Ref<Saloon> self(this);
-    for (Character* hero : {Quab(), Orvanel()}) {
-        if (!hero) continue;
-        PunchOut steps;
-        steps.punches = {"event:/ENEMIES/GENERAL GUYS/PUGNI/FistL", "event:/ENEMIES/GENERAL GUYS/PUGNI/FistM",
-                         "event:/ENEMIES/GENERAL GUYS/PUGNI/FistH"};
-        steps.soundAt = [self] { return self ? self->transform()->position() : eng::Vec3{}; };
-        steps.onBegin = [self](Character*) {
-            if (!self) return;
-            self->totalEndAnimationTimer = 1.0f;
-            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Show(false);
-        };
-        steps.walkTo = [self](Character* h) {
-            return self ? StepBackTowards(h, ZoneOrPartnersZone(*self, h)) : h->GetPosition();
-        };
-        steps.onBack = [self](Character* h) {
-            if (!self) return;
-            LockIntoGame(h, self.Get());
-            if (MinigameSlapsBurstSlider* bar = self->slapsSlider.Get()) bar->Init(self->difficulty);
-            if (HUDManager* hud = HUDManager::instance()) hud->Hide();
-            self->canProcessInput = true;
-            self->ShowButtons();
-        };
-        Game::instance()->StartRoutine(PunchOutRoutine(eng::Ref<eng::Object>(this), hero, std::move(steps)));
-    }
+    LoseAttempt(*this);
+    PunchBothOut(this, [this] { return FistsPunchOut(*this, &Saloon::difficulty); });
 }
 
 void Saloon::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
 void Saloon::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 void Saloon::VisibilityToggle(bool toggle) { ToggleFigures(throwedEnemies, toggle); }
 
-static const auto kReg = eng::Register<Saloon, SlapsburstMinigame>("Minigame_SLAPSBURST_SALOON")
+static const auto kReg = PromptFields<Saloon>(eng::Register<Saloon, SlapsburstMinigame>("Minigame_SLAPSBURST_SALOON"))
                              .Field("minigameEnemy", &Saloon::minigameEnemy)
                              .Field("windowParticle", &Saloon::windowParticle)
                              .Field("ThrowPoints", &Saloon::ThrowPoints)
                              .Field("WindowsList", &Saloon::WindowsList)
                              .Field("slapsSlider", &Saloon::slapsSlider)
                              .Field("EnemiesFallAnimations", &Saloon::EnemiesFallAnimations)
-                             .Field("btnAplayer1", &Saloon::btnAplayer1)
-                             .Field("btnBplayer1", &Saloon::btnBplayer1)
-                             .Field("btnAplayer2", &Saloon::btnAplayer2)
-                             .Field("btnBplayer2", &Saloon::btnBplayer2)
-                             .Field("btnMobile", &Saloon::btnMobile)
-                             .Field("btnMobileGreen", &Saloon::btnMobileGreen)
-                             .Field("btnMobileBlue", &Saloon::btnMobileBlue)
                              .Field("hitToKillAnEnemy", &Saloon::hitToKillAnEnemy)
                              .Field("difficultyMultiplier", &Saloon::difficultyMultiplier)
                              .Field("saloonDoor", &Saloon::saloonDoor)

@@ -12,6 +12,7 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
@@ -180,6 +181,44 @@ void PayPoints(float pointsQuab, float pointsOrvanel) {
     };
     pay(QuabHero(), pointsQuab);
     pay(OrvanelHero(), pointsOrvanel);
+}
+
+void PunchBothOut(eng::Object* game, const std::function<PunchOut()>& steps) {
+    if (!Game::exists()) return;
+    for (Character* hero : {QuabHero(), OrvanelHero()})
+        if (hero) Game::instance()->StartRoutine(PunchOutRoutine(eng::Ref<eng::Object>(game), hero, steps()));
+}
+
+void BackToPlay(Character* hero) {
+    if (!hero) return;
+    if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
+    hero->ToggleNavMeshAgent(true);
+    hero->ToggleIgnorable(false);
+    KeepInView(hero, true);
+    TouchIgnoresHud(false);
+}
+
+void StepUp(Character* hero, const eng::Vec3& to) {
+    hero->ToggleIgnorable(true);
+    Play(hero, CharacterAnimation::WALK);
+    hero->ToggleNavMeshAgent(false);
+    MoveLinear(hero->transform(), to, 1.0f);
+}
+
+void GruntHit(const eng::Vec3& at) {
+    constexpr const char* GRUNT = "event:/ENEMIES/GENERAL GUYS/GRUNT/EnemyGrunt";
+    PlayAt(GRUNT, at);
+    if (eng::Random::Int(0, 10) == 0) ShakeGameCamera(1.0f, false, [at] { PlayAt(GRUNT, at); });
+}
+
+void ShowHud(bool show) {
+    if (HUDManager* hud = HUDManager::instance()) show ? hud->Show() : hud->Hide();
+}
+
+void ForNeededHeroes(const InGameMinigame& game, const std::function<eng::Routine(Character*)>& run) {
+    if (!Game::exists()) return;
+    if (game.isQuabNeeded && QuabHero()) Game::instance()->StartRoutine(run(QuabHero()));
+    if (game.isOrvanelNeeded && OrvanelHero()) Game::instance()->StartRoutine(run(OrvanelHero()));
 }
 
 eng::Vec3 StepBackTowards(Character* hero, eng::Transform* zone) {

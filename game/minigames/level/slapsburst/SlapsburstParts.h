@@ -139,6 +139,90 @@ struct PunchOut {
 eng::Routine PunchOutRoutine(eng::Ref<eng::Object> game, eng::Ref<Character> hero, PunchOut steps);
 // The usual walk back: at most 2 units from where he lies towards the zone plus 4 in depth.
 eng::Vec3 StepBackTowards(Character* hero, eng::Transform* zone);
+// The punch-out of both heroes, needed by the game or not, each with steps of its own.
+void PunchBothOut(eng::Object* game, const std::function<PunchOut()>& steps);
+
+// What a game of the family does with a hero once it is over: normal play again.
+void BackToPlay(Character* hero);
+// The hero steps up to the brawl: out of the others' way, walking to `to` in a second.
+void StepUp(Character* hero, const eng::Vec3& to);
+// A slap heard as a grunt at `at`; one in ten also shakes the camera, and the grunt comes again after.
+void GruntHit(const eng::Vec3& at);
+void ShowHud(bool show);
+// The sequence `run` for each hero the game needs, the heavy hero first.
+void ForNeededHeroes(const InGameMinigame& game, const std::function<eng::Routine(Character*)>& run);
+
+inline constexpr const char* FIST_L = "event:/ENEMIES/GENERAL GUYS/PUGNI/FistL";
+inline constexpr const char* FIST_M = "event:/ENEMIES/GENERAL GUYS/PUGNI/FistM";
+inline constexpr const char* FIST_H = "event:/ENEMIES/GENERAL GUYS/PUGNI/FistH";
+
+// The bar decides: full wins, empty loses.
+template <class Game>
+void CheckBar(Game& g) {
+    auto* bar = g.slapsSlider.Get();
+    if (!bar) return;
+    const float p = bar->Percentage();
+    if (p >= 100.0f) g.Win();
+    else if (p <= 0.0f) g.Fail();
+}
+
+// A won attempt: input off, the end sequences of the needed heroes, bar and prompts away, points paid.
+template <class Game, class End>
+void WinAttempt(Game& g, End endSequence) {
+    g.canProcessInput = false;
+    ForNeededHeroes(g, endSequence);
+    if (auto* bar = g.slapsSlider.Get()) bar->Show(false);
+    g.HideButtons();
+    PayPoints(g.pointsQuab, g.pointsOrvanel);
+    g.pointsQuab = g.pointsOrvanel = 0.0f;  // paid once
+}
+
+// A lost attempt: its points gone, the HUD back, input off, prompts away (the zones are the game's).
+template <class Game>
+void LoseAttempt(Game& g) {
+    g.pointsQuab = g.pointsOrvanel = 0.0f;
+    ShowHud(true);
+    g.canProcessInput = false;
+    g.HideButtons();
+}
+
+// The punch-out of the family's later games: fists heard at the game, the hero walked back towards his
+// zone, the game taking him again with its bar started over for the knock-outs in `start`.
+template <class Game>
+PunchOut FistsPunchOut(Game& g, int Game::*start) {
+    eng::Ref<Game> self(&g);
+    PunchOut steps;
+    steps.punches = {FIST_L, FIST_M, FIST_H};
+    steps.soundAt = [self] { return self ? self->transform()->position() : eng::Vec3{}; };
+    steps.onBegin = [self](Character*) {
+        if (!self) return;
+        self->totalEndAnimationTimer = 1.0f;
+        if (auto* bar = self->slapsSlider.Get()) bar->Show(false);
+    };
+    steps.walkTo = [self](Character* h) { return StepBackTowards(h, self ? ZoneOrPartnersZone(*self.Get(), h) : nullptr); };
+    steps.onBack = [self, start](Character* h) {
+        if (!self) return;
+        LockIntoGame(h, self.Get());
+        if (auto* bar = self->slapsSlider.Get()) bar->Init(self.Get()->*start);
+        ShowHud(false);
+        self->canProcessInput = true;
+        self->ShowButtons();
+    };
+    return steps;
+}
+
+// The prompts' fields, named alike in every game of the family.
+template <class Game, class Builder>
+auto& PromptFields(Builder&& b) {
+    return b.Field("btnAplayer1", &Game::btnAplayer1)
+        .Field("btnBplayer1", &Game::btnBplayer1)
+        .Field("btnAplayer2", &Game::btnAplayer2)
+        .Field("btnBplayer2", &Game::btnBplayer2)
+        .Field("btnMobile", &Game::btnMobile)
+        .Field("btnMobileGreen", &Game::btnMobileGreen)
+        .Field("btnMobileBlue", &Game::btnMobileBlue);
+}
+
 
 }  // namespace slapsburst
 }  // namespace zot
