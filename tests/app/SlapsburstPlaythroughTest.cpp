@@ -12,40 +12,26 @@
 
 namespace {
 
-constexpr const char* kScene = "LVL_SLAPSBURSTTEST";
-constexpr long kBudget = 9000;  // the walk takes about 3200 frames with two players, 3900 with the partner
+// The walk takes about 3200 frames with two players, 3900 with the partner.
+const apptest::StoryLevel kLevel{"LVL_SLAPSBURSTTEST", 9000};
 
-void Play(const std::string& partner, int seed) {
-    const bool drawn = seed == 1 && partner == "human";
-    if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
-    const apptest::LevelRun r = apptest::RunLevel(
-        kScene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : apptest::OptimizedPlaythrough(),
-        "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " + std::to_string(kBudget),
-        partner + std::to_string(seed), -1, drawn);
-    unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
-    const std::string driver = apptest::DriverLines(r.output);
-    EXPECT_EQ(r.code, 0) << driver;
-    EXPECT_NE(r.output.find("zot_playthrough: the level was complete"), std::string::npos) << driver;
+void EachBrawlWonOnce(const apptest::LevelRun& r) {
     for (const char* game : {"MG_SLAPSBURST", "MG_SLAPSBURST_DIRECT", "MG_PELOTACAFE", "MG_SALOON", "MG_CONTAINER",
-                             "MG_ARCADE", "MG_HORRORHOUSE"}) {
-        const std::string won = std::string(game) + ": the brawl is won";
-        const auto at = r.output.find(won);
-        EXPECT_NE(at, std::string::npos) << won << "\n" << driver;
-        if (at != std::string::npos) EXPECT_EQ(r.output.find(won, at + 1), std::string::npos) << "won twice: " << game;
-    }
-    if (drawn) {
-        EXPECT_GT(r.screenshotBytes, 0u);
-    }
-    ASSERT_TRUE(r.dump.is_object()) << driver;
-    EXPECT_EQ(r.dump.value("errors", -1), 0) << driver;
-    std::printf("[ %s ] partner %s, seed %d: %s", kScene, partner.c_str(), seed, driver.c_str());
+                             "MG_ARCADE", "MG_HORRORHOUSE"})
+        EXPECT_EQ(apptest::CountOf(r.output, std::string(game) + ": the brawl is won"), 1) << game;
 }
 
 }  // namespace
 
-TEST(SlapsburstPlaythrough, OnePlayerBesideThePartnerOnSeed1) { Play("cpu", 1); }
-TEST(SlapsburstPlaythrough, OnePlayerBesideThePartnerOnSeed2) { Play("cpu", 2); }
-TEST(SlapsburstPlaythrough, OnePlayerBesideThePartnerOnSeed3) { Play("cpu", 3); }
-TEST(SlapsburstPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
-TEST(SlapsburstPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
-TEST(SlapsburstPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(SlapsburstPlaythrough, OnePlayerBesideThePartnerOnSeed1) {
+    EachBrawlWonOnce(apptest::PlayWithTheComputerPartner(kLevel, 1));
+}
+TEST(SlapsburstPlaythrough, OnePlayerBesideThePartnerOnSeed2) {
+    EachBrawlWonOnce(apptest::PlayWithTheComputerPartner(kLevel, 2));
+}
+TEST(SlapsburstPlaythrough, OnePlayerBesideThePartnerOnSeed3) {
+    EachBrawlWonOnce(apptest::PlayWithTheComputerPartner(kLevel, 3));
+}
+TEST(SlapsburstPlaythrough, TwoPlayersOnSeed1) { EachBrawlWonOnce(apptest::PlayTheLevel(kLevel, "human", 1)); }
+TEST(SlapsburstPlaythrough, TwoPlayersOnSeed2) { EachBrawlWonOnce(apptest::PlayTheLevel(kLevel, "human", 2)); }
+TEST(SlapsburstPlaythrough, TwoPlayersOnSeed3) { EachBrawlWonOnce(apptest::PlayTheLevel(kLevel, "human", 3)); }
