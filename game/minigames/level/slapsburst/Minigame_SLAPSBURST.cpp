@@ -87,7 +87,8 @@ void Minigame_SLAPSBURST::OnStart(Character* hero) {
 
 void Minigame_SLAPSBURST::InGame(Character* hero) {
     Play(hero, CharacterAnimation::IDLE);
-    if (hero == Quab()) {
+    // The heavy hero's sequence sets the game up; in a game without him, the agile hero's does.
+    if (hero == Quab() || !isQuabNeeded) {
         if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Init(difficulty);
         ShowButtons();
     }

@@ -53,7 +53,7 @@ eng::Routine Arcade::OnStartAnimation(eng::Ref<Character> heroRef) {
     co_await Game::WaitForSecondsWithPause(0.5f);
     if (!self || !(hero = heroRef.Get())) co_return;
     Play(hero, CharacterAnimation::IDLE);
-    if (hero == Quab()) co_await Intro();
+    if (hero == Quab() || !isQuabNeeded) co_await Intro();  // one intro, by the first hero the game needs
 }
 
 // The mini-boss looks the heroes over and leaves; the queue of enemies files in and goes; the brawl is on.

@@ -80,7 +80,7 @@ eng::Routine Yard::OnStartAnimation(eng::Ref<Character> heroRef) {
     co_await Game::WaitForSecondsWithPause(0.5f);
     if (!self || !(hero = heroRef.Get())) co_return;
     Play(hero, CharacterAnimation::IDLE);
-    if (hero == Quab()) {
+    if (hero == Quab() || !isQuabNeeded) {  // set up once, by the first hero the game needs
         canProcessInput = true;
         if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Init(enemyCount);
         ShowButtons();

@@ -39,7 +39,7 @@ eng::Routine Horror::OnStartAnimation(eng::Ref<Character> heroRef) {
     if (!hero) co_return;
     canProcessInput = false;
     StepUp(hero, StepBackTowards(hero, ZoneOrPartnersZone(*this, hero)));
-    if (hero == Quab())
+    if (hero == Quab() || !isQuabNeeded)
         if (CameraManager* cm = CameraManager::existing()) {
             previousArea = cm->GetArea();
             cm->SetArea(nullptr);

@@ -55,7 +55,7 @@ eng::Routine Saloon::OnStartAnimation(eng::Ref<Character> heroRef) {
     co_await Game::WaitForSecondsWithPause(0.5f);
     if (!self || !(hero = heroRef.Get())) co_return;
     Play(hero, CharacterAnimation::IDLE);
-    if (hero == Quab()) {
+    if (hero == Quab() || !isQuabNeeded) {  // set up once, by the first hero the game needs
         canProcessInput = true;
         if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Init(difficulty);
         slapburstSound = std::make_unique<Minigame_SLAPSBURST_SoundFX>(BRAWL, slapsSlider.Get());

@@ -150,4 +150,22 @@ TEST_F(SlapsburstLevel, TheBaseGameLostRestartsItsBarLowAndTwoPlayersSeeThePadPr
     EXPECT_EQ(CountLogged("MG_SLAPSBURST_DIRECT: the brawl is won"), 1);
 }
 
+// A game that needs only the agile hero is set up by his own sequence: its bar runs and it can be won.
+TEST_F(SlapsburstLevel, AGameWithoutTheHeavyHeroIsSetUpByTheAgileOne) {
+    auto* game = Game<zot::Minigame_SLAPSBURST>("MG_SLAPSBURST_DIRECT");
+    ASSERT_NE(game, nullptr);
+    game->isQuabNeeded = false;
+    game->isQuabReady = true;
+    zot::LevelLogic::Instance()->GoTo("MG_SLAPSBURST_DIRECT");
+    ASSERT_TRUE(StepUntil([&] { return game->canProcessInput; }, 3.0f));
+    EXPECT_TRUE(game->slapsSlider->isUpdating);
+    int frame = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            Slap(game, frame++);
+            return game->state == MS::END;
+        },
+        30.0f));
+}
+
 }  // namespace
