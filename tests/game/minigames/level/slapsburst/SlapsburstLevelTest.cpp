@@ -69,6 +69,16 @@ protected:
         game->ProcessInput(quab, input);
         game->ProcessInput(orvanel, input);
     }
+    template <class G>
+    bool SlapUntilOver(G* game, float seconds) {
+        int frame = 0;
+        return StepUntil(
+            [&] {
+                Slap(game, frame++);
+                return game->state == MS::END;
+            },
+            seconds);
+    }
     zot::LevelManager* lm = nullptr;
     Character* quab = nullptr;
     Character* orvanel = nullptr;
@@ -101,13 +111,7 @@ TEST_F(SlapsburstLevel, TheSaloonLostThrowsBothHeroesOutHurtAndTakesThemBackWonI
     EXPECT_NEAR(bar->Percentage(), 50.0f, 1.0f);  // the full start again, not the base game's low one
     EXPECT_EQ(saloon->state, MS::RUNNING);
 
-    int frame = 0;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            Slap(saloon, frame++);
-            return saloon->state == MS::END;
-        },
-        20.0f));
+    ASSERT_TRUE(SlapUntilOver(saloon, 20.0f));
     EXPECT_EQ(CountLogged("MG_SALOON: the brawl is won"), 1);
     EXPECT_TRUE(In<zot::CharacterState_IDLE>(quab));
     EXPECT_TRUE(In<zot::CharacterState_IDLE>(orvanel));
@@ -140,13 +144,7 @@ TEST_F(SlapsburstLevel, TheBaseGameLostRestartsItsBarLowAndTwoPlayersSeeThePadPr
     EXPECT_TRUE(game->canProcessInput);
     EXPECT_TRUE(In<zot::CharacterState_MINIGAME>(quab));
     EXPECT_EQ(game->pointsQuab, 0.0f);
-    int frame = 0;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            Slap(game, frame++);
-            return game->state == MS::END;
-        },
-        30.0f));
+    ASSERT_TRUE(SlapUntilOver(game, 30.0f));
     EXPECT_EQ(CountLogged("MG_SLAPSBURST_DIRECT: the brawl is won"), 1);
 }
 
@@ -159,13 +157,7 @@ TEST_F(SlapsburstLevel, AGameWithoutTheHeavyHeroIsSetUpByTheAgileOne) {
     zot::LevelLogic::Instance()->GoTo("MG_SLAPSBURST_DIRECT");
     ASSERT_TRUE(StepUntil([&] { return game->canProcessInput; }, 3.0f));
     EXPECT_TRUE(game->slapsSlider->isUpdating);
-    int frame = 0;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            Slap(game, frame++);
-            return game->state == MS::END;
-        },
-        30.0f));
+    ASSERT_TRUE(SlapUntilOver(game, 30.0f));
 }
 
 }  // namespace
