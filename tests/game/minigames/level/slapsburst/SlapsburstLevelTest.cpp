@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteAnimator.h"
@@ -25,6 +27,15 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+// A ride as the horror house's brawl sees it: anything that answers "EnableEnemy".
+class CountingRide : public eng::Component {
+public:
+    int shown = 0;
+    void EnableEnemy() { ++shown; }
+};
+const auto kRegRide = eng::Register<CountingRide, eng::Component>("SlapsburstTest.CountingRide")
+                          .Method("EnableEnemy", &CountingRide::EnableEnemy);
 
 using zot::Character;
 using MS = zot::InGameMinigame::MinigameState;
@@ -158,6 +169,40 @@ TEST_F(SlapsburstLevel, AGameWithoutTheHeavyHeroIsSetUpByTheAgileOne) {
     ASSERT_TRUE(StepUntil([&] { return game->canProcessInput; }, 3.0f));
     EXPECT_TRUE(game->slapsSlider->isUpdating);
     ASSERT_TRUE(SlapUntilOver(game, 30.0f));
+}
+
+TEST_F(SlapsburstLevel, EveryKnockOutInTheHorrorHouseShowsOneMoreOfTheRidesEnemies) {
+    auto* horror = Game<zot::Minigame_SLAPSBURST_HORRORHOUSE>("MG_HORRORHOUSE");
+    ASSERT_NE(horror, nullptr);
+    EXPECT_EQ(horror->hitToKillAnEnemy, 8);
+    eng::GameObject* ride = eng::GameObject::Create("Ride");
+    auto* counter = ride->AddComponent<CountingRide>();
+    horror->HorrorHouse = ride;
+    for (int i = 0; i < 3; ++i) horror->ThrowEnemy();
+    EXPECT_EQ(counter->shown, 3);
+    horror->HorrorHouse = nullptr;  // no ride: the knock-out still counts
+    horror->ThrowEnemy();
+    EXPECT_EQ(horror->enemyThrowed, 4);
+}
+
+// The placeholder games shrink the heroes who walk in, hold them in the minigame state and never end.
+TEST_F(SlapsburstLevel, APlaceholderGameHoldsTheShrunkHeroesForGood) {
+    auto* game = Game<zot::InGameMinigame>("MG_PUNGIBALL");
+    ASSERT_NE(game, nullptr);
+    zot::LevelLogic::Instance()->GoTo("MG_PUNGIBALL");
+    Step();
+    ASSERT_FALSE(game->TriggersList.empty());
+    for (Character* hero : {quab, orvanel}) game->OnCharacterEnter(hero, game->TriggersList.front().Get());
+    EXPECT_EQ(game->state, MS::RUNNING);
+    EXPECT_FLOAT_EQ(quab->transform()->localScale().x, 0.25f);
+    EXPECT_TRUE(quab->IsIgnorable());
+    zot::InputState input;
+    input.attack0 = BS::DOWN;
+    game->ProcessInput(quab, input);
+    Step(60 * 5);
+    EXPECT_EQ(game->state, MS::RUNNING);
+    EXPECT_TRUE(In<zot::CharacterState_MINIGAME>(orvanel));
+    EXPECT_EQ(Current(), "MG_PUNGIBALL");
 }
 
 }  // namespace
