@@ -18,8 +18,8 @@ namespace zot {
 
 using slapsburst::IsCpu;
 using slapsburst::IsHuman;
-using slapsburst::QuabHero;
 using slapsburst::OrvanelHero;
+using slapsburst::QuabHero;
 
 float MinigameSlapsBurstSlider::Value(const Character* hero, float increment, int defeated, float lost, float start) {
     if (!IsHuman(hero)) return 0.0f;
@@ -154,7 +154,8 @@ void MinigameSlapsBurstSlider::Update() {
 // ---------------------------------------------------------------- the swinging gauge
 
 void MinigamePowerSlider::Redraw() {
-    if (eng::SlicedSprite* bar = powerBar.Get()) bar->SetDimensions({powerBarScale.x * 100.0f + 7.0f, bar->dimensions().y});
+    if (eng::SlicedSprite* bar = powerBar.Get())
+        bar->SetDimensions({powerBarScale.x * 100.0f + 7.0f, bar->dimensions().y});
 }
 
 void MinigamePowerSlider::StartPowerBar(Character* /*_character*/) {

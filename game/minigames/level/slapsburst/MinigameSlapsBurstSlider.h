@@ -27,10 +27,10 @@ public:
     eng::Vec3 textStartPosition{0, 0, 0};
     eng::Ref<eng::SlicedSprite> powerBarQuab, powerBarOrvanel;
     int enemyCount = 0;
-    float barScaleIncrementForEnemy = 0.0f;  // units per knock-out
+    float barScaleIncrementForEnemy = 0.0f;                       // units per knock-out
     int enemiesDefeatedByQuab = 0, enemiesDefeatedByOrvanel = 0;  // knock-outs less the brawl's hits
     float QuabHpLost = 0.0f, OrvanelHpLost = 0.0f;                // units drained
-    float startingHp = 2.5f;  // a fail's Reset lowers it for good
+    float startingHp = 2.5f;                                      // a fail's Reset lowers it for good
     // Engine time of the hero's last slap, knock-out or hit taken; the brawl hits a second after it.
     double dangerForQuabTimer = 0.0, dangerForOrvanelTimer = 0.0;
     bool isUpdating = false;

@@ -81,8 +81,7 @@ void Minigame_SLAPSBURST::Execute() {
 void Minigame_SLAPSBURST::OnStart(Character* hero) {
     if (!hero) return;
     difficulty = enemyCount = GetDifficulty(difficultyMultiplier);
-    if (Game::exists())
-        Game::instance()->StartRoutine(directExecute ? OnDirectStart(hero) : OnStartAnimation(hero));
+    if (Game::exists()) Game::instance()->StartRoutine(directExecute ? OnDirectStart(hero) : OnStartAnimation(hero));
 }
 
 void Minigame_SLAPSBURST::InGame(Character* hero) {
@@ -283,22 +282,24 @@ void Minigame_SLAPSBURST::ShowButtons() {
 
 void Minigame_SLAPSBURST::HideButtons() { HideSlapPrompts(PromptsOf(*this), true); }
 
-static const auto kRegPoint = eng::RegisterRecord<Minigame_SLAPSBURST_ThrowEnemyPoint>("Minigame_SLAPSBURST_ThrowEnemyPoint")
-                                  .Field("go", &Minigame_SLAPSBURST_ThrowEnemyPoint::go)
-                                  .Field("force", &Minigame_SLAPSBURST_ThrowEnemyPoint::force);
-static const auto kReg = PromptFields<Minigame_SLAPSBURST>(eng::Register<Minigame_SLAPSBURST, SlapsburstMinigame>("Minigame_SLAPSBURST"))
-                             .Field("directExecute", &Minigame_SLAPSBURST::directExecute)
-                             .Field("teleportPoint", &Minigame_SLAPSBURST::teleportPoint)
-                             .Field("difficultyMultiplier", &Minigame_SLAPSBURST::difficultyMultiplier)
-                             .Field("minigameEnemyGO", &Minigame_SLAPSBURST::minigameEnemyGO)
-                             .Field("ThrowPoints", &Minigame_SLAPSBURST::ThrowPoints)
-                             .Field("EnemiesFallAnimations", &Minigame_SLAPSBURST::EnemiesFallAnimations)
-                             .Field("slapsSlider", &Minigame_SLAPSBURST::slapsSlider)
-                             .Field("hitToKillAnEnemy", &Minigame_SLAPSBURST::hitToKillAnEnemy)
-                             .Field("enemyHitEvt", &Minigame_SLAPSBURST::enemyHitEvt)
-                             .Field("QuabAttackL", &Minigame_SLAPSBURST::QuabAttackL)
-                             .Field("QuabAttackM", &Minigame_SLAPSBURST::QuabAttackM)
-                             .Field("OrvanelAttackL", &Minigame_SLAPSBURST::OrvanelAttackL)
-                             .Field("OrvanelAttackM", &Minigame_SLAPSBURST::OrvanelAttackM);
+static const auto kRegPoint =
+    eng::RegisterRecord<Minigame_SLAPSBURST_ThrowEnemyPoint>("Minigame_SLAPSBURST_ThrowEnemyPoint")
+        .Field("go", &Minigame_SLAPSBURST_ThrowEnemyPoint::go)
+        .Field("force", &Minigame_SLAPSBURST_ThrowEnemyPoint::force);
+static const auto kReg =
+    PromptFields<Minigame_SLAPSBURST>(eng::Register<Minigame_SLAPSBURST, SlapsburstMinigame>("Minigame_SLAPSBURST"))
+        .Field("directExecute", &Minigame_SLAPSBURST::directExecute)
+        .Field("teleportPoint", &Minigame_SLAPSBURST::teleportPoint)
+        .Field("difficultyMultiplier", &Minigame_SLAPSBURST::difficultyMultiplier)
+        .Field("minigameEnemyGO", &Minigame_SLAPSBURST::minigameEnemyGO)
+        .Field("ThrowPoints", &Minigame_SLAPSBURST::ThrowPoints)
+        .Field("EnemiesFallAnimations", &Minigame_SLAPSBURST::EnemiesFallAnimations)
+        .Field("slapsSlider", &Minigame_SLAPSBURST::slapsSlider)
+        .Field("hitToKillAnEnemy", &Minigame_SLAPSBURST::hitToKillAnEnemy)
+        .Field("enemyHitEvt", &Minigame_SLAPSBURST::enemyHitEvt)
+        .Field("QuabAttackL", &Minigame_SLAPSBURST::QuabAttackL)
+        .Field("QuabAttackM", &Minigame_SLAPSBURST::QuabAttackM)
+        .Field("OrvanelAttackL", &Minigame_SLAPSBURST::OrvanelAttackL)
+        .Field("OrvanelAttackM", &Minigame_SLAPSBURST::OrvanelAttackM);
 
 }  // namespace zot

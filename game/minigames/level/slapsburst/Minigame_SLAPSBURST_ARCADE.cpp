@@ -81,12 +81,14 @@ eng::Routine Arcade::Intro() {
     if (Character* b = boss.Get()) {
         if (CharacterDrawer* d = b->drawer.Get()) d->FadeOut();
         Play(b, CharacterAnimation::WALK);
-        MoveLinear(b->transform(), eng::Vec3::MoveTowards(b->GetPosition(), origin + eng::Vec3{36.44f, 0, 0}, 2.0f), 0.5f);
+        MoveLinear(b->transform(), eng::Vec3::MoveTowards(b->GetPosition(), origin + eng::Vec3{36.44f, 0, 0}, 2.0f),
+                   0.5f);
     }
     const std::vector<eng::Ref<Character>> queue = enemyQueue;
     if (!queue.empty()) {
         for (std::size_t i = 0; i < queue.size(); ++i)
-            if (Character* e = queue[i].Get()) e->transform()->SetPosition(origin + eng::Vec3{61.29f + 3.0f * static_cast<float>(i), 0, -5.78f});
+            if (Character* e = queue[i].Get())
+                e->transform()->SetPosition(origin + eng::Vec3{61.29f + 3.0f * static_cast<float>(i), 0, -5.78f});
         co_await Game::WaitForSecondsWithPause(0.1f);
         if (!self) co_return;
         for (std::size_t i = 0; i < queue.size(); ++i) {
@@ -95,16 +97,18 @@ eng::Routine Arcade::Intro() {
             const float fi = static_cast<float>(i);
             Play(e, CharacterAnimation::WALK);
             const float r = static_cast<float>(eng::Random::Int(-1, 1));
-            MoveLinear(e->transform(),
-                       eng::Vec3::MoveTowards(e->GetPosition(), origin + eng::Vec3{41.29f, 0, -2.78f}, 19.0f + 3.0f * fi + r),
-                       3.0f + 0.3f * fi);
+            MoveLinear(
+                e->transform(),
+                eng::Vec3::MoveTowards(e->GetPosition(), origin + eng::Vec3{41.29f, 0, -2.78f}, 19.0f + 3.0f * fi + r),
+                3.0f + 0.3f * fi);
         }
         co_await Game::WaitForSecondsWithPause(3.0f);
         if (!self) co_return;
         for (const auto& ref : queue) {
             if (Character* e = ref.Get()) {
                 if (CharacterDrawer* d = e->drawer.Get()) d->FadeOut();
-                MoveLinear(e->transform(), eng::Vec3::MoveTowards(e->GetPosition(), origin + eng::Vec3{30, 0, 0}, 5.0f), 1.5f);
+                MoveLinear(e->transform(), eng::Vec3::MoveTowards(e->GetPosition(), origin + eng::Vec3{30, 0, 0}, 5.0f),
+                           1.5f);
             }
             co_await Game::WaitForSecondsWithPause(0.3f);
             if (!self) co_return;
@@ -113,7 +117,8 @@ eng::Routine Arcade::Intro() {
     co_await Game::WaitForSecondsWithPause(0.2f);
     if (!self) co_return;
     if (Character* b = boss.Get())
-        if (CharacterDrawer* d = b->drawer.Get()) d->SetAnimationClipName(CharacterAnimation::IDLE, "idle_pause_R", true);
+        if (CharacterDrawer* d = b->drawer.Get())
+            d->SetAnimationClipName(CharacterAnimation::IDLE, "idle_pause_R", true);
     canProcessInput = true;
     if (MinigameSlapsBurstSlider* bar = slapsSlider.Get()) bar->Init(difficulty);
     slapburstSound = std::make_unique<Minigame_SLAPSBURST_SoundFX>(FIGHT_LOOP, slapsSlider.Get());

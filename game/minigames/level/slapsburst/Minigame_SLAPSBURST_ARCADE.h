@@ -27,7 +27,7 @@ public:
     eng::Ref<Character> Miniboss;  // the scene's "Miniboss", found by the intro
     eng::Ref<eng::ParticleSystem> windowParticle;
     std::vector<Minigame_SLAPSBURST_ThrowEnemyPoint> ThrowPoints;  // not used by the arcade
-    std::vector<eng::Ref<eng::GameObject>> WindowsList;             // each with a sprite that breaks
+    std::vector<eng::Ref<eng::GameObject>> WindowsList;            // each with a sprite that breaks
     eng::Ref<MinigameTrigger> quabTrigger, orvanelTrigger;
     eng::Ref<MinigameSlapsBurstSlider> slapsSlider;
     std::vector<std::string> EnemiesFallAnimations{std::begin(Minigame_SLAPSBURST::DEFAULT_FALLS),

@@ -227,11 +227,11 @@ eng::Routine Yard::OnEndAnimation(eng::Ref<Character> heroRef) {
     }
     hero->SetDirection({1, 0, 0});
     Play(hero, CharacterAnimation::WALK);
-    const eng::Vec3 from = (exitPos ? exitPos->position() : hero->GetPosition()) +
-                           eng::Vec3{eng::Random::Float(0.0f, 1.5f), 0, 0};
+    const eng::Vec3 from =
+        (exitPos ? exitPos->position() : hero->GetPosition()) + eng::Vec3{eng::Random::Float(0.0f, 1.5f), 0, 0};
     hero->transform()->SetPosition(from);
-    MoveLinear(hero->transform(),
-               from + eng::Vec3{eng::Random::Float(8.0f, 10.0f), 0, eng::Random::Float(1.5f, 2.5f)}, 1.5f);
+    MoveLinear(hero->transform(), from + eng::Vec3{eng::Random::Float(8.0f, 10.0f), 0, eng::Random::Float(1.5f, 2.5f)},
+               1.5f);
     co_await Game::WaitForSecondsWithPause(1.5f);
     if (!self || !(hero = heroRef.Get())) co_return;
     Play(hero, CharacterAnimation::IDLE);

@@ -24,7 +24,7 @@ class Minigame_SLAPSBURST_CONTAINER : public SlapsburstMinigame {
 public:
     std::vector<eng::Ref<CharacterDrawer>> throwedEnemies;
     eng::Ref<eng::GameObject> minigameEnemy;
-    eng::Ref<eng::ParticleSystem> windowParticle;  // not used by the yard
+    eng::Ref<eng::ParticleSystem> windowParticle;                  // not used by the yard
     std::vector<Minigame_SLAPSBURST_ThrowEnemyPoint> ThrowPoints;  // point i goes with window i
     std::vector<eng::Ref<eng::GameObject>> WindowsList;
     eng::Ref<MinigameTrigger> quabTrigger, orvanelTrigger;

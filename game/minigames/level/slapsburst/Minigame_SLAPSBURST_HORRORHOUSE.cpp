@@ -118,17 +118,18 @@ void Horror::Fail() {
 void Horror::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
 void Horror::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 
-static const auto kReg = PromptFields<Horror>(eng::Register<Horror, SlapsburstMinigame>("Minigame_SLAPSBURST_HORRORHOUSE"))
-                             .Field("HorrorHouse", &Horror::HorrorHouse)
-                             .Field("vagoncino", &Horror::vagoncino)
-                             .Field("minigameEnemy", &Horror::minigameEnemy)
-                             .Field("ThrowPoints", &Horror::ThrowPoints)
-                             .Field("quabTrigger", &Horror::quabTrigger)
-                             .Field("orvanelTrigger", &Horror::orvanelTrigger)
-                             .Field("EnemiesFallAnimations", &Horror::EnemiesFallAnimations)
-                             .Field("slapsSlider", &Horror::slapsSlider)
-                             .Field("hitToKillAnEnemy", &Horror::hitToKillAnEnemy)
-                             .Field("difficultyMultiplier", &Horror::difficultyMultiplier)
-                             .Field("rideView", &Horror::rideView);
+static const auto kReg =
+    PromptFields<Horror>(eng::Register<Horror, SlapsburstMinigame>("Minigame_SLAPSBURST_HORRORHOUSE"))
+        .Field("HorrorHouse", &Horror::HorrorHouse)
+        .Field("vagoncino", &Horror::vagoncino)
+        .Field("minigameEnemy", &Horror::minigameEnemy)
+        .Field("ThrowPoints", &Horror::ThrowPoints)
+        .Field("quabTrigger", &Horror::quabTrigger)
+        .Field("orvanelTrigger", &Horror::orvanelTrigger)
+        .Field("EnemiesFallAnimations", &Horror::EnemiesFallAnimations)
+        .Field("slapsSlider", &Horror::slapsSlider)
+        .Field("hitToKillAnEnemy", &Horror::hitToKillAnEnemy)
+        .Field("difficultyMultiplier", &Horror::difficultyMultiplier)
+        .Field("rideView", &Horror::rideView);
 
 }  // namespace zot

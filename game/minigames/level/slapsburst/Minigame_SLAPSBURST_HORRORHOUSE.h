@@ -21,8 +21,8 @@ public:
 
     // The ride: its "EnableEnemy" shows one more hidden enemy. None: the knock-outs count on the bar only.
     eng::Ref<eng::GameObject> HorrorHouse;
-    eng::Ref<eng::GameObject> vagoncino;      // not used by the brawl
-    eng::Ref<eng::GameObject> minigameEnemy;  // likewise
+    eng::Ref<eng::GameObject> vagoncino;                           // not used by the brawl
+    eng::Ref<eng::GameObject> minigameEnemy;                       // likewise
     std::vector<Minigame_SLAPSBURST_ThrowEnemyPoint> ThrowPoints;  // likewise
     eng::Ref<MinigameTrigger> quabTrigger, orvanelTrigger;
     std::vector<std::string> EnemiesFallAnimations{std::begin(Minigame_SLAPSBURST::DEFAULT_FALLS),

@@ -48,11 +48,11 @@ void Cafe::Fail() {
         if (hero) Game::instance()->StartRoutine(OnFailAnimation(hero));
 }
 
-static const auto kRegWindow = eng::RegisterRecord<Cafe::Minigame_SLAPSBURST_Window>(
-                                   "Minigame_SLAPSBURST_PELOTACAFE.Minigame_SLAPSBURST_Window")
-                                   .Field("windowWhole", &Cafe::Minigame_SLAPSBURST_Window::windowWhole)
-                                   .Field("windowBroken", &Cafe::Minigame_SLAPSBURST_Window::windowBroken)
-                                   .Field("windowParticle", &Cafe::Minigame_SLAPSBURST_Window::windowParticle);
+static const auto kRegWindow =
+    eng::RegisterRecord<Cafe::Minigame_SLAPSBURST_Window>("Minigame_SLAPSBURST_PELOTACAFE.Minigame_SLAPSBURST_Window")
+        .Field("windowWhole", &Cafe::Minigame_SLAPSBURST_Window::windowWhole)
+        .Field("windowBroken", &Cafe::Minigame_SLAPSBURST_Window::windowBroken)
+        .Field("windowParticle", &Cafe::Minigame_SLAPSBURST_Window::windowParticle);
 static const auto kReg = eng::Register<Cafe, Minigame_SLAPSBURST>("Minigame_SLAPSBURST_PELOTACAFE")
                              .Field("WindowsList", &Cafe::WindowsList)
                              .Field("door", &Cafe::door);

@@ -140,8 +140,8 @@ eng::Routine Saloon::OnEndAnimation(eng::Ref<Character> heroRef) {
     if (CharacterDrawer* d = hero->drawer.Get()) d->FadeIn();
     Play(hero, CharacterAnimation::WALK);
     const eng::Vec3 p = hero->GetPosition();
-    MoveLinear(hero->transform(),
-               {p.x + eng::Random::Float(-2.0f, 2.0f), p.y, p.z - eng::Random::Float(1.5f, 2.5f)}, 0.5f);
+    MoveLinear(hero->transform(), {p.x + eng::Random::Float(-2.0f, 2.0f), p.y, p.z - eng::Random::Float(1.5f, 2.5f)},
+               0.5f);
     co_await Game::WaitForSecondsWithPause(0.5f);
     if (!self) co_return;
     co_await Game::WaitForSecondsWithPause(eng::Random::Float(0.1f, 0.4f));

@@ -24,7 +24,7 @@ public:
     eng::Ref<eng::GameObject> minigameEnemy;
     eng::Ref<eng::ParticleSystem> windowParticle;
     std::vector<Minigame_SLAPSBURST_ThrowEnemyPoint> ThrowPoints;  // 0, 1: windows; 2: the door; 3: a short push
-    std::vector<eng::Ref<eng::GameObject>> WindowsList;             // the broken panes of points 0 and 1
+    std::vector<eng::Ref<eng::GameObject>> WindowsList;            // the broken panes of points 0 and 1
     eng::Ref<MinigameSlapsBurstSlider> slapsSlider;
     std::vector<std::string> EnemiesFallAnimations{std::begin(Minigame_SLAPSBURST::DEFAULT_FALLS),
                                                    std::end(Minigame_SLAPSBURST::DEFAULT_FALLS)};

@@ -142,7 +142,8 @@ CharacterDrawer* ThrowFigure(eng::GameObject* figure, eng::Transform* parent, co
     if (drawer) {
         drawer->Initialize();
         if (!clips.empty())
-            drawer->PlayCutsceneAnimation(clips[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(clips.size())))]);
+            drawer->PlayCutsceneAnimation(
+                clips[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(clips.size())))]);
     }
     if (eng::RigidBody* body = copy->GetComponent<eng::RigidBody>()) body->AddForce(impulse, eng::ForceMode::Impulse);
     return drawer;
@@ -231,7 +232,9 @@ eng::Routine PunchOutRoutine(eng::Ref<eng::Object> game, eng::Ref<Character> her
     Character* hero = heroRef.Get();
     if (!hero) co_return;
     auto alive = [&] { return game && (hero = heroRef.Get()) != nullptr; };
-    auto sound = [&](int i) { PlayAt(steps.punches[static_cast<std::size_t>(i)], steps.soundAt ? steps.soundAt() : hero->GetPosition()); };
+    auto sound = [&](int i) {
+        PlayAt(steps.punches[static_cast<std::size_t>(i)], steps.soundAt ? steps.soundAt() : hero->GetPosition());
+    };
     if (steps.onBegin) steps.onBegin(hero);
     if (HUDManager* hud = HUDManager::instance()) hud->Show();
     co_await Game::WaitForSecondsWithPause(0.1f);
@@ -243,9 +246,9 @@ eng::Routine PunchOutRoutine(eng::Ref<eng::Object> game, eng::Ref<Character> her
     }
     Play(hero, CharacterAnimation::STUNNED);
     const eng::Vec3 p = hero->GetPosition();
-    const eng::Vec3 knocked = steps.knockedTo ? steps.knockedTo(hero)
-                                              : eng::Vec3{p.x + eng::Random::Float(-2.0f, 2.0f), p.y,
-                                                          p.z - eng::Random::Float(1.5f, 2.5f)};
+    const eng::Vec3 knocked =
+        steps.knockedTo ? steps.knockedTo(hero)
+                        : eng::Vec3{p.x + eng::Random::Float(-2.0f, 2.0f), p.y, p.z - eng::Random::Float(1.5f, 2.5f)};
     MoveLinear(hero->transform(), knocked, 0.5f);
     if (steps.onMove) steps.onMove(hero);
     sound(0);

@@ -104,7 +104,7 @@ struct SlapPrompts {
 };
 template <class Game>
 SlapPrompts PromptsOf(const Game& g) {
-    return {g.btnAplayer1.Get(), g.btnBplayer1.Get(), g.btnAplayer2.Get(), g.btnBplayer2.Get(),
+    return {g.btnAplayer1.Get(), g.btnBplayer1.Get(),    g.btnAplayer2.Get(),  g.btnBplayer2.Get(),
             g.btnMobile.Get(),   g.btnMobileGreen.Get(), g.btnMobileBlue.Get()};
 }
 // Two human players see the pad prompts; otherwise the touch buttons move onto the slap spots.
@@ -126,15 +126,15 @@ void PayPoints(float pointsQuab, float pointsOrvanel);
 // The brawl throws a losing hero out: stunned and punched, a quarter of his health gone, three seconds
 // on the floor, then he walks back in and the game takes him again.
 struct PunchOut {
-    std::array<std::string, 3> punches;       // heard one after another; the last blow plays [1] and [0]
-    std::function<eng::Vec3()> soundAt;        // where the punches are heard
+    std::array<std::string, 3> punches;              // heard one after another; the last blow plays [1] and [0]
+    std::function<eng::Vec3()> soundAt;              // where the punches are heard
     std::function<eng::Vec3(Character*)> knockedTo;  // none: a random spot in front of him
     std::function<eng::Vec3(Character*)> walkTo;     // where the walk back in ends
-    bool fades = true;                         // he shows for the punch-out and fades away again
-    bool hides = false;                        // his sprite is hidden while in the brawl (a direct start)
-    std::function<void(Character*)> onMove;    // each time he is moved
+    bool fades = true;                               // he shows for the punch-out and fades away again
+    bool hides = false;                              // his sprite is hidden while in the brawl (a direct start)
+    std::function<void(Character*)> onMove;          // each time he is moved
     std::function<void(Character*)> onBegin;
-    std::function<void(Character*)> onBack;    // he is back in the game
+    std::function<void(Character*)> onBack;  // he is back in the game
 };
 eng::Routine PunchOutRoutine(eng::Ref<eng::Object> game, eng::Ref<Character> hero, PunchOut steps);
 // The usual walk back: at most 2 units from where he lies towards the zone plus 4 in depth.
@@ -199,7 +199,9 @@ PunchOut FistsPunchOut(Game& g, int Game::*start) {
         self->totalEndAnimationTimer = 1.0f;
         if (auto* bar = self->slapsSlider.Get()) bar->Show(false);
     };
-    steps.walkTo = [self](Character* h) { return StepBackTowards(h, self ? ZoneOrPartnersZone(*self.Get(), h) : nullptr); };
+    steps.walkTo = [self](Character* h) {
+        return StepBackTowards(h, self ? ZoneOrPartnersZone(*self.Get(), h) : nullptr);
+    };
     steps.onBack = [self, start](Character* h) {
         if (!self) return;
         LockIntoGame(h, self.Get());
@@ -222,7 +224,6 @@ auto& PromptFields(Builder&& b) {
         .Field("btnMobileGreen", &Game::btnMobileGreen)
         .Field("btnMobileBlue", &Game::btnMobileBlue);
 }
-
 
 }  // namespace slapsburst
 }  // namespace zot

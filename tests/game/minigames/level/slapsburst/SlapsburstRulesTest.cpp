@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
+#include "game/HeroesLevel.h"
+#include "game/RandomPin.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
@@ -19,14 +21,12 @@
 #include "game/minigames/level/slapsburst/Minigame_SLAPSBURST_PELOTACAFE.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
 #include "game/save/Options.h"
-#include "game/HeroesLevel.h"
-#include "game/RandomPin.h"
 
 namespace {
 
-using zot::MinigameSlapsBurstSlider;
 using zot::Minigame_SLAPSBURST;
 using zot::Minigame_SLAPSBURST_CONTAINER;
+using zot::MinigameSlapsBurstSlider;
 using HUMAN = zot::Player::CONTROLLER;
 using BS = zot::InputState::ButtonState;
 
@@ -62,8 +62,11 @@ TEST_F(SlapsburstRules, KnockOutsByDifficultyWithTwoPlayersAndWithTheComputerPar
         int knockOuts;
     };
     Heroes(HUMAN::HUMAN, HUMAN::HUMAN);
-    const Case humans[] = {{HUMAN::HUMAN, 0, 1.0f, 18}, {HUMAN::HUMAN, 1, 1.0f, 28}, {HUMAN::HUMAN, 2, 1.0f, 38},
-                           {HUMAN::HUMAN, 1, 0.5f, 14}, {HUMAN::HUMAN, 5, 1.0f, 0}};
+    const Case humans[] = {{HUMAN::HUMAN, 0, 1.0f, 18},
+                           {HUMAN::HUMAN, 1, 1.0f, 28},
+                           {HUMAN::HUMAN, 2, 1.0f, 38},
+                           {HUMAN::HUMAN, 1, 0.5f, 14},
+                           {HUMAN::HUMAN, 5, 1.0f, 0}};
     for (const Case& c : humans) {
         SCOPED_TRACE(c.level);
         SetDifficulty(c.level);
@@ -144,7 +147,7 @@ TEST_F(SlapsburstRules, TheBarsDrainAndAnIdlePlayerIsHitOnceASecondFromFourSecon
     MinigameSlapsBurstSlider* bar = Bar();
     bar->Init(18);
     bar->enemiesDefeatedByQuab = 2;  // as knocked out before; a knock-out itself would hold the hits off
-    Step(60);  // a second of nobody slapping: half a unit gone from each bar
+    Step(60);                        // a second of nobody slapping: half a unit gone from each bar
     EXPECT_NEAR(bar->QuabHpLost, 0.5f, 0.02f);
     EXPECT_NEAR(bar->Percentage(), (2.5f + 2 * 10.0f / 14 - 0.5f + 2.5f - 0.5f) * 10.0f, 0.3f);
     EXPECT_EQ(bar->enemiesDefeatedByQuab, 2);  // no hit within four seconds of the start
@@ -187,14 +190,14 @@ TEST_F(SlapsburstRules, WithTheComputerPartnerOnlyTheHumansBarCountsAndAFailRest
 }
 
 TEST(SlapsburstSound, TheStageFollowsTheBarAndThePressTempo) {
-    for (auto [percent, stage] : {std::pair{0.0f, 1}, {19.9f, 1}, {20.0f, 2}, {40.0f, 3}, {60.0f, 4}, {79.9f, 4},
-                                  {80.0f, 5}, {100.0f, 5}}) {
+    for (auto [percent, stage] :
+         {std::pair{0.0f, 1}, {19.9f, 1}, {20.0f, 2}, {40.0f, 3}, {60.0f, 4}, {79.9f, 4}, {80.0f, 5}, {100.0f, 5}}) {
         SCOPED_TRACE(percent);
         EXPECT_EQ(zot::Minigame_SLAPSBURST_SoundFX::StageFor(percent), stage);
     }
     // Seconds between presses; two human players double what is measured.
-    for (auto [interval, stage] : {std::pair{0.5f, 1}, {0.41f, 1}, {0.35f, 2}, {0.24f, 3}, {0.12f, 4}, {0.1f, 5},
-                                   {0.05f, 5}}) {
+    for (auto [interval, stage] :
+         {std::pair{0.5f, 1}, {0.41f, 1}, {0.35f, 2}, {0.24f, 3}, {0.12f, 4}, {0.1f, 5}, {0.05f, 5}}) {
         SCOPED_TRACE(interval);
         EXPECT_EQ(Minigame_SLAPSBURST_CONTAINER::StageForInterval(interval), stage);
     }
