@@ -15,6 +15,8 @@ A level generator puts a variant into its scene with `place`:
 pieces (power bar, button prompts, touch spots; template "Minigames/SlapsBurst/HUD"), already wired to
 each other. Field values of the game's component in `fields` are laid over the template's (scene paths
 such as "/HorrorRide" for the horror house's ride, `difficultyMultiplier`, `timeout`, ...).
+The bar's label is a localized text ("MINIGAME_SLAPSBURST_SLAP"): the scene needs the font manager
+(`{"template": "_FONTMANAGER"}`), or the first game logs that it is missing.
 """
 import copy
 import os
@@ -237,7 +239,8 @@ def hud_template():
                         {"name": "Label", "layer": 6, "transform": at(0, 40, 0), "components": [
                             {"class": "TextMesh", "fields": {"text": "SLAP!", "fontSize": 36, "anchor": "MiddleCenter",
                                                              "alignment": "Center", "color": "#FFE040",
-                                                             "sortingOrder": 124}}]}]}
+                                                             "sortingOrder": 124}},
+                            {"class": "LocalizeTextMesh", "fields": {"sentenceID": "MINIGAME_SLAPSBURST_SLAP"}}]}]}
     countdown = text("Countdown", (0, 150, 0), "#FFFFFF", 126)
     countdown["active"] = False
     countdown["children"] = [text("Shadow", (3, -3, 0.1), "#000000", 125)]
@@ -311,6 +314,7 @@ def test_level():
     shell = {o["name"]: o for o in json.load(open(SHELL_FROM))["objects"]}
     objects = [copy.deepcopy(shell[n]) for n in ("_GAME", "_PLAYERS", "_LEVEL", "_CAMERA", "CameraHandler",
                                                  "ScreenCamera")]
+    objects.append({"template": "_FONTMANAGER"})  # the bar's label is a localized text
     objects.append({"name": "AREA_SLAPSBURSTTEST", "components": [{"class": "CameraArea", "fields": {
         "topLeftDown": [-8, 0, -4], "bottomRightUp": [END_X + 4, 0, 4], "color": "#C08040"}}]})
     length = END_X + 30
