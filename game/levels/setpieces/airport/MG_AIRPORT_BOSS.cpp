@@ -16,6 +16,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
@@ -27,10 +28,12 @@
 namespace zot {
 
 namespace {
-// A rider still on its bike has never been switched on, so its parts are not bound to it yet: its
-// stats are read from its children then.
+// Out of the fight: gone, without health, or dead (the heavier enemies fall dead with health left). A rider
+// still on its bike has never been switched on, so its parts are not bound to it yet: its stats are read
+// from its children then.
 bool Down(const Character* c) {
     if (!c) return true;
+    if (dynamic_cast<const CharacterState_DEAD*>(c->currentState())) return true;
     const CharacterStats* s = c->stats ? c->stats.Get() : c->GetComponentInChildren<CharacterStats>(true);
     return !s || s->health <= 0.0f;
 }

@@ -6,7 +6,9 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
@@ -138,6 +140,8 @@ TEST_F(AirportBoss, TheFightEndsOnlyWithTheBossDownAndEverySentEnemyAndBikeGone)
         {"a bike still running", true, 0, 0, 0, 1, -1},
         {"the dead leave one a frame", true, 3, 0, 2, 0, 2},
         {"nothing left", true, 0, 0, 0, 0, 0},
+        // The heavier enemies fall dead with health left: a boss of theirs is down all the same.
+        {"a boss dead with health left", true, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +160,12 @@ TEST_F(AirportBoss, TheFightEndsOnlyWithTheBossDownAndEverySentEnemyAndBikeGone)
         }
         for (int i = 0; i < c.wreckedBikes; ++i) mg->SpawnedMotorbikesTemplate.emplace_back();  // destroyed
         const int before = CountLogged("Ucciso perché era una nullità");
-        if (c.bossDown) Kill(mg->boss.Get());
+        if (c.bossDown) {
+            if (std::string(c.name) == "a boss dead with health left")
+                mg->boss->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+            else
+                Kill(mg->boss.Get());
+        }
         Run();
         int frames = 0;
         while (mg->state == MS::RUNNING && frames < 120) {

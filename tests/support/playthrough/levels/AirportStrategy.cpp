@@ -1,0 +1,94 @@
+// LVL_AIRPORT's boss fight played as players play it: the gang's bikes are no fighters, so a player
+// with no enemy at his heels goes for the nearest bike still running (the boss's own among them), stands
+// beside it on its line and strikes it until it falls; riders thrown off and men on foot are fought by
+// the general play.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace playthrough {
+namespace {
+
+constexpr const char* kScene = "LVL_AIRPORT";
+constexpr const char* kBossItem = "MG_BOSS";
+constexpr float kBusy = 2.5f;     // an enemy this close is fought first
+constexpr float kBeside = 1.3f;   // where a player stands to strike a bike, along x
+constexpr float kOnLine = 0.45f;  // and how far off its depth
+constexpr long kSwing = 14;       // frames between two blows
+
+using Bike = zot::LVL_AIRPORT_MotorbikeBase;
+
+Bike* NearestBike(const eng::Vec3& from) {
+    Bike* best = nullptr;
+    float bestD = 1e9f;
+    for (Bike* b : eng::World::FindAll<Bike>()) {
+        if (!b->gameObject()->activeInHierarchy() || b->state == Bike::MotorbikeState::DESTROYED) continue;
+        const eng::Vec3 d = b->transform()->position() - from;
+        const float len = std::sqrt(d.x * d.x + d.z * d.z);
+        if (len < bestD) {
+            bestD = len;
+            best = b;
+        }
+    }
+    return best;
+}
+
+class AirportStrategy : public PlaythroughStrategy {
+public:
+    std::string name() const override { return "airport bikes"; }
+
+    bool Applies(const Situation& s) const override {
+        return s.scene == kScene && s.gameState == "BEATEMUP" && s.itemName == kBossItem &&
+               NearestBike(eng::Vec3{}) != nullptr;
+    }
+
+    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+        for (const Fighter& e : s.enemies) {
+            if (e.Down()) continue;
+            const float dx = e.position.x - seat.hero.position.x, dz = e.position.z - seat.hero.position.z;
+            if (std::sqrt(dx * dx + dz * dz) < kBusy) return false;
+        }
+        return true;
+    }
+
+    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        const Fighter& me = seat.hero;
+        Bike* bike = NearestBike(me.position);
+        if (!bike) return;
+        const eng::Vec3 at = bike->transform()->position();
+        const float side = me.position.x <= at.x ? -1.0f : 1.0f;
+        const eng::Vec3 spot{at.x + side * kBeside, 0.0f, at.z};
+        const float dx = spot.x - me.position.x, dz = spot.z - me.position.z;
+        const bool there = std::fabs(dx) < 0.6f && std::fabs(dz) < kOnLine;
+        if (!there) {
+            Toward(me.position, spot, keys, 0.2f);
+            return;
+        }
+        // Beside it: face it and strike.
+        const float facingBike = -side;
+        if (me.facing * facingBike < 0.0f) {
+            keys.x = facingBike;
+            return;
+        }
+        long& last = lastSwing_[seat.playerId & 1];
+        if (s.frame - last >= kSwing) {
+            last = s.frame;
+            keys.attack0 = true;
+        }
+    }
+
+private:
+    long lastSwing_[2] = {-1000, -1000};
+};
+
+const StrategyRegistration kRegistration([] { return std::make_unique<AirportStrategy>(); });
+
+}  // namespace
+}  // namespace playthrough
