@@ -23,6 +23,9 @@ P = "airport_props"
 BIKE = "airport_bike"
 FATBIKE = "airport_fatbike"
 QUAB_BIKE = "airport_quab_bike"
+PLANE = "airport_plane"
+MOTO = "airport_moto"  # the chase's motorcycles, one collection per hero and layer
+ROLLING = "airport_rolling"
 ORVANEL_BIKE = "airport_orvanel_bike"
 
 SCROLL_FROM, SCROLL_TO, SCROLL_SPEED = 34.0, 70.0, 3.0  # 12 s of scroll along the apron
@@ -30,6 +33,17 @@ SCROLL_FROM, SCROLL_TO, SCROLL_SPEED = 34.0, 70.0, 3.0  # 12 s of scroll along t
 RUNNER = "Characters/ENEMY_AIRPORT_RUNNER"
 RUNNER_HEALTH = 35
 BOSS_X = 130.0  # the runway's centre, where the boss fight's camera holds
+# The plane chase is staged away from the level, where the camera is put for it: the road runs along x at
+# depths -10..0, the stage's origin 30 left of the view's centre (the plane's place, 32..46 on the stage,
+# is just right of the centre to off the screen's right edge).
+CHASE_X = 400.0
+STAGE_X = CHASE_X - 30.0
+CHASE_CAMERA = [CHASE_X, 2.0, -5.0]
+POSTS = 200  # road-side posts every 12 units: 2400 units of road, more than a whole countdown scrolls
+# The plane's start and the time to catch it: its take-off run (30 units in the chase's first second) is
+# lead enough for about 16 s of chase; a lost chase is a game over in 45 s, not a minute of nothing.
+CHASE_AIRPLANE_START = -12.0
+CHASE_COUNTDOWN = 45.0
 END_X = 150.0
 HIDDEN = [0, -100, 0]  # the hero-on-bike pictures wait out of sight until they are placed
 
@@ -61,7 +75,9 @@ def apron():
            L.scenery("ApronLine", [60, 0.01, 0], 56, 0.3, [0.95, 0.85, 0.2, 1], 1, flat=True)]
     for i, x in enumerate((40, 52, 64, 76)):
         out.append(picture("BaggageCart%d" % i, "baggage_cart", 3, (x, 0, 4.8)))
-    out += [{"template": "Items/Apple", "name": "Apple01", "transform": {"position": [50, 0, 2]}},
+    out += [{"template": "Items/Chicken", "name": "Chicken05", "transform": {"position": [26, 0, 2]}},
+            {"template": "Items/Hamburger", "name": "Hamburger05", "transform": {"position": [58, 0, -2]}},
+            {"template": "Items/Apple", "name": "Apple01", "transform": {"position": [50, 0, 2]}},
             {"template": "Items/Hamburger", "name": "Hamburger01", "transform": {"position": [70, 0, -2]}}]
     return out
 
@@ -71,7 +87,8 @@ def hangar():
             picture("HangarPlane", "plane", 2, (98, 0, 5.4)),
             {"template": "Items/Barrel", "name": "Barrel01", "transform": {"position": [92, 0, -2]}},
             {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [104, 0, 2]}},
-            {"template": "Items/Crate", "name": "Crate02", "transform": {"position": [100, 0, 3]}}]
+            {"template": "Items/Crate", "name": "Crate02", "transform": {"position": [100, 0, 3]}},
+            {"template": "Items/Hamburger", "name": "Hamburger04", "transform": {"position": [110, 0, -2]}}]
 
 
 # ---- the runway: the boss and his bikes ----
@@ -108,9 +125,13 @@ def runway():
            picture("Tower", "control_tower", 2, (BOSS_X + 10, 0, 5.6)),
            {"template": "Items/Hamburger", "name": "Hamburger02", "transform": {"position": [BOSS_X - 8, 0, 3]}},
            {"template": "Items/Apple", "name": "Apple02", "transform": {"position": [BOSS_X + 8, 0, -3]}},
+           # The fight runs long, with bikes running the heroes over: food on both sides of the runway.
+           {"template": "Items/Chicken", "name": "Chicken03", "transform": {"position": [BOSS_X - 4, 0, -3.5]}},
+           {"template": "Items/Hamburger", "name": "Hamburger03", "transform": {"position": [BOSS_X + 4, 0, 3.5]}},
+           {"template": "Items/Chicken", "name": "Chicken04", "transform": {"position": [BOSS_X - 12, 0, 2]}},
            # The barrier the boss's gang lifts to ride in, and the boss's bike, off until the fight starts.
            L.scenery("RunwayGate", [BOSS_X - 16, 1.5, 0], 0.4, 3, [0.8, 0.2, 0.2, 1], 4, layer=None),
-           bike("BossBike", "LVL_AIRPORT_ENEMYFAT_MOTORBIKE", FATBIKE, "ride_00", "Characters/ENEMY_FAT", 60,
+           bike("BossBike", "LVL_AIRPORT_ENEMYFAT_MOTORBIKE", FATBIKE, "ride_00", "Characters/ENEMY_FAT", 45,
                 (BOSS_X + 8, 0, 1.5), -1, "LVL_AIRPORT_ENEMYFAT_MOTORBIKE_DAMAGE", active=False),
            # What every bike the gang sends is copied from (kept off), at the runway's right end.
            bike("BikeTemplate", "LVL_AIRPORT_ENEMY_MOTORBIKE", BIKE, "throttle_00", "Characters/ENEMY_BASE", 30,
@@ -126,6 +147,61 @@ def runway():
     return out
 
 
+# ---- the plane chase ----
+
+def rolling_item(name, sprite):
+    """A barrel or crate that rolls at the riders: its trigger (the computer riders see it ahead), its
+    picture, its shadow, and the debris it leaves, which blinks away."""
+    return {"root": {"name": name, "components": [
+        {"class": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.6, "center": [0, 0.6, 0]}},
+        kinematic(),
+        {"class": "ZOT.LVL_TRAINCHASE.RollingBarrel", "fields": {
+            "shadowRenderer": {"path": "Shadow", "component": "ToolkitSprite"}, "destroyGO": "Debris"}}],
+        "children": [picture("Sprite", sprite, 6, collection=ROLLING),
+                     picture("Shadow", "shadow", 3, collection=ROLLING),
+                     {"name": "Debris", "active": False,
+                      "components": L.sprite(ROLLING, "debris", 5) + [{"class": "FlashDestroyer",
+                                                                         "fields": {"maxTime": 0.5}}]}]}}
+
+
+def motorcycle(name, hero, z):
+    body, rider = "/PLANECHASE_STAGE/%s/Body" % name, "/PLANECHASE_STAGE/%s/Rider" % name
+    return {"name": name, "transform": {"position": [22, 0, z]},
+            "components": trigger_box([2.2, 1.2, 0.7], [0, 0.6, 0]) + [
+                {"class": "ZOT.LVL_PLANECHASE.Motorcycle", "fields": {
+                    "mAnimator": ref(body, "SpriteAnimator"), "rAnimator": ref(rider, "SpriteAnimator"),
+                    "roadMin": [16, 0, -9.5], "roadMax": [36, 0, -0.5]}}],
+            "children": [{"name": "Body", "components": moto_layer(MOTO + "_body", 6)},
+                         {"name": "Rider", "components": moto_layer("%s_%s" % (MOTO, hero), 7)}]}
+
+
+def moto_layer(collection, order):
+    return [{"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": "throttle_00",
+                                                  "sortingOrder": order}},
+            {"class": "SpriteAnimator", "fields": {"library": collection, "playAutomatically": True}}]
+
+
+def plane_chase():
+    posts = [picture("Post%03d" % i, "post", 2, (i * 12.0, 0, 1.5), collection=ROLLING) for i in range(POSTS)]
+    # Track pictures are 2 units wide before the frame's scale: the bar spans the 575 pixels of the track.
+    track = [picture("Track", "track", 20, (927, -38, 0), collection=ROLLING, scale=(288, 6, 1))]
+    track += [picture(n, n, 21, (640, -38, 0), collection=ROLLING, scale=(24, 24, 1))
+              for n in ("planeTick", "quabTick", "orvanelTick")]
+    stage = {"name": "PLANECHASE_STAGE", "active": False, "transform": {"position": [STAGE_X, 0, 0]}, "children": [
+        L.scenery("Road", [30, 0, -5], 80, 10, [0.3, 0.3, 0.32, 1], 1, flat=True),
+        L.scenery("Verge", [30, 0, 1.5], 80, 3, [0.45, 0.62, 0.3, 1], 1, flat=True),
+        L.scenery("Sky", [30, 6, 3], 80, 12, [0.62, 0.8, 0.96, 1], 0),
+        {"name": "Landscape", "children": posts},
+        picture("Airplane", "plane_00", 5, (46, 0, -0.08), collection=PLANE),
+        motorcycle("QuabMoto", "quab", -7), motorcycle("OrvanelMoto", "orvanel", -3),
+        {"name": "ItemSpawner", "transform": {"position": [50, 0.5, 0]}},
+        # The progress track, 50 pixels to a unit, out of sight above until the chase is under way.
+        {"name": "TrackFrame", "transform": {"position": [11.5, 3.3, 2], "scale": [0.02, 0.02, 0.02]},
+         "children": [{"name": "HUDroot", "active": False, "transform": {"position": [0, 420, 0]},
+                       "children": track}]}]}
+    return [stage, {"name": "ChaseEndSpawn", "transform": {"position": [END_X - 4, 0, 0]}}]
+
+
 # ---- the level logic ----
 
 def logic():
@@ -138,8 +214,7 @@ def logic():
                            {"name": "ScrollEnd", "transform": {"position": [SCROLL_TO - SCROLL_FROM, 0, 0]}}]}
     boss = {"name": "MG_BOSS", "transform": {"position": [BOSS_X, 0, 0]},
             "components": [{"class": "MG_AIRPORT_BOSS", "fields": {
-                "GoOnSuccess": "TR_END", "FadeOnExecute": False, "HideHUD": False, "CamArea": "/AREA_BOSS",
-                "isLastNodeBeforeLevelComplete": True,
+                "GoOnSuccess": "MG_PLANECHASE", "FadeOnExecute": False, "HideHUD": False, "CamArea": "/AREA_BOSS",
                 "ToDisableList": ["/RunwayGate"], "Motorbikes": ["/BossBike"],
                 "motorbikeTemplate": "/BikeTemplate", "normalEnemyTemplate": RUNNER,
                 "quab_enemy_bike": ref("/ParkedQuab", "CharacterDrawer_DEFAULT"),
@@ -151,6 +226,18 @@ def logic():
                 "orvanelMotoOffset": [0.2, 0, -0.1],
                 "quab_biker_drawer": ref("/QuabOnBike", "CharacterDrawer_DEFAULT"),
                 "quabMotoOffset": [0.2, 0, -0.1]}}]}
+    stage = "/PLANECHASE_STAGE"
+    chase = {"name": "MG_PLANECHASE", "components": [{"class": "Minigame_PLANECHASE", "fields": {
+        "GoOnSuccess": "TR_END", "FadeOnExecute": False, "HideHUD": True, "isLastNodeBeforeLevelComplete": True,
+        "quabMoto": ref(stage + "/QuabMoto", "ZOT.LVL_PLANECHASE.Motorcycle"),
+        "orvanelMoto": ref(stage + "/OrvanelMoto", "ZOT.LVL_PLANECHASE.Motorcycle"),
+        "scrollableBG": stage + "/Landscape", "_cameraFixedPosition": CHASE_CAMERA,
+        "itemsToSpawn": ["Airport/PLANECHASE_Barrel", "Airport/PLANECHASE_Crate"], "itemSpawner": stage + "/ItemSpawner",
+        "airplane": stage + "/Airplane", "airplaneX": CHASE_AIRPLANE_START,
+        "countdown": CHASE_COUNTDOWN,
+        "HUDroot": stage + "/TrackFrame/HUDroot", "planeTick": stage + "/TrackFrame/HUDroot/planeTick",
+        "quabTick": stage + "/TrackFrame/HUDroot/quabTick", "orvanelTick": stage + "/TrackFrame/HUDroot/orvanelTick",
+        "endSpawnPoint": "/ChaseEndSpawn", "objToActivate": stage}}]}
     return [
         {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
         # The first fight waits until the heroes walk in: one started with the level loses its entrances.
@@ -162,6 +249,7 @@ def logic():
         L.fight("EG_HANGAR", 98, "TR_CHECKPOINT_01", "AREA_HANGAR", spawns=[(-13, 1), (9, -1), (9, 2)]),
         L.trigger("TR_CHECKPOINT_01", 112, go_on_enter="MG_BOSS", cam="AREA_ALL", checkpoint=True),
         boss,
+        chase,
         L.end_level(END_X),
     ]
 
@@ -206,8 +294,21 @@ def placeholders():
         return {"name": name, "frameSize": [128, 112], "pivot": [64, 110], "color": colour, "shape": "box",
                 "pixelsPerUnit": 20, "labels": True, "clips": [clip("lift", 10, 10), clip("turn", 4, 10)]}
 
+    def moto_art(name, colour):
+        return {"name": name, "frameSize": [112, 72], "pivot": [56, 70], "color": colour, "shape": "box",
+                "pixelsPerUnit": 20, "labels": True,
+                "clips": [clip("throttle", 4, 12, "Loop"), clip("idleStop", 2, 6, "Loop")]}
+
+    plane = {"name": PLANE, "frameSize": [360, 120], "pivot": [180, 118], "color": "#D8DCE4", "shape": "box",
+             "pixelsPerUnit": 20, "labels": True, "clips": [clip("plane", 2, 6, "Loop")]}
+    rolling = {"name": ROLLING, "frameSize": [40, 40], "pivot": [20, 38], "color": "#8A5A2A", "shape": "round",
+               "pixelsPerUnit": 20, "labels": False,
+               "sprites": ["barrel", "crate", "shadow", "debris", "post", "track", "planeTick", "quabTick",
+                           "orvanelTick"]}
     return {"collections": [props, bike_art(BIKE, "#C04A3A", "throttle"), bike_art(FATBIKE, "#6A3A8A", "ride"),
-                            rider_art(QUAB_BIKE, "#3A6AC0"), rider_art(ORVANEL_BIKE, "#3AA05A")]}
+                            rider_art(QUAB_BIKE, "#3A6AC0"), rider_art(ORVANEL_BIKE, "#3AA05A"),
+                            moto_art(MOTO + "_body", "#505050"), moto_art(MOTO + "_quab", "#3A6AC0"),
+                            moto_art(MOTO + "_orvanel", "#3AA05A"), plane, rolling]}
 
 
 def main():
@@ -218,11 +319,12 @@ def main():
         L.camera_area("AREA_BOSS", BOSS_X, BOSS_X),
     ]
     objects += L.ground(-14, END_X + 10, [0.42, 0.44, 0.46, 1])
-    objects += terminal() + apron() + hangar() + runway() + logic()
+    objects += terminal() + apron() + hangar() + runway() + plane_chase() + logic()
     L.write_level(SCENE, objects, waves(), {})
     write_json(os.path.join(L.CONTENT, "sprites", "placeholders_airport.json"), placeholders())
-    with open(os.path.join(L.CONTENT, "resources", RUNNER + ".json"), "w", encoding="utf-8") as f:
-        f.write(json.dumps(runner(), indent=1, ensure_ascii=False) + "\n")
+    write_json(os.path.join(L.CONTENT, "resources", RUNNER + ".json"), runner())
+    for name, sprite in (("PLANECHASE_Barrel", "barrel"), ("PLANECHASE_Crate", "crate")):
+        write_json(os.path.join(L.CONTENT, "resources", "Airport", name + ".json"), rolling_item(name, sprite))
 
 
 if __name__ == "__main__":
