@@ -31,6 +31,7 @@ const Progression kLevels[] = {
     {{"LVL08_THEATER", 40000, false, " SACKS ACHIEVEMENT "}, "Theater"},
     {{"LVL09_MILITARYBASE", 40000, false, " ALARM SECTION "}, "MilitaryBase"},
     {{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT "}, "Cuba"},
+    {{"LVL_AIRPORT", 30000, false, ""}, "Airport"},  // a level of its own, played the same way
 };
 
 // Seeds the playthrough tests never use.

@@ -196,7 +196,7 @@ def plane_chase():
         motorcycle("QuabMoto", "quab", -7), motorcycle("OrvanelMoto", "orvanel", -3),
         {"name": "ItemSpawner", "transform": {"position": [50, 0.5, 0]}},
         # The progress track, 50 pixels to a unit, out of sight above until the chase is under way.
-        {"name": "TrackFrame", "transform": {"position": [11.5, 3.3, 2], "scale": [0.02, 0.02, 0.02]},
+        {"name": "TrackFrame", "transform": {"position": [11.5, 1.2, 1.6], "scale": [0.02, 0.02, 0.02]},
          "children": [{"name": "HUDroot", "active": False, "transform": {"position": [0, 420, 0]},
                        "children": track}]}]}
     return [stage, {"name": "ChaseEndSpawn", "transform": {"position": [END_X - 4, 0, 0]}}]
