@@ -16,14 +16,14 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_IDLE.h"
-#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "game/save/Options.h"
 #include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
 #include "game/props/Placement.h"
+#include "game/save/Options.h"
 
 namespace zot {
 
@@ -66,16 +66,16 @@ eng::Routine MG_AIRPORT_BOSS::SpawnEnemy(eng::Ref<MG_AIRPORT_BOSS> self) {
             eng::Log::Error("MG_AIRPORT_BOSS: no motorbike template");
             co_return;
         }
-        eng::Ref<eng::GameObject> copy(
-            eng::Instantiate(original, original->transform()->position(), eng::Quat::identity(),
-                             original->transform()->parent()));
+        eng::Ref<eng::GameObject> copy(eng::Instantiate(original, original->transform()->position(),
+                                                        eng::Quat::identity(), original->transform()->parent()));
         co_await eng::Seconds(0.1f);
         co_await Game::StopOnPause{};
         if (self == nullptr) co_return;
         if (copy != nullptr) {
             if (auto* bike = copy->GetComponentInChildren<LVL_AIRPORT_ENEMY_MOTORBIKE>(true))
                 self->SpawnedMotorbikesTemplate.emplace_back(bike);
-            if (auto* rider = copy->GetComponentInChildren<Character>(true)) self->SpawnedEnemiesList.emplace_back(rider);
+            if (auto* rider = copy->GetComponentInChildren<Character>(true))
+                self->SpawnedEnemiesList.emplace_back(rider);
             copy->SetActive(true);
         }
         co_await eng::Seconds(eng::Random::Float(45.5f, 55.5f) - 15.0f * Difficulty());
@@ -162,7 +162,9 @@ void MG_AIRPORT_BOSS::EndMinigame() {
     SetEnabled(false);
 }
 
-eng::Routine MG_AIRPORT_BOSS::Orvanel_Lift_Moto(eng::Ref<MG_AIRPORT_BOSS> self) { return LiftMoto(self, Rider::ORVANEL); }
+eng::Routine MG_AIRPORT_BOSS::Orvanel_Lift_Moto(eng::Ref<MG_AIRPORT_BOSS> self) {
+    return LiftMoto(self, Rider::ORVANEL);
+}
 eng::Routine MG_AIRPORT_BOSS::Quab_Lift_Moto(eng::Ref<MG_AIRPORT_BOSS> self) { return LiftMoto(self, Rider::QUAB); }
 
 eng::Routine MG_AIRPORT_BOSS::LiftMoto(eng::Ref<MG_AIRPORT_BOSS> self, Rider who) {

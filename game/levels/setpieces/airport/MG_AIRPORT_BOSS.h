@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Fields.h"
 #include "engine/core/math/Vector.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/minigames/base/InGameMinigame.h"

@@ -56,8 +56,8 @@ void MG_AIRPORT_SCROLL::UpdateCameraScroll() {
 void MG_AIRPORT_SCROLL::UpdateSpawnedEnemiesList() {
     for (auto it = SpawnedEnemiesList.begin(); it != SpawnedEnemiesList.end(); ++it) {
         const Character* c = it->Get();
-        const bool gone = !c || !(c->gameObject()->activeInHierarchy() && c->enabled()) || !c->stats ||
-                          c->stats->health <= 0.0f;
+        const bool gone =
+            !c || !(c->gameObject()->activeInHierarchy() && c->enabled()) || !c->stats || c->stats->health <= 0.0f;
         if (gone) {
             SpawnedEnemiesList.erase(it);
             return;
@@ -77,8 +77,8 @@ eng::Routine MG_AIRPORT_SCROLL::SpawnEnemy(eng::Ref<MG_AIRPORT_SCROLL> self) {
     co_await Game::StopOnPause{};
     while (self != nullptr && self->isSpawning) {
         if (self->enemyTemplates.empty() || self->scrollObject == nullptr) co_return;
-        const eng::TemplateRef& pick =
-            self->enemyTemplates[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(self->enemyTemplates.size())))];
+        const eng::TemplateRef& pick = self->enemyTemplates[static_cast<std::size_t>(
+            eng::Random::Int(0, static_cast<int>(self->enemyTemplates.size())))];
         const auto tpl = pick.Get();
         const eng::Vec3 ahead{kSpawnAhead, 0.0f, 0.0f};
         const eng::Vec3 at = self->scrollObject->transform()->position() + ahead +

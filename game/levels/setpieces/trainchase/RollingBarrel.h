@@ -19,8 +19,8 @@ public:
 
     static constexpr float kGravity = 30.0f;  // upward speed lost per second
 
-    float speed = 4.0f;    // to the left, units per second
-    float _yForce = 3.0f;  // upward speed, units per second
+    float speed = 4.0f;        // to the left, units per second
+    float _yForce = 3.0f;      // upward speed, units per second
     float _extraSpeed = 0.0f;  // the current height, added to the rolling speed
     eng::Ref<eng::SpriteRendererBase> shadowRenderer;
     eng::Ref<eng::GameObject> destroyGO;  // the debris

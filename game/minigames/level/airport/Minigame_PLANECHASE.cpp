@@ -119,8 +119,7 @@ void Motorcycle::Update() {
     if (!_endAnimation) return;
     eng::SpriteAnimator* m = mAnimator.Get();
     if (!m) return;
-    const eng::Quat to =
-        eng::Quat::Slerp(m->transform()->localRotation(), _endRotation, 10.0f * eng::Time::Delta());
+    const eng::Quat to = eng::Quat::Slerp(m->transform()->localRotation(), _endRotation, 10.0f * eng::Time::Delta());
     m->transform()->SetLocalRotation(to);
     if (eng::SpriteAnimator* r = rAnimator.Get()) r->transform()->SetLocalRotation(to);
 }
@@ -187,7 +186,8 @@ void Minigame_PLANECHASE::Enter() {
     if (cm) cm->SetFree();
     for (auto& moto : {quabMoto, orvanelMoto})
         if (moto != nullptr) moto->minigame = this;
-    if (eng::Transform* handler = cm ? cm->gameCameraHandler() : nullptr) handler->SetLocalPosition(_cameraFixedPosition);
+    if (eng::Transform* handler = cm ? cm->gameCameraHandler() : nullptr)
+        handler->SetLocalPosition(_cameraFixedPosition);
     _startCountDown = countdown;
     SetActive(HUDroot, true);
     LMinigame::Enter();
@@ -244,7 +244,8 @@ void Minigame_PLANECHASE::Update() {
     const float dt = eng::Time::Delta();
     UpdateHUD(dt);
     scrollableBGSpeed += (kPlaneSpeed - scrollableBGSpeed) * eng::Mathf::Clamp01(5.0f * dt);
-    if (eng::Transform* bg = scrollableBG.Get()) bg->SetPosition(bg->position() + eng::Vec3::left() * (scrollableBGSpeed * dt));
+    if (eng::Transform* bg = scrollableBG.Get())
+        bg->SetPosition(bg->position() + eng::Vec3::left() * (scrollableBGSpeed * dt));
     switch (state) {
         case MINIGAME_STATE::INTRO:
             _introTime += dt;
@@ -269,9 +270,11 @@ void Minigame_PLANECHASE::Update() {
                 const float ox = orvanelMoto != nullptr ? orvanelMoto->transform()->position().x : 0.0f;
                 const float k = eng::Mathf::Clamp01(10.0f * dt);
                 if (eng::Transform* q = quabTick.Get())
-                    q->SetLocalPosition(Approach(q->localPosition(), {qx > ox ? d + 30.0f : d - 30.0f, -38.0f, 0.0f}, k));
+                    q->SetLocalPosition(
+                        Approach(q->localPosition(), {qx > ox ? d + 30.0f : d - 30.0f, -38.0f, 0.0f}, k));
                 if (eng::Transform* o = orvanelTick.Get())
-                    o->SetLocalPosition(Approach(o->localPosition(), {ox > qx ? d + 30.0f : d - 30.0f, -38.0f, 0.0f}, k));
+                    o->SetLocalPosition(
+                        Approach(o->localPosition(), {ox > qx ? d + 30.0f : d - 30.0f, -38.0f, 0.0f}, k));
             }
             countdown -= dt;
             if (countdown <= 0.0f) {
@@ -424,11 +427,11 @@ void Minigame_PLANECHASE::hPlayersChanged(int /*mode*/) {
 
 namespace {
 using MS = Minigame_PLANECHASE::MINIGAME_STATE;
-const bool kEnums = (eng::RegisterEnum<MS>("Minigame_PLANECHASE.MINIGAME_STATE", {{"INTRO", MS::INTRO},
-                                                                                 {"PLANE_FAR", MS::PLANE_FAR},
-                                                                                 {"END", MS::END},
-                                                                                 {"GAMEOVER", MS::GAMEOVER}}),
-                     true);
+const bool kEnums =
+    (eng::RegisterEnum<MS>(
+         "Minigame_PLANECHASE.MINIGAME_STATE",
+         {{"INTRO", MS::INTRO}, {"PLANE_FAR", MS::PLANE_FAR}, {"END", MS::END}, {"GAMEOVER", MS::GAMEOVER}}),
+     true);
 
 const auto kRegMoto = eng::Register<Motorcycle, eng::Component>("ZOT.LVL_PLANECHASE.Motorcycle")
                           .Field("mAnimator", &Motorcycle::mAnimator)

@@ -38,8 +38,8 @@ class Motorcycle : public eng::Component {
 public:
     static constexpr const char* kEngineSound = "event:/VEHICLE/Motorbike/MotoEngine";
 
-    eng::Ref<Minigame_PLANECHASE> minigame;  // set by the chase at entry
-    eng::Vec3 _moveVector;                   // smoothed movement
+    eng::Ref<Minigame_PLANECHASE> minigame;   // set by the chase at entry
+    eng::Vec3 _moveVector;                    // smoothed movement
     eng::Ref<eng::SpriteAnimator> mAnimator;  // the two layers always play the same clip
     eng::Ref<eng::SpriteAnimator> rAnimator;
     bool _stopped = false;       // stalled after a hit
@@ -99,7 +99,7 @@ public:
     eng::Ref<eng::Transform> quabTick;
     eng::Ref<eng::Transform> orvanelTick;
     eng::Ref<eng::Transform> planeTick;
-    eng::Ref<eng::Transform> endSpawnPoint;  // where the hidden heroes wait and reappear
+    eng::Ref<eng::Transform> endSpawnPoint;   // where the hidden heroes wait and reappear
     eng::Ref<eng::GameObject> objToActivate;  // shown for the chase
     eng::Ref<eng::Transform> btnLeftRef, btnRightRef, btnUpRef, btnDownRef;
     eng::Ref<eng::Transform> btnUp, btnDown, btnRight, btnLeft;

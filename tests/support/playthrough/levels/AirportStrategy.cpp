@@ -95,7 +95,7 @@ private:
 
 constexpr const char* kChaseItem = "MG_PLANECHASE";
 constexpr float kLookAhead = 12.0f;  // how far ahead a barrel is worth steering around
-constexpr float kLane = 1.6f;       // a barrel nearer than this across the road is in the way
+constexpr float kLane = 1.6f;        // a barrel nearer than this across the road is in the way
 constexpr float kRoadNear = -1.2f, kRoadFar = -8.8f;
 
 class PlaneChaseStrategy : public PlaythroughStrategy {
@@ -121,7 +121,8 @@ public:
             if (p.x - me.x > -1.5f && p.x - me.x < kLookAhead) coming.push_back(p);
         }
         auto clear = [&](float z) {
-            return std::none_of(coming.begin(), coming.end(), [&](const eng::Vec3& p) { return std::fabs(p.z - z) < kLane; });
+            return std::none_of(coming.begin(), coming.end(),
+                                [&](const eng::Vec3& p) { return std::fabs(p.z - z) < kLane; });
         };
         if (clear(me.z)) return;
         float best = me.z, bestMove = 1e9f;

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/HeroesLevel.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/levels/logic/LTrigger.h"
@@ -79,9 +79,7 @@ protected:
         Step();
     }
     static void Kill(zot::Character* c) { c->stats->health = 0.0f; }
-    std::string CurrentItem() const {
-        return zot::LevelLogic::Instance()->currentLogicItem()->gameObject()->name();
-    }
+    std::string CurrentItem() const { return zot::LevelLogic::Instance()->currentLogicItem()->gameObject()->name(); }
 };
 
 TEST_F(AirportBoss, OnHardFootEnemiesComeAfterTwoAndAHalfSecondsAndTheFirstBikeAfterFive) {
@@ -163,8 +161,7 @@ TEST_F(AirportBoss, TheFightEndsOnlyWithTheBossDownAndEverySentEnemyAndBikeGone)
         if (c.bossDown) {
             if (std::string(c.name) == "a boss dead with health left")
                 mg->boss->stateMachine->ChangeState<zot::CharacterState_DEAD>();
-            else
-                Kill(mg->boss.Get());
+            else Kill(mg->boss.Get());
         }
         Run();
         int frames = 0;

@@ -207,7 +207,7 @@ TEST_F(AirportMotorbike, EachVariantRidesItsOwnClipAndTurnsByItsOwnSteps) {
         const char* name;
         LVL_AIRPORT_MotorbikeBase* bike;
         const char* rideClip;
-        float turnStartStep;  // along its facing
+        float turnStartStep;     // along its facing
         eng::Vec3 turnEndShift;  // after the first half, facing right before the turn
     };
     const Case cases[] = {
