@@ -32,6 +32,7 @@ const Progression kLevels[] = {
     {{"LVL09_MILITARYBASE", 40000, false, " ALARM SECTION "}, "MilitaryBase"},
     {{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT "}, "Cuba"},
     {{"LVL_TUTORIAL_draft", 12000, false, ""}, "TutorialDraft"},
+    {{"LVL_AIRPORT", 30000, false, ""}, "Airport"},  // a level of its own, played the same way
 };
 
 // Seeds the playthrough tests never use.
