@@ -1,5 +1,6 @@
-// The barrels and crates of the chases on the road: each rolls left at the riders in bouncing arcs, faster
-// the higher it flies, and smashes when it strikes a mount (the chase decides that and calls Destroy).
+// The barrels and crates of the chases on horseback and on motorcycles: each rolls left at the riders in
+// bouncing arcs, faster the higher it flies, and smashes when it strikes a mount (the chase decides that and
+// calls Destroy).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,7 +9,7 @@
 
 namespace eng {
 class GameObject;
-class SpriteRendererBase;
+class ToolkitSprite;
 }  // namespace eng
 
 namespace zot::LVL_TRAINCHASE {
@@ -17,19 +18,28 @@ class RollingBarrel : public eng::Component {
 public:
     using EVENT = eng::Event<RollingBarrel*>;
 
-    static constexpr float kGravity = 30.0f;  // upward speed lost per second
-
-    float speed = 4.0f;        // to the left, units per second
-    float _yForce = 3.0f;      // upward speed, units per second
+    float speed = 4.0f;
+    float _yForce = 3.0f;      // vertical speed, the first one upwards
     float _extraSpeed = 0.0f;  // the current height, added to the rolling speed
-    eng::Ref<eng::SpriteRendererBase> shadowRenderer;
-    eng::Ref<eng::GameObject> destroyGO;  // the debris
-    eng::Ref<eng::GameObject> bounceGO;   // may be none; shown at the first landing only
+    eng::Ref<eng::ToolkitSprite> shadowRenderer;
+    eng::Ref<eng::GameObject> destroyGO;  // debris shown at the smash
+    eng::Ref<eng::GameObject> bounceGO;   // may be none: shown at the first landing only
     EVENT OnExplode;
 
     void Update() override;
-    // The smash: debris out, the chases told, the barrel gone.
     void Destroy();
+    bool destroyed() const { return destroyed_; }
+
+    // One frame of the roll from height y with vertical speed `yForce`: the new position's x and y
+    // offsets and the next vertical speed; a landing bounces with half the speed.
+    struct Step {
+        float dx, y, yForce;
+        bool landed;
+    };
+    static Step Roll(float y, float speed, float yForce, float dt);
+
+private:
+    bool destroyed_ = false;
 };
 
 }  // namespace zot::LVL_TRAINCHASE

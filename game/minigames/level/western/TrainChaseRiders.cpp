@@ -25,8 +25,6 @@ namespace {
 constexpr const char* kWhinny = "event:/LEVELS/WESTERN/ENVIROMENT/Horse_Whinny";
 constexpr const char* kRunSound = "event:/LEVELS/WESTERN/ENVIROMENT/Horse_Run";
 constexpr const char* kWalkSound = "event:/LEVELS/WESTERN/ENVIROMENT/Horse_Walk";
-constexpr const char* kSmash = "event:/OBJECT/WoodBoxSmash";
-constexpr const char* kHitGround = "event:/ENEMIES/GENERAL GUYS/HIT GROUND/HitGround";
 
 eng::SpriteAnimator* ChildAnimator(eng::GameObject* go, const char* name) {
     for (eng::Transform* c : go->transform()->children())
@@ -164,56 +162,6 @@ eng::Routine Horse::KnockBack(eng::Ref<Horse> self) {
     if (self) self->Run();
 }
 
-// ---- RollingBarrel ----
-
-RollingBarrel::Step RollingBarrel::Roll(float y, float speed, float yForce, float dt) {
-    Step s{};
-    s.dx = -(speed + y) * dt;
-    s.y = y + yForce * dt;
-    s.yForce = yForce - 30.0f * dt;
-    s.landed = false;
-    if (s.y < 0.0f) {
-        s.yForce *= -0.5f;
-        s.y = 0.0f;
-        s.landed = true;
-    }
-    return s;
-}
-
-void RollingBarrel::Update() {
-    if (destroyed_) return;
-    const eng::Vec3 p = transform()->position();
-    _extraSpeed = p.y;
-    const Step s = Roll(p.y, speed, _yForce, eng::Time::Delta());
-    _yForce = s.yForce;
-    transform()->SetPosition({p.x + s.dx, s.y, p.z});
-    if (s.landed) {
-        eng::GameObject* bounce = bounceGO.Get();
-        if (bounce && !bounce->activeSelf()) {
-            bounce->SetActive(true);
-            if (Game* g = Game::instance()) g->AddToBeatEmUp(bounce->transform());
-            AudioManager::PlayEvent(kHitGround, transform()->position());
-        }
-    }
-    if (eng::ToolkitSprite* shadow = shadowRenderer.Get()) {
-        const eng::Vec3 at = transform()->position();
-        shadow->transform()->SetPosition({at.x, 0.0f, at.z});
-        shadow->SetColor({1, 1, 1, (10.0f - at.y) / 10.0f - 0.6f});
-    }
-}
-
-void RollingBarrel::Destroy() {
-    if (destroyed_) return;
-    destroyed_ = true;
-    if (eng::GameObject* debris = destroyGO.Get()) {
-        debris->transform()->SetParent(nullptr, true);
-        debris->SetActive(true);
-    }
-    OnExplode.Raise(this);
-    AudioManager::PlayEvent(kSmash, transform()->position());
-    eng::Destroy(gameObject());
-}
-
 using HS = Horse::STATE;
 static const bool kRegHorseEnum =
     (eng::RegisterEnum<HS>("ZOT.LVL_TRAINCHASE.Horse.STATE",
@@ -229,13 +177,7 @@ static const auto kRegHorse = eng::Register<Horse, eng::Component>("ZOT.LVL_TRAI
                                   .Method("Walk", &Horse::Walk)
                                   .Method("Idle", &Horse::Idle)
                                   .Method("Jump", &Horse::Jump);
-static const auto kRegBarrel = eng::Register<RollingBarrel, eng::Component>("ZOT.LVL_TRAINCHASE.RollingBarrel")
-                                   .Field("speed", &RollingBarrel::speed)
-                                   .Field("_yForce", &RollingBarrel::_yForce)
-                                   .Field("shadowRenderer", &RollingBarrel::shadowRenderer)
-                                   .Field("destroyGO", &RollingBarrel::destroyGO)
-                                   .Field("bounceGO", &RollingBarrel::bounceGO)
-                                   .Method("Destroy", &RollingBarrel::Destroy);
+
 
 }  // namespace zot::LVL_TRAINCHASE
 

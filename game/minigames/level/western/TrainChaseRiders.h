@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
+#include "game/levels/setpieces/trainchase/RollingBarrel.h"
 
 namespace eng {
 class GameObject;
@@ -64,34 +65,6 @@ public:
 private:
     void PlaySet(const char* body, const char* saddle, const char* rider, float fps = 0.0f);
     static eng::Routine KnockBack(eng::Ref<Horse> self);
-};
-
-class RollingBarrel : public eng::Component {
-public:
-    using EVENT = eng::Event<RollingBarrel*>;
-
-    float speed = 4.0f;
-    float _yForce = 3.0f;      // vertical speed, the first one upwards
-    float _extraSpeed = 0.0f;  // the current height, added to the rolling speed
-    eng::Ref<eng::ToolkitSprite> shadowRenderer;
-    eng::Ref<eng::GameObject> destroyGO;  // debris shown at the smash
-    eng::Ref<eng::GameObject> bounceGO;   // may be none: shown at the first landing only
-    EVENT OnExplode;
-
-    void Update() override;
-    void Destroy();
-    bool destroyed() const { return destroyed_; }
-
-    // One frame of the roll from height y with vertical speed `yForce`: the new position's x and y
-    // offsets and the next vertical speed; a landing bounces with half the speed.
-    struct Step {
-        float dx, y, yForce;
-        bool landed;
-    };
-    static Step Roll(float y, float speed, float yForce, float dt);
-
-private:
-    bool destroyed_ = false;
 };
 
 }  // namespace LVL_TRAINCHASE
