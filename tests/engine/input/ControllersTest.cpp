@@ -34,7 +34,7 @@ TEST_F(InputTest, PadsArriveAndLeaveWithNotificationsInOrder) {
     EXPECT_TRUE(Input::Player(1)->HasController(pads[1]));
     EXPECT_TRUE(Input::SystemPlayer()->HasController(pads[1]));
     EXPECT_EQ(Input::Player(1)->joystickCount(), 1);
-    EXPECT_FALSE(Input::Player(1)->hasKeyboard());
+    EXPECT_TRUE(Input::Player(1)->hasKeyboard()) << "the keyboard serves the second player too, on its other keys";
     EXPECT_TRUE(Input::Player(0)->hasKeyboard() && Input::Player(0)->hasMouse());
 
     // The second pad's X attacks for player 1 only; its A confirms in player 1's menu.
