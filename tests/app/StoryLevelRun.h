@@ -151,6 +151,24 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
     return r;
 }
 
+// A level of its own (in no story chain) played by the driver with `partner` on `seed` within `budget`
+// frames; the first seed for two players plays in this build and draws every fourth frame, the others in
+// the optimized build where there is one. The caller reads the outcome from the lines and the dump.
+inline LevelRun PlayOwnLevel(const std::string& scene, const std::string& partner, int seed, long budget) {
+    const bool drawn = seed == 1 && partner == "human";
+    if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
+    LevelRun r = RunLevel(scene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : OptimizedPlaythrough(),
+                          "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
+                              std::to_string(budget),
+                          partner + std::to_string(seed), -1, drawn);
+    unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
+    EXPECT_EQ(r.code, 0) << DriverLines(r.output);
+    if (drawn) {
+        EXPECT_GT(r.screenshotBytes, 0u) << "the drawn run wrote its last frame";
+    }
+    return r;
+}
+
 inline LevelRun PlayWithTheComputerPartner(const StoryLevel& level, int seed) {
     LevelRun r = PlayTheLevel(level, "cpu", seed);
     EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";

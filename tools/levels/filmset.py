@@ -65,7 +65,7 @@ def barrels_course():
     """The scaffold with its branch high up, the branch on the floor that turns the barrels towards the
     heroes, and the barrel every release copies (switched off)."""
     top = [DK_X + 16, 5, 0]
-    floor = [DK_X + 16, 0.6, 0]
+    floor = [DK_X + 10, 0.8, 0]
     barrel = {"name": "BarrelModel", "active": False, "transform": {"position": top},
               "components": [{"class": "BoxCollider", "fields": {"size": [0.9, 0.9, 1.2], "isTrigger": True}},
                              {"class": "RigidBody", "fields": {"useGravity": False}},
@@ -79,9 +79,9 @@ def barrels_course():
             "components": [{"class": "MG_DKbivio", "fields": {
                 "dirTarget": "/DK_COURSE/BranchHigh/Target", "damagerModel": "/DK_COURSE/BarrelModel",
                 "minMaxRandomGeneration": [2.5, 4.5]}}],
-            "children": [{"name": "Target", "transform": {"position": [0, -4.4, 0]}}]}
-    # The floor branch sends what falls on it to the left, along the heroes' way; now and then it rests,
-    # and the barrel rolls on down through the floor and is gone.
+            "children": [{"name": "Target", "transform": {"position": [-6, -4.4, 0]}}]}
+    # Barrels come down the scaffold's slope across the heroes' way; the floor branch sends what reaches it
+    # along the floor to the left; now and then it rests, and the barrel rolls on down and is gone.
     low = {"name": "BranchFloor", "transform": {"position": floor},
            "components": [{"class": "BoxCollider", "fields": {"size": [1.2, 1.2, 2], "isTrigger": True}},
                           {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
@@ -201,10 +201,13 @@ def beer_contest():
 def logic():
     dk = {"name": "MG_DK", "transform": {"position": [DK_X, 0, 0]},
           "components": [{"class": "MG_DK", "fields": {
-              "GoOnEnable": "TR_DK_END", "FadeOnExecute": False, "CamArea": "/AREA_SET",
+              # It stays on past its pass-through, or it would not ready the heroes.
+              "GoOnEnable": "TR_DK_END", "DisableOnExit": False, "FadeOnExecute": False, "CamArea": "/AREA_SET",
               "ActivateObjects": ["/DK_COURSE"], "ActivateDeactivateOnExecute": True}}]}
-    dk_end = L.trigger("TR_DK_END", DK_END_X, go_on_enter="TR_CHECKPOINT_01", cam="AREA_SET", events={"OnExecute": [
-        L.call("/MG_DK", "end", component="MG_DK"), L.call("/DK_COURSE", "SetActive", arg="bool", value=False)]})
+    dk_end = L.trigger("TR_DK_END", DK_END_X, go_on_enter="TR_CHECKPOINT_01", cam="AREA_SET")
+    # Past the course's end (the checkpoint comes next): the heroes are given back and the course stops.
+    done = {"OnExecute": [L.call("/MG_DK", "end", component="MG_DK"),
+                          L.call("/DK_COURSE", "SetActive", arg="bool", value=False)]}
     end = L.end_level(END_X)
     end["components"][0]["fields"]["loadMainMenuInsteadOfNextLevel"] = True
     return [
@@ -217,7 +220,8 @@ def logic():
         L.fight("Cafe", CAFE_X, "TR_SET", "AREA_CAFE", spawns=[(-12, 1), (10, -1), (10, 2)]),
         L.trigger("TR_SET", DK_X, go_on_enter="MG_DK", cam="AREA_SET"),
         dk, dk_end,
-        L.trigger("TR_CHECKPOINT_01", DK_END_X + 2, go_on_enter="EG_BACKLOT", checkpoint=True, cam="AREA_LOT"),
+        L.trigger("TR_CHECKPOINT_01", DK_END_X + 2, go_on_enter="EG_BACKLOT", checkpoint=True, cam="AREA_LOT",
+                  events=done),
         L.fight("EG_BACKLOT", BACKLOT_X, "TR_BEER", "AREA_BACKLOT", spawns=[(-13, -1), (10, 1), (10, -2)]),
         L.trigger("TR_BEER", BEER_X - 2, go_on_enter="MG_BEER", cam="AREA_CANTEEN"),
         end,

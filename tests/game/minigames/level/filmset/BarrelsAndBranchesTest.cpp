@@ -2,19 +2,24 @@
 // and to a standing hero, and the branches' release, turning and toggling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/minigames/level/filmset/MG_DKbivio.h"
 #include "game/minigames/level/filmset/MG_DKdamager.h"
+#include "engine/scene/SceneManager.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/levels/logic/LevelLogic.h"
+#include "support/DirectLevelRun.h"
 
 namespace {
 
@@ -174,5 +179,61 @@ TEST_F(BarrelsAndBranches, ABranchReleasesWhenToldOrOnItsTimerAndToggles) {
     EXPECT_EQ(released->transform()->position(), eng::Vec3(0, 20, 0));
 }
 
+
+// Through the physics: a damager rolling into a working branch's zone is turned, and one rolling into
+// a standing hero bursts on him.
+TEST_F(BarrelsAndBranches, RollingIntoAZoneTurnsItAndIntoAHeroBurstsIt) {
+    MG_DKbivio* b = Branch({20, 0.8f, 0}, {20, 10, 0});
+    b->gameObject()->AddComponent<eng::BoxCollider>()->SetSize({1.2f, 1.2f, 2});
+    b->GetComponent<eng::BoxCollider>()->SetTrigger(true);
+    b->gameObject()->AddComponent<eng::RigidBody>()->SetKinematic(true);
+    b->gameObject()->SetActive(true);
+    MG_DKdamager* d = Damager();
+    d->transform()->SetPosition({24, 0.8f, 0});
+    d->direction = {-1, 0, 0};
+    d->speed = 4.0f;
+    Step(90);
+    EXPECT_EQ(d->direction, eng::Vec3(0, 1, 0)) << "turned by the zone";
+
+    MG_DKdamager* at = Damager();
+    const eng::Vec3 hero = orvanel->GetPosition();
+    at->transform()->SetPosition(hero + eng::Vec3{4, 1, 0});
+    at->direction = {-1, 0, 0};
+    at->speed = 4.0f;
+    Step(90);
+    EXPECT_TRUE(at->exploded) << "burst on the hero";
+}
+
+}  // namespace
+
+namespace {
+
+class FilmSetCourse : public test::DirectLevelRun {
+protected:
+    FilmSetCourse() : DirectLevelRun("zot-filmset-course") {}
+};
+
+// The film set's own course: once the level reaches it, barrels come down from the scaffold, are turned
+// by the floor branch and roll along the heroes' way.
+TEST_F(FilmSetCourse, BarrelsComeDownAndRollAlongTheHeroesWay) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_SET_draft"));
+    Step(2);
+    zot::LevelLogic* logic = zot::LevelLogic::Instance();
+    ASSERT_NE(logic, nullptr);
+    logic->GoTo("MG_DK");
+    Step(1);
+    ASSERT_NE(eng::World::FindByName("DK_COURSE"), nullptr) << "switched on by the sequence";
+    bool rolledLeft = false;
+    std::size_t most = 0;
+    for (int i = 0; i < 60 * 12; ++i) {
+        Step(1);
+        const auto all = eng::World::FindAll<MG_DKdamager>();
+        most = std::max(most, all.size());
+        for (MG_DKdamager* d : all)
+            if (d->direction.x < -0.99f && d->transform()->position().y < 1.5f) rolledLeft = true;
+    }
+    EXPECT_GE(most, 2u) << "released again and again";
+    EXPECT_TRUE(rolledLeft) << "one was sent along the floor";
+}
 
 }  // namespace
