@@ -223,6 +223,17 @@ bool IsHuman(const Character* character) {
     return commander && commander->isHuman();
 }
 
+bool IsComputer(const Character* character) {
+    return character && dynamic_cast<const CharacterCommander_CPU*>(character->commander.Get());
+}
+
+void StartOnGame(eng::Component* host, eng::Routine routine) {
+    if (Game* game = Game::instance())
+        game->StartRoutine(std::move(routine));
+    else if (host)
+        host->StartRoutine(std::move(routine));
+}
+
 Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
 Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
 #include "engine/input/InputMap.h"
 #include "engine/nav/Nav.h"
@@ -131,6 +132,12 @@ T* RefAt(const std::vector<eng::Ref<T>>& list, int index) {
 
 // True for a character a person plays; false for none, one without a commander and the computer's.
 bool IsHuman(const Character* character);
+// True for a character the computer drives (a computer commander of any kind).
+bool IsComputer(const Character* character);
+
+// Runs a sequence on the game controller, so that it outlives the object that started it; on `host`
+// where there is no game controller (a scene on its own).
+void StartOnGame(eng::Component* host, eng::Routine routine);
 
 // The level's heavy and agile heroes; none outside a level.
 Character* Quab();

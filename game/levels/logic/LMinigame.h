@@ -48,6 +48,8 @@ public:
 protected:
     // Becomes the current item and starts the entry sequence on the game controller.
     void BeginEntry();
+    // Becomes the current item without any entry sequence (items that leave the heroes as they are).
+    void BecomeCurrent() { current_ = this; }
     eng::Routine EntrySequence();
     eng::Routine SuccessSequence();
     eng::Routine FailureSequence();

@@ -1,0 +1,42 @@
+// The film set, a level of its own, played through by the playthrough driver: the street set's fight,
+// the café's, the barrels-and-branches set (barrels come down from the scaffold and roll at the heroes),
+// the checkpoint and the backlot's fight, and the beer and sausages contest in the canteen, whose win
+// ends the level back at the menu. Two keyboard players and one player beside the computer partner (who
+// plays his lane of the contest himself and must be beaten), three seeds each; read from the run's lines
+// and its state dump: the contest won by a player's hero, the scene after the level loading, no error.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StoryLevelRun.h"
+
+namespace {
+
+constexpr const char* kScene = "LVL_SET_draft";
+constexpr long kBudget = 30000;
+
+void Play(const std::string& partner, int seed) {
+    const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed);
+    const std::string driver = apptest::DriverLines(r.output);
+    const bool quabWon = r.output.find("QUAB WINS!") != std::string::npos;
+    const bool orvanelWon = r.output.find("ORVANEL WINS!") != std::string::npos;
+    EXPECT_TRUE(quabWon || orvanelWon) << "the contest was decided\n" << driver;
+    if (partner == "cpu") {
+        EXPECT_TRUE(quabWon) << "the player's hero beat the computer\n" << driver;
+    }
+    ASSERT_TRUE(r.dump.is_object()) << driver;
+    EXPECT_EQ(r.dump.value("errors", -1), 0) << driver;
+    // The film set is in no story chain: its end goes back to the menu, through the loading screen.
+    const std::string after = r.dump.value("scene", "");
+    EXPECT_TRUE(after == "LOADING" || after == "MENU") << after << "\n" << driver;
+    std::printf("[ %s ] partner %s, seed %d: %s", kScene, partner.c_str(), seed, driver.c_str());
+}
+
+}  // namespace
+
+TEST(FilmSetPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
+TEST(FilmSetPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
+TEST(FilmSetPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
+TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
+TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
