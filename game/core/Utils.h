@@ -30,6 +30,7 @@ namespace zot {
 
 class AIContext;
 class Character;
+class InputState;
 
 class Utils {
 public:
@@ -131,6 +132,10 @@ T* RefAt(const std::vector<eng::Ref<T>>& list, int index) {
 
 // True for a character a person plays; false for none, one without a commander and the computer's.
 bool IsHuman(const Character* character);
+
+// A character's input switched on or off, and its input state; nothing and none without an input.
+void SetInputActive(Character* character, bool on);
+InputState* InputStateOf(Character* character);
 
 // The level's heavy and agile heroes; none outside a level.
 Character* Quab();
