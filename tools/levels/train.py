@@ -148,7 +148,7 @@ def pile(i, x, z):
     name = "Pile%d" % i
     crates = [{"name": "Crate%d" % k, "transform": {"position": [0, 0.5 + k * 2.27, 0]},
                "components": [kinematic(), {"class": "BoxCollider", "fields": {"size": [2, 2.2, 2], "center": [0, 1.1, 0]}},
-                              {"class": "BreakableItem", "fields": {"hp": 1.0, "hitTypeFX": "SHAKE"}}],
+                              {"class": "BreakableItem", "fields": {"hp": 5.0, "hitTypeFX": "SHAKE"}}],
                "children": [picture("Look", "crate_cover", 4, (0, 0, 0))]} for k in range(3)]
     return {"name": name, "transform": {"position": [x, 0, z]},
             "components": [{"class": "ZOT.LVL_TRAINBOSS.Pile", "fields": {
@@ -176,11 +176,22 @@ def boss_wagon():
         "guns": ref("/MG_GUNS", "MG_Guns"), "gatling": ref("/Gatling", "ZOT.LVL_TRAINBOSS.Gatling"),
         "sights": [ref("/SightQuab", "ZOT.LVL_TRAINBOSS.CrossSight"), ref("/SightOrvanel", "ZOT.LVL_TRAINBOSS.CrossSight")],
         "piles": [ref("/Pile%d" % i, "ZOT.LVL_TRAINBOSS.Pile") for i in range(len(PILES))],
-        "dynamiteTemplate": "Items/TNT", "dynamiteThrowPoint": "/DynamiteHand", "hitsToWin": 6}}]})
+        "dynamiteTemplate": "Items/TNT", "dynamiteThrowPoint": "/DynamiteHand", "hitsToWin": 8}}]})
     out += [{"template": "Items/Chicken", "name": "BossChicken%d" % i, "transform": {"position": [BOSS_X + x, 0, z]}}
             for i, (x, z) in enumerate([(2, -3.5), (4, 3.5)])]
     # Beyond the gun the wagon ends: the level's end.
     return out
+
+
+def jump_down():
+    """Down onto the boss's wagon, on the far side of the wall (the heroes are put on their marks there);
+    the roof wagons are uncoupled behind them, with whoever of the roof's gunmen is still up there."""
+    cs = L.cutscene("CS_TO_BOSS", "LVL_TRAIN_ToBoss", "TR_CHECKPOINT_BOSS",
+                    marks=([BOSS_X + 2, 0, 1], [BOSS_X + 2, 0, -1.5]),
+                    events={"OnExecute": [train_mode(BOSS), {"target": "/TrainRoot", "method": "SetActive",
+                                                              "arg": "bool", "value": False}]})
+    cs["components"][1]["fields"]["quabAndOrvanelIntroType"] = 1  # warp
+    return cs
 
 
 def logic():
@@ -199,11 +210,7 @@ def logic():
         L.trigger("TR_ROOF", 100, go_on_enter="MG_TRAINROOF", cam="AREA_ROOF",
                   events={"OnExecute": [train_mode(EXTRERN)]}),
         roof_item(),
-        # Down onto the boss's wagon, on the far side of the wall; the roof wagons are uncoupled behind them,
-        # with whoever of the roof's gunmen is still up there.
-        L.cutscene("CS_TO_BOSS", "LVL_TRAIN_ToBoss", "TR_CHECKPOINT_BOSS", marks=([BOSS_X + 2, 0, 1], [BOSS_X + 2, 0, -1.5]),
-                   events={"OnExecute": [train_mode(BOSS), {"target": "/TrainRoot", "method": "SetActive",
-                                                             "arg": "bool", "value": False}]}),
+        jump_down(),
         L.trigger("TR_CHECKPOINT_BOSS", BOSS_X, go_on_enter="MG_GUNS", cam="AREA_BOSS", checkpoint=True),
         {"name": "MG_GUNS", "transform": {"position": [BOSS_X + 4, 0, 0]},
          "components": [{"class": "MG_Guns", "fields": {"GoOnSuccess": "TR_END", "FadeOnExecute": False,
@@ -230,10 +237,11 @@ def waves():
 # ---- templates ----
 
 def roof_enemy():
-    """The roof's gunmen: the plain enemy, frail enough that one sweep of the beam knocks him out."""
+    """The roof's gunmen: the plain enemy, frail and soft-handed, since their wave grows every few seconds
+    and one sweep of the beam knocks them out."""
     return {"root": {"template": "Characters/ENEMY_BASE", "name": "ENEMY_TRAINROOF",
                      "overrides": [{"path": "CharacterStats", "component": "CharacterStats",
-                                    "fields": {"health": 45, "maxHealth": 45}}]}}
+                                    "fields": {"health": 25, "maxHealth": 25, "strength": 2}}]}}
 
 
 def bullet(name, sprite_name):
@@ -286,7 +294,7 @@ def placeholders():
 
 
 def main():
-    objects = L.frame([-4, 0, 0], [-6, 0, 1], [])
+    objects = L.frame([-4, 0, 0], [-6, 0, 1], []) + [{"template": "_FONTMANAGER"}]
     objects.append({"name": "_TRAIN_AUDIO", "components": [{"class": "LVL_TRAIN_Audio", "fields": {
         "trainExternLOOP": "event:/LEVELS/TRAIN/TrainExtern_LOOP",
         "trainInternWagon0": "event:/LEVELS/TRAIN/TrainInternWagon0_LOOP",

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/input/InputState.h"
 #include "game/core/Utils.h"
 #include "game/items/pickables/TNT.h"
@@ -31,6 +32,31 @@ void LVL_TRAINBOSS_ShootOut::Update() {
 
 void LVL_TRAINBOSS_ShootOut::OnDestroy() {
     if (Gatling* gun = gatling.Get()) gun->OnHit.Remove(this, &LVL_TRAINBOSS_ShootOut::hGatlingHit);
+    if (_started && !_done) TakeFireButtons(false);
+}
+
+void LVL_TRAINBOSS_ShootOut::TakeFireButtons(bool take) {
+    for (auto& s : sights) {
+        CrossSight* sight = s.Get();
+        Character* hero = sight ? sight->character.Get() : nullptr;
+        if (!hero || !hero->stateMachine || !IsHuman(hero)) continue;
+        if (take) hero->stateMachine->TakeAttackInputControl(this, &LVL_TRAINBOSS_ShootOut::hAttackInput);
+        else hero->stateMachine->LeaveInputControl(this, &LVL_TRAINBOSS_ShootOut::hAttackInput);
+    }
+}
+
+void LVL_TRAINBOSS_ShootOut::hAttackInput(Character* character, InputState* inputState) {
+    if (_done || !character || !inputState) return;
+    // Several of a hero's states may hand over the same press in one frame: it is one shot.
+    const std::int64_t frame = eng::Time::Frame();
+    for (std::size_t i = 0; i < sights.size(); ++i) {
+        CrossSight* sight = sights[i].Get();
+        if (!sight || sight->character.Get() != character) continue;
+        if (_pressFrame.size() != sights.size()) _pressFrame.assign(sights.size(), -1);
+        if (_pressFrame[i] == frame) return;
+        _pressFrame[i] = frame;
+        sight->ProcessInput(*inputState);
+    }
 }
 
 void LVL_TRAINBOSS_ShootOut::Begin() {
@@ -41,6 +67,7 @@ void LVL_TRAINBOSS_ShootOut::Begin() {
         gun->Resume();
     }
     _computerClock.assign(sights.size(), 0.0f);
+    TakeFireButtons(true);
     // A hero the computer plays stays at his cover and aims: his sight gets its button from here.
     for (auto& s : sights)
         if (CrossSight* sight = s.Get(); sight && !IsHuman(sight->character.Get()))
@@ -54,7 +81,9 @@ void LVL_TRAINBOSS_ShootOut::FeedSights() {
         Character* hero = sight ? sight->character.Get() : nullptr;
         if (!hero) continue;
         if (IsHuman(hero)) {
-            if (InputState* in = InputStateOf(hero)) sight->ProcessInput(*in);
+            // His fire button comes through hAttackInput; this keeps the aim going between presses.
+            InputState none;
+            sight->ProcessInput(none);
             continue;
         }
         float& clock = _computerClock[i];
@@ -108,7 +137,12 @@ void LVL_TRAINBOSS_ShootOut::ThrowDynamite() {
     if (_dynamiteClock < dynamiteSeconds) return;
     _dynamiteClock = 0.0f;
     const auto tpl = dynamiteTemplate.Get();
-    Character* target = (_dynamiteTarget++ % 2 == 0) ? Quab() : Orvanel();
+    // The boss picks on the players' heroes in turn: a hero the computer plays stands at his sight.
+    Character* target = nullptr;
+    for (int tries = 0; tries < 2 && !target; ++tries) {
+        Character* h = (_dynamiteTarget++ % 2 == 0) ? Quab() : Orvanel();
+        if (IsHuman(h)) target = h;
+    }
     if (!tpl || !target) return;
     const eng::Vec3 from = dynamiteThrowPoint ? dynamiteThrowPoint->position() : transform()->position();
     eng::GameObject* go = eng::Instantiate(tpl, from, eng::Quat::identity());
@@ -129,6 +163,7 @@ void LVL_TRAINBOSS_ShootOut::hGatlingHit(Bullet*) {
 }
 
 void LVL_TRAINBOSS_ShootOut::Finish() {
+    TakeFireButtons(false);
     _done = true;
     if (Gatling* gun = gatling.Get()) {
         gun->Stop();

@@ -1,10 +1,11 @@
 // The train boss's shoot-out, the scene's director of its props: once the gun sequence is entered it
 // starts aim mode, hands each hero's fire button to his sight (and aims for a hero the computer plays),
 // swings the boss's machine gun from one stack of cover to the next, has the boss lob a lit dynamite at
-// a hero now and then, and ends the sequence by its success exit once the heroes' shots have hit the gun
+// a player's hero now and then, and ends the sequence by its success exit once the heroes' shots have hit the gun
 // often enough.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,7 @@ namespace zot {
 
 class Bullet;
 class Character;
+class InputState;
 class MG_Guns;
 
 namespace LVL_TRAINBOSS {
@@ -47,6 +49,8 @@ public:
     void Update() override;
     void OnDestroy() override;
     void hGatlingHit(Bullet* bullet);
+    // A player's fire button, taken from his hero's states while aim mode lasts: it goes to his sight.
+    void hAttackInput(Character* character, InputState* inputState);
 
 private:
     void Begin();
@@ -55,6 +59,7 @@ private:
     void ThrowDynamite();
     void Finish();
     LVL_TRAINBOSS::Pile* NextPile();
+    void TakeFireButtons(bool take);
 
     bool _started = false;
     bool _done = false;
@@ -64,6 +69,7 @@ private:
     float _dynamiteClock = 0.0f;
     int _dynamiteTarget = 0;
     std::vector<float> _computerClock;  // per sight
+    std::vector<std::int64_t> _pressFrame;  // per sight: the frame of the last press taken
 };
 
 }  // namespace zot
