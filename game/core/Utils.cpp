@@ -234,6 +234,17 @@ void StartOnGame(eng::Component* host, eng::Routine routine) {
         host->StartRoutine(std::move(routine));
 }
 
+void SetInputActive(Character* character, bool on) {
+    CharacterCommander* commander = character ? character->commander.Get() : nullptr;
+    if (IInput* in = commander ? commander->input() : nullptr) in->SetActive(on);
+}
+
+InputState* InputStateOf(Character* character) {
+    CharacterCommander* commander = character ? character->commander.Get() : nullptr;
+    IInput* in = commander ? commander->input() : nullptr;
+    return in ? &in->state() : nullptr;
+}
+
 Character* Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
 Character* Orvanel() { return LevelManager::exists() ? LevelManager::instance()->orvanel.Get() : nullptr; }
 

@@ -31,6 +31,7 @@ namespace zot {
 
 class AIContext;
 class Character;
+class InputState;
 
 class Utils {
 public:
@@ -138,6 +139,10 @@ bool IsComputer(const Character* character);
 // Runs a sequence on the game controller, so that it outlives the object that started it; on `host`
 // where there is no game controller (a scene on its own).
 void StartOnGame(eng::Component* host, eng::Routine routine);
+
+// A character's input switched on or off, and its input state; nothing and none without an input.
+void SetInputActive(Character* character, bool on);
+InputState* InputStateOf(Character* character);
 
 // The level's heavy and agile heroes; none outside a level.
 Character* Quab();

@@ -38,17 +38,6 @@ namespace zot {
 
 namespace {
 
-void SetInputActive(Character* c, bool on) {
-    CharacterCommander* cmd = c ? c->commander.Get() : nullptr;
-    if (IInput* in = cmd ? cmd->input() : nullptr) in->SetActive(on);
-}
-
-InputState* InputOf(Character* c) {
-    CharacterCommander* cmd = c ? c->commander.Get() : nullptr;
-    IInput* in = cmd ? cmd->input() : nullptr;
-    return in ? &in->state() : nullptr;
-}
-
 void SetNavAgent(Character* c, bool on) {
     if (c) c->ToggleNavMeshAgent(on);
 }
@@ -198,7 +187,7 @@ eng::Routine Cutscene::Prepare() {
             for (int i = 0; i < 2; ++i) {
                 Character* h = i == 0 ? quab_.Get() : orvanel_.Get();
                 if (!h) continue;
-                InputState* in = InputOf(h);
+                InputState* in = InputStateOf(h);
                 if ((h->GetPosition() - targets[i]).Length() < 0.5f) {
                     if (in) {
                         in->moveVector = {};
@@ -236,7 +225,7 @@ eng::Routine Cutscene::Prepare() {
     }
     if (director != nullptr) director->Play();
     for (Character* h : {quab_.Get(), orvanel_.Get()}) {
-        if (InputState* in = InputOf(h)) {
+        if (InputState* in = InputStateOf(h)) {
             in->moveVector = {};
             in->lookVector = {};
         }
