@@ -146,8 +146,7 @@ TEST_F(LocalizedTextTest, ALanguageSwitchRefreshesEveryLivingText) {
 TEST_F(LocalizedTextTest, ButtonsOfASpecificPlayerOrOfEveryHuman) {
     ASSERT_TRUE(Localization::LoadDictionary("en_t", R"(<LocalizationDictionary>
         <Sentence ID="TIP">Press [Attack0]</Sentence></LocalizationDictionary>)"));
-    // Two humans and no pad: the first plays on the keyboard he holds, the second has no device at all and
-    // gets the touch look.
+    // Two humans and no pad: the first plays on the keyboard he holds.
     Localization::slotSource = [] {
         std::array<zot::LocalizationSlot, 4> s;
         for (int i = 0; i < 4; ++i) s[static_cast<std::size_t>(i)].id = i;
@@ -160,6 +159,13 @@ TEST_F(LocalizedTextTest, ButtonsOfASpecificPlayerOrOfEveryHuman) {
     oneLoc->useSpecificPlayer = true;
     oneLoc->playerID = 1;
     Step(1);
+    // The keyboard serves the second player too, on its other keys.
+    EXPECT_EQ(all->text(), "Press " + Tag("G") + Tag("P1") + Tag("Keypad 1") + Tag("P2"));
+    EXPECT_EQ(one->text(), "Press " + Tag("Keypad 1"));
+    // Without it the second player has no device at all and gets the touch look.
+    eng::Input::Player(1)->RemoveController(eng::Input::KeyboardController());
+    allLoc->UpdateText();
+    oneLoc->UpdateText();
     EXPECT_EQ(all->text(), "Press " + Tag("G") + Tag("P1") + Tag("Green") + Tag("P2"));
     EXPECT_EQ(one->text(), "Press " + Tag("Green"));
 }
