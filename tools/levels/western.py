@@ -6,7 +6,7 @@ GunMuzzle) and the placeholder-art list content/sprites/placeholders_western.jso
 The heroes come to the river at the edge of town. The wooden bridge gives way under the agile hero and
 leaves the far bank out of reach: the heavy hero drags a barrel below it, the agile hero climbs onto it,
 jumps at the beam above, swings along and drops on the far side, and lowers the bank's gate for his
-partner. In town they fight in the saloon ("FIGHT_SALOON": a plain fight zone for now), face a gang in
+partner. In town they brawl in the saloon (the slap burst "MG_SALOON"), face a gang in
 the first duel, fight on the main street, face the deputy's gang in the second duel (a lost duel turns
 into a fight with the gang), and fight at the station past its checkpoint. Then they ride after the
 leaving train on horseback, jumping the barrels thrown at them, board it, and the level goes back to the
@@ -20,6 +20,7 @@ import os
 
 import scene_parts as parts
 from lvl10_cuba import CAN_CLIMB, hero_tags
+from slapsburst import place as slapsburst
 import story_level as L
 from scene_parts import clip, ref, write_json
 
@@ -35,7 +36,8 @@ HUD = "western_hud"
 START_X = 30.0
 BRIDGE_X = 40.0        # the bridge's deck runs from here over the river
 BANK_X = 50.5          # the far bank's gate, right below the beam: out of reach until the crossing is done
-BEAM_Y = 6.2           # high enough to hang from (a climb of over four units), low enough to reach from the barrel
+STEP_Y = 2.2           # the barrel's top: the partner's chart takes a hero at a height of 2 as up on it
+BEAM_Y = 6.8           # high enough to hang from (a climb of over four units), low enough to reach from the barrel
 TOWN_X = 70.0
 SALOON_X = 84.0
 DUEL1_X = 104.0
@@ -61,6 +63,7 @@ def point(name, pos):
 SMOKES = ["smokePT0", "smokePT1", "smokePT2", "smokePT3", "smokeBig0", "smokeBig1", "smokeBig2", "smokeHuge0",
           "smokeHuge1", "smokeUp0", "smokeUp1"]
 GHOST_X = BANK_X - 2.5  # the barrel's mark, at the beam's near side
+FAR_BEAM_X = BANK_X + 5.0  # the far beam: one swing's reach along, past the gate
 
 
 def bridge():
@@ -90,27 +93,40 @@ def bridge():
     out.append({"name": "BARREL_AREA", "transform": {"position": [GHOST_X - 3.45, 0, 0.9]}, "children": [
         {"name": "DRAGGABLE_BARREL", "layer": 12, "transform": {"position": [BRIDGE_X - 6 - (GHOST_X - 3.45), 0, 1.1]},
          "components": [
-             {"class": "BoxCollider", "fields": {"size": [1.4, 1.7, 1.4], "center": [0, 0.75, 0]}},
+             {"class": "BoxCollider", "fields": {"size": [1.4, STEP_Y, 1.4], "center": [0, STEP_Y / 2, 0]}},
              {"class": "DraggableItem", "fields": {"interactionPoints": ["/BARREL_AREA/DRAGGABLE_BARREL/Point"],
                                                    "interactionType": "GRAB", "speed": 0.5, "toggleFriendAI": False}}],
          "children": [point("Point", (-1.2, 0, 0)), picture("Body", "barrel", 4, (0, 0, -0.75))]}]})
     out.append({"name": "BARREL_GHOST", "transform": {"position": [GHOST_X, 0, 0]},
                 "children": [picture("Outline", "barrel_ghost", 3, (0, 0, -0.75))]})
-    out.append({"name": "BARREL_STEP", "active": False, "transform": {"position": [GHOST_X, 1.6, 0]},
+    out.append({"name": "BARREL_STEP", "active": False, "transform": {"position": [GHOST_X, STEP_Y, 0]},
                 "components": [{"class": "ClimbableElement", "fields": {
                     "edgeA": "/BARREL_STEP/A", "edgeB": "/BARREL_STEP/B", "canSwing": False, "canClimbup": True,
                     "floorOffset": 1, "roofOffset": 1, "width": 3}}],
                 "children": [point("A", (0, 0, -1.5)), point("B", (0, 0, 1.5)),
+                             # The barrel's top joins the walkable ground when the step appears: a climb
+                             # ends on the navigation mesh nearest the element's roof, and without it that
+                             # is the floor inside the barrel.
                              {"name": "Ground", "transform": {"position": [0, -0.1, 0]},
-                              "components": [{"class": "BoxCollider", "fields": {"size": [1.4, 0.2, 1.4]}}]}]})
+                              "components": [{"class": "BoxCollider", "fields": {"size": [1.4, 0.2, 1.4]}},
+                                             {"class": "NavMeshSource", "fields": {
+                                                 "center": [0, 0.1 - STEP_Y / 2, 0], "size": [1.6, STEP_Y, 1.6]}}]}]})
     # The beam over the bank: from the barrel the agile hero hangs on it and swings across.
-    # Reached from the barrel below its near side; a strong swing carries the climber over the gate.
+    # Reached from the barrel below its near side; at the outer end of a swing he jumps on to the far beam.
     out.append({"name": "BRIDGE_BEAM", "transform": {"position": [BANK_X, BEAM_Y, 0]},
                 "components": [{"class": "ClimbableElement", "fields": {
                     "edgeA": "/BRIDGE_BEAM/A", "edgeB": "/BRIDGE_BEAM/B", "canSwing": True, "canClimbup": False,
                     "floorOffset": 1, "roofOffset": 2, "width": 6}}],
                 "children": [point("A", (0, 0, -3)), point("B", (0, 0, 3)),
                              picture("Picture", "beam", 4, (0, -0.2, 0), scale=(1.2, 0.15, 1))]})
+    # The far beam, past the gate: at the outer end of a swing the climber jumps over to it (a swing reaches
+    # five units along), and letting go of it drops him on the far bank.
+    out.append({"name": "BRIDGE_BEAM_FAR", "transform": {"position": [FAR_BEAM_X, BEAM_Y, 0]},
+                "components": [{"class": "ClimbableElement", "fields": {
+                    "edgeA": "/BRIDGE_BEAM_FAR/A", "edgeB": "/BRIDGE_BEAM_FAR/B", "canSwing": True,
+                    "canClimbup": False, "floorOffset": 1, "roofOffset": 2, "width": 4}}],
+                "children": [point("A", (0, 0, -3)), point("B", (0, 0, 3)),
+                             picture("Picture", "beam", 4, (0, -0.2, 0), scale=(0.8, 0.15, 1))]})
     out += [point("DRAGGABLE_BARREL_AI_TAKE_TARGET", (BRIDGE_X - 7.2, 0, 2)),
             point("DRAGGABLE_BARREL_AI_PUT_TARGET", (GHOST_X - 1.2, 0, 0)),
             point("DRAGGABLE_BARREL_IP_SX", (GHOST_X - 1.2, 0, 0)),
@@ -122,7 +138,6 @@ def bridge():
 
 def town():
     out = [L.scenery("TownBack", [(TOWN_X + END_X) / 2, 4, 6], END_X - TOWN_X + 10, 8, [0.86, 0.7, 0.48, 1], 1),
-           picture("Saloon", "saloon", 2, (SALOON_X, 0, 5.2), scale=(3, 2, 1)),
            picture("Sheriff", "sheriff_office", 2, (DUEL2_X + 6, 0, 5.2), scale=(2, 2, 1)),
            picture("Station", "station", 2, (STATION_X, 0, 5.2), scale=(3, 2, 1)),
            picture("Cactus01", "cactus", 3, (TOWN_X + 4, 0, -4)), picture("Cactus02", "cactus", 3, (STREET_X + 6, 0, -4))]
@@ -300,9 +315,9 @@ def logic():
             "draggableItem": ref("/BARREL_AREA/DRAGGABLE_BARREL", "DraggableItem"),
             "climbableBarrel": ref("/BARREL_STEP", "ClimbableElement"),
             "DeactivateObjects": ["/BANK_GATE"]}}]},
-        L.trigger("TR_TOWN", TOWN_X, go_on_enter="FIGHT_SALOON", cam="AREA_TOWN"),
-        # The saloon: a plain fight zone until its own game comes in.
-        L.fight("FIGHT_SALOON", SALOON_X, "TR_DUEL1", "AREA_SALOON", spawns=[(-12, -1), (9, 1), (9, -2)]),
+        L.trigger("TR_TOWN", TOWN_X, go_on_enter="MG_SALOON", cam="AREA_TOWN"),
+        # The saloon's brawl (it brings its own building) takes the heroes as they come into town.
+        *slapsburst("SALOON", "MG_SALOON", SALOON_X, "TR_DUEL1", cam_area="/AREA_SALOON"),
         L.trigger("TR_DUEL1", DUEL1_X - 2, go_on_enter="DUEL_1", cam="AREA_DUEL1"),
         duel("DUEL_1", DUEL1_X, ["a", "b", "c", "d"], "Duel1_success", "Duel1_fail", "TR_MAINSTREET", "FIGHT_DUEL1_LOST"),
         L.fight("FIGHT_DUEL1_LOST", DUEL1_X + 8, "TR_MAINSTREET", "AREA_DUEL1", spawns=[(6, 1), (6, -2)]),
@@ -324,9 +339,6 @@ def logic():
 def waves():
     E = L.wave_enemy
     return [
-        L.wave_group("FIGHT_SALOON", [
-            L.horde("FIGHT_SALOON_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
-            L.horde("FIGHT_SALOON_H2", [E(L.BASE, "fat", 50, variant="FAT")])], city=False),
         L.wave_group("FIGHT_DUEL1_LOST", [
             L.horde("FIGHT_DUEL1_LOST_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40)])], city=False),
         L.wave_group("FIGHT_MAINSTREET", [
@@ -400,7 +412,8 @@ def placeholders():
 
 
 def main():
-    objects = L.frame([START_X, 0, 0], [START_X - 2, 0, 1], ["LVL_Western"])
+    objects = L.frame([START_X, 0, 0], [START_X - 2, 0, 1], [])  # no voice lines: no localized bank
+    objects.append({"template": "_FONTMANAGER"})  # the saloon brawl's bar has a localized label
     # The step and the beam over the bank are the agile hero's to climb in this level.
     orvanel = next(o for o in objects if o.get("name") == "Orvanel")
     orvanel["overrides"] = [{"path": "CharacterStats", "component": "CharacterStats",

@@ -108,6 +108,8 @@ void Minigame_TRAINCHASE::OnSuccess() { LMinigame::OnSuccess(); }
 void Minigame_TRAINCHASE::ExitFromMinigame() {
     if (_exited) return;
     _exited = true;
+    // A line for whoever follows the level's run: the heroes are up on the train.
+    eng::Log::Info(gameObject()->name() + ": the train is boarded");
     OnSuccess();
     if (HUDManager* hud = HUDManager::instance()) hud->Show();
     for (Character* hero : {Quab(), Orvanel()}) {
