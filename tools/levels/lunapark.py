@@ -4,7 +4,7 @@ resources/EnemyLevel/LVL_LUNAPARK.json and its placeholder art list sprites/plac
 with `placeholder_art sprites/placeholders_lunapark.json sprites`).
 
 The heroes come in at the gate under the Ferris wheel, fight round the carousel and pull its lever to bring it
-to rest, fight in front of the arcade, pass the checkpoint, cross the midway's booths and reach the horror house,
+to rest, brawl in the arcade, pass the checkpoint, cross the midway's booths and brawl in the horror house,
 whose carts glide past, then leave by the far gate. In front of the arcade the heroes vanish into the arcade's
 slap burst ("Arcade": its mini-boss "Miniboss" looks them over and its queue files in and out first, and each
 knock-out flings a figure out of one of the four windows "ArcadeWindow0..3"); in front of the horror house into
@@ -23,7 +23,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import story_level as L  # noqa: E402
 from scene_parts import clip, ref, trigger_box, write_json  # noqa: E402
-from slapsburst import extra, place  # noqa: E402
+from slapsburst import arcade_cast, place  # noqa: E402
 
 SCENE = "LVL_LUNAPARK"
 PROPS = "lunapark_props"   # standing props, pivot at the feet
@@ -237,10 +237,7 @@ def arcade_brawl():
     queue = ["ArcadeQueue%d" % i for i in range(3)]
     game, hud = place("ARCADE", "Arcade", x, "TR_CHECKPOINT_01", cam_area="/AREA_ARCADE", fields={
         "enemyQueue": ["/" + n for n in queue], "WindowsList": ["/ArcadeWindow%d" % i for i in range(4)]})
-    out = [switched_off(game, ["Building", "Window0", "Window1", "Window2"]), hud,
-           extra("Miniboss", (x + 38.44, 0, 2.5))]
-    out += [extra(n, (x + 61.29 + 3 * i, 0, -5.78)) for i, n in enumerate(queue)]
-    return out
+    return [switched_off(game, ["Building", "Window0", "Window1", "Window2"]), hud] + arcade_cast(x, queue)
 
 
 def horror_brawl():
