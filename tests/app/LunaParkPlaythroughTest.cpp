@@ -1,9 +1,9 @@
 // The funfair, a level of its own, played through by the playthrough driver: the fight at the gate under
-// the Ferris wheel, the carousel's fight and its lever, the fight before the arcade, the checkpoint, the
-// midway and the fight before the horror house with its carts gliding past, to the far gate, whose end goes
-// straight back to the menu. Two keyboard players and one player beside the computer partner, three seeds
-// each; read from the run's lines and its state dump: the lever pulled, the level left for the menu, no
-// error logged; and two progression runs under the god-mode cheat.
+// the Ferris wheel, the carousel's fight and its lever, the arcade's slap burst, the checkpoint, the midway
+// and the horror house's slap burst with its carts gliding past, to the far gate, whose end goes straight
+// back to the menu. Two keyboard players and one player beside the computer partner, three seeds each;
+// read from the run's lines and its state dump: the lever pulled, each brawl won once, the level left for
+// the menu, no error logged; and two progression runs under the god-mode cheat.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,8 @@ void Play(const std::string& partner, int seed, const std::string& extra = "") {
     const std::string driver = apptest::DriverLines(r.output);
     EXPECT_NE(r.output.find("TR_LEVER: GoOnPressAction->TR_ARCADE"), std::string::npos) << "the lever was pulled\n"
                                                                                       << driver;
+    for (const char* brawl : {"Arcade", "HorrorHouseBrawl"})
+        EXPECT_EQ(apptest::CountOf(r.output, std::string(brawl) + ": the brawl is won"), 1) << brawl << "\n" << driver;
     if (!extra.empty()) {
         EXPECT_NE(r.output.find("zot_playthrough: god mode is on"), std::string::npos) << driver;
     }

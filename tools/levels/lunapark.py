@@ -4,10 +4,12 @@ resources/EnemyLevel/LVL_LUNAPARK.json and its placeholder art list sprites/plac
 with `placeholder_art sprites/placeholders_lunapark.json sprites`).
 
 The heroes come in at the gate under the Ferris wheel, fight round the carousel and pull its lever to bring it
-to rest, fight in front of the arcade, pass the checkpoint, cross the midway's booths and reach the horror house,
-whose carts glide past the fight in front of it, then leave by the far gate. The fights in front of the arcade
-("Arcade") and of the horror house ("HorrorHouseBrawl") are plain fights for now; the horror-house ride is the
-object "HORRORHOUSE", its camera view is round (225, 4, 5).
+to rest, brawl in the arcade, pass the checkpoint, cross the midway's booths and brawl in the horror house,
+whose carts glide past, then leave by the far gate. In front of the arcade the heroes vanish into the arcade's
+slap burst ("Arcade": its mini-boss "Miniboss" looks them over and its queue files in and out first, and each
+knock-out flings a figure out of one of the four windows "ArcadeWindow0..3"); in front of the horror house into
+its slap burst ("HorrorHouseBrawl"), where each knock-out shows one more hidden figure on the ride
+"HORRORHOUSE" and the camera looks at the ride from (225, 4, 5).
 
 The funfair is in no story chain: the developer menu's "LVL_LUNAPARK" button and `--scene LVL_LUNAPARK` start
 it, and its end goes back to the menu.
@@ -20,13 +22,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import story_level as L  # noqa: E402
-from scene_parts import clip, nearer, ref, trigger_box, write_json  # noqa: E402
+from scene_parts import clip, ref, trigger_box, write_json  # noqa: E402
+from slapsburst import arcade_cast, place  # noqa: E402
 
 SCENE = "LVL_LUNAPARK"
 PROPS = "lunapark_props"   # standing props, pivot at the feet
 RIDES = "lunapark_rides"   # round parts, pivot in the middle
 POLES = "lunapark_poles"   # the carousel's poles, as high as the ride, pivot in the middle
 ANIM = "lunapark_anim"     # the horses' sixteen views, the girl on her horse, the fair's small animations
+WINDOWS = "lunapark_windows"  # the arcade's windows, pivot at the sill
 INTERACTIVE = 12           # the layer the interaction ray and areas look for
 
 WHEEL_AT = (17.0, 2.9, 6.6)       # the Ferris wheel's axis, behind the floor's far edge
@@ -34,6 +38,8 @@ CAROUSEL_AT = (46.0, 3.2, 3.6)   # the carousel's axis, at the floor's back, as 
 LEVER_AT = (53.0, 0.0, 1.0)
 HORSES = 6
 HOUSE_X = 225.0                  # the horror house's door; its slap burst's camera looks at (225, 4, 5)
+ARCADE_X = 84.0                  # where the heroes step up to the arcade's brawl
+ARCADE_IN = 38.0                 # the arcade's game stands this far west of it: its intro's marks start there
 CARTS, FIGURES = 3, 3
 
 
@@ -144,10 +150,10 @@ def lever(go_on):
 def arcade():
     out = [L.scenery("ArcadeHall", [84, 4, 5.9], 22, 8, [0.3, 0.2, 0.45, 1], 1),
            L.scenery("ArcadeSign", [84, 6.4, 5.8], 10, 1.2, [1, 0.85, 0.2, 1], 2)]
+    # The windows are sprites: the brawl switches a window's sprite off when a figure flies out through it,
+    # and the dark hall shows behind.
     for i in range(4):
-        window = L.scenery("ArcadeWindow%d" % i, [76 + i * 5.3, 2.6, 5.8], 3, 1.8, [0.55, 0.8, 0.95, 1], 2)
-        nearer(window["components"][0], 1.5)
-        out.append(window)
+        out.append(picture("ArcadeWindow%d" % i, "arcade_window", (76 + i * 5.3, 1.7, 5.8), 3, WINDOWS))
     out += [{"template": "Items/Crate", "name": "Crate02", "transform": {"position": [90, 0, 2.5]}},
             {"template": "Items/Hamburger", "name": "Hamburger01", "transform": {"position": [96, 0, -2]}}]
     return out
@@ -208,14 +214,37 @@ def logic():
         fight("EG_CAROUSEL", 46, "TR_LEVER", "AREA_CAROUSEL", spawns=[(-13, 0), (9, 1), (9, -2)]),
         lever("TR_ARCADE"),
         L.trigger("TR_ARCADE", 72, go_on_enter="Arcade", cam="AREA_PARK"),
-        fight("Arcade", 84, "TR_CHECKPOINT_01", "AREA_ARCADE", spawns=[(-13, -1), (9, 1), (9, -2)]),
+    ] + arcade_brawl() + [
         L.trigger("TR_CHECKPOINT_01", 104, go_on_enter="EG_MIDWAY", cam="AREA_PARK", checkpoint=True),
         fight("EG_MIDWAY", 140, "TR_HORRORHOUSE", "AREA_MIDWAY", spawns=[(-13, 0), (9, 1), (9, -2)]),
         L.trigger("TR_HORRORHOUSE", 200, go_on_enter="HorrorHouseBrawl", cam="AREA_PARK"),
-        fight("HorrorHouseBrawl", HOUSE_X, "TR_EXIT", "AREA_HORRORHOUSE", spawns=[(-13, -1), (9, 1), (9, -2)]),
+    ] + horror_brawl() + [
         L.trigger("TR_EXIT", 248, go_on_enter="TR_END", cam="AREA_PARK"),
         end_to_menu(252),
     ]
+
+
+def switched_off(game, paths):
+    """The game's own pieces the park draws itself (its building, its windows) are left out of sight."""
+    game["overrides"] += [{"path": p, "active": False} for p in paths]
+    return game
+
+
+def arcade_brawl():
+    """The arcade's slap burst, its mini-boss and the queue of three that files in before the brawl: extras
+    that only walk and stand, where the intro looks for them."""
+    x = ARCADE_X - ARCADE_IN
+    queue = ["ArcadeQueue%d" % i for i in range(3)]
+    game, hud = place("ARCADE", "Arcade", x, "TR_CHECKPOINT_01", cam_area="/AREA_ARCADE", fields={
+        "enemyQueue": ["/" + n for n in queue], "WindowsList": ["/ArcadeWindow%d" % i for i in range(4)]})
+    return [switched_off(game, ["Building", "Window0", "Window1", "Window2"]), hud] + arcade_cast(x, queue)
+
+
+def horror_brawl():
+    """The horror house's slap burst: each knock-out shows a figure on the ride, which the camera looks at."""
+    game, hud = place("HORRORHOUSE", "HorrorHouseBrawl", HOUSE_X, "TR_EXIT", cam_area="/AREA_HORRORHOUSE",
+                      fields={"HorrorHouse": "/HORRORHOUSE", "rideView": [0, 4, 5]})
+    return [switched_off(game, ["Building"]), hud]
 
 
 def end_to_menu(x):
@@ -234,15 +263,9 @@ def waves():
         L.wave_group("EG_CAROUSEL", [
             L.horde("EG_CAROUSEL_H1", [E(L.LAUNCHER, "launcher", 40), E(L.BASE, "base", 40)]),
             L.horde("EG_CAROUSEL_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
-        L.wave_group("Arcade", [
-            L.horde("Arcade_H1", [E(L.BASE, "base", 40), E(L.BASE, "fat", 50, variant="FAT")]),
-            L.horde("Arcade_H2", [E(L.LAUNCHER, "launcher", 40)])]),
         L.wave_group("EG_MIDWAY", [
             L.horde("EG_MIDWAY_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
             L.horde("EG_MIDWAY_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
-        L.wave_group("HorrorHouseBrawl", [
-            L.horde("HorrorHouseBrawl_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
-            L.horde("HorrorHouseBrawl_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])]),
     ]
 
 
@@ -255,6 +278,8 @@ def art():
                      "booth_cotton_candy", "booth_ring_toss", "horror_cart", "ghoul_0", "ghoul_1", "ghoul_2"]},
         {"name": POLES, "frameSize": [16, 192], "pivot": [8, 96], "shape": "box", "color": "#E8C040",
          "pixelsPerUnit": 32, "labels": False, "sprites": ["carousel_pole"]},
+        {"name": WINDOWS, "frameSize": [96, 58], "pivot": [48, 57], "shape": "box", "color": "#8CC8F0",
+         "pixelsPerUnit": 32, "labels": False, "sprites": ["arcade_window"]},
         {"name": RIDES, "frameSize": [128, 128], "pivot": [64, 64], "shape": "round", "color": "#B0B8C8",
          "pixelsPerUnit": 22.9, "labels": False, "sprites": ["wheel_rim"]},
         {"name": ANIM, "frameSize": [64, 64], "pivot": [32, 60], "shape": "box", "color": "#F0D8E8",
@@ -266,6 +291,7 @@ def art():
 
 def main():
     objects = L.frame([-4, 0, 0], [-6, 0, 1], [])
+    objects.append({"template": "_FONTMANAGER"})  # the slap bursts' bar label is a localized text
     objects += [
         L.camera_area("AREA_PARK", -2, 246, "#40C0FF"),
         L.camera_area("AREA_GATE", 14, 14), L.camera_area("AREA_CAROUSEL", 46, 46),

@@ -15,6 +15,8 @@ A level generator puts a variant into its scene with `place`:
 pieces (power bar, button prompts, touch spots; template "Minigames/SlapsBurst/HUD"), already wired to
 each other. Field values of the game's component in `fields` are laid over the template's (scene paths
 such as "/HorrorRide" for the horror house's ride, `difficultyMultiplier`, `timeout`, ...).
+The arcade's intro needs its mini-boss and queue in the scene: `arcade_cast(x, queue_names)` puts them where
+the intro of an arcade game at x finds them.
 The bar's label is a localized text ("MINIGAME_SLAPSBURST_SLAP"): the scene needs the font manager
 (`{"template": "_FONTMANAGER"}`), or the first game logs that it is missing.
 """
@@ -329,11 +331,7 @@ def test_level():
                     "components": [{"class": "BoxCollider", "fields": {"size": [length, 40, 1]}}]})
     objects.append({"template": "Characters/HERO_QUAB", "name": "Quab", "transform": at(0, 0, 0)})
     objects.append({"template": "Characters/HERO_ORVANEL", "name": "Orvanel", "transform": at(-2, 0, 1.5)})
-    # The arcade's mini-boss and the queue that files in before its brawl: extras, not fighters.
-    ax = STOPS[5][2]
-    objects.append(extra("Miniboss", (ax + 38.44, 0, 2.5)))
-    for i, n in enumerate(("QueueA", "QueueB", "QueueC")):
-        objects.append(extra(n, (ax + 61.29 + 3 * i, 0, -5.78)))
+    objects += arcade_cast(STOPS[5][2], ("QueueA", "QueueB", "QueueC"))
     for i, (variant, name, x, start) in enumerate(STOPS):
         after = STOPS[i + 1][1] if i + 1 < len(STOPS) else "TR_END"
         fields = {"enemyQueue": ["/QueueA", "/QueueB", "/QueueC"]} if variant == "ARCADE" else {}
@@ -350,6 +348,13 @@ def test_level():
                     "components": [{"class": "LTrigger", "fields": {"GoOnEnter": STOPS[0][1]}}]})
     objects.append({"name": "TR_END", "transform": at(END_X, 0, 0), "components": [{"class": "LEndLevel"}]})
     return {"objects": objects}
+
+
+def arcade_cast(x, queue):
+    """The arcade's mini-boss "Miniboss" and the queue that files in before its brawl (extras, not fighters),
+    where the intro of an arcade game placed at x finds them; its `enemyQueue` names `queue`, front first."""
+    return [extra("Miniboss", (x + 38.44, 0, 2.5))] + [extra(n, (x + 61.29 + 3 * i, 0, -5.78))
+                                                        for i, n in enumerate(queue)]
 
 
 def extra(name, pos):

@@ -83,7 +83,8 @@ const auto kHouse = eng::Register<HorrorHouse, eng::Component>("HorrorHouse")
                         .Field("horrorTraksEndPos", &HorrorHouse::horrorTraksEndPos)
                         .Field("HorrorTraks", &HorrorHouse::HorrorTraks)
                         .Field("iHorrorTrack", &HorrorHouse::iHorrorTrack)
-                        .Method("StartTrack", &HorrorHouse::StartTrack);
+                        .Method("StartTrack", &HorrorHouse::StartTrack)
+                        .Method("EnableEnemy", &HorrorHouse::EnableEnemyByName);
 
 }  // namespace
 

@@ -47,6 +47,8 @@ public:
     // One more figure in the first cart that still hides one, from the next to launch on; false when every
     // figure shows already. The horror-house slap burst calls it at each knock-out.
     bool EnableEnemy();
+    // The same, called by name: the slap burst reaches the ride through its object and asks for no answer.
+    void EnableEnemyByName() { EnableEnemy(); }
 };
 
 }  // namespace zot::LVL_LUNAPARK_HORRORHOUSE

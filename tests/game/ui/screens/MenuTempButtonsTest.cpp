@@ -37,6 +37,8 @@ TEST_F(MenuTempButtons, EveryButtonOfTheMainWindowLeadsToItsScene) {
         if (name != buttons.front()) {
             ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU_TEMP"));
             Step(2);
+            window = eng::World::FindByName("MainWindow");  // a new object with the menu loaded again
+            ASSERT_NE(window, nullptr);
         }
         auto* button = eng::World::FindByName(name)->GetComponent<zot::GUIButton>();
         ASSERT_NE(button, nullptr);

@@ -1,13 +1,17 @@
-// LVL_LUNAPARK's lever, which the general play does not know: once the carousel's fight is won the level
-// waits for a hero to pull the lever that brings the ride to rest. The first human hero walks into the
-// lever's area and presses the grab button; the other seats play on as usual. The strategy prints a line
-// when it takes the lever up, for whoever reads the run.
+// LVL_LUNAPARK's lever and the way into its slap bursts, which the general play does not know: once the
+// carousel's fight is won the level waits for a hero to pull the lever that brings the ride to rest. The
+// first human hero walks into the lever's area and presses the grab button; the other seats play on as
+// usual. The arcade's game stands well west of the spot where the heroes step up to it (its intro's marks
+// are laid out from there): while a brawl waits for its heroes, every human hero walks into its zone. The
+// strategy prints a line when it takes the lever up, for whoever reads the run.
 #include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/minigames/base/MinigameTrigger.h"
+#include "game/minigames/base/SlapsburstMinigame.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -21,14 +25,20 @@ public:
     std::string name() const override { return "funfair"; }
 
     bool Applies(const Situation& s) const override {
-        return s.scene == kScene && s.gameState == "BEATEMUP" && s.itemName == kLever && !s.seats.empty();
+        if (s.scene != kScene || s.gameState != "BEATEMUP" || s.seats.empty()) return false;
+        return s.itemName == kLever || ZoneOfWaitingBrawl(s);
     }
 
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
-        return seat.playerId == s.seats.front().playerId;
+        return s.itemName != kLever || seat.playerId == s.seats.front().playerId;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        if (zot::MinigameTrigger* zone = ZoneOfWaitingBrawl(s)) {
+            // Two units inside the zone's box, which reaches west of its mark.
+            Toward(seat.hero.position, zone->transform()->position() + eng::Vec3{-2.0f, 0, 0}, keys, 0.5f);
+            return;
+        }
         if (!announced_) {
             announced_ = true;
             std::printf("zot_playthrough: funfair: to the carousel's lever at frame %ld\n", s.frame);
@@ -40,6 +50,12 @@ public:
     }
 
 private:
+    static zot::MinigameTrigger* ZoneOfWaitingBrawl(const Situation& s) {
+        auto* game = dynamic_cast<zot::SlapsburstMinigame*>(s.item);
+        if (!game || game->state != zot::InGameMinigame::MinigameState::WAIT_FOR_PLAYERS) return nullptr;
+        return game->gameObject()->GetComponentInChildren<zot::MinigameTrigger>();
+    }
+
     bool announced_ = false;
 };
 

@@ -1,15 +1,18 @@
 // The funfair's rides as the level places them: the lever, offered only when its turn comes, stops the
 // carousel and the girl's fellow animations with it; the horror house sends its carts off and shows a hidden
-// figure for a knock-out.
+// figure for each knock-out of its slap burst; the arcade's brawl breaks the park's own windows.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/lunapark/HorrorHouse.h"
 #include "game/levels/setpieces/lunapark/LVL_LUNAPARK_Carousel.h"
+#include "game/minigames/level/slapsburst/Minigame_SLAPSBURST_ARCADE.h"
+#include "game/minigames/level/slapsburst/Minigame_SLAPSBURST_HORRORHOUSE.h"
 #include "support/LevelTestHelpers.h"
 
 namespace {
@@ -66,9 +69,10 @@ TEST_F(LunaParkLevel, TheLeverWaitsForItsTurnThenBringsTheCarouselAndItsFellowAn
     EXPECT_EQ(test::CountGameErrors(errors), 0);
 }
 
-TEST_F(LunaParkLevel, TheHorrorHouseSendsItsCartsOffAndShowsAFigureForEachKnockOut) {
+TEST_F(LunaParkLevel, TheHorrorHouseSendsItsCartsOffAndShowsAFigureForEachKnockOutOfItsBrawl) {
     auto* house = eng::World::FindFirst<zot::LVL_LUNAPARK_HORRORHOUSE::HorrorHouse>();
-    ASSERT_NE(house, nullptr);
+    auto* brawl = eng::World::FindFirst<zot::Minigame_SLAPSBURST_HORRORHOUSE>();
+    ASSERT_TRUE(house && brawl);
     ASSERT_EQ(house->HorrorTraks.size(), 3u);
     const float in = house->horrorTraksStartPos->position().x;
     Seconds(10);
@@ -77,10 +81,27 @@ TEST_F(LunaParkLevel, TheHorrorHouseSendsItsCartsOffAndShowsAFigureForEachKnockO
     int hidden = 0;
     for (const auto& cart : house->HorrorTraks) hidden += int(cart->DisabledHorrorTrackEnemies.size());
     EXPECT_EQ(hidden, 9);
-    for (int i = 0; i < hidden; ++i) EXPECT_TRUE(house->EnableEnemy());
-    EXPECT_FALSE(house->EnableEnemy());
+    // The brawl reaches the ride through its object, by the method's name.
+    for (int i = 0; i < hidden; ++i) brawl->ThrowEnemy();
+    EXPECT_FALSE(house->EnableEnemy()) << "every knock-out showed a figure";
     for (const auto& cart : house->HorrorTraks)
         for (eng::Transform* figure : cart->transform()->children()) EXPECT_TRUE(figure->gameObject()->activeSelf());
+}
+
+TEST_F(LunaParkLevel, TheArcadesFirstKnockOutBreaksOneOfTheParksWindows) {
+    auto* arcade = eng::World::FindFirst<zot::Minigame_SLAPSBURST_ARCADE>();
+    ASSERT_NE(arcade, nullptr);
+    ASSERT_EQ(arcade->WindowsList.size(), 4u);
+    ASSERT_EQ(arcade->enemyQueue.size(), 3u);
+    const auto whole = [&] {
+        int n = 0;
+        for (const auto& w : arcade->WindowsList) n += w->GetComponent<eng::ToolkitSprite>()->enabled() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(whole(), 4);
+    arcade->ThrowEnemy();
+    EXPECT_EQ(whole(), 3);
+    EXPECT_EQ(test::CountGameErrors(errors), 0);
 }
 
 }  // namespace
