@@ -46,8 +46,7 @@ TEST_F(MenuTempButtons, EveryButtonOfTheMainWindowLeadsToItsScene) {
         button->SceneOnConfirmDown.Invoke();
         if (name == "Options" || name == "Quit") {
             Step(2);
-            eng::GameObject* main = eng::World::FindByName("MainWindow");  // this load's window
-            EXPECT_TRUE(main == nullptr || !main->activeSelf()) << "the main window closes for its window";
+            EXPECT_FALSE(window->activeSelf()) << "the main window closes for its window";
             continue;
         }
         Step(60, 0.02f);  // the fade lasts a second
