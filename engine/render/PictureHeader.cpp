@@ -61,6 +61,18 @@ PictureHeader ReadJpeg(std::span<const std::uint8_t> d) {
 
 }  // namespace
 
+bool PngChunksInside(std::span<const std::uint8_t> d) {
+    // After the 8 signature bytes: length (4), type (4), data (length), CRC (4), up to IEND.
+    std::size_t at = 8;
+    while (at + 8 <= d.size()) {
+        const std::uint64_t length = Be32(&d[at]);
+        if (at + 12 + length > d.size()) return false;
+        if (d[at + 4] == 'I' && d[at + 5] == 'E' && d[at + 6] == 'N' && d[at + 7] == 'D') return true;
+        at += 12 + std::size_t(length);
+    }
+    return true;  // cut short between chunks: the decoder reports a missing end by itself
+}
+
 PictureHeader ReadPictureHeader(std::span<const std::uint8_t> data) {
     static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (data.size() >= 8 && std::equal(kPng, kPng + 8, data.begin())) return ReadPng(data);

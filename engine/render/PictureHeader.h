@@ -20,4 +20,8 @@ struct PictureHeader {
 // frame header may sit behind its metadata).
 PictureHeader ReadPictureHeader(std::span<const std::uint8_t> data);
 
+// Whether every chunk of a whole PNG file lies inside the file. A chunk claiming more bytes than follow
+// it has the decoder wait for data that never comes, for good.
+bool PngChunksInside(std::span<const std::uint8_t> wholeFile);
+
 }  // namespace eng

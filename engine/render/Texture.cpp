@@ -208,6 +208,10 @@ bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out
                      std::to_string(header.height) + ", at most " + std::to_string(maxSize) + " a side)");
         return false;
     }
+    if (header.format == PictureFormat::Png && !PngChunksInside(*file)) {
+        Log::Warning("Texture not loaded: " + path + " (damaged: a chunk runs past the end of the file)");
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(file->data(), int(file->size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {

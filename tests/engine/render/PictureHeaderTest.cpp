@@ -71,6 +71,30 @@ TEST(PictureHeaderTest, SizesComeFromTheHeaderAlone) {
     }
 }
 
+// A chunk that claims more bytes than the file holds (a 175-byte file whose picture data claims 640 MB
+// hung the decoder for good); chunks that fit, up to the end chunk or cut short between two, pass.
+TEST(PngChunks, AChunkRunningPastTheEndOfTheFileIsFound) {
+    Bytes whole = PngHead(64, 24);
+    Be32(whole, 4);
+    for (char c : std::string("IDAT")) whole.push_back(std::uint8_t(c));
+    for (std::uint8_t v : {1, 2, 3, 4}) whole.push_back(v);
+    Be32(whole, 0);
+    Bytes ended = whole;
+    Be32(ended, 0);
+    for (char c : std::string("IEND")) ended.push_back(std::uint8_t(c));
+    Be32(ended, 0);
+    Bytes lying = PngHead(64, 24);
+    Be32(lying, 671088758u);
+    for (char c : std::string("IDAT")) lying.push_back(std::uint8_t(c));
+    for (int i = 0; i < 130; ++i) lying.push_back(std::uint8_t(i));
+    EXPECT_TRUE(eng::PngChunksInside(ended));
+    EXPECT_TRUE(eng::PngChunksInside(whole));
+    EXPECT_FALSE(eng::PngChunksInside(lying));
+    Bytes cut = whole;
+    cut.resize(cut.size() - 2);  // the CRC of the last chunk cut short
+    EXPECT_FALSE(eng::PngChunksInside(cut));
+}
+
 class PictureCapTest : public test::EngineFixture {};
 
 TEST_F(PictureCapTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
@@ -81,6 +105,17 @@ TEST_F(PictureCapTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bomb.data()), std::streamsize(bomb.size()));
     EXPECT_EQ(eng::Texture::LoadFile(path, 8192), nullptr);
     EXPECT_EQ(CountLogged("Texture too large: " + path + " (46341x46341"), 1);
+}
+
+TEST_F(PictureCapTest, APictureWhoseDataRunsPastItsEndIsRefusedBeforeDecoding) {
+    const std::string path = ::testing::TempDir() + "/picture_lying_chunk.png";
+    Bytes lying = PngHead(64, 24);
+    Be32(lying, 671088758u);
+    for (char c : std::string("IDAT")) lying.push_back(std::uint8_t(c));
+    for (int i = 0; i < 130; ++i) lying.push_back(std::uint8_t(i));
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(lying.data()), std::streamsize(lying.size()));
+    EXPECT_EQ(eng::Texture::LoadFile(path, 8192), nullptr);
+    EXPECT_EQ(CountLogged("a chunk runs past the end of the file"), 1);
 }
 
 }  // namespace
