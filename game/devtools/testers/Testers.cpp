@@ -187,7 +187,7 @@ void TestRemapKey::Update() {
     eng::Log::Info(rule);
 }
 
-// ---- notes and stand-ins ----
+// ---- the note for authors and the components with no behaviour of their own ----
 
 void InspectorToolTip::Awake() { eng::Destroy(this); }
 
