@@ -34,6 +34,7 @@ TESTS = [
     ("NavTest", "LVL_NAVTEST", "LoadTestScene"),
     ("RenderTest", "LVL_RENDERTEST", "LoadTestScene"),
     ("Demo", "KS_scene1", "LoadTestScene"),
+    ("HornsCar", "LVL_HORNSCAR", "LoadTestScene"),
 ]
 COLUMNS = (-420, 0, 420)
 TOP, STEP, PER_COLUMN = 200, 52, 7

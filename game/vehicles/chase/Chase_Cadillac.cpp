@@ -350,12 +350,7 @@ void Chase_Cadillac::Horn(bool press, bool release) {
         if (ChaseSkillIcon* i = hornIcon.Get()) i->SetPressed();
         StopAndRelease(hornSound, eng::AudioStopMode::Immediate);
         StartAttached(hornSound, car_horn_path, transform());
-        const eng::Vec3 ahead = transform()->position() + eng::Vec3::forward() * 3.0f;
-        if (const auto hit = eng::Physics::SphereCast(ahead, 0.35f, eng::Vec3::forward(), 10.0f)) {
-            eng::RigidBody* body = BodyOf(*hit);
-            eng::GameObject* go = body ? body->gameObject() : hit->gameObject();
-            if (Chase_Car* car = go ? go->GetComponent<Chase_Car>() : nullptr; car && car != this) car->BeepBeep();
-        }
+        if (Chase_Car* car = HonkedAt(transform()->position(), this)) car->BeepBeep();
     } else if (release) {
         if (ChaseSkillIcon* i = hornIcon.Get()) i->SetReleased();
         StopAndRelease(hornSound, eng::AudioStopMode::Immediate);

@@ -281,6 +281,15 @@ void Chase_Car::CheckForFreeLanes() {
     }
 }
 
+Chase_Car* Chase_Car::HonkedAt(const eng::Vec3& carPosition, const Chase_Car* self) {
+    const auto hit = eng::Physics::SphereCast(carPosition + eng::Vec3::forward() * 3.0f, 0.35f, eng::Vec3::forward(), 10.0f);
+    if (!hit) return nullptr;
+    eng::RigidBody* body = BodyOf(*hit);
+    eng::GameObject* go = body ? body->gameObject() : hit->gameObject();
+    Chase_Car* car = go ? go->GetComponent<Chase_Car>() : nullptr;
+    return car != self ? car : nullptr;
+}
+
 void Chase_Car::BeepBeep() {
     obstacleDistanceFront = 7.0f;
     const eng::Vec3 p = transform()->position();

@@ -73,6 +73,9 @@ public:
     virtual void CheckForFreeLanes();
     // Honked at by the heroes: moves to the freer side lane when one offers more than 7 units.
     void BeepBeep();
+    // The chase car a horn at `carPosition` reaches: the first thing a small sphere meets from 3 units
+    // ahead along the street over 10 units, when it is a chase car other than `self`.
+    static Chase_Car* HonkedAt(const eng::Vec3& carPosition, const Chase_Car* self = nullptr);
     // 2.5 s after each collision: the counter falls, and the acceleration comes back with the last one.
     void CollisionCounterEnd();
 

@@ -71,13 +71,18 @@ bool CarController::AllWheelsGrounded() const {
 }
 
 void CarController::Move(float steering, float accel, float footbrake, float handbrake, bool nitro) {
+    MoveSteps(steering, accel, footbrake, handbrake, nitro, true);
+}
+
+void CarController::MoveSteps(float steering, float accel, float footbrake, float handbrake, bool nitro,
+                              bool presentation) {
     if (!Complete()) {
         if (!warned_) eng::Log::Error("A race buggy needs its body and four wheels: \"" + gameObject()->name() + "\" cannot drive", this);
         warned_ = true;
         return;
     }
     eng::RigidBody* body = m_Rigidbody.Get();
-    for (std::size_t i = 0; i < 4 && i < m_WheelMeshes.size(); ++i) {
+    for (std::size_t i = 0; presentation && i < 4 && i < m_WheelMeshes.size(); ++i) {
         eng::GameObject* mesh = m_WheelMeshes[i].Get();
         if (!mesh) continue;
         eng::Vec3 p;
@@ -95,7 +100,7 @@ void CarController::Move(float steering, float accel, float footbrake, float han
     m_WheelColliders[1]->SetSteerAngle(m_SteerAngle);
 
     const float spin = body->speed();
-    for (std::size_t i = 0; i < ruotineMie.size() && i < 4; ++i) {
+    for (std::size_t i = 0; presentation && i < ruotineMie.size() && i < 4; ++i) {
         eng::Transform* w = ruotineMie[i].Get();
         if (!w) continue;
         const eng::Vec3 e = w->localEulerAngles();
@@ -136,9 +141,7 @@ void CarController::ApplyDrive(float accel, float footbrake) {
             if (m_nitro) body->AddForce(Flat(transform()->forward()) * 10000.0f, eng::ForceMode::Impulse);
             if (AllWheelsGrounded()) {
                 forwardWithoutY = Flat(transform()->forward());
-                // A strong push from standstill that fades to almost nothing at 29 units a second.
-                body->AddForce(transform()->forward() * accel * eng::Mathf::Clamp(30.0f - body->speed(), 1.0f, 25.0f),
-                               eng::ForceMode::Acceleration);
+                GroundPush(accel);
             }
             break;
     }
@@ -155,6 +158,12 @@ void CarController::ApplyDrive(float accel, float footbrake) {
             w->SetBrakeTorque(0.0f);
         }
     }
+}
+
+void CarController::GroundPush(float accel) {
+    eng::RigidBody* body = m_Rigidbody.Get();
+    body->AddForce(transform()->forward() * accel * eng::Mathf::Clamp(30.0f - body->speed(), 1.0f, 25.0f),
+                   eng::ForceMode::Acceleration);
 }
 
 void CarController::CapSpeed() {
@@ -211,12 +220,16 @@ void CarController::SteerHelper() {
     m_OldRotation = yaw;
 }
 
-void CarController::CheckForWheelSpin() {
-    eng::RigidBody* body = m_Rigidbody.Get();
+void CarController::DetectFlight() {
     wasFlyng = isFlyng;
     isFlyng = true;
     for (std::size_t i = 0; i < 4; ++i)
         if (m_WheelColliders[i]->GetGroundHit()) isFlyng = false;
+}
+
+void CarController::CheckForWheelSpin() {
+    eng::RigidBody* body = m_Rigidbody.Get();
+    DetectFlight();
     const bool player = IsPlayerCar();
     WheelEffects* wheel0 = m_WheelEffects.empty() ? nullptr : m_WheelEffects[0].Get();
     if (wasFlyng && !isFlyng && player) PlayVehicleFallEvent(isFlyngTimer * 20.0f);

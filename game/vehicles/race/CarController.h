@@ -89,6 +89,13 @@ public:
     static float SkidIntensity(float speed, float angle);
 
 protected:
+    // Move's steps; `presentation` also turns the drawn wheels and places the wheel meshes.
+    void MoveSteps(float steering, float accel, float footbrake, float handbrake, bool nitro, bool presentation);
+    // The push of a rear-wheel-drive buggy with all four wheels down: along its own forward axis, strong
+    // from standstill and fading to almost nothing at 29 units a second.
+    virtual void GroundPush(float accel);
+    // Airborne this step when no wheel touches the ground; `wasFlyng` keeps the step before.
+    void DetectFlight();
     bool Complete() const;  // four wheels, meshes, presentation wheels and effects
     bool AllWheelsGrounded() const;
     void ApplyDrive(float accel, float footbrake);

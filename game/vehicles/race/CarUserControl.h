@@ -58,8 +58,8 @@ public:
     void TeleportFriend();
     void ResetRotation();
     void VibrateGamepad(float forceRight, float forceLeft, float duration);
-    void FadeIn();
-    void FadeOut();
+    virtual void FadeIn();
+    virtual void FadeOut();
     void InitCommandList();
     void PlayRepairEvent(float intensity);
     void ToggleGamePadTriggerHint(bool) {}

@@ -33,8 +33,8 @@ void DuneBugged_RotationClamper::Update() {
     eng::Transform* ref = referenceTransform.Get();
     if (!ref) return;
     bubi = Quantize(ref->rotation(), bubi_multiplier_h);
-    // The model is drawn where its buggy is, turned in steps.
-    transform()->SetPositionAndRotation(ref->position(), Quantized(ref->rotation()));
+    // The model stands in its cell of the car atlas, turned in steps as its buggy turns.
+    transform()->SetRotation(Quantized(ref->rotation()));
 }
 
 static const auto kReg = eng::Register<DuneBugged_RotationClamper, eng::Component>("DuneBugged_RotationClamper")

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/AppRun.h"
+#include "engine/core/ContentPath.h"
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -142,6 +143,11 @@ int main(int argc, char** argv) {
         }
         args.push_back(argv[i]);
     }
+
+    // ZOT_PLAYTHROUGH_OVERLAY=DIR lays a content folder over the game's, as the test executables lay
+    // tests/content: the test levels play here too, in whichever build this is.
+    if (const char* overlay = std::getenv("ZOT_PLAYTHROUGH_OVERLAY"); overlay && *overlay)
+        eng::ContentPath::SetOverlays({overlay});
 
     // ZOT_PLAYTHROUGH_DRAW_EVERY=N draws only every N-th frame of a run that draws (one that takes a
     // screenshot): the whole level is still drawn, at a fraction of the cost.
