@@ -44,8 +44,14 @@ void CarHornsUserControl::FixedUpdate() {
     CarController* car = m_Car.Get();
     eng::InputPlayer* p = rePlayerOne();
     if (!car || !p) return;
-    const float s = p->GetAxis("SteeringX");
+    float s = p->GetAxis("SteeringX");
     float a = p->GetAxis("AcceleratorY");
+    if (TouchControls()) {
+        // On the street the up and down arrows steer across the lanes, right and left give gas and brake.
+        const eng::Vec3 arrows = TouchArrows();
+        s = arrows.z;
+        a = arrows.x;
+    }
     if (isDumb) {
         if (a == 0.0f) {
             if (eng::GameObject* hint = gamepadTriggerHint.Get()) hint->SetActive(true);
@@ -94,13 +100,13 @@ void CarHornsUserControl::ShakeArrows() {
 }
 
 void CarHornsUserControl::Honk(eng::InputPlayer* p) {
-    if (p->GetButtonDown("Attack0")) {
+    if (HornDown(p)) {
         horn = eng::Audio::GetEvent(car_horn_path).CreateInstance();
         AudioManager::Follow(horn, transform());
         horn.Start();
         if (Chase_Car* car = Chase_Car::HonkedAt(transform()->position())) car->BeepBeep();
     }
-    if (p->GetButtonUp("Attack0") && horn.IsValid()) {
+    if (HornUp(p) && horn.IsValid()) {
         horn.Stop(eng::AudioStopMode::Immediate);
         horn.Release();
     }

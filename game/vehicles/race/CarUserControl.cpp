@@ -22,6 +22,8 @@
 #include "game/core/Game.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/Options.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/IMobileMove.h"
 #include "game/vehicles/race/CarAIControl.h"
 #include "game/vehicles/race/CarController.h"
 #include "game/vehicles/race/DuneBugged_RaceState.h"
@@ -64,6 +66,24 @@ eng::InputPlayer* CarUserControl::rePlayerOne() const { return eng::Input::Playe
 
 float CarUserControl::ScaledThrottle(float axis) {
     return DuneBugged_RaceState::RaceStatus == Phase::WAIT_FOR_RESPAWN ? axis * 0.35f : axis;
+}
+
+bool CarUserControl::TouchControls() { return MobileInputManager::instance() != nullptr; }
+
+eng::Vec3 CarUserControl::TouchArrows() {
+    eng::Vec3 v{eng::Touch::GetAxis("Horizontal"), 0.0f, eng::Touch::GetAxis("Vertical")};
+    if (MobileInputManager* m = MobileInputManager::instance())
+        if (IMobileMove* move = m->CurrentMobileMove()) v = move->GetMoveVector();
+    const auto sign = [](float f) { return f > 0.0f ? 1.0f : (f < 0.0f ? -1.0f : 0.0f); };
+    return {sign(v.x), 0.0f, sign(v.z)};
+}
+
+bool CarUserControl::HornDown(eng::InputPlayer* p) {
+    return (TouchControls() && eng::Touch::GetButtonDown("Fire1")) || (p && p->GetButtonDown("Attack0"));
+}
+
+bool CarUserControl::HornUp(eng::InputPlayer* p) {
+    return (TouchControls() && eng::Touch::GetButtonUp("Fire1")) || (p && p->GetButtonUp("Attack0"));
 }
 
 eng::Vec3 CarUserControl::RepairCommandRotation(RepairCommandListType c) {
@@ -111,8 +131,13 @@ void CarUserControl::FixedUpdate() {
     CarController* car = m_Car.Get();
     eng::InputPlayer* p = rePlayerOne();
     if (isDumb || !car || !p) return;
-    const float a = ScaledThrottle(p->GetAxis("AcceleratorY"));
-    const float s = p->GetAxis("SteeringX");
+    float a = p->GetAxis("AcceleratorY");
+    float s = p->GetAxis("SteeringX");
+    if (TouchControls()) {
+        a = eng::Touch::GetButton("Fire2") ? 1.0f : (eng::Touch::GetButton("Fire3") ? -1.0f : 0.0f);
+        s = TouchArrows().x;
+    }
+    a = ScaledThrottle(a);
     // The throttle is the foot brake too: pulled back, the buggy brakes, then reverses at half strength.
     car->Move(s, a, a, 0.0f, false);
 }
@@ -121,16 +146,17 @@ void CarUserControl::Update() {
     if (!DuneBugged_RaceState::IsStarted) return;
     eng::InputPlayer* p = rePlayerOne();
     if (!p) return;
-    if (isDumb && p->GetAxis("AcceleratorY") != 0.0f) {
+    const bool touchGas = TouchControls() && (eng::Touch::GetButton("Fire2") || eng::Touch::GetButton("Fire3"));
+    if (isDumb && (touchGas || p->GetAxis("AcceleratorY") != 0.0f)) {
         isDumb = false;
         eng::Time::SetScale(1.4f);
     }
-    if (p->GetButtonDown("Attack0")) {
+    if (HornDown(p)) {
         horn = eng::Audio::GetEvent(car_horn_path).CreateInstance();
         AudioManager::Follow(horn, transform());
         horn.Start();
     }
-    if (p->GetButtonUp("Attack0") && horn.IsValid()) {
+    if (HornUp(p) && horn.IsValid()) {
         horn.Stop(eng::AudioStopMode::Immediate);
         horn.Release();
     }

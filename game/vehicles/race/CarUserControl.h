@@ -66,6 +66,13 @@ public:
 
     // The throttle a human gives this step: the axis, cut during the respawn pause.
     static float ScaledThrottle(float axis);
+    // Whether the scene has touch controls, and the touch layer's arrows (x right and left, z up and
+    // down) each as -1, 0 or +1: both arrows of a pair held give nothing.
+    static bool TouchControls();
+    static eng::Vec3 TouchArrows();
+    // The horn's touch button or the horn action went down, or up, this frame.
+    static bool HornDown(eng::InputPlayer* p);
+    static bool HornUp(eng::InputPlayer* p);
     static eng::Vec3 RepairCommandRotation(RepairCommandListType c);
 
 private:

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDHpBar.h"
+#include "game/ui/prompts/MobileInputManager.h"
 #include "game/vehicles/chase/CarHornsController.h"
 #include "game/vehicles/chase/CarHornsUserControl.h"
 #include "game/vehicles/chase/Chase_Car.h"
@@ -110,6 +111,25 @@ TEST_F(HornsCarScene, ItDrivesAlongTheStreetAndTheSteeringSlidesItAcrossTheLanes
     EXPECT_NEAR(car->transform()->eulerAngles().y, car->m_SteerAngle, 0.5f);
     EXPECT_GT(car->m_SteerAngle, 0.0f);
     Keys("0 key D up\n0 key W up\n");
+}
+
+TEST_F(HornsCarScene, OnTouchControlsTheArrowsSteerAndGiveGas) {
+    eng::GameObject::Create("TouchControls")->AddComponent<zot::MobileInputManager>();
+    ASSERT_TRUE(zot::CarUserControl::TouchControls());
+    const eng::Vec3 start = car->transform()->position();
+    // The right arrow gives gas, the up arrow steers across the street; the keys count no more.
+    eng::Touch::SetAxis("Horizontal", 1.0f);
+    eng::Touch::SetAxis("Vertical", 1.0f);
+    Keys("0 key S down\n");
+    Step(60);
+    EXPECT_GT(car->transform()->position().z - start.z, 5.0f);
+    EXPECT_GT(car->m_SteerAngle, 0.0f);
+    EXPECT_FALSE(control->isDumb);
+    eng::Touch::SetAxis("Vertical", 0.0f);
+    eng::Touch::SetAxis("Horizontal", 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(car->m_SteerAngle, 0.0f);
+    Keys("0 key S up\n");
 }
 
 TEST_F(HornsCarScene, TheHornMovesTheCarAheadAside) {
