@@ -29,7 +29,7 @@ SCENE = "LVL_HORNSCAR"
 CAR = "/DuneBuggy_PLAYER"
 HUD_AT = chase.HUD_AT
 # Traffic ahead of the car: (lane, z) of each, with one of the chase's three car looks.
-TRAFFIC = [(1, 40), (2, 70), (0, 110), (3, 150), (1, 190), (2, 240), (0, 290), (1, 340), (3, 400), (2, 460)]
+TRAFFIC = [(1, 16), (2, 26), (0, 40), (3, 60), (1, 90), (2, 130), (0, 180), (1, 240), (3, 300), (2, 380)]
 
 
 def flat_quad(name, pos, w, h, color, order):
