@@ -315,8 +315,10 @@ def logic():
             "draggableItem": ref("/BARREL_AREA/DRAGGABLE_BARREL", "DraggableItem"),
             "climbableBarrel": ref("/BARREL_STEP", "ClimbableElement"),
             "DeactivateObjects": ["/BANK_GATE"]}}]},
-        L.trigger("TR_TOWN", TOWN_X, go_on_enter="MG_SALOON", cam="AREA_TOWN"),
-        # The saloon's brawl (it brings its own building) takes the heroes as they come into town.
+        # The saloon's brawl (it brings its own building) takes the heroes as they reach its door, with the
+        # camera, which follows them up the street, already on the saloon: a brawl is over in a few
+        # seconds, less than the camera would take to swing over from the edge of town.
+        L.trigger("TR_TOWN", SALOON_X - 3, go_on_enter="MG_SALOON", cam="AREA_TOWN"),
         *slapsburst("SALOON", "MG_SALOON", SALOON_X, "TR_DUEL1", cam_area="/AREA_SALOON"),
         L.trigger("TR_DUEL1", DUEL1_X - 2, go_on_enter="DUEL_1", cam="AREA_DUEL1"),
         duel("DUEL_1", DUEL1_X, ["a", "b", "c", "d"], "Duel1_success", "Duel1_fail", "TR_MAINSTREET", "FIGHT_DUEL1_LOST"),
