@@ -218,10 +218,19 @@ def duel_hud(name):
     of 2048 by 1536 from its lower left corner, which this group maps onto the HUD's."""
     g = name + "_HUD"
     label = lambda n, color, dz: {"name": n, "layer": 6, "transform": {"position": [1024, 40, dz]}, "components": [
-        {"class": "TextMesh", "fields": {"text": "", "fontSize": 60, "characterSize": 0.05, "anchor": "MiddleCenter",
+        {"class": "TextMesh", "fields": {"text": "", "fontSize": 60, "anchor": "MiddleCenter",
                                          "alignment": "Center", "color": color, "sortingOrder": 131 if dz < 0 else 130}}]}
+    # The time bar fills as the time to shoot runs out, above the seconds left.
+    strip = lambda n, color, order: {"name": n, "layer": 6, "components": [{"class": "SlicedSprite", "fields": {
+        "sprite": "hud_bars/bar", "dimensions": [800, 28], "color": color, "sortingOrder": order, "anchor": "LowerLeft"}}]}
+    bar = "/HUD/%s/TimeBar/Bar/" % g
     kids = [{"name": "TimeBar", "layer": 6, "active": False, "transform": {"position": [0, 850, 0]},
-             "children": [label("TimeLabel", "#FFE0A0", -0.1), label("TimeLabelShadow", "#402000", 0)]},
+             "children": [label("TimeLabel", "#FFE0A0", -0.1), label("TimeLabelShadow", "#402000", 0),
+                          {"name": "Bar", "layer": 6, "transform": {"position": [624, 90, 0]},
+                           "components": [{"class": "HUDHpBar", "fields": {
+                               "BAR_W": 800, "BAR_H": 28, "positiveBar": bar + "Positive", "negativeBar": bar + "Negative"}}],
+                           "children": [strip("Back", "#402000", 128), strip("Negative", "#E03030", 129),
+                                        strip("Positive", "#FFE0A0", 130)]}]},
             picture("PortraitQuab", "portrait_quab", 130, (445, 1460, 0), collection=HUD, active=False, scale=PIXELS),
             picture("PortraitOrvanel", "portrait_orvanel", 130, (1545, 1460, 0), collection=HUD, active=False,
                     scale=PIXELS),
