@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
@@ -21,8 +22,10 @@
 #include "game/devtools/testers/TestMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/minigames/level/slapsburst/SlapsburstParts.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/HUDButtonMG.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileMGInput.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
@@ -222,6 +225,50 @@ TEST_F(TouchLevel, ARunningMinigameTracesFingersThroughItsOwnTouchCamera) {
     eng::Destroy(minigame->gameObject());
     Step();
     EXPECT_EQ(zot::TouchCamera(), main) << "the minigame is over";
+}
+
+// A slap burst played by touch (one player beside the partner): its two slap buttons leave their places
+// for the game's two spots, grown for a hammering finger, and go back, at their own size, when the game
+// is over.
+TEST_F(TouchLevel, ASlapBurstPutsItsSlapButtonsOnItsSpotsAndGivesThemBack) {
+    namespace sb = zot::slapsburst;
+    ASSERT_FALSE(sb::IsHuman(sb::QuabHero()) && sb::IsHuman(sb::OrvanelHero())) << "one player's game";
+    auto prompt = [](const char* name) { return eng::GameObject::Create(name)->AddComponent<zot::HUDButtonMG>(); };
+    auto spot = [](const char* name, const eng::Vec3& at) {
+        eng::Transform* t = eng::GameObject::Create(name)->transform();
+        t->SetPosition(at);
+        return t;
+    };
+    const sb::SlapPrompts prompts{prompt("A1"), prompt("B1"), prompt("A2"), prompt("B2"), nullptr,
+                                  spot("Green", {450, -60, 0}), spot("Blue", {200, -60, 0})};
+    zot::MultiTouchButton* fire1 = buttons->Find("Fire1");
+    zot::MultiTouchButton* fire3 = buttons->Find("Fire3");
+    ASSERT_TRUE(fire1 && fire3);
+    const eng::Vec3 home1 = fire1->transform()->position(), home3 = fire3->transform()->position();
+
+    sb::ShowSlapPrompts(prompts);
+    Step(3);
+    // The links share one offset, the last one given (15 below its spot).
+    for (auto [button, at] : {std::pair{fire1, prompts.blue}, std::pair{fire3, prompts.green}}) {
+        const eng::Vec3 d = button->transform()->position() - at->position();
+        EXPECT_NEAR(d.x, 0.0f, 0.01f) << button->ButtonName;
+        EXPECT_NEAR(d.y, -15.0f, 0.01f) << button->ButtonName;
+        EXPECT_EQ(button->GetComponent<eng::BoxCollider>()->size().x, 2.5f * button->startColliderSize.x);
+    }
+    // A finger well inside the grown button, outside the button as it was, slaps (both spots lie right of
+    // the stick's half of the screen).
+    const eng::Vec2 slap = ScreenOf("Fire1") + eng::Vec2{0.0f, 0.5f * fire1->startColliderSize.y + 20.0f};
+    Finger(7, "down", slap.x, slap.y);
+    EXPECT_TRUE(fire1->pressed) << "a finger on the blue spot slaps";
+    Finger(7, "up", slap.x, slap.y);
+
+    sb::HideSlapPrompts(prompts, true);
+    Step();
+    for (auto [button, home] : {std::pair{fire1, home1}, std::pair{fire3, home3}}) {
+        const eng::Vec3 d = button->transform()->position() - home;
+        EXPECT_LT(d.Length(), 0.01f) << button->ButtonName << " is back in its place";
+        EXPECT_EQ(button->GetComponent<eng::BoxCollider>()->size().x, button->startColliderSize.x);
+    }
 }
 
 }  // namespace
