@@ -23,6 +23,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
+#include "game/minigames/level/western/Minigame_TRAINCHASE.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/prompts/HUDButtonMG.h"
@@ -269,6 +270,51 @@ TEST_F(TouchLevel, ASlapBurstPutsItsSlapButtonsOnItsSpotsAndGivesThemBack) {
         EXPECT_LT(d.Length(), 0.01f) << button->ButtonName << " is back in its place";
         EXPECT_EQ(button->GetComponent<eng::BoxCollider>()->size().x, button->startColliderSize.x);
     }
+}
+
+// The ride after the train played by touch: the action button becomes the jump, four times its size in
+// the ride's images, at the ride's jump spot, where a finger presses it, with the other action buttons
+// away; boarding the train gives the button back as it was and brings the others back.
+TEST_F(TouchLevel, TheTrainChaseMakesTheActionButtonItsJumpAndGivesItBack) {
+    zot::MultiTouchButton* fire1 = buttons->Find("Fire1");
+    zot::MultiTouchButton* fire2 = buttons->Find("Fire2");
+    ASSERT_TRUE(fire1 && fire2);
+    auto* on = fire1->transform()->Find("On")->gameObject()->GetComponent<eng::PlainSprite>();
+    auto* off = fire1->transform()->Find("Off")->gameObject()->GetComponent<eng::PlainSprite>();
+    ASSERT_TRUE(on && off);
+    const eng::Vec3 home = fire1->transform()->position(), size = on->transform()->localScale();
+    const eng::Color color = on->color();
+    const int onImage = on->sprite().id, offImage = off->sprite().id;
+    ASSERT_NE(onImage, offImage);
+
+    auto* chase = eng::GameObject::Create("CHASE")->AddComponent<zot::Minigame_TRAINCHASE>();
+    eng::Transform* jump = eng::GameObject::Create("JumpSpot")->transform();
+    jump->SetPosition({420, -120, 0});  // right of the stick's half of the screen
+    chase->btnJumpHorseReference = jump;
+    chase->btnAon = on;
+    chase->btnAoff = off;
+    chase->btnHorseOn = off;  // the ride's images: the button's own, swapped
+    chase->btnHorseOff = on;
+    chase->Enter();
+    Step(3);
+    EXPECT_LT((fire1->transform()->position() - jump->position()).Length(), 0.01f) << "on the jump spot";
+    EXPECT_FALSE(fire2->gameObject()->activeInHierarchy()) << "the other action buttons are away";
+    EXPECT_EQ(on->sprite().id, offImage);
+    EXPECT_EQ(on->transform()->localScale().x, 4.0f);
+    EXPECT_EQ(on->color().g, 1.0f) << "white";
+    const eng::Vec2 press = ScreenOf("Fire1");
+    Finger(3, "down", press.x, press.y);
+    EXPECT_TRUE(fire1->pressed);
+    Finger(3, "up", press.x, press.y);
+
+    chase->ExitFromMinigame();
+    Step();
+    EXPECT_LT((fire1->transform()->position() - home).Length(), 0.01f) << "back in its place";
+    EXPECT_TRUE(fire2->gameObject()->activeInHierarchy());
+    EXPECT_EQ(on->sprite().id, onImage);
+    EXPECT_EQ(off->sprite().id, offImage);
+    EXPECT_EQ(on->transform()->localScale().x, size.x);
+    EXPECT_EQ(on->color().g, color.g);
 }
 
 }  // namespace
