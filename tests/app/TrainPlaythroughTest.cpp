@@ -1,7 +1,7 @@
-// The train, a level of its own, played through by the playthrough driver: the depot's container yard,
-// the fight along the tracks and in the first wagon, the roof fight over four wagons with its bells
-// (Block in time, or the beam knocks the hero down), the jump onto the boss's wagon and, past its
-// checkpoint, the shoot-out with the boss's machine gun, to the level-complete screen. Two keyboard players
+// The train, a level of its own, played through by the playthrough driver: the depot's fight, the
+// container yard's slap burst, the fight along the tracks and in the first wagon, the roof fight over four
+// wagons with its bells (Block in time, or the beam knocks the hero down), the jump onto the boss's wagon
+// and, past its checkpoint, the shoot-out with the boss's machine gun, to the level-complete screen. Two keyboard players
 // and one player beside the computer partner, three seeds each; the outcome is read from the state dump
 // (the level's end reached, no error logged, both heroes on their feet, no enemy standing).
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ void Play(const std::string& partner, int seed) {
     if (partner == "cpu") {
         EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
     }
+    EXPECT_NE(r.output.find("ContainerYard: the brawl is won"), std::string::npos) << "the yard's slap burst was won";
     EXPECT_EQ(apptest::CountOf(r.output, "zot_playthrough: train: a bell on the roof"), 8) << "every bell answered";
     EXPECT_NE(r.output.find("zot_playthrough: train: the shoot-out"), std::string::npos) << "the shoot-out was played";
 }

@@ -2,7 +2,7 @@
 // barrel dragged onto its mark, the climb onto it, the swing along the beams over the bank), the saloon's
 // brawl, the two duels, the fights on the main street and at the station, and the train chase on
 // horseback, whose boarding goes straight back to the menu. Two keyboard players and one player beside
-// the computer partner, three seeds each; read from the run's lines and its state dump: the crossing made,
+// the computer partner, five seeds each; read from the run's lines and its state dump: the crossing made,
 // the brawl and both duels won, the train boarded, the level left for the menu, no error logged; and two
 // progression runs under the god-mode cheat.
 #include <gtest/gtest.h>
@@ -55,9 +55,13 @@ const Run kRuns[] = {
     {"TwoPlayersOnSeed1", "human", 1, ""},
     {"TwoPlayersOnSeed2", "human", 2, ""},
     {"TwoPlayersOnSeed3", "human", 3, ""},
+    {"TwoPlayersOnSeed4", "human", 4, ""},
+    {"TwoPlayersOnSeed5", "human", 5, ""},
     {"OnePlayerAndThePartnerOnSeed1", "cpu", 1, ""},
     {"OnePlayerAndThePartnerOnSeed2", "cpu", 2, ""},
     {"OnePlayerAndThePartnerOnSeed3", "cpu", 3, ""},
+    {"OnePlayerAndThePartnerOnSeed4", "cpu", 4, ""},
+    {"OnePlayerAndThePartnerOnSeed5", "cpu", 5, ""},
     {"ReachesTheEndWithGodModeForTwoPlayersOnSeed11", "human", 11, "--god-mode"},
     {"ReachesTheEndWithGodModeForOnePlayerOnSeed12", "cpu", 12, "--god-mode"},
 };

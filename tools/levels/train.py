@@ -4,8 +4,9 @@ resources/EnemyLevel/LVL_TRAIN_draft.json, its timelines (LVL_TRAIN_Opening, LVL
 templates of its shoot-out (GunPGBullet, GatlingBullet, Items/TNT, Items/Coconut) and the placeholder-art
 list content/sprites/placeholders_train.json.
 
-The heroes start in the freight depot beside the waiting train ("ContainerYard", a plain fight zone that
-the yard's slap burst may take over), fight along the tracks as the train pulls out and inside its first
+The heroes start in the freight depot beside the waiting train, fight there, then step up to the stacked
+containers for the yard's slap burst ("ContainerYard": each knock-out flings a figure out of one of the
+three hatches, and the camera rises towards the tracks as the bar fills), fight along the tracks as the train pulls out and inside its first
 wagon, climb onto the roofs for the roof fight (four wagons, two bells each: press Block when the bell
 rings, or the beam sweeping the roof knocks you down), and jump down onto the boss's wagon while the roof
 wagons, with the roof's stragglers, are uncoupled behind them. A checkpoint there opens the shoot-out: each hero aims with his
@@ -21,12 +22,14 @@ import os
 import scene_parts as parts
 import story_level as L
 from scene_parts import clip, kinematic, ref, trigger_box, write_json
+from slapsburst import place as slapsburst
 
 SCENE = "LVL_TRAIN_draft"
 P = "train_props"
 GUN = "train_gatling"
 SHOT = "train_bullets"
 
+YARD_X = 20.0  # the yard's slap burst: its zone reaches from 9 to 21, its containers stand at 24..32
 ROOF_X = (110.0, 140.0, 170.0, 200.0)  # the camera's marks on the four wagons
 ROOF_END = 232.0  # the wall behind the last wagon: the roof's stragglers stay on its far side
 BOSS_X = 300.0  # the boss's wagon: the heroes land at its left end
@@ -50,7 +53,7 @@ def train_mode(mode):
 def depot():
     out = [L.scenery("DepotWall", [14, 4, 6], 40, 8, [0.7, 0.58, 0.42, 1], 1),
            L.scenery("DepotGround", [14, 0.01, 0], 40, 10, [0.62, 0.52, 0.38, 1], 1, flat=True)]
-    out += [picture("Container%d" % i, "container", 3, (x, 0, 5.2)) for i, x in enumerate((2, 10, 18, 26))]
+    out += [picture("Container%d" % i, "container", 3, (x, 0, 5.2)) for i, x in enumerate((2, 10))]  # the yard's own stack stands beyond
     out += [{"template": "Items/Crate", "name": "DepotCrate", "transform": {"position": [6, 0, 3]}},
             {"template": "Items/Stick", "name": "DepotStick", "transform": {"position": [16, 0, -2]}}]
     return out
@@ -70,7 +73,9 @@ def wagon():
     return [L.scenery("WagonInside", [90, 4, 6], 18, 8, [0.5, 0.32, 0.22, 1], 1),
             L.scenery("WagonFloor", [90, 0.01, 0], 18, 10, [0.42, 0.28, 0.18, 1], 1, flat=True),
             picture("WagonBench", "bench", 3, (86, 0, 4)),
-            {"template": "Items/Box", "name": "WagonBox", "transform": {"position": [94, 0, -3]}}]
+            {"template": "Items/Box", "name": "WagonBox", "transform": {"position": [94, 0, -3]}},
+            # A meal before the roof, for what the yard's brawl and the wagon's fight took.
+            {"template": "Items/Chicken", "name": "WagonChicken", "transform": {"position": [97, 0, 3]}}]
 
 
 # ---- the roofs ----
@@ -199,9 +204,10 @@ def logic():
         {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
         L.trigger("TR_START", -6, go_on_enable="CS_OPENING", cam="AREA_DEPOT",
                   events={"OnExecute": [train_mode(EXTRERN)]}),
-        L.cutscene("CS_OPENING", "LVL_TRAIN_Opening", "ContainerYard", marks=([0, 0, 0], [-2, 0, 1])),
+        L.cutscene("CS_OPENING", "LVL_TRAIN_Opening", "EG_DEPOT", marks=([0, 0, 0], [-2, 0, 1])),
         # Fights before the checkpoint take their enemies from the wave file alone.
-        L.fight("ContainerYard", 14, "TR_TRACKS", "AREA_YARD", spawns=[(-13, -1), (9, 1), (9, -2)]),
+        L.fight("EG_DEPOT", 6, "ContainerYard", "AREA_DEPOT", spawns=[(-13, -1), (9, 1), (9, -2)]),
+        *slapsburst("CONTAINER", "ContainerYard", YARD_X, "TR_TRACKS", cam_area="/AREA_YARD"),
         L.trigger("TR_TRACKS", 40, go_on_enter="EG_TRACKS", cam="AREA_WALK"),
         L.fight("EG_TRACKS", 60, "TR_WAGON", "AREA_TRACKS", spawns=[(-13, 1), (9, -1), (9, 2)]),
         L.trigger("TR_WAGON", 82, go_on_enter="EG_WAGON", cam="AREA_WALK"),
@@ -222,9 +228,9 @@ def logic():
 def waves():
     E = L.wave_enemy
     return [
-        L.wave_group("ContainerYard", [
-            L.horde("ContainerYard_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
-            L.horde("ContainerYard_H2", [E(L.BASE, "fat", 50, variant="FAT")])]),
+        L.wave_group("EG_DEPOT", [
+            L.horde("EG_DEPOT_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40, walk=4.5)]),
+            L.horde("EG_DEPOT_H2", [E(L.BASE, "fat", 50, variant="FAT")])]),
         L.wave_group("EG_TRACKS", [
             L.horde("EG_TRACKS_H1", [E(L.BASE, "base", 40), E(L.LAUNCHER, "launcher", 40)]),
             L.horde("EG_TRACKS_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED"), E(L.BASE, "base", 40)])]),
@@ -303,7 +309,7 @@ def main():
         "westWind": "event:/LEVELS/WESTERN/ENVIROMENT/WestWind_LOOP"}}]})
     objects += [
         L.camera_area("AREA_WALK", -2, ROOF_X[0] - 8, "#40C0FF"),
-        L.camera_area("AREA_DEPOT", 6, 6), L.camera_area("AREA_YARD", 14, 14),
+        L.camera_area("AREA_DEPOT", 6, 6), L.camera_area("AREA_YARD", YARD_X + 6, YARD_X + 6),
         L.camera_area("AREA_TRACKS", 60, 60), L.camera_area("AREA_WAGON", 90, 90),
         L.camera_area("AREA_ROOF", ROOF_X[0], ROOF_X[-1], "#FF8040"),
         L.camera_area("AREA_BOSS", BOSS_X + 12, BOSS_X + 12),

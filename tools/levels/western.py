@@ -218,10 +218,19 @@ def duel_hud(name):
     of 2048 by 1536 from its lower left corner, which this group maps onto the HUD's."""
     g = name + "_HUD"
     label = lambda n, color, dz: {"name": n, "layer": 6, "transform": {"position": [1024, 40, dz]}, "components": [
-        {"class": "TextMesh", "fields": {"text": "", "fontSize": 60, "characterSize": 0.05, "anchor": "MiddleCenter",
+        {"class": "TextMesh", "fields": {"text": "", "fontSize": 60, "anchor": "MiddleCenter",
                                          "alignment": "Center", "color": color, "sortingOrder": 131 if dz < 0 else 130}}]}
+    # The time bar fills as the time to shoot runs out, above the seconds left.
+    strip = lambda n, color, order: {"name": n, "layer": 6, "components": [{"class": "SlicedSprite", "fields": {
+        "sprite": "hud_bars/bar", "dimensions": [800, 28], "color": color, "sortingOrder": order, "anchor": "LowerLeft"}}]}
+    bar = "/HUD/%s/TimeBar/Bar/" % g
     kids = [{"name": "TimeBar", "layer": 6, "active": False, "transform": {"position": [0, 850, 0]},
-             "children": [label("TimeLabel", "#FFE0A0", -0.1), label("TimeLabelShadow", "#402000", 0)]},
+             "children": [label("TimeLabel", "#FFE0A0", -0.1), label("TimeLabelShadow", "#402000", 0),
+                          {"name": "Bar", "layer": 6, "transform": {"position": [624, 90, 0]},
+                           "components": [{"class": "HUDHpBar", "fields": {
+                               "BAR_W": 800, "BAR_H": 28, "positiveBar": bar + "Positive", "negativeBar": bar + "Negative"}}],
+                           "children": [strip("Back", "#402000", 128), strip("Negative", "#E03030", 129),
+                                        strip("Positive", "#FFE0A0", 130)]}]},
             picture("PortraitQuab", "portrait_quab", 130, (445, 1460, 0), collection=HUD, active=False, scale=PIXELS),
             picture("PortraitOrvanel", "portrait_orvanel", 130, (1545, 1460, 0), collection=HUD, active=False,
                     scale=PIXELS),
@@ -315,8 +324,10 @@ def logic():
             "draggableItem": ref("/BARREL_AREA/DRAGGABLE_BARREL", "DraggableItem"),
             "climbableBarrel": ref("/BARREL_STEP", "ClimbableElement"),
             "DeactivateObjects": ["/BANK_GATE"]}}]},
-        L.trigger("TR_TOWN", TOWN_X, go_on_enter="MG_SALOON", cam="AREA_TOWN"),
-        # The saloon's brawl (it brings its own building) takes the heroes as they come into town.
+        # The saloon's brawl (it brings its own building) takes the heroes as they reach its door, with the
+        # camera, which follows them up the street, already on the saloon: a brawl is over in a few
+        # seconds, less than the camera would take to swing over from the edge of town.
+        L.trigger("TR_TOWN", SALOON_X - 3, go_on_enter="MG_SALOON", cam="AREA_TOWN"),
         *slapsburst("SALOON", "MG_SALOON", SALOON_X, "TR_DUEL1", cam_area="/AREA_SALOON"),
         L.trigger("TR_DUEL1", DUEL1_X - 2, go_on_enter="DUEL_1", cam="AREA_DUEL1"),
         duel("DUEL_1", DUEL1_X, ["a", "b", "c", "d"], "Duel1_success", "Duel1_fail", "TR_MAINSTREET", "FIGHT_DUEL1_LOST"),

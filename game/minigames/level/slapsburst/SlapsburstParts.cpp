@@ -24,6 +24,8 @@
 #include "game/ui/prompts/HUDButtonMG.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileMoveButtons.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
+#include "game/ui/touch/MultiTouchButton.h"
 
 namespace zot::slapsburst {
 
@@ -108,8 +110,15 @@ void ShowSlapPrompts(const SlapPrompts& p) {
     if (!touch || !p.blue || !p.green) return;
     touch->IgnoreHUDvisibility = true;
     if (MobileMoveButtons* arrows = touch->mobileMoveButtons.Get()) arrows->SetVisible(false);
-    touch->SetColliderSize("Fire1", {2.5f, 2.5f, 2.0f});
-    touch->SetColliderSize("Fire3", {2.5f, 2.5f, 2.0f});
+    // The slap buttons grow to two and a half times their width and height, for a finger hammering at
+    // them (our touch buttons are sized in the HUD's pixels, so a size of 2.5 would be a speck).
+    for (const char* name : {"Fire1", "Fire3"}) {
+        MobileMultiTouchButtons* set = touch->mobileMultiTouchButtons.Get();
+        if (MultiTouchButton* b = set ? set->Find(name) : nullptr) {
+            const eng::Vec3 s = b->startColliderSize;
+            touch->SetColliderSize(name, {2.5f * s.x, 2.5f * s.y, s.z});
+        }
+    }
     touch->LinkButtonToObject("Fire1", p.blue, {0, 0, 0});
     touch->LinkButtonToObject("Fire3", p.green, {0, -15, 0});
 }

@@ -1,6 +1,7 @@
 #include "game/minigames/level/western/Minigame_TRAINCHASE.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,10 @@
 #include "game/props/scroll/ScrollRecycler.h"
 #include "game/save/Options.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/IMobileMove.h"
+#include "game/ui/touch/MobileMoveButtons.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
 
 namespace zot {
 
@@ -101,9 +106,72 @@ void Minigame_TRAINCHASE::Enter() {
         if (h) h->minigame = this;
     SetActive(HUDroot, true);
     LMinigame::Enter();
+    ShowRideTouchButtons();
 }
 
-void Minigame_TRAINCHASE::OnSuccess() { LMinigame::OnSuccess(); }
+void Minigame_TRAINCHASE::ShowRideTouchButtons() {
+    MobileInputManager* touch = MobileInputManager::instance();
+    if (!touch) return;
+    if (btnJumpHorseReference) {
+        // The action button turns into the jump, big and in the ride's own images.
+        if (eng::PlainSprite* on = btnAon.Get()) {
+            btnAsize = on->transform()->localScale();
+            btnAcolorOn = on->color();
+            btnAonSprite = on->sprite();
+        }
+        if (eng::PlainSprite* off = btnAoff.Get()) {
+            btnAcolorOff = off->color();
+            btnAoffSprite = off->sprite();
+        }
+        for (auto [image, ride] : {std::pair{btnAon.Get(), btnHorseOn.Get()}, std::pair{btnAoff.Get(), btnHorseOff.Get()}}) {
+            if (!image) continue;
+            image->transform()->SetLocalScale({4.0f, 4.0f, 4.0f});
+            image->SetColor(eng::Color::white());
+            if (ride) image->SetSprite(ride->sprite());
+        }
+        touch->IgnoreHUDvisibility = true;
+        touch->HideVirtualPad();
+        // The pad's buttons are hidden, but their set stays awake: the jump button linked below is still
+        // to be pressed.
+        if (MobileMultiTouchButtons* set = touch->mobileMultiTouchButtons.Get()) set->gameObject()->SetActive(true);
+        touch->UnlinkButton("Fire1");
+        touch->LinkButtonToObject("Fire1", btnJumpHorseReference.Get(), {0, 0, 0}, true);
+        for (const char* other : {"Fire2", "Fire3", "Jump"}) touch->UnlinkButton(other);
+    }
+    if (MobileMoveButtons* arrows = touch->mobileMoveButtons.Get()) {
+        arrows->SetVisible(true);
+        const std::pair<eng::Transform*, eng::Transform*> places[] = {
+            {btnUp.Get(), btnUpHorseReference.Get()}, {btnDown.Get(), btnDownHorseReference.Get()},
+            {btnLeft.Get(), btnLeftHorseReference.Get()}, {btnRight.Get(), btnRightHorseReference.Get()}};
+        for (auto [button, place] : places)
+            if (button && place) button->SetPosition(place->position());
+    }
+}
+
+void Minigame_TRAINCHASE::RestoreTouchButtons() {
+    MobileInputManager* touch = MobileInputManager::instance();
+    if (!touch || !btnJumpHorseReference) return;
+    if (eng::PlainSprite* on = btnAon.Get()) {
+        on->transform()->SetLocalScale(btnAsize);
+        on->SetColor(btnAcolorOn);
+        on->SetSprite(btnAonSprite);
+    }
+    if (eng::PlainSprite* off = btnAoff.Get()) {
+        off->transform()->SetLocalScale(btnAsize);
+        off->SetColor(btnAcolorOff);
+        off->SetSprite(btnAoffSprite);
+    }
+    touch->ShowVirtualPad();
+    touch->IgnoreHUDvisibility = false;
+    for (const char* button : {"Fire1", "Fire2", "Fire3", "Jump"}) touch->UnlinkButton(button);
+    touch->ShowMultiTouchButtons();
+}
+
+void Minigame_TRAINCHASE::OnSuccess() {
+    if (MobileInputManager* touch = MobileInputManager::instance())
+        if (MobileMoveButtons* arrows = touch->mobileMoveButtons.Get()) arrows->MoveToPosition(POSITION::BottomLeft);
+    LMinigame::OnSuccess();
+}
 
 void Minigame_TRAINCHASE::ExitFromMinigame() {
     if (_exited) return;
@@ -111,6 +179,7 @@ void Minigame_TRAINCHASE::ExitFromMinigame() {
     // A line for whoever follows the level's run: the heroes are up on the train.
     eng::Log::Info(gameObject()->name() + ": the train is boarded");
     OnSuccess();
+    RestoreTouchButtons();
     if (HUDManager* hud = HUDManager::instance()) hud->Show();
     for (Character* hero : {Quab(), Orvanel()}) {
         if (!hero) continue;
@@ -463,6 +532,19 @@ static const auto kReg = eng::Register<Minigame_TRAINCHASE, LMinigame>("Minigame
                              .Field("_trainNearTarget", &Minigame_TRAINCHASE::_trainNearTarget)
                              .Field("_cameraScrollUpTarget", &Minigame_TRAINCHASE::_cameraScrollUpTarget)
                              .Field("_quabHorseTarget", &Minigame_TRAINCHASE::_quabHorseTarget)
-                             .Field("_nextSpawnTime", &Minigame_TRAINCHASE::_nextSpawnTime);
+                             .Field("_nextSpawnTime", &Minigame_TRAINCHASE::_nextSpawnTime)
+                             .Field("btnJumpHorseReference", &Minigame_TRAINCHASE::btnJumpHorseReference)
+                             .Field("btnUpHorseReference", &Minigame_TRAINCHASE::btnUpHorseReference)
+                             .Field("btnDownHorseReference", &Minigame_TRAINCHASE::btnDownHorseReference)
+                             .Field("btnLeftHorseReference", &Minigame_TRAINCHASE::btnLeftHorseReference)
+                             .Field("btnRightHorseReference", &Minigame_TRAINCHASE::btnRightHorseReference)
+                             .Field("btnUp", &Minigame_TRAINCHASE::btnUp)
+                             .Field("btnDown", &Minigame_TRAINCHASE::btnDown)
+                             .Field("btnLeft", &Minigame_TRAINCHASE::btnLeft)
+                             .Field("btnRight", &Minigame_TRAINCHASE::btnRight)
+                             .Field("btnHorseOff", &Minigame_TRAINCHASE::btnHorseOff)
+                             .Field("btnHorseOn", &Minigame_TRAINCHASE::btnHorseOn)
+                             .Field("btnAoff", &Minigame_TRAINCHASE::btnAoff)
+                             .Field("btnAon", &Minigame_TRAINCHASE::btnAon);
 
 }  // namespace zot

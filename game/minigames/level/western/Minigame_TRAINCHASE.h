@@ -10,6 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
+#include "engine/core/math/Color.h"
+#include "engine/render/Sprite.h"
 #include "game/levels/logic/LMinigame.h"
 
 namespace eng {
@@ -66,6 +68,17 @@ public:
     float _spawnBarrelTime = 0.0f;
     float _nextSpawnTime = 3.0f;
     std::vector<eng::Ref<LVL_TRAINCHASE::RollingBarrel>> _barrels;
+    // The ride played by touch: where the jump button and the four arrows sit during the ride, the arrows
+    // themselves, the jump button's ride images, and the action button's own images with their look as
+    // it was before the ride.
+    eng::Ref<eng::Transform> btnJumpHorseReference, btnUpHorseReference, btnDownHorseReference,
+        btnLeftHorseReference, btnRightHorseReference;
+    eng::Ref<eng::Transform> btnUp, btnDown, btnLeft, btnRight;
+    eng::Ref<eng::PlainSprite> btnHorseOff, btnHorseOn;
+    eng::Ref<eng::PlainSprite> btnAoff, btnAon;
+    eng::Sprite btnAonSprite, btnAoffSprite;
+    eng::Color btnAcolorOn, btnAcolorOff;
+    eng::Vec3 btnAsize{1.0f, 1.0f, 1.0f};
 
     void Enter() override;
     void OnSuccess() override;
@@ -78,6 +91,9 @@ public:
     void StopHorse(LVL_TRAINCHASE::Horse* horse, LVL_TRAINCHASE::RollingBarrel* barrel);
     bool SuperDifficultBarrelJumpCheck() const;
     void UpdateCharacter(Character* character, LVL_TRAINCHASE::Horse* horse, InputState& inputState);
+    // The touch buttons laid out for the ride, and given back after it (nothing without touch controls).
+    void ShowRideTouchButtons();
+    void RestoreTouchButtons();
 
     // Difficulty factor by difficulty index (easy, medium, hard).
     static float DifficultyFactor(int level);

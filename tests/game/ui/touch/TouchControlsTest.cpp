@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
@@ -21,8 +22,11 @@
 #include "game/devtools/testers/TestMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/minigames/level/slapsburst/SlapsburstParts.h"
+#include "game/minigames/level/western/Minigame_TRAINCHASE.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/HUDButtonMG.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileMGInput.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
@@ -222,6 +226,95 @@ TEST_F(TouchLevel, ARunningMinigameTracesFingersThroughItsOwnTouchCamera) {
     eng::Destroy(minigame->gameObject());
     Step();
     EXPECT_EQ(zot::TouchCamera(), main) << "the minigame is over";
+}
+
+// A slap burst played by touch (one player beside the partner): its two slap buttons leave their places
+// for the game's two spots, grown for a hammering finger, and go back, at their own size, when the game
+// is over.
+TEST_F(TouchLevel, ASlapBurstPutsItsSlapButtonsOnItsSpotsAndGivesThemBack) {
+    namespace sb = zot::slapsburst;
+    ASSERT_FALSE(sb::IsHuman(sb::QuabHero()) && sb::IsHuman(sb::OrvanelHero())) << "one player's game";
+    auto prompt = [](const char* name) { return eng::GameObject::Create(name)->AddComponent<zot::HUDButtonMG>(); };
+    auto spot = [](const char* name, const eng::Vec3& at) {
+        eng::Transform* t = eng::GameObject::Create(name)->transform();
+        t->SetPosition(at);
+        return t;
+    };
+    const sb::SlapPrompts prompts{prompt("A1"), prompt("B1"), prompt("A2"), prompt("B2"), nullptr,
+                                  spot("Green", {450, -60, 0}), spot("Blue", {200, -60, 0})};
+    zot::MultiTouchButton* fire1 = buttons->Find("Fire1");
+    zot::MultiTouchButton* fire3 = buttons->Find("Fire3");
+    ASSERT_TRUE(fire1 && fire3);
+    const eng::Vec3 home1 = fire1->transform()->position(), home3 = fire3->transform()->position();
+
+    sb::ShowSlapPrompts(prompts);
+    Step(3);
+    // The links share one offset, the last one given (15 below its spot).
+    for (auto [button, at] : {std::pair{fire1, prompts.blue}, std::pair{fire3, prompts.green}}) {
+        const eng::Vec3 d = button->transform()->position() - at->position();
+        EXPECT_NEAR(d.x, 0.0f, 0.01f) << button->ButtonName;
+        EXPECT_NEAR(d.y, -15.0f, 0.01f) << button->ButtonName;
+        EXPECT_EQ(button->GetComponent<eng::BoxCollider>()->size().x, 2.5f * button->startColliderSize.x);
+    }
+    // A finger well inside the grown button, outside the button as it was, slaps (both spots lie right of
+    // the stick's half of the screen).
+    const eng::Vec2 slap = ScreenOf("Fire1") + eng::Vec2{0.0f, 0.5f * fire1->startColliderSize.y + 20.0f};
+    Finger(7, "down", slap.x, slap.y);
+    EXPECT_TRUE(fire1->pressed) << "a finger on the blue spot slaps";
+    Finger(7, "up", slap.x, slap.y);
+
+    sb::HideSlapPrompts(prompts, true);
+    Step();
+    for (auto [button, home] : {std::pair{fire1, home1}, std::pair{fire3, home3}}) {
+        const eng::Vec3 d = button->transform()->position() - home;
+        EXPECT_LT(d.Length(), 0.01f) << button->ButtonName << " is back in its place";
+        EXPECT_EQ(button->GetComponent<eng::BoxCollider>()->size().x, button->startColliderSize.x);
+    }
+}
+
+// The ride after the train played by touch: the action button becomes the jump, four times its size in
+// the ride's images, at the ride's jump spot, where a finger presses it, with the other action buttons
+// away; boarding the train gives the button back as it was and brings the others back.
+TEST_F(TouchLevel, TheTrainChaseMakesTheActionButtonItsJumpAndGivesItBack) {
+    zot::MultiTouchButton* fire1 = buttons->Find("Fire1");
+    zot::MultiTouchButton* fire2 = buttons->Find("Fire2");
+    ASSERT_TRUE(fire1 && fire2);
+    auto* on = fire1->transform()->Find("On")->gameObject()->GetComponent<eng::PlainSprite>();
+    auto* off = fire1->transform()->Find("Off")->gameObject()->GetComponent<eng::PlainSprite>();
+    ASSERT_TRUE(on && off);
+    const eng::Vec3 home = fire1->transform()->position(), size = on->transform()->localScale();
+    const eng::Color color = on->color();
+    const int onImage = on->sprite().id, offImage = off->sprite().id;
+    ASSERT_NE(onImage, offImage);
+
+    auto* chase = eng::GameObject::Create("CHASE")->AddComponent<zot::Minigame_TRAINCHASE>();
+    eng::Transform* jump = eng::GameObject::Create("JumpSpot")->transform();
+    jump->SetPosition({420, -120, 0});  // right of the stick's half of the screen
+    chase->btnJumpHorseReference = jump;
+    chase->btnAon = on;
+    chase->btnAoff = off;
+    chase->btnHorseOn = off;  // the ride's images: the button's own, swapped
+    chase->btnHorseOff = on;
+    chase->Enter();
+    Step(3);
+    EXPECT_LT((fire1->transform()->position() - jump->position()).Length(), 0.01f) << "on the jump spot";
+    EXPECT_FALSE(fire2->gameObject()->activeInHierarchy()) << "the other action buttons are away";
+    EXPECT_EQ(on->sprite().id, offImage);
+    EXPECT_EQ(on->transform()->localScale().x, 4.0f);
+    EXPECT_EQ(on->color().g, 1.0f) << "white";
+    const eng::Vec2 press = ScreenOf("Fire1");
+    Finger(3, "down", press.x, press.y);
+    EXPECT_TRUE(fire1->pressed);
+    Finger(3, "up", press.x, press.y);
+
+    chase->ExitFromMinigame();
+    Step();
+    EXPECT_LT((fire1->transform()->position() - home).Length(), 0.01f) << "back in its place";
+    EXPECT_TRUE(fire2->gameObject()->activeInHierarchy());
+    EXPECT_EQ(on->sprite().id, onImage);
+    EXPECT_EQ(off->sprite().id, offImage);
+    EXPECT_EQ(on->transform()->localScale().x, size.x);
+    EXPECT_EQ(on->color().g, color.g);
 }
 
 }  // namespace

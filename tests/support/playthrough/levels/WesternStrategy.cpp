@@ -4,12 +4,14 @@
 //    barrel, climbs it, jumps at the beam, holds on with the swing and drops over the bank, and the heavy
 //    hero waits (a computer partner does his half by his own chart);
 //  - the duels: a player fires when his cross-sight turns red on an enemy, never otherwise;
-//  - the train chase: a rider keeps his horse in the picture, leaning forward, and jumps the barrels that
-//    roll at him.
+//  - the train chase: a rider keeps his horse in the picture, leaning forward, rides at a depth clear of
+//    the lines of the barrels he sees rolling at him, and jumps one he can no longer leave.
 // The rest is the driver's general play.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,10 +31,16 @@ namespace {
 
 constexpr const char* kScene = "LVL_WESTERN_draft";
 constexpr float kDropOverX = 53.0f;  // past it a hanging climber lets go over the bank
-// A barrel this far ahead of a horse meets it at the top of a jump taken now (the far ride runs at double
-// speed: the jump is short and the barrel quick).
-constexpr float kJumpAt = 2.6f;
-constexpr float kSeeBarrel = 8.0f;  // a barrel this far ahead in the lane is stepped out of
+// The chase's barrels roll at a horse four units a second and strike it within 1.7 units ahead or behind
+// and about 1.6 units aside, unless it is over 1.2 units up. A jump is up that high from 0.08 s to 0.85 s
+// and pushes the horse forward by about 3.5 units a second: taken with the barrel between 2.4 and 4.6
+// units ahead it clears it. A barrel is seen from 9 units ahead; the far ride runs at double speed.
+constexpr float kSeeBarrel = 9.0f;
+constexpr float kPast = 1.8f;         // a barrel this far behind the horse can no longer strike it
+constexpr float kClearOfLine = 2.4f;  // this far aside of a barrel's line is out of its reach
+constexpr float kInLine = 2.0f;
+constexpr float kJumpFrom = 2.5f, kJumpTo = 4.0f;
+constexpr float kRoadNear = -1.0f, kRoadFar = -9.0f;  // the road's depths a horse may ride at
 
 bool IsQuab(const Fighter& f) { return f.character && f.character->gameObject()->name() == "Quab"; }
 
@@ -119,32 +127,48 @@ private:
     void Ride(const Situation& s, const Fighter& hero, Keys& keys) {
         auto* chase = dynamic_cast<zot::Minigame_TRAINCHASE*>(s.item);
         if (!chase) return;
-        zot::LVL_TRAINCHASE::Horse* horse = (IsQuab(hero) ? chase->quabHorse : chase->orvanelHorse).Get();
+        const bool quab = IsQuab(hero);
+        zot::LVL_TRAINCHASE::Horse* horse = (quab ? chase->quabHorse : chase->orvanelHorse).Get();
         if (!horse) return;
         const eng::Vec3 p = horse->transform()->position();
-        if (horse->hp != lastHp_) {
+        if (horse->hp != lastHp_[quab]) {
             std::printf("zot_playthrough: western: horse %s hp %.2f at %.1f,%.1f frame %ld progress %.1f/%.1f\n",
                         hero.name.c_str(), horse->hp, p.x, p.z, s.frame, chase->chaseValue, chase->chaseMax);
-            lastHp_ = horse->hp;
+            lastHp_[quab] = horse->hp;
         }
         // Forward of the middle of the picture, leaning on: the lean is what closes on the train.
         keys.x = std::clamp((4.0f - p.x) * 0.5f + 0.45f, -1.0f, 1.0f);
-        // Back to the own lane between barrels.
-        const float lane = IsQuab(hero) ? -3.2f : -6.8f;
-        keys.z = std::fabs(p.z - lane) < 0.3f ? 0.0f : std::copysign(1.0f, lane - p.z);
+        // The barrels coming at the horse: those ahead of it in the picture and not yet past it.
+        std::vector<eng::Vec3> coming;
         for (const auto& ref : chase->_barrels) {
             const zot::LVL_TRAINCHASE::RollingBarrel* b = ref.Get();
-            if (!b) continue;
-            const eng::Vec3 q = b->transform()->position();
-            const float ahead = q.x - p.x;
-            if (ahead < -1.5f || ahead > kSeeBarrel || std::fabs(q.z - p.z) > 2.2f) continue;
-            // Out of its line, towards the open side of the road; over it when too close for that.
-            const float away = q.z > p.z ? -1.0f : 1.0f;
-            keys.z = (p.z + away * 2.5f < -9.0f || p.z + away * 2.5f > -1.0f) ? -away : away;
-            if (ahead > 0.8f && ahead < kJumpAt && std::fabs(q.z - p.z) < 1.3f &&
-                horse->state == zot::LVL_TRAINCHASE::Horse::STATE::RUNNING)
-                keys.attack0 = (s.frame % 2) == 0;
+            if (!b || b->destroyed()) continue;
+            const eng::Vec3 q = b->transform()->position() - p;
+            if (q.x > -kPast && q.x < kSeeBarrel) coming.push_back(q);
         }
+        // Ride where no barrel's line runs: of the road's depths clear of them all, the one nearest the
+        // horse, its own lane when nothing comes.
+        const float lane = quab ? -3.2f : -6.8f;
+        float aim = lane;
+        if (!coming.empty()) {
+            float best = 1e9f;
+            aim = p.z;
+            for (float z = kRoadNear; z >= kRoadFar; z -= 0.25f) {
+                bool clear = true;
+                for (const eng::Vec3& q : coming) clear = clear && std::fabs(p.z + q.z - z) >= kClearOfLine;
+                const float cost = std::fabs(z - p.z) + 0.1f * std::fabs(z - lane);
+                if (clear && cost < best) {
+                    best = cost;
+                    aim = z;
+                }
+            }
+        }
+        keys.z = std::fabs(aim - p.z) < 0.2f ? 0.0f : std::copysign(1.0f, aim - p.z);
+        // Over a barrel still in line when it comes within a jump: the jump's own push forward carries
+        // the horse over it before it lands.
+        if (horse->state != zot::LVL_TRAINCHASE::Horse::STATE::RUNNING) return;
+        for (const eng::Vec3& q : coming)
+            if (std::fabs(q.z) < kInLine && q.x > kJumpFrom && q.x < kJumpTo) keys.attack0 = (s.frame % 2) == 0;
     }
 
     // A press is a button going down: one frame held, then at least one let go.
@@ -154,7 +178,7 @@ private:
         return true;
     }
 
-    float lastHp_ = -1.0f;
+    float lastHp_[2] = {-1.0f, -1.0f};
     long lastPress_ = -10;
 };
 
