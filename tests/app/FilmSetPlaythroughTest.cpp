@@ -16,8 +16,8 @@ namespace {
 constexpr const char* kScene = "LVL_SET_draft";
 constexpr long kBudget = 45000;
 
-void Play(const std::string& partner, int seed) {
-    const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed);
+void Play(const std::string& partner, int seed, const std::string& extra = "") {
+    const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed, extra);
     const std::string driver = apptest::DriverLines(r.output);
     const bool quabWon = r.output.find("QUAB WINS!") != std::string::npos;
     const bool orvanelWon = r.output.find("ORVANEL WINS!") != std::string::npos;
@@ -44,3 +44,8 @@ TEST(FilmSetPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
 TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+
+// Progression runs: under the god-mode cheat the level's logic leads to its end whatever the fighting, on
+// seeds the runs above never use.
+TEST(FilmSetPlaythrough, ReachesTheEndWithGodModeForTwoPlayersOnSeed11) { Play("human", 11, "--god-mode"); }
+TEST(FilmSetPlaythrough, ReachesTheEndWithGodModeForOnePlayerOnSeed12) { Play("cpu", 12, "--god-mode"); }

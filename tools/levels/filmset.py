@@ -126,11 +126,13 @@ def helipad():
     x = BACKLOT_X - 10
     root = "/HELICOPTER"
     shell = prop("OutsideComplete", [0, 0.6, -0.1], "heli_shell", 6, HELI)
+    shadow = prop("HELICOPTER_SHADOW", [x, 0.02, 4.3], "heli_shadow", 2, HELI)
+    shadow["components"][0]["fields"]["color"] = "#FFFFFF00"  # away: no shadow until it comes down
     return [L.scenery("Helipad", [x, 0.02, 4.0], 9, 2.4, [0.3, 0.3, 0.32, 1], 1, flat=True),
             {"name": "HELICOPTER", "transform": {"position": [x, 20, 4.2]},
              "components": [{"class": "HelicopterScript", "fields": {
                  "speedLanding": 3, "speedDeparture": 5, "wheels": root + "/Wheels",
-                 "shadow": {"path": root + "/Shadow", "component": "ToolkitSprite"},
+                 "shadow": {"path": "/HELICOPTER_SHADOW", "component": "ToolkitSprite"},
                  "doors": [root + "/Door"], "rotor": {"path": root + "/Rotor", "component": "SpriteAnimator"},
                  "stairs": {"path": root + "/Stairs", "component": "SpriteAnimator"},
                  "pilotDoor": {"path": root + "/PilotDoor", "component": "SpriteAnimator"},
@@ -142,14 +144,14 @@ def helipad():
                           prop("Rotor", [0, 3.4, -0.2], "rotorStop_00", 8, HELI, animated=True),
                           prop("Stairs", [-1.2, 0, -0.2], "stairs_in_00", 7, HELI, animated=True),
                           prop("PilotDoor", [2.2, 1.2, -0.2], "door_pilot_close_00", 7, HELI, animated=True),
-                          prop("Wheels", [0, 2, -0.05], "heli_wheels", 5, HELI),
-                          # The shadow stays on the ground: it is the landed pose's child only in name.
-                          prop("Shadow", [0, -20, 0.1], "heli_shadow", 2, HELI)]}]
+                          prop("Wheels", [0, 2, -0.05], "heli_wheels", 5, HELI)]},
+            # On the ground, not under the helicopter: it stays where the helicopter comes down.
+            shadow]
 
 
 def studio_lift():
     """The lift in the studio building's window: it goes up, opens, closes and goes down by itself."""
-    x = BACKLOT_X + 14
+    x = BACKLOT_X + 1  # in the backlot fight's view
     root = "/STUDIO_LIFT"
     return [L.scenery("StudioBuilding", [x, 4, 5.9], 8, 8, [0.42, 0.4, 0.48, 1], 2),
             {"name": "STUDIO_LIFT", "transform": {"position": [x, 3, 5.8]},
@@ -177,15 +179,15 @@ def tram_stop():
     split = {"name": "TRAM_SPLIT", "components": [{"class": "TramSplitArea", "fields": {
         "tramObstacle": "/Tram", "evilChars": [{"path": "/" + f["name"], "component": "ToolkitSprite"}
                                                for f in figures]}}]}
-    inscription = {"name": "INSCRIPTION", "active": False, "transform": {"position": [TRAM_X + 8, 3.2, 3.0]},
+    inscription = {"name": "INSCRIPTION", "active": False, "transform": {"position": [TRAM_X + 9, 3.4, 4.8]},
                    "components": [{"class": "LumrandText", "fields": {
                        "text": "/INSCRIPTION/Text", "confirmButton": "/INSCRIPTION/Confirm"}}],
                    "children": [text("Text", [0, 0, 0], 0.07, "#F0E0B0", 21),
-                                text("Confirm", [3, -1.2, 0], 0.05, "#FFE040", 21, active=False, value="OK")]}
+                                text("Confirm", [4, -1.0, 0], 0.05, "#FFE040", 21, active=False, value="OK")]}
     food = [{"template": "Items/Apple", "name": "Apple02", "transform": {"position": [TRAM_X - 12, 0, -2]}},
             {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [TRAM_X + 9, 0, -1.5]}}]
     return food + [L.scenery("TramCar", [TRAM_X, 1.8, 4.9], 14, 3.2, [0.8, 0.7, 0.2, 1], 4, layer=None),
-            L.scenery("TramStopPlaque", [TRAM_X + 8, 3.2, 3.2], 9, 2.6, [0.2, 0.22, 0.26, 1], 20, layer=None),
+            L.scenery("TramStopPlaque", [TRAM_X + 9, 3.4, 5.2], 10, 2.6, [0.2, 0.22, 0.26, 1], 3),
             tram, split, inscription] + figures
 
 
