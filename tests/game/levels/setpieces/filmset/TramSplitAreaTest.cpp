@@ -5,11 +5,18 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Game.h"
 #include "game/items/powerups/CharacterPowerupManager.h"
 #include "game/levels/setpieces/filmset/TramSplitArea.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
+#include "game/ui/touch/MultiTouchButton.h"
+#include "tests/game/GameLevel.h"
 #include "tests/game/HeroesLevel.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -100,6 +107,43 @@ TEST_F(TramSplit, TheFiguresFadeOneAfterAnotherOverlappingAndAreSwitchedOff) {
         EXPECT_EQ(phase(Fade(2)), c.fade2) << c.at;
     }
     for (const auto& f : tram->evilChars) EXPECT_FALSE(f->gameObject()->activeSelf());
+}
+
+class TramTouchButtons : public test::EngineFixture {};
+
+TEST_F(TramTouchButtons, TheFirstFourTouchButtonsMoveUpAndBackOnlyWithoutAGamepad) {
+    test::GameLevel level;
+    ASSERT_TRUE(level.Load());
+    eng::GameObject* controls = eng::GameObject::Create("MobileInput");
+    controls->SetActive(false);
+    auto* manager = controls->AddComponent<zot::MobileInputManager>();
+    auto* list =
+        eng::GameObject::Create("Buttons", controls->transform())->AddComponent<zot::MobileMultiTouchButtons>();
+    manager->mobileMultiTouchButtons = list;
+    for (int i = 0; i < 5; ++i)
+        list->buttons.emplace_back(
+            eng::GameObject::Create("Button", list->transform())->AddComponent<zot::MultiTouchButton>());
+    controls->SetActive(true);
+    auto* tram = eng::GameObject::Create("TRAM_SPLIT")->AddComponent<TramSplitArea>();
+    Step(1);
+    ASSERT_EQ(zot::MobileInputManager::instance(), manager);
+    const auto heights = [&] {
+        std::vector<float> y;
+        for (const auto& b : list->buttons) y.push_back(b->transform()->position().y);
+        return y;
+    };
+    struct Case {
+        bool gamepad;
+        float moved;  // the first four's rise while the stretch lasts
+    };
+    for (const Case c : {Case{true, 0.0f}, Case{false, TramSplitArea::kButtonsOffset}}) {
+        level.game->controllerConnected = c.gamepad;
+        tram->MobileButtonsOffset(true);
+        const std::vector<float> up = heights();
+        for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(up[std::size_t(i)], i < 4 ? c.moved : 0.0f) << i << c.gamepad;
+        tram->MobileButtonsOffset(false);
+        for (float y : heights()) EXPECT_FLOAT_EQ(y, 0.0f) << c.gamepad;
+    }
 }
 
 }  // namespace
