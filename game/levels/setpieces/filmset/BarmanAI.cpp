@@ -1,6 +1,7 @@
 #include "game/levels/setpieces/filmset/BarmanAI.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -11,21 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/tween/Tweens.h"
-#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "game/levels/logic/LEnemyGroup.h"
-#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
-
-// ---- BarmanAI ----
 
 void BarmanAI::Play(const char* clip) {
     if (eng::SpriteAnimator* a = animator.Get()) a->Play(clip);
@@ -193,129 +187,6 @@ eng::Routine BarmanAI::HideCR(eng::Ref<BarmanAI> self) {
     self->_hiding = false;
 }
 
-// ---- DirectorAI ----
-
-void DirectorAI::Start() {
-    if (eng::SpriteAnimator* a = animator.Get()) {
-        completedToken_ = a->onCompleted.Add(this, &DirectorAI::hCompleted);
-        frameToken_ = a->onFrameEvent.Add(this, &DirectorAI::hFrameEvent);
-        if (!animations.empty()) a->Play(animations[0]);
-    }
-}
-
-void DirectorAI::OnDestroy() {
-    if (eng::SpriteAnimator* a = animator.Get()) {
-        a->onCompleted.Remove(completedToken_);
-        a->onFrameEvent.Remove(frameToken_);
-    }
-}
-
-void DirectorAI::NextPose() {
-    if (animations.empty()) return;
-    _currentAnimation = (_currentAnimation + 1) % static_cast<int>(animations.size());
-    if (eng::SpriteAnimator* a = animator.Get()) a->Play(animations[std::size_t(_currentAnimation)]);
-}
-
-void DirectorAI::Update() {
-    if (Game::isPaused() || _stop) return;
-    const eng::SpriteAnimator* a = animator.Get();
-    const eng::SpriteClip* clip = a ? a->currentClip() : nullptr;
-    if (!clip || clip->wrapMode == eng::ClipWrapMode::Once || clip->wrapMode == eng::ClipWrapMode::Single) return;
-    _t += eng::Time::Delta();
-    if (_t > _timeLoop) {
-        _t = 0.0f;
-        NextPose();
-    }
-}
-
-void DirectorAI::hCompleted(eng::SpriteAnimator* a, const eng::SpriteClip* clip) {
-    const std::string name = clip ? clip->name : "";
-    if (name == "standup") {
-        transform()->SetPosition(transform()->position() + standUpOffset);
-        if (a) a->Play("idle");
-    } else if (name == "sitdown") {
-        _stop = false;
-        _currentAnimation = 0;
-        if (a && !animations.empty()) a->Play(animations[0]);
-    } else if (!_stop) {
-        NextPose();
-    }
-}
-
-void DirectorAI::hFrameEvent(eng::SpriteAnimator* a, const eng::SpriteClip* clip, int frame) {
-    if (!clip || frame < 0 || frame >= clip->frameCount()) return;
-    (void)a;
-    const std::string& text = clip->frames[std::size_t(frame)].eventText;
-    if (text == "hideMegafono") SetActive(megafono, false);
-    if (text == "showMegafono") SetActive(megafono, true);
-}
-
-void DirectorAI::StopAI() {
-    _stop = true;
-    if (eng::SpriteAnimator* a = animator.Get()) a->Play("standup");
-}
-
-void DirectorAI::StartAI() {
-    transform()->SetPosition(transform()->position() - standUpOffset);
-    if (eng::SpriteAnimator* a = animator.Get()) a->Play("sitdown");
-}
-
-// ---- NPC_AI ----
-
-void NPC_AI::Start() {
-    _character = GetComponent<Character>();
-    _logic = LevelLogic::Instance();
-}
-
-bool NPC_AI::ScreenX(float& sx) const {
-    CameraManager* cm = CameraManager::existing();
-    eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
-    if (!cam) return false;
-    sx = cam->WorldToScreenPoint(transform()->position()).x;
-    return true;
-}
-
-float NPC_AI::EscapeSign(Direction forced, float sx) {
-    if (forced == Direction::LEFT) return -1.0f;
-    if (forced == Direction::RIGHT) return 1.0f;
-    return sx <= kMiddle ? 1.0f : -1.0f;
-}
-
-void NPC_AI::Update() {
-    Character* c = _character.Get();
-    if (_escaping || !c) return;
-    if (!_logic) _logic = LevelLogic::Instance();
-    float sx = 0.0f;
-    if (!ScreenX(sx)) return;
-    LevelLogic* logic = _logic.Get();
-    if (ShouldEscape(logic && dynamic_cast<LEnemyGroup*>(logic->currentLogicItem()), sx)) {
-        eng::Log::Info(std::to_string(sx));
-        _escaping = true;
-        StartOnGame(this, EscapeCR(this, sx));
-        return;
-    }
-    c->SetDirection(sx > kMiddle ? eng::Vec3{-1, 0, 0} : eng::Vec3{1, 0, 0});
-}
-
-eng::Routine NPC_AI::EscapeCR(eng::Ref<NPC_AI> self, float sx) {
-    if (!self) co_return;
-    self->_escaping = true;
-    co_await eng::Seconds(static_cast<float>(eng::Random::Int(0, 2)));
-    co_await Game::StopOnPause{};
-    if (!self) co_return;
-    const float sign = EscapeSign(self->forceEscapeDirection, sx);
-    if (Character* c = self->_character.Get()) {
-        c->SetDirection({sign, 0, 0});
-        if (CharacterDrawer* d = c->drawer.Get()) d->PlayAnimation(CharacterAnimation::RUN, 0.0f, 0.0f);
-    }
-    eng::Transform* t = self->transform();
-    eng::Tweens::MoveX(t, t->position().x + sign * kRunDistance, kRunSeconds).SetEase(eng::Ease::Linear);
-    co_await eng::Seconds(kRunSeconds);
-    co_await Game::StopOnPause{};
-    if (!self) co_return;
-    self->gameObject()->SetActive(false);
-}
-
 static const auto kRegBarman = eng::Register<BarmanAI, eng::Component>("BarmanAI")
                                    .Field("minMaxTimeIdle", &BarmanAI::minMaxTimeIdle)
                                    .Field("minMaxTimeGlasses", &BarmanAI::minMaxTimeGlasses)
@@ -325,21 +196,5 @@ static const auto kRegBarman = eng::Register<BarmanAI, eng::Component>("BarmanAI
                                    .Field("FightMode", &BarmanAI::FightMode)
                                    .Method("SwitchToFightMode", &BarmanAI::SwitchToFightMode)
                                    .Method("Hide", &BarmanAI::Hide);
-
-static const auto kRegDirector = eng::Register<DirectorAI, eng::Component>("DirectorAI")
-                                     .Field("animator", &DirectorAI::animator)
-                                     .Field("megafono", &DirectorAI::megafono)
-                                     .Field("animations", &DirectorAI::animations)
-                                     .Field("standUpOffset", &DirectorAI::standUpOffset)
-                                     .Method("StopAI", &DirectorAI::StopAI)
-                                     .Method("StartAI", &DirectorAI::StartAI);
-
-static const bool kRegDirection =
-    (eng::RegisterEnum<NPC_AI::Direction>(
-         "NPC_AI.Direction",
-         {{"NONE", NPC_AI::Direction::NONE}, {"LEFT", NPC_AI::Direction::LEFT}, {"RIGHT", NPC_AI::Direction::RIGHT}}),
-     true);
-static const auto kRegNpc =
-    eng::Register<NPC_AI, eng::Component>("NPC_AI").Field("forceEscapeDirection", &NPC_AI::forceEscapeDirection);
 
 }  // namespace zot

@@ -1,12 +1,9 @@
-// Three bystanders that give a set life without the flowchart AI, each on timers of its own: the barman
-// behind his counter (idles, polishes with his glasses; in a fight he takes his post, watches the nearer
-// hero, flinches at hits and slides away from a hero who crowds him), the film director who goes through
-// his poses and stands up or sits down on cue, and the passer-by who watches the screen's middle and runs
-// off once a fight starts near him.
+// The barman behind his counter, without the flowchart AI: he idles and polishes with his glasses; in a
+// fight he takes his post, watches the nearer hero, flinches at hits and slides away from a hero who
+// crowds him.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,7 +23,6 @@ namespace zot {
 
 class Character;
 class CharacterAttack;
-class LevelLogic;
 
 class BarmanAI : public eng::Component {
 public:
@@ -69,54 +65,6 @@ private:
     static eng::Routine HideCR(eng::Ref<BarmanAI> self);
     static eng::Routine SlideCR(eng::Ref<BarmanAI> self, eng::Vec3 to);
     std::uint64_t completedToken_ = 0, quabToken_ = 0, orvanelToken_ = 0;
-};
-
-class DirectorAI : public eng::Component {
-public:
-    eng::Ref<eng::SpriteAnimator> animator;
-    eng::Ref<eng::GameObject> megafono;   // the megaphone, shown and hidden by frame events
-    std::vector<std::string> animations;  // poses in order; entry 0 is the first
-    eng::Vec3 standUpOffset{0, 0, 0};     // from seated to standing
-    float _t = 0.0f;
-    float _timeLoop = 3.0f;  // seconds a looping pose holds
-    int _currentAnimation = 0;
-    bool _stop = false;
-
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-    void StopAI();
-    void StartAI();
-
-private:
-    void NextPose();
-    void hCompleted(eng::SpriteAnimator* a, const eng::SpriteClip* clip);
-    void hFrameEvent(eng::SpriteAnimator* a, const eng::SpriteClip* clip, int frame);
-    std::uint64_t completedToken_ = 0, frameToken_ = 0;
-};
-
-class NPC_AI : public eng::Component {
-public:
-    enum class Direction : std::int32_t { NONE = 0, LEFT = 1, RIGHT = 2 };
-    static constexpr float kMiddle = 300.0f, kNear = 600.0f;  // game-camera pixels
-    static constexpr float kRunDistance = 40.0f, kRunSeconds = 4.5f;
-
-    Direction forceEscapeDirection = Direction::NONE;
-    eng::Ref<Character> _character;
-    eng::Ref<LevelLogic> _logic;
-    bool _escaping = false;
-
-    void Start() override;
-    void Update() override;
-    // +1 (towards +x) or -1: the way he runs from screen x `sx`.
-    static float EscapeSign(Direction forced, float sx);
-    // A fight under way and he on the screen's near part: time to go.
-    static bool ShouldEscape(bool fightOn, float sx) { return fightOn && sx > 0.0f && sx < kNear; }
-
-private:
-    // His x in pixels of the game camera's picture; false without a game camera.
-    bool ScreenX(float& sx) const;
-    static eng::Routine EscapeCR(eng::Ref<NPC_AI> self, float sx);
 };
 
 }  // namespace zot

@@ -11,6 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/levels/setpieces/filmset/BarmanAI.h"
+#include "game/levels/setpieces/filmset/DirectorAI.h"
+#include "game/levels/setpieces/filmset/NPC_AI.h"
 #include "tests/game/HeroesLevel.h"
 #include "tests/game/RandomPin.h"
 #include "tests/support/SpriteClips.h"
