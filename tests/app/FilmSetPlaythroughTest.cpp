@@ -1,6 +1,7 @@
 // The film set, a level of its own, played through by the playthrough driver: the street set's fight,
-// the café's, the barrels-and-branches set (barrels come down from the scaffold and roll at the heroes),
-// the checkpoint and the backlot's fight, and the beer and sausages contest in the canteen, whose win
+// the café's slap burst, the barrels-and-branches set (barrels come down from the scaffold and roll at
+// the heroes), the checkpoint and the backlot's fight beside the barman's stand, the tram stop's stretch,
+// the extras leaping from the container, and the beer and sausages contest in the canteen, whose win
 // ends the level back at the menu. Two keyboard players and one player beside the computer partner (who
 // plays his lane of the contest himself and must be beaten), three seeds each; read from the run's lines
 // and its state dump: the contest won by a player's hero, the scene after the level loading, no error.
@@ -13,14 +14,17 @@
 namespace {
 
 constexpr const char* kScene = "LVL_SET_draft";
-constexpr long kBudget = 30000;
+constexpr long kBudget = 45000;
 
-void Play(const std::string& partner, int seed) {
-    const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed);
+void Play(const std::string& partner, int seed, const std::string& extra = "") {
+    const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed, extra);
     const std::string driver = apptest::DriverLines(r.output);
     const bool quabWon = r.output.find("QUAB WINS!") != std::string::npos;
     const bool orvanelWon = r.output.find("ORVANEL WINS!") != std::string::npos;
     EXPECT_TRUE(quabWon || orvanelWon) << "the contest was decided\n" << driver;
+    for (const char* passed : {"Cafe: the brawl is won", "Barman: fight mode True", "Barman: fight mode False",
+                               "TR_TRAM_END: GoOnPassX->TR_CONTAINER", "MG_CONTAINER: GoOnLeave->TR_BEER"})
+        EXPECT_NE(r.output.find(passed), std::string::npos) << passed << "\n" << driver;
     if (partner == "cpu") {
         EXPECT_TRUE(quabWon) << "the player's hero beat the computer\n" << driver;
     }
@@ -40,3 +44,8 @@ TEST(FilmSetPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
 TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(FilmSetPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+
+// Progression runs: under the god-mode cheat the level's logic leads to its end whatever the fighting, on
+// seeds the runs above never use.
+TEST(FilmSetPlaythrough, ReachesTheEndWithGodModeForTwoPlayersOnSeed11) { Play("human", 11, "--god-mode"); }
+TEST(FilmSetPlaythrough, ReachesTheEndWithGodModeForOnePlayerOnSeed12) { Play("cpu", 12, "--god-mode"); }

@@ -4,25 +4,35 @@ its wave file resources/EnemyLevel/LVL_SET_draft.json and the placeholder art li
 sprites/placeholders_filmset.json (draw it with `placeholder_art sprites/placeholders_filmset.json sprites`
 from content/).
 
-The heroes come onto the lot at the gate, fight the extras on the western street set, reach the studio
-café (a fight zone "Cafe" for now), cross the barrels-and-branches set where barrels come down from a
-branch high on the scaffold and roll along the floor at them, pass the checkpoint and the fight in the
-backlot, and sit down at the beer and sausages contest of the canteen; winning it ends the level, back
-at the menu.
+The heroes come onto the lot at the gate, where the director stands up from his chair and passers-by
+run off as the extras of the western street set attack; they reach the studio café, whose slap burst
+throws the extras through its windows and door, cross the barrels-and-branches set where barrels come
+down from a branch high on the scaffold and roll along the floor at them, pass the checkpoint (a
+helicopter lands on the backlot's pad, the barman of the catering stand takes his post) and the fight in
+the backlot (the helicopter leaves after it), fight across the tram stop while a tram splits the street,
+read the inscription on the stop, take on the extras that leap from a container flown in, and sit down
+at the beer and sausages contest of the canteen; winning it ends the level, back at the menu. A lift in
+the studio building's window goes up and down the whole time.
 
     python3 tools/levels/filmset.py
 """
+import copy
 import json
 import os
 
 import story_level as L
+from slapsburst import place, zone
 
 SCENE = "LVL_SET_draft"
 P = "set_props"
 BEER = "beer_props"
 UI = 5  # text and lanes of the contest, drawn over the table
 
-STREET_X, CAFE_X, DK_X, DK_END_X, BACKLOT_X, BEER_X = 14.0, 44.0, 66.0, 92.0, 112.0, 140.0
+STREET_X, CAFE_X, DK_X, DK_END_X, BACKLOT_X = 14.0, 44.0, 66.0, 92.0, 112.0
+TRAM_X, CONTAINER_X, BEER_X = 142.0, 170.0, 196.0
+HELI = "heli_props"
+SMALL = "set_small"  # hand-held things
+CAST = "set_cast"
 END_X = BEER_X + 8
 
 
@@ -59,6 +69,144 @@ def cafe():
             prop("CafeTable01", [CAFE_X - 4, 0, 3.5], "cafe_table", 3),
             prop("CafeTable02", [CAFE_X + 4, 0, 3.5], "cafe_table", 3),
             {"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [CAFE_X + 8, 0, -1.5]}}]
+
+
+def cafe_game():
+    """The café's slap burst where the café stands: its own building and windows are the café's front."""
+    game, hud = place("PELOTACAFE", "Cafe", CAFE_X, "TR_SET", cam_area="/AREA_CAFE")
+    return [game, hud]
+
+
+def director():
+    """The director in his chair by the street set: poses, a megaphone he picks up and puts down, and the
+    scene events that stand him up when the street fight starts and sit him down when it is over."""
+    return {"name": "DIRECTOR", "transform": {"position": [6, 0, 3.2]},
+            "components": L.sprite(CAST, "dir_talk_00", 4, animated=True) + [
+                {"class": "DirectorAI", "fields": {
+                    "animator": {"path": "/DIRECTOR", "component": "SpriteAnimator"},
+                    "megafono": "/DIRECTOR/Megaphone", "animations": ["dir_talk", "dir_shout", "dir_point"],
+                    "standUpOffset": [0, 0.4, 0]}}],
+            "children": [prop("Megaphone", [0.6, 1.7, -0.05], "megaphone", 5, SMALL),
+                         prop("Chair", [0, 0, 0.3], "director_chair", 2, SMALL)]}
+
+
+def passers_by():
+    """Two passers-by on the street set, made of the plain enemy body with no will of its own: they watch
+    the middle of the screen and run off once the extras attack near them."""
+    with open(os.path.join(L.CONTENT, "resources", "Characters", "DRAWER_ENEMY.json"), encoding="utf-8") as f:
+        body = json.load(f)["root"]
+    out = []
+    for i, (x, z, way) in enumerate(((20, 3.6, "NONE"), (27, 3.4, "RIGHT"))):
+        npc = copy.deepcopy(body)
+        npc["name"] = "PasserBy%d" % i
+        npc["transform"] = {"position": [x, 0, z]}
+        npc["components"][0]["fields"].update({"faction": "NEUTRAL", "characterName": "Passer-by"})
+        npc["components"].append({"class": "NPC_AI", "fields": {"forceEscapeDirection": way}})
+        out.append(npc)
+    return out
+
+
+def catering():
+    """The catering stand of the backlot and its barman, whose fight mode the backlot's fight switches."""
+    x = BACKLOT_X + 6
+    spots = [(x - 2, 4.2), (x, 4.2), (x + 2, 4.2), (x - 1, 4.6)]
+    barman = {"name": "BARMAN", "transform": {"position": [x, 0, 4.4]},
+              "components": L.sprite(CAST, "idle_00", 4, animated=True) + [
+                  {"class": "BarmanAI", "fields": {
+                      "positions": ["/BARMAN_SPOTS/Spot%d" % i for i in range(4)], "manine": "/BARMAN/Hands"}}],
+              "children": [prop("Hands", [0, 1.3, -0.6], "hands", 6, SMALL, active=False)]}
+    return [L.scenery("CateringStand", [x, 1.0, 3.6], 7, 2.0, [0.7, 0.62, 0.5, 1], 5, layer=None), barman,
+            {"name": "BARMAN_SPOTS", "children": [{"name": "Spot%d" % i, "transform": {"position": [sx, 0, sz]}}
+                                                  for i, (sx, sz) in enumerate(spots)]}]
+
+
+def helipad():
+    """The backlot's helipad and the helicopter that lands on it at the checkpoint and leaves after the
+    backlot's fight; its engine stops on the ground."""
+    x = BACKLOT_X - 10
+    root = "/HELICOPTER"
+    shell = prop("OutsideComplete", [0, 0.6, -0.1], "heli_shell", 6, HELI)
+    shadow = prop("HELICOPTER_SHADOW", [x, 0.02, 4.3], "heli_shadow", 2, HELI)
+    shadow["components"][0]["fields"]["color"] = "#FFFFFF00"  # away: no shadow until it comes down
+    return [L.scenery("Helipad", [x, 0.02, 4.0], 9, 2.4, [0.3, 0.3, 0.32, 1], 1, flat=True),
+            {"name": "HELICOPTER", "transform": {"position": [x, 20, 4.2]},
+             "components": [{"class": "HelicopterScript", "fields": {
+                 "speedLanding": 3, "speedDeparture": 5, "wheels": root + "/Wheels",
+                 "shadow": {"path": "/HELICOPTER_SHADOW", "component": "ToolkitSprite"},
+                 "doors": [root + "/Door"], "rotor": {"path": root + "/Rotor", "component": "SpriteAnimator"},
+                 "stairs": {"path": root + "/Stairs", "component": "SpriteAnimator"},
+                 "pilotDoor": {"path": root + "/PilotDoor", "component": "SpriteAnimator"},
+                 "OutsideComplete": {"path": root + "/OutsideComplete", "component": "ToolkitSprite"},
+                 "OutsideNoDoor": root + "/OutsideNoDoor", "StopEngine": True}}],
+             "children": [prop("Cabin", [0, 0.6, 0], "heli_cabin", 5, HELI), shell,
+                          prop("OutsideNoDoor", [0, 0.6, -0.1], "heli_shell_open", 6, HELI, active=False),
+                          prop("Door", [0, 0.6, -0.15], "heli_door", 7, HELI),
+                          prop("Rotor", [0, 3.4, -0.2], "rotorStop_00", 8, HELI, animated=True),
+                          prop("Stairs", [-1.2, 0, -0.2], "stairs_in_00", 7, HELI, animated=True),
+                          prop("PilotDoor", [2.2, 1.2, -0.2], "door_pilot_close_00", 7, HELI, animated=True),
+                          prop("Wheels", [0, 2, -0.05], "heli_wheels", 5, HELI)]},
+            # On the ground, not under the helicopter: it stays where the helicopter comes down.
+            shadow]
+
+
+def studio_lift():
+    """The lift in the studio building's window: it goes up, opens, closes and goes down by itself."""
+    x = BACKLOT_X + 1  # in the backlot fight's view
+    root = "/STUDIO_LIFT"
+    return [L.scenery("StudioBuilding", [x, 4, 5.9], 8, 8, [0.42, 0.4, 0.48, 1], 2),
+            {"name": "STUDIO_LIFT", "transform": {"position": [x, 3, 5.8]},
+             "components": [{"class": "CutsceneElevator", "fields": {
+                 "elevator": {"path": root + "/Cabin", "component": "SpriteAnimator"},
+                 "raise": "lift_up", "descend": "lift_down",
+                 "doorL": {"path": root + "/DoorL", "component": "SpriteAnimator"},
+                 "openDoorL": "doorL_open", "closeDoorL": "doorL_close",
+                 "doorR": {"path": root + "/DoorR", "component": "SpriteAnimator"},
+                 "openDoorR": "doorR_open", "closeDoorR": "doorR_close",
+                 "elevatorSprites": [{"path": root + "/Inside", "component": "ToolkitSprite"}], "autoPlay": True}}],
+             "children": [prop("Cabin", [0, 0, 0], "lift_up_00", 3, HELI, animated=True),
+                          prop("DoorL", [-0.5, 0, -0.01], "doorL_open_00", 4, HELI, animated=True),
+                          prop("DoorR", [0.5, 0, -0.01], "doorR_open_00", 4, HELI, animated=True),
+                          prop("Inside", [0, 0, 0.01], "lift_inside", 3, HELI)]}]
+
+
+def tram_stop():
+    """The tram stop: a tram stands across the back of the street with extras on it who fade away, the
+    stretch's rules hold from its trigger to the end of its fight, and its inscription is typed out on
+    the stop's plaque once the fight is over."""
+    figures = [prop("TramExtra%d" % i, [TRAM_X - 4 + 2.5 * i, 1.2, 4.3], "tram_extra", 6, CAST) for i in range(4)]
+    tram = {"name": "Tram", "layer": 10, "active": False, "transform": {"position": [TRAM_X, 1.5, 4.6]},
+            "components": [{"class": "BoxCollider", "fields": {"size": [14, 3, 1]}}]}
+    split = {"name": "TRAM_SPLIT", "components": [{"class": "TramSplitArea", "fields": {
+        "tramObstacle": "/Tram", "evilChars": [{"path": "/" + f["name"], "component": "ToolkitSprite"}
+                                               for f in figures]}}]}
+    inscription = {"name": "INSCRIPTION", "active": False, "transform": {"position": [TRAM_X + 9, 3.4, 4.8]},
+                   "components": [{"class": "LumrandText", "fields": {
+                       "text": "/INSCRIPTION/Text", "confirmButton": "/INSCRIPTION/Confirm"}}],
+                   "children": [text("Text", [0, 0, 0], 0.07, "#F0E0B0", 21),
+                                text("Confirm", [4, -1.0, 0], 0.05, "#FFE040", 21, active=False, value="OK")]}
+    food = [{"template": "Items/Apple", "name": "Apple02", "transform": {"position": [TRAM_X - 12, 0, -2]}},
+            {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [TRAM_X + 9, 0, -1.5]}}]
+    return food + [L.scenery("TramCar", [TRAM_X, 1.8, 4.9], 14, 3.2, [0.8, 0.7, 0.2, 1], 4, layer=None),
+            L.scenery("TramStopPlaque", [TRAM_X + 9, 3.4, 5.2], 10, 2.6, [0.2, 0.22, 0.26, 1], 3),
+            tram, split, inscription] + figures
+
+
+def flying_container():
+    """The container flown in over the yard: once both heroes walk up to it, extras run out of it, leap
+    down and attack until the last is down."""
+    root = "/MG_CONTAINER"
+    enemy = L.placed_enemy("Extra", "Characters/ENEMY_BASE", [7, 0, 2.0], health=30)
+    enemy["active"] = False
+    enemy["overrides"][0]["fields"]["strength"] = 3.0  # as hard as the waves' extras
+    walk_in = zone()
+    walk_in["components"][-1]["fields"]["myMinigame"] = root  # in a scene, not a template: a scene path
+    game = {"name": "MG_CONTAINER", "transform": {"position": [CONTAINER_X, 0, 0]},
+            "components": [{"class": "Minigame_FLYING_CONTAINER", "fields": {
+                "GoOnSuccess": "TR_BEER", "FadeOnExecute": False, "HideHUD": False, "CamArea": "/AREA_CONTAINER",
+                "enemyTemplate": {"path": root + "/Extra", "component": "Character"},
+                "jumpPos": root + "/JumpPos", "totalEnemyCount": 5}}],
+            "children": [walk_in, enemy, {"name": "JumpPos", "transform": {"position": [4, 0, 2.0]}}]}
+    return [prop("Container", [CONTAINER_X + 6, 0, 2.6], "container", 3, P), game]
 
 
 def barrels_course():
@@ -205,24 +353,36 @@ def logic():
               "GoOnEnable": "TR_DK_END", "DisableOnExit": False, "FadeOnExecute": False, "CamArea": "/AREA_SET",
               "ActivateObjects": ["/DK_COURSE"], "ActivateDeactivateOnExecute": True}}]}
     dk_end = L.trigger("TR_DK_END", DK_END_X, go_on_enter="TR_CHECKPOINT_01", cam="AREA_SET")
-    # Past the course's end (the checkpoint comes next): the heroes are given back and the course stops.
+    # Past the course's end (the checkpoint comes next): the heroes are given back and the course stops;
+    # the helicopter comes down on the backlot and the barman goes to his post.
     done = {"OnExecute": [L.call("/MG_DK", "end", component="MG_DK"),
-                          L.call("/DK_COURSE", "SetActive", arg="bool", value=False)]}
+                          L.call("/DK_COURSE", "SetActive", arg="bool", value=False),
+                          L.call("/HELICOPTER", "Landing", component="HelicopterScript"),
+                          L.call("/BARMAN", "SwitchToFightMode", component="BarmanAI", arg="bool", value=True)]}
+    action = {"OnExecute": [L.call("/DIRECTOR", "StopAI", component="DirectorAI")]}
+    cut = {"OnExecute": [L.call("/DIRECTOR", "StartAI", component="DirectorAI")]}
+    tram = {"OnExecute": [L.call("/BARMAN", "SwitchToFightMode", component="BarmanAI", arg="bool", value=False),
+                          L.call("/HELICOPTER", "Departure", component="HelicopterScript"),
+                          L.call("/TRAM_SPLIT", "Begin", component="TramSplitArea")]}
+    tram_end = {"OnExecute": [L.call("/TRAM_SPLIT", "End", component="TramSplitArea"),
+                              L.call("/INSCRIPTION", "SetActive", arg="bool", value=True)]}
     end = L.end_level(END_X)
     end["components"][0]["fields"]["loadMainMenuInsteadOfNextLevel"] = True
     return [
         {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
         L.trigger("TR_START", -6, go_on_enable="TR_STREET", cam="AREA_LOT"),
-        L.trigger("TR_STREET", 2, go_on_enter="EG_STREET", cam="AREA_STREET"),
+        L.trigger("TR_STREET", 2, go_on_enter="EG_STREET", cam="AREA_STREET", events=action),
         L.fight("EG_STREET", STREET_X, "TR_CAFE", "AREA_STREET", spawns=[(-13, -1), (10, 1), (10, -2)]),
-        L.trigger("TR_CAFE", CAFE_X - 10, go_on_enter="Cafe", cam="AREA_LOT"),
-        # The café's own game comes here; until then its extras are fought like any others.
-        L.fight("Cafe", CAFE_X, "TR_SET", "AREA_CAFE", spawns=[(-12, 1), (10, -1), (10, 2)]),
+        L.trigger("TR_CAFE", CAFE_X - 10, go_on_enter="Cafe", cam="AREA_LOT", events=cut),
         L.trigger("TR_SET", DK_X, go_on_enter="MG_DK", cam="AREA_SET"),
         dk, dk_end,
         L.trigger("TR_CHECKPOINT_01", DK_END_X + 2, go_on_enter="EG_BACKLOT", checkpoint=True, cam="AREA_LOT",
                   events=done),
-        L.fight("EG_BACKLOT", BACKLOT_X, "TR_BEER", "AREA_BACKLOT", spawns=[(-13, -1), (10, 1), (10, -2)]),
+        L.fight("EG_BACKLOT", BACKLOT_X, "TR_TRAM", "AREA_BACKLOT", spawns=[(-13, -1), (10, 1), (10, -2)]),
+        L.trigger("TR_TRAM", TRAM_X - 10, go_on_enter="EG_TRAM", cam="AREA_LOT", events=tram),
+        L.fight("EG_TRAM", TRAM_X, "TR_TRAM_END", "AREA_TRAM", spawns=[(-13, -1), (10, 1), (10, -2)]),
+        L.trigger("TR_TRAM_END", TRAM_X + 6, go_on_enter="TR_CONTAINER", cam="AREA_LOT", events=tram_end),
+        L.trigger("TR_CONTAINER", CONTAINER_X - 14, go_on_enter="MG_CONTAINER", cam="AREA_LOT"),
         L.trigger("TR_BEER", BEER_X - 2, go_on_enter="MG_BEER", cam="AREA_CANTEEN"),
         end,
     ]
@@ -234,13 +394,40 @@ def waves():
         L.wave_group("EG_STREET", [
             L.horde("EG_STREET_H1", [E(L.BASE, "extra", 40), E(L.BASE, "extra", 40, walk=4.5)]),
             L.horde("EG_STREET_H2", [E(L.BASE, "fat extra", 50, variant="FAT")])]),
-        L.wave_group("Cafe", [
-            L.horde("Cafe_H1", [E(L.BASE, "waiter", 40), E(L.LAUNCHER, "cook", 40)]),
-            L.horde("Cafe_H2", [E(L.BASE, "muscled extra", 50, strength=4.0, variant="MUSCLED")])]),
+        L.wave_group("EG_TRAM", [
+            L.horde("EG_TRAM_H1", [E(L.BASE, "conductor", 40), E(L.LAUNCHER, "ticket man", 40)]),
+            L.horde("EG_TRAM_H2", [E(L.BASE, "muscled extra", 50, strength=4.0, variant="MUSCLED")])]),
         L.wave_group("EG_BACKLOT", [
             L.horde("EG_BACKLOT_H1", [E(L.BASE, "stagehand", 40), E(L.BASE, "stagehand", 40, walk=4.5)]),
             L.horde("EG_BACKLOT_H2", [E(L.BASE, "fat stagehand", 50, variant="FAT"), E(L.LAUNCHER, "grip", 40)])]),
     ]
+
+
+def cast_clips():
+    """The barman's and the director's clips; the director's megaphone goes down and up on frame events."""
+    once = lambda n, f=4, fps=8, ev=(): {"name": n, "frames": f, "fps": fps, "wrap": "Once", "events": list(ev)}
+    loop = lambda n, f=2, fps=4, ev=(): {"name": n, "frames": f, "fps": fps, "wrap": "Loop", "events": list(ev)}
+    barman = [loop("idle"), loop("idleGlasses"), loop("idleFront"), loop("idleLeft"), loop("idleRight"),
+              once("takeTrop"), once("scared"), once("move")]
+    # Standing, the director plays "idle", the barman's clip of the same collection.
+    director = [loop("dir_talk", 4), once("dir_shout", 6, 8, [{"frame": 1, "text": "hideMegafono"}]),
+                loop("dir_point", 4, 4, [{"frame": 0, "text": "showMegafono"}]), once("standup"), once("sitdown")]
+    return barman + director
+
+
+def heli_clips():
+    """The rotor's, the stairs' and the pilot door's clips, and the studio lift's cabin and doors."""
+    rotor = [{"name": n, "frames": 3, "fps": 12, "wrap": "Loop"} for n in (
+        "rotorLoopSlow", "rotorLoopMedium", "rotorLoopFast", "rotorLoopSlowBack", "rotorLoopMediumBack",
+        "rotorLoopFastBack")]
+    rotor += [{"name": "rotorStart", "frames": 13, "fps": 12, "wrap": "Once"},
+              {"name": "rotorStop", "frames": 1, "fps": 1, "wrap": "Once"}]
+    parts = [{"name": n, "frames": 4, "fps": 8, "wrap": "Once"} for n in (
+        "stairs_out", "stairs_in", "door_pilot_open", "door_pilot_close")]
+    lift = [{"name": n, "frames": 12, "fps": 8, "wrap": "Once"} for n in ("lift_up", "lift_down")]
+    lift += [{"name": n, "frames": 6, "fps": 8, "wrap": "Once"} for n in (
+        "doorL_open", "doorL_close", "doorR_open", "doorR_close")]
+    return rotor + parts + lift
 
 
 def art():
@@ -273,7 +460,17 @@ def art():
         {"name": P, "frameSize": [96, 128], "pivot": [48, 124], "shape": "box", "color": "#8A6A4A",
          "pixelsPerUnit": 32,
          "sprites": ["movie_camera", "spotlight", "cafe_table", "prop_crates", "barrel_roll", "barrel_fall",
-                     "barrel_burst"]},
+                     "barrel_burst", "container"]},
+        {"name": SMALL, "frameSize": [48, 32], "pivot": [24, 30], "shape": "box", "color": "#B0B0B8",
+         "pixelsPerUnit": 32, "sprites": ["megaphone", "director_chair", "hands"]},
+        {"name": CAST, "frameSize": [64, 128], "pivot": [32, 124], "shape": "character", "color": "#6A8AC0",
+         "pixelsPerUnit": 32, "sprites": ["tram_extra"],
+         "clips": cast_clips()},
+        {"name": HELI, "frameSize": [192, 96], "pivot": [96, 92], "shape": "box", "color": "#5A6A5A",
+         "pixelsPerUnit": 32,
+         "sprites": ["heli_cabin", "heli_shell", "heli_shell_open", "heli_door", "heli_wheels", "heli_shadow",
+                     "lift_inside"],
+         "clips": heli_clips()},
         {"name": BEER, "frameSize": [64, 96], "pivot": [32, 92], "shape": "box", "color": "#C89038",
          "pixelsPerUnit": 32,
          "sprites": ["board", "sausage", "skewer_full", "skewer_empty", "beer", "foam", "bar"],
@@ -283,14 +480,17 @@ def art():
 
 def main():
     objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL06_Sportcenter"])
+    objects.append({"template": "_FONTMANAGER"})  # the café's power bar and the inscription are localized
     objects += [
         L.camera_area("AREA_LOT", -2, BEER_X - 6, "#40C0FF"),
         L.camera_area("AREA_STREET", STREET_X, STREET_X), L.camera_area("AREA_CAFE", CAFE_X, CAFE_X),
         L.camera_area("AREA_SET", DK_X, DK_END_X, "#80FF80"), L.camera_area("AREA_BACKLOT", BACKLOT_X, BACKLOT_X),
+        L.camera_area("AREA_TRAM", TRAM_X, TRAM_X), L.camera_area("AREA_CONTAINER", CONTAINER_X, CONTAINER_X + 2),
         L.camera_area("AREA_CANTEEN", BEER_X, BEER_X),
     ]
     objects += L.ground(-14, END_X + 14, [0.46, 0.44, 0.42, 1])
-    objects += street() + cafe() + barrels_course() + backlot() + beer_contest() + logic()
+    objects += street() + [director()] + passers_by() + cafe() + cafe_game() + barrels_course() + backlot()
+    objects += catering() + helipad() + studio_lift() + tram_stop() + flying_container() + beer_contest() + logic()
     L.write_level(SCENE, objects, waves(), {})
     with open(os.path.join(L.CONTENT, "sprites", "placeholders_filmset.json"), "w", encoding="utf-8") as f:
         f.write(json.dumps(art(), indent=1) + "\n")

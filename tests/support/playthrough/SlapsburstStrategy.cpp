@@ -1,10 +1,12 @@
 // How a slap burst is played: once the brawl has taken the heroes and its power bar is on screen, each
 // human player hammers the two attack buttons in turn, about twenty slaps a second with a player's
 // unevenness, until the bar is full. While the heroes walk in, are thrown out or walk back, the players
-// wait. The zones themselves are walked into by the general play.
+// wait. The zones themselves are walked into by the general play. The container drop of the family is no
+// button game: its heroes fight the extras it sends as in any fight.
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/minigames/base/SlapsburstMinigame.h"
+#include "game/minigames/level/container/Minigame_FLYING_CONTAINER.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
@@ -18,7 +20,8 @@ public:
 
     bool Applies(const Situation& s) const override {
         auto* game = dynamic_cast<zot::SlapsburstMinigame*>(s.item);
-        return game && game->state == zot::InGameMinigame::MinigameState::RUNNING;
+        return game && game->state == zot::InGameMinigame::MinigameState::RUNNING &&
+               !dynamic_cast<zot::Minigame_FLYING_CONTAINER*>(game);
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) override {

@@ -2,8 +2,9 @@
 // carousel's fight is won the level waits for a hero to pull the lever that brings the ride to rest. The
 // first human hero walks into the lever's area and presses the grab button; the other seats play on as
 // usual. The arcade's game stands well west of the spot where the heroes step up to it (its intro's marks
-// are laid out from there): while a brawl waits for its heroes, every human hero walks into its zone. The
-// strategy prints a line when it takes the lever up, for whoever reads the run.
+// are laid out from there): while a brawl waits for its heroes, every human hero walks into its zone; so
+// they do on the film set, whose café brawl and container drop wait for them likewise. The strategy
+// prints a line when it takes the lever up, for whoever reads the run.
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace playthrough {
 namespace {
 
 constexpr const char* kScene = "LVL_LUNAPARK";
+constexpr const char* kFilmSet = "LVL_SET_draft";
 constexpr const char* kLever = "TR_LEVER";
 
 class LunaParkStrategy : public PlaythroughStrategy {
@@ -25,8 +27,9 @@ public:
     std::string name() const override { return "funfair"; }
 
     bool Applies(const Situation& s) const override {
-        if (s.scene != kScene || s.gameState != "BEATEMUP" || s.seats.empty()) return false;
-        return s.itemName == kLever || ZoneOfWaitingBrawl(s);
+        if (s.gameState != "BEATEMUP" || s.seats.empty()) return false;
+        if (s.scene == kFilmSet) return ZoneOfWaitingBrawl(s) != nullptr;
+        return s.scene == kScene && (s.itemName == kLever || ZoneOfWaitingBrawl(s));
     }
 
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
