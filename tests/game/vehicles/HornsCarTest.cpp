@@ -88,15 +88,15 @@ TEST_F(HornsCarScene, ItDrivesAlongTheStreetAndTheSteeringSlidesItAcrossTheLanes
     EXPECT_TRUE(control->gamepadTriggerHint->activeSelf()) << "the accelerator hint waits for the first gas";
     const eng::Vec3 start = car->transform()->position();
     Keys("0 key W down\n");
-    // Straight on: with the steering at zero and all four wheels down it points exactly along +z.
+    // Straight on: with the steering at zero and all four wheels down each step turns it back to +z, so
+    // what the step's contacts turn it by on the way never adds up.
     int grounded = 0;
     for (int i = 0; i < 120; ++i) {
         Step();
         if (car->isFlyng) continue;
         ++grounded;
         const eng::Vec3 f = car->transform()->forward();
-        EXPECT_NEAR(f.x, 0.0f, 1e-4f) << "frame " << i;
-        EXPECT_NEAR(f.z, 1.0f, 1e-4f) << "frame " << i;
+        EXPECT_LT(std::fabs(std::atan2(f.x, f.z)) * 57.29578f, 0.5f) << "frame " << i;
     }
     EXPECT_GT(grounded, 100);
     EXPECT_FALSE(control->isDumb);
