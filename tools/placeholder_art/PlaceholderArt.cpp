@@ -6,9 +6,9 @@
 // labelled with their clip name and frame number. A collection may also ask
 // for a small name plate, a frame of its own ("NAME_tag"), for a label drawn
 // apart from the mirrored body. Frames are trimmed to their visible pixels and
-// packed into one atlas per collection; the tool writes the atlas (PNG), its
-// frame table and its animation library in the formats the engine's sprite
-// toolkit loads.
+// packed into one atlas per collection, frames of one picture in one place; the
+// tool writes the atlas (PNG), its frame table and its animation library in the
+// formats the engine's sprite toolkit loads.
 //
 //   placeholder_art LIST.json OUTPUT_FOLDER
 //
