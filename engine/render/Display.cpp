@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureDecoding.h"
 
 namespace eng {
 
@@ -126,6 +127,7 @@ void Display::Close() {
     DisplayState& s = D();
     // Pictures held only by the renderer's textures would go with it.
     if (s.renderer && s.open) Texture::KeepPixelsOfAll();
+    if (s.renderer) AwaitAllPictures();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
     if (s.surface) SDL_FreeSurface(s.surface);

@@ -73,6 +73,27 @@ bool PngChunksInside(std::span<const std::uint8_t> d) {
     return true;  // cut short between chunks: the decoder reports a missing end by itself
 }
 
+bool PngIsPlainColour(std::span<const std::uint8_t> d) {
+    // IHDR first: bit depth at 24, colour type at 25 (2 RGB, 6 RGBA), interlace at 28.
+    if (d.size() < 33 || !(d[12] == 'I' && d[13] == 'H' && d[14] == 'D' && d[15] == 'R')) return false;
+    if (d[24] != 8 || (d[25] != 2 && d[25] != 6)) return false;
+    auto is = [&](std::size_t at, const char* type) {
+        return d[at + 4] == type[0] && d[at + 5] == type[1] && d[at + 6] == type[2] && d[at + 7] == type[3];
+    };
+    std::size_t at = 8;
+    while (at + 8 <= d.size()) {
+        const std::uint64_t length = Be32(&d[at]);
+        if (at + 12 + length > d.size()) return false;
+        if (is(at, "IEND")) return true;
+        // Chunks that only describe the picture change none of its pixels.
+        if (!(is(at, "IHDR") || is(at, "IDAT") || is(at, "tEXt") || is(at, "zTXt") || is(at, "iTXt") ||
+              is(at, "tIME") || is(at, "pHYs")))
+            return false;
+        at += 12 + std::size_t(length);
+    }
+    return false;
+}
+
 PictureHeader ReadPictureHeader(std::span<const std::uint8_t> data) {
     static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (data.size() >= 8 && std::equal(kPng, kPng + 8, data.begin())) return ReadPng(data);

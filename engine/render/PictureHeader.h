@@ -24,4 +24,9 @@ PictureHeader ReadPictureHeader(std::span<const std::uint8_t> data);
 // it has the decoder wait for data that never comes, for good.
 bool PngChunksInside(std::span<const std::uint8_t> wholeFile);
 
+// Whether a whole PNG file is 8-bit RGB or RGBA with no chunk that changes its colours (gamma, colour
+// space, palette, transparency key, significant bits): such a file reads the same through any decoder, so
+// it may be decoded straight into its texture's memory, off the main thread. Our sheets are all of it.
+bool PngIsPlainColour(std::span<const std::uint8_t> wholeFile);
+
 }  // namespace eng

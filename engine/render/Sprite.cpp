@@ -4,6 +4,7 @@
 #include "engine/platform/Json.h"
 #include "engine/render/RenderFields.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/render/TextureDecoding.h"
 
 #include <cmath>
 #include <map>
@@ -151,7 +152,8 @@ CollectionPtr SpriteCollection::Load(std::string_view name) {
     json j = JsonParseOrDiscarded(text);
     std::string atlasFile = j.is_object() ? Str(j, "atlas") : std::string();
     if (atlasFile.empty()) atlasFile = std::string(name) + ".png";
-    TexturePtr atlas = Texture::LoadFile(folder() + "/" + atlasFile);
+    // The sheet decodes on a worker while the scene goes on loading; its first draw waits for the rest.
+    TexturePtr atlas = LoadTextureInBackground(folder() + "/" + atlasFile);
     CollectionPtr c = FromJson(text, atlas, std::string(name));
     if (c) cache.emplace(std::string(name), c);
     return c;

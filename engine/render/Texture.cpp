@@ -5,10 +5,12 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -16,8 +18,10 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Display.h"
 #include "engine/render/PictureHeader.h"
+#include "engine/render/TextureDecoding.h"
 
 namespace eng {
 
@@ -31,8 +35,9 @@ std::uint32_t Argb(const Color32& c, bool white) {
 // A display texture of w×h filled row by row by `fill(row, out)`, written
 // straight into the texture's own memory: no picture-sized buffer in between.
 // Streaming, so that its pixels can be read back when the memory copy is gone.
-template <class Fill>
-SDL_Texture* MakeFilled(int w, int h, Texture::Filter filter, Fill&& fill) {
+// A display texture of w×h, locked for writing: `pixels` and `pitch` say where
+// its rows go. Null (with a log line) when there is none to be had.
+SDL_Texture* NewLocked(int w, int h, Texture::Filter filter, void*& pixels, int& pitch) {
     SDL_Renderer* r = Display::renderer();
     if (!r || w <= 0 || h <= 0) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -40,18 +45,25 @@ SDL_Texture* MakeFilled(int w, int h, Texture::Filter filter, Fill&& fill) {
         Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
     if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
         Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
         SDL_DestroyTexture(t);
         return nullptr;
     }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, filter == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return t;
+}
+
+template <class Fill>
+SDL_Texture* MakeFilled(int w, int h, Texture::Filter filter, Fill&& fill) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Texture* t = NewLocked(w, h, filter, pixels, pitch);
+    if (!t) return nullptr;
     for (int y = 0; y < h; ++y)
         fill(y, reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch));
     SDL_UnlockTexture(t);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, filter == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return t;
 }
 
@@ -188,17 +200,17 @@ Texture*& LiveHead() {
 
 namespace {
 
-// A picture file read as RGBA rows, top to bottom; false (with a log line) when
-// it cannot be read or is larger than maxSize on either side.
-bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out, int& w, int& h) {
-    const FileRead<std::vector<std::uint8_t>> file = ReadBinaryFile(path);
+// A picture file's bytes and header, checked before any decoder sees them: a
+// small file may claim a picture of billions of pixels, more than the decoder
+// survives building. False (with a log line) when it cannot be read, is not a
+// picture, is larger than maxSize on either side or is damaged.
+bool OpenPicture(const std::string& path, int maxSize, std::vector<std::uint8_t>& bytes, PictureHeader& header) {
+    FileRead<std::vector<std::uint8_t>> file = ReadBinaryFile(path);
     if (!file) {
         Log::Warning("Texture not loaded: " + file.message);
         return false;
     }
-    // The header is checked before the decoder sees the file: a small file may claim a picture of
-    // billions of pixels, more than the decoder survives building.
-    const PictureHeader header = ReadPictureHeader(*file);
+    header = ReadPictureHeader(*file);
     if (header.format == PictureFormat::Unknown) {
         Log::Warning("Texture not loaded: " + path + " (not a PNG or JPEG picture)");
         return false;
@@ -212,7 +224,61 @@ bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out
         Log::Warning("Texture not loaded: " + path + " (damaged: a chunk runs past the end of the file)");
         return false;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(file->data(), int(file->size()));
+    bytes = std::move(*file);
+    return true;
+}
+
+// A plain PNG (PngIsPlainColour) of w×h decoded by libpng straight into rows
+// `pitch` bytes apart at `out`, with no picture-sized copy in between: as RGBA,
+// or as the display's ARGB words (`displayOrder`). `why` says what failed.
+// Touches nothing but its arguments, so it may run on a worker.
+bool DecodePlainPng(const std::vector<std::uint8_t>& bytes, int w, int h, void* out, int pitch, bool displayOrder,
+                    std::string& why) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        why = image.message;
+        return false;
+    }
+    image.format = displayOrder ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
+    if (int(image.width) != w || int(image.height) != h) {
+        png_image_free(&image);
+        why = "its size changed while it was read";
+        return false;
+    }
+    if (!png_image_finish_read(&image, nullptr, out, pitch, nullptr)) {
+        why = image.message;
+        return false;
+    }
+    return true;
+}
+
+// Every pixel of w×h rows `pitch` bytes apart fully opaque (alpha is the fourth
+// byte in both orders).
+bool AllOpaque(const void* pixels, int w, int h, int pitch) {
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * std::size_t(pitch);
+        for (int x = 0; x < w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+
+bool AllOpaque(const std::vector<Color32>& pixels) {
+    return std::all_of(pixels.begin(), pixels.end(), [](const Color32& c) { return c.a == 255; });
+}
+
+bool DecodePlainPng(const std::vector<std::uint8_t>& bytes, int w, int h, std::vector<Color32>& out, std::string& why) {
+    out.resize(std::size_t(w) * std::size_t(h));
+    if (DecodePlainPng(bytes, w, h, out.data(), w * 4, false, why)) return true;
+    std::vector<Color32>().swap(out);
+    return false;
+}
+
+// Any other picture through SDL_image, on the main thread.
+bool DecodeWithImage(const std::string& path, const std::vector<std::uint8_t>& bytes, int maxSize,
+                     std::vector<Color32>& out, int& w, int& h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
         Log::Warning("Texture not loaded: " + path + " (" + IMG_GetError() + ")");
@@ -245,6 +311,25 @@ bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out
     return true;
 }
 
+// A picture file read as RGBA rows, top to bottom; false (with a log line) when
+// it cannot be read or is larger than maxSize on either side.
+bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out, int& w, int& h) {
+    std::vector<std::uint8_t> bytes;
+    PictureHeader header;
+    if (!OpenPicture(path, maxSize, bytes, header)) return false;
+    if (header.format == PictureFormat::Png && PngIsPlainColour(bytes)) {
+        std::string why;
+        if (!DecodePlainPng(bytes, header.width, header.height, out, why)) {
+            Log::Warning("Texture not loaded: " + path + " (" + why + ")");
+            return false;
+        }
+        w = header.width;
+        h = header.height;
+        return true;
+    }
+    return DecodeWithImage(path, bytes, maxSize, out, w, h);
+}
+
 // The files textures were read from, by texture serial: when the display that
 // held such a picture's only copy closes, the picture is read again from its
 // file on its next use instead of being copied back, which at the program's end
@@ -252,6 +337,55 @@ bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out
 std::unordered_map<std::uint64_t, std::string>& SourceFiles() {
     static auto* files = new std::unordered_map<std::uint64_t, std::string>;
     return *files;
+}
+
+// What a worker made of a picture: its pixels (none when it decoded straight
+// into its display texture), whether all are opaque, and why it failed, when it
+// did.
+struct Decoded {
+    std::vector<Color32> pixels;
+    bool opaque = false;
+    std::string failed;
+};
+
+// The pictures still decoding, by texture serial; the display textures of those
+// with `intoDisplay` stay locked until taken. Touched on the main thread only.
+struct Decoding {
+    std::future<Decoded> picture;
+    bool intoDisplay = false;
+};
+
+std::unordered_map<std::uint64_t, Decoding>& Decodings() {
+    static auto* pending = new std::unordered_map<std::uint64_t, Decoding>;
+    return *pending;
+}
+
+// Gives texture `serial` its picture once its worker is done, waiting for it
+// first; nothing for a texture with none decoding. The texture's fields come
+// by reference.
+void TakePicture(std::uint64_t serial, const std::string& name, std::vector<Color32>& pixels, bool& opaque,
+                 bool& pixelsInDisplay, SDL_Texture*& tex, std::uint32_t generation) {
+    if (Decodings().empty()) return;
+    auto it = Decodings().find(serial);
+    if (it == Decodings().end()) return;
+    Decoded picture = it->second.picture.get();
+    const bool intoDisplay = it->second.intoDisplay;
+    Decodings().erase(it);
+    // A display closes only once every picture decoding into it is done (AwaitAllPictures); a texture of
+    // a display closed since died with it, and its picture is read again from its file when next used.
+    const bool live = intoDisplay && tex && Display::isOpen() && generation == Display::generation();
+    if (live) SDL_UnlockTexture(tex);
+    if (!picture.failed.empty()) {
+        // Nothing to read again either: the picture stays empty.
+        Log::Warning("Texture not loaded: " + name + " (" + picture.failed + ")");
+        SourceFiles().erase(serial);
+        if (live) SDL_DestroyTexture(tex);
+        if (intoDisplay) tex = nullptr;
+        return;
+    }
+    opaque = picture.opaque;
+    if (live) pixelsInDisplay = true;
+    else if (!intoDisplay) pixels = std::move(picture.pixels);
 }
 
 // Reads a picture dropped at a display's close back from its file, when it has
@@ -270,6 +404,8 @@ void ReadAgain(std::uint64_t serial, int w, int h, std::vector<Color32>& pixels)
 }  // namespace
 
 Texture::View::View(const Texture& t) : t_(t) {
+    TakePicture(t.serial_, t.name_, const_cast<Texture&>(t).pixels_, const_cast<Texture&>(t).opaque_,
+                const_cast<Texture&>(t).pixelsInDisplay_, const_cast<Texture&>(t).tex_, t.gen_);
     // A picture dropped when its display closed is read again from its file.
     if (!t.pixelsInDisplay_) ReadAgain(t.serial_, t.width_, t.height_, const_cast<Texture&>(t).pixels_);
     if (!t.pixels_.empty()) {
@@ -305,6 +441,8 @@ Texture::Texture() {
 }
 
 Texture::~Texture() {
+    // A worker may be writing into the display texture, which goes below.
+    TakePicture(serial_, name_, pixels_, opaque_, pixelsInDisplay_, tex_, gen_);
     if (prevLive_) prevLive_->nextLive_ = nextLive_;
     else LiveHead() = nextLive_;
     if (nextLive_) nextLive_->prevLive_ = prevLive_;
@@ -338,7 +476,10 @@ void Texture::TakeBackPixels() {
 }
 
 void Texture::KeepPixelsOfAll() {
-    for (Texture* t = LiveHead(); t; t = t->nextLive_) t->TakeBackPixels();
+    for (Texture* t = LiveHead(); t; t = t->nextLive_) {
+        TakePicture(t->serial_, t->name_, t->pixels_, t->opaque_, t->pixelsInDisplay_, t->tex_, t->gen_);
+        t->TakeBackPixels();
+    }
 }
 
 bool Texture::Current() const { return Display::isOpen() && gen_ == Display::generation(); }
@@ -347,9 +488,62 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, int maxSize)
     std::shared_ptr<Texture> t(new Texture());
     if (!ReadPicture(path, maxSize, t->pixels_, t->width_, t->height_)) return nullptr;
     t->name_ = path;
-    t->opaque_ = std::all_of(t->pixels_.begin(), t->pixels_.end(), [](const Color32& c) { return c.a == 255; });
+    t->opaque_ = AllOpaque(t->pixels_);
     SourceFiles()[t->serial_] = path;
     return t;
+}
+
+namespace {
+
+// A texture whose picture decodes on a worker: only its making differs.
+class DecodingTexture final : public Texture {
+public:
+    static std::shared_ptr<Texture> Load(const std::string& path, int maxSize) {
+        std::vector<std::uint8_t> bytes;
+        PictureHeader header;
+        if (!OpenPicture(path, maxSize, bytes, header)) return nullptr;
+        std::shared_ptr<DecodingTexture> t(new DecodingTexture());
+        t->name_ = path;
+        if (header.format != PictureFormat::Png || !PngIsPlainColour(bytes)) {
+            // Only SDL_image reads it, and only here.
+            if (!DecodeWithImage(path, bytes, maxSize, t->pixels_, t->width_, t->height_)) return nullptr;
+            t->opaque_ = AllOpaque(t->pixels_);
+        } else {
+            t->width_ = header.width;
+            t->height_ = header.height;
+            void* target = nullptr;
+            int pitch = 0;
+            if (Display::isOpen()) t->tex_ = NewLocked(t->width_, t->height_, t->filter_, target, pitch);
+            if (t->tex_) t->gen_ = Display::generation();
+            Decoding& d = Decodings()[t->serial_];
+            auto promise = std::make_shared<std::promise<Decoded>>();
+            d.picture = promise->get_future();
+            d.intoDisplay = t->tex_ != nullptr;
+            Workers::Run([promise, bytes = std::move(bytes), w = t->width_, h = t->height_, target, pitch]() {
+                Decoded picture;
+                if (target) {
+                    if (DecodePlainPng(bytes, w, h, target, pitch, true, picture.failed))
+                        picture.opaque = AllOpaque(target, w, h, pitch);
+                } else if (DecodePlainPng(bytes, w, h, picture.pixels, picture.failed)) {
+                    picture.opaque = AllOpaque(picture.pixels);
+                }
+                promise->set_value(std::move(picture));
+            });
+        }
+        SourceFiles()[t->serial_] = path;
+        return t;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Texture> LoadTextureInBackground(const std::string& path, int maxSize) {
+    return DecodingTexture::Load(path, maxSize);
+}
+
+void AwaitAllPictures() {
+    // Each texture takes its picture on its next use.
+    for (auto& [serial, decoding] : Decodings()) decoding.picture.wait();
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const Color32* rgba, std::string name) {
@@ -424,6 +618,7 @@ bool Texture::UniformColour(const SDL_Rect& rectIn, Color32& colour) {
 }
 
 SDL_Texture* Texture::Make() {
+    TakePicture(serial_, name_, pixels_, opaque_, pixelsInDisplay_, tex_, gen_);
     ReadAgain(serial_, width_, height_, pixels_);
     // A picture whose only copy went with a renderer that closed unasked has nothing left to show.
     if (pixels_.size() != std::size_t(width_) * height_) return nullptr;
@@ -440,6 +635,7 @@ SDL_Texture* Texture::Make() {
 }
 
 SDL_Texture* Texture::sdl() {
+    TakePicture(serial_, name_, pixels_, opaque_, pixelsInDisplay_, tex_, gen_);
     if (!Display::isOpen()) return nullptr;
     if (gen_ != Display::generation()) {
         tex_ = sil_ = mir_ = silMir_ = nullptr;

@@ -6,9 +6,9 @@
 // labelled with their clip name and frame number. A collection may also ask
 // for a small name plate, a frame of its own ("NAME_tag"), for a label drawn
 // apart from the mirrored body. Frames are trimmed to their visible pixels and
-// packed into one atlas per collection; the tool writes the atlas (PNG), its
-// frame table and its animation library in the formats the engine's sprite
-// toolkit loads.
+// packed into one atlas per collection, frames of one picture in one place; the
+// tool writes the atlas (PNG), its frame table and its animation library in the
+// formats the engine's sprite toolkit loads.
 //
 //   placeholder_art LIST.json OUTPUT_FOLDER
 //
@@ -38,6 +38,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Font5x7.h"
@@ -540,19 +541,37 @@ void Crop(Frame& f) {
 }
 
 // Shelf packing, tallest first, one pixel of air between frames so nearest
-// sampling never bleeds.
+// sampling never bleeds. Frames whose trimmed pictures are the same (a pose
+// held over several frames, a clip drawn like another) share one place: the
+// sheets are held whole in memory while a level runs, and most of a brawler's
+// frames repeat one of a few poses.
 void Pack(std::vector<Frame>& frames, int& aw, int& ah) {
+    std::vector<Frame*> unique;
+    std::vector<std::pair<Frame*, Frame*>> copies;  // a frame and the one whose place it takes
+    std::unordered_map<std::uint64_t, std::vector<Frame*>> byPicture;
+    for (Frame& f : frames) {
+        std::uint64_t h = 1469598103934665603ull ^ (std::uint64_t(f.trimW) << 32) ^ std::uint64_t(f.trimH);
+        for (const Color32& c : f.canvas.px) h = (h ^ c.ToRGBA()) * 1099511628211ull;
+        Frame* same = nullptr;
+        for (Frame* seen : byPicture[h])
+            if (seen->trimW == f.trimW && seen->trimH == f.trimH && seen->canvas.px == f.canvas.px) same = seen;
+        if (same) {
+            copies.emplace_back(&f, same);
+            continue;
+        }
+        byPicture[h].push_back(&f);
+        unique.push_back(&f);
+    }
     long long area = 0;
     int widest = 1;
-    for (const Frame& f : frames) {
-        area += (long long)(f.trimW + 1) * (f.trimH + 1);
-        widest = std::max(widest, f.trimW + 1);
+    for (const Frame* f : unique) {
+        area += (long long)(f->trimW + 1) * (f->trimH + 1);
+        widest = std::max(widest, f->trimW + 1);
     }
     aw = 64;
     while ((long long)aw * aw < area * 5 / 4 && aw < 4096) aw *= 2;
     aw = std::max(aw, widest);
-    std::vector<Frame*> order;
-    for (Frame& f : frames) order.push_back(&f);
+    std::vector<Frame*> order = unique;
     std::stable_sort(order.begin(), order.end(), [](const Frame* a, const Frame* b) { return a->trimH > b->trimH; });
     int x = 0, y = 0, shelf = 0;
     for (Frame* f : order) {
@@ -567,6 +586,10 @@ void Pack(std::vector<Frame>& frames, int& aw, int& ah) {
         shelf = std::max(shelf, f->trimH);
     }
     ah = std::max(1, y + shelf);
+    for (auto& [copy, original] : copies) {
+        copy->atlasX = original->atlasX;
+        copy->atlasY = original->atlasY;
+    }
 }
 
 bool WritePng(const std::string& path, int w, int h, std::vector<Color32>& px) {

@@ -95,6 +95,49 @@ TEST(PngChunks, AChunkRunningPastTheEndOfTheFileIsFound) {
     EXPECT_FALSE(eng::PngChunksInside(cut));
 }
 
+// A 4×4 PNG of the given bit depth and colour type, with `extra` chunks (empty ones) before its data.
+Bytes PngOf(std::uint8_t depth, std::uint8_t type, const std::vector<std::string>& extra = {}) {
+    Bytes b{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    auto chunk = [&](const std::string& name, const Bytes& data) {
+        Be32(b, std::uint32_t(data.size()));
+        for (char c : name) b.push_back(std::uint8_t(c));
+        b.insert(b.end(), data.begin(), data.end());
+        Be32(b, 0);
+    };
+    Bytes ihdr;
+    Be32(ihdr, 4);
+    Be32(ihdr, 4);
+    for (std::uint8_t v : {depth, type, std::uint8_t(0), std::uint8_t(0), std::uint8_t(0)}) ihdr.push_back(v);
+    chunk("IHDR", ihdr);
+    for (const std::string& name : extra) chunk(name, {});
+    chunk("IDAT", {});
+    chunk("IEND", {});
+    return b;
+}
+
+TEST(PictureHeaderTest, OnlyPlainColourPngsGoToTheDirectDecoder) {
+    struct Case {
+        const char* what;
+        Bytes data;
+        bool plain;
+    };
+    Bytes cut = PngOf(8, 6);
+    cut.resize(cut.size() - 14);  // IDAT's CRC and IEND gone
+    const Case cases[] = {
+        {"rgba", PngOf(8, 6), true},
+        {"rgb", PngOf(8, 2), true},
+        {"with text and size", PngOf(8, 6, {"tEXt", "pHYs"}), true},
+        {"palette", PngOf(8, 3, {"PLTE"}), false},
+        {"grey", PngOf(8, 0), false},
+        {"16-bit", PngOf(16, 6), false},
+        {"gamma", PngOf(8, 6, {"gAMA"}), false},
+        {"colour profile", PngOf(8, 6, {"iCCP"}), false},
+        {"colour key", PngOf(8, 2, {"tRNS"}), false},
+        {"no end", cut, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::PngIsPlainColour(c.data), c.plain) << c.what;
+}
+
 class PictureCapTest : public test::EngineFixture {};
 
 TEST_F(PictureCapTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
