@@ -18,6 +18,8 @@
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -42,6 +44,8 @@ bool ButtonTutorial::IsComputer(const Character* hero) {
 
 bool ButtonTutorial::Pressed(const Character* hero, std::string_view action, std::string_view touchButton) {
     if (!IsHuman(hero)) return false;
+    // Under the pause the keys drive its menu; the first player's confirm is his attack key too.
+    if (Game* g = Game::existing(); g && g->IsState<GameState_PAUSE>()) return false;
     // A keyboard counts as much as a pad: only touch play reads the touch buttons, so that a lesson
     // never waits for a button the player has no way to press.
     if (Input_PLAYER::TouchPlay())
