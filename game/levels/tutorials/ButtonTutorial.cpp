@@ -27,6 +27,11 @@
 #include "game/ui/prompts/HUDButtonHint.h"
 
 namespace zot {
+namespace {
+
+constexpr float kLessonPromptScale = 1.75f;
+
+}  // namespace
 
 Character* ButtonTutorial::Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
 
@@ -95,6 +100,8 @@ void ButtonTutorial::ShowPrompt(Character* hero, std::string_view action, const 
     if (!hero || !tpl) return;
     eng::GameObject* go = eng::Instantiate(tpl, hero->GetPosition(), eng::Quat::identity());
     _hintGO = go;
+    // A lesson's prompt is what the player is to look at: larger than the prompts of play.
+    if (go) go->transform()->SetLocalScale(go->transform()->localScale() * kLessonPromptScale);
     if (HUDButtonHint* hint = go ? go->GetComponent<HUDButtonHint>() : nullptr) hint->Show(hero, hero, action, offset);
 }
 

@@ -22,6 +22,7 @@
 #include "game/fx/ZotGFXS.h"
 #include "game/items/base/GameElements.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/ui/prompts/PromptSprites.h"
 #include "game/ui/hud/HUDPlayer.h"
 #include "game/ui/prompts/HintManager.h"
 
@@ -76,9 +77,9 @@ PromptLook ChooseLook(bool touch, bool cab, eng::ControllerType type, std::strin
             break;
         case eng::ControllerType::Keyboard:
             look.sprite = PromptLook::Sprite::KEY;
-            look.clip = buttonName.size() < 3 ? "keybSmall" : "keybLong";
             look.setLabel = true;
-            look.label = std::string(buttonName);
+            look.label = KeyCapLabel(buttonName);
+            look.clip = look.label.size() < 3 ? "keybSmall" : "keybLong";
             break;
         default:
             break;
