@@ -22,6 +22,8 @@ LESSONS = [
     {"name": "LESSON_SWITCH", "class": "LVL01_VILLAGE_Tutorial01", "trigger": "TR_SWITCHLESSON", "x": 0,
      "after": ("CS_OPENING", "LCutscene", "GoOnCutsceneEnd"), "next": "/EG_STREET", "area": "/AREA_FIGHT1",
      "state": "HIT_MEZCAL", "first_timeline": 1,
+     # The prompts stand over the heroes' name plates, clear of their heads.
+     "fields": {"hintQuabPosition": [0, 11, 0], "hintOrvanelPosition": [0, 11, 0]},
      "cutscenes": {"CS_tutorial01": [("quab", "CS_LVL01_TUTORIAL_01")],
                    "CS_tutorial02": [("orvanel", "CS_LVL01_TUTORIAL_02")],
                    "CS_tutorial03": [("quab", "CS_LVL01_TUTORIAL_03")],
@@ -43,7 +45,8 @@ def main():
         trigger = lesson_trigger(d["trigger"], d["name"], d["area"], d["x"])
         lesson = button_lesson(d["name"], d["class"], {
             "_state": d["state"], "hudButtonHint": "HUD/HUDButtonHint",
-            "FromLogicItem": "/" + d["trigger"], "GoOnEndTutorial": d["next"]}, d["cutscenes"], d["first_timeline"])
+            "FromLogicItem": "/" + d["trigger"], "GoOnEndTutorial": d["next"], **d.get("fields", {})},
+            d["cutscenes"], d["first_timeline"])
         by_name = insert_after(scene, (d["trigger"], d["name"]), before, [trigger, lesson])
         item = next(c for c in by_name[before]["components"] if c["class"] == before_class)
         item["fields"][before_field] = d["trigger"]

@@ -18,7 +18,7 @@
 //   "labels": true (default: false for nine-slice collections), "sprites": ["name", ...],
 //   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
 //              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}], "frameDigits": 2 | 3,
-//              "anchors": [...]}]}]}
+//              "anchors": [...], "pose": "fall" | "down" | "standup"}]}]}
 // A clip's own "anchors" replace the collection's on its frames (a carried body is held elsewhere).
 //
 // The list is outside text like any other: a collection name must be a plain file name (no folders, no
@@ -205,7 +205,10 @@ std::uint32_t NameHash(const std::string& s) {
 
 // What a clip does, read off its name: the figure takes a pose of its own per
 // kind, so a glance tells the clip without any text on the frame.
-enum class Pose { Stand, Walk, WalkBack, Run, Attack, Grab, Jump, Dead, Carried };
+// A clip may also name its pose ("pose": "fall", "down" or "standup"), where its name tells the wrong one: a
+// knocked-out hero falls, lies and gets up again through his "stunned" and "res" clips, while an enemy's
+// "stunned" is a stagger on his feet.
+enum class Pose { Stand, Walk, WalkBack, Run, Attack, Grab, Jump, Dead, Carried, StandUp };
 
 Pose PoseOf(const std::string& clip) {
     auto has = [&](const char* w) { return clip.find(w) != std::string::npos; };
@@ -219,6 +222,16 @@ Pose PoseOf(const std::string& clip) {
     if (has("walkback") || has("back")) return Pose::WalkBack;
     if (has("walk")) return Pose::Walk;
     return Pose::Stand;
+}
+
+Pose PoseOfClip(const json& clip, const std::string& label) {
+    const json& p = clip.contains("pose") ? clip["pose"] : json();
+    if (p.is_string()) {
+        if (p.get<std::string>() == "fall") return Pose::Dead;
+        if (p.get<std::string>() == "down") return Pose::Carried;
+        if (p.get<std::string>() == "standup") return Pose::StandUp;
+    }
+    return PoseOf(label);
 }
 
 // A brawler facing +x with its feet on the pivot. Every frame is mirrored as a
@@ -248,6 +261,7 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
         case Pose::Jump: lift = 0.22f * std::sin(3.14159f * t); break;
         case Pose::Dead: fall = std::min(1.0f, t * 1.35f); break;
         case Pose::Carried: fall = 1.0f; break;
+        case Pose::StandUp: fall = std::max(0.0f, 1.0f - t * 1.35f); break;
         default: break;
     }
     const float angle = fall * 1.5707963f;  // falls backwards: head to the rear, face up
@@ -363,6 +377,7 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
             break;
         case Pose::Dead:
         case Pose::Carried:
+        case Pose::StandUp:
             frontHandX = 0.2f;
             frontHandY = 0.35f;
             frontElbowX = 0.14f;
@@ -396,7 +411,7 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
     disc(headX - 0.025f, headY + 0.045f, headR * 0.72f, hair);
     disc(headX - 0.06f, headY + 0.005f, headR * 0.55f, hair);
     disc(headX + headR * 0.95f, headY - 0.01f, 0.026f, Shade(skin, 0.92f));  // nose
-    if ((pose == Pose::Dead || pose == Pose::Carried) && fall >= 1.0f) {
+    if ((pose == Pose::Dead || pose == Pose::Carried || pose == Pose::StandUp) && fall >= 1.0f) {
         // Eyes shut: a dark stroke.
         limb(headX + 0.025f, headY + 0.015f, headX + 0.06f, headY + 0.015f, 0.008f, ink);
     } else {
@@ -409,12 +424,12 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
 }
 
 void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX, float pivotY, int index, int count,
-               const std::string& label, int number, const std::string& collection) {
+               const std::string& label, int number, const std::string& collection, Pose pose) {
     const float w = float(cv.w), h = float(cv.h);
     const float phase = count > 0 ? 6.2831853f * index / count : 0.0f;
     const Color32 dark = Shade(color, 0.55f);
     if (shape != "box" && shape != "panel" && shape != "round") {
-        DrawCharacter(cv, collection, color, pivotX, pivotY, PoseOf(label), index, count);
+        DrawCharacter(cv, collection, color, pivotX, pivotY, pose, index, count);
         cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
         return;
     }
@@ -682,11 +697,12 @@ int Collection(const json& c, const std::filesystem::path& out) {
     // collections (and any that ask) carry no label, so the widget's own text reads cleanly on top.
     const bool labels = c.value("labels", !c.contains("borders"));
     auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count,
-                        const json& anchors = json()) {
+                        const json& anchors = json(), const json& clip = json::object()) {
         Frame f{frameName, Canvas(fw, fh)};
         f.anchors = anchors;
-        DrawFrame(f.canvas, shape, color, px, py, index, count, labels ? label : std::string(),
-                  labels && count > 0 ? index : -1, name);
+        const std::string shown = labels ? label : std::string();
+        DrawFrame(f.canvas, shape, color, px, py, index, count, shown, labels && count > 0 ? index : -1, name,
+                  PoseOfClip(clip, shown));
         Trim(f, keepWhole);
         Crop(f);
         kept += (long long)f.trimW * f.trimH;
@@ -710,7 +726,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
             char buf[16];
             std::snprintf(buf, sizeof buf, threeDigits ? "_%03d" : "_%02d", i);
             std::string frameName = cn + buf;
-            addFrame(frameName, clip.value("label", cn), i, n, clip.value("anchors", json()));
+            addFrame(frameName, clip.value("label", cn), i, n, clip.value("anchors", json()), clip);
             json fr = {{"collection", name}, {"sprite", frameName}};
             for (const json& e : clip.value("events", json::array()))
                 if (e.is_object() && IntWithin(e.value("frame", json()), -1, 256, -1) == i)

@@ -1,9 +1,11 @@
 // The name plate over a character's head. It sits on a child of the character's root rather than under
 // the drawer, so the drawer neither mirrors it (the label keeps reading left to right) nor copies it into
 // the drop shadow. Each frame it rides at the height of the drawer's sprite (jumps lift it too) and hides
-// while the character is dead or not active.
+// while the character is dead or not active. The plates shown are then laid out together in the picture:
+// each stays inside it, below the corner panels of the HUD, and clear of the other plates.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -23,6 +25,11 @@ public:
     // The character it names; empty: the first Character above the plate.
     eng::Ref<Character> character;
 
+    // Of the picture's height, the top band the HUD's panels cover; no plate goes into it.
+    static constexpr float HUD_BAND = 0.19f;
+
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
 
@@ -31,10 +38,13 @@ public:
 
 private:
     void Follow();
+    // Places every plate shown this frame, once a frame, whichever plate runs first.
+    static void LayOutAll();
 
     // Where the layout put the plate, relative to its parent, the first time it ran.
     std::optional<eng::Vec3> _layoutPosition;
     bool _shown = false;
+    std::int64_t _laidOutFrame = -1;
 };
 
 }  // namespace zot

@@ -24,6 +24,16 @@
 #include "game/ui/menu/GUIManager.h"
 
 namespace zot {
+namespace {
+
+// `time` adds up over every pause; the back guard counts from the start of this one. One pause state runs at
+// a time, so its start is kept here rather than in the state.
+struct {
+    const GameState_PAUSE* state = nullptr;
+    float time = 0.0f;
+} shownSince;
+
+}  // namespace
 
 H725* GameState_PAUSE::Crt() {
     if (h725 == nullptr) h725 = eng::World::FindFirst<H725>(true);
@@ -48,6 +58,7 @@ void GameState_PAUSE::Begin() {
 
 void GameState_PAUSE::BeginPause() {
     GameState::Begin();
+    shownSince = {this, time};
     eng::Time::SetScale(ZotVARS::timeScaleBase);
     if (H725* crt = Crt()) {
         crt->SetScreenQuadRenderer(quadRenderer.Get());
@@ -197,7 +208,9 @@ void GameState_PAUSE::hBackFromControls() {
 }
 
 void GameState_PAUSE::hBackFromMain() {
-    if (time < 1.0f) return;
+    // Not in the pause's first second, so the release of the key that opened it does not close it again.
+    const float since = shownSince.state == this ? shownSince.time : 0.0f;
+    if (time - since < 1.0f) return;
     if (GUIContainer* w = mainWindow.Get()) w->Close(true);
     BeginResume();
 }

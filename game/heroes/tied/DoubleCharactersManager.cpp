@@ -20,6 +20,7 @@
 #include "game/core/Game.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/ui/hud/HUDPlayer.h"
 
 namespace zot {
 namespace {
@@ -124,6 +125,7 @@ eng::Routine DoubleCharactersManager::StartMode() {
     _directorRule = std::make_shared<TIED_DOUBLE_KICK>(tied);
     Director::instance()->rules().push_back(_directorRule);
     _started = true;
+    HUDPlayer::RefreshAll();
 }
 
 void DoubleCharactersManager::Update() {
@@ -169,6 +171,7 @@ void DoubleCharactersManager::Split() {
     if (IInput* in = commander ? commander->input() : nullptr) in->SetActive(false);
     gameObject()->SetActive(false);
     if (instance_.Get() == this) instance_ = nullptr;
+    HUDPlayer::RefreshAll();
     if (_directorRule && Director::exists()) {
         auto& rules = Director::instance()->rules();
         rules.erase(std::remove(rules.begin(), rules.end(), _directorRule), rules.end());

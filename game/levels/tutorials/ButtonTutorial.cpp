@@ -18,6 +18,8 @@
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -25,6 +27,11 @@
 #include "game/ui/prompts/HUDButtonHint.h"
 
 namespace zot {
+namespace {
+
+constexpr float kLessonPromptScale = 1.75f;
+
+}  // namespace
 
 Character* ButtonTutorial::Quab() { return LevelManager::exists() ? LevelManager::instance()->quab.Get() : nullptr; }
 
@@ -42,6 +49,8 @@ bool ButtonTutorial::IsComputer(const Character* hero) {
 
 bool ButtonTutorial::Pressed(const Character* hero, std::string_view action, std::string_view touchButton) {
     if (!IsHuman(hero)) return false;
+    // Under the pause the keys drive its menu; the first player's confirm is his attack key too.
+    if (Game* g = Game::existing(); g && g->IsState<GameState_PAUSE>()) return false;
     // A keyboard counts as much as a pad: only touch play reads the touch buttons, so that a lesson
     // never waits for a button the player has no way to press.
     if (Input_PLAYER::TouchPlay())
@@ -91,6 +100,8 @@ void ButtonTutorial::ShowPrompt(Character* hero, std::string_view action, const 
     if (!hero || !tpl) return;
     eng::GameObject* go = eng::Instantiate(tpl, hero->GetPosition(), eng::Quat::identity());
     _hintGO = go;
+    // A lesson's prompt is what the player is to look at: larger than the prompts of play.
+    if (go) go->transform()->SetLocalScale(go->transform()->localScale() * kLessonPromptScale);
     if (HUDButtonHint* hint = go ? go->GetComponent<HUDButtonHint>() : nullptr) hint->Show(hero, hero, action, offset);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -19,6 +20,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/core/Game.h"
+#include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDHpBar.h"
@@ -307,8 +309,18 @@ void HUDPlayer::InitializeView() {
     HUDCharacter* panel = hudCharacter.Get();
     if (!_player || !panel || !LevelManager::exists()) return;
     LevelManager* lm = LevelManager::instance();
+    const DoubleCharactersManager* tied = DoubleCharactersManager::instance();
+    const bool hide = playerID != 0 && tied && tied->started() && tied->GetCharacter();
+    if (hide != hiddenWhileTied_) {
+        hiddenWhileTied_ = hide;
+        panel->gameObject()->SetActive(!hide);
+    }
     if (_player->character == Player::CHARACTER::ORVANEL) panel->Initialize(lm->orvanel.Get());
     else if (_player->character == Player::CHARACTER::QUAB) panel->Initialize(lm->quab.Get());
+}
+
+void HUDPlayer::RefreshAll() {
+    for (HUDPlayer* p : eng::World::FindAll<HUDPlayer>(true)) p->InitializeView();
 }
 
 static const auto kRegCharacter = eng::Register<HUDCharacter, eng::Component>("HUDCharacter")

@@ -109,13 +109,18 @@ public:
     eng::Ref<HUDCharacter> hudCharacter;
     Player* _player = nullptr;  // the class-wide slot table outlives every scene
 
+    // The panel shows its player's hero. While the heroes are tied into one character only the first
+    // player's panel shows: there is one character to play, and the heroes share its health.
     void InitializeView();
+    // Every panel again, when the tied stretch of a level begins or ends.
+    static void RefreshAll();
 
     void Start() override;
     void OnDestroy() override;
 
 private:
     eng::EventToken token_ = 0;
+    bool hiddenWhileTied_ = false;
 };
 
 }  // namespace zot

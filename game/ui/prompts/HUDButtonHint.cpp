@@ -22,6 +22,7 @@
 #include "game/fx/ZotGFXS.h"
 #include "game/items/base/GameElements.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/ui/prompts/PromptSprites.h"
 #include "game/ui/hud/HUDPlayer.h"
 #include "game/ui/prompts/HintManager.h"
 
@@ -76,9 +77,9 @@ PromptLook ChooseLook(bool touch, bool cab, eng::ControllerType type, std::strin
             break;
         case eng::ControllerType::Keyboard:
             look.sprite = PromptLook::Sprite::KEY;
-            look.clip = buttonName.size() < 3 ? "keybSmall" : "keybLong";
             look.setLabel = true;
-            look.label = std::string(buttonName);
+            look.label = KeyCapLabel(buttonName);
+            look.clip = look.label.size() < 3 ? "keybSmall" : "keybLong";
             break;
         default:
             break;
@@ -139,7 +140,13 @@ void HUDButtonHint::SetAnimationAccordingToActionButton(eng::ControllerType type
         if (s) s->SetColor(look.color);
     }
     if (look.setLabel)
-        if (eng::TextMesh* t = keyboardTextMesh.Get()) t->SetText(look.label);
+        if (eng::TextMesh* t = keyboardTextMesh.Get()) {
+            t->SetText(look.label);
+            // A name of more than two letters is written smaller, so that it stays on its cap.
+            if (_labelFontSize == 0) _labelFontSize = t->fontSize();
+            const std::size_t n = look.label.size();
+            t->SetFontSize(n > 2 ? std::max(8, int(_labelFontSize * 2.5f / float(n))) : _labelFontSize);
+        }
     if (stopAnimation && anim) anim->Stop();
 }
 

@@ -45,6 +45,7 @@ public:
     eng::Vec3 _offset;
     eng::Ref<eng::Transform> _transform;  // a hero panel followed instead of an element
     eng::Vec3 _startPosText;
+    int _labelFontSize = 0;  // the label's size in the template, before a long name made it smaller
     bool stopAnimation = false;
     std::string autoSetActionName;
     eng::Color _originalGamepadButtonColor = eng::Color::white();

@@ -29,6 +29,15 @@ void SinkKeyLabel(eng::TextMesh* label, const eng::Vec3& startPos, float offset,
     label->transform()->SetLocalPosition(frame == 1 ? startPos - eng::Vec3(0, offset, 0) : startPos);
 }
 
+std::string KeyCapLabel(std::string_view keyName) {
+    std::string s(keyName);
+    for (const std::string_view side : {"Left ", "Right "})
+        if (s.size() > side.size() && s.starts_with(side)) s.erase(0, side.size());
+    if (constexpr std::string_view pad = "Keypad "; s.size() > pad.size() && s.starts_with(pad))
+        s = "Num" + s.substr(pad.size());
+    return s;
+}
+
 std::string ActionButtonOf(eng::InputPlayer* player, std::string_view action, eng::ControllerType& type) {
     if (!player) return {};
     return Input_PLAYER::GetActionButton(player, eng::Input::ActionId(action), type);

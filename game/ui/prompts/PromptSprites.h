@@ -23,6 +23,8 @@ eng::SpriteAnimator* ShowPromptSprite(eng::SpriteAnimator* shown, eng::SpriteAni
                                       int startFrame = 0, bool tint = false, eng::Color color = eng::Color::white());
 // The key's label sits `offset` lower on the pressed frame (1) and at its start place on the others.
 void SinkKeyLabel(eng::TextMesh* label, const eng::Vec3& startPos, float offset, int frame);
+// A key's name as short as a key cap shows it: "Keypad 1" is "Num1", "Left Shift" is "Shift".
+std::string KeyCapLabel(std::string_view keyName);
 // The input-mapping player's button for an action, and its device kind; empty without a binding.
 std::string ActionButtonOf(eng::InputPlayer* player, std::string_view action, eng::ControllerType& type);
 

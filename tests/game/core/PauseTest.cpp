@@ -67,6 +67,19 @@ TEST_F(Pause, OpenMenuPausesAndBackIsIgnoredForTheFirstSecondThenFadesBack) {
     EXPECT_TRUE(game->IsState<zot::GameState_BEATEMUP>());
     EXPECT_TRUE(level.beatEmUp->gameObject()->activeSelf());
     EXPECT_FALSE(MenuOn(0));
+
+    // Every pause gets its first second: the release of the key that opened a later one must not close it.
+    Script(std::to_string(NextFrame()) + " P0 tap OpenMenu");
+    Step(1, 0.1f);
+    ASSERT_TRUE(game->IsState<GameState_PAUSE>());
+    Step(5, 0.1f);
+    level.pause->hBackFromMain();
+    Step(1, 0.1f);
+    EXPECT_FALSE(level.pause->fading());
+    EXPECT_TRUE(game->IsState<GameState_PAUSE>());
+    Step(6, 0.1f);
+    level.pause->hBackFromMain();
+    EXPECT_TRUE(level.pause->fading());
 }
 
 TEST_F(Pause, FirstPlayerInTheListWinsAndOnlyTheCallerDrivesTheMenu) {

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "game/CameraTestRig.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/drawer/CharacterNameTag.h"
@@ -85,6 +86,56 @@ TEST_F(NameTag, ADeadOrInactiveCharacterHasNoPlate) {
     Step(1);
     EXPECT_FALSE(tag->shown());
     EXPECT_FALSE(plate->enabled());
+}
+
+// Both heroes' plates in one picture: inside it, below the HUD's corner panels, and never one over the other,
+// whether the heroes stand together or one is high in a jump.
+TEST_F(NameTag, ThePlatesStayInThePictureBelowTheHudAndApart) {
+    test::CameraRig rig;
+    rig.Build({0, 4, 0}, {-30, 0, 0}, {30, 0, 0}, false);
+    zot::Character* heroes[2] = {Spawn("Characters/HERO_QUAB", {0, 0, 0}), Spawn("Characters/HERO_ORVANEL", {0.5f, 0, 0})};
+    ASSERT_TRUE(heroes[0] && heroes[1]);
+    Step(2);
+    eng::Renderer* plates[2];
+    for (int i = 0; i < 2; ++i) {
+        eng::Transform* t = heroes[i]->transform()->Find("NameTag");
+        ASSERT_TRUE(t);
+        plates[i] = t->gameObject()->GetComponent<eng::ToolkitSprite>();
+        ASSERT_TRUE(plates[i]);
+    }
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    auto rectOf = [&](eng::Renderer* r) {
+        const eng::Bounds b = r->bounds();
+        const eng::Vec3 a = rig.gameCam->WorldToViewportPoint(b.min()), z = rig.gameCam->WorldToViewportPoint(b.max());
+        return Rect{std::min(a.x, z.x), std::min(a.y, z.y), std::max(a.x, z.x), std::max(a.y, z.y)};
+    };
+    const struct {
+        const char* what;
+        eng::Vec3 quabAt, orvanelAt;
+        float orvanelLift;
+    } cases[] = {
+        {"side by side", {0, 0, 0}, {0.5f, 0, 0}, 0.0f},
+        {"one behind the other", {0, 0, 0}, {0, 0, 1}, 0.0f},
+        {"one high in a jump", {0, 0, 0}, {0.5f, 0, 0}, 9.0f},
+        {"at the picture's left edge", {-15.5f, 0, 0}, {-15.0f, 0, 1}, 0.0f},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        heroes[0]->transform()->SetPosition(k.quabAt);
+        heroes[1]->transform()->SetPosition(k.orvanelAt);
+        heroes[1]->drawer->transform()->SetLocalPosition({0, k.orvanelLift, 0});
+        Step(2);
+        const Rect a = rectOf(plates[0]), b = rectOf(plates[1]);
+        for (const Rect& r : {a, b}) {
+            EXPECT_GE(r.x0, 0.0f);
+            EXPECT_LE(r.x1, 1.0f);
+            EXPECT_LE(r.y1, 1.0f - zot::CharacterNameTag::HUD_BAND + 1e-4f) << "under the HUD";
+        }
+        const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+        EXPECT_TRUE(apart) << "one plate over the other";
+    }
 }
 
 }  // namespace

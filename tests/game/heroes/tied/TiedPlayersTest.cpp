@@ -23,6 +23,7 @@
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/props/Placement.h"
+#include "game/ui/hud/HUDPlayer.h"
 #include "support/ScriptedPad.h"
 
 namespace {
@@ -164,6 +165,27 @@ TEST_F(TiedPlayers, SplitGivesTheHeroesBackWhereThePairStoodAndRetiresIt) {
     }
     Step(5);
     EXPECT_TRUE(lm->HasCommander(quab->commander.Get())) << "back in the level's registry";
+}
+
+// One character to play while tied: the HUD shows the first player's panel only, and both again once split.
+TEST_F(TiedPlayers, WhileTiedOnlyTheFirstPlayersPanelShows) {
+    zot::HUDCharacter* panels[2];
+    for (int id : {0, 1}) {
+        eng::GameObject* go = eng::GameObject::Create("HUDPlayer" + std::to_string(id));
+        auto* hud = go->AddComponent<zot::HUDPlayer>();
+        hud->playerID = id;
+        panels[id] = eng::GameObject::Create("Panel", go->transform())->AddComponent<zot::HUDCharacter>();
+        hud->hudCharacter = panels[id];
+    }
+    Step(1);
+    ASSERT_NE(Tie(), nullptr);
+    Step(1);
+    EXPECT_TRUE(panels[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(panels[1]->gameObject()->activeSelf()) << "the second player has nothing to play";
+    manager->Split();
+    Step(1);
+    EXPECT_TRUE(panels[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(panels[1]->gameObject()->activeSelf());
 }
 
 TEST_F(TiedPlayers, AnAttackPressWithAnEnemyOnEachSideIsTheDoubleKick) {

@@ -149,6 +149,23 @@ TEST_F(ButtonLessons, AtASwitchStepTheSwitchButtonTakesOverTheOtherHero) {
     EXPECT_EQ(l->_state, T1::HIT_ORVANEL);
 }
 
+// The first player's attack key is also the pause menu's confirm: choosing Resume is no answer to a prompt.
+TEST_F(ButtonLessons, AKeyPressedInThePauseMenuDoesNotAnswerThePrompt) {
+    Level(false);
+    auto* l = Lesson<LVL01_VILLAGE_Tutorial01>();
+    l->gameObject()->SetActive(true);
+    Step(2);
+    ASSERT_EQ(l->_state, T1::HIT_QUAB);
+    level.game->Pause();
+    ASSERT_TRUE(level.game->IsState<zot::GameState_PAUSE>());
+    Press(kAttack0);
+    EXPECT_EQ(l->_state, T1::HIT_QUAB);
+    level.game->Resume();
+    Step();
+    Press(kAttack0);
+    EXPECT_EQ(l->_state, T1::SWITCH_CHAR);
+}
+
 TEST_F(ButtonLessons, WithTwoPlayersEverySwitchPassesAtOnceAndNothingIsGivenBack) {
     Level(true);
     auto* l = Lesson<LVL01_VILLAGE_Tutorial01>();

@@ -97,6 +97,9 @@ TEST_F(HUDPrompts, EachDeviceGivesItsOwnLook) {
         {false, false, CT::Keyboard, "Space", "Attack0", S::KEY, "keybLong", false, {}, true, "Space"},
         {false, false, CT::Keyboard, "E", "Attack0", S::KEY, "keybSmall", false, {}, true, "E"},
         {false, false, CT::Keyboard, "F1", "Attack0", S::KEY, "keybSmall", false, {}, true, "F1"},
+        // Long key names are cut to what fits a cap.
+        {false, false, CT::Keyboard, "Keypad 1", "Attack0", S::KEY, "keybLong", false, {}, true, "Num1"},
+        {false, false, CT::Keyboard, "Left Shift", "Run", S::KEY, "keybLong", false, {}, true, "Shift"},
         {false, false, CT::Mouse, "Left Mouse Button", "Attack0", S::UNCHANGED, "", false, {}, false, ""},
         {true, false, CT::Keyboard, "E", "Attack0", S::KEY, "cabSmall", true, zot::Game::GetMobileColor("ATTACK0"), true, ""},
         {true, false, CT::Joystick, "A", "Attack1", S::KEY, "cabSmall", true, zot::Game::GetMobileColor("ATTACK1"), true, ""},

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Lays out parts of the HUD the same way in every level scene that carries them. The cutscene subtitles:
+the line grows up from just over the bottom of the screen, and the dark band behind it rises from the
+bottom edge to a height that holds all of its rows, so no row is left above the band on the picture. The
+players' panels: "PRESS START" stands clear of the controller icon in the panel's corner. The level
+generators copy the HUD and "CutsceneUI" of an existing scene, so a scene made later takes this layout
+from its model.
+
+    python3 tools/levels/hud_layout.py [content/scenes/SCENE.json ...]
+"""
+import glob
+import json
+import sys
+
+LINE = {"position": [0, -350, -1], "anchor": "LowerCenter"}  # the last row 10 px over the bottom edge
+BAND_Y = 0           # the band's top at the height the band rises to: one row's room above the line
+BAND_ALPHA = 0.8     # dark enough for the speakers' colours over any ground
+INSERT_COIN_X = 225  # "PRESS START" ends short of the controller icon at the panel's right (x 380)
+
+
+def walk(objects):
+    for o in objects:
+        yield o
+        yield from walk(o.get("children", []))
+
+
+def lay_out(scene):
+    changed = False
+    roots = scene.get("objects", [])
+    for o in walk(roots):
+        if o.get("name") == "CutsceneUI":
+            for line in o.get("children", []):
+                if line.get("name") != "Line":
+                    continue
+                line.setdefault("transform", {})["position"] = LINE["position"]
+                for c in line.get("components", []):
+                    if c.get("class") == "TextMesh":
+                        c.setdefault("fields", {})["anchor"] = LINE["anchor"]
+                changed = True
+        if o.get("name") == "InsertCoin" and any(c.get("class") == "TextMesh" for c in o.get("components", [])):
+            position = o.setdefault("transform", {}).setdefault("position", [0, 0, 0])
+            position[0] = INSERT_COIN_X
+            changed = True
+        if any(c.get("class") == "HUDSubTitlesBG" for c in o.get("components", [])):
+            for band in o.get("children", []):
+                if band.get("name") != "Band":
+                    continue
+                band.setdefault("transform", {})["position"] = [0, BAND_Y, 0]
+                for c in band.get("components", []):
+                    fields = c.get("fields", {})
+                    if c.get("class") == "SlicedSprite" and isinstance(fields.get("color"), list):
+                        fields["color"][3] = BAND_ALPHA
+                changed = True
+    return changed
+
+
+def main():
+    paths = sys.argv[1:] or sorted(glob.glob("content/scenes/*.json"))
+    for path in paths:
+        with open(path) as f:
+            raw = f.read()
+        if "CutsceneUI" not in raw and "HUDSubTitlesBG" not in raw:
+            continue
+        scene = json.loads(raw)
+        # Only scenes kept in the generators' layout are rewritten, so a rewrite shows only what changed.
+        if json.dumps(scene, indent=1) + "\n" != raw:
+            print("hud_layout: %s is not in the generated layout; left as it is" % path)
+            continue
+        if lay_out(scene):
+            with open(path, "w") as f:
+                f.write(json.dumps(scene, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
