@@ -85,7 +85,9 @@ void GUIWikiContainer::hOnAttackBTConfirmUp(GUISelectableElement* element) {
     if (view) view->Play(attack);
     const bool isQuab = view && view == quab.Get();
     if (eng::TextMesh* t = _currentText.Get())
-        t->SetText(Localization::GetSentence("WIKI_" + std::string(isQuab ? "QUAB_" : "ORVANEL_") + attack + "_TEXT"));
+        // The description names its buttons in markup: the reader sees the keys of his own device.
+        t->SetText(
+            Localization::GetParsedSentence("WIKI_" + std::string(isQuab ? "QUAB_" : "ORVANEL_") + attack + "_TEXT"));
 }
 
 void GUIWikiContainer::Update() {
