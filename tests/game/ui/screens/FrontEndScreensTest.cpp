@@ -501,7 +501,7 @@ TEST_F(HeroGuide, OpeningShowsTheFirstHeroWithItsBiographySelected) {
 
 // The description of an attack names its button by the player's key, not by the action's name in markup.
 TEST_F(HeroGuide, AnAttacksTextShowsTheKeyOfItsButton) {
-    PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
+    // From the main menu: nobody has joined, the first player's keys are shown.
     auto* punch = Child(guide->quabWiki.Get(), "Punch1")->AddComponent<GUIButton>();
     guide->quabAttackButtons.push_back(punch);
     guide->Open();
