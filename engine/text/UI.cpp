@@ -74,6 +74,9 @@ struct PointerData {
     Ref<GameObject> hovered;
     Ref<GameObject> pressed;
     bool wasDown = false;
+    bool moved = false;  // the pointer is somewhere else than in the frame before (or pressed)
+    Vec2 lastPosition;
+    bool hadPosition = false;
 };
 
 PointerData& PD() {
@@ -552,6 +555,7 @@ void Pointer::SetSource(std::function<PointerState()> source) { PD().source = st
 void Pointer::SetEnabled(bool on) { PD().enabled = on; }
 bool Pointer::enabled() { return PD().enabled; }
 GameObject* Pointer::hovered() { return PD().hovered.Get(); }
+bool Pointer::moved() { return PD().moved; }
 GameObject* Pointer::pressed() { return PD().pressed.Get(); }
 bool Pointer::IsPointerOver(const GameObject* obj) { return obj && PD().hovered.Get() == obj; }
 bool Pointer::IsPointerOver(const Collider* c) { return c && IsPointerOver(c->gameObject()); }
@@ -571,6 +575,10 @@ void Pointer::Update() {
             st.down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
         }
     }
+    d.moved = st.present && (!d.hadPosition || st.down || st.position.x != d.lastPosition.x ||
+                             st.position.y != d.lastPosition.y);
+    d.lastPosition = st.position;
+    d.hadPosition = st.present;
     GameObject* target = nullptr;
     if (st.present) {
         // UI first, topmost canvas first; then colliders through the main

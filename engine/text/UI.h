@@ -240,6 +240,9 @@ public:
     // The frame's pass (installed in the input phase; tests may call it).
     static void Update();
     static GameObject* hovered();
+    // True in a frame where the pointer moved, was pressed or first appeared: what it hovers then is what the
+    // player points at, not what a screen opened under a pointer left lying still.
+    static bool moved();
     static GameObject* pressed();
     static bool IsPointerOver(const GameObject* obj);
     static bool IsPointerOver(const Collider* collider);

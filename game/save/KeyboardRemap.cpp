@@ -133,17 +133,29 @@ bool KeyboardRemap::CheckConflicts(int keyCode, int playerID) const {
     return playerID == 0 ? player2.ContainsKey(keyCode) : player1.ContainsKey(keyCode);
 }
 
-std::string KeyboardRemap::GetCurrentKeyName(int playerID, const KeyboardRemapKey& key) const {
+std::optional<eng::ActionBinding> KeyboardRemap::CurrentBinding(int playerID, const KeyboardRemapKey& key) const {
     eng::InputPlayer* player = eng::Input::Player(playerID);
-    if (!player) return {};
+    if (!player) return std::nullopt;
     eng::ControllerMap* map = player->KeyboardMap("BeatEmUp", LayoutOf(playerID));
     const int actionId = eng::Input::ActionId(key.action);
-    if (!map || actionId < 0) return {};
+    if (!map || actionId < 0) return std::nullopt;
     std::vector<eng::ActionBinding> bindings;
     map->BindingsOf(actionId, bindings);
     for (const eng::ActionBinding& b : bindings)
-        if (b.elementType == key.type && b.pole == key.axis) return b.elementName;
-    return bindings.empty() ? std::string() : bindings.front().elementName;
+        if (b.elementType == key.type && b.pole == key.axis) return b;
+    if (bindings.empty()) return std::nullopt;
+    return bindings.front();
+}
+
+std::string KeyboardRemap::GetCurrentKeyName(int playerID, const KeyboardRemapKey& key) const {
+    const auto b = CurrentBinding(playerID, key);
+    return b ? b->elementName : std::string();
+}
+
+int KeyboardRemap::GetCurrentKeyCode(int playerID, const KeyboardRemapKey& key) const {
+    if (key.isUserAssigned()) return key.keyCodeInt;
+    const auto b = CurrentBinding(playerID, key);
+    return b && b->keyCode != eng::KeyCode::None ? static_cast<int>(b->keyCode) : -1;
 }
 
 void KeyboardRemap::ReadXml(const eng::XmlReader& r) {

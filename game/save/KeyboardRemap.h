@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace zot {
@@ -57,6 +58,7 @@ public:
     // Not written. The initial bindings are run-wide: they are the maps' bindings before the first
     // application of this run, whichever loaded copy of the document applied them.
     static std::map<std::string, int>& originalMapping();
+
     int currentBindBatch_PlayerID = 0;
     bool currentBindBatch_Reset = false;
 
@@ -69,12 +71,16 @@ public:
     // The name of the key bound to the key's action in the player's "BeatEmUp" keyboard map: the first
     // binding of matching element type and pole, else the first binding of the action; empty when none.
     std::string GetCurrentKeyName(int playerID, const KeyboardRemapKey& key) const;
+    // The code of the key the player presses for the key's action now: the assigned one, else the code of
+    // the binding `GetCurrentKeyName` names; -1 when there is none.
+    int GetCurrentKeyCode(int playerID, const KeyboardRemapKey& key) const;
 
     const char* rootName() const override { return "KeyboardRemap"; }
     void ReadXml(const eng::XmlReader& reader) override;
     void WriteXml(eng::XmlWriter& writer) const override;
 
 private:
+    std::optional<eng::ActionBinding> CurrentBinding(int playerID, const KeyboardRemapKey& key) const;
     void BindMap(eng::ControllerMap* map, int playerID, bool reset);
     void BindKey(eng::ControllerMap* map, KeyboardRemapKey& key, const char* action, eng::ElementType type,
                  eng::Pole pole);

@@ -122,6 +122,30 @@ TEST_F(FrontEndRun, TwoPlayersOnOneKeyboardPickTheirHeroesAndPlayTogether) {
     EXPECT_EQ(j.value("errors", -1), 0) << out;
 }
 
+// The second player's listed menu keys drive the main menu; a screen left by Back gives the cursor back to
+// its entry; the question before quitting opens on No, and No keeps the game running.
+TEST_F(FrontEndRun, SecondPlayersKeysWorkTheMainMenuAndQuitAsksFirst) {
+    const std::string script =
+        (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/menu_second_player_quit.txt").string();
+    struct Stop {
+        int frames;
+        const char* screen;
+        const char* selected;
+    };
+    for (const Stop& s : {Stop{110, "LeaderboardWindow", "Switcher"}, Stop{160, "MainWindow", "Leaderboards"},
+                          Stop{290, "QuitWindow", "No"}, Stop{340, "MainWindow", "Quit"}}) {
+        SCOPED_TRACE(s.frames);
+        std::string out;
+        const eng::Json j = Run("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --frames " +
+                                    std::to_string(s.frames),
+                                "menu" + std::to_string(s.frames), out);
+        ASSERT_TRUE(j.is_object()) << out;
+        EXPECT_EQ(j.value("errors", -1), 0) << out;
+        EXPECT_TRUE(Has(j["menu"]["screens"], s.screen)) << j["menu"].dump();
+        EXPECT_EQ(j["menu"].value("selected", ""), s.selected) << j["menu"].dump();
+    }
+}
+
 TEST_F(FrontEndRun, PauseMenuOpensItsControlsPage) {
     const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_pause_controls.txt").string();
     std::string out;

@@ -39,6 +39,8 @@ PANEL_X = [-450, -150, 150, 450]  # one column per seat
 WHITE, YELLOW, GREY = "#FFFFFF", "#FFEB04", "#A0A0A0"
 
 
+PLACE_INK = "#20182C"  # the final place, written on seats of every player colour (yellow included)
+
 def ref(path, component):
     return {"path": path, "component": component}
 
@@ -137,8 +139,8 @@ def selection_panel_template():
         sprite("RightArrow", "party_icons", "arrow_right", (115, 40, 0), order=7),
         text("CharacterName", "", (0, -95, 0), 28, YELLOW),
         sprite("ReadyTick", "party_icons", "ready_tick", (0, -150, 0), order=8, enabled=False),
-        text("Ready", "READY", (0, -200, 0), 30, YELLOW, active=False),
-        text("Choose", "< choose >", (0, -150, 0), 24, GREY),
+        localized(text("Ready", "", (0, -200, 0), 30, YELLOW, active=False), "PARTY_SEAT_READY"),
+        localized(text("Choose", "", (0, -150, 0), 24, GREY), "PARTY_CHOOSE"),
         hint("SelectHint", (0, -240, 0), "Menu_Confirm", "select", root + "/SelectHint"),
         hint("CancelHint", (0, -270, 0), "Menu_Abort", "back", root + "/CancelHint")])
 
@@ -150,8 +152,8 @@ def join_panel(i):
                                                                         "playerIndex": i}}],
                 children=[sprite("Frame", "party_frames", "seat_frame", order=2, scale=(4.4, 7.6, 1), color="#606060"),
                           text("PlayerText", "Player %d" % (i + 1), (0, 215, 0), 30),
-                          text("PressToJoin", "press a button to join", (0, 0, 0), 22, GREY),
-                          text("Computer", "or a computer plays", (0, -40, 0), 18, GREY)])
+                          localized(text("PressToJoin", "", (0, 0, 0), 22, GREY), "PARTY_PRESS_TO_JOIN"),
+                          localized(text("Computer", "", (0, -40, 0), 18, GREY), "PARTY_COMPUTER_PLAYS")])
 
 
 def preview_card():
@@ -178,13 +180,13 @@ def party_scene():
             "startGameContainer": "/PartyGame/Canvas/StartGame",
             "startGameNumber_text": ref("/PartyGame/Canvas/StartGame/Number", "TextMesh")}}], children=[
             node("Canvas", children=[
-                text("Title", "PARTY", (0, 320, 0), 48, YELLOW),
-                text("Keys", "keyboard: G (W A S D) or Keypad 1 (arrows) - pads: A", (0, -330, 0), 20, GREY)]
+                localized(text("Title", "", (0, 320, 0), 48, YELLOW), "MENU_PARTYGAME"),
+                localized(text("Keys", "", (0, -330, 0), 20, GREY), "PARTY_JOIN_KEYS")]
                 + [join_panel(i) for i in range(4)] + [
                 selection_panel_template(),
                 node("StartGame", pos=(0, 0, 0), active=False, children=[
                     sprite("Backdrop", "party_frames", "start_backdrop", order=30, scale=(8, 4, 1), color="#000000C0"),
-                    text("Label", "GET READY", (0, 60, 0), 40, WHITE, order=32),
+                    localized(text("Label", "", (0, 60, 0), 40, WHITE, order=32), "PARTY_GET_READY"),
                     text("Number", "4", (0, -20, 0), 96, YELLOW, order=32)])]),
             node("MinigameSelection", pos=(0, 40, -1), active=False, components=[
                 {"class": "PartyGame_MinigameSelection", "fields": {
@@ -199,7 +201,7 @@ def party_scene():
                 node("Controls", active=False, children=[
                     sprite("LeftArrow", "party_icons", "arrow_left", (-560, 0, 0), order=58),
                     sprite("RightArrow", "party_icons", "arrow_right", (560, 0, 0), order=58),
-                    text("Hint", "pick a minigame - confirm to play, back to leave", (0, -220, 0), 22, WHITE, order=60)])])]),
+                    localized(text("Hint", "", (0, -220, 0), 22, WHITE, order=60), "PARTY_CAROUSEL_HINT")])])]),
         node("PartyGameManager", active=False, components=[{"class": "PartyGameManager", "fields": {
             "partyameSceneList": CHAIN, "randomize": True, "minigameChainLenght": len(CHAIN)}}])]
     return {"objects": objects}
@@ -317,17 +319,17 @@ def final_results_scene():
             text("Name", "", (0, 215, 0), 28),
             sprite("Character", "party_heroes", "hero_" + HEROES[i], (0, 60, 0), order=6),
             text("Score", "0", (0, -205, 0), 40, WHITE, order=12),
-            text("Place", "", (0, -150, 0), 48, YELLOW, order=12),
+            text("Place", "", (0, -150, 0), 48, PLACE_INK, order=12),
             sprite("Trophy", "party_icons", "trophy_1", (0, 10, 0), order=10, active=False)]))
     objects = menu_scene_head("#2A2048") + [
         node("FinalResults", components=[{"class": "PartyGame_FinalResults", "fields": {
             "characterSprites": ["hero_" + h for h in HEROES],
             "throphySprites": ["trophy_%d" % (p + 1) for p in range(4)],
             "inputIconsContainer": "/FinalResults/Hints"}}],
-             children=[text("Title", "FINAL RESULTS", (0, 320, 0), 48, YELLOW)] + panels + [
+             children=[localized(text("Title", "", (0, 320, 0), 48, YELLOW), "PARTY_FINAL_RESULTS")] + panels + [
                  node("Hints", pos=(0, -300, 0), active=False, children=[
-                     text("Again", "confirm: new party", (-200, 0, 0), 26),
-                     text("Menu", "back: main menu", (200, 0, 0), 26)])])]
+                     localized(text("Again", "", (-200, 0, 0), 26), "PARTY_NEW_PARTY"),
+                     localized(text("Menu", "", (200, 0, 0), 26), "PARTY_BACK_TO_MENU")])])]
     return {"objects": objects}
 
 

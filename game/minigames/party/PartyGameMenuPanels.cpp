@@ -4,13 +4,14 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
+#include "game/localization/Localization.h"
 #include "game/ui/prompts/MGButtonHint.h"
 
 namespace zot {
 
 void PartyGameMenu_Join::Init(int index) {
     playerIndex = index;
-    if (eng::TextMesh* t = playerText.Get()) t->SetText("Player " + std::to_string(playerIndex + 1));
+    if (eng::TextMesh* t = playerText.Get()) t->SetText(Localization::GetSentence("PARTY_PLAYER") + " " + std::to_string(playerIndex + 1));
 }
 
 void PartyGameMenu_SelectCharacter::OnEnable() {

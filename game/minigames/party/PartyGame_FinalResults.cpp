@@ -15,6 +15,7 @@
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/localization/Localization.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/base/MGPlayer.h"
 
@@ -120,8 +121,8 @@ eng::Routine PartyGame_FinalResults_Player::ShowScore_Routine() {
         t->transform()->SetLocalScale(eng::Vec3(0.1f, 0.1f, 0.1f));
         eng::Tweens::Scale(t->transform(), 3.0f, 0.666f).SetEase(eng::Ease::OutElastic);
     }
-    static const char* kSuffix[] = {"st", "nd", "rd", "th"};
-    place += kSuffix[std::clamp(myPlacement, 1, 4) - 1];
+    // "1st" to "4th", in the reader's language.
+    place = Localization::GetSentence("PARTY_PLACE_" + std::to_string(std::clamp(myPlacement, 1, 4)));
     if (eng::TextMesh* t = placeText.Get()) t->SetText(place);
     if (myPlacement == 1) {
         AudioManager::PlayOneShot("event:/UI/PartyGame_Cheers");

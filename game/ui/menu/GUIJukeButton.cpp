@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/TextMesh.h"
+#include "engine/text/UI.h"
 #include "game/core/Game.h"
 #include "game/ui/menu/GUIManager.h"
 
@@ -32,7 +33,9 @@ eng::Bounds GUIJukeButton::GetBounds() const {
 
 void GUIJukeButton::OnPointerEnter() {
     _mouseOver = true;
-    if (!TouchInLevel()) GUIManager::instance()->SelectElement(this);
+    // The list scrolls under a pointer left lying still: that selects nothing (it would close the options
+    // panel and move the list again).
+    if (!TouchInLevel() && eng::Pointer::moved()) GUIManager::instance()->SelectElement(this);
 }
 
 void GUIJukeButton::OnPointerUp() {

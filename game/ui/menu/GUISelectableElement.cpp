@@ -70,7 +70,9 @@ void GUISelectableElement::ConfirmUp() {
 
 void GUISelectableElement::OnPointerEnter() {
     _mouseOver = true;
-    GUIManager::instance()->SelectElement(this);
+    // A pointer lying still (hidden, in the middle of the screen) does not choose for the player whatever
+    // opens under it, such as Yes in the question before quitting.
+    if (eng::Pointer::moved()) GUIManager::instance()->SelectElement(this);
 }
 
 void GUISelectableElement::OnPointerExit() { _mouseOver = false; }

@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputPlayer.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostEffects.h"
@@ -25,11 +27,14 @@
 #include "game/save/KeyboardRemap.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIFX.h"
+#include "game/ui/localization/LocalizeTextMesh.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/screens/MainMenu.h"
 
 namespace zot {
 namespace {
+
+constexpr const char* kKeyboardHint = "MENU_SELECT_HERO_KEYS";
 
 eng::Vec3 CameraPosition() {
     eng::Camera* c = eng::Camera::main();
@@ -43,6 +48,31 @@ bool IsFingerprintSensor(std::string name) {
 }
 
 eng::Color PlayerColor(int index) { return index == 0 ? eng::Color{1, 0, 0, 1} : eng::Color{0, 0, 1, 1}; }
+
+// The keyboard hint names the movement keys of the player it is shown for: the two keyboard players move
+// with different keys, and either may have remapped them.
+void NameTheMovementKeys(eng::Transform* group, int p) {
+    eng::InputPlayer* player = group ? eng::Input::Player(p) : nullptr;
+    const int axis = eng::Input::ActionId("AxisX");
+    if (!player || axis < 0) return;
+    std::vector<eng::ActionBinding> bindings;
+    // The fighting maps are off while the menus have the keys: their bindings are read all the same.
+    player->BindingsOf(axis, eng::ControllerType::Keyboard, false, bindings);
+    std::string left, right;
+    for (const eng::ActionBinding& b : bindings) {
+        std::string& name = b.pole == eng::Pole::Negative ? left : right;
+        if (name.empty() && b.keyCode != eng::KeyCode::None) name = eng::KeyElementName(b.keyCode);
+    }
+    if (left.empty() || right.empty()) return;
+    for (LocalizeTextMesh* hint : group->gameObject()->GetComponentsInChildren<LocalizeTextMesh>(true)) {
+        if (hint->sentenceID != kKeyboardHint) continue;
+        eng::TextMesh* text = hint->gameObject()->GetComponent<eng::TextMesh>();
+        if (!text) continue;
+        // The line is this player's now: its sentence must not write over it when the hint wakes up.
+        hint->SetEnabled(false);
+        text->SetText(left + " / " + right + ": " + Localization::GetSentence("MENU_CHOOSE_A_HERO"));
+    }
+}
 
 }  // namespace
 
@@ -87,6 +117,7 @@ void CharacterSelectorCharacterInfo::Show(int p, bool forceRefresh) {
     eng::Transform* group = keyboard ? keyboardRoot.Get() : gamePadRoot.Get();
     if (group) {
         group->gameObject()->SetActive(true);
+        if (keyboard) NameTheMovementKeys(group, p);
         if (animate) {
             eng::Tweens::LocalMove(group, {}, 0.5f);
             SlideChildren(gamePadRoot.Get(), 0.0f);

@@ -7,6 +7,7 @@
 #include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/ui/menu/GUIManager.h"
 #include "game/ui/screens/CharacterSelector.h"
 
 namespace zot {
@@ -61,7 +62,19 @@ void GUIPausePlayerControlsContainer::DropP2() {
 }
 
 void GUIPausePlayerDropContainer::Awake() { Sync(); }
-void GUIPausePlayerDropContainer::OnEnable() { Sync(); }
+void GUIPausePlayerDropContainer::OnEnable() {
+    Sync();
+    SelectFirstEntry();
+}
+
+// The page opens with the cursor on its first entry, and a drop moves it to the entry that is left.
+void GUIPausePlayerDropContainer::SelectFirstEntry() {
+    for (GUISelectableElement* e : {p1.Get(), p2.Get()})
+        if (e && e->isActiveAndEnabled()) {
+            GUIManager::instance()->SelectElement(e);
+            return;
+        }
+}
 
 void GUIPausePlayerDropContainer::Sync() {
     SetActive(p1.Get(), PlayerManager::player(0).isHuman());
@@ -71,11 +84,13 @@ void GUIPausePlayerDropContainer::Sync() {
 void GUIPausePlayerDropContainer::DropP1() {
     PlayerManager::Leave(0);
     Sync();
+    SelectFirstEntry();
 }
 
 void GUIPausePlayerDropContainer::DropP2() {
     PlayerManager::Leave(1);
     Sync();
+    SelectFirstEntry();
 }
 
 static const auto kRegControls =

@@ -37,6 +37,9 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+
+private:
+    void SelectFirstEntry();
 };
 
 }  // namespace zot

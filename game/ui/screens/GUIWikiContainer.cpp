@@ -85,7 +85,10 @@ void GUIWikiContainer::hOnAttackBTConfirmUp(GUISelectableElement* element) {
     if (view) view->Play(attack);
     const bool isQuab = view && view == quab.Get();
     if (eng::TextMesh* t = _currentText.Get())
-        t->SetText(Localization::GetSentence("WIKI_" + std::string(isQuab ? "QUAB_" : "ORVANEL_") + attack + "_TEXT"));
+        // The description names its buttons in markup; the guide is read from the main menu, where nobody has
+        // joined yet: it shows the first player's keys or buttons.
+        t->SetText(Localization::GetParsedSentence(
+            "WIKI_" + std::string(isQuab ? "QUAB_" : "ORVANEL_") + attack + "_TEXT", 0));
 }
 
 void GUIWikiContainer::Update() {

@@ -230,7 +230,10 @@ void JukeboxV2::RunPlayMode() {
             const int next =
                 shuffle ? GetShuffleIndex() : (lastSongIndex + 1) % int(std::max<std::size_t>(songsList.size(), 1));
             PlaySongAt(next);
-            if (GUIJukeButton* b = lastSongBT.Get()) GUIManager::instance()->SelectElement(b);
+            // The next song's button takes the cursor, but not from the options panel: selecting a song
+            // closes the panel, which would shut under the player's hands at every song's end. Closing the
+            // panel selects the button of the song then playing.
+            if (GUIJukeButton* b = lastSongBT.Get(); b && !optionsOpen()) GUIManager::instance()->SelectElement(b);
             break;
         }
     }

@@ -159,6 +159,20 @@ void MainMenu::Reselect() {
         if (auto* b = continueButton->GetComponent<GUIButton>()) manager->SelectElement(b);
 }
 
+void MainMenu::LeaveMain() {
+    if (GUIManager::exists())
+        if (GUISelectableElement* e = GUIManager::instance()->currentElement.Get();
+            e && mainWindow.Get() && e->transform()->IsChildOf(mainWindow->transform()))
+            lastMainEntry_ = e;
+    CloseWindow(mainWindow);
+}
+
+void MainMenu::OpenMainAtLastEntry() {
+    OpenWindow(mainWindow);
+    if (GUISelectableElement* e = lastMainEntry_.Get(); e && e->isActiveAndEnabled())
+        GUIManager::instance()->SelectElement(e);
+}
+
 void MainMenu::SetFade(float value) {
     if (eng::Renderer* r = screenQuad.Get())
         if (eng::Material* m = r->material()) m->SetFloat("_FadeOut", value);
@@ -175,7 +189,7 @@ void MainMenu::hClickOnNewGame() {
 
 void MainMenu::OpenDifficultySelection() {
     SetActive(logo, false);
-    CloseWindow(mainWindow);
+    LeaveMain();
     OpenWindow(difficultySelectionWindow);
 }
 
@@ -198,7 +212,7 @@ void MainMenu::hBackFromDifficultySelection() {
 }
 
 void MainMenu::hClickOnContinue() {
-    CloseWindow(mainWindow);
+    LeaveMain();
     OpenWindow(levelSelectionWindow);
     SetActive(logo, false);
     fromNewGame = false;
@@ -253,7 +267,7 @@ void MainMenu::hBackFromCharacterSelector() {
 
 void MainMenu::hClickOnOptions() {
     SetActive(logo, false);
-    CloseWindow(mainWindow);
+    LeaveMain();
     OpenWindow(optionsWindow);
 }
 
@@ -283,35 +297,35 @@ void MainMenu::hBackFromAudioOptions() {
 
 void MainMenu::hClickOnLeaderboards() {
     SetActive(logo, false);
-    CloseWindow(mainWindow);
+    LeaveMain();
     OpenWindow(leaderboardWindow);
 }
 void MainMenu::hBackFromLeaderboard() {
     SetActive(logo, true);
     CloseWindow(leaderboardWindow);
-    OpenWindow(mainWindow);
+    OpenMainAtLastEntry();
 }
 void MainMenu::hClickOnWiki() {
     SetActive(logo, false);
-    CloseWindow(mainWindow);
+    LeaveMain();
     OpenWindow(wikiWindow);
 }
 void MainMenu::hBackFromWiki() {
     SetActive(logo, true);
     CloseWindow(wikiWindow);
-    OpenWindow(mainWindow);
+    OpenMainAtLastEntry();
 }
 void MainMenu::hClickOnPartyGame() {
     if (!PartyModeShipped()) return;
     SetActive(logo, false);
-    CloseWindow(mainWindow);
+    LeaveMain();
     OpenWindow(partygameSelectionWindow);
 }
 void MainMenu::hBackFromPartyGame() {
     ToggleMainMenu(true);
     SetActive(logo, true);
     CloseWindow(partygameSelectionWindow);
-    OpenWindow(mainWindow);
+    OpenMainAtLastEntry();
 }
 
 void MainMenu::hClickOnKeyboardRemap() {
@@ -324,7 +338,7 @@ void MainMenu::hBackFromKayboardRemap() {
     // Back on the screen the remap was opened from, with the cursor on it again.
     if (GUIContainer* options = optionsWindow.Get(); options && options->gameObject()->activeSelf())
         OpenWindow(optionsWindow);
-    else if (GUIContainer* main = mainWindow.Get(); main && main->gameObject()->activeSelf()) OpenWindow(mainWindow);
+    else if (GUIContainer* main = mainWindow.Get(); main && main->gameObject()->activeSelf()) OpenMainAtLastEntry();
 }
 
 void MainMenu::hClickOnJukebox() {
@@ -337,8 +351,12 @@ void MainMenu::LoadColors() { StartRoutine(LoadLevel("MENU_SKINCOLORSELECTOR", f
 void MainMenu::hClickOnCredits() { Main::LoadLevel("CREDITS_ZOT2"); }
 
 void MainMenu::hClickOnQuit() {
-    CloseWindow(mainWindow);
+    LeaveMain();
     OpenWindow(quitWindow);
+    // Quitting is the answer that costs something: the question opens on No.
+    if (GUIContainer* q = quitWindow.Get())
+        if (eng::Transform* no = q->transform()->Find("No"))
+            if (auto* b = no->gameObject()->GetComponent<GUISelectableElement>()) GUIManager::instance()->SelectElement(b);
 }
 void MainMenu::hQuitDo() {
     CloseWindow(quitWindow);
@@ -346,7 +364,7 @@ void MainMenu::hQuitDo() {
 }
 void MainMenu::hBackFromQuit() {
     CloseWindow(quitWindow);
-    OpenWindow(mainWindow);
+    OpenMainAtLastEntry();
 }
 
 void MainMenu::TestAchievements() {

@@ -17,6 +17,7 @@ class Renderer;
 namespace zot {
 
 class GUIContainer;
+class GUISelectableElement;
 
 class MainMenu : public eng::Component {
 public:
@@ -101,10 +102,14 @@ public:
 
 private:
     void Reselect();
+    // Closes the main window, keeping the entry the cursor was on; `OpenMainAtLastEntry` opens it again there.
+    void LeaveMain();
+    void OpenMainAtLastEntry();
     void SetFade(float value);
     eng::Routine ReselectLater();
 
     bool loading_ = false;
+    eng::Ref<GUISelectableElement> lastMainEntry_;
 };
 
 }  // namespace zot

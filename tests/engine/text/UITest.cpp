@@ -180,6 +180,7 @@ TEST_F(UITest, CollidersArePickedThroughTheMainCameraAndUIComesFirst) {
     Pointer(centre, false);
     Step();
     EXPECT_EQ(events, std::vector<std::string>{"near enter"});  // the closest collider wins
+    EXPECT_TRUE(eng::Pointer::moved()) << "a pointer that appears has moved";
     events.clear();
     Pointer(centre + Vec2(40, 0), true);
     Step();
@@ -195,6 +196,11 @@ TEST_F(UITest, CollidersArePickedThroughTheMainCameraAndUIComesFirst) {
     events.clear();
     Step();
     EXPECT_EQ(events, (std::vector<std::string>{"near exit", "button enter"}));
+    // Something new under a pointer lying still: hovered, though the pointer did not move.
+    EXPECT_FALSE(eng::Pointer::moved());
+    Pointer(centre + Vec2(1, 0), false);
+    Step();
+    EXPECT_TRUE(eng::Pointer::moved());
 }
 
 TEST_F(UITest, CameraCanvasDrawsOverItsCameraPictureOnly) {

@@ -2,8 +2,13 @@
 // count, sprites and line breaks; and the shipped tables themselves.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "engine/core/ContentPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
@@ -195,6 +200,40 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
     Localization::Empty();
     EXPECT_EQ(Localization::currentLangID(), "eng");
     EXPECT_EQ(Localization::GetSentence("LEVEL COMPLETE!"), "Level complete!");
+}
+
+// Every text the main menu's and the party's screens name, and every value the option buttons show, reads
+// as a text in each of the ten languages: a language that lacks one shows its code instead ("OPTION_VIDEO", "HUN").
+TEST_F(LocalizationTest, EveryLanguageSaysWhatTheMenuScreensShow) {
+    auto read = [](const std::string& relative) {
+        std::ifstream in(eng::ContentPath::Root() / relative);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::set<std::string> ids;
+    const std::regex named("\"(localizedSentenceID|suffixTextID|sentenceID)\": \"([^\"]+)\"");
+    for (const char* scene : {"scenes/MENU.json", "scenes/MG_PARTYGAME.json", "scenes/MG_PARTYGAME_RESULTS.json"}) {
+        const std::string text = read(scene);
+        ASSERT_FALSE(text.empty()) << scene;
+        for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) ids.insert((*m)[2]);
+    }
+    for (int place = 1; place <= 4; ++place) ids.insert("PARTY_PLACE_" + std::to_string(place));
+    ids.insert("PARTY_PLAYER");
+    ids.insert("MENU_CHOOSE_A_HERO");
+    const std::string options = read("resources/Settings/OPTIONS.xml");
+    const std::regex values("values=\"([^\"]+)\"");
+    for (std::sregex_iterator m(options.begin(), options.end(), values), end; m != end; ++m) {
+        std::stringstream list((*m)[1].str());
+        for (std::string v; std::getline(list, v, ',');) ids.insert(v);
+    }
+    ASSERT_GT(ids.size(), 60u);
+    for (const char* id : {"OPTION_VIDEO", "HUN", "ON", "MEDIUM", "SHUFFLE", "PARTY_FINAL_RESULTS"}) ASSERT_TRUE(ids.count(id)) << id;
+    for (const char* code : Localization::kLanguageCodes) {
+        ASSERT_TRUE(Localization::SetLanguage(code)) << code;
+        for (const std::string& id : ids) EXPECT_NE(Localization::GetSentence(id), id) << code << " lacks " << id;
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 // The throw lesson names the button that throws: a person throws what he holds with Grab, while the

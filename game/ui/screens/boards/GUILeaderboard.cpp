@@ -58,6 +58,7 @@ void GUILeaderboardContainer::RequestLeaderboard(std::string name) {
     if (GUIEnumButton* s = leaderboardSwitcher.Get()) s->Lock();
     if (GUIButton* l = loading.Get()) l->gameObject()->SetActive(true);
     if (eng::GameObject* f = flags.Get()) f->SetActive(false);
+    if (eng::GameObject* n = noScores.Get()) n->SetActive(false);
     if (eng::Transform* root = listRoot.Get())
         for (eng::Transform* row : root->children()) eng::Destroy(row->gameObject());
     fetching_ = true;
@@ -97,6 +98,7 @@ void GUILeaderboardContainer::ShowScores(const std::string& name, const std::vec
     if (GUIEnumButton* s = leaderboardSwitcher.Get()) s->Unlock();
     if (GUIButton* l = loading.Get()) l->gameObject()->SetActive(false);
     if (eng::GameObject* f = flags.Get()) f->SetActive(true);
+    if (eng::GameObject* n = noScores.Get()) n->SetActive(scores.empty());
     fetching_ = false;
 }
 
@@ -121,6 +123,7 @@ static const auto kRegBoard = eng::Register<GUILeaderboardContainer, GUIVertical
                                   .Field("entryPrefab", &GUILeaderboardContainer::entryPrefab)
                                   .Field("listRoot", &GUILeaderboardContainer::listRoot)
                                   .Field("flags", &GUILeaderboardContainer::flags)
+                                  .Field("noScores", &GUILeaderboardContainer::noScores)
                                   .Method("RequestLeaderboard", &GUILeaderboardContainer::RequestLeaderboard);
 
 }  // namespace zot

@@ -43,6 +43,7 @@ public:
     eng::Ref<GUILeaderboardEntry> entryPrefab;  // an inactive row of the scene, copied per score
     eng::Ref<eng::Transform> listRoot;
     eng::Ref<eng::GameObject> flags;
+    eng::Ref<eng::GameObject> noScores;  // shown when a board answers with no score at all
 
     bool fetching() const { return fetching_; }
 

@@ -85,11 +85,14 @@ void KeyboardRemapButton::UpdateText() {
 bool KeyboardRemapButton::CheckConflictsByLabel(int keyCode) const {
     KeyboardRemapScreen* owner = screen.Get();
     if (!owner) return false;
+    const KeyboardRemap* remap = KeyboardRemap::instance();
     for (const eng::Ref<KeyboardRemapButton>& other : owner->remapButtonList) {
         const KeyboardRemapButton* b = other.Get();
         if (!b || b->playerID == playerID) continue;
+        // The key the other player presses for that action now, its default one included: two players on
+        // one key would both act on every press.
         const KeyboardRemapKey* key = b->remapKey();
-        if (key && key->isUserAssigned() && key->keyCodeInt == keyCode) return true;
+        if (key && remap && remap->GetCurrentKeyCode(b->playerID, *key) == keyCode) return true;
     }
     return false;
 }

@@ -251,6 +251,33 @@ TEST_F(SelectionArrow, TheRingShowsOneSegmentPerSelectorInItsColour) {
     EXPECT_FLOAT_EQ(arrow->border_2_renderers_glow[1]->color().a, 1.0f);
 }
 
+// A single selector's segment pulses towards white and back, 0.3 s each way, its glow following.
+TEST_F(SelectionArrow, OneSelectorsSegmentPulsesToWhiteAndBack) {
+    auto* arrow = eng::GameObject::Create("Arrow")->AddComponent<zot::MG_Multiplayer_Arrow>();
+    arrow->pulseWhite = true;
+    arrow->border_1_renderers = {eng::GameObject::Create("S")->AddComponent<eng::ToolkitSprite>()};
+    arrow->border_1_renderers_glow = {eng::GameObject::Create("G")->AddComponent<eng::ToolkitSprite>()};
+    zot::MGPlayer* p = Player(2);
+    arrow->selectedByPlayers = {p};
+    const eng::Color c = p->GetColor();
+    auto segment = [&] { return arrow->border_1_renderers[0]->color(); };
+    auto expectNear = [](const eng::Color& got, const eng::Color& want, const char* when) {
+        EXPECT_NEAR(got.r, want.r, 2e-3f) << when;
+        EXPECT_NEAR(got.g, want.g, 2e-3f) << when;
+        EXPECT_NEAR(got.b, want.b, 2e-3f) << when;
+    };
+    const float dt = 0.05f;  // a sixth of a half pulse per frame
+    Step(3, dt);
+    const eng::Color half{c.r + (1 - c.r) * 0.5f, c.g + (1 - c.g) * 0.5f, c.b + (1 - c.b) * 0.5f, 1};
+    expectNear(segment(), half, "half way to white");
+    EXPECT_NEAR(arrow->border_1_renderers_glow[0]->color().a, 0.333f, 1e-4f);
+    Step(4, dt);
+    expectNear(segment(), eng::Color::white(), "white after 0.3 s");
+    Step(6, dt);
+    expectNear(segment(), c, "back to the player's colour");
+    expectNear(arrow->border_1_renderers_glow[0]->color(), {c.r * 1.666f, c.g * 1.666f, c.b * 1.666f, 0.333f}, "glow");
+}
+
 TEST_F(SelectionArrow, TouchPlayKeepsTheLastRealDirectionForTheCard) {
     auto* arrow = eng::GameObject::Create("Arrow")->AddComponent<zot::MG_Multiplayer_Arrow>();
     using AD = zot::MG_Multiplayer_Arrow::ArrowDirection;

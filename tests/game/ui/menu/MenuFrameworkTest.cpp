@@ -13,6 +13,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "engine/text/UI.h"
 #include "game/core/platform/Achievements.h"
 #include "game/core/platform/Platform.h"
 #include "game/ui/menu/GUIElement.h"
@@ -47,6 +48,31 @@ protected:
         return false;
     }
 };
+
+// A screen that opens under a pointer lying still keeps its own selection; moving the pointer onto an
+// element selects it.
+TEST_F(Menu, APointerLyingStillDoesNotChooseWhatOpensUnderIt) {
+    GUISelectableElement* other = Element("Other", {0, 3, 0});
+    eng::GameObject* yes = eng::GameObject::Create("Yes");
+    yes->SetActive(false);
+    GUISelectableElement* under = yes->AddComponent<zot::GUIElement>();
+    eng::PointerState pointer;
+    pointer.position = eng::Vec2(eng::Camera::main()->WorldToScreenPoint({0, 0, 0}).x,
+                                 eng::Camera::main()->WorldToScreenPoint({0, 0, 0}).y);
+    eng::Pointer::SetSource([&pointer] { return pointer; });
+    Step(2);
+    GUIManager::instance()->SelectElement(other);
+    yes->SetActive(true);
+    Step(2);
+    EXPECT_EQ(eng::Pointer::hovered(), yes);
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), other);
+    pointer.position.x += 200;
+    Step();
+    pointer.position.x -= 200;
+    Step();
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(), under);
+    eng::Pointer::SetSource(nullptr);
+}
 
 TEST_F(Menu, HeldStickMovesOnceThenEveryFourTenthsAndReleaseRearmsAtOnce) {
     GUISelectableElement* a = Element("A", {-2, 0, 0});

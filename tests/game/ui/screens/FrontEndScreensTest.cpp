@@ -343,6 +343,37 @@ TEST_F(PausePages, DroppingTheSecondPlayerCentresTheFirstPanelAndLeavesOneDropBu
     EXPECT_TRUE(PlayerManager::AreBothCPU());
 }
 
+// The drop page opens with the cursor on its first entry, confirm there drops that player, and the cursor
+// goes on to the entry that is left.
+TEST_F(PausePages, TheDropPageOpensOnAnEntryAndConfirmDropsThatPlayer) {
+    PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
+    PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
+    auto* drop = Child(nullptr, "Drop")->AddComponent<GUIPausePlayerDropContainer>();
+    drop->gameObject()->SetActive(false);
+    auto* p1 = Child(drop->gameObject(), "P1")->AddComponent<GUIButton>();
+    auto* p2 = Child(drop->gameObject(), "P2")->AddComponent<GUIButton>();
+    drop->p1 = p1;
+    drop->p2 = p2;
+    p1->OnConfirmDown.Add([drop](GUISelectableElement*) { drop->DropP1(); });
+    p2->OnConfirmDown.Add([drop](GUISelectableElement*) { drop->DropP2(); });
+    GUIManager* manager = GUIManager::instance();
+
+    drop->Open();
+    ASSERT_EQ(manager->currentElement.Get(), p1);
+    manager->currentElement->ConfirmDown();
+    EXPECT_TRUE(PlayerManager::player(0).isCPU());
+    EXPECT_FALSE(Shown(drop->p1));
+    ASSERT_EQ(manager->currentElement.Get(), p2) << "the cursor moves to the entry that is left";
+    manager->currentElement->ConfirmDown();
+    EXPECT_TRUE(PlayerManager::AreBothCPU());
+
+    // With the first player already gone the page opens on the second.
+    drop->Close(true);
+    PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
+    drop->Open();
+    EXPECT_EQ(manager->currentElement.Get(), p2);
+}
+
 TEST_F(FrontEnd, PartyEntryKeepsTheChoiceForThePartyScene) {
     auto* party = Child(nullptr, "Party")->AddComponent<GUIPartygameSelectionContainer>();
     struct Case {
@@ -466,6 +497,18 @@ TEST_F(HeroGuide, OpeningShowsTheFirstHeroWithItsBiographySelected) {
     test::ExpectVec3(guide->backgroundTarget(), {8.6145f, 11.3144f, 0});
     Step(120);
     test::ExpectVec3(guide->background->localPosition(), guide->backgroundTarget(), 1e-3f);
+}
+
+// The description of an attack names its button by the player's key, not by the action's name in markup.
+TEST_F(HeroGuide, AnAttacksTextShowsTheKeyOfItsButton) {
+    // From the main menu: nobody has joined, the first player's keys are shown.
+    auto* punch = Child(guide->quabWiki.Get(), "Punch1")->AddComponent<GUIButton>();
+    guide->quabAttackButtons.push_back(punch);
+    guide->Open();
+    punch->ConfirmDown();
+    const std::string text = guide->quabText->text();
+    EXPECT_EQ(text.find("[Attack"), std::string::npos) << text;
+    EXPECT_NE(text.find("<sprite name="), std::string::npos) << text;
 }
 
 TEST_F(HeroGuide, AnAttackPlaysItsClipsBackToBackThenIdlesAndALoopIsCutAfterASecondAndAHalf) {

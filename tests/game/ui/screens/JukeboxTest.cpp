@@ -12,6 +12,8 @@
 #include "engine/text/TextMesh.h"
 #include "game/save/Options.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/ui/menu/GUIJukeButton.h"
+#include "game/ui/menu/GUIManager.h"
 #include "game/ui/screens/JukeboxV2.h"
 
 namespace {
@@ -82,6 +84,20 @@ TEST_F(Jukebox, BackWithTheOptionsOpenOnlyClosesThem) {
     jukebox->hOnBack();
     EXPECT_FALSE(jukebox->optionsOpen());
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "JUKEBOXV2");
+}
+
+// A song that ends while the player is in the options panel is followed without closing the panel; closing it
+// puts the cursor on the song then playing.
+TEST_F(Jukebox, TheNextSongLeavesTheOptionsPanelOpen) {
+    SetMode(Mode::JUKEBOXMODE_LOOPLIST);
+    jukebox->PlaySongAt(1);
+    jukebox->hOpenOptions();
+    ASSERT_TRUE(jukebox->optionsOpen());
+    EXPECT_EQ(AfterTheEnd(), 2);
+    EXPECT_TRUE(jukebox->optionsOpen());
+    jukebox->hCloseOptions();
+    EXPECT_EQ(GUIManager::instance()->currentElement.Get(),
+              static_cast<GUISelectableElement*>(jukebox->songButtonsList[2].Get()));
 }
 
 TEST_F(Jukebox, TheCaptionCreditsTheComposersAndScrollsAfterAHold) {
