@@ -3,6 +3,8 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_PAUSE.h"
 
 namespace zot {
 
@@ -16,7 +18,12 @@ void CharacterComponent::Start() {
     if (!initialized_) Initialize();
 }
 
-void CharacterComponent::Update() { Exec(); }
+void CharacterComponent::Update() {
+    // Behind the pause menu (the pause state itself, not the game-over screen) no character thinks,
+    // moves or strikes.
+    if (Game* g = Game::existing(); g && g->currentState.Get() && g->currentState.Get() == g->pauseState.Get()) return;
+    Exec();
+}
 
 static const auto kReg = eng::Register<CharacterComponent, eng::Component>("CharacterComponent");
 

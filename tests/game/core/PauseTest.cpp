@@ -1,6 +1,9 @@
 // The pause menu flow on a level: who opens it, who drives it, how it is left.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -15,6 +18,9 @@
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileMoveButtons.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
+#include "game/characters/Character.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "support/DirectLevelRun.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -195,3 +201,39 @@ TEST_F(Pause, TouchPadHidesOnPauseAndReturnsWithPlayUnlessTheHudIsHidden) {
 }
 
 }  // namespace
+
+// Behind the pause menu the fight stands still: the thugs of the play test strike nobody, the heroes
+// lose nothing, nobody moves; once the menu is left the fight goes on.
+class PauseInAFight : public test::DirectLevelRun {
+protected:
+    PauseInAFight() : DirectLevelRun("zot-pausefight") {}
+    static std::vector<zot::Character*> Fighters() { return eng::World::FindAll<zot::Character>(); }
+};
+
+TEST_F(PauseInAFight, TheFightStandsStillBehindThePauseMenu) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    Step(100);  // the thugs are on the heroes
+    ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(eng::Time::Frame() + 1) + " P0 tap OpenMenu\n"));
+    Step(2);
+    Game* game = Game::instance();
+    ASSERT_TRUE(game->IsState<GameState_PAUSE>());
+    struct Seen {
+        zot::Character* c;
+        float health;
+        eng::Vec3 at;
+    };
+    std::vector<Seen> before;
+    for (zot::Character* c : Fighters())
+        if (c->stats.Get()) before.push_back({c, c->stats->health, c->transform()->position()});
+    ASSERT_GE(before.size(), 3u);
+    Step(300);
+    for (const Seen& s : before) {
+        EXPECT_FLOAT_EQ(s.c->stats->health, s.health) << s.c->gameObject()->name();
+        EXPECT_LT((s.c->transform()->position() - s.at).Length(), 1e-3f) << s.c->gameObject()->name();
+    }
+    game->Resume();
+    Step(300);
+    float lost = 0.0f;
+    for (const Seen& s : before) lost += s.health - s.c->stats->health;
+    EXPECT_GT(lost, 0.0f) << "after the pause the fight goes on";
+}
