@@ -451,15 +451,10 @@ def ball_template():
 
 
 def henchman_template():
-    """The door's henchman: the plain enemy, so frail that the blow that floors him finishes him: he never
-    gets up again, and one lying there for good would hold the lanes' fight open."""
+    """The door's henchman: the plain enemy. The spawner keeps him down once floored, for the heroes to throw
+    into the pins; left lying, he is beaten in the end."""
     base = json.load(open(os.path.join(L.CONTENT, "resources", "Characters", "ENEMY_BASE.json"), encoding="utf-8"))
     base["root"]["name"] = "HENCHMAN"
-    for child in base["root"]["children"]:
-        for c in child.get("components", []):
-            if c["class"] == "CharacterStats":
-                c["fields"]["health"] = 1
-                c["fields"]["maxHealth"] = 1
     return base
 
 

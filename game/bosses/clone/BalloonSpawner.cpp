@@ -33,6 +33,7 @@ bool BalloonSpawner::CanInteract(Character* character) {
 void BalloonSpawner::Begin() {
     Character* c = _interactingCharacter.Get();
     if (!c) return;
+    _useTime = 0.0f;
     if (enabled()) {
         auto t = ballonPickableItemTemplate.Get();
         eng::GameObject* go = t ? eng::Instantiate(t, transform()->position(), eng::Quat::identity()) : nullptr;
@@ -52,7 +53,10 @@ void BalloonSpawner::Update() {
     Character* c = user();
     if (!c) return;
     CharacterDrawer* d = c->drawer.Get();
-    if (!d || !d->IsAnimationPlaying(CharacterAnimation::CUSTOM)) {
+    // The use lasts the pick-up clip, but no longer than its most: a clip played again from its start
+    // (by a blow on the hero meanwhile) would keep him at the stand for good.
+    _useTime += Game::deltaTime();
+    if (!d || !d->IsAnimationPlaying(CharacterAnimation::CUSTOM) || _useTime > MAX_USE_SECONDS) {
         EndCharacterInteraction();
         _interactingCharacter = nullptr;
     }

@@ -14,6 +14,8 @@ class Balloon;
 
 class BalloonSpawner : public InteractiveItem {
 public:
+    static constexpr float MAX_USE_SECONDS = 1.5f;  // the pick-up clip lasts well under it
+
     eng::TemplateRef ballonPickableItemTemplate;
 
     void Initialize() override;
@@ -26,6 +28,7 @@ public:
 
 private:
     std::vector<eng::Ref<Balloon>> _myBalloonsInScene;
+    float _useTime = 0.0f;
 };
 
 // Lets an attacking character's force field push the falling balloons aside.

@@ -5,12 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
 
 namespace zot {
+
+bool CharacterState_INTERACT::ButtonsTaken(const CharacterStateMachine& m) {
+    return !m.OnInterceptAttackInputs.empty() || !m.OnInterceptGrabInput.empty() || !m.OnInterceptThrowInput.empty() ||
+           !m.OnInterceptBlockInput.empty();
+}
 
 void CharacterState_INTERACT::SetInteractiveItem(InteractiveItem* device) {
     item = device;
@@ -37,6 +43,18 @@ void CharacterState_INTERACT::Update() {
         return;
     }
     if (_interacted) {
+        // A device that took the buttons (a lever) hears them here, as this state listens to no button of
+        // its own; once it gives them back the interaction is over, whether or not it said so.
+        CharacterStateMachine* m = stateMachine();
+        if (m && ButtonsTaken(*m)) {
+            _buttonsTaken = true;
+            // Once a frame, to the first group held: a device that took them all hears the input once.
+            static_cast<void>(m->InterceptAttackInputs(_inputState) || m->InterceptGrabInput(_inputState) ||
+                              m->InterceptThrowInput(_inputState) || m->InterceptBlockInput(_inputState));
+        } else if (_buttonsTaken) {
+            ChangeState<CharacterState_IDLE>();
+            return;
+        }
         // A device switched off during the use no longer runs the update that would end it. Some are
         // only put away for a while (a lift's levers while it rides) and end the use when they are back;
         // one that stays off leaves nobody to end this, and it ends here.
@@ -93,6 +111,8 @@ void CharacterState_INTERACT::ProcessAttacked(CharacterAttack* attack) {
         return;
     }
     device->DelegateProcessAttacked(character(), attack);
+    // A device that let go of its user on the blow (no longer in use) leaves the blow to him.
+    if (_interacted && !device->IsInteracting()) CharacterState::ProcessAttacked(attack);
 }
 
 void CharacterState_INTERACT::ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) {
@@ -102,6 +122,7 @@ void CharacterState_INTERACT::ProcessHit(IDamagerItem* damager, const eng::Vec3&
         return;
     }
     device->DelegateProcessHit(character(), damager, pushVector, hitType);
+    if (_interacted && !device->IsInteracting()) CharacterState::ProcessHit(damager, pushVector, hitType);
 }
 
 static const auto kReg = eng::Register<CharacterState_INTERACT, CharacterState>("CharacterState_INTERACT");

@@ -1,7 +1,8 @@
 // Using an interactive device: walk to its nearest interaction point, start the interaction there and
-// wait until the device says it is over. Until `processHit` is set, blows go to the device. The state also
-// ends when the device is switched off on the way or for good in use, and when its point is not
-// reached in a few seconds.
+// wait until the device says it is over. Until `processHit` is set, blows go to the device. A device that
+// takes the character's buttons (a lever) hears them through this state, and the use is over when it gives
+// them back. The state also ends when the device is switched off on the way or for good in use, and when
+// its point is not reached in a few seconds.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -9,6 +10,8 @@
 #include "game/items/devices/InteractiveItem.h"
 
 namespace zot {
+
+class CharacterStateMachine;
 
 class CharacterState_INTERACT : public CharacterState {
 public:
@@ -27,6 +30,8 @@ public:
     void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
 
     bool interacted() const { return _interacted; }
+    // Some object holds the character's buttons (an interceptor of any group).
+    static bool ButtonsTaken(const CharacterStateMachine& m);
 
     eng::Ref<InteractiveItem> item;
     bool processHit = false;
@@ -35,6 +40,7 @@ protected:
     bool _interacted = false;
     float _approachTime = 0.0f;
     float _switchedOffTime = 0.0f;
+    bool _buttonsTaken = false;  // the device took the character's buttons once the interaction began
     eng::EventToken _endToken = 0;
 };
 

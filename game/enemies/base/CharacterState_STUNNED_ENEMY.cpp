@@ -184,6 +184,12 @@ void CharacterState_STUNNED_ENEMY::Update() {
         }
         case STATE::ON_FLOOR:
             _time += dt;
+            if (s && s->dontStandUpAfterStun && !s->cantDie && _time > LEFT_LYING_SECONDS) {
+                eng::Log::Info("STUNNED: " + c->gameObject()->name() + " left lying, beaten");
+                s->health = 0.0f;
+                ChangeState<CharacterState_DEAD>();
+                return;
+            }
             if ((!s || !s->dontStandUpAfterStun) && _time > _stunnedTime) {
                 if (_type == TYPE::DOWN_RIGHT) {
                     PlayAnimationByName(DEAD, _standUpTurnAnimName, 0.0f);

@@ -1,6 +1,7 @@
 // The knock-down of ordinary enemies: the body flies along the blow with a fall clip picked from the
 // push, falls under its own gravity with ceiling and ground tests, may die of a long fall, lies liftable
-// for the heroes when the situation allows it, and stands up (turning first when it lies face down).
+// for the heroes when the situation allows it, and stands up (turning first when it lies face down); one who
+// never stands up and is left lying dies.
 // The class-wide count of enemies lying down feeds the stun decision.
 #pragma once
 
@@ -25,6 +26,9 @@ public:
 
     static constexpr float FALL_DEATH_HEIGHT = 6.0f;
     static constexpr float PICK_RADIUS = 1.6f;
+    // One who stays down for good (his stats say so) and can die is beaten when nobody has lifted him
+    // this long: he would otherwise lie there to the end, unhurt by blows, and hold his fight open.
+    static constexpr float LEFT_LYING_SECONDS = 10.0f;
     static inline int currentStunnedEnemies = 0;
 
     // The fall clip of a knock-down push, and how the body ends up lying (`lies` keeps its value for a

@@ -128,6 +128,24 @@ void SwitchItem_CrateCrane::Update() {
     }
 }
 
+void SwitchItem_CrateCrane::DelegateProcessAttacked(Character* character, CharacterAttack*) { KnockOff(character); }
+
+void SwitchItem_CrateCrane::DelegateProcessHit(Character* character, IDamagerItem*, const eng::Vec3&, DamagerHitType) {
+    KnockOff(character);
+}
+
+void SwitchItem_CrateCrane::KnockOff(Character* character) {
+    // Only the operator whose buttons the lever holds; an enemy operator's state takes its own blows.
+    if (!character || user() != character || character->faction != Character::Faction::GOOD) return;
+    Release();
+    if (character->stateMachine)
+        character->stateMachine->LeaveInputControl(this, &SwitchItem_CrateCrane::ProcessMoveInput);
+    ShowMobileButtons(true);
+    if (CrateCrane* cr = crane.Get()) cr->LeaveHook();
+    if (Game* game = Game::existing())
+        game->StartRoutine(ExitCR(eng::Ref<SwitchItem_CrateCrane>(this), eng::Ref<Character>(character)));
+}
+
 void SwitchItem_CrateCrane::PlaySwitch(const std::string& clip) {
     if (eng::SpriteAnimator* a = switchAnimator.Get(); a && !clip.empty()) a->Play(clip);
 }

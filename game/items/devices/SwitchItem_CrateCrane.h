@@ -1,7 +1,8 @@
 // The lever of the crate crane. Whoever takes it raises the hook; from then on the stick moves the crane,
 // either attack button slams it and grab lowers it and lets the lever go. A hero's buttons go to the lever
 // while he steers (and no player may join or leave meanwhile); an enemy operator's own interaction state
-// hands his input over every frame. The lever lets go by itself when the game pauses or its operator dies.
+// hands his input over every frame. The lever lets go by itself when the game pauses or its operator dies,
+// and a hero at it also when a blow reaches him.
 #pragma once
 
 #include <string>
@@ -54,7 +55,14 @@ public:
 
     void Update() override;
 
+    // A blow on a hero at the lever knocks him off it: the hook goes down, the lever is free and his
+    // buttons are his again at once, and the blow lands as it would anywhere else.
+    void DelegateProcessAttacked(Character* character, CharacterAttack* attack) override;
+    void DelegateProcessHit(Character* character, IDamagerItem* damager, const eng::Vec3& pushVector,
+                            DamagerHitType hitType) override;
+
 private:
+    void KnockOff(Character* character);
     void PlaySwitch(const std::string& clip);
     void ShowMobileButtons(bool show);
     void Release();

@@ -265,6 +265,23 @@ TEST_F(CloneTestLevel, AStandGivesAHeroABunchButAnEnemyNothingAndASwitchedOffOne
     EXPECT_EQ(orvanel->drawer->GetAnimationClipName(zot::CharacterAnimation::CUSTOM, ""), "pick_up");
 }
 
+// The pick-up played again from its start before it ends (as blows on the hero do) does not keep him at
+// the stand: the use ends after its most.
+TEST_F(CloneTestLevel, AStandsUseEndsEvenWhenItsPickUpKeepsStartingAgain) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    zot::BalloonSpawner* stand = Stand(0);
+    stand->SetEnabled(true);
+    ASSERT_NE(GiveBunch(orvanel, stand), nullptr);
+    ASSERT_EQ(stand->user(), orvanel);
+    const int most = static_cast<int>(zot::BalloonSpawner::MAX_USE_SECONDS * 60.0f) + 2;
+    for (int i = 0; i < most && stand->user(); ++i) {
+        if (i % 4 == 0) orvanel->currentState()->PlayAnimationByName(zot::CharacterAnimation::CUSTOM, "pick_up", 0.0f);
+        Step();
+    }
+    EXPECT_EQ(stand->user(), nullptr);
+}
+
 TEST_F(CloneTestLevel, ALetGoBunchFliesUpAndBurstsWithItsBalloonsTwoSecondsLater) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());

@@ -311,6 +311,29 @@ TEST_F(EnemyReactions, TheFallenCountIsRestoredOnEveryRoadOut) {
     EXPECT_EQ(SE::currentStunnedEnemies, before);
 }
 
+// One whose stats keep him down for good (the bowling door's henchmen, made to be thrown into the pins)
+// lies unhurt by blows until a hero lifts him: left lying he is beaten in the end, or his fight would wait
+// for him to the end; one who cannot die stays down.
+TEST_F(EnemyReactions, OneWhoNeverStandsUpLeftLyingIsBeatenUnlessHeCannotDie) {
+    for (const bool cantDie : {false, true}) {
+        SCOPED_TRACE(cantDie ? "cannot die" : "may die");
+        Character* e = EnemyOf("ENEMY_BASE", {6, 0, 0});
+        e->stats->dontStandUpAfterStun = true;
+        e->stats->cantDie = cantDie;
+        SE* s = KnockDown(e, {0, 0.3f, 0});
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return s->phase() == SE::STATE::ON_FLOOR; }));
+        Step(static_cast<int>((SE::LEFT_LYING_SECONDS - 1.0f) * 60.0f));
+        ASSERT_EQ(As<SE>(e), s) << "down long past any stand-up";
+        EXPECT_EQ(s->phase(), SE::STATE::ON_FLOOR);
+        Step(2 * 60);
+        EXPECT_EQ(As<zot::CharacterState_DEAD>(e) != nullptr, !cantDie);
+        EXPECT_EQ(As<SE>(e) != nullptr, cantDie);
+        eng::Destroy(e->gameObject());
+        Step(1);
+    }
+}
+
 TEST_F(EnemyReactions, ALongFallKills) {
     struct Case {
         float height;

@@ -1,7 +1,8 @@
 // The crate crane of the captain test level and its lever: the hook must be raised before it moves, the
 // stick steers it inside its rectangle with the shadow on the floor, a slam comes down, tells the floor hit
 // and rises again by itself, a crane that is no damager does not slam, and the lever reads only a clear
-// push of the stick and lets go on grab.
+// push of the stick and lets go on grab, and a hero who punched his way onto the lever steers it with his
+// own buttons and gets off it again.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,12 +11,19 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterStateMachine.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/input/InputState.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/items/devices/CrateCrane.h"
 #include "game/items/devices/SwitchItem_CrateCrane.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/props/Placement.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
@@ -136,6 +144,72 @@ TEST_F(CrateCraneTest, TheLeverReadsAClearPushAndLetsGoOnGrab) {
     EXPECT_TRUE(zot::LevelManager::instance()->canPlayerJoinOrLeave);
     Seconds(1.2f);
     EXPECT_FLOAT_EQ(crane->GetPosition().y, crane->leaveHeight) << "and the hook is lowered";
+}
+
+// A hero's own states, not the lever's input call: a punch beside the lever takes it, his stick then
+// steers the crane, and grab, as the prompt asks, lets it go and gives him back his moves; a blow on him
+// at the lever knocks him off it and lands. (The captain's fight is kept out of it: it would hold the
+// heroes in its opening.)
+TEST_F(CrateCraneTest, AHeroWhoTookTheLeverSteersWithHisStickAndLeavesOnGrabOrWhenHit) {
+    using BS = zot::InputState::ButtonState;
+    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain", "Jospar"})
+        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    // The lever stands past the view of the level's start, which would hold him back.
+    if (auto* clamp = quab->gameObject()->GetComponent<zot::ClampInCameraArea>()) clamp->SetEnabled(false);
+    quab->SetCommander<zot::CharacterCommander_PLAYER>();
+    test::Pad* pad = test::PlugPad(quab);
+    auto press = [&](auto field) {
+        pad->state() = zot::InputState{};
+        pad->state().*field = BS::DOWN;
+        Step();
+        pad->state() = zot::InputState{};
+    };
+    auto atLever = [&] {
+        auto* s = dynamic_cast<zot::CharacterState_INTERACT*>(quab->currentState());
+        return s && s->interacted();
+    };
+    const eng::Vec3 point = lever->GetNearestInteractionPoint(lever->transform()->position());
+    for (const bool byBlow : {false, true}) {
+        SCOPED_TRACE(byBlow ? "knocked off" : "let go with grab");
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        quab->transform()->SetPosition(point + eng::Vec3{-0.5f, 0, 0});
+        Step(3);
+        ASSERT_TRUE(dynamic_cast<zot::CharacterState_IDLE*>(quab->currentState()));
+        press(&zot::InputState::attack0);
+        for (int i = 0; i < 120 && !atLever(); ++i) Step();
+        ASSERT_TRUE(atLever()) << "the punch took the lever";
+        ASSERT_EQ(lever->user(), quab);
+        Seconds(3.1f);
+        ASSERT_TRUE(crane->canMove);
+        const eng::Vec3 before = crane->GetPosition();
+        for (int i = 0; i < 30; ++i) {
+            pad->state().moveVector = {1, 0, 0};
+            Step();
+        }
+        pad->state() = zot::InputState{};
+        EXPECT_GT(crane->GetPosition().x, before.x) << "his stick moves the crane";
+        EXPECT_TRUE(atLever());
+
+        const float hp = quab->stats->health;
+        if (byBlow) {
+            zot::PickableItem* rock = eng::GameObject::Create("Rock")->AddComponent<zot::PickableItem>();
+            rock->transform()->SetPosition(quab->GetPosition());
+            rock->state = zot::PickableItem::STATE::DROPPING;  // thrown at him
+            quab->commander->ProcessHit(rock, {1, 0, 0}, zot::DamagerHitType::HEAVY);
+            EXPECT_LT(quab->stats->health, hp) << "the blow lands";
+        } else {
+            press(&zot::InputState::grab);
+        }
+        Seconds(0.5f);
+        EXPECT_FALSE(dynamic_cast<zot::CharacterState_INTERACT*>(quab->currentState())) << "off the lever";
+        EXPECT_FALSE(lever->IsInteracting());
+        EXPECT_FALSE(zot::CharacterState_INTERACT::ButtonsTaken(*quab->stateMachine)) << "his buttons are his again";
+        EXPECT_TRUE(zot::LevelManager::instance()->canPlayerJoinOrLeave);
+        for (int i = 0; i < 240 && !dynamic_cast<zot::CharacterState_IDLE*>(quab->currentState()); ++i) Step();
+        EXPECT_TRUE(dynamic_cast<zot::CharacterState_IDLE*>(quab->currentState()));
+        Seconds(1.5f);  // the hook down again before the next operator
+    }
 }
 
 }  // namespace
