@@ -188,6 +188,8 @@ def clone_template(hero):
     root["name"] = "ENEMY_%s_CLONE" % hero.upper()
     root["components"][0]["fields"].update({"faction": "EVIL", "characterName": hero.capitalize() + " clone",
                                             "destroyOnDeath": False})
+    # Only the heroes themselves weigh on the scales and balances.
+    root["components"] = [c for c in root["components"] if c["class"] != "BalanceWeightItem"]
     child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = "EnemyBase/Main"
     stats = child(root, "CharacterStats")["components"][0]["fields"]
     # Weaker than the heroes they copy: two of them come with henchmen, and both must be down at once.
