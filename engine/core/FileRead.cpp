@@ -3,6 +3,7 @@
 #include <fstream>
 #include <new>
 #include <system_error>
+#include <utility>
 
 namespace eng {
 
@@ -72,6 +73,13 @@ FileRead<std::string> ReadTextFile(const std::filesystem::path& file, std::size_
 
 FileRead<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& file, std::size_t maxBytes) {
     return ReadWhole<std::vector<std::uint8_t>>(file, maxBytes);
+}
+
+bool ReadTextInto(const std::filesystem::path& file, std::string& out) {
+    auto text = ReadTextFile(file);
+    if (!text) return false;
+    out = std::move(*text);
+    return true;
 }
 
 }  // namespace eng

@@ -38,6 +38,9 @@ struct FileRead {
 };
 
 FileRead<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxFileReadBytes);
+// The text of `file` into `out`, for loaders that only log a miss; false, `out` left as it was, when the
+// read failed.
+bool ReadTextInto(const std::filesystem::path& file, std::string& out);
 FileRead<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& file,
                                                    std::size_t maxBytes = kMaxFileReadBytes);
 

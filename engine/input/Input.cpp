@@ -6,6 +6,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Json.h"
@@ -29,20 +30,8 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (auto& ch : r) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return r;
-}
 bool Contains(std::string_view hay, std::string_view needle) {
     return Lower(hay).find(Lower(needle)) != std::string::npos;
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    auto text = ReadTextFile(path);
-    if (!text) return false;
-    out = std::move(*text);
-    return true;
 }
 
 std::string DefaultContentDir() { return ContentPath::Root().string(); }
@@ -65,7 +54,7 @@ bool SdlHas(Uint32 flags) { return SDL_WasInit(flags) == flags; }
 void LoadControllerDatabase(const std::string& inputDir) {
     std::string text;
     const std::string path = inputDir + "/gamecontrollerdb.txt";
-    if (ReadFile(path, text)) Input::AddControllerMappings(text, path);
+    if (ReadTextInto(path, text)) Input::AddControllerMappings(text, path);
 }
 
 float AxisFromSdl(int axis, Sint16 raw) {
@@ -98,11 +87,11 @@ InputService& InputService::Get() {
         const std::string dir = DefaultContentDir() + "/input";
         std::string text;
         std::vector<std::string> mapFiles;
-        if (ReadFile(dir + "/input.json", text)) {
+        if (ReadTextInto(dir + "/input.json", text)) {
             gService->LoadServiceJson(text, dir + "/input.json", &mapFiles);
             for (const auto& f : mapFiles) {
                 std::string mt;
-                if (ReadFile(dir + "/" + f, mt)) gService->LoadMapJson(mt, dir + "/" + f);
+                if (ReadTextInto(dir + "/" + f, mt)) gService->LoadMapJson(mt, dir + "/" + f);
                 else Log::Warning("Input: cannot read map file " + dir + "/" + f);
             }
         } else {
@@ -559,7 +548,7 @@ bool Input::Initialize(std::string_view contentDir) {
     if (contentDir.empty()) return InputService::Get().ready;
     const std::string dir = std::string(contentDir) + "/input";
     std::string text;
-    if (!ReadFile(dir + "/input.json", text)) {
+    if (!ReadTextInto(dir + "/input.json", text)) {
         Log::Error("Input: cannot read " + dir + "/input.json");
         InputService::Get();  // still usable, without maps
         return false;
@@ -571,7 +560,7 @@ bool Input::Initialize(std::string_view contentDir) {
         for (const auto& f : probe["mapFiles"]) {
             if (!f.is_string()) continue;
             std::string mt;
-            if (ReadFile(dir + "/" + f.get<std::string>(), mt)) files.emplace_back(f.get<std::string>(), mt);
+            if (ReadTextInto(dir + "/" + f.get<std::string>(), mt)) files.emplace_back(f.get<std::string>(), mt);
             else Log::Warning("Input: cannot read map file " + dir + "/" + f.get<std::string>());
         }
     }
@@ -901,7 +890,7 @@ std::string Input::DefaultElementName(std::string_view mapType, int categoryId, 
 
 bool Input::LoadScript(const std::string& path) {
     std::string text;
-    if (!ReadFile(path, text)) {
+    if (!ReadTextInto(path, text)) {
         Log::Error("Input: cannot read input script " + path);
         return false;
     }

@@ -74,7 +74,8 @@ Globals& G() {
 
 Shader::Shader(ShaderDesc desc)
     : name_(std::move(desc.name)), mode_(desc.mode), props_(std::move(desc.properties)), lit_(desc.lit),
-      overlay_(desc.overlay), outlines_(std::move(desc.outlines)), recolour_(std::move(desc.recolour)) {
+      outlines_(std::move(desc.outlines)), recolour_(std::move(desc.recolour)), look_(std::move(desc.look)),
+      overlays_(std::move(desc.overlays)), screen_(std::move(desc.screen)) {
     std::sort(props_.begin(), props_.end());
     props_.erase(std::unique(props_.begin(), props_.end()), props_.end());
 }

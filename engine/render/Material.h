@@ -3,10 +3,11 @@
 // the passes it draws (base, silhouette flash, outlines, overlays) from the
 // material's values. Values set for names a shader does not declare are kept
 // and ignored, so swapping the shader back finds them again. What a game's own
-// properties mean (its outlines, its recoloured regions) the game says when it
-// registers its shaders.
+// properties mean (its outlines, recoloured regions, looks and overlays) the
+// game says when it registers its shaders.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,25 +27,18 @@ enum class ShaderMode {
     Sprite,        // texture × colour: what unset and unknown materials draw with
     Character,     // lit character look: fades, flashes, power-up overlays
     Shadow,        // flattened dark silhouette
-    GUIFX,         // interface pictures: colour flashes, brightness pulse
+    GUIFX,         // interface pictures
     Pickable,      // items: the plain program, with their outlines
-    Powerup,       // power-up items: overlay colour chooser
+    Powerup,       // power-up items
     EnvShadow,     // environment shadow: dark multiply of the texture
     ScreenFade,    // full-screen quad: black overlay by _FadeOut
     Additive,      // particles and glows
-    Bar,           // HUD bars: sweeps and glows
-    Text,          // font materials: selection glow, shear, reveal
-    Sky,           // _Dawn blend of two colours
+    Bar,           // HUD bars
+    Text,          // font materials: shear, reveal
+    Sky,           // the picture in its look's colour, always blended, nothing over it
     ToolkitBlend,  // the sprite toolkit's two-texture vertex-colour blend
     ImageEffect,   // full-screen copies through a material
-    TintOnly,      // development effects: draw nothing but a tint
-};
-
-// What an image effect draws over its copy.
-enum class ImageOverlay {
-    None,
-    LinkBeam,    // screen tint by _Intensity and a beam between _CharacterVPPosition and _TargetVPPosition
-    PointGlows,  // radial glows at the first _Points_Length of _Points, blinking when _Intensity > 1
+    TintOnly,      // development effects: nothing but a flat quad in the look's colour
 };
 
 class Material;
@@ -79,17 +73,77 @@ struct Recolour {
     std::vector<Region> regions;  // region n + 1 at place n
 };
 
+// What a shader's own properties make of a picture before it is drawn.
+struct PictureLook {
+    bool hidden = false;            // nothing of the picture is drawn
+    Color factor = Color::white();  // multiplies the picture's colour
+    float brighten = 0.0f;          // over 0: an additive copy at colour × brighten follows the picture, since
+                                    // SDL's colour modulation stops at 1
+    float scrollY = 0.0f;           // texture heights the picture scrolls by, repeating over the whole texture
+    float shear = 0.0f;             // italic slant: the top edge slides sideways a tenth of the height per unit
+};
+using LookFn = std::function<PictureLook(const Material& material, float time)>;
+
+// How an overlay lays its colour over what is already drawn.
+enum class Blend { Alpha, Add };
+
+// What an overlay pass draws on: the picture (or the glyphs of a text) just
+// drawn, in target pixels.
+class OverlayCanvas {
+public:
+    Color picture;        // the colour the picture was drawn with: overlays scale their alpha by its
+    float time = 0.0f;    // unscaled seconds
+    bool glyphs = false;  // over a text's glyphs rather than a picture
+
+    virtual ~OverlayCanvas() = default;
+    // The picture's silhouette in one colour.
+    virtual void Silhouette(const Color& colour, Blend blend) = 0;
+    // The silhouette of the part from `from` to `to` (0..1) across the picture, left to right as it shows
+    // on screen. Glyphs have no such part: nothing is drawn.
+    virtual void Band(float from, float to, const Color& colour, Blend blend) = 0;
+    // An additive ring around a viewport point, `progress` (0..1) of the way out to the picture's farthest
+    // corner, kept inside the picture's bounding rectangle. Not drawn over glyphs.
+    virtual void Ring(const Vec4& viewportCentre, float progress, const Color& colour) = 0;
+};
+
+// One overlay a shader draws in front of its pictures, from a material's
+// values. Passes run in their order.
+struct OverlayPass {
+    enum class Over { Pictures, Glyphs, Both };
+    std::function<void(const Material& material, OverlayCanvas& canvas)> draw;
+    Over over = Over::Pictures;
+};
+
+// What an image effect draws over its full-screen copy, in target pixels
+// (origin top-left).
+class ScreenCanvas {
+public:
+    float width = 0.0f, height = 0.0f;  // target pixels
+    float time = 0.0f;                  // unscaled seconds
+
+    virtual ~ScreenCanvas() = default;
+    virtual void Fill(const Color& colour, Blend blend) = 0;
+    // An untextured quad, corners in order round it.
+    virtual void Quad(const std::array<Vec2, 4>& corners, const Color& colour, Blend blend) = 0;
+    // Untextured triangles, three points each.
+    virtual void Triangles(const std::vector<Vec2>& points, const Color& colour, Blend blend) = 0;
+};
+using ScreenFn = std::function<void(const Material& material, ScreenCanvas& canvas)>;
+
 // How the renderer draws one shader name: the program, the properties it
 // declares (HasProperty answers from these), whether scene lights tint it, and
-// the outlines and recolouring its own properties ask for.
+// what its own properties ask for: outlines, recolouring, the picture's look,
+// overlays, and for image effects what lies over the copy.
 struct ShaderDesc {
     std::string name;
     ShaderMode mode = ShaderMode::Sprite;
     std::vector<std::string> properties;
     bool lit = false;
-    ImageOverlay overlay = ImageOverlay::None;
     std::vector<OutlinePass> outlines{};
     Recolour recolour{};
+    LookFn look{};
+    std::vector<OverlayPass> overlays{};
+    ScreenFn screen{};
 };
 
 class Shader {
@@ -108,12 +162,16 @@ public:
 
     const std::string& name() const { return name_; }
     ShaderMode mode() const { return mode_; }
-    ImageOverlay overlay() const { return overlay_; }
     bool isSupported() const { return true; }
     bool Declares(std::string_view property) const;
     bool lit() const { return lit_; }
     const std::vector<OutlinePass>& outlines() const { return outlines_; }
     const Recolour& recolour() const { return recolour_; }
+    // Empty when the shader's properties leave the picture as it is.
+    const LookFn& look() const { return look_; }
+    const std::vector<OverlayPass>& overlays() const { return overlays_; }
+    // Empty when an image effect draws nothing over its copy.
+    const ScreenFn& screen() const { return screen_; }
 
     // Global values every material sees unless it sets its own.
     static void SetGlobalFloat(std::string_view name, float v);
@@ -132,9 +190,11 @@ private:
     ShaderMode mode_;
     std::vector<std::string> props_;  // sorted
     bool lit_ = false;
-    ImageOverlay overlay_ = ImageOverlay::None;
     std::vector<OutlinePass> outlines_;
     Recolour recolour_;
+    LookFn look_;
+    std::vector<OverlayPass> overlays_;
+    ScreenFn screen_;
 };
 
 class Material {

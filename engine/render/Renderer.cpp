@@ -596,8 +596,10 @@ bool DrawContext::PictureCovers(Texture& texture, const Rect& src, const std::ar
                                 const Material* m) const {
     if (forceMaterial || !sdl || !texture.opaque()) return false;
     const Shader* sh = m ? m->shader() : Shader::Default();
-    if (sh->mode() != ShaderMode::Sprite || !sh->outlines().empty() || !sh->recolour().mask.empty()) return false;
-    for (const char* moves : {"_YOffset", "_Open", "_FadeOut", "_EnterAnimation", "_Shear"})
+    if (sh->mode() != ShaderMode::Sprite || !sh->outlines().empty() || !sh->recolour().mask.empty() || sh->look() ||
+        !sh->overlays().empty())
+        return false;
+    for (const char* moves : {"_FadeOut", "_EnterAnimation"})
         if (sh->Declares(moves)) return false;
     if (m && m->mainTextureMoved()) return false;
     const Color base = tint * (m && sh->Declares("_Color") ? m->GetColor("_Color", Color::white()) : Color::white()) *
@@ -614,9 +616,11 @@ bool DrawContext::PictureCovers(Texture& texture, const Rect& src, const std::ar
            texture.sdl() != nullptr;
 }
 
+SDL_BlendMode SdlBlend(Blend blend) { return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
 // The effect programs. Each reads only the properties its shader declares and
-// emits its passes: outlines behind the picture, the picture, then overlays
-// (flashes, glows) in front of it.
+// emits its passes: outlines behind the picture, the picture, then the
+// shader's overlays in front of it.
 void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::array<Vec2, 4> c, const Color& tint,
                                    const Material* m) {
     if (!texture) return;
@@ -626,12 +630,12 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
     auto F = [&](const char* name, float fallback = 0.0f) {
         return m && sh->Declares(name) ? m->GetFloat(name, fallback) : fallback;
     };
+    const PictureLook look = m && sh->look() ? sh->look()(*m, time) : PictureLook{};
     // Scrolled pictures. The main-texture offset and scale (whole-texture units)
     // move and repeat the picture inside its own frame, so an atlas neighbour
-    // never shows; water masks scroll vertically by "_YOffset" over the whole
-    // texture.
+    // never shows; a look may scroll it vertically over the whole texture.
     if (!wrapping && m) {
-        const float yo = F("_YOffset");
+        const float yo = look.scrollY;
         if (m->mainTextureMoved() || yo != 0.0f) {
             const float tw = float(texture->width()), th = float(texture->height());
             Rect src = srcIn, wrap = srcIn;
@@ -708,13 +712,12 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
                  col, blend, uniform ? &one : nullptr);
     };
 
-    // An opened balloon net shows only its "open" frame: the net overlay itself
-    // is not drawn at all.
-    if (F("_Open") >= 0.5f) return;
+    if (look.hidden) return;
 
     Color base = tint * C("_Color", Color::white()) * (m ? m->GetColor("_TintColor", Color::white()) : Color::white());
     if (sh->lit()) base = Color(base.r * light.r, base.g * light.g, base.b * light.b, base.a);
     base.a *= 1.0f - Mathf::Clamp01(F("_FadeOut"));
+    base = base * look.factor;
 
     // Title texts enter by revealing from the left over 0.3 s once "_EnterAnimation" turns on.
     if (m && sh->Declares("_EnterAnimation") && m->GetFloat("_EnterAnimation") >= 1.0f) {
@@ -729,7 +732,7 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         }
     }
     // Italic slant of texts and GUI pieces: the top edge slides sideways.
-    if (float shear = F("_Shear"); shear != 0.0f) {
+    if (const float shear = look.shear; shear != 0.0f) {
         float h = Vec2::Distance(c[0], c[3]);
         c[2].x += shear * 0.1f * h;
         c[3].x += shear * 0.1f * h;
@@ -773,37 +776,10 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
             // fading with the colour's alpha.
             draw(false, src, c, Color(base.r * 0.3f, base.g * 0.3f, base.b * 0.3f, base.a), SDL_BLENDMODE_BLEND);
             return;
-        case ShaderMode::TintOnly:
-            flat(Color(0.2f, 0.1f, 0.3f, 0.25f * Mathf::Clamp01(F("__INTENSITY", 1.0f))), SDL_BLENDMODE_BLEND);
-            return;
-        case ShaderMode::Sky: {
-            Color night = C("_NightColor", Color(0.05f, 0.05f, 0.2f, 1)), day = C("_DayColor", Color(0.6f, 0.8f, 1, 1));
-            Color k = Color::Lerp(night, day, F("_Dawn"));
-            draw(false, src, c, base * k, SDL_BLENDMODE_BLEND);
-            return;
-        }
+        case ShaderMode::TintOnly: flat(look.factor, SDL_BLENDMODE_BLEND); return;
+        case ShaderMode::Sky: draw(false, src, c, base, SDL_BLENDMODE_BLEND); return;
         default:
             break;
-    }
-
-    // Icon pulse: "_Side" scales the icon's brightness. Up to 1 it darkens
-    // through the tint; the part above 1 comes from an additive copy of the
-    // picture after the base pass (SDL's colour modulation stops at 1).
-    float iconBoost = 0.0f;
-    if (mode == ShaderMode::GUIFX && m && m->IsSet("_Side")) {
-        float v = std::fabs(m->GetFloat("_Side"));
-        float k = std::min(v, 1.0f);
-        base = Color(base.r * k, base.g * k, base.b * k, base.a);
-        iconBoost = v - k;
-    }
-    // Animated texts shimmer their glows once they run on their own clock
-    // ("_CustomTime", real seconds) or at their own speed ("_Speed" scales the
-    // clock); a text with neither keeps its steady glow.
-    float shimmer = 1.0f;
-    if (mode == ShaderMode::Text && m && (m->IsSet("_CustomTime") || m->IsSet("_Speed"))) {
-        float t = m->IsSet("_CustomTime") ? m->GetFloat("_CustomTime") : time;
-        if (m->IsSet("_Speed")) t *= m->GetFloat("_Speed");
-        shimmer = 0.75f + 0.25f * std::sin(2.0f * kPi * t);
     }
 
     // Outlines, behind the picture.
@@ -818,70 +794,40 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
 
     // The picture.
     draw(false, src, c, base, texture->opaque() && base.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (iconBoost > 0.0f)
-        draw(false, src, c, Color(base.r * iconBoost, base.g * iconBoost, base.b * iconBoost, base.a),
-             SDL_BLENDMODE_ADD);
+    if (const float boost = look.brighten; boost > 0.0f)
+        draw(false, src, c, Color(base.r * boost, base.g * boost, base.b * boost, base.a), SDL_BLENDMODE_ADD);
 
     // Overlays, in front.
-    if (mode == ShaderMode::Text) {
-        if (float sel = Mathf::Clamp01(F("_SelectedFX")); sel > 0.0f)
-            silhouette(Color(1, 1, 1, 0.3f * sel * shimmer * base.a), SDL_BLENDMODE_ADD);
-    }
-    if (float v = F("_IncreaseFXIntensity"); v != 0.0f)
-        silhouette(Color(1, 1, 1, Mathf::Clamp01(std::fabs(v) / 3.0f) * shimmer * base.a), SDL_BLENDMODE_ADD);
-    if (mode == ShaderMode::Character || mode == ShaderMode::Powerup || mode == ShaderMode::GUIFX) {
-        Color fx;
-        float type = F("_FXType");
-        if (type < -0.5f)
-            fx = Color(0.55f, 0.85f, 0.2f, 1);
-        else if (type < 0.5f)
-            fx = Color(0.2f, 1.0f, 0.3f, 1);
-        else if (type < 1.5f)
-            fx = Color(1.0f, 0.8f, 0.2f, 1);
-        else
-            fx = Color(1.0f, 0.2f, 0.15f, 1);
-        if (m && m->IsSet("_FXColor")) fx = C("_FXColor", fx);
-        float hp = F("_HpFlash");
-        float strength = hp > 0.0f ? std::sin(kPi * Mathf::Clamp01(hp)) : 0.0f;
-        float timed = F("_TimedFX");
-        if (timed > 0.0f && timed < 1.0f)
-            strength = std::max(strength, 0.5f * std::fabs(std::sin(time * 4.0f * kPi)) * (1.0f - timed));
-        if (strength > 0.0f) silhouette(fx.WithAlpha(strength * base.a), SDL_BLENDMODE_ADD);
-        // The power-up ring: from where the character stood in the view when the
-        // effect began ("_VSpos", viewport units), a ring of the overlay colour
-        // sweeps out across the picture while "_HpFlash" runs from 0 to 1.
-        if (mode != ShaderMode::GUIFX && hp > 0.0f && hp < 1.0f && m->IsSet("_VSpos"))
-            Ring(m->GetVector("_VSpos"), hp, fx.WithAlpha(0.8f * (1.0f - hp) * base.a), c);
-    }
-    if (mode == ShaderMode::GUIFX) {
-        for (const char* name : {"_FlashColor", "_FlashColor1"}) {
-            Color fc = C(name, Color::clear());
-            if (fc.a > 0.0f) silhouette(fc.WithAlpha(fc.a * base.a), SDL_BLENDMODE_BLEND);
+    if (!m || sh->overlays().empty()) return;
+    struct PictureCanvas final : OverlayCanvas {
+        std::function<void(bool, const Rect&, const std::array<Vec2, 4>&, const Color&, SDL_BlendMode)> draw;
+        DrawContext* ctx = nullptr;
+        const std::array<Vec2, 4>* corners = nullptr;
+        Rect src;
+        bool mirror = false;
+        void Silhouette(const Color& colour, Blend blend) override { draw(true, src, *corners, colour, SdlBlend(blend)); }
+        void Band(float a, float b, const Color& colour, Blend blend) override {
+            if (b <= a) return;
+            const auto& c = *corners;
+            std::array<Vec2, 4> band{c[0] + (c[1] - c[0]) * a, c[0] + (c[1] - c[0]) * b, c[3] + (c[2] - c[3]) * b,
+                                     c[3] + (c[2] - c[3]) * a};
+            // Mirrored, the left of the screen shows the right of the texels.
+            Rect bs(src.x + src.width * (mirror ? 1.0f - b : a), src.y, src.width * (b - a), src.height);
+            draw(true, bs, band, colour, SdlBlend(blend));
         }
-    }
-    if (mode == ShaderMode::Bar) {
-        if (F("_FlashH") > 0.5f) {
-            // A bright band sweeping along the fill once a second, in the bar's
-            // direction.
-            float side = F("_Side", 1.0f) < 0.0f ? -1.0f : 1.0f;
-            float phase = time - std::floor(time);
-            float t0 = side > 0 ? phase : 1.0f - phase;
-            float a = std::max(0.0f, t0 - 0.1f), b = std::min(1.0f, t0 + 0.1f);
-            if (b > a) {
-                std::array<Vec2, 4> band{c[0] + (c[1] - c[0]) * a, c[0] + (c[1] - c[0]) * b, c[3] + (c[2] - c[3]) * b,
-                                         c[3] + (c[2] - c[3]) * a};
-                // Mirrored, the left of the screen shows the right of the texels.
-                Rect bs(src.x + src.width * (mirror ? 1.0f - b : a), src.y, src.width * (b - a), src.height);
-                draw(true, bs, band, Color(1, 1, 1, 0.6f * base.a), SDL_BLENDMODE_ADD);
-            }
+        void Ring(const Vec4& centre, float progress, const Color& colour) override {
+            ctx->Ring(centre, progress, colour, *corners);
         }
-        if (F("_Toggle") > 0.5f) silhouette(Color(1, 1, 1, 0.25f * base.a), SDL_BLENDMODE_ADD);
-        if (float v = F("_FullFX"); v > 0.0f) silhouette(Color(1, 1, 1, Mathf::Clamp01(v) * base.a), SDL_BLENDMODE_ADD);
-        if (float v = F("_ErrorFX"); v > 0.0f)
-            silhouette(Color(1, 0.1f, 0.1f, Mathf::Clamp01(v) * base.a), SDL_BLENDMODE_BLEND);
-    }
-    if (float v = Mathf::Clamp01(F("_WhiteFlash")); v > 0.0f)
-        silhouette(Color(1, 1, 1, v * base.a), SDL_BLENDMODE_BLEND);
+    } canvas;
+    canvas.picture = base;
+    canvas.time = time;
+    canvas.draw = draw;
+    canvas.ctx = this;
+    canvas.corners = &c;
+    canvas.src = src;
+    canvas.mirror = mirror;
+    for (const OverlayPass& pass : sh->overlays())
+        if (pass.draw && pass.over != OverlayPass::Over::Glyphs) pass.draw(*m, canvas);
 }
 
 // ---- image effects and blits ----
@@ -910,40 +856,28 @@ void Blit(Texture* src, RenderTexture* dst, const Material* material) {
         SDL_RenderFillRect(r, nullptr);
         ctx.DrawSpritePixels(src, all, full, Color::white(), material);
     }
-    if (effect) {
-        const ImageOverlay overlay = material->shader()->overlay();
-        float intensity = material->GetFloat("_Intensity", 0.0f);
-        if (overlay == ImageOverlay::LinkBeam && intensity > 0.0f) {
-            Texture* white = Texture::White();
-            ctx.Quad(white->sdl(), 1, 1, Rect(0, 0, 1, 1), full,
-                     Color(0.55f, 0.1f, 0.8f, 0.35f * Mathf::Clamp01(intensity)), SDL_BLENDMODE_BLEND);
-            Vec4 a = material->GetVector("_CharacterVPPosition"), b = material->GetVector("_TargetVPPosition");
-            Vec2 pa{a.x * w, (1.0f - a.y) * h}, pb{b.x * w, (1.0f - b.y) * h};
-            Vec2 d = (pb - pa).Normalized();
-            Vec2 n{-d.y * 3.0f, d.x * 3.0f};
-            SDL_Color col = ToSdl(Color(0.8f, 0.4f, 1.0f, 0.8f * Mathf::Clamp01(intensity)));
-            std::vector<SDL_Vertex> v{{{pa.x - n.x, pa.y - n.y}, col, {0, 0}}, {{pb.x - n.x, pb.y - n.y}, col, {0, 0}},
-                                      {{pb.x + n.x, pb.y + n.y}, col, {0, 0}}, {{pa.x - n.x, pa.y - n.y}, col, {0, 0}},
-                                      {{pb.x + n.x, pb.y + n.y}, col, {0, 0}}, {{pa.x + n.x, pa.y + n.y}, col, {0, 0}}};
-            ctx.Triangles(v, SDL_BLENDMODE_ADD);
-        } else if (overlay == ImageOverlay::PointGlows && intensity > 0.0f) {
-            // Above 1 the glows blink.
-            float k = intensity > 1.0f ? (std::sin(ctx.time * 20.0f) > 0 ? 1.0f : 0.4f) : intensity;
-            if (const auto* pts = material->GetVectorArray("_Points")) {
-                int n = std::min<int>(int(pts->size()), material->GetInt("_Points_Length", int(pts->size())));
-                Texture* white = Texture::White();
-                for (int i = 0; i < n; ++i) {
-                    Vec2 p{(*pts)[i].x * w, (1.0f - (*pts)[i].y) * h};
-                    for (int ring = 3; ring >= 1; --ring) {
-                        float rr = 6.0f * ring;
-                        std::array<Vec2, 4> q{p + Vec2(-rr, rr), p + Vec2(rr, rr), p + Vec2(rr, -rr),
-                                              p + Vec2(-rr, -rr)};
-                        ctx.Quad(white->sdl(), 1, 1, Rect(0, 0, 1, 1), q,
-                                 Color(0.7f, 0.4f, 1.0f, 0.15f * Mathf::Clamp01(k)), SDL_BLENDMODE_ADD);
-                    }
-                }
+    if (effect && material->shader()->screen()) {
+        struct Screen final : ScreenCanvas {
+            DrawContext* ctx = nullptr;
+            std::array<Vec2, 4> full;
+            void Fill(const Color& colour, Blend blend) override { Quad(full, colour, blend); }
+            void Quad(const std::array<Vec2, 4>& corners, const Color& colour, Blend blend) override {
+                ctx->Quad(Texture::White()->sdl(), 1, 1, Rect(0, 0, 1, 1), corners, colour, SdlBlend(blend));
             }
-        }
+            void Triangles(const std::vector<Vec2>& points, const Color& colour, Blend blend) override {
+                const SDL_Color col = ToSdl(colour);
+                std::vector<SDL_Vertex> v;
+                v.reserve(points.size());
+                for (const Vec2& p : points) v.push_back({{p.x, p.y}, col, {0, 0}});
+                ctx->Triangles(v, SdlBlend(blend));
+            }
+        } screen;
+        screen.width = float(w);
+        screen.height = float(h);
+        screen.time = ctx.time;
+        screen.ctx = &ctx;
+        screen.full = full;
+        material->shader()->screen()(*material, screen);
     }
     SDL_SetRenderTarget(r, old);
 }

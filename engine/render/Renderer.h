@@ -49,6 +49,9 @@ public:
 
 enum class ShadowCasting { Off, On, ShadowsOnly };
 
+// SDL's blend mode for an overlay's.
+SDL_BlendMode SdlBlend(Blend blend);
+
 // Geometry emitted by renderers, already in target pixels (origin top-left, as
 // SDL wants it).
 struct DrawContext {

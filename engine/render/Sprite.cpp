@@ -62,13 +62,6 @@ std::string Str(const json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    auto text = ReadTextFile(path);
-    if (!text) return false;
-    out = std::move(*text);
-    return true;
-}
-
 }  // namespace
 
 // ---- registration (in class scope: several fields are private) ----
@@ -145,7 +138,7 @@ CollectionPtr SpriteCollection::Load(std::string_view name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::string base = folder() + "/" + std::string(name);
     std::string text;
-    if (!ReadFile(base + ".json", text)) {
+    if (!ReadTextInto(base + ".json", text)) {
         Log::Warning("Sprite collection not found: " + std::string(name));
         return nullptr;
     }

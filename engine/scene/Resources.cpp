@@ -1,5 +1,6 @@
 // Resource lookup: an index of the resource folder built on first use, the case fallback, and caches.
 #include "engine/scene/Resources.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Json.h"
 
 #include <algorithm>
@@ -21,12 +22,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kExtensions[] = {".json", ".txt", ".xml"};
-
-std::string Lower(std::string_view s) {
-    std::string o(s);
-    for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return o;
-}
 
 struct Index {
     std::vector<std::filesystem::path> roots;  // the content root and overlays it was built for
@@ -128,13 +123,6 @@ std::string Resolve(std::string_view path, bool quiet) {
     return found;
 }
 
-bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    auto text = ReadTextFile(file);
-    if (!text) return false;
-    out = std::move(*text);
-    return true;
-}
-
 }  // namespace
 
 bool Resources::IsSafePath(std::string_view path) {
@@ -190,7 +178,7 @@ std::shared_ptr<const Template> Resources::Load<Template>(std::string_view path)
     }
     const std::filesystem::path file = GetIndex().exact[key];
     std::string text;
-    if (file.extension() != ".json" || !ReadFile(file, text)) {
+    if (file.extension() != ".json" || !ReadTextInto(file, text)) {
         Log::Warning("Resource \"" + key + "\" is not a template");
         return nullptr;
     }
@@ -214,7 +202,7 @@ std::shared_ptr<const TextResource> Resources::Load<TextResource>(std::string_vi
     if (key.empty()) return nullptr;
     auto r = std::make_shared<TextResource>();
     r->path = key;
-    if (!ReadFile(GetIndex().exact[key], r->text)) {
+    if (!ReadTextInto(GetIndex().exact[key], r->text)) {
         Log::Warning("Resource \"" + key + "\" could not be read");
         return nullptr;
     }

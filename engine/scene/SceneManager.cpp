@@ -34,13 +34,6 @@ State& S() {
 
 std::filesystem::path SceneFile(std::string_view name) { return ContentPath::Find("scenes/" + std::string(name) + ".json"); }
 
-bool ReadText(const std::filesystem::path& file, std::string& out) {
-    auto text = ReadTextFile(file);
-    if (!text) return false;
-    out = std::move(*text);
-    return true;
-}
-
 void EnsureHook();
 
 }  // namespace
@@ -65,7 +58,7 @@ struct SceneManagerAccess {
 
     static bool ReadAndParse(const std::string& name, Json& out) {
         std::string text;
-        if (!ReadText(SceneFile(name), text)) {
+        if (!ReadTextInto(SceneFile(name), text)) {
             Log::Error("Scene \"" + name + "\" could not be read");
             return false;
         }
@@ -82,7 +75,7 @@ struct SceneManagerAccess {
     static void Advance(AsyncLoad& op) {
         switch (op.stage_) {
             case 0:
-                if (!ReadText(SceneFile(op.scene_), op.text_)) {
+                if (!ReadTextInto(SceneFile(op.scene_), op.text_)) {
                     Log::Error("Scene \"" + op.scene_ + "\" could not be read");
                     Finish(op, false);
                     return;

@@ -15,6 +15,7 @@
 #include "engine/core/ContentPath.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Display.h"
 
 namespace eng {
@@ -71,9 +72,8 @@ const std::vector<std::filesystem::path>& SystemFiles() {
     return s.systemFiles;
 }
 
-std::string Lower(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+std::string FontKey(std::string_view t) {
+    std::string out = Lower(t);
     std::erase_if(out, [](char c) { return c == ' ' || c == '-' || c == '_'; });
     return out;
 }
@@ -472,10 +472,10 @@ std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string name) 
 void Font::SetFolder(std::string folder) { S().folder = std::move(folder); }
 
 std::string Font::FindSystemFont(std::string_view name) {
-    const std::string want = Lower(name);
+    const std::string want = FontKey(name);
     if (want.empty()) return {};
     for (const auto& p : SystemFiles())
-        if (Lower(p.stem().string()) == want) return p.string();
+        if (FontKey(p.stem().string()) == want) return p.string();
     return {};
 }
 

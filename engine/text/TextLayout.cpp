@@ -271,7 +271,7 @@ void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, FontAtlas& atlas
     tint.a *= 1.0f - Mathf::Clamp01(F("_FadeOut"));
     if (mode == ShaderMode::Shadow) tint = Color(0, 0, 0, 0.5f * tint.a);
     if (tint.a <= 0.0f) return;
-    const float shear = F("_Shear");
+    const float shear = m && sh->look() ? sh->look()(*m, ctx.time).shear : 0.0f;
     const float revealX = layout.bounds.x + layout.bounds.width * Mathf::Clamp01(reveal);
 
     Texture* tex = atlas.glyphTexture();
@@ -356,11 +356,23 @@ void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, FontAtlas& atlas
                 const Outline o = p.look(*m, ctx.time);
                 outline(o.colour.WithAlpha(o.colour.a * tint.a), float(o.width));
             }
-    const float sel = mode == ShaderMode::Text ? Mathf::Clamp01(F("_SelectedFX")) : 0.0f;
     SDL_SetTextureBlendMode(sdlTex, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(ctx.sdl, sdlTex, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
-    if (sel > 0.0f) flatPass(Color(1, 1, 1, 0.3f * sel * tint.a), {}, SDL_BLENDMODE_ADD);
-    if (float v = Mathf::Clamp01(F("_WhiteFlash")); v > 0.0f) flatPass(Color(1, 1, 1, v * tint.a), {}, SDL_BLENDMODE_BLEND);
+    // The shader's overlays that reach texts, over the glyphs.
+    if (m && !sh->overlays().empty()) {
+        struct GlyphCanvas final : OverlayCanvas {
+            std::function<void(const Color&, Vec2, SDL_BlendMode)> flat;
+            void Silhouette(const Color& colour, Blend blend) override { flat(colour, {}, SdlBlend(blend)); }
+            void Band(float, float, const Color&, Blend) override {}
+            void Ring(const Vec4&, float, const Color&) override {}
+        } canvas;
+        canvas.picture = tint;
+        canvas.time = ctx.time;
+        canvas.glyphs = true;
+        canvas.flat = flatPass;
+        for (const OverlayPass& pass : sh->overlays())
+            if (pass.draw && pass.over != OverlayPass::Over::Pictures) pass.draw(*m, canvas);
+    }
     SDL_SetTextureBlendMode(sdlTex, SDL_BLENDMODE_BLEND);
 }
 

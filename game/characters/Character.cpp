@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Strings.h"
 #include "engine/core/World.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
@@ -52,11 +53,6 @@ void Find(Character& c, eng::Ref<T>& slot, const char* typeName) {
                         " component to the character");
 }
 
-std::string Lower(std::string s) {
-    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-}
-
 std::string FloatText(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -97,7 +93,7 @@ void Character::CheckSubComponents() {
 }
 
 void Character::HardcodedInitialization() {
-    if (Lower(gameObject()->name()).find("orvanel") != std::string::npos)
+    if (eng::Lower(gameObject()->name()).find("orvanel") != std::string::npos)
         if (CharacterStats* s = stats.Get()) s->attackerPointsMul = 2.0f;
 }
 

@@ -37,8 +37,6 @@ namespace {
 
 using Anim = CharacterAnimation::Animation;
 
-eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
-
 // Runs on the game controller: the attack may end (and its state go) while the ramp still runs.
 eng::Routine AnticipationRoutine(eng::Ref<CharacterAttack> attack, float endSpeed) {
     float t = 0.0f;

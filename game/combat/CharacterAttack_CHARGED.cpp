@@ -9,14 +9,10 @@
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterState.h"
+#include "game/core/Utils.h"
 
 namespace zot {
 namespace {
-
-CharacterDrawer* DrawerOf(CharacterAttack* a) {
-    Character* c = a->character();
-    return c ? c->drawer.Get() : nullptr;
-}
 
 float ClipFPS(CharacterDrawer* d, const std::string& clip) {
     const eng::SpriteClip* c = d && !clip.empty() ? d->GetClipByName(clip) : nullptr;
@@ -28,7 +24,7 @@ float ClipFPS(CharacterDrawer* d, const std::string& clip) {
 void CharacterAttack_CHARGED::BeginCharge() {
     _isCharging = true;
     _haveIntro = !animationClipName_charge_intro.empty();
-    CharacterDrawer* d = DrawerOf(this);
+    CharacterDrawer* d = DrawerOf(character());
     if (!d) return;
     // Without an intro the loop starts straight away.
     const std::string& clip = _haveIntro ? animationClipName_charge_intro : animationClipName_charge;
@@ -38,7 +34,7 @@ void CharacterAttack_CHARGED::BeginCharge() {
 
 bool CharacterAttack_CHARGED::UpdateCharge(float chargingTime) {
     _chargingTime = chargingTime;
-    CharacterDrawer* d = DrawerOf(this);
+    CharacterDrawer* d = DrawerOf(character());
     auto* sprite = dynamic_cast<CharacterDrawer_DEFAULT*>(d);
     if (sprite) sprite->SetSpeed(ClipFPS(d, animationClipName_charge) + animationSpeedMultiplierByChargeTime * chargingTime);
     if (moveOnCharge && d && (!_haveIntro || !d->IsAnimationPlaying(CharacterAnimation::ATTACK0))) {

@@ -223,6 +223,8 @@ bool IsHuman(const Character* character) {
     return commander && commander->isHuman();
 }
 
+CharacterDrawer* DrawerOf(const Character* character) { return character ? character->drawer.Get() : nullptr; }
+
 bool IsComputer(const Character* character) {
     return character && dynamic_cast<const CharacterCommander_CPU*>(character->commander.Get());
 }

@@ -31,6 +31,7 @@ namespace zot {
 
 class AIContext;
 class Character;
+class CharacterDrawer;
 class InputState;
 
 class Utils {
@@ -130,6 +131,12 @@ T* RefAt(const std::vector<eng::Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
                                                               : nullptr;
 }
+
+// The vector on the ground plane: its height dropped.
+inline eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
+
+// The character's drawer; none for none or a character without one.
+CharacterDrawer* DrawerOf(const Character* character);
 
 // True for a character a person plays; false for none, one without a commander and the computer's.
 bool IsHuman(const Character* character);

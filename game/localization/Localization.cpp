@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -34,28 +35,6 @@ std::string Upper(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
-}
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-// Built into a new string: replacing in place would move the tail once per match.
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    std::size_t pos = text.find(from);
-    if (pos == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size());
-    std::size_t last = 0;
-    for (; pos != std::string::npos; pos = text.find(from, last)) {
-        out.append(text, last, pos - last);
-        out.append(to);
-        last = pos + from.size();
-    }
-    out.append(text, last, std::string::npos);
-    text = std::move(out);
 }
 
 // Sentence references: "{ID}", the shortest text between braces on one line (a reference never spans a
@@ -110,7 +89,7 @@ bool AnyJoystickConnected() {
     if (!eng::Input::IsReady()) return false;
     for (const eng::Controller* c : eng::Input::Controllers()) {
         if (c->type() != eng::ControllerType::Joystick) continue;
-        const std::string name = Lower(c->name());
+        const std::string name = eng::Lower(c->name());
         if (name == "uinput-fpc" || Contains(name, "fpc")) continue;
         return true;
     }
@@ -289,7 +268,7 @@ std::string Localization::GetSentence(std::string_view sentenceId) {
     const LocalizationSentence* s = self.currentDictionary_->GetSentenceData(sentenceId);
     if (!s) return std::string(sentenceId);
     std::string text = s->text;
-    ReplaceAll(text, "|n", "\n");
+    eng::ReplaceAll(text, "|n", "\n");
     return text;
 }
 
@@ -329,7 +308,7 @@ std::string Localization::ParseText(std::string text, std::string_view contextId
 
     // Colour runs: #RRGGBB text ##.
     text = ExpandColourOpenings(text);
-    ReplaceAll(text, "##", "</color>");
+    eng::ReplaceAll(text, "##", "</color>");
 
     // Button glyphs: "[Action]", the action holding no bracket; a "[" without "]" and "[]" stay as text.
     // One pass, each distinct action translated once.
@@ -366,8 +345,8 @@ std::string Localization::ParseText(std::string text, std::string_view contextId
     }
 
     // Sprites: ((name)).
-    ReplaceAll(text, "((", "<sprite name=\"");
-    ReplaceAll(text, "))", "\">");
+    eng::ReplaceAll(text, "((", "<sprite name=\"");
+    eng::ReplaceAll(text, "))", "\">");
     return text;
 }
 
@@ -468,7 +447,7 @@ std::string Localization::TranslateAction(std::string_view sentenceId, std::stri
 }
 
 std::string Localization::MobileAction(std::string_view action) {
-    const std::string a = Lower(action);
+    const std::string a = eng::Lower(action);
     if (a == "move" || a == "movealtx") return SpriteTag("Mobile_Move");
     if (a == "run") return SpriteTag("Mobile_Run");
     if (a == "attack0" || a == "brake") return SpriteTag("Green");

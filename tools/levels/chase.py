@@ -26,6 +26,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import quad  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
 SCENE = "LVL_CHASE"
@@ -73,10 +76,8 @@ def sprite(name, sprite_name, pos=(0, 0, 0), order=5, collection=COLLECTION, col
                 active=active)
 
 
-def quad(name, pos, w, h, color, rot, order=0, layer=None):
-    return node(name, pos, [{"class": "MeshRenderer", "fields": {
-        "mesh": {"quad": [w, h]}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-        "sortingOrder": order, "sortingLayerName": "Background"}}], rot=rot, layer=layer)
+def quad_object(name, pos, w, h, color, rot, order=0, layer=None):
+    return node(name, pos, [quad(w, h, color, order)], rot=rot, layer=layer)
 
 
 def text(name, pos, size=28, color="#FFFFFF", value=""):
@@ -206,11 +207,11 @@ def heroes_car():
 def street():
     length = EXIT_Z + 400.0
     mid = length / 2 - 200.0
-    road = [quad("Road", (13.0, 0.0, mid), length, 16.0, "#4A4A52", [90, -90, 0]),
-            quad("Pavement", (3.0, 0.01, mid), length, 4.0, "#B8A888", [90, -90, 0]),
-            quad("Beach", (23.5, 0.01, mid), length, 5.0, "#E8D8A0", [90, -90, 0])]
+    road = [quad_object("Road", (13.0, 0.0, mid), length, 16.0, "#4A4A52", [90, -90, 0]),
+            quad_object("Pavement", (3.0, 0.01, mid), length, 4.0, "#B8A888", [90, -90, 0]),
+            quad_object("Beach", (23.5, 0.01, mid), length, 5.0, "#E8D8A0", [90, -90, 0])]
     for i, x in enumerate([9.0, 13.0, 17.0]):
-        road.append(quad("LaneLine%d" % i, (x, 0.02, mid), length, 0.15, "#E0E0E0", [90, -90, 0]))
+        road.append(quad_object("LaneLine%d" % i, (x, 0.02, mid), length, 0.15, "#E0E0E0", [90, -90, 0]))
     solid = [node("RoadCollider", (13.0, -0.5, mid), [box((40.0, 1.0, length + 200.0))], layer=IGNORED),
              # Kerbs lower than the cars' look-ahead boxes, so that no sweep sees them.
              node("KerbTop", (4.5, 0.45, mid), [box((1.0, 0.9, length + 200.0))], layer=IGNORED),

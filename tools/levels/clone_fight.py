@@ -33,7 +33,7 @@ import json
 import os
 
 from football_fight import write
-from scene_parts import boss_test_level, side_walls
+from scene_parts import boss_test_level, side_walls, sprite
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIGHT = "BOSS06_CLONES"
@@ -52,12 +52,6 @@ HENCHMAN = "Characters/ENEMY_BALLROOM_HENCHMAN"
 def load(path):
     with open(os.path.join(ROOT, path)) as f:
         return json.load(f)
-
-
-def sprite(collection, name, order=0, shader="Zot/CharacterBase_LIT", **extra):
-    fields = {"collection": collection, "spriteName": name, "sortingOrder": order, "material": {"shader": shader}}
-    fields.update(extra)
-    return {"class": "ToolkitSprite", "fields": fields}
 
 
 def mark(name, pos, children=None):
@@ -194,6 +188,8 @@ def clone_template(hero):
     root["name"] = "ENEMY_%s_CLONE" % hero.upper()
     root["components"][0]["fields"].update({"faction": "EVIL", "characterName": hero.capitalize() + " clone",
                                             "destroyOnDeath": False})
+    # Only the heroes themselves weigh on the scales and balances.
+    root["components"] = [c for c in root["components"] if c["class"] != "BalanceWeightItem"]
     child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = "EnemyBase/Main"
     stats = child(root, "CharacterStats")["components"][0]["fields"]
     # Weaker than the heroes they copy: two of them come with henchmen, and both must be down at once.

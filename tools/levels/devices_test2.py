@@ -12,6 +12,11 @@ LVL_ARENATEST. Run again after a change: it rewrites both files.
 """
 import copy
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import quad, sprite_parts  # noqa: E402
 
 TEST = "tests/content/"
 FRAME = TEST + "scenes/LVL_ARENATEST.json"
@@ -24,18 +29,6 @@ GROUND = 10
 INTERACTIVE = 12
 BIKER = 17
 AREA = "/AREA_DEVICES2"
-
-
-def quad(w, h, color, order):
-    return {"class": "MeshRenderer", "fields": {"mesh": {"quad": [w, h]}, "material": {
-        "shader": "Sprite/Default", "values": {"_Color": color}}, "sortingOrder": order}}
-
-
-def sprite(name, order, library=True, collection="devices2"):
-    comps = [{"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": name, "sortingOrder": order}}]
-    if library:
-        comps.append({"class": "SpriteAnimator", "fields": {"library": collection, "playAutomatically": False}})
-    return comps
 
 
 def art():
@@ -74,7 +67,7 @@ def ground():
             {"class": "BoxCollider", "fields": {"size": [100, 1, 10]}},
             {"class": "NavMeshSource", "fields": {"size": [100, 1, 10]}}, {"class": "NavMeshSurface"}]},
         {"name": "FloorView", "transform": {"position": [25, 0, 0], "rotation": [90, 0, 0]},
-         "components": [quad(100, 10, [0.42, 0.4, 0.38, 1], 0)]},
+         "components": [quad(100, 10, [0.42, 0.4, 0.38, 1], 0, layer=None)]},
     ]
 
 
@@ -102,7 +95,7 @@ def hitting_door():
                 "ActivationHitDir": "LEFTtoRIGHT", "damage": 20, "force": 6, "moveDirection": [4, 0, 0],
                 "animators": ["/HITDOOR/Gfx"], "startsound": "event:/Items/Door/Open",
                 "hitSound": "event:/Items/Hits/Generic/Mid"}}],
-            "children": [{"name": "Gfx", "transform": {"position": [0, 0, 1.2]}, "components": sprite("Door", 5)}]}
+            "children": [{"name": "Gfx", "transform": {"position": [0, 0, 1.2]}, "components": sprite_parts("devices2", "Door", 5, True)}]}
 
 
 def fist():
@@ -111,7 +104,7 @@ def fist():
             "components": box([1, 2.5, 1.5], [0, 1.2, 0], body=False) + [{"class": "InvisibleFist", "fields": {
                 "startPos": [2, 0, 0], "endPos": [-2, 0, 0], "damage": 10, "animators": ["/FIST/Gfx"],
                 "sound": "event:/Items/Hits/Generic/Mid"}}],
-            "children": [{"name": "Gfx", "transform": {"position": [0, 0, 0.6]}, "components": sprite("Fist", 5)}]}
+            "children": [{"name": "Gfx", "transform": {"position": [0, 0, 0.6]}, "components": sprite_parts("devices2", "Fist", 5, True)}]}
 
 
 def cart():
@@ -119,7 +112,7 @@ def cart():
         {"name": "RAIL_MIN", "transform": {"position": [0, 0, 3.5]}},
         {"name": "RAIL_MAX", "transform": {"position": [12, 0, 3.5]}},
         {"name": "RailView", "transform": {"position": [6, 0.02, 3.5], "rotation": [90, 0, 0]},
-         "components": [quad(12, 0.4, [0.3, 0.25, 0.2, 1], 1)]},
+         "components": [quad(12, 0.4, [0.3, 0.25, 0.2, 1], 1, layer=None)]},
         {"name": "CART", "layer": INTERACTIVE, "transform": {"position": [1, 0, 3.5]},
          "components": box([1.6, 1.4, 1.4], [0, 0.7, 0], body=False) + [
              {"class": "RigidBody", "fields": {"useGravity": False, "isKinematic": True}},
@@ -127,7 +120,7 @@ def cart():
                  "minXposition": "/RAIL_MIN", "maxXposition": "/RAIL_MAX", "offsetFromXPos": 1.0,
                  "forceMultiplier": 3.0, "animator": "/CART/Gfx", "hitSound": "event:/Items/Hits/Generic/Mid",
                  "volumeCurve": {"keys": [[0, 0], [1, 1]]}}}],
-         "children": [{"name": "Gfx", "transform": {"position": [0, 0, 0]}, "components": sprite("Cart", 5)}]},
+         "children": [{"name": "Gfx", "transform": {"position": [0, 0, 0]}, "components": sprite_parts("devices2", "Cart", 5, True)}]},
     ]
 
 
@@ -140,16 +133,16 @@ def toppling_platform():
              "Hobstacle": "/PLATFORM/Upright", "Vobstacle": "/PLATFORM/Middle", "animator": "/PLATFORM/Gfx",
              "OnFinalPosition": [call("/PLATFORM/Fallen", "", "SetActive", "bool", True)]}}],
          "children": [
-             {"name": "Gfx", "components": sprite("Platform", 5)},
+             {"name": "Gfx", "components": sprite_parts("devices2", "Platform", 5, True)},
              # The tipped board's top, over the heads of whoever stands below.
              {"name": "Down", "active": False, "transform": {"position": [0, 2.6, 0]},
               "components": [{"class": "BoxCollider", "fields": {"size": [3, 0.4, 1]}}]},
              {"name": "Nav"},
-             {"name": "Upright", "transform": {"position": [0, 1.5, 0]}, "components": [quad(0.4, 3, [0.5, 0.3, 0.2, 1], 4)]},
+             {"name": "Upright", "transform": {"position": [0, 1.5, 0]}, "components": [quad(0.4, 3, [0.5, 0.3, 0.2, 1], 4, layer=None)]},
              {"name": "Middle", "transform": {"position": [0.8, 1.2, 0], "rotation": [0, 0, -45]},
-              "components": [quad(0.4, 3, [0.6, 0.4, 0.2, 1], 4)]},
+              "components": [quad(0.4, 3, [0.6, 0.4, 0.2, 1], 4, layer=None)]},
              {"name": "Fallen", "active": False, "transform": {"position": [1.6, 0.2, 0], "rotation": [0, 0, -90]},
-              "components": [quad(0.4, 3, [0.7, 0.5, 0.25, 1], 4)]}]},
+              "components": [quad(0.4, 3, [0.7, 0.5, 0.25, 1], 4, layer=None)]}]},
         {"name": "TOPPLE_1", "layer": INTERACTIVE, "transform": {"position": [40, 0, 3.5]},
          "components": box([1, 3, 1.5], [0, 1, 0]) + [{"class": "ActivatorByAttack", "fields": {
              "disableAfterActivation": True, "onlyByGOOD": True,
@@ -170,24 +163,24 @@ def scales():
     marks = {"name": "BALANCE_UI", "transform": {"position": [49, 3.2, 4.5]},
              "components": [{"class": "BalanceUI", "fields": {"unitOff": "/BALANCE_UI/Off", "unitOn": "/BALANCE_UI/On",
                                                                "marginx": 0.6}}],
-             "children": [{"name": "Off", "components": [quad(0.4, 0.4, [0.2, 0.2, 0.2, 1], 6)]},
+             "children": [{"name": "Off", "components": [quad(0.4, 0.4, [0.2, 0.2, 0.2, 1], 6, layer=None)]},
                           {"name": "On", "transform": {"position": [0, 0, -0.01]},
-                           "components": [quad(0.4, 0.4, [1, 0.85, 0.1, 1], 7)]}]}
+                           "components": [quad(0.4, 0.4, [1, 0.85, 0.1, 1], 7, layer=None)]}]}
     return [
         {"name": "BALANCE", "transform": {"position": [50, 0, 0]},
          "components": box([4, 2, 4], [0, 1, 0]) + [{"class": "BalanceItem", "fields": {
              "processAlsoEnemies": False,
              "OnWeightChanged": [call("/PULLEY", "PulleyItem", "CurrenWeight", "dynamic")]}}],
          "children": [{"name": "Plate", "transform": {"position": [0, 0.03, 0], "rotation": [90, 0, 0]},
-                       "components": [quad(4, 4, [0.55, 0.55, 0.6, 1], 1)]}]},
+                       "components": [quad(4, 4, [0.55, 0.55, 0.6, 1], 1, layer=None)]}]},
         marks,
         {"name": "LIFT", "transform": {"position": [54, 0, 4.5]},
          "components": [{"class": "ElevatorItem", "fields": {
              "platform": "/LIFT_DECK", "targetUp": "/LIFT/Up", "targetDown": "/LIFT/Down", "isUp": True}}],
          "children": [{"name": "Up", "transform": {"position": [0, 4, 0]}},
                       {"name": "Down", "transform": {"position": [0, 0.5, 0]}}]},
-        {"name": "LIFT_DECK", "transform": {"position": [54, 4, 4.5]}, "components": [quad(2, 0.6, [0.3, 0.4, 0.7, 1], 5)]},
-        {"name": "ROPE_BAR", "transform": {"position": [57, 1.5, 4.5]}, "components": [quad(0.5, 3, [0.7, 0.2, 0.2, 1], 5)]},
+        {"name": "LIFT_DECK", "transform": {"position": [54, 4, 4.5]}, "components": [quad(2, 0.6, [0.3, 0.4, 0.7, 1], 5, layer=None)]},
+        {"name": "ROPE_BAR", "transform": {"position": [57, 1.5, 4.5]}, "components": [quad(0.5, 3, [0.7, 0.2, 0.2, 1], 5, layer=None)]},
         {"name": "PULLEY", "components": [{"class": "PulleyItem", "fields": {
             "WeightNeeded": 1, "elevator": "/LIFT", "elevatorPlatform": "/LIFT_DECK", "balanceUI": "/BALANCE_UI",
             "platformDirection": "DOWN", "movingPlatform": "/ROPE_BAR", "movetime": 2, "waitOnWeightReached": 1}}]},
@@ -244,7 +237,7 @@ def logic():
                  "OnEndInteraction": [call("/TR_PANEL/Gfx", "SpriteAnimator", "Play", "string", "panel_used")]}},
              {"class": "LTrigger", "fields": {"GoOnPassX": False, "GoOnPressAction": "TR_END", "CamArea": AREA}}],
          "children": [{"name": "Point", "transform": {"position": [-1.2, 0, 0]}},
-                      {"name": "Gfx", "transform": {"position": [0, 0, 1.2]}, "components": sprite("Panel", 5)}]},
+                      {"name": "Gfx", "transform": {"position": [0, 0, 1.2]}, "components": sprite_parts("devices2", "Panel", 5, True)}]},
         {"name": "TR_END", "transform": {"position": [68, 0, 0]}, "components": [{"class": "LEndLevel"}]},
     ]
     return objects

@@ -20,6 +20,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import horde, quad  # noqa: E402
+
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 VILLAGE = os.path.join(CONTENT, "scenes", "LVL01_VILLAGE.json")
 SCENE = os.path.join(CONTENT, "scenes", "LVL02_MARKET.json")
@@ -31,14 +34,6 @@ BREAKABLE = 11    # breakable items and activators hit by blows
 INTERACTIVE = 12  # devices found by the interaction ray
 LEFT, RIGHT = -8.0, 150.0  # the street's ends
 DECK_Y = 4.0      # the gallery's floor
-
-
-def quad(w, h, color, order=0, layer="Background"):
-    fields = {"mesh": {"quad": [w, h]}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-              "sortingOrder": order}
-    if layer:
-        fields["sortingLayerName"] = layer
-    return {"class": "MeshRenderer", "fields": fields}
 
 
 def flat(name, x, z, w, d, color, y=0.0, order=0):
@@ -671,12 +666,6 @@ def enemy(name, variant, health, walk=4.0, run=8.0, strength=3.0):
     return {"EnemyType": 0, "Enabled": True, "WalkSpeed": walk, "RunSpeed": run, "Strenght": strength,
             "Health": health, "MaxHealth": health, "SummonerInfo": {"EnemiesList": []},
             "RandomSpawnPoint": True, "SpawnPoint": "", "name": name, "variantID": variant}
-
-
-def horde(name, enemies, after=0.0):
-    return {"Name": name, "Enabled": True, "ActivateOnDefeat": True, "ActivateAfterSeconds": after,
-            "Enemies": enemies, "LeaveBodiesOnDefeat": False, "IsEnemyFromDoors": False,
-            "MinTimeBetweenDoorExits": 1.3, "MaxTimeBetweenDoorExits": 6.0, "OverrideEnemiesStats": True}
 
 
 def group(name, subs):

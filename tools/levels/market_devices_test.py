@@ -9,7 +9,7 @@ two test levels share one frame. Run again after a change: it rewrites the whole
 """
 import json
 
-from scene_parts import coop_bench, corner, quad
+from scene_parts import coop_bench, corner, quad, sprite_parts
 
 SHELL_FROM = "tests/content/scenes/LVL_DEVICESTEST.json"
 OUT = "tests/content/scenes/LVL_MARKETDEVICESTEST.json"
@@ -18,14 +18,6 @@ GROUND = 10       # the layer the heroes' ground ray looks for
 INTERACTIVE = 12  # the layer the interaction ray looks for
 TOP = 4.0         # height of the tower top and of a raised lift deck
 LIFT_TIME = 2.5
-
-
-def sprite(name, order, library=True, collection="market_devices"):
-    comps = [{"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": name,
-                                                    "sortingOrder": order}}]
-    if library:
-        comps.append({"class": "SpriteAnimator", "fields": {"library": "market_devices", "playAutomatically": False}})
-    return comps
 
 
 def trigger(size, center, body=True):
@@ -63,10 +55,10 @@ def push_box():
                corner("CornerLeft", [-1.2, 0, 0], [-0.3, 0, 0]),
                corner("CornerNear", [0, 0, -1.2], [0, 0, -0.3]),
                corner("CornerFar", [0, 0, 1.2], [0, 0, 0.3]),
-               {"name": "Sprite", "transform": {"position": [0, 0, 0]}, "components": sprite("PushBox", 5)},
+               {"name": "Sprite", "transform": {"position": [0, 0, 0]}, "components": sprite_parts("market_devices", "PushBox", 5, True)},
            ]}
     ghost = {"name": "BOX_GHOST", "transform": {"position": [0, 0, 0]},
-             "children": [{"name": "Outline", "components": sprite("BoxGhost", 4, library=False)}]}
+             "children": [{"name": "Outline", "components": sprite_parts("market_devices", "BoxGhost", 4)}]}
     hint = {"name": "BOX_HINT", "components": [{"class": "LVL02_MARKET_BoxHint", "fields": {
         "draggableBox": "/PUSHBOX", "ghostBox": "/BOX_GHOST", "ghosts": ["/BOX_GHOST/Outline"],
         "startDelay": 1.0, "onReachSnap": True}}]}
@@ -102,9 +94,9 @@ def lift(colour, x, deck_color, lever):
          "children": [{"name": "Up", "transform": {"position": [0, TOP, 0]}},
                       {"name": "Down", "transform": {"position": [0, 0, 0]}},
                       {"name": "Moving", "active": False, "transform": {"position": [0, 0.05, -4.6]},
-                       "components": sprite("Sparks", 6, library=False)},
+                       "components": sprite_parts("market_devices", "Sparks", 6)},
                       {"name": "Shadow", "transform": {"position": [0, 0.02, 0]},
-                       "components": sprite("LiftShadow", 1, library=False, collection="market_shadow")}]},
+                       "components": sprite_parts("market_shadow", "LiftShadow", 1)}]},
         {"name": name + "_DECK", "layer": GROUND, "transform": {"position": [x, 0, 0]},
          "components": [{"class": "BoxCollider", "fields": {"size": [6, 0.5, 10], "center": [0, -0.25, 0]}}],
          "children": [{"name": "Top", "transform": {"position": [0, 0.01, 0], "rotation": [90, 0, 0]},
@@ -132,16 +124,16 @@ def lever_on_deck(colour, deck, at):
                                "OnSwitchOff": [{"target": "/LIFT_" + colour, "component": "ElevatorItem",
                                                 "method": "MoveDown", "arg": "bool", "value": False}]}}],
             "children": [{"name": "Point", "transform": {"position": [-1.0, 0, 0]}},
-                         {"name": "Sprite", "transform": {"position": [0, 0, 0.8]}, "components": sprite("Lever", 5)}]}
+                         {"name": "Sprite", "transform": {"position": [0, 0, 0.8]}, "components": sprite_parts("market_devices", "Lever", 5, True)}]}
 
 
 def blast(name, at):
     return [{"name": name + "_SPARKS", "active": False, "transform": {"position": at},
-             "components": sprite("Sparks", 7, library=False)},
+             "components": sprite_parts("market_devices", "Sparks", 7)},
             {"name": name + "_EXPLOSION", "active": False, "transform": {"position": at},
-             "components": sprite("Explosion", 8, library=False)},
+             "components": sprite_parts("market_devices", "Explosion", 8)},
             {"name": name + "_SMOKE", "active": False, "transform": {"position": [at[0], at[1] + 0.5, at[2]]},
-             "components": sprite("Smoke", 7, library=False)}]
+             "components": sprite_parts("market_devices", "Smoke", 7)}]
 
 
 def puzzle():

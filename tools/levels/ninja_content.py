@@ -130,8 +130,8 @@ def attacks_template():
                [{"point": [1.6, 0, 0], "radius": 1.1, "damage": 1.1}]),
         attack("StickAttack_R", "CharacterAttack", "attack_stickR", {"limb": "HAND_R"},
                [{"point": [1.6, 0, 0], "radius": 1.1, "damage": 1.1}]),
-        # Never drawn as a blow of its own (another group): a pole makes it the current attack by name.
-        attack("PoleKick", "CharacterAttack_POLEKICK", "attack_poleKick", {"group": "ATTACK1", "animOffsetX": 2.5},
+        # Never drawn by an attack button (neither button's group): a pole makes it the current attack by name.
+        attack("PoleKick", "CharacterAttack_POLEKICK", "attack_poleKick", {"group": "COMBO0", "animOffsetX": 2.5},
                [{"point": [0, 0, 0], "radius": 2.2, "damage": 0.6, "pushRange": [3, 4]}]),
     ]}}
 

@@ -19,6 +19,7 @@ import json
 import sys
 
 import story_level
+from scene_parts import quad, sprite
 
 ROOT = "BOSS01_POACHER_FIGHT"
 FIGHT = "BOSS01_POACHER"
@@ -50,20 +51,8 @@ def mark(name, pos):
     return obj(name, pos)
 
 
-def sprite(collection, name, order=0, shader="Sprite/Default"):
-    return {"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": name, "sortingOrder": order,
-                                                 "material": {"shader": shader}}}
-
-
 def anim(library, auto=False):
     return {"class": "SpriteAnimator", "fields": {"library": library, "playAutomatically": auto}}
-
-
-def quad(w, h, color, order=0, flat=False):
-    o = {"class": "MeshRenderer", "fields": {"mesh": {"quad": [w, h]},
-                                             "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-                                             "sortingOrder": order, "sortingLayerName": "Background"}}
-    return o
 
 
 def box(size, center=(0, 0, 0), trigger=False):
@@ -110,20 +99,20 @@ def cage(name, pos, parent_path, lion=None, exit_anim_active=False, hide_exit=Tr
     return obj(name, pos, layer=L_BREAKABLE, comps=[kinematic(), box((3, 3, 2), (0, 1.5, 0)), obstacle((1.6, 2, 1.6), (0, 1, 0)),
                                                     {"class": "BreakableItem_LionCage", "fields": fields}],
                children=[
-                   obj("Body", (0, 0, 0.05), comps=[sprite("estate_props", "Cage", 2)]),
-                   obj("Door", (0, 0, 0), children=[obj("Sprite", (0, 0, -0.1), comps=[sprite("estate_props", "CageDoor", 3)])]),
-                   obj("Rail", (0, 2.6, 0), comps=[sprite("estate_props", "CageRail", 3)]),
-                   obj("Front", (0, 0, -0.2), comps=[sprite("estate_props", "CageFront", 4)]),
+                   obj("Body", (0, 0, 0.05), comps=[sprite("estate_props", "Cage", 2, "Sprite/Default")]),
+                   obj("Door", (0, 0, 0), children=[obj("Sprite", (0, 0, -0.1), comps=[sprite("estate_props", "CageDoor", 3, "Sprite/Default")])]),
+                   obj("Rail", (0, 2.6, 0), comps=[sprite("estate_props", "CageRail", 3, "Sprite/Default")]),
+                   obj("Front", (0, 0, -0.2), comps=[sprite("estate_props", "CageFront", 4, "Sprite/Default")]),
                    obj("Exit", (0, 0, -0.3), active=exit_anim_active,
                        comps=[sprite("lion", "exit_00", 5, "Zot/CharacterBase_LIT"), anim("lion")]),
                    mark("ExitPoint", (0, 0, -3)),
-                   obj("Arrow", (0, 4.5, 0), active=False, comps=[sprite("estate_props", "Arrow", 6)]),
+                   obj("Arrow", (0, 4.5, 0), active=False, comps=[sprite("estate_props", "Arrow", 6, "Sprite/Default")]),
                ])
 
 
 def rope(name, x):
     me = p("Ring", name)
-    bead = [obj("bead", comps=[sprite("ring_props", "ring_rope_bead")])]
+    bead = [obj("bead", comps=[sprite("ring_props", "ring_rope_bead", 0, "Sprite/Default")])]
     return obj(name, (x, 0, 0), layer=L_GROUND, comps=[
         box((0.4, 3, 10), (0, 1.5, 0)),
         {"class": "RingBarrier", "fields": {"rope": {"path": me, "component": "RingRope"}}},
@@ -137,7 +126,7 @@ def rope(name, x):
         children=[mark("Start", (0, 2.4, 4.5)), mark("End", (0, 2.4, -4.5)), mark("Pick", (0, 2.4, 0)),
                   obj("Line0", (0, 0, 0), children=bead), obj("Line1", (0, -0.7, 0), children=bead),
                   obj("Line2", (0, -1.4, 0), children=bead),
-                  obj("Ghost0", (0, -0.7, 0), children=[obj("ghost", comps=[sprite("ring_props", "ring_rope_ghost")])])])
+                  obj("Ghost0", (0, -0.7, 0), children=[obj("ghost", comps=[sprite("ring_props", "ring_rope_ghost", 0, "Sprite/Default")])])])
 
 
 def cutscene(name, timeline, marks=None):
@@ -165,7 +154,7 @@ def cage_area():
         lion_cage,
         {"template": "Items/Steak", "name": "Steak", "active": False, "transform": {"position": [2, 0, -2.5]},
          "overrides": [{"path": ".", "component": "PickableItem_Steak", "fields": {"hudArrow": p("Cages", "LionContainer", "Steak", "Arrow")}}],
-         "children": [obj("Arrow", (0, 2.5, 0), active=False, comps=[sprite("estate_props", "Arrow", 6)])]},
+         "children": [obj("Arrow", (0, 2.5, 0), active=False, comps=[sprite("estate_props", "Arrow", 6, "Sprite/Default")])]},
     ])
     return obj("Cages", (0, 0, 0), children=spots + [container])
 
@@ -178,14 +167,14 @@ def ring():
         obj("Floor", (5, 0.02, 0), comps=[quad(18, 9, [0.32, 0.45, 0.7, 1], 1)], transform={"position": [5, 0.02, 0], "rotation": [90, 0, 0]}),
         obj("Surface", (5, 1.0, 0), comps=[box((17, 0.5, 9), trigger=True)]),
         rope("RopeLeft", -4), rope("RopeRight", 14),
-        obj("Post0", (-4, 0, 4.5), comps=[sprite("estate_props", "RingPost", 2)]),
-        obj("Post1", (-4, 0, -4.5), comps=[sprite("estate_props", "RingPost", 2)]),
-        obj("Post2", (14, 0, 4.5), comps=[sprite("estate_props", "RingPost", 2)]),
-        obj("Post3", (14, 0, -4.5), comps=[sprite("estate_props", "RingPost", 2)]),
+        obj("Post0", (-4, 0, 4.5), comps=[sprite("estate_props", "RingPost", 2, "Sprite/Default")]),
+        obj("Post1", (-4, 0, -4.5), comps=[sprite("estate_props", "RingPost", 2, "Sprite/Default")]),
+        obj("Post2", (14, 0, 4.5), comps=[sprite("estate_props", "RingPost", 2, "Sprite/Default")]),
+        obj("Post3", (14, 0, -4.5), comps=[sprite("estate_props", "RingPost", 2, "Sprite/Default")]),
         # A steak thrown too far bounces off the back of the ring instead of flying out of reach.
         obj("Backstop", (15.2, 0, 0), layer=3, comps=[box((0.4, 10, 10), (0, 5, 0))]),
         walls, doors, obj("OnRingColliders", active=False),
-        obj("Jacket", (10, 0, -1.5), active=False, comps=[sprite("estate_props", "Jacket", 2)]),
+        obj("Jacket", (10, 0, -1.5), active=False, comps=[sprite("estate_props", "Jacket", 2, "Sprite/Default")]),
         character("Caddoro", "Characters/ENEMY_CADDORO", (10, 0, 2.5), overrides=[asleep()]),
         character("Poacher", "Characters/ENEMY_POACHER", (11, 0, -2), overrides=[asleep()]),
     ])
@@ -221,19 +210,19 @@ def chase():
         {"class": "Bulldozer_BreakableTarget", "fields": {
             "sprite": {"path": p("Chase", "Signpost%d" % i, "Sprite"), "component": "ToolkitSprite"},
             "myCollider": {"path": p("Chase", "Signpost%d" % i), "component": "BoxCollider"}}}],
-        children=[obj("Sprite", comps=[sprite("estate_props", "Target", 2)])])
+        children=[obj("Sprite", comps=[sprite("estate_props", "Target", 2, "Sprite/Default")])])
         for i, pos in enumerate(((30, 0, 4.2), (52, 0, -4.2)))]
     barricade = obj("Barricade", (55, 0, 0), active=False, layer=L_BREAKABLE, comps=[
         kinematic(), box((1.2, 2.5, 10), (0, 1.25, 0)),
         {"class": "BreakableItem", "fields": {"hp": 4, "attractAI": True, "sfxHit": "event:/Items/Hits/Wood/Big",
                                               "sfxBreak": "event:/Items/Break/Wood/Heavy wood break"}}],
-        children=[obj("Sprite%d" % i, (0, 0, z), comps=[sprite("estate_props", "Fence", 2)]) for i, z in enumerate((-3.5, 0, 3.5))])
+        children=[obj("Sprite%d" % i, (0, 0, z), comps=[sprite("estate_props", "Fence", 2, "Sprite/Default")]) for i, z in enumerate((-3.5, 0, 3.5))])
     fences = obj("Fences", (104, 0, 0), comps=[obstacle((1, 2, 11))], children=[
         obj("Fence%d" % i, (0, 0, z), comps=[{"class": "BulldozerEndingFence", "fields": {
             "mainSprite": p("Chase", "Fences", "Fence%d" % i, "Whole"),
             "brokenObjects": [p("Chase", "Fences", "Fence%d" % i, "Broken")]}}],
-            children=[obj("Whole", comps=[sprite("estate_props", "Fence", 2)]),
-                      obj("Broken", active=False, comps=[sprite("estate_props", "FenceBroken", 2)])])
+            children=[obj("Whole", comps=[sprite("estate_props", "Fence", 2, "Sprite/Default")]),
+                      obj("Broken", active=False, comps=[sprite("estate_props", "FenceBroken", 2, "Sprite/Default")])])
         for i, z in enumerate((-3, 3))])
     animals = obj("Stampede", active=False, children=[
         # The sprite sits on a child: the drop shadow is a copy of the sprite's object, and a copy of the
@@ -243,7 +232,7 @@ def chase():
                                             "spriteAnimator": {"path": p("Chase", "Stampede", "Animal%d" % i, "Sprite"),
                                                                "component": "SpriteAnimator"},
                                             "speed": 20}}],
-            children=[obj("Sprite", comps=[sprite("estate_animals", "run_00", 3), anim("estate_animals", True)])])
+            children=[obj("Sprite", comps=[sprite("estate_animals", "run_00", 3, "Sprite/Default"), anim("estate_animals", True)])])
         # Three lanes with room between them: the heroes wait out the stampede between the lanes, where
         # the ending sets them down.
         for i, pos in enumerate(((130, 0, -4.2), (137, 0, 0), (144, 0, 4.2)))])
@@ -323,7 +312,7 @@ def block(x0, henchman, henchmen):
         cage_area(), ring(), chase(), marks(), areas(x0),
         # Asleep until the fight begins: awake, he would leave his post and meet the heroes on their way in.
         character("Guard", "Characters/ENEMY_BASE", (-16, 0, -2.5), overrides=[health(60)], active=False),
-        obj("SteakThrowHint", (5, 4, 0), active=False, comps=[sprite("estate_props", "Arrow", 6)]),
+        obj("SteakThrowHint", (5, 4, 0), active=False, comps=[sprite("estate_props", "Arrow", 6, "Sprite/Default")]),
         obj("Cutscenes", children=[cutscene("CS_POACHER_RING", "BOSS01_POACHER_Ring"),
                                    cutscene("CS_POACHER_ESCAPE", "BOSS01_POACHER_Escape"),
                                    cutscene("CS_POACHER_ENDING", "BOSS01_POACHER_Ending", ((80, 0, -2.1), (80, 0, 2.1)))]),

@@ -30,7 +30,7 @@ import json
 import os
 
 from football_fight import write
-from scene_parts import boss_test_level
+from scene_parts import boss_test_level, sprite
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIGHT = "BOSS04_CHIMNEYSWEEP"
@@ -41,11 +41,6 @@ CHIMNEYS = [(-9, 4.2, True, 1), (0, 4.2, False, -1), (9, 4.2, True, -1)]  # x, z
 def load(path):
     with open(os.path.join(ROOT, path)) as f:
         return json.load(f)
-
-
-def sprite(collection, name, order=0, shader="Zot/CharacterBase_LIT"):
-    return {"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": name, "sortingOrder": order,
-                                                 "material": {"shader": shader}}}
 
 
 def anim(library):
@@ -231,7 +226,7 @@ def chimney(i, x0, x, z, back, side):
             {"name": "Body", "transform": {"position": [0, 0, 0.1]}, "components": [sprite("roof_props", "Chimney", 2, "Sprite/Default")]},
             {"name": "Front", "transform": {"position": [0, 0, -0.3]}, "components": [sprite("roof_props", "ChimneyFront", 4, "Sprite/Default")]},
             {"name": "Sweep", "active": False, "transform": {"position": [0, 2.6, 0]},
-             "components": [sprite("chimneysweep_rider", "emersion_00", 3), anim("chimneysweep_rider")]},
+             "components": [sprite("chimneysweep_rider", "emersion_00", 3, "Zot/CharacterBase_LIT"), anim("chimneysweep_rider")]},
             mark("SpawnPoint", (0, 0, -2.2)),
             {"name": "HitAreas", "children": hits}]}
 
@@ -256,9 +251,9 @@ def helicopter(x0):
             {"name": "Body", "components": [sprite("helicopter", "helicopter_fly_00", 10, "Zot/CharacterBase_LIT"),
                                             anim("helicopter")]},
             {"name": "Thrower", "transform": {"position": [0.8, 0.2, -0.1]},
-             "components": [sprite("enemy_base", "enemy_idle_00", 11), anim("helicopter")]},
+             "components": [sprite("enemy_base", "enemy_idle_00", 11, "Zot/CharacterBase_LIT"), anim("helicopter")]},
             {"name": "RiderSide", "transform": {"position": [-0.6, 0.3, -0.1]}, "children": [
-                {"name": "Rider", "components": [sprite("chimneysweep_rider", "ns_idle_00", 11), anim("chimneysweep_rider")]}]},
+                {"name": "Rider", "components": [sprite("chimneysweep_rider", "ns_idle_00", 11, "Zot/CharacterBase_LIT"), anim("chimneysweep_rider")]}]},
             mark("HotDogSpawn", (0, -1, 0)), mark("SideSpawn", (-1, 0, 0)), mark("Center", (0, 0, 0))]}
     marks = {"name": "HelicopterMarks", "children": [
         mark("Ground", (x0, 0, 0)), mark("FlyMain", (x0, 7, 0)),

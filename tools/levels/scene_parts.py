@@ -40,13 +40,41 @@ def write_json(path, data):
         f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
-def quad(w, h, color, order, layer="Background"):
-    """A flat coloured quad (a floor, a wall, a deck) drawn on `layer` at sorting order `order`."""
+def quad(w, h, color, order=0, layer="Background"):
+    """A flat coloured quad (a floor, a wall, a deck) drawn on `layer` (none: the default layer) at sorting
+    order `order`."""
     fields = {"mesh": {"quad": [w, h]}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
               "sortingOrder": order}
     if layer:
         fields["sortingLayerName"] = layer
     return {"class": "MeshRenderer", "fields": fields}
+
+
+def sprite(collection, name, order=0, shader=None, **extra):
+    """A toolkit sprite showing `name` of `collection` at sorting order `order`, through `shader` when one is
+    named; `extra` adds fields."""
+    fields = {"collection": collection, "spriteName": name, "sortingOrder": order}
+    if shader:
+        fields["material"] = {"shader": shader}
+    fields.update(extra)
+    return {"class": "ToolkitSprite", "fields": fields}
+
+
+def sprite_parts(collection, name, order=5, animated=False, library=None):
+    """The components that show `name` of `collection` at sorting order `order`: the sprite and, when
+    `animated`, an animator of `library` (else the collection's) that waits to be played."""
+    out = [sprite(collection, name, order)]
+    if animated:
+        out.append({"class": "SpriteAnimator", "fields": {"library": library or collection,
+                                                          "playAutomatically": False}})
+    return out
+
+
+def horde(name, enemies, after=0.0, override=True):
+    """One horde of a wave file: `enemies` come in `after` seconds, once the horde before is beaten."""
+    return {"Name": name, "Enabled": True, "ActivateOnDefeat": True, "ActivateAfterSeconds": after,
+            "Enemies": enemies, "LeaveBodiesOnDefeat": False, "IsEnemyFromDoors": False,
+            "MinTimeBetweenDoorExits": 1.3, "MaxTimeBetweenDoorExits": 6.0, "OverrideEnemiesStats": override}
 
 
 def nearer(quad, offset):

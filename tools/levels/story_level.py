@@ -9,6 +9,11 @@ A generator imports this module, lists its own objects and writes its scene, wav
 import copy
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import horde, quad  # noqa: E402
+from scene_parts import sprite_parts as sprite  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -61,14 +66,6 @@ def frame(quab_at, orvanel_at, banks, music="event:/MUSIC/Brassolo_LOOP"):
     return out
 
 
-def quad(w, h, color, order, layer="Background"):
-    fields = {"mesh": {"quad": [w, h]}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-              "sortingOrder": order}
-    if layer:
-        fields["sortingLayerName"] = layer
-    return {"class": "MeshRenderer", "fields": fields}
-
-
 def scenery(name, pos, w, h, color, order=2, flat=False, active=True, layer="Background"):
     """A coloured quad: standing (facing the camera) or flat on the floor; on the default sorting layer
     (layer None) it is drawn among the props and characters by its depth, over the background."""
@@ -78,13 +75,6 @@ def scenery(name, pos, w, h, color, order=2, flat=False, active=True, layer="Bac
     if not active:
         o["active"] = False
     return o
-
-
-def sprite(collection, name, order=5, animated=False):
-    out = [{"class": "ToolkitSprite", "fields": {"collection": collection, "spriteName": name, "sortingOrder": order}}]
-    if animated:
-        out.append({"class": "SpriteAnimator", "fields": {"library": collection, "playAutomatically": False}})
-    return out
 
 
 def ground(x0, x1, floor_color, depth=10):
@@ -204,12 +194,6 @@ def wave_enemy(kind, name, health=50, walk=4.0, run=8.0, strength=3.0, variant="
             "Strenght": float(strength),
             "Health": float(health), "MaxHealth": float(health), "SummonerInfo": {"EnemiesList": []},
             "RandomSpawnPoint": True, "SpawnPoint": "", "name": name, "variantID": variant}
-
-
-def horde(name, enemies, override=True):
-    return {"Name": name, "Enabled": True, "ActivateOnDefeat": True, "ActivateAfterSeconds": 0.0,
-            "Enemies": enemies, "LeaveBodiesOnDefeat": False, "IsEnemyFromDoors": False,
-            "MinTimeBetweenDoorExits": 1.3, "MaxTimeBetweenDoorExits": 6.0, "OverrideEnemiesStats": override}
 
 
 def wave_group(name, hordes, city=True):

@@ -19,7 +19,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import shuffle_scene  # noqa: E402  (it takes its helpers from this module)
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 
@@ -336,6 +335,7 @@ def final_results_scene():
 # ---- art ----
 
 def art():
+    import shuffle_scene  # here, not at the top: it takes its helpers from this module
     return {"collections": [
         {"name": "party_heroes", "frameSize": [160, 200], "pivot": [80, 100], "shape": "panel", "color": "#C87830", "pixelsPerUnit": 1,
          "labels": True, "sprites": ["hero_" + h for h in HEROES]},
@@ -360,6 +360,7 @@ def art():
 
 
 def main():
+    import shuffle_scene
     write_json(os.path.join(CONTENT, "scenes", "MG_PARTYGAME.json"), party_scene())
     write_json(os.path.join(CONTENT, "scenes", "MG_FOOTBALL.json"), football_scene())
     write_json(os.path.join(CONTENT, "scenes", "MG_PARTYGAME_RESULTS.json"), final_results_scene())

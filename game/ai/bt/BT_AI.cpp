@@ -81,7 +81,7 @@ void MOVE_TO_TARGET::SteerTo(Character& c, CharacterSlot& slot, InputState& pad)
     const eng::Vec3 target = SteerTarget(c, slot);
     eng::DebugDraw::Line(target, target + eng::Vec3{0, 1, 0}, eng::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
     // The pad steers on the ground: a path corner a little above or below the feet must not slow the walk.
-    pad.moveVector = nodeutil::Flat(target - c.GetPosition()).Normalized();
+    pad.moveVector = Flat(target - c.GetPosition()).Normalized();
 }
 
 RESULT MOVE_TO_TARGET::Do() {

@@ -59,7 +59,7 @@ bool AIScriptDelegate_ClimbDraggable::ProcessAI(AIContext& context) {
         context.inputState.moveVector = keepMoveDirection;
         return true;
     }
-    const eng::Vec3 d3 = nodeutil::Flat(item->transform()->position() - draggableTarget->position());
+    const eng::Vec3 d3 = Flat(item->transform()->position() - draggableTarget->position());
     const float d = d3.Length();
     // To a tenth of a unit, and only when that changes: the wait may last the whole push.
     char text[32];

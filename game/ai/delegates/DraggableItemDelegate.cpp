@@ -9,13 +9,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/VectorText.h"
 #include "game/ai/AI.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/core/Game.h"
+#include "game/items/base/IDraggableDevice.h"
 #include "game/items/devices/InteractiveItem.h"
 
 namespace zot {
@@ -65,7 +65,7 @@ void AIScriptDelegate_DraggableItem::Drag(AIContext& context, Character* c, Inte
         _bestX = pos.x;
         _stallTime = 0.0f;
     }
-    const eng::Vec3 offset = nodeutil::Flat(draggableTarget->position() - pos);
+    const eng::Vec3 offset = Flat(draggableTarget->position() - pos);
     context.inputState.moveVector = offset.Length() < 0.00001f ? eng::Vec3{0, 0, 0} : offset.Normalized();
     eng::Log::Info("character.transform.position=" + eng::ToText(pos) + "  MOVE " + eng::ToText(offset) + "  " +
                        eng::ToText(context.inputState.moveVector),

@@ -5,10 +5,10 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/ai/AI.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/items/base/IElevatorDevice.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/levels/runtime/LevelManager.h"
 

@@ -6,11 +6,11 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/ai/AI.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
+#include "game/items/base/ITelescopingLadderActivator.h"
 #include "game/items/devices/LadderItem.h"
 
 namespace zot {

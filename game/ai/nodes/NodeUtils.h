@@ -8,10 +8,9 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/CharacterState.h"
+#include "game/core/Utils.h"
 
 namespace zot::nodeutil {
-
-inline eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
 
 inline CharacterSlot* BookedSlot(Character* c) { return c ? c->GetBookedSlot() : nullptr; }
 inline Character* OwnerOf(CharacterSlot* s) { return s ? s->owner() : nullptr; }

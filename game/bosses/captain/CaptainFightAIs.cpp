@@ -29,7 +29,6 @@ using BS = InputState::ButtonState;
 using STATE = PickableItem::STATE;
 using SUB_PHASE = BossFight_MINIBOSS00_CAPTAIN::SUB_PHASE;
 
-eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
 float FlatDistance(const eng::Vec3& a, const eng::Vec3& b) { return Flat(a - b).Length(); }
 eng::Vec3 FlatDirection(const eng::Vec3& from, const eng::Vec3& to) { return Flat(to - from).Normalized(); }
 

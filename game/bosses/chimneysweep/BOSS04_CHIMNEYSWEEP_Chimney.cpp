@@ -25,11 +25,6 @@ namespace {
 
 using Self = BOSS04_CHIMNEYSWEEP_Chimney;
 
-eng::Vec3 FlatUnit(const eng::Vec3& v) {
-    const eng::Vec3 flat{v.x, 0.0f, v.z};
-    return flat.Length() <= 0.00001f ? eng::Vec3{} : flat.Normalized();
-}
-
 }  // namespace
 
 void Self::Start() {
@@ -115,13 +110,13 @@ int Self::ProcessAttack(int index) {
     const eng::Vec3 c = transform()->position();
     std::vector<eng::Collider*> hits;
     eng::Physics::OverlapSphere(hits, c, hitRadius, eng::Layers::kAll);
-    const eng::Vec3 dir = FlatUnit(p - c);
+    const eng::Vec3 dir = Flat(p - c).Normalized();
     std::vector<Character*> struck;
     for (eng::Collider* col : hits) {
         Character* ch = col ? col->gameObject()->GetComponent<Character>() : nullptr;
         if (!ch || std::find(struck.begin(), struck.end(), ch) != struck.end()) continue;
         if (ch->faction == Character::Faction::EVIL || ch->IsIgnorable() || !ch->commander) continue;
-        if (eng::Vec3::Dot(FlatUnit(ch->GetPosition() - c), dir) <= HIT_CONE_DOT) continue;
+        if (eng::Vec3::Dot(Flat(ch->GetPosition() - c).Normalized(), dir) <= HIT_CONE_DOT) continue;
         struck.push_back(ch);
         ch->commander->ProcessHit(this, {p.x - c.x, 0.0f, p.z - c.z}, DamagerHitType::ENVIRONMENTAL);
     }

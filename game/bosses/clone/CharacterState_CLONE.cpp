@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -31,11 +32,6 @@ bool IsLevelAgileHero(Character* c) {
 bool DeadClipPlaying(Character* c) {
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
     return d && d->IsAnimationPlaying(CharacterAnimation::DEAD);
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return s;
 }
 
 float SideOf(const Character* c) { return c->direction().x >= 0.0f ? 1.0f : -1.0f; }
@@ -97,7 +93,7 @@ void CharacterState_STUNNED_CLONE::Update() {
                 // Down for good: the body no longer stands in anyone's way.
                 if (auto* collider = c->gameObject()->GetComponent<eng::Collider>()) collider->SetEnabled(false);
                 PlayStun("_dead");
-            } else if (Lower(c->gameObject()->name()).find("orvanel") != std::string::npos) {
+            } else if (eng::Lower(c->gameObject()->name()).find("orvanel") != std::string::npos) {
                 ProcessOrvanelException();
                 break;
             } else {

@@ -249,11 +249,12 @@ void BossFight::StopPlayersInputForSeconds(float seconds, eng::Vec3 moveVectorOr
         game->StartRoutine(StopPlayersInputCR(seconds, moveVectorOrvanel, moveVectorQuab));
 }
 
-static const bool kReset = (eng::Statics::Register([] {
-                                BossFight::restartFromPhaseID = 0;
-                                BossFight::lastPlayedNodeWasABossFight = false;
-                            }),
-                            true);
+void BossFight::ResetStatics() {
+    restartFromPhaseID = 0;
+    lastPlayedNodeWasABossFight = false;
+}
+
+static const bool kReset = (eng::Statics::Register(&BossFight::ResetStatics), true);
 
 static const auto kReg = eng::Register<BossFight, eng::Component>("BossFight")
                              .Field("baseMusic", &BossFight::baseMusic)

@@ -40,6 +40,9 @@ class BossFight : public eng::Component {
 public:
     static inline int restartFromPhaseID = 0;                // the next BeginFight of any fight starts here; 0: none
     static inline bool lastPlayedNodeWasABossFight = false;  // set at every begin: a second begin is a retry
+    // Back to a fresh run's values: the next fight starts at its first phase and is no retry. Registered
+    // with eng::Statics; a run that leaves its level for the menu or the map calls it too.
+    static void ResetStatics();
 
     std::string baseMusic;       // music the level's player switches to while the fight runs; empty: none
     int musicParamOnBegin = -1;  // value of the music's "Boss" section at begin; -1 leaves it alone

@@ -26,8 +26,6 @@ namespace {
 using BS = InputState::ButtonState;
 using Fight = BossFight_BOSS01_POACHER;
 
-eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
-
 }  // namespace
 
 void SEARCH_STEAK::Do() {

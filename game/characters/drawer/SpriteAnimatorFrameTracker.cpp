@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 
@@ -16,18 +17,6 @@ namespace {
 
 eng::Ref<SpriteAnimatorFrameTracker> gInstance;
 const bool kReset = (eng::Statics::Register([] { gInstance = nullptr; }), true);
-
-std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 }  // namespace
 
@@ -141,14 +130,16 @@ std::vector<std::string> SpriteAnimatorFrameTracker::GetLibrariesIDs() const {
 std::string SpriteAnimatorFrameTracker::FilterTextureName(std::string_view libraryID,
                                                           std::string_view textureName) const {
     if (textureName.find("B_Captain") == std::string_view::npos) return std::string(textureName);
-    const std::string lower = Lower(textureName);
+    const std::string lower = eng::Lower(textureName);
     if (lower.find("baseball") != std::string::npos || lower.find("fight") != std::string::npos ||
         lower.find("double") != std::string::npos)
         return std::string(textureName);
-    std::string candidate = ReplaceAll(std::string(textureName), "B_Captain", "G_EnemyBase");
+    std::string candidate(textureName);
+    eng::ReplaceAll(candidate, "B_Captain", "G_EnemyBase");
     const SpriteAnimationTrackerLibrary* l = Find(libraryID);
     if (l && l->HasPoint(candidate)) return candidate;
-    return ReplaceAll(candidate, "G_EnemyBase", "C_enemy");
+    eng::ReplaceAll(candidate, "G_EnemyBase", "C_enemy");
+    return candidate;
 }
 
 void SpriteAnimatorFrameTracker::ImportAnchors(const eng::SpriteCollection& collection) {

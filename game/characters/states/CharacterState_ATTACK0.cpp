@@ -25,7 +25,6 @@ namespace {
 using BS = InputState::ButtonState;
 using GROUP = CharacterAttack::GROUP;
 
-bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
 float Charge(Character* c) { return c && c->stats ? c->stats->specialAttackCharge : 0.0f; }
 
 }  // namespace
@@ -45,7 +44,7 @@ void CharacterState_ATTACK0::Begin() {
     _allowed = attack->specialChargeNeeded < Charge(c);
     CharacterInteractions* i = c->interactions.Get();
     const bool queued = i && i->attackInputsDownToConcatenate;
-    const bool atOnce = attack->group == GROUP::COMBO0 || (IsCPU(c) && !_canCPUuseChargeAttacks()) ||
+    const bool atOnce = attack->group == GROUP::COMBO0 || (IsComputer(c) && !_canCPUuseChargeAttacks()) ||
                         dynamic_cast<CharacterCommander_PLAYER_DOUBLE*>(c->commander.Get()) != nullptr ||
                         (i && i->IsItemInHand_TWO_HANDS()) || !_allowed || queued;
     if (atOnce) {

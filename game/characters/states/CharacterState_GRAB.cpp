@@ -12,23 +12,15 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/core/Utils.h"
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/pickables/PickableItem.h"
 
 namespace zot {
-namespace {
-
-CharacterDrawer* DrawerOf(CharacterState* s) {
-    Character* c = s->character();
-    return c ? c->drawer.Get() : nullptr;
-}
-
-}  // namespace
-
 void CharacterState_GRAB::SetItem(IPickableItem* picked) {
     item = dynamic_cast<eng::Object*>(picked);
     SelectAnimation();
-    if (CharacterDrawer* d = DrawerOf(this)) d->PlayAnimation(CharacterAnimation::GRAB, 0.0f, 0.0f);
+    if (CharacterDrawer* d = DrawerOf(character())) d->PlayAnimation(CharacterAnimation::GRAB, 0.0f, 0.0f);
 }
 
 void CharacterState_GRAB::Begin() { CharacterState::Begin(); }
@@ -36,7 +28,7 @@ void CharacterState_GRAB::Begin() { CharacterState::Begin(); }
 // Without a drawer there is no clip to wait for: the grab completes on its first frame.
 void CharacterState_GRAB::Update() {
     CharacterState::Update();
-    CharacterDrawer* d = DrawerOf(this);
+    CharacterDrawer* d = DrawerOf(character());
     if (d && d->IsAnimationPlaying(CharacterAnimation::GRAB)) return;
     GrabItem();
     EndGrab();
@@ -97,7 +89,7 @@ void CharacterState_CONSUME::SetItem(ConsumableItem* food, CharacterInteractions
 
 void CharacterState_CONSUME::Update() {
     CharacterState::Update();
-    CharacterDrawer* d = DrawerOf(this);
+    CharacterDrawer* d = DrawerOf(character());
     if (d && d->IsAnimationPlaying(CharacterAnimation::CUSTOM)) return;
     if (auto* sprite = dynamic_cast<CharacterDrawer_DEFAULT*>(d)) {
         if (_fxType < 2 || _fxDuration == 0.0f) {

@@ -19,6 +19,7 @@
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
+#include "game/core/Utils.h"
 #include "game/heroes/orvanel/CharacterState_BLOCKED_ORVANEL.h"
 #include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
@@ -30,8 +31,6 @@ namespace {
 using BS = InputState::ButtonState;
 using TAGS = CharacterStats::TAGS;
 using namespace ruleutil;
-
-bool IsComputer(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
 
 std::unique_ptr<SelectOneCharacterOnAttackArea> OneArea(const char* attack, int area, bool force,
                                                          bool ignoreIgnorable, const char* alias) {

@@ -8,23 +8,15 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 
 namespace zot {
-namespace {
-
-CharacterDrawer* DrawerOf(CharacterState* s) {
-    Character* c = s->character();
-    return c ? c->drawer.Get() : nullptr;
-}
-
-}  // namespace
-
 void CharacterState_ABORTCHARGEDATTACK::Begin() { CharacterState::Begin(); }
 
 void CharacterState_ABORTCHARGEDATTACK::Update() {
     CharacterState::Update();
     Character* c = character();
-    CharacterDrawer* d = DrawerOf(this);
+    CharacterDrawer* d = DrawerOf(character());
     if (!c) return;
     const bool playing = d && d->IsAnimationPlaying(CharacterAnimation::CUSTOM);
     switch (_state) {

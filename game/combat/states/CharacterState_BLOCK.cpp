@@ -8,31 +8,23 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/items/base/GameElements.h"
 
 namespace zot {
-namespace {
-
-CharacterDrawer* DrawerOf(CharacterState* s) {
-    Character* c = s->character();
-    return c ? c->drawer.Get() : nullptr;
-}
-
-}  // namespace
-
 float CharacterState_BLOCK::GuardedHitDamage(IDamagerItem* damager, DamagerHitType hitType) {
     return damager && hitType == DamagerHitType::ENVIRONMENTAL ? damager->GetDamageValue() : 0.0f;
 }
 
 void CharacterState_BLOCK::Begin() {
     CharacterState::Begin();
-    if (CharacterDrawer* d = DrawerOf(this)) d->PlayAnimation(CharacterAnimation::BLOCK, 0.0f, 0.0f);
+    if (CharacterDrawer* d = DrawerOf(character())) d->PlayAnimation(CharacterAnimation::BLOCK, 0.0f, 0.0f);
 }
 
 // Without a drawer there is no clip to wait for: the block ends at once.
 void CharacterState_BLOCK::Update() {
     CharacterState::Update();
-    CharacterDrawer* d = DrawerOf(this);
+    CharacterDrawer* d = DrawerOf(character());
     if (!d || !d->IsAnimationPlaying(CharacterAnimation::BLOCK)) ChangeState<CharacterState_IDLE>();
 }
 

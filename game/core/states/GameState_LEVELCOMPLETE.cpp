@@ -48,8 +48,7 @@ void GameState_LEVELCOMPLETE::Start() {
         for (eng::Renderer* quad : {screenQuad.Get(), blurQuadSRC.Get()})
             if (eng::Material* m = quad ? quad->material() : nullptr) m->SetMainTexture(gameCam->targetTexture());
     }
-    BossFight::restartFromPhaseID = 0;
-    BossFight::lastPlayedNodeWasABossFight = false;
+    BossFight::ResetStatics();
     Game::StopAllVibrations();
 
     GameConfig* config = GameConfig::instance();

@@ -225,8 +225,7 @@ void GameState_PAUSE::hClickOnRestart() {
 void GameState_PAUSE::hClickOnBackToMainMenu() {
     if (Game* game = Game::instance()) game->BackToMainMenu();
     LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
-    BossFight::restartFromPhaseID = 0;
-    BossFight::lastPlayedNodeWasABossFight = false;
+    BossFight::ResetStatics();
     HUDTextBalloon::ResetCaches();
 }
 

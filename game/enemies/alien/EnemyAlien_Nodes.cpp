@@ -25,7 +25,6 @@
 
 namespace zot {
 
-using nodeutil::Flat;
 using nodeutil::InState;
 using BS = InputState::ButtonState;
 

@@ -78,6 +78,15 @@ void CharacterState_IDLE_ENEMY::End() {
     CharacterState_IDLE::End();
 }
 
+void CharacterState_IDLE_ENEMY::PlayStanceIdle() {
+    Character* c = character();
+    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
+    if (!d) return;
+    const bool fighting = c->stats && c->stats->adrenaline >= 0.5f;
+    d->SetAnimationClipName(CharacterAnimation::IDLE, fighting ? "idle_fight" : "idle", true);
+    d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
+}
+
 static const auto kReg = eng::Register<CharacterState_IDLE_ENEMY, CharacterState_IDLE>("CharacterState_IDLE_ENEMY");
 
 }  // namespace zot

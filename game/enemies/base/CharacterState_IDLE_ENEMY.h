@@ -23,6 +23,9 @@ public:
 
 protected:
     bool LookingUp() const;
+    // One stance under the idle clip: "idle_fight" once the blood is up (adrenaline from a half), else
+    // "idle"; for the bosses whose sheets have no other stances.
+    void PlayStanceIdle();
 
     bool _lookInAir = false;  // the look-up flag as this state last acted on it
     bool _canLookInAir = true;

@@ -37,23 +37,7 @@ bool CharacterState_WALK_ENEMY::UpdateAching() {
     return false;
 }
 
-void CharacterState_WALK_TELLUMO::Begin() {
-    _canAching = false;
-    CharacterState_WALK_ENEMY::Begin();
-}
-
-void CharacterState_WALK_FORNAXI::Begin() {
-    _canAching = false;
-    CharacterState_WALK_ENEMY::Begin();
-}
-
 static const auto kRegEnemy =
     eng::Register<CharacterState_WALK_ENEMY, CharacterState_WALK>("CharacterState_WALK_ENEMY");
-static const auto kRegLauncher =
-    eng::Register<CharacterState_WALK_LAUNCHER, CharacterState_WALK_ENEMY>("CharacterState_WALK_LAUNCHER");
-static const auto kRegTellumo =
-    eng::Register<CharacterState_WALK_TELLUMO, CharacterState_WALK_ENEMY>("CharacterState_WALK_TELLUMO");
-static const auto kRegFornaxi =
-    eng::Register<CharacterState_WALK_FORNAXI, CharacterState_WALK_ENEMY>("CharacterState_WALK_FORNAXI");
 
 }  // namespace zot

@@ -1,6 +1,6 @@
 // The walk of computer-driven enemies: no running while walking backwards, and a hurt ("aching") enemy
-// limps instead of walking. The throwers, Tellumo and Fornaxi walk the same way; the two named summoners
-// never limp.
+// limps instead of walking. The throwers, Tellumo and Fornaxi walk the same way (their own states, beside
+// them); the two named summoners never limp.
 #pragma once
 
 #include "game/characters/states/movement/CharacterState_WALK.h"
@@ -13,6 +13,9 @@ public:
     static constexpr float ACHING_SPEED = 3.0f;
     static constexpr int ACHING_LAST_MOVING_FRAME = 44;
 
+    // `canAching` false: a walk that never limps, whatever the stats say.
+    explicit CharacterState_WALK_ENEMY(bool canAching = true) : _canAching(canAching) {}
+
     void Begin() override;
     bool UpdateWalk() override;
 
@@ -22,18 +25,6 @@ protected:
     bool UpdateAching();
 
     bool _canAching = true;
-};
-
-class CharacterState_WALK_LAUNCHER : public CharacterState_WALK_ENEMY {};
-
-class CharacterState_WALK_TELLUMO : public CharacterState_WALK_ENEMY {
-public:
-    void Begin() override;
-};
-
-class CharacterState_WALK_FORNAXI : public CharacterState_WALK_ENEMY {
-public:
-    void Begin() override;
 };
 
 }  // namespace zot

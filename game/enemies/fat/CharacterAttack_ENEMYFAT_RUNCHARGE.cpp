@@ -18,8 +18,6 @@ namespace {
 
 constexpr auto CUSTOM = CharacterAnimation::CUSTOM;
 
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 }  // namespace
 
 void CharacterAttack_ENEMYFAT_RUNCHARGE::Begin(bool dontAddCharge) {
@@ -44,7 +42,7 @@ void CharacterAttack_ENEMYFAT_RUNCHARGE::SetDirection() {
     bool complete = false;
     const eng::Vec3 node = Utils::GetFirstPathNode(complete, c->GetPosition(), hero->GetPosition());
     const eng::Vec3 aim = complete ? node : hero->GetPosition();
-    _direction = Unit(aim - c->GetPosition()) * 0.5f;
+    _direction = (aim - c->GetPosition()).Normalized() * 0.5f;
     if (CharacterState* s = c->currentState()) {
         s->inputState().moveVector = _direction;
         s->inputState().lookVector = _direction;
@@ -102,7 +100,7 @@ void CharacterAttack_ENEMYFAT_RUNCHARGE::Run(float dt) {
     if (CharacterStats* s = c->stats.Get()) s->specialAttackCharge -= 15.0f * dt;
     _chargeTime -= dt;
     const eng::Vec3 position = c->GetPosition();
-    const float along = eng::Vec3::Dot(Unit(_direction), Unit(_lastPosition - position));
+    const float along = eng::Vec3::Dot(_direction.Normalized(), (_lastPosition - position).Normalized());
     if (_chargeTime < 0.2f || along > -0.7f) {
         PlayCustom("stop");
         _chargeState = CHARGE_STATE::STOP;

@@ -7,7 +7,6 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Utils.h"
-#include "game/enemies/base/FarCorner.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -28,13 +27,7 @@ void EnemyFat_FSM::Do() {
     Character* me = character();
     if (!me) return;
     switch (_state) {
-        case STATE::SELECT_CORNER: {
-            const FarCorner fc = SelectFarCorner(160.0f, 8.0f);
-            _playerMidPointWS = fc.midPoint;
-            _cornerWS = fc.corner;
-            _state = STATE::GOTO_CORNER;
-            break;
-        }
+        case STATE::SELECT_CORNER: SelectCorner(160.0f, 8.0f); break;
         case STATE::GOTO_CORNER: GoToCorner(me); break;
         case STATE::CHARGE:
             SetTargetType(me, TT::TO_AVOID);
@@ -45,14 +38,7 @@ void EnemyFat_FSM::Do() {
 
 void EnemyFat_FSM::GoToCorner(Character* me) {
     SetTargetType(me, TT::TO_ATTACK);
-    switch (WalkToCornerAndCharge(me, _cornerWS, moveMaxDist, nodeutil::Pad(*this))) {
-        case CornerWalk::Lost: _state = STATE::SELECT_CORNER; return;
-        case CornerWalk::Charging:
-            _result = true;
-            _state = STATE::CHARGE;
-            return;
-        case CornerWalk::Walking: break;
-    }
+    if (!StillWalking(me)) return;
     if (LevelManager::exists()) {
         LevelManager* lm = LevelManager::instance();
         // The agile hero goes second, so when both qualify he decides the direction.

@@ -8,16 +8,11 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterSlot.h"
+#include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
-namespace {
-
-eng::Vec3 Flat(const eng::Vec3& v) { return {v.x, 0.0f, v.z}; }
-
-}  // namespace
-
 void CharacterState_THROW_LAUNCHER::UpdateSourcePosition() {
     Character* c = character();
     if (!c) return;

@@ -42,17 +42,14 @@ void Self::Begin(bool dontAddCharge) {
     CharacterAttack::Begin(dontAddCharge);
     _wasBlocked = _goingToBlock = false;
     _goingToBlockCharacter = nullptr;
-    if (!c) return;
-    _startPosition = c->GetPosition();
-    ninjalunge::Detach(c);
+    if (c) ninjalunge::Start(c, _startPosition);
 }
 
 void Self::Exec() {
     Character* c = character();
     if (!c) return;
-    if (CharacterState* s = c->currentState()) s->inputState().lookVector = eng::Vec3::right() * _side;
     _time += eng::Time::Delta();
-    ninjalunge::Slide(c, _side, LUNGE_SPEED);
+    ninjalunge::Step(c, _side, LUNGE_SPEED);
     if (_wasBlocked) {
         // Held for the hero's counter; should the counter never come (the hero was knocked out of it),
         // the kick ends here rather than leaving the ninja drifting with its AI off.

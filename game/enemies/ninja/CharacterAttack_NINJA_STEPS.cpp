@@ -15,17 +15,14 @@ void Self::Begin(bool dontAddCharge) {
     Character* c = character();
     _side = ninjalunge::SideOf(c);
     CharacterAttack::Begin(dontAddCharge);
-    if (!c) return;
-    _startPosition = c->GetPosition();
-    ninjalunge::Detach(c);
+    if (c) ninjalunge::Start(c, _startPosition);
 }
 
 void Self::Exec() {
     Character* c = character();
     if (!c) return;
-    if (CharacterState* s = c->currentState()) s->inputState().lookVector = eng::Vec3::right() * _side;
     _time += eng::Time::Delta();
-    ninjalunge::Slide(c, _side, moveSpeed);
+    ninjalunge::Step(c, _side, moveSpeed);
     switch (_state) {
         case STATE::ATTACK:
             PerformAttack(false, nullptr);

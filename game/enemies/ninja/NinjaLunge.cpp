@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterState.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Utils.h"
 
@@ -30,6 +31,16 @@ void Attach(Character* c) {
 
 void Slide(Character* c, float side, float speed) {
     if (c) c->transform()->SetPosition(c->GetPosition() + eng::Vec3::right() * (side * eng::Time::Delta() * speed));
+}
+
+void Start(Character* c, eng::Vec3& startPosition) {
+    startPosition = c->GetPosition();
+    Detach(c);
+}
+
+void Step(Character* c, float side, float speed) {
+    if (CharacterState* s = c->currentState()) s->inputState().lookVector = eng::Vec3::right() * side;
+    Slide(c, side, speed);
 }
 
 void PlaceAtEnd(Character* c, const eng::Vec3& start, const eng::Vec3& offset) {

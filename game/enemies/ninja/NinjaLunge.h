@@ -19,6 +19,10 @@ void Detach(Character* c);
 void Attach(Character* c);
 // Slides the body along x without asking the navigation mesh: the end snap puts it back on.
 void Slide(Character* c, float side, float speed);
+// The start of a lunge: where the body stands now, kept in `startPosition`, and the drawing let go.
+void Start(Character* c, eng::Vec3& startPosition);
+// One frame of a lunge: the facing held to `side` and the body slid under the drawing.
+void Step(Character* c, float side, float speed);
 // Puts the body `offset` (for a character facing right) from `start`, mirrored by its facing, on the
 // navigation mesh.
 void PlaceAtEnd(Character* c, const eng::Vec3& start, const eng::Vec3& offset);

@@ -39,7 +39,6 @@ namespace {
 constexpr auto CUSTOM = CharacterAnimation::CUSTOM;
 constexpr const char* kHammerSfx = "event:/Characters/Orvanel/Specials/DoubleHammerfist";
 
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
 float GameDelta() { return Game::exists() ? Game::deltaTime() : eng::Time::Delta(); }
 void SetTargetType(Character* c, CharacterStats::TARGET_TYPE t) {
     if (CharacterStats* s = c ? c->stats.Get() : nullptr) s->targetTypeForOtherAIs = t;
@@ -110,7 +109,7 @@ bool CharacterAttack_CADDORO_RUNCHARGE::SetDirection() {
     bool complete = false;
     const eng::Vec3 node = Utils::GetFirstPathNode(complete, c->GetPosition(), hero->GetPosition());
     const eng::Vec3 aim = complete ? node : hero->GetPosition();
-    eng::Vec3 d = Unit(aim - c->GetPosition());
+    eng::Vec3 d = (aim - c->GetPosition()).Normalized();
     d.z *= 0.25f;
     _direction = d * 0.5f;
     if (CharacterState* s = c->currentState()) {
@@ -313,7 +312,7 @@ void CharacterAttack_CADDORO_RUNCHARGE::WalkWithoutRoom(Character* c, float dt) 
     bool complete = false;
     const eng::Vec3 next = Utils::GetFirstPathNode(complete, c->GetPosition(), goal);
     const eng::Vec3 toNext = next - c->GetPosition();
-    const eng::Vec3 dir = Unit(toNext);
+    const eng::Vec3 dir = toNext.Normalized();
     if (CharacterState* s = c->currentState()) {
         s->inputState().moveVector = dir;
         s->inputState().lookVector = dir;

@@ -25,8 +25,6 @@ namespace {
 constexpr auto CUSTOM = CharacterAnimation::CUSTOM;
 constexpr const char* kImpactSfx = "event:/Characters/Orvanel/Specials/DoubleHammerfist";
 
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() < 1e-5f ? eng::Vec3{} : v.Normalized(); }
-
 // The tween outlives nothing but its brawler: its callbacks find the bounce through him, so a brawler who
 // left the state (or the level) in mid-air is simply no longer steered.
 CharacterState_BOUNCE_CADDORO* BounceOf(const eng::Ref<Character>& c) {
@@ -64,7 +62,7 @@ void CharacterState_BOUNCE_CADDORO::Update() {
                 return;
             }
             _preTime += eng::Time::Delta() * 2.333f;
-            const eng::Vec3 back = Unit(_bounceTarget->position() - c->GetPosition()) * -1.0f;
+            const eng::Vec3 back = (_bounceTarget->position() - c->GetPosition()).Normalized() * -1.0f;
             if (d) d->transform()->SetLocalPosition(back * (2.0f * std::sin(_preTime * 3.14159265f)));
             if (_preTime > 1.0f) {
                 if (d) d->transform()->SetLocalPosition({});
@@ -119,7 +117,7 @@ void CharacterState_BOUNCE_CADDORO::Bounce() {
     Character* c = character();
     if (!c || !_bounceTarget) return;
     const eng::Vec3 from = c->GetPosition();
-    const eng::Vec3 landing = Utils::GetNavMeshPoint(from + Unit(_bounceTarget->position() - from) * 3.666f, 10.0f);
+    const eng::Vec3 landing = Utils::GetNavMeshPoint(from + (_bounceTarget->position() - from).Normalized() * 3.666f, 10.0f);
     _takeOffHeight = from.y;
     eng::Ref<Character> self(c);
     _jump = eng::Tweens::Jump(c->transform(), landing, 0.666f, 1, 0.666f, false)

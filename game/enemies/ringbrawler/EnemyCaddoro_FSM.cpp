@@ -11,7 +11,6 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Utils.h"
-#include "game/enemies/base/FarCorner.h"
 #include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
 #include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -26,33 +25,18 @@ void EnemyCaddoro_FSM::Do() {
     Character* me = character();
     if (!me) return;
     switch (_state) {
-        case STATE::SELECT_CORNER: SelectCorner(); break;
+        case STATE::SELECT_CORNER: SelectCorner(21.0f, 3.0f); break;
         case STATE::GOTO_CORNER: GoToCorner(me); break;
         case STATE::CHARGE: Charge(me); break;
     }
     if (InputState* pad = nodeutil::Pad(*this)) pad->AntiDirectionFlickeringV2(*me);
 }
 
-void EnemyCaddoro_FSM::SelectCorner() {
-    const FarCorner fc = SelectFarCorner(21.0f, 3.0f);
-    _playerMidPointWS = fc.midPoint;
-    _cornerWS = fc.corner;
-    _state = STATE::GOTO_CORNER;
-}
-
 void EnemyCaddoro_FSM::GoToCorner(Character* me) {
     CharacterStats_CADDORO* stats = CharacterStats_CADDORO::Get(me);
     if (CharacterStats* s = me->stats.Get())
         s->targetTypeForOtherAIs = stats && stats->canBounceOnRing ? TT::TO_AVOID_PASSIVE : TT::TO_ATTACK;
-    switch (WalkToCornerAndCharge(me, _cornerWS, moveMaxDist, nodeutil::Pad(*this))) {
-        case CornerWalk::Lost: _state = STATE::SELECT_CORNER; return;
-        case CornerWalk::Charging:
-            _result = true;
-            _state = STATE::CHARGE;
-            return;
-        case CornerWalk::Walking: break;
-    }
-    AttackPlayerIfNear(me);
+    if (StillWalking(me)) AttackPlayerIfNear(me);
 }
 
 void EnemyCaddoro_FSM::Charge(Character* me) {

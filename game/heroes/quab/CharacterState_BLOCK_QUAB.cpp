@@ -39,7 +39,6 @@ bool BlockClipOver(Character* c) {
     return !d || !d->IsAnimationPlaying(Anim::BLOCK);
 }
 
-bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
 float Health(Character* c) { return c && c->stats ? c->stats->health : 0.0f; }
 
 float Stat(GameStats_GlobalStat GameStats::*stat) {
@@ -202,7 +201,7 @@ void CharacterState_BLOCK_QUAB::ScrumBlockV2::Update() {
     if (_state == STATE::LOOP) {
         _tapTime -= dt;
         const BS b = p->inputState().block;
-        if (_tapTime <= 0.0f && (b == BS::DOWN || IsCPU(c))) {
+        if (_tapTime <= 0.0f && (b == BS::DOWN || IsComputer(c))) {
             _tapTime = TAP_INTERVAL;
             ++_tapCount;
         }

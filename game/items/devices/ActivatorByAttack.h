@@ -9,9 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/items/base/GameElements.h"
+#include "game/items/base/ITelescopingLadderActivator.h"
 
 namespace eng {
 class Collider;

@@ -31,13 +31,9 @@
 namespace zot {
 namespace {
 
-constexpr float kMinMove = 0.00001f;
-
 void ToIdle(Character* c) {
     if (c && c->stateMachine) c->stateMachine->ChangeState<CharacterState_IDLE>();
 }
-
-eng::Vec3 Unit(const eng::Vec3& v) { return v.Length() > kMinMove ? v.Normalized() : eng::Vec3{}; }
 
 std::string Name(const eng::Object* o) {
     const auto* c = dynamic_cast<const eng::Component*>(o);
@@ -205,7 +201,7 @@ void CoopItem::Start() { _lastPosition = GetPosition(); }
 
 void CoopItem::Update() {
     const eng::Vec3 p = GetPosition();
-    _movedVector = Unit(p - _lastPosition);
+    _movedVector = (p - _lastPosition).Normalized();
     _lastPosition = p;
 }
 
@@ -220,7 +216,7 @@ void CoopItem::Carry() {
     if (_pushVector.Length() > kPushThreshold)
         transform()->SetPosition(start + _pushVector * (speed * Game::deltaTime()));
     bool blocked = false;
-    const eng::Vec3 direction = Unit(_pushVector);
+    const eng::Vec3 direction = _pushVector.Normalized();
     for (const auto& ref : corners) {
         DraggableItemCorner* corner = ref.Get();
         if (!corner || !corner->Raycast(direction)) continue;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
-#include "game/ai/delegates/DelegateDevices.h"
+#include "game/items/base/IDraggableDevice.h"
 #include "game/items/devices/InteractiveItem.h"
 
 namespace eng {

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/ai/delegates/DelegateDevices.h"
+#include "game/items/base/IElevatorDevice.h"
 
 namespace eng {
 class Collider;

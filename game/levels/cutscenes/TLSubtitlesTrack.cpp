@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -18,11 +19,6 @@
 namespace zot {
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 bool SubtitlesOn() {
     Options* o = Options::instance();
@@ -67,7 +63,7 @@ void Zot2UISubtitles::InitColorsDictionary() {
 
 eng::Color Zot2UISubtitles::ColorOf(const std::string& character) {
     InitColorsDictionary();
-    auto it = characterColors.find(Lower(character));
+    auto it = characterColors.find(eng::Lower(character));
     return it != characterColors.end() ? it->second : eng::Color::white();
 }
 

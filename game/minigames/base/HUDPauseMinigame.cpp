@@ -40,8 +40,7 @@ void HUDPauseMinigame::BackToMainMenu() {
     else StoryBoard::BackToMainMenu();
     // The next story level starts from its beginning, a boss fight from its first phase.
     LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
-    BossFight::restartFromPhaseID = 0;
-    BossFight::lastPlayedNodeWasABossFight = false;
+    BossFight::ResetStatics();
 }
 
 static const auto kReg = eng::Register<HUDPauseMinigame, eng::Component>("HUDPauseMinigame")

@@ -3,6 +3,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/text/TextMesh.h"
 #include "game/core/Game.h"
 #include "game/localization/Localization.h"
@@ -20,12 +21,6 @@ const auto kReg = eng::Register<LocalizeMinigameTextMeshPatcher, eng::Component>
                       .Field("ifStoryMode_2P", &LocalizeMinigameTextMeshPatcher::ifStoryMode_2P)
                       .Field("MobileActionToPatch", &LocalizeMinigameTextMeshPatcher::MobileActionToPatch)
                       .Field("MobileActionPatched", &LocalizeMinigameTextMeshPatcher::MobileActionPatched);
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (std::size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size())
-        text.replace(pos, from.size(), to);
-}
 
 }  // namespace
 
@@ -49,7 +44,7 @@ void LocalizeMinigameTextMeshPatcher::Start() {
     for (eng::TextMesh* t : gameObject()->GetComponents<eng::TextMesh>()) {
         if (!t->richText()) continue;
         std::string text = t->text();
-        ReplaceAll(text, MobileActionToPatch, MobileActionPatched);
+        eng::ReplaceAll(text, MobileActionToPatch, MobileActionPatched);
         t->SetText(text);
         break;
     }

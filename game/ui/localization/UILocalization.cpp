@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -33,12 +34,6 @@ const char* const kNotReady = "UILocalization: the input service is not initiali
 
 std::string Tag(std::string_view name) { return Localization::SpriteTag(name); }
 std::string IndexTag(int index) { return "<sprite index=" + std::to_string(index) + ">"; }
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    for (std::size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size())
-        text.replace(pos, from.size(), to);
-}
 
 eng::InputPlayer* Player0() { return eng::Input::IsReady() ? eng::Input::Player(0) : nullptr; }
 
@@ -203,8 +198,8 @@ std::string UILocalization::GetMouseString(std::string_view action) {
 
 std::string UILocalization::KeyCodeToSprite(std::string code) {
     if (code.size() == 1) code = "key" + code;
-    ReplaceAll(code, "Keypad", "");
-    ReplaceAll(code, "Alpha", "");
+    eng::ReplaceAll(code, "Keypad", "");
+    eng::ReplaceAll(code, "Alpha", "");
     const auto notBlank = [](unsigned char c) { return !std::isspace(c); };
     code.erase(code.begin(), std::find_if(code.begin(), code.end(), notBlank));
     code.erase(std::find_if(code.rbegin(), code.rend(), notBlank).base(), code.end());
@@ -268,7 +263,7 @@ std::string UILocalization::ConvertTextToIcons(std::string text) {
             {"[RESTORE_MAPPING]", ""},
         };
     }
-    for (const auto& [placeholder, glyph] : rows) ReplaceAll(text, placeholder, glyph);
+    for (const auto& [placeholder, glyph] : rows) eng::ReplaceAll(text, placeholder, glyph);
     return text;
 }
 

@@ -15,14 +15,13 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
+#include "game/core/Utils.h"
 #include "game/vehicles/race/CarUserControl.h"
 #include "game/vehicles/race/DuneBugged_RotationClamper.h"
 #include "game/vehicles/race/WheelEffects.h"
 
 namespace zot {
 namespace {
-
-eng::Vec3 Flat(const eng::Vec3& v) { return eng::Vec3{v.x, 0.0f, v.z}.Normalized(); }
 
 bool HasGround(eng::Wheel* w) {
     if (!w) return false;
@@ -50,7 +49,7 @@ void CarController::Awake() {
     m_MaxHandbrakeTorque = std::numeric_limits<float>::max();
     m_CurrentTorque = m_FullTorqueOverAllWheels - m_TractionControl * m_FullTorqueOverAllWheels;
     renderingRotationClamper = eng::Ref<DuneBugged_RotationClamper>(GetComponentInChildren<DuneBugged_RotationClamper>(true));
-    forwardWithoutY = Flat(transform()->forward());
+    forwardWithoutY = Flat(transform()->forward()).Normalized();
     m_OldRotation = transform()->eulerAngles().y;
 }
 
@@ -138,9 +137,9 @@ void CarController::ApplyDrive(float accel, float footbrake) {
         case CarDriveType::RearWheelDrive:
             m_WheelColliders[2]->SetMotorTorque(accel * m_CurrentTorque);
             m_WheelColliders[3]->SetMotorTorque(accel * m_CurrentTorque);
-            if (m_nitro) body->AddForce(Flat(transform()->forward()) * 10000.0f, eng::ForceMode::Impulse);
+            if (m_nitro) body->AddForce(Flat(transform()->forward()).Normalized() * 10000.0f, eng::ForceMode::Impulse);
             if (AllWheelsGrounded()) {
-                forwardWithoutY = Flat(transform()->forward());
+                forwardWithoutY = Flat(transform()->forward()).Normalized();
                 GroundPush(accel);
             }
             break;
@@ -216,7 +215,7 @@ void CarController::SteerHelper() {
     if (m_SteerAngle == 0.0f)
         if (DuneBugged_RotationClamper* clamp = renderingRotationClamper.Get()) body->SetRotation(clamp->Quantized(body->rotation()));
     const float yaw = body->rotation().eulerAngles().y;
-    if (std::fabs(eng::Mathf::DeltaAngle(m_OldRotation, yaw)) < 10.0f) forwardWithoutY = Flat(transform()->forward());
+    if (std::fabs(eng::Mathf::DeltaAngle(m_OldRotation, yaw)) < 10.0f) forwardWithoutY = Flat(transform()->forward()).Normalized();
     m_OldRotation = yaw;
 }
 

@@ -3,7 +3,7 @@
 // and clocks.
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteAnimator.h"

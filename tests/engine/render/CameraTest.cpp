@@ -2,7 +2,7 @@
 // matrices, rays, frustums; the moments around each camera's drawing.
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/core/math/Quat.h"
 #include "engine/render/Renderer.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/DebugDraw.h"
 

@@ -2,7 +2,7 @@
 // resizing, kept frames.
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/Effects.h"
 #include "engine/render/SpriteAnimator.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -165,7 +165,7 @@ TEST_F(DrawTest, FadeOutAndWhiteFlashOnTheCharacterShader) {
     EXPECT_TRUE(Near(At(0, 0), kRed));
 }
 
-TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
+TEST_F(DrawTest, OutlinesOfNamedProperties) {
     auto* s = MakeSprite(atlas, 0, {0, 0, 0});
     s->SetSharedMaterial(eng::Material::Create("Test/GUIFX"));
     s->material()->SetColor("_BorderColor", Color(0, 1, 0, 1));
@@ -177,22 +177,6 @@ TEST_F(DrawTest, OutlinesAndOverlaysOfNamedProperties) {
     EXPECT_TRUE(Near(At(6.5f, 0), kGreen));
     EXPECT_TRUE(Near(At(8, 0), kBlack));
     EXPECT_TRUE(Near(At(0, 0), kRed));
-    // A flash colour covers the picture by its alpha.
-    s->material()->SetColor("_FlashColor", Color(0, 0, 1, 1));
-    Step();
-    EXPECT_TRUE(Near(At(0, 0), kBlue));
-
-    // Power-up overlay: health glows green (additive) at the top of the _HpFlash
-    // ramp.
-    auto* p = MakeSprite(atlas, 2, {-20, 0, 0});
-    p->SetSharedMaterial(eng::Material::Create("Test/Powerup"));
-    p->material()->SetColor("_Color", Color(0.2f, 0.2f, 0.2f, 1));
-    p->material()->SetFloat("_FXType", 0);
-    p->material()->SetFloat("_HpFlash", 0.5f);
-    Step();
-    Color32 c = At(-20, 0);
-    EXPECT_GT(c.g, 200);
-    EXPECT_LT(c.r, 120);
 }
 
 // Outlines belong to whoever registers the shader: each pass is drawn behind
@@ -210,7 +194,6 @@ TEST_F(DrawTest, RegisteredOutlinesDrawBehindInTheirOrderAndTint) {
                                           eng::ShaderMode::Sprite,
                                           {"_MainTex", "_Color", "_Glow"},
                                           false,
-                                          eng::ImageOverlay::None,
                                           {wide, narrow}});
     auto* s = MakeSprite(atlas, 2, {0, 0, 0});
     s->SetSharedMaterial(eng::Material::Create("Test/Outlined"));
@@ -227,6 +210,59 @@ TEST_F(DrawTest, RegisteredOutlinesDrawBehindInTheirOrderAndTint) {
     s->material()->SetColor("_Color", Color(1, 1, 1, 0.5f));
     Step();
     EXPECT_TRUE(Near(At(6.5f, 0), Color32(0, 128, 0))) << Describe(At(6.5f, 0));
+}
+
+// Looks and overlays belong to whoever registers the shader too: a look hides,
+// tints or brightens the picture; overlays lie over it in their order, along
+// its silhouette or a band across it, and only those meant for pictures.
+TEST_F(DrawTest, RegisteredLooksAndOverlaysDrawOverThePicture) {
+    using eng::Blend;
+    using eng::OverlayCanvas;
+    using eng::OverlayPass;
+    using eng::PictureLook;
+    const Color32 darkRed(128, 0, 0);
+    struct Case {
+        const char* what;
+        eng::LookFn look;
+        std::vector<OverlayPass> overlays;
+        Color32 left, right, beside;  // at x -3 and 3 of the 10-pixel red picture, and past its edge
+    };
+    auto over = [](Color c, Blend b, OverlayPass::Over where = OverlayPass::Over::Pictures) {
+        return OverlayPass{[=](const eng::Material&, OverlayCanvas& o) { o.Silhouette(c.WithAlpha(c.a * o.picture.a), b); },
+                           where};
+    };
+    const Case cases[] = {
+        {"plain", {}, {}, kRed, kRed, kBlack},
+        {"hidden", [](const eng::Material&, float) { return PictureLook{.hidden = true}; }, {}, kBlack, kBlack, kBlack},
+        {"half colour", [](const eng::Material&, float) { return PictureLook{.factor = Color(0.5f, 0.5f, 0.5f, 1)}; },
+         {}, darkRed, darkRed, kBlack},
+        {"brightened past its colour",
+         [](const eng::Material&, float) { return PictureLook{.factor = Color(0.5f, 0.5f, 0.5f, 1), .brighten = 1.0f}; },
+         {}, kRed, kRed, kBlack},
+        {"later overlays lie over earlier ones",
+         {},
+         {over(Color(0, 1, 0, 1), Blend::Alpha), over(Color(0, 0, 1, 1), Blend::Add)},
+         Color32(0, 255, 255), Color32(0, 255, 255), kBlack},
+        {"a glyphs-only overlay leaves pictures alone", {}, {over(kWhite, Blend::Alpha, OverlayPass::Over::Glyphs)},
+         kRed, kRed, kBlack},
+        {"a band over the right half",
+         {},
+         {OverlayPass{[](const eng::Material&, OverlayCanvas& o) { o.Band(0.5f, 1.0f, Color(1, 1, 1, 1), Blend::Alpha); }}},
+         kRed, kWhite, kBlack},
+    };
+    auto* s = MakeSprite(atlas, 0, {0, 0, 0});
+    for (const Case& c : cases) {
+        eng::Shader::Register(eng::ShaderDesc{.name = "Test/Looks",
+                                              .mode = eng::ShaderMode::Sprite,
+                                              .properties = {"_MainTex", "_Color"},
+                                              .look = c.look,
+                                              .overlays = c.overlays});
+        s->SetSharedMaterial(eng::Material::Create("Test/Looks"));
+        Step();
+        EXPECT_TRUE(Near(At(-3, 0), c.left)) << c.what << " " << Describe(At(-3, 0));
+        EXPECT_TRUE(Near(At(3, 0), c.right)) << c.what << " " << Describe(At(3, 0));
+        EXPECT_TRUE(Near(At(7, 0), c.beside)) << c.what << " " << Describe(At(7, 0));
+    }
 }
 
 // A picture grown far past the screen is cut to it before SDL copies it: what

@@ -1,7 +1,7 @@
 // Render components configured from content fields, the way scenes and templates set them up.
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Mesh.h"

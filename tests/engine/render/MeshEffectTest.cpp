@@ -2,7 +2,7 @@
 // and full-screen effects.
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PostEffects.h"
 

@@ -2,16 +2,16 @@
 // engine's own built-ins, and the fallback for names nobody registered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
 using eng::Color32;
-using eng::ImageOverlay;
 using eng::Shader;
 using eng::ShaderDesc;
 using eng::ShaderMode;
@@ -63,39 +63,47 @@ TEST_F(ShaderRegistryTest, UnknownNamesDrawWithTheDefaultAndWarnOnce) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The overlay an image effect draws over its copy is the registration's, not
-// the shader's name.
-TEST_F(ShaderRegistryTest, ImageOverlayFollowsTheRegistration) {
+// What an image effect draws over its copy is the registration's, not the
+// shader's name: a pass given the target's size fills, quads and triangles.
+TEST_F(ShaderRegistryTest, ImageEffectsDrawWhatTheirRegistrationGives) {
+    using Draw = std::function<void(eng::ScreenCanvas&)>;
     struct Case {
         const char* name;
-        ImageOverlay overlay;
-        bool lit;  // the black picture brightens at its centre
+        Draw draw;  // empty: the plain copy
+        Color32 centre, corner;
     };
+    const eng::Color grey(0.5f, 0.5f, 0.5f, 1);
     const Case cases[] = {
-        {"Test/PlainCopy", ImageOverlay::None, false},
-        {"Test/Beam", ImageOverlay::LinkBeam, true},
-        {"Test/Glows", ImageOverlay::PointGlows, true},
+        {"Test/PlainCopy", {}, Color32(0, 0, 0), Color32(0, 0, 0)},
+        {"Test/Filled", [&](eng::ScreenCanvas& s) { s.Fill(grey, eng::Blend::Alpha); }, Color32(128, 128, 128),
+         Color32(128, 128, 128)},
+        {"Test/CentreQuad",
+         [](eng::ScreenCanvas& s) {
+             const float x = s.width / 2, y = s.height / 2;
+             s.Quad({eng::Vec2(x - 2, y + 2), eng::Vec2(x + 2, y + 2), eng::Vec2(x + 2, y - 2), eng::Vec2(x - 2, y - 2)},
+                    eng::Color(1, 0, 0, 1), eng::Blend::Add);
+         },
+         Color32(255, 0, 0), Color32(0, 0, 0)},
+        {"Test/CentreTriangles",
+         [](eng::ScreenCanvas& s) {
+             const eng::Vec2 a(4, 4), b(12, 4), c(12, 12), d(4, 12);
+             s.Triangles({a, b, c, a, c, d}, eng::Color(0, 1, 0, 1), eng::Blend::Add);
+         },
+         Color32(0, 255, 0), Color32(0, 0, 0)},
     };
     std::vector<Color32> black(16 * 16, Color32(0, 0, 0, 255));
     auto src = eng::Texture::FromPixels(16, 16, black.data(), "black");
     for (const Case& c : cases) {
-        Shader::Register(ShaderDesc{c.name, ShaderMode::ImageEffect,
-                                    {"_MainTex", "_Intensity", "_Points", "_Points_Length", "_CharacterVPPosition",
-                                     "_TargetVPPosition"},
-                                    false,
-                                    c.overlay});
+        eng::ScreenFn screen;
+        if (c.draw) screen = [draw = c.draw](const eng::Material&, eng::ScreenCanvas& s) { draw(s); };
+        Shader::Register(ShaderDesc{.name = c.name, .mode = ShaderMode::ImageEffect, .properties = {}, .screen = screen});
         auto m = eng::Material::Create(c.name);
-        m->SetFloat("_Intensity", 1);
-        m->SetVectorArray("_Points", {eng::Vec4(0.5f, 0.5f, 0, 0)});
-        m->SetInt("_Points_Length", 1);
-        m->SetVector("_CharacterVPPosition", {0.1f, 0.5f, 0, 0});
-        m->SetVector("_TargetVPPosition", {0.9f, 0.5f, 0, 0});
         auto dst = eng::RenderTexture::Create(16, 16);
         eng::Blit(src.get(), dst.get(), m.get());
         std::vector<Color32> px;
         ASSERT_TRUE(dst->ReadPixels(px));
-        const Color32 centre = px[8 * 16 + 8];
-        EXPECT_EQ(centre.r > 20, c.lit) << c.name << " " << test::Describe(centre);
+        EXPECT_TRUE(test::Near(px[8 * 16 + 8], c.centre)) << c.name << " " << test::Describe(px[8 * 16 + 8]);
+        EXPECT_TRUE(test::Near(px[0], c.corner)) << c.name << " " << test::Describe(px[0]);
     }
 }
 

@@ -2,7 +2,7 @@
 // switching frames and atlases; sprite assets by resource path.
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include <filesystem>
 #include <fstream>
 

@@ -5,7 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 

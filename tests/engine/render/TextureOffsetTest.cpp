@@ -3,7 +3,7 @@
 // "_YOffset", and display quads picking cells of a shared texture by offset.
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

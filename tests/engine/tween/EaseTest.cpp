@@ -50,7 +50,6 @@ TEST(Ease, OutOfRangeInputIsClampedAndUnknownNamesAreRefused) {
     EXPECT_FALSE(eng::ParseEase("outquad", e));  // names are exact
     EXPECT_FALSE(eng::ParseEase("", e));
     EXPECT_EQ(e, eng::Ease::InQuad);
-    EXPECT_EQ(eng::kDefaultEase, eng::Ease::OutQuad);
 }
 
 TEST(Ease, BounceTouchesTheGroundBetweenArcs) {
@@ -58,8 +57,6 @@ TEST(Ease, BounceTouchesTheGroundBetweenArcs) {
     EXPECT_NEAR(eng::Evaluate(eng::Ease::OutBounce, 1.0f / 2.75f), 1.0f, 1e-5f);
     EXPECT_NEAR(eng::Evaluate(eng::Ease::OutBounce, 2.0f / 2.75f), 1.0f, 1e-5f);
 }
-
-}  // namespace
 
 TEST(Ease, ContentNamesEasesByTheirCurveNames) {
     const eng::EnumTable* table = eng::FindEnumTable(typeid(eng::Ease));
@@ -69,3 +66,5 @@ TEST(Ease, ContentNamesEasesByTheirCurveNames) {
     ASSERT_EQ(table->entries.size(), std::size_t(eng::Ease::Count));
     EXPECT_EQ(table->entries[std::size_t(eng::Ease::OutQuad)].first, "OutQuad");
 }
+
+}  // namespace

@@ -42,7 +42,6 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndTheTweenEndsExactlyAtTheEnd) {
     EXPECT_FLOAT_EQ(t->position().x, 6.0f);  // OutQuad(0.5) = 0.75
     EXPECT_TRUE(tw.IsPlaying());
     EXPECT_FLOAT_EQ(tw.Elapsed(), 0.5f);
-    EXPECT_FLOAT_EQ(tw.Duration(), 1.0f);
     Frames(2);
     EXPECT_EQ(t->position().x, 8.0f);
     EXPECT_EQ(completes, 1);

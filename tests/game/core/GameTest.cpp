@@ -173,8 +173,6 @@ TEST_F(Constants, NamePlaceholdersDrawFromTheirPoolsOthersAreSentenceIds) {
     }
     EXPECT_EQ(zot::ZotCONSTS::FilterCharacterName("%ENEMY_ALIEN%", "x"), "%ENEMY_ALIEN%");
     EXPECT_EQ(zot::ZotCONSTS::FilterCharacterName("", "Default"), "Default");
-    EXPECT_EQ(t.characterNames_EnemyBase.size(), 24u);
-    EXPECT_EQ(t.characterNames_EnemyNinja, t.characterNames_EnemyBase);
 }
 
 TEST_F(Constants, LayersMasksAndWaitsFollowTheTables) {

@@ -13,6 +13,7 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "engine/core/Time.h"
+#include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -24,8 +25,6 @@ using TT = CharacterStats::TARGET_TYPE;
 void MarkTarget(Character* c, TT t) {
     if (c && c->stats) c->stats->targetTypeForOtherAIs = t;
 }
-
-bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
 
 // Puts the held enemy into its hit state while the hold is still in its ATTACK phase, so that its
 // reaction plays the intro clip.
@@ -91,7 +90,7 @@ void CharacterAttack_AUTOFIST::Exec() {
     if (_state != STATE::HIT) return;
     CharacterDrawer* d = c->drawer.Get();
     CharacterState* s = c->currentState();
-    if (IsCPU(c)) {
+    if (IsComputer(c)) {
         _pressedDown = eng::Random::Int(0, 100) < 20;
     } else if (s) {
         const InputState& in = s->inputState();

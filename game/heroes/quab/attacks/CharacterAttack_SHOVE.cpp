@@ -23,7 +23,6 @@
 namespace zot {
 namespace {
 
-bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
 float Charge(Character* c) { return c && c->stats ? c->stats->specialAttackCharge : 0.0f; }
 
 }  // namespace
@@ -42,7 +41,7 @@ void CharacterAttack_SHOVE::Begin(bool dontAddCharge) {
         s->inputState().lookVector = _direction;
         s->SyncDirection();
     }
-    if (IsCPU(c)) {
+    if (IsComputer(c)) {
         _direction = _direction.Normalized() * 1.166f;
         _force = MAX_FORCE;
     }

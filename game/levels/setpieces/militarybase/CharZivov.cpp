@@ -133,14 +133,7 @@ void CharZivov::MoveCharZivovIfStartNode(eng::Transform* mark) {
     if (item->gameObject()->name() == start) MoveCharZivovTo(mark);
 }
 
-void CharacterState_IDLE_ZIVOV::PlayIdleAnimation() {
-    Character* c = character();
-    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
-    if (!d) return;
-    const bool fighting = c->stats && c->stats->adrenaline >= 0.5f;
-    d->SetAnimationClipName(CharacterAnimation::IDLE, fighting ? "idle_fight" : "idle", true);
-    d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
-}
+void CharacterState_IDLE_ZIVOV::PlayIdleAnimation() { PlayStanceIdle(); }
 
 void CharacterState_DEAD_ZIVOV::PlayAnimation() {
     Character* c = character();

@@ -28,8 +28,7 @@ Character* HitCharacter(eng::Collider* other) {
     return c && !c->IsIgnorable() && c->commander ? c : nullptr;
 }
 eng::Vec3 UnitVelocity(const eng::RigidBody* rb) {
-    const eng::Vec3 v = rb ? rb->velocity() : eng::Vec3{};
-    return v.Length() > 0.00001f ? v.Normalized() : eng::Vec3{};
+    return rb ? rb->velocity().Normalized() : eng::Vec3{};
 }
 }  // namespace
 

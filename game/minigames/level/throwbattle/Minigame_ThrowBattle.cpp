@@ -20,6 +20,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/Director.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/devtools/Cheats.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/pickables/ItemGenerator.h"
@@ -34,9 +35,6 @@
 namespace zot {
 
 namespace {
-
-bool IsCPU(Character* c) { return c && dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) != nullptr; }
-bool Alive(Character* c) { return c && c->stats && c->stats->health > 0.0f; }
 
 void DropAll(Character* c) {
     if (c && c->interactions) c->interactions->DropAllItems(1.0f);
@@ -113,8 +111,8 @@ void Minigame_ThrowBattle::Initialize() {
         if (marker) marker->SetActive(false);
         targets.emplace_back(marker);
     }
-    quabIsPlayer = !IsCPU(quab.Get());
-    orvanelIsPlayer = !IsCPU(orvanel.Get());
+    quabIsPlayer = !IsComputer(quab.Get());
+    orvanelIsPlayer = !IsComputer(orvanel.Get());
     for (Character* hero : {quab.Get(), orvanel.Get()})
         if (hero && hero->stateMachine)
             hero->stateMachine->TakeGrabInputControl(this, &Minigame_ThrowBattle::ProcessGrabInput);
@@ -334,11 +332,11 @@ void Minigame_ThrowBattle::ProcessGrabInput(Character* character, InputState* in
 }
 
 void Minigame_ThrowBattle::InitAI(Character* character) {
-    if (IsCPU(character)) character->commander->PlugAI("Player/Idle");
+    if (IsComputer(character)) character->commander->PlugAI("Player/Idle");
 }
 
 void Minigame_ThrowBattle::ResetAI(Character* character) {
-    if (IsCPU(character)) character->commander->PlugAI("Player/Main");
+    if (IsComputer(character)) character->commander->PlugAI("Player/Main");
 }
 
 void Minigame_ThrowBattle::SyncAIs() {

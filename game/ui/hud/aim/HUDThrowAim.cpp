@@ -27,10 +27,6 @@
 namespace zot {
 namespace {
 
-constexpr float kTiny = 1e-5f;
-
-eng::Vec3 UnitOrZero(const eng::Vec3& v) { return v.Length() < kTiny ? eng::Vec3{} : v.Normalized(); }
-
 eng::Camera* GameCam() {
     if (CameraManager* cm = CameraManager::existing())
         if (eng::Camera* c = cm->gameCamera.Get()) return c;
@@ -199,7 +195,7 @@ void HUDThrowAim::Step() {
                 SyncCircleAnim(hit->normal);
                 lastNormal = hit->normal;
             }
-            const eng::Vec3 dir = UnitOrZero(rayCastEndTarget - startTarget);
+            const eng::Vec3 dir = (rayCastEndTarget - startTarget).Normalized();
             if (auto wall = eng::Physics::Raycast(startTarget, dir, RAY_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS)) {
                 Place(obstacleCross.Get(), wall->point);
                 // Aiming at an enemy behind the wall is not blocked: the throw homes in on him.
@@ -261,7 +257,7 @@ void HUDThrowAim::Step() {
     // 10-11. What the throw states read.
     startTarget = c->GetPosition();
     lastPosition = L;
-    worldVector = UnitOrZero(L - h);
+    worldVector = (L - h).Normalized();
     worldTarget = L;
     if (eng::SpriteRendererBase* s = circleSprite.Get()) s->SetColor(blocked_ ? BLOCKED_COLOR : originalCircleColor);
 }

@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/DelegateLevel.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/delegates/DraggableItemDelegate.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/core/Game.h"
+#include "game/items/base/IDraggableDevice.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/DelegateLevel.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/delegates/ElevatorSwitchDelegate.h"
+#include "game/items/base/IElevatorDevice.h"
 
 namespace {
 

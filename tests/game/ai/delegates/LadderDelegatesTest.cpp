@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/DelegateLevel.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/delegates/LadderDelegates.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
+#include "game/items/base/ITelescopingLadderActivator.h"
 #include "game/items/devices/LadderItem.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/DelegateLevel.h"
-#include "game/ai/delegates/DelegateDevices.h"
 #include "game/ai/delegates/PortalDelegates.h"
+#include "game/items/base/IPortalDevice.h"
 #include "game/levels/runtime/PlayerManager.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/core/Game.h"
 #include "game/enemies/launcher/CharacterState_THROW_LAUNCHER.h"
-#include "game/enemies/base/CharacterState_WALK_ENEMY.h"
+#include "game/enemies/launcher/CharacterState_WALK_LAUNCHER.h"
 #include "game/items/base/GameElements.h"
 
 namespace {

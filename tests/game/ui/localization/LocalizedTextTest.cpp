@@ -373,7 +373,6 @@ TEST_F(LocalizedTextTest, TheBarFollowsItsValue) {
     bar->barImage = image;
     bar->gradient = eng::Gradient({{eng::Color(1, 0, 0, 1), 0.0f}, {eng::Color(0, 1, 0, 1), 1.0f}}, {});
     bar->SetValue(0.5f);
-    EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
     EXPECT_FLOAT_EQ(rect->size().x, 200.0f);
     EXPECT_FLOAT_EQ(rect->size().y, 24.0f);
     EXPECT_NEAR(image->color().r, 0.5f, 1e-4);

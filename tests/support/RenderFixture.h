@@ -24,8 +24,6 @@ struct Block {
     std::function<eng::Color32(int, int)> paint;
 };
 
-inline eng::Color32 Solid(eng::Color32 c, int, int) { return c; }
-
 class RenderFixture : public DisplayFixture<64, 48> {
 protected:
 

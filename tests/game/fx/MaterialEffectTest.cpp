@@ -1,11 +1,12 @@
-// Pixels of the material effects driven by a single named value: icon pulse and
+// Pixels of the looks and overlays the game's shaders register: icon pulse and
 // bar sweep direction ("_Side"), text glow shimmer on its own clock and speed
-// ("_CustomTime", "_Speed"), the opened balloon net ("_Open"), and the power-up
-// ring from the character's viewport position ("_VSpos").
+// ("_CustomTime", "_Speed"), the opened balloon net ("_Open"), panel flash
+// colours, the power-up glow of its kind ("_FXType", "_HpFlash") and its ring
+// from the character's viewport position ("_VSpos").
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
 #include "engine/render/Material.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(MaterialEffectTest, SidePulseScalesIconBrightness) {
-    auto* icon = Grey("Test/GUIFX", 0.4f);
+    auto* icon = Grey("Zot/GenericGUIFX", 0.4f);
     Step();
     const int plain = At(0, 0).r;
     EXPECT_NEAR(plain, 102, 3) << "no pulse value: the icon is untouched";
@@ -59,8 +60,8 @@ TEST_F(MaterialEffectTest, SideMirrorsTheBarSweep) {
     // Two bars in the same frame, so both see the same clock: early in the
     // second the band sits at the start of the fill, on the left for +1 and on
     // the right for -1.
-    auto* fwd = Grey("Test/Bar", 0.2f, 1, {0, 8, 0});
-    auto* back = Grey("Test/Bar", 0.2f, 1, {0, -8, 0});
+    auto* fwd = Grey("Zot/HUDBar", 0.2f, 1, {0, 8, 0});
+    auto* back = Grey("Zot/HUDBar", 0.2f, 1, {0, -8, 0});
     fwd->material()->SetFloat("_FlashH", 1);
     back->material()->SetFloat("_FlashH", 1);
     back->material()->SetFloat("_Side", -1);
@@ -77,7 +78,7 @@ TEST_F(MaterialEffectTest, SideMirrorsTheBarSweep) {
 TEST_F(MaterialEffectTest, CustomTimeAndSpeedDriveTheTextGlowShimmer) {
     // Grey 0.2 (51) plus the selection brightening 0.3 (76) times the shimmer
     // 0.75 + 0.25·sin(2π·t).
-    auto* text = Grey("Test/Text", 0.2f);
+    auto* text = Grey("Zot/Text", 0.2f);
     text->material()->SetFloat("_SelectedFX", 1);
     const eng::Material selected(*text->material());
     Step();
@@ -114,7 +115,7 @@ TEST_F(MaterialEffectTest, CustomTimeAndSpeedDriveTheTextGlowShimmer) {
 
     // The combo label's increase glow shimmers at its speed too: strength
     // 0.6 / 3 = 0.2 (51) times the shimmer.
-    auto* label = Grey("Test/Text", 0.2f, 0, {-20, 0, 0});
+    auto* label = Grey("Zot/Text", 0.2f, 0, {-20, 0, 0});
     label->material()->SetFloat("_IncreaseFXIntensity", 0.6f);
     Step();
     EXPECT_NEAR(At(-20, 0).r, 102, 3);
@@ -128,7 +129,7 @@ TEST_F(MaterialEffectTest, CustomTimeAndSpeedDriveTheTextGlowShimmer) {
 }
 
 TEST_F(MaterialEffectTest, SpeedOnTheEngineClockAnimatesTheShimmer) {
-    auto* text = Grey("Test/Text", 0.2f);
+    auto* text = Grey("Zot/Text", 0.2f);
     text->material()->SetFloat("_SelectedFX", 1);
     text->material()->SetFloat("_Speed", 3);
     int lo = 255, hi = 0;
@@ -144,7 +145,7 @@ TEST_F(MaterialEffectTest, SpeedOnTheEngineClockAnimatesTheShimmer) {
 
 TEST_F(MaterialEffectTest, OpenedNetIsNotDrawn) {
     auto* net = MakeSprite(atlas, 2, {0, 0, 0});
-    net->SetSharedMaterial(eng::Material::Create("Test/Net"));
+    net->SetSharedMaterial(eng::Material::Create("Zot/Net"));
     struct Case {
         bool set;
         float open;
@@ -165,12 +166,35 @@ TEST_F(MaterialEffectTest, OpenedNetIsNotDrawn) {
     EXPECT_EQ(At(-20, 0).r, 255);
 }
 
+TEST_F(MaterialEffectTest, PanelFlashColourCoversAndPowerupsGlowInTheColourOfTheirKind) {
+    const eng::Color32 kBlue(0, 0, 255);
+    auto* s = MakeSprite(atlas, 2, {0, 0, 0});
+    s->SetSharedMaterial(eng::Material::Create("Zot/GenericGUIFX"));
+    s->material()->SetColor("_FlashColor", Color(0, 0, 1, 1));
+    Step();
+    EXPECT_EQ(At(0, 0), kBlue) << "a flash colour covers the picture by its alpha " << Describe(At(0, 0));
+    // Health glows green (additive) at the top of the "_HpFlash" ramp, rage red.
+    struct Case {
+        float type, x;
+        bool green;
+    };
+    for (const Case c : {Case{0, -20, true}, Case{2, 20, false}}) {
+        auto* p = Grey("Zot/PowerupItem_LIT", 0.2f, 2, {c.x, 0, 0});
+        p->material()->SetFloat("_FXType", c.type);
+        p->material()->SetFloat("_HpFlash", 0.5f);
+        Step();
+        const Color32 px = At(c.x, 0);
+        EXPECT_EQ(px.g > 200 && px.r < 120, c.green) << c.type << " " << Describe(px);
+        EXPECT_EQ(px.r > 200 && px.g < 120, !c.green) << c.type << " " << Describe(px);
+    }
+}
+
 TEST_F(MaterialEffectTest, PowerupRingSweepsOutFromTheViewportPositionInsideThePicture) {
     // A black 40x40 character: the power-up overlay alone lifts its green to
     // about 79 at "_HpFlash" 0.1; the ring adds most of the rest where it passes.
     auto black = MakeAtlas({SolidBlock(40, 40, Color32(0, 0, 0))}, "black");
     auto* s = MakeSprite(black, 0, {0, 0, 0});
-    s->SetSharedMaterial(eng::Material::Create("Test/Character"));
+    s->SetSharedMaterial(eng::Material::Create("Zot/CharacterBase_LIT"));
     s->material()->SetFloat("_FXType", 0);
     auto viewport = [](float wx, float wy) { return eng::Vec4((wx + W / 2) / W, (wy + H / 2) / H, 10, 0); };
     s->material()->SetFloat("_HpFlash", 0.1f);
