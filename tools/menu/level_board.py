@@ -5,6 +5,11 @@ of the menu scene is left as it stands; the board's buttons and its list of them
 level the game configuration does not list yet shows its padlock. The pictures are placeholder art of the
 collection "frontend_screens" (sprites/placeholders_hud.json).
 
+It writes the map of the level-complete screen (resources/HUD/HUDLevelComplete.json) the same way: a button
+for each story level in the same order and rows, with a coloured panel for a picture, its name and its
+padlock, the screen's list of them, and the journey's vehicles between the levels they join. The rest of
+that screen is left as it stands.
+
     python3 tools/menu/level_board.py [content-folder]
 """
 import json
@@ -55,6 +60,78 @@ def button(i, name, level, text):
                  "active": False}]}
 
 
+HUD = os.path.join(CONTENT, "resources", "HUD", "HUDLevelComplete.json")
+# The map's panels, in the order of LEVELS; its rows and columns are the board's.
+MAP_COLOURS = ["#70A060", "#C0A050", "#A07050", "#6080A0", "#C05050",
+               "#50A0A0", "#9060B0", "#B08040", "#708050", "#40A0C0"]
+MAP_STEP_X, MAP_ROWS_Y, MAP_PICTURE = 240, (120, -130), (200, 110)
+MAP_LAYER = 6
+
+
+def map_xy(i):
+    return (i % COLUMNS - (COLUMNS - 1) // 2) * MAP_STEP_X, MAP_ROWS_Y[i // COLUMNS]
+
+
+def panel(w, h, colour, order):
+    return {"class": "SlicedSprite", "fields": {"sprite": "hud_panel/panel_bg", "dimensions": [w, h],
+                                                "color": colour, "sortingOrder": order, "anchor": "MiddleCenter"}}
+
+
+def map_button(i, name, level, text):
+    path = "MapScreen/Levels/" + level
+    x, y = map_xy(i)
+    w, h = MAP_PICTURE
+    # Layer 6 is the one the HUD camera draws, as for the rest of the screen.
+    return {"name": level, "layer": MAP_LAYER, "transform": {"position": [x, y, 0]},
+            "components": [{"class": "GUILevelButton", "fields": {
+                "localizedSentenceID": text, "levelID": level, "checkPointID": 0,
+                "levelSprite": path + "/Picture", "lockSprite": path + "/Lock", "textMesh": path + "/Name"}}],
+            "children": [
+                {"name": "Picture", "layer": MAP_LAYER, "transform": {"position": [0, 0, 0.3]},
+                 "components": [panel(w, h, MAP_COLOURS[i], 220)]},
+                {"name": "Name", "layer": MAP_LAYER, "transform": {"position": [0, -h // 2 - 18, 0]},
+                 "components": [{"class": "TextMesh", "fields": {
+                     "text": "", "fontSize": 24, "anchor": "MiddleCenter", "alignment": "Center",
+                     "color": "#FFFFFF", "sortingOrder": 230}}]},
+                {"name": "Lock", "layer": MAP_LAYER, "transform": {"position": [0, 0, 0.1]},
+                 "components": [panel(w, h, "#202020E0", 225)]}]}
+
+
+def place_vehicles(world):
+    # Each vehicle sits under the level it leaves, under the level it reaches, or moves to and fro
+    # between the two, in the band below their row.
+    ids = [level for _, level, _ in LEVELS]
+    def between(a, b, start, end, move):
+        (xa, ya), (xb, _) = map_xy(ids.index(a)), map_xy(ids.index(b))
+        y = ya - 140
+        for child in world["children"]:
+            n = child["name"]
+            if n in (start, end, move):
+                x = xa if n == start else xb if n == end else (xa + xb) // 2
+                child["transform"] = {"position": [x, y, 0.2]}
+                for c in child.get("components", []):
+                    if c["class"] == "CircularMover":
+                        c["fields"] = {"timeMul": [1.5, 0, 0], "ampMul": [abs(xb - xa) // 2, 0, 0]}
+    between("LVL01_VILLAGE", "LVL02_MARKET", "bananaBoat_static_start", "bananaBoat_static_end", "bananaBoat_move")
+    between("LVL03_ESTATE", "LVL04_CIA", None, "helicopter_static_end", "helicopter_move")
+    between("LVL04_CIA", "LVL05_CHINATOWN", None, None, "motorcycles_move")
+    between("LVL09_MILITARYBASE", "LVL10_CUBA", "airBoat_static_start", "airBoat_static_end", "airBoat_move")
+
+
+def write_map():
+    with open(HUD) as f:
+        hud = json.load(f)
+    root = hud["root"]
+    state = next(c for c in root["components"] if c["class"] == "GameState_LEVELCOMPLETE")
+    state["fields"]["levels"] = ["MapScreen/Levels/" + level for _, level, _ in LEVELS]
+    screen = find(root["children"], ["MapScreen"])
+    find(screen["children"], ["Levels"])["children"] = [map_button(i, *entry) for i, entry in enumerate(LEVELS)]
+    place_vehicles(find(screen["children"], ["WorldMap"]))
+    with open(HUD, "w") as f:
+        json.dump(hud, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
 def find(objects, names):
     for o in objects:
         if o.get("name") == names[0]:
@@ -74,6 +151,7 @@ def main():
     with open(MENU, "w") as f:
         json.dump(menu, f, indent=1, ensure_ascii=False)
         f.write("\n")
+    write_map()
 
 
 if __name__ == "__main__":

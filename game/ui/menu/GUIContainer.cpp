@@ -55,8 +55,10 @@ void GUIVerticalMenu::Update() {
     eng::GameObject* h = hand.Get();
     if (h && ControllerConnected()) h->SetActive(true);
     const eng::Vec3 side = current->GetSelectionArrowSide();
+    // The hand stands an element's width off to its side. Our menus measure their elements in the same
+    // screen pixels as the hand's offsets, so the width is taken as it is.
     const float w = current->GetBounds().size().x;
-    const eng::Vec3 target = current->transform()->position() + side * (w * 16.666f) + eng::Vec3{30, -25, 0};
+    const eng::Vec3 target = current->transform()->position() + side * w + eng::Vec3{30, -25, 0};
     targetHand = eng::Vec3::Lerp(targetHand, target, std::clamp(eng::Time::UnscaledDelta() * 10.0f, 0.0f, 1.0f));
     if (!h) return;
     const float bob = 50.0f + std::fabs(40.0f * std::cos(10.0f * static_cast<float>(eng::Time::UnscaledNow())));

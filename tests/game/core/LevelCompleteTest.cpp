@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "game/GameLevel.h"
 #include "game/core/Game.h"
@@ -30,6 +34,13 @@
 namespace {
 
 using zot::GUILevelButton;
+
+// The screen every level places, made from its template.
+zot::GameState_LEVELCOMPLETE* ShippedScreen() {
+    auto t = eng::Resources::Load<eng::Template>("HUD/HUDLevelComplete");
+    eng::GameObject* screen = t ? eng::Instantiate(t, eng::Vec3{}, eng::Quat{}) : nullptr;
+    return screen ? screen->GetComponent<zot::GameState_LEVELCOMPLETE>() : nullptr;
+}
 
 class LevelComplete : public test::EngineFixture {
 protected:
@@ -125,11 +136,7 @@ TEST_F(LevelComplete, TheBackdropDarkensAndThenTheTitleRises) {
 
 // The screen every level places: its panel is handed to the state of the test bed, here the last level.
 TEST_F(LevelComplete, TheShippedScreenTitlesTheLastLevelAndCountsEveryRowWithoutAnError) {
-    auto t = eng::Resources::Load<eng::Template>("HUD/HUDLevelComplete");
-    ASSERT_NE(t, nullptr);
-    eng::GameObject* screen = eng::Instantiate(t, eng::Vec3{}, eng::Quat{});
-    ASSERT_NE(screen, nullptr);
-    auto* shipped = screen->GetComponent<zot::GameState_LEVELCOMPLETE>();
+    zot::GameState_LEVELCOMPLETE* shipped = ShippedScreen();
     ASSERT_NE(shipped, nullptr);
     ASSERT_NE(shipped->stats, nullptr);
     ASSERT_NE(shipped->mainText, nullptr);
@@ -159,6 +166,93 @@ TEST_F(LevelComplete, TheShippedScreenTitlesTheLastLevelAndCountsEveryRowWithout
     EXPECT_EQ(state->nextLevel(), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// The shipped screen's map after each level of the story: the level it leads to is made clickable and
+// selected with the hand at it, the levels before show, the ones after are locked. The test bed stands in
+// for the finished level.
+constexpr const char* kStory[] = {"LVL01_VILLAGE",     "LVL02_MARKET",  "LVL03_ESTATE",   "LVL04_CIA",
+                                  "LVL05_CHINATOWN",   "LVL06_SPORTCENTER", "LVL07_BOWLING", "LVL08_THEATER",
+                                  "LVL09_MILITARYBASE", "LVL10_CUBA"};
+
+class StoryMap : public test::EngineFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        ASSERT_TRUE(level.Load());
+    }
+    test::GameLevel level;
+};
+
+TEST_P(StoryMap, TheMapSelectsTheLevelThatFollows) {
+    const int finished = GetParam();
+    zot::GameConfig* config = zot::GameConfig::instance();
+    ASSERT_NE(config, nullptr);
+    // The story as the configuration chains it (levels of their own lead nowhere).
+    for (std::size_t i = 0; i + 1 < std::size(kStory); ++i) {
+        zot::GameConfig::Level* l = config->GetLevelByID(kStory[i]);
+        ASSERT_NE(l, nullptr) << kStory[i];
+        ASSERT_EQ(l->nextLevelID, kStory[i + 1]) << "story order";
+    }
+    zot::GameConfig::Level& current = *config->GetLevelByID(kStory[finished]);
+    current.sceneName = eng::SceneManager::ActiveSceneName();
+
+    zot::GameState_LEVELCOMPLETE* shipped = ShippedScreen();
+    ASSERT_NE(shipped, nullptr);
+    shipped->SetEnabled(false);  // the level's own state plays the screen
+    zot::GameState_LEVELCOMPLETE* state = level.levelComplete;
+    state->levels = shipped->levels;
+    state->hand = shipped->hand;
+    state->levelSelectionMenu = shipped->levelSelectionMenu;
+    state->pointsState = shipped->pointsState;
+    state->nextLevelState = shipped->nextLevelState;
+    ASSERT_TRUE(state->pointsState && state->nextLevelState && state->levelSelectionMenu);
+    std::vector<GUILevelButton*> buttons;
+    for (const auto& ref : state->levels) buttons.push_back(ref.Get());
+    ASSERT_EQ(buttons.size(), std::size(kStory)) << "a button for every level of the story";
+    const int layer = state->nextLevelState->layer();  // the one the HUD camera draws
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        ASSERT_NE(buttons[i], nullptr) << kStory[i];
+        EXPECT_EQ(buttons[i]->levelID, kStory[i]);
+        EXPECT_EQ(buttons[i]->gameObject()->layer(), layer) << kStory[i] << " is drawn";
+        EXPECT_EQ(buttons[i]->lockSprite->layer(), layer) << kStory[i] << "'s padlock is drawn";
+        EXPECT_EQ(buttons[i]->levelSprite->gameObject()->layer(), layer) << kStory[i] << "'s picture is drawn";
+    }
+
+    zot::Game::instance()->LevelCompleteState();
+    Step(46, 0.1f);
+    state->hConfirmButton();
+    Step(15, 0.1f);  // a frame, then a second of real time
+    EXPECT_FALSE(state->pointsState->activeSelf());
+    EXPECT_TRUE(state->nextLevelState->activeSelf());
+    GUILevelButton* next = buttons[finished + 1];
+    EXPECT_TRUE(next->gameObject()->activeSelf());
+    EXPECT_TRUE(next->enabled()) << "clickable";
+    EXPECT_FALSE(next->lockSprite->activeSelf());
+    EXPECT_TRUE(next->isSelected());
+    ASSERT_NE(state->hand, nullptr);
+    EXPECT_TRUE(state->hand->activeSelf());
+    // The hand bobs beside the button, on its left, no farther off than the button is wide and a bob more.
+    const eng::Vec3 at = next->transform()->position();
+    const eng::Vec3 hand = state->hand->transform()->position();
+    const float width = next->GetBounds().size().x;
+    EXPECT_LT(hand.x, at.x) << "the hand points at it from its left";
+    EXPECT_LT(at.x - hand.x, width + 90.0f) << "the hand points at it";
+    EXPECT_LT(std::fabs(hand.y - at.y), 30.0f) << "the hand points at it";
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        if (i == finished + 1) continue;
+        SCOPED_TRACE(kStory[i]);
+        EXPECT_FALSE(buttons[i]->enabled()) << "only the next level can be chosen";
+        EXPECT_FALSE(buttons[i]->isSelected());
+        EXPECT_EQ(buttons[i]->lockSprite->activeSelf(), i > finished + 1) << "locked only after the next level";
+    }
+    EXPECT_TRUE(config->GetLevelByID(kStory[finished + 1])->unlocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, StoryMap, ::testing::Range(0, static_cast<int>(std::size(kStory)) - 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string("After_") + kStory[info.param];
+                         });
 
 TEST(Leaderboards, ScoresGoToThePlatformBoardsOnceThePlatformIsOpen) {
     const auto folder = std::filesystem::temp_directory_path() / ("zot-boards-" + std::to_string(::getpid()));

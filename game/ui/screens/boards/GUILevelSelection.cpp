@@ -43,6 +43,7 @@ void GUILevelButton::ShowUnlocked(bool clickable) {
 }
 
 void GUILevelButton::ShowLocked() {
+    SetEnabled(false);  // a padlock is not for choosing
     if (eng::TextMesh* t = textMesh.Get()) t->gameObject()->SetActive(false);
     if (eng::SpriteRendererBase* s = levelSprite.Get()) s->SetEnabled(false);
     if (eng::GameObject* lock = lockSprite.Get()) lock->SetActive(true);
