@@ -353,6 +353,9 @@ TEST_F(RoofTestLevel, AHotDogFallsInAboutASecondAndHitsWhoeverDoesNotBlock) {
 
 TEST_F(RoofTestLevel, AMayoPuddleDrainsAHumanHeroOverItsSecondsButNotTheComputerPartner) {
     Load(1);
+    // Only the puddle may touch their health: no henchman comes to hit the partner meanwhile.
+    fight->maxHenchemenQty = 0;
+    BeatTheHenchmen();
     Put(quab, Center() + eng::Vec3{-10, 0, 0});
     Put(orvanel, Center() + eng::Vec3{10, 0, 0});
     Step(2);
@@ -371,6 +374,7 @@ TEST_F(RoofTestLevel, AMayoPuddleDrainsAHumanHeroOverItsSecondsButNotTheComputer
     Put(quab, Center() + eng::Vec3{-16, 0, 0});  // out of the puddle at once: the drain goes on
     Step(60 * 4);
     EXPECT_EQ(quab->stats->health, quabBefore - 20.0f);
+    EXPECT_EQ(orvanel->stats->health, orvanelBefore) << "nor once the drain is over";
 }
 
 TEST_F(RoofTestLevel, AMayoBottleThrownWhileTheRiderShowsNoFrameLeavesFromTheDropPoint) {
