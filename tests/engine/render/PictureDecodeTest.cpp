@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureDecoding.h"
