@@ -33,6 +33,16 @@ void DuneBugged_CarAtlas::Initialize() {
     if (auto* d = copy->GetComponent<DuneBugged_CarAtlas>()) eng::DestroyImmediate(d);
     if (auto* c = copy->GetComponent<DuneBugged_RotationClamper>()) eng::DestroyImmediate(c);
     copy->AddComponent<DuneBugged_CarShadowCaster>()->carAtlasReference = eng::Ref<DuneBugged_CarAtlas>(this);
+    // The model is drawn by the atlas camera alone; its shadow is cast where the buggy is, on the buggy's
+    // own layer, for the race camera to draw.
+    if (eng::Transform* buggy = referenceTransform.Get()) {
+        const int layer = buggy->gameObject()->layer();
+        const auto onLayer = [layer](auto& self, eng::Transform* t) -> void {
+            t->gameObject()->SetLayer(layer);
+            for (eng::Transform* c : t->children()) self(self, c);
+        };
+        onLayer(onLayer, copy->transform());
+    }
 }
 
 void DuneBugged_CarAtlas::LateUpdate() {

@@ -130,6 +130,25 @@ protected:
     }
 };
 
+TEST_F(RacePropsScene, EachBuggyLeavesAShadowOfItsModelOnItsOwnLayer) {
+    Step(30);  // the models take their cells 0.2 s in
+    eng::GameObject* buggy = eng::World::FindByName("Enemy1");
+    ASSERT_NE(buggy, nullptr);
+    eng::GameObject* shadow = nullptr;
+    for (eng::Transform* c : buggy->transform()->children())
+        if (c->gameObject()->name() == "Model_shadowCaster") shadow = c->gameObject();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->GetComponent<zot::DuneBugged_CarAtlas>(), nullptr);
+    const std::vector<eng::Renderer*> parts = shadow->GetComponentsInChildren<eng::Renderer>(true);
+    ASSERT_FALSE(parts.empty());
+    for (eng::Renderer* r : parts) {
+        EXPECT_EQ(r->shadowCastingMode(), eng::ShadowCasting::ShadowsOnly);
+        EXPECT_EQ(r->gameObject()->layer(), buggy->layer()) << "drawn by the race camera, where the buggy is";
+    }
+    Step();
+    EXPECT_LT((shadow->transform()->position() - buggy->transform()->position()).Length(), 1e-3f);
+}
+
 TEST_F(RacePropsScene, RoughSandCutsTheSteeringLockWhileTheBottomColliderIsOnIt) {
     eng::GameObject* sand = eng::World::FindByName("RoughSand");
     eng::GameObject* buggy = eng::World::FindByName("Enemy1");
