@@ -165,6 +165,24 @@ def preview_card():
         localized(text("Title", "", (0, -120, 0), 28, WHITE, order=60), "")])
 
 
+def pulse(o):
+    """A text that pulses in size."""
+    o["components"].append({"class": "GUIPulseText", "fields": {}})
+    return o
+
+
+# The carousel's arrows rest at scale 11 and shrink towards 6.666 while the stick points their way; the
+# picture under each is drawn at a eleventh so that the arrow at rest keeps the size of its art.
+ARROW_SCALE = 11
+
+
+def carousel_arrow(name, sprite_name, x):
+    inverse = 1.0 / ARROW_SCALE
+    return {"name": name, "transform": {"position": [x, 0, 0], "scale": [ARROW_SCALE, ARROW_SCALE, 1]},
+            "components": [], "children": [sprite("Sprite", "party_icons", sprite_name, order=58,
+                                                  scale=(inverse, inverse, 1))]}
+
+
 def party_scene():
     carousel = "/PartyGame/MinigameSelection"
     objects = menu_scene_head("#202848") + [
@@ -180,7 +198,7 @@ def party_scene():
             "startGameNumber_text": ref("/PartyGame/Canvas/StartGame/Number", "TextMesh")}}], children=[
             node("Canvas", children=[
                 localized(text("Title", "", (0, 320, 0), 48, YELLOW), "MENU_PARTYGAME"),
-                localized(text("Keys", "", (0, -330, 0), 20, GREY), "PARTY_JOIN_KEYS")]
+                pulse(localized(text("Keys", "", (0, -330, 0), 20, GREY), "PARTY_JOIN_KEYS"))]
                 + [join_panel(i) for i in range(4)] + [
                 selection_panel_template(),
                 node("StartGame", pos=(0, 0, 0), active=False, children=[
@@ -194,12 +212,17 @@ def party_scene():
                     "minigamePreviewTemplate": carousel + "/PreviewTemplate",
                     "xOffset": 330,
                     "minigamePrevewSpriteList": ["preview_" + s for s in CHAIN],
-                    "controlsList": [carousel + "/Controls"]}}], children=[
+                    "controlsList": [carousel + "/Controls"],
+                    "joinPulseText": ref("/PartyGame/Canvas/Keys", "GUIPulseText"),
+                    "rightArrow": carousel + "/Controls/RightArrow",
+                    "leftArrow": carousel + "/Controls/LeftArrow",
+                    "rightArrowToColor": [ref(carousel + "/Controls/RightArrow/Sprite", "ToolkitSprite")],
+                    "leftArrowToColor": [ref(carousel + "/Controls/LeftArrow/Sprite", "ToolkitSprite")]}}], children=[
                 sprite("Backdrop", "party_frames", "carousel_backdrop", (0, -40, 0.5), order=50, scale=(20, 11.25, 1), color="#10182CF0"),
                 preview_card(),
                 node("Controls", active=False, children=[
-                    sprite("LeftArrow", "party_icons", "arrow_left", (-560, 0, 0), order=58),
-                    sprite("RightArrow", "party_icons", "arrow_right", (560, 0, 0), order=58),
+                    carousel_arrow("LeftArrow", "arrow_left", -560),
+                    carousel_arrow("RightArrow", "arrow_right", 560),
                     localized(text("Hint", "", (0, -220, 0), 22, WHITE, order=60), "PARTY_CAROUSEL_HINT")])])]),
         node("PartyGameManager", active=False, components=[{"class": "PartyGameManager", "fields": {
             "partyameSceneList": CHAIN, "randomize": True, "minigameChainLenght": len(CHAIN)}}])]

@@ -18,6 +18,7 @@
 #include "game/localization/Localization.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/base/MGPlayer.h"
+#include "game/ui/menu/GUIManager.h"
 
 namespace zot {
 
@@ -25,6 +26,27 @@ void PartyGame_FinalResults::Awake() {
     const auto slots = PlayerManager::players();
     playerPlacement.assign(slots.begin(), slots.end());
     std::sort(playerPlacement.begin(), playerPlacement.end(), [](const Player* a, const Player* b) { return a->score < b->score; });
+}
+
+void PartyGame_FinalResults::Start() { AddGamePadEventsListener(); }
+void PartyGame_FinalResults::OnEnable() { AddGamePadEventsListener(); }
+void PartyGame_FinalResults::OnDisable() { RemoveGamePadEventsListener(); }
+void PartyGame_FinalResults::OnDestroy() { RemoveGamePadEventsListener(); }
+
+void PartyGame_FinalResults::AddGamePadEventsListener() {
+    _gamePadEvents.Add([this] { OnGamePadDisconnection(); });
+}
+
+void PartyGame_FinalResults::RemoveGamePadEventsListener() { _gamePadEvents.Remove(); }
+
+void PartyGame_FinalResults::EnableMenuInputsForAllPlayers() { GUIManager::EnableMenuInputs(); }
+
+// A player gone: the party cannot go on with its seats, so it ends for the main menu, whatever was asked.
+void PartyGame_FinalResults::OnGamePadDisconnection() {
+    loadSceneStarted = true;
+    PlayerManager::ClearAndDestroyInput();
+    StoryBoard::BackToMainMenu();
+    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
 }
 
 void PartyGame_FinalResults::AllTrophyAssigned() {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
+#include "game/ui/menu/GamePadEventsListener.h"
 
 namespace eng {
 class GameObject;
@@ -35,8 +36,22 @@ public:
     void RestartSequence();
     void BackToMainMenu();
 
+    bool gamePadEventAdded() const { return _gamePadEvents.added(); }
+    // Menu input on for every player; a controller pulled out ends the party for the main menu.
+    void AddGamePadEventsListener();
+    void RemoveGamePadEventsListener();
+    void EnableMenuInputsForAllPlayers();
+    void OnGamePadDisconnection();
+
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
+
+private:
+    GamePadEventsListener _gamePadEvents;
 };
 
 class PartyGame_FinalResults_Player : public eng::Component {

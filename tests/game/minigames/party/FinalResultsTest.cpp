@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
+#include "game/core/Main.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/party/PartyGame_FinalResults.h"
 #include "support/DirectLevelRun.h"
@@ -49,6 +50,16 @@ TEST_F(FinalResults, EqualScoresStillGiveFourPlaces) {
                           ->GetComponent<zot::PartyGame_FinalResults_Player>()
                           ->placeText->text());
     EXPECT_EQ(places, (std::set<std::string>{"1st", "2nd", "3rd", "4th"}));
+}
+
+TEST_F(FinalResults, AControllerPulledOutEndsThePartyForTheMainMenu) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene("MG_PARTYGAME_RESULTS"));
+    Step(5, 0.02f);
+    auto* results = eng::World::FindAll<zot::PartyGame_FinalResults>().at(0);
+    EXPECT_TRUE(results->gamePadEventAdded());
+    zot::Main::OnGamePadDisconnection().Raise();
+    Step(10, 0.02f);
+    EXPECT_NE(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME_RESULTS");
 }
 
 }  // namespace
