@@ -1,5 +1,5 @@
 // The story played as a new game by the playthrough driver (what scripts/story plays): a fresh save, the
-// first level of the game configuration, then from each level-complete screen through the points screen
+// splash, the menu's new game and the loading card into the first level of the game configuration, then from each level-complete screen through the points screen
 // and the world map into the level the finished one unlocked, to the last level, the ending, the credits
 // and the menu. One player beside the computer partner on the middle difficulty, with the retries a player
 // takes over a whole story. It plays in the optimized driver where scripts/test names one (the hundred
@@ -56,7 +56,7 @@ TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
     setenv("ZOT_PLAYTHROUGH_STORY", "1", 1);
     setenv("ZOT_PLAYTHROUGH_RETRIES", "5", 1);
     const apptest::LevelRun r =
-        apptest::RunLevel(chain.front(), program, "--partner cpu --seed 1 --frames 400000", "story");
+        apptest::RunLevel("SPLASH", program, "--partner cpu --seed 1 --frames 400000", "story");
     unsetenv("ZOT_PLAYTHROUGH_STORY");
     unsetenv("ZOT_PLAYTHROUGH_RETRIES");
     const std::string driver = apptest::DriverLines(r.output);
@@ -68,7 +68,13 @@ TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
         played.push_back(r.output.substr(name, r.output.find(' ', name) - name));
     }
     EXPECT_EQ(played, chain) << driver;
+    // The front end came first, in a player's order.
     std::size_t at = 0;
+    for (const std::string& scene : {std::string("SPLASH"), std::string("MENU"), std::string("LOADING"), chain.front()}) {
+        at = r.output.find("zot_playthrough: " + scene + " came at frame", at);
+        EXPECT_NE(at, std::string::npos) << scene << " came on the way to the first level\n" << driver;
+    }
+    at = 0;
     for (const char* scene : {"ENDING", "CREDITS_ZOT2", "MENU"}) {
         at = r.output.find(std::string("zot_playthrough: ") + scene + " came at frame", at);
         EXPECT_NE(at, std::string::npos) << scene << " came after the last level\n" << driver;

@@ -363,8 +363,8 @@ EXIT_X = 148.0
 def ladder(name, x, active=True):
     """A ladder up the warehouse's front wall: its foot on the street, its top on the roof. Its area
     reaches across the street, so that a hero walking along takes it wherever he walks; along the street
-    it is narrow enough that the heavy hero never stands in both ladders' areas at once (leaving one
-    would make him forget the other)."""
+    it is narrow enough that the heavy hero never stands in both ladders' areas at once (each would offer
+    him its prompt in turn)."""
     depth = WALL_Z + 5
     # It reaches back past the warehouse's corner too: a hero walking along the wall meets the corner first.
     area = {"class": "BoxCollider", "fields": {"size": [2.0, ROOF_Y + 3, depth], "center": [-0.6, (ROOF_Y + 3) / 2,

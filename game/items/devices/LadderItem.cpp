@@ -35,6 +35,10 @@ bool LadderItem::CanInteract(Character* character) {
     return true;
 }
 
+void LadderItem::OnTriggerStay(eng::Collider* other) {
+    if (colliderMeaning == COLLIDER_MEANING::AREA) EnterArea(other);
+}
+
 void LadderItem::BeginCharacterInteraction(Character* character) {
     InteractiveItem::BeginCharacterInteraction(character);
     if (!character) return;

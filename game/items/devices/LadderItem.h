@@ -31,6 +31,8 @@ public:
     void BeginCharacterInteraction(Character* character) override;
     void PlaceCharacterOnInteractivePoint(Character* character, const eng::Vec3& point) override;
     eng::Vec3 GetHintOffset() const override { return _hintOffset; }
+    // One standing at the ladder keeps it as his near device, whatever other area he left meanwhile.
+    void OnTriggerStay(eng::Collider* other) override;
 
     void AddCharacter(Character* character);
     void RemoveCharacter(Character* character);

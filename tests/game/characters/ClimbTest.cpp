@@ -351,6 +351,34 @@ TEST_F(ClimbLevel, UpALadderInRungStepsAndOffAtTheTop) {
     EXPECT_TRUE(ladder->characters().empty());
 }
 
+// Leaving any device's area makes a character forget his near device, whichever it was: one who still
+// stands at a ladder has it back by the next physics step, and its prompt with it.
+TEST_F(ClimbLevel, OneStandingAtALadderKeepsItAfterLeavingAnotherArea) {
+    eng::GameObject* go = eng::GameObject::Create("AreaLadder");
+    go->SetActive(false);
+    go->SetLayer(zot::ZotCONSTS::Get().LAYER_INTERACTIVEITEM);
+    go->transform()->SetPosition({4.0f, 0, 0});
+    auto* area = go->AddComponent<eng::BoxCollider>();
+    area->SetSize({2, 4, 4});
+    area->SetCenter({0, 2, 0});
+    area->SetTrigger(true);
+    auto* ladder = go->AddComponent<zot::LadderItem>();
+    ladder->colliderMeaning = zot::InteractiveItem::COLLIDER_MEANING::AREA;
+    ladder->interactionPoints.emplace_back(ClimbRig::Point("Foot", go, {4.0f, 0, 0}));
+    ladder->roof = ClimbRig::Point("Roof", go, {4.0f, 10.0f, 0});
+    go->SetActive(true);
+    quab->transform()->SetPosition({4.2f, 0, 0});
+    Tick(5);
+    zot::InteractiveItem* near = nullptr;
+    ASSERT_TRUE(quab->interactions->HaveISomeInteractiveItemAround(near));
+    ASSERT_EQ(near, ladder);
+    quab->interactions->SetNearInteractiveItem(nullptr);  // as another area's exit does
+    Tick(2);
+    near = nullptr;
+    EXPECT_TRUE(quab->interactions->HaveISomeInteractiveItemAround(near));
+    EXPECT_EQ(near, ladder);
+}
+
 // A ladder whose foot cannot be left: down does nothing there. One that can: down steps off at the foot.
 TEST_F(ClimbLevel, DownAtTheFootOnlyWhereTheLadderAllowsIt) {
     for (bool canExit : {false, true}) {

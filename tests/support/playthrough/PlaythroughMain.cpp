@@ -7,7 +7,9 @@
 // 3 and prints where the run stood. Each level's driver says, as it goes, the longest quiet stretch it saw.
 // With ZOT_PLAYTHROUGH_STORY set it plays the story on: from each level-complete screen it goes through the
 // points screen to the world map, starts the level the map offers (the one the finished level unlocked) and
-// plays that too, until a level leads to no new one.
+// plays that too, until a level leads to no new one. A story run started on the front end (the splash or the
+// menu) goes through it first as a player starting a new game does, confirming each screen, each scene named
+// as it comes, until the first level is up.
 // After the game configuration's last level, in either mode, it goes on the way a player does: through the
 // points screen and the map to the ending, the credits and back to the menu, each scene named as it comes,
 // and stops on the menu; the state dump then shows the level as it ended (as a run that stops there would
@@ -27,6 +29,7 @@
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/devtools/StateDump.h"
 #include "game/characters/Character.h"
@@ -34,6 +37,7 @@
 #include "game/levels/logic/LBossFight.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
+#include "game/save/UserSaveObject.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
@@ -91,6 +95,15 @@ bool IsTheLastLevel(const std::string& scene) {
     zot::GameConfig* config = zot::GameConfig::instance();
     const zot::GameConfig::Level* level = config ? config->GetLevelBySceneName(scene) : nullptr;
     return level && level->nextLevelID.empty();
+}
+
+// A level of the game configuration: the front end ends where one begins. Before the game has loaded its
+// configuration (the splash) nothing is a level, and the configuration is not asked: asking would load it
+// before the save is there to load it from.
+bool IsALevel(const std::string& scene) {
+    if (!zot::DocumentInstance<zot::GameConfig>::loaded()) return false;
+    zot::GameConfig* config = zot::GameConfig::instance();
+    return config && config->GetLevelBySceneName(scene) != nullptr;
 }
 
 // The phase of the boss fight the level is at, -1 outside one.
@@ -187,6 +200,11 @@ int main(int argc, char** argv) {
     bool toTheEnding = false;   // the level just completed is the last: the ending, the credits, the menu
     bool endingPlayed = false;  // ... and the menu came after them
     std::string sceneSeen;      // on the way to the menu, the scene last named
+    // A story begun on the front end: true until its first level is up. Decided on the first frame.
+    int frontEnd = story ? -1 : 0;
+    std::string frontSeen;  // the front-end scene last named
+    long frontSince = 0;    // ... and the frame it came
+    bool frontEndStuck = false;
     eng::Json levelEnd;         // the level as it ended, when the run went on past it
     std::string fight;
     int phase = -1;  // the boss fight's phase last named
@@ -212,6 +230,29 @@ int main(int argc, char** argv) {
             if (since < kGodModeTyping) return true;
             if (GodModeOn()) std::printf("zot_playthrough: god mode is on at frame %ld\n", framesRun);
             else std::printf("zot_playthrough: the god-mode keys did not take at frame %ld\n", framesRun);
+        }
+        if (frontEnd != 0) {
+            const std::string scene = eng::SceneManager::ActiveSceneName();
+            if (IsALevel(scene)) {
+                if (frontEnd > 0) {
+                    std::printf("zot_playthrough: %s came at frame %ld\n", scene.c_str(), framesRun);
+                    driver = newDriver();
+                    levelStart = framesRun;
+                }
+                frontEnd = 0;
+            } else {
+                frontEnd = 1;
+                if (scene != frontSeen) {
+                    std::printf("zot_playthrough: %s came at frame %ld\n", scene.c_str(), framesRun);
+                    frontSeen = scene;
+                    frontSince = framesRun;
+                }
+                // Each screen is confirmed a second after it comes, and again while it stays.
+                if ((framesRun - frontSince) % 60 == 59) eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
+                if (framesRun - frontSince < kFramesToTheNextScene) return true;
+                frontEndStuck = true;
+                return false;
+            }
         }
         using Outcome = playthrough::PlaythroughDriver::Outcome;
         if (driver->outcome() == Outcome::GameOver || driver->outcome() == Outcome::Stalled) return false;
@@ -287,6 +328,11 @@ int main(int argc, char** argv) {
     };
     // How the run ended, said on its last lines, and its exit code.
     const auto outcome = [&](long framesRun) {
+        if (frontEndStuck || frontEnd != 0) {
+            std::printf("zot_playthrough: the front end started no level: stuck on %s at frame %ld\n", frontSeen.c_str(),
+                        framesRun);
+            return 3;
+        }
         if (toTheEnding && !endingPlayed) {
             std::printf("zot_playthrough: after the last level the menu did not come: stuck on %s at frame %ld\n",
                         sceneSeen.c_str(), framesRun);
