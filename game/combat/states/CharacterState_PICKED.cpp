@@ -49,11 +49,18 @@ void CharacterState_PICKED::Update() {
         case STATE::LOOP: break;
         case STATE::FLYING: return;
     }
-    if (!LevelManager::exists()) return;
-    LevelManager* lm = LevelManager::instance();
     Character* picker = _picker.Get();
     CharacterInteractions* hands = picker ? picker->interactions.Get() : nullptr;
     if (!hands) return;
+    // A carrier whose hands let go of the body without dropping or throwing it would hold it up for good.
+    const IPickableItem* self = c;
+    if (hands->GetItemInHand(0) != self && hands->GetItemInHand(1) != self) {
+        eng::Log::Warning("Carried by empty hands: " + c->gameObject()->name() + " falls");
+        c->Drop(eng::Vec3{});
+        return;
+    }
+    if (!LevelManager::exists()) return;
+    LevelManager* lm = LevelManager::instance();
     // The last enemy of a fight is never carried off: the fight would have no one left to end it.
     bool letGo = lm->enemiesCountOfCurrentLogicElement == 1;
     if (!picker->IsIgnorable() && picker->commander && !picker->commander->isHuman())

@@ -297,6 +297,22 @@ TEST_F(Reactions, ABodyWhoseCarrierIsRemovedFallsAndLands) {
     EXPECT_EQ(carried->GetComponent<eng::RigidBody>(), nullptr);
 }
 
+TEST_F(Reactions, ABodyTheCarriersHandsLetGoOfWithoutADropFallsToo) {
+    Character* carried = Enemy(quab->GetPosition() + eng::Vec3{1, 0, 0});
+    carried->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+    ASSERT_TRUE(quab->interactions->PutInHand(carried));
+    auto* picked = As<zot::CharacterState_PICKED>(carried);
+    ASSERT_NE(picked, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return picked->state() == zot::CharacterState_PICKED::STATE::LOOP; }, 120));
+    Step(10);
+    ASSERT_NE(As<zot::CharacterState_PICKED>(carried), nullptr) << "held while the hand holds him";
+    zot::CharacterHand* hand = quab->interactions->GetHandWithItemToThrow();
+    ASSERT_NE(hand, nullptr);
+    hand->Clear();  // the hand forgets him, no drop, no throw
+    EXPECT_TRUE(StepUntil(
+        [&] { return !As<zot::CharacterState_PICKED>(carried) && !As<zot::CharacterState_THROWED>(carried); }, 400));
+}
+
 TEST_F(Reactions, AThrownBodyComesDownAfterFourSecondsAndADeepFallKillsAllButWhoCannotDie) {
     struct Case {
         float drop;

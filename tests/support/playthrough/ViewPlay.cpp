@@ -283,7 +283,10 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (partner && partner->knockedOut && !standingNear(kSafeX)) worth[Goal::REVIVE] = 0.8f;
     if (!hero.carrying) m.carrySince = -1;
     else if (m.carrySince < 0) m.carrySince = frame;
-    if (hero.carrying && frame - m.carrySince > kCarryFrames) worth[Goal::THROW] = 0.75f;
+    // Worth it after a moment's walk, and for as long as the throw's press lasts: a goal dropped breaks off
+    // its press, and a press broken off after a frame throws nothing.
+    const bool throwing = m.goal == Goal::THROW && m.planStart >= 0;
+    if (hero.carrying && (frame - m.carrySince > kCarryFrames || throwing)) worth[Goal::THROW] = 0.75f;
     const Figure* target = Target(m, v, hero, player);
     if (target) worth[Goal::FIGHT] = 0.6f;
     if (v.arrow.visible && v.arrow.atPoint) worth[Goal::DEVICE] = 0.5f;
