@@ -13,6 +13,8 @@
 #include "game/minigames/airboats/MGAirboats.h"
 #include "game/minigames/airboats/MGAirboats_Airboat.h"
 #include "game/minigames/airboats/MGAirboats_BulletBox.h"
+#include "game/minigames/bananaboat/MGBananaboat.h"
+#include "game/minigames/bananaboat/MGBananaboat_Player.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/minigames/gambling/MG08Player.h"
 #include "game/minigames/gambling/MGGambling.h"
@@ -69,6 +71,35 @@ TEST_F(PartyByTouch, EveryPartyMinigameStartsOnAFingerAndTakesUpTheTouchInput) {
                         ->gameObject()
                         ->activeInHierarchy());
     }
+}
+
+// A lone person on a banana boat steers both of its characters: the stick walks the one that walks on the
+// pad's stick, and the heavy attack (left) and block (right) buttons the other, both together standing
+// still.
+TEST_F(PartyByTouch, ABananaBoatCrewWalksOnTheStickAndTheTwoButtons) {
+    ASSERT_TRUE(Start("MG_BANANABOAT"));
+    const zot::MGBananaboat* game = zot::MGBananaboat::instance.Get();
+    ASSERT_TRUE(game && game->dualCharacterControl);
+    zot::MGBananaboat_Player *stickWalker = nullptr, *buttonWalker = nullptr;
+    for (zot::MGBananaboat_Player* p : eng::World::FindAll<zot::MGBananaboat_Player>())
+        if (p->id == 0 || p->id == 1) (p->imNuffel ? stickWalker : buttonWalker) = p;
+    ASSERT_TRUE(stickWalker && buttonWalker);
+    Press(1, "down", {300, 300});
+    Press(1, "move", {450, 300});
+    Step(2, 0.02f);
+    EXPECT_NEAR(stickWalker->tAxisX, 1.0f, 1e-3f) << "the stick walks";
+    Press(1, "up", {450, 300});
+    const eng::Vec2 left = test::ScreenOf("Fire3"), right = test::ScreenOf("Fire2");
+    Press(2, "down", left);
+    Step(2, 0.02f);
+    EXPECT_FLOAT_EQ(buttonWalker->tAxisX, -1.0f);
+    Press(3, "down", right);
+    Step(2, 0.02f);
+    EXPECT_FLOAT_EQ(buttonWalker->tAxisX, 0.0f) << "both buttons: standing";
+    Press(2, "up", left);
+    Step(2, 0.02f);
+    EXPECT_FLOAT_EQ(buttonWalker->tAxisX, 1.0f);
+    Press(3, "up", right);
 }
 
 // A seat lays its cards with the three touch buttons of the pad's card buttons: the heavy attack's the
