@@ -18,6 +18,7 @@
 #include "game/minigames/base/Minigame.h"
 #include "game/minigames/gambling/MG08Player.h"
 #include "game/minigames/gambling/MGGambling.h"
+#include "game/minigames/wallball/MGPelota_Player.h"
 #include "game/ui/touch/MobileMGInput.h"
 #include "support/DirectLevelRun.h"
 #include "support/TouchFingers.h"
@@ -100,6 +101,26 @@ TEST_F(PartyByTouch, ABananaBoatCrewWalksOnTheStickAndTheTwoButtons) {
     Step(2, 0.02f);
     EXPECT_FLOAT_EQ(buttonWalker->tAxisX, 1.0f);
     Press(3, "up", right);
+}
+
+// The wall-ball serve on the touch controls: the grab button is the pad's run, held to charge the serve
+// and let go to throw it.
+TEST_F(PartyByTouch, AWallBallServeChargesOnTheGrabButtonAndGoesOnItsRelease) {
+    using PS = zot::MGPelota_Player::PelotaPlayerState;
+    ASSERT_TRUE(Start("MG_WALLBALL"));
+    zot::MGPelota_Player* me = nullptr;
+    for (zot::MGPelota_Player* p : eng::World::FindAll<zot::MGPelota_Player>())
+        if (p->id == 0) me = p;
+    ASSERT_TRUE(me && !me->IsCPU());
+    ASSERT_EQ(me->state, PS::SERVE) << "the first seat serves first";
+    const eng::Vec2 grab = test::ScreenOf("Jump");
+    Press(1, "down", grab);
+    Step(10, 0.02f);
+    EXPECT_TRUE(me->isChargingShoot()) << "held, the serve charges";
+    Press(1, "up", grab);
+    EXPECT_FALSE(me->isChargingShoot());
+    for (int i = 0; i < 150 && me->state == PS::SERVE; ++i) Step(1, 0.02f);
+    EXPECT_NE(me->state, PS::SERVE) << "let go, the serve is thrown";
 }
 
 // A seat lays its cards with the three touch buttons of the pad's card buttons: the heavy attack's the
