@@ -4,6 +4,7 @@
 // buttons and stick there. (The placeholder minigame reads nothing and leaves on its own clock.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/World.h"
@@ -18,6 +19,8 @@
 #include "game/minigames/base/Minigame.h"
 #include "game/minigames/gambling/MG08Player.h"
 #include "game/minigames/gambling/MGGambling.h"
+#include "game/minigames/training/MGTraining_Player.h"
+#include "game/minigames/training/MGTraining_RunModule.h"
 #include "game/minigames/wallball/MGPelota_Player.h"
 #include "game/ui/touch/MobileMGInput.h"
 #include "support/DirectLevelRun.h"
@@ -121,6 +124,24 @@ TEST_F(PartyByTouch, AWallBallServeChargesOnTheGrabButtonAndGoesOnItsRelease) {
     EXPECT_FALSE(me->isChargingShoot());
     for (int i = 0; i < 150 && me->state == PS::SERVE; ++i) Step(1, 0.02f);
     EXPECT_NE(me->state, PS::SERVE) << "let go, the serve is thrown";
+}
+
+// A racer runs on the two attack buttons tapped in turn, as on the pad.
+TEST_F(PartyByTouch, ARacerRunsOnTheAttackButtonsTappedInTurn) {
+    ASSERT_TRUE(Start("MG_TRAINING"));
+    zot::MGTraining_Player* me = nullptr;
+    for (zot::MGTraining_Player* p : eng::World::FindAll<zot::MGTraining_Player>())
+        if (p->id == 0) me = p;
+    ASSERT_NE(me, nullptr);
+    const eng::Vec2 right = test::ScreenOf("Fire1"), left = test::ScreenOf("Fire3");
+    int fastest = 0;
+    for (int i = 0; i < 120 && fastest <= 0; ++i) {
+        Tap(1, right);
+        Tap(2, left);
+        if (auto* run = dynamic_cast<zot::MGTraining_RunModule*>(me->CurrentModule()))
+            fastest = std::max(fastest, run->_currentSpeed);
+    }
+    EXPECT_GT(fastest, 0) << "the taps made the racer run";
 }
 
 // A seat lays its cards with the three touch buttons of the pad's card buttons: the heavy attack's the
