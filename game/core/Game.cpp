@@ -203,9 +203,12 @@ eng::Color Game::GetMobileColor(std::string_view action) {
 }
 
 bool Game::TouchPlay() {
-    if (!exists()) return false;
-    Game* g = instance();
-    return g && !g->controllerConnected && MobileInputManager::instance() != nullptr;
+    if (MobileInputManager::instance() == nullptr) return false;
+    if (Game* g = existing()) return !g->controllerConnected;
+    // A party scene has no game controller: the same rule, asked of the devices themselves (a pad
+    // plugged in, or the keyboard the last device used).
+    const eng::Controller* last = eng::Input::IsReady() ? eng::Input::LastActiveController() : nullptr;
+    return !AnyGamepadConnected() && !(last && last->type() == eng::ControllerType::Keyboard);
 }
 
 bool Game::IsGamepad(const eng::Controller& c) { return IsGamepad(c.type(), c.name()); }

@@ -25,6 +25,10 @@
 #include "game/minigames/airboats/MGAirboats_SpriteRotation.h"
 #include "game/minigames/base/MGPlayerUI.h"
 #include "game/save/Options.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/MobileMGInput.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
+#include "game/ui/touch/MultiTouchButton.h"
 
 namespace zot {
 
@@ -159,18 +163,39 @@ void MGAirboats_Airboat::Update() {
 }
 
 void MGAirboats_Airboat::HumanInput() {
-    const eng::InputPlayer* input = eng::Input::Player(DrivingSlot());
-    tAxisX = input ? input->GetAxis("SteeringX") : 0.0f;
-    tAxisY = input ? input->GetAxis("AcceleratorY") : 0.0f;
-    if (const Options* o = Options::instance(); o && o->invertY && o->invertY->boolValue()) tAxisY = -tAxisY;
-    if (DrivesForward(tAxisY)) achievementMoveForwardUsed = true;
-    if (!input) return;
+    using BS = InputState::ButtonState;
+    MobileMGInput* touch = Minigame::TouchInput();
+    const eng::InputPlayer* input = touch ? nullptr : eng::Input::Player(DrivingSlot());
     const bool carrying = myBox.Get() != nullptr;
-    if (!isChargingShoot && carrying && input->GetButtonDown("Attack1")) {
+    BS throwButton = BS::OFF;
+    if (touch) {
+        // On the touch controls the stick steers, the action button brakes and the grab button drives on.
+        const InputState& in = touch->state();
+        tAxisX = in.moveVector.x;
+        tAxisY = in.grab == BS::PRESSING ? 1.0f : in.attack0 == BS::PRESSING ? -1.0f : 0.0f;
+        if (in.grab == BS::PRESSING) achievementMoveForwardUsed = true;
+        throwButton = in.attack1;
+        // The throw button is there only while there is a box to throw. It is found by its name, not by
+        // its place in the set, so that a set laid out in another order hides the throw and not the drive.
+        if (MobileMultiTouchButtons* set = touch->mobileMultiTouchBtns.Get())
+            if (MultiTouchButton* b = set->Find(MobileInputManager::GetMobileAction("Attack1")))
+                b->gameObject()->SetActive(carrying);
+    } else {
+        tAxisX = input ? input->GetAxis("SteeringX") : 0.0f;
+        tAxisY = input ? input->GetAxis("AcceleratorY") : 0.0f;
+        if (const Options* o = Options::instance(); o && o->invertY && o->invertY->boolValue()) tAxisY = -tAxisY;
+        if (input)
+            throwButton = input->GetButtonDown("Attack1") ? BS::DOWN
+                          : input->GetButtonUp("Attack1") ? BS::UP
+                          : input->GetButton("Attack1")   ? BS::PRESSING
+                                                          : BS::OFF;
+    }
+    if (DrivesForward(tAxisY)) achievementMoveForwardUsed = true;
+    if (!isChargingShoot && carrying && throwButton == BS::DOWN) {
         StartCharge();
-    } else if (isChargingShoot && carrying && input->GetButtonUp("Attack1")) {
+    } else if (isChargingShoot && carrying && throwButton == BS::UP) {
         Shoot();
-    } else if (isChargingShoot && carrying && input->GetButton("Attack1")) {
+    } else if (isChargingShoot && carrying && throwButton == BS::PRESSING) {
         ChargeStep();
         if (chargeTime > MAX_CHARGE) Shoot();
     }

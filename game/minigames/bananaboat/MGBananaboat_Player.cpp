@@ -19,17 +19,13 @@
 #include "game/minigames/bananaboat/BananaboatWeight.h"
 #include "game/minigames/bananaboat/MGBananaboat.h"
 #include "game/ui/prompts/MGButtonHint.h"
+#include "game/ui/touch/MobileMGInput.h"
 
 namespace zot {
 
 namespace {
 using PS = MGBananaboat_Player::BananaboatPlayerState;
 using OT = BananaboatObstacle::BananaboatObstacleType;
-
-bool ControllerConnected() {
-    const Game* g = Game::existing();
-    return !g || g->controllerConnected;
-}
 
 bool Live(const BananaboatObstacle* o) { return o && o->gameObject()->activeInHierarchy() && o->enabled(); }
 
@@ -49,22 +45,24 @@ void MGBananaboat_Player::Lose() { Play(PS::LOOSE); }
 void MGBananaboat_Player::PlayForcedAnimation(PS s) { Play(s); }
 
 float MGBananaboat_Player::AxisOf(int slot, const char* axis) const {
-    if (ControllerConnected()) {
-        const eng::InputPlayer* p = eng::Input::IsReady() ? eng::Input::Player(slot) : nullptr;
-        return p ? p->GetAxis(axis) : 0.0f;
-    }
-    return eng::Touch::GetAxis("Horizontal");
+    if (MobileMGInput* touch = Minigame::TouchInput()) return touch->state().moveVector.x;
+    const eng::InputPlayer* p = eng::Input::IsReady() ? eng::Input::Player(slot) : nullptr;
+    return p ? p->GetAxis(axis) : 0.0f;
 }
 
 float MGBananaboat_Player::GetDualCharacterControlOfOtherPlayer(int slot) const {
-    if (ControllerConnected()) {
-        const eng::InputPlayer* p = eng::Input::IsReady() ? eng::Input::Player(slot) : nullptr;
-        return p ? p->GetAxis("AimX") : 0.0f;
+    if (MobileMGInput* touch = Minigame::TouchInput()) {
+        // Held is any state but off and released: the press of this frame holds too.
+        auto held = [](InputState::ButtonState b) {
+            return b == InputState::ButtonState::DOWN || b == InputState::ButtonState::PRESSING;
+        };
+        float v = 0.0f;
+        if (held(touch->state().attack1)) v -= 1.0f;
+        if (held(touch->state().block)) v += 1.0f;
+        return v;
     }
-    float v = 0.0f;
-    if (eng::Touch::GetButton("attack1")) v -= 1.0f;
-    if (eng::Touch::GetButton("block")) v += 1.0f;
-    return v;
+    const eng::InputPlayer* p = eng::Input::IsReady() ? eng::Input::Player(slot) : nullptr;
+    return p ? p->GetAxis("AimX") : 0.0f;
 }
 
 int MGBananaboat_Player::GetCompanionID() const {

@@ -28,6 +28,9 @@
 #include "game/minigames/base/MGResults.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/MobileMGInput.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
 
 namespace zot {
 
@@ -59,6 +62,12 @@ MGPlayer* Minigame::GetMinigamePlayer(const Player* player) const {
 
 int Minigame::GetPlayerCount_HUMAN() { return PlayerManager::GetPlayerCount_HUMAN(); }
 int Minigame::GetPlayerCount_CPU() { return PlayerManager::GetPlayerCount_CPU(); }
+
+MobileMGInput* Minigame::TouchInput() {
+    Minigame* m = currentMinigame.Get();
+    MobileMGInput* in = m ? m->MobileInput() : nullptr;
+    return in && Game::TouchPlay() ? in : nullptr;
+}
 
 bool Minigame::IsStoryMode() const { return !IsPartyGame && Game::exists(); }
 
@@ -188,6 +197,18 @@ eng::Routine Minigame::Enter_CR() {
     isStarted = true;
     if (!gameStart_sfx.empty()) AudioManager::PlayOneShot(gameStart_sfx);
     if (HUDManager* hud = HUDManager::instance()) hud->IsVisible = true;
+    ShowTouchControls();
+}
+
+void Minigame::ShowTouchControls() {
+    MobileInputManager* touch = MobileInputManager::instance();
+    if (!touch) return;
+    touch->ShowMultiTouchButtons();
+    touch->ShowAnalogicPad();
+    touch->EnableMGInput();
+    _mobileInput = touch->mobileMGInput;
+    if (MobileMGInput* in = _mobileInput.Get()) in->manager = touch;
+    if (eng::Camera* cam = MobileMGCamera.Get()) touch->transform()->SetParent(cam->transform(), false);
 }
 
 eng::Routine Minigame::Tutorial_CR() {
@@ -199,7 +220,8 @@ eng::Routine Minigame::Tutorial_CR() {
     eng::Ref<eng::GameObject> card(panel);
     panel->SetActive(true);
     co_await eng::Seconds(2.0f);
-    while (!eng::Input::AnyKey()) co_await eng::Seconds(0.0f);
+    // On the touch controls a finger on the screen is the key: there may be no other.
+    while (!eng::Input::AnyKey() && !(Game::TouchPlay() && eng::Touch::Count() > 0)) co_await eng::Seconds(0.0f);
     if (card == nullptr) co_return;
     if (auto* sprite = card->GetComponent<eng::SpriteRendererBase>()) {
         eng::Ref<eng::SpriteRendererBase> s(sprite);
@@ -236,7 +258,10 @@ bool Minigame::ListenPauseInput() {
         return true;
     }
     // Touch play pauses from the minigame's own touch button, which comes with its touch controls.
-    if (Game* game = Game::existing(); game && !game->controllerConnected) return eng::Touch::GetButtonUp("Pause");
+    if (Game::TouchPlay()) {
+        MobileMultiTouchButtons* buttons = _mobileInput ? _mobileInput->mobileMultiTouchBtns.Get() : nullptr;
+        return buttons && buttons->GetButtonUp("Pause");
+    }
     if (!eng::Input::IsReady()) return false;
     const char* back = Main::invertedConfirmAbortButton ? "Menu_Confirm" : "Menu_Abort";
     for (const eng::InputPlayer* p : eng::Input::Players()) {
@@ -302,6 +327,8 @@ void Minigame::OnDestroy() {
     _controllerTokens.clear();
     MyOnDestroy();
     if (currentMinigame.Get() == this) currentMinigame = nullptr;
+    // Awake, the minigame input would take the touch presses from the level's heroes for good.
+    if (MobileMGInput* in = _mobileInput.Get()) in->SetEnabled(false);
     // A minigame that goes away paused must not leave the world frozen behind its screen.
     if (!_isPaused) return;
     _isPaused = false;

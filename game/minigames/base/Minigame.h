@@ -25,6 +25,7 @@ struct ControllerEventArgs;
 namespace zot {
 
 class MGPlayer;
+class MobileMGInput;
 
 class Minigame : public eng::Component {
 public:
@@ -61,6 +62,13 @@ public:
     bool IsPaused() const { return _isPaused; }
     bool isPaused() const { return _isPaused; }
     bool IsRunning() const { return isStarted && !isEnded; }
+    // The touch input of the minigame, once its entry is over in a scene with touch controls; none
+    // otherwise. Read it only while no pad or keyboard is in use.
+    MobileMGInput* MobileInput() const { return _mobileInput.Get(); }
+    // The running minigame's touch input while its players are on the touch controls; none while a pad
+    // or the keyboard is in use, or without touch controls. Human players read their buttons and
+    // directions here first.
+    static MobileMGInput* TouchInput();
     static Player* GetPlayer(int id);
     MGPlayer* GetMinigamePlayer(int index) const;  // by list position
     MGPlayer* GetMinigamePlayer(const Player* player) const;
@@ -138,11 +146,15 @@ protected:
     bool _controllersChanged = false;
     float _pauseCooldown = 0.0f;  // after a resume, the press that resumed must not pause again
     eng::Ref<eng::GameObject> _pauseScreen;
+    eng::Ref<MobileMGInput> _mobileInput;
     eng::AudioInstance _musicEventInstance;
     std::vector<std::uint64_t> _controllerTokens;
 
 private:
     std::vector<MGPlayer*> LivePlayers() const;
+    // The scene's touch controls come up for the game: the action buttons, the analog pad and the
+    // minigame input, under the minigame's own touch camera when it has one.
+    void ShowTouchControls();
 };
 
 }  // namespace zot

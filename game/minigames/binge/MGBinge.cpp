@@ -21,6 +21,7 @@
 #include "game/minigames/binge/MGBinge_Food.h"
 #include "game/minigames/binge/MGBinge_Player.h"
 #include "game/pools/ShuffleList.h"
+#include "game/ui/touch/MobileMGInput.h"
 
 namespace zot {
 
@@ -34,8 +35,7 @@ void MGBinge::MyStart() {
     const eng::Vec3 here = transform()->position();
     if (!musicEvent.empty()) _musicEventInstance = AudioManager::PlayEvent(musicEvent, here, 1.0f);
     _ambientEventIstance = AudioManager::PlayEvent("event:/Minigames/Binge/Amb", here, 1.0f);
-    const Game* game = Game::existing();
-    if (game && !game->controllerConnected)
+    if (Game::TouchPlay())
         for (auto& ui : playerUIList)
             if (ui.Get()) ui->transform()->SetPosition(ui->transform()->position() + mobilePlayersOffset);
 }
@@ -241,8 +241,9 @@ void MGBinge::Update_SELECT_DISH() {
             continue;
         }
         const eng::InputPlayer* input = p->GetInputPlayer();
-        const float x = input ? input->GetAxis("AxisX") : 0.0f;
-        const float y = p->GetAxisY("AxisY");
+        MobileMGInput* touch = Minigame::TouchInput();
+        const float x = touch ? touch->Stick().x : input ? input->GetAxis("AxisX") : 0.0f;
+        const float y = touch ? touch->Stick().y : p->GetAxisY("AxisY");
         bool atRest = false;
         const int d = DirectionOf(x, y, atRest);
         if (atRest) p->lastButtonPressedTime = 0;

@@ -14,6 +14,7 @@
 #include "game/minigames/gambling/MG08_Character.h"
 #include "game/minigames/gambling/MGGambling.h"
 #include "game/save/Options.h"
+#include "game/ui/touch/MobileMGInput.h"
 
 namespace zot {
 
@@ -154,21 +155,27 @@ void MG08Player::Update() {
 }
 
 void MG08Player::UpdateHumanPlayer() {
+    using BS = InputState::ButtonState;
     const eng::InputPlayer* input = GetInputPlayer();
+    MobileMGInput* touch = Minigame::TouchInput();
     const MGGambling* game = MGGambling::instance.Get();
-    if (_playerState == PS::CANPLAY && input) {
-        if (input->GetButtonDown("Attack1")) PlayCard(0);
-        if (input->GetButtonDown("Grab")) PlayCard(1);
-        if (input->GetButtonDown("Block")) PlayCard(2);
+    if (_playerState == PS::CANPLAY && (input || touch)) {
+        // The touch buttons are read first; a pad press of the same frame counts last.
+        const char* cards[3] = {"Attack1", "Grab", "Block"};
+        for (int card = 0; card < 3 && touch; ++card)
+            if (touch->ActionState(cards[card]) == BS::DOWN) PlayCard(card);
+        for (int card = 0; card < 3 && input; ++card)
+            if (input->GetButtonDown(cards[card])) PlayCard(card);
         if (MG08Player* partner = myCompanion.Get(); partner && partner->IsAI) partner->UpdateCompanionAI();
-    } else if (_playerState == PS::CANCHEAT && input && game) {
+    } else if (_playerState == PS::CANCHEAT && (input || touch) && game) {
         if (game->useMultipleCheatSystem) {
-            const int pos = PointedPosition(input->GetAxis("AxisX"), GetAxisY("AxisY"));
+            const eng::Vec2 stick = touch ? touch->Stick() : eng::Vec2{input->GetAxis("AxisX"), GetAxisY("AxisY")};
+            const int pos = PointedPosition(stick.x, stick.y);
             if (pos >= 0) {
                 _idCheatedCard = pos;
                 HasCheated = true;
             }
-        } else if (input->GetButtonDown("Attack0")) {
+        } else if (touch ? touch->state().attack0 == BS::DOWN : input->GetButtonDown("Attack0")) {
             HasCheated = true;
         }
     }

@@ -167,8 +167,7 @@ void MGChorus::InitMG() {
     SetupChorus();
     UpdateAIPaths();
     SetUpDirector();
-    const Game* game = Game::existing();
-    if (game && !game->controllerConnected) ApplyTouchLayout(true);
+    if (Game::TouchPlay()) ApplyTouchLayout(true);
 }
 
 // ---- states ----
@@ -228,14 +227,12 @@ void MGChorus::TogglePause() {
 
 void MGChorus::OnControllerConnected(const eng::ControllerEventArgs* e) {
     Minigame::OnControllerConnected(e);
-    const Game* game = Game::existing();
-    if (game && game->controllerConnected) ApplyTouchLayout(false);
+    if (!Game::TouchPlay()) ApplyTouchLayout(false);
 }
 
 void MGChorus::OnControllerDisconnected(const eng::ControllerEventArgs* e) {
     Minigame::OnControllerDisconnected(e);
-    const Game* game = Game::existing();
-    if (game && !game->controllerConnected) ApplyTouchLayout(true);
+    if (Game::TouchPlay()) ApplyTouchLayout(true);
 }
 
 void MGChorus::MyOnDestroy() {

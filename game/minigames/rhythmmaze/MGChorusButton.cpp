@@ -37,7 +37,7 @@ void MGChorusButton::Init(MGChorusPlayer* player) {
     SetActive(allDirs, false);
     SetActive(allDirsON, false);
     SetActive(button, false);
-    if (Game::exists() && !Game::existing()->controllerConnected && button.Get())
+    if (Game::TouchPlay() && button.Get())
         button->transform()->SetLocalPosition(button->transform()->localPosition() - eng::Vec3(0, 0.15f, 0));
 }
 

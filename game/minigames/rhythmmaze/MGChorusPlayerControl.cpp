@@ -19,6 +19,7 @@
 #include "game/minigames/rhythmmaze/MGChorusButton.h"
 #include "game/minigames/rhythmmaze/MGChorusPlayer.h"
 #include "game/minigames/rhythmmaze/MGChorusUIManager.h"
+#include "game/ui/touch/MobileMGInput.h"
 
 namespace zot {
 
@@ -139,21 +140,26 @@ void MGChorusPlayerControl::HandleAI(MGBeat* oldest) {
 void MGChorusPlayerControl::HandleHuman(MGBeat* oldest) {
     MGChorusPlayer* p = chorusPlayerRef.Get();
     const eng::InputPlayer* input = p ? p->GetInputPlayer() : nullptr;
-    if (!input) return;
+    // On the touch controls the shared touch input stands in for the pad.
+    MobileMGInput* touch = p ? Minigame::TouchInput() : nullptr;
+    if (!input && !touch) return;
+    auto pressed = [&](const char* action) {
+        return touch ? touch->ActionState(action) == InputState::ButtonState::DOWN : input->GetButtonDown(action);
+    };
     const bool moveBeat = IsMoveBeat();
-    if (input->GetButtonDown("Attack0")) {
+    if (pressed("Attack0")) {
         if (moveBeat || !_canPress) InputFail(oldest);
         else InputSuccess(oldest, {0, 0});
         if (beatsQueue.empty()) return;
         oldest = Oldest();
     }
     for (const char* wrong : {"Attack1", "Grab", "Block"}) {
-        if (!input->GetButtonDown(wrong)) continue;
+        if (!pressed(wrong)) continue;
         InputFail(oldest);
         if (beatsQueue.empty()) return;
         oldest = Oldest();
     }
-    eng::Vec2 dir{input->GetAxis("AxisX"), p->GetAxisY("AxisY")};
+    eng::Vec2 dir = touch ? touch->Stick() : eng::Vec2{input->GetAxis("AxisX"), p->GetAxisY("AxisY")};
     const float len = dir.Length();
     dir = len <= 1e-5f ? eng::Vec2{0, 0} : eng::Vec2{dir.x / len, dir.y / len};
     auto crosses = [](float before, float now) { return before > -0.8f && before < 0.8f && (now > 0.8f || now < -0.8f); };

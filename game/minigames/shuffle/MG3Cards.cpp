@@ -99,10 +99,7 @@ MG3Cards_Card* MG3Cards::CardInSlot(int slot) const {
 
 MG3Cards_Player* MG3Cards::PlayerById(int id) const { return RefAt(playerList, id); }
 
-bool MG3Cards::TouchMode() const {
-    const Game* g = Game::existing();
-    return g && !g->controllerConnected;
-}
+bool MG3Cards::TouchMode() const { return Game::TouchPlay(); }
 
 void MG3Cards::ForEachArrow(const std::function<void(MG_Multiplayer_Arrow&)>& fn) const {
     for (const auto& a : selectionArrows)

@@ -19,7 +19,8 @@
 
 namespace eng {
 class TextMesh;
-}
+class Transform;
+}  // namespace eng
 
 namespace zot {
 
@@ -29,6 +30,7 @@ class MG3Cards_Player;
 class MG3Cards_Slot;
 class MG3Cards_TimeBar;
 class MG_Multiplayer_Arrow;
+class MultiTouchButton;
 
 class MG3Cards : public Minigame {
 public:
@@ -111,6 +113,11 @@ public:
     void OnControllerDisconnected(const eng::ControllerEventArgs* e) override;
     void MyOnDestroy() override;
     void MobileToggleCards(bool on);
+    // Touch mode: the four arrow buttons of the touch input lie on the four cards' arrows (left, up, down,
+    // right on slots 0 to 3), so a finger on a card pushes the stick its way; given back with a pad.
+    void Update_MobileCards();
+    static void LinkButton(MultiTouchButton* button, const eng::Transform* target);
+    static void UnlinkButton(MultiTouchButton* button);
 
     eng::Routine ReShuffleRoutine();
     eng::Routine UpdateRounds_CR();

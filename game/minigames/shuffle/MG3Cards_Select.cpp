@@ -20,6 +20,9 @@
 #include "game/minigames/shuffle/MG3Cards_Player.h"
 #include "game/minigames/shuffle/MG3Cards_Slot.h"
 #include "game/minigames/shuffle/MG3Cards_TimeBar.h"
+#include "game/ui/touch/MobileMGInput.h"
+#include "game/ui/touch/MobileMoveButtons.h"
+#include "game/ui/touch/MultiTouchButton.h"
 
 namespace zot {
 
@@ -62,6 +65,11 @@ eng::Routine MG3Cards::StartSelect_CR() {
     co_await eng::Seconds(0.1f);
     if (!touch) {
         ForEachArrow([](MG_Multiplayer_Arrow& a) { a.ResetStartTransform(); });
+        if (MobileMGInput* in = MobileInput())
+            if (MobileMoveButtons* arrows = in->mobileMoveBtns.Get())
+                for (MultiTouchButton* b :
+                     {arrows->btnLeft.Get(), arrows->btnRight.Get(), arrows->btnUp.Get(), arrows->btnDown.Get()})
+                    UnlinkButton(b);
         co_return;
     }
     co_await eng::Seconds(0.3f);
@@ -72,8 +80,27 @@ eng::Routine MG3Cards::StartSelect_CR() {
         const eng::Transform* face = card->mySpriteRenderer.Get() ? card->mySpriteRenderer->transform() : card->transform();
         arrow->transform()->SetPositionAndRotation(face->position(), face->rotation());
         arrow->SetScale({2.45f, 2.45f, 2.45f});
-        arrow->gameObject()->SetActive(true);
     }
+    Update_MobileCards();
+    ForEachArrow([](MG_Multiplayer_Arrow& a) { a.gameObject()->SetActive(true); });
+}
+
+void MG3Cards::Update_MobileCards() {
+    MobileMGInput* in = MobileInput();
+    MobileMoveButtons* arrows = in ? in->mobileMoveBtns.Get() : nullptr;
+    if (!TouchMode() || !arrows) return;
+    MultiTouchButton* buttons[4] = {arrows->btnLeft.Get(), arrows->btnUp.Get(), arrows->btnDown.Get(),
+                                    arrows->btnRight.Get()};
+    for (int i = 0; i < 4; ++i)
+        if (MG_Multiplayer_Arrow* arrow = RefAt(selectionArrows, i)) LinkButton(buttons[i], arrow->transform());
+}
+
+void MG3Cards::LinkButton(MultiTouchButton* button, const eng::Transform* target) {
+    if (button && target) button->transform()->SetPosition(target->position());
+}
+
+void MG3Cards::UnlinkButton(MultiTouchButton* button) {
+    if (button) button->transform()->SetPosition(button->startBtnPos);
 }
 
 void MG3Cards::Update_SELECT() {
@@ -90,8 +117,13 @@ void MG3Cards::Update_SELECT() {
         if (!p || !p->isHuman() || HasVoted(id)) continue;
         const eng::InputPlayer* input = eng::Input::Player(id);
         const MG3Cards_Player* mp = PlayerById(id);
-        const float x = input ? input->GetAxis("AxisX") : 0.0f;
-        const float y = mp ? mp->GetAxisY("AxisY") : (input ? input->GetAxis("AxisY") : 0.0f);
+        MobileMGInput* touch = Minigame::TouchInput();
+        float x = input ? input->GetAxis("AxisX") : 0.0f;
+        float y = mp ? mp->GetAxisY("AxisY") : (input ? input->GetAxis("AxisY") : 0.0f);
+        if (touch) {
+            x = touch->state().moveVector.x;
+            y = touch->state().moveVector.z;
+        }
         const int slot = SlotForStick(x, y);
         if (slot >= 0) PlayerSelectCard(id, slot);
         else if (bar && bar->timedOut) PlayerSelectCard(id, eng::Random::Int(0, 4));

@@ -188,7 +188,6 @@ static const auto kReg = eng::Register<MGTraining, Minigame>("MGTraining")
                              .Field("obstacleTemplateModule", &MGTraining::obstacleTemplateModule)
                              .Field("shootTemplateModule", &MGTraining::shootTemplateModule)
                              .Field("timerText", &MGTraining::timerText)
-                             .Field("timerText_shadow", &MGTraining::timerText_shadow)
-                             .Field("MobileInput", &MGTraining::MobileInput);
+                             .Field("timerText_shadow", &MGTraining::timerText_shadow);
 
 }  // namespace zot

@@ -18,7 +18,6 @@ namespace zot {
 class MGTraining_Player;
 class MGTraining_Sequence;
 class MGTraining_TrainingModule;
-class MobileMGInput;
 
 class MGTraining : public Minigame {
 public:
@@ -38,7 +37,6 @@ public:
     eng::Ref<MGTraining_TrainingModule> shootTemplateModule;
     eng::Ref<eng::TextMesh> timerText;
     eng::Ref<eng::TextMesh> timerText_shadow;
-    eng::Ref<MobileMGInput> MobileInput;  // the touch controls (optional)
     float _updatePlayerScoreTimer = 0.0f;
     eng::Vec3 _cameraPos;
 

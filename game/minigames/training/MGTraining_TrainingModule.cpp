@@ -92,10 +92,8 @@ bool MGTraining_TrainingModule::PressedThisFrame(std::string_view action, Button
     const MGTraining_Player* p = myPlayer.Get();
     if (!p) return false;
     if (const eng::InputPlayer* input = p->GetInputPlayer(); input && input->GetButtonDown(action)) return true;
-    const Game* game = Game::existing();
-    const MGTraining* race = MGTraining::instance.Get();
-    MobileMGInput* touch = race ? race->MobileInput.Get() : nullptr;
-    return game && !game->controllerConnected && touch && touch->state().*touchButton == ButtonState::DOWN;
+    MobileMGInput* touch = Minigame::TouchInput();
+    return touch && touch->state().*touchButton == ButtonState::DOWN;
 }
 
 eng::SpriteAnimator* MGTraining_TrainingModule::Body() const {

@@ -17,11 +17,13 @@
 #include "engine/text/TextMesh.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Utils.h"
+#include "game/minigames/base/Minigame.h"
 #include "game/minigames/wallball/MGPelota.h"
 #include "game/minigames/wallball/MGPelota_Ball.h"
 #include "game/minigames/wallball/MGPelota_Presentation.h"
 #include "game/save/Options.h"
 #include "game/ui/prompts/MGButtonHint.h"
+#include "game/ui/touch/MobileMGInput.h"
 
 namespace zot {
 
@@ -288,7 +290,14 @@ void MGPelota_Player::Lose() {
 
 // ---- input ----
 
+// On the touch controls the grab button runs and the other buttons are their actions.
 void MGPelota_Player::ReadStick(float& x, float& y) const {
+    if (MobileMGInput* touch = Minigame::TouchInput()) {
+        const eng::Vec2 stick = touch->Stick();
+        x = stick.x;
+        y = stick.y;
+        return;
+    }
     const eng::InputPlayer* input = GetInputPlayer();
     x = input ? input->GetAxis("AxisX") : 0.0f;
     y = input ? GetAxisY("AxisY") : 0.0f;
@@ -297,16 +306,20 @@ void MGPelota_Player::ReadStick(float& x, float& y) const {
 bool MGPelota_Player::RunPressed() const { return ActionPressed("Run"); }
 
 bool MGPelota_Player::RunHeld() const {
+    if (MobileMGInput* touch = Minigame::TouchInput()) return touch->state().grab == InputState::ButtonState::PRESSING;
     const eng::InputPlayer* input = GetInputPlayer();
     return input && input->GetButton("Run");
 }
 
 bool MGPelota_Player::RunReleased() const {
+    if (MobileMGInput* touch = Minigame::TouchInput()) return touch->state().grab == InputState::ButtonState::UP;
     const eng::InputPlayer* input = GetInputPlayer();
     return input && input->GetButtonUp("Run");
 }
 
 bool MGPelota_Player::ActionPressed(std::string_view action) const {
+    if (MobileMGInput* touch = Minigame::TouchInput())
+        return touch->ActionState(action == "Run" ? "Grab" : action) == InputState::ButtonState::DOWN;
     const eng::InputPlayer* input = GetInputPlayer();
     return input && input->GetButtonDown(action);
 }

@@ -85,7 +85,12 @@ void MobileInputManager::HideVirtualPad() {
 
 void MobileInputManager::ShowVirtualPad() { SetMoveVisible(true); }
 void MobileInputManager::ShowMultiTouchButtons() { SetButtonsVisible(true); }
-void MobileInputManager::ShowAnalogicPad() { SetActive(virtualPad, true); }
+// The pad may be the touch stick itself, which then shows its base too.
+void MobileInputManager::ShowAnalogicPad() {
+    SetActive(virtualPad, true);
+    if (eng::GameObject* pad = virtualPad.Get())
+        if (MobileTouchDirectional* stick = pad->GetComponent<MobileTouchDirectional>()) stick->SetVisible(true);
+}
 void MobileInputManager::HideAnalogicPad() { SetActive(virtualPad, false); }
 
 void MobileInputManager::EnableMGInput() {

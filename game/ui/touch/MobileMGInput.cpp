@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "game/core/Game.h"
+#include "game/save/Options.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/IMobileMove.h"
 #include "game/ui/touch/MobileMoveButtons.h"
@@ -26,6 +27,20 @@ BS MobileMGInput::GetMobileRun() const {
 namespace {
 bool AnyActionIs(const InputState& s, BS b) { return s.attack0 == b || s.attack1 == b || s.grab == b || s.block == b; }
 }  // namespace
+
+BS MobileMGInput::ActionState(std::string_view action) const {
+    if (action == "Attack0") return _state.attack0;
+    if (action == "Attack1") return _state.attack1;
+    if (action == "Block") return _state.block;
+    if (action == "Grab") return _state.grab;
+    return BS::OFF;
+}
+
+eng::Vec2 MobileMGInput::Stick() const {
+    const Options* o = Options::instance();
+    const bool invert = o && o->invertY && o->invertY->boolValue();
+    return {_state.moveVector.x, invert ? -_state.moveVector.z : _state.moveVector.z};
+}
 
 bool MobileMGInput::GetAnyActionDOWN() const { return AnyActionIs(_state, BS::DOWN); }
 bool MobileMGInput::GetAnyActionPRESSED() const { return AnyActionIs(_state, BS::PRESSING); }

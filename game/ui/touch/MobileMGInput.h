@@ -25,6 +25,11 @@ public:
     InputState& state() { return _state; }
     ButtonState GetMobileButtonState(std::string_view name);
     ButtonState GetMobileRun() const;
+    // The touch state standing in for a named action ("Attack0", "Attack1", "Block", "Grab"); off for any
+    // other name.
+    ButtonState ActionState(std::string_view action) const;
+    // The stick as a pad's "AxisX" and "AxisY": up on the screen is +y, flipped by the invert-Y option.
+    eng::Vec2 Stick() const;
     bool GetAnyActionDOWN() const;
     bool GetAnyActionPRESSED() const;
 

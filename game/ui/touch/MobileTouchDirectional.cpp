@@ -63,7 +63,7 @@ bool MobileTouchDirectional::CheckAnyActionPressed() const {
         return false;
     }
     if (Minigame* mg = Minigame::currentMinigame.Get())
-        if (MobileMGInput* in = mg->GetComponent<MobileMGInput>()) return in->GetAnyActionPRESSED();
+        if (MobileMGInput* in = mg->MobileInput()) return in->GetAnyActionPRESSED();
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +46,8 @@
 #include "game/save/Options.h"
 #include "game/ui/hud/HUDHpBar.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
 
 namespace zot {
 
@@ -152,6 +156,16 @@ void Minigame_Duel::Start() {
     if (eng::Resources::Exists("Particles/TargetParticle"))
         targetParticleTemplate = eng::Resources::Load<eng::Template>("Particles/TargetParticle");
     if (eng::Resources::Exists("GunMuzzle")) muzzleTemplate = eng::Resources::Load<eng::Template>("GunMuzzle");
+    _mobileInputManager = MobileInputManager::instance();
+    if (eng::PlainSprite* up = btnAUpRenderer.Get()) {
+        btnFireUpColor = up->color();
+        btnFireUp = up->sprite();
+        btnAsize = up->transform()->localScale();
+    }
+    if (eng::PlainSprite* down = btnADownRenderer.Get()) {
+        btnFireDownColor = down->color();
+        btnFireDown = down->sprite();
+    }
 }
 
 void Minigame_Duel::SetDifficulty(int level) {
@@ -209,6 +223,7 @@ void Minigame_Duel::Initialize() {
         eng::ControllerType type{};
         eng::Log::Info("BUTTTON NAME: " + input->GetActionButton(eng::Input::ActionId("Attack0"), type));
     }
+    HideTouchButtons();
     isInitialized = true;
 }
 
@@ -283,6 +298,7 @@ void Minigame_Duel::Update() {
     if (!isEnabled || Game::isPaused()) return;
     switch (status) {
         case StatusMG::TUTORIAL:
+            HideTouchButtons();
             _t += eng::Time::Delta();
             if (_t > 2.0f) {
                 status = StatusMG::TAKEGUNS;
@@ -296,7 +312,10 @@ void Minigame_Duel::Update() {
             UpdateOrvanelTargetPositions();
             HiglightTargets();
             _time += eng::Time::UnscaledDelta();
-            if (_time > timeout) StartResult();
+            if (_time > timeout) {
+                StartResult();
+                RestoreFireButton();
+            }
             UpdateTimeBar();
             break;
         case StatusMG::SWITCH:
@@ -346,6 +365,7 @@ void Minigame_Duel::ShowCrossSights() {
     };
     if (quabIsPlayer) show(quab.Get(), quabCross.Get(), startPositionCrossQuab);
     if (orvanelIsPlayer) show(orvanel.Get(), orvanelCross.Get(), startPositionCrossOrvanel);
+    ShowFireButton();
     SetActive(tPlayerOne, true);
     SetActive(tPlayerTwo, true);
 }
@@ -358,6 +378,55 @@ void Minigame_Duel::HideCrossSight(Character* player) {
     if (!player || player == orvanel.Get()) hide(orvanelCross.Get());
     SetActive(tPlayerOne, false);
     SetActive(tPlayerTwo, false);
+}
+
+void Minigame_Duel::HideTouchButtons() {
+    if (MobileInputManager* touch = _mobileInputManager.Get()) touch->HideVirtualPad();
+}
+
+void Minigame_Duel::ShowFireButton() {
+    MobileInputManager* touch = _mobileInputManager.Get();
+    if (!touch) return;
+    // Both looks are read before either image changes: a look may be the other image itself.
+    const eng::PlainSprite* upLook = btnFireUpRenderer.Get();
+    const eng::PlainSprite* downLook = btnFireDownRenderer.Get();
+    const std::pair<eng::PlainSprite*, std::optional<eng::Sprite>> dressed[] = {
+        {btnAUpRenderer.Get(), upLook ? std::optional(upLook->sprite()) : std::nullopt},
+        {btnADownRenderer.Get(), downLook ? std::optional(downLook->sprite()) : std::nullopt}};
+    for (const auto& [image, look] : dressed) {
+        if (!image) continue;
+        image->SetColor(eng::Color::white());
+        if (look) image->SetSprite(*look);
+        image->transform()->SetLocalScale(btnAsize * 3.0f);
+    }
+    if (!mobileBtnFireRef) return;
+    // The pad's buttons stay hidden, but their set stays awake: the trigger linked below is still to be
+    // pressed.
+    if (MobileMultiTouchButtons* set = touch->mobileMultiTouchButtons.Get()) set->gameObject()->SetActive(true);
+    touch->LinkButtonToObject("Fire1", mobileBtnFireRef.Get(), {0, 0, 0});
+}
+
+void Minigame_Duel::RestoreFireButton() {
+    MobileInputManager* touch = _mobileInputManager.Get();
+    if (!touch) return;
+    if (eng::PlainSprite* up = btnAUpRenderer.Get()) {
+        up->SetColor(btnFireUpColor);
+        up->SetSprite(btnFireUp);
+        up->transform()->SetLocalScale(btnAsize);
+    }
+    if (eng::PlainSprite* down = btnADownRenderer.Get()) {
+        down->SetColor(btnFireDownColor);
+        down->SetSprite(btnFireDown);
+        down->transform()->SetLocalScale(btnAsize);
+    }
+    touch->UnlinkButton("Fire1");
+}
+
+void Minigame_Duel::ShowTouchButtons() {
+    if (MobileInputManager* touch = _mobileInputManager.Get()) {
+        touch->ShowVirtualPad();
+        touch->ShowMultiTouchButtons();
+    }
 }
 
 void Minigame_Duel::UpdateBulletTime() {
@@ -461,6 +530,16 @@ void Minigame_Duel::HiglightTargets() {
         test(quabIsPlayer, quabCross.Get(), quabCrossOnTarget, idEnemyAimedQuab);
         test(orvanelIsPlayer, orvanelCross.Get(), orvanelCrossOnTarget, idEnemyAimedOrvanel);
     }
+    if (!_mobileInputManager) return;
+    // Played by touch, one pad prompt shows which cross-sight to fire at, the heavy hero's first; the
+    // other cross-sight's prompt goes, so that no prompt stays on a cross-sight that has left its target.
+    DuelCrossSight* prompt = quabCrossOnTarget ? quabCross.Get() : orvanelCrossOnTarget ? orvanelCross.Get() : nullptr;
+    for (DuelCrossSight* c : {quabCross.Get(), orvanelCross.Get()})
+        if (c && c != prompt) SetActive(c->btn.Get(), false);
+    if (!prompt) return;
+    SetActive(prompt->btn.Get(), true);
+    SetActive(prompt->key.Get(), false);
+    if (eng::SpriteAnimator* btn = prompt->btn.Get()) btn->Play("xbONE_X_up");
 }
 
 // ---- shooting ----
@@ -690,6 +769,8 @@ eng::Routine Minigame_Duel::SuccessAnimation() {
     eng::Ref<Minigame_Duel> self(this);
     co_await eng::Seconds(0.5f);
     co_await Game::StopOnPause{};
+    if (!self) co_return;
+    RestoreFireButton();
     for (int i = 0; self && i < static_cast<int>(enemyGuns.size()) && i < maxEnemies; ++i) {
         eng::GameObject* gun = enemyGuns[static_cast<std::size_t>(i)].Get();
         SetActive(gun, true);
@@ -726,6 +807,7 @@ eng::Routine Minigame_Duel::SuccessAnimation() {
     co_await Game::StopOnPause{};
     if (!self) co_return;
     for (auto& gun : enemyGuns) SetActive(gun.Get(), false);
+    ShowTouchButtons();
     ToIdle(quab.Get());
     ToIdle(orvanel.Get());
     co_await eng::Seconds(1.3f);
@@ -765,6 +847,7 @@ eng::Routine Minigame_Duel::SuccessAnimation() {
 
 eng::Routine Minigame_Duel::FailAnimation() {
     eng::Ref<Minigame_Duel> self(this);
+    RestoreFireButton();
     co_await eng::Seconds(0.2f);
     co_await Game::StopOnPause{};
     if (!self) co_return;
@@ -923,6 +1006,11 @@ static const auto kReg = eng::Register<Minigame_Duel, LMinigame>("Minigame_Duel"
                              .Field("quabGun", &Minigame_Duel::quabGun)
                              .Field("orvanelGun", &Minigame_Duel::orvanelGun)
                              .Field("speedThrow", &Minigame_Duel::speedThrow)
-                             .Field("seed", &Minigame_Duel::seed);
+                             .Field("seed", &Minigame_Duel::seed)
+                             .Field("mobileBtnFireRef", &Minigame_Duel::mobileBtnFireRef)
+                             .Field("btnAUpRenderer", &Minigame_Duel::btnAUpRenderer)
+                             .Field("btnADownRenderer", &Minigame_Duel::btnADownRenderer)
+                             .Field("btnFireUpRenderer", &Minigame_Duel::btnFireUpRenderer)
+                             .Field("btnFireDownRenderer", &Minigame_Duel::btnFireDownRenderer);
 
 }  // namespace zot

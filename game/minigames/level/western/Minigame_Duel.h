@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/minigames/level/western/DuelPieces.h"
@@ -29,6 +30,7 @@ namespace zot {
 
 class CustomScript;
 class HUDHpBar;
+class MobileInputManager;
 
 class Minigame_Duel : public LMinigame {
 public:
@@ -89,6 +91,15 @@ public:
     int _quabBullets = 3, _orvanelBullets = 3;
     bool isInitialized = false;
     std::shared_ptr<const eng::Template> targetParticleTemplate, muzzleTemplate;
+    // Played by touch: the fire button becomes the trigger while aiming, big, in the duel's own images,
+    // next to `mobileBtnFireRef`; its own looks are remembered at scene start to be given back.
+    eng::Ref<MobileInputManager> _mobileInputManager;  // none without touch controls
+    eng::Ref<eng::Transform> mobileBtnFireRef;
+    eng::Ref<eng::PlainSprite> btnAUpRenderer, btnADownRenderer;        // the fire button's own images
+    eng::Ref<eng::PlainSprite> btnFireUpRenderer, btnFireDownRenderer;  // the looks it takes while aiming
+    eng::Color btnFireUpColor, btnFireDownColor;
+    eng::Sprite btnFireUp, btnFireDown;
+    eng::Vec3 btnAsize{1.0f, 1.0f, 1.0f};
     eng::Ref<eng::GameObject> tPlayerOne, tPlayerTwo;
     int currentTargetQuab = 0, currentTargetOrvanel = 0;
     std::vector<int> targetSequenceQuab, targetSequenceOrvanel;
@@ -112,6 +123,12 @@ public:
     void TakeGuns();
     void ShowCrossSights();
     void HideCrossSight(Character* player);
+    // The touch controls around the duel (nothing without them): hidden while it plays, the fire button
+    // dressed as the trigger while aiming and given back as it was, the pad back after a won duel.
+    void HideTouchButtons();
+    void ShowFireButton();
+    void RestoreFireButton();
+    void ShowTouchButtons();
     void UpdateBulletTime();
     void UpdateQuabTargetPositions();
     void UpdateOrvanelTargetPositions();

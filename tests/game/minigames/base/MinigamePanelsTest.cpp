@@ -78,6 +78,51 @@ TEST_F(MinigamePanels, ResultsGivePointsByPlaceAndTheWinnerIsTheLowestTiedRow) {
     EXPECT_FALSE(screen->WinnerFrameList[1]->activeSelf());
 }
 
+// A tied round: the tied players share the place (and its points), and the screen names the lowest row
+// among the tied best, P1 when every player ends level.
+TEST_F(MinigamePanels, ATiedRoundSharesThePlaceAndNamesTheLowestTiedRow) {
+    struct Case {
+        int scores[4];
+        int places[4];
+        const char* winner;
+        int row;
+    } cases[] = {
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, "P1 WIN!", 0},
+        {{5, 9, 9, 2}, {2, 0, 0, 3}, "P2 WIN!", 1},
+        {{3, 3, 7, 7}, {2, 2, 0, 0}, "P3 WIN!", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.winner);
+        zot::PlayerManager::Clear();
+        for (int i = 0; i < 4; ++i) zot::PlayerManager::player(i).Bind(nullptr, i == 0 ? CT::HUMAN : CT::CPU, CH::QUAB);
+        zot::Minigame* mg = Current(true);
+        auto* screenGo = eng::GameObject::Create("MGResults");
+        auto* screen = screenGo->AddComponent<zot::MGResults>();
+        std::vector<zot::MGPlayer*> seats;
+        for (int i = 0; i < 4; ++i) {
+            screen->PtsList.emplace_back(Text(screenGo, "Pts" + std::to_string(i)));
+            screen->WinnerFrameList.emplace_back(eng::GameObject::Create("Frame" + std::to_string(i)));
+            screen->WinnerFrameList.back()->SetActive(false);
+            auto* p = eng::GameObject::Create("P" + std::to_string(i))->AddComponent<zot::MGPlayer>();
+            p->id = i;
+            p->score = c.scores[i];
+            seats.push_back(p);
+            mg->mgPlayers.emplace_back(p);
+        }
+        screen->winnerText = Text(screenGo, "Winner");
+        mg->InitWinnerListAndPlayerVictory(seats);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(seats[static_cast<std::size_t>(i)]->trophyID, c.places[i]) << i;
+        screen->ShowResults(mg->mgPlayers);
+        EXPECT_EQ(screen->winnerText->text(), c.winner);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(screen->WinnerFrameList[static_cast<std::size_t>(i)]->activeSelf(), i == c.row) << i;
+            EXPECT_EQ(screen->PtsList[static_cast<std::size_t>(i)]->text(), "+" + std::to_string(4 - c.places[i])) << i;
+        }
+        eng::DestroyImmediate(screenGo);
+        eng::DestroyImmediate(mg->gameObject());
+    }
+}
+
 TEST_F(MinigamePanels, AComputerSeatsTutorialBlockShowsItsVariantDimmed) {
     zot::PlayerManager::player(0).Bind(nullptr, CT::HUMAN, CH::QUAB);
     zot::PlayerManager::player(1).Bind(nullptr, CT::CPU, CH::ORVANEL);

@@ -13,7 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimator.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -23,6 +25,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
+#include "game/minigames/level/western/Minigame_Duel.h"
 #include "game/minigames/level/western/Minigame_TRAINCHASE.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
@@ -66,6 +69,36 @@ protected:
     eng::Vec2 ScreenOf(const char* name) const {
         const eng::Vec3 p = buttons->Find(name)->transform()->position();
         return {p.x + 640.0f, p.y + 360.0f};
+    }
+
+    // The action button "Fire1" with its pressed ("On") and released ("Off") images, as they are now.
+    struct Fire1Looks {
+        zot::MultiTouchButton* button;
+        eng::PlainSprite *on, *off;
+        eng::Vec3 home, size;
+        eng::Color onColor, offColor;
+        int onImage, offImage;
+    };
+    Fire1Looks Fire1() const {
+        zot::MultiTouchButton* b = buttons->Find("Fire1");
+        auto* on = b->transform()->Find("On")->gameObject()->GetComponent<eng::PlainSprite>();
+        auto* off = b->transform()->Find("Off")->gameObject()->GetComponent<eng::PlainSprite>();
+        return {b,
+                on,
+                off,
+                b->transform()->position(),
+                on->transform()->localScale(),
+                on->color(),
+                off->color(),
+                on->sprite().id,
+                off->sprite().id};
+    }
+
+    // A spot right of the stick's half of the screen, where a minigame puts a button of its own.
+    static eng::Transform* ButtonSpot(const char* name) {
+        eng::Transform* t = eng::GameObject::Create(name)->transform();
+        t->SetPosition({420, -120, 0});
+        return t;
     }
 
     zot::MobileInputManager* mobile = nullptr;
@@ -276,20 +309,17 @@ TEST_F(TouchLevel, ASlapBurstPutsItsSlapButtonsOnItsSpotsAndGivesThemBack) {
 // the ride's images, at the ride's jump spot, where a finger presses it, with the other action buttons
 // away; boarding the train gives the button back as it was and brings the others back.
 TEST_F(TouchLevel, TheTrainChaseMakesTheActionButtonItsJumpAndGivesItBack) {
-    zot::MultiTouchButton* fire1 = buttons->Find("Fire1");
+    const Fire1Looks looks = Fire1();
+    zot::MultiTouchButton* fire1 = looks.button;
     zot::MultiTouchButton* fire2 = buttons->Find("Fire2");
-    ASSERT_TRUE(fire1 && fire2);
-    auto* on = fire1->transform()->Find("On")->gameObject()->GetComponent<eng::PlainSprite>();
-    auto* off = fire1->transform()->Find("Off")->gameObject()->GetComponent<eng::PlainSprite>();
-    ASSERT_TRUE(on && off);
-    const eng::Vec3 home = fire1->transform()->position(), size = on->transform()->localScale();
-    const eng::Color color = on->color();
-    const int onImage = on->sprite().id, offImage = off->sprite().id;
+    eng::PlainSprite *on = looks.on, *off = looks.off;
+    const eng::Vec3 home = looks.home, size = looks.size;
+    const eng::Color color = looks.onColor;
+    const int onImage = looks.onImage, offImage = looks.offImage;
     ASSERT_NE(onImage, offImage);
 
     auto* chase = eng::GameObject::Create("CHASE")->AddComponent<zot::Minigame_TRAINCHASE>();
-    eng::Transform* jump = eng::GameObject::Create("JumpSpot")->transform();
-    jump->SetPosition({420, -120, 0});  // right of the stick's half of the screen
+    eng::Transform* jump = ButtonSpot("JumpSpot");
     chase->btnJumpHorseReference = jump;
     chase->btnAon = on;
     chase->btnAoff = off;
@@ -315,6 +345,129 @@ TEST_F(TouchLevel, TheTrainChaseMakesTheActionButtonItsJumpAndGivesItBack) {
     EXPECT_EQ(off->sprite().id, offImage);
     EXPECT_EQ(on->transform()->localScale().x, size.x);
     EXPECT_EQ(on->color().g, color.g);
+}
+
+// The duel played by touch (one player beside the partner): the pad is away while the heroes draw; while
+// they aim the action button is the trigger, three times its size in the duel's images, at the duel's
+// fire spot, and a finger on it shoots; a pad prompt marks the cross-sight resting on an enemy; when the
+// time runs out the button is given back as it was.
+TEST_F(TouchLevel, TheDuelMakesTheActionButtonItsTriggerWhileAiming) {
+    using St = zot::Minigame_Duel::StatusMG;
+    const Fire1Looks looks = Fire1();
+    zot::MultiTouchButton* fire1 = looks.button;
+    zot::MultiTouchButton* fire2 = buttons->Find("Fire2");
+    eng::PlainSprite *down = looks.on, *up = looks.off;
+    const eng::Vec3 home = looks.home, size = up->transform()->localScale();
+    const eng::Color upColor = looks.offColor, downColor = looks.onColor;
+    const int upImage = looks.offImage, downImage = looks.onImage;
+    ASSERT_NE(upImage, downImage);
+
+    eng::GameObject* go = eng::GameObject::Create("DUEL");
+    go->SetActive(false);
+    auto* duel = go->AddComponent<zot::Minigame_Duel>();
+    duel->FadeOnExecute = false;
+    eng::Transform* aim = eng::GameObject::Create("Aim")->transform();
+    aim->SetPosition(quab->transform()->position() + eng::Vec3{8, 2, 0});
+    zot::DuelTarget target;
+    target.target = aim;
+    duel->targets.push_back(target);
+    auto* crossGo = eng::GameObject::Create("Cross");
+    auto* cross = crossGo->AddComponent<zot::DuelCrossSight>();
+    cross->crossShight = eng::GameObject::Create("Sight", crossGo->transform())->AddComponent<eng::ToolkitSprite>();
+    cross->btn = eng::GameObject::Create("Pad", crossGo->transform())->AddComponent<eng::SpriteAnimator>();
+    cross->key = eng::GameObject::Create("Key", crossGo->transform())->AddComponent<eng::SpriteAnimator>();
+    duel->quabCross = cross;
+    eng::Transform* spot = ButtonSpot("FireSpot");
+    duel->mobileBtnFireRef = spot;
+    duel->btnAUpRenderer = up;
+    duel->btnADownRenderer = down;
+    duel->btnFireUpRenderer = down;  // the duel's images: the button's own, swapped
+    duel->btnFireDownRenderer = up;
+    go->SetActive(true);
+    Step();
+    duel->Execute();
+    ASSERT_TRUE(duel->quabIsPlayer && !duel->orvanelIsPlayer);
+    Step(3);
+    EXPECT_FALSE(fire1->gameObject()->activeInHierarchy()) << "the pad is away while the heroes draw";
+    EXPECT_FALSE(stick->btnDirectional->gameObject()->activeInHierarchy());
+    for (int i = 0; i < 300 && duel->status != St::AIM; ++i) Step();
+    ASSERT_EQ(duel->status, St::AIM);
+    Step();
+    EXPECT_TRUE(fire1->gameObject()->activeInHierarchy());
+    EXPECT_LT((fire1->transform()->position() - spot->position()).Length(), 0.01f) << "on the fire spot";
+    EXPECT_FALSE(fire2->gameObject()->activeInHierarchy()) << "the other action buttons stay away";
+    EXPECT_EQ(up->sprite().id, downImage);
+    EXPECT_EQ(down->sprite().id, upImage);
+    EXPECT_EQ(up->transform()->localScale().x, 3.0f * size.x);
+    EXPECT_EQ(up->color().g, 1.0f) << "white";
+
+    const int bullets = duel->_quabBullets;
+    const eng::Vec2 press = ScreenOf("Fire1");
+    Finger(4, "down", press.x, press.y);
+    EXPECT_EQ(duel->_quabBullets, bullets - 1) << "a finger on the trigger shoots";
+    Finger(4, "up", press.x, press.y);
+
+    eng::Tweens::KillFor(cross->crossShight->transform());
+    cross->crossShight->transform()->SetPosition(aim->position());
+    Step();
+    EXPECT_TRUE(cross->btn->gameObject()->activeSelf()) << "the pad prompt marks the cross-sight on an enemy";
+    EXPECT_FALSE(cross->key->gameObject()->activeSelf());
+    cross->crossShight->transform()->SetPosition(aim->position() + eng::Vec3{5, 0, 0});
+    Step();
+    EXPECT_FALSE(cross->btn->gameObject()->activeSelf());
+
+    duel->_time = duel->timeout;
+    Step();
+    ASSERT_EQ(duel->status, St::SWITCH);
+    EXPECT_LT((fire1->transform()->position() - home).Length(), 0.01f) << "back in its place";
+    EXPECT_FALSE(fire1->gameObject()->activeInHierarchy()) << "hidden with the rest until the result is played";
+    EXPECT_EQ(up->sprite().id, upImage);
+    EXPECT_EQ(down->sprite().id, downImage);
+    EXPECT_EQ(up->transform()->localScale().x, size.x);
+    EXPECT_EQ(down->transform()->localScale().x, size.x);
+    EXPECT_EQ(up->color().g, upColor.g);
+    EXPECT_EQ(down->color().g, downColor.g);
+}
+
+// A minigame takes up the scene's touch controls once its entry is over: the action buttons and its own
+// touch input, which reads the fingers for it; its pause button pauses it. Gone, it gives the presses
+// back to the heroes.
+TEST_F(TouchLevel, AMinigameTakesUpTheTouchControlsAndPausesOnItsButton) {
+    zot::HUDManager::instance()->Hide();
+    Step(2);
+    ASSERT_FALSE(buttons->Find("Fire1")->gameObject()->activeSelf());
+    auto* minigame = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
+    minigame->Enter();
+    for (int i = 0; i < 200 && !minigame->isStarted; ++i) Step();
+    ASSERT_TRUE(minigame->isStarted);
+    zot::MobileMGInput* input = minigame->MobileInput();
+    ASSERT_EQ(input, mobile->mobileMGInput.Get());
+    EXPECT_EQ(input->manager.Get(), mobile);
+    EXPECT_EQ(zot::Minigame::TouchInput(), input);
+    EXPECT_TRUE(buttons->Find("Fire1")->gameObject()->activeInHierarchy()) << "the action buttons are up";
+
+    const eng::Vec2 fire = ScreenOf("Fire1");
+    Finger(0, "down", fire.x, fire.y);
+    EXPECT_EQ(input->state().attack0, BS::DOWN) << "the minigame reads the finger";
+    Finger(0, "up", fire.x, fire.y);
+    Finger(1, "down", 300, 300);
+    Finger(1, "move", 450, 300);
+    EXPECT_NEAR(input->Stick().x, 1.0f, 1e-3f);
+    Finger(1, "up", 450, 300);
+
+    const eng::Vec2 pause = ScreenOf("Pause");
+    Finger(2, "down", pause.x, pause.y);
+    EXPECT_FALSE(minigame->IsPaused()) << "a pause is asked for on the release";
+    Finger(2, "up", pause.x, pause.y);
+    EXPECT_TRUE(minigame->IsPaused());
+    minigame->TogglePause();
+
+    eng::Destroy(minigame->gameObject());
+    Step();
+    EXPECT_FALSE(input->enabled());
+    Finger(3, "down", fire.x, fire.y);
+    EXPECT_NE(dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState()), nullptr) << "the hero has Fire1 again";
+    Finger(3, "up", fire.x, fire.y);
 }
 
 }  // namespace
