@@ -237,7 +237,8 @@ def art():
 
 
 def main():
-    objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL08_Theater"])
+    # Indoors all along: where the walls and floors end, the dark of the house, not a sky.
+    objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL08_Theater"], backdrop="#1A1418")
     objects += [
         L.camera_area("AREA_HALL", -2, STAGE_X - 12, "#40C0FF"),
         L.camera_area("AREA_FOYER", 10, 10), L.camera_area("AREA_BACKSTAGE", 46, 46),

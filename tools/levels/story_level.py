@@ -45,7 +45,9 @@ ENEMY_TYPES = [
 BASE, LAUNCHER, CADDORO, BOXER, BOXER_ARMED, BOXER_CHAIN = 0, 3, 9, 10, 11, 12
 
 
-def frame(quab_at, orvanel_at, banks, music="event:/MUSIC/Brassolo_LOOP"):
+def frame(quab_at, orvanel_at, banks, music="event:/MUSIC/Brassolo_LOOP", backdrop=None):
+    """`backdrop`: the colour the game camera clears to, for a level whose walls do not cover all the picture
+    and that has no sky to show (the village's is the sky)."""
     village = json.load(open(VILLAGE, encoding="utf-8"))
     by_name = {o.get("name"): o for o in village["objects"]}
     out = []
@@ -59,6 +61,11 @@ def frame(quab_at, orvanel_at, banks, music="event:/MUSIC/Brassolo_LOOP"):
             o["components"] = [{"class": "EnemyManager", "fields": {"prefabs": [
                 {"name": n, "mainPrefab": p, "variants": [{"ID": i, "prefab": v} for i, v in variants]}
                 for n, p, variants in ENEMY_TYPES]}}]
+        elif name == "CameraHandler" and backdrop:
+            for child in o.get("children", []):
+                for c in child.get("components", []):
+                    if c["class"] == "Camera":
+                        c["fields"]["backgroundColor"] = backdrop
         elif name == "_AUDIO":
             o["components"] = [{"class": "AudioLevelInit", "fields": {"localizedBanks": banks}},
                                {"class": "LevelMusic", "fields": {"musicReference": music}}]

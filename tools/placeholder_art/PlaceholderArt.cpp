@@ -15,11 +15,14 @@
 // LIST.json: {"collections": [{"name": "...", "frameSize": [w, h], "pivot": [x, y], "color": "#RRGGBB",
 //   "shape": "character" | "box" | "round" | "panel" | "glyphs", "pixelsPerUnit": 20, "tag": "NAME",
 //   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
-//   "labels": true (default: false for nine-slice collections), "sprites": ["name", ...],
+//   "labels": true (default: false for nine-slice collections), "mask": true, "sprites": ["name", ...],
 //   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
 //              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}], "frameDigits": 2 | 3,
 //              "anchors": [...], "pose": "fall" | "down" | "standup"}]}]}
 // A clip's own "anchors" replace the collection's on its frames (a carried body is held elsewhere).
+// "mask": a character collection also gets its recolouring mask, NAME_mask (a sheet laid out like NAME's,
+// whose red channel numbers each pixel's part: skin 25, hair 50, shirt 75, trousers 100, shoes 125, waist
+// 150), so that the colours picked for a hero's clothes show on the placeholder.
 //
 // The list is outside text like any other: a collection name must be a plain file name (no folders, no
 // ".."), and a collection that nests deeper, or asks for more frames, pixels, anchors or text than
@@ -96,12 +99,26 @@ float FloatWithin(const json& j, double limit, float fallback) {
     return std::isfinite(v) ? float(std::clamp(v, -limit, limit)) : fallback;
 }
 
+// The parts of a figure its mask numbers, as the characters' recolouring shader reads them.
+enum class Part : std::uint8_t { None = 0, Skin, Hair, Shirt, Trousers, Shoes, Waist };
+
 struct Canvas {
     int w = 0, h = 0;
     std::vector<Color32> px;
+    std::vector<Color32> mask;  // empty unless the frame is drawn with its mask; laid out like px
+    Part pen = Part::None;      // the part the next strokes belong to
     Canvas(int w_, int h_) : w(w_), h(h_), px(std::size_t(w_) * h_, Color32(0, 0, 0, 0)) {}
+    void KeepMask() { mask.assign(px.size(), Color32(0, 0, 0, 0)); }
     void Set(int x, int y, Color32 c) {
-        if (x >= 0 && y >= 0 && x < w && y < h) px[std::size_t(y) * w + x] = c;
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        const std::size_t i = std::size_t(y) * w + x;
+        px[i] = c;
+        if (!mask.empty())
+            mask[i] = pen == Part::None ? Color32(0, 0, 0, 0) : Color32(std::uint8_t(int(pen) * 25), 0, 0, 255);
+    }
+    Color32 MaskAt(int x, int y) const {
+        return (!mask.empty() && x >= 0 && y >= 0 && x < w && y < h) ? mask[std::size_t(y) * w + x]
+                                                                      : Color32(0, 0, 0, 0);
     }
     Color32 Get(int x, int y) const {
         return (x >= 0 && y >= 0 && x < w && y < h) ? px[std::size_t(y) * w + x] : Color32(0, 0, 0, 0);
@@ -327,9 +344,11 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
     auto leg = [&](float footX, float footY, float side, Color32 trousers) {
         float kneeX = (hx + side * 0.05f + footX) * 0.5f + 0.05f, kneeY = (hip + footY) * 0.5f + 0.01f;
         if (pose == Pose::Jump) kneeX += 0.1f * std::sin(3.14159f * t);
+        cv.pen = Part::Trousers;
         limb(hx + side * 0.05f, hip, kneeX, kneeY, legR, trousers);
         limb(kneeX, kneeY, footX, footY + legR, legR * 0.95f, trousers);
         // The shoe's toe points forward.
+        cv.pen = Part::Shoes;
         limb(footX - 0.02f, footY + 0.03f, footX + 0.07f, footY + 0.025f, 0.032f, shoe);
     };
 
@@ -391,26 +410,35 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
                 backElbowY = (shoulder + backHandY) * 0.5f - 0.04f;
 
     // Back to front: back arm, back leg, body, front leg, head, front arm.
+    cv.pen = Part::Shirt;
     limb(sx - 0.05f, shoulder, backElbowX, backElbowY, armR, shirtBack);
+    cv.pen = Part::Skin;
     limb(backElbowX, backElbowY, backHandX, backHandY, armR * 0.9f, Shade(skin, 0.8f));
     disc(backHandX, backHandY, armR * 1.35f, Shade(skin, 0.8f));
     leg(backFootX, backFootY, -1.0f, pantsBack);
     // Torso: broad shoulders narrowing to the belt.
+    cv.pen = Part::Shirt;
     for (int i = 0; i <= 8; ++i) {
         float k = i / 8.0f;
         float y = hip + (shoulder - hip) * k, x = hx + (sx - hx) * k;
         float w = 0.085f + 0.03f * k;
         limb(x - w * 0.5f, y, x + w * 0.5f, y, 0.06f, shirt);
     }
+    cv.pen = Part::Waist;
     limb(hx - 0.1f, hip + 0.02f, hx + 0.1f, hip + 0.02f, 0.03f, belt);  // the belt marks the waist
+    cv.pen = Part::Trousers;
     limb(hx - 0.08f, hip - 0.03f, hx + 0.08f, hip - 0.03f, 0.045f, pants);
     leg(frontFootX, frontFootY, 1.0f, pants);
     // Head: hair at the back, nose and eye at the front.
     const float headX = sx + 0.02f, headR = 0.095f;
+    cv.pen = Part::Skin;
     disc(headX, headY, headR, skin);
+    cv.pen = Part::Hair;
     disc(headX - 0.025f, headY + 0.045f, headR * 0.72f, hair);
     disc(headX - 0.06f, headY + 0.005f, headR * 0.55f, hair);
+    cv.pen = Part::Skin;
     disc(headX + headR * 0.95f, headY - 0.01f, 0.026f, Shade(skin, 0.92f));  // nose
+    cv.pen = Part::None;  // the eye keeps its own colours whatever the skin
     if ((pose == Pose::Dead || pose == Pose::Carried || pose == Pose::StandUp) && fall >= 1.0f) {
         // Eyes shut: a dark stroke.
         limb(headX + 0.025f, headY + 0.015f, headX + 0.06f, headY + 0.015f, 0.008f, ink);
@@ -418,9 +446,12 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
         disc(headX + 0.045f, headY + 0.012f, 0.026f, white);
         disc(headX + 0.057f, headY + 0.012f, 0.014f, ink);
     }
+    cv.pen = Part::Shirt;
     limb(sx + 0.03f, shoulder, frontElbowX + sx * 0.5f, frontElbowY, armR * 1.05f, shirt);
+    cv.pen = Part::Skin;
     limb(frontElbowX + sx * 0.5f, frontElbowY, frontHandX + sx, frontHandY, armR * 0.95f, skin);
     disc(frontHandX + sx, frontHandY, armR * 1.5f, skin);  // the leading fist
+    cv.pen = Part::None;
 }
 
 void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX, float pivotY, int index, int count,
@@ -552,6 +583,12 @@ void Crop(Frame& f) {
     Canvas kept(f.trimW, f.trimH);
     for (int y = 0; y < f.trimH; ++y)
         for (int x = 0; x < f.trimW; ++x) kept.Set(x, y, f.canvas.Get(f.trimX + x, f.trimY + y));
+    if (!f.canvas.mask.empty()) {
+        kept.KeepMask();
+        for (int y = 0; y < f.trimH; ++y)
+            for (int x = 0; x < f.trimW; ++x)
+                kept.mask[std::size_t(y) * f.trimW + x] = f.canvas.MaskAt(f.trimX + x, f.trimY + y);
+    }
     f.canvas = std::move(kept);
 }
 
@@ -569,7 +606,9 @@ void Pack(std::vector<Frame>& frames, int& aw, int& ah) {
         for (const Color32& c : f.canvas.px) h = (h ^ c.ToRGBA()) * 1099511628211ull;
         Frame* same = nullptr;
         for (Frame* seen : byPicture[h])
-            if (seen->trimW == f.trimW && seen->trimH == f.trimH && seen->canvas.px == f.canvas.px) same = seen;
+            if (seen->trimW == f.trimW && seen->trimH == f.trimH && seen->canvas.px == f.canvas.px &&
+                seen->canvas.mask == f.canvas.mask)
+                same = seen;
         if (same) {
             copies.emplace_back(&f, same);
             continue;
@@ -696,9 +735,12 @@ int Collection(const json& c, const std::filesystem::path& out) {
     // A nine-slice frame is stretched through its middle, and a baked label would smear with it; such
     // collections (and any that ask) carry no label, so the widget's own text reads cleanly on top.
     const bool labels = c.value("labels", !c.contains("borders"));
+    const json& maskFlag = c.contains("mask") ? c["mask"] : json();
+    const bool withMask = shape == "character" && maskFlag.is_boolean() && maskFlag.get<bool>();
     auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count,
                         const json& anchors = json(), const json& clip = json::object()) {
         Frame f{frameName, Canvas(fw, fh)};
+        if (withMask) f.canvas.KeepMask();
         f.anchors = anchors;
         const std::string shown = labels ? label : std::string();
         DrawFrame(f.canvas, shape, color, px, py, index, count, shown, labels && count > 0 ? index : -1, name,
@@ -771,6 +813,14 @@ int Collection(const json& c, const std::filesystem::path& out) {
     for (const Frame& f : frames)
         for (int y = 0; y < f.trimH; ++y)
             for (int x = 0; x < f.trimW; ++x) atlas[std::size_t(f.atlasY + y) * aw + f.atlasX + x] = f.canvas.Get(x, y);
+    std::vector<Color32> maskSheet;
+    if (withMask) {
+        maskSheet.assign(atlas.size(), Color32(0, 0, 0, 0));
+        for (const Frame& f : frames)
+            for (int y = 0; y < f.trimH; ++y)
+                for (int x = 0; x < f.trimW; ++x)
+                    maskSheet[std::size_t(f.atlasY + y) * aw + f.atlasX + x] = f.canvas.MaskAt(x, y);
+    }
 
     json table = {{"name", name}, {"atlas", name + ".png"}, {"pixelsPerUnit", c.value("pixelsPerUnit", 20.0)}};
     json tf = json::array();
@@ -799,6 +849,13 @@ int Collection(const json& c, const std::filesystem::path& out) {
     std::filesystem::create_directories(out, ec);
     bool ok = WritePng((out / (name + ".png")).string(), aw, ah, atlas);
     ok = WriteText((out / (name + ".json")).string(), table.dump(1) + "\n") && ok;
+    if (withMask) {
+        // A sheet of its own that materials name as a collection; it needs no frames of its own, since the
+        // shader reads it at the picture's own places.
+        const json maskTable = {{"name", name + "_mask"}, {"atlas", name + "_mask.png"}, {"frames", json::array()}};
+        ok = WritePng((out / (name + "_mask.png")).string(), aw, ah, maskSheet) && ok;
+        ok = WriteText((out / (name + "_mask.json")).string(), maskTable.dump(1) + "\n") && ok;
+    }
     if (!clipsOut.empty()) {
         json lib = {{"name", name}, {"defaultClip", clipsOut[0]["name"]}, {"clips", clipsOut}};
         ok = WriteText((out / (name + ".anim.json")).string(), lib.dump(1) + "\n") && ok;

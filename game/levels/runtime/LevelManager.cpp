@@ -29,6 +29,8 @@
 #include "game/combat/Director.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/core/Game.h"
+#include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/devtools/Cheats.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
@@ -444,7 +446,10 @@ void LevelManager::Start() {
 void LevelManager::Update() {
     UpdateCaches();
     if (pickablesManager_) pickablesManager_->Update();
-    if (IsGameOverByRule()) GameOver();
+    // A level that is won is not lost after all: a hero who falls behind the level-complete screen
+    // (a last blow, a hazard still running) must not put the game-over screen under it.
+    const Game* game = Game::existing();
+    if (IsGameOverByRule() && !(game && game->IsState<GameState_LEVELCOMPLETE>())) GameOver();
     if (hintManager) hintManager->Update();
     if (Cheats::OnGodMode()) {
         eng::Log::Info("CHEAT: god mode, both heroes at 100000 health");

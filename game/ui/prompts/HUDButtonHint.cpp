@@ -140,13 +140,7 @@ void HUDButtonHint::SetAnimationAccordingToActionButton(eng::ControllerType type
         if (s) s->SetColor(look.color);
     }
     if (look.setLabel)
-        if (eng::TextMesh* t = keyboardTextMesh.Get()) {
-            t->SetText(look.label);
-            // A name of more than two letters is written smaller, so that it stays on its cap.
-            if (_labelFontSize == 0) _labelFontSize = t->fontSize();
-            const std::size_t n = look.label.size();
-            t->SetFontSize(n > 2 ? std::max(8, int(_labelFontSize * 2.5f / float(n))) : _labelFontSize);
-        }
+        SetKeyCapText(keyboardTextMesh.Get(), look.label, _labelFontSize);
     if (stopAnimation && anim) anim->Stop();
 }
 

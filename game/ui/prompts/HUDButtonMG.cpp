@@ -81,7 +81,8 @@ void HUDButtonMG::Show() {
                          startFrame);
     } else if (type == eng::ControllerType::Keyboard) {
         ShowPromptSprite(keyboardButton.Get(), gamepadButton.Get(), "key_big", startFrame);
-        if (eng::TextMesh* t = keyboardText.Get()) t->SetText(button);
+        // "Keypad 1" in full runs into the cap beside it.
+        SetKeyCapText(keyboardText.Get(), KeyCapLabel(button), _labelFontSize);
     }
 }
 

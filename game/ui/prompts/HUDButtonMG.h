@@ -32,6 +32,7 @@ public:
     Action action = Action::Attack0;
     float offsetText = 1.0f;
     eng::Vec3 startPosText{0, 0, 0};
+    int _labelFontSize = 0;  // the label's size in the template, before a long name made it smaller
 
     static const char* ActionName(Action a);
     void Show();

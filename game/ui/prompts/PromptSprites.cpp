@@ -1,5 +1,7 @@
 #include "game/ui/prompts/PromptSprites.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -36,6 +38,14 @@ std::string KeyCapLabel(std::string_view keyName) {
     if (constexpr std::string_view pad = "Keypad "; s.size() > pad.size() && s.starts_with(pad))
         s = "Num" + s.substr(pad.size());
     return s;
+}
+
+void SetKeyCapText(eng::TextMesh* label, const std::string& text, int& baseSize) {
+    if (!label) return;
+    label->SetText(text);
+    if (baseSize == 0) baseSize = label->fontSize();
+    const std::size_t n = text.size();
+    label->SetFontSize(n > 2 ? std::max(8, int(baseSize * 2.5f / float(n))) : baseSize);
 }
 
 std::string ActionButtonOf(eng::InputPlayer* player, std::string_view action, eng::ControllerType& type) {

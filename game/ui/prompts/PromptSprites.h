@@ -25,6 +25,9 @@ eng::SpriteAnimator* ShowPromptSprite(eng::SpriteAnimator* shown, eng::SpriteAni
 void SinkKeyLabel(eng::TextMesh* label, const eng::Vec3& startPos, float offset, int frame);
 // A key's name as short as a key cap shows it: "Keypad 1" is "Num1", "Left Shift" is "Shift".
 std::string KeyCapLabel(std::string_view keyName);
+// Writes a key's label on its cap: a name of more than two letters smaller, so that it stays on the cap
+// and clear of the caps beside it. `baseSize` keeps the label's size from the template (0 until first use).
+void SetKeyCapText(eng::TextMesh* label, const std::string& text, int& baseSize);
 // The input-mapping player's button for an action, and its device kind; empty without a binding.
 std::string ActionButtonOf(eng::InputPlayer* player, std::string_view action, eng::ControllerType& type);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "game/core/Game.h"
 
 namespace zot {
 
@@ -43,7 +44,8 @@ void LVL01MoveRaft::Update() {
 }
 
 void LVL01MoveRaft::LateUpdate() {
-    if (_paused) return;
+    // The engine's clock runs on behind the pause menu; the raft must not sail on into the street.
+    if (_paused || Game::isPaused()) return;
     const float dt = eng::Time::Delta();
     const bool sailing = _state == MOVE_STATE::MOVE;
     if (_state == MOVE_STATE::FLOATING || sailing) {

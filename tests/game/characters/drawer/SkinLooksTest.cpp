@@ -2,12 +2,15 @@
 // scene's one-time swap of sprite sets, and the alien's shield and electricity.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/render/Texture.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawerUserDefinedSkinDecorator.h"
@@ -146,6 +149,41 @@ TEST_F(SkinLooks, TheAlienShieldFadesInAndOutAndItsElectricityFollowsTheFlags) {
     drawer->ElectricityEffect(false, true, true);
     EXPECT_FALSE(drawer->electricityStart->activeSelf());
     EXPECT_TRUE(drawer->electricityLoop->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The heroes' sheets carry their recolouring mask: a picked shirt colour changes the shirt's pixels, and
+// the eye, the outline and everything outside the figure keep theirs.
+TEST(HeroSheets, TheirMasksRecolourTheShirtAndNothingElse) {
+    for (const char* hero : {"quab", "orvanel"}) {
+        auto sheet = eng::SpriteCollection::Load(hero);
+        auto mask = eng::SpriteCollection::Load(std::string(hero) + "_mask");
+        ASSERT_TRUE(sheet && mask && sheet->texture() && mask->texture()) << hero;
+        const eng::Texture& picture = *sheet->texture();
+        ASSERT_EQ(mask->texture()->width(), picture.width()) << hero;
+        ASSERT_EQ(mask->texture()->height(), picture.height()) << hero;
+        const eng::Color pick(0.1f, 0.9f, 0.2f, 1.0f);
+        auto recoloured = picture.Recoloured(*mask->texture(), {{3, pick, 1.0f}});  // 3: the shirt
+        ASSERT_TRUE(recoloured) << hero;
+        eng::Texture::View before(picture), after(*recoloured), parts(*mask->texture());
+        ASSERT_TRUE(before.valid() && after.valid() && parts.valid());
+        int shirt = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const int part = (parts.at(x, y).r + 12) / 25;
+                if (part == 3) {
+                    ++shirt;
+                    EXPECT_GT(after.at(x, y).g, after.at(x, y).r) << hero << " shirt at " << x << "," << y;
+                } else if (before.at(x, y) != after.at(x, y)) {
+                    ADD_FAILURE() << hero << ": part " << part << " changed at " << x << "," << y;
+                    return;
+                }
+            }
+        EXPECT_GT(shirt, 1000) << hero;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/HeroesLevel.h"
+#include "game/core/Game.h"
 #include "game/minigames/base/MinigameTrigger.h"
 
 namespace {
@@ -219,6 +220,20 @@ TEST_F(Level, GameOverByPlayerMode) {
         if (c.second == Player::CONTROLLER::HUMAN) PlayerManager::Leave(1);
         if (c.firstCPU) PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::AUTO);
     }
+}
+
+// The level is won: a hero who falls behind the level-complete screen puts no game-over screen under it.
+TEST_F(Level, AWonLevelIsNotLostAfterwards) {
+    Step(1);
+    zot::Game* game = zot::Game::instance();
+    ASSERT_NE(game, nullptr);
+    game->LevelCompleteState();
+    Step(1);
+    quab->stats->health = 0;
+    orvanel->stats->health = 0;
+    Step(3);
+    EXPECT_FALSE(lm->isGameOver());
+    EXPECT_EQ(lm->gameOverShownCount(), 0);
 }
 
 TEST_F(Level, GameOverIsDeclaredOnceAndFreezesBothHeroesStunned) {

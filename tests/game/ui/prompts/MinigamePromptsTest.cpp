@@ -25,10 +25,10 @@
 
 namespace {
 
-const char* kService = R"({"actions": [{"name": "AxisX", "type": "axis"}, {"name": "Attack0"}, {"name": "Block"},
+const char* kService = R"({"actions": [{"name": "AxisX", "type": "axis"}, {"name": "Attack0"}, {"name": "Attack1"}, {"name": "Block"},
   {"name": "Menu_Confirm"}, {"name": "Menu_Abort"}]})";
 const char* kKeyboard = R"({"type": "keyboard", "maps": [{"category": "Default", "layout": "Default", "bindings": [
-  {"action": "Attack0", "element": "F1"}, {"action": "Block", "element": "Tab"},
+  {"action": "Attack0", "element": "F1"}, {"action": "Attack1", "element": "Keypad 2"}, {"action": "Block", "element": "Tab"},
   {"action": "Menu_Confirm", "element": "Return"}, {"action": "Menu_Abort", "element": "Escape"}]}]})";
 const char* kGamepad = R"({"type": "gamepad", "maps": [{"category": "Default", "layout": "Default", "bindings": [
   {"action": "AxisX", "element": "Right Stick X", "type": "axis"},
@@ -168,6 +168,29 @@ TEST_F(MinigamePrompts, OnATouchScreenTheSlapBurstPromptShowsPadLetters) {
     EXPECT_FALSE(prompt->keyboardButton->gameObject()->activeSelf());
     prompt->Hide();
     EXPECT_FALSE(prompt->gamepadButton->gameObject()->activeSelf());
+}
+
+// Two slap-burst prompts stand a cap apart: a keypad key is written by its cap name, smaller than a
+// two-letter one, or "Keypad 2" in full runs into the next prompt.
+TEST_F(MinigamePrompts, TheSlapBurstPromptWritesAKeypadKeyShortAndSmall) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_MINIGAMETEST"));
+    Step(2);
+    zot::Game::instance()->controllerConnected = true;
+    auto* prompt = Make<zot::HUDButtonMG>("Prompt");
+    prompt->keyboardText->SetFontSize(20);
+    Step(1);
+    ASSERT_NE(prompt->character.Get(), nullptr);
+    prompt->action = zot::HUDButtonMG::Action::Attack0;
+    prompt->Show();
+    ASSERT_EQ(prompt->keyboardText->text(), "F1");
+    EXPECT_EQ(prompt->keyboardText->fontSize(), 20);
+    prompt->action = zot::HUDButtonMG::Action::Attack1;
+    prompt->Show();
+    EXPECT_EQ(prompt->keyboardText->text(), "Num2");
+    EXPECT_LT(prompt->keyboardText->fontSize(), 20);
+    prompt->action = zot::HUDButtonMG::Action::Attack0;
+    prompt->Show();
+    EXPECT_EQ(prompt->keyboardText->fontSize(), 20) << "a short key gets the template's size back";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/levels/setpieces/village/LVL01ParallaxBackground.h"
 #include "game/levels/setpieces/village/LVL01RaftRipples.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/game/GameLevel.h"
 
 namespace {
 
@@ -76,6 +77,31 @@ TEST_F(Raft, PauseFreezesAndResumeFloatsRatherThanSails) {
     EXPECT_FALSE(raft->_paused);
     Step(20);
     EXPECT_FLOAT_EQ(raftGo->transform()->localPosition().x, held.x);
+}
+
+// Behind the pause menu the engine's clock runs on: a raft that sailed on it would come into the street
+// during a long pause in the opening.
+class RaftInALevel : public test::EngineFixture {};
+
+TEST_F(RaftInALevel, StandsStillBehindThePauseMenu) {
+    test::GameLevel level;
+    ASSERT_TRUE(level.Load());
+    eng::GameObject* raftGo = eng::GameObject::Create("Raft");
+    auto* raft = eng::GameObject::Create("Sea")->AddComponent<LVL01MoveRaft>();
+    raft->objects = {raftGo->transform()};
+    raft->speedMoveCurve = eng::Curve::Constant(0, 10, 1.0f);
+    raft->_state = LVL01MoveRaft::MOVE_STATE::FLOATING;
+    Step();
+    raft->Move();
+    Step(10);
+    level.game->ChangeState(level.pause);
+    ASSERT_TRUE(zot::Game::isPaused());
+    const eng::Vec3 held = raftGo->transform()->localPosition();
+    Step(120);
+    test::ExpectVec3(raftGo->transform()->localPosition(), held);
+    level.game->ChangeState(level.beatEmUp);
+    Step(30);
+    EXPECT_GT(raftGo->transform()->localPosition().x, held.x) << "the opening's sail goes on after the pause";
 }
 
 class SeaCamera : public test::EngineFixture {};
