@@ -1,10 +1,11 @@
 // The film set, a level of its own, played through by the playthrough driver: the street set's fight,
-// the café's slap burst, the barrels-and-branches set (barrels come down from the scaffold and roll at
-// the heroes), the checkpoint and the backlot's fight beside the barman's stand, the tram stop's stretch,
-// the extras leaping from the container, and the beer and sausages contest in the canteen, whose win
-// ends the level back at the menu. Two keyboard players and one player beside the computer partner (who
-// plays his lane of the contest himself and must be beaten), three seeds each; read from the run's lines
-// and its state dump: the contest won by a player's hero, the scene after the level loading, no error.
+// the café's slap burst, the barrels-and-branches set (its wall closes the street: the heroes climb up
+// the scaffold's ladder and down the far one while barrels roll at them), the checkpoint and the
+// backlot's fight beside the barman's stand, the tram stop's stretch, the extras leaping from the
+// container, and the beer and sausages contest in the canteen, whose win ends the level back at the
+// menu. Two keyboard players and one player beside the computer partner (who plays his lane of the
+// contest himself and must be beaten), three seeds each; read from the run's lines and its state dump:
+// the climbs, the contest won by a player's hero, the scene after the level loading, no error.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,14 @@ void Play(const std::string& partner, int seed, const std::string& extra = "") {
     for (const char* passed : {"Cafe: the brawl is won", "Barman: fight mode True", "Barman: fight mode False",
                                "TR_TRAM_END: GoOnPassX->TR_CONTAINER", "MG_CONTAINER: GoOnLeave->TR_BEER"})
         EXPECT_NE(r.output.find(passed), std::string::npos) << passed << "\n" << driver;
+    // The set's wall closes the street: each hero goes up one ladder and down the other.
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = r.output.find(what); at != std::string::npos; at = r.output.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(count("LADDER MODE = FLOOR"), 2u) << driver;
+    EXPECT_GE(count("LADDER MODE = ROOF"), 2u) << driver;
     if (partner == "cpu") {
         EXPECT_TRUE(quabWon) << "the player's hero beat the computer\n" << driver;
     }

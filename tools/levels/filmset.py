@@ -6,8 +6,9 @@ from content/).
 
 The heroes come onto the lot at the gate, where the director stands up from his chair and passers-by
 run off as the extras of the western street set attack; they reach the studio café, whose slap burst
-throws the extras through its windows and door, cross the barrels-and-branches set where barrels come
-down from a branch high on the scaffold and roll along the floor at them, pass the checkpoint (a
+throws the extras through its windows and door, climb over the barrels-and-branches set (the set's wall
+closes the street: up the scaffold's ladder, along its deck and down its far ladder) while barrels roll
+along the deck, down the ladder and along the floor at them, pass the checkpoint (a
 helicopter lands on the backlot's pad, the barman of the catering stand takes his post) and the fight in
 the backlot (the helicopter leaves after it), fight across the tram stop while a tram splits the street,
 read the inscription on the stop, take on the extras that leap from a container flown in, and sit down
@@ -21,6 +22,7 @@ import json
 import os
 
 import story_level as L
+from scene_parts import trigger_box
 from slapsburst import place, zone
 
 SCENE = "LVL_SET_draft"
@@ -32,6 +34,7 @@ STREET_X, CAFE_X, DK_X, DK_END_X, BACKLOT_X = 14.0, 44.0, 66.0, 92.0, 112.0
 TRAM_X, CONTAINER_X, BEER_X = 142.0, 170.0, 196.0
 HELI = "heli_props"
 SMALL = "set_small"  # hand-held things
+BARRELS = "set_barrels"  # the course's barrels
 CAST = "set_cast"
 END_X = BEER_X + 8
 
@@ -209,39 +212,130 @@ def flying_container():
     return [prop("Container", [CONTAINER_X + 6, 0, 2.6], "container", 3, P), game]
 
 
+# The barrels-and-branches set: a scaffold standing at the back of the street, its deck DECK_Y high, and
+# the set's wall closing the street in front of it, so that the way on goes up the ladder at the scaffold's
+# left end, along the deck and down the ladder at its right end.
+DECK_Y = 4.0
+SCAF_X0, SCAF_X1, SCAF_Z = DK_X + 5, DK_X + 21, 1.2  # the scaffold's ends; its front face (back to z 5)
+SET_WALL_X = DK_X + 13
+LADDER_UP_X, LADDER_DOWN_X = DK_X + 7, DK_X + 19
+LADDER_Z, DECK_WALK_Z = 0.3, 1.9  # the ladders' line in front of the face; where a climber steps onto the deck
+BARREL_Z = 0.8    # the barrels roll along the deck's front edge, in line with the ladders
+BARREL_LIFT = 0.45  # a barrel's middle above what it rolls on
+INTERACTIVE = 12  # devices found by the interaction ray
+
+
+def block(name, x0, x1, z0, z1, h, walkable_top=True):
+    """A block on the ground layer from the floor up to `h`: the floor under it is cut out of the
+    navigation mesh, and its top is walkable floor unless `walkable_top` is off."""
+    size = [x1 - x0, h, z1 - z0]
+    source = {"size": size}
+    if not walkable_top:
+        source["area"] = 1  # the not-walkable area
+    return {"name": name, "layer": 10, "transform": {"position": [(x0 + x1) / 2, h / 2, (z0 + z1) / 2]},
+            "components": [{"class": "BoxCollider", "fields": {"size": size}},
+                           {"class": "NavMeshSource", "fields": source}]}
+
+
+def point(name, pos):
+    return {"name": name, "transform": {"position": pos}}
+
+
+def ladder(name, x, exit_direction):
+    """A ladder up the scaffold's face: its foot on the street, its top on the deck. Its area takes in the
+    street in front of it and the deck's edge above, so that it is started from either end."""
+    z0, z1 = -5.3, DECK_WALK_Z + 1.2
+    area = {"class": "BoxCollider", "fields": {"size": [2.0, DECK_Y + 3, z1 - z0],
+                                               "center": [0, (DECK_Y + 3) / 2, (z0 + z1) / 2 - LADDER_Z],
+                                               "isTrigger": True}}
+    rails = L.scenery("Rails", [0, DECK_Y / 2, 0.7], 1.0, DECK_Y + 0.6, [0.8, 0.6, 0.25, 1], 3)
+    return {"name": name, "layer": INTERACTIVE, "transform": {"position": [x, 0, LADDER_Z]},
+            "components": [area, {"class": "LadderItem", "fields": {
+                "colliderMeaning": "AREA", "interactionPoints": ["/%s/Foot" % name], "roof": "/%s/Roof" % name,
+                "exitDirection": exit_direction}}],
+            "children": [point("Foot", [0, 0, 0]), point("Roof", [0, DECK_Y, DECK_WALK_Z - LADDER_Z]), rails]}
+
+
+def branch(name, pos, target, working=None, model=None, release=None):
+    """A branch point of the course: barrels that roll into it are sent towards `target` (relative to it)
+    while it works; `working` is its range of seconds between rests, `release` its range between releases
+    of a copy of `model`."""
+    fields = {"dirTarget": "/DK_COURSE/%s/Target" % name}
+    given = {"damagerModel": model, "minMaxRandomGeneration": release, "minMaxRandomTimeWorking": working}
+    fields.update({k: v for k, v in given.items() if v})
+    return {"name": name, "transform": {"position": pos},
+            "components": trigger_box([0.6, 0.6, 2]) + [{"class": "MG_DKbivio", "fields": fields}],
+            "children": [point("Target", target)]}
+
+
 def barrels_course():
-    """The scaffold with its branch high up, the branch on the floor that turns the barrels towards the
-    heroes, and the barrel every release copies (switched off)."""
-    top = [DK_X + 16, 5, 0]
-    floor = [DK_X + 10, 0.8, 0]
-    barrel = {"name": "BarrelModel", "active": False, "transform": {"position": top},
-              "components": [{"class": "BoxCollider", "fields": {"size": [0.9, 0.9, 1.2], "isTrigger": True}},
+    """The scaffold and the set's wall, the two ladders, the course's branches and the barrel every release
+    copies (switched off). The branch at the deck's right end releases barrels along the deck's edge to
+    the left; the branch over the left ladder, now working and now resting, sends them down it onto whoever
+    climbs; what it lets pass drops off the deck's end; at the floor both are turned along the street at
+    the heroes still below. The computer partner climbs by his own areas: up the left ladder from the
+    street before the wall, down the right one from the deck."""
+    deck = DECK_Y + BARREL_LIFT
+    barrel = {"name": "BarrelModel", "active": False, "transform": {"position": [SCAF_X1 + 0.5, deck, BARREL_Z]},
+              # Deep enough to reach a climber on the ladder's line and a hero on the deck's edge.
+              "components": [{"class": "BoxCollider", "fields": {"size": [0.9, 0.9, 2.4], "isTrigger": True}},
                              {"class": "RigidBody", "fields": {"useGravity": False}},
                              {"class": "MG_DKdamager", "fields": {
                                  "damage": 2, "speed": 4, "rotate": "/DK_COURSE/BarrelModel/Rotate",
                                  "falling": "/DK_COURSE/BarrelModel/Falling",
                                  "exploding": "/DK_COURSE/BarrelModel/Burst", "maxTravel": 40}}],
-              "children": [prop("Rotate", [0, 0, 0], "barrel_roll", 6), prop("Falling", [0, 0, 0], "barrel_fall", 6),
-                           prop("Burst", [0, 0, 0], "barrel_burst", 6, active=False)]}
-    high = {"name": "BranchHigh", "transform": {"position": top},
-            "components": [{"class": "MG_DKbivio", "fields": {
-                "dirTarget": "/DK_COURSE/BranchHigh/Target", "damagerModel": "/DK_COURSE/BarrelModel",
-                "minMaxRandomGeneration": [2.5, 4.5]}}],
-            "children": [{"name": "Target", "transform": {"position": [-6, -4.4, 0]}}]}
-    # Barrels come down the scaffold's slope across the heroes' way; the floor branch sends what reaches it
-    # along the floor to the left; now and then it rests, and the barrel rolls on down and is gone.
-    low = {"name": "BranchFloor", "transform": {"position": floor},
-           "components": [{"class": "BoxCollider", "fields": {"size": [1.2, 1.2, 2], "isTrigger": True}},
-                          {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
-                          {"class": "MG_DKbivio", "fields": {"dirTarget": "/DK_COURSE/BranchFloor/Target",
-                                                            "minMaxRandomTimeWorking": [6, 9]}}],
-           "children": [{"name": "Target", "transform": {"position": [-10, 0, 0]}}]}
+              "children": [prop("Rotate", [0, -BARREL_LIFT, 0], "barrel_roll", 6, BARRELS),
+                           prop("Falling", [0, -BARREL_LIFT, 0], "barrel_fall", 6, BARRELS),
+                           prop("Burst", [0, -BARREL_LIFT, 0], "barrel_burst", 6, BARRELS, active=False)]}
+    left = [-10, 0, 0]
+    branches = [
+        branch("BranchTop", [SCAF_X1 + 0.5, deck, BARREL_Z], left, model="/DK_COURSE/BarrelModel",
+               release=[2.5, 4.5]),
+        branch("BranchLadder", [LADDER_UP_X, deck, BARREL_Z], [0, -DECK_Y, 0], working=[3, 6]),
+        branch("BranchDrop", [SCAF_X0 - 0.6, deck, BARREL_Z], [0, -DECK_Y, 0]),
+        branch("BranchLadderFoot", [LADDER_UP_X, BARREL_LIFT, BARREL_Z], left),
+        branch("BranchDropFoot", [SCAF_X0 - 0.6, BARREL_LIFT, BARREL_Z], left)]
+
+    # The partner's charts on the course: each area plugs its own as he comes into it and leaves it plugged
+    # as he goes (starting a climb takes him out of the area he started it in), until the next one plugs
+    # another: the way up from the street, the way down from the deck, and his own play again on the
+    # street past the wall.
+    def partner_area(name, x0, x1, y0, y1, z0, z1, delegate=None, ladder_name=None):
+        rule = {"target": "MY_AI", "revert": "KEEP"}
+        children = []
+        if delegate:
+            rule.update({"type": "SCRIPT_DELEGATE", "scriptDelegate": "/DK_COURSE/%s/Script" % name})
+            script = {"class": delegate, "fields": {"ladderItem": "/" + ladder_name}}
+            children = [{"name": "Script", "components": [script]}]
+        else:
+            rule.update({"type": "FLOW_CHART", "flowchartPath": "Player/Main"})
+        return {"name": name, "transform": {"position": [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2]},
+                "components": trigger_box([x1 - x0, y1 - y0, z1 - z0]) +
+                [{"class": "AIArea", "fields": {"rules": [rule]}}],
+                "children": children}
+    # From where the sequence starts: the partner waits at a distance from a player gone up the ladder.
+    areas = [partner_area("AREA_DK_UP", DK_X - 2, SET_WALL_X - 0.6, 0, 3, -5, 5, "AIScriptDelegate_ClimbLadders",
+                          "DK_LADDER_UP"),
+             partner_area("AREA_DK_DOWN", SCAF_X0, SCAF_X1, DECK_Y - 0.5, DECK_Y + 3, SCAF_Z, 5,
+                          "AIScriptDelegate_DownLadders", "DK_LADDER_DOWN"),
+             partner_area("AREA_DK_OFF", SET_WALL_X + 0.6, DK_END_X + 4, 0, 3, -5, SCAF_Z)]
     course = {"name": "DK_COURSE", "active": False, "transform": {"position": [0, 0, 0]},
-              "children": [barrel, high, low]}
-    scenery = [L.scenery("Scaffold", [DK_X + 16, 3, 5], 4, 6, [0.45, 0.45, 0.5, 1], 2),
-               L.scenery("ScaffoldDeck", [DK_X + 16, 5.4, 4.9], 6, 0.3, [0.3, 0.3, 0.35, 1], 3),
-               L.scenery("SetBackdrop", [DK_X + 12, 4, 6], 34, 8, [0.35, 0.5, 0.62, 1], 1)]
-    return scenery + [course]
+              "children": [barrel] + branches + areas}
+    wall_z0 = -5.0
+    solids = [block("Scaffold", SCAF_X0, SCAF_X1, SCAF_Z, 5, DECK_Y),
+              block("SetWall", SET_WALL_X - 0.6, SET_WALL_X + 0.6, wall_z0, SCAF_Z, DECK_Y, walkable_top=False)]
+    mid = (SCAF_X0 + SCAF_X1) / 2
+    scenery = [L.scenery("SetBackdrop", [DK_X + 12, 4, 6], 34, 8, [0.35, 0.5, 0.62, 1], 1),
+               L.scenery("ScaffoldFront", [mid, DECK_Y / 2, SCAF_Z - 0.05], SCAF_X1 - SCAF_X0, DECK_Y,
+                         [0.45, 0.45, 0.5, 1], 2),
+               L.scenery("ScaffoldDeck", [mid, DECK_Y + 0.01, (SCAF_Z + 5) / 2], SCAF_X1 - SCAF_X0, 5 - SCAF_Z,
+                         [0.3, 0.3, 0.35, 1], 2, flat=True),
+               L.scenery("SetWallFace", [SET_WALL_X, DECK_Y / 2, wall_z0 - 0.05], 1.2, DECK_Y,
+                         [0.55, 0.4, 0.3, 1], 4, layer=None),
+               L.scenery("SetWallTop", [SET_WALL_X, DECK_Y + 0.01, (wall_z0 + SCAF_Z) / 2], 1.2, SCAF_Z - wall_z0,
+                         [0.5, 0.36, 0.26, 1], 3, flat=True, layer=None)]
+    return scenery + solids + [ladder("DK_LADDER_UP", LADDER_UP_X, "RIGHT"),
+                               ladder("DK_LADDER_DOWN", LADDER_DOWN_X, "LEFT"), course]
 
 
 def backlot():
@@ -459,8 +553,9 @@ def art():
     return {"collections": [
         {"name": P, "frameSize": [96, 128], "pivot": [48, 124], "shape": "box", "color": "#8A6A4A",
          "pixelsPerUnit": 32,
-         "sprites": ["movie_camera", "spotlight", "cafe_table", "prop_crates", "barrel_roll", "barrel_fall",
-                     "barrel_burst", "container"]},
+         "sprites": ["movie_camera", "spotlight", "cafe_table", "prop_crates", "container"]},
+        {"name": BARRELS, "frameSize": [32, 32], "pivot": [16, 31], "shape": "round", "color": "#9A5A2A",
+         "pixelsPerUnit": 32, "sprites": ["barrel_roll", "barrel_fall", "barrel_burst"]},
         {"name": SMALL, "frameSize": [48, 32], "pivot": [24, 30], "shape": "box", "color": "#B0B0B8",
          "pixelsPerUnit": 32, "sprites": ["megaphone", "director_chair", "hands"]},
         {"name": CAST, "frameSize": [64, 128], "pivot": [32, 124], "shape": "character", "color": "#6A8AC0",

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +31,7 @@
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
+#include "game/items/devices/LadderItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LEnemyGroup.h"
@@ -185,6 +188,52 @@ bool Heavy(const Fighter& e) {
            (stats->HasTag(zot::CharacterStats::TAGS::ISMUSCLED) || stats->HasTag(zot::CharacterStats::TAGS::ISFAT));
 }
 
+// Whether a hero walks from one point to the other on the navigation mesh, with no ladder or lift.
+bool WalksTo(const eng::Vec3& from, const eng::Vec3& to) {
+    eng::NavPath path;
+    return eng::Nav::CalculatePath(from, to, path) && path.status == eng::NavPathStatus::Complete;
+}
+
+// The ladder a hero takes next on his way to `goal`, when he cannot walk there: one whose near end he
+// walks to and whose far end leads on to the goal, walking or by more ladders (the fewest). None when the
+// goal is walkable from where he stands, or no ladder in use leads there.
+struct LadderWay {
+    zot::LadderItem* ladder = nullptr;
+    eng::Vec3 start;  // the end he starts the climb at
+    bool up = true;   // from the foot
+};
+
+std::optional<LadderWay> LadderOnTheWay(const eng::Vec3& at, const eng::Vec3& goal) {
+    eng::Scene* scene = eng::World::ActiveScene();
+    std::vector<zot::LadderItem*> ladders;
+    for (zot::LadderItem* l : eng::World::FindAll<zot::LadderItem>())
+        if (l->isActiveAndEnabled() && (!scene || l->gameObject()->scene() == scene)) ladders.push_back(l);
+    if (ladders.empty() || WalksTo(at, goal)) return std::nullopt;
+    // Breadth first over the ladders' ends, each step remembering the ladder the way begins with.
+    struct Reached {
+        eng::Vec3 at;
+        LadderWay first;
+    };
+    std::deque<Reached> open{{at, {}}};
+    std::vector<std::pair<zot::LadderItem*, bool>> taken;  // a ladder climbed one way is not climbed so again
+    while (!open.empty()) {
+        const Reached r = open.front();
+        open.pop_front();
+        for (zot::LadderItem* l : ladders)
+            for (const bool up : {true, false}) {
+                if (std::find(taken.begin(), taken.end(), std::make_pair(l, up)) != taken.end()) continue;
+                const eng::Vec3 from = up ? l->FootPoint() : l->RoofPoint();
+                const eng::Vec3 to = up ? l->RoofPoint() : l->FootPoint();
+                if (!WalksTo(r.at, from)) continue;
+                taken.emplace_back(l, up);
+                const LadderWay first = r.first.ladder ? r.first : LadderWay{l, from, up};
+                if (WalksTo(to, goal)) return first;
+                open.push_back({to, first});
+            }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Fighter::Attacking() const { return swinging; }
@@ -239,6 +288,7 @@ struct PlaythroughDriver::SeatMemory {
     long runStart = -1;
     float runSide = 1.0f;
     std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
+    bool climbUp = true;                 // the way the ladder the hero took last goes
 };
 
 PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu), viewPlay_(seed) {
@@ -628,6 +678,14 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         return;
     }
 
+    // On a ladder: on up or down it, the way he took it, whatever goes on around him.
+    if (Has(hero.state, "LADDER")) {
+        m.doing = std::string("climb ") + (m.climbUp ? "up" : "down") + " the ladder";
+        m.planStart = -1;
+        keys.z = m.climbUp ? 1.0f : -1.0f;
+        return;
+    }
+
     // Walks towards (x, z); far along the street the stick is tapped twice and held, which runs.
     // True when the hero stands there already.
     auto walkTo = [&](float x, float z, float slackX, float slackZ) {
@@ -918,19 +976,33 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     m.doing = "walk on";
     float goalX = at.x + 3.0f;
     float goalZ = 0.0f;
+    std::optional<float> goalY;  // the height of a goal the level names
     if (auto* trigger = dynamic_cast<zot::LTrigger*>(s.item)) {
         const eng::Vec3 p = trigger->transform()->position();
         goalX = trigger->GoOnPassXLeft ? p.x - 1.5f : p.x + 1.5f;
         goalZ = p.z;
+        goalY = p.y;
         m.doing = "walk on to trigger " + s.itemName + " at " + Where(p);
     } else if (s.item && (dynamic_cast<zot::LEnemyGroup*>(s.item) || dynamic_cast<zot::LMinigame*>(s.item))) {
         // A fight whose enemies are not in view yet: to where it is staged.
         const eng::Vec3 p = s.item->transform()->position();
         goalX = p.x;
         goalZ = 0.0f;
+        goalY = p.y;
         m.doing = "walk on to where " + s.itemName + " is staged, " + Where(p);
     } else if (dynamic_cast<zot::LCutscene*>(s.item)) {
         m.doing = "watch the cutscene " + s.itemName;
+        return;
+    }
+    // No walking there from here: up or down the ladder on the way, from the end it starts at.
+    if (const auto way = goalY ? LadderOnTheWay(at, {goalX, *goalY, goalZ}) : std::nullopt) {
+        m.doing = "take the ladder " + way->ladder->gameObject()->name() + (way->up ? " up" : " down") + " from " +
+                  Where(way->start) + " (" + m.doing + ")";
+        m.climbUp = way->up;
+        if (walkTo(way->start.x, way->start.z, 0.2f, 0.2f) && f - m.lastGrab > 30) {
+            m.lastGrab = f;
+            keys.grab = true;
+        }
         return;
     }
     walkTo(goalX, goalZ, 0.3f, 0.3f);

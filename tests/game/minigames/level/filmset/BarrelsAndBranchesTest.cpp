@@ -1,13 +1,15 @@
 // The film set's climbing sequence: the damagers' pictures by heading, what a touch does to a climbing
-// and to a standing hero, and the branches' release, turning and toggling.
+// and to a standing hero, the branches' release, turning and toggling, and the way over the set's ladders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/characters/Character.h"
@@ -17,9 +19,13 @@
 #include "game/minigames/level/filmset/MG_DKbivio.h"
 #include "game/minigames/level/filmset/MG_DKdamager.h"
 #include "engine/scene/SceneManager.h"
+#include "game/devtools/StateDump.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "support/DirectLevelRun.h"
+#include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
 
@@ -235,5 +241,80 @@ TEST_F(FilmSetCourse, BarrelsComeDownAndRollAlongTheHeroesWay) {
     EXPECT_GE(most, 2u) << "released again and again";
     EXPECT_TRUE(rolledLeft) << "one was sent along the floor";
 }
+
+}  // namespace
+
+namespace {
+
+// The way over the set: its wall closes the street, so the driver's heroes (and the computer partner by
+// his own areas) go up the left ladder, along the deck and down the right one on their way on, whatever
+// barrels meet them there.
+struct OverTheSet {
+    const char* what;
+    int humans;
+};
+void PrintTo(const OverTheSet& o, std::ostream* out) { *out << o.what; }
+
+class FilmSetLadders : public test::DirectLevelRun, public ::testing::WithParamInterface<OverTheSet> {
+protected:
+    FilmSetLadders() : DirectLevelRun("zot-filmset-ladders") {}
+    void SetUp() override {
+        zot::PlayerSlotsPreset::humanPlayersOverride = GetParam().humans;
+        DirectLevelRun::SetUp();
+    }
+    static void Place(zot::Character* c, const eng::Vec3& at) {
+        c->transform()->SetPosition(at);
+        if (eng::NavAgent* agent = c->navMeshAgent()) agent->Warp(at);
+    }
+};
+
+TEST_P(FilmSetLadders, BothHeroesClimbOverTheSetAndGoOn) {
+    constexpr float kWallX = 79.0f, kDeckY = 4.0f;
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_SET_draft"));
+    Step(2);
+    zot::LevelManager* lm = zot::LevelManager::instance();
+    ASSERT_NE(lm, nullptr);
+    zot::Character* heroes[] = {lm->quab.Get(), lm->orvanel.Get()};
+    ASSERT_TRUE(heroes[0] && heroes[1]);
+    // The level under way (its logic waiting at the first trigger), then the heroes where the café's
+    // brawl leaves them, short of the course, as the sequence starts.
+    zot::LevelLogic* logic = zot::LevelLogic::Instance();
+    ASSERT_NE(logic, nullptr);
+    const auto waiting = [&] {
+        return zot::StateDump::GameStateName() == "BEATEMUP" && logic->currentLogicItem() &&
+               logic->currentLogicItem()->gameObject()->name() == "TR_STREET";
+    };
+    for (int i = 0; i < 1200 && !waiting(); ++i) Step(1);
+    ASSERT_TRUE(waiting());
+    // The street's trigger, left waiting, would see them pass.
+    eng::World::FindByName("TR_STREET")->SetActive(false);
+    logic->GoTo("MG_DK");
+    Step(1);
+    ASSERT_EQ(logic->currentLogicItem()->gameObject()->name(), "TR_DK_END");
+    Place(heroes[0], {64, 0, -1});
+    Place(heroes[1], {63, 0, 1});
+    playthrough::PlaythroughDriver driver(1);
+    bool climbed[2] = {false, false};
+    float highest[2] = {0, 0};
+    const auto over = [&](zot::Character* h) { return h->GetPosition().x > kWallX + 1 && h->GetPosition().y < 0.5f; };
+    long frame = 0;
+    for (; frame < 60 * 120 && !(over(heroes[0]) && over(heroes[1])); ++frame) {
+        driver.Step(frame);
+        Step(1);
+        for (int i = 0; i < 2; ++i) {
+            climbed[i] |= dynamic_cast<zot::CharacterState_LADDER*>(heroes[i]->currentState()) != nullptr;
+            highest[i] = std::max(highest[i], heroes[i]->GetPosition().y);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(heroes[i]->gameObject()->name());
+        EXPECT_TRUE(over(heroes[i])) << driver.WhereItStands();
+        EXPECT_TRUE(climbed[i]);
+        EXPECT_GT(highest[i], kDeckY - 0.5f) << "over the deck, not through the wall";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, FilmSetLadders,
+                         ::testing::Values(OverTheSet{"two players", 2}, OverTheSet{"a player and the partner", 1}));
 
 }  // namespace
