@@ -455,6 +455,14 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         double angle = std::atan2(axis.y, axis.x) * 180.0 / kPi;
         Vec2 centre = kept[0] + (u + v) * 0.5f;
         SDL_FRect d{centre.x - lu * 0.5f, centre.y - lv * 0.5f, lu, lv};
+        // Unblended, SDL turns a see-through picture through a mask of its own, turned and copied apart (four
+        // copies where a blend makes one). Texels all of full alpha, modulated at full alpha and turned
+        // without smoothing, leave every pixel the blend touches at the copy's value and every other as it
+        // was: the blend gives the same pixels.
+        SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+        if (blend == SDL_BLENDMODE_NONE && uniform && uniform->a == 255 && U8(color.a) == 255 &&
+            SDL_GetTextureScaleMode(tex, &scaling) == 0 && scaling == SDL_ScaleModeNearest)
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(sdl, tex, &s, &d, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
@@ -463,6 +471,23 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Color col = ToSdl(color);
+    if (uniform && blend == SDL_BLENDMODE_NONE) {
+        // Texels of one colour (a floor, the sea seen in perspective): untextured triangles of the
+        // modulated colour cover the same pixels with the same values, filled several times faster than
+        // SDL samples a texture for each.
+        auto mod = [](std::uint8_t t, Uint8 m) { return Uint8(unsigned(t) * m / 255u); };
+        const SDL_Color fill{mod(uniform->r, col.r), mod(uniform->g, col.g), mod(uniform->b, col.b),
+                             mod(uniform->a, col.a)};
+        const SDL_Vertex fx[4] = {{{bl.x, bl.y}, fill, {}}, {{br.x, br.y}, fill, {}}, {{tr.x, tr.y}, fill, {}},
+                                  {{tl.x, tl.y}, fill, {}}};
+        const int fidx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_BlendMode old = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(sdl, &old);
+        SDL_SetRenderDrawBlendMode(sdl, blend);
+        SDL_RenderGeometry(sdl, nullptr, fx, 4, fidx, 6);
+        SDL_SetRenderDrawBlendMode(sdl, old);
+        return;
+    }
     float iw = texW > 0 ? 1.0f / texW : 1.0f, ih = texH > 0 ? 1.0f / texH : 1.0f;
     float u0 = src.x * iw, u1 = (src.x + src.width) * iw, v0 = src.y * ih, v1 = (src.y + src.height) * ih;
     SDL_Vertex vx[4] = {{{bl.x, bl.y}, col, {u0, v1}},
