@@ -198,15 +198,18 @@ int TexelRuns(int texels, int pixels, TexelRun* out, int max) {
 // A blended copy of texels `from` of `picture` blown up onto target pixels `to` (at least twice the size
 // each way), drawn as fills of its blocks of one colour: a pulse grown over the screen shows a few large
 // blocks, which SDL fills several times faster than it scales a blended copy. The fills take the pixels
-// the copy would (TexelRuns, FillUniform). False, with nothing drawn, when the texels cannot be read or
-// the blocks are too many for fills to pay.
-bool FillBlownUp(SDL_Renderer* sdl, const Texture& picture, const SDL_Rect& from, const SDL_Rect& to,
-                 const Color& color, SDL_BlendMode blend) {
+// the copy would (TexelRuns, FillUniform), sampled without smoothing. False, with nothing drawn, when the
+// texels cannot be read or the blocks are too many for fills to pay (a detailed picture gives up within
+// its first rows).
+bool FillBlownUp(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& picture, const SDL_Rect& from,
+                 const SDL_Rect& to, const Color& color, SDL_BlendMode blend) {
     constexpr int kMaxRuns = 1024;
     constexpr std::size_t kMaxFills = 96;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
     if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
         to.w < 2 * from.w || to.h < 2 * from.h || from.x < 0 || from.y < 0 || from.x + from.w > picture.width() ||
-        from.y + from.h > picture.height())
+        from.y + from.h > picture.height() || picture.isRenderTarget() ||
+        SDL_GetTextureScaleMode(tex, &scaling) != 0 || scaling != SDL_ScaleModeNearest)
         return false;
     static std::vector<TexelRun> xs(kMaxRuns), ys(kMaxRuns);
     const int nx = TexelRuns(from.w, to.w, xs.data(), kMaxRuns);
@@ -229,6 +232,7 @@ bool FillBlownUp(SDL_Renderer* sdl, const Texture& picture, const SDL_Rect& from
                 if (blocks.size() > row && blocks.back().c == c) blocks.back().x1 = xs[std::size_t(i)].p1;
                 else blocks.push_back({xs[std::size_t(i)].p0, xs[std::size_t(i)].p1, ys[std::size_t(j)].p0,
                                        ys[std::size_t(j)].p1, c});
+                if (blocks.size() - row > kMaxFills) return false;
             }
             // A row of the same blocks as the one above lengthens those instead.
             const std::size_t n = blocks.size() - row;
@@ -516,7 +520,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
                 int(y1 - y0) == 2 * s.h && CopyDoubled(sdl, tex, s, int(x0), int(y0)))
                 return;
             if (flip == 0 && picture && scaled &&
-                FillBlownUp(sdl, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color, blend))
+                FillBlownUp(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color,
+                            blend))
                 return;
             copy(s, SDL_FRect{x0, y0, x1 - x0, y1 - y0});
             return;
@@ -528,7 +533,7 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         const int n = ClipCopy(s, d, flipX, flipY, bounds, pieces);
         for (int i = 0; i < n; ++i) {
             const SDL_Rect& p = pieces[std::size_t(i)].dst;
-            if (flip == 0 && picture && FillBlownUp(sdl, *picture, pieces[std::size_t(i)].src, p, color, blend))
+            if (flip == 0 && picture && FillBlownUp(sdl, tex, *picture, pieces[std::size_t(i)].src, p, color, blend))
                 continue;
             copy(pieces[std::size_t(i)].src, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)});
         }
