@@ -173,6 +173,100 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     SDL_SetRenderDrawBlendMode(sdl, old);
 }
 
+// Runs of target pixels that show one texel along an axis of a copy of `texels` texels scaled onto
+// `pixels` pixels, as SDL's nearest sampling picks them, at each pixel's centre: pixel i shows texel
+// (step/2 + i·step) >> 16, step being texels per pixel in 16.16. Pixels [p0, p1) show texel t of the
+// copy. The number of runs, or -1 past `max`.
+struct TexelRun {
+    int p0, p1, t;
+};
+int TexelRuns(int texels, int pixels, TexelRun* out, int max) {
+    const Uint32 step = (Uint32(texels) << 16) / Uint32(pixels);
+    int n = 0;
+    for (int i = 0; i < pixels; ++i) {
+        const int t = int((step / 2 + Uint32(i) * step) >> 16);
+        if (n > 0 && out[n - 1].t == t) {
+            out[n - 1].p1 = i + 1;
+            continue;
+        }
+        if (n == max) return -1;
+        out[n++] = {i, i + 1, t};
+    }
+    return n;
+}
+
+// A blended copy of texels `from` of `picture` blown up onto target pixels `to` (at least twice the size
+// each way), drawn as fills of its blocks of one colour: a pulse grown over the screen shows a few large
+// blocks, which SDL fills several times faster than it scales a blended copy. The fills take the pixels
+// the copy would (TexelRuns, FillUniform), sampled without smoothing. False, with nothing drawn, when the
+// texels cannot be read or the blocks are too many for fills to pay (a detailed picture gives up within
+// its first rows).
+bool FillBlownUp(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& picture, const SDL_Rect& from,
+                 const SDL_Rect& to, const Color& color, SDL_BlendMode blend) {
+    constexpr int kMaxRuns = 1024;
+    constexpr std::size_t kMaxFills = 96;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
+        to.w < 2 * from.w || to.h < 2 * from.h || from.x < 0 || from.y < 0 || from.x + from.w > picture.width() ||
+        from.y + from.h > picture.height() || picture.isRenderTarget() ||
+        SDL_GetTextureScaleMode(tex, &scaling) != 0 || scaling != SDL_ScaleModeNearest)
+        return false;
+    static std::vector<TexelRun> xs(kMaxRuns), ys(kMaxRuns);
+    const int nx = TexelRuns(from.w, to.w, xs.data(), kMaxRuns);
+    const int ny = nx > 0 ? TexelRuns(from.h, to.h, ys.data(), kMaxRuns) : -1;
+    if (nx <= 0 || ny <= 0) return false;
+    struct Block {
+        int x0, x1, y0, y1;
+        Color32 c;
+    };
+    static std::vector<Block> blocks;
+    blocks.clear();
+    {
+        Texture::View view(picture);
+        if (!view.valid()) return false;
+        std::size_t band = 0;  // first block of the texel row above
+        for (int j = 0; j < ny; ++j) {
+            const std::size_t row = blocks.size();
+            for (int i = 0; i < nx; ++i) {
+                const Color32 c = view.at(from.x + xs[std::size_t(i)].t, from.y + ys[std::size_t(j)].t);
+                if (blocks.size() > row && blocks.back().c == c) blocks.back().x1 = xs[std::size_t(i)].p1;
+                else blocks.push_back({xs[std::size_t(i)].p0, xs[std::size_t(i)].p1, ys[std::size_t(j)].p0,
+                                       ys[std::size_t(j)].p1, c});
+                if (blocks.size() - row > kMaxFills) return false;
+            }
+            // A row of the same blocks as the one above lengthens those instead.
+            const std::size_t n = blocks.size() - row;
+            bool same = j > 0 && n == row - band;
+            for (std::size_t k = 0; same && k < n; ++k) {
+                const Block &a = blocks[band + k], &b = blocks[row + k];
+                same = a.x0 == b.x0 && a.x1 == b.x1 && a.c == b.c;
+            }
+            if (same) {
+                for (std::size_t k = 0; k < n; ++k) blocks[band + k].y1 = ys[std::size_t(j)].p1;
+                blocks.resize(row);
+            } else {
+                band = row;
+            }
+            if (blocks.size() > kMaxFills) return false;
+        }
+    }
+    for (const Block& b : blocks)
+        FillUniform(sdl, b.c, SDL_FRect{float(to.x + b.x0), float(to.y + b.y0), float(b.x1 - b.x0), float(b.y1 - b.y0)},
+                    color, blend);
+    return true;
+}
+
+// The picture whose own texels the quad being drawn copies, while the sprite programs hand one to Quad:
+// its blocks of one colour may be filled instead of copied (FillBlownUp).
+const Texture* drawnPicture = nullptr;
+struct PictureDrawn {
+    const Texture* outer;
+    explicit PictureDrawn(const Texture& t) : outer(drawnPicture) { drawnPicture = &t; }
+    ~PictureDrawn() { drawnPicture = outer; }
+    PictureDrawn(const PictureDrawn&) = delete;
+    PictureDrawn& operator=(const PictureDrawn&) = delete;
+};
+
 const auto regImageEffect = Register<ImageEffect, Component>("ImageEffect");
 
 RenderTexture* Scratch(int w, int h, int slot) {
@@ -379,6 +473,7 @@ float DrawContext::PixelsPerUnit(const Vec3& world) const {
 
 void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, const std::array<Vec2, 4>& c,
                        const Color& color, SDL_BlendMode blend, const Color32* uniform) {
+    const Texture* picture = drawnPicture;
     if (!sdl || !tex || color.a <= 0.0f) return;
     // Blended or added at no alpha, a copy leaves every pixel as it was (a pulse faded out): it costs
     // the copy's whole area all the same.
@@ -424,6 +519,10 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             if (flip == 0 && !modulated && blend == SDL_BLENDMODE_NONE && int(x1 - x0) == 2 * s.w &&
                 int(y1 - y0) == 2 * s.h && CopyDoubled(sdl, tex, s, int(x0), int(y0)))
                 return;
+            if (flip == 0 && picture && scaled &&
+                FillBlownUp(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color,
+                            blend))
+                return;
             copy(s, SDL_FRect{x0, y0, x1 - x0, y1 - y0});
             return;
         }
@@ -434,6 +533,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         const int n = ClipCopy(s, d, flipX, flipY, bounds, pieces);
         for (int i = 0; i < n; ++i) {
             const SDL_Rect& p = pieces[std::size_t(i)].dst;
+            if (flip == 0 && picture && FillBlownUp(sdl, tex, *picture, pieces[std::size_t(i)].src, p, color, blend))
+                continue;
             copy(pieces[std::size_t(i)].src, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)});
         }
         return;
@@ -455,6 +556,14 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         double angle = std::atan2(axis.y, axis.x) * 180.0 / kPi;
         Vec2 centre = kept[0] + (u + v) * 0.5f;
         SDL_FRect d{centre.x - lu * 0.5f, centre.y - lv * 0.5f, lu, lv};
+        // Unblended, SDL turns a see-through picture through a mask of its own, turned and copied apart (four
+        // copies where a blend makes one). Texels all of full alpha, modulated at full alpha and turned
+        // without smoothing, leave every pixel the blend touches at the copy's value and every other as it
+        // was: the blend gives the same pixels.
+        SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+        if (blend == SDL_BLENDMODE_NONE && uniform && uniform->a == 255 && U8(color.a) == 255 &&
+            SDL_GetTextureScaleMode(tex, &scaling) == 0 && scaling == SDL_ScaleModeNearest)
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(sdl, tex, &s, &d, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
@@ -463,6 +572,23 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Color col = ToSdl(color);
+    if (uniform && blend == SDL_BLENDMODE_NONE) {
+        // Texels of one colour (a floor, the sea seen in perspective): untextured triangles of the
+        // modulated colour cover the same pixels with the same values, filled several times faster than
+        // SDL samples a texture for each.
+        auto mod = [](std::uint8_t t, Uint8 m) { return Uint8(unsigned(t) * m / 255u); };
+        const SDL_Color fill{mod(uniform->r, col.r), mod(uniform->g, col.g), mod(uniform->b, col.b),
+                             mod(uniform->a, col.a)};
+        const SDL_Vertex fx[4] = {{{bl.x, bl.y}, fill, {}}, {{br.x, br.y}, fill, {}}, {{tr.x, tr.y}, fill, {}},
+                                  {{tl.x, tl.y}, fill, {}}};
+        const int fidx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_BlendMode old = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(sdl, &old);
+        SDL_SetRenderDrawBlendMode(sdl, blend);
+        SDL_RenderGeometry(sdl, nullptr, fx, 4, fidx, 6);
+        SDL_SetRenderDrawBlendMode(sdl, old);
+        return;
+    }
     float iw = texW > 0 ? 1.0f / texW : 1.0f, ih = texH > 0 ? 1.0f / texH : 1.0f;
     float u0 = src.x * iw, u1 = (src.x + src.width) * iw, v0 = src.y * ih, v1 = (src.y + src.height) * ih;
     SDL_Vertex vx[4] = {{{bl.x, bl.y}, col, {u0, v1}},
@@ -703,6 +829,7 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
             uniform = texture->UniformColour(seen, one);
         if (white) one.r = one.g = one.b = 255;
         if (!white && !mirror) {
+            const PictureDrawn drawing(*texture);
             Quad(tex, tw, th, part, q, col, blend, uniform ? &one : nullptr);
             return;
         }
