@@ -3,7 +3,8 @@
 // seeds 2-3 for two players and seeds 1-3 beside the computer partner play here, in zot_playthrough (the
 // optimized one where there is one, ZOT_OPTIMIZED_PLAYTHROUGH) over the tests' content, with the same
 // frame budget, retries and difficulty as in process. Read from the run's lines and its state dump: the
-// level complete, every phase of the fight named as it began, the first of them first, no error logged.
+// level complete, every phase of the fight named as it began, the first of them first, no error logged, and
+// beside the partner the second hero driven by the computer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +87,7 @@ TEST_P(BossTestLevelRun, EveryPhaseToTheLevelEnd) {
     std::printf("[ %s ] partner %s, seed %d: %s", level.scene, partner.c_str(), run.seed, driver.c_str());
 
     EXPECT_EQ(r.code, 0) << driver;
+    if (!run.twoPlayers) apptest::ExpectTheComputerPartner(r.output);
     EXPECT_NE(r.output.find("zot_playthrough: the level was complete"), std::string::npos) << driver;
     ASSERT_TRUE(r.dump.is_object()) << "no state dump\n" << driver;
     EXPECT_EQ(r.dump.value("gameState", ""), "LEVELCOMPLETE") << driver;
