@@ -151,10 +151,15 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
     return r;
 }
 
+// A run beside the partner: the computer drove the second hero, and no player did.
+inline void ExpectTheComputerPartner(const std::string& output) {
+    EXPECT_NE(output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+    EXPECT_EQ(output.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
+}
+
 inline LevelRun PlayWithTheComputerPartner(const StoryLevel& level, int seed) {
     LevelRun r = PlayTheLevel(level, "cpu", seed);
-    EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
-    EXPECT_EQ(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
+    ExpectTheComputerPartner(r.output);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/tutorials/LVL01_VILLAGE_Tutorial01.h"
 #include "game/levels/tutorials/LVL01_VILLAGE_Tutorial02.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -21,11 +22,20 @@ struct Wait {
     bool Keys::*button = nullptr;
 };
 
-template <class Lesson>
-const Lesson* Running() {
-    for (Lesson* l : eng::World::FindAll<Lesson>())
-        if (l->gameObject()->activeInHierarchy() && !l->ended()) return l;
-    return nullptr;
+// The lessons running now, the first of each kind, found in one look over the world.
+struct Running {
+    const SwitchLesson* switchLesson = nullptr;
+    const BlockLesson* blockLesson = nullptr;
+};
+
+Running RunningLessons() {
+    Running out;
+    for (zot::VillageButtonTutorial* l : playthrough::FindAll<zot::VillageButtonTutorial>()) {
+        if (!l->gameObject()->activeInHierarchy() || l->ended()) continue;
+        if (auto* lesson = dynamic_cast<const SwitchLesson*>(l); lesson && !out.switchLesson) out.switchLesson = lesson;
+        if (auto* lesson = dynamic_cast<const BlockLesson*>(l); lesson && !out.blockLesson) out.blockLesson = lesson;
+    }
+    return out;
 }
 
 Wait WaitOf(const SwitchLesson& lesson, const zot::LevelManager& lm) {
@@ -53,15 +63,17 @@ public:
     std::string name() const override { return "ButtonLesson"; }
 
     bool Applies(const Situation&) const override {
-        return Running<SwitchLesson>() != nullptr || Running<BlockLesson>() != nullptr;
+        const Running running = RunningLessons();
+        return running.switchLesson || running.blockLesson;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         if (!zot::LevelManager::exists()) return;
         const zot::LevelManager& lm = *zot::LevelManager::instance();
         Wait wait;
-        if (const SwitchLesson* lesson = Running<SwitchLesson>()) wait = WaitOf(*lesson, lm);
-        else if (const BlockLesson* lesson = Running<BlockLesson>()) wait = WaitOf(*lesson, lm);
+        const Running running = RunningLessons();
+        if (running.switchLesson) wait = WaitOf(*running.switchLesson, lm);
+        else if (running.blockLesson) wait = WaitOf(*running.blockLesson, lm);
         if (wait.hero && seat.hero.character == wait.hero) keys.*wait.button = (s.frame % 2) == 0;
     }
 };

@@ -42,6 +42,7 @@
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/OutOfTheFight.h"
 
 namespace playthrough {
@@ -365,8 +366,30 @@ void PlaythroughDriver::Read(long frame) {
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) s.seats.push_back({id, f});
         }
     }
+    // What the frame is read from, found in one look over the world (each list in the world's order).
+    std::vector<zot::CarUserControl*> cars;  // inactive ones too
+    std::vector<zot::ConsumableItem*> foods;
+    std::vector<zot::HUDButtonHint*> hints;
+    std::vector<zot::HUDTutorialSplash*> cards;
+    std::vector<zot::HUDSwitchPlayerArea*> notices;
+    characters_.clear();
+    eng::World::Walk([&](eng::GameObject* o) {
+        const bool active = o->activeInHierarchy();
+        for (const auto& component : o->components()) {
+            eng::Component* c = component.get();
+            if (!c->IsAlive()) continue;
+            if (auto* car = As<zot::CarUserControl>(c)) cars.push_back(car);
+            if (!active || !c->enabled()) continue;
+            if (auto* character = As<zot::Character>(c)) characters_.push_back(character);
+            if (auto* food = As<zot::ConsumableItem>(c)) foods.push_back(food);
+            if (auto* hint = As<zot::HUDButtonHint>(c)) hints.push_back(hint);
+            if (auto* card = As<zot::HUDTutorialSplash>(c)) cards.push_back(card);
+            if (auto* notice = As<zot::HUDSwitchPlayerArea>(c)) notices.push_back(notice);
+        }
+        return true;
+    });
     // A race has no heroes on foot: each human's buggy is his seat, seen where it drives.
-    for (zot::CarUserControl* car : eng::World::FindAll<zot::CarUserControl>(true)) {
+    for (zot::CarUserControl* car : cars) {
         if (!car->gameObject()->activeInHierarchy() || (scene && car->gameObject()->scene() != scene)) continue;
         Fighter f;
         f.name = car->gameObject()->name();
@@ -378,7 +401,7 @@ void PlaythroughDriver::Read(long frame) {
     }
     if (s.heroes.empty())
         for (auto& st : strategies_) st->SeatPlayers(s);
-    for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
+    for (zot::Character* c : characters_) {
         if (c->faction != zot::Character::Faction::EVIL || !c->IsInView()) continue;
         if (scene && c->gameObject()->scene() != scene) continue;
         // A partner an alien holds is on the other side for a while, but no player beats it up.
@@ -388,21 +411,21 @@ void PlaythroughDriver::Read(long frame) {
         if (!f.Down()) s.enemies.push_back(f);
     }
     zot::CameraManager* camera = zot::CameraManager::existing();
-    for (zot::ConsumableItem* food : eng::World::FindAll<zot::ConsumableItem>()) {
+    for (zot::ConsumableItem* food : foods) {
         if (food->consumableState != zot::ConsumableItem::CONSUMABLE_STATE::DEFAULT || !food->IsPickable()) continue;
         if (!camera || !camera->IsInViewPort(food->transform()->position())) continue;
         s.pickups.push_back({food->transform()->position(), true});
     }
-    for (zot::HUDButtonHint* hint : eng::World::FindAll<zot::HUDButtonHint>())
+    for (zot::HUDButtonHint* hint : hints)
         if (!hint->actionName.empty()) s.prompts.push_back(hint->actionName);
     // A card waiting out its delay does not stop play yet: it does once it shows, which holds the game.
     const bool held = eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE;
-    for (zot::HUDTutorialSplash* card : eng::World::FindAll<zot::HUDTutorialSplash>())
+    for (zot::HUDTutorialSplash* card : cards)
         if (card->gameObject()->activeInHierarchy() && !card->IsHiding() && (held || card->DoneShowing())) {
             s.cardOpen = true;
             if (dynamic_cast<zot::HUDTutorialSplashSwitchCharacter*>(card)) s.switchCardOpen = true;
         }
-    for (zot::HUDSwitchPlayerArea* notice : eng::World::FindAll<zot::HUDSwitchPlayerArea>())
+    for (zot::HUDSwitchPlayerArea* notice : notices)
         if (notice->_splashShowed) s.cardOpen = true;
     situation_ = std::move(s);
 }
@@ -492,7 +515,8 @@ void PlaythroughDriver::Watch(long frame) {
     const Situation& s = situation_;
     std::map<const void*, float> everyone;
     eng::Scene* scene = eng::World::ActiveScene();
-    for (zot::Character* c : eng::World::FindAll<zot::Character>()) {
+    // Read has just found them, and nothing has run since.
+    for (zot::Character* c : characters_) {
         if (!c->gameObject()->activeInHierarchy() || (scene && c->gameObject()->scene() != scene)) continue;
         everyone[c] = c->stats.Get() ? c->stats->health : 0.0f;
     }

@@ -109,6 +109,7 @@ private:
     bool fromTheView_ = false;  // this frame's seats are played from the view
     std::vector<std::unique_ptr<PlaythroughStrategy>> strategies_;
     Situation situation_;
+    std::vector<zot::Character*> characters_;  // every enabled character on an active object, as Read found them
     Outcome outcome_ = Outcome::Playing;
     long endFrame_ = -1;
     std::map<int, Keys> sent_;  // per input player: the keys last pressed

@@ -24,6 +24,10 @@ inline std::string DescribeRun(const ::testing::TestParamInfo<Run>& info) {
 
 inline auto LevelRuns() { return ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{1, 1}, Run{2, 1}, Run{3, 1}); }
 
+// The first of them alone: a test level whose other runs play in zot_playthrough, in the optimized build
+// where there is one (tests/app/BossTestLevelRunTest.cpp), plays this one in process under the sanitizers.
+inline auto FirstLevelRun() { return ::testing::Values(Run{1, 2}); }
+
 // A test played on one run: the game's generator seeded and the players' count set for the level's load.
 class LevelRunTest : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
 protected:

@@ -8,6 +8,7 @@
 #include "game/minigames/base/SlapsburstMinigame.h"
 #include "game/minigames/level/container/Minigame_FLYING_CONTAINER.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -36,7 +37,7 @@ public:
 
 private:
     static bool BarOnScreen() {
-        for (zot::MinigameSlapsBurstSlider* bar : eng::World::FindAll<zot::MinigameSlapsBurstSlider>())
+        for (zot::MinigameSlapsBurstSlider* bar : playthrough::FindAll<zot::MinigameSlapsBurstSlider>())
             if (bar->gameObject()->activeInHierarchy()) return true;
         return false;
     }

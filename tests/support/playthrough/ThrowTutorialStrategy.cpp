@@ -19,6 +19,7 @@
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/minigames/level/village/LVL01_VILLAGE_ThrowTutorial.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -51,7 +52,7 @@ public:
             eng::Vec3 best;
             bool bestUp = false;
             float bestDist = std::numeric_limits<float>::infinity();
-            for (zot::EnemyThrower* t : eng::World::FindAll<zot::EnemyThrower>()) {
+            for (zot::EnemyThrower* t : playthrough::FindAll<zot::EnemyThrower>()) {
                 zot::CharacterDrawer_DEFAULT* body = t->enemyDrawer.Get();
                 if (t->IsDead() || !body || !body->gameObject()->activeInHierarchy()) continue;
                 const eng::Vec3 p = body->transform()->position();
@@ -74,7 +75,7 @@ public:
         }
         const zot::PickableItem* box = nullptr;
         float bestDist = std::numeric_limits<float>::infinity();
-        for (zot::PickableItem* item : eng::World::FindAll<zot::PickableItem>()) {
+        for (zot::PickableItem* item : playthrough::FindAll<zot::PickableItem>()) {
             if (!item->gameObject()->activeInHierarchy() || !item->IsPickable()) continue;
             // A box keeps its throw flag once it lies again: what counts is that it is not in flight.
             if (item->state == zot::PickableItem::STATE::DROPPING) continue;
@@ -103,7 +104,7 @@ private:
     // it flies slowly: the hero keeps clear of its track by stepping straight away from it. True when
     // one is near, with the keys set.
     static bool Dodge(const eng::Vec3& at, Keys& keys) {
-        for (zot::PickableItem* item : eng::World::FindAll<zot::PickableItem>()) {
+        for (zot::PickableItem* item : playthrough::FindAll<zot::PickableItem>()) {
             if (!item->_isThrow || item->state != zot::PickableItem::STATE::DROPPING) continue;
             const zot::Character* by = item->dropper.Get();
             if (!by || by->faction != zot::Character::Faction::EVIL || !item->gameObject()->activeInHierarchy())
@@ -135,7 +136,7 @@ private:
     // Where the throwers that hold a box to throw hold it, on the floor.
     static std::vector<eng::Vec3> ThrowingHands() {
         std::vector<eng::Vec3> hands;
-        for (zot::EnemyThrower* t : eng::World::FindAll<zot::EnemyThrower>()) {
+        for (zot::EnemyThrower* t : playthrough::FindAll<zot::EnemyThrower>()) {
             zot::CharacterDrawer_DEFAULT* body = t->enemyDrawer.Get();
             if (t->IsDead() || !t->throwableItem || !body || !body->gameObject()->activeInHierarchy()) continue;
             const eng::Vec3 p = body->transform()->position();

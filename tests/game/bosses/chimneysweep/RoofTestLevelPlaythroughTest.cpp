@@ -51,6 +51,6 @@ TEST_P(RoofTestLevelPlaythrough, ThroughBothPhasesToTheLevelEnd) {
     EXPECT_EQ(test::CountGameErrors(errors), 0) << errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RoofTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);
+INSTANTIATE_TEST_SUITE_P(Seeds, RoofTestLevelPlaythrough, playthrough::FirstLevelRun(), playthrough::DescribeRun);
 
 }  // namespace

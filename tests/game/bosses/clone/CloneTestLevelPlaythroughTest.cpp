@@ -64,6 +64,6 @@ TEST_P(CloneTestLevelPlaythrough, ThroughTheFourPhasesToTheEndingPunch) {
     EXPECT_EQ(FirstGameError(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CloneTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);
+INSTANTIATE_TEST_SUITE_P(Seeds, CloneTestLevelPlaythrough, playthrough::FirstLevelRun(), playthrough::DescribeRun);
 
 }  // namespace

@@ -37,6 +37,6 @@ TEST_P(OfficeTestLevelPlaythrough, ThroughTheFourPhasesToTheLevelEnd) {
     EXPECT_EQ(test::CountGameErrors(errors), 0) << errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, OfficeTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);
+INSTANTIATE_TEST_SUITE_P(Seeds, OfficeTestLevelPlaythrough, playthrough::FirstLevelRun(), playthrough::DescribeRun);
 
 }  // namespace

@@ -36,7 +36,7 @@ struct Seen {
     bool phase[4] = {false, false, false, false};
 };
 
-class PoacherTestLevelPlaythrough : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
+class PoacherTestLevel : public test::EngineFixture, public ::testing::WithParamInterface<Run> {
 protected:
     static constexpr long kBudget = 40000;  // frames for the whole level: about eleven minutes of play
 
@@ -74,6 +74,12 @@ protected:
     long frame_ = 0;
 };
 
+// The level played through: in process on its first run, on the others in zot_playthrough
+// (tests/app/BossTestLevelRunTest.cpp).
+class PoacherTestLevelPlaythrough : public PoacherTestLevel {};
+// The retry, which knocks the heroes out in the chase, plays in process on every run.
+class PoacherTestLevelRetryPlaythrough : public PoacherTestLevel {};
+
 TEST_P(PoacherTestLevelPlaythrough, EveryPhaseToTheLevelEnd) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
     playthrough::PlaythroughDriver driver(GetParam().seed);
@@ -84,7 +90,7 @@ TEST_P(PoacherTestLevelPlaythrough, EveryPhaseToTheLevelEnd) {
     EXPECT_EQ(GameErrors(), 0) << FirstError();
 }
 
-TEST_P(PoacherTestLevelPlaythrough, ARetryAfterTheChaseIsLostBeginsAtTheChase) {
+TEST_P(PoacherTestLevelRetryPlaythrough, ARetryAfterTheChaseIsLostBeginsAtTheChase) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
     Seen first;
     {
@@ -169,8 +175,7 @@ TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSte
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PoacherTestLevelPlaythrough,
-                         ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{1, 1}, Run{2, 1}, Run{3, 1}),
-                         playthrough::DescribeRun);
+INSTANTIATE_TEST_SUITE_P(Seeds, PoacherTestLevelPlaythrough, playthrough::FirstLevelRun(), playthrough::DescribeRun);
+INSTANTIATE_TEST_SUITE_P(Seeds, PoacherTestLevelRetryPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);
 
 }  // namespace

@@ -40,6 +40,6 @@ TEST_P(TheaterTestLevelPlaythrough, ThroughTheFourPhasesToTheLevelEnd) {
     EXPECT_EQ(test::CountGameErrors(errors), 0) << errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TheaterTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);
+INSTANTIATE_TEST_SUITE_P(Seeds, TheaterTestLevelPlaythrough, playthrough::FirstLevelRun(), playthrough::DescribeRun);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
 #include "game/levels/setpieces/trainchase/RollingBarrel.h"
 #include "game/minigames/level/airport/Minigame_PLANECHASE.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -33,7 +34,7 @@ using Bike = zot::LVL_AIRPORT_MotorbikeBase;
 Bike* NearestBike(const eng::Vec3& from) {
     Bike* best = nullptr;
     float bestD = 1e9f;
-    for (Bike* b : eng::World::FindAll<Bike>()) {
+    for (Bike* b : playthrough::FindAll<Bike>()) {
         if (!b->gameObject()->activeInHierarchy() || b->state == Bike::MotorbikeState::DESTROYED) continue;
         const eng::Vec3 d = b->transform()->position() - from;
         const float len = std::sqrt(d.x * d.x + d.z * d.z);
@@ -116,7 +117,7 @@ public:
         keys.x = 1.0f;
         // The barrels rolling at me, and the lane across the road nearest to mine that none of them is in.
         std::vector<eng::Vec3> coming;
-        for (auto* b : eng::World::FindAll<zot::LVL_TRAINCHASE::RollingBarrel>()) {
+        for (auto* b : playthrough::FindAll<zot::LVL_TRAINCHASE::RollingBarrel>()) {
             const eng::Vec3 p = b->transform()->position();
             if (p.x - me.x > -1.5f && p.x - me.x < kLookAhead) coming.push_back(p);
         }

@@ -21,6 +21,7 @@
 #include "game/vehicles/chase/ChaseSkillIcon.h"
 #include "game/vehicles/chase/Chase_Cadillac.h"
 #include "game/vehicles/chase/Chase_Obstacle.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -50,17 +51,17 @@ bool OnScreen(const eng::Vec3& p) {
     return v.z > 0.0f && v.x >= -0.05f && v.x <= 1.05f && v.y >= -0.05f && v.y <= 1.05f;
 }
 
-zot::Chase_Cadillac* HeroesCar() { return eng::World::FindFirst<zot::Chase_Cadillac>(); }
+zot::Chase_Cadillac* HeroesCar() { return playthrough::FindFirst<zot::Chase_Cadillac>(); }
 
 // Every vehicle and solid obstacle in view, the heroes' car aside.
 std::vector<Seen> InView(const zot::Chase_Cadillac* heroes) {
     std::vector<Seen> out;
-    for (zot::Chase_Car* c : eng::World::FindAll<zot::Chase_Car>()) {
+    for (zot::Chase_Car* c : playthrough::FindAll<zot::Chase_Car>()) {
         if (c == heroes || !c->gameObject()->activeInHierarchy()) continue;
         const eng::Vec3 p = c->transform()->position();
         if (OnScreen(p)) out.push_back({p, c->GetComponent<eng::BoxCollider>() ? c->GetComponent<eng::BoxCollider>()->size().z * 0.5f : 2.0f});
     }
-    for (zot::Chase_Obstacle* o : eng::World::FindAll<zot::Chase_Obstacle>()) {
+    for (zot::Chase_Obstacle* o : playthrough::FindAll<zot::Chase_Obstacle>()) {
         eng::Collider* col = o->GetComponent<eng::Collider>();
         if (!col || col->isTrigger() || !o->gameObject()->activeInHierarchy()) continue;
         const eng::Vec3 p = o->transform()->position();

@@ -19,6 +19,7 @@
 #include "game/vehicles/race/CarUserControl.h"
 #include "game/vehicles/race/DuneBugged_RaceManager.h"
 #include "game/vehicles/race/WaypointCircuit.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -94,7 +95,7 @@ private:
     };
 
     static zot::CarUserControl* CarOf(int playerId) {
-        for (zot::CarUserControl* c : eng::World::FindAll<zot::CarUserControl>(true))
+        for (zot::CarUserControl* c : playthrough::FindAll<zot::CarUserControl>(true))
             if (c->playerIndex == playerId && c->gameObject()->activeInHierarchy()) return c;
         return nullptr;
     }

@@ -24,6 +24,7 @@
 #include "game/characters/Character.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -107,7 +108,7 @@ bool OfferedTo(zot::ExplosiveHotDog* dog, zot::Character* hero) {
 }
 
 zot::ExplosiveHotDog* Carried(zot::Character* hero) {
-    for (zot::ExplosiveHotDog* dog : eng::World::FindAll<zot::ExplosiveHotDog>())
+    for (zot::ExplosiveHotDog* dog : playthrough::FindAll<zot::ExplosiveHotDog>())
         if (dog->picker() == hero && !dog->exploded()) return dog;
     return nullptr;
 }
@@ -116,7 +117,7 @@ zot::ExplosiveHotDog* NearestLying(const eng::Vec3& at) {
     zot::ExplosiveHotDog* best = nullptr;
     float bestD = std::numeric_limits<float>::max();
     float away = 0.0f;
-    for (zot::ExplosiveHotDog* dog : eng::World::FindAll<zot::ExplosiveHotDog>())
+    for (zot::ExplosiveHotDog* dog : playthrough::FindAll<zot::ExplosiveHotDog>())
         if (Lying(dog) && !NearHover(HelicopterFight(), dog->GetPosition(), away))
             if (const float d = Distance(dog->GetPosition(), at); d < bestD) {
                 bestD = d;
@@ -128,7 +129,7 @@ zot::ExplosiveHotDog* NearestLying(const eng::Vec3& at) {
 // Where to step when something is coming down on the hero's cell of the roof, or a hot dog nobody holds is
 // about to go off next to him; false when neither.
 bool UnderFood(Fight* f, const eng::Vec3& at, eng::Vec3& to) {
-    for (zot::ExplosiveHotDog* dog : eng::World::FindAll<zot::ExplosiveHotDog>()) {
+    for (zot::ExplosiveHotDog* dog : playthrough::FindAll<zot::ExplosiveHotDog>()) {
         if (dog->exploded() || dog->picker() || dog->timer() > kFuseLeft) continue;
         const eng::Vec3 d = dog->GetPosition();
         if (Distance(at, d) > kBlast) continue;

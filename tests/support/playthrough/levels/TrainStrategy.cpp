@@ -16,6 +16,7 @@
 #include "game/levels/setpieces/train/LVL_TRAINBOSS_Props.h"
 #include "game/levels/setpieces/train/LVL_TRAINBOSS_ShootOut.h"
 #include "game/minigames/level/train/Minigame_TRAINROOF.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -30,7 +31,7 @@ zot::Minigame_TRAINROOF* Roof(const Situation& s) {
 }
 
 zot::LVL_TRAINBOSS_ShootOut* ShootOut() {
-    zot::LVL_TRAINBOSS_ShootOut* d = eng::World::FindFirst<zot::LVL_TRAINBOSS_ShootOut>();
+    zot::LVL_TRAINBOSS_ShootOut* d = playthrough::FindFirst<zot::LVL_TRAINBOSS_ShootOut>();
     return d && d->started() && !d->done() ? d : nullptr;
 }
 
@@ -43,7 +44,7 @@ zot::LVL_TRAINBOSS::CrossSight* SightOf(zot::Character* hero) {
 }
 
 zot::LVL_TRAINBOSS::TNT* DynamiteNear(const eng::Vec3& at) {
-    for (zot::LVL_TRAINBOSS::TNT* t : eng::World::FindAll<zot::LVL_TRAINBOSS::TNT>()) {
+    for (zot::LVL_TRAINBOSS::TNT* t : playthrough::FindAll<zot::LVL_TRAINBOSS::TNT>()) {
         if (t->exploded()) continue;
         eng::Vec3 d = t->GetPosition() - at;
         d.y = 0.0f;

@@ -24,6 +24,7 @@
 #include "game/minigames/level/western/Minigame_Duel.h"
 #include "game/minigames/level/western/Minigame_TRAINCHASE.h"
 #include "game/minigames/level/western/TrainChaseRiders.h"
+#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -65,7 +66,7 @@ public:
 private:
     static zot::Minigame_Duel* Duel(const Situation& s) { return dynamic_cast<zot::Minigame_Duel*>(s.item); }
 
-    static zot::LVL_WESTERN_Bridge* TheBridge() { return eng::World::FindFirst<zot::LVL_WESTERN_Bridge>(); }
+    static zot::LVL_WESTERN_Bridge* TheBridge() { return playthrough::FindFirst<zot::LVL_WESTERN_Bridge>(); }
 
     void Bridge(const Situation& s, const Fighter& hero, Keys& keys) {
         zot::LVL_WESTERN_Bridge* bridge = TheBridge();
