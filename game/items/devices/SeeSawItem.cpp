@@ -114,6 +114,10 @@ void SeeSawItem::Begin() {
     _state = STATE::FIST;
 }
 
+void SeeSawItem::End() {
+    if (_state == STATE::FIST) _state = STATE::DEFAULT;
+}
+
 void SeeSawItem::Update() {
     Character* c = Hammerer();
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
@@ -149,6 +153,10 @@ void SeeSawItem::Update() {
     }
     AudioManager::PlayEvent("event:/Objects/Generic/Trampoline", transform()->position(), 1.0f);
     AudioManager::PlayEvent("event:/Characters/Quab/Specials/Hammerfist", transform()->position(), 1.0f);
+}
+
+void SeeSawItem::OnTriggerStay(eng::Collider* other) {
+    if (colliderMeaning == COLLIDER_MEANING::AREA) EnterArea(other);
 }
 
 void SeeSawItem::JumpCharacters(const eng::Vec3& centre) {

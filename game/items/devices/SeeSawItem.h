@@ -59,6 +59,8 @@ public:
     float GetDamageValue() override { return kDamage; }
     void Initialize() override;
     void Begin() override;
+    // A use ended from outside before its swing (a level script releasing the hero) does not swing later.
+    void End() override;
     bool CanInteract(Character* character) override;
     eng::Vec3 GetHintOffset() const override;
     bool ProcessFriendAI(AIContext& context) override;
@@ -71,6 +73,10 @@ public:
     void JumpCharacters(const eng::Vec3& centre);
 
     void Update() override;
+    // A hero standing at the usable end has the board near again on the next step, whatever took it from
+    // him while he stood there: a use ended before its swing, the board switched off and on, another
+    // device's area he left, a refusal while the other hero worked it.
+    void OnTriggerStay(eng::Collider* other) override;
 
     STATE state() const { return _state; }
     IDamagerItem* friendlyFireDamager() const { return _friendlyFireDamager.get(); }

@@ -244,6 +244,33 @@ TEST_F(MarketDevices, TheBenchMovesOnlyUnderBothHeroesPushesAndOneReleaseDropsIt
     EXPECT_TRUE(legs->activeSelf());
 }
 
+// Put down, or switched off and on under them, the bench is still at hand for the heroes standing at its
+// ends: a press takes hold again without a step away.
+TEST_F(MarketDevices, AfterACarryTheHeroesAtItsEndsTakeHoldAgainWhereTheyStand) {
+    const eng::Vec3 start = bench->transform()->position();
+    Place(quab, start + eng::Vec3{-1.6f, 0, 0});
+    Place(orvanel, start + eng::Vec3{1.6f, 0, 0});
+    Frames(5, {});
+    Frames(20, {}, {}, BS::DOWN, BS::OFF);
+    Frames(20, {}, {}, BS::OFF, BS::DOWN);
+    ASSERT_TRUE(bench->AreBothCharacterAdded());
+    Frames(20, {}, {}, BS::DOWN, BS::OFF);  // put down
+    ASSERT_FALSE(bench->IsInteracting());
+    Frames(20, {});
+    for (const char* after : {"the carry", "the bench switched off and on"}) {
+        SCOPED_TRACE(after);
+        Frames(20, {}, {}, BS::DOWN, BS::DOWN);
+        EXPECT_TRUE(In<zot::CharacterState_COOPITEM>(quab));
+        EXPECT_TRUE(In<zot::CharacterState_COOPITEM>(orvanel));
+        Frames(20, {}, {}, BS::DOWN, BS::OFF);
+        ASSERT_FALSE(bench->IsInteracting());
+        bench->SetEnabled(false);
+        Frames(2, {});
+        bench->SetEnabled(true);
+        Frames(20, {});
+    }
+}
+
 // Carried into an enemy, the bench hits it through its commander, which keeps what hit it.
 TEST_F(MarketDevices, TheCarriedBenchHitsAnEnemyItRunsIntoThroughItsCommander) {
     const eng::Vec3 start = bench->transform()->position();

@@ -1,8 +1,10 @@
 // The see-saw: who may work it, which end is usable, where its prompt sits, what the board's throw does
 // to whoever stands at the far end (the agile hero climbs, enemies take the board's blow, allies a light
-// one, guards and climbers stop it), and one whole use from the left end to the right.
+// one, guards and climbers stop it), one whole use from the left end to the right, and a hero at the
+// raised end keeps it near whatever took it from him there.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "game/ClimbRig.h"
 #include "game/HeroesLevel.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
@@ -160,6 +163,66 @@ TEST_F(SeeSaw, OneUseFromTheLeftThrowsTheRightEndAndLeavesTheBoardOnTheRight) {
     EXPECT_EQ(s->state(), SeeSawItem::STATE::DEFAULT);
     EXPECT_TRUE(s->interactionRight->gameObject()->activeSelf());
     EXPECT_FALSE(s->interactionLeft->gameObject()->activeSelf());
+}
+
+// Whatever took the board from a hero standing at its raised end, he has it near again without stepping
+// away: the prompt shows and a press works it.
+TEST_F(SeeSaw, AHeroStandingAtTheRaisedEndHasItNearAgainWhateverTookItFromHim) {
+    Build();
+    SeeSawItem* s = Board();
+    const auto nearOf = [](zot::Character* c) {
+        zot::InteractiveItem* item = nullptr;
+        return c->interactions->HaveISomeInteractiveItemAround(item) ? item : nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Case cases[] = {
+        {"his use ended by the level before the swing",
+         [&] {
+             s->BeginCharacterInteraction(quab);
+             s->ForceEndInteraction();
+         }},
+        {"the board switched off and on",
+         [&] {
+             s->SetEnabled(false);
+             Step(2);
+             s->SetEnabled(true);
+         }},
+        {"another device's area, left",
+         [&] {
+             eng::GameObject* other = eng::GameObject::Create("OtherDevice");
+             other->transform()->SetPosition({7, 0, 0});
+             other->AddComponent<zot::InteractiveItem>()->colliderMeaning =
+                 zot::InteractiveItem::COLLIDER_MEANING::AREA;
+             auto* box = other->AddComponent<eng::BoxCollider>();
+             box->SetTrigger(true);
+             box->SetSize({2, 2, 2});
+             Step(3);
+             eng::DestroyImmediate(other);
+         }},
+    };
+    quab->transform()->SetPosition({7, 0, 0});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Step(3);
+        ASSERT_EQ(nearOf(quab), s);
+        k.take();
+        Step(60);
+        EXPECT_EQ(nearOf(quab), s);
+        EXPECT_EQ(s->swingState, SS::LEFT) << "nothing swung it";
+        EXPECT_EQ(s->state(), SeeSawItem::STATE::DEFAULT);
+    }
+
+    // Refused on stepping in while the heavy hero worked it, the agile hero has it once it is free.
+    s->BeginCharacterInteraction(quab);
+    orvanel->transform()->SetPosition({7, 0, 0.5f});
+    Step(3);
+    EXPECT_EQ(nearOf(orvanel), nullptr);
+    s->ForceEndInteraction();
+    Step(3);
+    EXPECT_EQ(nearOf(orvanel), s);
 }
 
 }  // namespace
