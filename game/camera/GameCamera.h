@@ -4,15 +4,13 @@
 // unit of height each move a point on screen as far as one unit of x. The game camera builds that
 // projection every frame, builds the view matrix itself (optionally snapped to a 1/10 grid) when the
 // camera manager asks, shears the view for levels drawn sheared, publishes the shader-wide camera values
-// and places the audio listener between the heroes. The minigame camera shears its projection instead of
-// tilting. The mirror camera publishes its picture; CameraProjectionMatrix freezes a camera's projection.
+// and places the audio listener between the heroes.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/math/Mat4.h"
 #include "engine/core/math/Vector.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
 
 namespace zot {
 
@@ -61,61 +59,6 @@ private:
     eng::Vec4 cameraSSP_{0, 0, 0, 0};
     eng::Vec3 lastPosition_{0, 0, 0};
     eng::Vec3 lastAudioListenerPosition_{0, 0, 0};
-};
-
-class MinigameCamera : public eng::Component {
-public:
-    bool syncProjection = true;
-    float orthoSize = 9.0f;
-    float distanceFromGround = 100.0f;
-    eng::Ref<eng::Transform> audioListenerTransform;
-
-    eng::Camera* gameCamera() const;
-    const eng::Mat4& cameraProjection() const { return cameraProjection_; }
-    eng::Vec4 cameraSSP() const { return cameraSSP_; }
-
-    // Starts from the camera's own projection (keeping its depth range), then shears it.
-    void Initialize();
-    void SetupProjectionMatrix();
-    void UpdateProjectionMatrix();
-    void UpdateWorldMatrixWithSnap();
-    void UpdateWorldMatrixWithoutSnap();
-
-    void Start() override;
-    void Update() override;
-
-private:
-    void PlaceOnDiagonal();
-
-    eng::Mat4 cameraProjection_ = eng::Mat4::zero();
-    mutable eng::Ref<eng::Camera> camera_;
-    eng::Vec4 cameraSSP_{0, 0, 0, 0};
-};
-
-// Publishes its camera's picture to every material as "_MirrorRT".
-class MirrorCamera : public eng::Component {
-public:
-    eng::Camera* camera() const { return camera_.Get(); }
-    const std::shared_ptr<eng::RenderTexture>& renderTexture() const { return renderTexture_; }
-    void Start() override;
-
-private:
-    eng::Ref<eng::Camera> camera_;
-    std::shared_ptr<eng::RenderTexture> renderTexture_;
-};
-
-// Keeps its camera's projection at `op` every frame: the camera's own one from start, or, with
-// forceStaticValues, the one the scene set.
-class CameraProjectionMatrix : public eng::Component {
-public:
-    eng::Mat4 op;
-    bool forceStaticValues = false;
-    eng::Camera* cam() const { return cam_.Get(); }
-    void Start() override;
-    void Update() override;
-
-private:
-    eng::Ref<eng::Camera> cam_;
 };
 
 }  // namespace zot

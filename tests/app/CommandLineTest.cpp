@@ -179,7 +179,7 @@ TEST_F(App, StateDumpDescribesTheLastFrame) {
 // chart; the dump shows the enemy hurt and still standing. The seed is fixed so the fight repeats.
 TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
     const fs::path dump = tmp / "attack.json";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_attack.txt").string();
+    const std::string script = apptest::InputScript("playtest_attack.txt");
     const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "150",
                              "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
@@ -205,7 +205,7 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
 // him. The second slot is the computer's, as the log's slot line and the partner's input say.
 TEST_F(App, AComputerPartnerJoinsTheHumanAndFightsBesideHim) {
     const fs::path dump = tmp / "partner.json";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_partner.txt").string();
+    const std::string script = apptest::InputScript("playtest_partner.txt");
     const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--partner", "cpu", "--input", script, "--frames",
                              "600", "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
@@ -235,7 +235,7 @@ TEST_F(App, AComputerPartnerJoinsTheHumanAndFightsBesideHim) {
 constexpr const char* kGrabThrowSeed = "6";
 
 TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_grab_throw.txt").string();
+    const std::string script = apptest::InputScript("playtest_grab_throw.txt");
     const eng::Json tuning =
         eng::Json::parse(ReadText(fs::path(ZOT_TEST_CONTENT_DIR) / "resources/GameStats.json"), nullptr, false);
     double thrownDamage = -1;
@@ -298,7 +298,7 @@ TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
 // hero's health, and the heavy hero's loss still trailing behind his bar.
 TEST_F(App, TheHudFollowsAScriptedFight) {
     const fs::path dump = tmp / "hud.json";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_combo_knockdown.txt").string();
+    const std::string script = apptest::InputScript("playtest_combo_knockdown.txt");
     const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "240",
                              "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
@@ -332,7 +332,7 @@ TEST_F(App, TheHudFollowsAScriptedFight) {
 TEST_F(App, TheHudCountsTheHeroesBouncingAnEnemyBetweenThem) {
     const fs::path dump = tmp / "combo.json";
     const fs::path shot = tmp / "combo.png";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_combo.txt").string();
+    const std::string script = apptest::InputScript("playtest_combo.txt");
     const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "220",
                              "--fixed-dt", "0.016667", "--seed", "1", "--screenshot", shot.string(),
                              "--dump-state", dump.string()});
@@ -356,7 +356,7 @@ TEST_F(App, TheHudCountsTheHeroesBouncingAnEnemyBetweenThem) {
 // spins its contents out at random, so the seed is one where the box comes to rest within the hero's reach.
 TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
     const fs::path dump = tmp / "items.json";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/itemstest_crate_throw.txt").string();
+    const std::string script = apptest::InputScript("itemstest_crate_throw.txt");
     const Result r = RunZot({"--headless", "--scene", "LVL_ITEMSTEST", "--input", script, "--frames", "170",
                              "--fixed-dt", "0.016667", "--seed", "5", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
@@ -379,7 +379,7 @@ TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
 // wall; mid-way one stands on the ladder and the other holds on to the wall's edge, at the end both stand
 // on top, and the run leaves a picture of it.
 TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/climbtest.txt").string();
+    const std::string script = apptest::InputScript("climbtest.txt");
     struct Case { int frames; std::string quab, orvanel; double quabY, orvanelY; };
     const Case cases[] = {{130, "CharacterState_LADDER", "CharacterState_CLIMB", -1, 0},
                           {240, "CharacterState_IDLE_QUAB", "CharacterState_IDLE_ORVANEL", 8, 6}};
@@ -420,7 +420,7 @@ TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
 TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     const fs::path data = tmp / "save";
     const fs::path dump = tmp / "walk.json";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_walk.txt").string();
+    const std::string script = apptest::InputScript("frontend_walk.txt");
     const std::vector<std::string> args = {"--headless", "--input", script, "--frames", "700", "--fixed-dt", "0.02", "--seed", "1",
                                            "--dump-state", dump.string()};
     const Result first = RunZot(args, ZOT_TEST_CONTENT_DIR, data);

@@ -24,7 +24,7 @@ TEST(CutsceneRun, SkippedOpeningLeavesTheHeroesOnTheirMarksAndMovesTheLevelOn) {
     const fs::path dir = fs::temp_directory_path() / ("zot-cutscene-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path dump = dir / "state.json";
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/cutscenetest_skip.txt").string();
+    const std::string script = apptest::InputScript("cutscenetest_skip.txt");
     std::string out;
     const int code = RunGame("--headless --scene LVL_CUTSCENETEST --input \"" + script +
                                  "\" --frames 400 --fixed-dt 0.016667 --seed 1 --dump-state \"" + dump.string() + "\"",

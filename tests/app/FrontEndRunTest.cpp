@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(FrontEndRun, MainMenuOpensTheLevelBoardAndEscapeComesBack) {
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_levelselect.txt").string();
+    const std::string script = apptest::InputScript("frontend_levelselect.txt");
     const std::string common = "--headless --input \"" + script + "\" --fixed-dt 0.02";
     struct Stop {
         int frames;
@@ -84,7 +84,7 @@ TEST_F(FrontEndRun, MainMenuOpensTheLevelBoardAndEscapeComesBack) {
 // Continue the board opens on the market.
 TEST_F(FrontEndRun, AfterTheVillageContinueOpensTheBoardOnTheMarket) {
     std::string out;
-    const std::string newGame = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_levelselect.txt").string();
+    const std::string newGame = apptest::InputScript("frontend_levelselect.txt");
     Run("--headless --input \"" + newGame + "\" --fixed-dt 0.02 --frames 320", "newgame", out);
     const fs::path storePath = dir / "data" / "store.json";
     eng::Json store = ReadJson(storePath);
@@ -100,7 +100,7 @@ TEST_F(FrontEndRun, AfterTheVillageContinueOpensTheBoardOnTheMarket) {
     store["GAMECONFIG_MOBILE"] = config;
     std::ofstream(storePath) << store.dump();
 
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_continue_board.txt").string();
+    const std::string script = apptest::InputScript("frontend_continue_board.txt");
     out.clear();
     const eng::Json j = Run("--headless --input \"" + script + "\" --fixed-dt 0.02 --frames 320", "board", out, true);
     ASSERT_TRUE(j.is_object()) << out;
@@ -113,7 +113,7 @@ TEST_F(FrontEndRun, AfterTheVillageContinueOpensTheBoardOnTheMarket) {
 // The keyboard serves two players from the start: at hero selection the second player's keys pick the other
 // hero, and the level begins with both heroes in human hands, the second on the alternative keys.
 TEST_F(FrontEndRun, TwoPlayersOnOneKeyboardPickTheirHeroesAndPlayTogether) {
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/menu_two_players.txt").string();
+    const std::string script = apptest::InputScript("menu_two_players.txt");
     std::string out;
     const eng::Json j = Run("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.016666 --frames 700", "two", out);
     EXPECT_NE(out.find("PLAYER0 ORVANEL HUMAN"), std::string::npos) << out;
@@ -125,8 +125,7 @@ TEST_F(FrontEndRun, TwoPlayersOnOneKeyboardPickTheirHeroesAndPlayTogether) {
 // The second player's listed menu keys drive the main menu; a screen left by Back gives the cursor back to
 // its entry; the question before quitting opens on No, and No keeps the game running.
 TEST_F(FrontEndRun, SecondPlayersKeysWorkTheMainMenuAndQuitAsksFirst) {
-    const std::string script =
-        (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/menu_second_player_quit.txt").string();
+    const std::string script = apptest::InputScript("menu_second_player_quit.txt");
     struct Stop {
         int frames;
         const char* screen;
@@ -147,7 +146,7 @@ TEST_F(FrontEndRun, SecondPlayersKeysWorkTheMainMenuAndQuitAsksFirst) {
 }
 
 TEST_F(FrontEndRun, PauseMenuOpensItsControlsPage) {
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/playtest_pause_controls.txt").string();
+    const std::string script = apptest::InputScript("playtest_pause_controls.txt");
     std::string out;
     const eng::Json j = Run(
         "--headless --scene LVL_PLAYTEST --input \"" + script + "\" --frames 200 --fixed-dt 0.016667", "pause", out);

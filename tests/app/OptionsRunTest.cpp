@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(OptionsRun, OptionsSetOnTheScreensAreKeptAcrossARestartAndTheRemappedKeyAttacks) {
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/frontend_options.txt").string();
+    const std::string script = apptest::InputScript("frontend_options.txt");
     std::string out;
     const eng::Json first = Run("--scene MENU --frames 480 --input \"" + script + "\"", "options", "data", out);
     EXPECT_EQ(first["menu"]["screens"], eng::Json::array({"MainWindow"})) << first["menu"].dump();

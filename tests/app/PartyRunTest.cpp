@@ -45,7 +45,7 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
             fs::temp_directory_path() / ("zot-party-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/party_sequence.txt").string();
+        const std::string script = apptest::InputScript("party_sequence.txt");
         const fs::path dump = dir / "party.json";
         std::string out;
         const int code =

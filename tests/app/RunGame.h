@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
+
 namespace apptest {
 
 // The text as one word for the shell, whatever it holds.
@@ -34,6 +36,11 @@ inline int RunGame(const std::string& args, const std::filesystem::path& data, s
     while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) output.append(buf, n);
     const int status = pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The input script `name` the app tests play (tests/content/input/scripts).
+inline std::string InputScript(const std::string& name) {
+    return (testpaths::SourceDir() / "content" / "input" / "scripts" / name).string();
 }
 
 struct GameRun {

@@ -81,7 +81,7 @@ TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPar
 // with both heroes, then walk the first hero to the right and punch, as his logged input and his place in
 // the dump show.
 TEST(VillageInput, ScriptedKeysWalkAHeroAndMakeHimPunch) {
-    const std::string script = (fs::path(ZOT_TEST_CONTENT_DIR) / "input/scripts/village_input.txt").string();
+    const std::string script = apptest::InputScript("village_input.txt");
     const apptest::LevelRun r = apptest::RunLevel(
         "LVL01_VILLAGE", ZOT_EXECUTABLE, "--seed 1 --frames 1560 --input " + apptest::ShellQuote(script), "keys");
     ASSERT_EQ(r.code, 0) << r.output;

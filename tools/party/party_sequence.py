@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""Writes content/input/scripts/party_sequence.txt, the party chain the PartyRun app test plays from the
+"""Writes tests/content/input/scripts/party_sequence.txt, the party chain the PartyRun app test plays from the
 main menu with one player on the keyboard and three computer players. The run key's taps go on through
 the whole chain, as the order of the minigames is drawn; lengthen END when a minigame joins the chain.
 
-    python3 tools/party/party_sequence.py [content-folder]
+    python3 tools/party/party_sequence.py [test-content-folder]
 """
 import os
 import sys
 
-CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
+CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join("tests", "content")
 OUT = os.path.join(CONTENT, "input", "scripts", "party_sequence.txt")
 END = 51500        # X up and H down: the final results are on screen well before
 FRAMES = END + 300
@@ -27,7 +27,7 @@ HEADER = """# A party chain from the main menu with one player on the keyboard a
 # where the first seat's card is laid for it when its time runs out. X, held through the chain, is the "any
 # button" each tutorial card waits for (it is no menu key). Each results screen moves on by itself; on the
 # final results H goes back to the main menu.
-#   zot --headless --scene MENU --input content/input/scripts/party_sequence.txt --frames %d --fixed-dt 0.02 --seed 1
+#   zot --headless --scene MENU --input tests/content/input/scripts/party_sequence.txt --frames %d --fixed-dt 0.02 --seed 1
 """ % FRAMES
 
 MENU = [(70, "S", "down"), (72, "S", "up"), (90, "Return", "down"), (92, "Return", "up"),

@@ -9,7 +9,7 @@
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/base/CharacterState_IDLE_ENEMY.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
-#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
+#include "game/enemies/summoners/CharacterState_SUMMON.h"
 
 namespace zot {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
+#include "game/enemies/summoners/SummonerSpawnerDelegate.h"
 #include "game/items/devices/ActivatorByAttack.h"
 
 namespace eng {

@@ -14,7 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/ai/AIArea.h"
 #include "game/bosses/fight/BossFightPhase.h"
-#include "game/bosses/poacher/CharacterState_LION.h"
+#include "game/bosses/poacher/CharacterState_ROAR_LION.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/core/Game.h"

@@ -10,7 +10,7 @@
 #include "game/ai/NodeParams.h"
 #include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
 #include "game/bosses/poacher/BreakableItem_LionCage.h"
-#include "game/bosses/poacher/CharacterState_LION.h"
+#include "game/bosses/poacher/CharacterState_EATING_LION.h"
 #include "game/bosses/poacher/PickableItem_Steak.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"

@@ -9,7 +9,7 @@
 #include "game/ai/AI.h"
 #include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
 #include "game/bosses/poacher/Bulldozer.h"
-#include "game/bosses/poacher/CharacterState_LION.h"
+#include "game/bosses/poacher/CharacterState_CAGED_LION.h"
 #include "game/bosses/poacher/PickableItem_Steak.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"

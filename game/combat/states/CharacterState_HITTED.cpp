@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
@@ -104,6 +106,41 @@ void CharacterState_HITTED::Update() {
     UpdatePushVector();
     _time += Game::deltaTime();
     if (_pushVector.Length() <= 0.01f || _time > HIT_TIME) ChangeState<CharacterState_IDLE>();
+}
+
+void CharacterState_HITTED::UpdateWithHitType() {
+    _hitTime += eng::Time::Delta();
+    if (LeaveHit()) return;
+    UpdatePushVector();
+    UpdateHitType();
+}
+
+bool CharacterState_HITTED::HealthSpent() const {
+    Character* c = character();
+    const CharacterStats* s = c ? c->stats.Get() : nullptr;
+    return s && s->health <= 0.0f;
+}
+
+bool CharacterState_HITTED::MayDieNow() const {
+    Character* c = character();
+    return HealthSpent() && !c->stats->cantDie;
+}
+
+bool CharacterState_HITTED::HitClipStopped() const {
+    Character* c = character();
+    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
+    return !d || !d->IsAnimationPlaying(CharacterAnimation::HITTED);
+}
+
+void CharacterState_HITTED::Die() {
+    const eng::Vec3 push = _pushVector;
+    if (auto* dead = ChangeState<CharacterState_DEAD>()) dead->AddPushForce(push);
+    SpawnItemOnDeath(character());
+}
+
+float CharacterState_HITTED::SlapRate(CharacterAttack* attack) {
+    eng::FieldView f = attack ? eng::FieldOf(*attack, "animSpeed") : eng::FieldView{};
+    return f ? f.Get<float>().value_or(0.0f) : 0.0f;
 }
 
 static const auto kReg = eng::Register<CharacterState_HITTED, CharacterState>("CharacterState_HITTED");

@@ -20,6 +20,8 @@ public:
     virtual void SetPushVector(CharacterAttack* attack, CharacterAttack::AttackArea* area);
     virtual void UpdatePushVector();
     virtual bool ListenStun();
+    // Down and dead along the push, with the drop of a defeated enemy.
+    virtual void Die();
 
     void Begin() override;
     void Update() override;
@@ -34,17 +36,34 @@ public:
     const std::optional<CharacterAttack::AttackArea>& attackArea() const { return _attackArea; }
     bool fromChargedAttack() const { return _fromChargedAttack; }
     float speed() const { return _speed; }
+    // Seconds in this hit, for the states that play hit types of their own.
+    float hitTime() const { return _hitTime; }
 
     // A holding attack may not seize a character while it flinches.
     bool cantBeBlockedWhileHitted = false;
 
 protected:
+    // One frame of a state that plays hit types of its own: the time in the hit grows; then either
+    // `LeaveHit` moves the character on to another state, or the push eases and `UpdateHitType` runs.
+    void UpdateWithHitType();
+    virtual bool LeaveHit() { return false; }
+    virtual void UpdateHitType() {}
+    // No health left; `MayDieNow` also asks that the character is allowed to die.
+    bool HealthSpent() const;
+    bool MayDieNow() const;
+    // The clip in the hit slot has ended (or nothing draws the character).
+    bool HitClipStopped() const;
+    // The rate a hero's slap series plays its victim's sway at (its "animSpeed", read by name so that no
+    // hit state needs the hero's header); 0 without one.
+    static float SlapRate(CharacterAttack* attack);
+
     eng::Vec3 _pushVector{0, 0, 0};
     bool _fromChargedAttack = false;
     float _speed = 3.0f;
     eng::Ref<CharacterAttack> _attack;
     std::optional<CharacterAttack::AttackArea> _attackArea;  // a copy: the attack may change its areas
     float _time = 0.0f;
+    float _hitTime = 0.0f;
 };
 
 }  // namespace zot

@@ -53,11 +53,7 @@ void Self::HitType::Play(const std::string& clip, float fps) {
     if (_parentState) _parentState->PlayAnimationByName(HITTED, clip, fps);
 }
 
-bool Self::HitType::ClipStopped() const {
-    Character* c = character();
-    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
-    return !d || !d->IsAnimationPlaying(HITTED);
-}
+bool Self::HitType::ClipStopped() const { return !_parentState || _parentState->HitClipStopped(); }
 
 void Self::HitType::BackToIdle() {
     if (_parentState) _parentState->ChangeState<CharacterState_IDLE>();
@@ -169,7 +165,7 @@ float Self::HitPungiball::ReplayFps(float hitTime, float hitTimeMax) {
 }
 void Self::HitPungiball::Begin(Self* p) {
     HitType::Begin(p);
-    Play("pungiball", FloatField(_attack.Get(), "animSpeed", 0.0f));
+    Play("pungiball", SlapRate(_attack.Get()));
 }
 void Self::HitPungiball::Update() {
     _hitTime += eng::Time::Delta();
@@ -380,28 +376,24 @@ void Self::PushForceHardcodedExceptions() {
     _pushVector = f * 3.0f + eng::Vec3{0, 1, 0};
 }
 
-void Self::Update() {
-    _hitTime += eng::Time::Delta();
+bool Self::LeaveHit() {
+    if (MayDieNow()) {
+        Die();
+        return true;
+    }
+    if (!_goingToStunned) return false;
+    PushForceHardcodedExceptions();
+    const eng::Vec3 push = _pushVector;
+    const bool charged = _fromChargedAttack, env = _isFromEnviroment;
     Character* c = character();
     CharacterStats* s = c ? c->stats.Get() : nullptr;
-    if (s && s->health <= 0.0f && !s->cantDie) {
-        Die();
-        return;
+    if (auto* stunned = ChangeState<CharacterState_STUNNED>()) {
+        stunned->fromChargedAttack = charged;
+        stunned->AddPushForce(push, -1.0f);
+        if (env) stunned->clampPushOnNavMesh = true;
+        if (s) s->stunnedCount += 1;
     }
-    if (_goingToStunned) {
-        PushForceHardcodedExceptions();
-        const eng::Vec3 push = _pushVector;
-        const bool charged = _fromChargedAttack, env = _isFromEnviroment;
-        if (auto* stunned = ChangeState<CharacterState_STUNNED>()) {
-            stunned->fromChargedAttack = charged;
-            stunned->AddPushForce(push, -1.0f);
-            if (env) stunned->clampPushOnNavMesh = true;
-            if (s) s->stunnedCount += 1;
-        }
-        return;
-    }
-    UpdatePushVector();
-    if (_currentHit) _currentHit->Update();
+    return true;
 }
 
 void Self::UpdatePushVector() { CharacterState_HITTED::UpdatePushVector(); }

@@ -219,9 +219,9 @@ public:
     void UpdatePushVector() override;
     virtual void CheckStun();
     virtual void SelectAnimationByAttack(CharacterAttack* attack);
-    virtual void Die();
+    void Die() override;
 
-    void Update() override;
+    void Update() override { UpdateWithHitType(); }
     void ProcessAttacked(CharacterAttack* attack) override;
     void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
 
@@ -230,7 +230,6 @@ public:
 
     HitType* currentHit() const { return _currentHit.get(); }
     CharacterAttack* attack() const { return _enemyAttack.Get(); }
-    float hitTime() const { return _hitTime; }
     bool goingToStunned() const { return _goingToStunned; }
     bool isFromEnviroment() const { return _isFromEnviroment; }
     // The parent's push, read and written by the hit types.
@@ -244,10 +243,14 @@ protected:
     void FaceAttacker(CharacterAttack* attack);
     // A shove throws the enemy along the shover's facing and up, whatever the area said.
     void PushForceHardcodedExceptions();
+    // Death at no health, or the stun decided when the blow landed.
+    bool LeaveHit() override;
+    void UpdateHitType() override {
+        if (_currentHit) _currentHit->Update();
+    }
 
     std::unique_ptr<HitType> _currentHit;
     eng::Ref<CharacterAttack> _enemyAttack;
-    float _hitTime = 0.0f;
     bool _goingToStunned = false;
     bool _isFromEnviroment = false;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
@@ -10,7 +9,6 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 
@@ -24,12 +22,6 @@ constexpr auto HITTED = CharacterAnimation::HITTED;
 
 void Self::HitType::Play(const std::string& clip, float fps) {
     if (_parentState) _parentState->PlayAnimationByName(HITTED, clip, fps);
-}
-
-bool Self::HitType::ClipStopped() const {
-    Character* c = _parentState ? _parentState->character() : nullptr;
-    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
-    return !d || !d->IsAnimationPlaying(HITTED);
 }
 
 void Self::HitType::BackToIdle() {
@@ -50,12 +42,7 @@ void Self::HitSimpleDown::Begin(Self* p) {
 
 void Self::HitPungiball::Begin(Self* p) {
     HitType::Begin(p);
-    // The slap series is a hero attack; its rate is read by name so this state needs no header of it.
-    float fps = 0.0f;
-    if (CharacterAttack* a = _attack.Get()) {
-        if (eng::FieldView f = eng::FieldOf(*a, "animSpeed")) fps = f.Get<float>().value_or(0.0f);
-    }
-    Play("stunned", fps);
+    Play("stunned", SlapRate(_attack.Get()));
 }
 void Self::HitPungiball::Update() {
     _hitTime += eng::Time::Delta();
@@ -104,25 +91,13 @@ void Self::KnockDown(bool extraCount) {
     }
 }
 
-void Self::Update() {
-    _hitTime += eng::Time::Delta();
-    Character* c = character();
-    CharacterStats* s = c ? c->stats.Get() : nullptr;
-    if (s && s->health <= 0.0f) {
-        KnockDown(false);
-        return;
-    }
-    UpdatePushVector();
-    if (_currentHit) _currentHit->Update();
+bool Self::LeaveHit() {
+    if (!HealthSpent()) return false;
+    KnockDown(false);
+    return true;
 }
 
 void Self::UpdatePushVector() { CharacterState_HITTED::UpdatePushVector(); }
-
-void Self::Die() {
-    const eng::Vec3 push = _pushVector;
-    if (auto* dead = ChangeState<CharacterState_DEAD>()) dead->AddPushForce(push);
-    SpawnItemOnDeath(character());
-}
 
 static const auto kRegFat =
     eng::Register<CharacterState_HITTED_FAT, CharacterState_HITTED>("CharacterState_HITTED_FAT");

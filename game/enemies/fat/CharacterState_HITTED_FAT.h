@@ -22,7 +22,7 @@ public:
 
     protected:
         void Play(const std::string& clip, float fps);
-        bool ClipStopped() const;
+        bool ClipStopped() const { return _parentState->HitClipStopped(); }
         void BackToIdle();
         HeavyEnemyHitted* _parentState = nullptr;
     };
@@ -78,22 +78,23 @@ public:
     void Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
     void SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) override;
     void UpdatePushVector() override;
-    void Update() override;
-    void Die();
+    void Update() override { UpdateWithHitType(); }
 
     HitType* currentHit() const { return _currentHit.get(); }
     CharacterAttack* attack() const { return _attackHit.Get(); }
-    float hitTime() const { return _hitTime; }
 
 protected:
     virtual const char* lowHitClip() const = 0;
     // The knock-down that a thrown character, a slide or spent health gives; `extraCount` makes such a
     // knock-down count twice.
     void KnockDown(bool extraCount);
+    bool LeaveHit() override;
+    void UpdateHitType() override {
+        if (_currentHit) _currentHit->Update();
+    }
 
     std::unique_ptr<HitType> _currentHit;
     eng::Ref<CharacterAttack> _attackHit;
-    float _hitTime = 0.0f;
 };
 
 class CharacterState_HITTED_FAT : public HeavyEnemyHitted {

@@ -1,6 +1,5 @@
 #include "game/enemies/ringbrawler/CharacterState_HITTED_CADDORO.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
@@ -8,7 +7,6 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
@@ -19,20 +17,9 @@ namespace {
 using Self = CharacterState_HITTED_CADDORO;
 constexpr auto HITTED = CharacterAnimation::HITTED;
 
-float SlapRate(CharacterAttack* a) {
-    eng::FieldView f = a ? eng::FieldOf(*a, "animSpeed") : eng::FieldView{};
-    return f ? f.Get<float>().value_or(0.0f) : 0.0f;
-}
-
 void Idle(Self* p) { p->ChangeState<CharacterState_IDLE>(); }
 
 }  // namespace
-
-bool Self::HitType::ClipStopped() const {
-    Character* c = _parentState ? _parentState->character() : nullptr;
-    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
-    return !d || !d->IsAnimationPlaying(HITTED);
-}
 
 void Self::HitSimple::Begin(Self* p) {
     HitType::Begin(p);
@@ -117,22 +104,10 @@ void Self::Stun() {
     if (auto* stunned = ChangeState<CharacterState_STUNNED>()) stunned->AddPushForce(push, -1.0f);
 }
 
-void Self::Update() {
-    _hitTime += eng::Time::Delta();
-    Character* c = character();
-    CharacterStats* s = c ? c->stats.Get() : nullptr;
-    if (s && s->health <= 0.0f) {
-        Stun();
-        return;
-    }
-    UpdatePushVector();
-    if (_currentHit) _currentHit->Update();
-}
-
-void Self::Die() {
-    const eng::Vec3 push = _pushVector;
-    if (auto* dead = ChangeState<CharacterState_DEAD>()) dead->AddPushForce(push);
-    SpawnItemOnDeath(character());
+bool Self::LeaveHit() {
+    if (!HealthSpent()) return false;
+    Stun();
+    return true;
 }
 
 static const auto kReg =

@@ -18,7 +18,7 @@ public:
         virtual void Update() {}
 
     protected:
-        bool ClipStopped() const;
+        bool ClipStopped() const { return _parentState->HitClipStopped(); }
         CharacterState_HITTED_CADDORO* _parentState = nullptr;
     };
     class HitSimple : public HitType {
@@ -53,20 +53,21 @@ public:
     using CharacterState_HITTED::Initialize;
     void Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
     void SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) override;
-    void Update() override;
+    void Update() override { UpdateWithHitType(); }
     void End() override { CharacterState_HITTED::End(); }
     void UpdatePushVector() override { CharacterState_HITTED::UpdatePushVector(); }
-    void Die();
 
     HitType* currentHit() const { return _currentHit.get(); }
     CharacterAttack* attack() const { return _attackHit.Get(); }
-    float hitTime() const { return _hitTime; }
 
 private:
     void Stun();
+    bool LeaveHit() override;
+    void UpdateHitType() override {
+        if (_currentHit) _currentHit->Update();
+    }
     std::unique_ptr<HitType> _currentHit;
     eng::Ref<CharacterAttack> _attackHit;
-    float _hitTime = 0.0f;
 };
 
 }  // namespace zot

@@ -9,14 +9,16 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
-#include "game/enemies/base/CharacterDrawer_ENEMYBASE.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
-#include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/base/CharacterDrawer_ENEMYBASE.h"
+#include "game/enemies/summoners/CharacterState_SUMMON.h"
+#include "game/enemies/summoners/SummonerSpawnerDelegate.h"
+#include "game/enemies/waves/EnemySpawner.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
 #include "game/ui/hud/HUDTextBalloon.h"
 
@@ -244,66 +246,6 @@ void CharacterStats_SUMMONER::OnSpawn() {
     alternateKey = !alternateKey;
 }
 
-// ---- the summon state ----
-
-void CharacterState_SUMMON::Begin() {
-    CharacterState::Begin();
-    _time = 0;
-    if (Character* c = character(); c && c->drawer != nullptr)
-        c->drawer->PlayAnimation(CharacterAnimation::SUMMON, 0, 0);
-}
-
-void CharacterState_SUMMON::Update() {
-    _time += eng::Time::Delta();
-    Character* c = character();
-    const bool playing = c && c->drawer != nullptr && c->drawer->IsAnimationPlaying(CharacterAnimation::SUMMON);
-    if ((_time > 2.0f || !playing) && c && c->stateMachine != nullptr)
-        c->stateMachine->ChangeState<CharacterState_IDLE>();
-    CharacterState::Update();
-}
-
-// Hits still hurt, but never break the summoning off.
-float CharacterState_SUMMON::FilterAttackDamage(CharacterAttack* attack, float damage) {
-    _autoChangeToHitted = false;
-    return CharacterState::FilterAttackDamage(attack, damage);
-}
-
-float CharacterState_SUMMON::FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) {
-    _autoChangeToHitted = false;
-    return CharacterState::FilterHitDamage(damager, hitType);
-}
-
-// ---- door delegate ----
-
-namespace {
-eng::Routine BringInThroughDoor(eng::Ref<SummonerSpawnerDoors> doors, eng::Ref<Character> enemy,
-                                std::string summonerName) {
-    co_await eng::EndOfFrame;
-    if (doors == nullptr || enemy == nullptr || doors->spawners.empty()) co_return;
-    auto& pick =
-        doors->spawners[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(doors->spawners.size())))];
-    LEnemyGroupHordeSpawner_MoveSpawn* door = pick.Get();
-    if (!door) co_return;
-    door->DelegateSpawn(enemy.Get());
-    eng::GameObject* go = enemy->gameObject();
-    go->SetName(go->name() + " [summoned by " + summonerName + " from " + door->gameObject()->name() + "] " +
-                std::to_string(eng::Random::Int(0, 10000)));
-}
-}  // namespace
-
-void SummonerSpawnerDoors::Spawn(CharacterStats_SUMMONER::EnemiesList& list, Character* summoner) {
-    if (spawners.empty() || !summoner) return;
-    _spawnTime += eng::Time::Delta();
-    if (_spawnTime <= list.timeBetweenSpawns) return;
-    _spawnTime = 0;
-    Character* enemy = list.Spawn(summoner, nullptr);
-    if (!enemy) return;
-    if (CharacterDrawer* d = enemy->drawer.Get()) d->gameObject()->SetActive(false);
-    const std::string who =
-        summoner->gameObject()->name() + " (" + eng::Registry::TypeName(*summoner->stats.Get()) + ")";
-    if (Game* game = Game::instance()) game->StartRoutine(BringInThroughDoor(this, enemy, who));
-}
-
 // Content writes the order and the exit condition by name; without their tables every list would fall
 // back to the random order and the ten-second exit.
 static const bool kRegEnums =
@@ -344,9 +286,5 @@ static const auto kRegStats =
         .Method("ResetTime", &CharacterStats_SUMMONER::ResetTime)
         .Method("ResetList", &CharacterStats_SUMMONER::ResetList);
 
-static const auto kRegState = eng::Register<CharacterState_SUMMON, CharacterState>("CharacterState_SUMMON");
-static const auto kRegDelegate = eng::Register<SummonerSpawnerDelegate, eng::Component>("SummonerSpawnerDelegate");
-static const auto kRegDoors = eng::Register<SummonerSpawnerDoors, SummonerSpawnerDelegate>("SummonerSpawnerDoors")
-                                  .Field("spawners", &SummonerSpawnerDoors::spawners);
 
 }  // namespace zot

@@ -11,7 +11,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneEvent.h"
-#include "game/characters/CharacterState.h"
 #include "game/characters/stats/CharacterStats.h"
 
 namespace eng {
@@ -21,7 +20,6 @@ class Transform;
 namespace zot {
 
 class Character;
-class LEnemyGroupHordeSpawner_MoveSpawn;
 class SummonerSpawnerDelegate;
 
 class CharacterStats_SUMMONER : public CharacterStats {
@@ -104,31 +102,6 @@ public:
 
 private:
     int _current = -1;  // kept as an index: the lists may be replaced while the fight runs
-};
-
-class CharacterState_SUMMON : public CharacterState {
-public:
-    float _time = 0.0f;
-    void Begin() override;
-    void Update() override;
-    float FilterAttackDamage(CharacterAttack* attack, float damage) override;
-    float FilterHitDamage(IDamagerItem* damager, DamagerHitType hitType) override;
-};
-
-// Takes over when and where a list's summons enter the level.
-class SummonerSpawnerDelegate : public eng::Component {
-public:
-    virtual void Spawn(CharacterStats_SUMMONER::EnemiesList& /*list*/, Character* /*summoner*/) {}
-    virtual void Pause(CharacterStats_SUMMONER::EnemiesList& /*list*/, Character* /*summoner*/) {}
-};
-
-// Summons come in through doors of the level instead of appearing beside the summoner.
-class SummonerSpawnerDoors : public SummonerSpawnerDelegate {
-public:
-    std::vector<eng::Ref<LEnemyGroupHordeSpawner_MoveSpawn>> spawners;
-    float _spawnTime = 0.0f;
-
-    void Spawn(CharacterStats_SUMMONER::EnemiesList& list, Character* summoner) override;
 };
 
 }  // namespace zot

@@ -10,6 +10,8 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
+#include "game/enemies/waves/EnemiesCantDieScript.h"
+#include "game/enemies/waves/ForceSpawner.h"
 #include "game/enemies/waves/Minigame_Doors.h"
 
 namespace zot {
@@ -23,10 +25,6 @@ std::vector<eng::Ref<Character>> ActiveCharactersUnder(eng::GameObject* go) {
 }
 
 }  // namespace
-
-std::string MainChartOf(const std::string& templateName) {
-    return templateName.substr(0, templateName.find('/')) + "/Main";
-}
 
 const eng::TemplateRef& EnemyManager::EnemyPrefab::Get(const std::string& variantID) const {
     if (!variantID.empty())
@@ -191,20 +189,6 @@ eng::Routine EnemyManager::InitEnemies() {
                 if (e != nullptr) e->gameObject()->SetActive(false);
 }
 
-void EnemiesCantDieScript::Start() {
-    for (auto& e : enemies)
-        if (e != nullptr) e->destroyOnDeath = false;
-}
-
-void EnemySpawner::Spawn(eng::GameObject* enemy) {
-    if (!enemy) return;
-    if (setupAI) {
-        if (auto* cpu = enemy->GetComponentInChildren<CharacterCommander_CPU>(true))
-            cpu->PlugAI(MainChartOf(cpu->AI_FC_TemplateName));
-    }
-    enemy->transform()->SetPosition(transform()->position());
-}
-
 static const auto kRegVariant =
     eng::RegisterRecord<EnemyManager::EnemyPrefab_Variant>("EnemyManager.EnemyPrefab_Variant")
         .Field("ID", &EnemyManager::EnemyPrefab_Variant::ID)
@@ -215,14 +199,5 @@ static const auto kRegPrefab = eng::RegisterRecord<EnemyManager::EnemyPrefab>("E
                                    .Field("variants", &EnemyManager::EnemyPrefab::variants);
 static const auto kRegManager =
     eng::Register<EnemyManager, eng::Component>("EnemyManager").Field("prefabs", &EnemyManager::prefabs);
-static const auto kRegForce =
-    eng::Register<ForceSpawner, eng::Component>("ForceSpawner").Field("Spawner", &ForceSpawner::Spawner);
-static const auto kRegCantDie = eng::Register<EnemiesCantDieScript, eng::Component>("EnemiesCantDieScript")
-                                    .Field("enemies", &EnemiesCantDieScript::enemies);
-static const auto kRegCantDieHere = eng::Register<EnemiesCantDieHere, eng::Component>("EnemiesCantDieHere")
-                                        .Field("radius", &EnemiesCantDieHere::radius);
-static const auto kRegSpawner = eng::Register<EnemySpawner, eng::Component>("EnemySpawner")
-                                    .Field("setupAI", &EnemySpawner::setupAI)
-                                    .Method("Spawn", &EnemySpawner::Spawn);
 
 }  // namespace zot

@@ -1,8 +1,7 @@
 // The enemy manager of a level scene: reads the scene's wave file when the level starts, builds the
 // hordes that follow each enemy group (copies of the enemy templates parked off-stage), chains them
 // behind the group, fills door minigames, and runs every horde enemy once through its first frames so
-// that none does its set-up in the middle of a fight. Beside it, the small spawn components the wave
-// building adds or the scenes place.
+// that none does its set-up in the middle of a fight.
 #pragma once
 
 #include <string>
@@ -69,34 +68,5 @@ private:
     void FillDoors(const EnemyGroupInfo& info, class Minigame_Doors* doors);
     static void LeaveBodies(eng::GameObject* owner, const std::vector<eng::Ref<Character>>& enemies);
 };
-
-// Put on a spawned enemy whose record names a spawn point: its horde brings it in there.
-class ForceSpawner : public eng::Component {
-public:
-    eng::Ref<LEnemyGroupHordeSpawner> Spawner;  // may be none: the horde then picks as usual
-};
-
-// Bodies of the listed characters stay where they fell instead of flashing out.
-class EnemiesCantDieScript : public eng::Component {
-public:
-    std::vector<eng::Ref<Character>> enemies;
-    void Start() override;
-};
-
-// A marker: a level script makes the dead enemies near one of these flash out.
-class EnemiesCantDieHere : public eng::Component {
-public:
-    float radius = 1.0f;
-};
-
-// Brings an enemy in at its own place, from scene events.
-class EnemySpawner : public eng::Component {
-public:
-    bool setupAI = true;
-    void Spawn(eng::GameObject* enemy);
-};
-
-// The "Main" chart of the folder a commander's chart name starts with ("EnemyBase/Idle" -> "EnemyBase/Main").
-std::string MainChartOf(const std::string& templateName);
 
 }  // namespace zot

@@ -10,17 +10,17 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/devtools/Cheats.h"
-#include "game/enemies/waves/EnemyManager.h"
-#include "game/levels/runtime/LevelManager.h"
+#include "game/enemies/waves/ForceSpawner.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/vehicles/chase/Chase_BOSS.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Fields.h"
@@ -107,28 +106,9 @@ void Chase_BOSS::FixedUpdate() {
         }
     }
     myLane = std::clamp(myLane, 0, 3);
-    const float x = transform()->localPosition().x;
-    const float centre = LaneX(myLane);
-    distanceFromMyLane = std::fabs(centre - x);
-    if (distanceFromMyLane > 0.25f) {
-        const float scale = distanceFromMyLane < 1.0f ? distanceFromMyLane : 1.0f;
-        if (state == ChaseCarState::DOWN) {
-            changeLaneVector = eng::Vec3{1, 0, 0} * scale;
-            if (x > centre) state = ChaseCarState::UP;
-        } else if (state == ChaseCarState::UP) {
-            changeLaneVector = eng::Vec3{-1, 0, 0} * scale;
-            if (x < centre) state = ChaseCarState::DOWN;
-        } else if (state == ChaseCarState::FORWARD) {
-            UpdateNearestLane();
-            myLane = nearestLane;
-            state = x < LaneX(myLane) ? ChaseCarState::DOWN : ChaseCarState::UP;
-        }
-    } else {
-        changeLaneVector = {};
-        if (state != ChaseCarState::FORWARD) {
-            state = ChaseCarState::FORWARD;
-            if (eng::Random::Int(0, 3) == 0) body->SetVelocity({0.0f, v.y, v.z});
-        }
+    if (!SteerToLane(OffLane::ADOPT_AND_TURN) && state != ChaseCarState::FORWARD) {
+        state = ChaseCarState::FORWARD;
+        if (eng::Random::Int(0, 3) == 0) body->SetVelocity({0.0f, v.y, v.z});
     }
     Drive(acceleration);
 }

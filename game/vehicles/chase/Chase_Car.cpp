@@ -189,6 +189,14 @@ void Chase_Car::FollowSpeed(float otherSpeed, float step) {
 
 void Chase_Car::KeepLane(bool adopt) {
     myLane = std::clamp(myLane, 0, 3);
+    if (SteerToLane(adopt ? OffLane::ADOPT : OffLane::KEEP)) return;
+    if (state != ChaseCarState::FORWARD) {
+        if (eng::RigidBody* body = rigidbody.Get()) body->SetVelocity({0.0f, 0.0f, body->velocity().z});
+        state = ChaseCarState::FORWARD;
+    }
+}
+
+bool Chase_Car::SteerToLane(OffLane forward) {
     const float x = transform()->localPosition().x;
     const float centre = LaneX(myLane);
     distanceFromMyLane = std::fabs(centre - x);
@@ -200,17 +208,15 @@ void Chase_Car::KeepLane(bool adopt) {
         } else if (state == ChaseCarState::UP) {
             changeLaneVector = eng::Vec3{-1, 0, 0} * scale;
             if (x < centre) state = ChaseCarState::DOWN;
-        } else if (state == ChaseCarState::FORWARD && adopt) {
+        } else if (state == ChaseCarState::FORWARD && forward != OffLane::KEEP) {
             UpdateNearestLane();
             myLane = nearestLane;
+            if (forward == OffLane::ADOPT_AND_TURN) state = x < LaneX(myLane) ? ChaseCarState::DOWN : ChaseCarState::UP;
         }
-        return;
+        return true;
     }
     changeLaneVector = {};
-    if (state != ChaseCarState::FORWARD) {
-        if (eng::RigidBody* body = rigidbody.Get()) body->SetVelocity({0.0f, 0.0f, body->velocity().z});
-        state = ChaseCarState::FORWARD;
-    }
+    return false;
 }
 
 void Chase_Car::Drive(float size) {

@@ -115,6 +115,12 @@ protected:
     // The lane-change bounce over the lane centre; a FORWARD car off its lane adopts the nearest lane when
     // `adopt`; a car that settles on its lane drives straight on.
     void KeepLane(bool adopt);
+    // What a FORWARD car off its lane's centre does: stay as it is, take the nearest lane, or take it and
+    // turn toward it.
+    enum class OffLane { KEEP, ADOPT, ADOPT_AND_TURN };
+    // The bounce alone: true while the car is off its lane's centre, steering back over it; false, with
+    // no lane change left, once it is on it (what a settled car does then is each car's own).
+    bool SteerToLane(OffLane forward);
     // The target speed behind a body of speed `otherSpeed`, or toward maxSpeed.
     void FollowSpeed(float otherSpeed, float step);
     // The acceleration-mode push toward forward + the lane change while below the target speed, else the

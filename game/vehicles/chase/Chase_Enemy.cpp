@@ -1,6 +1,5 @@
 #include "game/vehicles/chase/Chase_Enemy.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Fields.h"
@@ -70,28 +69,9 @@ void Chase_Enemy::FixedUpdate() {
     } else {
         obstacleDistanceFront = 9999.0f;
     }
-    const float x = transform()->localPosition().x;
-    const float centre = LaneX(myLane);
-    distanceFromMyLane = std::fabs(centre - x);
-    if (distanceFromMyLane > 0.25f) {
-        const float scale = distanceFromMyLane < 1.0f ? distanceFromMyLane : 1.0f;
-        if (state == ChaseCarState::DOWN) {
-            changeLaneVector = eng::Vec3{1, 0, 0} * scale;
-            if (x > centre) state = ChaseCarState::UP;
-        } else if (state == ChaseCarState::UP) {
-            changeLaneVector = eng::Vec3{-1, 0, 0} * scale;
-            if (x < centre) state = ChaseCarState::DOWN;
-        } else if (state == ChaseCarState::FORWARD) {
-            UpdateNearestLane();
-            myLane = nearestLane;
-            state = x < LaneX(myLane) ? ChaseCarState::DOWN : ChaseCarState::UP;
-        }
-    } else {
-        changeLaneVector = {};
-        if (state != ChaseCarState::FORWARD) {
-            if (eng::Random::Int(0, 3) == 0) body->SetVelocity({0.0f, 0.0f, v.z});
-            state = ChaseCarState::FORWARD;
-        }
+    if (!SteerToLane(OffLane::ADOPT_AND_TURN) && state != ChaseCarState::FORWARD) {
+        if (eng::Random::Int(0, 3) == 0) body->SetVelocity({0.0f, 0.0f, v.z});
+        state = ChaseCarState::FORWARD;
     }
     body->SetDrag((maxSpeed + 0.1f - tMaxSpeed) / maxSpeed + (collisionCounter > 0 ? 2.0f : 0.0f));
     MG_Chase_Manager* m = MG_Chase_Manager::Instance();

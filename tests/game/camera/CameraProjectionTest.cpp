@@ -6,6 +6,9 @@
 #include "engine/core/math/Quat.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "game/camera/CameraProjectionMatrix.h"
+#include "game/camera/MinigameCamera.h"
+#include "game/camera/MirrorCamera.h"
 #include "support/EngineFixture.h"
 
 namespace {

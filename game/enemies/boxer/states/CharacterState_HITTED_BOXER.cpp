@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -12,7 +11,6 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 
@@ -21,12 +19,6 @@ namespace {
 
 using Self = CharacterState_HITTED_BOXER;
 constexpr auto HITTED = CharacterAnimation::HITTED;
-
-bool ClipStopped(Self* p) {
-    Character* c = p ? p->character() : nullptr;
-    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
-    return !d || !d->IsAnimationPlaying(HITTED);
-}
 
 bool NamedHammer(const CharacterAttack* attack) {
     if (!attack) return false;
@@ -38,7 +30,7 @@ bool NamedHammer(const CharacterAttack* attack) {
 }  // namespace
 
 void Self::HitType::Update() {
-    if (ClipStopped(_parentState)) _parentState->ChangeState<CharacterState_IDLE>();
+    if (_parentState->HitClipStopped()) _parentState->ChangeState<CharacterState_IDLE>();
 }
 
 void Self::HitClip::Begin(Self* p) {
@@ -48,15 +40,12 @@ void Self::HitClip::Begin(Self* p) {
 
 void Self::HitPungiball::Begin(Self* p) {
     HitType::Begin(p);
-    float fps = 0.0f;
-    if (CharacterAttack* a = _attack.Get())
-        if (eng::FieldView f = eng::FieldOf(*a, "animSpeed")) fps = f.Get<float>().value_or(0.0f);
-    p->PlayAnimationByName(HITTED, "hit_pungiball", fps);
+    p->PlayAnimationByName(HITTED, "hit_pungiball", SlapRate(_attack.Get()));
 }
 
 void Self::HitPungiball::Update() {
     _hitTime += eng::Time::Delta();
-    if (ClipStopped(_parentState)) {
+    if (_parentState->HitClipStopped()) {
         Character* c = _parentState->character();
         if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr) d->StopAnimation();
         // The punching-bag sway slows down by a frame per second each second.
@@ -82,12 +71,6 @@ void Self::SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea*
     _currentHit->Begin(this);
 }
 
-bool Self::MayDieNow() const {
-    Character* c = character();
-    CharacterStats* s = c ? c->stats.Get() : nullptr;
-    return s && s->health <= 0.0f && !s->cantDie;
-}
-
 void Self::Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) {
     CharacterState_HITTED::Initialize(damager, pushVector, hitType);
     _hitTime = 0.0f;
@@ -107,20 +90,10 @@ void Self::Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, Damage
     if (c) c->SetDirection(_pushVector * -1.0f);
 }
 
-void Self::Update() {
-    _hitTime += eng::Time::Delta();
-    if (MayDieNow()) {
-        Die();
-        return;
-    }
-    UpdatePushVector();
-    if (_currentHit) _currentHit->Update();
-}
-
-void Self::Die() {
-    const eng::Vec3 push = _pushVector;
-    if (auto* dead = ChangeState<CharacterState_DEAD>()) dead->AddPushForce(push);
-    SpawnItemOnDeath(character());
+bool Self::LeaveHit() {
+    if (!MayDieNow()) return false;
+    Die();
+    return true;
 }
 
 static const auto kReg =

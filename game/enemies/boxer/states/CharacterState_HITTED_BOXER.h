@@ -58,17 +58,17 @@ public:
     void Begin() override { CharacterState_HITTED::Begin(); }
     void Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
     void SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) override;
-    void Update() override;
+    void Update() override { UpdateWithHitType(); }
     void UpdatePushVector() override { CharacterState_HITTED::UpdatePushVector(); }
-    void Die();
 
     HitType* currentHit() const { return _currentHit.get(); }
-    float hitTime() const { return _hitTime; }
 
 private:
-    bool MayDieNow() const;
+    bool LeaveHit() override;
+    void UpdateHitType() override {
+        if (_currentHit) _currentHit->Update();
+    }
     std::unique_ptr<HitType> _currentHit;
-    float _hitTime = 0.0f;
 };
 
 }  // namespace zot

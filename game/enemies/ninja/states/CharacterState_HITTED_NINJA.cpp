@@ -80,20 +80,14 @@ void Self::Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, Damage
     StartHit(std::make_unique<HitFlip>());
 }
 
-void Self::Update() {
-    _hitTime += eng::Time::Delta();
-    Character* c = character();
-    CharacterStats* s = c ? c->stats.Get() : nullptr;
-    if (s && s->health <= 0.0f) {
-        const eng::Vec3 push = _pushVector;
-        if (auto* stunned = ChangeState<CharacterState_STUNNED>()) {
-            stunned->GoingToDie();
-            stunned->AddPushForce(push, -1.0f);
-        }
-        return;
+bool Self::LeaveHit() {
+    if (!HealthSpent()) return false;
+    const eng::Vec3 push = _pushVector;
+    if (auto* stunned = ChangeState<CharacterState_STUNNED>()) {
+        stunned->GoingToDie();
+        stunned->AddPushForce(push, -1.0f);
     }
-    UpdatePushVector();
-    if (_currentHit) _currentHit->Update();
+    return true;
 }
 
 void Self::End() {

@@ -44,21 +44,23 @@ public:
     void Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
     void SelectAnimation(CharacterAttack* attack, CharacterAttack::AttackArea* area) override;
     void UpdatePushVector() override {}
-    void Update() override;
+    void Update() override { UpdateWithHitType(); }
     void End() override;
     void ProcessAttacked(CharacterAttack* attack) override;
     void ProcessHit(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) override;
 
     HitType* currentHit() const { return _currentHit.get(); }
-    float hitTime() const { return _hitTime; }
     bool isBlocked() const { return _isBlocked; }
 
 private:
     void StartHit(std::unique_ptr<HitType> hit);
     bool Held() const { return dynamic_cast<HitBlockedFist*>(_currentHit.get()) != nullptr; }
+    bool LeaveHit() override;
+    void UpdateHitType() override {
+        if (_currentHit) _currentHit->Update();
+    }
 
     std::unique_ptr<HitType> _currentHit;
-    float _hitTime = 0.0f;
     bool _isBlocked = false;
 };
 

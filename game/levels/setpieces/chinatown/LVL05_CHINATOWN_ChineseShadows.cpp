@@ -21,7 +21,7 @@
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
-#include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/EnemySpawner.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/props/Placement.h"

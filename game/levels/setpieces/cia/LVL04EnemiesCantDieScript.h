@@ -3,7 +3,7 @@
 // level's scene uses.
 #pragma once
 
-#include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/EnemiesCantDieScript.h"
 
 namespace zot {
 

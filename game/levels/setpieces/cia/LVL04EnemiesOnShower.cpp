@@ -11,7 +11,7 @@
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/enemies/base/CharacterDrawer_ENEMYBASE.h"
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
-#include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/EnemiesCantDieHere.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {

@@ -15,6 +15,7 @@
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/minigames/base/SpawnedEnemies.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 
 namespace zot {
@@ -82,21 +83,9 @@ eng::Routine Minigame_FLYING_CONTAINER::SpawnSequence(eng::Ref<Character> tEnemy
     if (CharacterDrawer* d = tEnemy->drawer.Get()) d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
 }
 
-void Minigame_FLYING_CONTAINER::UpdateSpawnedEnemiesList() {
-    for (auto it = SpawnedEnemiesList.begin(); it != SpawnedEnemiesList.end(); ++it) {
-        Character* c = it->Get();
-        const bool gone = !c || !c->gameObject()->activeInHierarchy() || !c->enabled() ||
-                          (c->stats && c->stats->health <= 0.0f);
-        if (gone) {
-            SpawnedEnemiesList.erase(it);
-            return;  // one a frame
-        }
-    }
-}
-
 void Minigame_FLYING_CONTAINER::Update() {
     if (state != MinigameState::RUNNING) return;
-    UpdateSpawnedEnemiesList();
+    DropOneFallenEnemy(SpawnedEnemiesList);
     if (iSpawnedEnemy >= totalEnemyCount && SpawnedEnemiesList.empty()) EndMinigame();
 }
 

@@ -37,7 +37,6 @@ public:
 
     void SpawnEnemy();
     void StopSpawn();
-    void UpdateSpawnedEnemiesList();
 
 private:
     eng::Routine SpawnSequence(eng::Ref<Character> tEnemy);

@@ -131,11 +131,6 @@ eng::Routine Minigame_SLAPSBURST::OnDirectStart(eng::Ref<Character> heroRef) {
     InGame(hero);
 }
 
-void Minigame_SLAPSBURST::ProcessInput(Character* sender, InputState& inputState) {
-    if (!canProcessInput) return;
-    SlapsburstMinigame::ProcessInput(sender, inputState);
-}
-
 eng::Vec3 Minigame_SLAPSBURST::HitSoundAt() const {
     return teleportPoint ? teleportPoint->position() : transform()->position();
 }
@@ -282,20 +277,12 @@ void Minigame_SLAPSBURST::ShowButtons() {
 
 void Minigame_SLAPSBURST::HideButtons() { HideSlapPrompts(PromptsOf(*this), true); }
 
-static const auto kRegPoint =
-    eng::RegisterRecord<Minigame_SLAPSBURST_ThrowEnemyPoint>("Minigame_SLAPSBURST_ThrowEnemyPoint")
-        .Field("go", &Minigame_SLAPSBURST_ThrowEnemyPoint::go)
-        .Field("force", &Minigame_SLAPSBURST_ThrowEnemyPoint::force);
 static const auto kReg =
-    PromptFields<Minigame_SLAPSBURST>(eng::Register<Minigame_SLAPSBURST, SlapsburstMinigame>("Minigame_SLAPSBURST"))
+    eng::Register<Minigame_SLAPSBURST, SlapsburstBrawl>("Minigame_SLAPSBURST")
         .Field("directExecute", &Minigame_SLAPSBURST::directExecute)
         .Field("teleportPoint", &Minigame_SLAPSBURST::teleportPoint)
         .Field("difficultyMultiplier", &Minigame_SLAPSBURST::difficultyMultiplier)
         .Field("minigameEnemyGO", &Minigame_SLAPSBURST::minigameEnemyGO)
-        .Field("ThrowPoints", &Minigame_SLAPSBURST::ThrowPoints)
-        .Field("EnemiesFallAnimations", &Minigame_SLAPSBURST::EnemiesFallAnimations)
-        .Field("slapsSlider", &Minigame_SLAPSBURST::slapsSlider)
-        .Field("hitToKillAnEnemy", &Minigame_SLAPSBURST::hitToKillAnEnemy)
         .Field("enemyHitEvt", &Minigame_SLAPSBURST::enemyHitEvt)
         .Field("QuabAttackL", &Minigame_SLAPSBURST::QuabAttackL)
         .Field("QuabAttackM", &Minigame_SLAPSBURST::QuabAttackM)

@@ -196,21 +196,15 @@ void Arcade::Fail() {
     PunchBothOut(this, [this] { return FistsPunchOut(*this, &Arcade::difficulty); });
 }
 
-void Arcade::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
-void Arcade::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 void Arcade::VisibilityToggle(bool toggle) { ToggleFigures(throwedEnemies, toggle); }
 
-static const auto kReg = PromptFields<Arcade>(eng::Register<Arcade, SlapsburstMinigame>("Minigame_SLAPSBURST_ARCADE"))
+static const auto kReg = eng::Register<Arcade, SlapsburstBrawl>("Minigame_SLAPSBURST_ARCADE")
                              .Field("minigameEnemy", &Arcade::minigameEnemy)
                              .Field("windowParticle", &Arcade::windowParticle)
-                             .Field("ThrowPoints", &Arcade::ThrowPoints)
                              .Field("WindowsList", &Arcade::WindowsList)
                              .Field("quabTrigger", &Arcade::quabTrigger)
                              .Field("orvanelTrigger", &Arcade::orvanelTrigger)
-                             .Field("slapsSlider", &Arcade::slapsSlider)
-                             .Field("EnemiesFallAnimations", &Arcade::EnemiesFallAnimations)
                              .Field("enemyQueue", &Arcade::enemyQueue)
-                             .Field("hitToKillAnEnemy", &Arcade::hitToKillAnEnemy)
                              .Field("difficultyMultiplier", &Arcade::difficultyMultiplier);
 
 }  // namespace zot

@@ -18,7 +18,7 @@ namespace zot {
 class CharacterDrawer;
 class SoundEmitter;
 
-class Minigame_SLAPSBURST_ARCADE : public SlapsburstMinigame {
+class Minigame_SLAPSBURST_ARCADE : public SlapsburstBrawl {
 public:
     static constexpr const char* FIGHT_LOOP = "event:/LEVELS/LUNAPARK/ENVIROMENT/Game_Fight_EXP";
 
@@ -26,26 +26,13 @@ public:
     eng::Ref<eng::GameObject> minigameEnemy;
     eng::Ref<Character> Miniboss;  // the scene's "Miniboss", found by the intro
     eng::Ref<eng::ParticleSystem> windowParticle;
-    std::vector<Minigame_SLAPSBURST_ThrowEnemyPoint> ThrowPoints;  // not used by the arcade
-    std::vector<eng::Ref<eng::GameObject>> WindowsList;            // each with a sprite that breaks
+    std::vector<eng::Ref<eng::GameObject>> WindowsList;  // each with a sprite that breaks; the throw points are not used
     eng::Ref<MinigameTrigger> quabTrigger, orvanelTrigger;
-    eng::Ref<MinigameSlapsBurstSlider> slapsSlider;
-    std::vector<std::string> EnemiesFallAnimations{std::begin(Minigame_SLAPSBURST::DEFAULT_FALLS),
-                                                   std::end(Minigame_SLAPSBURST::DEFAULT_FALLS)};
-    eng::Ref<HUDButtonMG> btnAplayer1, btnBplayer1, btnAplayer2, btnBplayer2;
-    eng::Ref<eng::GameObject> btnMobile;
-    eng::Ref<eng::Transform> btnMobileGreen, btnMobileBlue;
     std::vector<eng::Ref<Character>> enemyQueue;  // front first; may be empty
-    float pointsQuab = 0.0f, pointsOrvanel = 0.0f;
     bool _startAnimationOrvanelAlreadyPerformed = false;
     bool _startAnimationQuabAlreadyPerformed = false;
     std::unique_ptr<Minigame_SLAPSBURST_SoundFX> slapburstSound;
     eng::Ref<SoundEmitter> eventEmitter;
-    bool canProcessInput = false;
-    float totalEndAnimationTimer = 1.0f;
-    int hitToKillAnEnemy = 6;
-    int iOrvanelHit = 0, iQuabHit = 0;
-    int enemyThrowed = 0;
     int difficulty = 0;
     float difficultyMultiplier = 1.0f;
 
@@ -59,12 +46,10 @@ public:
     void OrvanelInputEvent(InputState& inputState) override;
     void Update() override;
 
-    void HitEnemy();
-    void ThrowEnemy();
-    void Win();
-    void Fail();
-    void ShowButtons();
-    void HideButtons();
+    void HitEnemy() override;
+    void ThrowEnemy() override;
+    void Win() override;
+    void Fail() override;
     void VisibilityToggle(bool toggle);
 
 private:

@@ -89,11 +89,6 @@ eng::Routine Yard::OnStartAnimation(eng::Ref<Character> heroRef) {
     if (CameraManager* cm = CameraManager::existing()) cm->FollowObjects({}, 1.0f);
 }
 
-void Yard::ProcessInput(Character* sender, InputState& inputState) {
-    if (!canProcessInput) return;
-    SlapsburstMinigame::ProcessInput(sender, inputState);
-}
-
 int Yard::StageForInterval(float interval) {
     if (interval > 0.4f) return 1;
     if (interval > 0.3f) return 2;
@@ -290,24 +285,18 @@ PunchOut Yard::YardPunchOut() {
     return steps;
 }
 
-void Yard::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
-void Yard::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 void Yard::VisibilityToggle(bool toggle) { ToggleFigures(throwedEnemies, toggle); }
 
-static const auto kReg = PromptFields<Yard>(eng::Register<Yard, SlapsburstMinigame>("Minigame_SLAPSBURST_CONTAINER"))
+static const auto kReg = eng::Register<Yard, SlapsburstBrawl>("Minigame_SLAPSBURST_CONTAINER")
                              .Field("minigameEnemy", &Yard::minigameEnemy)
                              .Field("windowParticle", &Yard::windowParticle)
-                             .Field("ThrowPoints", &Yard::ThrowPoints)
                              .Field("WindowsList", &Yard::WindowsList)
                              .Field("quabTrigger", &Yard::quabTrigger)
                              .Field("orvanelTrigger", &Yard::orvanelTrigger)
-                             .Field("slapsSlider", &Yard::slapsSlider)
-                             .Field("EnemiesFallAnimations", &Yard::EnemiesFallAnimations)
                              .Field("soundSlaps", &Yard::soundSlaps)
                              .Field("exitPos", &Yard::exitPos)
                              .Field("exitCamPos", &Yard::exitCamPos)
                              .Field("startCharacterPos", &Yard::startCharacterPos)
-                             .Field("hitToKillAnEnemy", &Yard::hitToKillAnEnemy)
                              .Field("enemyCountEASY", &Yard::enemyCountEASY)
                              .Field("enemyCountMID", &Yard::enemyCountMID)
                              .Field("enemyCountHARD", &Yard::enemyCountHARD)

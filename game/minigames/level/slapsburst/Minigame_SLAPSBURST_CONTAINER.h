@@ -20,33 +20,20 @@ namespace zot {
 
 class CharacterDrawer;
 
-class Minigame_SLAPSBURST_CONTAINER : public SlapsburstMinigame {
+class Minigame_SLAPSBURST_CONTAINER : public SlapsburstBrawl {
 public:
     std::vector<eng::Ref<CharacterDrawer>> throwedEnemies;
     eng::Ref<eng::GameObject> minigameEnemy;
     eng::Ref<eng::ParticleSystem> windowParticle;                  // not used by the yard
-    std::vector<Minigame_SLAPSBURST_ThrowEnemyPoint> ThrowPoints;  // point i goes with window i
-    std::vector<eng::Ref<eng::GameObject>> WindowsList;
+    std::vector<eng::Ref<eng::GameObject>> WindowsList;  // window i goes with throw point i
     eng::Ref<MinigameTrigger> quabTrigger, orvanelTrigger;
-    eng::Ref<MinigameSlapsBurstSlider> slapsSlider;
-    std::vector<std::string> EnemiesFallAnimations{std::begin(Minigame_SLAPSBURST::DEFAULT_FALLS),
-                                                   std::end(Minigame_SLAPSBURST::DEFAULT_FALLS)};
-    eng::Ref<HUDButtonMG> btnAplayer1, btnBplayer1, btnAplayer2, btnBplayer2;
-    eng::Ref<eng::GameObject> btnMobile;
-    eng::Ref<eng::Transform> btnMobileGreen, btnMobileBlue;
     std::string soundSlaps;  // the looping slaps event
     eng::AudioInstance eventInstance;
-    float pointsQuab = 0.0f, pointsOrvanel = 0.0f;
     eng::Ref<eng::Transform> exitPos;
     eng::Ref<eng::Transform> exitCamPos;
     eng::Vec3 _startCamPos{0, 0, 0};
     eng::Ref<eng::Transform> startCharacterPos;
-    bool canProcessInput = false;
-    float totalEndAnimationTimer = 1.0f;
-    int hitToKillAnEnemy = 6;
-    int iOrvanelHit = 0, iQuabHit = 0;
     double _tPress = 0.0, _lastTime = 0.0;  // engine times of the last two presses
-    int enemyThrowed = 0;
     int enemyCount = 0;
     int enemyCountEASY = 10, enemyCountMID = 16, enemyCountHARD = 24;
     eng::Ref<eng::TextMesh> countdownText, countdownShadowText;
@@ -56,7 +43,6 @@ public:
     int currentTry = 0;
     int sec = 0, lastSec = 0;
 
-    void ProcessInput(Character* sender, InputState& inputState) override;
     void OnEnter(Character*, MinigameTrigger*) override {}
     void OnLeave(Character*) override {}
     void OnStart(Character* hero) override;
@@ -69,15 +55,13 @@ public:
     void SetDifficulty();
     void InitCountdown();
     void UpdateCountdown();
-    void HitEnemy();
-    void ThrowEnemy();
+    void HitEnemy() override;
+    void ThrowEnemy() override;
     // The loop's stage from the time between two presses: quicker slapping, a higher stage.
     void SetSlapsStage(float deltaTime, eng::AudioInstance& instance);
     static int StageForInterval(float interval);
-    void Win();
-    void Fail();
-    void ShowButtons();
-    void HideButtons();
+    void Win() override;
+    void Fail() override;
     void VisibilityToggle(bool toggle);
 
 private:

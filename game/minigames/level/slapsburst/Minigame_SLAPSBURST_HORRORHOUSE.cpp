@@ -60,11 +60,6 @@ eng::Routine Horror::OnStartAnimation(eng::Ref<Character> heroRef) {
     ShowButtons();
 }
 
-void Horror::ProcessInput(Character* sender, InputState& inputState) {
-    if (!canProcessInput) return;
-    SlapsburstMinigame::ProcessInput(sender, inputState);
-}
-
 void Horror::QuabInputEvent(InputState& input) {
     SlapFrame(*this, input, true, [this](int) { PlayAt(FIGHT_HIT, transform()->position()); });
 }
@@ -115,20 +110,14 @@ void Horror::Fail() {
     PunchBothOut(this, [this] { return FistsPunchOut(*this, &Horror::difficulty); });
 }
 
-void Horror::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
-void Horror::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 
 static const auto kReg =
-    PromptFields<Horror>(eng::Register<Horror, SlapsburstMinigame>("Minigame_SLAPSBURST_HORRORHOUSE"))
+    eng::Register<Horror, SlapsburstBrawl>("Minigame_SLAPSBURST_HORRORHOUSE")
         .Field("HorrorHouse", &Horror::HorrorHouse)
         .Field("vagoncino", &Horror::vagoncino)
         .Field("minigameEnemy", &Horror::minigameEnemy)
-        .Field("ThrowPoints", &Horror::ThrowPoints)
         .Field("quabTrigger", &Horror::quabTrigger)
         .Field("orvanelTrigger", &Horror::orvanelTrigger)
-        .Field("EnemiesFallAnimations", &Horror::EnemiesFallAnimations)
-        .Field("slapsSlider", &Horror::slapsSlider)
-        .Field("hitToKillAnEnemy", &Horror::hitToKillAnEnemy)
         .Field("difficultyMultiplier", &Horror::difficultyMultiplier)
         .Field("rideView", &Horror::rideView);
 

@@ -80,11 +80,6 @@ void Saloon::Update() {
     CheckBar(*this);
 }
 
-void Saloon::ProcessInput(Character* sender, InputState& inputState) {
-    if (!canProcessInput) return;
-    SlapsburstMinigame::ProcessInput(sender, inputState);
-}
-
 void Saloon::QuabInputEvent(InputState& input) {
     SlapFrame(*this, input, true, [](int) {});
 }
@@ -161,18 +156,12 @@ void Saloon::Fail() {
     PunchBothOut(this, [this] { return FistsPunchOut(*this, &Saloon::difficulty); });
 }
 
-void Saloon::ShowButtons() { ShowSlapPrompts(PromptsOf(*this)); }
-void Saloon::HideButtons() { HideSlapPrompts(PromptsOf(*this), false); }
 void Saloon::VisibilityToggle(bool toggle) { ToggleFigures(throwedEnemies, toggle); }
 
-static const auto kReg = PromptFields<Saloon>(eng::Register<Saloon, SlapsburstMinigame>("Minigame_SLAPSBURST_SALOON"))
+static const auto kReg = eng::Register<Saloon, SlapsburstBrawl>("Minigame_SLAPSBURST_SALOON")
                              .Field("minigameEnemy", &Saloon::minigameEnemy)
                              .Field("windowParticle", &Saloon::windowParticle)
-                             .Field("ThrowPoints", &Saloon::ThrowPoints)
                              .Field("WindowsList", &Saloon::WindowsList)
-                             .Field("slapsSlider", &Saloon::slapsSlider)
-                             .Field("EnemiesFallAnimations", &Saloon::EnemiesFallAnimations)
-                             .Field("hitToKillAnEnemy", &Saloon::hitToKillAnEnemy)
                              .Field("difficultyMultiplier", &Saloon::difficultyMultiplier)
                              .Field("saloonDoor", &Saloon::saloonDoor)
                              .Field("doorSound", &Saloon::doorSound);

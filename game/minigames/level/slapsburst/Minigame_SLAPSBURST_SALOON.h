@@ -18,26 +18,14 @@ namespace zot {
 
 class CharacterDrawer;
 
-class Minigame_SLAPSBURST_SALOON : public SlapsburstMinigame {
+class Minigame_SLAPSBURST_SALOON : public SlapsburstBrawl {
 public:
     std::vector<eng::Ref<CharacterDrawer>> throwedEnemies;  // this game's, removed after a win
     eng::Ref<eng::GameObject> minigameEnemy;
     eng::Ref<eng::ParticleSystem> windowParticle;
-    std::vector<Minigame_SLAPSBURST_ThrowEnemyPoint> ThrowPoints;  // 0, 1: windows; 2: the door; 3: a short push
-    std::vector<eng::Ref<eng::GameObject>> WindowsList;            // the broken panes of points 0 and 1
-    eng::Ref<MinigameSlapsBurstSlider> slapsSlider;
-    std::vector<std::string> EnemiesFallAnimations{std::begin(Minigame_SLAPSBURST::DEFAULT_FALLS),
-                                                   std::end(Minigame_SLAPSBURST::DEFAULT_FALLS)};
-    eng::Ref<HUDButtonMG> btnAplayer1, btnBplayer1, btnAplayer2, btnBplayer2;
-    eng::Ref<eng::GameObject> btnMobile;
-    eng::Ref<eng::Transform> btnMobileGreen, btnMobileBlue;
+    // The throw points: 0 and 1 the windows, 2 the door, 3 a short push.
+    std::vector<eng::Ref<eng::GameObject>> WindowsList;  // the broken panes of points 0 and 1
     std::unique_ptr<Minigame_SLAPSBURST_SoundFX> slapburstSound;
-    float pointsQuab = 0.0f, pointsOrvanel = 0.0f;
-    bool canProcessInput = false;
-    float totalEndAnimationTimer = 1.0f;
-    int hitToKillAnEnemy = 6;
-    int iOrvanelHit = 0, iQuabHit = 0;
-    int enemyThrowed = 0;
     int difficulty = 0;
     float difficultyMultiplier = 1.0f;
     eng::Ref<eng::SpriteAnimator> saloonDoor;  // may be none
@@ -47,7 +35,6 @@ public:
     static constexpr const char* DOOR_CLIP = "LevWstern_Saloon_DoorOpenClose";
 
     void Execute() override;
-    void ProcessInput(Character* sender, InputState& inputState) override;
     void OnEnter(Character*, MinigameTrigger*) override {}
     void OnLeave(Character*) override {}
     void OnStart(Character* hero) override;
@@ -57,12 +44,10 @@ public:
     void OrvanelInputEvent(InputState& inputState) override;
     void Update() override;
 
-    void HitEnemy();
-    void ThrowEnemy();
-    void Win();
-    void Fail();
-    void ShowButtons();
-    void HideButtons();
+    void HitEnemy() override;
+    void ThrowEnemy() override;
+    void Win() override;
+    void Fail() override;
     void VisibilityToggle(bool toggle);
 
 private:

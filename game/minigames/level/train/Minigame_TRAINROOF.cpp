@@ -29,6 +29,7 @@
 #include "game/core/GameStats.h"
 #include "game/core/Utils.h"
 #include "game/levels/setpieces/train/LVL_TRAIN_RoofDamager.h"
+#include "game/minigames/base/SpawnedEnemies.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 
 namespace zot {
@@ -169,15 +170,7 @@ void Minigame_TRAINROOF::SpawnEnemy() {
 }
 
 void Minigame_TRAINROOF::UpdateFight() {
-    for (auto it = SpawnedEnemiesList.begin(); it != SpawnedEnemiesList.end(); ++it) {
-        Character* c = it->Get();
-        const bool gone = !c || !c->gameObject()->activeInHierarchy() || !c->enabled() ||
-                          (c->stats && c->stats->health <= 0.0f);
-        if (gone) {
-            SpawnedEnemiesList.erase(it);
-            break;
-        }
-    }
+    DropOneFallenEnemy(SpawnedEnemiesList);
     _deltaTimeFight += eng::Time::Delta();
     _deltaTimeFightSpawn += eng::Time::Delta();
     if (_deltaTimeFight > kFightSeconds) StartQuicktime();

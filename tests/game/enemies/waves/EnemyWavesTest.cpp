@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/enemies/waves/EnemiesCantDieScript.h"
 #include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/ForceSpawner.h"
+#include "game/enemies/waves/Minigame_Doors.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LEnemyGroupHordeSpawner.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/enemies/waves/Minigame_Doors.h"
 
 namespace {
 
