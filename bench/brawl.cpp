@@ -27,15 +27,14 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace {
 
 constexpr int kProps = 60;
 constexpr float kDt = 1.0f / 60.0f;
-
 
 zot::Character* Spawn(const char* path, const eng::Vec3& at) {
     auto t = eng::Resources::Load<eng::Template>(path);

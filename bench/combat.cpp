@@ -19,14 +19,13 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace {
-
 
 zot::Character* Spawn(const char* path, const eng::Vec3& at) {
     auto t = eng::Resources::Load<eng::Template>(path);
@@ -62,7 +61,8 @@ struct Arena {
         for (int i = 0; i < enemies; ++i) {
             // Two crowds, one on each side of the heroes, all within reach of someone.
             const float side = i % 2 == 0 ? 1.0f : -1.0f;
-            const eng::Vec3 at{side * (2.0f + 0.3f * static_cast<float>(i / 2 % 5)), 0, 0.4f * static_cast<float>(i / 10)};
+            const eng::Vec3 at{side * (2.0f + 0.3f * static_cast<float>(i / 2 % 5)), 0,
+                               0.4f * static_cast<float>(i / 10)};
             zot::Character* e = Spawn("Characters/ENEMY_BASE", at);
             if (!e) return false;
             e->SetDirection({-side, 0, 0});

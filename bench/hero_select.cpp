@@ -79,8 +79,8 @@ void BM_HeroSelectionCountDown(benchmark::State& state) {
         for (int i = 0; i < kCountDownFrames; ++i) {
             const auto frameStart = std::chrono::steady_clock::now();
             eng::World::Frame(kDt);
-            slowest = std::max(slowest,
-                               std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
             for (auto* info : eng::World::FindAll<zot::CharacterSelectorCharacterInfo>())
                 if (info->pulseGO != nullptr) {
                     ++pulsing;
@@ -101,7 +101,10 @@ void BM_HeroSelectionCountDown(benchmark::State& state) {
     eng::Display::Close();
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_HeroSelectionCountDown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(zot::bench::Iterations(3));
+BENCHMARK(BM_HeroSelectionCountDown)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(zot::bench::Iterations(3));
 
 }  // namespace
 

@@ -83,7 +83,8 @@ void BM_NavPathQuery(benchmark::State& state) {
         if (eng::Nav::CalculatePath(q.a, q.b, path) && path.status == eng::NavPathStatus::Complete) ++complete;
         benchmark::DoNotOptimize(path.corners.data());
     }
-    state.counters["complete%"] = 100.0 * static_cast<double>(complete) / static_cast<double>(std::max<std::size_t>(i, 1));
+    state.counters["complete%"] =
+        100.0 * static_cast<double>(complete) / static_cast<double>(std::max<std::size_t>(i, 1));
     eng::World::ResetForTests();
 }
 BENCHMARK(BM_NavPathQuery)->Unit(benchmark::kMicrosecond);
@@ -134,8 +135,8 @@ void BM_NavAgents100(benchmark::State& state) {
     auto retarget = [&] {
         for (eng::NavAgent* a : agents) {
             const Vec3 p = a->transform()->position();
-            a->SetDestination({std::min(299.0f, std::max(1.0f, p.x + (rng.Next() - 0.5f) * 30.0f)), 0,
-                               1 + rng.Next() * 38});
+            a->SetDestination(
+                {std::min(299.0f, std::max(1.0f, p.x + (rng.Next() - 0.5f) * 30.0f)), 0, 1 + rng.Next() * 38});
         }
     };
     retarget();

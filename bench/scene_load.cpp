@@ -55,11 +55,15 @@ constexpr int kChildrenPerRoot = 99;  // 50 * (1 + 99) = 5,000 objects
 eng::Json Node(const std::string& name, int i, int roots) {
     using eng::Json;
     Json comps = Json::array();
-    comps.push_back({{"class", "BenchMover"}, {"fields", {{"speed", 1.5 + i}, {"lane", i % 3}, {"heading", {1, 0, 0}}}}});
+    comps.push_back(
+        {{"class", "BenchMover"}, {"fields", {{"speed", 1.5 + i}, {"lane", i % 3}, {"heading", {1, 0, 0}}}}});
     comps.push_back({{"class", "BenchLook"},
-                     {"fields", {{"label", "obj " + std::to_string(i)}, {"tint", "#FF8000"},
-                                 {"target", "/Root_" + std::to_string((i * 7) % roots)}}}});
-    comps.push_back({{"class", "BenchStats"}, {"fields", {{"values", {1, 2, 3, 4}}, {"boss", i % 10 == 0}, {"facing", {0, 90, 0}}}}});
+                     {"fields",
+                      {{"label", "obj " + std::to_string(i)},
+                       {"tint", "#FF8000"},
+                       {"target", "/Root_" + std::to_string((i * 7) % roots)}}}});
+    comps.push_back({{"class", "BenchStats"},
+                     {"fields", {{"values", {1, 2, 3, 4}}, {"boss", i % 10 == 0}, {"facing", {0, 90, 0}}}}});
     return Json{{"name", name},
                 {"transform", {{"position", {i * 0.5, 0, i % 7}}, {"rotation", {0, 0, 0}}}},
                 {"components", std::move(comps)}};

@@ -30,15 +30,15 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
+#include "game/core/Main.h"
+#include "game/core/platform/Platform.h"
 #include "game/core/states/GameState.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
-#include "game/core/Main.h"
-#include "game/core/platform/Platform.h"
 #include "game/fx/ZotShaders.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace {
 

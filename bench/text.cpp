@@ -54,7 +54,8 @@ std::string HudText(int i, int f) {
         default:
             return "Hold <nobr><sprite name=\"groupBegin\"><sprite name=\"Xbox_A\"><sprite name=\"groupPlus\">"
                    "<sprite name=\"Xbox_B\"><sprite name=\"groupEnd\"></nobr> to throw the barrel at the "
-                   "#" + Number(f % 100, 2) + " enemy";
+                   "#" +
+                   Number(f % 100, 2) + " enemy";
     }
 }
 

@@ -46,7 +46,8 @@ void BM_ValueTweens(benchmark::State& state) {
     std::vector<float> values(static_cast<std::size_t>(n), 0.0f);
     for (int i = 0; i < n; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
-        eng::Tweens::To<float>({}, [v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 3.0f)
+        eng::Tweens::To<float>(
+            {}, [v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 3.0f)
             .SetLoops(-1, eng::LoopType::Restart)
             .OnUpdate([] {});
     }
@@ -78,7 +79,13 @@ void BM_MixedTweens(benchmark::State& state) {
     state.counters["tweens"] = eng::TweenSystem::ActiveCount();
     eng::World::ResetForTests();
 }
-BENCHMARK(BM_MixedTweens)->Args({10000, -1})->Args({10000, 0})->Args({10000, 1})->Args({10000, 2})->Args({10000, 3})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixedTweens)
+    ->Args({10000, -1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({10000, 2})
+    ->Args({10000, 3})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

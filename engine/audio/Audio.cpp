@@ -52,10 +52,8 @@ InstanceSlot* System::Find(std::uint32_t slot, std::uint32_t generation) {
 
 bool System::LogOnce(const std::string& key, const std::string& text, bool warning) {
     if (!loggedOnce.insert(key).second) return false;
-    if (warning)
-        Log::Warning(text);
-    else
-        Log::Info(text);
+    if (warning) Log::Warning(text);
+    else Log::Info(text);
     return true;
 }
 
@@ -102,8 +100,7 @@ std::shared_ptr<AudioClip> System::Clip(const std::string& relativeFile, const s
     if (it == clips.end()) {
         std::string problem;
         auto clip = DecodeAudioFile(full, settings.sampleRate, output.decodersOpen(), problem);
-        if (!problem.empty())
-            LogOnce("bad:" + full, "Audio: " + problem, true);
+        if (!problem.empty()) LogOnce("bad:" + full, "Audio: " + problem, true);
         else if (!clip)
             LogOnce("missing:" + full, "Audio: sound file missing, playing silence: " + relativeFile, false);
         it = clips.emplace(full, std::move(clip)).first;
@@ -142,8 +139,7 @@ void System::PollJobs(bool wait) {
         job.worker.join();
         for (size_t i = 0; i < job.files.size(); ++i) {
             const std::string& full = job.files[i];
-            if (!job.problems[i].empty())
-                LogOnce("bad:" + full, "Audio: " + job.problems[i], true);
+            if (!job.problems[i].empty()) LogOnce("bad:" + full, "Audio: " + job.problems[i], true);
             else if (!job.clips[i])
                 LogOnce("missing:" + full, "Audio: sound file missing, playing silence: " + full, false);
             clips.emplace(full, job.clips[i]);  // a clip decoded meanwhile on demand stays
@@ -1008,6 +1004,7 @@ bool AudioVca::GetPaused() const {
 
 namespace eng {
 // The audio pass of every frame: 3D follow, fades, markers and stop notifications, releases.
-static const World::HookToken kAudioPass =
-    World::AddHook(Phase::Audio, [] { if (Audio::IsInitialized()) Audio::Update(Time::UnscaledDelta()); });
+static const World::HookToken kAudioPass = World::AddHook(Phase::Audio, [] {
+    if (Audio::IsInitialized()) Audio::Update(Time::UnscaledDelta());
+});
 }  // namespace eng

@@ -158,10 +158,8 @@ void System::ProcessEvent(std::uint32_t index, size_t frames, bool render) {
         Vec3 rel = s.position - listenerPosition;
         float distance = rel.Length();
         float att = 1.0f;
-        if (distance >= s.maxDistance)
-            att = distance > s.minDistance ? 0.0f : 1.0f;
-        else if (distance > s.minDistance)
-            att = 1.0f - (distance - s.minDistance) / (s.maxDistance - s.minDistance);
+        if (distance >= s.maxDistance) att = distance > s.minDistance ? 0.0f : 1.0f;
+        else if (distance > s.minDistance) att = 1.0f - (distance - s.minDistance) / (s.maxDistance - s.minDistance);
         Vec3 rightAxis = Vec3::Cross(listenerUp, listenerForward).Normalized();
         float pan = distance > 1e-5f ? std::clamp(Vec3::Dot(rel, rightAxis) / distance, -1.0f, 1.0f) : 0.0f;
         left = att * std::min(1.0f, 1.0f - pan);
@@ -188,12 +186,9 @@ void System::ProcessEvent(std::uint32_t index, size_t frames, bool render) {
     while (done < frames && !ended && ++guard < 4096) {
         bool bounded = true;
         double boundary = 0.0;
-        if (s.section >= 0)
-            boundary = ev.sections[s.section].endMs * perMs;
-        else if (lengthFrames > 0.0)
-            boundary = lengthFrames;
-        else
-            bounded = false;
+        if (s.section >= 0) boundary = ev.sections[s.section].endMs * perMs;
+        else if (lengthFrames > 0.0) boundary = lengthFrames;
+        else bounded = false;
         if (!bounded && !ev.loop) {
             // Nothing to play and nothing to wait for: a one-shot without sound ends here.
             QueueMarkers(index, s.timeline, s.timeline, true);
@@ -312,10 +307,8 @@ void System::Mix(size_t frames) {
         for (std::uint32_t i = 0; i < slots.size(); ++i) {
             InstanceSlot& s = slots[i];
             if (s.generation == 0) continue;
-            if (s.kind == SlotKind::Snapshot)
-                ProcessSnapshot(s, n);
-            else if (s.kind == SlotKind::Event)
-                ProcessEvent(i, n, render);
+            if (s.kind == SlotKind::Snapshot) ProcessSnapshot(s, n);
+            else if (s.kind == SlotKind::Event) ProcessEvent(i, n, render);
         }
         if (render) {
             if (output.kind() == AudioOutputKind::Device)

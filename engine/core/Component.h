@@ -114,7 +114,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyPending_ = false;
-    bool destroyed_ = false;  // OnDestroy ran; handles read missing
+    bool destroyed_ = false;               // OnDestroy ran; handles read missing
     std::vector<std::uint32_t> routines_;  // scheduler slots of the routines hosted here
     struct NamedRoutine {
         explicit NamedRoutine(std::string_view n) : name(n) {}

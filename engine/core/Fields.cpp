@@ -107,8 +107,7 @@ static int LoadInto(void* owner, bool isRecord, Reflected* obj, const ClassInfo&
         const bool top = ctx.field == nullptr;
         if (top) {
             ctx.field = f->address(target);
-            if (ctx.reloading)
-                std::erase_if(ctx.pending, [&](const PendingRef& p) { return p.field == ctx.field; });
+            if (ctx.reloading) std::erase_if(ctx.pending, [&](const PendingRef& p) { return p.field == ctx.field; });
         }
         const bool loaded = f->load(target, it.value(), ctx);
         if (loaded) ApplyCap(*f, target, it.value(), ctx);
@@ -465,9 +464,11 @@ bool FieldCodec<Gradient>::Load(const Json& j, Gradient& out, LoadContext& ctx) 
 
 Json FieldCodec<Gradient>::Save(const Gradient& g, SaveContext& ctx) {
     Json colors = Json::array(), alphas = Json::array();
-    for (const auto& k : g.colorKeys()) colors.push_back(Json{{"color", FieldCodec<Color>::Save(k.color, ctx)}, {"time", k.time}});
+    for (const auto& k : g.colorKeys())
+        colors.push_back(Json{{"color", FieldCodec<Color>::Save(k.color, ctx)}, {"time", k.time}});
     for (const auto& k : g.alphaKeys()) alphas.push_back(Json{{"alpha", k.alpha}, {"time", k.time}});
-    return Json{{"colorKeys", colors}, {"alphaKeys", alphas}, {"mode", g.mode() == GradientMode::Fixed ? "Fixed" : "Blend"}};
+    return Json{
+        {"colorKeys", colors}, {"alphaKeys", alphas}, {"mode", g.mode() == GradientMode::Fixed ? "Fixed" : "Blend"}};
 }
 
 }  // namespace eng

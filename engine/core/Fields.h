@@ -19,8 +19,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,25 +62,25 @@ struct PendingRef {
     RefRequest request;
     GameObject* scope = nullptr;  // root that relative paths start from; null: the scene roots
     std::function<bool(GameObject*, Component*)> assign;
-    std::string where;  // for the log line when it cannot be resolved
+    std::string where;            // for the log line when it cannot be resolved
     const void* field = nullptr;  // top-level field it belongs to: reloading that field drops it
 };
 
 // Loading state shared by the codecs of one tree: the references to resolve once every object exists.
 class LoadContext {
 public:
-    GameObject* scope = nullptr;           // current file root (template instance root); null in a scene
-    bool resolveRefs = true;               // off for prototypes: references stay empty
-    std::vector<Object*> external;         // copies: targets outside the copied subtree
-    std::string where;                     // "object path / Class.field", for log lines
-    const void* field = nullptr;           // top-level field being loaded
-    bool reloading = false;                // loading over values loaded before (template overrides)
+    GameObject* scope = nullptr;    // current file root (template instance root); null in a scene
+    bool resolveRefs = true;        // off for prototypes: references stay empty
+    std::vector<Object*> external;  // copies: targets outside the copied subtree
+    std::string where;              // "object path / Class.field", for log lines
+    const void* field = nullptr;    // top-level field being loaded
+    bool reloading = false;         // loading over values loaded before (template overrides)
     std::vector<PendingRef> pending;
-    int problems = 0;                      // unknown classes/fields, bad values (the scene checker counts them)
-    std::vector<std::string> templateRefs; // template paths named by fields (the scene checker checks them)
+    int problems = 0;                       // unknown classes/fields, bad values (the scene checker counts them)
+    std::vector<std::string> templateRefs;  // template paths named by fields (the scene checker checks them)
 
     void Defer(RefRequest request, std::function<bool(GameObject*, Component*)> assign);
-    void Problem(std::string_view text);   // one log line, counted
+    void Problem(std::string_view text);  // one log line, counted
 };
 
 // Writing fields back (copies of live objects). `writeRef` turns a target into its content form.

@@ -26,9 +26,9 @@ enum class FileReadError {
 
 template <class T>
 struct FileRead {
-    std::optional<T> data;                     // none when the read failed
+    std::optional<T> data;  // none when the read failed
     FileReadError error = FileReadError::None;
-    std::string message;                       // why, with the path, when the read failed
+    std::string message;  // why, with the path, when the read failed
 
     explicit operator bool() const { return data.has_value(); }
     T& operator*() { return *data; }

@@ -76,7 +76,8 @@ public:
     }
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        for (const GameObject* o = this; o; o = o->transform_->parent() ? o->transform_->parent()->gameObject() : nullptr) {
+        for (const GameObject* o = this; o;
+             o = o->transform_->parent() ? o->transform_->parent()->gameObject() : nullptr) {
             if (!includeInactive && !o->activeInHierarchy_) continue;
             if (T* t = o->GetComponent<T>()) return t;
         }

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <vector>
 
-
 namespace eng {
 namespace {
 

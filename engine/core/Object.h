@@ -18,7 +18,7 @@ public:
 };
 
 struct Handle {
-    std::uint32_t index = 0;  // slot in the handle table; 0 is never used
+    std::uint32_t index = 0;       // slot in the handle table; 0 is never used
     std::uint32_t generation = 0;  // advanced each time the slot's object dies: stale handles never alias
     bool operator==(const Handle&) const = default;
 };
@@ -69,8 +69,7 @@ public:
         if (p) handle_ = static_cast<const Object*>(p)->handle();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The target, or nullptr when it is missing.
     T* Get() const {

@@ -115,7 +115,8 @@ static bool Fits(ArgKind want, const ArgValue& v) {
         case ArgKind::String: return std::holds_alternative<std::string>(v);
         case ArgKind::Vec2: return std::holds_alternative<Vec2>(v);
         case ArgKind::Vec3: return std::holds_alternative<Vec3>(v);
-        case ArgKind::Object: return std::holds_alternative<Ref<Object>>(v) || std::holds_alternative<std::monostate>(v);
+        case ArgKind::Object:
+            return std::holds_alternative<Ref<Object>>(v) || std::holds_alternative<std::monostate>(v);
     }
     return false;
 }

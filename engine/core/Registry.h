@@ -40,9 +40,9 @@ struct FieldFlags {
     enum class Xml { Element, Attribute, RepeatedList, WrappedList };
     bool notWritten = false;  // read from content but never written back
     Xml xml = Xml::Element;
-    std::string key;          // content key when it differs from the field name
-    std::string itemName;     // element name of list items (wrapped lists)
-    char paramMark = 0;       // flowchart parameter mark ('f', 's', 'b'), 0 when none
+    std::string key;       // content key when it differs from the field name
+    std::string itemName;  // element name of list items (wrapped lists)
+    char paramMark = 0;    // flowchart parameter mark ('f', 's', 'b'), 0 when none
     int paramIndex = -1;
 };
 
@@ -64,7 +64,7 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
 
     const ClassInfo* Base() const;
-    bool IsSubclassOf(const ClassInfo* other) const;  // true for itself too
+    bool IsSubclassOf(const ClassInfo* other) const;              // true for itself too
     const MethodInfo* FindMethod(std::string_view method) const;  // own, then inherited
     // Inherited fields first, then own, each in declaration order.
     std::vector<std::shared_ptr<FieldInfo>> AllFields() const;
@@ -92,7 +92,8 @@ public:
     // The first class found among prefix + name, in the order given ({"", "ZFC."}: bare name first).
     static const ClassInfo* FindWithPrefixes(std::string_view name, std::initializer_list<std::string_view> prefixes);
     template <class T>
-    static std::unique_ptr<T> CreateWithPrefixes(std::string_view name, std::initializer_list<std::string_view> prefixes) {
+    static std::unique_ptr<T> CreateWithPrefixes(std::string_view name,
+                                                 std::initializer_list<std::string_view> prefixes) {
         const ClassInfo* c = FindWithPrefixes(name, prefixes);
         return c ? Create<T>(c->name) : nullptr;
     }
@@ -205,8 +206,8 @@ public:
         return *this;
     }
     ClassBuilder& Method(std::string name, void (T::*fn)()) {
-        info_->methods.push_back({std::move(name), ArgKind::None,
-                                  [fn](Reflected& o, const ArgValue&) { (static_cast<T&>(o).*fn)(); }, {}});
+        info_->methods.push_back(
+            {std::move(name), ArgKind::None, [fn](Reflected& o, const ArgValue&) { (static_cast<T&>(o).*fn)(); }, {}});
         return *this;
     }
     template <class A>

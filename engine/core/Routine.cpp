@@ -26,7 +26,7 @@ struct Slot {
     bool inUse = false;
     bool running = false;
     bool stopRequested = false;
-    std::uint32_t nestedChild = 0;  // a child started by `co_await child()`: stops with us
+    std::uint32_t nestedChild = 0;       // a child started by `co_await child()`: stops with us
     std::vector<std::uint32_t> waiters;  // routines waiting for this one to end
 };
 
@@ -148,8 +148,7 @@ bool Ready(const Routine::promise_type& p) {
 bool Valid(const Entry& e) {
     const Scheduler& s = S();
     const Slot& slot = s.slots[e.slot];
-    return slot.inUse && slot.generation == e.generation && !slot.running &&
-           slot.h.promise().waitSeq == e.waitSeq;
+    return slot.inUse && slot.generation == e.generation && !slot.running && slot.h.promise().waitSeq == e.waitSeq;
 }
 
 }  // namespace

@@ -51,13 +51,11 @@ concept SafeWaitPredicate = !kCoAwaitDestroysTemporaryCapturesTwice || std::is_l
                             std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
 template <class F>
-    requires SafeWaitPredicate<F>
-PredicateWait Until(F&& pred) {
+requires SafeWaitPredicate<F> PredicateWait Until(F&& pred) {
     return {[p = std::forward<F>(pred)]() mutable { return !p(); }};
 }
 template <class F>
-    requires SafeWaitPredicate<F>
-PredicateWait While(F&& pred) {
+requires SafeWaitPredicate<F> PredicateWait While(F&& pred) {
     return {[p = std::forward<F>(pred)]() mutable { return bool(p()); }};
 }
 
@@ -114,13 +112,12 @@ public:
         // The awaited object lives at least until the routine resumes (a temporary in a co_await
         // expression lasts across the suspension), so keeping its address is safe.
         template <class W>
-            requires CustomWait<std::remove_reference_t<W>>
-        Awaiter await_transform(W&& w) {
+        requires CustomWait<std::remove_reference_t<W>> Awaiter await_transform(W&& w) {
             return Poll([p = &w] { return bool(p->keepWaiting()); });
         }
         template <class A>
-            requires(AsyncOperation<std::remove_reference_t<A>> && !CustomWait<std::remove_reference_t<A>>)
-        Awaiter await_transform(A&& op) {
+        requires(AsyncOperation<std::remove_reference_t<A>> && !CustomWait<std::remove_reference_t<A>>) Awaiter
+            await_transform(A&& op) {
             return Poll([p = &op] { return !p->isDone(); });
         }
         Awaiter await_transform(Routine&& child);
@@ -132,9 +129,9 @@ public:
         // Scheduler state.
         std::uint32_t slot = 0;
         WaitKind wait = WaitKind::None;
-        std::uint32_t waitSeq = 0;        // advanced per yield; stale queue entries are skipped
-        std::int64_t waitFrame = 0;       // frame of the yield
-        double waitStart = 0.0;           // clock reading at the yield, for timed waits
+        std::uint32_t waitSeq = 0;   // advanced per yield; stale queue entries are skipped
+        std::int64_t waitFrame = 0;  // frame of the yield
+        double waitStart = 0.0;      // clock reading at the yield, for timed waits
         double waitSeconds = 0.0;
         std::function<bool()> poll;       // for custom and predicate waits
         std::uint32_t continuations = 0;  // immediate continuations in this step

@@ -13,9 +13,9 @@ struct ModeName {
     const char* name;
     EventArgMode mode;
 };
-constexpr ModeName kModes[] = {{"none", EventArgMode::None},     {"int", EventArgMode::Int},
-                               {"float", EventArgMode::Float},   {"bool", EventArgMode::Bool},
-                               {"string", EventArgMode::String}, {"object", EventArgMode::Object},
+constexpr ModeName kModes[] = {{"none", EventArgMode::None},      {"int", EventArgMode::Int},
+                               {"float", EventArgMode::Float},    {"bool", EventArgMode::Bool},
+                               {"string", EventArgMode::String},  {"object", EventArgMode::Object},
                                {"dynamic", EventArgMode::Dynamic}};
 
 const char* NameOf(EventArgMode m) {

@@ -28,7 +28,7 @@ struct PersistentCall {
     Ref<Object> target;  // object or component
     std::string method;
     EventArgMode mode = EventArgMode::None;
-    ArgValue constant;   // the value for the constant modes (Ref<Object> for object)
+    ArgValue constant;       // the value for the constant modes (Ref<Object> for object)
     bool targetSet = false;  // content named a target: a missing one is warned about at raise
 };
 
@@ -60,7 +60,8 @@ ArgValue ToArgValue(const A& a) {
         return ArgValue(static_cast<float>(a));
     } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, std::string_view>) {
         return ArgValue(std::string(a));
-    } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>) {
+    } else if constexpr (std::is_pointer_v<D> &&
+                         std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>) {
         return ArgValue(Ref<Object>(const_cast<std::remove_cv_t<std::remove_pointer_t<D>>*>(a)));
     } else if constexpr (IsRef<D>::value) {
         return ArgValue(Ref<Object>(a.Get()));

@@ -15,7 +15,7 @@ namespace {
 struct Timer {
     Ref<Component> target;
     std::string method;
-    double start;        // scaled clock at scheduling (or at the last call of a repeating timer)
+    double start;  // scaled clock at scheduling (or at the last call of a repeating timer)
     double delay;
     double period;       // < 0: once
     std::int64_t frame;  // never fires in this frame
@@ -35,8 +35,8 @@ void Timers::Schedule(Component* target, std::string_view method, float delay, f
         Log::Warning("Invoke: no method \"" + std::string(method) + "\" can be called on " + target->ToString());
         return;
     }
-    List().push_back({Ref<Component>(target), std::string(method), Time::Now(), double(delay), double(period),
-                      Time::Frame()});
+    List().push_back(
+        {Ref<Component>(target), std::string(method), Time::Now(), double(delay), double(period), Time::Frame()});
 }
 
 void Timers::Cancel(Component* target) {

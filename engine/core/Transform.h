@@ -61,7 +61,6 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // Direct child by exact name, or a path "a/b/c"; none when absent.
     Transform* Find(std::string_view path) const;
@@ -80,8 +79,8 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_ = Quat::identity();
     Vec3 localScale_{1, 1, 1};
-    Transform* parent_ = nullptr;           // the owning object's parent's transform
-    std::vector<Transform*> children_;      // sibling order
+    Transform* parent_ = nullptr;       // the owning object's parent's transform
+    std::vector<Transform*> children_;  // sibling order
     std::uint32_t version_ = 0;
     static inline std::uint64_t writeCount_ = 0;
 };

@@ -352,7 +352,9 @@ struct WorldAccess {
     }
 };
 
-GameObject* GameObject::Create(std::string name, Transform* parent) { return WorldAccess::Create(std::move(name), parent); }
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return WorldAccess::Create(std::move(name), parent);
+}
 
 // ---- engine-internal notifications ----
 
@@ -419,8 +421,7 @@ World::HookToken World::AddHook(Phase phase, std::function<void()> fn, int prior
     State& s = W();
     auto& list = s.hooks[static_cast<int>(phase)];
     const HookToken t = s.nextHook++;
-    auto it = std::upper_bound(list.begin(), list.end(), priority,
-                               [](int p, const Hook& h) { return p < h.priority; });
+    auto it = std::upper_bound(list.begin(), list.end(), priority, [](int p, const Hook& h) { return p < h.priority; });
     list.insert(it, Hook{t, priority, std::move(fn)});
     return t;
 }

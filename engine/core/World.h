@@ -42,8 +42,8 @@ private:
 };
 
 enum class Phase {
-    Input,        // poll devices
-    FixedPhysics, // inside each fixed step, after FixedUpdate: 3D step, 2D step, contact callbacks
+    Input,         // poll devices
+    FixedPhysics,  // inside each fixed step, after FixedUpdate: 3D step, 2D step, contact callbacks
     Tweens,
     Timeline,
     Navigation,

@@ -10,16 +10,27 @@
 namespace eng {
 namespace {
 
-constexpr std::string_view kPadButtons[] = {
-    "A", "B", "X", "Y", "Back", "Guide", "Start", "Left Stick Button", "Right Stick Button",
-    "Left Shoulder", "Right Shoulder", "D-Pad Up", "D-Pad Down", "D-Pad Left", "D-Pad Right"};
-constexpr std::string_view kSonyButtons[] = {
-    "Cross", "Circle", "Square", "Triangle", "Share", "PS Button", "Options", "L3", "R3",
-    "L1", "R1", "D-Pad Up", "D-Pad Down", "D-Pad Left", "D-Pad Right"};
-constexpr std::string_view kPadAxes[] = {"Left Stick X", "Left Stick Y", "Right Stick X", "Right Stick Y",
-                                          "Left Trigger", "Right Trigger"};
-constexpr std::string_view kSonyAxes[] = {"Left Stick X", "Left Stick Y", "Right Stick X", "Right Stick Y",
-                                           "L2", "R2"};
+constexpr std::string_view kPadButtons[] = {"A",
+                                            "B",
+                                            "X",
+                                            "Y",
+                                            "Back",
+                                            "Guide",
+                                            "Start",
+                                            "Left Stick Button",
+                                            "Right Stick Button",
+                                            "Left Shoulder",
+                                            "Right Shoulder",
+                                            "D-Pad Up",
+                                            "D-Pad Down",
+                                            "D-Pad Left",
+                                            "D-Pad Right"};
+constexpr std::string_view kSonyButtons[] = {"Cross",     "Circle",   "Square",     "Triangle",   "Share",
+                                             "PS Button", "Options",  "L3",         "R3",         "L1",
+                                             "R1",        "D-Pad Up", "D-Pad Down", "D-Pad Left", "D-Pad Right"};
+constexpr std::string_view kPadAxes[] = {"Left Stick X",  "Left Stick Y", "Right Stick X",
+                                         "Right Stick Y", "Left Trigger", "Right Trigger"};
+constexpr std::string_view kSonyAxes[] = {"Left Stick X", "Left Stick Y", "Right Stick X", "Right Stick Y", "L2", "R2"};
 constexpr std::string_view kMouseButtons[] = {"Left Mouse Button", "Right Mouse Button", "Middle Mouse Button",
                                               "Mouse Button 3", "Mouse Button 4"};
 constexpr std::string_view kMouseAxes[] = {"Mouse Horizontal", "Mouse Vertical", "Mouse Wheel"};
@@ -66,7 +77,11 @@ Controller::Controller(int id, ControllerType type, std::string name, int button
       axes_(static_cast<std::size_t>(std::max(0, axisCount)), 0.0f) {
     switch (type) {
         case ControllerType::Keyboard: mapTypeText_ = "keyboard"; break;
-        case ControllerType::Mouse: mapTypeText_ = "mouse"; accumulatingAxes_ = true; deadZone_ = 0; break;
+        case ControllerType::Mouse:
+            mapTypeText_ = "mouse";
+            accumulatingAxes_ = true;
+            deadZone_ = 0;
+            break;
         case ControllerType::Joystick: mapTypeText_ = "gamepad"; break;
         case ControllerType::Custom: mapTypeText_ = "custom"; break;
     }
@@ -99,11 +114,11 @@ bool Controller::GetAnyButtonDown() const {
 std::string Controller::ElementName(ElementType type, int index) const {
     const bool button = type == ElementType::Button;
     switch (type_) {
-        case ControllerType::Keyboard:
-            return button ? KeyElementName(static_cast<KeyCode>(index)) : std::string{};
+        case ControllerType::Keyboard: return button ? KeyElementName(static_cast<KeyCode>(index)) : std::string{};
         case ControllerType::Mouse:
             if (button && index >= 0 && index < kMouseButtonCount) return std::string(kMouseButtons[index]);
-            if (!button && index >= 0 && index < static_cast<int>(MouseAxis::Count)) return std::string(kMouseAxes[index]);
+            if (!button && index >= 0 && index < static_cast<int>(MouseAxis::Count))
+                return std::string(kMouseAxes[index]);
             return {};
         default: break;
     }
@@ -124,8 +139,7 @@ int Controller::ElementIndex(ElementType type, std::string_view name) const {
             if (!button) return -1;
             i = static_cast<int>(KeyCodeFromName(name));
             return i == 0 ? -1 : i;
-        case ControllerType::Mouse:
-            return button ? IndexIn(kMouseButtons, name) : IndexIn(kMouseAxes, name);
+        case ControllerType::Mouse: return button ? IndexIn(kMouseButtons, name) : IndexIn(kMouseAxes, name);
         default: break;
     }
     if (isMappedPad()) {
@@ -161,9 +175,7 @@ void Controller::StopVibration() {
     if (wasOn) ForwardRumble();
 }
 
-float Controller::vibrationLevel(int motor) const {
-    return (motor == 0 || motor == 1) ? motorLevel_[motor] : 0.0f;
-}
+float Controller::vibrationLevel(int motor) const { return (motor == 0 || motor == 1) ? motorLevel_[motor] : 0.0f; }
 
 void Controller::TickVibration(float seconds) {
     bool changed = false;

@@ -20,8 +20,24 @@ enum class ElementType { Button, Axis };
 std::string_view ControllerTypeName(ControllerType type);  // "Keyboard", "Mouse", "Joystick", "Custom"
 
 // Element numbering of mapped pads; follows SDL's game-controller order so events index straight in.
-enum class PadButton { A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-                       DPadUp, DPadDown, DPadLeft, DPadRight, Count };
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    Count
+};
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 // Mouse elements: buttons 0 left, 1 right, 2 middle, 3-4 extra; axes are per-frame motion (y up) and wheel.
 enum class MouseAxis { Horizontal, Vertical, Wheel, Count };

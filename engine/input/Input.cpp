@@ -122,8 +122,7 @@ void InputService::ResetData() {
     systemKeyboardLayouts = {0, 1};
 }
 
-bool InputService::LoadServiceJson(std::string_view text, std::string_view source,
-                                   std::vector<std::string>* mapFiles) {
+bool InputService::LoadServiceJson(std::string_view text, std::string_view source, std::vector<std::string>* mapFiles) {
     std::string problem = "not a JSON object";
     auto parsed = JsonTryParse(text, problem);
     if (!parsed || !parsed->is_object()) {
@@ -261,7 +260,8 @@ std::unique_ptr<Controller> InputService::Prototype(std::string_view mapType) co
     std::unique_ptr<Controller> c;
     if (mapType == "keyboard") c = std::make_unique<Controller>(-1, ControllerType::Keyboard, "", kKeyCodeLimit, 0);
     else if (mapType == "mouse")
-        c = std::make_unique<Controller>(-1, ControllerType::Mouse, "", kMouseButtonCount, static_cast<int>(MouseAxis::Count));
+        c = std::make_unique<Controller>(-1, ControllerType::Mouse, "", kMouseButtonCount,
+                                         static_cast<int>(MouseAxis::Count));
     else if (mapType == "gamepad")
         c = std::make_unique<Controller>(-1, ControllerType::Joystick, "", static_cast<int>(PadButton::Count),
                                          static_cast<int>(PadAxis::Count));
@@ -352,8 +352,9 @@ bool InputService::LoadMapJson(std::string_view text, std::string_view source) {
                     continue;
                 }
                 tb.pole = pole == "negative" ? Pole::Negative : Pole::Positive;
-                tb.range = range == "positive" ? AxisRange::Positive
-                           : range == "negative" ? AxisRange::Negative : AxisRange::Full;
+                tb.range = range == "positive"   ? AxisRange::Positive
+                           : range == "negative" ? AxisRange::Negative
+                                                 : AxisRange::Full;
                 t.bindings.push_back(tb);
             }
         }
@@ -405,8 +406,8 @@ void InputService::BuildPlayersAndDevices() {
     for (int i = 0; i < playerCount; ++i) {
         ownedPlayers.push_back(std::make_unique<InputPlayer>(i));
         const int kl = i < static_cast<int>(keyboardLayoutOfPlayer.size()) ? keyboardLayoutOfPlayer[i]
-                       : keyboardLayoutOfPlayer.empty()                       ? 0
-                                                                              : keyboardLayoutOfPlayer.back();
+                       : keyboardLayoutOfPlayer.empty()                    ? 0
+                                                                           : keyboardLayoutOfPlayer.back();
         ownedPlayers.back()->SetLayoutRules({{ControllerType::Keyboard, -1, kl},
                                              {ControllerType::Mouse, -1, 0},
                                              {ControllerType::Joystick, -1, joystickLayout},
@@ -480,8 +481,7 @@ void InputService::Retire(int controllerId) {
     if (lastActive == c) lastActive = nullptr;
     controllers.erase(std::remove(controllers.begin(), controllers.end(), c), controllers.end());
     disconnected.Raise(args);
-    owned.erase(std::remove_if(owned.begin(), owned.end(), [c](const auto& u) { return u.get() == c; }),
-                owned.end());
+    owned.erase(std::remove_if(owned.begin(), owned.end(), [c](const auto& u) { return u.get() == c; }), owned.end());
 }
 
 void InputService::ApplyDeviceChanges() {
@@ -525,8 +525,9 @@ void InputService::UpdateTouches() {
     TouchPoint t{0, mousePos, TouchPhase::Stationary};
     if (mouse->GetButtonDown(0)) t.phase = TouchPhase::Began;
     else if (mouse->GetButtonUp(0)) t.phase = TouchPhase::Ended;
-    else if (mouse->GetButton(0)) t.phase = (mousePos.x != simulatedLast.x || mousePos.y != simulatedLast.y)
-                                                ? TouchPhase::Moved : TouchPhase::Stationary;
+    else if (mouse->GetButton(0))
+        t.phase = (mousePos.x != simulatedLast.x || mousePos.y != simulatedLast.y) ? TouchPhase::Moved
+                                                                                   : TouchPhase::Stationary;
     else return;
     simulatedLast = mousePos;
     touches.push_back(t);
@@ -583,8 +584,8 @@ int Input::AddControllerMappings(std::string_view text, std::string_view sourceN
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         if (SDL_GameControllerAddMapping(line.c_str() + first) < 0)
-            Log::Warning(std::string(sourceName) + ":" + std::to_string(lineNo) + ": controller mapping refused: " +
-                         SDL_GetError());
+            Log::Warning(std::string(sourceName) + ":" + std::to_string(lineNo) +
+                         ": controller mapping refused: " + SDL_GetError());
         else ++taken;
     }
     return taken;
@@ -747,8 +748,9 @@ void Input::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             Vec2 pos(e.tfinger.x * static_cast<float>(s.screenW), (1.0f - e.tfinger.y) * static_cast<float>(s.screenH));
-            auto it = std::find_if(s.fingers.begin(), s.fingers.end(),
-                                   [&](const auto& f) { return f.id == static_cast<long long>(e.tfinger.fingerId) && !f.ended; });
+            auto it = std::find_if(s.fingers.begin(), s.fingers.end(), [&](const auto& f) {
+                return f.id == static_cast<long long>(e.tfinger.fingerId) && !f.ended;
+            });
             if (e.type == SDL_FINGERDOWN) {
                 InputService::Finger f;
                 f.id = static_cast<long long>(e.tfinger.fingerId);
@@ -830,12 +832,14 @@ int Input::ConnectVirtualPad(std::string_view name) {
 
 void Input::DisconnectPad(int controllerId) {
     auto& s = InputService::Get();
-    auto it = std::find_if(s.arriving.begin(), s.arriving.end(), [&](const auto& u) { return u->id() == controllerId; });
+    auto it =
+        std::find_if(s.arriving.begin(), s.arriving.end(), [&](const auto& u) { return u->id() == controllerId; });
     if (it != s.arriving.end()) {
         s.arriving.erase(it);
         return;
     }
-    if (s.FindController(controllerId) && std::find(s.leaving.begin(), s.leaving.end(), controllerId) == s.leaving.end())
+    if (s.FindController(controllerId) &&
+        std::find(s.leaving.begin(), s.leaving.end(), controllerId) == s.leaving.end())
         s.leaving.push_back(controllerId);
 }
 
@@ -955,9 +959,21 @@ Controller* KeySource(KeyCode code, int& index) {
 }
 }  // namespace
 
-bool Keyboard::GetKey(KeyCode code) { int i; Controller* c = KeySource(code, i); return c->GetButton(i); }
-bool Keyboard::GetKeyDown(KeyCode code) { int i; Controller* c = KeySource(code, i); return c->GetButtonDown(i); }
-bool Keyboard::GetKeyUp(KeyCode code) { int i; Controller* c = KeySource(code, i); return c->GetButtonUp(i); }
+bool Keyboard::GetKey(KeyCode code) {
+    int i;
+    Controller* c = KeySource(code, i);
+    return c->GetButton(i);
+}
+bool Keyboard::GetKeyDown(KeyCode code) {
+    int i;
+    Controller* c = KeySource(code, i);
+    return c->GetButtonDown(i);
+}
+bool Keyboard::GetKeyUp(KeyCode code) {
+    int i;
+    Controller* c = KeySource(code, i);
+    return c->GetButtonUp(i);
+}
 
 void Keyboard::KeysHeld(std::vector<KeyCode>& out) {
     out.clear();
@@ -1032,6 +1048,10 @@ namespace eng {
 // Input values are latched at the start of every frame, so they read the same for the whole frame. SDL
 // events are fed in by the application's event pump before the frame starts.
 static const World::HookToken kInputPass = World::AddHook(
-    Phase::Input, [] { Input::BeginFrame(static_cast<std::uint64_t>(Time::Frame())); Input::Update(Time::UnscaledDelta()); },
+    Phase::Input,
+    [] {
+        Input::BeginFrame(static_cast<std::uint64_t>(Time::Frame()));
+        Input::Update(Time::UnscaledDelta());
+    },
     -100);
 }  // namespace eng

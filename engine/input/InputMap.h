@@ -32,10 +32,10 @@ struct NamedId {
 
 // One element driving one action inside a map.
 struct Binding {
-    int id = 0;                 // stable within the map, survives replacement
+    int id = 0;  // stable within the map, survives replacement
     int actionId = -1;
     ElementType elementType = ElementType::Button;  // keyboard keys on axis actions say Axis here
-    int elementIndex = -1;      // key code for keyboards, element index otherwise
+    int elementIndex = -1;                          // key code for keyboards, element index otherwise
     Pole pole = Pole::Positive;
     AxisRange range = AxisRange::Full;
     bool invert = false;
@@ -54,7 +54,7 @@ struct KeyAssignment {
 struct ActionBinding {
     int mapId = -1;
     int bindingId = -1;
-    int index = 0;              // position in its map
+    int index = 0;  // position in its map
     int actionId = -1;
     std::string actionName;
     ElementType elementType = ElementType::Button;

@@ -30,9 +30,7 @@ bool InputPlayer::GetButtonDown(int a) const {
     if (a < 0 || a >= static_cast<int>(actions_.size())) return false;
     return actions_[a].held && !actions_[a].prevHeld;
 }
-bool InputPlayer::GetButton(int a) const {
-    return a >= 0 && a < static_cast<int>(actions_.size()) && actions_[a].held;
-}
+bool InputPlayer::GetButton(int a) const { return a >= 0 && a < static_cast<int>(actions_.size()) && actions_[a].held; }
 bool InputPlayer::GetButtonUp(int a) const {
     if (a < 0 || a >= static_cast<int>(actions_.size())) return false;
     return !actions_[a].held && actions_[a].prevHeld;
@@ -49,7 +47,8 @@ bool InputPlayer::GetButtonUp(std::string_view a) const { return GetButtonUp(Inp
 float InputPlayer::GetAxis(std::string_view a) const { return GetAxis(Input::ActionId(a)); }
 
 bool InputPlayer::GetAnyButtonDown() const {
-    return std::any_of(controllers_.begin(), controllers_.end(), [](const Controller* c) { return c->GetAnyButtonDown(); });
+    return std::any_of(controllers_.begin(), controllers_.end(),
+                       [](const Controller* c) { return c->GetAnyButtonDown(); });
 }
 bool InputPlayer::GetAnyButton() const {
     return std::any_of(controllers_.begin(), controllers_.end(), [](const Controller* c) { return c->GetAnyButton(); });
@@ -89,7 +88,8 @@ void InputPlayer::AddController(Controller* c, bool removeFromOthers) {
     if (HasController(c)) return;
     controllers_.push_back(c);
     // Keyboard and mouse maps are the player's own and stay across assignments; pads bring theirs.
-    const bool hasMaps = std::any_of(maps_.begin(), maps_.end(), [&](const auto& m) { return m->controllerId() == c->id(); });
+    const bool hasMaps =
+        std::any_of(maps_.begin(), maps_.end(), [&](const auto& m) { return m->controllerId() == c->id(); });
     if (!hasMaps && c->type() != ControllerType::Keyboard && c->type() != ControllerType::Mouse) AddMapsFromRules(c);
 }
 
@@ -211,7 +211,8 @@ void InputPlayer::ClearMapsOf(const Controller* c) {
 
 ControllerMap* InputPlayer::KeyboardMap(int categoryId, int layoutId) const {
     for (const auto& m : maps_)
-        if (m->controllerType() == ControllerType::Keyboard && m->categoryId() == categoryId && m->layoutId() == layoutId)
+        if (m->controllerType() == ControllerType::Keyboard && m->categoryId() == categoryId &&
+            m->layoutId() == layoutId)
             return m.get();
     return nullptr;
 }
@@ -235,10 +236,12 @@ void InputPlayer::BindingsOf(int action, const Controller* controller, bool skip
         if (skipDisabledMaps && !m->enabled()) continue;
         m->BindingsOf(action, out);
     }
-    std::stable_sort(out.begin(), out.end(), [](const ActionBinding& a, const ActionBinding& b) { return a.index < b.index; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ActionBinding& a, const ActionBinding& b) { return a.index < b.index; });
 }
 
-void InputPlayer::BindingsOf(int action, ControllerType type, bool skipDisabledMaps, std::vector<ActionBinding>& out) const {
+void InputPlayer::BindingsOf(int action, ControllerType type, bool skipDisabledMaps,
+                             std::vector<ActionBinding>& out) const {
     out.clear();
     std::vector<ActionBinding> part;
     for (const auto& m : maps_) {
@@ -248,7 +251,8 @@ void InputPlayer::BindingsOf(int action, ControllerType type, bool skipDisabledM
         m->BindingsOf(action, part);
         out.insert(out.end(), part.begin(), part.end());
     }
-    std::stable_sort(out.begin(), out.end(), [](const ActionBinding& a, const ActionBinding& b) { return a.index < b.index; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ActionBinding& a, const ActionBinding& b) { return a.index < b.index; });
 }
 
 // ----- frame

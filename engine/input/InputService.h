@@ -29,8 +29,8 @@ struct MapTemplate {
 
 class InputService {
 public:
-    static InputService& Get();      // initialises from content on first use
-    static InputService* Existing(); // null before first use
+    static InputService& Get();       // initialises from content on first use
+    static InputService* Existing();  // null before first use
     static void Destroy();
 
     // Data.
@@ -81,7 +81,9 @@ public:
     std::vector<TouchPoint> touches;
     bool mouseSimulation = true;
     Vec2 simulatedLast;
-    struct TouchButtonState { bool now = false, atFrameStart = false; };
+    struct TouchButtonState {
+        bool now = false, atFrameStart = false;
+    };
     std::map<std::string, TouchButtonState, std::less<>> touchButtons;
     std::map<std::string, float, std::less<>> touchAxes;
 

@@ -46,8 +46,14 @@ std::string Join(const std::vector<std::string>& w, std::size_t from, std::size_
 }
 
 bool UpDown(const std::string& w, bool& down) {
-    if (w == "down") { down = true; return true; }
-    if (w == "up") { down = false; return true; }
+    if (w == "down") {
+        down = true;
+        return true;
+    }
+    if (w == "up") {
+        down = false;
+        return true;
+    }
     return false;
 }
 
@@ -133,7 +139,8 @@ void ScriptedInput::Run(const Line& l) {
         KeyCode k = KeyCodeFromName(w[1]);
         if (k == KeyCode::None) return bad("unknown key " + w[1]);
         const int code = static_cast<int>(k);
-        if (code >= static_cast<int>(KeyCode::Mouse0)) s.mouse->SetButtonLive(code - static_cast<int>(KeyCode::Mouse0), down);
+        if (code >= static_cast<int>(KeyCode::Mouse0))
+            s.mouse->SetButtonLive(code - static_cast<int>(KeyCode::Mouse0), down);
         else s.keyboard->SetButtonLive(code, down);
         return;
     }
@@ -157,8 +164,8 @@ void ScriptedInput::Run(const Line& l) {
         float x = 0, y = 0;
         if (w.size() != 5 || !ParseInt(w[1], finger) || !ParseFloat(w[3], x) || !ParseFloat(w[4], y))
             return bad("expected 'touch <finger> down|move|up <x> <y>'");
-        auto it = std::find_if(s.fingers.begin(), s.fingers.end(),
-                               [&](const auto& f) { return f.id == finger && !f.ended; });
+        auto it =
+            std::find_if(s.fingers.begin(), s.fingers.end(), [&](const auto& f) { return f.id == finger && !f.ended; });
         if (w[2] == "down") {
             InputService::Finger f;
             f.id = finger;
@@ -194,8 +201,9 @@ void ScriptedInput::RunPad(const Line& l) {
     int n = 0;
     if (w.size() < 3 || !ParseInt(w[1], n)) return bad("expected 'pad <n> <command>'");
     if (w[2] == "connect") {
-        if (pads_.count(n) && (Input::FindController(pads_[n]) ||
-                               std::any_of(s.arriving.begin(), s.arriving.end(), [&](const auto& c) { return c->id() == pads_[n]; })))
+        if (pads_.count(n) &&
+            (Input::FindController(pads_[n]) ||
+             std::any_of(s.arriving.begin(), s.arriving.end(), [&](const auto& c) { return c->id() == pads_[n]; })))
             return bad("pad is already connected");
         char num[16];
         auto r = std::to_chars(num, num + sizeof num, n);
@@ -278,7 +286,10 @@ bool PickBinding(InputPlayer& p, int actionId, std::vector<ActionBinding>& scrat
         for (const Controller* c : p.controllers()) {
             p.BindingsOf(actionId, c, pass == 0, scratch);
             for (const auto& b : scratch)
-                if (usable(b)) { out = b; return true; }
+                if (usable(b)) {
+                    out = b;
+                    return true;
+                }
         }
     }
     return false;

@@ -68,9 +68,9 @@ private:
 
     std::vector<Line> lines_;
     std::size_t next_ = 0;
-    std::map<std::pair<int, int>, std::vector<Held>> held_;      // (player, action) → elements pressed
-    std::vector<std::pair<int, int>> tapsToRelease_;             // released at the next Apply
-    std::map<int, int> pads_;                                    // script pad index → controller id
+    std::map<std::pair<int, int>, std::vector<Held>> held_;  // (player, action) → elements pressed
+    std::vector<std::pair<int, int>> tapsToRelease_;         // released at the next Apply
+    std::map<int, int> pads_;                                // script pad index → controller id
 };
 
 }  // namespace eng

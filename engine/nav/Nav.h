@@ -37,16 +37,16 @@ struct NavSample {
 
 struct NavTrace {
     bool blocked = false;
-    Vec3 position;   // where the walk stopped: the target when nothing blocked it
-    Vec3 normal;     // normal of the edge that stopped it, pointing back into the mesh; zero when not blocked
+    Vec3 position;  // where the walk stopped: the target when nothing blocked it
+    Vec3 normal;    // normal of the edge that stopped it, pointing back into the mesh; zero when not blocked
     float distance = 0.0f;
 };
 
 struct NavBuildStats {
-    int builds = 0;          // BuildForScene/Rebuild calls that produced a mesh
-    int cacheHits = 0;       // of those, taken from the per-scene cache
-    int tilesRasterized = 0; // tiles voxelised from geometry (initial builds and run-time rebuilds)
-    int tileRebuilds = 0;    // run-time partial rebuilds (sources added or removed after the build)
+    int builds = 0;           // BuildForScene/Rebuild calls that produced a mesh
+    int cacheHits = 0;        // of those, taken from the per-scene cache
+    int tilesRasterized = 0;  // tiles voxelised from geometry (initial builds and run-time rebuilds)
+    int tileRebuilds = 0;     // run-time partial rebuilds (sources added or removed after the build)
 };
 
 class Nav {

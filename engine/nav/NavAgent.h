@@ -78,12 +78,12 @@ private:
     int avoidancePriority_ = 50;
     ObstacleAvoidance avoidance_ = ObstacleAvoidance::High;
 
-    int crowdIndex_ = -1;       // slot in the crowd while placed
+    int crowdIndex_ = -1;  // slot in the crowd while placed
     bool hasDestination_ = false;
-    bool arrived_ = false;      // stopped by the stopping distance
+    bool arrived_ = false;  // stopped by the stopping distance
     bool stopped_ = false;
     Vec3 destination_{0, 0, 0};
-    float appliedScale_ = 1.0f; // horizontal scale the crowd radius was last set with
+    float appliedScale_ = 1.0f;  // horizontal scale the crowd radius was last set with
 };
 
 }  // namespace eng

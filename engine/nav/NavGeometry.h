@@ -38,8 +38,8 @@ struct NavSolidBox {
 // agent's slope limit (the same winding our meshes use for their outside). Boxes also fill their volume.
 struct NavGeometry {
     std::vector<Vec3> vertices;
-    std::vector<int> indices;           // three per triangle
-    std::vector<std::uint8_t> areas;    // one per triangle
+    std::vector<int> indices;         // three per triangle
+    std::vector<std::uint8_t> areas;  // one per triangle
     std::vector<NavSolidBox> solids;
 
     void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, int area);
@@ -74,8 +74,8 @@ struct NavBuildSettings {
     float maxSlope = 45.0f;
     float cellSize = 0.25f;
     float cellHeight = 0.05f;
-    int tileSize = 48;            // cells per tile side (8..240)
-    float maxEdgeError = 1.3f;    // contour simplification, in cells
+    int tileSize = 48;          // cells per tile side (8..240)
+    float maxEdgeError = 1.3f;  // contour simplification, in cells
 };
 
 }  // namespace eng

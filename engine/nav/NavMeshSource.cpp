@@ -91,10 +91,8 @@ void NavMeshSource::AppendNavGeometry(NavGeometry& out) const {
 Bounds NavMeshSource::worldBounds() const {
     NavGeometry g;
     const Mat4 m = transform()->localToWorldMatrix();
-    if (shape == Shape::Box)
-        g.AddBox(m, center, size, 0);
-    else
-        g.AddMesh(m, meshVertices, meshIndices, 0);
+    if (shape == Shape::Box) g.AddBox(m, center, size, 0);
+    else g.AddMesh(m, meshVertices, meshIndices, 0);
     return g.bounds();
 }
 

@@ -17,8 +17,8 @@ public:
     enum class Shape { Box, Mesh };
 
     Shape shape = Shape::Box;
-    Vec3 center{0, 0, 0};  // box, local space
-    Vec3 size{1, 1, 1};    // box, local space
+    Vec3 center{0, 0, 0};            // box, local space
+    Vec3 size{1, 1, 1};              // box, local space
     std::vector<Vec3> meshVertices;  // mesh, local space
     std::vector<int> meshIndices;    // three per triangle
     int area = NavArea::kWalkable;

@@ -83,7 +83,12 @@ struct LinkArrays {
     std::vector<unsigned char> areas, dirs;
     std::vector<unsigned int> ids;
     void Fill(const std::vector<LinkData>& links) {
-        verts.clear(); radii.clear(); flags.clear(); areas.clear(); dirs.clear(); ids.clear();
+        verts.clear();
+        radii.clear();
+        flags.clear();
+        areas.clear();
+        dirs.clear();
+        ids.clear();
         for (std::size_t i = 0; i < links.size(); ++i) {
             verts.insert(verts.end(), links[i].verts, links[i].verts + 6);
             radii.push_back(links[i].radius);
@@ -147,12 +152,12 @@ using CrowdPtr = std::unique_ptr<dtCrowd, Deleter<dtCrowd, dtFreeCrowd>>;
 struct State {
     const Scene* scene = nullptr;  // the scene the live mesh (or the attempt at one) belongs to
     std::string sceneName;
-    CachedBuild grid;              // the live mesh's grid and settings
+    CachedBuild grid;  // the live mesh's grid and settings
     CopyCompressor compressor;
     dtTileCacheAlloc alloc;
     MeshProcess process;
     LinkArrays linkArrays;
-    std::vector<LinkData> links;   // the live mesh's links
+    std::vector<LinkData> links;                 // the live mesh's links
     std::vector<Ref<Component>> changedSources;  // their bounds are read in the next pass
     MeshPtr mesh;
     CachePtr cache;
@@ -231,8 +236,12 @@ void Collect(const Scene* scene, NavGeometry& geo, std::vector<LinkData>& links)
         if (auto* link = dynamic_cast<NavMeshLink*>(c)) {
             LinkData d{};
             const Vec3 a = link->worldStart(), b = link->worldEnd();
-            d.verts[0] = a.x; d.verts[1] = a.y; d.verts[2] = a.z;
-            d.verts[3] = b.x; d.verts[4] = b.y; d.verts[5] = b.z;
+            d.verts[0] = a.x;
+            d.verts[1] = a.y;
+            d.verts[2] = a.z;
+            d.verts[3] = b.x;
+            d.verts[4] = b.y;
+            d.verts[5] = b.z;
             d.radius = std::max(link->radius, 0.05f);
             d.bidirectional = link->bidirectional;
             d.area = std::clamp(link->area, 0, NavArea::kCount - 1);
@@ -330,7 +339,8 @@ bool FillSolids(rcContext& ctx, const std::vector<NavSolidBox>& solids, const rc
                 if (!col) continue;
                 const float lo = col->first - cfg.bmin[1], hi = col->second - cfg.bmin[1];
                 if (hi < 0.0f || lo > cfg.bmax[1] - cfg.bmin[1]) continue;
-                const int smin = std::clamp(static_cast<int>(std::floor(std::max(lo, 0.0f) * ich)), 0, RC_SPAN_MAX_HEIGHT);
+                const int smin =
+                    std::clamp(static_cast<int>(std::floor(std::max(lo, 0.0f) * ich)), 0, RC_SPAN_MAX_HEIGHT);
                 const int smax = std::clamp(static_cast<int>(std::ceil(hi * ich)), smin + 1, RC_SPAN_MAX_HEIGHT);
                 if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
                                RC_NULL_AREA, cfg.walkableClimb))
@@ -388,11 +398,10 @@ int RasterizeTile(const RasterInput& in, const CachedBuild& g, int tx, int ty, d
         }
     } f;
     f.hf = rcAllocHeightfield();
-    if (!f.hf || !rcCreateHeightfield(&ctx, *f.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return 0;
+    if (!f.hf || !rcCreateHeightfield(&ctx, *f.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return 0;
     const int nverts = static_cast<int>(in.verts.size() / 3);
-    if (!rcRasterizeTriangles(&ctx, in.verts.data(), nverts, tris.data(), areas.data(),
-                              static_cast<int>(areas.size()), *f.hf, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, in.verts.data(), nverts, tris.data(), areas.data(), static_cast<int>(areas.size()),
+                              *f.hf, cfg.walkableClimb))
         return 0;
     if (!FillSolids(ctx, in.solids, cfg, *f.hf)) return 0;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *f.hf);
@@ -440,7 +449,11 @@ int RasterizeTile(const RasterInput& in, const CachedBuild& g, int tx, int ty, d
 
 unsigned int NextPow2(unsigned int v) {
     v--;
-    v |= v >> 1; v |= v >> 2; v |= v >> 4; v |= v >> 8; v |= v >> 16;
+    v |= v >> 1;
+    v |= v >> 2;
+    v |= v >> 4;
+    v |= v >> 8;
+    v |= v >> 16;
     return v + 1;
 }
 unsigned int Log2(unsigned int v) {
@@ -502,7 +515,8 @@ bool MakeLive(const CachedBuild& b) {
         auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(l.data.size()), DT_ALLOC_PERM));
         if (!data) return false;
         std::memcpy(data, l.data.data(), l.data.size());
-        if (dtStatusFailed(cache->addTile(data, static_cast<int>(l.data.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        if (dtStatusFailed(
+                cache->addTile(data, static_cast<int>(l.data.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             dtFree(data);
             Log::Warning("Nav: a mesh tile did not fit; part of the level has no navigation");
         }
@@ -562,9 +576,7 @@ dtNavMesh* NavRuntime::mesh() { return S().mesh.get(); }
 dtNavMeshQuery* NavRuntime::query() { return S().query.get(); }
 dtCrowd* NavRuntime::crowd() { return S().crowd.get(); }
 
-std::uint16_t NavRuntime::AreaFlag(int area) {
-    return static_cast<std::uint16_t>(1u << std::clamp(area, 0, 15));
-}
+std::uint16_t NavRuntime::AreaFlag(int area) { return static_cast<std::uint16_t>(1u << std::clamp(area, 0, 15)); }
 
 const dtQueryFilter& NavRuntime::Filter(std::uint32_t areaMask) {
     State& s = S();
@@ -749,7 +761,8 @@ void NavRuntime::RequestTarget(NavAgent* a) {
     }
     std::uint32_t ref = 0;
     Vec3 pt;
-    if (!Snap(a->destination_, kPathSnap, s.filterAll, ref, pt) && !Snap(a->destination_, kFarSnap, s.filterAll, ref, pt))
+    if (!Snap(a->destination_, kPathSnap, s.filterAll, ref, pt) &&
+        !Snap(a->destination_, kFarSnap, s.filterAll, ref, pt))
         return;
     const float pos[3] = {pt.x, pt.y, pt.z};
     s.crowd->requestMoveTarget(a->crowdIndex_, ref, pos);
@@ -935,7 +948,8 @@ bool Build(const Scene* scene, bool useCache, bool store = true) {
             Log::Error("Nav: the navigation floor of " + s.sceneName + " spans " +
                        std::to_string(bb.max().x - bb.min().x) + " x " + std::to_string(bb.max().z - bb.min().z) +
                        " units, " + (std::isfinite(tiles) ? std::to_string(static_cast<long long>(tiles)) : "endless") +
-                       " tiles of " + std::to_string(tileWorld) + " (NavMeshSurface cellSize x tileSize), more than the " +
+                       " tiles of " + std::to_string(tileWorld) +
+                       " (NavMeshSurface cellSize x tileSize), more than the " +
                        std::to_string(static_cast<int>(kMaxTiles)) + " a scene may have; no navigation mesh is built");
             return false;
         }
@@ -994,9 +1008,11 @@ bool ApplyDirtyTiles() {
     std::vector<char> mark(static_cast<std::size_t>(g.tilesX * g.tilesZ), 0);
     for (const Bounds& b : s.dirty) {
         const int x0 = std::max(0, static_cast<int>(std::floor((b.min().x - border - g.orig[0]) / g.tileWorld)));
-        const int x1 = std::min(g.tilesX - 1, static_cast<int>(std::floor((b.max().x + border - g.orig[0]) / g.tileWorld)));
+        const int x1 =
+            std::min(g.tilesX - 1, static_cast<int>(std::floor((b.max().x + border - g.orig[0]) / g.tileWorld)));
         const int z0 = std::max(0, static_cast<int>(std::floor((b.min().z - border - g.orig[2]) / g.tileWorld)));
-        const int z1 = std::min(g.tilesZ - 1, static_cast<int>(std::floor((b.max().z + border - g.orig[2]) / g.tileWorld)));
+        const int z1 =
+            std::min(g.tilesZ - 1, static_cast<int>(std::floor((b.max().z + border - g.orig[2]) / g.tileWorld)));
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x) mark[static_cast<std::size_t>(z * g.tilesX + x)] = 1;
     }
@@ -1027,7 +1043,8 @@ bool ApplyDirtyTiles() {
             for (const LayerBlob& l : layers) {
                 auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(l.data.size()), DT_ALLOC_PERM));
                 std::memcpy(data, l.data.data(), l.data.size());
-                if (dtStatusFailed(s.cache->addTile(data, static_cast<int>(l.data.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                if (dtStatusFailed(s.cache->addTile(data, static_cast<int>(l.data.size()), DT_COMPRESSEDTILE_FREE_DATA,
+                                                    nullptr))) {
                     dtFree(data);
                     return false;
                 }

@@ -34,8 +34,7 @@ struct MeshData {
     std::vector<int> indices;
     btTriangleIndexVertexArray array;
     MeshData(std::vector<float> v, std::vector<int> i)
-        : vertices(std::move(v)),
-          indices(std::move(i)),
+        : vertices(std::move(v)), indices(std::move(i)),
           array(int(indices.size() / 3), indices.data(), int(3 * sizeof(int)), int(vertices.size() / 3),
                 vertices.data(), int(3 * sizeof(float))) {}
 };

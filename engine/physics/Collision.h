@@ -23,12 +23,12 @@ struct ContactPoint {
 };
 
 struct Collision {
-    Collider* collider = nullptr;     // the other collider
-    RigidBody* rigidbody = nullptr;   // its attached body, if any
-    GameObject* gameObject = nullptr; // the body's object when there is a body, else the collider's
+    Collider* collider = nullptr;      // the other collider
+    RigidBody* rigidbody = nullptr;    // its attached body, if any
+    GameObject* gameObject = nullptr;  // the body's object when there is a body, else the collider's
     Transform* transform = nullptr;
     Vec3 relativeVelocity;
-    Vec3 impulse;                     // total impulse the step applied to this side
+    Vec3 impulse;                        // total impulse the step applied to this side
     std::vector<ContactPoint> contacts;  // empty on Exit
 };
 

@@ -23,11 +23,24 @@ namespace physics_detail {
 namespace {
 void Defaults(PhysicsSettings& s) {
     s.gravity = {0.0f, -9.81f, 0.0f};
-    static const char* const kNames[] = {"Default",         "TransparentFX",   "IgnoreRaycast",    "Blockout",
-                                         "Water",           "UI",              "Screen",           "Sfx",
-                                         "Character_GOOD",  "Character_EVIL",  "Ground",           "BreakableItem",
-                                         "InteractiveItem", "BackKickSurface", "Jump",             "PickableItem_GOOD",
-                                         "PickableItem_EVIL", "SpecialCollider"};
+    static const char* const kNames[] = {"Default",
+                                         "TransparentFX",
+                                         "IgnoreRaycast",
+                                         "Blockout",
+                                         "Water",
+                                         "UI",
+                                         "Screen",
+                                         "Sfx",
+                                         "Character_GOOD",
+                                         "Character_EVIL",
+                                         "Ground",
+                                         "BreakableItem",
+                                         "InteractiveItem",
+                                         "BackKickSurface",
+                                         "Jump",
+                                         "PickableItem_GOOD",
+                                         "PickableItem_EVIL",
+                                         "SpecialCollider"};
     for (int i = 0; i < 32; ++i) s.layerNames[i] = i < int(std::size(kNames)) ? kNames[i] : "";
     s.matrix.fill(0xFFFFFFFFu);
 }
@@ -331,9 +344,11 @@ void Overlap(std::vector<Collider*>& out, btConvexShape& shape, const btTransfor
     query.setCollisionShape(&shape);
     query.setWorldTransform(pose);
     OverlapCallback cb(f, &query, &out);
-    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) cb.sphereRadius = float(static_cast<btSphereShape&>(shape).getRadius());
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        cb.sphereRadius = float(static_cast<btSphereShape&>(shape).getRadius());
     BtWorld()->contactTest(&query, cb);
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->creationSeq() < b->creationSeq(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->creationSeq() < b->creationSeq(); });
 }
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {

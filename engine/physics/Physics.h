@@ -104,7 +104,8 @@ public:
     static void IgnoreLayerCollision(int a, int b, bool ignore = true) { SetLayerCollision(a, b, !ignore); }
 
     // ---- queries ----
-    static std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kMaxDistance,
+    static std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction,
+                                             float maxDistance = kMaxDistance,
                                              std::uint32_t mask = Layers::kDefaultQuery,
                                              QueryTriggers triggers = QueryTriggers::Collide);
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kMaxDistance,

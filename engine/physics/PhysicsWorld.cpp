@@ -26,7 +26,9 @@ namespace {
 constexpr float kCollisionTouch = 0.01f;
 constexpr float kTriggerTouch = 0.0f;
 
-const ObjectTag* TagOf(const btCollisionObject* o) { return o ? static_cast<const ObjectTag*>(o->getUserPointer()) : nullptr; }
+const ObjectTag* TagOf(const btCollisionObject* o) {
+    return o ? static_cast<const ObjectTag*>(o->getUserPointer()) : nullptr;
+}
 
 bool Dynamic(const ObjectTag& t) { return t.kind == ObjectTag::Body && t.body && !t.body->isKinematic(); }
 
@@ -37,7 +39,8 @@ bool PairAllowed(const ObjectTag& a, const ObjectTag& b) {
     if (!a.body && !b.body) return false;
     const bool trigger = a.kind == ObjectTag::TriggerCollider || b.kind == ObjectTag::TriggerCollider;
     if (!trigger && !Dynamic(a) && !Dynamic(b)) return false;
-    if (a.collider && b.collider) return LayersCollide(a.collider->gameObject()->layer(), b.collider->gameObject()->layer());
+    if (a.collider && b.collider)
+        return LayersCollide(a.collider->gameObject()->layer(), b.collider->gameObject()->layer());
     return true;  // compounds: the layers are checked child by child
 }
 
@@ -85,8 +88,9 @@ struct VehicleRaycaster : btVehicleRaycaster {
                 Collider* c = ColliderOf(r.m_collisionObject, child);
                 if (!c || c->isTrigger()) return m_closestHitFraction;
                 float fraction = float(r.m_hitFraction);
-                btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                btVector3 normal = normalInWorldSpace
+                                       ? r.m_hitNormalLocal
+                                       : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
                 if (!RefineRay(c, m_rayFromWorld, m_rayToWorld, fraction, normal)) return m_closestHitFraction;
                 if (fraction >= m_closestHitFraction) return m_closestHitFraction;
                 collider = c;
@@ -164,11 +168,15 @@ void Interpolate();
 void EnsureHooks() {
     if (gStepHook) return;
     // After FixedUpdate: the 3D step first, the 2D step at 10, then 3D contacts at 20 and 2D contacts at 30.
-    gStepHook = eng::World::AddHook(Phase::FixedPhysics, [] { Step(); }, 0);
-    gContactHook = eng::World::AddHook(Phase::FixedPhysics, [] { DeliverContacts(); }, 20);
+    gStepHook = eng::World::AddHook(
+        Phase::FixedPhysics, [] { Step(); }, 0);
+    gContactHook = eng::World::AddHook(
+        Phase::FixedPhysics, [] { DeliverContacts(); }, 20);
     // Interpolated bodies: our own copy of the fixed-step clock, and the smoothed poses just before drawing.
-    eng::World::AddHook(Phase::Input, [] { TrackFrameTime(); }, 1000);
-    eng::World::AddHook(Phase::Render, [] { Interpolate(); }, -1000);
+    eng::World::AddHook(
+        Phase::Input, [] { TrackFrameTime(); }, 1000);
+    eng::World::AddHook(
+        Phase::Render, [] { Interpolate(); }, -1000);
 }
 
 template <class T>
@@ -390,8 +398,8 @@ void RebuildBody(RigidBody* b) {
     if (bs.solids.size() == 1) {
         btCollisionShape* only = bs.solids[0]->state().shape.get();
         const btTransform& local = bs.solids[0]->state().localToBody;
-        const bool centred = local.getOrigin().length2() < 1e-10f &&
-                             std::fabs(std::fabs(local.getRotation().getW()) - 1.0f) < 1e-6f;
+        const bool centred =
+            local.getOrigin().length2() < 1e-10f && std::fabs(std::fabs(local.getRotation().getW()) - 1.0f) < 1e-6f;
         if (centred && only->isConvex()) {
             bs.direct = true;
             shape = only;
@@ -402,8 +410,9 @@ void RebuildBody(RigidBody* b) {
     info.m_startWorldTransform = frame;
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
-    for (Collider* c : bs.solids) info.m_restitution = std::max(info.m_restitution, std::clamp(c->bounciness(), 0.0f, 1.0f));
-    info.m_linearDamping = 0.0f;   // drag is ours (see Step)
+    for (Collider* c : bs.solids)
+        info.m_restitution = std::max(info.m_restitution, std::clamp(c->bounciness(), 0.0f, 1.0f));
+    info.m_linearDamping = 0.0f;  // drag is ours (see Step)
     info.m_angularDamping = 0.0f;
     bs.rb = std::make_unique<btRigidBody>(info);
     bs.rb->setWorldTransform(frame);
@@ -420,10 +429,10 @@ void RebuildBody(RigidBody* b) {
     bs.rb->setCollisionFlags(flags);
     if (!b->useGravity()) bs.rb->setFlags(bs.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     const std::uint32_t k = b->constraints();
-    bs.rb->setLinearFactor(btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1,
-                                     (k & FreezePositionZ) ? 0 : 1));
-    bs.rb->setAngularFactor(btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1,
-                                      (k & FreezeRotationZ) ? 0 : 1));
+    bs.rb->setLinearFactor(
+        btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1, (k & FreezePositionZ) ? 0 : 1));
+    bs.rb->setAngularFactor(
+        btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1, (k & FreezeRotationZ) ? 0 : 1));
     if (b->collisionDetection() == CollisionDetection::Continuous) {
         btVector3 mn, mx;
         shape->getAabb(btTransform::getIdentity(), mn, mx);
@@ -492,8 +501,7 @@ void RebuildVehicle(RigidBody* b) {
         Wheel* w = bs.wheels[i];
         const Vec3 top = w->transform()->TransformPoint(w->center());
         btWheelInfo& info = bs.vehicle->addWheel(inv * ToBt(top), btVector3(0, -1, 0), btVector3(-1, 0, 0),
-                                                 std::max(0.0f, w->suspensionDistance()), w->radius(), tuning,
-                                                 false);
+                                                 std::max(0.0f, w->suspensionDistance()), w->radius(), tuning, false);
         info.m_suspensionStiffness = w->suspensionSpring() / mass;
         info.m_wheelsDampingCompression = w->suspensionDamper() / mass;
         info.m_wheelsDampingRelaxation = w->suspensionDamper() / mass;
@@ -959,7 +967,8 @@ void Sync() {
     s.anyDirty = false;
     if (s.quickStale) {
         s.quickColliders.clear();
-        for (Collider* c : s.colliders) s.quickColliders.push_back({c->state().t, &c->state().signature, &c->state().dirty});
+        for (Collider* c : s.colliders)
+            s.quickColliders.push_back({c->state().t, &c->state().signature, &c->state().dirty});
         s.quickBodies.clear();
         for (RigidBody* b : s.bodies) s.quickBodies.push_back({b->state().t, &b->state().signature, &b->state().dirty});
         s.quickStale = false;

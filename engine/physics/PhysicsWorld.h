@@ -2,8 +2,8 @@
 // the transform sync, the step and the contact bookkeeping. Game code uses Physics.h and the components.
 #pragma once
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
 #include <memory>
@@ -31,18 +31,18 @@ struct ObjectTag {
 };
 
 struct ColliderState {
-    bool registered = false;   // enabled on an active object: part of the world
-    bool dirty = true;         // attachment or shape to rebuild at the next sync
-    RigidBody* body = nullptr; // attached body (in the world)
+    bool registered = false;    // enabled on an active object: part of the world
+    bool dirty = true;          // attachment or shape to rebuild at the next sync
+    RigidBody* body = nullptr;  // attached body (in the world)
     std::unique_ptr<btCollisionShape> shape;
     Vec3 shapeScale{1, 1, 1};
     // Own collision object: static colliders and every trigger. Solid colliders of a body live in its compound.
     std::unique_ptr<btCollisionObject> object;
     ObjectTag tag;
-    int childIndex = -1;       // in the body's compound
+    int childIndex = -1;                                   // in the body's compound
     btTransform localToBody = btTransform::getIdentity();  // trigger riders and compound children
-    std::uint64_t signature = 0;  // sum of versions up the parent chain when last pushed
-    int layer = 0;             // as last seen by the step, to notice layer changes
+    std::uint64_t signature = 0;                           // sum of versions up the parent chain when last pushed
+    int layer = 0;                                         // as last seen by the step, to notice layer changes
     const Transform* t = nullptr;  // the collider's transform, cached for the sync's quick check
     bool warnedConcave = false;
 };
@@ -51,7 +51,7 @@ struct WheelState;
 
 struct BodyState {
     bool registered = false;
-    bool dirty = true;           // compound or mass to rebuild
+    bool dirty = true;  // compound or mass to rebuild
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCompoundShape> compound;
     struct MotionState;
@@ -64,14 +64,14 @@ struct BodyState {
     std::unique_ptr<btRaycastVehicle> vehicle;
     bool vehicleDirty = false;
     bool comSet = false;
-    Vec3 com;                    // local, scale applied when used
+    Vec3 com;  // local, scale applied when used
     std::uint64_t signature = 0;
-    const Transform* t = nullptr;  // cached for the sync's quick check
+    const Transform* t = nullptr;                            // cached for the sync's quick check
     btTransform previousFrame = btTransform::getIdentity();  // body frame before the last step (interpolation)
-    Vec3 pendingAngularAccel;    // Acceleration-mode torques, added as velocity at the step
+    Vec3 pendingAngularAccel;                                // Acceleration-mode torques, added as velocity at the step
     Vec3 preStepVelocity;
     bool inBtWorld = false;
-    bool direct = false;         // the single solid collider's own shape is the body's shape
+    bool direct = false;  // the single solid collider's own shape is the body's shape
 };
 
 struct WheelState {

@@ -106,10 +106,10 @@ void RigidBody::SetConstraints(std::uint32_t mask) {
     constraints_ = mask & FreezeAll;
     if (btRigidBody* rb = state_->rb.get()) {
         const std::uint32_t k = constraints_;
-        rb->setLinearFactor(btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1,
-                                      (k & FreezePositionZ) ? 0 : 1));
-        rb->setAngularFactor(btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1,
-                                       (k & FreezeRotationZ) ? 0 : 1));
+        rb->setLinearFactor(
+            btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1, (k & FreezePositionZ) ? 0 : 1));
+        rb->setAngularFactor(
+            btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1, (k & FreezeRotationZ) ? 0 : 1));
         rb->setLinearVelocity(rb->getLinearVelocity() * rb->getLinearFactor());
         rb->setAngularVelocity(rb->getAngularVelocity() * rb->getAngularFactor());
     }
@@ -201,7 +201,9 @@ void RigidBody::AddForce(const Vec3& v, ForceMode mode) {
         case ForceMode::Force: rb->applyCentralForce(f); break;
         case ForceMode::Acceleration: rb->applyCentralForce(f * mass_); break;
         case ForceMode::Impulse: rb->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: rb->setLinearVelocity(rb->getLinearVelocity() + f * rb->getLinearFactor()); break;
+        case ForceMode::VelocityChange:
+            rb->setLinearVelocity(rb->getLinearVelocity() + f * rb->getLinearFactor());
+            break;
     }
     rb->activate(true);
 }
@@ -232,7 +234,9 @@ void RigidBody::AddTorque(const Vec3& v, ForceMode mode) {
         case ForceMode::Force: rb->applyTorque(t); break;
         case ForceMode::Acceleration: state_->pendingAngularAccel += v; break;
         case ForceMode::Impulse: rb->applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor()); break;
+        case ForceMode::VelocityChange:
+            rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
+            break;
     }
     rb->activate(true);
 }

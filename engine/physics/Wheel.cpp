@@ -125,7 +125,8 @@ std::optional<WheelHit> Wheel::GetGroundHit() const {
     const btVector3 side = n.cross(fwd);
     hit.forwardDir = FromBt(fwd);
     hit.sidewaysDir = FromBt(side);
-    const btVector3 v = rb->getVelocityInLocalPoint(info->m_raycastInfo.m_contactPointWS - rb->getCenterOfMassPosition());
+    const btVector3 v =
+        rb->getVelocityInLocalPoint(info->m_raycastInfo.m_contactPointWS - rb->getCenterOfMassPosition());
     const float forwardSpeed = float(v.dot(fwd));
     const float sideSpeed = float(v.dot(side));
     const float slip = std::clamp(1.0f - float(info->m_skidInfo), 0.0f, 1.0f);
@@ -134,8 +135,8 @@ std::optional<WheelHit> Wheel::GetGroundHit() const {
     } else if (brakeTorque_ > 0.0f) {
         hit.forwardSlip = forwardSpeed >= 0.0f ? -slip : slip;
     }
-    hit.sidewaysSlip = std::clamp(sideSpeed / std::max(1.0f, std::sqrt(forwardSpeed * forwardSpeed + sideSpeed * sideSpeed)),
-                                  -1.0f, 1.0f);
+    hit.sidewaysSlip = std::clamp(
+        sideSpeed / std::max(1.0f, std::sqrt(forwardSpeed * forwardSpeed + sideSpeed * sideSpeed)), -1.0f, 1.0f);
     return hit;
 }
 

@@ -18,12 +18,12 @@ struct ContactPoint2D {
 };
 
 struct Collision2D {
-    Collider2D* collider = nullptr;       // the other collider
-    Collider2D* otherCollider = nullptr;  // this side's collider
-    RigidBody2D* rigidbody = nullptr;     // the other's body
-    GameObject* gameObject = nullptr;     // the other's body object, or its collider's object
-    Vec2 relativeVelocity;                // other minus this
-    std::vector<ContactPoint2D> contacts; // empty on Exit
+    Collider2D* collider = nullptr;        // the other collider
+    Collider2D* otherCollider = nullptr;   // this side's collider
+    RigidBody2D* rigidbody = nullptr;      // the other's body
+    GameObject* gameObject = nullptr;      // the other's body object, or its collider's object
+    Vec2 relativeVelocity;                 // other minus this
+    std::vector<ContactPoint2D> contacts;  // empty on Exit
 };
 
 }  // namespace eng

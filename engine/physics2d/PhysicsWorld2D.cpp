@@ -115,8 +115,10 @@ b2World* B2World() {
         s.world = std::make_unique<b2World>(ToB2(s.gravity));
         s.world->SetContactFilter(&s.filter);
         if (!gStepHook) {
-            gStepHook = World::AddHook(Phase::FixedPhysics, [] { Step(); }, 10);
-            World::AddHook(Phase::FixedPhysics, [] { DeliverContacts(); }, 30);
+            gStepHook = World::AddHook(
+                Phase::FixedPhysics, [] { Step(); }, 10);
+            World::AddHook(
+                Phase::FixedPhysics, [] { DeliverContacts(); }, 30);
         }
     }
     return s.world.get();

@@ -51,7 +51,8 @@ void BuildBody(RigidBody2D* b) {
     if (bs.body) {
         v = bs.body->GetLinearVelocity();
         w = bs.body->GetAngularVelocity();
-        for (Collider2D* c : bs.colliders) c->state().fixture = nullptr, c->state().dirty = true, c->state().body = nullptr;
+        for (Collider2D* c : bs.colliders)
+            c->state().fixture = nullptr, c->state().dirty = true, c->state().body = nullptr;
         bs.colliders.clear();
         world->DestroyBody(bs.body);
     }
@@ -80,9 +81,9 @@ void BuildBody(RigidBody2D* b) {
 using namespace physics2d_detail;
 
 const bool RigidBody2D::registered_ = [] {
-    RegisterEnum<BodyType2D>("BodyType2D", {{"Dynamic", BodyType2D::Dynamic},
-                                            {"Kinematic", BodyType2D::Kinematic},
-                                            {"Static", BodyType2D::Static}});
+    RegisterEnum<BodyType2D>(
+        "BodyType2D",
+        {{"Dynamic", BodyType2D::Dynamic}, {"Kinematic", BodyType2D::Kinematic}, {"Static", BodyType2D::Static}});
     Register<RigidBody2D, Component>("RigidBody2D")
         .Field("bodyType", &RigidBody2D::bodyType_)
         .Field("mass", &RigidBody2D::mass_)

@@ -122,8 +122,8 @@ void DropStaleBackends() {
         s.rendererUp = false;
         s.rendererHandle = nullptr;
     }
-    const bool sameWindow = Display::isOpen() && Display::generation() == s.platformGeneration &&
-                            Display::window() == s.platformWindow;
+    const bool sameWindow =
+        Display::isOpen() && Display::generation() == s.platformGeneration && Display::window() == s.platformWindow;
     if (s.platformUp && !sameWindow) {
         auto* bd = static_cast<PlatformBackendMirror*>(io.BackendPlatformUserData);
         if (bd && bd->window == s.platformWindow && !SDL_WasInit(SDL_INIT_VIDEO))
@@ -184,10 +184,8 @@ void GuiFrame(bool draw) {
 
     // Rows and scroll areas an OnGUI forgot to close.
     while (!s.open.empty()) {
-        if (s.open.back().scroll)
-            ImGui::EndChild();
-        else
-            ImGui::EndGroup();
+        if (s.open.back().scroll) ImGui::EndChild();
+        else ImGui::EndGroup();
         s.open.pop_back();
     }
     if (ImGui::GetCurrentWindow() == s.overlay) {
@@ -303,14 +301,11 @@ bool DebugGui::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL:
-            return wantsMouse();
+        case SDL_MOUSEWHEEL: return wantsMouse();
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-        case SDL_TEXTINPUT:
-            return wantsKeyboard();
-        default:
-            return false;
+        case SDL_TEXTINPUT: return wantsKeyboard();
+        default: return false;
     }
 }
 

@@ -6,21 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace eng {
 
@@ -227,9 +227,7 @@ std::filesystem::path KeyValueStore::PreviousPath(const std::filesystem::path& t
     return prev;
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view fileName) {
-    Open(folder, fileName);
-}
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view fileName) { Open(folder, fileName); }
 
 bool KeyValueStore::Open(const std::filesystem::path& folder, std::string_view fileName) {
     Close();

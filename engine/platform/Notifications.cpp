@@ -54,8 +54,8 @@ int Notifications::Schedule(const Notification& notification) {
 }
 
 bool Notifications::Cancel(int id) {
-    auto it = std::find_if(scheduled_.begin(), scheduled_.end(),
-                           [&](const ScheduledNotification& s) { return s.id == id; });
+    auto it =
+        std::find_if(scheduled_.begin(), scheduled_.end(), [&](const ScheduledNotification& s) { return s.id == id; });
     if (it == scheduled_.end()) return false;
     scheduled_.erase(it);
     return true;

@@ -40,7 +40,8 @@ struct LeaderboardEntry {
 
 class PlatformServices {
 public:
-    using LeaderboardCallback = std::function<void(const std::vector<LeaderboardEntry>& entries, const std::string& error)>;
+    using LeaderboardCallback =
+        std::function<void(const std::vector<LeaderboardEntry>& entries, const std::string& error)>;
 
     virtual ~PlatformServices() = default;
 

@@ -119,8 +119,8 @@ bool DecodeReferences(std::string_view raw, std::string& out, std::string& probl
             if (hex) digits.remove_prefix(1);
             std::uint32_t cp = 0;
             auto result = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-            const bool whole = !digits.empty() && digits[0] != '-' && digits[0] != '+' &&
-                               result.ec == std::errc() && result.ptr == digits.data() + digits.size();
+            const bool whole = !digits.empty() && digits[0] != '-' && digits[0] != '+' && result.ec == std::errc() &&
+                               result.ptr == digits.data() + digits.size();
             if (!whole || cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
                 problem = "a character reference to no character";
                 return false;
@@ -148,9 +148,7 @@ bool CheckAndDecodeTree(pugi::xml_document& doc, std::string& problem, std::ptrd
     while (n) {
         where = n.offset_debug();
         switch (n.type()) {
-            case pugi::node_doctype:
-                problem = "document type and entity declarations are not accepted";
-                return false;
+            case pugi::node_doctype: problem = "document type and entity declarations are not accepted"; return false;
             case pugi::node_element: {
                 if (n.parent() == doc && ++roots > 1) {
                     problem = "a second root element <" + std::string(n.name()) + ">";
@@ -174,8 +172,7 @@ bool CheckAndDecodeTree(pugi::xml_document& doc, std::string& problem, std::ptrd
                     n.set_value(decoded.c_str());
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         if (n.first_child()) {
             n = n.first_child();
@@ -309,12 +306,13 @@ std::optional<XmlDoc> XmlDoc::Parse(std::string_view text, std::string_view expe
     }
     std::string problem;
     std::ptrdiff_t where = 0;
-    if (!CheckAndDecodeTree(*doc.doc_, problem, where)) return fail(problem + " (offset " + std::to_string(where) + ")");
+    if (!CheckAndDecodeTree(*doc.doc_, problem, where))
+        return fail(problem + " (offset " + std::to_string(where) + ")");
     pugi::xml_node root = doc.doc_->document_element();
     if (!root) return fail("there is no root element");
     if (!expectedRoot.empty() && expectedRoot != root.name()) {
-        return fail("the root element is <" + std::string(root.name()) + ">, expected <" +
-                    std::string(expectedRoot) + ">");
+        return fail("the root element is <" + std::string(root.name()) + ">, expected <" + std::string(expectedRoot) +
+                    ">");
     }
     return doc;
 }

@@ -24,9 +24,9 @@ namespace eng {
 // ---- value texts --------------------------------------------------------------------------------------
 
 template <class T>
-concept XmlInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                     !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
-                     !std::same_as<T, wchar_t>;
+concept XmlInteger =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+    !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
 // Text forms on write: "true"/"false"; integers in decimal; floats in the shortest text that reads back to
 // the same value ("INF", "-INF", "NaN" for the special values); strings as they are.
@@ -154,7 +154,9 @@ public:
         ReadAttribute(attributeName, fallback);
         return fallback;
     }
-    std::string Get(std::string_view childName, const char* fallback) const { return Get<std::string>(childName, fallback); }
+    std::string Get(std::string_view childName, const char* fallback) const {
+        return Get<std::string>(childName, fallback);
+    }
     std::string GetAttribute(std::string_view attributeName, const char* fallback) const {
         return GetAttribute<std::string>(attributeName, fallback);
     }

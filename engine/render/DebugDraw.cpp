@@ -168,10 +168,8 @@ bool ClipSegment(Vec4& p, Vec4& q) {
         if (dp < 0 && dq < 0) return false;
         if (dp >= 0 && dq >= 0) return true;
         float t = dp / (dp - dq);
-        if (dp < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+        if (dp < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
         return t0 <= t1;
     };
     if (!edge(p.w - kMinW, q.w - kMinW)) return false;

@@ -296,9 +296,7 @@ void ParticleSystem::SpawnOne(const Vec3& origin) {
     Vec3 offset, dir{0, 0, 1};
     if (shape.enabled) {
         switch (shape.type) {
-            case ShapeType::Point:
-                dir = rng.OnUnitSphere();
-                break;
+            case ShapeType::Point: dir = rng.OnUnitSphere(); break;
             case ShapeType::Circle: {
                 Vec2 p = rng.InsideUnitCircle() * shape.radius;
                 offset = {p.x, p.y, 0};
@@ -428,7 +426,8 @@ void ParticleSystem::Collide(std::vector<Vec3>& before) {
             // Crossing a plane from its front side; a particle behind it stays free.
             float best = 2.0f;
             for (const PlaneAt& pl : planes) {
-                float da = Vec3::Dot(a - pl.point, pl.normal) - radius, db = Vec3::Dot(b - pl.point, pl.normal) - radius;
+                float da = Vec3::Dot(a - pl.point, pl.normal) - radius,
+                      db = Vec3::Dot(b - pl.point, pl.normal) - radius;
                 if (da < 0.0f || db >= 0.0f) continue;
                 float f = da / (da - db);
                 if (f >= best) continue;

@@ -132,15 +132,15 @@ public:
     struct CollisionModule {
         bool enabled = false;
         CollisionType type = CollisionType::World;
-        std::vector<Ref<Transform>> planes;  // Planes: through each transform, facing its up axis
+        std::vector<Ref<Transform>> planes;        // Planes: through each transform, facing its up axis
         std::uint32_t collidesWith = 0xFFFFFFFFu;  // World: layers the particles meet
         bool collideWithTriggers = false;          // World: trigger colliders stop particles too
-        float dampen = 0.0f;        // share of the speed lost at each hit
-        float bounce = 1.0f;        // share of the speed into the surface that comes back out of it
-        float lifetimeLoss = 0.0f;  // share of its lifetime a particle loses at each hit (1: dies there)
-        float minKillSpeed = 0.0f;  // a particle slower than this after a hit dies
-        float radiusScale = 1.0f;   // particle radius = size / 2 × this, kept off the surface
-        bool sendCollisionMessages = true;  // OnParticleCollision to handlers of both sides
+        float dampen = 0.0f;                       // share of the speed lost at each hit
+        float bounce = 1.0f;                       // share of the speed into the surface that comes back out of it
+        float lifetimeLoss = 0.0f;                 // share of its lifetime a particle loses at each hit (1: dies there)
+        float minKillSpeed = 0.0f;                 // a particle slower than this after a hit dies
+        float radiusScale = 1.0f;                  // particle radius = size / 2 × this, kept off the surface
+        bool sendCollisionMessages = true;         // OnParticleCollision to handlers of both sides
     };
     struct Particle {
         Vec3 position;  // world or local per simulationSpace

@@ -145,10 +145,8 @@ void Material::Set(std::string_view name, Value v) {
         if (on && !(GetFloat("_EnterAnimation") >= 1.0f)) enterStart_ = Time::UnscaledNow();
     }
     auto it = values_.find(name);
-    if (it == values_.end())
-        values_.emplace(std::string(name), std::move(v));
-    else
-        it->second = std::move(v);
+    if (it == values_.end()) values_.emplace(std::string(name), std::move(v));
+    else it->second = std::move(v);
 }
 
 float Material::GetFloat(std::string_view name, float fallback) const {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Registry.h"
-#include "engine/render/RenderFields.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderFields.h"
 
 namespace eng {
 
@@ -51,9 +51,8 @@ bool MeshRenderer::QuadPicture(const DrawContext& ctx, Texture*& tex, Rect& src,
     float v0 = std::min(uv[0].y, uv[2].y) * scale.y + offset.y, v1 = std::max(uv[0].y, uv[2].y) * scale.y + offset.y;
     const float tw = float(tex->width()), th = float(tex->height());
     src = Rect(std::min(u0, u1) * tw, (1.0f - std::max(v0, v1)) * th, std::fabs(u1 - u0) * tw, std::fabs(v1 - v0) * th);
-    std::array<Vec3, 4> corners{
-        world.MultiplyPoint3x4(mesh->vertices[0]), world.MultiplyPoint3x4(mesh->vertices[1]),
-        world.MultiplyPoint3x4(mesh->vertices[2]), world.MultiplyPoint3x4(mesh->vertices[3])};
+    std::array<Vec3, 4> corners{world.MultiplyPoint3x4(mesh->vertices[0]), world.MultiplyPoint3x4(mesh->vertices[1]),
+                                world.MultiplyPoint3x4(mesh->vertices[2]), world.MultiplyPoint3x4(mesh->vertices[3])};
     return ctx.ProjectQuad(corners, px);
 }
 
@@ -118,7 +117,8 @@ void MeshRenderer::Draw(DrawContext& ctx) {
             Vec3 p = ctx.ToPixels(wv[std::size_t(i)]);
             Color col = tint;
             if (!shadowOnly && std::size_t(i) < mesh->colors.size()) col = col * mesh->colors[std::size_t(i)];
-            Vec2 uv = std::size_t(i) < mesh->uv.size() ? Vec2::Scale(mesh->uv[std::size_t(i)], scale) + offset : Vec2{0, 0};
+            Vec2 uv =
+                std::size_t(i) < mesh->uv.size() ? Vec2::Scale(mesh->uv[std::size_t(i)], scale) + offset : Vec2{0, 0};
             verts.push_back({{p.x, p.y},
                              {Uint8(Mathf::Clamp01(col.r) * 255), Uint8(Mathf::Clamp01(col.g) * 255),
                               Uint8(Mathf::Clamp01(col.b) * 255), Uint8(Mathf::Clamp01(col.a) * 255)},

@@ -43,8 +43,8 @@ struct PipelineState {
     // Off in runs nobody looks at (headless, no screenshot): the frame still culls, so what reads
     // visibility sees the same answers, but no pixel is drawn.
     bool drawing = true;
-    int drawInterval = 1;     // with drawing on, every this many frames is drawn; the others only cull
-    bool drawNow = true;      // whether the frame being rendered draws
+    int drawInterval = 1;  // with drawing on, every this many frames is drawn; the others only cull
+    bool drawNow = true;   // whether the frame being rendered draws
     Event<> beforePresent;
     Event<Camera*> cameraRendered;
     std::vector<Renderer*> lastOrder;
@@ -132,7 +132,8 @@ bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, 
     if (scaleX != 1.0f || scaleY != 1.0f || dst.x < 0 || dst.y < 0 || dst.x + dst.w > screen->w ||
         dst.y + dst.h > screen->h || x < 0 || y < 0 || x + dst.w > vp.w || y + dst.h > vp.h)
         return false;
-    if (SDL_RenderIsClipEnabled(sdl) && (x < clip.x || y < clip.y || x + dst.w > clip.x + clip.w || y + dst.h > clip.y + clip.h))
+    if (SDL_RenderIsClipEnabled(sdl) &&
+        (x < clip.x || y < clip.y || x + dst.w > clip.x + clip.w || y + dst.h > clip.y + clip.h))
         return false;
     static std::vector<Uint32> picture;
     picture.resize(std::size_t(s.w) * std::size_t(s.h));
@@ -201,15 +202,15 @@ int TexelRuns(int texels, int pixels, TexelRun* out, int max) {
 // the copy would (TexelRuns, FillUniform), sampled without smoothing. False, with nothing drawn, when the
 // texels cannot be read or the blocks are too many for fills to pay (a detailed picture gives up within
 // its first rows).
-bool FillBlownUp(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& picture, const SDL_Rect& from,
-                 const SDL_Rect& to, const Color& color, SDL_BlendMode blend) {
+bool FillBlownUp(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& picture, const SDL_Rect& from, const SDL_Rect& to,
+                 const Color& color, SDL_BlendMode blend) {
     constexpr int kMaxRuns = 1024;
     constexpr std::size_t kMaxFills = 96;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
     if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
         to.w < 2 * from.w || to.h < 2 * from.h || from.x < 0 || from.y < 0 || from.x + from.w > picture.width() ||
-        from.y + from.h > picture.height() || picture.isRenderTarget() ||
-        SDL_GetTextureScaleMode(tex, &scaling) != 0 || scaling != SDL_ScaleModeNearest)
+        from.y + from.h > picture.height() || picture.isRenderTarget() || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
+        scaling != SDL_ScaleModeNearest)
         return false;
     static std::vector<TexelRun> xs(kMaxRuns), ys(kMaxRuns);
     const int nx = TexelRuns(from.w, to.w, xs.data(), kMaxRuns);
@@ -230,8 +231,9 @@ bool FillBlownUp(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& picture, co
             for (int i = 0; i < nx; ++i) {
                 const Color32 c = view.at(from.x + xs[std::size_t(i)].t, from.y + ys[std::size_t(j)].t);
                 if (blocks.size() > row && blocks.back().c == c) blocks.back().x1 = xs[std::size_t(i)].p1;
-                else blocks.push_back({xs[std::size_t(i)].p0, xs[std::size_t(i)].p1, ys[std::size_t(j)].p0,
-                                       ys[std::size_t(j)].p1, c});
+                else
+                    blocks.push_back({xs[std::size_t(i)].p0, xs[std::size_t(i)].p1, ys[std::size_t(j)].p0,
+                                      ys[std::size_t(j)].p1, c});
                 if (blocks.size() - row > kMaxFills) return false;
             }
             // A row of the same blocks as the one above lengthens those instead.
@@ -579,8 +581,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         auto mod = [](std::uint8_t t, Uint8 m) { return Uint8(unsigned(t) * m / 255u); };
         const SDL_Color fill{mod(uniform->r, col.r), mod(uniform->g, col.g), mod(uniform->b, col.b),
                              mod(uniform->a, col.a)};
-        const SDL_Vertex fx[4] = {{{bl.x, bl.y}, fill, {}}, {{br.x, br.y}, fill, {}}, {{tr.x, tr.y}, fill, {}},
-                                  {{tl.x, tl.y}, fill, {}}};
+        const SDL_Vertex fx[4] = {
+            {{bl.x, bl.y}, fill, {}}, {{br.x, br.y}, fill, {}}, {{tr.x, tr.y}, fill, {}}, {{tl.x, tl.y}, fill, {}}};
         const int fidx[6] = {0, 1, 2, 0, 2, 3};
         SDL_BlendMode old = SDL_BLENDMODE_BLEND;
         SDL_GetRenderDrawBlendMode(sdl, &old);
@@ -605,8 +607,7 @@ void DrawContext::Triangles(const std::vector<SDL_Vertex>& vertices, SDL_BlendMo
     SDL_RenderGeometry(sdl, nullptr, vertices.data(), int(vertices.size() / 3 * 3), nullptr, 0);
 }
 
-void DrawContext::Ring(const Vec4& viewportCentre, float progress, const Color& colour,
-                       const std::array<Vec2, 4>& c) {
+void DrawContext::Ring(const Vec4& viewportCentre, float progress, const Color& colour, const std::array<Vec2, 4>& c) {
     if (!sdl || colour.a <= 0.0f) return;
     const Vec2 centre{viewport.x + viewportCentre.x * viewport.width,
                       viewport.y + (1.0f - viewportCentre.y) * viewport.height};
@@ -905,8 +906,7 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
             return;
         case ShaderMode::TintOnly: flat(look.factor, SDL_BLENDMODE_BLEND); return;
         case ShaderMode::Sky: draw(false, src, c, base, SDL_BLENDMODE_BLEND); return;
-        default:
-            break;
+        default: break;
     }
 
     // Outlines, behind the picture.
@@ -932,7 +932,9 @@ void DrawContext::DrawSpritePixels(Texture* texture, const Rect& srcIn, std::arr
         const std::array<Vec2, 4>* corners = nullptr;
         Rect src;
         bool mirror = false;
-        void Silhouette(const Color& colour, Blend blend) override { draw(true, src, *corners, colour, SdlBlend(blend)); }
+        void Silhouette(const Color& colour, Blend blend) override {
+            draw(true, src, *corners, colour, SdlBlend(blend));
+        }
         void Band(float a, float b, const Color& colour, Blend blend) override {
             if (b <= a) return;
             const auto& c = *corners;

@@ -117,14 +117,10 @@ LibraryPtr AnimationLibrary::FromJson(std::string_view text, std::string name) {
             if (auto fps = c.find("fps"); fps != c.end() && fps->is_number())
                 clip.fps = float(std::clamp(fps->get<double>(), 0.0, 1000.0));  // no picture changes faster
             std::string wrap = Str(c, "wrap");
-            if (wrap == "Once")
-                clip.wrapMode = ClipWrapMode::Once;
-            else if (wrap == "PingPong")
-                clip.wrapMode = ClipWrapMode::PingPong;
-            else if (wrap == "LoopSection")
-                clip.wrapMode = ClipWrapMode::LoopSection;
-            else if (wrap == "Single")
-                clip.wrapMode = ClipWrapMode::Single;
+            if (wrap == "Once") clip.wrapMode = ClipWrapMode::Once;
+            else if (wrap == "PingPong") clip.wrapMode = ClipWrapMode::PingPong;
+            else if (wrap == "LoopSection") clip.wrapMode = ClipWrapMode::LoopSection;
+            else if (wrap == "Single") clip.wrapMode = ClipWrapMode::Single;
             else if (!wrap.empty() && wrap != "Loop")
                 Log::Warning("Clip \"" + clip.name + "\": unknown wrap mode \"" + wrap + "\", looping");
             if (auto ls = c.find("loopStart"); ls != c.end() && ls->is_number_integer())
@@ -258,12 +254,9 @@ int SpriteAnimator::FrameAtTick(long long t) const {
     if (n <= 0) return 0;
     if (t < 0) t = 0;
     switch (Wrap()) {
-        case ClipWrapMode::Loop:
-            return int(t % n);
-        case ClipWrapMode::Once:
-            return int(t < n ? t : n - 1);
-        case ClipWrapMode::Single:
-            return 0;
+        case ClipWrapMode::Loop: return int(t % n);
+        case ClipWrapMode::Once: return int(t < n ? t : n - 1);
+        case ClipWrapMode::Single: return 0;
         case ClipWrapMode::PingPong: {
             if (n == 1) return 0;
             long long p = 2 * n - 2, i = t % p;
@@ -284,10 +277,8 @@ void SpriteAnimator::Show(int frame) {
     const ClipFrame& f = clip_->frames[std::size_t(frame)];
     if (!f.collection) return;
     if (ToolkitSprite* s = GetComponent<ToolkitSprite>()) {
-        if (s->collection() == f.collection)
-            s->SetSprite(f.spriteId);
-        else
-            s->SetSprite(f.collection, f.spriteId);
+        if (s->collection() == f.collection) s->SetSprite(f.spriteId);
+        else s->SetSprite(f.collection, f.spriteId);
     }
 }
 
@@ -382,17 +373,14 @@ float SpriteAnimator::progress() const {
     const float n = float(clip_->frameCount());
     const float f = time_ * fps();
     switch (Wrap()) {
-        case ClipWrapMode::Once:
-            return Mathf::Clamp01(f / n);
-        case ClipWrapMode::Single:
-            return 0.0f;
+        case ClipWrapMode::Once: return Mathf::Clamp01(f / n);
+        case ClipWrapMode::Single: return 0.0f;
         case ClipWrapMode::LoopSection: {
             float s = float(std::max(0, std::min(clip_->loopStart, clip_->frameCount() - 1)));
             if (f < n) return f / n;
             return (s + std::fmod(f - s, n - s)) / n;
         }
-        default:
-            return std::fmod(f, n) / n;
+        default: return std::fmod(f, n) / n;
     }
 }
 
@@ -422,12 +410,9 @@ void SpriteAnimator::SetClockFunction(std::function<float()> delta) {
 
 float SpriteAnimator::ClockDelta() const {
     switch (clock_) {
-        case Clock::Unscaled:
-            return Time::UnscaledDelta();
-        case Clock::Custom:
-            return customDelta_ ? customDelta_() : 0.0f;
-        default:
-            return Time::Delta();
+        case Clock::Unscaled: return Time::UnscaledDelta();
+        case Clock::Custom: return customDelta_ ? customDelta_() : 0.0f;
+        default: return Time::Delta();
     }
 }
 

@@ -118,7 +118,7 @@ protected:
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Point;
     bool opaque_ = false;
-    std::uint64_t serial_ = 0;  // unique per texture: cache keys never alias a freed one
+    std::uint64_t serial_ = 0;     // unique per texture: cache keys never alias a freed one
     std::vector<Color32> pixels_;  // empty once the display holds the only copy
     bool pixelsInDisplay_ = false;
     SDL_Texture* tex_ = nullptr;

@@ -140,11 +140,9 @@ Language Application::LanguageFromLocale(std::string_view loc) {
         const char* code;
         Language lang;
     };
-    static const M table[] = {{"nl", Language::Dutch},     {"en", Language::English},
-                              {"fr", Language::French},    {"de", Language::German},
-                              {"hu", Language::Hungarian}, {"it", Language::Italian},
-                              {"ja", Language::Japanese},  {"pt", Language::Portuguese},
-                              {"es", Language::Spanish}};
+    static const M table[] = {{"nl", Language::Dutch},    {"en", Language::English},    {"fr", Language::French},
+                              {"de", Language::German},   {"hu", Language::Hungarian},  {"it", Language::Italian},
+                              {"ja", Language::Japanese}, {"pt", Language::Portuguese}, {"es", Language::Spanish}};
     for (const M& m : table)
         if (lang == m.code) return m.lang;
     return Language::Unknown;

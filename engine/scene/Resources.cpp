@@ -26,7 +26,7 @@ constexpr const char* kExtensions[] = {".json", ".txt", ".xml"};
 struct Index {
     std::vector<std::filesystem::path> roots;  // the content root and overlays it was built for
     bool built = false;
-    std::map<std::string, std::filesystem::path> exact;          // "HUD/x" -> file
+    std::map<std::string, std::filesystem::path> exact;                // "HUD/x" -> file
     std::unordered_map<std::string, std::vector<std::string>> folded;  // "hud/x" -> exact paths
 };
 
@@ -100,7 +100,8 @@ Index& GetIndex() {
 // The exact key a path resolves to, or empty. `quiet` suppresses every log line.
 std::string Resolve(std::string_view path, bool quiet) {
     if (!Resources::IsSafePath(path)) {
-        if (!quiet) Log::Error("Resource path \"" + std::string(path) + "\" refused: it must stay inside the resources");
+        if (!quiet)
+            Log::Error("Resource path \"" + std::string(path) + "\" refused: it must stay inside the resources");
         return {};
     }
     Index& idx = GetIndex();

@@ -180,8 +180,8 @@ struct Builder {
         for (const Json& o : list) {
             if (!o.is_object()) continue;
             GameObject* target = root;
-            if (auto p = o.find("path"); p != o.end() && p->is_string() && !p->get<std::string>().empty() &&
-                                         p->get<std::string>() != ".") {
+            if (auto p = o.find("path");
+                p != o.end() && p->is_string() && !p->get<std::string>().empty() && p->get<std::string>() != ".") {
                 Transform* t = root->transform()->Find(p->get<std::string>());
                 if (!t) {
                     Problem("override path \"" + p->get<std::string>() + "\" not found under " + PathOf(root));
@@ -404,10 +404,7 @@ bool Copyable(const Component* c) {
 Json SaveNode(GameObject* go, const std::vector<GameObject*>& order, std::size_t& next, SaveContext& sctx) {
     ++next;
     Transform* t = go->transform();
-    Json node{{"name", go->name()},
-              {"tag", go->tag()},
-              {"layer", go->layer()},
-              {"active", go->activeSelf()}};
+    Json node{{"name", go->name()}, {"tag", go->tag()}, {"layer", go->layer()}, {"active", go->activeSelf()}};
     node["transform"] = Json{{"position", FieldCodec<Vec3>::Save(t->localPosition(), sctx)},
                              {"rotation", FieldCodec<Quat>::Save(t->localRotation(), sctx)},
                              {"scale", FieldCodec<Vec3>::Save(t->localScale(), sctx)}};
@@ -596,7 +593,9 @@ static GameObject* InstantiateTemplate(const Template& t, const Vec3* position, 
     });
 }
 
-GameObject* Instantiate(const Template& t, Transform* parent) { return InstantiateTemplate(t, nullptr, nullptr, parent); }
+GameObject* Instantiate(const Template& t, Transform* parent) {
+    return InstantiateTemplate(t, nullptr, nullptr, parent);
+}
 
 GameObject* Instantiate(const Template& t, const Vec3& position, const Quat& rotation, Transform* parent) {
     return InstantiateTemplate(t, &position, &rotation, parent);
@@ -638,7 +637,9 @@ static GameObject* CopyLive(GameObject* original, const Vec3* position, const Qu
     });
 }
 
-GameObject* Instantiate(GameObject* original, Transform* parent) { return CopyLive(original, nullptr, nullptr, parent); }
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+    return CopyLive(original, nullptr, nullptr, parent);
+}
 
 GameObject* Instantiate(GameObject* original, const Vec3& position, const Quat& rotation, Transform* parent) {
     return CopyLive(original, &position, &rotation, parent);

@@ -30,9 +30,8 @@ public:
     // hooks, references left empty. Root first, then the children in order; none when absent.
     template <class T>
     const T* Prototype() const {
-        return dynamic_cast<const T*>(PrototypeOf(typeid(T), [](const Component* c) {
-            return dynamic_cast<const T*>(c) != nullptr;
-        }));
+        return dynamic_cast<const T*>(
+            PrototypeOf(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
     }
     const Component* PrototypeOf(const std::type_info& type, bool (*fits)(const Component*)) const;
 
@@ -78,8 +77,8 @@ GameObject* Instantiate(GameObject* original, const Vec3& position, const Quat& 
 
 // Copy of the component's object; returns the copy's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T> && (!std::is_same_v<T, Transform>)
-T* Instantiate(T* original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> &&
+    (!std::is_same_v<T, Transform>)T* Instantiate(T* original, Transform* parent = nullptr) {
     if (!original) return static_cast<T*>(nullptr);
     GameObject* go = original->gameObject();
     std::size_t index = 0;

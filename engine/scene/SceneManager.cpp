@@ -19,8 +19,8 @@ namespace eng {
 namespace {
 
 struct State {
-    std::string pending;                   // synchronous request of this frame
-    std::shared_ptr<AsyncLoad> async;      // load under way
+    std::string pending;               // synchronous request of this frame
+    std::shared_ptr<AsyncLoad> async;  // load under way
     Event<const std::string&> loaded;
     Event<const std::string&> unloaded;
     bool hooked = false;
@@ -32,7 +32,9 @@ State& S() {
     return *s;
 }
 
-std::filesystem::path SceneFile(std::string_view name) { return ContentPath::Find("scenes/" + std::string(name) + ".json"); }
+std::filesystem::path SceneFile(std::string_view name) {
+    return ContentPath::Find("scenes/" + std::string(name) + ".json");
+}
 
 void EnsureHook();
 
@@ -173,7 +175,8 @@ std::vector<std::string> SceneManager::SceneNames() {
 }
 
 bool SceneManager::HasScene(std::string_view name) {
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
         return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(SceneFile(name), ec);

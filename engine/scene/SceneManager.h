@@ -31,8 +31,8 @@ private:
     std::string scene_;
     float progress_ = 0.0f;
     bool done_ = false;
-    int stage_ = 0;      // 0 read, 1 parse, 2 templates, 3 ready
-    std::string text_;   // file text until parsed
+    int stage_ = 0;     // 0 read, 1 parse, 2 templates, 3 ready
+    std::string text_;  // file text until parsed
     Json document_;
 };
 

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include "engine/core/ContentPath.h"
@@ -90,10 +90,18 @@ void SearchCjk() {
     FontState& s = S();
     if (s.cjkSearched) return;
     s.cjkSearched = true;
-    static const char* kNames[] = {"NotoSansCJK-Regular", "NotoSansCJKsc-Regular", "NotoSansSC-Regular",
-                                   "NotoSansJP-Regular",  "wqy-microhei",          "wqy-zenhei",
-                                   "DroidSansFallbackFull", "DroidSansFallback",   "ipag",
-                                   "ipagp",               "fonts-japanese-gothic", "uming",
+    static const char* kNames[] = {"NotoSansCJK-Regular",
+                                   "NotoSansCJKsc-Regular",
+                                   "NotoSansSC-Regular",
+                                   "NotoSansJP-Regular",
+                                   "wqy-microhei",
+                                   "wqy-zenhei",
+                                   "DroidSansFallbackFull",
+                                   "DroidSansFallback",
+                                   "ipag",
+                                   "ipagp",
+                                   "fonts-japanese-gothic",
+                                   "uming",
                                    "ukai"};
     for (const char* n : kNames) {
         std::string path = Font::FindSystemFont(n);
@@ -353,10 +361,10 @@ GlyphInfo FontAtlas::Rasterise(char32_t c) {
         int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;
         SDL_LockSurface(argb);
         auto A = [&](int x, int y) {
-            return std::uint8_t(static_cast<const std::uint32_t*>(
-                                    static_cast<const void*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             std::size_t(y) * argb->pitch))[x] >>
-                                24);
+            return std::uint8_t(
+                static_cast<const std::uint32_t*>(static_cast<const void*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + std::size_t(y) * argb->pitch))[x] >>
+                24);
         };
         for (int y = 0; y < argb->h; ++y)
             for (int x = 0; x < argb->w; ++x)

@@ -81,10 +81,14 @@ std::string_view Unquote(std::string_view s) {
 bool ParseColor(std::string_view v, Color& out) {
     v = Unquote(v);
     if (!v.empty() && v[0] == '#') return (v.size() == 7 || v.size() == 9) && Color::TryParseHex(v, out);
-    static const std::pair<const char*, Color> kNamed[] = {
-        {"red", Color::red()},     {"green", Color::green()},          {"blue", Color::blue()},
-        {"white", Color::white()}, {"black", Color::black()},          {"yellow", Color(1, 1, 0, 1)},
-        {"orange", Color(1, 0.5f, 0, 1)}, {"purple", Color(0.63f, 0.13f, 0.94f, 1)}};
+    static const std::pair<const char*, Color> kNamed[] = {{"red", Color::red()},
+                                                           {"green", Color::green()},
+                                                           {"blue", Color::blue()},
+                                                           {"white", Color::white()},
+                                                           {"black", Color::black()},
+                                                           {"yellow", Color(1, 1, 0, 1)},
+                                                           {"orange", Color(1, 0.5f, 0, 1)},
+                                                           {"purple", Color(0.63f, 0.13f, 0.94f, 1)}};
     for (const auto& [n, c] : kNamed)
         if (v == n) {
             out = c;
@@ -152,12 +156,9 @@ Tag Classify(std::string_view in) {
     if (s.starts_with("sprite=")) {
         std::string_view v = s.substr(7);
         int idx = 0;
-        if (ParseIndex(v, idx))
-            t.sprite.index = idx;
-        else if (!Unquote(v).empty())
-            t.sprite.name = std::string(Unquote(v));
-        else
-            return t;
+        if (ParseIndex(v, idx)) t.sprite.index = idx;
+        else if (!Unquote(v).empty()) t.sprite.name = std::string(Unquote(v));
+        else return t;
         t.kind = Tag::Kind::Sprite;
         return t;
     }
@@ -305,27 +306,17 @@ void RichText::Parse(std::string_view text, bool rich, bool upper, ParsedText& o
                 Tag t = Classify(text.substr(i + 1, close - i - 1));
                 bool used = true;
                 switch (t.kind) {
-                    case Tag::Kind::ColorOpen:
-                        colors.push_back(t.color);
-                        break;
+                    case Tag::Kind::ColorOpen: colors.push_back(t.color); break;
                     case Tag::Kind::ColorClose:
-                        if (colors.empty())
-                            used = false;
-                        else
-                            colors.pop_back();
+                        if (colors.empty()) used = false;
+                        else colors.pop_back();
                         break;
-                    case Tag::Kind::NoBreakOpen:
-                        ++noBreak;
-                        break;
+                    case Tag::Kind::NoBreakOpen: ++noBreak; break;
                     case Tag::Kind::NoBreakClose:
-                        if (noBreak == 0)
-                            used = false;
-                        else
-                            --noBreak;
+                        if (noBreak == 0) used = false;
+                        else --noBreak;
                         break;
-                    case Tag::Kind::Break:
-                        push(TextElement{TextElement::Kind::LineBreak});
-                        break;
+                    case Tag::Kind::Break: push(TextElement{TextElement::Kind::LineBreak}); break;
                     case Tag::Kind::Sprite: {
                         TextElement e{TextElement::Kind::Sprite};
                         e.sprite = int(out.sprites.size());
@@ -333,9 +324,7 @@ void RichText::Parse(std::string_view text, bool rich, bool upper, ParsedText& o
                         push(e);
                         break;
                     }
-                    case Tag::Kind::None:
-                        used = false;
-                        break;
+                    case Tag::Kind::None: used = false; break;
                 }
                 if (used) {
                     i = close + 1;

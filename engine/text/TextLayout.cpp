@@ -113,10 +113,8 @@ void TextLayout::Build(const ParsedText& text, FontAtlas& atlas, const LayoutSet
             float step = kern(i, begin) + it.advance;
             if (wrap && !space && i > begin && x + step > st.wrapWidth) {
                 std::size_t at = 0;
-                if (lastBreak > begin)
-                    at = lastBreak;
-                else if (!(it.e->noBreak && items[i - 1].e->noBreak))
-                    at = i;
+                if (lastBreak > begin) at = lastBreak;
+                else if (!(it.e->noBreak && items[i - 1].e->noBreak)) at = i;
                 if (at > begin) {
                     lines.push_back({begin, at});
                     begin = at;
@@ -148,17 +146,21 @@ void TextLayout::Build(const ParsedText& text, FontAtlas& atlas, const LayoutSet
         const float box = st.boxWidth > 0.0f ? st.boxWidth : widest;
         float dx = 0.0f, dy = 0.0f;
         switch (st.anchor) {
-            case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
-                dx = -box * 0.5f; break;
-            case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
-                dx = -box; break;
+            case TextAnchor::UpperCenter:
+            case TextAnchor::MiddleCenter:
+            case TextAnchor::LowerCenter: dx = -box * 0.5f; break;
+            case TextAnchor::UpperRight:
+            case TextAnchor::MiddleRight:
+            case TextAnchor::LowerRight: dx = -box; break;
             default: break;
         }
         switch (st.anchor) {
-            case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight:
-                dy = height * 0.5f; break;
-            case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight:
-                dy = height; break;
+            case TextAnchor::MiddleLeft:
+            case TextAnchor::MiddleCenter:
+            case TextAnchor::MiddleRight: dy = height * 0.5f; break;
+            case TextAnchor::LowerLeft:
+            case TextAnchor::LowerCenter:
+            case TextAnchor::LowerRight: dy = height; break;
             default: break;
         }
 
@@ -212,10 +214,8 @@ void TextLayout::Build(const ParsedText& text, FontAtlas& atlas, const LayoutSet
                 pen += it.advance;
             }
         }
-        if (any)
-            bounds = Rect(xmin, dy - height, xmax - xmin, height);
-        else
-            bounds = Rect(dx, dy, 0, 0);
+        if (any) bounds = Rect(xmin, dy - height, xmax - xmin, height);
+        else bounds = Rect(dx, dy, 0, 0);
         if (atlas.generation() == gen) return;  // else the atlas started over midway: once more
     }
 }
@@ -267,7 +267,8 @@ void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, FontAtlas& atlas
     auto C = [&](const char* name, const Color& fallback) {
         return m && sh->Declares(name) ? m->GetColor(name, fallback) : fallback;
     };
-    Color tint = tintIn * C("_Color", Color::white()) * (m ? m->GetColor("_TintColor", Color::white()) : Color::white());
+    Color tint =
+        tintIn * C("_Color", Color::white()) * (m ? m->GetColor("_TintColor", Color::white()) : Color::white());
     tint.a *= 1.0f - Mathf::Clamp01(F("_FadeOut"));
     if (mode == ShaderMode::Shadow) tint = Color(0, 0, 0, 0.5f * tint.a);
     if (tint.a <= 0.0f) return;

@@ -19,14 +19,23 @@
 namespace eng {
 
 // Where the block's origin sits on it.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                        LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class TextAlignment { Left, Center, Right };
 
 struct LayoutSettings {
-    float wrapWidth = 0.0f;   // font pixels; 0 or less: no wrapping
-    float boxWidth = 0.0f;    // lines align inside this width; 0: the widest line
-    float lineSpacing = 1.0f; // multiplier of the font's line height
+    float wrapWidth = 0.0f;    // font pixels; 0 or less: no wrapping
+    float boxWidth = 0.0f;     // lines align inside this width; 0: the widest line
+    float lineSpacing = 1.0f;  // multiplier of the font's line height
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     Color color = Color::white();
@@ -36,8 +45,8 @@ struct LayoutSettings {
 };
 
 struct LaidQuad {
-    Rect box;    // font pixels, bottom-left corner and size, y up
-    Rect src;    // texels (glyph atlas or the sprite's texture)
+    Rect box;  // font pixels, bottom-left corner and size, y up
+    Rect src;  // texels (glyph atlas or the sprite's texture)
     Color top, bottom;
     int sprite = -1;  // into TextLayout::sprites; -1 for a glyph of the atlas
     int line = 0;
@@ -48,7 +57,7 @@ struct TextLayout {
     std::vector<Sprite> sprites;
     std::vector<float> lineWidths;
     int lineCount = 0;
-    Rect bounds;  // the block, font pixels
+    Rect bounds;                   // the block, font pixels
     std::uint32_t generation = 0;  // of the atlas the glyph rects came from
 
     // Lays `text` out with `atlas` (cleared first). Sprites missing from the

@@ -22,9 +22,9 @@ struct TextRegistration {
                                                 {"LowerLeft", TextAnchor::LowerLeft},
                                                 {"LowerCenter", TextAnchor::LowerCenter},
                                                 {"LowerRight", TextAnchor::LowerRight}});
-        RegisterEnum<TextAlignment>("TextAlignment", {{"Left", TextAlignment::Left},
-                                                      {"Center", TextAlignment::Center},
-                                                      {"Right", TextAlignment::Right}});
+        RegisterEnum<TextAlignment>(
+            "TextAlignment",
+            {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
         Register<TextMesh, Renderer>("TextMesh")
             .Field("text", &TextMesh::text_)
             .Field("font", &TextMesh::fontName_)

@@ -21,9 +21,10 @@ namespace eng {
 
 struct UIRegistration {
     static void Run() {
-        RegisterEnum<CanvasMode>("CanvasMode",
-                                 {{"Overlay", CanvasMode::Overlay}, {"ScreenSpaceCamera", CanvasMode::ScreenSpaceCamera}});
-        RegisterEnum<UIImage::Type>("UIImageType", {{"Simple", UIImage::Type::Simple}, {"Sliced", UIImage::Type::Sliced}});
+        RegisterEnum<CanvasMode>(
+            "CanvasMode", {{"Overlay", CanvasMode::Overlay}, {"ScreenSpaceCamera", CanvasMode::ScreenSpaceCamera}});
+        RegisterEnum<UIImage::Type>("UIImageType",
+                                    {{"Simple", UIImage::Type::Simple}, {"Sliced", UIImage::Type::Sliced}});
         Register<Canvas, Renderer>("Canvas")
             .Field("renderMode", &Canvas::mode_)
             .Field("worldCamera", &Canvas::camera_)
@@ -150,8 +151,7 @@ void Send(GameObject* obj, void (Component::*hook)()) {
 void Canvas::OnEnable() { InstallOverlay(); }
 
 Canvas* Canvas::Enclosing(const GameObject* obj) {
-    for (const GameObject* o = obj; o;
-         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+    for (const GameObject* o = obj; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
         if (Canvas* c = o->GetComponent<Canvas>()) return c;
     return nullptr;
 }
@@ -226,10 +226,8 @@ void Canvas::DrawTree(DrawContext& ctx, Rect vp) {
     std::vector<SDL_Rect> clips;
     auto applyClip = [&] {
         if (!ctx.sdl) return;
-        if (clips.empty())
-            SDL_RenderSetClipRect(ctx.sdl, nullptr);
-        else
-            SDL_RenderSetClipRect(ctx.sdl, &clips.back());
+        if (clips.empty()) SDL_RenderSetClipRect(ctx.sdl, nullptr);
+        else SDL_RenderSetClipRect(ctx.sdl, &clips.back());
     };
     SDL_Rect outer{};
     const bool hadClip = ctx.sdl && SDL_RenderIsClipEnabled(ctx.sdl);
@@ -407,10 +405,12 @@ void UIText::Relayout() {
     st.lineSpacing = lineSpacing_;
     st.anchor = alignment_;
     switch (alignment_) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
-            st.alignment = TextAlignment::Center; break;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
-            st.alignment = TextAlignment::Right; break;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: st.alignment = TextAlignment::Center; break;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: st.alignment = TextAlignment::Right; break;
         default: st.alignment = TextAlignment::Left; break;
     }
     st.color = color_;
@@ -477,17 +477,21 @@ void UIText::DrawUI(DrawContext& ctx, const Rect& r, const PixelMap& map) {
         Relayout();
     float ax = r.x, ay = r.yMax();
     switch (alignment_) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
-            ax = r.center().x; break;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
-            ax = r.xMax(); break;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: ax = r.center().x; break;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: ax = r.xMax(); break;
         default: break;
     }
     switch (alignment_) {
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight:
-            ay = r.center().y; break;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight:
-            ay = r.y; break;
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight: ay = r.center().y; break;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight: ay = r.y; break;
         default: break;
     }
     PixelMap m = map;
@@ -575,8 +579,8 @@ void Pointer::Update() {
             st.down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
         }
     }
-    d.moved = st.present && (!d.hadPosition || st.down || st.position.x != d.lastPosition.x ||
-                             st.position.y != d.lastPosition.y);
+    d.moved = st.present &&
+              (!d.hadPosition || st.down || st.position.x != d.lastPosition.x || st.position.y != d.lastPosition.y);
     d.lastPosition = st.position;
     d.hadPosition = st.present;
     GameObject* target = nullptr;
@@ -589,7 +593,8 @@ void Pointer::Update() {
         if (!target) {
             if (Camera* cam = Camera::main()) {
                 Ray ray = cam->ScreenPointToRay(Vec3(st.position.x, st.position.y, 0.0f));
-                if (auto hit = Physics::Raycast(ray, Physics::kMaxDistance, Layers::kDefaultQuery, QueryTriggers::Collide))
+                if (auto hit =
+                        Physics::Raycast(ray, Physics::kMaxDistance, Layers::kDefaultQuery, QueryTriggers::Collide))
                     target = hit->collider ? hit->collider->gameObject() : nullptr;
             }
         }
@@ -614,7 +619,8 @@ void Pointer::Update() {
 }
 
 namespace {
-const World::HookToken kPointerPass = World::AddHook(Phase::Input, [] { Pointer::Update(); }, 100);
+const World::HookToken kPointerPass = World::AddHook(
+    Phase::Input, [] { Pointer::Update(); }, 100);
 }
 
 }  // namespace eng

@@ -35,15 +35,14 @@ double JsonView::Number(std::string_view key, double fallback) const {
     return fallback;
 }
 
-float JsonView::Float(std::string_view key, float fallback) const {
-    return static_cast<float>(Number(key, fallback));
-}
+float JsonView::Float(std::string_view key, float fallback) const { return static_cast<float>(Number(key, fallback)); }
 
 int JsonView::Int(std::string_view key, int fallback) const {
     const json* v = Get(key);
     // Clamped into int range first: converting a larger number is undefined.
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    if (v && v->is_number_unsigned()) return static_cast<int>(std::min<std::uint64_t>(v->get<std::uint64_t>(), INT_MAX));
+    if (v && v->is_number_unsigned())
+        return static_cast<int>(std::min<std::uint64_t>(v->get<std::uint64_t>(), INT_MAX));
     if (v && v->is_number_integer())
         return static_cast<int>(std::clamp<std::int64_t>(v->get<std::int64_t>(), INT_MIN, INT_MAX));
     if (v && v->is_number()) return static_cast<int>(std::clamp(v->get<double>(), lo, hi));
@@ -92,8 +91,7 @@ Vec3 JsonView::Vector3(std::string_view key, const Vec3& fallback) const {
     float f[3] = {fallback.x, fallback.y, fallback.z};
     if (v->is_array() && v->size() == 2) f[2] = 0.0f;
     if (v->is_array() && v->size() < 2) return fallback;
-    if (!ReadFloats(*v, names, v->is_array() ? std::min<int>(3, static_cast<int>(v->size())) : 3, f))
-        return fallback;
+    if (!ReadFloats(*v, names, v->is_array() ? std::min<int>(3, static_cast<int>(v->size())) : 3, f)) return fallback;
     return {f[0], f[1], f[2]};
 }
 

@@ -33,8 +33,8 @@ void Install() {
 // Content fields: "timeline" (asset name, loaded at Awake), "bindings" (track name → object, applied at
 // Awake), "playOnEnable", "wrapMode", "speed".
 const bool TimelineDirector::registered_ = [] {
-    RegisterEnum<DirectorWrap>("DirectorWrap",
-                               {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
+    RegisterEnum<DirectorWrap>(
+        "DirectorWrap", {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
     RegisterRecord<TimelineBinding>("TimelineBinding")
         .Field("track", &TimelineBinding::track)
         .Field("target", &TimelineBinding::target);

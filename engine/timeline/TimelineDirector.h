@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelineTrack.h"
 
@@ -107,7 +107,7 @@ private:
 
     static const bool registered_;
 
-    std::string timelineName_;  // content field "timeline": the asset loaded at Awake
+    std::string timelineName_;                      // content field "timeline": the asset loaded at Awake
     std::vector<TimelineBinding> contentBindings_;  // content field "bindings": applied at Awake
     std::shared_ptr<const TimelineAsset> asset_;
     std::unique_ptr<TimelineGraph> graph_;
@@ -119,10 +119,10 @@ private:
     double time_ = 0.0;
     double speed_ = 1.0;
     bool playOnEnable_ = false;
-    bool pendingEval_ = false;   // evaluate at time_ without advancing in the next pass
-    bool evaluating_ = false;    // inside an evaluation: stops wait until it ends
+    bool pendingEval_ = false;  // evaluate at time_ without advancing in the next pass
+    bool evaluating_ = false;   // inside an evaluation: stops wait until it ends
     bool pendingStop_ = false;
-    bool evaluatedOnce_ = false; // the graph has been evaluated since it was built
+    bool evaluatedOnce_ = false;  // the graph has been evaluated since it was built
     double lastEval_ = 0.0;
 };
 

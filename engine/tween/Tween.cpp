@@ -56,9 +56,9 @@ struct Slot {
 };
 
 struct Store {
-    std::vector<Slot> slots{1};           // slot 0 is never used
+    std::vector<Slot> slots{1};  // slot 0 is never used
     std::vector<std::uint32_t> freeSlots;
-    std::vector<Core*> order;             // start order
+    std::vector<Core*> order;  // start order
     bool inPass = false;
     bool installed = false;
 };
@@ -299,9 +299,7 @@ int Tween::CompletedLoops() const {
 
 Tween& Tween::SetEase(Ease ease) { ZOT_TWEEN_SET(c->ease = ease; c->curve = nullptr); }
 Tween& Tween::SetEase(std::function<float(float)> curve) { ZOT_TWEEN_SET(c->curve = std::move(curve)); }
-Tween& Tween::SetDelay(float seconds) {
-    ZOT_TWEEN_SET(if (!c->begun) c->delayLeft = seconds > 0.0f ? seconds : 0.0);
-}
+Tween& Tween::SetDelay(float seconds) { ZOT_TWEEN_SET(if (!c->begun) c->delayLeft = seconds > 0.0f ? seconds : 0.0); }
 Tween& Tween::SetLoops(int count, LoopType type) {
     ZOT_TWEEN_SET(c->loops = count < 0 ? -1 : (count == 0 ? 1 : count); c->loopType = type);
 }

@@ -96,14 +96,11 @@ public:
     void Apply(const TweenStep& s) override {
         const float k = s.eased + s.loopOffset;
         Quat q;
-        if (s.eased >= 1.0f && s.loopOffset == 0.0f)
-            q = mode_ == RotateMode::Shortest ? endQ_ : Quat::Euler(end_);
+        if (s.eased >= 1.0f && s.loopOffset == 0.0f) q = mode_ == RotateMode::Shortest ? endQ_ : Quat::Euler(end_);
         else if (s.eased <= 0.0f && s.loopOffset == 0.0f)
             q = startQ_;  // the way back of a yoyo lands exactly where it began
-        else if (mode_ == RotateMode::Shortest && s.loopOffset == 0.0f)
-            q = Slerp(k);
-        else
-            q = Quat::Euler(startE_ + (end_ - startE_) * k);
+        else if (mode_ == RotateMode::Shortest && s.loopOffset == 0.0f) q = Slerp(k);
+        else q = Quat::Euler(startE_ + (end_ - startE_) * k);
         if (world_) t_->SetRotation(q);
         else t_->SetLocalRotation(q);
     }
@@ -343,26 +340,22 @@ Tween Tweens::PunchScale(Transform* t, const Vec3& punch, float d, int vibrato, 
     return Make(t, std::make_unique<PunchDriver>(t, Prop::LocalScale, punch, vibrato, elasticity), d);
 }
 
-Tween Tweens::ShakePosition(Transform* t, float d, const Vec3& strength, int vibrato, float randomness,
-                            bool snapping, bool fadeOut) {
-    return Make(t, std::make_unique<ShakeDriver>(t, Prop::LocalPosition, d, strength, vibrato, randomness, fadeOut),
-                d)
+Tween Tweens::ShakePosition(Transform* t, float d, const Vec3& strength, int vibrato, float randomness, bool snapping,
+                            bool fadeOut) {
+    return Make(t, std::make_unique<ShakeDriver>(t, Prop::LocalPosition, d, strength, vibrato, randomness, fadeOut), d)
         .SetSnap(snapping);
 }
 Tween Tweens::ShakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool snapping,
                             bool fadeOut) {
     return ShakePosition(t, d, Vec3(strength, strength, strength), vibrato, randomness, snapping, fadeOut);
 }
-Tween Tweens::ShakeRotation(Transform* t, float d, const Vec3& strength, int vibrato, float randomness,
-                            bool fadeOut) {
-    return Make(t, std::make_unique<ShakeDriver>(t, Prop::LocalRotation, d, strength, vibrato, randomness, fadeOut),
-                d);
+Tween Tweens::ShakeRotation(Transform* t, float d, const Vec3& strength, int vibrato, float randomness, bool fadeOut) {
+    return Make(t, std::make_unique<ShakeDriver>(t, Prop::LocalRotation, d, strength, vibrato, randomness, fadeOut), d);
 }
 Tween Tweens::ShakeRotation(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakeRotation(t, d, Vec3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
-Tween Tweens::ShakeScale(Transform* t, float d, const Vec3& strength, int vibrato, float randomness,
-                         bool fadeOut) {
+Tween Tweens::ShakeScale(Transform* t, float d, const Vec3& strength, int vibrato, float randomness, bool fadeOut) {
     return Make(t, std::make_unique<ShakeDriver>(t, Prop::LocalScale, d, strength, vibrato, randomness, fadeOut), d);
 }
 Tween Tweens::ShakeScale(Transform* t, float d, float strength, int vibrato, float randomness, bool fadeOut) {

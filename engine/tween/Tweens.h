@@ -75,8 +75,7 @@ public:
     static Tween LocalMoveZ(Transform* t, float end, float duration);
     // Euler angles in degrees. Relative rotations add to the current angles through every degree.
     static Tween Rotate(Transform* t, const Vec3& euler, float duration, RotateMode mode = RotateMode::Shortest);
-    static Tween LocalRotate(Transform* t, const Vec3& euler, float duration,
-                             RotateMode mode = RotateMode::Shortest);
+    static Tween LocalRotate(Transform* t, const Vec3& euler, float duration, RotateMode mode = RotateMode::Shortest);
     static Tween Scale(Transform* t, const Vec3& end, float duration);
     static Tween Scale(Transform* t, float uniform, float duration);
     static Tween ScaleX(Transform* t, float end, float duration);
@@ -96,8 +95,7 @@ public:
                                float elasticity = 1.0f, bool snapping = false);
     static Tween PunchRotation(Transform* t, const Vec3& punch, float duration, int vibrato = 10,
                                float elasticity = 1.0f);
-    static Tween PunchScale(Transform* t, const Vec3& punch, float duration, int vibrato = 10,
-                            float elasticity = 1.0f);
+    static Tween PunchScale(Transform* t, const Vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 
     // `vibrato` random offsets per second within `strength` (per axis; a float strength means every axis),
     // each heading within `randomness` degrees of the opposite of the previous one, shrinking to nothing
@@ -120,19 +118,18 @@ public:
     // float, double, Vec2, Vec3, Vec4 or Color through a getter and a setter. `target` (may be empty)
     // ties the tween's life to an object and is what KillFor finds it by. Use OnUpdate for a per-step call.
     template <class T>
-    static Tween To(const Ref<Object>& target, std::function<T()> get, std::function<void(const T&)> set,
-                    const T& end, float duration) {
-        return TweenSystem::Create(
-            std::make_unique<tween_detail::ValueDriver<T>>(std::move(get), std::move(set), end), duration,
-            target);
+    static Tween To(const Ref<Object>& target, std::function<T()> get, std::function<void(const T&)> set, const T& end,
+                    float duration) {
+        return TweenSystem::Create(std::make_unique<tween_detail::ValueDriver<T>>(std::move(get), std::move(set), end),
+                                   duration, target);
     }
     // The same for a target held in a shared pointer (materials and other resources).
     template <class T, class R>
-    static Tween Shared(const std::shared_ptr<R>& target, std::function<T()> get,
-                        std::function<void(const T&)> set, const T& end, float duration) {
-        return TweenSystem::Create(
-            std::make_unique<tween_detail::ValueDriver<T>>(std::move(get), std::move(set), end), duration,
-            std::weak_ptr<const void>(std::static_pointer_cast<const void>(target)), target.get());
+    static Tween Shared(const std::shared_ptr<R>& target, std::function<T()> get, std::function<void(const T&)> set,
+                        const T& end, float duration) {
+        return TweenSystem::Create(std::make_unique<tween_detail::ValueDriver<T>>(std::move(get), std::move(set), end),
+                                   duration, std::weak_ptr<const void>(std::static_pointer_cast<const void>(target)),
+                                   target.get());
     }
     // Only the alpha of a colour read and written through the callbacks.
     static Tween Alpha(const Ref<Object>& target, std::function<Color()> get, std::function<void(const Color&)> set,

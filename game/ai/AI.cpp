@@ -80,8 +80,7 @@ void AI_FC::InitializeNodeInstances(bool cache) {
             case BASETYPE::CHANGECHART:
                 if (auto* c = dynamic_cast<ZFC::CHANGECHART*>(node)) c->otherChartName = t.labelName;
                 break;
-            case BASETYPE::EMPTY:
-                break;
+            case BASETYPE::EMPTY: break;
         }
     }
     for (const auto& t : chart->nodesTemplatesExecAlways) {

@@ -29,7 +29,7 @@ class AIContext : public ZBT::BTContext {
 public:
     bool execAlwaysNodes = true;
     eng::Ref<CharacterCommander> commander;
-    InputState inputState;  // the AI's own virtual pad
+    InputState inputState;             // the AI's own virtual pad
     ZFC::AINode* firstNode = nullptr;  // where the next frame's chain begins; none: the chart's first node
     float idleTime = 0.0f;
     std::string changeChartName;

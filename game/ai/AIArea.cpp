@@ -87,7 +87,8 @@ void AIAreaRule::Apply(Character* character) {
                    " ******************************************** PREVIOUS AI: " + previous);
     cpu->PlugAI(flowchartPath);
     if (type != TYPE::FLOW_CHART && scriptDelegate)
-        if (Input_CPU* in = cpu->flowchartInput(); in && in->context()) in->context()->SetScriptDelegate(scriptDelegate.Get());
+        if (Input_CPU* in = cpu->flowchartInput(); in && in->context())
+            in->context()->SetScriptDelegate(scriptDelegate.Get());
 }
 
 void AIAreaRule::Revert(Character* character) {
@@ -204,9 +205,9 @@ const bool kEnums =
      eng::RegisterEnum<Rule::FRIEND_TYPE>("AIAreaRule.FRIEND_TYPE", {{"BOTH", Rule::FRIEND_TYPE::BOTH},
                                                                      {"ORVANEL", Rule::FRIEND_TYPE::ORVANEL},
                                                                      {"QUAB", Rule::FRIEND_TYPE::QUAB}}),
-     eng::RegisterEnum<Rule::MYAI_TYPE>("AIAreaRule.MYAI_TYPE", {{"ALL", Rule::MYAI_TYPE::ALL},
-                                                                 {"ORVANEL", Rule::MYAI_TYPE::ORVANEL},
-                                                                 {"QUAB", Rule::MYAI_TYPE::QUAB}}),
+     eng::RegisterEnum<Rule::MYAI_TYPE>(
+         "AIAreaRule.MYAI_TYPE",
+         {{"ALL", Rule::MYAI_TYPE::ALL}, {"ORVANEL", Rule::MYAI_TYPE::ORVANEL}, {"QUAB", Rule::MYAI_TYPE::QUAB}}),
      eng::RegisterEnum<Rule::REVERT>("AIAreaRule.REVERT", {{"ROLLBACK", Rule::REVERT::ROLLBACK},
                                                            {"KEEP", Rule::REVERT::KEEP},
                                                            {"FORCE_MAIN", Rule::REVERT::FORCE_MAIN}}),

@@ -20,7 +20,13 @@ class AIScriptDelegate;
 class Character;
 
 struct AIAreaRule {
-    enum class TARGET : std::int32_t { ALL_CHARACTERS = 0, FRIEND_AI = 1, MY_AI = 2, FACTION_EVIL = 3, FACTION_GOOD = 4 };
+    enum class TARGET : std::int32_t {
+        ALL_CHARACTERS = 0,
+        FRIEND_AI = 1,
+        MY_AI = 2,
+        FACTION_EVIL = 3,
+        FACTION_GOOD = 4
+    };
     enum class TYPE : std::int32_t { FLOW_CHART = 0, SCRIPT_DELEGATE = 1, MIXED = 2 };
     enum class FRIEND_TYPE : std::int32_t { BOTH = 0, ORVANEL = 1, QUAB = 2 };
     enum class MYAI_TYPE : std::int32_t { ALL = 0, ORVANEL = 1, QUAB = 2 };

@@ -66,8 +66,7 @@ void AINode::DumpTemplateParams(const AINodeTemplate& t) {
                 if (data.bools.size() <= index) data.bools.resize(index + 1, false);
                 view.Set<bool>(data.bools[index]);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

@@ -235,9 +235,8 @@ const bool kEnums = (eng::RegisterEnum<AudioManager::MUSIC_PARAM>("AudioManager.
                                                                    {"Mute", AudioManager::MUSIC_PARAM::Mute}}),
                      true);
 
-const auto kRegParam = eng::RegisterRecord<AudioParam>("AudioParam")
-                           .Field("name", &AudioParam::name)
-                           .Field("val", &AudioParam::val);
+const auto kRegParam =
+    eng::RegisterRecord<AudioParam>("AudioParam").Field("name", &AudioParam::name).Field("val", &AudioParam::val);
 
 const auto kRegManager = eng::Register<AudioManager, eng::Component>("AudioManager")
                              .Field("dontCleanBusOnDestroy", &AudioManager::dontCleanBusOnDestroy);

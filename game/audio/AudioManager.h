@@ -59,8 +59,8 @@ public:
     // no 3D attributes.
     static eng::AudioInstance PlayEvent(std::string_view sfx, eng::Vec3 position = {}, float volume = 1.0f,
                                         const std::vector<AudioParam>& audioParams = {});
-    static eng::AudioInstance PlayEvent(const eng::EventDescription& sfx, eng::Vec3 position = {},
-                                        float volume = 1.0f, const std::vector<AudioParam>& audioParams = {});
+    static eng::AudioInstance PlayEvent(const eng::EventDescription& sfx, eng::Vec3 position = {}, float volume = 1.0f,
+                                        const std::vector<AudioParam>& audioParams = {});
     // Placed from `source` (position and orientation) when one is given; released only when asked.
     static eng::AudioInstance PlayEvent(std::string_view sfx, eng::Transform* source, float volume,
                                         bool releaseAfterStart, const std::vector<AudioParam>& audioParams = {});

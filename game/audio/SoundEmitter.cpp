@@ -177,10 +177,11 @@ namespace {
 
 using Env = SoundEmitter_Environment;
 
-const bool kEnums = (eng::RegisterEnum<Env::TYPE>(
-                         "SoundEmitter_Environment.TYPE",
-                         {{"ON_TRIGGER", Env::TYPE::ON_TRIGGER}, {"ALWAYS", Env::TYPE::ALWAYS}, {"TOGGLE", Env::TYPE::TOGGLE}}),
-                     true);
+const bool kEnums =
+    (eng::RegisterEnum<Env::TYPE>(
+         "SoundEmitter_Environment.TYPE",
+         {{"ON_TRIGGER", Env::TYPE::ON_TRIGGER}, {"ALWAYS", Env::TYPE::ALWAYS}, {"TOGGLE", Env::TYPE::TOGGLE}}),
+     true);
 
 const auto kRegParam = eng::RegisterRecord<SoundEmitter::Param>("SoundEmitter.Param")
                            .Field("name", &SoundEmitter::Param::name)
@@ -198,8 +199,8 @@ const auto kRegEmitter = eng::Register<SoundEmitter, eng::Component>("SoundEmitt
 
 const auto kRegEnv = eng::Register<Env, SoundEmitter>("SoundEmitter_Environment").Field("type", &Env::type);
 
-const auto kRegMusic =
-    eng::Register<SoundEmitter_Music, SoundEmitter>("SoundEmitter_Music").Field("playOnce", &SoundEmitter_Music::playOnce);
+const auto kRegMusic = eng::Register<SoundEmitter_Music, SoundEmitter>("SoundEmitter_Music")
+                           .Field("playOnce", &SoundEmitter_Music::playOnce);
 
 const auto kRegTrigger = eng::Register<SoundTrigger, eng::Component>("SoundTrigger")
                              .Field("trigger", &SoundTrigger::trigger)

@@ -16,8 +16,8 @@ public:
     eng::Vec3 topLeftDown{0, 0, 0};
     eng::Vec3 bottomRightUp{0, 0, 0};
     eng::Color color = eng::Color::white();
-    float extraCameraMarginX = 16.0f;      // half the view's width (640 / 20 / 2)
-    float extraCameraMarginY = 9.0f;       // half the view's height (360 / 20 / 2)
+    float extraCameraMarginX = 16.0f;  // half the view's width (640 / 20 / 2)
+    float extraCameraMarginY = 9.0f;   // half the view's height (360 / 20 / 2)
     float extraCameraMarginX_2x = 32.0f;
     float extraCameraMarginY_2X = 18.0f;
     bool dynamic = false;

@@ -9,8 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/CameraManager.h"
-#include "game/core/Game.h"
 #include "game/camera/GameCamera.h"
+#include "game/core/Game.h"
 #include "game/ui/touch/MultiTouchButton.h"
 
 namespace zot {
@@ -76,8 +76,8 @@ void CameraManager::Shake(float duration, float strength, int vibrato, float ran
     ShakeWith(duration, {strength, strength, strength}, vibrato, randomness, snapStep, std::move(onShakeComplete));
 }
 
-void CameraManager::ShakeWith(float duration, const eng::Vec3& strength, int vibrato, float randomness,
-                              bool snapStep, OnShakeComplete onShakeComplete) {
+void CameraManager::ShakeWith(float duration, const eng::Vec3& strength, int vibrato, float randomness, bool snapStep,
+                              OnShakeComplete onShakeComplete) {
     Initialize();
     eng::Camera* cam = gameCamera.Get();
     GameCamera* gc = gameCameraComponent_.Get();

@@ -17,8 +17,8 @@ namespace zot {
 class GameCamera : public eng::Component, public eng::CameraCallbacks {
 public:
     // Scene data.
-    bool syncProjection = true;  // editor preview only
-    float orthoSize = 9.0f;      // half-height of the view in world units; the zooms animate it
+    bool syncProjection = true;         // editor preview only
+    float orthoSize = 9.0f;             // half-height of the view in world units; the zooms animate it
     float distanceFromGround = 100.0f;  // the camera sits at (0, d, -d) under its handler
     eng::Ref<eng::Transform> audioListenerTransform;
     eng::Vec3 audioListenerOffset{0, 2, -5};

@@ -57,14 +57,14 @@ float H725::Step() {
                 eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
                 if (cam) targetTexture = cam->targetTexture();
             }
-            if (targetTexture && currentFrame >= 0 && currentFrame < int(frames.size()) && frames[std::size_t(currentFrame)])
+            if (targetTexture && currentFrame >= 0 && currentFrame < int(frames.size()) &&
+                frames[std::size_t(currentFrame)])
                 eng::Blit(targetTexture.get(), frames[std::size_t(currentFrame)].get());
             currentFrame = currentFrame + 1 >= qty ? 0 : currentFrame + 1;
             playBackFrame = currentFrame;
             return ms;
         }
-        case PLAY_STATE::STOP:
-            return ms;
+        case PLAY_STATE::STOP: return ms;
         case PLAY_STATE::PLAYBACK:
             checkState = CHECKSTATE::NONE;
             playBackFrame -= frameInc;
@@ -102,14 +102,15 @@ float H725::Step() {
 
 namespace {
 
-const bool kEnums = (eng::RegisterEnum<H725::PLAY_STATE>("PLAY_STATE", {{"REC", H725::PLAY_STATE::REC},
-                                                                         {"STOP", H725::PLAY_STATE::STOP},
-                                                                         {"PLAYBACK", H725::PLAY_STATE::PLAYBACK},
-                                                                         {"PLAYFWD", H725::PLAY_STATE::PLAYFWD}}),
-                     eng::RegisterEnum<H725::CHECKSTATE>("CHECKSTATE", {{"NONE", H725::CHECKSTATE::NONE},
-                                                                         {"END_REACHED", H725::CHECKSTATE::END_REACHED},
-                                                                         {"CURRENT_REACHED", H725::CHECKSTATE::CURRENT_REACHED}}),
-                     true);
+const bool kEnums =
+    (eng::RegisterEnum<H725::PLAY_STATE>("PLAY_STATE", {{"REC", H725::PLAY_STATE::REC},
+                                                        {"STOP", H725::PLAY_STATE::STOP},
+                                                        {"PLAYBACK", H725::PLAY_STATE::PLAYBACK},
+                                                        {"PLAYFWD", H725::PLAY_STATE::PLAYFWD}}),
+     eng::RegisterEnum<H725::CHECKSTATE>("CHECKSTATE", {{"NONE", H725::CHECKSTATE::NONE},
+                                                        {"END_REACHED", H725::CHECKSTATE::END_REACHED},
+                                                        {"CURRENT_REACHED", H725::CHECKSTATE::CURRENT_REACHED}}),
+     true);
 
 const auto kReg = eng::Register<H725, eng::Component>("H725")
                       .Field("frames", &H725::frames)

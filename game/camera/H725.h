@@ -21,9 +21,9 @@ public:
     enum class CHECKSTATE { NONE = 0, END_REACHED = 1, CURRENT_REACHED = 2 };
 
     std::vector<std::shared_ptr<eng::RenderTexture>> frames;  // the ring
-    int framesQty = 1;      // entries of the ring in use
-    int currentFrame = 0;   // where the next recorded frame goes: the oldest once the ring is full
-    int playBackFrame = 0;  // the entry shown on the quad
+    int framesQty = 1;                                        // entries of the ring in use
+    int currentFrame = 0;     // where the next recorded frame goes: the oldest once the ring is full
+    int playBackFrame = 0;    // the entry shown on the quad
     float ms = 1.0f / 60.0f;  // wait between two steps
     int frameInc = 1;         // entries one playback step moves
     PLAY_STATE state = PLAY_STATE::STOP;

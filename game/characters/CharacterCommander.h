@@ -11,7 +11,7 @@
 #include "engine/core/math/Vector.h"
 #include "game/characters/CharacterComponent.h"
 #include "game/characters/input/IInput.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace zot {
 

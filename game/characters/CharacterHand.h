@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace zot {
 

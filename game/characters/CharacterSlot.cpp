@@ -12,8 +12,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_THROW.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -262,8 +262,8 @@ void CharacterSlotsManager_PLAYER::BuildMainAttackSlots() {
 int CharacterSlotsManager_PLAYER::CountOpponents() {
     Character* c = character();
     if (!c || !LevelManager::exists()) return 0;
-    int n = static_cast<int>(
-        LevelManager::instance()->GetOppositeCharacters(c, 6.0f, CharacterStats::TAGS::BOSS).size());
+    int n =
+        static_cast<int>(LevelManager::instance()->GetOppositeCharacters(c, 6.0f, CharacterStats::TAGS::BOSS).size());
     CharacterCommander* cmd = c->commander.Get();
     if (cmd && !cmd->isHuman()) n -= 4;  // a computer partner takes attackers as if the crowd were smaller
     return n;
@@ -366,13 +366,12 @@ static const bool kRegEnums =
     (eng::RegisterEnum<CharacterSlot::Type>("CharacterSlot.Type", {{"MELEE", CharacterSlot::Type::MELEE},
                                                                    {"RANGED", CharacterSlot::Type::RANGED},
                                                                    {"FAR_MELEE", CharacterSlot::Type::FAR_MELEE}}),
-     eng::RegisterEnum<CharacterSlotsManager_PLAYER::MODE>("CharacterSlotsManager_PLAYER.MODE",
-                                                           {{"NEAR", CharacterSlotsManager_PLAYER::MODE::NEAR},
-                                                            {"FAR", CharacterSlotsManager_PLAYER::MODE::FAR},
-                                                            {"ONE", CharacterSlotsManager_PLAYER::MODE::ONE},
-                                                            {"TWO_SIDE", CharacterSlotsManager_PLAYER::MODE::TWO_SIDE},
-                                                            {"TWO_FRONTAL",
-                                                             CharacterSlotsManager_PLAYER::MODE::TWO_FRONTAL}}),
+     eng::RegisterEnum<CharacterSlotsManager_PLAYER::MODE>(
+         "CharacterSlotsManager_PLAYER.MODE", {{"NEAR", CharacterSlotsManager_PLAYER::MODE::NEAR},
+                                               {"FAR", CharacterSlotsManager_PLAYER::MODE::FAR},
+                                               {"ONE", CharacterSlotsManager_PLAYER::MODE::ONE},
+                                               {"TWO_SIDE", CharacterSlotsManager_PLAYER::MODE::TWO_SIDE},
+                                               {"TWO_FRONTAL", CharacterSlotsManager_PLAYER::MODE::TWO_FRONTAL}}),
      true);
 static const auto kRegSlot = eng::Register<CharacterSlot, eng::Component>("CharacterSlot")
                                  .Field("type", &CharacterSlot::type)
@@ -393,13 +392,13 @@ static const auto kRegPlayer =
         .Field("_twoSideMeleeSlots", &CharacterSlotsManager_PLAYER::_twoSideMeleeSlots)
         .Field("_twoFrontalMeleeSlots", &CharacterSlotsManager_PLAYER::_twoFrontalMeleeSlots)
         .Field("_topBottomMeleeSlots", &CharacterSlotsManager_PLAYER::_topBottomMeleeSlots);
-static const auto kRegQuab = eng::Register<CharacterSlotsManager_QUAB, CharacterSlotsManager_PLAYER>(
-                                 "CharacterSlotsManager_QUAB")
-                                 .Field("_blockSlots", &CharacterSlotsManager_QUAB::_blockSlots)
-                                 .Field("_autofistSlots", &CharacterSlotsManager_QUAB::_autofistSlots);
-static const auto kRegOrvanel = eng::Register<CharacterSlotsManager_ORVANEL, CharacterSlotsManager_PLAYER>(
-                                    "CharacterSlotsManager_ORVANEL")
-                                    .Field("_rangedSlots", &CharacterSlotsManager_ORVANEL::_rangedSlots)
-                                    .Field("_meleeSlots", &CharacterSlotsManager_ORVANEL::_meleeSlots);
+static const auto kRegQuab =
+    eng::Register<CharacterSlotsManager_QUAB, CharacterSlotsManager_PLAYER>("CharacterSlotsManager_QUAB")
+        .Field("_blockSlots", &CharacterSlotsManager_QUAB::_blockSlots)
+        .Field("_autofistSlots", &CharacterSlotsManager_QUAB::_autofistSlots);
+static const auto kRegOrvanel =
+    eng::Register<CharacterSlotsManager_ORVANEL, CharacterSlotsManager_PLAYER>("CharacterSlotsManager_ORVANEL")
+        .Field("_rangedSlots", &CharacterSlotsManager_ORVANEL::_rangedSlots)
+        .Field("_meleeSlots", &CharacterSlotsManager_ORVANEL::_meleeSlots);
 
 }  // namespace zot

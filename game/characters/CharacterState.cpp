@@ -5,31 +5,31 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/nav/NavAgent.h"
+#include "game/audio/AudioManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
-#include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
-#include "game/characters/states/movement/CharacterState_JUMP.h"
 #include "game/characters/states/CharacterState_THROW.h"
+#include "game/characters/states/movement/CharacterState_CLIMB.h"
+#include "game/characters/states/movement/CharacterState_JUMP.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_HITTED.h"
-#include "game/audio/AudioManager.h"
-#include "game/camera/CameraManager.h"
+#include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/fx/ZotGFXS.h"
-#include "game/save/Options.h"
-#include "game/core/Game.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/save/Options.h"
 
 namespace zot {
 namespace {
@@ -102,7 +102,8 @@ void CharacterState::ProcessAttacked(CharacterAttack* attack) {
     if (attack->limb != CharacterAttack::LIMB::FOOT_L && attacker && attacker->interactions) {
         // A mind taken over strikes at a tenth, with what it holds as with its bare hands.
         CharacterInteractions* hands = attacker->interactions.Get();
-        damage += hands->GetItemsInHandsDamage() * (hands->psychicControlled ? CharacterStats::PSYCHIC_DAMAGE_MUL : 1.0f);
+        damage +=
+            hands->GetItemsInHandsDamage() * (hands->psychicControlled ? CharacterStats::PSYCHIC_DAMAGE_MUL : 1.0f);
     }
     damage = FilterAttackDamage(attack, damage);
     if (vs) damage = vs->FilterAttackDamage(attack, nullptr, damage);
@@ -146,8 +147,8 @@ void CharacterState::ResolveAttackConsequences(Character* victim, Character* att
         const float extra = std::min(std::max(attack->extraSpeed, 0.0f), 10.0f);
         const int index = static_cast<int>((1.0f / Game::timeMul) * 0.3f * (10.0f - extra));
         const int last = static_cast<int>(waits.WAIT_FOR_SECONDS.size()) - 1;
-        attackerWait = last >= 0 ? waits.WAIT_FOR_SECONDS[static_cast<std::size_t>(std::clamp(index, 0, last))]
-                                 : eng::Seconds(0);
+        attackerWait =
+            last >= 0 ? waits.WAIT_FOR_SECONDS[static_cast<std::size_t>(std::clamp(index, 0, last))] : eng::Seconds(0);
     } else {
         attackerWait = waits.WAIT_FOR_SECONDS_025;
     }
@@ -158,16 +159,16 @@ void CharacterState::ResolveAttackConsequences(Character* victim, Character* att
             const Options* o = Options::instance();
             const bool hitStop = o && o->hitStop && o->hitStop->boolValue();
             victimWait = attack->customStillFrame ? eng::Seconds(attack->customStillFrameLen)
-                         : hitStop               ? waits.WAIT_FOR_SECONDS_025
-                                                 : waits.WAIT_FOR_SECONDS_010;
+                         : hitStop                ? waits.WAIT_FOR_SECONDS_025
+                                                  : waits.WAIT_FOR_SECONDS_010;
         }
         if (CharacterDrawer* d = victim->drawer.Get()) d->StillFrame(victimWait);
     }
 
     if (!attacker) return;
     if (vs && as) {
-        const float value = attack->points * vs->attackTargetPointsMul * as->attackerPointsMul + vs->attackTargetPointsAdd +
-                            as->attackerPointsAdd;
+        const float value = attack->points * vs->attackTargetPointsMul * as->attackerPointsMul +
+                            vs->attackTargetPointsAdd + as->attackerPointsAdd;
         as->points.AddPoint(value);
     }
     attacker->events.CallAttackHit(attack, victim);
@@ -267,15 +268,15 @@ bool CharacterState::ListenAttackInputs() {
     if (m && m->InterceptAttackInputs(_inputState)) return false;
     // Both calls always run: with both buttons down the attack-1 attack is entered last and runs.
     const bool a = ListenAttackInput<CharacterState_ATTACK0>(_inputState.attack0 == BS::DOWN,
-                                                            CharacterAttack::GROUP::ATTACK0, false);
+                                                             CharacterAttack::GROUP::ATTACK0, false);
     const bool b = ListenAttackInput<CharacterState_ATTACK0>(_inputState.attack1 == BS::DOWN,
-                                                            CharacterAttack::GROUP::ATTACK1, false);
+                                                             CharacterAttack::GROUP::ATTACK1, false);
     if (a || b) return true;
     if (held) {
         const bool ha = ListenAttackInput<CharacterState_ATTACK0>(_inputState.attack0 == BS::PRESSING,
-                                                                 CharacterAttack::GROUP::ATTACK0, false);
+                                                                  CharacterAttack::GROUP::ATTACK0, false);
         const bool hb = ListenAttackInput<CharacterState_ATTACK0>(_inputState.attack1 == BS::PRESSING,
-                                                                 CharacterAttack::GROUP::ATTACK1, false);
+                                                                  CharacterAttack::GROUP::ATTACK1, false);
         return ha || hb;
     }
     return false;

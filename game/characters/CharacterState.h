@@ -11,7 +11,7 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/input/InputState.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class RigidBody;
@@ -63,7 +63,8 @@ public:
     // What follows a damaging blow on `victim` once the damage is in: adrenaline, effects, shake,
     // hit-stop, points, the attack-hit event and the counters. Reads nothing of the state, which the
     // hit state may have replaced by then.
-    static void ResolveAttackConsequences(Character* victim, Character* attacker, CharacterAttack* attack, float damage);
+    static void ResolveAttackConsequences(Character* victim, Character* attacker, CharacterAttack* attack,
+                                          float damage);
     static void PlayAttackFXs(Character* victim, CharacterAttack* attack);
     // This character flying as a thrown body knocks down those of its own side it meets, breaks what it
     // touches and takes its own blow; true when it hit anything. (Defined with the thrown state.)

@@ -50,7 +50,8 @@ void CharacterStateMachine::Retire(std::unique_ptr<CharacterState> state) {
     if (!hooked) {
         hooked = true;
         // After everything of the frame has run, the replaced states can go.
-        eng::World::AddHook(eng::Phase::SceneSwitch, [] { RetiredStates().clear(); }, 1000);
+        eng::World::AddHook(
+            eng::Phase::SceneSwitch, [] { RetiredStates().clear(); }, 1000);
     }
     RetiredStates().push_back(std::move(state));
 }
@@ -108,7 +109,8 @@ CharacterState* CharacterStateMachine::ChangeStateTo(const eng::ClassInfo* type,
     std::unique_ptr<CharacterState> fresh = Make(OverrideOf(type));
     if (!fresh || !fits(fresh.get())) {
         eng::Log::Error(std::string("CharacterStateMachine: cannot make a state of ") +
-                        (type ? type->name : std::string(typeName)) + " (unregistered, or its override does not derive from it)");
+                        (type ? type->name : std::string(typeName)) +
+                        " (unregistered, or its override does not derive from it)");
         return nullptr;
     }
     if (CharacterState* old = current_.get()) old->End();
@@ -130,8 +132,9 @@ bool CharacterStateMachine::SetOverride(std::string_view baseState, std::string_
     const eng::ClassInfo* base = StateClass(baseState);
     const eng::ClassInfo* over = StateClass(overrideState);
     if (!base || !over || !over->IsSubclassOf(base)) {
-        eng::Log::Error("CharacterStateMachine: override " + std::string(baseState) + " -> " + std::string(overrideState) +
-                        " ignored on " + ToString() + " (unknown state, or it does not derive from the one it replaces)");
+        eng::Log::Error("CharacterStateMachine: override " + std::string(baseState) + " -> " +
+                        std::string(overrideState) + " ignored on " + ToString() +
+                        " (unknown state, or it does not derive from the one it replaces)");
         return false;
     }
     SetOverrideTypes(base, over);

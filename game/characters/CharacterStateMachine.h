@@ -60,8 +60,9 @@ public:
     // outer state ends up current and the inner one previous.
     template <class T>
     T* ChangeState() {
-        return static_cast<T*>(ChangeStateTo(eng::Registry::Of(typeid(T)), typeid(T).name(),
-                                             [](const CharacterState* s) { return dynamic_cast<const T*>(s) != nullptr; }));
+        return static_cast<T*>(
+            ChangeStateTo(eng::Registry::Of(typeid(T)), typeid(T).name(),
+                          [](const CharacterState* s) { return dynamic_cast<const T*>(s) != nullptr; }));
     }
     // The same by full class name (scripts and content).
     CharacterState* ChangeState(std::string_view className);
@@ -81,13 +82,21 @@ public:
 
     // Interceptors: an object's member takes over the buttons until it leaves.
     template <class T>
-    void TakeAttackInputControl(T* obj, void (T::*m)(Character*, InputState*)) { OnInterceptAttackInputs.Add(obj, m); }
+    void TakeAttackInputControl(T* obj, void (T::*m)(Character*, InputState*)) {
+        OnInterceptAttackInputs.Add(obj, m);
+    }
     template <class T>
-    void TakeGrabInputControl(T* obj, void (T::*m)(Character*, InputState*)) { OnInterceptGrabInput.Add(obj, m); }
+    void TakeGrabInputControl(T* obj, void (T::*m)(Character*, InputState*)) {
+        OnInterceptGrabInput.Add(obj, m);
+    }
     template <class T>
-    void TakeThrowInputControl(T* obj, void (T::*m)(Character*, InputState*)) { OnInterceptThrowInput.Add(obj, m); }
+    void TakeThrowInputControl(T* obj, void (T::*m)(Character*, InputState*)) {
+        OnInterceptThrowInput.Add(obj, m);
+    }
     template <class T>
-    void TakeBlockInputControl(T* obj, void (T::*m)(Character*, InputState*)) { OnInterceptBlockInput.Add(obj, m); }
+    void TakeBlockInputControl(T* obj, void (T::*m)(Character*, InputState*)) {
+        OnInterceptBlockInput.Add(obj, m);
+    }
     template <class T>
     void TakeInputControl(T* obj, void (T::*m)(Character*, InputState*)) {
         TakeAttackInputControl(obj, m);

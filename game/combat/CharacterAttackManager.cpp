@@ -88,9 +88,9 @@ CharacterAttack* CharacterAttackSet::GetRandomByGroupWithHeightCheck(GROUP group
     const eng::Vec3 p = c->GetPosition();
     const std::uint32_t mask = ZotCONSTS::Get().RAYCAST_BREAKABLEITEM;
     const bool low = d.SqrLength() > 0.0f && eng::Physics::Raycast(p, d.Normalized(), 2.5f, mask).has_value();
-    const bool high = d.SqrLength() > 0.0f &&
-                      eng::Physics::Raycast(p + eng::Vec3{0, CharacterAttack::Y_UP, 0}, d.Normalized(), 2.5f, mask)
-                          .has_value();
+    const bool high =
+        d.SqrLength() > 0.0f &&
+        eng::Physics::Raycast(p + eng::Vec3{0, CharacterAttack::Y_UP, 0}, d.Normalized(), 2.5f, mask).has_value();
     if (!low && !high) return GetRandomByGroup(group);
     std::vector<CharacterAttack*> matching;
     for (const auto& a : it->second) {
@@ -158,10 +158,8 @@ void CharacterAttackSet::RemoveAttack(CharacterAttack* attack) {
     if (it != _attacksByGroup.end())
         std::erase_if(it->second, [&](const eng::Ref<CharacterAttack>& a) { return a.Get() == attack; });
     for (auto n = _attacksByID.begin(); n != _attacksByID.end();) {
-        if (n->second.Get() == attack)
-            n = _attacksByID.erase(n);
-        else
-            ++n;
+        if (n->second.Get() == attack) n = _attacksByID.erase(n);
+        else ++n;
     }
     std::erase_if(attacks, [&](const eng::Ref<CharacterAttack>& a) { return a.Get() == attack; });
 }
@@ -185,12 +183,13 @@ void CharacterAttackManager::Initialize() {
     if (selectionMode == SELECTION_MODE::CUSTOM_SELECTOR) {
         _customSelector = gameObject()->GetComponent<CharacterAttackSelector>();
         if (!_customSelector)
-            eng::Log::Error("You selected CUSTOM_SELECTOR, so please add a CharacterAttackSelector component here", this);
-        else
-            _customSelector->Initialize(this);
+            eng::Log::Error("You selected CUSTOM_SELECTOR, so please add a CharacterAttackSelector component here",
+                            this);
+        else _customSelector->Initialize(this);
     }
     _defaultSet.attacks.clear();
-    for (CharacterAttack* a : gameObject()->GetComponentsInChildren<CharacterAttack>(false)) _defaultSet.attacks.emplace_back(a);
+    for (CharacterAttack* a : gameObject()->GetComponentsInChildren<CharacterAttack>(false))
+        _defaultSet.attacks.emplace_back(a);
     _defaultSet.Initialize(this);
     ChooseSetAndAttack(GROUP::ATTACK0);
 }
@@ -290,13 +289,13 @@ void CharacterAttackManager::PostAttack(CharacterAttack* attack, bool hitted) {
 }
 
 using Mode = CharacterAttackManager::SELECTION_MODE;
-static const bool kRegEnums = (eng::RegisterEnum<Mode>("CharacterAttackManager.SELECTION_MODE",
-                                                       {{"FIRST", Mode::FIRST},
-                                                        {"RANDOM", Mode::RANDOM},
-                                                        {"RANDOM_HEIGHTCHECK", Mode::RANDOM_HEIGHTCHECK},
-                                                        {"DIRECTION", Mode::DIRECTION},
-                                                        {"CUSTOM_SELECTOR", Mode::CUSTOM_SELECTOR}}),
-                               true);
+static const bool kRegEnums =
+    (eng::RegisterEnum<Mode>("CharacterAttackManager.SELECTION_MODE", {{"FIRST", Mode::FIRST},
+                                                                       {"RANDOM", Mode::RANDOM},
+                                                                       {"RANDOM_HEIGHTCHECK", Mode::RANDOM_HEIGHTCHECK},
+                                                                       {"DIRECTION", Mode::DIRECTION},
+                                                                       {"CUSTOM_SELECTOR", Mode::CUSTOM_SELECTOR}}),
+     true);
 static const auto kReg =
     eng::Register<CharacterAttackManager, CharacterComponent>("CharacterAttackManager")
         .Field("selectionMode", &CharacterAttackManager::selectionMode)

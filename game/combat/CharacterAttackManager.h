@@ -62,7 +62,13 @@ public:
 
 class CharacterAttackManager : public CharacterComponent {
 public:
-    enum class SELECTION_MODE : std::int32_t { FIRST = 0, RANDOM = 1, RANDOM_HEIGHTCHECK = 2, DIRECTION = 3, CUSTOM_SELECTOR = 4 };
+    enum class SELECTION_MODE : std::int32_t {
+        FIRST = 0,
+        RANDOM = 1,
+        RANDOM_HEIGHTCHECK = 2,
+        DIRECTION = 3,
+        CUSTOM_SELECTOR = 4
+    };
     using GROUP = CharacterAttack::GROUP;
 
     SELECTION_MODE selectionMode = SELECTION_MODE::RANDOM;

@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
-#include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
+#include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_HITTED.h"
@@ -57,7 +57,8 @@ bool CharacterAttack_BLOCK::CanSeize(Character* candidate) const {
     if (auto* hit = dynamic_cast<CharacterState_HITTED*>(s); hit && hit->cantBeBlockedWhileHitted) return false;
     // Someone holding a fist of his own is busy with his own hold.
     if (auto* attacking = dynamic_cast<CharacterState_ATTACK0*>(s))
-        if (CharacterAttack* a = attacking->currentAttack(); a && eng::Registry::IsA(*a, "CharacterAttack_BLOCKED_FIST"))
+        if (CharacterAttack* a = attacking->currentAttack();
+            a && eng::Registry::IsA(*a, "CharacterAttack_BLOCKED_FIST"))
             return false;
     if (targetOnlyQuabOrOrvanel) {
         if (!LevelManager::exists()) return false;

@@ -14,7 +14,7 @@ class CharacterAttack_BLOCK : public CharacterAttack {
 public:
     static constexpr float AUTO_TARGET_RADIUS = 2.5f;
 
-    eng::Ref<Character> _target;  // the held character
+    eng::Ref<Character> _target;       // the held character
     std::int32_t _animationGroup = 0;  // authored animation slot; nothing reads it
     bool autoSelectTarget = false;     // search for a target when none was handed over
     eng::Vec3 drawerOffset{0, 0, 0};   // local offset of the drawer while holding

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Utils.h"
 
 namespace zot {
@@ -36,7 +36,8 @@ bool CharacterAttack_CHARGED::UpdateCharge(float chargingTime) {
     _chargingTime = chargingTime;
     CharacterDrawer* d = DrawerOf(character());
     auto* sprite = dynamic_cast<CharacterDrawer_DEFAULT*>(d);
-    if (sprite) sprite->SetSpeed(ClipFPS(d, animationClipName_charge) + animationSpeedMultiplierByChargeTime * chargingTime);
+    if (sprite)
+        sprite->SetSpeed(ClipFPS(d, animationClipName_charge) + animationSpeedMultiplierByChargeTime * chargingTime);
     if (moveOnCharge && d && (!_haveIntro || !d->IsAnimationPlaying(CharacterAnimation::ATTACK0))) {
         const float k = chargingTime / 6.0f;
         const float t = d->GetAnimatorTime() + k * ((k + 1.0f) * animationSpeedMultiplierByChargeTime);

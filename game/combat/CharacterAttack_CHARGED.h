@@ -13,15 +13,15 @@ namespace zot {
 
 class CharacterAttack_CHARGED : public CharacterAttack {
 public:
-    std::string animationClipName_charge_intro;  // optional, played once as the charge begins
-    std::string animationClipName_charge;        // the loop; with "_walk" appended, the moving loop
+    std::string animationClipName_charge_intro;         // optional, played once as the charge begins
+    std::string animationClipName_charge;               // the loop; with "_walk" appended, the moving loop
     float animationSpeedMultiplierByChargeTime = 5.0f;  // clip frames per second gained per second held
     float minChargeTimeToPerformAttack = 0.5f;
     float maxChargeTimeToPerformAttack = 5.0f;  // ends the charge by itself; also the full-charge time
     // Set by the attacking state to the attack it had picked before the charge began.
     eng::Ref<CharacterAttack> fallbackAttack;
     eng::Ref<CharacterAttack> fallbackAttackOnChargeTimeExceeded;  // may be none: the plain fallback then
-    std::string sfxChargeEachLoop;  // on every "SFX" clip event while charging
+    std::string sfxChargeEachLoop;                                 // on every "SFX" clip event while charging
     bool _isCharging = false;
     float _chargingTime = 0.0f;  // the last time handed to UpdateCharge
     bool moveOnCharge = false;   // the charger may walk; the charge clips are then driven by time

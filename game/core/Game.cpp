@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -13,17 +13,17 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/StoryBoard.h"
 #include "game/core/states/GameState_BEATEMUP.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/core/states/GameState_MINIGAME.h"
 #include "game/core/states/GameState_PAUSE.h"
+#include "game/devtools/Cheats.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/save/Options.h"
-#include "game/core/StoryBoard.h"
-#include "game/devtools/Cheats.h"
 #include "game/minigames/base/Minigame.h"
+#include "game/save/Options.h"
 #include "game/ui/prompts/MobileInputManager.h"
 
 namespace zot {
@@ -168,12 +168,24 @@ std::pair<eng::Color, std::string> Game::GetActionCabBtn(std::string_view action
         const std::string* label;
     };
     static const Row rows[] = {
-        {"Attack0", &Attack0BtnTxt}, {"Menu_Confirm", &Attack0BtnTxt}, {"Attack1", &Attack1BtnTxt},
-        {"Grab", &GrabBtnTxt},       {"GRAB", &GrabBtnTxt},            {"Menu_user", &GrabBtnTxt},
-        {"Skip", &GrabBtnTxt},       {"Block", &BlockBtnTxt},          {"Run", &RunBtnTxt},
-        {"Fire", &RunBtnTxt},        {"Powerup", &PowerupBtnTxt},      {"Menu_Abort", &EscapeBtnTxt},
-        {"Gas", &UpBtnTxt},          {"Brake", &DownBtnTxt},           {"Steering Left", &LeftBtnTxt},
-        {"Steering Right", &RightBtnTxt}, {"AxisX", &MoveXBtnTxt},     {"AimX", &MoveXBtnTxt},
+        {"Attack0", &Attack0BtnTxt},
+        {"Menu_Confirm", &Attack0BtnTxt},
+        {"Attack1", &Attack1BtnTxt},
+        {"Grab", &GrabBtnTxt},
+        {"GRAB", &GrabBtnTxt},
+        {"Menu_user", &GrabBtnTxt},
+        {"Skip", &GrabBtnTxt},
+        {"Block", &BlockBtnTxt},
+        {"Run", &RunBtnTxt},
+        {"Fire", &RunBtnTxt},
+        {"Powerup", &PowerupBtnTxt},
+        {"Menu_Abort", &EscapeBtnTxt},
+        {"Gas", &UpBtnTxt},
+        {"Brake", &DownBtnTxt},
+        {"Steering Left", &LeftBtnTxt},
+        {"Steering Right", &RightBtnTxt},
+        {"AxisX", &MoveXBtnTxt},
+        {"AimX", &MoveXBtnTxt},
     };
     std::string label;
     for (const Row& r : rows)

@@ -76,7 +76,9 @@ GameStats_CharacterStatsOverride& GameStats_CharacterStatsOverrideGroup::Cached(
     return CachedAt(stats, index, id);
 }
 
-GameStats_ItemStatsOverride& GameStats_ItemStatsOverrideGroup::GetStat(std::string_view id) { return FindOrAdd(stats, id); }
+GameStats_ItemStatsOverride& GameStats_ItemStatsOverrideGroup::GetStat(std::string_view id) {
+    return FindOrAdd(stats, id);
+}
 
 GameStats_ItemStatsOverride& GameStats_ItemStatsOverrideGroup::Cached(int& index, std::string_view id) {
     return CachedAt(stats, index, id);
@@ -116,8 +118,7 @@ void GameStats::SetCurrentDifficulty(int difficulty) {
     Options* options = Options::instance();
     if (!options->difficultyLevel)
         options->difficultyLevel = std::make_unique<OptionsEnum_DIFFICULTYLEVEL>("EASY,MEDIUM,HARD", difficulty);
-    else
-        options->difficultyLevel->valueInt = difficulty;
+    else options->difficultyLevel->valueInt = difficulty;
 }
 
 GameStats_CharacterStatsOverrideGroup* GameStats::GetGroupByID(std::string_view id) {
@@ -170,60 +171,62 @@ bool GameStats::CheckStun(Character* target, CharacterAttack* attack) {
 
 int GameStats::StunnedEnemiesCount() { return CharacterState_STUNNED_ENEMY::currentStunnedEnemies; }
 
-float GameStats::StunPercentageOf(CharacterAttack* attack) {
-    return attack ? attack->stunPercentage : 0.0f;
-}
+float GameStats::StunPercentageOf(CharacterAttack* attack) { return attack ? attack->stunPercentage : 0.0f; }
 
 // ---- registration ----
 
 namespace {
 
-const bool kEnums = (eng::RegisterEnum<GameStats::DIFFICULTY>("GameStats.DIFFICULTY", {{"EASY", GameStats::DIFFICULTY::EASY},
-                                                                                      {"MID", GameStats::DIFFICULTY::MID},
-                                                                                      {"HARD", GameStats::DIFFICULTY::HARD}}),
-                     true);
+const bool kEnums =
+    (eng::RegisterEnum<GameStats::DIFFICULTY>("GameStats.DIFFICULTY", {{"EASY", GameStats::DIFFICULTY::EASY},
+                                                                       {"MID", GameStats::DIFFICULTY::MID},
+                                                                       {"HARD", GameStats::DIFFICULTY::HARD}}),
+     true);
 
 const auto kRegStat = eng::RegisterRecord<GameStats_GlobalStat>("GameStats_GlobalStat")
                           .Field("ID", &GameStats_GlobalStat::ID)
                           .Field("valuesByDifficulty", &GameStats_GlobalStat::valuesByDifficulty);
 
-const auto kRegCharGroup = eng::RegisterRecord<GameStats_CharacterStatsOverrideGroup>("GameStats_CharacterStatsOverrideGroup")
-                               .Field("ID", &GameStats_CharacterStatsOverrideGroup::ID)
-                               .Field("stats", &GameStats_CharacterStatsOverrideGroup::stats);
+const auto kRegCharGroup =
+    eng::RegisterRecord<GameStats_CharacterStatsOverrideGroup>("GameStats_CharacterStatsOverrideGroup")
+        .Field("ID", &GameStats_CharacterStatsOverrideGroup::ID)
+        .Field("stats", &GameStats_CharacterStatsOverrideGroup::stats);
 
-const auto kRegItemGroup = eng::RegisterRecord<GameStats_ItemStatsOverrideGroup>("GameStats_ItemStatsOverrideGroup")
-                               .Field("ID", &GameStats_ItemStatsOverrideGroup::ID)
-                               .Field("stats", &GameStats_ItemStatsOverrideGroup::stats)
-                               .Field("wearOut_melee_QUAB", &GameStats_ItemStatsOverrideGroup::wearOut_melee_QUAB)
-                               .Field("wearOut_melee_ORVANEL", &GameStats_ItemStatsOverrideGroup::wearOut_melee_ORVANEL)
-                               .Field("wearOut_melee_ENEMIES", &GameStats_ItemStatsOverrideGroup::wearOut_melee_ENEMIES)
-                               .Field("wearOut_ranged_PLAYER", &GameStats_ItemStatsOverrideGroup::wearOut_ranged_PLAYER);
+const auto kRegItemGroup =
+    eng::RegisterRecord<GameStats_ItemStatsOverrideGroup>("GameStats_ItemStatsOverrideGroup")
+        .Field("ID", &GameStats_ItemStatsOverrideGroup::ID)
+        .Field("stats", &GameStats_ItemStatsOverrideGroup::stats)
+        .Field("wearOut_melee_QUAB", &GameStats_ItemStatsOverrideGroup::wearOut_melee_QUAB)
+        .Field("wearOut_melee_ORVANEL", &GameStats_ItemStatsOverrideGroup::wearOut_melee_ORVANEL)
+        .Field("wearOut_melee_ENEMIES", &GameStats_ItemStatsOverrideGroup::wearOut_melee_ENEMIES)
+        .Field("wearOut_ranged_PLAYER", &GameStats_ItemStatsOverrideGroup::wearOut_ranged_PLAYER);
 
-const auto kReg = eng::Register<GameStats, eng::Component>("GameStats")
-                      .Field("EDITOR_DIFFICULTY", &GameStats::EDITOR_DIFFICULTY)
-                      .Field("attacksAreaZMul", &GameStats::attacksAreaZMul)
-                      .Field("minEnemiesToEnableStun", &GameStats::minEnemiesToEnableStun)
-                      .Field("maxStunnedToEnableStun", &GameStats::maxStunnedToEnableStun)
-                      .Field("enemiesAroundQuabToTriggerScrum", &GameStats::enemiesAroundQuabToTriggerScrum)
-                      .Field("quabBlockTime", &GameStats::quabBlockTime)
-                      .Field("quabBlockAutoFistWaitTime", &GameStats::quabBlockAutoFistWaitTime)
-                      .Field("specialAttackChargeRate", &GameStats::specialAttackChargeRate)
-                      .Field("thrownEnemyBaseDamage", &GameStats::thrownEnemyBaseDamage)
-                      .Field("chargingAttackDamageFilter", &GameStats::chargingAttackDamageFilter)
-                      .Field("BOSS01_POACHER_bulldozerStartSpeed", &GameStats::BOSS01_POACHER_bulldozerStartSpeed)
-                      .Field("BOSS01_POACHER_bulldozerObstacleSpeed", &GameStats::BOSS01_POACHER_bulldozerObstacleSpeed)
-                      .Field("BOSS02_CHINATOWN_delayBeforeStartTakeMoney", &GameStats::BOSS02_CHINATOWN_delayBeforeStartTakeMoney)
-                      .Field("BOSS02_CHINATOWN_timeBetweenTakeMoney", &GameStats::BOSS02_CHINATOWN_timeBetweenTakeMoney)
-                      .Field("BOSS02_CHINATOWN_delayBeforeRunToAnotherStrongBox",
-                             &GameStats::BOSS02_CHINATOWN_delayBeforeRunToAnotherStrongBox)
-                      .Field("BOSS02_CHINATOWN_bossStunnedDuration", &GameStats::BOSS02_CHINATOWN_bossStunnedDuration)
-                      .Field("BOSS02_CHINATOWN_bossElevatorCallDuration", &GameStats::BOSS02_CHINATOWN_bossElevatorCallDuration)
-                      .Field("BOSS02_CHINATOWN_bossHitsNeededToSuccess", &GameStats::BOSS02_CHINATOWN_bossHitsNeededToSuccess)
-                      .Field("BOSS04_CHIMNEYSWEEP_bossDamageTakenCap", &GameStats::BOSS04_CHIMNEYSWEEP_bossDamageTakenCap)
-                      .Field("BOSS05_THEATER_bossDamageTakenCap", &GameStats::BOSS05_THEATER_bossDamageTakenCap)
-                      .Field("BOSS05_THEATER_bossTelekineticHudDuration", &GameStats::BOSS05_THEATER_bossTelekineticHudDuration)
-                      .Field("characterStatsOverrides", &GameStats::characterStatsOverrides)
-                      .Field("itemStatsOverrides", &GameStats::itemStatsOverrides);
+const auto kReg =
+    eng::Register<GameStats, eng::Component>("GameStats")
+        .Field("EDITOR_DIFFICULTY", &GameStats::EDITOR_DIFFICULTY)
+        .Field("attacksAreaZMul", &GameStats::attacksAreaZMul)
+        .Field("minEnemiesToEnableStun", &GameStats::minEnemiesToEnableStun)
+        .Field("maxStunnedToEnableStun", &GameStats::maxStunnedToEnableStun)
+        .Field("enemiesAroundQuabToTriggerScrum", &GameStats::enemiesAroundQuabToTriggerScrum)
+        .Field("quabBlockTime", &GameStats::quabBlockTime)
+        .Field("quabBlockAutoFistWaitTime", &GameStats::quabBlockAutoFistWaitTime)
+        .Field("specialAttackChargeRate", &GameStats::specialAttackChargeRate)
+        .Field("thrownEnemyBaseDamage", &GameStats::thrownEnemyBaseDamage)
+        .Field("chargingAttackDamageFilter", &GameStats::chargingAttackDamageFilter)
+        .Field("BOSS01_POACHER_bulldozerStartSpeed", &GameStats::BOSS01_POACHER_bulldozerStartSpeed)
+        .Field("BOSS01_POACHER_bulldozerObstacleSpeed", &GameStats::BOSS01_POACHER_bulldozerObstacleSpeed)
+        .Field("BOSS02_CHINATOWN_delayBeforeStartTakeMoney", &GameStats::BOSS02_CHINATOWN_delayBeforeStartTakeMoney)
+        .Field("BOSS02_CHINATOWN_timeBetweenTakeMoney", &GameStats::BOSS02_CHINATOWN_timeBetweenTakeMoney)
+        .Field("BOSS02_CHINATOWN_delayBeforeRunToAnotherStrongBox",
+               &GameStats::BOSS02_CHINATOWN_delayBeforeRunToAnotherStrongBox)
+        .Field("BOSS02_CHINATOWN_bossStunnedDuration", &GameStats::BOSS02_CHINATOWN_bossStunnedDuration)
+        .Field("BOSS02_CHINATOWN_bossElevatorCallDuration", &GameStats::BOSS02_CHINATOWN_bossElevatorCallDuration)
+        .Field("BOSS02_CHINATOWN_bossHitsNeededToSuccess", &GameStats::BOSS02_CHINATOWN_bossHitsNeededToSuccess)
+        .Field("BOSS04_CHIMNEYSWEEP_bossDamageTakenCap", &GameStats::BOSS04_CHIMNEYSWEEP_bossDamageTakenCap)
+        .Field("BOSS05_THEATER_bossDamageTakenCap", &GameStats::BOSS05_THEATER_bossDamageTakenCap)
+        .Field("BOSS05_THEATER_bossTelekineticHudDuration", &GameStats::BOSS05_THEATER_bossTelekineticHudDuration)
+        .Field("characterStatsOverrides", &GameStats::characterStatsOverrides)
+        .Field("itemStatsOverrides", &GameStats::itemStatsOverrides);
 
 }  // namespace
 

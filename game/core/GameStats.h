@@ -59,8 +59,12 @@ struct GameStats_ItemStatsOverrideGroup {
 
     GameStats_ItemStatsOverride& GetStat(std::string_view id);
     GameStats_ItemStatsOverride& meleeDamageFlat() { return Cached(melee_, "MeleeDamageFlat"); }
-    GameStats_ItemStatsOverride& rangedDamageMultiplier_MIN() { return Cached(rangedMin_, "RangedDamageMultiplier_MIN"); }
-    GameStats_ItemStatsOverride& rangedDamageMultiplier_MAX() { return Cached(rangedMax_, "RangedDamageMultiplier_MAX"); }
+    GameStats_ItemStatsOverride& rangedDamageMultiplier_MIN() {
+        return Cached(rangedMin_, "RangedDamageMultiplier_MIN");
+    }
+    GameStats_ItemStatsOverride& rangedDamageMultiplier_MAX() {
+        return Cached(rangedMax_, "RangedDamageMultiplier_MAX");
+    }
     GameStats_ItemStatsOverride& hp() { return Cached(hp_, "HP"); }
 
 private:

@@ -45,10 +45,8 @@ void StoryBoard::JumpToNextLevel(bool withLoader) {
     eng::Log::Info("---->NEXT LEVEL");
     LastScene() = GetCurrentSceneName();
     const std::string target = GetNextLevelName(true);
-    if (withLoader)
-        Main::LoadLevelWithLoading(target, true);
-    else
-        Main::LoadLevel(target);
+    if (withLoader) Main::LoadLevelWithLoading(target, true);
+    else Main::LoadLevel(target);
 }
 
 void StoryBoard::UnlockNextLevel() {

@@ -230,10 +230,8 @@ bool IsComputer(const Character* character) {
 }
 
 void StartOnGame(eng::Component* host, eng::Routine routine) {
-    if (Game* game = Game::instance())
-        game->StartRoutine(std::move(routine));
-    else if (host)
-        host->StartRoutine(std::move(routine));
+    if (Game* game = Game::instance()) game->StartRoutine(std::move(routine));
+    else if (host) host->StartRoutine(std::move(routine));
 }
 
 void SetInputActive(Character* character, bool on) {
@@ -260,7 +258,8 @@ bool ClockTick(float seconds, float& shownMinutes, float& shownSeconds, int& min
 }
 
 void SetClockDigits(eng::ToolkitSprite* minutesTens, eng::ToolkitSprite* minutesUnits, eng::ToolkitSprite* secondsTens,
-                    eng::ToolkitSprite* secondsUnits, const std::vector<std::string>& digits, int minutes, int seconds) {
+                    eng::ToolkitSprite* secondsUnits, const std::vector<std::string>& digits, int minutes,
+                    int seconds) {
     if (minutes > 9) {
         SetSpriteByName(minutesTens, digits, minutes / 10);
         SetSpriteByName(minutesUnits, digits, minutes % 10);

@@ -128,8 +128,7 @@ bool ControllerConnected();
 // The entry at `index` of a list of references; none outside the list.
 template <class T>
 T* RefAt(const std::vector<eng::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
-                                                              : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
 // The vector on the ground plane: its height dropped.

@@ -64,13 +64,13 @@ std::unique_ptr<ZotCONSTS::Tables> Fill() {
     t->RAYCAST_DAMAGEABLES_ALL = t->RAYCAST_BREAKABLEITEM | t->RAYCAST_CHARACTER_GOOD | t->RAYCAST_CHARACTER_EVIL;
     t->RAYCAST_DAMAGEABLES_ALL_GOOD = t->RAYCAST_BREAKABLEITEM | t->RAYCAST_CHARACTER_GOOD;
 
-    t->characterNames_EnemyBase = {"Henchman", "Jeff",   "Harriman", "Swift", "Mortimer", "Emiliano",
-                                   "Moreno",   "Geremia", "Attila",  "Donald", "John",    "Jimmy",
-                                   "Mike",     "Frank",  "Malcom",   "Kirk",  "Tom",      "Carlos",
-                                   "Matt",     "Fred",   "Vinicio",  "Josè",  "Nuffel",   "Bob"};
+    t->characterNames_EnemyBase = {"Henchman", "Jeff",    "Harriman", "Swift",  "Mortimer", "Emiliano",
+                                   "Moreno",   "Geremia", "Attila",   "Donald", "John",     "Jimmy",
+                                   "Mike",     "Frank",   "Malcom",   "Kirk",   "Tom",      "Carlos",
+                                   "Matt",     "Fred",    "Vinicio",  "Josè",   "Nuffel",   "Bob"};
     t->characterNames_EnemyNinja = t->characterNames_EnemyBase;
-    t->characterNames_EnemyCaddoro = {"Ronuffel",  "Al Nuffel",  "Nuffelino", "Nuffelone", "Nuffelldo",
-                                      "Rigonuffel", "Umnuffel", "Alnuffel",  "Lamnuffel"};
+    t->characterNames_EnemyCaddoro = {"Ronuffel",   "Al Nuffel", "Nuffelino", "Nuffelone", "Nuffelldo",
+                                      "Rigonuffel", "Umnuffel",  "Alnuffel",  "Lamnuffel"};
     t->characterNames_EnemyAlien = {"01001100", "10011100", "h710E@7", "cc13p25", "BeepBoop", "Tars9000", "sp_8472"};
     t->characterNames_Minigames = {"Quab Drammel", "Orvanel Vatt", "Caddoro", "Fornaxi"};
 

@@ -42,8 +42,8 @@ CombatDebugText* CombatDebugText::Create(Character* character, float damage, flo
     // Resources keep the template once loaded, for the rest of the run.
     const auto label = eng::Resources::Load<eng::Template>(kTemplate);
     if (!label) return nullptr;
-    eng::GameObject* go = eng::Instantiate(label, character->transform()->position() + eng::Vec3(0, 3, 0),
-                                           eng::Quat::identity());
+    eng::GameObject* go =
+        eng::Instantiate(label, character->transform()->position() + eng::Vec3(0, 3, 0), eng::Quat::identity());
     auto* text = go ? go->GetComponent<CombatDebugText>() : nullptr;
     if (!text) return nullptr;
     const CharacterStats* stats = character->stats.Get();

@@ -44,9 +44,8 @@ std::string OnScreenLog::LineOf(const std::string& logString, const std::string&
 }
 
 void OnScreenLog::OnEnable() {
-    token_ = eng::Log::Subscribe([this](const std::string& m, const std::string& st, eng::LogType t) {
-        HandleLog(m, st, t);
-    });
+    token_ = eng::Log::Subscribe(
+        [this](const std::string& m, const std::string& st, eng::LogType t) { HandleLog(m, st, t); });
 }
 
 void OnScreenLog::OnDisable() {

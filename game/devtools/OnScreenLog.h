@@ -20,9 +20,9 @@ namespace zot {
 class OnScreenLog : public eng::Component {
 public:
     eng::Ref<eng::GameObject> logLineTemplate;  // one line (a text), kept switched off
-    eng::Ref<eng::Transform> logScrollRect;      // the scrolling view's content: the lines go under it
-    float lineHeight = 22.0f;                    // of one line, in the view's units
-    int visibleLines = 12;                       // lines the view shows; it keeps the newest in view
+    eng::Ref<eng::Transform> logScrollRect;     // the scrolling view's content: the lines go under it
+    float lineHeight = 22.0f;                   // of one line, in the view's units
+    int visibleLines = 12;                      // lines the view shows; it keeps the newest in view
     int maxLines = 200;
     std::vector<eng::Ref<eng::GameObject>> createdUILogGO;
     int totalLogPrinted = 0;

@@ -90,8 +90,8 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     f.held = Has(f.state, "PICKED");
     f.down = f.health <= 0.0f || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
     f.knockedOut = kind == PlayerView::Kind::HERO && f.health <= 0.0f && Has(f.state, "STUNNED_PLAYER");
-    f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") ||
-                 Has(f.state, "CUTSCENE") || Has(f.state, "SPAWN");
+    f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") ||
+                 Has(f.state, "SPAWN");
     f.inView = c.IsInView();
     return f;
 }
@@ -124,7 +124,8 @@ void ReadFigures(PlayerView& v, eng::Scene* scene) {
             heroes.push_back(pair);
             PlayerView::Figure f = Describe(*pair, PlayerView::Kind::HERO);
             for (Character* hero : {level->quab.Get(), level->orvanel.Get()})
-                if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) (f.player < 0 ? f.player : f.otherPlayer) = id;
+                if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0)
+                    (f.player < 0 ? f.player : f.otherPlayer) = id;
             v.figures.push_back(std::move(f));
         }
     }

@@ -21,7 +21,7 @@ struct PlayerView {
         const void* id = nullptr;  // the same character keeps it while he lives; never to be dereferenced
         std::string name;          // the object's name ("Quab", a wave enemy's template name)
         Kind kind = Kind::ENEMY;
-        int player = -1;  // a hero's input player; -1 when the computer drives him
+        int player = -1;       // a hero's input player; -1 when the computer drives him
         int otherPlayer = -1;  // the heroes tied together are one figure that both players drive
         eng::Vec3 position;
         float radius = 0.5f;  // his body on the floor

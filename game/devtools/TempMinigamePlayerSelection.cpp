@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 #include "engine/platform/DebugGui.h"
-#include "game/core/Main.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/core/Main.h"
 #include "game/core/platform/Platform.h"
 
 namespace zot {

@@ -14,8 +14,7 @@ namespace zot {
 IPoolable* FootStepFX::PullFromPool() {
     if (!animator_) animator_ = gameObject()->GetComponentInChildren<eng::SpriteAnimator>(true);
     eng::SpriteAnimator* a = animator_.Get();
-    if (a && !animNames.empty())
-        a->Play(animNames[std::size_t(eng::Random::Int(0, int(animNames.size())))]);
+    if (a && !animNames.empty()) a->Play(animNames[std::size_t(eng::Random::Int(0, int(animNames.size())))]);
     return TimePoolable::PullFromPool();
 }
 

@@ -21,7 +21,6 @@ IPoolable* ParryFX::PullFromPool() {
     return TimePoolable::PullFromPool();
 }
 
-static const auto kRegParryFX =
-    eng::Register<ParryFX, TimePoolable>("ParryFX").Field("animator", &ParryFX::animator);
+static const auto kRegParryFX = eng::Register<ParryFX, TimePoolable>("ParryFX").Field("animator", &ParryFX::animator);
 
 }  // namespace zot

@@ -40,8 +40,8 @@ eng::Component* SpawnerFX::SpawnOne() {
     const std::string& path = templatePaths[std::size_t(eng::Random::Int(0, int(templatePaths.size())))];
     TimePoolable* fx = pools ? pools->Get<TimePoolable>(path) : nullptr;
     if (!fx) return nullptr;
-    fx->transform()->SetPosition({eng::Random::Float(min_.x, max_.x), eng::Random::Float(min_.y, max_.y),
-                                  eng::Random::Float(min_.z, max_.z)});
+    fx->transform()->SetPosition(
+        {eng::Random::Float(min_.x, max_.x), eng::Random::Float(min_.y, max_.y), eng::Random::Float(min_.z, max_.z)});
     return fx;
 }
 

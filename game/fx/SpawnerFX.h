@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
-#include "engine/core/Component.h"
 
 namespace eng {
 class BoxCollider;

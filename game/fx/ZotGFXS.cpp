@@ -16,15 +16,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/pools/PoolManager.h"
 #include "game/pools/TimePoolable.h"
-#include "game/core/ZotCONSTS.h"
 
 namespace zot {
 namespace {

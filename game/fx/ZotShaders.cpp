@@ -148,20 +148,18 @@ void SelectedGlow(const eng::Material& m, OverlayCanvas& o) {
 }
 void IncreaseGlow(const eng::Material& m, OverlayCanvas& o, float shimmer) {
     if (const float v = F(m, "_IncreaseFXIntensity"); v != 0.0f)
-        o.Silhouette(eng::Color(1, 1, 1, eng::Mathf::Clamp01(std::fabs(v) / 3.0f) * shimmer * o.picture.a),
-                     Blend::Add);
+        o.Silhouette(eng::Color(1, 1, 1, eng::Mathf::Clamp01(std::fabs(v) / 3.0f) * shimmer * o.picture.a), Blend::Add);
 }
 const OverlayPass kSelectedGlow{SelectedGlow, OverlayPass::Over::Both};
-const OverlayPass kTextIncreaseGlow{[](const eng::Material& m, OverlayCanvas& o) {
-    IncreaseGlow(m, o, Shimmer(m, o.time));
-}};
+const OverlayPass kTextIncreaseGlow{
+    [](const eng::Material& m, OverlayCanvas& o) { IncreaseGlow(m, o, Shimmer(m, o.time)); }};
 const OverlayPass kBarIncreaseGlow{[](const eng::Material& m, OverlayCanvas& o) { IncreaseGlow(m, o, 1.0f); }};
 
 // The power-up flash in the colour of its kind ("_FXType": -1 poison, 0 health, 1 energy, 2 rage)
 // unless "_FXColor" names one, pulsing through "_HpFlash" and blinking while "_TimedFX" runs out.
 eng::Color FxColour(const eng::Material& m) {
     const float type = F(m, "_FXType");
-    eng::Color fx = type < -0.5f ? eng::Color(0.55f, 0.85f, 0.2f, 1)
+    eng::Color fx = type < -0.5f  ? eng::Color(0.55f, 0.85f, 0.2f, 1)
                     : type < 0.5f ? eng::Color(0.2f, 1.0f, 0.3f, 1)
                     : type < 1.5f ? eng::Color(1.0f, 0.8f, 0.2f, 1)
                                   : eng::Color(1.0f, 0.2f, 0.15f, 1);
@@ -300,8 +298,7 @@ void RegisterShaders() {
     Add("Hidden/PostProcess_EnemyAlienTelekinetic", ShaderMode::ImageEffect,
         Props{"_MainTex", "_Points", "_Points_Length", "_Intensity"}, false, {.screen = PointGlows});
     Add("Hidden/DevShadows", ShaderMode::TintOnly,
-        Props{"_MainTex", "__INTENSITY", "__TIME", "_Points", "_Targets", "_Sources", "_TargetsCount",
-              "_SourcesCount"},
+        Props{"_MainTex", "__INTENSITY", "__TIME", "_Points", "_Targets", "_Sources", "_TargetsCount", "_SourcesCount"},
         false, {.look = DevShadowLook});
 }
 

@@ -97,10 +97,8 @@ protected:
             return;
         }
         if (m_instance.Get() == self) return;
-        if (destroyObjectIfDuplicate)
-            eng::Destroy(gameObject());
-        else
-            eng::Destroy(this);
+        if (destroyObjectIfDuplicate) eng::Destroy(gameObject());
+        else eng::Destroy(this);
     }
 
 private:

@@ -34,10 +34,10 @@ struct CharEscape {
 
 class CharacterEscaper : public eng::Component {
 public:
-    std::vector<CharEscape> enemies;          // in start order
+    std::vector<CharEscape> enemies;              // in start order
     std::vector<eng::Ref<PathEscape>> wayPoints;  // picked at random for entries without a path
-    float speed = 10.0f;                      // units per second
-    float timeBetweenStarts = 0.4f;           // seconds of engine time
+    float speed = 10.0f;                          // units per second
+    float timeBetweenStarts = 0.4f;               // seconds of engine time
 
     // Level events call this; each call starts its own sequence on the game controller.
     void Escape();

@@ -37,8 +37,7 @@ bool Environment_NPC::HasClip(const std::string& name) {
 
 std::string Environment_NPC::ChooseIdleClip() {
     switch (idle) {
-        case IDLE_TYPE::IDLE:
-            return "idle";
+        case IDLE_TYPE::IDLE: return "idle";
         case IDLE_TYPE::IDLE_VARIANT:
             if (HasClip("idleBack")) return "idleBack";
             if (HasClip("idle_pause")) return "idle_pause";
@@ -67,10 +66,12 @@ void Environment_NPC::PlayIdleAnimation() {
 }
 
 static const bool kEnumsNPC = [] {
-    eng::RegisterEnum<Environment_NPC::NPC_STATE>("Environment_NPC.NPC_STATE", {{"IDLE", Environment_NPC::NPC_STATE::IDLE}});
-    eng::RegisterEnum<Environment_NPC::IDLE_TYPE>("Environment_NPC.IDLE_TYPE", {{"RANDOM", Environment_NPC::IDLE_TYPE::RANDOM},
-                                                                {"IDLE", Environment_NPC::IDLE_TYPE::IDLE},
-                                                                {"IDLE_VARIANT", Environment_NPC::IDLE_TYPE::IDLE_VARIANT}});
+    eng::RegisterEnum<Environment_NPC::NPC_STATE>("Environment_NPC.NPC_STATE",
+                                                  {{"IDLE", Environment_NPC::NPC_STATE::IDLE}});
+    eng::RegisterEnum<Environment_NPC::IDLE_TYPE>("Environment_NPC.IDLE_TYPE",
+                                                  {{"RANDOM", Environment_NPC::IDLE_TYPE::RANDOM},
+                                                   {"IDLE", Environment_NPC::IDLE_TYPE::IDLE},
+                                                   {"IDLE_VARIANT", Environment_NPC::IDLE_TYPE::IDLE_VARIANT}});
     return true;
 }();
 

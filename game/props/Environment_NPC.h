@@ -20,7 +20,7 @@ public:
 
     NPC_STATE state = NPC_STATE::IDLE;
     IDLE_TYPE idle = IDLE_TYPE::IDLE;
-    bool runDuringFights = false;  // content keeps it; nothing here reads it
+    bool runDuringFights = false;      // content keeps it; nothing here reads it
     eng::Ref<CharacterDrawer> drawer;  // the first one on the object or below it when not set
 
     void Start() override;

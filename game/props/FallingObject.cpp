@@ -10,13 +10,14 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 
 void AddRigidBody::Start() {
-    eng::RigidBody* body = gameObject()->GetComponent<eng::RigidBody>() ? nullptr : gameObject()->AddComponent<eng::RigidBody>();
+    eng::RigidBody* body =
+        gameObject()->GetComponent<eng::RigidBody>() ? nullptr : gameObject()->AddComponent<eng::RigidBody>();
     if (body && freeze3Drotation)
         body->SetConstraints(body->constraints() | eng::FreezeRotationX | eng::FreezeRotationY);
 }

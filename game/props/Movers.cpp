@@ -95,7 +95,8 @@ static const auto kRegRotate =
 static const auto kRegArmonic = eng::Register<AutoRotateArmonic, eng::Component>("AutoRotateArmonic")
                                     .Field("freq", &AutoRotateArmonic::freq)
                                     .Field("amp", &AutoRotateArmonic::amp);
-static const auto kRegTranslate = eng::Register<AutoTranslate, eng::Component>("AutoTranslate").Field("v", &AutoTranslate::v);
+static const auto kRegTranslate =
+    eng::Register<AutoTranslate, eng::Component>("AutoTranslate").Field("v", &AutoTranslate::v);
 static const auto kRegCircular = eng::Register<CircularMover, eng::Component>("CircularMover")
                                      .Field("timeMul", &CircularMover::timeMul)
                                      .Field("ampMul", &CircularMover::ampMul)

@@ -98,9 +98,9 @@ namespace {
 
 const bool kEnums =
     (eng::RegisterEnum<PlatformToggle::CALL_ON>("PlatformToggle.CALL_ON", {{"AWAKE", PlatformToggle::CALL_ON::AWAKE},
-                                                                          {"START", PlatformToggle::CALL_ON::START}}),
+                                                                           {"START", PlatformToggle::CALL_ON::START}}),
      eng::RegisterEnum<PlatformToggle::MODE>("PlatformToggle.MODE", {{"DESTROY", PlatformToggle::MODE::DESTROY},
-                                                                    {"DISABLE", PlatformToggle::MODE::DISABLE}}),
+                                                                     {"DISABLE", PlatformToggle::MODE::DISABLE}}),
      true);
 
 const auto kRegToggle = eng::Register<PlatformToggle, eng::Component>("PlatformToggle")

@@ -83,18 +83,19 @@ void CharacterSkinSetsLibrary::ReadXml(const eng::XmlReader& r) {
     UserSaveObject::ReadXml(r);
     r.ReadRepeated("CharacterSkinSet", sets, [](const eng::XmlReader& s, CharacterSkinSet& set) {
         s.ReadAttribute("ID", set.ID);
-        s.ReadRepeated("CharacterSkinSetElement", set.elements, [](const eng::XmlReader& e, CharacterSkinSetElement& el) {
-            e.ReadAttribute("ID", el.ID);
-            e.ReadAttribute("INDEX", el.INDEX);
-            e.ReadRepeated("CharacterSkinSetElementColor", el.colors,
-                           [](const eng::XmlReader& c, CharacterSkinSetElementColor& col) {
-                               c.ReadAttribute("INDEX", col.INDEX);
-                               c.ReadAttribute("R", col.R);
-                               c.ReadAttribute("G", col.G);
-                               c.ReadAttribute("B", col.B);
-                               c.ReadAttribute("A", col.A);
-                           });
-        });
+        s.ReadRepeated("CharacterSkinSetElement", set.elements,
+                       [](const eng::XmlReader& e, CharacterSkinSetElement& el) {
+                           e.ReadAttribute("ID", el.ID);
+                           e.ReadAttribute("INDEX", el.INDEX);
+                           e.ReadRepeated("CharacterSkinSetElementColor", el.colors,
+                                          [](const eng::XmlReader& c, CharacterSkinSetElementColor& col) {
+                                              c.ReadAttribute("INDEX", col.INDEX);
+                                              c.ReadAttribute("R", col.R);
+                                              c.ReadAttribute("G", col.G);
+                                              c.ReadAttribute("B", col.B);
+                                              c.ReadAttribute("A", col.A);
+                                          });
+                       });
     });
 }
 
@@ -102,18 +103,19 @@ void CharacterSkinSetsLibrary::WriteXml(eng::XmlWriter& w) const {
     UserSaveObject::WriteXml(w);
     w.WriteRepeated("CharacterSkinSet", sets, [](eng::XmlWriter& s, const CharacterSkinSet& set) {
         WriteAttributeIfSet(s, "ID", set.ID);
-        s.WriteRepeated("CharacterSkinSetElement", set.elements, [](eng::XmlWriter& e, const CharacterSkinSetElement& el) {
-            WriteAttributeIfSet(e, "ID", el.ID);
-            WriteAttributeIfSet(e, "INDEX", el.INDEX);
-            e.WriteRepeated("CharacterSkinSetElementColor", el.colors,
-                            [](eng::XmlWriter& c, const CharacterSkinSetElementColor& col) {
-                                WriteAttributeIfSet(c, "INDEX", col.INDEX);
-                                WriteAttributeIfSet(c, "R", col.R);
-                                WriteAttributeIfSet(c, "G", col.G);
-                                WriteAttributeIfSet(c, "B", col.B);
-                                WriteAttributeIfSet(c, "A", col.A);
-                            });
-        });
+        s.WriteRepeated("CharacterSkinSetElement", set.elements,
+                        [](eng::XmlWriter& e, const CharacterSkinSetElement& el) {
+                            WriteAttributeIfSet(e, "ID", el.ID);
+                            WriteAttributeIfSet(e, "INDEX", el.INDEX);
+                            e.WriteRepeated("CharacterSkinSetElementColor", el.colors,
+                                            [](eng::XmlWriter& c, const CharacterSkinSetElementColor& col) {
+                                                WriteAttributeIfSet(c, "INDEX", col.INDEX);
+                                                WriteAttributeIfSet(c, "R", col.R);
+                                                WriteAttributeIfSet(c, "G", col.G);
+                                                WriteAttributeIfSet(c, "B", col.B);
+                                                WriteAttributeIfSet(c, "A", col.A);
+                                            });
+                        });
     });
 }
 

@@ -35,7 +35,7 @@ public:
 
 class CharacterSkinSet {
 public:
-    std::string ID;  // attribute "ID"
+    std::string ID;                                 // attribute "ID"
     std::vector<CharacterSkinSetElement> elements;  // repeated "CharacterSkinSetElement"
 
     // The first element with that ID; when there is none, none if asked, else the shared default element

@@ -17,19 +17,19 @@ public:
     static constexpr const char* FILE_NAME = "GAMECONFIG_MOBILE";
 
     struct LevelCheckpoint {
-        int ID = 0;                   // attribute "ID": the checkpoint's position number
-        bool unlocked = false;        // attribute "unlocked"
+        int ID = 0;                     // attribute "ID": the checkpoint's position number
+        bool unlocked = false;          // attribute "unlocked"
         std::string name = "TR_START";  // attribute "name": the checkpoint trigger in the level
     };
 
     struct Level {
-        std::string ID;               // attribute "ID"
-        std::string sceneName;        // attribute "sceneName"
-        bool unlocked = false;        // attribute "unlocked"
-        std::string nextLevelID;      // attribute "nextLevelID" (left out when empty)
-        bool jumpDirectly = false;    // attribute "jumpDirectly"
-        bool leaderboard = false;     // attribute "leaderboard"
-        bool wonInHardMode = false;   // attribute "wonInHardMode"
+        std::string ID;                            // attribute "ID"
+        std::string sceneName;                     // attribute "sceneName"
+        bool unlocked = false;                     // attribute "unlocked"
+        std::string nextLevelID;                   // attribute "nextLevelID" (left out when empty)
+        bool jumpDirectly = false;                 // attribute "jumpDirectly"
+        bool leaderboard = false;                  // attribute "leaderboard"
+        bool wonInHardMode = false;                // attribute "wonInHardMode"
         std::vector<LevelCheckpoint> checkpoints;  // element "Checkpoints" wrapping "LevelCheckpoint"
 
         // With more than one checkpoint: the checkpoint at that position (false outside the list);
@@ -69,10 +69,10 @@ public:
     static void Empty();
     bool Save();
 
-    std::string lastPlayedLevel;          // attribute "LastPlayedLevel" (left out when empty)
-    std::vector<Level> levels;            // repeated "Level"
-    bool firstPlay = true;                // element "FirstPlay"
-    std::vector<Flag> flags;              // repeated "Flag"
+    std::string lastPlayedLevel;                // attribute "LastPlayedLevel" (left out when empty)
+    std::vector<Level> levels;                  // repeated "Level"
+    bool firstPlay = true;                      // element "FirstPlay"
+    std::vector<Flag> flags;                    // repeated "Flag"
     std::vector<AttackGroupData> attackGroups;  // repeated "AttackGroup"
 
     Level* GetLevelByID(std::string_view levelID);

@@ -25,8 +25,8 @@ std::array<KeyboardRemapKey*, 10> KeyboardRemapPlayer::keys() {
 }
 
 bool KeyboardRemapPlayer::ContainsKey(int keyCode) const {
-    for (const KeyboardRemapKey* k : {&moveRight, &moveLeft, &moveUp, &moveDown, &attack0, &attack1, &block, &grab,
-                                      &run, &switchPlayer})
+    for (const KeyboardRemapKey* k :
+         {&moveRight, &moveLeft, &moveUp, &moveDown, &attack0, &attack1, &block, &grab, &run, &switchPlayer})
         if (k->keyCodeInt == keyCode) return true;
     return false;
 }
@@ -93,8 +93,8 @@ void KeyboardRemap::BindMap(eng::ControllerMap* map, int playerID, bool reset) {
     BindKey(map, keys.moveDown, "AxisY", ElementType::Axis, Pole::Negative);
 }
 
-void KeyboardRemap::BindKey(eng::ControllerMap* map, KeyboardRemapKey& key, const char* action,
-                            eng::ElementType type, eng::Pole pole) {
+void KeyboardRemap::BindKey(eng::ControllerMap* map, KeyboardRemapKey& key, const char* action, eng::ElementType type,
+                            eng::Pole pole) {
     if (!map) return;
     const std::string name = std::to_string(currentBindBatch_PlayerID) + "_" + action + "_" +
                              (pole == eng::Pole::Positive ? "Positive" : "Negative");

@@ -19,9 +19,8 @@
 namespace zot {
 
 template <class T>
-struct IsOptionKind
-    : std::bool_constant<std::is_base_of_v<OptionsEnum, T> || std::is_same_v<T, OptionsEnum_FLOAT> ||
-                         std::is_same_v<T, OptionsResolution>> {};
+struct IsOptionKind : std::bool_constant<std::is_base_of_v<OptionsEnum, T> || std::is_same_v<T, OptionsEnum_FLOAT> ||
+                                         std::is_same_v<T, OptionsResolution>> {};
 
 }  // namespace zot
 
@@ -51,7 +50,8 @@ struct FieldCodec<std::unique_ptr<T>, std::enable_if_t<zot::IsOptionKind<T>::val
     }
     static Json Save(const std::unique_ptr<T>& v, SaveContext&) {
         if (!v) return Json();
-        if constexpr (std::is_same_v<T, zot::OptionsResolution>) return Json{{"width", v->width}, {"height", v->height}};
+        if constexpr (std::is_same_v<T, zot::OptionsResolution>)
+            return Json{{"width", v->width}, {"height", v->height}};
         else if constexpr (std::is_same_v<T, zot::OptionsEnum_FLOAT>) return Json(v->valueFloat);
         else return Json(v->valueInt);
     }
@@ -244,7 +244,9 @@ void OptionsEnum_VOICEOVER::PostUpdateValue() {
     SyncAudio();
 }
 
-void OptionsEnum_VOICEOVER::SyncAudio() const { eng::Audio::SetGlobalParameter("Language", AudioParameterOf(valueInt)); }
+void OptionsEnum_VOICEOVER::SyncAudio() const {
+    eng::Audio::SetGlobalParameter("Language", AudioParameterOf(valueInt));
+}
 
 void OptionsEnum::ReadXml(const eng::XmlReader& r) {
     r.ReadAttribute("values", valuesString);
@@ -296,8 +298,7 @@ void OptionsEnum_FLOAT::ReadXml(const eng::XmlReader& r) {
     if (!std::isfinite(valueFloat) || valueFloat < min || valueFloat > max) {
         const float fixed = std::isnan(valueFloat) ? max : std::clamp(valueFloat, min, max);
         eng::Log::Warning("Options: <" + r.name() + "> " + std::to_string(valueFloat) + " is outside " +
-                          std::to_string(min) + ".." + std::to_string(max) + "; " + std::to_string(fixed) +
-                          " is used");
+                          std::to_string(min) + ".." + std::to_string(max) + "; " + std::to_string(fixed) + " is used");
         valueFloat = fixed;
     }
 }
@@ -336,11 +337,12 @@ eng::Language Options::SystemLanguage() {
 }
 
 void Options::AdoptOptions() {
-    for (OptionsEnum* e : {static_cast<OptionsEnum*>(language.get()), static_cast<OptionsEnum*>(language_voiceover.get()),
-                           static_cast<OptionsEnum*>(subtitles.get()), static_cast<OptionsEnum*>(difficultyLevel.get()),
-                           static_cast<OptionsEnum*>(whiteFlash.get()), static_cast<OptionsEnum*>(hitStop.get()),
-                           static_cast<OptionsEnum*>(vibration.get()), static_cast<OptionsEnum*>(fullscreen.get()),
-                           static_cast<OptionsEnum*>(invertY.get()), static_cast<OptionsEnum*>(jb_mode.get())})
+    for (OptionsEnum* e :
+         {static_cast<OptionsEnum*>(language.get()), static_cast<OptionsEnum*>(language_voiceover.get()),
+          static_cast<OptionsEnum*>(subtitles.get()), static_cast<OptionsEnum*>(difficultyLevel.get()),
+          static_cast<OptionsEnum*>(whiteFlash.get()), static_cast<OptionsEnum*>(hitStop.get()),
+          static_cast<OptionsEnum*>(vibration.get()), static_cast<OptionsEnum*>(fullscreen.get()),
+          static_cast<OptionsEnum*>(invertY.get()), static_cast<OptionsEnum*>(jb_mode.get())})
         if (e) e->owner = this;
 }
 

@@ -73,7 +73,12 @@ public:
 
 class OptionsEnum_JUKEBOXMODE : public OptionsEnum {
 public:
-    enum class JUKEBOX_MODES { JUKEBOXMODE_ONCE = 0, JUKEBOXMODE_LOOPSONG = 1, JUKEBOXMODE_LOOPLIST = 2, JUKEBOXMODE_SHUFFLE = 3 };
+    enum class JUKEBOX_MODES {
+        JUKEBOXMODE_ONCE = 0,
+        JUKEBOXMODE_LOOPSONG = 1,
+        JUKEBOXMODE_LOOPLIST = 2,
+        JUKEBOXMODE_SHUFFLE = 3
+    };
     using OptionsEnum::OptionsEnum;
     JUKEBOX_MODES enumValue() const { return static_cast<JUKEBOX_MODES>(valueInt); }
 };

@@ -4,8 +4,7 @@
 namespace zot {
 
 const std::vector<std::string>& SaveManager::StartupKeys() {
-    static const std::vector<std::string> keys = {"CHARACTERS_SKINS", "OPTIONS", "GAMECONFIG_MOBILE",
-                                                  "KEYBOARDREMAP"};
+    static const std::vector<std::string> keys = {"CHARACTERS_SKINS", "OPTIONS", "GAMECONFIG_MOBILE", "KEYBOARDREMAP"};
     return keys;
 }
 

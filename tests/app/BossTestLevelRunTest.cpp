@@ -22,9 +22,9 @@ struct BossTestLevel {
     const char* scene;
     const char* word;  // the level's word in the entries' names, as in its in-process test's suite
     long frameBudget;
-    int retries;      // game overs retried from the checkpoint before the fight, as a player would
-    int phases;       // the fight's phases, each played from 0 on
-    bool twoOnEasy;   // two players play it on the easy difficulty (see the clone test level's test)
+    int retries;     // game overs retried from the checkpoint before the fight, as a player would
+    int phases;      // the fight's phases, each played from 0 on
+    bool twoOnEasy;  // two players play it on the easy difficulty (see the clone test level's test)
 };
 
 const BossTestLevel kLevels[] = {
@@ -73,14 +73,16 @@ TEST_P(BossTestLevelRun, EveryPhaseToTheLevelEnd) {
     const ChildRun& run = GetParam();
     const BossTestLevel& level = *run.level;
     // The tests' scenes sit beside the game's content, in tests/content.
-    const std::filesystem::path overlay = std::filesystem::path(ZOT_TEST_CONTENT_DIR).parent_path() / "tests" / "content";
+    const std::filesystem::path overlay =
+        std::filesystem::path(ZOT_TEST_CONTENT_DIR).parent_path() / "tests" / "content";
     setenv("ZOT_PLAYTHROUGH_OVERLAY", overlay.c_str(), 1);
     setenv("ZOT_PLAYTHROUGH_RETRIES", std::to_string(level.retries).c_str(), 1);
     const std::string partner = run.twoPlayers ? "human" : "cpu";
-    const apptest::LevelRun r = apptest::RunLevel(
-        level.scene, apptest::OptimizedPlaythrough(),
-        "--partner " + partner + " --seed " + std::to_string(run.seed) + " --frames " + std::to_string(level.frameBudget),
-        partner + std::to_string(run.seed), level.twoOnEasy && run.twoPlayers ? 0 : -1);
+    const apptest::LevelRun r =
+        apptest::RunLevel(level.scene, apptest::OptimizedPlaythrough(),
+                          "--partner " + partner + " --seed " + std::to_string(run.seed) + " --frames " +
+                              std::to_string(level.frameBudget),
+                          partner + std::to_string(run.seed), level.twoOnEasy && run.twoPlayers ? 0 : -1);
     unsetenv("ZOT_PLAYTHROUGH_RETRIES");
     unsetenv("ZOT_PLAYTHROUGH_OVERLAY");
     const std::string driver = apptest::DriverLines(r.output);
@@ -97,7 +99,7 @@ TEST_P(BossTestLevelRun, EveryPhaseToTheLevelEnd) {
     EXPECT_EQ(named.front(), 0) << "the fight began at its first phase\n" << driver;
     for (int phase = 0; phase < level.phases; ++phase)
         EXPECT_NE(std::find(named.begin(), named.end(), phase), named.end()) << "phase " << phase << " never came\n"
-                                                                                 << driver;
+                                                                             << driver;
 }
 
 std::string Describe(const ::testing::TestParamInfo<ChildRun>& info) {

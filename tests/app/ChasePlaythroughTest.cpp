@@ -20,7 +20,7 @@ void Play(const std::string& partner, int seed) {
     const std::string driver = apptest::DriverLines(r.output);
     EXPECT_NE(r.output.find("Chase: the truck is reached"), std::string::npos) << "the truck was caught\n" << driver;
     EXPECT_NE(r.output.find(" COLLISION WITH HORNS CAR"), std::string::npos) << "the heroes drove into the exit\n"
-                                                                              << driver;
+                                                                             << driver;
     EXPECT_NE(r.output.find("---->NEXT LEVEL"), std::string::npos) << driver;
 }
 

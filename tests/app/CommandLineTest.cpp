@@ -4,11 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -30,9 +30,7 @@ Result RunZot(const std::vector<std::string>& args, const fs::path& content = ZO
     return apptest::RunGame(args, data, content);
 }
 
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // A scratch folder per test, and a content folder in it that links to everything of the real content
 // and adds two broken scenes.
@@ -143,7 +141,7 @@ TEST_F(App, AFaultInTheControllerMapsIsLoggedAsTheirsAndTheSceneStillStarts) {
 TEST_F(App, StateDumpDescribesTheLastFrame) {
     const fs::path dump = tmp / "state.json";
     const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--frames", "12", "--fixed-dt", "0.02",
-                          "--dump-state", dump.string()});
+                             "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
     std::ifstream in(dump);
     std::stringstream text;
@@ -248,9 +246,14 @@ TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
     find(tuning);
     ASSERT_GT(thrownDamage, 0.0) << "no thrown-body damage in the tuning";
 
-    struct Case { int frames; std::string quab, thug, thug2; bool thrown; };
-    const Case cases[] = {{116, "CharacterState_WALK_QUAB", "CharacterState_PICKED", "CharacterState_WALK", false},
-                          {180, "CharacterState_IDLE_QUAB", "CharacterState_STUNNED_ENEMY", "CharacterState_STUNNED_ENEMY", true}};
+    struct Case {
+        int frames;
+        std::string quab, thug, thug2;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {116, "CharacterState_WALK_QUAB", "CharacterState_PICKED", "CharacterState_WALK", false},
+        {180, "CharacterState_IDLE_QUAB", "CharacterState_STUNNED_ENEMY", "CharacterState_STUNNED_ENEMY", true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.frames);
         const fs::path dump = tmp / ("throw" + std::to_string(k.frames) + ".json");
@@ -306,7 +309,8 @@ TEST_F(App, TheHudFollowsAScriptedFight) {
     ASSERT_TRUE(j.is_object() && j["hud"].is_object() && j["characters"].is_array()) << ReadText(dump);
     std::map<std::string, double> healthShare;
     for (const eng::Json& c : j["characters"])
-        if (c.value("maxHealth", 0.0) > 0.0) healthShare[c.value("name", "")] = c.value("health", 0.0) / c.value("maxHealth", 1.0);
+        if (c.value("maxHealth", 0.0) > 0.0)
+            healthShare[c.value("name", "")] = c.value("health", 0.0) / c.value("maxHealth", 1.0);
     const eng::Json& hud = j["hud"];
     EXPECT_TRUE(hud.value("visible", false));
     ASSERT_EQ(hud["panels"].size(), 2u) << hud.dump();
@@ -333,9 +337,9 @@ TEST_F(App, TheHudCountsTheHeroesBouncingAnEnemyBetweenThem) {
     const fs::path dump = tmp / "combo.json";
     const fs::path shot = tmp / "combo.png";
     const std::string script = apptest::InputScript("playtest_combo.txt");
-    const Result r = RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "220",
-                             "--fixed-dt", "0.016667", "--seed", "1", "--screenshot", shot.string(),
-                             "--dump-state", dump.string()});
+    const Result r =
+        RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "220", "--fixed-dt", "0.016667",
+                "--seed", "1", "--screenshot", shot.string(), "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0u, 0u);
     const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
@@ -380,7 +384,11 @@ TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
 // on top, and the run leaves a picture of it.
 TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
     const std::string script = apptest::InputScript("climbtest.txt");
-    struct Case { int frames; std::string quab, orvanel; double quabY, orvanelY; };
+    struct Case {
+        int frames;
+        std::string quab, orvanel;
+        double quabY, orvanelY;
+    };
     const Case cases[] = {{130, "CharacterState_LADDER", "CharacterState_CLIMB", -1, 0},
                           {240, "CharacterState_IDLE_QUAB", "CharacterState_IDLE_ORVANEL", 8, 6}};
     for (const Case& k : cases) {
@@ -388,8 +396,8 @@ TEST_F(App, ScriptedHeroesClimbTheLadderAndTheWall) {
         const fs::path dump = tmp / ("climb" + std::to_string(k.frames) + ".json");
         const fs::path shot = tmp / ("climb" + std::to_string(k.frames) + ".png");
         const Result r = RunZot({"--headless", "--scene", "LVL_CLIMBTEST", "--input", script, "--frames",
-                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string(),
-                                 "--screenshot", shot.string()});
+                                 std::to_string(k.frames), "--fixed-dt", "0.016667", "--seed", "1", "--dump-state",
+                                 dump.string(), "--screenshot", shot.string()});
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_GT(fs::file_size(shot), 0u);
         std::ifstream in(dump);
@@ -421,8 +429,8 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     const fs::path data = tmp / "save";
     const fs::path dump = tmp / "walk.json";
     const std::string script = apptest::InputScript("frontend_walk.txt");
-    const std::vector<std::string> args = {"--headless", "--input", script, "--frames", "700", "--fixed-dt", "0.02", "--seed", "1",
-                                           "--dump-state", dump.string()};
+    const std::vector<std::string> args = {"--headless", "--input", script, "--frames",     "700",        "--fixed-dt",
+                                           "0.02",       "--seed",  "1",    "--dump-state", dump.string()};
     const Result first = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
     ASSERT_EQ(first.code, 0) << first.output;
     const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);

@@ -15,10 +15,10 @@ namespace {
 void Race(const std::string& partner, int seed) {
     const bool drawn = seed == 1 && partner == "human";
     if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
-    const apptest::LevelRun r =
-        apptest::RunLevel("LVL_DUNEBUGGY", drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : apptest::OptimizedPlaythrough(),
-                          "--partner " + partner + " --seed " + std::to_string(seed) + " --frames 9000",
-                          "race-" + partner + std::to_string(seed), -1, drawn);
+    const apptest::LevelRun r = apptest::RunLevel(
+        "LVL_DUNEBUGGY", drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : apptest::OptimizedPlaythrough(),
+        "--partner " + partner + " --seed " + std::to_string(seed) + " --frames 9000",
+        "race-" + partner + std::to_string(seed), -1, drawn);
     unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
     const std::string driver = apptest::DriverLines(r.output);
     EXPECT_EQ(r.code, 0) << driver;
@@ -32,7 +32,8 @@ void Race(const std::string& partner, int seed) {
     const long hundredths = std::stol(line[3]) * 6000 + std::stol(line[4]) * 100 + std::stol(line[5]);
     if (partner == "human") {
         EXPECT_TRUE(std::regex_search(r.output, std::regex("race board line [123] \"(1st|2nd|3rd) - P2 - ")))
-            << "the second player's buggy raced too\n" << driver;
+            << "the second player's buggy raced too\n"
+            << driver;
     } else {
         EXPECT_EQ(r.output.find(" - P2 - "), std::string::npos) << "one player drives one buggy\n" << driver;
     }

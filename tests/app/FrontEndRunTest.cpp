@@ -67,7 +67,8 @@ TEST_F(FrontEndRun, MainMenuOpensTheLevelBoardAndEscapeComesBack) {
                           Stop{400, "MainWindow", "LevelSelectionWindow", "NewGame"}}) {
         SCOPED_TRACE(s.frames);
         std::string out;
-        const eng::Json j = Run(common + " --frames " + std::to_string(s.frames), "board" + std::to_string(s.frames), out);
+        const eng::Json j =
+            Run(common + " --frames " + std::to_string(s.frames), "board" + std::to_string(s.frames), out);
         ASSERT_TRUE(j.is_object()) << out;
         EXPECT_EQ(j.value("scene", ""), "MENU");
         EXPECT_EQ(j.value("errors", -1), 0) << out;
@@ -115,7 +116,8 @@ TEST_F(FrontEndRun, AfterTheVillageContinueOpensTheBoardOnTheMarket) {
 TEST_F(FrontEndRun, TwoPlayersOnOneKeyboardPickTheirHeroesAndPlayTogether) {
     const std::string script = apptest::InputScript("menu_two_players.txt");
     std::string out;
-    const eng::Json j = Run("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.016666 --frames 700", "two", out);
+    const eng::Json j =
+        Run("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.016666 --frames 700", "two", out);
     EXPECT_NE(out.find("PLAYER0 ORVANEL HUMAN"), std::string::npos) << out;
     EXPECT_NE(out.find("PLAYER1 QUAB HUMAN"), std::string::npos) << out;
     ASSERT_TRUE(j.is_object()) << out;
@@ -135,9 +137,9 @@ TEST_F(FrontEndRun, SecondPlayersKeysWorkTheMainMenuAndQuitAsksFirst) {
                           Stop{290, "QuitWindow", "No"}, Stop{340, "MainWindow", "Quit"}}) {
         SCOPED_TRACE(s.frames);
         std::string out;
-        const eng::Json j = Run("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --frames " +
-                                    std::to_string(s.frames),
-                                "menu" + std::to_string(s.frames), out);
+        const eng::Json j = Run(
+            "--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.02 --frames " + std::to_string(s.frames),
+            "menu" + std::to_string(s.frames), out);
         ASSERT_TRUE(j.is_object()) << out;
         EXPECT_EQ(j.value("errors", -1), 0) << out;
         EXPECT_TRUE(Has(j["menu"]["screens"], s.screen)) << j["menu"].dump();

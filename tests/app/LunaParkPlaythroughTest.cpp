@@ -19,7 +19,7 @@ void Play(const std::string& partner, int seed, const std::string& extra = "") {
     const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed, extra);
     const std::string driver = apptest::DriverLines(r.output);
     EXPECT_NE(r.output.find("TR_LEVER: GoOnPressAction->TR_ARCADE"), std::string::npos) << "the lever was pulled\n"
-                                                                                      << driver;
+                                                                                        << driver;
     for (const char* brawl : {"Arcade", "HorrorHouseBrawl"})
         EXPECT_EQ(apptest::CountOf(r.output, std::string(brawl) + ": the brawl is won"), 1) << brawl << "\n" << driver;
     if (!extra.empty()) {

@@ -60,9 +60,8 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
-        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_AIRBOATS", "MG_BANANABOAT", "MG_BINGE",
-                                                   "MG_CHORUS", "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL",
-                                                   "MG_GAMBLING",
+        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_AIRBOATS", "MG_BANANABOAT", "MG_BINGE", "MG_CHORUS",
+                                                   "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL", "MG_GAMBLING",
                                                    "MG_PARTYGAME_RESULTS", "MG_TRAINING", "MG_WALLBALL"}))
             << out;
         // In the shuffle every seat votes once a round: the still player's three votes come from the time-out.

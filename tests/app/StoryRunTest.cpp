@@ -55,8 +55,7 @@ TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
     // The child takes these from the test's own environment.
     setenv("ZOT_PLAYTHROUGH_STORY", "1", 1);
     setenv("ZOT_PLAYTHROUGH_RETRIES", "5", 1);
-    const apptest::LevelRun r =
-        apptest::RunLevel("SPLASH", program, "--partner cpu --seed 1 --frames 400000", "story");
+    const apptest::LevelRun r = apptest::RunLevel("SPLASH", program, "--partner cpu --seed 1 --frames 400000", "story");
     unsetenv("ZOT_PLAYTHROUGH_STORY");
     unsetenv("ZOT_PLAYTHROUGH_RETRIES");
     const std::string driver = apptest::DriverLines(r.output);
@@ -70,7 +69,8 @@ TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
     EXPECT_EQ(played, chain) << driver;
     // The front end came first, in a player's order.
     std::size_t at = 0;
-    for (const std::string& scene : {std::string("SPLASH"), std::string("MENU"), std::string("LOADING"), chain.front()}) {
+    for (const std::string& scene :
+         {std::string("SPLASH"), std::string("MENU"), std::string("LOADING"), chain.front()}) {
         at = r.output.find("zot_playthrough: " + scene + " came at frame", at);
         EXPECT_NE(at, std::string::npos) << scene << " came on the way to the first level\n" << driver;
     }

@@ -21,9 +21,11 @@ void Play(const std::string& partner, int seed) {
     EXPECT_NE(r.output.find("MG_THROWBATTLE: TR_EXIT"), std::string::npos) << "the battle was won\n" << driver;
     EXPECT_NE(r.output.find("Extra(Clone) hit by"), std::string::npos) << "extras came in and were hit\n" << driver;
     EXPECT_GT(apptest::CountOf(r.output, "Quab hit by") + apptest::CountOf(r.output, "Orvanel hit by"), 0)
-        << "the throwers' lobs land on the heroes\n" << driver;
+        << "the throwers' lobs land on the heroes\n"
+        << driver;
     if (partner == "cpu") {
-        EXPECT_NE(r.output.find("thrown by Orvanel"), std::string::npos) << "the computer partner throws too\n" << driver;
+        EXPECT_NE(r.output.find("thrown by Orvanel"), std::string::npos) << "the computer partner throws too\n"
+                                                                         << driver;
     }
 }
 

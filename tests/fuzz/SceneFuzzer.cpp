@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (doc.is_discarded()) return 0;
     if (doc.is_object() && doc.contains("root") && doc["root"].is_object())
         eng::SceneLoader::Check(doc["root"], "fuzz template", true);
-    else
-        eng::SceneLoader::Check(doc, "fuzz scene", false);
+    else eng::SceneLoader::Check(doc, "fuzz scene", false);
     eng::World::ResetForTests();
     return 0;
 }

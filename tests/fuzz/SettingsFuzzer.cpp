@@ -38,8 +38,8 @@ void StepThrough(zot::OptionsEnum* option) {
 void Apply(std::string_view text) {
     eng::KeyValueStore store;
     if (!store.Open(fuzz::TargetFolder("settings"))) return;
-    for (const char* key : {zot::Options::FILE_NAME, zot::KeyboardRemap::FILE_NAME,
-                            zot::CharacterSkinSetsLibrary::FILE_NAME})
+    for (const char* key :
+         {zot::Options::FILE_NAME, zot::KeyboardRemap::FILE_NAME, zot::CharacterSkinSetsLibrary::FILE_NAME})
         store.SetString(key, text);
     {
         zot::SaveManager manager(&store);

@@ -12,10 +12,10 @@
 #include "game/GameLevel.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterFixture.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
-#include "game/characters/CharacterFixture.h"
 
 namespace test {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/math/Vector.h"
 #include "engine/core/World.h"
+#include "engine/core/math/Vector.h"
 
 namespace test {
 
@@ -30,7 +30,7 @@ protected:
     void ExpectMissingRefs() { missingRefsExpected_ = true; }
     int CountLogged(const std::string& fragment) const;
 
-    std::vector<std::string> errors;    // Error, Assert and Exception lines
+    std::vector<std::string> errors;  // Error, Assert and Exception lines
     std::vector<std::string> warnings;
     std::vector<std::string> infos;
 

@@ -26,7 +26,6 @@ struct Block {
 
 class RenderFixture : public DisplayFixture<64, 48> {
 protected:
-
     // Camera at z = -10 looking along +z; world (x, y) lands on screen pixel (x +
     // W/2, y + H/2).
     eng::Camera* MakeCamera(eng::Color bg = eng::Color(0, 0, 0, 1), const std::string& name = "Camera") {

@@ -23,7 +23,8 @@ eng::PictureLook Scroll(const eng::Material& m, float) { return {.scrollY = m.Ge
 eng::PictureLook Slant(const eng::Material& m, float) { return {.shear = m.GetFloat("_Shear")}; }
 const eng::OverlayPass kWhiteFlash{[](const eng::Material& m, eng::OverlayCanvas& o) {
                                        const float v = eng::Mathf::Clamp01(m.GetFloat("_WhiteFlash"));
-                                       if (v > 0.0f) o.Silhouette(eng::Color(1, 1, 1, v * o.picture.a), eng::Blend::Alpha);
+                                       if (v > 0.0f)
+                                           o.Silhouette(eng::Color(1, 1, 1, v * o.picture.a), eng::Blend::Alpha);
                                    },
                                    eng::OverlayPass::Over::Both};
 
@@ -79,7 +80,8 @@ void RegisterTestShaders() {
         Join({base, Props{"_SelectedFX", "_Shear", "_CustomTime", "_EnterAnimation", "_BorderColor",
                           "_IncreaseFXIntensity", "_Speed", "_FadeOut", "_Side"}}),
         false, {.outlines = {kSelected}, .look = Slant});
-    Add("Test/ScreenFade", ShaderMode::ScreenFade, Join({base, Props{"_FadeOut", "_YOffset"}}), false, {.look = Scroll});
+    Add("Test/ScreenFade", ShaderMode::ScreenFade, Join({base, Props{"_FadeOut", "_YOffset"}}), false,
+        {.look = Scroll});
     Add("Test/Scroll", ShaderMode::Sprite, Join({base, Props{"_YOffset"}}), false, {.look = Scroll});
 }
 

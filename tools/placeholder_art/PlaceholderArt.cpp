@@ -118,7 +118,7 @@ struct Canvas {
     }
     Color32 MaskAt(int x, int y) const {
         return (!mask.empty() && x >= 0 && y >= 0 && x < w && y < h) ? mask[std::size_t(y) * w + x]
-                                                                      : Color32(0, 0, 0, 0);
+                                                                     : Color32(0, 0, 0, 0);
     }
     Color32 Get(int x, int y) const {
         return (x >= 0 && y >= 0 && x < w && y < h) ? px[std::size_t(y) * w + x] : Color32(0, 0, 0, 0);
@@ -669,7 +669,7 @@ std::string Refusal(const json& c, int fw, int fh) {
     if (text(c.value("tag", json())) > kMaxText) return "has a tag longer than " + std::to_string(kMaxText);
     if (c.contains("anchors") && c["anchors"].size() > kMaxAnchors)
         return "has more than " + std::to_string(kMaxAnchors) + " anchors";
-    std::size_t frames = 2;  // the stand-in frame of an empty collection, the name plate
+    std::size_t frames = 2;     // the stand-in frame of an empty collection, the name plate
     long long glyphPixels = 0;  // glyphs are as wide as their labels, not one frame size
     const bool glyphs = c.value("shape", json()) == "glyphs";
     for (const json& sprite : c.value("sprites", json::array())) {

@@ -18,9 +18,9 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Json.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/platform/Json.h"
 #ifdef ZOT_WITH_GAME
 #include "game/fx/ZotShaders.h"
 #endif
@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
                  !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
                 if (it->is_regular_file() && it->path().extension() == ".json") found.push_back(it->path());
         } else {
-            for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-                 it.increment(ec))
+            for (auto it = std::filesystem::directory_iterator(dir, ec);
+                 !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
                 if (it->path().extension() == ".json") found.push_back(it->path());
         }
         ec.clear();

@@ -60,14 +60,24 @@ struct Bounds {
         for (int i = 0; i < 3; ++i) {
             float o = ray.origin[i], d = ray.direction[i];
             if (std::fabs(d) < 1e-12f) {
-                if (o < mn[i] || o > mx[i]) { distance = 0.0f; return false; }
+                if (o < mn[i] || o > mx[i]) {
+                    distance = 0.0f;
+                    return false;
+                }
                 continue;
             }
             float t0 = (mn[i] - o) / d, t1 = (mx[i] - o) / d;
-            if (t0 > t1) { float t = t0; t0 = t1; t1 = t; }
+            if (t0 > t1) {
+                float t = t0;
+                t0 = t1;
+                t1 = t;
+            }
             tMin = Mathf::Max(tMin, t0);
             tMax = Mathf::Min(tMax, t1);
-            if (tMin > tMax) { distance = 0.0f; return false; }
+            if (tMin > tMax) {
+                distance = 0.0f;
+                return false;
+            }
         }
         distance = tMin;
         return true;

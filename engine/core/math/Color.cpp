@@ -16,12 +16,9 @@ void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
         return;
     }
     float hue;
-    if (mx == c.r)
-        hue = (c.g - c.b) / d;  // -1..1, between magenta and yellow
-    else if (mx == c.g)
-        hue = 2.0f + (c.b - c.r) / d;
-    else
-        hue = 4.0f + (c.r - c.g) / d;
+    if (mx == c.r) hue = (c.g - c.b) / d;  // -1..1, between magenta and yellow
+    else if (mx == c.g) hue = 2.0f + (c.b - c.r) / d;
+    else hue = 4.0f + (c.r - c.g) / d;
     hue /= 6.0f;
     if (hue < 0.0f) hue += 1.0f;
     if (hue >= 1.0f) hue -= 1.0f;

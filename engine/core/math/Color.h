@@ -44,10 +44,22 @@ struct Color {
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
-    constexpr Color& operator+=(const Color& o) { *this = *this + o; return *this; }
-    constexpr Color& operator-=(const Color& o) { *this = *this - o; return *this; }
-    constexpr Color& operator*=(const Color& o) { *this = *this * o; return *this; }
-    constexpr Color& operator*=(float s) { *this = *this * s; return *this; }
+    constexpr Color& operator+=(const Color& o) {
+        *this = *this + o;
+        return *this;
+    }
+    constexpr Color& operator-=(const Color& o) {
+        *this = *this - o;
+        return *this;
+    }
+    constexpr Color& operator*=(const Color& o) {
+        *this = *this * o;
+        return *this;
+    }
+    constexpr Color& operator*=(float s) {
+        *this = *this * s;
+        return *this;
+    }
     // Approximate like vectors: squared distance of the four channels below 1e-10.
     constexpr bool operator==(const Color& o) const {
         Color d = *this - o;

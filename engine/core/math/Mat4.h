@@ -20,8 +20,8 @@ struct Mat4 {
 
     constexpr Mat4() = default;
     // Rows as written on paper, so literal matrices read naturally in code.
-    constexpr Mat4(float m00, float m01, float m02, float m03, float m10, float m11, float m12, float m13,
-                   float m20, float m21, float m22, float m23, float m30, float m31, float m32, float m33)
+    constexpr Mat4(float m00, float m01, float m02, float m03, float m10, float m11, float m12, float m13, float m20,
+                   float m21, float m22, float m23, float m30, float m31, float m32, float m33)
         : e{m00, m10, m20, m30, m01, m11, m21, m31, m02, m12, m22, m32, m03, m13, m23, m33} {}
 
     static constexpr Mat4 identity() { return Mat4(); }
@@ -34,9 +34,11 @@ struct Mat4 {
     constexpr Vec4 GetColumn(int c) const { return {e[c * 4], e[c * 4 + 1], e[c * 4 + 2], e[c * 4 + 3]}; }
     constexpr Vec4 GetRow(int r) const { return {e[r], e[4 + r], e[8 + r], e[12 + r]}; }
     constexpr void SetColumn(int c, const Vec4& v) {
-        e[c * 4] = v.x; e[c * 4 + 1] = v.y; e[c * 4 + 2] = v.z; e[c * 4 + 3] = v.w;
+        e[c * 4] = v.x;
+        e[c * 4 + 1] = v.y;
+        e[c * 4 + 2] = v.z;
+        e[c * 4 + 3] = v.w;
     }
-    constexpr void SetRow(int r, const Vec4& v) { e[r] = v.x; e[4 + r] = v.y; e[8 + r] = v.z; e[12 + r] = v.w; }
 
     constexpr Mat4 operator*(const Mat4& o) const {
         Mat4 out = zero();
@@ -54,7 +56,10 @@ struct Mat4 {
                 m(2, 0) * v.x + m(2, 1) * v.y + m(2, 2) * v.z + m(2, 3) * v.w,
                 m(3, 0) * v.x + m(3, 1) * v.y + m(3, 2) * v.z + m(3, 3) * v.w};
     }
-    Mat4& operator*=(const Mat4& o) { *this = *this * o; return *this; }
+    Mat4& operator*=(const Mat4& o) {
+        *this = *this * o;
+        return *this;
+    }
 
     // Exact comparison of all 16 elements; use Approx for results of arithmetic.
     constexpr bool operator==(const Mat4& o) const {
@@ -106,16 +111,16 @@ struct Mat4 {
         Vec3 f{m(0, 2), m(1, 2), m(2, 2)}, u{m(0, 1), m(1, 1), m(2, 1)};
         return Quat::LookRotation(f, u);
     }
-    Vec3 GetScale() const { return {Vec3{m(0, 0), m(1, 0), m(2, 0)}.Length(), Vec3{m(0, 1), m(1, 1), m(2, 1)}.Length(),
-                                    Vec3{m(0, 2), m(1, 2), m(2, 2)}.Length()}; }
+    Vec3 GetScale() const {
+        return {Vec3{m(0, 0), m(1, 0), m(2, 0)}.Length(), Vec3{m(0, 1), m(1, 1), m(2, 1)}.Length(),
+                Vec3{m(0, 2), m(1, 2), m(2, 2)}.Length()};
+    }
     bool IsIdentity() const { return Approx(identity(), 0.0f); }
 
     static constexpr Mat4 Translate(const Vec3& t) {
         return Mat4(1, 0, 0, t.x, 0, 1, 0, t.y, 0, 0, 1, t.z, 0, 0, 0, 1);
     }
-    static constexpr Mat4 Scale(const Vec3& s) {
-        return Mat4(s.x, 0, 0, 0, 0, s.y, 0, 0, 0, 0, s.z, 0, 0, 0, 0, 1);
-    }
+    static constexpr Mat4 Scale(const Vec3& s) { return Mat4(s.x, 0, 0, 0, 0, s.y, 0, 0, 0, 0, s.z, 0, 0, 0, 0, 1); }
     static constexpr Mat4 Rotate(const Quat& q) {
         float x = q.x, y = q.y, z = q.z, w = q.w;
         float xx = x * x * 2, yy = y * y * 2, zz = z * z * 2;
@@ -173,15 +178,14 @@ inline Mat4 Mat4::Inverse(const Mat4& m, bool* ok) {
         return zero();
     }
     double inv = 1.0 / det;
-    double o[16] = {
-        (a[5] * b11 - a[6] * b10 + a[7] * b09), (a[2] * b10 - a[1] * b11 - a[3] * b09),
-        (a[13] * b05 - a[14] * b04 + a[15] * b03), (a[10] * b04 - a[9] * b05 - a[11] * b03),
-        (a[6] * b08 - a[4] * b11 - a[7] * b07), (a[0] * b11 - a[2] * b08 + a[3] * b07),
-        (a[14] * b02 - a[12] * b05 - a[15] * b01), (a[8] * b05 - a[10] * b02 + a[11] * b01),
-        (a[4] * b10 - a[5] * b08 + a[7] * b06), (a[1] * b08 - a[0] * b10 - a[3] * b06),
-        (a[12] * b04 - a[13] * b02 + a[15] * b00), (a[9] * b02 - a[8] * b04 - a[11] * b00),
-        (a[5] * b07 - a[4] * b09 - a[6] * b06), (a[0] * b09 - a[1] * b07 + a[2] * b06),
-        (a[13] * b01 - a[12] * b03 - a[14] * b00), (a[8] * b03 - a[9] * b01 + a[10] * b00)};
+    double o[16] = {(a[5] * b11 - a[6] * b10 + a[7] * b09),    (a[2] * b10 - a[1] * b11 - a[3] * b09),
+                    (a[13] * b05 - a[14] * b04 + a[15] * b03), (a[10] * b04 - a[9] * b05 - a[11] * b03),
+                    (a[6] * b08 - a[4] * b11 - a[7] * b07),    (a[0] * b11 - a[2] * b08 + a[3] * b07),
+                    (a[14] * b02 - a[12] * b05 - a[15] * b01), (a[8] * b05 - a[10] * b02 + a[11] * b01),
+                    (a[4] * b10 - a[5] * b08 + a[7] * b06),    (a[1] * b08 - a[0] * b10 - a[3] * b06),
+                    (a[12] * b04 - a[13] * b02 + a[15] * b00), (a[9] * b02 - a[8] * b04 - a[11] * b00),
+                    (a[5] * b07 - a[4] * b09 - a[6] * b06),    (a[0] * b09 - a[1] * b07 + a[2] * b06),
+                    (a[13] * b01 - a[12] * b03 - a[14] * b00), (a[8] * b03 - a[9] * b01 + a[10] * b00)};
     Mat4 r;
     for (int i = 0; i < 16; ++i) r.e[i] = static_cast<float>(o[i] * inv);
     if (ok) *ok = true;

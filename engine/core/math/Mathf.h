@@ -20,20 +20,20 @@ struct Mathf {
 
     // Mixed int/float arguments pick the wider type, so Clamp(x, 0, 1) with a float x stays float.
     template <typename V, typename L, typename H>
-        requires std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>
+    requires std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H>
     static constexpr std::common_type_t<V, L, H> Clamp(V v, L lo, H hi) {
         using T = std::common_type_t<V, L, H>;
         return T(v) < T(lo) ? T(lo) : (T(v) > T(hi) ? T(hi) : T(v));
     }
     static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
     static constexpr std::common_type_t<A, B> Min(A a, B b) {
         using T = std::common_type_t<A, B>;
         return T(a) < T(b) ? T(a) : T(b);
     }
     template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
     static constexpr std::common_type_t<A, B> Max(A a, B b) {
         using T = std::common_type_t<A, B>;
         return T(a) > T(b) ? T(a) : T(b);
@@ -43,9 +43,7 @@ struct Mathf {
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     // Where v sits between a and b, clamped to 0..1; a == b gives 0 rather than a division by zero.
-    static constexpr float InverseLerp(float a, float b, float v) {
-        return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-    }
+    static constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
 
     // Sign(0) is +1: facing code multiplies by it and must never get a zero scale.
     static constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
@@ -76,9 +74,7 @@ struct Mathf {
         if (d > 180.0f) d -= 360.0f;
         return d;
     }
-    static float LerpAngle(float a, float b, float t) {
-        return a + DeltaAngle(a, b) * Clamp01(t);
-    }
+    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
     static float MoveTowardsAngle(float current, float target, float maxDelta) {
         float d = DeltaAngle(current, target);
         if (-maxDelta < d && d < maxDelta) return target;
@@ -86,8 +82,7 @@ struct Mathf {
     }
 
     // Critically damped spring towards target; velocity is carried between calls by the caller.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                            float maxSpeed, float dt) {
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
         smoothTime = Max(0.0001f, smoothTime);
         if (dt <= 0.0f) return current;
         float omega = 2.0f / smoothTime;

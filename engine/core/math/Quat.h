@@ -42,9 +42,7 @@ struct Quat {
 
     static Quat FromToRotation(const Vec3& from, const Vec3& to);
 
-    static constexpr float Dot(const Quat& a, const Quat& b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
+    static constexpr float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
     // Angle in degrees between two rotations, 0..180.
     static float Angle(const Quat& a, const Quat& b) {
@@ -93,7 +91,10 @@ struct Quat {
         return {w * r.x + x * r.w + y * r.z - z * r.y, w * r.y + y * r.w + z * r.x - x * r.z,
                 w * r.z + z * r.w + x * r.y - y * r.x, w * r.w - x * r.x - y * r.y - z * r.z};
     }
-    Quat& operator*=(const Quat& r) { *this = *this * r; return *this; }
+    Quat& operator*=(const Quat& r) {
+        *this = *this * r;
+        return *this;
+    }
 
     constexpr Vec3 operator*(const Vec3& v) const {
         // v' = v + 2w (q x v) + 2 q x (q x v)
@@ -110,7 +111,10 @@ struct Quat {
 inline Quat Quat::SlerpUnclamped(const Quat& a, const Quat& bIn, float t) {
     Quat b = bIn;
     float d = Dot(a, b);
-    if (d < 0.0f) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d < 0.0f) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
     if (d > 0.9995f) return LerpUnclamped(a, b, t);
     double theta = std::acos(static_cast<double>(Mathf::Min(d, 1.0f)));
     double st = std::sin(theta);

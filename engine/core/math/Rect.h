@@ -29,19 +29,36 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
     // Moving one edge keeps the opposite edge where it is.
-    constexpr void SetXMin(float v) { width += x - v; x = v; }
-    constexpr void SetYMin(float v) { height += y - v; y = v; }
+    constexpr void SetXMin(float v) {
+        width += x - v;
+        x = v;
+    }
+    constexpr void SetYMin(float v) {
+        height += y - v;
+        y = v;
+    }
     constexpr void SetXMax(float v) { width = v - x; }
     constexpr void SetYMax(float v) { height = v - y; }
-    constexpr void SetCenter(Vec2 c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    constexpr void SetCenter(Vec2 c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
 
     // Min edges inclusive, max edges exclusive, so tiled rects never both claim a point. With
     // allowInverse a rect of negative width or height is treated as its normalised self.
     constexpr bool Contains(Vec2 p, bool allowInverse = false) const {
         float x0 = x, x1 = x + width, y0 = y, y1 = y + height;
         if (allowInverse) {
-            if (x1 < x0) { float t = x0; x0 = x1; x1 = t; }
-            if (y1 < y0) { float t = y0; y0 = y1; y1 = t; }
+            if (x1 < x0) {
+                float t = x0;
+                x0 = x1;
+                x1 = t;
+            }
+            if (y1 < y0) {
+                float t = y0;
+                y0 = y1;
+                y1 = t;
+            }
         }
         return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1;
     }

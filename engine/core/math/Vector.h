@@ -40,10 +40,26 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vec2& operator/=(float s) { x /= s; y /= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vec2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     constexpr bool operator==(Vec2 o) const { return (*this - o).SqrLength() < detail::kVecEqualSqr; }
     constexpr bool operator!=(Vec2 o) const { return !(*this == o); }
 
@@ -54,7 +70,10 @@ struct Vec2 {
         return l > detail::kNormalizeMin ? *this / l : zero();
     }
     void Normalize() { *this = Normalized(); }
-    void Set(float x_, float y_) { x = x_; y = y_; }
+    void Set(float x_, float y_) {
+        x = x_;
+        y = y_;
+    }
 
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     // z of the 3D cross product: positive when b is counter-clockwise from a.
@@ -85,8 +104,7 @@ struct Vec2 {
     }
     // Positive when `to` is counter-clockwise from `from`.
     static float SignedAngle(Vec2 from, Vec2 to) { return Angle(from, to) * Mathf::Sign(Cross(from, to)); }
-    static Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
-                           float dt);
+    static Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float dt);
 };
 
 struct Vec3 {
@@ -117,10 +135,30 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vec3& operator-=(const Vec3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vec3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vec3& operator+=(const Vec3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vec3& operator-=(const Vec3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vec3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3& o) const { return (*this - o).SqrLength() < detail::kVecEqualSqr; }
     constexpr bool operator!=(const Vec3& o) const { return !(*this == o); }
 
@@ -131,7 +169,11 @@ struct Vec3 {
         return l > detail::kNormalizeMin ? *this / l : zero();
     }
     void Normalize() { *this = Normalized(); }
-    void Set(float x_, float y_, float z_) { x = x_; y = y_; z = z_; }
+    void Set(float x_, float y_, float z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
 
     static constexpr float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     // Cross(right, up) = forward in our left-handed axes (the formula is the usual one).
@@ -140,9 +182,7 @@ struct Vec3 {
     }
     static constexpr Vec3 Scale(const Vec3& a, const Vec3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(const Vec3& a, const Vec3& b) { return (a - b).Length(); }
-    static constexpr Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
+    static constexpr Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static constexpr Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
     static Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
         Vec3 d = target - current;
@@ -165,9 +205,7 @@ struct Vec3 {
         float s = Dot(onNormal, onNormal);
         return s < 1e-15f ? zero() : onNormal * (Dot(v, onNormal) / s);
     }
-    static constexpr Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) {
-        return v - Project(v, planeNormal);
-    }
+    static constexpr Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) { return v - Project(v, planeNormal); }
     static constexpr Vec3 Reflect(const Vec3& dir, const Vec3& normal) {
         return dir - normal * (2.0f * Dot(dir, normal));
     }
@@ -182,10 +220,9 @@ struct Vec3 {
     static float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
         return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
     }
-    static Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
-                           float maxSpeed, float dt);
-    static Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
-                           float dt) {
+    static Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float maxSpeed,
+                           float dt);
+    static Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float dt) {
         return SmoothDamp(current, target, velocity, smoothTime, Mathf::Infinity, dt);
     }
 };
@@ -210,10 +247,22 @@ struct Vec4 {
     constexpr Vec4 operator-() const { return {-x, -y, -z, -w}; }
     constexpr Vec4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
     constexpr Vec4 operator/(float s) const { return {x / s, y / s, z / s, w / s}; }
-    constexpr Vec4& operator+=(const Vec4& o) { *this = *this + o; return *this; }
-    constexpr Vec4& operator-=(const Vec4& o) { *this = *this - o; return *this; }
-    constexpr Vec4& operator*=(float s) { *this = *this * s; return *this; }
-    constexpr Vec4& operator/=(float s) { *this = *this / s; return *this; }
+    constexpr Vec4& operator+=(const Vec4& o) {
+        *this = *this + o;
+        return *this;
+    }
+    constexpr Vec4& operator-=(const Vec4& o) {
+        *this = *this - o;
+        return *this;
+    }
+    constexpr Vec4& operator*=(float s) {
+        *this = *this * s;
+        return *this;
+    }
+    constexpr Vec4& operator/=(float s) {
+        *this = *this / s;
+        return *this;
+    }
     constexpr bool operator==(const Vec4& o) const { return (*this - o).SqrLength() < detail::kVecEqualSqr; }
     constexpr bool operator!=(const Vec4& o) const { return !(*this == o); }
 
@@ -225,16 +274,10 @@ struct Vec4 {
     }
     void Normalize() { *this = Normalized(); }
 
-    static constexpr float Dot(const Vec4& a, const Vec4& b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
-    static constexpr Vec4 Scale(const Vec4& a, const Vec4& b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
-    }
+    static constexpr float Dot(const Vec4& a, const Vec4& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr Vec4 Scale(const Vec4& a, const Vec4& b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
     static float Distance(const Vec4& a, const Vec4& b) { return (a - b).Length(); }
-    static constexpr Vec4 Lerp(const Vec4& a, const Vec4& b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
+    static constexpr Vec4 Lerp(const Vec4& a, const Vec4& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static constexpr Vec4 LerpUnclamped(const Vec4& a, const Vec4& b, float t) { return a + (b - a) * t; }
     static Vec4 MoveTowards(const Vec4& current, const Vec4& target, float maxDelta) {
         Vec4 d = target - current;
@@ -261,8 +304,7 @@ constexpr Vec4 operator*(float s, const Vec4& v) { return v * s; }
 constexpr Vec3 ToVec3(Vec2 v, float z = 0.0f) { return Vec3(v, z); }
 constexpr Vec2 ToVec2(const Vec3& v) { return Vec2(v); }
 
-inline Vec2 Vec2::SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
-                             float dt) {
+inline Vec2 Vec2::SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float dt) {
     Vec3 v(velocity);
     Vec3 r = Vec3::SmoothDamp(Vec3(current), Vec3(target), v, smoothTime, maxSpeed, dt);
     velocity = Vec2(v);

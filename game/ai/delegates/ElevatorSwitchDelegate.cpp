@@ -1,8 +1,8 @@
 #include "game/ai/delegates/ElevatorSwitchDelegate.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/ai/AI.h"
 #include "game/ai/nodes/PartnerNodes.h"

@@ -12,13 +12,13 @@
 #include "game/ai/nodes/Nodes.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
@@ -62,10 +62,8 @@ void SteerToOwner(Character* c, InputState& pad) {
 }
 
 void PressOneAttack(Character* c, InputState& pad) {
-    if (PrimaryOrSecondPercent(c) > static_cast<float>(eng::Random::Int(0, 100)))
-        pad.attack0 = BS::DOWN;
-    else
-        pad.attack1 = BS::DOWN;
+    if (PrimaryOrSecondPercent(c) > static_cast<float>(eng::Random::Int(0, 100))) pad.attack0 = BS::DOWN;
+    else pad.attack1 = BS::DOWN;
 }
 
 }  // namespace
@@ -408,9 +406,8 @@ const auto a2 = eng::Register<ATTACK_BOOKED_SLOT_AND_WAIT, ZFC::YesNo>("ATTACK_B
 const auto a3 = eng::Register<ATTACK_BOOKED_SLOT_FORCING_ATTACK_AND_WAIT, ATTACK_BOOKED_SLOT_AND_WAIT>(
                     "ATTACK_BOOKED_SLOT_FORCING_ATTACK_AND_WAIT")
                     .Field("attackName", &ATTACK_BOOKED_SLOT_FORCING_ATTACK_AND_WAIT::attackName, StringParam(0));
-const auto a4 =
-    eng::Register<ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER, ZFC::YesNo>("ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER")
-        .Field("distance", &ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER::distance, FloatParam(0));
+const auto a4 = eng::Register<ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER, ZFC::YesNo>("ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER")
+                    .Field("distance", &ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER::distance, FloatParam(0));
 const auto a4b = eng::Register<_HAVE_I_ATTACKS_IN_RANGE, ZFC::YesNo>("_HAVE_I_ATTACKS_IN_RANGE")
                      .Field("selectAttack", &_HAVE_I_ATTACKS_IN_RANGE::selectAttack, BoolParam(0));
 const auto a5 = eng::Register<ACTION_BLOCK, ZFC::Task>("ACTION_BLOCK");
@@ -428,8 +425,8 @@ const auto u2 = eng::Register<RANDOM, ZFC::YesNo>("RANDOM")
                     .Field("randomMAX", &RANDOM::randomMAX, FloatParam(1))
                     .Field("randomVALUE", &RANDOM::randomVALUE, FloatParam(2));
 const auto u3 = eng::Register<TIMER, ZFC::YesNo>("TIMER").Field("maxTime", &TIMER::maxTime, FloatParam(0));
-const auto u3b =
-    eng::Register<PLAY_ANIMATION, ZFC::Task>("PLAY_ANIMATION").Field("animName", &PLAY_ANIMATION::animName, StringParam(0));
+const auto u3b = eng::Register<PLAY_ANIMATION, ZFC::Task>("PLAY_ANIMATION")
+                     .Field("animName", &PLAY_ANIMATION::animName, StringParam(0));
 const auto u3c = eng::Register<IS_ANIMATION_PLAYING, ZFC::YesNo>("IS_ANIMATION_PLAYING")
                      .Field("animName", &IS_ANIMATION_PLAYING::animName, StringParam(0));
 const auto u4 = eng::Register<SPAWN, ZFC::Task>("SPAWN").Field("left", &SPAWN::left, BoolParam(0));

@@ -269,11 +269,12 @@ namespace {
 using ZFC::BoolParam;
 using ZFC::FloatParam;
 
-const auto i1 = eng::Register<SEARCH_PICKABLEITEM, ZFC::YesNo>("SEARCH_PICKABLEITEM")
-                    .Field("maxDistance", &SEARCH_PICKABLEITEM::maxDistance, FloatParam(0))
-                    .Field("avoidPowerupsAlways", &SEARCH_PICKABLEITEM::avoidPowerupsAlways, BoolParam(0))
-                    .Field("avoidPowerupsOnlyIfConsumed", &SEARCH_PICKABLEITEM::avoidPowerupsOnlyIfConsumed, BoolParam(1))
-                    .Field("avoidPowerupsForEnemies", &SEARCH_PICKABLEITEM::avoidPowerupsForEnemies, BoolParam(2));
+const auto i1 =
+    eng::Register<SEARCH_PICKABLEITEM, ZFC::YesNo>("SEARCH_PICKABLEITEM")
+        .Field("maxDistance", &SEARCH_PICKABLEITEM::maxDistance, FloatParam(0))
+        .Field("avoidPowerupsAlways", &SEARCH_PICKABLEITEM::avoidPowerupsAlways, BoolParam(0))
+        .Field("avoidPowerupsOnlyIfConsumed", &SEARCH_PICKABLEITEM::avoidPowerupsOnlyIfConsumed, BoolParam(1))
+        .Field("avoidPowerupsForEnemies", &SEARCH_PICKABLEITEM::avoidPowerupsForEnemies, BoolParam(2));
 const auto i2 = eng::Register<SEARCH_POWERUP, ZFC::YesNo>("SEARCH_POWERUP")
                     .Field("maxDistance", &SEARCH_POWERUP::maxDistance, FloatParam(0));
 const auto i3 = eng::Register<MOVETO_PICKABLEITEM, ZFC::YesNo>("MOVETO_PICKABLEITEM")

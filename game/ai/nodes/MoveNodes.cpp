@@ -40,9 +40,7 @@ Character* FriendOf(Character* c) {
     return lm && c ? lm->GetFriend(c) : nullptr;
 }
 
-eng::GameObject* Lookup(const std::string& name) {
-    return name.empty() ? nullptr : eng::World::FindByName(name);
-}
+eng::GameObject* Lookup(const std::string& name) { return name.empty() ? nullptr : eng::World::FindByName(name); }
 
 }  // namespace
 
@@ -75,8 +73,8 @@ void MOVETO_OBJECT::Do() {
     }
     eng::Vec3 offset = C - corner;
     if (debugLogEnabled)
-        eng::Log::Info("currentDist =" + Num(currentDist) + " maxDist=" + Num(maxDist) + " validPath=" + Flag(complete) +
-                       "  dist=" + Num(_dist.Length()) + " currentTargetDist=" + Num(offset.Length()));
+        eng::Log::Info("currentDist =" + Num(currentDist) + " maxDist=" + Num(maxDist) + " validPath=" +
+                       Flag(complete) + "  dist=" + Num(_dist.Length()) + " currentTargetDist=" + Num(offset.Length()));
     if (!complete) {
         _result = offset.Length() < 0.0666f;
         return;
@@ -97,8 +95,8 @@ void MOVETO_OBJECT::Do() {
     const bool still = _dist.SqrLength() == 0.0f;
     const float d2 = still ? 0.0f : GameDelta() * (c->stats ? c->stats->walkSpeedValue() : 0.0f);
     if (debugLogEnabled)
-        eng::Log::Info("currentDist =" + Num(currentDist) + " maxDist=" + Num(maxDist) + " validPath=" + Flag(complete) +
-                       "  d1=" + Num(d1) + " d2=" + Num(d2) + "  dist=" + Num(_dist.Length()));
+        eng::Log::Info("currentDist =" + Num(currentDist) + " maxDist=" + Num(maxDist) + " validPath=" +
+                       Flag(complete) + "  d1=" + Num(d1) + " d2=" + Num(d2) + "  dist=" + Num(_dist.Length()));
     if (d2 >= d1 || d1 < maxDist) {
         _result = true;
         return;

@@ -18,21 +18,34 @@ class CharacterSlot;
 class SEARCH_SLOT : public ZFC::Task {
 public:
     void Do() override;
-    SEARCH_SLOT* SetType(CharacterSlot::Type t) { _type = t; return this; }
+    SEARCH_SLOT* SetType(CharacterSlot::Type t) {
+        _type = t;
+        return this;
+    }
+
 protected:
     CharacterSlot::Type _type = CharacterSlot::Type::MELEE;
 };
 class SEARCH_SLOT_MELEE : public SEARCH_SLOT {
 public:
-    void Do() override { _type = CharacterSlot::Type::MELEE; SEARCH_SLOT::Do(); }
+    void Do() override {
+        _type = CharacterSlot::Type::MELEE;
+        SEARCH_SLOT::Do();
+    }
 };
 class SEARCH_SLOT_FAR_MELEE : public SEARCH_SLOT {
 public:
-    void Do() override { _type = CharacterSlot::Type::FAR_MELEE; SEARCH_SLOT::Do(); }
+    void Do() override {
+        _type = CharacterSlot::Type::FAR_MELEE;
+        SEARCH_SLOT::Do();
+    }
 };
 class SEARCH_SLOT_RANGED : public SEARCH_SLOT {
 public:
-    void Do() override { _type = CharacterSlot::Type::RANGED; SEARCH_SLOT::Do(); }
+    void Do() override {
+        _type = CharacterSlot::Type::RANGED;
+        SEARCH_SLOT::Do();
+    }
 };
 class SEARCH_RANDOM_SLOT : public ZFC::Task {
 public:
@@ -43,22 +56,35 @@ class _HAVE_I_BOOKED_A_SLOT : public ZFC::YesNo {
 public:
     static constexpr float kReachableCheckPeriod = 1.0f;
     void Do() override;
-    _HAVE_I_BOOKED_A_SLOT* SetType(CharacterSlot::Type t) { _type = t; return this; }
+    _HAVE_I_BOOKED_A_SLOT* SetType(CharacterSlot::Type t) {
+        _type = t;
+        return this;
+    }
+
 protected:
     CharacterSlot::Type _type = CharacterSlot::Type::MELEE;
     float _reachableCheckTime = 0.0f;
 };
 class _HAVE_I_BOOKED_A_MELEE_SLOT : public _HAVE_I_BOOKED_A_SLOT {
 public:
-    void Begin() override { _type = CharacterSlot::Type::MELEE; _HAVE_I_BOOKED_A_SLOT::Begin(); }
+    void Begin() override {
+        _type = CharacterSlot::Type::MELEE;
+        _HAVE_I_BOOKED_A_SLOT::Begin();
+    }
 };
 class _HAVE_I_BOOKED_A_FAR_MELEE_SLOT : public _HAVE_I_BOOKED_A_SLOT {
 public:
-    void Begin() override { _type = CharacterSlot::Type::FAR_MELEE; _HAVE_I_BOOKED_A_SLOT::Begin(); }
+    void Begin() override {
+        _type = CharacterSlot::Type::FAR_MELEE;
+        _HAVE_I_BOOKED_A_SLOT::Begin();
+    }
 };
 class _HAVE_I_BOOKED_A_RANGED_SLOT : public _HAVE_I_BOOKED_A_SLOT {
 public:
-    void Begin() override { _type = CharacterSlot::Type::RANGED; _HAVE_I_BOOKED_A_SLOT::Begin(); }
+    void Begin() override {
+        _type = CharacterSlot::Type::RANGED;
+        _HAVE_I_BOOKED_A_SLOT::Begin();
+    }
 };
 
 class _HAVE_I_REACHED_BOOKED_SLOT : public ZFC::YesNo {
@@ -102,6 +128,7 @@ public:
     float runTime = 0.0f;
     void Initialize() override;
     void Do() override;
+
 protected:
     float _time = 0.0f;
     float _timeSpeed = 0.0f;
@@ -122,6 +149,7 @@ public:
     void Begin() override;
     bool wantsAfterChain() const override { return true; }
     void AfterChain() override;
+
 private:
     bool _initialized = false;
 };
@@ -137,6 +165,7 @@ class RUNAWAY_FROM_BOOKED_SLOT_CHARACTER : public ZFC::YesNo {
 public:
     float distance = 0.0f;
     void Do() override;
+
 private:
     float _exitTime = 0.0f;
 };
@@ -155,6 +184,7 @@ public:
     float moveZ = 0.0f;
     float duration = 1.0f;
     void Do() override;
+
 private:
     float _time = 0.0f;
 };
@@ -162,6 +192,7 @@ class FILTER_LERP_MOVEVECTOR : public ZFC::Task {
 public:
     float lerpSpeed = 0.0f;
     void Do() override;
+
 private:
     eng::Vec3 _lastMoveVector{0, 0, 0};
 };
@@ -177,6 +208,7 @@ class ATTACK_BOOKED_SLOT_AND_WAIT : public ZFC::YesNo {
 public:
     float waitTime = 1.0f;
     void Do() override;
+
 protected:
     virtual void Press();
     bool _waitEndAttack = false;
@@ -185,6 +217,7 @@ protected:
 class ATTACK_BOOKED_SLOT_FORCING_ATTACK_AND_WAIT : public ATTACK_BOOKED_SLOT_AND_WAIT {
 public:
     std::string attackName;
+
 protected:
     void Press() override;
 };
@@ -192,6 +225,7 @@ class ATTACK_IF_NEAR_BOOKED_SLOT_CHARACTER : public ZFC::YesNo {
 public:
     float distance = 0.0f;
     void Do() override;
+
 private:
     _HAVE_I_REACHED_BOOKED_SLOT _reached;
 };
@@ -213,6 +247,7 @@ public:
     float cooldown = 2.0f;
     float range = 6.0f;
     void Do() override;
+
 private:
     float _time = 0.0f;
 };
@@ -231,6 +266,7 @@ public:
 class _CAN_I_THROW : public ZFC::YesNo {
 public:
     void Do() override;
+
 private:
     _HAVE_I_ITEM_IN_HAND _haveIItemInHand;
     _AM_I_VISIBLE _amIVisible;
@@ -254,6 +290,7 @@ class TIMER : public ZFC::YesNo {
 public:
     float maxTime = 3.0f;
     void Do() override;
+
 private:
     float _time = 0.0f;
 };
@@ -290,6 +327,7 @@ public:
 class MOVE_AWAY_PLAYERS_AGENTS : public ZFC::Task {
 public:
     void Do() override;
+
 private:
     void MoveAway(Character* hero);
     float _pushAwayTime = 0.0f;
@@ -298,6 +336,7 @@ private:
 class MOVE_AWAY_ENEMIES_TO_AVOID : public ZFC::Task {
 public:
     void Do() override;
+
 private:
     float _pushAwayTime = 0.0f;
     eng::Vec3 _lastTarget{0, 0, 0};
@@ -307,6 +346,7 @@ private:
 class MOVE_AWAY_FROM_SCREEN_BORDERS : public ZFC::YesNo {
 public:
     void Do() override;
+
 private:
     bool _runToCenter = false;
 };

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Registry.h"
-#include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/ai/NodeParams.h"
+#include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Utils.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
@@ -105,8 +105,8 @@ void RES_FRIEND::Do() {
         return;
     }
     Character* partner = FriendOf(c);
-    const bool down = partner && InState<CharacterState_STUNNED>(partner) && partner->stats &&
-                      partner->stats->health <= 0.0f;
+    const bool down =
+        partner && InState<CharacterState_STUNNED>(partner) && partner->stats && partner->stats->health <= 0.0f;
     if (!down) {
         _result = true;
         return;
@@ -137,9 +137,8 @@ void SEARCH_AND_GRAB_STUNNED_ENEMIES::Do() {
         _stunnedEnemy = nullptr;
         if (lm) {
             Character* partner = lm->GetFriend(c);
-            const auto candidates =
-                lm->GetCharactersInArea(lm->GetCommandersByFaction(Character::Faction::EVIL), c->GetPosition(), 30.0f, 5,
-                                        nullptr, false, true, 1.0f);
+            const auto candidates = lm->GetCharactersInArea(lm->GetCommandersByFaction(Character::Faction::EVIL),
+                                                            c->GetPosition(), 30.0f, 5, nullptr, false, true, 1.0f);
             for (const auto& ref : candidates) {
                 Character* e = ref.Get();
                 if (!e || !e->stats) continue;

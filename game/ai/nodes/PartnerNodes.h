@@ -107,6 +107,7 @@ public:
     MOVETO_PICKABLEITEM move;
     GRAB_PICKABLEITEM pick;
     void Do() override;
+
 private:
     bool _built = false;
 };
@@ -136,6 +137,7 @@ public:
 class HAVE_I_INTERACTIVE_ITEM_AROUND : public ZFC::YesNo {
 public:
     void Do() override;
+
 protected:
     eng::Ref<InteractiveItem> _interactive;
 };
@@ -144,6 +146,7 @@ class HAVE_FRIEND_INTERACTIVE_ITEM_AROUND : public ZFC::YesNo {
 public:
     void Do() override;
     virtual bool CheckHighPriority() { return true; }
+
 protected:
     eng::Ref<InteractiveItem> _interactive;
 };

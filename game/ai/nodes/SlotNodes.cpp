@@ -8,8 +8,8 @@
 #include "game/ai/NodeParams.h"
 #include "game/ai/nodes/NodeUtils.h"
 #include "game/ai/nodes/Nodes.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/Director.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
@@ -34,9 +34,7 @@ bool FollowOnlyAgileHero() {
     return Director::exists() && Director::instance()->makeEnemiesFollowOnlyOrvanel;
 }
 
-bool IsHeavyHero(Character* c) {
-    return c && LevelManager::exists() && LevelManager::instance()->quab.Get() == c;
-}
+bool IsHeavyHero(Character* c) { return c && LevelManager::exists() && LevelManager::instance()->quab.Get() == c; }
 
 // An evil attacker holding a slot on the heavy hero while enemies may follow only the agile one.
 bool FollowOnlyRelease(Character* c, CharacterSlot* slot) {

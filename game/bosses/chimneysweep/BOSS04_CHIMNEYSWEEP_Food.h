@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "game/characters/stats/CharacterStatsModifier.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 #include "game/pools/IPoolable.h"
 
 namespace eng {

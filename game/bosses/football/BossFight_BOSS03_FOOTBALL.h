@@ -11,7 +11,7 @@
 #include "engine/core/math/Vector.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/BossFightPhase.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class GameObject;

@@ -19,18 +19,18 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
-#include "game/levels/runtime/LevelManager.h"
-#include "game/levels/runtime/RayCastManager.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/fx/ZotGFXS.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/RayCastManager.h"
 
 namespace zot {
 namespace {
 
 constexpr std::array<const char*, CharacterAnimation::COUNT> kAnimationNames = {
-    "IDLE",   "WALK",        "ATTACK0", "ATTACK0_MISS", "ATTACK0_HIT", "ATTACK1", "ATTACK1_MISS", "ATTACK1_HIT",
-    "ATTACK2", "ATTACK2_MISS", "ATTACK2_HIT", "BLOCK",  "JUMP",        "HITTED",  "WALKBACK",     "GRAB",
-    "RUN",    "DEAD",        "PICKED",  "THROW",        "STAND_UP",    "CUSTOM",  "STUNNED",      "SUMMON"};
+    "IDLE",    "WALK",         "ATTACK0",     "ATTACK0_MISS", "ATTACK0_HIT", "ATTACK1", "ATTACK1_MISS", "ATTACK1_HIT",
+    "ATTACK2", "ATTACK2_MISS", "ATTACK2_HIT", "BLOCK",        "JUMP",        "HITTED",  "WALKBACK",     "GRAB",
+    "RUN",     "DEAD",         "PICKED",      "THROW",        "STAND_UP",    "CUSTOM",  "STUNNED",      "SUMMON"};
 
 // The clip name looked up when a death state asks by a name that is no animation id: no library has it.
 constexpr const char* kNoSuchClip = "OHNOQUESTAANIMAZIONCINABELLANONESISTE!";

@@ -9,9 +9,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
 
@@ -85,13 +85,15 @@ eng::Routine CharacterDrawer_DEFAULT::FadeRoutine(eng::Ref<CharacterDrawer_DEFAU
 void CharacterDrawer_DEFAULT::FadeOut() {
     eng::Routines::Stop(fadeIn);
     eng::Routines::Stop(fadeOut);
-    if (Game* g = Game::instance()) fadeOut = g->StartRoutine(FadeRoutine(eng::Ref<CharacterDrawer_DEFAULT>(this), true));
+    if (Game* g = Game::instance())
+        fadeOut = g->StartRoutine(FadeRoutine(eng::Ref<CharacterDrawer_DEFAULT>(this), true));
 }
 
 void CharacterDrawer_DEFAULT::FadeIn() {
     eng::Routines::Stop(fadeIn);
     eng::Routines::Stop(fadeOut);
-    if (Game* g = Game::instance()) fadeIn = g->StartRoutine(FadeRoutine(eng::Ref<CharacterDrawer_DEFAULT>(this), false));
+    if (Game* g = Game::instance())
+        fadeIn = g->StartRoutine(FadeRoutine(eng::Ref<CharacterDrawer_DEFAULT>(this), false));
 }
 
 // ---- white flash ----
@@ -181,8 +183,7 @@ void CharacterDrawer_DEFAULT::TimedPowerupFX(int type, float duration) {
     m->SetFloat(kFXType, float(type));
     // An earlier timed look is not stopped: it still clears the values at its own end.
     if (Game* g = Game::instance())
-        _timedPowerupFX =
-            g->StartRoutine(TimedPowerupRoutine(eng::Ref<CharacterDrawer_DEFAULT>(this), type, duration));
+        _timedPowerupFX = g->StartRoutine(TimedPowerupRoutine(eng::Ref<CharacterDrawer_DEFAULT>(this), type, duration));
 }
 
 void CharacterDrawer_DEFAULT::StopTimedPowerupFX() {

@@ -6,9 +6,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAnimator.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/camera/CameraManager.h"
 
 namespace zot {
 
@@ -49,8 +49,8 @@ std::optional<SpriteAnimationFramePoint> CharacterDrawer_DEFAULT::GetHandPositio
     return p;
 }
 
-std::optional<SpriteAnimationFramePoint> CharacterDrawer_DEFAULT::GetPointOfCurrentFrame(
-    std::string_view libID, eng::Vec3& worldPosition) {
+std::optional<SpriteAnimationFramePoint> CharacterDrawer_DEFAULT::GetPointOfCurrentFrame(std::string_view libID,
+                                                                                         eng::Vec3& worldPosition) {
     const std::string name = GetCurrentSpriteName();
     if (name.empty()) {
         worldPosition = {};

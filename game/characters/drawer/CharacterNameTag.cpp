@@ -62,7 +62,8 @@ void CharacterNameTag::LayOutAll() {
         if (!r) continue;
         const eng::Bounds b = r->bounds();
         const eng::Vec3 lo = cam->WorldToViewportPoint(b.min()), hi = cam->WorldToViewportPoint(b.max());
-        placed.push_back({t, r, std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+        placed.push_back(
+            {t, r, std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
     }
     if (placed.empty()) return;
     // The plate lowest in the picture (the character nearest the front) keeps its place first.

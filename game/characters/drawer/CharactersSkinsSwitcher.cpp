@@ -16,7 +16,8 @@ void CharactersSkinsSwitcher::SwitchSkin() {
         eng::GameObject* skin = i < templates.size() ? templates[i].Get() : nullptr;
         auto* drawer = c ? dynamic_cast<CharacterDrawer_DEFAULT*>(c->drawer.Get()) : nullptr;
         if (!drawer || !skin) {
-            eng::Log::Warning("CharactersSkinsSwitcher: entry " + std::to_string(i) + " has no drawer or no skin", this);
+            eng::Log::Warning("CharactersSkinsSwitcher: entry " + std::to_string(i) + " has no drawer or no skin",
+                              this);
             continue;
         }
         drawer->ChangeSkin(skin);

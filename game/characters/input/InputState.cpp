@@ -140,10 +140,10 @@ void InputBuffer::Empty() {
 }
 
 // Combo patterns are authored as input states in the attack templates.
-static const bool kRegEnums = (eng::RegisterEnum<InputState::ButtonState>(
-                                   "InputState.ButtonState",
-                                   {{"OFF", BS::OFF}, {"DOWN", BS::DOWN}, {"PRESSING", BS::PRESSING}, {"UP", BS::UP}}),
-                               true);
+static const bool kRegEnums =
+    (eng::RegisterEnum<InputState::ButtonState>(
+         "InputState.ButtonState", {{"OFF", BS::OFF}, {"DOWN", BS::DOWN}, {"PRESSING", BS::PRESSING}, {"UP", BS::UP}}),
+     true);
 static const auto kReg = eng::RegisterRecord<InputState>("InputState")
                              .Field("moveVector", &InputState::moveVector)
                              .Field("lookVector", &InputState::lookVector)

@@ -12,9 +12,9 @@
 #include "engine/input/Input.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/save/KeyboardRemap.h"
 #include "game/save/Options.h"
-#include "game/levels/runtime/PlayerManager.h"
 #include "game/save/UserSaveObject.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/IMobileMove.h"
@@ -77,8 +77,8 @@ Input_PLAYER* Input_PLAYER::Create(int id) {
 }
 
 Input_PLAYER_DOUBLE* Input_PLAYER_DOUBLE::Create(int id) {
-    auto* in = eng::GameObject::Create("_INPUT_PLAYER_DOUBLE_" + std::to_string(id))
-                   ->AddComponent<Input_PLAYER_DOUBLE>();
+    auto* in =
+        eng::GameObject::Create("_INPUT_PLAYER_DOUBLE_" + std::to_string(id))->AddComponent<Input_PLAYER_DOUBLE>();
     in->Initialize(id);
     return in;
 }

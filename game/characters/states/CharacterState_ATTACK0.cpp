@@ -9,11 +9,11 @@
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
@@ -90,10 +90,8 @@ void CharacterState_ATTACK0::BeginAttack(CharacterAttack* attack, bool dontAddCh
     if (!attack) return;
     Character* c = character();
     CharacterInteractions* i = c ? c->interactions.Get() : nullptr;
-    if (i && i->attackInputsDownToConcatenate)
-        attack->BeginConcatenated(dontAddCharge);
-    else
-        attack->Begin(dontAddCharge);
+    if (i && i->attackInputsDownToConcatenate) attack->BeginConcatenated(dontAddCharge);
+    else attack->Begin(dontAddCharge);
 }
 
 void CharacterState_ATTACK0::ForceTargets(const std::vector<Character*>& targets) {
@@ -114,7 +112,8 @@ void CharacterState_ATTACK0::BackToPreviousState(Character* who) {
     CharacterAttack* a = _currentAttack.Get();
     CharacterInteractions* i = who->interactions.Get();
     if (a && a->canConcatenate && i && i->attackInputsDownToConcatenate) {
-        if (CharacterAttackManager* m = who->attacks.Get()) m->ChooseSetAndAttack(i->attackInputsDownToConcatenate_group);
+        if (CharacterAttackManager* m = who->attacks.Get())
+            m->ChooseSetAndAttack(i->attackInputsDownToConcatenate_group);
         SyncDirection();
         ChangeState<CharacterState_ATTACK0>();
         return;
@@ -166,14 +165,10 @@ void CharacterState_ATTACK0::Update() {
         _chargeTime += dt;
         auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(_currentAttack.Get());
         bool fire = false;
-        if (charged && charged->UpdateCharge(_chargeTime))
-            fire = true;
-        else if (AttackButtonReleased() && !overrideButtonReleasedListening)
-            fire = true;
-        else if (charged && _chargeTime > charged->maxChargeTimeToPerformAttack)
-            fire = true;
-        else if (!charged)
-            fire = true;
+        if (charged && charged->UpdateCharge(_chargeTime)) fire = true;
+        else if (AttackButtonReleased() && !overrideButtonReleasedListening) fire = true;
+        else if (charged && _chargeTime > charged->maxChargeTimeToPerformAttack) fire = true;
+        else if (!charged) fire = true;
         if (fire) {
             if (charged && (_chargeTime < charged->minChargeTimeToPerformAttack ||
                             _chargeTime > charged->maxChargeTimeToPerformAttack)) {
@@ -182,10 +177,10 @@ void CharacterState_ATTACK0::Update() {
                 charged->End();
                 const bool tooShort = _chargeTime < charged->minChargeTimeToPerformAttack;
                 const bool inputOff = c->commander && c->commander->input() && !c->commander->input()->active();
-                if (c->faction == Character::Faction::EVIL || inputOff || tooShort || !charged->fallbackAttackOnChargeTimeExceeded)
+                if (c->faction == Character::Faction::EVIL || inputOff || tooShort ||
+                    !charged->fallbackAttackOnChargeTimeExceeded)
                     _currentAttack = charged->fallbackAttack.Get();
-                else
-                    _currentAttack = charged->fallbackAttackOnChargeTimeExceeded.Get();
+                else _currentAttack = charged->fallbackAttackOnChargeTimeExceeded.Get();
                 if (CharacterAttackManager* m = c->attacks.Get()) m->SetAttack(_currentAttack.Get());
             }
             BeginAttack();
@@ -258,10 +253,8 @@ void CharacterState_ATTACK0::ApplyAttackMovement() {
     const eng::Vec3 p = Utils::GetNavMeshPoint(target, 10.0f);
     const eng::Vec3 place = std::fabs(p.y - target.y) < 1.0f ? p : target;
     eng::NavAgent* agent = c->navMeshAgent();
-    if (agent && agent->enabled())
-        agent->Warp(place);
-    else
-        c->transform()->SetPosition(place);
+    if (agent && agent->enabled()) agent->Warp(place);
+    else c->transform()->SetPosition(place);
 }
 
 void CharacterState_ATTACK0::LateUpdate() {

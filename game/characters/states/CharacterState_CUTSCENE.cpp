@@ -9,8 +9,8 @@
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 
@@ -40,16 +40,15 @@ void CharacterState_CUTSCENE::Update() {
     Character* c = character();
     if (c && _moveVectorToKeep.SqrLength() > 0.0f) {
         CharacterDrawer* d = c->drawer.Get();
-        if (d && !d->IsAnimationPlaying(CharacterAnimation::WALK)) d->PlayAnimation(CharacterAnimation::WALK, 0.0f, 0.0f);
+        if (d && !d->IsAnimationPlaying(CharacterAnimation::WALK))
+            d->PlayAnimation(CharacterAnimation::WALK, 0.0f, 0.0f);
         CharacterStats* s = c->stats.Get();
         const float step = std::clamp(Game::deltaTime() * (s ? s->walkSpeed : 0.0f), 0.0f, 1.0f);
         const eng::Vec3 before = c->GetPosition();
         const eng::Vec3 target = before + _moveVectorToKeep * step;
         eng::NavAgent* agent = c->navMeshAgent();
-        if (agent && agent->enabled())
-            agent->Warp(target);
-        else
-            c->transform()->SetPosition(target);
+        if (agent && agent->enabled()) agent->Warp(target);
+        else c->transform()->SetPosition(target);
         if ((c->GetPosition() - before).SqrLength() < 1e-10f && d && !d->IsAnimationPlaying(CharacterAnimation::IDLE))
             d->PlayAnimation(CharacterAnimation::IDLE, 0.0f, 0.0f);
     }

@@ -52,7 +52,8 @@ void StartSpawnPath(eng::GameObject* go, const eng::Vec3& start, const eng::Vec3
 // ---- armour ----
 
 void CharacterArmor::Start() {
-    StartRoutine(AtEndOfFrame(eng::Ref<eng::Component>(this), [](eng::Component* c) { static_cast<CharacterArmor*>(c)->Apply(); }));
+    StartRoutine(AtEndOfFrame(eng::Ref<eng::Component>(this),
+                              [](eng::Component* c) { static_cast<CharacterArmor*>(c)->Apply(); }));
 }
 
 void CharacterArmor::Apply() {
@@ -109,7 +110,8 @@ void AddPickableItemOnStart::SpawnOnce() {
 
 void AddPickableItemOnStart::SpawnTemplate() {
     if (pickableItemTemplates.empty()) return;
-    const auto& entry = pickableItemTemplates[static_cast<std::size_t>(eng::Random::Int(0, int(pickableItemTemplates.size())))];
+    const auto& entry =
+        pickableItemTemplates[static_cast<std::size_t>(eng::Random::Int(0, int(pickableItemTemplates.size())))];
     auto t = entry.Get();
     if (!t) {
         Utils::Assert(nullptr, "Pickable template not found: " + entry.path());
@@ -120,7 +122,8 @@ void AddPickableItemOnStart::SpawnTemplate() {
 
 void AddPickableItemOnStart::SpawnObject() {
     if (pickableItemObjects.empty()) return;
-    eng::GameObject* go = pickableItemObjects[static_cast<std::size_t>(eng::Random::Int(0, int(pickableItemObjects.size())))].Get();
+    eng::GameObject* go =
+        pickableItemObjects[static_cast<std::size_t>(eng::Random::Int(0, int(pickableItemObjects.size())))].Get();
     if (Utils::Assert(go, "Pickable scene object not found")) return;
     Spawn(go);
 }
@@ -171,11 +174,12 @@ void PickableItemsSpawner::Spawn(const eng::Vec3& position, float) {
     }
 }
 
-static const auto kRegArmor = eng::Register<CharacterArmor, BreakableItem>("CharacterArmor")
-                                  .Field("pickableItemToDrop", &CharacterArmor::pickableItemToDrop)
-                                  .Method("ApplyDamage", static_cast<void (CharacterArmor::*)(float)>(&CharacterArmor::ApplyDamage))
-                                  .Method("Apply", &CharacterArmor::Apply)
-                                  .Method("Break", &CharacterArmor::Break);
+static const auto kRegArmor =
+    eng::Register<CharacterArmor, BreakableItem>("CharacterArmor")
+        .Field("pickableItemToDrop", &CharacterArmor::pickableItemToDrop)
+        .Method("ApplyDamage", static_cast<void (CharacterArmor::*)(float)>(&CharacterArmor::ApplyDamage))
+        .Method("Apply", &CharacterArmor::Apply)
+        .Method("Break", &CharacterArmor::Break);
 static const auto kRegStart = eng::Register<AddPickableItemOnStart, eng::Component>("AddPickableItemOnStart")
                                   .Field("pickableItemTemplates", &AddPickableItemOnStart::pickableItemTemplates)
                                   .Field("pickableItemObjects", &AddPickableItemOnStart::pickableItemObjects);

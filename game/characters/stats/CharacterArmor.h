@@ -21,8 +21,8 @@ class Character;
 
 class CharacterArmor : public BreakableItem {
 public:
-    eng::Ref<Character> _character;         // the wearer, found among the parent objects
-    eng::TemplateRef pickableItemToDrop;    // left behind on breaking; may be empty
+    eng::Ref<Character> _character;       // the wearer, found among the parent objects
+    eng::TemplateRef pickableItemToDrop;  // left behind on breaking; may be empty
 
     CharacterArmor() { hp = 10.0f; }  // the hits it takes before it breaks
     void Start() override;

@@ -39,7 +39,8 @@ bool CharacterStats::isAching() {
 
 float CharacterStats::currentDamageValue() {
     float value = strength;
-    if (GameStats_CharacterStatsOverrideGroup* g = gameStat()) value *= g->dmgMultiplier().GetValueByCurrentDifficulty();
+    if (GameStats_CharacterStatsOverrideGroup* g = gameStat())
+        value *= g->dmgMultiplier().GetValueByCurrentDifficulty();
     Character* c = character();
     if (CharacterInteractions* i = c ? c->interactions.Get() : nullptr)
         if (i->psychicControlled) value *= PSYCHIC_DAMAGE_MUL;
@@ -82,15 +83,15 @@ void CharacterStats::Exec() {
     // The step that crosses 100 is kept for one frame; the next frame settles the meter at 100.
     if (specialAttackCharge < 100.0f)
         specialAttackCharge += dt * GameStats::instance()->specialAttackChargeRate.GetValueByCurrentDifficulty();
-    else
-        specialAttackCharge = 100.0f;
+    else specialAttackCharge = 100.0f;
     if (powerups_) powerups_->Update();
 }
 
 CharacterStats::APPLYDAMAGE_RESULTS CharacterStats::ApplyDamage(float damage, Character* /*attacker*/) {
     if (eng::Component* worn = _armor.Get()) {
         if (!eng::Registry::Call(*worn, "ApplyDamage", damage))
-            eng::Log::Warning("CharacterStats: the worn armour \"" + worn->gameObject()->name() + "\" cannot take hits");
+            eng::Log::Warning("CharacterStats: the worn armour \"" + worn->gameObject()->name() +
+                              "\" cannot take hits");
         return APPLYDAMAGE_RESULTS::ARMOR;
     }
     if (_isInvulnerable) return APPLYDAMAGE_RESULTS::INVULNERABLE;
@@ -103,7 +104,9 @@ CharacterStats::APPLYDAMAGE_RESULTS CharacterStats::ApplyDamage(float damage, Ch
     return APPLYDAMAGE_RESULTS::SUCCESS;
 }
 
-float CharacterStats::FilterAttackDamage(CharacterAttack* /*attack*/, eng::Object* /*area*/, float damage) { return damage; }
+float CharacterStats::FilterAttackDamage(CharacterAttack* /*attack*/, eng::Object* /*area*/, float damage) {
+    return damage;
+}
 
 bool CharacterStats::IsDead() {
     Character* c = character();
@@ -142,16 +145,16 @@ CharacterPowerupManager& CharacterStats::powerups() {
 
 namespace {
 
-const bool kEnums =
-    (eng::RegisterEnum<CharacterStats::TARGET_TYPE>(
-         "CharacterStats.TARGET_TYPE", {{"TO_ATTACK", CharacterStats::TARGET_TYPE::TO_ATTACK},
-                                        {"TO_AVOID", CharacterStats::TARGET_TYPE::TO_AVOID},
-                                        {"BUSY", CharacterStats::TARGET_TYPE::BUSY},
-                                        {"TO_ATTACK_FOR_ALL_FACTIONS", CharacterStats::TARGET_TYPE::TO_ATTACK_FOR_ALL_FACTIONS},
-                                        {"TO_ATTACK_FROM_BACK", CharacterStats::TARGET_TYPE::TO_ATTACK_FROM_BACK},
-                                        {"TO_RUN_AWAY", CharacterStats::TARGET_TYPE::TO_RUN_AWAY},
-                                        {"TO_AVOID_PASSIVE", CharacterStats::TARGET_TYPE::TO_AVOID_PASSIVE}}),
-     true);
+const bool kEnums = (eng::RegisterEnum<CharacterStats::TARGET_TYPE>(
+                         "CharacterStats.TARGET_TYPE",
+                         {{"TO_ATTACK", CharacterStats::TARGET_TYPE::TO_ATTACK},
+                          {"TO_AVOID", CharacterStats::TARGET_TYPE::TO_AVOID},
+                          {"BUSY", CharacterStats::TARGET_TYPE::BUSY},
+                          {"TO_ATTACK_FOR_ALL_FACTIONS", CharacterStats::TARGET_TYPE::TO_ATTACK_FOR_ALL_FACTIONS},
+                          {"TO_ATTACK_FROM_BACK", CharacterStats::TARGET_TYPE::TO_ATTACK_FROM_BACK},
+                          {"TO_RUN_AWAY", CharacterStats::TARGET_TYPE::TO_RUN_AWAY},
+                          {"TO_AVOID_PASSIVE", CharacterStats::TARGET_TYPE::TO_AVOID_PASSIVE}}),
+                     true);
 
 using S = CharacterStats;
 const auto kReg = eng::Register<CharacterStats, CharacterComponent>("CharacterStats")

@@ -82,7 +82,7 @@ public:
     int BananawhooshQTY = 0;
     bool firstIdle = false;
     bool alwaysInView = false;
-    float temporaryInvDef = 1.0f;  // extra factor on damage taken (the heavy hero's scrum block)
+    float temporaryInvDef = 1.0f;     // extra factor on damage taken (the heavy hero's scrum block)
     bool dontSnapOnAttacked = false;  // authored; nothing reads it
     bool canJumpDownFromUpperSurfaces = true;
     bool hasPowerupStrength = false;

@@ -49,7 +49,8 @@ void ApplyOnce(const CharacterStatsModifier& m, Character& who, CharacterStats& 
                 who.faction == Character::Faction::GOOD) {
                 CharacterStateMachine* machine = who.stateMachine.Get();
                 CharacterState* current = who.currentState();
-                if (machine && !dynamic_cast<CharacterState_STUNNED*>(current)) machine->ChangeState<CharacterState_STUNNED>();
+                if (machine && !dynamic_cast<CharacterState_STUNNED*>(current))
+                    machine->ChangeState<CharacterState_STUNNED>();
             }
             break;
         }
@@ -66,10 +67,8 @@ eng::Routine Application(CharacterStatsModifier m, eng::Ref<Character> target) {
         CharacterStats* stats = who ? who->stats.Get() : nullptr;
         if (!stats) co_return;  // the character left the level: nothing more to change
         ApplyOnce(m, *who, *stats);
-        if (m.wait > 0.0f)
-            co_await eng::Seconds(m.wait);
-        else
-            co_await eng::NextFrame;
+        if (m.wait > 0.0f) co_await eng::Seconds(m.wait);
+        else co_await eng::NextFrame;
         if (!(time < static_cast<double>(m.duration))) break;
     }
     if (m.stat == STAT::DAMAGE_MULTIPLIER) {
@@ -93,8 +92,9 @@ void CharacterStatsModifier::ApplyToCharacter(Character* character) const {
 namespace {
 
 const bool kEnums =
-    (eng::RegisterEnum<STAT>("CharacterStatsModifier.STAT",
-                             {{"HEALTH", STAT::HEALTH}, {"CHARGE", STAT::CHARGE}, {"DAMAGE_MULTIPLIER", STAT::DAMAGE_MULTIPLIER}}),
+    (eng::RegisterEnum<STAT>(
+         "CharacterStatsModifier.STAT",
+         {{"HEALTH", STAT::HEALTH}, {"CHARGE", STAT::CHARGE}, {"DAMAGE_MULTIPLIER", STAT::DAMAGE_MULTIPLIER}}),
      eng::RegisterEnum<MODIFIER>("CharacterStatsModifier.MODIFIER", {{"ADD_VALUE", MODIFIER::ADD_VALUE},
                                                                      {"MUL_VALUE", MODIFIER::MUL_VALUE},
                                                                      {"ADD_PERCENTAGE", MODIFIER::ADD_PERCENTAGE},

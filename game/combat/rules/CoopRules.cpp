@@ -102,10 +102,8 @@ bool QUAB_ORVANEL_PINGPONG::CheckConditions() {
         }
     }
     if (Character* e = _enemy.Get()) {
-        if (!e->IsIgnorable() && _multiplierTime > 0.0f)
-            Exec();
-        else
-            _enemy = nullptr;
+        if (!e->IsIgnorable() && _multiplierTime > 0.0f) Exec();
+        else _enemy = nullptr;
     }
     return CheckSetUp(quab, orvanel);
 }
@@ -142,10 +140,8 @@ bool QUAB_ORVANEL_PINGPONG::CheckSetUp(Character* quab, Character* orvanel) {
 
     const bool fromOrvanel = attack->character() == orvanel;
     _nextPG = fromOrvanel ? quab : orvanel;
-    if (fromOrvanel)
-        SetForcedNextAttack(quab, PUSH_ATTACK);
-    else if (attack->character() == quab)
-        SetForcedNextAttack(orvanel, PUSH_ATTACK);
+    if (fromOrvanel) SetForcedNextAttack(quab, PUSH_ATTACK);
+    else if (attack->character() == quab) SetForcedNextAttack(orvanel, PUSH_ATTACK);
 
     if (dynamic_cast<HE::HitPushWithTarget*>(reaction)) {
         _multiplierTime = CHAIN_TIME;
@@ -211,7 +207,8 @@ void QUAB_ORVANEL_PINGPONG::BlockCharacter(Character* hero, Character* partner) 
 
 // ---- fat throw ----
 
-TWO_MUSCLED_THROWING_FAT::TWO_MUSCLED_THROWING_FAT() : FAT_ALIAS("FAT"), MUSCLED_A_ALIAS("MUSCLEDA"), MUSCLED_B_ALIAS("MUSCLEDB") {}
+TWO_MUSCLED_THROWING_FAT::TWO_MUSCLED_THROWING_FAT()
+    : FAT_ALIAS("FAT"), MUSCLED_A_ALIAS("MUSCLEDA"), MUSCLED_B_ALIAS("MUSCLEDB") {}
 
 bool TWO_MUSCLED_THROWING_FAT::CheckConditions() {
     fat = GetCharacter(FAT_ALIAS);
@@ -237,10 +234,8 @@ bool TWO_MUSCLED_THROWING_FAT::CheckConditions() {
             const float d = (c->GetPosition() - mid).Length();
             if (d < nearest) nearest = d, _candidateFat = c;
         } else if (HasTag(c, TAGS::ISMUSCLED)) {
-            if (!Active(muscledA.Get()))
-                AddCharacter(MUSCLED_A_ALIAS, c);
-            else if (!Active(muscledB.Get()) && c != muscledA.Get())
-                AddCharacter(MUSCLED_B_ALIAS, c);
+            if (!Active(muscledA.Get())) AddCharacter(MUSCLED_A_ALIAS, c);
+            else if (!Active(muscledB.Get()) && c != muscledA.Get()) AddCharacter(MUSCLED_B_ALIAS, c);
         }
     }
     if (_candidateFat && !Active(fat.Get())) AddCharacter(FAT_ALIAS, _candidateFat.Get());
@@ -298,7 +293,8 @@ void TWO_MUSCLED_THROWING_FAT::Exec() {
     const bool aThere = GroundDistance(a->GetPosition(), pointA) < 1.0f;
     const bool bThere = GroundDistance(b->GetPosition(), pointB) < 1.0f;
     for (auto [c, there] : {std::pair{a, aThere}, std::pair{b, bThere}})
-        if (there && StateAs<CharacterState_WALK>(c) && c->stateMachine) c->stateMachine->ChangeState<CharacterState_IDLE>();
+        if (there && StateAs<CharacterState_WALK>(c) && c->stateMachine)
+            c->stateMachine->ChangeState<CharacterState_IDLE>();
     if (!aThere || !bThere) return;
 
     a->transform()->SetPosition({pointA.x, fatPos.y - dir.y, pointA.z});

@@ -135,9 +135,9 @@ bool SelectOneCharacterOnAttackArea::Check(DirectorRule& rule) {
     if (!area || !LevelManager::exists()) return false;
     area->UpdateWorldPosition(hero, _onlyHorizontal);
     LevelManager* level = LevelManager::instance();
-    const LevelManager::CharacterList found =
-        level->GetCharactersInArea(level->GetOppositeCharacters(hero), area->worldPosition,
-                                   area->radius * _areaRadiusMul, area->maxHittedCharacter, nullptr, false, false, 1.0f);
+    const LevelManager::CharacterList found = level->GetCharactersInArea(
+        level->GetOppositeCharacters(hero), area->worldPosition, area->radius * _areaRadiusMul,
+        area->maxHittedCharacter, nullptr, false, false, 1.0f);
     Character* enemy = found.empty() ? nullptr : found.front().Get();
     if (!enemy || IsBoss(enemy)) return false;
     if (_ignoreIgnorableCharacters && (enemy->IsIgnorable() || InHitState(enemy))) return false;
@@ -166,9 +166,9 @@ bool SelectTwoCharacterOnAttackAreas::Check(DirectorRule& rule) {
         _area = i;
         CharacterAttack::AttackArea& area = attack->targetAreas[static_cast<std::size_t>(i)];
         area.UpdateWorldPosition(hero, _onlyHorizontal);
-        const LevelManager::CharacterList found = level->GetCharactersInArea(
-            level->GetOppositeCharacters(hero), area.worldPosition, area.radius, area.maxHittedCharacter,
-            i == 1 ? first : nullptr, true, false, 1.0f);
+        const LevelManager::CharacterList found =
+            level->GetCharactersInArea(level->GetOppositeCharacters(hero), area.worldPosition, area.radius,
+                                       area.maxHittedCharacter, i == 1 ? first : nullptr, true, false, 1.0f);
         Character* enemy = found.empty() ? nullptr : found.front().Get();
         if (!enemy) continue;
         if (IsBoss(enemy) || enemy->IsIgnorable()) return false;
@@ -257,9 +257,9 @@ bool IsSurrounded::Check(DirectorRule& rule) {
     Character* c = Needed(rule, _targetCharacterAlias);
     if (!c || !LevelManager::exists()) return false;
     LevelManager* level = LevelManager::instance();
-    const LevelManager::CharacterList found = level->GetCharactersInArea(
-        level->GetCommandersByFaction(Character::Faction::EVIL), c->transform()->position(), 3.0f, 4, nullptr, false,
-        false, 1.0f);
+    const LevelManager::CharacterList found =
+        level->GetCharactersInArea(level->GetCommandersByFaction(Character::Faction::EVIL), c->transform()->position(),
+                                   3.0f, 4, nullptr, false, false, 1.0f);
     _enemies.assign(found.begin(), found.end());
     return static_cast<int>(_enemies.size()) >= _enemiesCount;
 }

@@ -72,13 +72,9 @@ public:
     SelectOneCharacterOnAttackArea(std::string targetCharacterAlias, std::string attackName, int areaIndex,
                                    bool forcePosition = false, bool onlyHorizontal = true,
                                    bool ignoreIgnorableCharacters = true, float areaRadiusMul = 1.0f)
-        : _targetCharacterAlias(std::move(targetCharacterAlias)),
-          _attackName(std::move(attackName)),
-          _areaIndex(areaIndex),
-          _forcePosition(forcePosition),
-          _onlyHorizontal(onlyHorizontal),
-          _ignoreIgnorableCharacters(ignoreIgnorableCharacters),
-          _areaRadiusMul(areaRadiusMul) {}
+        : _targetCharacterAlias(std::move(targetCharacterAlias)), _attackName(std::move(attackName)),
+          _areaIndex(areaIndex), _forcePosition(forcePosition), _onlyHorizontal(onlyHorizontal),
+          _ignoreIgnorableCharacters(ignoreIgnorableCharacters), _areaRadiusMul(areaRadiusMul) {}
     bool Check(DirectorRule& rule) override;
 };
 
@@ -99,13 +95,9 @@ public:
     SelectTwoCharacterOnAttackAreas(std::string targetCharacterAlias, std::string attackName,
                                     std::vector<int> areaIndex, bool forcePosition = false, bool onlyHorizontal = true,
                                     bool checkInHittedState = true, bool checkInBlocking = false)
-        : _targetCharacterAlias(std::move(targetCharacterAlias)),
-          _attackName(std::move(attackName)),
-          _areaIndex(std::move(areaIndex)),
-          _forcePosition(forcePosition),
-          _onlyHorizontal(onlyHorizontal),
-          _checkInHittedState(checkInHittedState),
-          _checkInBlocking(checkInBlocking) {}
+        : _targetCharacterAlias(std::move(targetCharacterAlias)), _attackName(std::move(attackName)),
+          _areaIndex(std::move(areaIndex)), _forcePosition(forcePosition), _onlyHorizontal(onlyHorizontal),
+          _checkInHittedState(checkInHittedState), _checkInBlocking(checkInBlocking) {}
     bool Check(DirectorRule& rule) override;
 };
 
@@ -136,7 +128,8 @@ public:
     std::vector<eng::Ref<Character>> _enemies;
     int _enemiesCount = 3;
 
-    IsSurrounded(std::string alias, int enemiesCount) : _targetCharacterAlias(std::move(alias)), _enemiesCount(enemiesCount) {}
+    IsSurrounded(std::string alias, int enemiesCount)
+        : _targetCharacterAlias(std::move(alias)), _enemiesCount(enemiesCount) {}
     bool Check(DirectorRule& rule) override;
 };
 
@@ -164,8 +157,7 @@ public:
     bool _toggle = true;
 
     CharacterIsAttacking(std::string alias, std::string attackNameContains, bool returnTrueIfNotAttacking)
-        : _targetCharacterAlias(std::move(alias)),
-          _attackNameContains(std::move(attackNameContains)),
+        : _targetCharacterAlias(std::move(alias)), _attackNameContains(std::move(attackNameContains)),
           _returnTrueIfNotAttacking(returnTrueIfNotAttacking) {}
     CharacterIsAttacking& Not() {
         _toggle = false;

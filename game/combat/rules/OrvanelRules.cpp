@@ -32,8 +32,8 @@ using BS = InputState::ButtonState;
 using TAGS = CharacterStats::TAGS;
 using namespace ruleutil;
 
-std::unique_ptr<SelectOneCharacterOnAttackArea> OneArea(const char* attack, int area, bool force,
-                                                         bool ignoreIgnorable, const char* alias) {
+std::unique_ptr<SelectOneCharacterOnAttackArea> OneArea(const char* attack, int area, bool force, bool ignoreIgnorable,
+                                                        const char* alias) {
     auto s = std::make_unique<SelectOneCharacterOnAttackArea>(OrvanelRule::ORVANEL_ALIAS, attack, area, force, true,
                                                               ignoreIgnorable, 1.0f);
     s->As({alias}).Refresh();
@@ -44,8 +44,8 @@ std::unique_ptr<SelectOneCharacterOnAttackArea> OneArea(const char* attack, int 
 std::unique_ptr<SelectTwoCharacterOnAttackAreas> TwoAreas(bool force) {
     constexpr bool onlyHorizontal = true, refuseReeling = false, refuseBlocking = true;
     auto s = std::make_unique<SelectTwoCharacterOnAttackAreas>(
-        OrvanelRule::ORVANEL_ALIAS, ORVANEL_DOUBLEFIST_RULE::ATTACK_NAME, std::vector<int>{0, 1}, force,
-        onlyHorizontal, refuseReeling, refuseBlocking);
+        OrvanelRule::ORVANEL_ALIAS, ORVANEL_DOUBLEFIST_RULE::ATTACK_NAME, std::vector<int>{0, 1}, force, onlyHorizontal,
+        refuseReeling, refuseBlocking);
     s->As({ORVANEL_DOUBLEFIST_RULE::ENEMY_ALIAS0, ORVANEL_DOUBLEFIST_RULE::ENEMY_ALIAS1});
     return s;
 }
@@ -91,10 +91,8 @@ void ORVANEL_BLOCKED_RULE::Begin() {
         Attack(a, "BlockF");
         Attack(b, "BlockB");
         CharacterState_BLOCKED* held = hero->stateMachine->ChangeState<CharacterState_BLOCKED>();
-        if (auto* own = dynamic_cast<CharacterState_BLOCKED_ORVANEL*>(held))
-            own->SetBlockers({a, b});
-        else if (held)
-            held->SetBlockers({a, b});
+        if (auto* own = dynamic_cast<CharacterState_BLOCKED_ORVANEL*>(held)) own->SetBlockers({a, b});
+        else if (held) held->SetBlockers({a, b});
     }
     End();
 }
@@ -120,10 +118,12 @@ void ORVANEL_HORSE_RULE::Begin() {
     Character* hero = Orvanel();
     Character* enemy = GetCharacter(ENEMY_ALIAS);
     if (hero && hero->stats && hero->stats->health > 0.0f && enemy &&
-        CharacterState_BLOCK_ORVANEL::isInEnemyHitState(enemy) && CharacterState_BLOCK_ORVANEL::isReelingFromHit90(enemy)) {
+        CharacterState_BLOCK_ORVANEL::isInEnemyHitState(enemy) &&
+        CharacterState_BLOCK_ORVANEL::isReelingFromHit90(enemy)) {
         const bool pressing = _pressingButton->Check(*this);
         currentTarget = enemy;
-        if ((IsComputer(hero) || pressing) && hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_BLOCK>();
+        if ((IsComputer(hero) || pressing) && hero->stateMachine)
+            hero->stateMachine->ChangeState<CharacterState_BLOCK>();
     }
     End();
 }
@@ -144,7 +144,8 @@ void ORVANEL_DOUBLEKICK_BACK_RULE::Begin() {
     Character* hero = Orvanel();
     Character* enemy = GetCharacter(ENEMYA_ALIAS);
     if (hero && hero->stats && hero->stats->health > 0.0f && enemy &&
-        CharacterState_BLOCK_ORVANEL::isInEnemyHitState(enemy) && CharacterState_BLOCK_ORVANEL::isReelingFromHit90(enemy))
+        CharacterState_BLOCK_ORVANEL::isInEnemyHitState(enemy) &&
+        CharacterState_BLOCK_ORVANEL::isReelingFromHit90(enemy))
         Attack(hero, "DoubleKickBack");
     End();
 }
@@ -202,8 +203,8 @@ void ORVANEL_DOUBLEFIST_RULE::Begin() {
             return End();
     }
     const InputState& in = input->state();
-    const bool oneLetGo = (in.attack1 == BS::UP && in.attack0 == BS::PRESSING) ||
-                          (in.attack1 == BS::PRESSING && in.attack0 == BS::UP);
+    const bool oneLetGo =
+        (in.attack1 == BS::UP && in.attack0 == BS::PRESSING) || (in.attack1 == BS::PRESSING && in.attack0 == BS::UP);
     if (!oneLetGo || IsIn<CharacterState_BLOCKED>(hero)) return End();
     if (_enemiesOnSlot->Check(*this)) {
         eng::Log::Warning("********** DOUBLE FIST ");
@@ -216,9 +217,7 @@ void ORVANEL_DOUBLEFIST_RULE::Begin() {
 
 SET_NEXT_ATTACK_FOR::SET_NEXT_ATTACK_FOR(Character* characterAttacker, Character* characterTarget,
                                          std::string attackName, float duration)
-    : _attackName(std::move(attackName)),
-      _characterAttacker(characterAttacker),
-      _characterTarget(characterTarget),
+    : _attackName(std::move(attackName)), _characterAttacker(characterAttacker), _characterTarget(characterTarget),
       _duration(duration) {
     if (characterAttacker && characterTarget)
         _direction = characterTarget->GetPosition() - characterAttacker->GetPosition();

@@ -54,7 +54,7 @@ std::unique_ptr<SelectTwoCharacterOnAttackAreas> TwoAreas(const char* attack, bo
 
 std::unique_ptr<SelectOneCharacterOnAttackArea> OneArea(const char* attack, bool force, bool onlyHorizontal = true) {
     auto s = std::make_unique<SelectOneCharacterOnAttackArea>(QuabRule::QUAB_ALIAS, attack, 0, force, onlyHorizontal,
-                                                               true, 1.0f);
+                                                              true, 1.0f);
     s->As({"EnemyA"}).Refresh();
     return s;
 }
@@ -156,7 +156,9 @@ void QUAB_BLOCKED_RULE::Begin() {
     if (q && a && b && a->stats && b->stats && a->stats->HasTag(TAGS::CAN_BLOCK) && b->stats->HasTag(TAGS::CAN_BLOCK)) {
         Attack(a.Get(), "BlockF");
         Attack(b.Get(), "BlockB");
-        eng::Log::Info("-----------------------------------DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDOUBBBLEEEEEEEEEEEEEEEEEEEEEEEEEEEEE BBBLOOCCCKEEEEDDD");
+        eng::Log::Info(
+            "-----------------------------------DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDOUBBBLEEEEEEEEEEEEEEEEEEEEEEEEEEEEE "
+            "BBBLOOCCCKEEEEDDD");
         if (q->stateMachine)
             if (auto* held = q->stateMachine->ChangeState<CharacterState_BLOCKED>())
                 held->SetBlockers({a.Get(), b.Get()});

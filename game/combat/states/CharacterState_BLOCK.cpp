@@ -8,8 +8,8 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/core/GameElements.h"
 #include "game/core/Utils.h"
-#include "game/items/base/GameElements.h"
 
 namespace zot {
 float CharacterState_BLOCK::GuardedHitDamage(IDamagerItem* damager, DamagerHitType hitType) {

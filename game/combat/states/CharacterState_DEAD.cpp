@@ -7,17 +7,17 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteAnimator.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/ReactionSteps.h"
-#include "game/core/platform/Achievements.h"
 #include "game/core/Game.h"
+#include "game/core/platform/Achievements.h"
 #include "game/items/breakables/BreakableItem.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "engine/render/SpriteAnimator.h"
 
 namespace zot {
 namespace {

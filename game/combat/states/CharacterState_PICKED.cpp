@@ -5,8 +5,8 @@
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -85,7 +85,8 @@ void CharacterState_PICKED::FollowHand() {
     c->SetDirection(picker->direction());
     const eng::Vec3 h = c->GetPickHandlePosition();
     const float side = c->direction().x >= 0.0f ? 1.0f : -1.0f;
-    c->transform()->SetPosition({p.x - (h.x - PIVOT_X) * side / PIXELS_PER_UNIT, p.y - (PIVOT_Y - h.y) / PIXELS_PER_UNIT, p.z});
+    c->transform()->SetPosition(
+        {p.x - (h.x - PIVOT_X) * side / PIXELS_PER_UNIT, p.y - (PIVOT_Y - h.y) / PIXELS_PER_UNIT, p.z});
     if (CharacterDrawer* d = c->drawer.Get()) d->Exec();
 }
 

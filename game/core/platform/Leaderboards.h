@@ -11,7 +11,7 @@
 namespace eng {
 class PlatformServices;
 struct LeaderboardEntry;
-}
+}  // namespace eng
 
 namespace zot {
 

@@ -116,8 +116,8 @@ void DisableOnCab::Start() {
 static const auto kRegAspect = eng::Register<MobileAspectRatioAdapter, eng::Component>("MobileAspectRatioAdapter")
                                    .Field("cameraToAdapt", &MobileAspectRatioAdapter::cameraToAdapt);
 static const auto kRegFitter = eng::Register<MobileAddAspectRatioFitter, eng::Component>("MobileAddAspectRatioFitter");
-static const auto kRegFix =
-    eng::Register<FixMenuByAspectRatio, eng::Component>("FixMenuByAspectRatio").Field("cam", &FixMenuByAspectRatio::cam);
+static const auto kRegFix = eng::Register<FixMenuByAspectRatio, eng::Component>("FixMenuByAspectRatio")
+                                .Field("cam", &FixMenuByAspectRatio::cam);
 static const auto kRegMenu = eng::Register<MainMenuMobileAdapter, eng::Component>("MainMenuMobileAdapter")
                                  .Field("disableElements", &MainMenuMobileAdapter::disableElements)
                                  .Field("enableElements", &MainMenuMobileAdapter::enableElements)

@@ -64,7 +64,8 @@ void KSBullet::UpdateTrajectory() {
         eng::GameObject* dot = points[i].Get();
         if (!dot) continue;
         dot->SetActive(true);
-        if (static_cast<float>(i) > startVelocity - 5.0f || dot->transform()->position().y < 0.5f) dot->SetActive(false);
+        if (static_cast<float>(i) > startVelocity - 5.0f || dot->transform()->position().y < 0.5f)
+            dot->SetActive(false);
         t += frequencyPoints / startVelocity;
         dot->transform()->SetPosition(ApplyProjectileMotion(t));
     }

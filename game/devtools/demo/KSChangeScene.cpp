@@ -34,7 +34,8 @@ void KSChangeScene::NextScene() {
 
 void KSChangeScene::Update() {
     if (eng::Keyboard::GetKeyDown(eng::KeyCode::K)) NextScene();
-    if (eng::Keyboard::GetKeyDown(eng::KeyCode::Alpha1)) StepColour(QuabRenderer.Get(), shirtsQuab, _colorShirtQuab, "_ShirtColor");
+    if (eng::Keyboard::GetKeyDown(eng::KeyCode::Alpha1))
+        StepColour(QuabRenderer.Get(), shirtsQuab, _colorShirtQuab, "_ShirtColor");
     if (eng::Keyboard::GetKeyDown(eng::KeyCode::Alpha2))
         StepColour(QuabRenderer.Get(), TrousersQuab, _colorTrousersQuab, "_TrousersColor");
     if (eng::Keyboard::GetKeyDown(eng::KeyCode::Alpha3))

@@ -13,8 +13,8 @@
 #include "engine/core/math/Quat.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteAnimator.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimator.h"
 #include "engine/tween/Tweens.h"
 #include "game/devtools/demo/KSAnchor.h"
 

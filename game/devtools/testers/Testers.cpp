@@ -169,9 +169,12 @@ bool Rebind(eng::ControllerMap& map, const char* action, eng::Pole pole, eng::Ke
 void TestRemapKey::Start() {
     eng::ControllerMap* map = FirstKeyboardMap();
     if (!map) return;
-    eng::Log::Info("RESULT=" + std::string(Rebind(*map, "Attack0", eng::Pole::Positive, eng::KeyCode::M) ? "True" : "False"));
-    eng::Log::Info("RESULT=" + std::string(Rebind(*map, "AxisX", eng::Pole::Positive, eng::KeyCode::B) ? "True" : "False"));
-    eng::Log::Info("RESULT=" + std::string(Rebind(*map, "AxisX", eng::Pole::Negative, eng::KeyCode::V) ? "True" : "False"));
+    eng::Log::Info("RESULT=" +
+                   std::string(Rebind(*map, "Attack0", eng::Pole::Positive, eng::KeyCode::M) ? "True" : "False"));
+    eng::Log::Info("RESULT=" +
+                   std::string(Rebind(*map, "AxisX", eng::Pole::Positive, eng::KeyCode::B) ? "True" : "False"));
+    eng::Log::Info("RESULT=" +
+                   std::string(Rebind(*map, "AxisX", eng::Pole::Negative, eng::KeyCode::V) ? "True" : "False"));
 }
 
 void TestRemapKey::Update() {
@@ -202,10 +205,12 @@ static const auto kTracker = eng::Register<TrackerTester, eng::Component>("Track
                                  .Field("animator", &TrackerTester::animator)
                                  .Field("item", &TrackerTester::item)
                                  .Field("item1", &TrackerTester::item1);
-const bool kLanguages = (eng::RegisterEnum<TestAudioTable::DLANG>(
-                             "TestAudioTable.DLANG", {{"ITA", TestAudioTable::DLANG::ITA}, {"ENG", TestAudioTable::DLANG::ENG},
-                                                      {"DEU", TestAudioTable::DLANG::DEU}, {"ESP", TestAudioTable::DLANG::ESP}}),
-                         true);
+const bool kLanguages =
+    (eng::RegisterEnum<TestAudioTable::DLANG>("TestAudioTable.DLANG", {{"ITA", TestAudioTable::DLANG::ITA},
+                                                                       {"ENG", TestAudioTable::DLANG::ENG},
+                                                                       {"DEU", TestAudioTable::DLANG::DEU},
+                                                                       {"ESP", TestAudioTable::DLANG::ESP}}),
+     true);
 static const auto kAudio = eng::Register<TestAudioTable, eng::Component>("TestAudioTable")
                                .Field("eventName", &TestAudioTable::eventName)
                                .Field("key", &TestAudioTable::key)

@@ -100,24 +100,24 @@ void UserTextureLoader::Start() {
     renderer->SetSprite(eng::Sprite::FromTexture(
         picture, eng::Rect(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
         {0.5f, 0.5f}, 10.0f));
-    if (before.collection && before.collection->texture()) before.collection->texture()->SetFilter(eng::Texture::Filter::Point);
+    if (before.collection && before.collection->texture())
+        before.collection->texture()->SetFilter(eng::Texture::Filter::Point);
 }
 
 void DemoPlatform::Update() {
     if (eng::Keyboard::GetKeyDown(eng::KeyCode::Escape)) eng::Application::Quit();
 }
 
-static const auto kCam = eng::Register<CamPrj, eng::Component>("CamPrj")
-                             .Field("_camera", &CamPrj::_camera)
-                             .Field("scale", &CamPrj::scale);
+static const auto kCam =
+    eng::Register<CamPrj, eng::Component>("CamPrj").Field("_camera", &CamPrj::_camera).Field("scale", &CamPrj::scale);
 static const auto kRtt = eng::Register<RTT, eng::Component>("RTT").Field("material", &RTT::material);
 static const auto kRtt2 = eng::Register<RTT2, eng::Component>("RTT2")
                               .Field("material", &RTT2::material)
                               .Field("fadeCurve", &RTT2::fadeCurve)
                               .Field("timeCurve", &RTT2::timeCurve)
                               .Field("moveMul", &RTT2::moveMul);
-static const auto kShadows =
-    eng::Register<ShadowsPostProcess, eng::ImageEffect>("ShadowsPostProcess").Field("shader", &ShadowsPostProcess::shader);
+static const auto kShadows = eng::Register<ShadowsPostProcess, eng::ImageEffect>("ShadowsPostProcess")
+                                 .Field("shader", &ShadowsPostProcess::shader);
 static const auto kUserTexture =
     eng::Register<UserTextureLoader, eng::Component>("UserTextureLoader").Field("url", &UserTextureLoader::url);
 static const auto kDemo = eng::Register<DemoPlatform, eng::Component>("DemoPlatform");

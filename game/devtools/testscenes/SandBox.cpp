@@ -46,7 +46,8 @@ eng::GameObject* SandBox::SpawnOne() {
     if (!level || enemies.empty() || spawnPoints.empty()) return nullptr;
     if (static_cast<int>(level->GetCommandersByFaction(Character::Faction::EVIL).size()) >= enemiesCap) return nullptr;
     const auto tpl = enemies[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(enemies.size())))].Get();
-    eng::Transform* at = spawnPoints[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(spawnPoints.size())))].Get();
+    eng::Transform* at =
+        spawnPoints[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(spawnPoints.size())))].Get();
     if (!tpl || !at) return nullptr;
     eng::GameObject* enemy = eng::Instantiate(tpl, at->position(), eng::Quat::identity());
     if (auto* c = enemy ? enemy->GetComponent<Character>() : nullptr)

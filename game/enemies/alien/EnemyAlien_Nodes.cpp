@@ -14,13 +14,13 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/core/GameElements.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/enemies/alien/CharacterAttack_PSYCHIC.h"
 #include "game/enemies/alien/CharacterAttack_TELEKINETIC.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/enemies/alien/states/CharacterState_ALIEN.h"
 #include "game/fx/ZotGFXS.h"
-#include "game/items/base/GameElements.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {

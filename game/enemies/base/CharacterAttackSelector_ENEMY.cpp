@@ -38,8 +38,9 @@ CharacterAttack* CharacterAttackSelector_ENEMY::Select(CharacterAttackManager* m
     return set->GetRandomByGroupWithHeightCheck(group);
 }
 
-static const auto kReg = eng::Register<CharacterAttackSelector_ENEMY, CharacterAttackSelector>("CharacterAttackSelector_ENEMY")
-                             .Field("standardSet", &CharacterAttackSelector_ENEMY::standardSet)
-                             .Field("bigItemInHandSet", &CharacterAttackSelector_ENEMY::bigItemInHandSet);
+static const auto kReg =
+    eng::Register<CharacterAttackSelector_ENEMY, CharacterAttackSelector>("CharacterAttackSelector_ENEMY")
+        .Field("standardSet", &CharacterAttackSelector_ENEMY::standardSet)
+        .Field("bigItemInHandSet", &CharacterAttackSelector_ENEMY::bigItemInHandSet);
 
 }  // namespace zot

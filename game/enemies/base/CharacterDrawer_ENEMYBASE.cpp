@@ -68,9 +68,9 @@ void CharacterDrawer_ENEMYBASE::ChooseLayers(std::vector<T>& layers, bool hair) 
             RemoveLayer(layer);
             continue;
         }
-        const bool excluded = std::any_of(layer.incompatibilities.begin(), layer.incompatibilities.end(), [&](const auto& o) {
-            return o.Get() && std::find(chosen.begin(), chosen.end(), o.Get()) != chosen.end();
-        });
+        const bool excluded = std::any_of(
+            layer.incompatibilities.begin(), layer.incompatibilities.end(),
+            [&](const auto& o) { return o.Get() && std::find(chosen.begin(), chosen.end(), o.Get()) != chosen.end(); });
         if (excluded) {
             RemoveLayer(layer);
             continue;
@@ -123,10 +123,12 @@ void CharacterDrawer_ENEMYBASE::ChooseClothColor() {
 void CharacterDrawer_ENEMYBASE::SetBorderColorOnAll(const eng::Color& c) {
     for (const auto& ref : _renderers)
         if (eng::Renderer* r = ref.Get())
-            if (eng::Material* m = r->material(); m && m->HasProperty(kBorderBlinkColor)) m->SetColor(kBorderBlinkColor, c);
+            if (eng::Material* m = r->material(); m && m->HasProperty(kBorderBlinkColor))
+                m->SetColor(kBorderBlinkColor, c);
 }
 
-eng::Routine CharacterDrawer_ENEMYBASE::WhiteFXRoutine(eng::Ref<CharacterDrawer_ENEMYBASE> self, float duration, int count) {
+eng::Routine CharacterDrawer_ENEMYBASE::WhiteFXRoutine(eng::Ref<CharacterDrawer_ENEMYBASE> self, float duration,
+                                                       int count) {
     co_await ZotCONSTS::Get().WAIT_FOR_SECONDS_005;
     for (int i = 0; i < count; ++i) {
         if (CharacterDrawer_ENEMYBASE* d = self.Get()) d->SetBorderColorOnAll({1, 1, 1, 1});

@@ -27,7 +27,8 @@ void CharacterState_ATTACK0_ENEMYBASE::BackToPreviousState(Character* who) {
             const std::string what = hit->collider ? hit->collider->gameObject()->name() : std::string("?");
             eng::Log::Warning("AHAIIIAAA LA MIA MANO! CONTRO " + what + " " + what);
             if (auto* hurt = ChangeState<CharacterState_HITTED>())
-                hurt->Initialize(LevelManager::instance()->genericGroundDamager(), eng::Vec3{}, DamagerHitType::STANDARD);
+                hurt->Initialize(LevelManager::instance()->genericGroundDamager(), eng::Vec3{},
+                                 DamagerHitType::STANDARD);
             return;
         }
     }

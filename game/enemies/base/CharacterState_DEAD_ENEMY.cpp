@@ -15,8 +15,8 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
@@ -48,7 +48,8 @@ const char* CharacterState_DEAD_ENEMY::FallClip(const eng::Vec3& push) {
 void CharacterState_DEAD_ENEMY::Begin() {
     CharacterState_DEAD::Begin();
     Character* c = character();
-    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::None);
+    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr)
+        agent->SetObstacleAvoidance(eng::ObstacleAvoidance::None);
 }
 
 void CharacterState_DEAD_ENEMY::AddPushForce(const eng::Vec3& pushVector) {

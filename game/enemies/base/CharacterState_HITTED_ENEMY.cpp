@@ -10,14 +10,14 @@
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
-#include "game/core/Game.h"
-#include "game/core/GameStats.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/core/Game.h"
+#include "game/core/GameStats.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -41,9 +41,7 @@ float FloatField(CharacterAttack* a, const char* name, float fallback) {
 
 }  // namespace
 
-bool Self::IsA(const eng::Reflected* obj, const char* className) {
-    return obj && eng::Registry::IsA(*obj, className);
-}
+bool Self::IsA(const eng::Reflected* obj, const char* className) { return obj && eng::Registry::IsA(*obj, className); }
 
 // ---- hit type helpers ----
 

@@ -6,9 +6,9 @@
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/movement/CharacterState_JUMPDOWN.h"
 #include "game/characters/stats/CharacterStats.h"
 

@@ -77,15 +77,16 @@ void CharacterDrawer_ENEMYBIKER::DumpSettingsToEnemyDrawer(Character* otherChara
     Game::RoutineHost(this)->StartRoutine(DressRider(eng::Ref<Character>(otherCharacter), colors));
 }
 
-static const auto kReg = eng::Register<CharacterDrawer_ENEMYBIKER, CharacterDrawer_DEFAULT>("CharacterDrawer_ENEMYBIKER")
-                             .Field("bikeBody", &CharacterDrawer_ENEMYBIKER::bikeBody)
-                             .Field("bikeBodyColors", &CharacterDrawer_ENEMYBIKER::bikeBodyColors)
-                             .Field("biker", &CharacterDrawer_ENEMYBIKER::biker)
-                             .Field("skinColors", &CharacterDrawer_ENEMYBIKER::skinColors)
-                             .Field("trousersColors", &CharacterDrawer_ENEMYBIKER::trousersColors)
-                             .Field("shirt", &CharacterDrawer_ENEMYBIKER::shirt)
-                             .Field("shirtColors", &CharacterDrawer_ENEMYBIKER::shirtColors)
-                             .Field("jacket", &CharacterDrawer_ENEMYBIKER::jacket)
-                             .Field("jacketColors", &CharacterDrawer_ENEMYBIKER::jacketColors);
+static const auto kReg =
+    eng::Register<CharacterDrawer_ENEMYBIKER, CharacterDrawer_DEFAULT>("CharacterDrawer_ENEMYBIKER")
+        .Field("bikeBody", &CharacterDrawer_ENEMYBIKER::bikeBody)
+        .Field("bikeBodyColors", &CharacterDrawer_ENEMYBIKER::bikeBodyColors)
+        .Field("biker", &CharacterDrawer_ENEMYBIKER::biker)
+        .Field("skinColors", &CharacterDrawer_ENEMYBIKER::skinColors)
+        .Field("trousersColors", &CharacterDrawer_ENEMYBIKER::trousersColors)
+        .Field("shirt", &CharacterDrawer_ENEMYBIKER::shirt)
+        .Field("shirtColors", &CharacterDrawer_ENEMYBIKER::shirtColors)
+        .Field("jacket", &CharacterDrawer_ENEMYBIKER::jacket)
+        .Field("jacketColors", &CharacterDrawer_ENEMYBIKER::jacketColors);
 
 }  // namespace zot

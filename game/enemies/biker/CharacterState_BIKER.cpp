@@ -261,10 +261,13 @@ void CharacterState_BIKER_DROP::Begin() {
 
 static const auto kRegIdle = eng::Register<CharacterState_IDLE_BIKER, CharacterState_IDLE>("CharacterState_IDLE_BIKER");
 static const auto kRegBiker = eng::Register<CharacterState_BIKER, CharacterState>("CharacterState_BIKER");
-static const auto kRegMove = eng::Register<CharacterState_BIKER_MOVE, CharacterState_BIKER>("CharacterState_BIKER_MOVE");
-static const auto kRegTurn = eng::Register<CharacterState_BIKER_TURN, CharacterState_BIKER>("CharacterState_BIKER_TURN");
+static const auto kRegMove =
+    eng::Register<CharacterState_BIKER_MOVE, CharacterState_BIKER>("CharacterState_BIKER_MOVE");
+static const auto kRegTurn =
+    eng::Register<CharacterState_BIKER_TURN, CharacterState_BIKER>("CharacterState_BIKER_TURN");
 static const auto kRegStunned =
     eng::Register<CharacterState_STUNNED_BIKER, CharacterState_STUNNED>("CharacterState_STUNNED_BIKER");
-static const auto kRegDrop = eng::Register<CharacterState_BIKER_DROP, CharacterState_BIKER>("CharacterState_BIKER_DROP");
+static const auto kRegDrop =
+    eng::Register<CharacterState_BIKER_DROP, CharacterState_BIKER>("CharacterState_BIKER_DROP");
 
 }  // namespace zot

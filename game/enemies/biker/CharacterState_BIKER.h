@@ -7,7 +7,7 @@
 
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace zot {
 

@@ -42,7 +42,8 @@ void CharacterStats_BIKER::DropCharacter() {
         if (Game* g = Game::existing()) g->AddToBeatEmUp(go->transform());
         droppedCharacter = go->GetComponent<Character>();
     } else {
-        eng::Log::Error("Biker " + gameObject()->name() + ": no rider template \"" + characterPrefabToDrop.path() + "\"");
+        eng::Log::Error("Biker " + gameObject()->name() + ": no rider template \"" + characterPrefabToDrop.path() +
+                        "\"");
     }
     if (me)
         if (auto* d = dynamic_cast<CharacterDrawer_ENEMYBIKER*>(me->drawer.Get()))

@@ -16,11 +16,11 @@ class SoundEmitter;
 
 class CharacterStats_BIKER : public CharacterStats {
 public:
-    int nTurns = 0;              // since the ride began or was last put back at its start
-    float damageOnHit = 35.0f;   // dealt to whoever the bike runs over
+    int nTurns = 0;                          // since the ride began or was last put back at its start
+    float damageOnHit = 35.0f;               // dealt to whoever the bike runs over
     eng::TemplateRef characterPrefabToDrop;  // the rider left behind when the bike is beaten
-    bool friendlyFire = false;   // the bike runs over the evil faction too
-    eng::Vec3 startPosition;     // where the ride began
+    bool friendlyFire = false;               // the bike runs over the evil faction too
+    eng::Vec3 startPosition;                 // where the ride began
     eng::Ref<Character> droppedCharacter;
     eng::Ref<SoundEmitter> engineSoundEmitter;
 

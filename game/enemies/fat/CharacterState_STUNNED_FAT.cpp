@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/ReactionSteps.h"
 
@@ -68,7 +68,8 @@ void CharacterState_STUNNED_MUSCLED::Update() {
     DieOnThirdKnockDown();
 }
 
-static const auto kRegFat = eng::Register<CharacterState_STUNNED_FAT, CharacterState_STUNNED>("CharacterState_STUNNED_FAT");
+static const auto kRegFat =
+    eng::Register<CharacterState_STUNNED_FAT, CharacterState_STUNNED>("CharacterState_STUNNED_FAT");
 static const auto kRegMuscled =
     eng::Register<CharacterState_STUNNED_MUSCLED, CharacterState_STUNNED>("CharacterState_STUNNED_MUSCLED");
 

@@ -52,7 +52,8 @@ void CharacterState_THROWED_FAT::Land() {
     CameraServices::Shake(0.2f, 1.4f);
     PlayAnimationByName(THROW, "stop", 0.0f);
     _state = STATE::END;
-    if (auto t = eng::Resources::Load<eng::Template>("FXs/SmokeOnFloorFX_Big")) eng::Instantiate(t, c->GetPosition(), eng::Quat{});
+    if (auto t = eng::Resources::Load<eng::Template>("FXs/SmokeOnFloorFX_Big"))
+        eng::Instantiate(t, c->GetPosition(), eng::Quat{});
     if (CharacterAttack_ENEMYFAT_RUNCHARGE* a = ChargeAttack()) a->PEHPEH(2.0f, true);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
-#include "game/characters/stats/CharacterArmor.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/stats/CharacterArmor.h"
 
 namespace zot {
 

@@ -117,7 +117,8 @@ void CharacterState_BOUNCE_CADDORO::Bounce() {
     Character* c = character();
     if (!c || !_bounceTarget) return;
     const eng::Vec3 from = c->GetPosition();
-    const eng::Vec3 landing = Utils::GetNavMeshPoint(from + (_bounceTarget->position() - from).Normalized() * 3.666f, 10.0f);
+    const eng::Vec3 landing =
+        Utils::GetNavMeshPoint(from + (_bounceTarget->position() - from).Normalized() * 3.666f, 10.0f);
     _takeOffHeight = from.y;
     eng::Ref<Character> self(c);
     _jump = eng::Tweens::Jump(c->transform(), landing, 0.666f, 1, 0.666f, false)

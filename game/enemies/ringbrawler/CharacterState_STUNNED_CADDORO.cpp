@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/characters/states/CharacterState_IDLE.h"
-#include "game/combat/states/CharacterState_DEAD.h"
 #include "game/characters/stats/CharacterArmor.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_DEAD.h"
 
 namespace zot {
 

@@ -67,7 +67,6 @@ bool CharacterState_WALK_CADDORO::UpdateWalk() {
     return false;
 }
 
-static const auto kReg =
-    eng::Register<CharacterState_WALK_CADDORO, CharacterState_WALK>("CharacterState_WALK_CADDORO");
+static const auto kReg = eng::Register<CharacterState_WALK_CADDORO, CharacterState_WALK>("CharacterState_WALK_CADDORO");
 
 }  // namespace zot

@@ -286,5 +286,4 @@ static const auto kRegStats =
         .Method("ResetTime", &CharacterStats_SUMMONER::ResetTime)
         .Method("ResetList", &CharacterStats_SUMMONER::ResetList);
 
-
 }  // namespace zot

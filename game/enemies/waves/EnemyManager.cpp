@@ -8,11 +8,11 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/levels/logic/LEnemyGroup.h"
-#include "game/levels/logic/LEnemyGroupHordeSpawner.h"
 #include "game/enemies/waves/EnemiesCantDieScript.h"
 #include "game/enemies/waves/ForceSpawner.h"
 #include "game/enemies/waves/Minigame_Doors.h"
+#include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LEnemyGroupHordeSpawner.h"
 
 namespace zot {
 namespace {

@@ -56,12 +56,8 @@ void PlayEasing::Play() {
     // A play while the last one still runs takes over instead of fighting it for the transform.
     if (tween_.IsActive()) tween_.Kill();
     switch (mode) {
-        case MODE::LOCALMOVE:
-            tween_ = eng::Tweens::LocalMove(t, moveTarget, duration);
-            break;
-        case MODE::MOVE:
-            tween_ = eng::Tweens::Move(t, moveTarget, duration);
-            break;
+        case MODE::LOCALMOVE: tween_ = eng::Tweens::LocalMove(t, moveTarget, duration); break;
+        case MODE::MOVE: tween_ = eng::Tweens::Move(t, moveTarget, duration); break;
         case MODE::LOCALROTATE:
             tween_ = eng::Tweens::LocalRotate(t, moveTarget, duration, eng::RotateMode::Shortest);
             break;

@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteAnimator.h"
-#include "game/characters/Character.h"
 #include "game/audio/AudioManager.h"
+#include "game/characters/Character.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -56,10 +56,8 @@ eng::Routine RandomAnimationsPlayer::TimerLoop(eng::Ref<RandomAnimationsPlayer> 
     while (RandomAnimationsPlayer* p = self.Get()) {
         const float wait = eng::Random::Float(p->timersRange.x, p->timersRange.y);
         // A zero range would call every frame at most, never in a tight loop.
-        if (wait > 0.0f)
-            co_await eng::Seconds(wait);
-        else
-            co_await eng::NextFrame;
+        if (wait > 0.0f) co_await eng::Seconds(wait);
+        else co_await eng::NextFrame;
         if (RandomAnimationsPlayer* q = self.Get()) q->PlayRandom();
     }
 }

@@ -60,8 +60,8 @@ public:
     std::string animFar;
     float switchDistance = 5.0f;
     std::vector<eng::Ref<Character>> extraCharacters;
-    std::string soundOn;   // fired with the near clip
-    std::string soundOff;  // fired with the far clip
+    std::string soundOn;        // fired with the near clip
+    std::string soundOff;       // fired with the far clip
     std::string lastAnimation;  // the clip that completed last
 
     void Start() override;

@@ -25,8 +25,8 @@ static const auto kRegShaker = eng::Register<ShakableShaker, eng::Component>("Sh
                                    .Field("duration", &ShakableShaker::duration)
                                    .Field("shakeForce", &ShakableShaker::shakeForce);
 static const auto kRegToggle = eng::RegisterRecord<ObjectToggle>("ObjectToggle")
-                                  .Field("obj", &ObjectToggle::obj)
-                                  .Field("toggle", &ObjectToggle::toggle);
+                                   .Field("obj", &ObjectToggle::obj)
+                                   .Field("toggle", &ObjectToggle::toggle);
 static const auto kRegToggler = eng::Register<ShakableToggler, eng::Component>("ShakableToggler")
                                     .Field("objectsToToggle", &ShakableToggler::objectsToToggle);
 

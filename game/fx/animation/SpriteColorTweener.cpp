@@ -52,8 +52,7 @@ void SpriteColorTweener::TweenFromTo(const eng::Color& from, const eng::Color& t
 void LightsFx::Start() {
     startDelay_ = eng::Random::Float(startDelayRange.x, startDelayRange.y);
     spriteAlphas_.clear();
-    for (const auto& s : lightsSprites)
-        spriteAlphas_.push_back(s ? std::optional<float>(s->color().a) : std::nullopt);
+    for (const auto& s : lightsSprites) spriteAlphas_.push_back(s ? std::optional<float>(s->color().a) : std::nullopt);
     lightStarts_.clear();
     for (const auto& l : lights)
         lightStarts_.push_back(l ? std::optional<LightStart>(LightStart{l->intensity, l->range}) : std::nullopt);

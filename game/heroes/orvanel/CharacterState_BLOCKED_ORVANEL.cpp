@@ -11,8 +11,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
@@ -193,8 +193,7 @@ void CharacterState_BLOCKED_ORVANEL::FreeBlockers(Character* hero, const std::ve
         auto* hit = b->stateMachine->ChangeState<CharacterState_HITTED>();
         if (!hit) continue;
         // The enemies' hit state has a stepped-on reaction of its own; any other takes the escape's blow.
-        if (auto* enemyHit = dynamic_cast<CharacterState_HITTED_ENEMY*>(hit))
-            enemyHit->SetStepOn();
+        if (auto* enemyHit = dynamic_cast<CharacterState_HITTED_ENEMY*>(hit)) enemyHit->SetStepOn();
         else if (exitAttack)
             hit->Initialize(exitAttack, exitAttack->targetAreas.empty() ? nullptr : &exitAttack->targetAreas[0]);
     }
@@ -217,8 +216,8 @@ void CharacterState_BLOCKED_ORVANEL::ProcessAttacked(CharacterAttack* attack) {
         if (hero->stats) hero->stats->ApplyDamage(damage, attacker);
         PlayAnimationByName(Anim::HITTED, "blocked_hit", 0.0f);
         if (_blockers.size() > 1) {
-            const std::pair<std::size_t, std::pair<Anim, const char*>> clips[] = {
-                {0, {Anim::ATTACK0, "block_F_hit"}}, {1, {Anim::ATTACK1, "block_B_hit"}}};
+            const std::pair<std::size_t, std::pair<Anim, const char*>> clips[] = {{0, {Anim::ATTACK0, "block_F_hit"}},
+                                                                                  {1, {Anim::ATTACK1, "block_B_hit"}}};
             for (const auto& [i, clip] : clips) {
                 Character* b = _blockers[i].Get();
                 if (!Exists(b) || !b->currentState()) continue;
@@ -229,7 +228,8 @@ void CharacterState_BLOCKED_ORVANEL::ProcessAttacked(CharacterAttack* attack) {
         ZotGFXS::CreateAttackHitFX(attack);
         const bool isQuab = LevelManager::exists() && LevelManager::instance()->quab.Get() == hero;
         if (!attack->sfxHit.empty())
-            AudioManager::PlayEvent(attack->sfxHit, hero->GetPosition(), 1.0f, {AudioParam("Target", isQuab ? 0.0f : 1.0f)});
+            AudioManager::PlayEvent(attack->sfxHit, hero->GetPosition(), 1.0f,
+                                    {AudioParam("Target", isQuab ? 0.0f : 1.0f)});
     }
     if (hero->stats && hero->stats->health <= 0.0f)
         if (auto* stun = ChangeState<CharacterState_STUNNED>()) stun->AddPushForce(eng::Vec3{0, 0, 0}, -1.0f);

@@ -22,12 +22,12 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
 #include "game/core/Game.h"
@@ -381,7 +381,8 @@ void S::BaseBall::End() {
 
 void S::BaseBall::Update() {
     const float scale = eng::Time::Scale();
-    eng::Time::SetScale(scale + (_timeScaleTarget - scale) * std::clamp(eng::Time::UnscaledDelta() * 20.0f, 0.0f, 1.0f));
+    eng::Time::SetScale(scale +
+                        (_timeScaleTarget - scale) * std::clamp(eng::Time::UnscaledDelta() * 20.0f, 0.0f, 1.0f));
     PickableItem* item = pickableToBounceBack.Get();
     Character* c = hero();
     if ((!item && !_batted) || !c) {

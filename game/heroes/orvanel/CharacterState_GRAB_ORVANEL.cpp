@@ -2,9 +2,9 @@
 
 #include "engine/core/Registry.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/heroes/orvanel/OrvanelStateSupport.h"
 #include "game/items/pickables/PickableItem.h"

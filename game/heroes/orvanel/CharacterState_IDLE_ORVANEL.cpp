@@ -10,6 +10,7 @@ void CharacterState_IDLE_ORVANEL::Update() {
     CharacterState_IDLE_PLAYER::Update();
 }
 
-static const auto kReg = eng::Register<CharacterState_IDLE_ORVANEL, CharacterState_IDLE_PLAYER>("CharacterState_IDLE_ORVANEL");
+static const auto kReg =
+    eng::Register<CharacterState_IDLE_ORVANEL, CharacterState_IDLE_PLAYER>("CharacterState_IDLE_ORVANEL");
 
 }  // namespace zot

@@ -155,8 +155,7 @@ void S::HorizontalType_WithCharge::MakeGuide() {
     // In the village's throw lesson the throwers are no characters: the one that rose last is the aim.
     EnemyThrower* thrower = nullptr;
     if (!best && dynamic_cast<LVL01_VILLAGE_ThrowTutorial*>(LMinigame::current()))
-        if (EnemyThrower* last = EnemyThrower::lastInstance.Get(); last && last->enemyDrawer != nullptr)
-            thrower = last;
+        if (EnemyThrower* last = EnemyThrower::lastInstance.Get(); last && last->enemyDrawer != nullptr) thrower = last;
     if (best) {
         guide->SetStartPositionOnBegin(best->GetPosition() + eng::Vec3::up() * 3.0f);
         guide->KeepTargetEnemy(best);

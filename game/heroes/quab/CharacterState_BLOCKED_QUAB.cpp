@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,8 +12,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/CharacterAttack_BLOCK.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
@@ -37,7 +37,8 @@ void Replay(Character* c, std::int32_t slot, const std::string& clip) {
 void KnockDown(Character* blocker) {
     if (!blocker || !blocker->stateMachine) return;
     const eng::Vec3 back = blocker->direction() * -1.0f;
-    if (auto* stunned = blocker->stateMachine->ChangeState<CharacterState_STUNNED>()) stunned->AddPushForce(back, -1.0f);
+    if (auto* stunned = blocker->stateMachine->ChangeState<CharacterState_STUNNED>())
+        stunned->AddPushForce(back, -1.0f);
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void CharacterState_BLOCKED_QUAB::Update() {
     for (std::size_t i = 0; i < _blockers.size(); ++i) {
         Character* b = _blockers[i].Get();
         if (!b) continue;
-        const eng::Vec3 offset = _hardCodedEnemyPositions[std::min<std::size_t>(i, _hardCodedEnemyPositions.size() - 1)];
+        const eng::Vec3 offset =
+            _hardCodedEnemyPositions[std::min<std::size_t>(i, _hardCodedEnemyPositions.size() - 1)];
         const float t = std::clamp((_time + 6.0f) * dt * 2.0f, 0.0f, 1.0f);
         const eng::Vec3 from = b->GetPosition();
         b->transform()->SetPosition(from + (c->GetPosition() + offset - from) * t);
@@ -153,13 +155,15 @@ void CharacterState_BLOCKED_QUAB::ProcessAttacked(CharacterAttack* attack) {
         ZotGFXS::CreateAttackHitFX(attack);
         if (!attack->sfxHit.empty()) {
             const bool isQuab = LevelManager::exists() && LevelManager::instance()->quab.Get() == c;
-            AudioManager::PlayEvent(attack->sfxHit, c->GetPosition(), 1.0f, {AudioParam("Target", isQuab ? 0.0f : 1.0f)});
+            AudioManager::PlayEvent(attack->sfxHit, c->GetPosition(), 1.0f,
+                                    {AudioParam("Target", isQuab ? 0.0f : 1.0f)});
         }
     }
     if (c->stats && c->stats->health <= 0.0f)
         if (auto* stunned = m->ChangeState<CharacterState_STUNNED>()) stunned->AddPushForce({0, 0, 0}, -1.0f);
 }
 
-static const auto kReg = eng::Register<CharacterState_BLOCKED_QUAB, CharacterState_BLOCKED>("CharacterState_BLOCKED_QUAB");
+static const auto kReg =
+    eng::Register<CharacterState_BLOCKED_QUAB, CharacterState_BLOCKED>("CharacterState_BLOCKED_QUAB");
 
 }  // namespace zot

@@ -173,7 +173,8 @@ void CharacterState_BLOCK_QUAB::ScrumBlockV2::DrawEnemiesIn() {
         if (e->stats && e->stats->HasTag(CharacterStats::TAGS::BOSS)) continue;
         bool special = false;
         for (eng::Component* part : e->gameObject()->GetComponents<eng::Component>())
-            if (part && (eng::Registry::IsA(*part, "CharacterStats_BOXER") || eng::Registry::IsA(*part, "CharacterStats_ALIEN") ||
+            if (part && (eng::Registry::IsA(*part, "CharacterStats_BOXER") ||
+                         eng::Registry::IsA(*part, "CharacterStats_ALIEN") ||
                          eng::Registry::IsA(*part, "CharacterStats_CADDORO")))
                 special = true;
         if (special) continue;
@@ -306,7 +307,8 @@ float CharacterState_BLOCK_QUAB::FilterAttackDamage(CharacterAttack* attack, flo
 void CharacterState_BLOCK_QUAB::StartAutoFistOrDisarmState(Character* enemy) {
     eng::Ref<Character> held(enemy);
     if (auto* window = ChangeState<CharacterState_BLOCK_QUAB_PREATTACKBACK>()) window->SetEnemy(held.Get());
-    if (Character* e = held.Get(); e && e->stateMachine) e->stateMachine->ChangeState<CharacterState_BLOCK_ENEMY_PREATTACKBACK>();
+    if (Character* e = held.Get(); e && e->stateMachine)
+        e->stateMachine->ChangeState<CharacterState_BLOCK_ENEMY_PREATTACKBACK>();
 }
 
 // ---- counter window, hero ----
@@ -377,10 +379,10 @@ void CharacterState_BLOCK_ENEMY_PREATTACKBACK::End() {
 }
 
 static const auto kReg = eng::Register<CharacterState_BLOCK_QUAB, CharacterState_BLOCK>("CharacterState_BLOCK_QUAB");
-static const auto kRegHero = eng::Register<CharacterState_BLOCK_QUAB_PREATTACKBACK, CharacterState>(
-    "CharacterState_BLOCK_QUAB_PREATTACKBACK");
-static const auto kRegEnemy = eng::Register<CharacterState_BLOCK_ENEMY_PREATTACKBACK, CharacterState>(
-    "CharacterState_BLOCK_ENEMY_PREATTACKBACK");
+static const auto kRegHero =
+    eng::Register<CharacterState_BLOCK_QUAB_PREATTACKBACK, CharacterState>("CharacterState_BLOCK_QUAB_PREATTACKBACK");
+static const auto kRegEnemy =
+    eng::Register<CharacterState_BLOCK_ENEMY_PREATTACKBACK, CharacterState>("CharacterState_BLOCK_ENEMY_PREATTACKBACK");
 namespace {
 const bool kReset = (eng::Statics::Register([] {
                          CharacterState_BLOCK_QUAB::ScrumBlockV2::isRunning = false;

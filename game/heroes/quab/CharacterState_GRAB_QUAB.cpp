@@ -28,7 +28,8 @@ void CharacterState_GRAB_QUAB::SelectAnimation() {
         if (pickable->GetPosition().y > c->GetPosition().y + 1.0f) animName = "pick_up";
         if (pickable->type == PickableItem::Type::TWO_HANDS) animName = "big_item_grab";
     }
-    if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr) d->SetAnimationClipName(CharacterAnimation::GRAB, animName, false);
+    if (CharacterDrawer* d = c ? c->drawer.Get() : nullptr)
+        d->SetAnimationClipName(CharacterAnimation::GRAB, animName, false);
 }
 
 void CharacterState_GRAB_QUAB::Begin() { CharacterState_GRAB::Begin(); }

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Utils.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/pickables/PickableItem.h"
@@ -25,7 +25,8 @@ void CharacterState_HITTED_QUAB::Begin() {
     CharacterState_HITTED::Begin();
 }
 
-void CharacterState_HITTED_QUAB::Initialize(IDamagerItem* damager, const eng::Vec3& pushVector, DamagerHitType hitType) {
+void CharacterState_HITTED_QUAB::Initialize(IDamagerItem* damager, const eng::Vec3& pushVector,
+                                            DamagerHitType hitType) {
     CharacterState_HITTED::Initialize(damager, pushVector, hitType);
     Character* c = character();
     _hitType = hitType;
@@ -46,7 +47,8 @@ void CharacterState_HITTED_QUAB::SelectAnimation(CharacterAttack* attack, Charac
     Character* c = character();
     if (!c) return;
     const float d = eng::Vec3::Dot(_pushVector.Normalized(), c->direction().Normalized());
-    const char* clip = d >= 0.0f ? (_pushVector.y > 0.0f ? "hit_low" : "hit_back") : (_pushVector.y > 0.0f ? "hit_high" : "hit_low");
+    const char* clip =
+        d >= 0.0f ? (_pushVector.y > 0.0f ? "hit_low" : "hit_back") : (_pushVector.y > 0.0f ? "hit_high" : "hit_low");
     PlayAnimationByName(CharacterAnimation::HITTED, clip, _animFPS);
     if (_pushVector.Length() < 2.0f) _pushVector = {};
     Character* attacker = attack ? attack->character() : nullptr;

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "engine/core/Time.h"
 #include "game/heroes/quab/CharacterState_IDLE_QUAB.h"
 
 namespace zot {

@@ -5,8 +5,8 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -30,10 +30,8 @@ void CharacterState_WALK_QUAB::Update() {
     bool idle = false;
     Character* c = character();
     CharacterInteractions* i = c ? c->interactions.Get() : nullptr;
-    if (i && i->IsItemInHand_TWO_HANDS())
-        UpdateBigItemMode(idle);
-    else
-        UpdateStandardMode(idle);
+    if (i && i->IsItemInHand_TWO_HANDS()) UpdateBigItemMode(idle);
+    else UpdateStandardMode(idle);
     if (ListenThrowInputs() || ListenAttackInputs() || ListenGrabInputs() || ListenBlockInput()) return;
     const float dt = eng::Time::Delta();
     if (_walk._isAI && _walk._moveTime < 0.25f) {
@@ -71,7 +69,8 @@ void CharacterState_WALK_QUAB::Move(const eng::Vec3& inputMoveVector, bool idle)
         HeroWalk::ProbeGround(character());
         _walk.MoveStep(*this, inputMoveVector, _walk._isAI);
     }
-    if (LevelManager::exists()) HeroWalk::SeparateFrom(character(), LevelManager::instance()->orvanel.Get(), 2.0f, 1.5f);
+    if (LevelManager::exists())
+        HeroWalk::SeparateFrom(character(), LevelManager::instance()->orvanel.Get(), 2.0f, 1.5f);
 }
 
 static const auto kReg = eng::Register<CharacterState_WALK_QUAB, CharacterState_WALK>("CharacterState_WALK_QUAB");

@@ -13,11 +13,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
@@ -38,9 +38,7 @@ eng::Vec3 OnMesh(const eng::Vec3& p) {
 
 // The enemies that fight their way out of a hold, told by the class of their hit state.
 bool IsNinja(CharacterState* s) { return CharacterState_HITTED_ENEMY::IsA(s, "CharacterState_HITTED_NINJA"); }
-bool IsBlackWidow(CharacterState* s) {
-    return CharacterState_HITTED_ENEMY::IsA(s, "CharacterState_HITTED_BLACKWIDOW");
-}
+bool IsBlackWidow(CharacterState* s) { return CharacterState_HITTED_ENEMY::IsA(s, "CharacterState_HITTED_BLACKWIDOW"); }
 
 }  // namespace
 
@@ -110,10 +108,8 @@ void CharacterAttack_BLOCKED_FIST::Begin(bool dontAddCharge) {
         const float side = t->direction().x <= 0.0f ? 1.0f : -1.0f;
         _targetPosition = OnMesh(c->GetPosition() + eng::Vec3::right() * d * side);
     }
-    if (IsQuab())
-        runningQuab = true;
-    else
-        runningOrvanel = true;
+    if (IsQuab()) runningQuab = true;
+    else runningOrvanel = true;
     if (eng::NavAgent* agent = c->navMeshAgent()) {
         _originalAvoidance = agent->avoidancePriority();
         agent->SetAvoidancePriority(1);
@@ -169,9 +165,7 @@ void CharacterAttack_BLOCKED_FIST::Exec() {
     Character* c = character();
     Character* t = _target.Get();
     switch (_state) {
-        case STATE::END:
-            runningQuab = runningOrvanel = false;
-            break;
+        case STATE::END: runningQuab = runningOrvanel = false; break;
         case STATE::ATTACK: {
             _blockTime += eng::Time::Delta();
             if (Gone(t) || (t->stats && t->stats->IsDead())) {
@@ -210,8 +204,7 @@ void CharacterAttack_BLOCKED_FIST::Exec() {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

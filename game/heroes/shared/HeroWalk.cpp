@@ -7,11 +7,11 @@
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -31,10 +31,8 @@ bool Playing(Character* c, std::int32_t slot) {
 
 void Place(Character* c, const eng::Vec3& p) {
     eng::NavAgent* agent = c->navMeshAgent();
-    if (agent && agent->enabled())
-        agent->Warp(p);
-    else
-        c->transform()->SetPosition(p);
+    if (agent && agent->enabled()) agent->Warp(p);
+    else c->transform()->SetPosition(p);
 }
 
 }  // namespace
@@ -106,7 +104,8 @@ bool HeroWalk::StepPhases(CharacterState& s, const eng::Vec3& v, DefaultAnim def
                 s.PlayAnimationByName(CharacterAnimation::CUSTOM, "run2walk", 0.0f);
                 _state = STATE::RUN_TO_WALK;
             }
-            if (runHeld && SignOf(v.x) != SignOf(_walkDirection.x) && a != 0.0f && (flipInLookRightMode || !lookRight)) {
+            if (runHeld && SignOf(v.x) != SignOf(_walkDirection.x) && a != 0.0f &&
+                (flipInLookRightMode || !lookRight)) {
                 _runFlipVector = v;
                 s.PlayAnimationByName(CharacterAnimation::CUSTOM, "runFlip", 0.0f);
                 _state = STATE::RUN_FLIP;

@@ -26,10 +26,8 @@ bool CharacterState_WALK_TIEDPLAYERS::UpdateWalk() {
     const float step = std::clamp(speed * eng::Time::Delta(), 0.0f, 0.3f);
     const eng::Vec3 target = ApplyEndPoint(c->GetPosition() + move * step);
     eng::NavAgent* agent = c->navMeshAgent();
-    if (agent && agent->enabled())
-        agent->Warp(target);
-    else
-        c->transform()->SetPosition(target);
+    if (agent && agent->enabled()) agent->Warp(target);
+    else c->transform()->SetPosition(target);
     return false;
 }
 

@@ -27,7 +27,8 @@ void ItemComponent::Initialize() {
     _item = parent ? parent->gameObject()->GetComponent<Item>() : nullptr;
 }
 
-ItemDrawer_DEFAULT::ShadowPose ItemDrawer_DEFAULT::ShadowFor(float height, float shadowAlphaMult, float shadowXZSyncOffset) {
+ItemDrawer_DEFAULT::ShadowPose ItemDrawer_DEFAULT::ShadowFor(float height, float shadowAlphaMult,
+                                                             float shadowXZSyncOffset) {
     const float h = shadowAlphaMult * height;
     ShadowPose pose;
     // Drawn towards the left and a little behind, as if lit from the upper right.
@@ -86,7 +87,8 @@ void ItemDrawer_DEFAULT::Exec() {
     if (item) {
         const float r = eng::Random::Float(0.2f, 1.0f);
         if (_visibilityCheckTime > r) {
-            if (CameraManager* cm = CameraManager::existing()) _visible = cm->IsInViewPort(item->transform()->position());
+            if (CameraManager* cm = CameraManager::existing())
+                _visible = cm->IsInViewPort(item->transform()->position());
             _visibilityCheckTime = 0.0f;
         }
     }

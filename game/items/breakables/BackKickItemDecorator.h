@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "engine/physics/Physics.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace zot {
 

@@ -75,7 +75,8 @@ void BreakableItem::ApplySingleDamage(int val) { ApplyDamage(static_cast<float>(
 bool BreakableItem::ClearPickable(PickableItem* pickable) {
     if (!pickable) return false;
     const auto s = pickable->state;
-    if (s != PickableItem::STATE::PICKABLE && s != PickableItem::STATE::PICKED && s != PickableItem::STATE::DROPPING) return false;
+    if (s != PickableItem::STATE::PICKABLE && s != PickableItem::STATE::PICKED && s != PickableItem::STATE::DROPPING)
+        return false;
     ToPlayRoot(pickable->gameObject());
     return true;
 }
@@ -83,7 +84,8 @@ bool BreakableItem::ClearPickable(PickableItem* pickable) {
 void BreakableItem::ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) {
     if (!_shaking) _originalPosition = transform()->position();
     if (character) _lastIntercativeCharater = character;
-    const bool counts = !onlyQuab || (character && LevelManager::exists() && character == LevelManager::instance()->quab.Get());
+    const bool counts =
+        !onlyQuab || (character && LevelManager::exists() && character == LevelManager::instance()->quab.Get());
     if (counts) SubtractHP(damage);
     if (hitTypeFX == HITTYPEFX::SHAKE && !_shaking) StartShake();
     for (const ActivatorByHP& e : gameObjectsToToggle) {
@@ -241,10 +243,10 @@ void PickableBreakableItem::ShakeForCS() { PickableItem::Shake(eng::Vec3{0.5f, 0
 
 void PickableBreakableItem::DestroyForCS() { ApplyDamage(100.0f, eng::Vec3{1, 0, 0}, nullptr); }
 
-static const bool kRegEnum = (eng::RegisterEnum<BreakableItem::HITTYPEFX>("BreakableItem.HITTYPEFX",
-                                                                         {{"SHAKE", BreakableItem::HITTYPEFX::SHAKE},
-                                                                          {"WHITE_FLASH", BreakableItem::HITTYPEFX::WHITE_FLASH},
-                                                                          {"NONE", BreakableItem::HITTYPEFX::NONE}}),
+static const bool kRegEnum = (eng::RegisterEnum<BreakableItem::HITTYPEFX>(
+                                  "BreakableItem.HITTYPEFX", {{"SHAKE", BreakableItem::HITTYPEFX::SHAKE},
+                                                              {"WHITE_FLASH", BreakableItem::HITTYPEFX::WHITE_FLASH},
+                                                              {"NONE", BreakableItem::HITTYPEFX::NONE}}),
                               true);
 static const auto kRegActivatorByHP = eng::RegisterRecord<BreakableItem::ActivatorByHP>("BreakableItem.ActivatorByHP")
                                           .Field("hpThreshold", &BreakableItem::ActivatorByHP::hpThreshold)

@@ -13,7 +13,7 @@
 namespace eng {
 class ParticleSystem;
 class NavObstacle;
-}
+}  // namespace eng
 
 namespace zot {
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
+#include "game/core/GameElements.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/items/base/GameElements.h"
 #include "game/items/base/ITelescopingLadderActivator.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/core/math/Vector.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class Transform;
@@ -27,7 +27,7 @@ public:
     float roofOffset = 1.0f;
     float width = 1.0f;  // x size of each trigger box
     eng::Vec3 triggersCollidersOffset{0, 0, 0};
-    float iconLerpOffset = 1.0f;  // where along the edge hints and targets point
+    float iconLerpOffset = 1.0f;                        // where along the edge hints and targets point
     eng::Ref<eng::Transform> overrideSingleFloorPoint;  // also the only edge point when set
     eng::Ref<eng::Transform> overrideSingleRoofPoint;
 
@@ -65,7 +65,7 @@ public:
     // Added to the roof point before it is snapped to the mesh: the arrival point may lie further in.
     eng::Vec3 roofNavMeshRayCastOffset{0, 0, 0};
     eng::Vec3 landingOffset{0, 0, 0};
-    eng::Ref<eng::ToolkitSprite> climbSprite;  // its "_ZOffset" keeps the drawing on the climbing side
+    eng::Ref<eng::ToolkitSprite> climbSprite;     // its "_ZOffset" keeps the drawing on the climbing side
     eng::Ref<DraggableItem> linkedDraggableItem;  // the block it stands on: held still while it is climbed
     bool showTextBalloon = false;
     eng::SceneEvent<> OnGrounded;

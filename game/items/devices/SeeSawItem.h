@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 #include "game/items/devices/InteractiveItem.h"
 
 namespace eng {

@@ -217,9 +217,7 @@ void PickableItem::SpawnSetup() {
 
 eng::Vec3 PickableItem::GetPosition() { return transform()->position(); }
 
-eng::Vec3 PickableItem::GetPickHandlePosition() {
-    return pickPoint ? pickPoint->position() : transform()->position();
-}
+eng::Vec3 PickableItem::GetPickHandlePosition() { return pickPoint ? pickPoint->position() : transform()->position(); }
 
 bool PickableItem::IsPickableBy(Character* character) {
     if (!character) return false;
@@ -288,7 +286,8 @@ bool PickableItem::IsFalling() {
 void PickableItem::SyncLayers(Character* owner) {
     if (!owner) return;
     if (owner->faction == Character::Faction::GOOD) gameObject()->SetLayer(ZotCONSTS::Get().LAYER_PICKABLEITEM_GOOD);
-    else if (owner->faction == Character::Faction::EVIL) gameObject()->SetLayer(ZotCONSTS::Get().LAYER_PICKABLEITEM_EVIL);
+    else if (owner->faction == Character::Faction::EVIL)
+        gameObject()->SetLayer(ZotCONSTS::Get().LAYER_PICKABLEITEM_EVIL);
 }
 
 eng::Vec3 PickableItem::currentVelocity() const {
@@ -301,8 +300,8 @@ eng::Vec3 PickableItem::currentVelocity() const {
 void PickableItem::OnTriggerEnter(eng::Collider* other) {
     if (!other) return;
     if (other->gameObject()->layer() == ZotCONSTS::Get().LAYER_GROUND) OnGround(other);
-    if (eng::RigidBody* body = _rigidBody.Get(); body && !other->isTrigger() &&
-                                                 other->gameObject()->layer() != ZotCONSTS::Get().LAYER_PICKABLEITEM_GOOD) {
+    if (eng::RigidBody* body = _rigidBody.Get();
+        body && !other->isTrigger() && other->gameObject()->layer() != ZotCONSTS::Get().LAYER_PICKABLEITEM_GOOD) {
         body->SetUseGravity(true);
         if (_overridePhysics) {
             // A forced flight stops dead where it struck and drops.
@@ -346,7 +345,8 @@ void PickableItem::LateUpdate() {
             const PickablesManager::CharacterList candidates =
                 pm ? pm->GetCharactersThatCanPickMe(this) : PickablesManager::CharacterList{};
             for (const eng::Ref<Character>& c : candidates)
-                if (c && FlatDistance(c->GetPosition(), GetPosition()) > CANDIDACY_DISTANCE) pm->RemoveCandidateBind(c.Get(), this);
+                if (c && FlatDistance(c->GetPosition(), GetPosition()) > CANDIDACY_DISTANCE)
+                    pm->RemoveCandidateBind(c.Get(), this);
             if (candidates.empty()) SetDefault();
             UpdatePickable();
             break;
@@ -373,7 +373,8 @@ void PickableItem::LateUpdate() {
                     const eng::Vec3 v = body->velocity();
                     bool still = v.Length() <= 0.1f;
                     if (v.x * v.z <= 0.0001f && std::abs(v.y) > 0.01f) still = false;
-                    rest = (_droppingTime > 1.0f && still) || (_droppingTime > 0.3f && !_simulateThrow && body->IsSleeping());
+                    rest = (_droppingTime > 1.0f && still) ||
+                           (_droppingTime > 0.3f && !_simulateThrow && body->IsSleeping());
                 } else if (body && body->useGravity()) {
                     body->SetKinematic(false);
                     _overridePhysics = false;
@@ -542,8 +543,9 @@ void PickableItem::FixedUpdate() {
     eng::RigidBody* body = _rigidBody.Get();
     if (state != STATE::DROPPING || !body) return;
     const eng::Vec3 d = body->velocity().Normalized();
-    const auto hit = d.SqrLength() > 0.0f ? eng::Physics::Raycast(GetPosition(), d, 2.0f, ZotCONSTS::Get().RAYCAST_WALLS)
-                                          : std::optional<eng::RaycastHit>{};
+    const auto hit = d.SqrLength() > 0.0f
+                         ? eng::Physics::Raycast(GetPosition(), d, 2.0f, ZotCONSTS::Get().RAYCAST_WALLS)
+                         : std::optional<eng::RaycastHit>{};
     if (hit && (type == Type::STICK || type == Type::PAN) && (hit->normal - eng::Vec3{0, 1, 0}).SqrLength() < 1e-10f) {
         body->SetConstraints(body->constraints() | eng::FreezeRotation);
         struct Turn {
@@ -600,7 +602,8 @@ void PickableItem::ProcessHits(float) {
     }
     if (!LevelManager::exists()) return;
     LevelManager* lm = LevelManager::instance();
-    const auto victims = lm->GetCharactersInArea(lm->GetOppositeCharacters(thrower), GetPosition(), 1.0f, 2, nullptr, false, false, 1.0f);
+    const auto victims = lm->GetCharactersInArea(lm->GetOppositeCharacters(thrower), GetPosition(), 1.0f, 2, nullptr,
+                                                 false, false, 1.0f);
     _hittedCharacters.clear();
     _hittedCharacters = victims;
     for (const eng::Ref<Character>& ref : _hittedCharacters) {
@@ -667,7 +670,8 @@ void PickableItem::OnGround(eng::Collider* collider) {
 
 void PickableItem::LeaveBreakableParent() {
     if (BreakableItem* prop = _breakableParent.Get())
-        std::erase_if(prop->gameObjectsToShake, [&](const BreakableItem::ShakerByHP& s) { return s.gameObject.Get() == gameObject(); });
+        std::erase_if(prop->gameObjectsToShake,
+                      [&](const BreakableItem::ShakerByHP& s) { return s.gameObject.Get() == gameObject(); });
     _breakableParent = nullptr;
 }
 
@@ -700,7 +704,8 @@ eng::Routine SpawnArc(eng::Ref<PickableItem> self, eng::Vec3 start, eng::Vec3 en
             p = self.Get();
             if (!p) co_return;
             const float k = std::clamp(t, 0.0f, 1.0f);
-            const float lift = std::abs(std::sin(std::numbers::pi_v<float> * t)) * std::clamp(4.0f - 1.2f * i, 0.0f, 5.0f);
+            const float lift =
+                std::abs(std::sin(std::numbers::pi_v<float> * t)) * std::clamp(4.0f - 1.2f * i, 0.0f, 5.0f);
             p->transform()->SetPosition(start + (target - start) * k + eng::Vec3{0, lift, 0});
             p->SpawnSetup();
             t += eng::Time::Delta() * static_cast<float>(i + 2);
@@ -822,7 +827,8 @@ float PickableItem::GetDamageValue() {
 std::string PickableItem::ClipNameFor(const std::string& baseName) const {
     std::string name = baseName;
     for (std::size_t at; (at = name.find("_throwing")) != std::string::npos;) name.erase(at, 9);
-    if (type == Type::TWO_HANDS && (state == STATE::PICKED || (state == STATE::DROPPING && _isThrow && _alreadyGetDamageFallingOnGround)))
+    if (type == Type::TWO_HANDS &&
+        (state == STATE::PICKED || (state == STATE::DROPPING && _isThrow && _alreadyGetDamageFallingOnGround)))
         name += "_throwing";
     float bound = 99.0f;
     for (const AnimClipByHP& e : AnimClipsByHp) {

@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Quat.h"
 #include "engine/tween/Tween.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class Collider;
@@ -47,7 +47,14 @@ public:
 class PickableItem : public Item, public IPickableItem, public IGameElement, public IShakableItem {
 public:
     enum class Type : std::int32_t { SMALL_BOX = 0, BIG_BOX = 1, STICK = 2, PAN = 3, TWO_HANDS = 4 };
-    enum class STATE : std::int32_t { DEFAULT = 0, PICKABLE = 1, PICKED = 2, DROPPING = 3, SPAWNING = 4, EXPLODING = 5 };
+    enum class STATE : std::int32_t {
+        DEFAULT = 0,
+        PICKABLE = 1,
+        PICKED = 2,
+        DROPPING = 3,
+        SPAWNING = 4,
+        EXPLODING = 5
+    };
     enum class PICKABLEBY : std::int32_t { GOOD = 0, EVIL = 1, BOTH = 2 };
     struct AnimClipByHP {
         float hpThreshold = 0.0f;

@@ -13,7 +13,8 @@ void LBossFight::Execute() {
     BossFight* fight = bossFight.Get();
     if (!fight) {
         // Nothing to fight would hold the level here for good: it goes on as if the fight were won.
-        eng::Log::Error("LBossFight " + gameObject()->name() + ": bossFight names no boss fight; going on by GoOnSuccess");
+        eng::Log::Error("LBossFight " + gameObject()->name() +
+                        ": bossFight names no boss fight; going on by GoOnSuccess");
         Success();
         return;
     }

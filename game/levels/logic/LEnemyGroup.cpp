@@ -65,7 +65,8 @@ EnemyHealth EnemyHealth::Of(const std::vector<eng::Ref<Character>>& enemies) {
 
 void LEnemyGroupHorde::Awake() {
     if (spawnPoints.empty()) {
-        for (auto* s : gameObject()->GetComponentsInChildren<LEnemyGroupHordeSpawner>(true)) spawnPoints.emplace_back(s);
+        for (auto* s : gameObject()->GetComponentsInChildren<LEnemyGroupHordeSpawner>(true))
+            spawnPoints.emplace_back(s);
     }
     FillFromChildren(*this, enemies);
     percentageKill = std::clamp(percentageKill, 0.0f, 100.0f);
@@ -97,10 +98,8 @@ void LEnemyGroupHorde::Execute() {
         // A spawn point named in the wave file wins over the turn order.
         const ForceSpawner* forced = enemy->GetComponent<ForceSpawner>();
         LEnemyGroupHordeSpawner* spawner = forced && forced->Spawner != nullptr ? forced->Spawner.Get() : GetSpawner();
-        if (spawner)
-            spawner->Spawn(enemy);
-        else
-            ForceSpawnWithoutSpawner(enemy);
+        if (spawner) spawner->Spawn(enemy);
+        else ForceSpawnWithoutSpawner(enemy);
     }
     if (nextHorde != nullptr && nextHordeAfterSeconds > 0) {
         if (Game* game = Game::instance()) _nextHordeCR = game->StartRoutine(ExecuteNextHordeRoutine());
@@ -260,7 +259,8 @@ void LEnemyGroup::Execute() {
     if (nextHordeAfterSeconds > 0 && nextHorde != nullptr && !nextHorde->IsExecuted() && !_nextHordeCR.IsRunning()) {
         if (Game* game = Game::instance()) _nextHordeCR = game->StartRoutine(ExecuteNextHordeRoutine());
     }
-    if (musicParamOnBegin != -1) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Orde, static_cast<float>(musicParamOnBegin));
+    if (musicParamOnBegin != -1)
+        AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Orde, static_cast<float>(musicParamOnBegin));
     current_ = this;
 }
 
@@ -308,7 +308,8 @@ void LEnemyGroup::Update() {
         isEnabled = !DisableOnExit;
         current_ = nullptr;
         if (LevelLogic* runner = logic()) runner->GoTo(GoOnKillAll);
-        if (musicParamOnEnd != -1) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Orde, static_cast<float>(musicParamOnEnd));
+        if (musicParamOnEnd != -1)
+            AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Orde, static_cast<float>(musicParamOnEnd));
         ActiveteDeactivateItems();  // after the next item has executed
     }
     // After the group's own tests, so the fight it wipes out is seen as beaten on the next frame.

@@ -183,10 +183,8 @@ void LevelLogic::PlaceHeroes(eng::GameObject* start) {
     }
     const auto place = [&](Character* hero, const eng::Vec3& at) {
         if (!hero) return;
-        if (both && hero->transform()->parent() == both->transform())
-            hero->transform()->SetLocalPosition({});
-        else
-            hero->transform()->SetPosition(at);
+        if (both && hero->transform()->parent() == both->transform()) hero->transform()->SetLocalPosition({});
+        else hero->transform()->SetPosition(at);
     };
     place(quab, {p.x - 3, p.y, p.z});
     place(orvanel, {p.x - 4, p.y, p.z + 1});

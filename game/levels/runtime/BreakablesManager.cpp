@@ -57,7 +57,7 @@ const BreakablesManager::BreakableList& BreakablesManager::GetAllBreakables(bool
 }
 
 const BreakablesManager::BreakableList& BreakablesManager::GetAllBreakables(const eng::Vec3& origin, float radius,
-                                                                             bool onlyAIAttractors) {
+                                                                            bool onlyAIAttractors) {
     tempList.clear();
     for (IBreakableItem* item : breakables) {
         auto* element = dynamic_cast<IGameElement*>(item);
@@ -111,18 +111,16 @@ PickableBreakableItem* BreakablesManager::GetPickableBreakableItemFromRayCast(co
                                                                               const eng::Vec3& direction) {
     const float len = direction.Length();
     const eng::Vec3 d = len > 1e-5f ? direction * (1.0f / len) : eng::Vec3{};
-    return DoubleRay<PickableBreakableItem>(
-        sourcePosition, d, direction, 2.0f, 2.0f,
-        [this](eng::GameObject* go) { return GetPickableBreakableFromObject(go); });
+    return DoubleRay<PickableBreakableItem>(sourcePosition, d, direction, 2.0f, 2.0f,
+                                            [this](eng::GameObject* go) { return GetPickableBreakableFromObject(go); });
 }
 
 ActivatorByAttack* BreakablesManager::GetActivatorByAttackFromRayCast(const eng::Vec3& sourcePosition,
                                                                       const eng::Vec3& direction) {
     // The first ray goes along the direction as given; physics normalises it.
-    return DoubleRay<ActivatorByAttack>(sourcePosition, direction, direction, 2.0f, 2.0f,
-                                        [](eng::GameObject* go) {
-                                            return go ? go->GetComponent<ActivatorByAttack>() : nullptr;
-                                        });
+    return DoubleRay<ActivatorByAttack>(sourcePosition, direction, direction, 2.0f, 2.0f, [](eng::GameObject* go) {
+        return go ? go->GetComponent<ActivatorByAttack>() : nullptr;
+    });
 }
 
 BreakableItem* BreakablesManager::GetBreakableItemFromBoxStack(const eng::Vec3& sourcePosition,

@@ -39,6 +39,7 @@
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/save/GameConfig.h"
 #include "game/save/UserSaveObject.h"
+#include "game/ui/prompts/HintManager.h"
 
 namespace zot {
 namespace {
@@ -93,6 +94,9 @@ eng::Transform* MidPointOf(Character* hero) {
 const LevelManager::CommanderList kNoCommanders;
 
 }  // namespace
+
+LevelManager::LevelManager() = default;
+LevelManager::~LevelManager() = default;
 
 bool LevelManager::exists() { return instance_ != nullptr; }
 

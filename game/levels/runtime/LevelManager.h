@@ -14,12 +14,11 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/core/GameElements.h"
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/PickablesManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/runtime/RayCastManager.h"
-#include "game/items/base/GameElements.h"
-#include "game/ui/prompts/HintManager.h"
 
 namespace zot {
 
@@ -27,12 +26,16 @@ class CharacterCommander;
 class CharacterSwitcherArea;
 class MinigameTrigger;
 class LEnemyGroupHorde;
+class HintManager;
 
 class LevelManager : public eng::Component {
 public:
     using CommanderList = std::vector<eng::Ref<CharacterCommander>>;
     using CharacterList = std::vector<eng::Ref<Character>>;
     using SlotList = std::vector<eng::Ref<CharacterSlot>>;
+
+    LevelManager();
+    ~LevelManager() override;
 
     // The damager used when a character hurts itself against the scenery; recognised by identity.
     class GenericGroundDamager : public IDamagerItem, public IGameElement {

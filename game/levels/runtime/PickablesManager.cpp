@@ -87,7 +87,8 @@ void PickablesManager::RemoveCandidateBind(Character* picker, IPickableItem* ite
 void PickablesManager::ClearPickableItem(IPickableItem* item) {
     if (!ObjectOf(item)) return;
     for (auto& e : candidateCharacterToPickableBinds) EraseAll(e.value, item);
-    if (CharacterList* chars = Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item)))) chars->clear();
+    if (CharacterList* chars = Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item))))
+        chars->clear();
 }
 
 void PickablesManager::ClearCharacter(Character* character) {
@@ -98,7 +99,8 @@ void PickablesManager::ClearCharacter(Character* character) {
 
 PickablesManager::PickableList PickablesManager::CandidatesOf(Character* character) const {
     PickableList live;
-    if (const PickableList* items = character ? Find(candidateCharacterToPickableBinds, eng::Ref<Character>(character)) : nullptr)
+    if (const PickableList* items =
+            character ? Find(candidateCharacterToPickableBinds, eng::Ref<Character>(character)) : nullptr)
         for (const PickableRef& e : *items)
             if (e.Get()) live.push_back(e);
     return live;
@@ -123,7 +125,8 @@ IPickableItem* PickablesManager::GetFirstPickableItemFromCharacterWithPriority(C
 }
 
 PickablesManager::CharacterList PickablesManager::GetCharactersThatCanPickMe(IPickableItem* item) const {
-    const CharacterList* chars = ObjectOf(item) ? Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item))) : nullptr;
+    const CharacterList* chars =
+        ObjectOf(item) ? Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item))) : nullptr;
     if (!chars) return EMPTY_CHARACTERS_ARRAY();
     CharacterList live;
     for (const auto& c : *chars)
@@ -136,16 +139,19 @@ int PickablesManager::GetCountOfCharactersThatCanPickMe(IPickableItem* item) con
 }
 
 bool PickablesManager::CheckUniquePickable(IPickableItem* item, Character* character) const {
-    const CharacterList* chars = ObjectOf(item) ? Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item))) : nullptr;
+    const CharacterList* chars =
+        ObjectOf(item) ? Find(candidatePickableToCharacterBinds, eng::Ref<eng::Object>(ObjectOf(item))) : nullptr;
     if (!chars) return false;
-    return std::all_of(chars->begin(), chars->end(), [&](const eng::Ref<Character>& c) { return !c || c == character; });
+    return std::all_of(chars->begin(), chars->end(),
+                       [&](const eng::Ref<Character>& c) { return !c || c == character; });
 }
 
 void PickablesManager::MakeTwoHandsItemTheUniqueCandidate(Character* character, IPickableItem* item) {
     if (!character || !Find(candidateCharacterToPickableBinds, eng::Ref<Character>(character))) return;
     // Work on a copy: SetDefault may tell the manager about the item and touch the lists.
     const PickableList candidates = CandidatesOf(character);
-    if (!IsTwoHands(item) && std::none_of(candidates.begin(), candidates.end(), [](const PickableRef& e) { return IsTwoHands(e.Get()); }))
+    if (!IsTwoHands(item) &&
+        std::none_of(candidates.begin(), candidates.end(), [](const PickableRef& e) { return IsTwoHands(e.Get()); }))
         return;
     for (const PickableRef& candidate : candidates) {
         auto* p = dynamic_cast<PickableItem*>(candidate.Get());

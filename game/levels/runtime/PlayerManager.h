@@ -65,7 +65,13 @@ public:
 
 class PlayerManager : public eng::Component {
 public:
-    enum class MODE { NONE = 0, BOTH_PLAYER = 1, QUAB_PLAYER_ORVANEL_CPU = 2, QUAB_CPU_ORVANEL_PLAYER = 3, BOTH_CPU = 4 };
+    enum class MODE {
+        NONE = 0,
+        BOTH_PLAYER = 1,
+        QUAB_PLAYER_ORVANEL_CPU = 2,
+        QUAB_CPU_ORVANEL_PLAYER = 3,
+        BOTH_CPU = 4
+    };
     using MODE_EVENT = eng::Event<MODE>;
 
     // ---- the class-wide table ----

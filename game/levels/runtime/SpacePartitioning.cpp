@@ -12,12 +12,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
-#include "game/camera/CameraManager.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/core/Utils.h"
+#include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
 
@@ -153,8 +153,9 @@ void SpacePartitioning_RepulsionArea::Update() {
     checkTime = 0.0f;
     int count = 0;
     if (LevelManager::exists())
-        count = static_cast<int>(
-            LevelManager::instance()->GetOppositeCharacters(character.Get(), ENEMY_RANGE, CharacterStats::TAGS::BOSS).size());
+        count = static_cast<int>(LevelManager::instance()
+                                     ->GetOppositeCharacters(character.Get(), ENEMY_RANGE, CharacterStats::TAGS::BOSS)
+                                     .size());
     haveIEnemiesInRange = count > 0;
     const float r = haveIEnemiesInRange ? radius : radius * 0.25f;
     transform()->SetLocalScale({r, HEIGHT_SCALE, r});
@@ -198,21 +199,20 @@ void SpacePartitioning_Slot::LateUpdate() {
 
     eng::NavAgent* a = agent.Get();
     if (!a) return;
-    if (a->isOnNavMesh())
-        a->SetDestination(goal);
-    else
-        a->Warp(goal);
+    if (a->isOnNavMesh()) a->SetDestination(goal);
+    else a->Warp(goal);
     const eng::Vec3 back = sp->GetWPPosition(a->nextPosition(), owner->GetPosition().y);
     s->transform()->SetPosition(Utils::GetNavMeshPoint(back, 10.0f));
 }
 
 namespace {
 const bool kRegistered = [] {
-    eng::RegisterEnum<SpacePartitioning::MODE>("SpacePartitioningMODE", {{"NEAR", SpacePartitioning::MODE::NEAR},
-                                                                         {"FAR", SpacePartitioning::MODE::FAR},
-                                                                         {"ONE", SpacePartitioning::MODE::ONE},
-                                                                         {"TWO_SIDE", SpacePartitioning::MODE::TWO_SIDE},
-                                                                         {"TWO_FRONTAL", SpacePartitioning::MODE::TWO_FRONTAL}});
+    eng::RegisterEnum<SpacePartitioning::MODE>("SpacePartitioningMODE",
+                                               {{"NEAR", SpacePartitioning::MODE::NEAR},
+                                                {"FAR", SpacePartitioning::MODE::FAR},
+                                                {"ONE", SpacePartitioning::MODE::ONE},
+                                                {"TWO_SIDE", SpacePartitioning::MODE::TWO_SIDE},
+                                                {"TWO_FRONTAL", SpacePartitioning::MODE::TWO_FRONTAL}});
     eng::Register<SpacePartitioning, eng::Component>("SpacePartitioning")
         .Field("currentMode", &SpacePartitioning::currentMode)
         .Method("Initialize", &SpacePartitioning::Initialize);

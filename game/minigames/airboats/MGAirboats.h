@@ -27,9 +27,9 @@ class MGAirboats : public Minigame {
 public:
     static inline eng::Ref<MGAirboats> instance;
     std::vector<eng::Ref<MGAirboats_BulletBox>> BulletBoxList;
-    std::vector<eng::Ref<MGAirboats_Airboat>> AirboatList;  // the heroes' boat (id 0) first
+    std::vector<eng::Ref<MGAirboats_Airboat>> AirboatList;           // the heroes' boat (id 0) first
     std::vector<eng::Ref<MGAirboats_Airboat>> AirboatDestroyedList;  // in the order they went out
-    std::vector<std::string> HpSpriteList;  // the hit-point bar: 0 full .. 5 the last sixth
+    std::vector<std::string> HpSpriteList;                           // the hit-point bar: 0 full .. 5 the last sixth
     eng::Ref<MGAirboats_CharacterGfx> char_quab_template, char_orvanel_template, char_quabAlt_template,
         char_orvanelAlt_template, char_quabAndOrvanel_template, char_orvanelAndQuab_template, char_alien_template;
     std::vector<eng::Ref<MGAirboats_SpriteRotation>> playerColorsTemplate;  // hulls by player slot

@@ -273,8 +273,8 @@ void MGAirboats_Airboat::OnCollisionEnter(const eng::Collision& c) {
         hp = std::max(hp - 1.0f, 0.0f);
         OnHitSuffered();
         if (eng::GameObject* tpl = hitFxTemplate.Get()) {
-            if (eng::GameObject* fx = eng::Instantiate(tpl, box->transform()->position(), tpl->transform()->rotation(),
-                                                       nullptr)) {
+            if (eng::GameObject* fx =
+                    eng::Instantiate(tpl, box->transform()->position(), tpl->transform()->rotation(), nullptr)) {
                 fx->transform()->SetParent(transform(), true);
                 fx->SetActive(true);
                 eng::Destroy(fx, 1.0f);
@@ -348,13 +348,13 @@ eng::Routine MGAirboats_Airboat::HitBarCopy_CR(eng::Ref<eng::GameObject> copy) {
     auto* s = copy.Get() ? copy->GetComponent<eng::ToolkitSprite>() : nullptr;
     if (!s) co_return;
     s->SetSortingOrder(s->sortingOrder() + 1);
-    eng::Tweens::Member<eng::Color>(s, &eng::ToolkitSprite::color, &eng::ToolkitSprite::SetColor, eng::Color(1, 0, 0, 1),
-                                    0.3666f);
+    eng::Tweens::Member<eng::Color>(s, &eng::ToolkitSprite::color, &eng::ToolkitSprite::SetColor,
+                                    eng::Color(1, 0, 0, 1), 0.3666f);
     eng::Tweens::ShakePosition(s->transform(), 0.3666f, 0.4666f, 3, 90.0f);
     co_await eng::Seconds(0.3666f);
     if (copy == nullptr) co_return;
-    eng::Tweens::Member<eng::Color>(s, &eng::ToolkitSprite::color, &eng::ToolkitSprite::SetColor, eng::Color(0, 0, 0, 0),
-                                    0.2666f);
+    eng::Tweens::Member<eng::Color>(s, &eng::ToolkitSprite::color, &eng::ToolkitSprite::SetColor,
+                                    eng::Color(0, 0, 0, 0), 0.2666f);
     eng::Tweens::Scale(s->transform(), s->transform()->localScale() * 1.2f, 0.2666f);
     co_await eng::Seconds(0.2666f);
     if (copy != nullptr) eng::Destroy(copy.Get());

@@ -54,8 +54,7 @@ void MGAirboats_Airboat::Update_AI_Idle() {
     const MGAirboats_BulletBox* box = ai_box_to_reach.Get();
     if (ai_target_airboat.Get() && box)
         tAxisX = SignedAngleBetweenVector3(Right(), box->transform()->position() - transform()->position()) / 45.0f;
-    else
-        tAxisX = eng::Random::Float(-1.0f, 1.0f);
+    else tAxisX = eng::Random::Float(-1.0f, 1.0f);
     tAxisY = 0.666f;
 }
 
@@ -109,9 +108,9 @@ void MGAirboats_Airboat::Update_AI_Fight_Story() {
     ChargeStep();
     ChargeStep();
     const eng::GameObject* cross = crosshair.Get();
-    const bool onTarget = cross && target &&
-                          FlatDistance(cross->transform()->position(), target->transform()->position()) <
-                              shootAimCursorDistance;
+    const bool onTarget =
+        cross && target &&
+        FlatDistance(cross->transform()->position(), target->transform()->position()) < shootAimCursorDistance;
     if (onTarget || chargeTime >= MAX_CHARGE) Shoot();
 }
 

@@ -182,16 +182,20 @@ void MGAirboats_BulletBox_Shadow::LateUpdate() {
     const bool shown = pic && pic->gameObject()->activeInHierarchy() && pic->enabled() && pic->color().a > 0.9f;
     shadow->SetEnabled(shown);
     if (!shown) return;
-    if (pic->spriteId() != shadow->spriteId() && pic->collection() == shadow->collection()) shadow->SetSprite(pic->spriteId());
+    if (pic->spriteId() != shadow->spriteId() && pic->collection() == shadow->collection())
+        shadow->SetSprite(pic->spriteId());
     const eng::Vec3 b = box->transform()->position();
     myPos = {b.x, shadow->transform()->position().y, b.z};
     shadow->transform()->SetPosition(myPos);
 }
 
 static const bool kEnums =
-    (eng::RegisterEnum<BS>("MGAirboats_BulletBox.AirboatsBulletState",
-                           {{"FLOATING", BS::FLOATING}, {"IN_HAND", BS::IN_HAND}, {"FLYING", BS::FLYING},
-                            {"EXPLODING", BS::EXPLODING}, {"BROKEN", BS::BROKEN}, {"UNDERWATER", BS::UNDERWATER}}),
+    (eng::RegisterEnum<BS>("MGAirboats_BulletBox.AirboatsBulletState", {{"FLOATING", BS::FLOATING},
+                                                                        {"IN_HAND", BS::IN_HAND},
+                                                                        {"FLYING", BS::FLYING},
+                                                                        {"EXPLODING", BS::EXPLODING},
+                                                                        {"BROKEN", BS::BROKEN},
+                                                                        {"UNDERWATER", BS::UNDERWATER}}),
      true);
 
 static const auto kReg = eng::Register<MGAirboats_BulletBox, eng::Component>("MGAirboats_BulletBox")
@@ -204,10 +208,9 @@ static const auto kReg = eng::Register<MGAirboats_BulletBox, eng::Component>("MG
                              .Field("waterSplashBot", &MGAirboats_BulletBox::waterSplashBot)
                              .Field("waterCollider", &MGAirboats_BulletBox::waterCollider);
 
-static const auto kRegShadow =
-    eng::Register<MGAirboats_BulletBox_Shadow, eng::Component>("MGAirboats_BulletBox_Shadow")
-        .Field("mySpriteRenderer", &MGAirboats_BulletBox_Shadow::mySpriteRenderer)
-        .Field("myBoxGfx", &MGAirboats_BulletBox_Shadow::myBoxGfx)
-        .Field("myBox", &MGAirboats_BulletBox_Shadow::myBox);
+static const auto kRegShadow = eng::Register<MGAirboats_BulletBox_Shadow, eng::Component>("MGAirboats_BulletBox_Shadow")
+                                   .Field("mySpriteRenderer", &MGAirboats_BulletBox_Shadow::mySpriteRenderer)
+                                   .Field("myBoxGfx", &MGAirboats_BulletBox_Shadow::myBoxGfx)
+                                   .Field("myBox", &MGAirboats_BulletBox_Shadow::myBox);
 
 }  // namespace zot

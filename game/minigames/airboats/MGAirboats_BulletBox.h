@@ -28,7 +28,14 @@ class MGAirboats_Airboat;
 
 class MGAirboats_BulletBox : public eng::Component {
 public:
-    enum class AirboatsBulletState : int { FLOATING = 0, IN_HAND = 1, FLYING = 2, EXPLODING = 3, BROKEN = 4, UNDERWATER = 5 };
+    enum class AirboatsBulletState : int {
+        FLOATING = 0,
+        IN_HAND = 1,
+        FLYING = 2,
+        EXPLODING = 3,
+        BROKEN = 4,
+        UNDERWATER = 5
+    };
 
     AirboatsBulletState state = AirboatsBulletState::FLOATING;
     eng::Ref<MGAirboats_Airboat> myAirboat;  // picked it up last

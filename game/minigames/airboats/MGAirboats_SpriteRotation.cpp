@@ -38,8 +38,8 @@ float MGAirboats_SpriteRotation::HeadingOf(const eng::Vec3& right) {
     const eng::Vec3 world = eng::Vec3::right();
     float angle = 0.0f;
     const float lengths = right.Length();
-    if (lengths >= 1e-15f) angle = std::acos(std::clamp(eng::Vec3::Dot(world, right) / lengths, -1.0f, 1.0f)) * 180.0f /
-                                   eng::Mathf::PI;
+    if (lengths >= 1e-15f)
+        angle = std::acos(std::clamp(eng::Vec3::Dot(world, right) / lengths, -1.0f, 1.0f)) * 180.0f / eng::Mathf::PI;
     if (right.z > 0) angle = 360.0f - angle;
     return angle;
 }

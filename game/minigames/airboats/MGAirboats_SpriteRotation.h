@@ -47,8 +47,7 @@ public:
     // The sector table: pictures 0..3, the heading-0 picture 4 on both sides of 0 at half width, 5..8,
     // then 9..15 mirrored when `mirrorLeft`.
     static std::vector<SpriteRotation> BuildTable(const std::vector<std::string>& sprites,
-                                                  const std::vector<float>& centres, float angleStep,
-                                                  bool mirrorLeft);
+                                                  const std::vector<float>& centres, float angleStep, bool mirrorLeft);
     // The last entry whose interval holds `angle`; `previous` when none does.
     static int Pick(const std::vector<SpriteRotation>& table, float angle, int previous);
     // The heading of a right axis: 0..360 degrees about the up axis, from the world's right.

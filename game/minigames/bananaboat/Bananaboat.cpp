@@ -48,9 +48,7 @@ bool MinigameRunning() {
 
 float Bananaboat::ClampedBalance() const { return MinigameRunning() ? std::clamp(balance, -1.0f, 1.0f) : 0.0f; }
 
-float Bananaboat::zRotation() const {
-    return std::clamp(ClampedBalance() * maxZRotation, -maxZRotation, maxZRotation);
-}
+float Bananaboat::zRotation() const { return std::clamp(ClampedBalance() * maxZRotation, -maxZRotation, maxZRotation); }
 
 bool Bananaboat::isOnlyCPUs() const {
     const MGBananaboat* m = MGBananaboat::instance.Get();

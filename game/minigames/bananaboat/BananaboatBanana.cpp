@@ -27,8 +27,8 @@ bool BananaboatBanana::CanLooseBanana() const {
     // An emptied pile has nothing left to drop: its count stays at zero.
     if (!boat || bananaQuantity <= 0) return false;
     const eng::Vec3 d = transform()->localPosition() - startPos;
-    const double dist = std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y +
-                                  static_cast<double>(d.z) * d.z);
+    const double dist =
+        std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y + static_cast<double>(d.z) * d.z);
     return dist > static_cast<double>(maxMovement) * 0.9666 && Positive(bananaBalance()) == Positive(boat->balance);
 }
 

@@ -62,7 +62,8 @@ void BananaboatParticleHandler::OnParticleCollision(eng::GameObject* other) {
     for (const eng::ParticleCollisionEvent& e : collisionEvents) {
         eng::Vec3 at = e.intersection + eng::Vec3::up() * eng::Random::Float(-1.666f, 1.666f);
         if (eng::GameObject* tpl = splash.Get()) {
-            if (eng::GameObject* s = eng::Instantiate(tpl, at, tpl->transform()->rotation(), tpl->transform()->parent())) {
+            if (eng::GameObject* s =
+                    eng::Instantiate(tpl, at, tpl->transform()->rotation(), tpl->transform()->parent())) {
                 s->SetActive(true);
                 eng::Destroy(s, 0.666f);
             }
@@ -71,7 +72,8 @@ void BananaboatParticleHandler::OnParticleCollision(eng::GameObject* other) {
             const eng::Quat turn = eng::Quat::Euler(static_cast<float>(eng::Random::Int(-180, 181)),
                                                     static_cast<float>(eng::Random::Int(-180, 181)),
                                                     static_cast<float>(eng::Random::Int(-180, 181)));
-            if (eng::GameObject* b = eng::Instantiate(tpl, at + eng::Vec3(0, -1, 0), turn, tpl->transform()->parent())) {
+            if (eng::GameObject* b =
+                    eng::Instantiate(tpl, at + eng::Vec3(0, -1, 0), turn, tpl->transform()->parent())) {
                 b->SetActive(true);
                 if (auto* sprite = b->GetComponent<eng::ToolkitSprite>())
                     eng::Tweens::MemberAlpha(sprite, &eng::ToolkitSprite::color, &eng::ToolkitSprite::SetColor, 0.0f,
@@ -153,8 +155,7 @@ void MGBananaboat_UI_Boat::ShowBananas(int total, int starting) {
         const int k = std::min(static_cast<int>(p / percentageOfBananasForEachSprite), n - 1);
         for (int i = k + 1; i < n; ++i)
             if (auto* s = bananaQuantitySprites[static_cast<std::size_t>(i)].Get()) s->SetColor(grey);
-        const float f =
-            std::fmod(p, percentageOfBananasForEachSprite) / percentageOfBananasForEachSprite;
+        const float f = std::fmod(p, percentageOfBananasForEachSprite) / percentageOfBananasForEachSprite;
         if (auto* s = bananaQuantitySprites[static_cast<std::size_t>(k)].Get()) s->SetColor(ColorOf(f));
     }
     if (eng::TextMesh* t = bananaPercentageText.Get()) {
@@ -163,8 +164,8 @@ void MGBananaboat_UI_Boat::ShowBananas(int total, int starting) {
     }
 }
 
-static const auto kRegDanger =
-    eng::Register<BananaboatDanger, eng::Component>("BananaboatDanger").Field("pulseSprite", &BananaboatDanger::pulseSprite);
+static const auto kRegDanger = eng::Register<BananaboatDanger, eng::Component>("BananaboatDanger")
+                                   .Field("pulseSprite", &BananaboatDanger::pulseSprite);
 static const auto kRegHandler = eng::Register<BananaboatParticleHandler, eng::Component>("BananaboatParticleHandler")
                                     .Field("part", &BananaboatParticleHandler::part)
                                     .Field("splash", &BananaboatParticleHandler::splash)

@@ -150,7 +150,8 @@ void RestartHint(MGButtonHint* hint) {
 }  // namespace
 
 void BananaboatObstacle::ShowNuffelButton(bool isCpu) {
-    if (resistance > 0 && canBeRepairedByQuab && nuffelHintButton != nullptr && !isCpu) RestartHint(nuffelHintButton.Get());
+    if (resistance > 0 && canBeRepairedByQuab && nuffelHintButton != nullptr && !isCpu)
+        RestartHint(nuffelHintButton.Get());
     isNuffelNear = true;
 }
 
@@ -221,11 +222,11 @@ void BananaboatObstacle::ZephrunForceRepair() {
 }
 
 using OTE = BananaboatObstacle::BananaboatObstacleType;
-static const bool kEnum = (eng::RegisterEnum<OTE>("BananaboatObstacle.BananaboatObstacleType",
-                                                   {{"CROCCOSAURUS_REX", OTE::CROCCOSAURUS_REX},
-                                                    {"ANGEL_OF_DEATH", OTE::ANGEL_OF_DEATH},
-                                                    {"KLEE_BOMB", OTE::KLEE_BOMB}}),
-                           true);
+static const bool kEnum =
+    (eng::RegisterEnum<OTE>("BananaboatObstacle.BananaboatObstacleType", {{"CROCCOSAURUS_REX", OTE::CROCCOSAURUS_REX},
+                                                                          {"ANGEL_OF_DEATH", OTE::ANGEL_OF_DEATH},
+                                                                          {"KLEE_BOMB", OTE::KLEE_BOMB}}),
+     true);
 static const auto kReg = eng::Register<BananaboatObstacle, eng::Component>("BananaboatObstacle")
                              .Field("obstacleType", &BananaboatObstacle::obstacleType)
                              .Field("canBeRepairedByQuab", &BananaboatObstacle::canBeRepairedByQuab)

@@ -27,10 +27,10 @@ public:
     enum class BananaboatObstacleType : int { CROCCOSAURUS_REX = 0, ANGEL_OF_DEATH = 1, KLEE_BOMB = 2 };
 
     BananaboatObstacleType obstacleType = BananaboatObstacleType::CROCCOSAURUS_REX;
-    bool canBeRepairedByQuab = false;     // the Nuffel role
-    bool canBeRepairedByOrvanel = false;  // the Teskan role
-    eng::Ref<eng::ToolkitSprite> mySpriteRenderer;  // the crocodile's biting picture
-    eng::Ref<eng::ParticleSystem> fxParticle;       // set: the obstacle has water particles
+    bool canBeRepairedByQuab = false;                        // the Nuffel role
+    bool canBeRepairedByOrvanel = false;                     // the Teskan role
+    eng::Ref<eng::ToolkitSprite> mySpriteRenderer;           // the crocodile's biting picture
+    eng::Ref<eng::ParticleSystem> fxParticle;                // set: the obstacle has water particles
     std::vector<eng::Ref<eng::ParticleSystem>> fxParticles;  // one per leak level
     std::string actionButtonToRepair = "Grab";
     float repairDistance = 1.666f;

@@ -18,14 +18,17 @@ namespace {
 using OT = BananaboatObstacle::BananaboatObstacleType;
 using WS = BananaboatWeightState;
 
-eng::ToolkitSprite* SpriteOf(eng::Transform* t) { return t ? t->gameObject()->GetComponent<eng::ToolkitSprite>() : nullptr; }
+eng::ToolkitSprite* SpriteOf(eng::Transform* t) {
+    return t ? t->gameObject()->GetComponent<eng::ToolkitSprite>() : nullptr;
+}
 void ShowSprite(eng::Transform* t, bool on) {
     if (eng::ToolkitSprite* s = SpriteOf(t)) s->SetEnabled(on);
 }
 }  // namespace
 
 void BananaboatWeight::FindBoat() {
-    if (myBoat == nullptr && transform()->parent()) myBoat = transform()->parent()->gameObject()->GetComponent<Bananaboat>();
+    if (myBoat == nullptr && transform()->parent())
+        myBoat = transform()->parent()->gameObject()->GetComponent<Bananaboat>();
 }
 
 float BananaboatWeight::UpdateWeight() { return GetUnlerpedWeight() * _lerpedWeight; }
@@ -301,8 +304,7 @@ void BananaboatWeight_Wave::FixedUpdate() {
             const eng::Vec2 at(p.x, p.y);
             if (!lastFrameWasInsideTheBoat)
                 body->AddForceAtPosition(eng::Vec2(-1, 1) * pushForce, at, eng::ForceMode2D::Impulse);
-            else
-                body->AddForceAtPosition(eng::Vec2(0, 1) * pushForce, at, eng::ForceMode2D::Force);
+            else body->AddForceAtPosition(eng::Vec2(0, 1) * pushForce, at, eng::ForceMode2D::Force);
         }
     }
     lastFrameWasInsideTheBoat = inside;

@@ -80,8 +80,7 @@ void MGBananaboat::Enter() {
 
 void MGBananaboat::InitBoatPartyGame() {
     Bananaboat* first = Boat(0);
-    if (first && first->transform()->parent())
-        first->transform()->parent()->SetPosition(eng::Vec3(0, -7.74f, -6.666f));
+    if (first && first->transform()->parent()) first->transform()->parent()->SetPosition(eng::Vec3(0, -7.74f, -6.666f));
     for (int i = 0; i < 2; ++i) {
         Bananaboat* b = Boat(i);
         eng::Transform* root = b ? b->transform()->parent() : nullptr;
@@ -130,8 +129,8 @@ void MGBananaboat::UpdateBackground() {
     const struct {
         eng::Transform* t;
         float speed;
-    } layers[] = {{bg_clouds.Get(), 0.1f},      {bg_mountains.Get(), 0.2666f}, {bg_trees.Get(), 0.666f},
-                  {bg_island.Get(), 0.999f},    {hippos_bg.Get(), 3.333f},     {hippos_mg.Get(), 9.666f},
+    } layers[] = {{bg_clouds.Get(), 0.1f},   {bg_mountains.Get(), 0.2666f}, {bg_trees.Get(), 0.666f},
+                  {bg_island.Get(), 0.999f}, {hippos_bg.Get(), 3.333f},     {hippos_mg.Get(), 9.666f},
                   {hippos_fg.Get(), 19.666f}};
     for (const auto& l : layers)
         if (l.t) l.t->SetPosition(l.t->position() + eng::Vec3(-1, 0, 0) * (dt * l.speed));

@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/audio/AudioManager.h"
@@ -283,8 +283,8 @@ void MGBananaboat_Player::UpdateTeskanAI() {
     bool go = false;
     if (o) {
         const float lean = std::fabs(b->_bananasBalance);
-        go = o->CanPressButton(this) || waitingForBalance > maxWaitForBalance ||
-             lean < (o->growOverTime ? 0.85f : 0.5f);
+        go =
+            o->CanPressButton(this) || waitingForBalance > maxWaitForBalance || lean < (o->growOverTime ? 0.85f : 0.5f);
     }
     if (go) {
         tAxisX = std::clamp(o->transform()->localPosition().x - transform()->localPosition().x, -0.8f, 0.8f);
@@ -316,11 +316,14 @@ void MGBananaboat_Player::UpdateTeskanAI() {
 }
 
 using BPS = MGBananaboat_Player::BananaboatPlayerState;
-static const bool kEnum =
-    (eng::RegisterEnum<BPS>("MGBananaboat_Player.BananaboatPlayerState",
-                            {{"IDLE", BPS::IDLE}, {"WALK", BPS::WALK}, {"RUN", BPS::RUN}, {"REPAIR", BPS::REPAIR},
-                             {"SCARE", BPS::SCARE}, {"WIN", BPS::WIN}, {"LOOSE", BPS::LOOSE}}),
-     true);
+static const bool kEnum = (eng::RegisterEnum<BPS>("MGBananaboat_Player.BananaboatPlayerState", {{"IDLE", BPS::IDLE},
+                                                                                                {"WALK", BPS::WALK},
+                                                                                                {"RUN", BPS::RUN},
+                                                                                                {"REPAIR", BPS::REPAIR},
+                                                                                                {"SCARE", BPS::SCARE},
+                                                                                                {"WIN", BPS::WIN},
+                                                                                                {"LOOSE", BPS::LOOSE}}),
+                           true);
 static const auto kReg = eng::Register<MGBananaboat_Player, MGPlayer>("MGBananaboat_Player")
                              .Field("imNuffel", &MGBananaboat_Player::imNuffel)
                              .Field("myBoat", &MGBananaboat_Player::myBoat)

@@ -32,10 +32,10 @@ public:
     eng::Ref<Bananaboat> myBoat;
     eng::Ref<BananaboatObstacle> obstacleToRepair;
     float speedMultiplier = 6.666f;
-    std::array<std::string, 7> animTeskanList{"idle", "walk", "run", "help_friend_0", "_mg_birdGoAway", "_mg_win",
-                                              "_mg_lose"};
-    std::array<std::string, 7> animNuffelList{"idle", "walk", "run", "_mg_birdGoAway", "_mg_birdGoAway", "_mg_win",
-                                              "_mg_lose"};
+    std::array<std::string, 7> animTeskanList{"idle",           "walk",    "run",     "help_friend_0",
+                                              "_mg_birdGoAway", "_mg_win", "_mg_lose"};
+    std::array<std::string, 7> animNuffelList{"idle",           "walk",    "run",     "_mg_birdGoAway",
+                                              "_mg_birdGoAway", "_mg_win", "_mg_lose"};
     eng::Ref<eng::SpriteAnimator> spriteAnimator;
     float tAxisX = 0.0f;
     float balanceToFix = 0.0f;

@@ -65,7 +65,8 @@ void MGButtonUI::ChangeState(int state) {
     btnIdentifier = aem->elementName;
     if (OnKeyboard()) {
         ShowAt(kb, state);
-        if (state >= 0 && state < static_cast<int>(btn_txt.size())) SetActive(btn_txt[static_cast<std::size_t>(state)], true);
+        if (state >= 0 && state < static_cast<int>(btn_txt.size()))
+            SetActive(btn_txt[static_cast<std::size_t>(state)], true);
     } else if (const Objects* glyphs = GlyphsFor(btnIdentifier)) {
         ShowAt(*glyphs, state);
     }

@@ -26,7 +26,6 @@
 
 namespace zot {
 
-
 MGResults* MGResults::Instance() {
     if (_instance != nullptr) return _instance.Get();
     if (eng::GameObject* go = eng::World::FindByName("MGResults"))
@@ -65,7 +64,8 @@ void MGResults::ShowResults(const std::vector<MGPlayer*>& players) {
                 SetText(RefAt(TotalScoreList, i), std::to_string(pts));
                 slot.score += pts;
                 SetSpriteByName(RefAt(TrophyIcoList, i), TrophySpriteList, p->trophyID);
-                SetSpriteByName(RefAt(PlayerFacesIcoList, i), FacesSpriteList, MGPlayer::CharacterIndex(slot.character));
+                SetSpriteByName(RefAt(PlayerFacesIcoList, i), FacesSpriteList,
+                                MGPlayer::CharacterIndex(slot.character));
                 rows.push_back(i);
             } else {
                 SetText(RefAt(PtsList, i), "");

@@ -31,7 +31,8 @@ void MGTutorialControls::Start() {
         if (dynamic_cast<eng::SlicedSprite*>(s)) s->SetColor({c.r / 3, c.g / 3, c.b / 3, 1});
         else s->SetColor(Scaled(c, kDim));
     }
-    for (eng::TextMesh* t : gameObject()->GetComponentsInChildren<eng::TextMesh>(true)) t->SetColor(Scaled(t->color(), kDim));
+    for (eng::TextMesh* t : gameObject()->GetComponentsInChildren<eng::TextMesh>(true))
+        t->SetColor(Scaled(t->color(), kDim));
 }
 
 void MGTutorialControls_Manager::Start() { StartRoutine(Show_CR()); }

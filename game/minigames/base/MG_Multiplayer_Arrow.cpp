@@ -23,17 +23,18 @@ eng::Color Lerp(const eng::Color& a, const eng::Color& b, float t) {
 // Each list of renderers walks its own length; a missing sprite name leaves the renderer as it is.
 void Apply(std::vector<eng::Ref<eng::ToolkitSprite>>& renderers, const std::vector<std::string>* sprites) {
     if (!sprites) return;
-    for (std::size_t i = 0; i < renderers.size(); ++i) SetSpriteByName(renderers[i].Get(), *sprites, static_cast<int>(i));
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        SetSpriteByName(renderers[i].Get(), *sprites, static_cast<int>(i));
 }
 }  // namespace
 
-#define ZOT_RING(n)                                                                                              \
-    Ring {                                                                                                       \
-        &border_##n##_renderers, &border_##n##_renderers_glow, &border_##n##_ps,                                 \
-            {&border_##n##_sprite_UP, &border_##n##_sprite_DOWN, &border_##n##_sprite_LEFT, &border_##n##_sprite_RIGHT, \
-             &border_##n##_sprite_CARD},                                                                         \
-            {&border_##n##_sprite_UP_glow, &border_##n##_sprite_DOWN_glow, &border_##n##_sprite_LEFT_glow,       \
-             &border_##n##_sprite_RIGHT_glow, &border_##n##_sprite_CARD_glow},                                   \
+#define ZOT_RING(n)                                                                                        \
+    Ring {                                                                                                 \
+        &border_##n##_renderers, &border_##n##_renderers_glow, &border_##n##_ps,                           \
+            {&border_##n##_sprite_UP, &border_##n##_sprite_DOWN, &border_##n##_sprite_LEFT,                \
+             &border_##n##_sprite_RIGHT, &border_##n##_sprite_CARD},                                       \
+            {&border_##n##_sprite_UP_glow, &border_##n##_sprite_DOWN_glow, &border_##n##_sprite_LEFT_glow, \
+             &border_##n##_sprite_RIGHT_glow, &border_##n##_sprite_CARD_glow},                             \
     }
 
 MG_Multiplayer_Arrow::Ring MG_Multiplayer_Arrow::RingOf(int n) {
@@ -76,13 +77,12 @@ void MG_Multiplayer_Arrow::DoPopFx() {
     twScale.Kill();
     transform()->SetLocalScale(eng::Vec3(1 / 0.9f, 1 / 0.9f, 1 / 0.9f));
     eng::Ref<MG_Multiplayer_Arrow> self(this);
-    twScale = eng::Tweens::Scale(transform(), startingScale, doScaleFxTime / 3)
-                  .SetEase(eng::Ease::Linear)
-                  .OnComplete([self] {
-                      if (self == nullptr) return;
-                      self->twScale = eng::Tweens::PunchScale(self->transform(), eng::Vec3(6.666f, 6.666f, 6.666f),
-                                                              self->doScaleFxTime * 2 / 3, 0, 1.0f);
-                  });
+    twScale =
+        eng::Tweens::Scale(transform(), startingScale, doScaleFxTime / 3).SetEase(eng::Ease::Linear).OnComplete([self] {
+            if (self == nullptr) return;
+            self->twScale = eng::Tweens::PunchScale(self->transform(), eng::Vec3(6.666f, 6.666f, 6.666f),
+                                                    self->doScaleFxTime * 2 / 3, 0, 1.0f);
+        });
 }
 
 void MG_Multiplayer_Arrow::SetArrowDirection(AD dir) {
@@ -176,25 +176,26 @@ void MG_Multiplayer_Arrow::SetScale(const eng::Vec3& newScale) {
 }
 
 using MMA = MG_Multiplayer_Arrow;
-#define ZOT_RING_FIELDS(n)                                                                                      \
-    .Field("border_" #n "_renderers", &MMA::border_##n##_renderers)                                            \
-        .Field("border_" #n "_sprite_UP", &MMA::border_##n##_sprite_UP)                                        \
-        .Field("border_" #n "_sprite_DOWN", &MMA::border_##n##_sprite_DOWN)                                    \
-        .Field("border_" #n "_sprite_LEFT", &MMA::border_##n##_sprite_LEFT)                                    \
-        .Field("border_" #n "_sprite_RIGHT", &MMA::border_##n##_sprite_RIGHT)                                  \
-        .Field("border_" #n "_renderers_glow", &MMA::border_##n##_renderers_glow)                              \
-        .Field("border_" #n "_sprite_UP_glow", &MMA::border_##n##_sprite_UP_glow)                              \
-        .Field("border_" #n "_sprite_DOWN_glow", &MMA::border_##n##_sprite_DOWN_glow)                          \
-        .Field("border_" #n "_sprite_LEFT_glow", &MMA::border_##n##_sprite_LEFT_glow)                          \
-        .Field("border_" #n "_sprite_RIGHT_glow", &MMA::border_##n##_sprite_RIGHT_glow)                        \
-        .Field("border_" #n "_ps", &MMA::border_##n##_ps)                                                      \
-        .Field("border_" #n "_sprite_CARD", &MMA::border_##n##_sprite_CARD)                                    \
+#define ZOT_RING_FIELDS(n)                                                              \
+    .Field("border_" #n "_renderers", &MMA::border_##n##_renderers)                     \
+        .Field("border_" #n "_sprite_UP", &MMA::border_##n##_sprite_UP)                 \
+        .Field("border_" #n "_sprite_DOWN", &MMA::border_##n##_sprite_DOWN)             \
+        .Field("border_" #n "_sprite_LEFT", &MMA::border_##n##_sprite_LEFT)             \
+        .Field("border_" #n "_sprite_RIGHT", &MMA::border_##n##_sprite_RIGHT)           \
+        .Field("border_" #n "_renderers_glow", &MMA::border_##n##_renderers_glow)       \
+        .Field("border_" #n "_sprite_UP_glow", &MMA::border_##n##_sprite_UP_glow)       \
+        .Field("border_" #n "_sprite_DOWN_glow", &MMA::border_##n##_sprite_DOWN_glow)   \
+        .Field("border_" #n "_sprite_LEFT_glow", &MMA::border_##n##_sprite_LEFT_glow)   \
+        .Field("border_" #n "_sprite_RIGHT_glow", &MMA::border_##n##_sprite_RIGHT_glow) \
+        .Field("border_" #n "_ps", &MMA::border_##n##_ps)                               \
+        .Field("border_" #n "_sprite_CARD", &MMA::border_##n##_sprite_CARD)             \
         .Field("border_" #n "_sprite_CARD_glow", &MMA::border_##n##_sprite_CARD_glow)
 
-static const bool kEnums = (eng::RegisterEnum<AD>("MG_Multiplayer_Arrow.ArrowDirection",
-                                                  {{"UP", AD::UP}, {"DOWN", AD::DOWN}, {"LEFT", AD::LEFT},
-                                                   {"RIGHT", AD::RIGHT}, {"CARD", AD::CARD}}),
-                            true);
+static const bool kEnums =
+    (eng::RegisterEnum<AD>(
+         "MG_Multiplayer_Arrow.ArrowDirection",
+         {{"UP", AD::UP}, {"DOWN", AD::DOWN}, {"LEFT", AD::LEFT}, {"RIGHT", AD::RIGHT}, {"CARD", AD::CARD}}),
+     true);
 static const auto kReg = eng::Register<MMA, eng::Component>("MG_Multiplayer_Arrow")
                              .Field("direction", &MMA::direction)
                              .Field("unselected_root", &MMA::unselected_root)
@@ -209,8 +210,8 @@ static const auto kReg = eng::Register<MMA, eng::Component>("MG_Multiplayer_Arro
                              .Field("spriteLEFT", &MMA::spriteLEFT)
                              .Field("spriteRIGHT", &MMA::spriteRIGHT)
                              .Field("border_0_renderers", &MMA::border_0_renderers)
-                             .Field("border_0_renderers_glow", &MMA::border_0_renderers_glow)
-                                 ZOT_RING_FIELDS(1) ZOT_RING_FIELDS(2) ZOT_RING_FIELDS(3) ZOT_RING_FIELDS(4)
+                             .Field("border_0_renderers_glow", &MMA::border_0_renderers_glow) ZOT_RING_FIELDS(1)
+                                 ZOT_RING_FIELDS(2) ZOT_RING_FIELDS(3) ZOT_RING_FIELDS(4)
                              .Field("doScaleWhenEnabled", &MMA::doScaleWhenEnabled)
                              .Field("popAfterScale", &MMA::popAfterScale)
                              .Field("pulseWhite", &MMA::pulseWhite)

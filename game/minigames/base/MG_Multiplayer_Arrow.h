@@ -24,14 +24,14 @@ namespace zot {
 class MGPlayer;
 
 // Ring n: its segment renderers, their sprites for each direction, the glows with theirs, the particles.
-#define ZOT_ARROW_RING(n)                                                                                    \
-    std::vector<eng::Ref<eng::ToolkitSprite>> border_##n##_renderers;                                        \
-    std::vector<std::string> border_##n##_sprite_UP, border_##n##_sprite_DOWN, border_##n##_sprite_LEFT,     \
-        border_##n##_sprite_RIGHT;                                                                           \
-    std::vector<eng::Ref<eng::ToolkitSprite>> border_##n##_renderers_glow;                                   \
-    std::vector<std::string> border_##n##_sprite_UP_glow, border_##n##_sprite_DOWN_glow,                     \
-        border_##n##_sprite_LEFT_glow, border_##n##_sprite_RIGHT_glow;                                       \
-    std::vector<eng::Ref<eng::ParticleSystem>> border_##n##_ps;                                              \
+#define ZOT_ARROW_RING(n)                                                                                \
+    std::vector<eng::Ref<eng::ToolkitSprite>> border_##n##_renderers;                                    \
+    std::vector<std::string> border_##n##_sprite_UP, border_##n##_sprite_DOWN, border_##n##_sprite_LEFT, \
+        border_##n##_sprite_RIGHT;                                                                       \
+    std::vector<eng::Ref<eng::ToolkitSprite>> border_##n##_renderers_glow;                               \
+    std::vector<std::string> border_##n##_sprite_UP_glow, border_##n##_sprite_DOWN_glow,                 \
+        border_##n##_sprite_LEFT_glow, border_##n##_sprite_RIGHT_glow;                                   \
+    std::vector<eng::Ref<eng::ParticleSystem>> border_##n##_ps;                                          \
     std::vector<std::string> border_##n##_sprite_CARD, border_##n##_sprite_CARD_glow;
 
 class MG_Multiplayer_Arrow : public eng::Component {

@@ -15,8 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/tween/Tweens.h"
 #include "engine/text/UI.h"
+#include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/Analytics.h"
@@ -360,7 +360,7 @@ void Minigame::InitWinnerListAndPlayerVictory(const std::vector<MGPlayer*>& play
     mgPlayersWinnerList.clear();
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         mgPlayersWinnerList.emplace_back(sorted[i]);
-        sorted[i]->trophyID = i == 0 ? 0
+        sorted[i]->trophyID = i == 0                                     ? 0
                               : sorted[i]->score == sorted[i - 1]->score ? sorted[i - 1]->trophyID
                                                                          : static_cast<int>(i);
     }
@@ -476,14 +476,20 @@ eng::Routine Minigame::ExitPartyGame_Routine() {
 
 using MGD = Minigame::MGDIFFICULTY;
 using MGM = Minigame::MGMODE;
-static const bool kEnums =
-    (eng::RegisterEnum<MGD>("Minigame.MGDIFFICULTY", {{"EASY", MGD::EASY}, {"MEDIUM", MGD::MEDIUM}, {"HARD", MGD::HARD}}),
-     eng::RegisterEnum<MGM>("Minigame.MGMODE",
-                            {{"STORY1PL", MGM::STORY1PL}, {"STORY2PL", MGM::STORY2PL}, {"MG1PL_1CPU", MGM::MG1PL_1CPU},
-                             {"MG1PL_2CPU", MGM::MG1PL_2CPU}, {"MG1PL_3CPU", MGM::MG1PL_3CPU}, {"MG2PL", MGM::MG2PL},
-                             {"MG2PL_1CPU", MGM::MG2PL_1CPU}, {"MG2PL_2CPU", MGM::MG2PL_2CPU}, {"MG3PL", MGM::MG3PL},
-                             {"MG3PL_1CPU", MGM::MG3PL_1CPU}, {"MG4PL", MGM::MG4PL}}),
-     true);
+static const bool kEnums = (eng::RegisterEnum<MGD>("Minigame.MGDIFFICULTY",
+                                                   {{"EASY", MGD::EASY}, {"MEDIUM", MGD::MEDIUM}, {"HARD", MGD::HARD}}),
+                            eng::RegisterEnum<MGM>("Minigame.MGMODE", {{"STORY1PL", MGM::STORY1PL},
+                                                                       {"STORY2PL", MGM::STORY2PL},
+                                                                       {"MG1PL_1CPU", MGM::MG1PL_1CPU},
+                                                                       {"MG1PL_2CPU", MGM::MG1PL_2CPU},
+                                                                       {"MG1PL_3CPU", MGM::MG1PL_3CPU},
+                                                                       {"MG2PL", MGM::MG2PL},
+                                                                       {"MG2PL_1CPU", MGM::MG2PL_1CPU},
+                                                                       {"MG2PL_2CPU", MGM::MG2PL_2CPU},
+                                                                       {"MG3PL", MGM::MG3PL},
+                                                                       {"MG3PL_1CPU", MGM::MG3PL_1CPU},
+                                                                       {"MG4PL", MGM::MG4PL}}),
+                            true);
 
 static const auto kReg = eng::Register<Minigame, eng::Component>("Minigame")
                              .Field("placeholder", &Minigame::placeholder)

@@ -31,8 +31,17 @@ class Minigame : public eng::Component {
 public:
     enum class MGDIFFICULTY : int { EASY = 0, MEDIUM = 1, HARD = 2 };
     enum class MGMODE : int {
-        STORY1PL = 0, STORY2PL = 1, MG1PL_1CPU = 2, MG1PL_2CPU = 3, MG1PL_3CPU = 4, MG2PL = 5,
-        MG2PL_1CPU = 6, MG2PL_2CPU = 7, MG3PL = 8, MG3PL_1CPU = 9, MG4PL = 10
+        STORY1PL = 0,
+        STORY2PL = 1,
+        MG1PL_1CPU = 2,
+        MG1PL_2CPU = 3,
+        MG1PL_3CPU = 4,
+        MG2PL = 5,
+        MG2PL_1CPU = 6,
+        MG2PL_2CPU = 7,
+        MG3PL = 8,
+        MG3PL_1CPU = 9,
+        MG4PL = 10
     };
 
     static inline eng::Ref<Minigame> currentMinigame;  // entered and not yet exited
@@ -46,7 +55,7 @@ public:
     bool fadeInOnExit = false;
     eng::SceneEvent<> OnExit;  // called by the story exit just before the level item takes over
     MGDIFFICULTY difficulty = MGDIFFICULTY::EASY;
-    MGMODE MGMode = MGMODE::STORY1PL;  // descriptive
+    MGMODE MGMode = MGMODE::STORY1PL;      // descriptive
     eng::Ref<eng::GameObject> tutorialGo;  // the how-to-play card, shown again while paused (optional)
     bool isStarted = false;                // the entry is over: it plays and listens for the pause
     bool isEnded = false;                  // its game is over; set by EndMinigame

@@ -18,9 +18,7 @@ public:
     void OnControllerPreDisconnect(const eng::ControllerEventArgs* e) override {
         Minigame::OnControllerPreDisconnect(e);
     }
-    void OnControllerDisconnected(const eng::ControllerEventArgs* e) override {
-        Minigame::OnControllerDisconnected(e);
-    }
+    void OnControllerDisconnected(const eng::ControllerEventArgs* e) override { Minigame::OnControllerDisconnected(e); }
 
     // The placeholder's time is up. In the party the game ends, so its results give the points and lead
     // on (an exit alone would leave the party with nothing to move it on); in a level it exits at once.

@@ -138,7 +138,9 @@ eng::Vec3 MG08Card::JumpPosition(const eng::Vec3& p, float h) {
     return eng::Vec3(p.x - c * d.x, p.y - c * d.y, p.z + 0.2f - c * d.z) + eng::Vec3(0, 0, 1) * h;
 }
 
-eng::Vec3 MG08Card::CalculateJumpPos(float jumpHeight) const { return JumpPosition(transform()->position(), jumpHeight); }
+eng::Vec3 MG08Card::CalculateJumpPos(float jumpHeight) const {
+    return JumpPosition(transform()->position(), jumpHeight);
+}
 
 eng::Routine MG08Card::CheatCardRoutine(int newCardType) {
     eng::Ref<MG08Card> self(this);
@@ -181,8 +183,7 @@ float MG08CardShadow::ShadowAlpha(float start, float cardDepth) {
 }
 
 void MG08CardShadow::Start() {
-    if (!mycard.Get() && transform()->parent())
-        mycard = transform()->parent()->gameObject()->GetComponent<MG08Card>();
+    if (!mycard.Get() && transform()->parent()) mycard = transform()->parent()->gameObject()->GetComponent<MG08Card>();
     MG08Card* card = mycard.Get();
     if (card) {
         card->myShadow = this;
@@ -227,13 +228,13 @@ void MG08CardShadow::OnDisable() {
     if (eng::ToolkitSprite* s = mySpriteRenderer.Get()) s->SetEnabled(false);
 }
 
-static const bool kEnums = (eng::RegisterEnum<MG08Card::CardType>("MG08Card.CardType",
-                                                                  {{"rhombus", MG08Card::CardType::rhombus},
-                                                                   {"star", MG08Card::CardType::star},
-                                                                   {"cross", MG08Card::CardType::cross},
-                                                                   {"triangle", MG08Card::CardType::triangle},
-                                                                   {"white", MG08Card::CardType::white}}),
-                            true);
+static const bool kEnums =
+    (eng::RegisterEnum<MG08Card::CardType>("MG08Card.CardType", {{"rhombus", MG08Card::CardType::rhombus},
+                                                                 {"star", MG08Card::CardType::star},
+                                                                 {"cross", MG08Card::CardType::cross},
+                                                                 {"triangle", MG08Card::CardType::triangle},
+                                                                 {"white", MG08Card::CardType::white}}),
+     true);
 
 static const auto kReg = eng::Register<MG08Card, eng::Component>("MG08Card")
                              .Field("cardType", &MG08Card::cardType)

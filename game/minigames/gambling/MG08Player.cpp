@@ -188,9 +188,11 @@ void MG08Player::UpdateCompanionAI() {
         const MG08Card* c = partner->PlayedCard();
         const int played = c ? static_cast<int>(c->cardType) : 4;
         if (played == partner->_playerCheatCardID)
-            eng::Log::Info("Il mio compagno " + partner->gameObject()->name() + " ha giocato la carta del suo colore", this);
+            eng::Log::Info("Il mio compagno " + partner->gameObject()->name() + " ha giocato la carta del suo colore",
+                           this);
         else if (played == _playerCheatCardID)
-            eng::Log::Info("Il mio compagno " + partner->gameObject()->name() + " ha giocato la carta del mio colore", this);
+            eng::Log::Info("Il mio compagno " + partner->gameObject()->name() + " ha giocato la carta del mio colore",
+                           this);
         const int answer = CompanionAnswer(TypesOf(_myCards), _playerCheatCardID, partner->_playerCheatCardID, played);
         PlayCard(answer >= 0 ? answer : eng::Random::Int(0, 3));
         return;

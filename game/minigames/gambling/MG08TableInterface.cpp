@@ -165,7 +165,8 @@ eng::Routine MG08TableInterface::ShuffleRoutine() {
                 t->SetParent(deck, false);
                 t->SetLocalPosition({});
             }
-        eng::Tweens::Move(deck, endPos->position() + eng::Random::InSphere() * 0.5f, 1.0f).SetEase(eng::Ease::InOutSine);
+        eng::Tweens::Move(deck, endPos->position() + eng::Random::InSphere() * 0.5f, 1.0f)
+            .SetEase(eng::Ease::InOutSine);
     }
     co_await eng::Seconds(1.0f);
     if (self == nullptr) co_return;
@@ -185,7 +186,8 @@ eng::Routine MG08TableInterface::ShuffleRoutine() {
 void MG08TableInterface::ThrowCard(int cardId, const eng::Vec3& targetPos, float duration) {
     eng::Transform* t = RefAt(cards, cardId);
     if (!t) return;
-    const eng::Vec3 to(targetPos.x + eng::Random::Float(-0.666f, 0.666f), targetPos.y + eng::Random::Float(-0.666f, 0.666f), 0);
+    const eng::Vec3 to(targetPos.x + eng::Random::Float(-0.666f, 0.666f),
+                       targetPos.y + eng::Random::Float(-0.666f, 0.666f), 0);
     eng::Tweens::Move(t, to, duration).SetEase(eng::Ease::OutQuint);
     MG08Card* card = t->gameObject()->GetComponent<MG08Card>();
     MG08CardShadow* shadow = card ? card->myShadow.Get() : nullptr;
@@ -287,7 +289,8 @@ void MG08TableInterface::StartCheating() {
         MG08_Character* ch = RefAt(characters, i);
         if (!seat) continue;
         if (ch && ch->sleeveCard.Get())
-            if (auto* s = ch->sleeveCard->gameObject()->GetComponent<eng::ToolkitSprite>()) s->SetColor(seat->GetColor());
+            if (auto* s = ch->sleeveCard->gameObject()->GetComponent<eng::ToolkitSprite>())
+                s->SetColor(seat->GetColor());
         const bool win = CanCheatToWin(played, seat->PlayerCardType());
         if (ch) ch->StartCheating(win);
         if (!win) continue;
@@ -324,7 +327,8 @@ eng::Routine MG08TableInterface::CheatRoutine(int player, std::array<eng::Ref<MG
     AudioManager::PlayOneShot("event:/Minigames/Gambling/Punch");
     AudioManager::PlayOneShot("event:/Minigames/Gambling/TurnCards");
     if (table.Get()) eng::Tweens::ShakePosition(table->transform(), 0.3666f, 1.0f, 20, 90.0f, false, true);
-    if (mazzo.Get()) eng::Tweens::ShakePosition(mazzo.Get(), 0.3f, 1.0f, 20, 90.0f, false, true).SetEase(eng::Ease::InOutBack);
+    if (mazzo.Get())
+        eng::Tweens::ShakePosition(mazzo.Get(), 0.3f, 1.0f, 20, 90.0f, false, true).SetEase(eng::Ease::InOutBack);
     for (auto& c : tableCards)
         if (c.Get()) c->CheatCard(static_cast<int>(c->cardType));
     co_await eng::Seconds(0.25f);

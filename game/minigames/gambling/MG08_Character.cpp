@@ -39,9 +39,10 @@ void MG08_Character::Start() {
             case Player::CHARACTER::ORVANEL_ALT:
                 _animPrefix = _animShadowPrefix = _animCardPrefix = "yardlo";
                 _animHeadPrefix = "fornaxi";
-                for (eng::Component* c : {static_cast<eng::Component*>(body.Get()), static_cast<eng::Component*>(head.Get()),
-                                          static_cast<eng::Component*>(punchFx.Get()), static_cast<eng::Component*>(shadow.Get()),
-                                          static_cast<eng::Component*>(sleeveCard.Get())})
+                for (eng::Component* c :
+                     {static_cast<eng::Component*>(body.Get()), static_cast<eng::Component*>(head.Get()),
+                      static_cast<eng::Component*>(punchFx.Get()), static_cast<eng::Component*>(shadow.Get()),
+                      static_cast<eng::Component*>(sleeveCard.Get())})
                     if (c) c->transform()->SetLocalScale(mirrored);
                 Place(body.Get(), {-0.745f, 1.215f, 0});
                 Place(thumb.Get(), {-2.51f, 0.54f, 0});

@@ -48,7 +48,9 @@ std::vector<MGGambling::CardType> MGGambling::DeckFill(int n, bool easyStory, in
     return deck;
 }
 
-int MGGambling::Count(const Table& table, int type) { return static_cast<int>(std::count(table.begin(), table.end(), type)); }
+int MGGambling::Count(const Table& table, int type) {
+    return static_cast<int>(std::count(table.begin(), table.end(), type));
+}
 
 int MGGambling::TripleOf(const Table& table) {
     for (int k = 0; k < 4; ++k)
@@ -161,8 +163,8 @@ void MGGambling::InitMG() {
         if (!seat) continue;
         const Player* slot = seat->GetPlayer();
         const bool ai = !slot || slot->controller != Player::CONTROLLER::HUMAN;
-        seat->Initialize(seat->id, ai, table ? table->GetPlayerCardsById(static_cast<int>(i)) : std::vector<MG08Card*>{},
-                         seat->id);
+        seat->Initialize(seat->id, ai,
+                         table ? table->GetPlayerCardsById(static_cast<int>(i)) : std::vector<MG08Card*>{}, seat->id);
     }
     PreInitMG();
     ChangeState(S::INTRO);
@@ -520,13 +522,20 @@ void MGGambling::SyncTimerText() {
     text->SetText(Utils::ClockText(gameTimer));
 }
 
-static const bool kEnums = (eng::RegisterEnum<S>("MGGambling.MGSTATE",
-                                                 {{"IDLE", S::IDLE}, {"INTRO", S::INTRO}, {"SHUFFLE", S::SHUFFLE},
-                                                  {"FILLCARDS", S::FILLCARDS}, {"CANPLAY", S::CANPLAY},
-                                                  {"ONTABLE", S::ONTABLE}, {"CHEAT", S::CHEAT},
-                                                  {"APPLYCHEAT", S::APPLYCHEAT}, {"PAIR", S::PAIR},
-                                                  {"WINHAND", S::WINHAND}, {"CHECKRESULT", S::CHECKRESULT},
-                                                  {"WIN", S::WIN}, {"GAMEOVER", S::GAMEOVER}, {"PAUSE", S::PAUSE}}),
+static const bool kEnums = (eng::RegisterEnum<S>("MGGambling.MGSTATE", {{"IDLE", S::IDLE},
+                                                                        {"INTRO", S::INTRO},
+                                                                        {"SHUFFLE", S::SHUFFLE},
+                                                                        {"FILLCARDS", S::FILLCARDS},
+                                                                        {"CANPLAY", S::CANPLAY},
+                                                                        {"ONTABLE", S::ONTABLE},
+                                                                        {"CHEAT", S::CHEAT},
+                                                                        {"APPLYCHEAT", S::APPLYCHEAT},
+                                                                        {"PAIR", S::PAIR},
+                                                                        {"WINHAND", S::WINHAND},
+                                                                        {"CHECKRESULT", S::CHECKRESULT},
+                                                                        {"WIN", S::WIN},
+                                                                        {"GAMEOVER", S::GAMEOVER},
+                                                                        {"PAUSE", S::PAUSE}}),
                             true);
 
 static const auto kReg = eng::Register<MGGambling, Minigame>("MGGambling")

@@ -32,8 +32,20 @@ class MG08Team;
 class MGGambling : public Minigame {
 public:
     enum class MGSTATE : int {
-        IDLE = 0, INTRO = 1, SHUFFLE = 2, FILLCARDS = 3, CANPLAY = 4, ONTABLE = 5, CHEAT = 6, APPLYCHEAT = 7,
-        PAIR = 8, WINHAND = 9, CHECKRESULT = 10, WIN = 11, GAMEOVER = 12, PAUSE = 13
+        IDLE = 0,
+        INTRO = 1,
+        SHUFFLE = 2,
+        FILLCARDS = 3,
+        CANPLAY = 4,
+        ONTABLE = 5,
+        CHEAT = 6,
+        APPLYCHEAT = 7,
+        PAIR = 8,
+        WINHAND = 9,
+        CHECKRESULT = 10,
+        WIN = 11,
+        GAMEOVER = 12,
+        PAUSE = 13
     };
     using CardType = MG08Card::CardType;
     using Table = std::array<int, 4>;  // the types on table positions 0..3
@@ -74,7 +86,9 @@ public:
     void InitPlayers() override;
     void MyUpdate() override;
     void OnControllerConnected(const eng::ControllerEventArgs* e) override;
-    void OnControllerPreDisconnect(const eng::ControllerEventArgs* e) override { Minigame::OnControllerPreDisconnect(e); }
+    void OnControllerPreDisconnect(const eng::ControllerEventArgs* e) override {
+        Minigame::OnControllerPreDisconnect(e);
+    }
     void OnControllerDisconnected(const eng::ControllerEventArgs* e) override;
     void Exit() override { Minigame::Exit(); }
     bool IsPlayerWinner(const std::vector<MGPlayer*>& p) override { return Minigame::IsPlayerWinner(p); }

@@ -11,7 +11,8 @@ namespace zot {
 
 void PartyGameMenu_Join::Init(int index) {
     playerIndex = index;
-    if (eng::TextMesh* t = playerText.Get()) t->SetText(Localization::GetSentence("PARTY_PLAYER") + " " + std::to_string(playerIndex + 1));
+    if (eng::TextMesh* t = playerText.Get())
+        t->SetText(Localization::GetSentence("PARTY_PLAYER") + " " + std::to_string(playerIndex + 1));
 }
 
 void PartyGameMenu_SelectCharacter::OnEnable() {

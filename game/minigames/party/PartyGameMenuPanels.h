@@ -24,7 +24,7 @@ class MGButtonHint;
 class PartyGameMenu_Join : public eng::Component {
 public:
     eng::Ref<eng::TextMesh> playerText;
-    int playerIndex = 0;  // 0-based
+    int playerIndex = 0;   // 0-based
     void Init(int index);  // "Player 1" for index 0
 };
 

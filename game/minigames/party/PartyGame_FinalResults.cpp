@@ -15,8 +15,8 @@
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/levels/logic/LevelLogic.h"
-#include "game/localization/Localization.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/base/MGPlayer.h"
 #include "game/ui/menu/GUIManager.h"
 
@@ -25,7 +25,8 @@ namespace zot {
 void PartyGame_FinalResults::Awake() {
     const auto slots = PlayerManager::players();
     playerPlacement.assign(slots.begin(), slots.end());
-    std::sort(playerPlacement.begin(), playerPlacement.end(), [](const Player* a, const Player* b) { return a->score < b->score; });
+    std::sort(playerPlacement.begin(), playerPlacement.end(),
+              [](const Player* a, const Player* b) { return a->score < b->score; });
 }
 
 void PartyGame_FinalResults::Start() { AddGamePadEventsListener(); }
@@ -133,7 +134,8 @@ eng::Routine PartyGame_FinalResults_Player::ShowScore_Routine() {
     co_await eng::Seconds(0.333f);
     if (self == nullptr) co_return;
     std::string place = std::to_string(myPlacement);
-    if (eng::TextMesh* t = placeText.Get()) eng::Tweens::PunchScale(t->transform(), {0.1f, 0.1f, 0.1f}, 0.666f, 1, 1.0f);
+    if (eng::TextMesh* t = placeText.Get())
+        eng::Tweens::PunchScale(t->transform(), {0.1f, 0.1f, 0.1f}, 0.666f, 1, 1.0f);
     if (eng::ToolkitSprite* t = trophy.Get()) {
         // Shown first: a sprite that wakes up takes the frame its content names, over one set before.
         t->gameObject()->SetActive(true);

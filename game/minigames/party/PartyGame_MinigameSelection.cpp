@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/text/TextMesh.h"
-#include "game/ui/localization/LocalizeTextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/minigames/party/PartyGame_PlayerSelection.h"
+#include "game/ui/localization/LocalizeTextMesh.h"
 #include "game/ui/menu/GUIFX.h"
 #include "game/ui/menu/GUIManager.h"
 
@@ -278,11 +278,12 @@ void PartyGame_MinigameSelection::ApproachArrows(float x) {
 }
 
 using PMS = PartyGame_MinigameSelection;
-static const auto kRegPreview = eng::Register<PartyGame_MinigamePreview, eng::Component>("PartyGame_MinigamePreview")
-                                    .Field("minigamePreviewRenderer", &PartyGame_MinigamePreview::minigamePreviewRenderer)
-                                    .Field("minigamePreviewText", &PartyGame_MinigamePreview::minigamePreviewText)
-                                    .Field("localize", &PartyGame_MinigamePreview::localize)
-                                    .Field("levelName", &PartyGame_MinigamePreview::levelName);
+static const auto kRegPreview =
+    eng::Register<PartyGame_MinigamePreview, eng::Component>("PartyGame_MinigamePreview")
+        .Field("minigamePreviewRenderer", &PartyGame_MinigamePreview::minigamePreviewRenderer)
+        .Field("minigamePreviewText", &PartyGame_MinigamePreview::minigamePreviewText)
+        .Field("localize", &PartyGame_MinigamePreview::localize)
+        .Field("levelName", &PartyGame_MinigamePreview::levelName);
 static const auto kReg = eng::Register<PMS, eng::Component>("PartyGame_MinigameSelection")
                              .Field("partyGameManager", &PMS::partyGameManager)
                              .Field("playerSelectionMenu", &PMS::playerSelectionMenu)

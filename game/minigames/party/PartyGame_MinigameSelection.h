@@ -31,7 +31,7 @@ public:
     eng::Ref<eng::ToolkitSprite> minigamePreviewRenderer;
     eng::Ref<eng::TextMesh> minigamePreviewText;
     eng::Ref<LocalizeTextMesh> localize;  // the title: the sentence whose ID is the minigame's scene name
-    std::string levelName;  // the minigame's scene
+    std::string levelName;                // the minigame's scene
     void Init(const std::string& levelID, const std::string& previewSprite);
 };
 
@@ -57,7 +57,7 @@ public:
 
     static constexpr float CENTRE_SCALE = 1.1f;
     static constexpr float SIDE_SCALE = 0.7666f;
-    static constexpr float ARROW_SCALE = 11.0f;         // an arrow at rest
+    static constexpr float ARROW_SCALE = 11.0f;           // an arrow at rest
     static constexpr float ARROW_PRESSED_SCALE = 6.666f;  // the arrow the stick points to
 
     bool gamePadEventAdded() const { return _gamePadEvents.added(); }

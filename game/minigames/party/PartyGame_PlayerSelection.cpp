@@ -85,8 +85,9 @@ void PartyGame_PlayerSelection::ClearAllControllersAndMaps() {
     for (Player* p : PlayerManager::players()) {
         eng::InputPlayer* in = eng::Input::Player(p->ID);
         if (!in) continue;
-        std::vector<eng::LayoutRule> rules{{eng::ControllerType::Keyboard, category,
-                                            eng::Input::LayoutId(p->keyboardMap == KM::ALTERNATIVE ? "Alternative" : "Default")}};
+        std::vector<eng::LayoutRule> rules{
+            {eng::ControllerType::Keyboard, category,
+             eng::Input::LayoutId(p->keyboardMap == KM::ALTERNATIVE ? "Alternative" : "Default")}};
         if (!p->isHuman()) {
             in->ClearAllMaps();
             in->ClearAllControllers();
@@ -146,7 +147,8 @@ void PartyGame_PlayerSelection::ListeInputAndAssigns() {
         in->AddMap(keyboard, categoryName, l.name, true);
         // The menu actions (confirm, back, browse) live in the menu map of the same layout.
         in->AddMap(keyboard, "Menu", l.name, true);
-        in->SetLayoutRules({{eng::ControllerType::Keyboard, eng::Input::CategoryId(categoryName), eng::Input::LayoutId(l.name)}});
+        in->SetLayoutRules(
+            {{eng::ControllerType::Keyboard, eng::Input::CategoryId(categoryName), eng::Input::LayoutId(l.name)}});
         PlayerManager::player(s).keyboardMap = l.map;
         if (first) StartRoutine(CheckQuitOneFrameLater(s));
         eng::Log::Info(std::string(l.map == KM::DEFAULT ? "DEFAULT  LAYOUT" : "ALTERNATIVE LAYOUT") +
@@ -161,7 +163,8 @@ void PartyGame_PlayerSelection::ListeInputAndAssigns() {
         const bool first = NoHumanYet();
         const int s = AssignController(c, first, -1);
         if (s < 0) continue;
-        eng::Log::Info(" PARTYGAME LISTEN - P:" + std::to_string(s) + " ASSIGNED controller:" + std::to_string(c->id()));
+        eng::Log::Info(" PARTYGAME LISTEN - P:" + std::to_string(s) +
+                       " ASSIGNED controller:" + std::to_string(c->id()));
         eng::InputPlayer* in = eng::Input::Player(s);
         in->AddMap(c, categoryName, "Default", true);
         in->AddMap(c, "Menu", "Default", true);
@@ -191,12 +194,13 @@ int PartyGame_PlayerSelection::AssignController(eng::Controller* c, bool isFirst
 
 void PartyGame_PlayerSelection::ShowPanel(int slot, eng::Controller* c) {
     if (slot >= 0 && slot < static_cast<int>(playerJoinGO.size()))
-        if (PartyGameMenu_Join* j = playerJoinGO[static_cast<std::size_t>(slot)].Get()) j->gameObject()->SetActive(false);
+        if (PartyGameMenu_Join* j = playerJoinGO[static_cast<std::size_t>(slot)].Get())
+            j->gameObject()->SetActive(false);
     PartyGameMenu_SelectCharacter* panel = Panel(slot);
     if (!panel) return;
     panel->gameObject()->SetActive(true);
     if (eng::ToolkitSprite* s = panel->inputSprite.Get(); s && c) {
-        const std::string& icon = c->type() == eng::ControllerType::Keyboard ? keyboard_Sprite
+        const std::string& icon = c->type() == eng::ControllerType::Keyboard   ? keyboard_Sprite
                                   : c->type() == eng::ControllerType::Joystick ? controllerPS_Sprite
                                                                                : std::string();
         if (!icon.empty()) s->SetSprite(std::string_view(icon));
@@ -248,7 +252,8 @@ void PartyGame_PlayerSelection::SelectCharacter(int slot, CH c) {
 
 void PartyGame_PlayerSelection::StepCharacter(int slot, bool next) {
     const int v = static_cast<int>(PlayerManager::player(slot).character);
-    const CH to = next ? (v >= 5 ? CH::QUAB : static_cast<CH>(v + 1)) : (v - 1 <= 1 ? CH::ORVANEL_ALT : static_cast<CH>(v - 1));
+    const CH to =
+        next ? (v >= 5 ? CH::QUAB : static_cast<CH>(v + 1)) : (v - 1 <= 1 ? CH::ORVANEL_ALT : static_cast<CH>(v - 1));
     SelectCharacter(slot, to);
 }
 
@@ -344,7 +349,8 @@ void PartyGame_PlayerSelection::UpdateStartGame() {
         if (eng::GameObject* s = startGameContainer.Get()) s->SetActive(true);
         startGameTimer = 0.0f;
     } else {
-        if (PartyGame_MinigameSelection* carousel = minigameSelectionMenu.Get()) carousel->gameObject()->SetActive(true);
+        if (PartyGame_MinigameSelection* carousel = minigameSelectionMenu.Get())
+            carousel->gameObject()->SetActive(true);
         SetEnabled(false);
     }
 }
@@ -381,7 +387,8 @@ void PartyGame_PlayerSelection::RemovePlayer(int slot) {
         in->ClearAllControllers();
     }
     if (slot >= 0 && slot < static_cast<int>(playerJoinGO.size()))
-        if (PartyGameMenu_Join* j = playerJoinGO[static_cast<std::size_t>(slot)].Get()) j->gameObject()->SetActive(true);
+        if (PartyGameMenu_Join* j = playerJoinGO[static_cast<std::size_t>(slot)].Get())
+            j->gameObject()->SetActive(true);
     if (PartyGameMenu_SelectCharacter* p = Panel(slot)) p->gameObject()->SetActive(false);
     PlayerManager::Leave(slot);
 }

@@ -42,8 +42,7 @@ void AIPath::Bake() {
         if (!node) continue;
         for (const auto& c : node->connections()) {
             const Node* other = c.Get();
-            if (!other || !inPath(other) || std::find(visited.begin(), visited.end(), other) != visited.end())
-                continue;
+            if (!other || !inPath(other) || std::find(visited.begin(), visited.end(), other) != visited.end()) continue;
             m_Length += (node->transform()->position() - other->transform()->position()).Length();
         }
         visited.push_back(node);
@@ -142,8 +141,8 @@ void Follower::Update() {
 }
 
 namespace {
-const auto kRegNode = eng::Register<Node, eng::Component>("Node").Field("busy", &Node::busy).Field(
-    "m_Connections", &Node::m_Connections);
+const auto kRegNode =
+    eng::Register<Node, eng::Component>("Node").Field("busy", &Node::busy).Field("m_Connections", &Node::m_Connections);
 const auto kRegGraph = eng::Register<Graph, eng::Component>("Graph").Field("m_Nodes", &Graph::m_Nodes);
 const auto kRegFollower = eng::Register<Follower, eng::Component>("Follower")
                               .Field("m_Graph", &Follower::m_Graph)

@@ -14,7 +14,7 @@ namespace zot {
 
 class Node : public eng::Component {
 public:
-    bool busy = false;  // blocked: takes no part in a search
+    bool busy = false;                          // blocked: takes no part in a search
     std::vector<eng::Ref<Node>> m_Connections;  // reachable from here, in the author's order
 
     virtual std::vector<eng::Ref<Node>>& connections() { return m_Connections; }

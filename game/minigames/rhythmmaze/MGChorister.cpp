@@ -99,8 +99,7 @@ eng::Color MGChoristerDrawer::RandomColorVar() const {
 eng::SpriteAnimator* MGChoristerDrawer::SetRandomPiece(const std::vector<eng::Ref<eng::SpriteAnimator>>& pieces) {
     if (pieces.empty()) return nullptr;
     const int k = eng::Random::Int(0, static_cast<int>(pieces.size()));
-    for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
-        Show(pieces[static_cast<std::size_t>(i)].Get(), i == k);
+    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) Show(pieces[static_cast<std::size_t>(i)].Get(), i == k);
     return pieces[static_cast<std::size_t>(k)].Get();
 }
 
@@ -108,8 +107,9 @@ void MGChoristerDrawer::Init() {
     if (_initialized) return;
     _initialized = true;
     auto pick = [](const std::vector<eng::Color>& palette) {
-        return palette.empty() ? eng::Color::white()
-                               : palette[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(palette.size())))];
+        return palette.empty()
+                   ? eng::Color::white()
+                   : palette[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(palette.size())))];
     };
     auto add = [](eng::Color a, eng::Color b) { return eng::Color{a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; };
     AddPiece(main.Get(), eng::Color::white());
@@ -153,9 +153,8 @@ void MGChoristerDrawer::CanSing(bool toggle) {
     const double now = eng::Time::Now();
     if (toggle) {
         if (const eng::SpriteClip* clip = m->currentClip()) {
-            const float t = _songBaseTime * _songOffTime != 0.0
-                                ? _songBaseTime + static_cast<float>(now - _songOffTime)
-                                : 0.0f;
+            const float t =
+                _songBaseTime * _songOffTime != 0.0 ? _songBaseTime + static_cast<float>(now - _songOffTime) : 0.0f;
             const std::string name = clip->name;
             m->Stop();
             m->Play(name, t);

@@ -25,7 +25,7 @@ namespace zot {
 struct MGChoristerClothing {
     eng::Ref<eng::SpriteAnimator> animator;
     eng::Color color = eng::Color::white();
-    std::string animBase;      // the clip-name prefix: the default clip's name up to its last "_", plus "_"
+    std::string animBase;       // the clip-name prefix: the default clip's name up to its last "_", plus "_"
     float idleBaseTime = 0.0f;  // where the idle clip stood when another animation cut in
     double offIdleTime = 0.0;   // the game time it was cut
 
@@ -40,13 +40,13 @@ struct MGChoristerClothing {
 class MGChoristerDrawer : public eng::Component {
 public:
     bool isMale = false;
-    bool isAAA = false;  // this man sings the "AAA" part (the right half of the choir)
+    bool isAAA = false;                   // this man sings the "AAA" part (the right half of the choir)
     eng::Ref<eng::SpriteAnimator> main;   // the body
     eng::Ref<eng::SpriteAnimator> eyes;   // optional
     eng::Ref<eng::SpriteAnimator> mouth;  // optional: the singing mouth
     eng::Ref<eng::GameObject> singer;     // shown while the figure may sing (optional)
     std::vector<eng::Ref<eng::SpriteAnimator>> hairs, beards, topClothes, bottomClothes;  // one of each shows
-    eng::Ref<eng::SpriteAnimator> accessory, glow;                                       // optional
+    eng::Ref<eng::SpriteAnimator> accessory, glow;                                        // optional
     float colorVarInt = 0.0f;  // half-width of the random colour variation
     std::vector<eng::Color> hairColors, clothesColors, clothesSecondaryColors;
     std::vector<eng::Ref<MGChoristerDrawer>> linkedChoristers;  // repeat every animation of this one

@@ -56,7 +56,7 @@ void MGChorus::OnInitializationEnd() {
 
 MGChorusPlayer* MGChorus::PlayerAt(int index) const {
     return index >= 0 && index < static_cast<int>(MGPlayers.size()) ? MGPlayers[static_cast<std::size_t>(index)].Get()
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 std::vector<MGChorusPlayer*> MGChorus::LivePlayers() const {
@@ -76,7 +76,9 @@ Minigame::MGDIFFICULTY MGChorus::GetDifficulty() const {
 }
 
 void MGChorus::SetDifficultyParams(MGDIFFICULTY d) {
-    const MGChorusDifficulty& p = d == MGDIFFICULTY::HARD ? ParamsHard : d == MGDIFFICULTY::MEDIUM ? ParamsMedium : ParamsEasy;
+    const MGChorusDifficulty& p = d == MGDIFFICULTY::HARD     ? ParamsHard
+                                  : d == MGDIFFICULTY::MEDIUM ? ParamsMedium
+                                                              : ParamsEasy;
     intonationOnError = p.intonationOnError;
     intonationOnSuccess = p.intonationOnSuccess;
     timePreBeat = p.timePreBeat;
@@ -132,7 +134,8 @@ void MGChorus::InitMG() {
         const auto& s = kStart[p->id];
         p->Init(timePreBeat, timeCanPress, s[0], s[1], AIprecision);
         if (MGChorister* fig = p->playerDrawer.Get())
-            fig->transform()->SetPosition(grid[static_cast<std::size_t>(s[0])][static_cast<std::size_t>(s[1])].slotPosition);
+            fig->transform()->SetPosition(
+                grid[static_cast<std::size_t>(s[0])][static_cast<std::size_t>(s[1])].slotPosition);
         p->winColumn = s[2];
         MGSlot& slot = grid[static_cast<std::size_t>(s[0])][static_cast<std::size_t>(s[1])];
         slot.busy = true;
@@ -140,9 +143,8 @@ void MGChorus::InitMG() {
         const Player* record = p->GetPlayer();
         p->SetIsAI(!record || record->isCPU());
     }
-    std::stable_sort(MGPlayers.begin(), MGPlayers.end(), [](const auto& a, const auto& b) {
-        return (a.Get() ? a->id : 99) < (b.Get() ? b->id : 99);
-    });
+    std::stable_sort(MGPlayers.begin(), MGPlayers.end(),
+                     [](const auto& a, const auto& b) { return (a.Get() ? a->id : 99) < (b.Get() ? b->id : 99); });
     for (int n = 0; n < std::min(4, static_cast<int>(MGPlayers.size())); ++n) {
         MGChorusPlayer* p = MGPlayers[static_cast<std::size_t>(n)].Get();
         if (!p) continue;
@@ -336,18 +338,19 @@ void MGChorus::MovePlayer(MGChorusPlayer* player, eng::Vec2 direction) {
     eng::Ref<MGChorus> self(this);
     eng::Ref<MGChorusPlayer> mover(player);
     eng::Ref<MGChorister> figure(fig);
-    eng::Tweens::Move(fig->transform(), to.slotPosition, 0.5f).SetOwner(figure).OnComplete([self, mover, figure, row,
-                                                                                              column, fromRow, fromColumn] {
-        if (self == nullptr || mover == nullptr || figure == nullptr) return;
-        figure->Idle();
-        mover->SetCurrentRow(row);
-        mover->currentColumn = column;
-        mover->targetRow = mover->targetColumn = -1;
-        self->grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].busy = false;
-        self->grid[static_cast<std::size_t>(fromRow)][static_cast<std::size_t>(fromColumn)].busy = false;
-        figure->SetSortingOrder(GetSortingOrder(row));
-        mover->UpdateAIStartNode();
-    });
+    eng::Tweens::Move(fig->transform(), to.slotPosition, 0.5f)
+        .SetOwner(figure)
+        .OnComplete([self, mover, figure, row, column, fromRow, fromColumn] {
+            if (self == nullptr || mover == nullptr || figure == nullptr) return;
+            figure->Idle();
+            mover->SetCurrentRow(row);
+            mover->currentColumn = column;
+            mover->targetRow = mover->targetColumn = -1;
+            self->grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].busy = false;
+            self->grid[static_cast<std::size_t>(fromRow)][static_cast<std::size_t>(fromColumn)].busy = false;
+            figure->SetSortingOrder(GetSortingOrder(row));
+            mover->UpdateAIStartNode();
+        });
     if (dest) {
         eng::Ref<MGChorusPlayer> pushed(GetPlayerFromDrawer(dest));
         eng::Ref<MGChorister> other(dest);
@@ -356,17 +359,18 @@ void MGChorus::MovePlayer(MGChorusPlayer* player, eng::Vec2 direction) {
         eng::Vec2 d{d3.x, d3.y};
         const float dl = d.Length();
         dest->Taken(dl > 1e-5f ? eng::Vec2{d.x / dl, d.y / dl} : eng::Vec2{0, 0});
-        eng::Tweens::Move(dest->transform(), from.slotPosition, 0.5f).SetOwner(other).OnComplete([other, pushed, fromRow,
-                                                                                                  fromColumn] {
-            if (other == nullptr) return;
-            other->CAN_MOVE = true;
-            if (pushed != nullptr) {
-                pushed->SetCurrentRow(fromRow);
-                pushed->currentColumn = fromColumn;
-                pushed->UpdateAIStartNode();
-            }
-            other->Idle();
-        });
+        eng::Tweens::Move(dest->transform(), from.slotPosition, 0.5f)
+            .SetOwner(other)
+            .OnComplete([other, pushed, fromRow, fromColumn] {
+                if (other == nullptr) return;
+                other->CAN_MOVE = true;
+                if (pushed != nullptr) {
+                    pushed->SetCurrentRow(fromRow);
+                    pushed->currentColumn = fromColumn;
+                    pushed->UpdateAIStartNode();
+                }
+                other->Idle();
+            });
     }
 }
 
@@ -618,7 +622,8 @@ MGChorister* MGChorus::Copy(MGChorister* tpl) {
 
 MGChorister* MGChorus::InstanceRandomSingleChorister() {
     if (staticObstacles.empty()) return nullptr;
-    return Copy(staticObstacles[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(staticObstacles.size())))].Get());
+    return Copy(
+        staticObstacles[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(staticObstacles.size())))].Get());
 }
 
 MGChorister* MGChorus::InstanceRandomSimpleChorister() {
@@ -767,10 +772,10 @@ void MGChorus::UpdateAIPaths() {
 namespace {
 using ST = MGChorus::MGSTATE;
 const bool kEnums = (eng::RegisterEnum<ST>("MGChorus.MGSTATE", {{"INTRO", ST::INTRO},
-                                                                 {"RUNNING", ST::RUNNING},
-                                                                 {"PAUSE", ST::PAUSE},
-                                                                 {"SUCCESS", ST::SUCCESS},
-                                                                 {"FAILED", ST::FAILED}}),
+                                                                {"RUNNING", ST::RUNNING},
+                                                                {"PAUSE", ST::PAUSE},
+                                                                {"SUCCESS", ST::SUCCESS},
+                                                                {"FAILED", ST::FAILED}}),
                      true);
 const auto kRegDifficulty = eng::RegisterRecord<MGChorusDifficulty>("MGChorusDifficulty")
                                 .Field("intonationOnError", &MGChorusDifficulty::intonationOnError)

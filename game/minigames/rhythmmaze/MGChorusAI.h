@@ -17,7 +17,6 @@ class GameObject;
 
 namespace zot {
 
-
 class MGChorusAI : public eng::Component {
 public:
     eng::Ref<eng::GameObject> fullGraph;  // carries the Graph

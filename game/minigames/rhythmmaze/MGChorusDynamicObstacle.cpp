@@ -116,12 +116,13 @@ eng::Routine MGChorusDynamicObstacle::DEBUGSwitchReset() {
 namespace {
 using OD = MGChorusDynamicObstacle::OBSTACLEDIRECTION;
 using OT = MGChorusDynamicObstacle::OBSTALCETYPE;
-const bool kEnums = (eng::RegisterEnum<OD>("MGChorusDynamicObstacle.OBSTACLEDIRECTION",
-                                           {{"UP", OD::UP}, {"DOWN", OD::DOWN}, {"LEFT", OD::LEFT}, {"RIGHT", OD::RIGHT}}),
-                     eng::RegisterEnum<OT>("MGChorusDynamicObstacle.OBSTALCETYPE", {{"FIXEDPERIOD", OT::FIXEDPERIOD},
-                                                                                     {"MOVEONBEAT", OT::MOVEONBEAT},
-                                                                                     {"FOLLOWCHARACTER", OT::FOLLOWCHARACTER}}),
-                     true);
+const bool kEnums =
+    (eng::RegisterEnum<OD>("MGChorusDynamicObstacle.OBSTACLEDIRECTION",
+                           {{"UP", OD::UP}, {"DOWN", OD::DOWN}, {"LEFT", OD::LEFT}, {"RIGHT", OD::RIGHT}}),
+     eng::RegisterEnum<OT>(
+         "MGChorusDynamicObstacle.OBSTALCETYPE",
+         {{"FIXEDPERIOD", OT::FIXEDPERIOD}, {"MOVEONBEAT", OT::MOVEONBEAT}, {"FOLLOWCHARACTER", OT::FOLLOWCHARACTER}}),
+     true);
 const auto kReg = eng::Register<MGChorusDynamicObstacle, eng::Component>("MGChorusDynamicObstacle")
                       .Field("direction", &MGChorusDynamicObstacle::direction)
                       .Field("obstacleType", &MGChorusDynamicObstacle::obstacleType)

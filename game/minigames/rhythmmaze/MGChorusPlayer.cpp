@@ -60,14 +60,17 @@ void MGChorusPlayer::FeedbackError() {
     eng::ToolkitSprite* s = playerAnimator.Get();
     if (!s) return;
     eng::Ref<eng::ToolkitSprite> sprite(s);
-    eng::Tweens::Virtual(0, 1, 0.1f, [sprite](float) {
-        if (sprite != nullptr) sprite->SetColor(eng::Color(1, 0, 0, 1));
-    }).SetOwner(sprite).OnComplete([sprite] {
-        if (sprite == nullptr) return;
-        eng::Tweens::Virtual(0, 1, 0.2f, [sprite](float) {
-            if (sprite != nullptr) sprite->SetColor(eng::Color(1, 1, 1, 1));
-        }).SetOwner(sprite);
-    });
+    eng::Tweens::Virtual(0, 1, 0.1f,
+                         [sprite](float) {
+                             if (sprite != nullptr) sprite->SetColor(eng::Color(1, 0, 0, 1));
+                         })
+        .SetOwner(sprite)
+        .OnComplete([sprite] {
+            if (sprite == nullptr) return;
+            eng::Tweens::Virtual(0, 1, 0.2f, [sprite](float) {
+                if (sprite != nullptr) sprite->SetColor(eng::Color(1, 1, 1, 1));
+            }).SetOwner(sprite);
+        });
 }
 
 void MGChorusPlayer::ShowDirection(eng::Vec2 dir) {

@@ -162,7 +162,9 @@ void MGChorusPlayerControl::HandleHuman(MGBeat* oldest) {
     eng::Vec2 dir = touch ? touch->Stick() : eng::Vec2{input->GetAxis("AxisX"), p->GetAxisY("AxisY")};
     const float len = dir.Length();
     dir = len <= 1e-5f ? eng::Vec2{0, 0} : eng::Vec2{dir.x / len, dir.y / len};
-    auto crosses = [](float before, float now) { return before > -0.8f && before < 0.8f && (now > 0.8f || now < -0.8f); };
+    auto crosses = [](float before, float now) {
+        return before > -0.8f && before < 0.8f && (now > 0.8f || now < -0.8f);
+    };
     const bool push = crosses(_lastAxis.x, dir.x) || crosses(_lastAxis.y, dir.y);
     if (!push) {
         if (isMovementQueued && _canPress && moveBeat) QueuedInputSuccess(oldest, false);
@@ -257,10 +259,9 @@ void MGChorusPlayerControl::UpdateAIStartNodeFromDrawerPosition(const eng::Vec3&
 
 namespace {
 
-const bool kEnums = (eng::RegisterEnum<BEATSTATE>("MGChorusPlayerControl.MGBeat.BEATSTATE",
-                                                  {{"READY", BEATSTATE::READY},
-                                                   {"CANPRESS", BEATSTATE::CANPRESS},
-                                                   {"GONE", BEATSTATE::GONE}}),
+const bool kEnums = (eng::RegisterEnum<BEATSTATE>(
+                         "MGChorusPlayerControl.MGBeat.BEATSTATE",
+                         {{"READY", BEATSTATE::READY}, {"CANPRESS", BEATSTATE::CANPRESS}, {"GONE", BEATSTATE::GONE}}),
                      true);
 
 const auto kRegControl = eng::Register<MGChorusPlayerControl, eng::Component>("MGChorusPlayerControl")

@@ -32,11 +32,11 @@ public:
         enum class BEATSTATE : std::int32_t { READY = 0, CANPRESS = 1, GONE = 2 };
 
         BEATSTATE _state = BEATSTATE::READY;
-        eng::RoutineHandle sequence;  // the running beat sequence
-        float t = 0.0f;               // age of the beat in seconds, on the song's clock
-        float tPRESSAI = 0.0f;        // the age at which a computer player answers it
-        bool ForceMove = false;       // must be answered with a direction
-        double cueTime = 0.0;         // the song position of the cue that announced it
+        eng::RoutineHandle sequence;           // the running beat sequence
+        float t = 0.0f;                        // age of the beat in seconds, on the song's clock
+        float tPRESSAI = 0.0f;                 // the age at which a computer player answers it
+        bool ForceMove = false;                // must be answered with a direction
+        double cueTime = 0.0;                  // the song position of the cue that announced it
         eng::Ref<MGChrousUIPlayerBtn> beatUI;  // the circle above a human player; none for a computer
     };
 
@@ -44,8 +44,8 @@ public:
     using BeatEvent = eng::SceneEvent<MGBeat*>;
 
     std::vector<std::unique_ptr<MGBeat>> beatsQueue;  // oldest first; only the oldest can be answered
-    BeatEvent OnNewBeat;      // declared for listeners of new beats
-    BeatEvent OnBeatExpired;  // a beat expired unanswered
+    BeatEvent OnNewBeat;                              // declared for listeners of new beats
+    BeatEvent OnBeatExpired;                          // a beat expired unanswered
     eng::Ref<MGChorusPlayer> chorusPlayerRef;
     bool Active = true;  // false: no new beats and no input
     float _timePreBeat = 4.0f;

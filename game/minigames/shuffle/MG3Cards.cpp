@@ -118,7 +118,8 @@ void MG3Cards::MyStart() {
 
 void MG3Cards::Enter() {
     const Options* o = Options::instance();
-    difficulty = IsPartyGame ? MGDIFFICULTY::MEDIUM : static_cast<MGDIFFICULTY>(std::clamp(o ? o->difficultyIndex() : 1, 0, 2));
+    difficulty =
+        IsPartyGame ? MGDIFFICULTY::MEDIUM : static_cast<MGDIFFICULTY>(std::clamp(o ? o->difficultyIndex() : 1, 0, 2));
     difficultiesMultiplierList = {SpeedList(MGDIFFICULTY::EASY), SpeedList(MGDIFFICULTY::MEDIUM),
                                   SpeedList(MGDIFFICULTY::HARD)};
     Minigame::Enter();
@@ -221,7 +222,8 @@ eng::Routine MG3Cards::UpdateRounds_CR() {
     if (!text) co_return;
     eng::Ref<eng::TextMesh> t(text);
     const eng::Vec3 scale = text->transform()->localScale();
-    eng::Tweens::Member<eng::Color>(text, &eng::TextMesh::color, &eng::TextMesh::SetColor, eng::Color{1, 0, 0, 1}, 0.333f);
+    eng::Tweens::Member<eng::Color>(text, &eng::TextMesh::color, &eng::TextMesh::SetColor, eng::Color{1, 0, 0, 1},
+                                    0.333f);
     co_await eng::Seconds(0.333f);
     if (t == nullptr) co_return;
     eng::Tweens::Member<eng::Color>(text, &eng::TextMesh::color, &eng::TextMesh::SetColor, eng::Color::white(), 0.333f);
@@ -246,9 +248,11 @@ void MG3Cards::EndRound() {
 }
 
 using MS = MG3Cards::MG3CardsState;
-static const bool kEnums = (eng::RegisterEnum<MS>("MG3Cards.MG3CardsState", {{"INTRO", MS::INTRO}, {"SHUFFLE", MS::SHUFFLE},
-                                                                             {"SELECT", MS::SELECT}, {"OUTRO", MS::OUTRO}}),
-                            true);
+static const bool kEnums =
+    (eng::RegisterEnum<MS>(
+         "MG3Cards.MG3CardsState",
+         {{"INTRO", MS::INTRO}, {"SHUFFLE", MS::SHUFFLE}, {"SELECT", MS::SELECT}, {"OUTRO", MS::OUTRO}}),
+     true);
 static const auto kReg = eng::Register<MG3Cards, Minigame>("MG3Cards")
                              .Field("playerList", &MG3Cards::playerList)
                              .Field("leftHand", &MG3Cards::leftHand)

@@ -92,7 +92,9 @@ public:
 
     // ---- the running game ----
     float MgSpeedMultiplier() const;
-    float EndAfterShuffles() const { return roundsToPlay == 3 ? endAfterShuffles - ROUND1_FEWER_MOVES : endAfterShuffles; }
+    float EndAfterShuffles() const {
+        return roundsToPlay == 3 ? endAfterShuffles - ROUND1_FEWER_MOVES : endAfterShuffles;
+    }
     static constexpr float GetTimeBetweenFrames() { return 0.09666f; }
     static float SpeedMultiplier();  // of the running game; 1 without one
     static eng::Vec3 TableVector(const eng::Vec3& v);
@@ -109,7 +111,9 @@ public:
     eng::Routine OnMinigameEnd_ShowResults() override;
     void MyUpdate() override;
     void OnControllerConnected(const eng::ControllerEventArgs* e) override;
-    void OnControllerPreDisconnect(const eng::ControllerEventArgs* e) override { Minigame::OnControllerPreDisconnect(e); }
+    void OnControllerPreDisconnect(const eng::ControllerEventArgs* e) override {
+        Minigame::OnControllerPreDisconnect(e);
+    }
     void OnControllerDisconnected(const eng::ControllerEventArgs* e) override;
     void MyOnDestroy() override;
     void MobileToggleCards(bool on);

@@ -118,16 +118,18 @@ void MG3Cards_Card::ThrowCard(MG3Cards_Slot* slot) {
     mySlot = slot;
     myHand = nullptr;
     state = MGCardState::FLYING;
-    if (slot->state == MG3Cards_Slot::MGCardSlotState::FREE) slot->state = MG3Cards_Slot::MGCardSlotState::BOOKED_TO_RECEIVE;
+    if (slot->state == MG3Cards_Slot::MGCardSlotState::FREE)
+        slot->state = MG3Cards_Slot::MGCardSlotState::BOOKED_TO_RECEIVE;
     const float distance = MG3Cards::TableDistance(transform()->position(), slot->transform()->position());
     FlyTo(slot, distance * THROW_SECONDS_PER_UNIT, false);
     takenFromSlot = nullptr;
 }
 
 using CS = MG3Cards_Card::MGCardState;
-static const bool kEnums = (eng::RegisterEnum<CS>("MG3Cards_Card.MGCardState",
-                                                  {{"FREE", CS::FREE}, {"IN_HAND", CS::IN_HAND}, {"FLYING", CS::FLYING}}),
-                            true);
+static const bool kEnums =
+    (eng::RegisterEnum<CS>("MG3Cards_Card.MGCardState",
+                           {{"FREE", CS::FREE}, {"IN_HAND", CS::IN_HAND}, {"FLYING", CS::FLYING}}),
+     true);
 static const auto kReg = eng::Register<MG3Cards_Card, eng::Component>("MG3Cards_Card")
                              .Field("state", &MG3Cards_Card::state)
                              .Field("mySlot", &MG3Cards_Card::mySlot)

@@ -58,13 +58,16 @@ void MG3Cards_Hand::SetHandAnimation(MGCardAnimation animation) {
     auto it = cardAnimationsDictionary.find(animation);
     eng::ToolkitSprite* s = handSpriteRenderer.Get();
     if (it == cardAnimationsDictionary.end()) {
-        eng::Log::Warning("MG3Cards_Hand: no sprite for hand animation " + std::to_string(static_cast<int>(animation)), this);
+        eng::Log::Warning("MG3Cards_Hand: no sprite for hand animation " + std::to_string(static_cast<int>(animation)),
+                          this);
         return;
     }
     if (s) s->SetSprite(it->second);
 }
 
-void MG3Cards_Hand::MoveTo(const eng::Vec3& position, float seconds) { eng::Tweens::Move(transform(), position, seconds); }
+void MG3Cards_Hand::MoveTo(const eng::Vec3& position, float seconds) {
+    eng::Tweens::Move(transform(), position, seconds);
+}
 
 void MG3Cards_Hand::TakeCard(MG3Cards_Card* card) {
     if (!card) return;
@@ -242,13 +245,21 @@ eng::Routine MG3Cards_Hand::SwitchCard_CR(eng::Ref<MG3Cards_Card> card, eng::Ref
 }
 
 static const bool kEnums =
-    (eng::RegisterEnum<HA>("MG3Cards_Hand.MGCardAnimation",
-                           {{"REST", HA::REST}, {"FREE", HA::FREE}, {"DRAG", HA::DRAG}, {"GRAB1", HA::GRAB1},
-                            {"GRAB2", HA::GRAB2}, {"HOLD", HA::HOLD}, {"FLIP", HA::FLIP}, {"TOSS_L", HA::TOSS_L},
-                            {"TOSS_R", HA::TOSS_R}, {"FLIP_SIDE", HA::FLIP_SIDE}}),
-     eng::RegisterEnum<HS>("MG3Cards_Hand.MGCardHandtate",
-                           {{"FREE", HS::FREE}, {"TAKING_CARD", HS::TAKING_CARD}, {"READY_TO_DROP", HS::READY_TO_DROP},
-                            {"DROPPING", HS::DROPPING}, {"READY_TO_SWITCH", HS::READY_TO_SWITCH}}),
+    (eng::RegisterEnum<HA>("MG3Cards_Hand.MGCardAnimation", {{"REST", HA::REST},
+                                                             {"FREE", HA::FREE},
+                                                             {"DRAG", HA::DRAG},
+                                                             {"GRAB1", HA::GRAB1},
+                                                             {"GRAB2", HA::GRAB2},
+                                                             {"HOLD", HA::HOLD},
+                                                             {"FLIP", HA::FLIP},
+                                                             {"TOSS_L", HA::TOSS_L},
+                                                             {"TOSS_R", HA::TOSS_R},
+                                                             {"FLIP_SIDE", HA::FLIP_SIDE}}),
+     eng::RegisterEnum<HS>("MG3Cards_Hand.MGCardHandtate", {{"FREE", HS::FREE},
+                                                            {"TAKING_CARD", HS::TAKING_CARD},
+                                                            {"READY_TO_DROP", HS::READY_TO_DROP},
+                                                            {"DROPPING", HS::DROPPING},
+                                                            {"READY_TO_SWITCH", HS::READY_TO_SWITCH}}),
      true);
 static const auto kReg = eng::Register<MG3Cards_Hand, eng::Component>("MG3Cards_Hand")
                              .Field("mgCardAnimations", &MG3Cards_Hand::mgCardAnimations)

@@ -25,7 +25,16 @@ class MG3Cards_Slot;
 class MG3Cards_Hand : public eng::Component {
 public:
     enum class MGCardAnimation : int {
-        REST = 0, FREE = 1, DRAG = 2, GRAB1 = 3, GRAB2 = 4, HOLD = 5, FLIP = 6, TOSS_L = 7, TOSS_R = 8, FLIP_SIDE = 9
+        REST = 0,
+        FREE = 1,
+        DRAG = 2,
+        GRAB1 = 3,
+        GRAB2 = 4,
+        HOLD = 5,
+        FLIP = 6,
+        TOSS_L = 7,
+        TOSS_R = 8,
+        FLIP_SIDE = 9
     };
     enum class MGCardHandtate : int { FREE = 0, TAKING_CARD = 1, READY_TO_DROP = 2, DROPPING = 3, READY_TO_SWITCH = 4 };
 

@@ -26,9 +26,9 @@ struct FlipStep {
 
 // Each hand's timing, written out as the dealer plays it.
 struct TurnScript {
-    float waitBefore;         // before the first approach
-    eng::Vec3 approach;       // offset of the approach to a card
-    float approachSeconds[2]; // first and second card
+    float waitBefore;          // before the first approach
+    eng::Vec3 approach;        // offset of the approach to a card
+    float approachSeconds[2];  // first and second card
     float waitAfterApproach[2];
     float waitBeforeFlip[2];  // after the approach wait, before FLIP_SIDE (0: none)
     float waitAfterFlipSide[2];
@@ -36,21 +36,37 @@ struct TurnScript {
     float waitAfterLast[2];
 };
 
-const TurnScript LEFT_SCRIPT{
-    0.0f, {0.9f, 0, -0.1f}, {0.666f, 0.666f}, {0.7f, 0.666f}, {0, 0}, {0.1666f, 0.0666f},
-    {{{{{1.1f, 0.85f, -0.1f}, 0.04833f, 0.04833f}, {{1.63f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
-       {{2.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f}, {{2.3666f, 0, -0.1f}, 0.04833f, 0.0666f}}},
-     {{{{1.1f, 0.85f, -0.1f}, 0.04833f, 0.111f}, {{1.63f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
-       {{2.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f}, {{2.3666f, 0, -0.1f}, 0.04833f, 0.1666f}}}},
-    {0.07666f, 0.0666f}};
+const TurnScript LEFT_SCRIPT{0.0f,
+                             {0.9f, 0, -0.1f},
+                             {0.666f, 0.666f},
+                             {0.7f, 0.666f},
+                             {0, 0},
+                             {0.1666f, 0.0666f},
+                             {{{{{1.1f, 0.85f, -0.1f}, 0.04833f, 0.04833f},
+                                {{1.63f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
+                                {{2.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f},
+                                {{2.3666f, 0, -0.1f}, 0.04833f, 0.0666f}}},
+                              {{{{1.1f, 0.85f, -0.1f}, 0.04833f, 0.111f},
+                                {{1.63f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
+                                {{2.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f},
+                                {{2.3666f, 0, -0.1f}, 0.04833f, 0.1666f}}}},
+                             {0.07666f, 0.0666f}};
 
-const TurnScript RIGHT_SCRIPT{
-    0.1666f, {-2.3f, 0, -0.1f}, {0.9666f, 0.7666f}, {0.9f, 0.666f}, {0.1666f, 0.0666f}, {0.0666f, 0.1666f},
-    {{{{{-2.1f, 0.85f, -0.1f}, 0.04833f, 0.111f}, {{-1.57f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
-       {{-1.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f}, {{-0.8334f, 0, -0.1f}, 0.04833f, 0.07666f}}},
-     {{{{-2.1f, 0.85f, -0.1f}, 0.04833f, 0.111f}, {{-1.57f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
-       {{-1.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f}, {{-0.8334f, 0, -0.1f}, 0.04833f, 0.0666f}}}},
-    {0.0f, 0.0f}};
+const TurnScript RIGHT_SCRIPT{0.1666f,
+                              {-2.3f, 0, -0.1f},
+                              {0.9666f, 0.7666f},
+                              {0.9f, 0.666f},
+                              {0.1666f, 0.0666f},
+                              {0.0666f, 0.1666f},
+                              {{{{{-2.1f, 0.85f, -0.1f}, 0.04833f, 0.111f},
+                                 {{-1.57f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
+                                 {{-1.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f},
+                                 {{-0.8334f, 0, -0.1f}, 0.04833f, 0.07666f}}},
+                               {{{{-2.1f, 0.85f, -0.1f}, 0.04833f, 0.111f},
+                                 {{-1.57f, 0.92f, -0.1f}, 0.04833f, 0.04833f},
+                                 {{-1.1f, 0.79f, -0.1f}, 0.04833f, 0.04833f},
+                                 {{-0.8334f, 0, -0.1f}, 0.04833f, 0.0666f}}}},
+                              {0.0f, 0.0f}};
 
 eng::Vec3 At(const MG3Cards_Card* card, const eng::Vec3& offset) {
     return card->transform()->position() + MG3Cards::TableVector({offset.x, offset.y, 0}) + eng::Vec3{0, 0, offset.z};
@@ -106,7 +122,9 @@ eng::Routine MG3Cards::RightHand_HideFirstCard_Reshuffle_Routine() {
     return TurnRoutine(false, CardInSlot(0), CardInSlot(1), false);
 }
 eng::Routine MG3Cards::LeftHand_RevealCards_Routine() { return TurnRoutine(true, CardInSlot(3), CardInSlot(2), true); }
-eng::Routine MG3Cards::RightHand_RevealCards_Routine() { return TurnRoutine(false, CardInSlot(0), CardInSlot(1), true); }
+eng::Routine MG3Cards::RightHand_RevealCards_Routine() {
+    return TurnRoutine(false, CardInSlot(0), CardInSlot(1), true);
+}
 
 eng::Routine MG3Cards::Intro_GiveCard_Routine() {
     eng::Ref<MG3Cards_Hand> hand(leftHand.Get());
@@ -116,8 +134,8 @@ eng::Routine MG3Cards::Intro_GiveCard_Routine() {
         eng::Ref<eng::GameObject> place(eng::World::FindByName("P" + std::to_string(i + 1) + "WinCardPos"));
         if (hand == nullptr || d == nullptr) co_return;
         const bool near = i < 2;
-        eng::Tweens::Move(hand->transform(), d->transform()->position() + TableVector({0, near ? 0.0f : 1.0f, 0}) +
-                                                 eng::Vec3{0, 0, -0.1f},
+        eng::Tweens::Move(hand->transform(),
+                          d->transform()->position() + TableVector({0, near ? 0.0f : 1.0f, 0}) + eng::Vec3{0, 0, -0.1f},
                           0.555f)
             .SetEase(eng::Ease::Linear);
         hand->SetHandAnimation(HA::FREE);
@@ -126,8 +144,9 @@ eng::Routine MG3Cards::Intro_GiveCard_Routine() {
         hand->SetHandAnimation(near ? HA::GRAB1 : HA::DRAG);
         AudioManager::PlayOneShot("event:/Minigames/3Cards/MixCards");
         d->transform()->SetParent(hand->transform());
-        eng::Tweens::Move(hand->transform(), d->transform()->position() +
-                                                 (near ? eng::Vec3{0, 0, -0.666f} : TableVector({0, 1, 0}) + eng::Vec3{0, 0, -0.1f}),
+        eng::Tweens::Move(hand->transform(),
+                          d->transform()->position() +
+                              (near ? eng::Vec3{0, 0, -0.666f} : TableVector({0, 1, 0}) + eng::Vec3{0, 0, -0.1f}),
                           0.2f)
             .SetEase(eng::Ease::Linear);
         co_await eng::Seconds(0.2f);

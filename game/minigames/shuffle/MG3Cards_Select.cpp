@@ -52,7 +52,8 @@ int MG3Cards::VictorySlot(int player) const {
 }
 
 bool MG3Cards::HasVoted(int player) const {
-    return std::any_of(PlayerVoteList.begin(), PlayerVoteList.end(), [player](const PlayerVote& v) { return v.player == player; });
+    return std::any_of(PlayerVoteList.begin(), PlayerVoteList.end(),
+                       [player](const PlayerVote& v) { return v.player == player; });
 }
 
 eng::Routine MG3Cards::StartSelect_CR() {
@@ -77,7 +78,8 @@ eng::Routine MG3Cards::StartSelect_CR() {
         MG_Multiplayer_Arrow* arrow = RefAt(selectionArrows, i);
         const MG3Cards_Card* card = CardInSlot(i);
         if (!arrow || !card) continue;
-        const eng::Transform* face = card->mySpriteRenderer.Get() ? card->mySpriteRenderer->transform() : card->transform();
+        const eng::Transform* face =
+            card->mySpriteRenderer.Get() ? card->mySpriteRenderer->transform() : card->transform();
         arrow->transform()->SetPositionAndRotation(face->position(), face->rotation());
         arrow->SetScale({2.45f, 2.45f, 2.45f});
     }
@@ -242,7 +244,9 @@ eng::Routine MG3Cards::AllCardSelected_CR() {
             TintAndBack(tint, eng::Color{0, 1, 0, 1}, 0.333f, 0.333f);
         } else {
             AudioManager::PlayOneShot("event:/Minigames/3Cards/NoPoints");
-            if (ui) eng::Tweens::ShakePosition(ui->transform(), 0.666f, 0.666f * TableVector({1, 0, 0}).x, 8, 66.0f, false, true);
+            if (ui)
+                eng::Tweens::ShakePosition(ui->transform(), 0.666f, 0.666f * TableVector({1, 0, 0}).x, 8, 66.0f, false,
+                                           true);
             TintAndBack(tint, eng::Color{1, 0, 0, 1}, 0.222f, 0.111f);
         }
         co_await eng::Seconds(0.3333f);
@@ -253,7 +257,8 @@ eng::Routine MG3Cards::AllCardSelected_CR() {
         EndRound();
         for (const auto& ref : playerList) {
             const MG3Cards_Player* p = ref.Get();
-            if (p && p->score == PERFECT_SCORE && p->GetPlayer()->isHuman()) Achievements::UnlockAchievement(PERFECT_ACHIEVEMENT);
+            if (p && p->score == PERFECT_SCORE && p->GetPlayer()->isHuman())
+                Achievements::UnlockAchievement(PERFECT_ACHIEVEMENT);
         }
         co_return;
     }

@@ -91,7 +91,7 @@ static const auto kRegBase = eng::Register<MG3Cards_ShadowBase, eng::Component>(
                                  .Field("mySpriteRenderer", &MG3Cards_ShadowBase::mySpriteRenderer)
                                  .Field("syncAnimation", &MG3Cards_ShadowBase::syncAnimation);
 static const auto kRegCard = eng::Register<MG3Cards_CardShadow, MG3Cards_ShadowBase>("MG3Cards_CardShadow");
-static const auto kRegHand =
-    eng::Register<MG3Cards_HandShadow, MG3Cards_ShadowBase>("MG3Cards_HandShadow").Field("myHand", &MG3Cards_HandShadow::myHand);
+static const auto kRegHand = eng::Register<MG3Cards_HandShadow, MG3Cards_ShadowBase>("MG3Cards_HandShadow")
+                                 .Field("myHand", &MG3Cards_HandShadow::myHand);
 
 }  // namespace zot

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/Utils.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/base/MG_Multiplayer_Arrow.h"
 #include "game/minigames/shuffle/MG3Cards.h"
@@ -13,7 +14,6 @@
 #include "game/minigames/shuffle/MG3Cards_Hand.h"
 #include "game/minigames/shuffle/MG3Cards_Slot.h"
 #include "game/pools/ShuffleList.h"
-#include "game/core/Utils.h"
 
 namespace zot {
 
@@ -39,9 +39,8 @@ std::vector<MG3Cards_Card*> MG3Cards::Candidates() const {
 }
 
 bool MG3Cards::CardsAtRest() const {
-    return std::all_of(cardList.begin(), cardList.end(), [](const eng::Ref<MG3Cards_Card>& c) {
-        return c == nullptr || c->state == CS::FREE;
-    });
+    return std::all_of(cardList.begin(), cardList.end(),
+                       [](const eng::Ref<MG3Cards_Card>& c) { return c == nullptr || c->state == CS::FREE; });
 }
 
 void MG3Cards::CountMove(float min, float max) {
@@ -139,8 +138,8 @@ void MG3Cards::Update_SHUFFLE() {
     }
 
     auto serve = [this](MG3Cards_Hand* hand, MG3Cards_Hand* other, bool shuffleFirst) {
-        const bool putDown = endShufflePhaseQueued || !hand->IsFree() ||
-                             (switchCardsQueued && other->state == HS::DROPPING);
+        const bool putDown =
+            endShufflePhaseQueued || !hand->IsFree() || (switchCardsQueued && other->state == HS::DROPPING);
         if (putDown) return HandPutsDown(hand, other, shuffleFirst);
         return HandPicksUp(hand, shuffleFirst);
     };

@@ -23,11 +23,12 @@ void MG3Cards_Slot::AssignCardToSlot(MG3Cards_Card* card) {
 }
 
 using SS = MG3Cards_Slot::MGCardSlotState;
-static const bool kEnums = (eng::RegisterEnum<SS>("MG3Cards_Slot.MGCardSlotState",
-                                                  {{"FREE", SS::FREE}, {"BUSY", SS::BUSY},
-                                                   {"BOOKED_TO_BE_TAKEN", SS::BOOKED_TO_BE_TAKEN},
-                                                   {"BOOKED_TO_RECEIVE", SS::BOOKED_TO_RECEIVE}}),
-                            true);
+static const bool kEnums =
+    (eng::RegisterEnum<SS>("MG3Cards_Slot.MGCardSlotState", {{"FREE", SS::FREE},
+                                                             {"BUSY", SS::BUSY},
+                                                             {"BOOKED_TO_BE_TAKEN", SS::BOOKED_TO_BE_TAKEN},
+                                                             {"BOOKED_TO_RECEIVE", SS::BOOKED_TO_RECEIVE}}),
+     true);
 static const auto kReg = eng::Register<MG3Cards_Slot, eng::Component>("MG3Cards_Slot")
                              .Field("state", &MG3Cards_Slot::state)
                              .Field("myCard", &MG3Cards_Slot::myCard)

@@ -144,7 +144,8 @@ float MGTraining::CameraTargetX(float leaderX, float courseStartX, float courseE
 void MGTraining::UpdateCamera() {
     eng::GameObject* rig = cameraHandler.Get();
     const MGTraining_Player* leader = firstPlayer.Get();
-    const MGTraining_Sequence* lane = playersTrainingSequences.empty() ? nullptr : playersTrainingSequences.front().Get();
+    const MGTraining_Sequence* lane =
+        playersTrainingSequences.empty() ? nullptr : playersTrainingSequences.front().Get();
     if (!rig || !leader || !lane || lane->traningSequence.empty()) return;
     const MGTraining_TrainingModule* first = lane->traningSequence.front().Get();
     const MGTraining_TrainingModule* last = lane->traningSequence.back().Get();

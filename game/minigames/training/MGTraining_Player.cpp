@@ -61,7 +61,8 @@ void MGTraining_Player::InitPlayer(MGTraining_Sequence* sequence) {
         if (eng::SpriteAnimator* body = spriteAnimator.Get())
             if (auto* r = body->GetComponent<eng::Renderer>())
                 if (eng::Material* m = r->material())
-                    m->SetColor("_ShirtColor", ZotCONSTS::Get().PLAYER_GRAY_COLORS[static_cast<std::size_t>(std::clamp(id, 0, 3))]);
+                    m->SetColor("_ShirtColor",
+                                ZotCONSTS::Get().PLAYER_GRAY_COLORS[static_cast<std::size_t>(std::clamp(id, 0, 3))]);
 }
 
 eng::SpriteAnimator* MGTraining_Player::CreateShadowFromSprite(eng::SpriteAnimator* animator) {
@@ -170,13 +171,13 @@ void MGTraining_Player::Update() {
     if (MGTraining_TrainingModule* m = CurrentModule()) m->UpdateModule(this, isCpu);
     const MGTraining* race = MGTraining::instance.Get();
     if (const MGTraining_Player* lead = race ? race->firstHumanPlayer.Get() : nullptr)
-        ai_zaghitudine_multiplier =
-            CatchUpMultiplier(lead->transform()->position().x, transform()->position().x);
+        ai_zaghitudine_multiplier = CatchUpMultiplier(lead->transform()->position().x, transform()->position().x);
 }
 
 static const auto kRegState = [] {
     using S = MGTraining_Player::MGTraining_PlayerState;
-    eng::RegisterEnum<S>("MGTraining_PlayerState", {{"IDLE", S::IDLE}, {"RUNNING", S::RUNNING}, {"FINISHED", S::FINISHED}});
+    eng::RegisterEnum<S>("MGTraining_PlayerState",
+                         {{"IDLE", S::IDLE}, {"RUNNING", S::RUNNING}, {"FINISHED", S::FINISHED}});
     return 0;
 }();
 

@@ -27,8 +27,8 @@ float MGTraining_RunModule::DecayInterval() const {
 
 MGTraining_TrainingModule* MGTraining_RunModule::BuildModule(const eng::Vec3& startPos, MGTraining_Player* player,
                                                              TrainingModulePosition position, float overrideLenght) {
-    moduleLenght = overrideLenght > 0.0f ? overrideLenght
-                                         : static_cast<float>(eng::Random::Int(MIN_LENGTH, MAX_LENGTH + 1));
+    moduleLenght =
+        overrideLenght > 0.0f ? overrideLenght : static_cast<float>(eng::Random::Int(MIN_LENGTH, MAX_LENGTH + 1));
     return MGTraining_TrainingModule::BuildModule(startPos, player, position, 0.0f);
 }
 

@@ -16,18 +16,24 @@
 namespace zot {
 
 namespace {
-MGTraining_TrainingModule* RaceTemplate(eng::Ref<MGTraining_TrainingModule> MGTraining::* which) {
+MGTraining_TrainingModule* RaceTemplate(eng::Ref<MGTraining_TrainingModule> MGTraining::*which) {
     MGTraining* race = MGTraining::instance.Get();
     return race ? (race->*which).Get() : nullptr;
 }
 }  // namespace
 
-MGTraining_TrainingModule* MGTraining_Sequence::runTemplateModule() const { return RaceTemplate(&MGTraining::runTemplateModule); }
-MGTraining_TrainingModule* MGTraining_Sequence::wallTemplateModule() const { return RaceTemplate(&MGTraining::wallTemplateModule); }
+MGTraining_TrainingModule* MGTraining_Sequence::runTemplateModule() const {
+    return RaceTemplate(&MGTraining::runTemplateModule);
+}
+MGTraining_TrainingModule* MGTraining_Sequence::wallTemplateModule() const {
+    return RaceTemplate(&MGTraining::wallTemplateModule);
+}
 MGTraining_TrainingModule* MGTraining_Sequence::obstacleTemplateModule() const {
     return RaceTemplate(&MGTraining::obstacleTemplateModule);
 }
-MGTraining_TrainingModule* MGTraining_Sequence::shootTemplateModule() const { return RaceTemplate(&MGTraining::shootTemplateModule); }
+MGTraining_TrainingModule* MGTraining_Sequence::shootTemplateModule() const {
+    return RaceTemplate(&MGTraining::shootTemplateModule);
+}
 
 MGTraining_TrainingModule* MGTraining_Sequence::TemplateOfType(TrainingModuleType type) const {
     switch (type) {
@@ -63,18 +69,20 @@ MGTraining_TrainingModule* MGTraining_Sequence::AddModule(MGTraining_TrainingMod
 
 void MGTraining_Sequence::BuildTrainingPathTemplate(int q) {
     if (q > MAX_MODULES || q < 1) {
-        eng::Log::Warning("A course holds 1 to " + std::to_string(MAX_MODULES) + " modules, not " + std::to_string(q), this);
+        eng::Log::Warning("A course holds 1 to " + std::to_string(MAX_MODULES) + " modules, not " + std::to_string(q),
+                          this);
         q = std::clamp(q, 1, MAX_MODULES);
     }
-    trainingModulesList = {TrainingModuleType::WALL,     TrainingModuleType::WALL,          TrainingModuleType::OBSTACLE,
-                           TrainingModuleType::OBSTACLE, TrainingModuleType::STATIC_TARGET, TrainingModuleType::STATIC_TARGET};
+    trainingModulesList = {TrainingModuleType::WALL,          TrainingModuleType::WALL,
+                           TrainingModuleType::OBSTACLE,      TrainingModuleType::OBSTACLE,
+                           TrainingModuleType::STATIC_TARGET, TrainingModuleType::STATIC_TARGET};
     ShuffleList::Shuffle(trainingModulesList);
     moduleQuantity = q;
     traningSequence.clear();
     AddModule(runTemplateModule(), NextStart(), TrainingModulePosition::START, 0.0f);
     for (int i = 1; i < q; ++i) {
-        const TrainingModuleType type = i % 2 == 1 ? trainingModulesList[static_cast<std::size_t>(i / 2)]
-                                                   : TrainingModuleType::RUNNING;
+        const TrainingModuleType type =
+            i % 2 == 1 ? trainingModulesList[static_cast<std::size_t>(i / 2)] : TrainingModuleType::RUNNING;
         const auto place = i == q - 1 ? TrainingModulePosition::WIN : TrainingModulePosition::CONTINUOUS;
         AddModule(TemplateOfType(type), NextStart(), place, 0.0f);
     }

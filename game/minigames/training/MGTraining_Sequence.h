@@ -44,8 +44,8 @@ public:
     void CopyTrainingPath(const MGTraining_Sequence* sequenceToCopy);
 
 private:
-    MGTraining_TrainingModule* AddModule(MGTraining_TrainingModule* tpl, const eng::Vec3& at, TrainingModulePosition place,
-                                         float length);
+    MGTraining_TrainingModule* AddModule(MGTraining_TrainingModule* tpl, const eng::Vec3& at,
+                                         TrainingModulePosition place, float length);
     eng::Vec3 NextStart() const;
 };
 

@@ -52,7 +52,8 @@ void MGTraining_ShootModule::SpawnTargets() {
     isTargetsEvil = {true, true, true};
     isTargetDestroyed = {false, false, false};
     isTargetsEvil[static_cast<std::size_t>(eng::Random::Int(0, 3))] = false;
-    for (int i = 0; i < 3; ++i) PlayTarget(i, isTargetsEvil[static_cast<std::size_t>(i)] ? animState_banditUp : animState_ladyUp);
+    for (int i = 0; i < 3; ++i)
+        PlayTarget(i, isTargetsEvil[static_cast<std::size_t>(i)] ? animState_banditUp : animState_ladyUp);
     PlayAtModule("event:/Minigames/Training/CardboarUp");
     Invoke("OnSpawnTargetEnd", 0.666f);
 }
@@ -128,7 +129,8 @@ void MGTraining_ShootModule::UpdateDestryTarget(int i, MGTraining_Player* player
             Achievements::UnlockAchievement("ACHIEVEMENT_27");
     }
     const auto& roots = bandit ? pezzettiniBanditRoot : pezzettiniLadyRoot;
-    eng::GameObject* tpl = static_cast<std::size_t>(i) < roots.size() ? roots[static_cast<std::size_t>(i)].Get() : nullptr;
+    eng::GameObject* tpl =
+        static_cast<std::size_t>(i) < roots.size() ? roots[static_cast<std::size_t>(i)].Get() : nullptr;
     if (!tpl) return;
     eng::GameObject* debris = eng::Instantiate(tpl, tpl->transform()->parent());
     if (!debris) return;
@@ -189,8 +191,9 @@ void MGTraining_ShootModule::EndModule() {
 }
 
 static const auto kRegPhase = [] {
-    eng::RegisterEnum<SS>("MGTraining_ShootModuleState",
-                          {{"WAIT", SS::WAIT}, {"SHOOT", SS::SHOOT}, {"ERROR", SS::ERROR}, {"RELOAD", SS::RELOAD}, {"END", SS::END}});
+    eng::RegisterEnum<SS>(
+        "MGTraining_ShootModuleState",
+        {{"WAIT", SS::WAIT}, {"SHOOT", SS::SHOOT}, {"ERROR", SS::ERROR}, {"RELOAD", SS::RELOAD}, {"END", SS::END}});
     return 0;
 }();
 

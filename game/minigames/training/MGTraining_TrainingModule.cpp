@@ -88,7 +88,7 @@ void MGTraining_TrainingModule::OnEndModuleAnimationComplete() {
     p->EndModule();
 }
 
-bool MGTraining_TrainingModule::PressedThisFrame(std::string_view action, ButtonState InputState::* touchButton) const {
+bool MGTraining_TrainingModule::PressedThisFrame(std::string_view action, ButtonState InputState::*touchButton) const {
     const MGTraining_Player* p = myPlayer.Get();
     if (!p) return false;
     if (const eng::InputPlayer* input = p->GetInputPlayer(); input && input->GetButtonDown(action)) return true;
@@ -108,8 +108,8 @@ bool MGTraining_TrainingModule::BodyClipIs(std::string_view clip) const {
 
 void MGTraining_TrainingModule::PlayAtModule(std::string_view sfx) { AudioManager::PlayOneShot(sfx, gameObject()); }
 
-void MGTraining_TrainingModule::ThrowPieces(const std::vector<eng::Ref<eng::ToolkitSprite>>& pieces, float dx0, float dx1,
-                                            float down0, float down1, float h0, float h1, float jumpTime,
+void MGTraining_TrainingModule::ThrowPieces(const std::vector<eng::Ref<eng::ToolkitSprite>>& pieces, float dx0,
+                                            float dx1, float down0, float down1, float h0, float h1, float jumpTime,
                                             float fadeDelay) {
     for (const auto& ref : pieces) {
         eng::ToolkitSprite* piece = ref.Get();
@@ -139,8 +139,11 @@ void MGTraining_TrainingModule::SetSortingOrderUnder(eng::Transform* t, int orde
 static const auto kRegType = [] {
     using T = MGTraining_TrainingModule::TrainingModuleType;
     using P = MGTraining_TrainingModule::TrainingModulePosition;
-    eng::RegisterEnum<T>("TrainingModuleType", {{"TEST", T::TEST}, {"RUNNING", T::RUNNING}, {"WALL", T::WALL},
-                                                {"OBSTACLE", T::OBSTACLE}, {"MOVING_TARGET", T::MOVING_TARGET},
+    eng::RegisterEnum<T>("TrainingModuleType", {{"TEST", T::TEST},
+                                                {"RUNNING", T::RUNNING},
+                                                {"WALL", T::WALL},
+                                                {"OBSTACLE", T::OBSTACLE},
+                                                {"MOVING_TARGET", T::MOVING_TARGET},
                                                 {"STATIC_TARGET", T::STATIC_TARGET}});
     eng::RegisterEnum<P>("TrainingModulePosition",
                          {{"START", P::START}, {"CONTINUOUS", P::CONTINUOUS}, {"END", P::END}, {"WIN", P::WIN}});

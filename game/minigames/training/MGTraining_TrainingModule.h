@@ -25,7 +25,14 @@ class MGTraining_Player;
 
 class MGTraining_TrainingModule : public eng::Component {
 public:
-    enum class TrainingModuleType : int { TEST = 0, RUNNING = 1, WALL = 2, OBSTACLE = 3, MOVING_TARGET = 4, STATIC_TARGET = 5 };
+    enum class TrainingModuleType : int {
+        TEST = 0,
+        RUNNING = 1,
+        WALL = 2,
+        OBSTACLE = 3,
+        MOVING_TARGET = 4,
+        STATIC_TARGET = 5
+    };
     enum class TrainingModulePosition : int { START = 0, CONTINUOUS = 1, END = 2, WIN = 3 };
 
     eng::Ref<MGTraining_Player> myPlayer;  // the racer running this copy; set when built
@@ -58,9 +65,9 @@ protected:
     using ButtonState = InputState::ButtonState;
     // Whether the racer's player pressed the action this frame: on its own controls, or on the touch
     // controls while no controller is connected.
-    bool PressedThisFrame(std::string_view action, ButtonState InputState::* touchButton) const;
+    bool PressedThisFrame(std::string_view action, ButtonState InputState::*touchButton) const;
     void SetHintsActive(bool on);
-    eng::SpriteAnimator* Body() const;        // the racer's body animator, or none
+    eng::SpriteAnimator* Body() const;             // the racer's body animator, or none
     bool BodyClipIs(std::string_view clip) const;  // the body's current clip has that name
     void PlayAtModule(std::string_view sfx);
     // Broken pieces flying off: each fades out after `fadeDelay` and makes one jump of `jumpTime` to its

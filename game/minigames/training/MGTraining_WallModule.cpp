@@ -80,7 +80,8 @@ void MGTraining_WallModule::SetDestroy(bool destroyed) {
     ShowBroken(disableOnBrokenList, enableOnBrokenList, destroyed);
 }
 
-void MGTraining_WallModule::HandleAnimationEvent(eng::SpriteAnimator* animator, const eng::SpriteClip* clip, int frame) {
+void MGTraining_WallModule::HandleAnimationEvent(eng::SpriteAnimator* animator, const eng::SpriteClip* clip,
+                                                 int frame) {
     if (!clip || frame < 0 || frame >= clip->frameCount()) return;
     const std::string& text = clip->frames[static_cast<std::size_t>(frame)].eventText;
     eng::Log::Info(text, this);

@@ -35,8 +35,8 @@ public:
 
     eng::Ref<Character> gnocca;  // its own, taken at start
     // Drawn with equal chances: "fists" comes three times in seven.
-    std::vector<std::string> gnoccaIdles{"fists", "idle", "fists", "idle_flipHead", "idle_handSide", "fists",
-                                         "idle_handSide"};
+    std::vector<std::string> gnoccaIdles{"fists",         "idle",  "fists",        "idle_flipHead",
+                                         "idle_handSide", "fists", "idle_handSide"};
     std::string animationToPlay;
     std::string animationInPlay;
 

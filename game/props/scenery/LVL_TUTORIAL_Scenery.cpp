@@ -27,10 +27,8 @@ void LVL_TUTORIAL_Dawn::Start() {
         eng::Transform* t = r.Get();
         if (!t) continue;
         for (eng::SpriteRendererBase* s : t->gameObject()->GetComponentsInChildren<eng::SpriteRendererBase>()) {
-            if (auto* toolkit = dynamic_cast<eng::ToolkitSprite*>(s))
-                _fadeBGstk2D.emplace_back(toolkit);
-            else
-                _fadeBGsSprite.emplace_back(s);
+            if (auto* toolkit = dynamic_cast<eng::ToolkitSprite*>(s)) _fadeBGstk2D.emplace_back(toolkit);
+            else _fadeBGsSprite.emplace_back(s);
         }
     }
 }

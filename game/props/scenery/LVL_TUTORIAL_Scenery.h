@@ -23,10 +23,10 @@ class LVL_TUTORIAL_Dawn : public eng::Component {
 public:
     static constexpr const char* kKeepTint = "NOFADE";  // in an object's name: its sprite keeps its colour
 
-    float dawnValue = 0.0f;  // driven from outside, normally by an animation of the scene
+    float dawnValue = 0.0f;       // driven from outside, normally by an animation of the scene
     eng::Ref<eng::Renderer> sky;  // its material has the float "_Dawn"
     std::vector<eng::Ref<eng::Transform>> fadeBG;
-    std::vector<eng::Ref<eng::ToolkitSprite>> _fadeBGstk2D;          // collected at start
+    std::vector<eng::Ref<eng::ToolkitSprite>> _fadeBGstk2D;         // collected at start
     std::vector<eng::Ref<eng::SpriteRendererBase>> _fadeBGsSprite;  // the other sprites, collected at start
     eng::Color _fadeStartColor = eng::Color::white();
     eng::Color _fadeEndColor = eng::Color::white();

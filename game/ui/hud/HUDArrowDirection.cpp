@@ -17,8 +17,8 @@
 #include "game/fx/ZotGFXS.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/ui/prompts/GamepadButtonIcon.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/GamepadButtonIcon.h"
 #include "game/ui/prompts/HintManager.h"
 
 namespace zot {
@@ -169,11 +169,10 @@ void HUDSwingHint::LateUpdate() {
 }
 
 static const bool kEnums = (eng::RegisterEnum<HUDArrowDirection::DIRECTION>(
-                                "HUDArrowDirection.DIRECTION",
-                                {{"LEFT", HUDArrowDirection::DIRECTION::LEFT},
-                                 {"RIGHT", HUDArrowDirection::DIRECTION::RIGHT},
-                                 {"UP", HUDArrowDirection::DIRECTION::UP},
-                                 {"DOWN", HUDArrowDirection::DIRECTION::DOWN}}),
+                                "HUDArrowDirection.DIRECTION", {{"LEFT", HUDArrowDirection::DIRECTION::LEFT},
+                                                                {"RIGHT", HUDArrowDirection::DIRECTION::RIGHT},
+                                                                {"UP", HUDArrowDirection::DIRECTION::UP},
+                                                                {"DOWN", HUDArrowDirection::DIRECTION::DOWN}}),
                             true);
 
 static const auto kRegArrow = eng::Register<HUDArrowDirection, eng::Component>("HUDArrowDirection")
@@ -189,9 +188,8 @@ static const auto kRegArrow = eng::Register<HUDArrowDirection, eng::Component>("
                                   .Method("EnableSprite", &HUDArrowDirection::EnableSprite)
                                   .Method("PlayArrowSound", &HUDArrowDirection::PlayArrowSound);
 
-static const auto kRegStunned =
-    eng::Register<HUDStunnedFriendHint, HUDArrowDirection>("HUDStunnedFriendHint")
-        .Field("stunnedCharacter", &HUDStunnedFriendHint::stunnedCharacter);
+static const auto kRegStunned = eng::Register<HUDStunnedFriendHint, HUDArrowDirection>("HUDStunnedFriendHint")
+                                    .Field("stunnedCharacter", &HUDStunnedFriendHint::stunnedCharacter);
 
 static const auto kRegSwing = eng::Register<HUDSwingHint, eng::Component>("HUDSwingHint")
                                   .Field("gamePad", &HUDSwingHint::gamePad)

@@ -71,7 +71,8 @@ eng::Routine HUDHpBar::Increase() {
     while (angle < 180.0f) {
         HUDHpBar* bar = self.Get();
         if (!bar) co_return;
-        if (eng::Material* m = bar->positiveMaterial()) m->SetFloat("_IncreaseFXIntensity", 3.0f * std::sin(angle * kDeg));
+        if (eng::Material* m = bar->positiveMaterial())
+            m->SetFloat("_IncreaseFXIntensity", 3.0f * std::sin(angle * kDeg));
         angle += eng::Time::Delta() * bar->increaseFxSpeed;
         co_await eng::NextFrame;
     }
@@ -99,7 +100,8 @@ void HUDHpBar::Draw() {
         SetActive(negativeBar.Get(), false);
     }
     // The trailing strip always pulses.
-    if (eng::Material* m = negativeMaterial()) m->SetFloat("_WhiteFlash", std::fabs(std::cos(float(eng::Time::Now()) * 10.0f)));
+    if (eng::Material* m = negativeMaterial())
+        m->SetFloat("_WhiteFlash", std::fabs(std::cos(float(eng::Time::Now()) * 10.0f)));
 }
 
 static const auto kReg = eng::Register<HUDHpBar, eng::Component>("HUDHpBar")

@@ -21,10 +21,10 @@ public:
     float _value = 0.0f;
     float _lastValue = 0.0f;
     float positiveLerpSpeed = 5.0f, negativeLerpSpeed = 3.0f;
-    float increaseFxSpeed = 50.0f;               // degrees per second of the gain glow
-    float positive2negativeDeltaTime = 1.0f;     // seconds from a loss to the drain
+    float increaseFxSpeed = 50.0f;            // degrees per second of the gain glow
+    float positive2negativeDeltaTime = 1.0f;  // seconds from a loss to the drain
     bool applyIncreaseFX = true, applyDecreaseFX = true;
-    int hideIfLowerPixels = 4;                   // below this fill both layers hide; also added to the widths
+    int hideIfLowerPixels = 4;  // below this fill both layers hide; also added to the widths
     float _positiveTarget = 0.0f, _negativeTarget = 0.0f;
 
     float value() const { return _value; }

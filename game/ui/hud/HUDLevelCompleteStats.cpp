@@ -58,9 +58,11 @@ eng::Routine HUDLevelCompleteStats::Counting() {
     eng::Ref<CharacterStats> o = lm && lm->orvanel != nullptr ? lm->orvanel->stats : eng::Ref<CharacterStats>();
     auto figure = [](const eng::Ref<CharacterStats>& s, auto read) { return s != nullptr ? read(*s.Get()) : 0.0f; };
     co_await eng::Seconds(0.25f);
-    attacks.Show(this, figure(q, [](auto& s) { return float(s.attacksQTY); }), figure(o, [](auto& s) { return float(s.attacksQTY); }));
+    attacks.Show(this, figure(q, [](auto& s) { return float(s.attacksQTY); }),
+                 figure(o, [](auto& s) { return float(s.attacksQTY); }));
     co_await eng::Seconds(0.25f);
-    damages.Show(this, figure(q, [](auto& s) { return float(s.hitsQTY); }), figure(o, [](auto& s) { return float(s.hitsQTY); }));
+    damages.Show(this, figure(q, [](auto& s) { return float(s.hitsQTY); }),
+                 figure(o, [](auto& s) { return float(s.hitsQTY); }));
     co_await eng::Seconds(0.25f);
     powerups.Show(this, figure(q, [](auto& s) { return float(s.consumedPowerupQTY); }),
                   figure(o, [](auto& s) { return float(s.consumedPowerupQTY); }));

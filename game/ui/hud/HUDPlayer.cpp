@@ -199,7 +199,8 @@ void HUDCharacter_PLAYER::UpdateHUD() {
     HUDCharacter::UpdateHUD();
     const float dt = eng::Time::Delta();
     CharacterStats* stats = hero->stats.Get();
-    if (HUDSpecialChargeBar* bar = specialChargeBar.Get(); bar && stats) bar->value = stats->specialAttackCharge * 0.01f;
+    if (HUDSpecialChargeBar* bar = specialChargeBar.Get(); bar && stats)
+        bar->value = stats->specialAttackCharge * 0.01f;
     if (_helpTime > 0.0f) {
         const float a = static_cast<float>(eng::Random::Int(-3, 2));
         const float b = static_cast<float>(eng::Random::Int(-3, 2));
@@ -220,7 +221,8 @@ void HUDCharacter_PLAYER::UpdateHUD() {
             t->SetColor({o.r + (1 - o.r) * f, o.g + (1 - o.g) * f, o.b + (1 - o.b) * f, o.a + (1 - o.a) * f});
         }
     if (_isCPU)
-        if (eng::GameObject* coin = insertCoin.Get()) coin->SetActive(static_cast<long long>(eng::Time::Now() * 2.0) % 2 == 0);
+        if (eng::GameObject* coin = insertCoin.Get())
+            coin->SetActive(static_cast<long long>(eng::Time::Now() * 2.0) % 2 == 0);
 }
 
 void HUDCharacter_PLAYER::ShowEnemyBar(Character* target) {
@@ -253,7 +255,8 @@ void HUDCharacter_PLAYER::hOnAddingsPointsChanged(CharacterPoint* points, float 
     _flashAddingPoints = false;
     mulFactor = points->mulFactor();
     if (delta >= 0.0f)
-        if (Game* g = GameOrNone()) g->StartRoutine(RecolourNextFrame(textAddingsPoints, _originalTextAddingsPointsColor));
+        if (Game* g = GameOrNone())
+            g->StartRoutine(RecolourNextFrame(textAddingsPoints, _originalTextAddingsPointsColor));
 }
 
 void HUDCharacter_PLAYER::hOnCurrentPointsChanges(CharacterPoint* points, float) {

@@ -48,7 +48,8 @@ void HUDSpecialChargeBarPiece::Update() {
     if (eng::SlicedSprite* s = negativeSprite.Get()) s->SetDimensions(_negativeSize);
     SetActive(positiveSprite.Get(), value > 0.05f);
     SetActive(negativeSprite.Get(), _negativeValue > 0.05f);
-    if (eng::Material* m = MaterialOf(positiveSprite.Get())) m->SetFloat("_Toggle", _positiveValue >= 1.0f ? 1.0f : 0.0f);
+    if (eng::Material* m = MaterialOf(positiveSprite.Get()))
+        m->SetFloat("_Toggle", _positiveValue >= 1.0f ? 1.0f : 0.0f);
     if (value != _lastValue && value >= 1.0f) {
         _flashCounter = 180.0f;
         StartRoutine(FullFlash());

@@ -72,7 +72,8 @@ void LocalizeTextMesh::Start() {
 }
 
 void LocalizeTextMesh::OnDestroy() {
-    if (subscribed_ && Localization::exists()) Localization::OnLanguageChanged().Remove(this, &LocalizeTextMesh::UpdateText);
+    if (subscribed_ && Localization::exists())
+        Localization::OnLanguageChanged().Remove(this, &LocalizeTextMesh::UpdateText);
     subscribed_ = false;
 }
 
@@ -81,8 +82,7 @@ void LocalizeTextMesh::UpdateText() {
     std::string text;
     if (rich && parseTags)
         text = Localization::GetParsedSentence(sentenceID, useSpecificPlayer ? playerID : -1, showPlayerIconsOnButtons);
-    else
-        text = Localization::GetSentence(sentenceID);
+    else text = Localization::GetSentence(sentenceID);
     if (textToUpper) text = eng::RichText::ToUpperInvariant(text);
 
     switch (kind_) {

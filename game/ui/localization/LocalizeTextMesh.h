@@ -21,7 +21,7 @@ public:
     bool textToUpper = false;
     bool parseTags = false;  // rich texts only: expand the markup
     bool useSpecificPlayer = false;
-    int playerID = 0;        // the slot whose glyphs are shown when useSpecificPlayer
+    int playerID = 0;  // the slot whose glyphs are shown when useSpecificPlayer
     bool showPlayerIconsOnButtons = false;
 
     // Which kind of text the component drives (the first found on its object, in this order).

@@ -53,13 +53,16 @@ std::string KeyName(const eng::ActionBinding& b) {
 }
 
 // "Key of" an action: the key sprite of its first keyboard binding.
-std::string KeyOf(std::string_view action) { return UILocalization::KeyCodeToSprite(UILocalization::GetKeyboardKeyString(action)); }
+std::string KeyOf(std::string_view action) {
+    return UILocalization::KeyCodeToSprite(UILocalization::GetKeyboardKeyString(action));
+}
 
 // "Key of" one pole of an axis action: the last key bound to that pole (keys on an axis action are
 // kept as that axis's contributions, so every keyboard binding of the pole is a key).
 std::string KeyOfPole(std::string_view action, eng::Pole pole) {
     std::string name;
-    for (const eng::ActionBinding& b : BindingsOn(action, eng::Input::IsReady() ? eng::Input::KeyboardController() : nullptr))
+    for (const eng::ActionBinding& b :
+         BindingsOn(action, eng::Input::IsReady() ? eng::Input::KeyboardController() : nullptr))
         if (b.pole == pole) name = KeyName(b);
     return UILocalization::KeyCodeToSprite(name);
 }
@@ -74,13 +77,20 @@ struct GlyphName {
 };
 const std::vector<GlyphName>& GlyphNames() {
     static const std::vector<GlyphName> table = {
-        {"AttackStandard", &UILocalization::ATK_BTN, "X"},   {"AttackHeavy", &UILocalization::HEAVYATK_BTN, "B"},
-        {"Jump", &UILocalization::JUMP_BTN, "A"},            {"Hook", &UILocalization::HOOK_BTN, "Y"},
-        {"Fire", &UILocalization::RANGED_BTN, "Right Trigger"}, {"Heal", &UILocalization::HEAL_BTN, "Left Shoulder"},
-        {"Dash", &UILocalization::DASH_BTN, "Right Shoulder"}, {"Magic", &UILocalization::MAG_BTN, "Left Trigger"},
-        {"Pause", &UILocalization::PAUSE_BTN, "Start"},      {"Ok", &UILocalization::OK_BTN, "A"},
-        {"Cancel", &UILocalization::CANCEL_BTN, "B"},        {"Skip", &UILocalization::SKIP_BTN, "Y"},
-        {"TabRight", &UILocalization::TAB_RIGHT, "Tab"},     {"TabLeft", &UILocalization::TAB_LEFT, "Tab"},
+        {"AttackStandard", &UILocalization::ATK_BTN, "X"},
+        {"AttackHeavy", &UILocalization::HEAVYATK_BTN, "B"},
+        {"Jump", &UILocalization::JUMP_BTN, "A"},
+        {"Hook", &UILocalization::HOOK_BTN, "Y"},
+        {"Fire", &UILocalization::RANGED_BTN, "Right Trigger"},
+        {"Heal", &UILocalization::HEAL_BTN, "Left Shoulder"},
+        {"Dash", &UILocalization::DASH_BTN, "Right Shoulder"},
+        {"Magic", &UILocalization::MAG_BTN, "Left Trigger"},
+        {"Pause", &UILocalization::PAUSE_BTN, "Start"},
+        {"Ok", &UILocalization::OK_BTN, "A"},
+        {"Cancel", &UILocalization::CANCEL_BTN, "B"},
+        {"Skip", &UILocalization::SKIP_BTN, "Y"},
+        {"TabRight", &UILocalization::TAB_RIGHT, "Tab"},
+        {"TabLeft", &UILocalization::TAB_LEFT, "Tab"},
     };
     return table;
 }
@@ -108,7 +118,8 @@ void UILocalization::Start() {
 }
 
 void UILocalization::OnDestroy() {
-    if (subscribed_ && Localization::exists()) Localization::OnLanguageChanged().Remove(this, &UILocalization::Translate);
+    if (subscribed_ && Localization::exists())
+        Localization::OnLanguageChanged().Remove(this, &UILocalization::Translate);
     subscribed_ = false;
 }
 
@@ -249,17 +260,17 @@ std::string UILocalization::ConvertTextToIcons(std::string text) {
         // The names follow the pad in use.
         GetActionSpriteId();
         rows = {
-            {"[ATK_BTN]", Tag(ATK_BTN)},       {"[HEAVYATK_BTN]", Tag(HEAVYATK_BTN)},
-            {"[JUMP_BTN]", Tag(JUMP_BTN)},     {"[HOOK_BTN]", Tag(HOOK_BTN)},
-            {"[RANGED_BTN]", Tag(RANGED_BTN)}, {"[RANGED_BTN2]", Tag(RANGED_BTN)},
-            {"[HEAL_BTN]", Tag(HEAL_BTN)},     {"[UP_BTN]", IndexTag(19)},
-            {"[DOWN_BTN]", IndexTag(14)},      {"[RIGHT_BTN]", IndexTag(21)},
-            {"[LEFT_BTN]", IndexTag(22)},      {"[DASH_BTN]", Tag(DASH_BTN)},
-            {"[RIGHT_STICK]", IndexTag(13)},   {"[MAG_BTN]", Tag(MAG_BTN)},
+            {"[ATK_BTN]", Tag(ATK_BTN)},        {"[HEAVYATK_BTN]", Tag(HEAVYATK_BTN)},
+            {"[JUMP_BTN]", Tag(JUMP_BTN)},      {"[HOOK_BTN]", Tag(HOOK_BTN)},
+            {"[RANGED_BTN]", Tag(RANGED_BTN)},  {"[RANGED_BTN2]", Tag(RANGED_BTN)},
+            {"[HEAL_BTN]", Tag(HEAL_BTN)},      {"[UP_BTN]", IndexTag(19)},
+            {"[DOWN_BTN]", IndexTag(14)},       {"[RIGHT_BTN]", IndexTag(21)},
+            {"[LEFT_BTN]", IndexTag(22)},       {"[DASH_BTN]", Tag(DASH_BTN)},
+            {"[RIGHT_STICK]", IndexTag(13)},    {"[MAG_BTN]", Tag(MAG_BTN)},
             {"[HORIZONTAL_BTN]", IndexTag(25)}, {"[CANCEL_BTN]", Tag(CANCEL_BTN)},
-            {"[PAUSE_BTN]", Tag(PAUSE_BTN)},   {"[OK_BTN]", Tag(OK_BTN)},
-            {"[SKIP_BTN]", Tag(SKIP_BTN)},     {"[TAB_RIGHT]", Tag(TAB_RIGHT)},
-            {"[TAB_LEFT]", Tag(TAB_LEFT)},     {"[ALL_DIRECTIONS]", Tag("Left Stick")},
+            {"[PAUSE_BTN]", Tag(PAUSE_BTN)},    {"[OK_BTN]", Tag(OK_BTN)},
+            {"[SKIP_BTN]", Tag(SKIP_BTN)},      {"[TAB_RIGHT]", Tag(TAB_RIGHT)},
+            {"[TAB_LEFT]", Tag(TAB_LEFT)},      {"[ALL_DIRECTIONS]", Tag("Left Stick")},
             {"[RESTORE_MAPPING]", ""},
         };
     }

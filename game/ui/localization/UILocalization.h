@@ -28,20 +28,20 @@ public:
 
     // Pad element names shown for the actions, shared by every text; GetActionSpriteId fills them from
     // the pad in use.
-    static inline std::string ATK_BTN = "X";               // "AttackStandard"
-    static inline std::string HEAVYATK_BTN = "B";          // "AttackHeavy"
-    static inline std::string JUMP_BTN = "A";              // "Jump"
-    static inline std::string HOOK_BTN = "Y";              // "Hook"
+    static inline std::string ATK_BTN = "X";                 // "AttackStandard"
+    static inline std::string HEAVYATK_BTN = "B";            // "AttackHeavy"
+    static inline std::string JUMP_BTN = "A";                // "Jump"
+    static inline std::string HOOK_BTN = "Y";                // "Hook"
     static inline std::string RANGED_BTN = "Right Trigger";  // "Fire"
-    static inline std::string HEAL_BTN = "Left Shoulder";  // "Heal"
-    static inline std::string DASH_BTN = "Right Shoulder";  // "Dash"
-    static inline std::string MAG_BTN = "Left Trigger";    // "Magic"
-    static inline std::string PAUSE_BTN = "Start";         // "Pause"
-    static inline std::string OK_BTN = "A";                // "Ok"
-    static inline std::string CANCEL_BTN = "B";            // "Cancel"
-    static inline std::string SKIP_BTN = "Y";              // "Skip"
-    static inline std::string TAB_RIGHT = "Tab";           // "TabRight"
-    static inline std::string TAB_LEFT = "Tab";            // "TabLeft"
+    static inline std::string HEAL_BTN = "Left Shoulder";    // "Heal"
+    static inline std::string DASH_BTN = "Right Shoulder";   // "Dash"
+    static inline std::string MAG_BTN = "Left Trigger";      // "Magic"
+    static inline std::string PAUSE_BTN = "Start";           // "Pause"
+    static inline std::string OK_BTN = "A";                  // "Ok"
+    static inline std::string CANCEL_BTN = "B";              // "Cancel"
+    static inline std::string SKIP_BTN = "Y";                // "Skip"
+    static inline std::string TAB_RIGHT = "Tab";             // "TabRight"
+    static inline std::string TAB_LEFT = "Tab";              // "TabLeft"
     // Back to the names above.
     static void ResetGlyphNames();
 

@@ -65,16 +65,15 @@ void GUIManager::OnDestroy() {
 }
 
 void GUIManager::AddSelectable(GUISelectableElement* element) {
-    if (element && std::find(_selectableElements.begin(), _selectableElements.end(), element) ==
-                       _selectableElements.end())
+    if (element &&
+        std::find(_selectableElements.begin(), _selectableElements.end(), element) == _selectableElements.end())
         _selectableElements.emplace_back(element);
     _selectableElementsChanges = true;
 }
 
 void GUIManager::RemoveSelectable(GUISelectableElement* element) {
-    std::erase_if(_selectableElements, [element](const eng::Ref<GUISelectableElement>& e) {
-        return e.Get() == element || e == nullptr;
-    });
+    std::erase_if(_selectableElements,
+                  [element](const eng::Ref<GUISelectableElement>& e) { return e.Get() == element || e == nullptr; });
     _selectableElementsChanges = true;
 }
 

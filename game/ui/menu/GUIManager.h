@@ -56,7 +56,6 @@ public:
     static void EnableMenuInputs(eng::InputPlayer* player);
     static void DisableMenuInputs();
 
-
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

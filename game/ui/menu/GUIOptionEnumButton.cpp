@@ -1,7 +1,7 @@
 #include "game/ui/menu/GUIOptionEnumButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "game/localization/Localization.h"
 #include "game/save/Options.h"

@@ -1,9 +1,9 @@
 #include "game/ui/menu/GUIOptionSlider.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

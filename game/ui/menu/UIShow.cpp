@@ -53,7 +53,8 @@ void UIShow::FadeAll(float alpha, bool unscaled) {
     };
     for (const auto& g : graphics_)
         if (eng::UIGraphic* graphic = g.Get())
-            fade(eng::Tweens::MemberAlpha(graphic, &eng::UIGraphic::color, &eng::UIGraphic::SetColor, alpha, FADE_TIME));
+            fade(
+                eng::Tweens::MemberAlpha(graphic, &eng::UIGraphic::color, &eng::UIGraphic::SetColor, alpha, FADE_TIME));
     for (const auto& t : texts3D_)
         if (eng::TextMesh* text = t.Get())
             fade(eng::Tweens::MemberAlpha(text, &eng::TextMesh::color, &eng::TextMesh::SetColor, alpha, FADE_TIME));

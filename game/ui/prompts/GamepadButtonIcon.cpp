@@ -72,7 +72,8 @@ void GamepadButtonIcon::Initialize() {
     if (!eng::Input::Players().empty() && player && player->joystickCount() > 0 && levelPad && menuPad) {
         Sync();
         SyncTexts();
-        if (!languageToken_) languageToken_ = Localization::OnLanguageChanged().Add(this, &GamepadButtonIcon::SyncTexts);
+        if (!languageToken_)
+            languageToken_ = Localization::OnLanguageChanged().Add(this, &GamepadButtonIcon::SyncTexts);
         return;
     }
     if (destroyIcons) eng::World::Destroy(gameObject());

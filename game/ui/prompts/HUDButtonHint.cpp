@@ -18,13 +18,13 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/core/Game.h"
+#include "game/core/GameElements.h"
 #include "game/core/Utils.h"
 #include "game/fx/ZotGFXS.h"
-#include "game/items/base/GameElements.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/ui/prompts/PromptSprites.h"
 #include "game/ui/hud/HUDPlayer.h"
 #include "game/ui/prompts/HintManager.h"
+#include "game/ui/prompts/PromptSprites.h"
 
 namespace zot {
 namespace {
@@ -81,8 +81,7 @@ PromptLook ChooseLook(bool touch, bool cab, eng::ControllerType type, std::strin
             look.label = KeyCapLabel(buttonName);
             look.clip = look.label.size() < 3 ? "keybSmall" : "keybLong";
             break;
-        default:
-            break;
+        default: break;
     }
     return look;
 }
@@ -101,7 +100,8 @@ bool HUDButtonHint::ElementPosition(eng::Component* element, eng::Vec3& out) {
 
 void HUDButtonHint::Awake() {
     if (eng::TextMesh* t = keyboardTextMesh.Get()) _startPosText = t->transform()->localPosition();
-    if (eng::SpriteAnimator* k = keyboardButton.Get()) frameToken_ = k->onFrameEvent.Add(this, &HUDButtonHint::hKeyFrame);
+    if (eng::SpriteAnimator* k = keyboardButton.Get())
+        frameToken_ = k->onFrameEvent.Add(this, &HUDButtonHint::hKeyFrame);
 }
 
 void HUDButtonHint::Start() {
@@ -139,8 +139,7 @@ void HUDButtonHint::SetAnimationAccordingToActionButton(eng::ControllerType type
         if (!s) s = gameObject()->GetComponent<eng::SpriteRendererBase>();
         if (s) s->SetColor(look.color);
     }
-    if (look.setLabel)
-        SetKeyCapText(keyboardTextMesh.Get(), look.label, _labelFontSize);
+    if (look.setLabel) SetKeyCapText(keyboardTextMesh.Get(), look.label, _labelFontSize);
     if (stopAnimation && anim) anim->Stop();
 }
 
@@ -297,10 +296,8 @@ void ShowRow(std::vector<eng::Ref<HUDButtonHint>>& hints, Character* who, eng::C
         HUDButtonHint* h = hints[i].Get();
         if (!h) continue;
         h->stopAnimation = i > 0 && sequence;  // in a sequence only the first prompt animates
-        if (i < actions.size())
-            h->Show(who, element, actions[i], offset + eng::Vec3{xs[i], 0.0f, 0.0f});
-        else
-            h->Hide();
+        if (i < actions.size()) h->Show(who, element, actions[i], offset + eng::Vec3{xs[i], 0.0f, 0.0f});
+        else h->Hide();
     }
 }
 

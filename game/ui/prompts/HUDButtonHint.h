@@ -24,10 +24,10 @@ class Character;
 struct PromptLook {
     enum class Sprite { UNCHANGED, KEY, GAMEPAD };
     Sprite sprite = Sprite::UNCHANGED;
-    std::string clip;        // empty: the sprite keeps its clip
-    bool tint = false;       // touch and cabinet buttons are coloured by action
+    std::string clip;   // empty: the sprite keeps its clip
+    bool tint = false;  // touch and cabinet buttons are coloured by action
     eng::Color color = eng::Color::white();
-    bool setLabel = false;   // pad glyphs leave the label alone
+    bool setLabel = false;  // pad glyphs leave the label alone
     std::string label;
 };
 

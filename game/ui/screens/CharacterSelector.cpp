@@ -25,9 +25,9 @@
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/localization/Localization.h"
 #include "game/save/KeyboardRemap.h"
+#include "game/ui/localization/LocalizeTextMesh.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIFX.h"
-#include "game/ui/localization/LocalizeTextMesh.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/screens/MainMenu.h"
 
@@ -225,14 +225,13 @@ CharacterSelector::PlayerAssignmentState& CharacterSelector::PlayerAssignmentSta
 void CharacterSelector::PlayerAssignmentState::Listen() {
     const float stick = manager->ReadStick(index);
     switch (state) {
-    case STATE::LOCK:
-        if (stick != 0.0f) AutoAssign();
-        return;
-    case STATE::LISTEN_NO_INPUT:
-        if (stick == 0.0f) state = STATE::LISTEN_INPUT;
-        return;
-    case STATE::LISTEN_INPUT:
-        break;
+        case STATE::LOCK:
+            if (stick != 0.0f) AutoAssign();
+            return;
+        case STATE::LISTEN_NO_INPUT:
+            if (stick == 0.0f) state = STATE::LISTEN_INPUT;
+            return;
+        case STATE::LISTEN_INPUT: break;
     }
     if (stick == 0.0f) {
         if (manager->gamepadMode && manager->ReadConfirm(index)) manager->hClickOnConfirm();
@@ -267,7 +266,7 @@ void CharacterSelector::PlayerAssignmentState::FlashCharacter() {
 }
 
 eng::Routine CharacterSelector::PlayerAssignmentState::FlashCharacterDo(eng::Ref<eng::Renderer> renderer,
-                                                                       eng::Color color) {
+                                                                        eng::Color color) {
     if (!renderer) co_return;
     renderer->material()->SetFloat("_HpFlash", 0.0f);
     renderer->material()->SetColor("_FXColor", eng::Color::clear());
@@ -336,10 +335,10 @@ void CharacterSelector::MoveArrow(int index) {
     CharacterSelectorArrow* arrow = Arrow(index);
     if (!arrow) return;
     const int value = playersAssignment[size_t(index)]->value;
-    eng::GameObject* target = value == -1   ? quabPH.Get()
-                              : value == 1  ? orvanelPH.Get()
+    eng::GameObject* target = value == -1                        ? quabPH.Get()
+                              : value == 1                       ? orvanelPH.Get()
                               : size_t(index) < centerPHs.size() ? centerPHs[size_t(index)].Get()
-                                                                  : nullptr;
+                                                                 : nullptr;
     if (target) {
         eng::Transform* t = arrow->transform();
         const float k = std::clamp(eng::Time::Delta() * 20.0f, 0.0f, 1.0f);
@@ -371,10 +370,8 @@ void CharacterSelector::UpdatePanels() {
     for (int hero : {-1, 1}) {
         CharacterSelectorCharacterInfo* info = hero == -1 ? quabInfo.Get() : orvanelInfo.Get();
         if (!info) continue;
-        if (v0 == hero || v1 == hero)
-            info->Show(v0 == hero ? 0 : 1, false);
-        else
-            info->Hide(1);
+        if (v0 == hero || v1 == hero) info->Show(v0 == hero ? 0 : 1, false);
+        else info->Hide(1);
     }
 }
 

@@ -356,7 +356,8 @@ void MainMenu::hClickOnQuit() {
     // Quitting is the answer that costs something: the question opens on No.
     if (GUIContainer* q = quitWindow.Get())
         if (eng::Transform* no = q->transform()->Find("No"))
-            if (auto* b = no->gameObject()->GetComponent<GUISelectableElement>()) GUIManager::instance()->SelectElement(b);
+            if (auto* b = no->gameObject()->GetComponent<GUISelectableElement>())
+                GUIManager::instance()->SelectElement(b);
 }
 void MainMenu::hQuitDo() {
     CloseWindow(quitWindow);

@@ -9,9 +9,9 @@
 #include "engine/scene/Application.h"
 #include "game/core/Main.h"
 #include "game/core/ZotVARS.h"
-#include "game/ui/screens/CharacterSelector.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/CharacterSelector.h"
 
 namespace zot {
 namespace {

@@ -26,7 +26,8 @@ void WishlistSplash::Update() {
     if (LevelManager::instance()) ShowcaseLevel::KeepHeroesWhole(_quab, _orvanel);
 }
 
-void WishlistSplash::UpdateLight(const std::vector<eng::Ref<eng::SpriteRendererBase>>& sprites, const eng::Curve& curve) {
+void WishlistSplash::UpdateLight(const std::vector<eng::Ref<eng::SpriteRendererBase>>& sprites,
+                                 const eng::Curve& curve) {
     const float a = curve.Evaluate(static_cast<float>(eng::Time::Now()));
     for (const eng::Ref<eng::SpriteRendererBase>& s : sprites)
         if (eng::SpriteRendererBase* sprite = s.Get()) {
@@ -44,10 +45,10 @@ void WishlistSplash::hClickOnWishList() {
     if (!eng::Application::OpenURL(storePageURL)) eng::Log::Warning("Could not open the store page " + storePageURL);
 }
 
-static const bool kRegState = (eng::RegisterEnum<WishlistSplash::STATE>(
-                                   "WishlistSplash.STATE",
-                                   {{"DEFAULT", WishlistSplash::STATE::DEFAULT}, {"GAME", WishlistSplash::STATE::GAME}}),
-                               true);
+static const bool kRegState =
+    (eng::RegisterEnum<WishlistSplash::STATE>(
+         "WishlistSplash.STATE", {{"DEFAULT", WishlistSplash::STATE::DEFAULT}, {"GAME", WishlistSplash::STATE::GAME}}),
+     true);
 
 static const auto kReg = eng::Register<WishlistSplash, eng::Component>("WishlistSplash")
                              .Field("state", &WishlistSplash::state)

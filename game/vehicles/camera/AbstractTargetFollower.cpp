@@ -40,12 +40,12 @@ void PivotBasedCameraRig::Awake() {
     }
 }
 
-static const bool kEnum = (eng::RegisterEnum<AbstractTargetFollower::UpdateType>(
-                               "AbstractTargetFollower.UpdateType",
-                               {{"FixedUpdate", AbstractTargetFollower::UpdateType::FixedUpdate},
-                                {"LateUpdate", AbstractTargetFollower::UpdateType::LateUpdate},
-                                {"ManualUpdate", AbstractTargetFollower::UpdateType::ManualUpdate}}),
-                           true);
+static const bool kEnum =
+    (eng::RegisterEnum<AbstractTargetFollower::UpdateType>(
+         "AbstractTargetFollower.UpdateType", {{"FixedUpdate", AbstractTargetFollower::UpdateType::FixedUpdate},
+                                               {"LateUpdate", AbstractTargetFollower::UpdateType::LateUpdate},
+                                               {"ManualUpdate", AbstractTargetFollower::UpdateType::ManualUpdate}}),
+     true);
 static const auto kReg = eng::Register<AbstractTargetFollower, eng::Component>("AbstractTargetFollower")
                              .Field("m_Target", &AbstractTargetFollower::m_Target)
                              .Field("m_AutoTargetPlayer", &AbstractTargetFollower::m_AutoTargetPlayer)

@@ -8,7 +8,6 @@
 
 namespace zot {
 
-
 AutoCamHorn* AutoCamHorn::Instance() {
     if (AutoCamHorn* rig = instance_.Get()) return rig;
     eng::GameObject* go = eng::World::FindByName("CarCameraRig");
@@ -31,7 +30,7 @@ void AutoCamHorn::FollowTarget(float) {
     transform()->SetPosition(RigPosition(cameraOffset, t->position()));
 }
 
-static const auto kReg = eng::Register<AutoCamHorn, PivotBasedCameraRig>("AutoCamHorn")
-                             .Field("cameraOffset", &AutoCamHorn::cameraOffset);
+static const auto kReg =
+    eng::Register<AutoCamHorn, PivotBasedCameraRig>("AutoCamHorn").Field("cameraOffset", &AutoCamHorn::cameraOffset);
 
 }  // namespace zot

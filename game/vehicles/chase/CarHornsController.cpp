@@ -13,8 +13,8 @@
 #include "engine/physics/Wheel.h"
 #include "engine/render/Effects.h"
 #include "game/audio/AudioManager.h"
-#include "game/vehicles/race/CarUserControl.h"
 #include "game/vehicles/chase/Chase_Car.h"
+#include "game/vehicles/race/CarUserControl.h"
 #include "game/vehicles/race/WheelEffects.h"
 
 namespace zot {
@@ -53,8 +53,7 @@ void CarHornsController::SteerHelper() {
 void CarHornsController::CheckForWheelSpin() {
     eng::RigidBody* body = m_Rigidbody.Get();
     DetectFlight();
-    if (wasFlyng && !isFlyng && gameObject()->name() == kPlayerCar)
-        OneShotAt(car_fall_path, transform()->position());
+    if (wasFlyng && !isFlyng && gameObject()->name() == kPlayerCar) OneShotAt(car_fall_path, transform()->position());
     if (isFlyng) {
         Skidding = false;
         return;
@@ -80,7 +79,8 @@ void CarHornsController::OnImpact(const eng::Collision& c) {
             const eng::RigidBody* body = m_Rigidbody.Get();
             glass->Emit(2 * static_cast<int>(body ? body->speed() : 0.0f));
         }
-    } else if ((c.gameObject->name() == "Cube" || c.gameObject->name() == "Platform") && gameObject()->name() == kPlayerCar) {
+    } else if ((c.gameObject->name() == "Cube" || c.gameObject->name() == "Platform") &&
+               gameObject()->name() == kPlayerCar) {
         OneShotAt(kWoodSmash, transform()->position());
     }
 }

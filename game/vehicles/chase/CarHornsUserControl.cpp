@@ -74,7 +74,8 @@ bool CarHornsUserControl::JudgeRepairPress(Command pressed) {
         PlayRepairEvent(static_cast<float>(iRepair));
         return true;
     }
-    if (DuneBugged_RaceManager* race = DuneBugged_RaceManager::Instance()) race->DamagePlayerCar(eng::Random::Float(0.1f, 0.5f));
+    if (DuneBugged_RaceManager* race = DuneBugged_RaceManager::Instance())
+        race->DamagePlayerCar(eng::Random::Float(0.1f, 0.5f));
     OneShot(kBuggyFail, gameObject());
     ShakeArrows();
     InitCommandList();
@@ -138,13 +139,14 @@ void CarHornsUserControl::Blink(float alpha, void (CarHornsUserControl::*then)()
     if (!isControlledByAI || !r || !r->material()) return;
     eng::Ref<CarHornsUserControl> self(this);
     eng::Material* m = r->material();
-    twFade = eng::Tweens::To<float>(eng::Ref<eng::Object>(r), [m] { return m->GetColor("_Color").a; },
-                                    [m](const float& a) {
-                                        eng::Color c = m->GetColor("_Color");
-                                        c.a = a;
-                                        m->SetColor("_Color", c);
-                                    },
-                                    alpha, 0.35f)
+    twFade = eng::Tweens::To<float>(
+                 eng::Ref<eng::Object>(r), [m] { return m->GetColor("_Color").a; },
+                 [m](const float& a) {
+                     eng::Color c = m->GetColor("_Color");
+                     c.a = a;
+                     m->SetColor("_Color", c);
+                 },
+                 alpha, 0.35f)
                  .OnComplete([self, then] {
                      if (CarHornsUserControl* me = self.Get()) (me->*then)();
                  });

@@ -21,9 +21,10 @@ void Show(eng::Component* c, bool on) {
 // The bar's height runs from `from` to `to` over `seconds`, in whole units.
 eng::Tween RunHeight(eng::SlicedSprite* bar, float from, float to, float seconds) {
     eng::Ref<eng::SlicedSprite> ref = bar;
-    return eng::Tweens::Virtual(from, to, seconds, [ref](float h) {
-               if (ref) ref->SetDimensions({66.0f, std::round(h)});
-           })
+    return eng::Tweens::Virtual(from, to, seconds,
+                                [ref](float h) {
+                                    if (ref) ref->SetDimensions({66.0f, std::round(h)});
+                                })
         .SetEase(eng::Ease::Linear)
         .SetOwner(eng::Ref<eng::Object>(ref));
 }

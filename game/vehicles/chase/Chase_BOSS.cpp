@@ -86,7 +86,8 @@ void Chase_BOSS::FixedUpdate() {
     const eng::Vec3 p = transform()->position();
     const eng::Vec3 v = body->velocity();
     const eng::Vec3 along = v.Length() > 0.0001f ? v.Normalized() : eng::Vec3::forward();
-    const auto hit = eng::Physics::BoxCast(p + eng::Vec3{0, 1, 0}, {0.75f, 0.75f, 0.75f}, along, eng::Quat::identity(), 45.0f);
+    const auto hit =
+        eng::Physics::BoxCast(p + eng::Vec3{0, 1, 0}, {0.75f, 0.75f, 0.75f}, along, eng::Quat::identity(), 45.0f);
     eng::RigidBody* other = hit ? BodyOf(*hit) : nullptr;
     if (!hit) obstacleDistanceFront = 9999.0f;
     if (other) {

@@ -317,8 +317,7 @@ eng::Routine Chase_Cadillac::StopVibrateGamePad(eng::Ref<Chase_Cadillac> self, f
 // ---- the passenger's skills ----
 
 void Chase_Cadillac::UpdatePlayer2Controls() {
-    MobileMultiTouchButtons* touch =
-        mobileInputManager ? mobileInputManager->mobileMultiTouchButtons.Get() : nullptr;
+    MobileMultiTouchButtons* touch = mobileInputManager ? mobileInputManager->mobileMultiTouchButtons.Get() : nullptr;
     const auto pressed = [&](const char* action, const char* button) {
         const bool key = rePlayerTwo->GetButtonDown(action);
         const bool tap = touch && touch->GetButtonDown(button);
@@ -423,7 +422,8 @@ void Chase_Cadillac::BlastAhead() {
         car->collisionCounter = 0;
         car->CollisionCounterEnd();  // leaves the counter at -1: a blasted car stops ramming until hit again
         const eng::Vec3 away = car->transform()->position() - me;
-        if (theirs && away.Length() >= 0.00001f) theirs->AddForce(away.Normalized() * 25000.0f, eng::ForceMode::Impulse);
+        if (theirs && away.Length() >= 0.00001f)
+            theirs->AddForce(away.Normalized() * 25000.0f, eng::ForceMode::Impulse);
         if (car->transform()->position().x < me.x) {
             car->state = ChaseCarState::UP;
             --car->myLane;

@@ -30,7 +30,7 @@ class MobileInputManager;
 
 class Chase_Cadillac : public Chase_Car {
 public:
-    int playerOne = -1, playerTwo = -1;  // the driver's and the passenger's slot; -1 for none
+    int playerOne = -1, playerTwo = -1;       // the driver's and the passenger's slot; -1 for none
     eng::InputPlayer* rePlayerOne = nullptr;  // their input players (they live as long as the program)
     eng::InputPlayer* rePlayerTwo = nullptr;
     eng::Ref<ChaseSkillIcon> hornIcon, nitroIcon, superHornIcon;

@@ -172,8 +172,8 @@ float Chase_Car::SideGap(int lane, float behind, float reach) const {
     const eng::Vec3 p = transform()->position();
     const eng::Vec3 from{LaneX(lane), p.y + 1.0f, p.z - behind};
     eng::RigidBody* body = rigidbody.Get();
-    const auto hit =
-        eng::Physics::BoxCast(from, HalfExtents(), eng::Vec3::forward(), body ? body->rotation() : eng::Quat::identity(), reach);
+    const auto hit = eng::Physics::BoxCast(from, HalfExtents(), eng::Vec3::forward(),
+                                           body ? body->rotation() : eng::Quat::identity(), reach);
     if (!hit || hit->gameObject() == gameObject()) return kSideFree;
     eng::RigidBody* other = BodyOf(*hit);
     if (!other) return kSideFree;
@@ -181,10 +181,8 @@ float Chase_Car::SideGap(int lane, float behind, float reach) const {
 }
 
 void Chase_Car::FollowSpeed(float otherSpeed, float step) {
-    if (maxSpeed > otherSpeed)
-        tMaxSpeed += (otherSpeed - tMaxSpeed) * std::min(1.0f, step * 10.0f);
-    else
-        tMaxSpeed += (maxSpeed - tMaxSpeed) * std::min(1.0f, step * 5.0f);
+    if (maxSpeed > otherSpeed) tMaxSpeed += (otherSpeed - tMaxSpeed) * std::min(1.0f, step * 10.0f);
+    else tMaxSpeed += (maxSpeed - tMaxSpeed) * std::min(1.0f, step * 5.0f);
 }
 
 void Chase_Car::KeepLane(bool adopt) {
@@ -232,8 +230,8 @@ void Chase_Car::FixedUpdate() {
     if (!body) return;
     const float step = eng::Time::FixedStep();
     const eng::Vec3 p = transform()->position();
-    const auto hit = eng::Physics::BoxCast(p + eng::Vec3{0, 1, 0}, HalfExtents(), eng::Vec3::forward(),
-                                           body->rotation(), 25.0f);
+    const auto hit =
+        eng::Physics::BoxCast(p + eng::Vec3{0, 1, 0}, HalfExtents(), eng::Vec3::forward(), body->rotation(), 25.0f);
     if (hit) {
         if (eng::RigidBody* other = BodyOf(*hit)) {
             obstacleDistanceFront = GapTo(other, p);
@@ -241,7 +239,8 @@ void Chase_Car::FixedUpdate() {
             if (state != ChaseCarState::FORWARD) {
                 // The lane being moved to is taken close by: back to the lane it came from.
                 const eng::Vec3 from{LaneX(myLane), p.y, p.z - 8.0f};
-                const auto side = eng::Physics::BoxCast(from, HalfExtents(), eng::Vec3::forward(), body->rotation(), 16.0f);
+                const auto side =
+                    eng::Physics::BoxCast(from, HalfExtents(), eng::Vec3::forward(), body->rotation(), 16.0f);
                 if (side && side->gameObject() != gameObject()) {
                     if (state == ChaseCarState::UP) {
                         state = ChaseCarState::DOWN;
@@ -267,7 +266,8 @@ void Chase_Car::CheckForFreeLanes() {
     obstacleDistanceFront = kFree;
     eng::RigidBody* body = rigidbody.Get();
     const eng::Vec3 p = transform()->position();
-    const eng::Vec3 along = body && body->velocity().Length() > 0.0001f ? body->velocity().Normalized() : eng::Vec3::forward();
+    const eng::Vec3 along =
+        body && body->velocity().Length() > 0.0001f ? body->velocity().Normalized() : eng::Vec3::forward();
     const auto hit = eng::Physics::BoxCast(eng::Vec3{LaneX(myLane), p.y + 1.0f, p.z}, HalfExtents(), along,
                                            body ? body->rotation() : eng::Quat::identity(), 25.0f);
     if (hit && hit->gameObject() != gameObject()) {
@@ -288,7 +288,8 @@ void Chase_Car::CheckForFreeLanes() {
 }
 
 Chase_Car* Chase_Car::HonkedAt(const eng::Vec3& carPosition, const Chase_Car* self) {
-    const auto hit = eng::Physics::SphereCast(carPosition + eng::Vec3::forward() * 3.0f, 0.35f, eng::Vec3::forward(), 10.0f);
+    const auto hit =
+        eng::Physics::SphereCast(carPosition + eng::Vec3::forward() * 3.0f, 0.35f, eng::Vec3::forward(), 10.0f);
     if (!hit) return nullptr;
     eng::RigidBody* body = BodyOf(*hit);
     eng::GameObject* go = body ? body->gameObject() : hit->gameObject();
@@ -300,7 +301,8 @@ void Chase_Car::BeepBeep() {
     obstacleDistanceFront = 7.0f;
     const eng::Vec3 p = transform()->position();
     const auto side = [&](int lane) {
-        const auto hit = eng::Physics::SphereCast(eng::Vec3{LaneX(lane), p.y, p.z - 8.0f}, 0.35f, eng::Vec3::forward(), 33.0f);
+        const auto hit =
+            eng::Physics::SphereCast(eng::Vec3{LaneX(lane), p.y, p.z - 8.0f}, 0.35f, eng::Vec3::forward(), 33.0f);
         if (!hit) return kSideFree;
         return (hit->transform()->position() - p).Length() - 8.0f;
     };

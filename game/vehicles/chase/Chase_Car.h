@@ -32,11 +32,11 @@ enum class CarDirection { FORWARD = 0, LEFT01 = 1, LEFT02 = 2, RIGHT01 = 3, RIGH
 
 class Chase_Car : public eng::Component {
 public:
-    eng::Ref<eng::RigidBody> rigidbody;  // taken from the car's own object on the first frame
-    float acceleration = 0.4f;           // driving force per unit mass
-    float old_acceleration = 0.4f;       // what the collision counter's end restores
-    float maxSpeed = 25.0f;              // the car's own top speed
-    float tMaxSpeed = 25.0f;             // the target speed of the moment
+    eng::Ref<eng::RigidBody> rigidbody;               // taken from the car's own object on the first frame
+    float acceleration = 0.4f;                        // driving force per unit mass
+    float old_acceleration = 0.4f;                    // what the collision counter's end restores
+    float maxSpeed = 25.0f;                           // the car's own top speed
+    float tMaxSpeed = 25.0f;                          // the target speed of the moment
     eng::Ref<eng::SpriteRendererBase> spriteToColor;  // tinted with a random colour when enabled
     int myLane = 0;       // the lane the car drives in or moves to; clamped to 0..3 before each use
     int nearestLane = 0;  // the lane whose centre is nearest, as last computed

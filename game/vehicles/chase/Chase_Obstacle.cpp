@@ -85,12 +85,12 @@ void Chase_Obstacle::OnTriggerExit(eng::Collider* other) {
     if (body) body->SetDrag(body->drag() / 3.0f);
 }
 
-static const bool kEnum = (eng::RegisterEnum<ChaseObstacleType>("Chase_Obstacle.ChaseObstacleType",
-                                                                {{"SMALL", ChaseObstacleType::SMALL},
-                                                                 {"MEDIUM", ChaseObstacleType::MEDIUM},
-                                                                 {"STATIC", ChaseObstacleType::STATIC},
-                                                                 {"GROUND", ChaseObstacleType::GROUND}}),
-                           true);
+static const bool kEnum =
+    (eng::RegisterEnum<ChaseObstacleType>("Chase_Obstacle.ChaseObstacleType", {{"SMALL", ChaseObstacleType::SMALL},
+                                                                               {"MEDIUM", ChaseObstacleType::MEDIUM},
+                                                                               {"STATIC", ChaseObstacleType::STATIC},
+                                                                               {"GROUND", ChaseObstacleType::GROUND}}),
+     true);
 static const auto kReg = eng::Register<Chase_Obstacle, eng::Component>("Chase_Obstacle")
                              .Field("obstacleType", &Chase_Obstacle::obstacleType)
                              .Field("sprite", &Chase_Obstacle::sprite);

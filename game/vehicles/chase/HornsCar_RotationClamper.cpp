@@ -36,8 +36,7 @@ void Off(const eng::Ref<eng::ToolkitSprite>& s) {
 }  // namespace
 
 HornsCar_RotationClamper::HornsCar_RotationClamper()
-    : carSpriteNames(Names("lvl_chase_continental01")),
-      quabDriverSpriteNames(Names("lvl_chase_quab-driver")),
+    : carSpriteNames(Names("lvl_chase_continental01")), quabDriverSpriteNames(Names("lvl_chase_quab-driver")),
       orvanelDriverSpriteNames(Names("lvl_chase_orvanel-driver")),
       orvanelPassengerSpriteNames(Names("lvl_chase_orvanel-passenger")),
       quabPassengerSpriteNames(Names("lvl_chase_quab-passenger")),
@@ -45,7 +44,8 @@ HornsCar_RotationClamper::HornsCar_RotationClamper()
       carWheelsSpriteNames(Names("lvl_chase_continental01_wheels", true)) {}
 
 void HornsCar_RotationClamper::Start() {
-    if (eng::Transform* parent = transform()->parent()) rigidbody = parent->gameObject()->GetComponent<eng::RigidBody>();
+    if (eng::Transform* parent = transform()->parent())
+        rigidbody = parent->gameObject()->GetComponent<eng::RigidBody>();
     MG_Chase_Manager* m = MG_Chase_Manager::Instance();
     if (!m || m->isQuabDriving) {
         Off(orvanelDriverSprite);

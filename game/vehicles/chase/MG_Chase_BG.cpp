@@ -14,7 +14,7 @@ void ChaseParallax::Update() {
     const float now = Coordinate();
     deltaPosX = now - lastParentX;
     const std::array<eng::SpriteRendererBase*, 5> layers{backgruound1.Get(), backgruound2.Get(), backgruound3.Get(),
-                                                          backgruound4.Get(), backgruound5.Get()};
+                                                         backgruound4.Get(), backgruound5.Get()};
     const std::array<float, 5> d = Divisors();
     for (std::size_t k = 0; k < layers.size(); ++k) {
         if (!layers[k]) continue;

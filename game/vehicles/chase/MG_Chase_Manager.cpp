@@ -40,9 +40,9 @@ void SlideHud(const eng::Ref<eng::GameObject>& hud, float y) {
 }
 
 // A wait of `s` seconds followed by a hold while the game is paused.
-#define CHASE_WAIT(s)                     \
-    co_await eng::Seconds(s);             \
-    co_await Game::StopOnPause{};         \
+#define CHASE_WAIT(s)             \
+    co_await eng::Seconds(s);     \
+    co_await Game::StopOnPause{}; \
     if (!self) co_return
 
 }  // namespace

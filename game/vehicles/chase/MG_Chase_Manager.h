@@ -28,14 +28,14 @@ class MG_Chase_Manager : public eng::Component {
 public:
     static MG_Chase_Manager* Instance() { return instance_.Get(); }
 
-    bool isQuabDriving = true;  // the first hero drives, the second rides beside him
-    eng::Ref<eng::TextMesh> orvanelText, quabText;  // where each hero's lines show
+    bool isQuabDriving = true;                          // the first hero drives, the second rides beside him
+    eng::Ref<eng::TextMesh> orvanelText, quabText;      // where each hero's lines show
     eng::Ref<eng::TextMesh> driverText, passengerText;  // chosen from the two above
     eng::Ref<eng::TextMesh> orvanelText_Russian, quabText_Russian, orvanelText_Chinese, quabText_Chinese;
     eng::Ref<Chase_NPC_Spawner> carNpcSpawner;
     eng::Ref<Horns_StreetDecorations> decorationsSpawner;
-    eng::Ref<eng::Transform> CarRoot;   // the heroes' car
-    eng::Ref<eng::Transform> BossRoot;  // the truck
+    eng::Ref<eng::Transform> CarRoot;       // the heroes' car
+    eng::Ref<eng::Transform> BossRoot;      // the truck
     eng::Ref<eng::GameObject> workingArea;  // its z is the goal of the pursuit
     float StartZ = 0.0f;
     std::array<float, 4> StreetLanesX{7.0f, 11.0f, 15.0f, 19.0f};  // lane 0 (top of the screen) to lane 3
@@ -53,9 +53,9 @@ public:
     std::array<std::string, 4> ID_Dialogue_GenericCrash_Driver{"CS_CHASE04_06", "CS_CHASE03_T_05", "CS_CHASE04_01",
                                                                "CS_CHASE03_T_06"};
     int iDialogue_GenericCrash_Passenger = 0;
-    std::array<std::string, 8> ID_Dialogue_GenericCrash_Passenger{
-        "CS_CHASE03_B_03", "CS_CHASE03_B_01", "CS_CHASE04_02", "CS_CHASE04_04",
-        "CS_CHASE03_04",   "CS_CHASE04_03",   "CS_CHASE03_02", "CS_CHASE04_05"};
+    std::array<std::string, 8> ID_Dialogue_GenericCrash_Passenger{"CS_CHASE03_B_03", "CS_CHASE03_B_01", "CS_CHASE04_02",
+                                                                  "CS_CHASE04_04",   "CS_CHASE03_04",   "CS_CHASE04_03",
+                                                                  "CS_CHASE03_02",   "CS_CHASE04_05"};
 
     float GoalZ() const;
     float CadillacDistance() const;

@@ -36,7 +36,9 @@ AutoCam* AutoCam::Instance() {
     return cam;
 }
 
-float AutoCam::AimedOrtho(float distance) const { return eng::Mathf::Clamp(distance / 3.25f + 18.0f - 5.0f, 18.0f, maxOrtho); }
+float AutoCam::AimedOrtho(float distance) const {
+    return eng::Mathf::Clamp(distance / 3.25f + 18.0f - 5.0f, 18.0f, maxOrtho);
+}
 
 eng::Vec3 AutoCam::SnapInsideScreen(eng::Vec3 pos) {
     if (aspect == 0.0f) {
@@ -106,8 +108,7 @@ void AutoCam::FollowTarget(float dt) {
     eng::Transform* t = transform();
     if (DuneBugged_RaceState::RaceStatus == Phase::START)
         t->SetPosition(eng::Vec3::MoveTowards(t->position(), newPos, dt * 15.0f));
-    else
-        t->SetPosition(eng::Vec3::Lerp(t->position(), newPos, eng::Mathf::Clamp01(dt * 2.5f)));
+    else t->SetPosition(eng::Vec3::Lerp(t->position(), newPos, eng::Mathf::Clamp01(dt * 2.5f)));
 
     // The respawn watch of a two-player race: a human buggy wholly out of the view waits behind the other.
     if (!DuneBugged_RaceState::IsStarted || DuneBugged_RaceState::playerCount == 1 || respawning || !race) return;

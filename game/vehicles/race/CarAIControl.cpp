@@ -96,10 +96,12 @@ void CarAIControl::FixedUpdate() {
     }
     const float sensitivity = desiredSpeed < car->CurrentSpeed() ? m_BrakeSensitivity : m_AccelSensitivity;
     float accel = eng::Mathf::Clamp((desiredSpeed - car->CurrentSpeed()) * sensitivity, -1.0f, 1.0f);
-    accel *= (1.0f - m_AccelWanderAmount) + eng::Mathf::PerlinNoise(now * m_AccelWanderSpeed, m_RandomPerlin) * m_AccelWanderAmount;
+    accel *= (1.0f - m_AccelWanderAmount) +
+             eng::Mathf::PerlinNoise(now * m_AccelWanderSpeed, m_RandomPerlin) * m_AccelWanderAmount;
     const eng::Vec3 local = transform()->InverseTransformPoint(offsetTarget);
     const float bearing = std::atan2(local.x, local.z) * eng::Mathf::Rad2Deg;
-    const float steer = eng::Mathf::Clamp(bearing * m_SteerSensitivity, -1.0f, 1.0f) * eng::Mathf::Sign(car->CurrentSpeed());
+    const float steer =
+        eng::Mathf::Clamp(bearing * m_SteerSensitivity, -1.0f, 1.0f) * eng::Mathf::Sign(car->CurrentSpeed());
     car->Move(steer, accel, accel, 0.0f, false);
     if (m_StopWhenTargetReached && local.Length() < m_ReachTargetThreshold) m_Driving = false;
 }

@@ -33,7 +33,8 @@ float CarAudio::NextRpm(float rpm, float bodySpeed, float dt) {
 }
 
 float CarAudio::NextPitch(float pitch, float throttle, bool flying, float dt) {
-    return eng::Mathf::Lerp(pitch, std::fabs(throttle) * (flying ? 100.0f : 80.0f), eng::Mathf::Clamp(dt * 20.0f, 0.0f, 1.0f));
+    return eng::Mathf::Lerp(pitch, std::fabs(throttle) * (flying ? 100.0f : 80.0f),
+                            eng::Mathf::Clamp(dt * 20.0f, 0.0f, 1.0f));
 }
 
 void CarAudio::Start() {

@@ -48,7 +48,8 @@ void CarController::Awake() {
     // "As hard as possible": the wheel takes the largest brake it can.
     m_MaxHandbrakeTorque = std::numeric_limits<float>::max();
     m_CurrentTorque = m_FullTorqueOverAllWheels - m_TractionControl * m_FullTorqueOverAllWheels;
-    renderingRotationClamper = eng::Ref<DuneBugged_RotationClamper>(GetComponentInChildren<DuneBugged_RotationClamper>(true));
+    renderingRotationClamper =
+        eng::Ref<DuneBugged_RotationClamper>(GetComponentInChildren<DuneBugged_RotationClamper>(true));
     forwardWithoutY = Flat(transform()->forward()).Normalized();
     m_OldRotation = transform()->eulerAngles().y;
 }
@@ -76,7 +77,9 @@ void CarController::Move(float steering, float accel, float footbrake, float han
 void CarController::MoveSteps(float steering, float accel, float footbrake, float handbrake, bool nitro,
                               bool presentation) {
     if (!Complete()) {
-        if (!warned_) eng::Log::Error("A race buggy needs its body and four wheels: \"" + gameObject()->name() + "\" cannot drive", this);
+        if (!warned_)
+            eng::Log::Error(
+                "A race buggy needs its body and four wheels: \"" + gameObject()->name() + "\" cannot drive", this);
         warned_ = true;
         return;
     }
@@ -213,9 +216,11 @@ void CarController::SteerHelper() {
     }
     if (!AllWheelsGrounded()) return;
     if (m_SteerAngle == 0.0f)
-        if (DuneBugged_RotationClamper* clamp = renderingRotationClamper.Get()) body->SetRotation(clamp->Quantized(body->rotation()));
+        if (DuneBugged_RotationClamper* clamp = renderingRotationClamper.Get())
+            body->SetRotation(clamp->Quantized(body->rotation()));
     const float yaw = body->rotation().eulerAngles().y;
-    if (std::fabs(eng::Mathf::DeltaAngle(m_OldRotation, yaw)) < 10.0f) forwardWithoutY = Flat(transform()->forward()).Normalized();
+    if (std::fabs(eng::Mathf::DeltaAngle(m_OldRotation, yaw)) < 10.0f)
+        forwardWithoutY = Flat(transform()->forward()).Normalized();
     m_OldRotation = yaw;
 }
 
@@ -290,10 +295,12 @@ void CarController::PlayVehicleHitEvent(float intensity) { PlayAt(car_hit_path, 
 void CarController::PlayVehicleHitObjectEvent(float intensity) { PlayAt(car_object_path, intensity); }
 
 static const bool kEnums =
-    (eng::RegisterEnum<CarController::CarDriveType>("CarDriveType", {{"FrontWheelDrive", CarController::CarDriveType::FrontWheelDrive},
-                                                                     {"RearWheelDrive", CarController::CarDriveType::RearWheelDrive},
-                                                                     {"FourWheelDrive", CarController::CarDriveType::FourWheelDrive}}),
-     eng::RegisterEnum<CarController::SpeedType>("SpeedType", {{"MPH", CarController::SpeedType::MPH}, {"KPH", CarController::SpeedType::KPH}}),
+    (eng::RegisterEnum<CarController::CarDriveType>("CarDriveType",
+                                                    {{"FrontWheelDrive", CarController::CarDriveType::FrontWheelDrive},
+                                                     {"RearWheelDrive", CarController::CarDriveType::RearWheelDrive},
+                                                     {"FourWheelDrive", CarController::CarDriveType::FourWheelDrive}}),
+     eng::RegisterEnum<CarController::SpeedType>(
+         "SpeedType", {{"MPH", CarController::SpeedType::MPH}, {"KPH", CarController::SpeedType::KPH}}),
      true);
 static const auto kReg = eng::Register<CarController, eng::Component>("CarController")
                              .Field("ruotineMie", &CarController::ruotineMie)

@@ -199,8 +199,9 @@ void CarUserControl::FadeOut() {
     if (DuneBugged_RaceState::RaceStatus != Phase::FINISH || !r || !r->material()) return;
     eng::Ref<CarUserControl> self(this);
     eng::Material* m = r->material();
-    twFade = eng::Tweens::To<eng::Color>(eng::Ref<eng::Object>(r), [m] { return m->GetColor("_Color"); },
-                                         [m](const eng::Color& c) { m->SetColor("_Color", c); }, eng::Color{1, 1, 1, 1}, 0.65f)
+    twFade = eng::Tweens::To<eng::Color>(
+                 eng::Ref<eng::Object>(r), [m] { return m->GetColor("_Color"); },
+                 [m](const eng::Color& c) { m->SetColor("_Color", c); }, eng::Color{1, 1, 1, 1}, 0.65f)
                  .OnComplete([self] {
                      if (CarUserControl* me = self.Get()) me->FadeIn();
                  });
@@ -211,9 +212,9 @@ void CarUserControl::FadeIn() {
     if (DuneBugged_RaceState::RaceStatus != Phase::FINISH || !r || !r->material()) return;
     eng::Ref<CarUserControl> self(this);
     eng::Material* m = r->material();
-    twFade = eng::Tweens::To<eng::Color>(eng::Ref<eng::Object>(r), [m] { return m->GetColor("_Color"); },
-                                         [m](const eng::Color& c) { m->SetColor("_Color", c); },
-                                         eng::Color{0.5f, 1, 0.5f, 1}, 0.65f)
+    twFade = eng::Tweens::To<eng::Color>(
+                 eng::Ref<eng::Object>(r), [m] { return m->GetColor("_Color"); },
+                 [m](const eng::Color& c) { m->SetColor("_Color", c); }, eng::Color{0.5f, 1, 0.5f, 1}, 0.65f)
                  .OnComplete([self] {
                      if (CarUserControl* me = self.Get()) me->FadeOut();
                  });
@@ -233,7 +234,8 @@ void CarUserControl::PutBackOnRoute(float referenceProgress) {
 }
 
 void CarUserControl::ResetRotation() {
-    if (WaypointProgressTracker* tracker = GetComponent<WaypointProgressTracker>()) PutBackOnRoute(tracker->progressDistance);
+    if (WaypointProgressTracker* tracker = GetComponent<WaypointProgressTracker>())
+        PutBackOnRoute(tracker->progressDistance);
 }
 
 void CarUserControl::TeleportToFriend() {

@@ -31,7 +31,7 @@ public:
 
     bool isControlledByAI = false;
     eng::Ref<CarController> m_Car;
-    eng::Ref<CarUserControl> MyFriend;     // the other human's buggy, for the two-player respawn
+    eng::Ref<CarUserControl> MyFriend;      // the other human's buggy, for the two-player respawn
     eng::Ref<eng::Renderer> myAtlasDrawer;  // what blinks after the finish: the buggy's drawn body
     Player* playerOne = nullptr;
     Player* playerTwo = nullptr;

@@ -29,7 +29,9 @@ void DuneBuggedObstacle_Oil::OnTriggerStay(eng::Collider* other) {
         eng::GameObject* g = eng::World::FindByName("OilParticle_Ground");
         spray_ = eng::Ref<eng::ParticleSystem>(s ? s->GetComponent<eng::ParticleSystem>() : nullptr);
         ground_ = eng::Ref<eng::ParticleSystem>(g ? g->GetComponent<eng::ParticleSystem>() : nullptr);
-        if (!spray_.Get() || !ground_.Get()) eng::Log::Warning("An oil patch sprays nothing: the scene lacks \"OilParticle\" or \"OilParticle_Ground\"", this);
+        if (!spray_.Get() || !ground_.Get())
+            eng::Log::Warning("An oil patch sprays nothing: the scene lacks \"OilParticle\" or \"OilParticle_Ground\"",
+                              this);
     }
     const float speed = body ? body->speed() : 0.0f;
     for (const auto& w : car->m_WheelEffects) {

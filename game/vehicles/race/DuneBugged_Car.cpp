@@ -21,7 +21,9 @@ using Phase = DuneBugged_RaceState::RacePhase;
 
 void DuneBugged_Car::Start() {
     eng::Transform* parent = transform()->parent();
-    if (parent) btProgressionTraker = eng::Ref<WaypointProgressTracker>(parent->gameObject()->GetComponent<WaypointProgressTracker>());
+    if (parent)
+        btProgressionTraker =
+            eng::Ref<WaypointProgressTracker>(parent->gameObject()->GetComponent<WaypointProgressTracker>());
     btText = eng::Ref<eng::TextMesh>(GetComponent<eng::TextMesh>());
     if (!myCar.Get() && parent) myCar = eng::Ref<eng::GameObject>(parent->gameObject());
     DuneBugged_RaceManager* race = DuneBugged_RaceManager::Instance();
@@ -115,9 +117,10 @@ static const auto kReg = eng::Register<DuneBugged_Car, eng::Component>("DuneBugg
                              .Field("btName", &DuneBugged_Car::btName)
                              .Field("btShortName", &DuneBugged_Car::btShortName)
                              .Field("laps", &DuneBugged_Car::laps);
-static const auto kRegFinish = eng::Register<DuneBugged_FinishChangeRoute, eng::Component>("DuneBugged_FinishChangeRoute")
-                                   .Field("raceCamera", &DuneBugged_FinishChangeRoute::raceCamera)
-                                   .Field("isSecondFinish", &DuneBugged_FinishChangeRoute::isSecondFinish)
-                                   .Field("circuit", &DuneBugged_FinishChangeRoute::circuit);
+static const auto kRegFinish =
+    eng::Register<DuneBugged_FinishChangeRoute, eng::Component>("DuneBugged_FinishChangeRoute")
+        .Field("raceCamera", &DuneBugged_FinishChangeRoute::raceCamera)
+        .Field("isSecondFinish", &DuneBugged_FinishChangeRoute::isSecondFinish)
+        .Field("circuit", &DuneBugged_FinishChangeRoute::circuit);
 
 }  // namespace zot

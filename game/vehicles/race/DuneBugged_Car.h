@@ -26,7 +26,7 @@ public:
     eng::Ref<eng::TextMesh> btText;
     eng::Ref<WaypointProgressTracker> btProgressionTraker;
     float timer = 0.0f;
-    float totalTimer = 0.0f;  // the racer's race time
+    float totalTimer = 0.0f;       // the racer's race time
     eng::Ref<eng::TextMesh> laps;  // the HUD's lap counter, on the tag whose laps it shows
     float circuitLength = 0.0f;
     int oldLaps = 11, newLaps = 0;
@@ -43,7 +43,7 @@ class DuneBugged_FinishChangeRoute : public eng::Component {
 public:
     eng::Ref<eng::Component> raceCamera;  // with it, the trigger that ends the level
     bool isSecondFinish = false;          // the trigger that stops buggies for good
-    eng::Ref<WaypointCircuit> circuit;  // the way buggies follow after this trigger
+    eng::Ref<WaypointCircuit> circuit;    // the way buggies follow after this trigger
 
     void OnTriggerEnter(eng::Collider* other) override;
 };

@@ -11,7 +11,8 @@ namespace zot {
 void DuneBugged_ColorRandomizer::Start() {
     for (eng::Renderer* r : gameObject()->GetComponentsInChildren<eng::Renderer>(true))
         if (eng::Material* m = r->material())
-            m->SetColor("_Color", eng::Color{eng::Random::Float(0, 1), eng::Random::Float(0, 1), eng::Random::Float(0, 1), 1});
+            m->SetColor("_Color",
+                        eng::Color{eng::Random::Float(0, 1), eng::Random::Float(0, 1), eng::Random::Float(0, 1), 1});
 }
 
 static const auto kReg = eng::Register<DuneBugged_ColorRandomizer, eng::Component>("DuneBugged_ColorRandomizer");

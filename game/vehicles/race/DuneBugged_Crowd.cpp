@@ -89,9 +89,10 @@ void DuneBugged_Crowd::SitDown() {
 void DuneBugged_Crowd::SetStandUpSprite() { Show(legsSprite.Get(), legsAnimation[0]); }
 void DuneBugged_Crowd::SetSitDownSprite() { Show(legsSprite.Get(), legsAnimation[1]); }
 
-static const bool kEnum = (eng::RegisterEnum<DuneBugged_Crowd::DuneBugged_Crowd_Side>(
-                               "DuneBugged_Crowd_Side", {{"DIAGONAL", Side::DIAGONAL}, {"FRONT", Side::FRONT}, {"BACK", Side::BACK}}),
-                           true);
+static const bool kEnum =
+    (eng::RegisterEnum<DuneBugged_Crowd::DuneBugged_Crowd_Side>(
+         "DuneBugged_Crowd_Side", {{"DIAGONAL", Side::DIAGONAL}, {"FRONT", Side::FRONT}, {"BACK", Side::BACK}}),
+     true);
 static const auto kReg = eng::Register<DuneBugged_Crowd, eng::Component>("DuneBugged_Crowd")
                              .Field("side", &DuneBugged_Crowd::side)
                              .Field("canSit", &DuneBugged_Crowd::canSit)

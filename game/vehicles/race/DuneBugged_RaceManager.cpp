@@ -78,7 +78,8 @@ eng::Routine StartRaceRoutine(eng::Ref<DuneBugged_RaceManager> self) {
     co_await eng::Seconds(3.0f * s);
     co_await Game::StopOnPause{};
     if (!self) co_return;
-    if (eng::Camera* cam = eng::Camera::main()) AudioManager::PlayOneShot("event:/LEVELS/BUGGYRACE/CountDown", cam->gameObject());
+    if (eng::Camera* cam = eng::Camera::main())
+        AudioManager::PlayOneShot("event:/LEVELS/BUGGYRACE/CountDown", cam->gameObject());
     const char* counts[] = {"3", "2", "1"};
     const eng::Color colours[] = {{1, 0.30718955f, 0.0052287583f, 1}, {1, 0.46078432f, 0.007843138f, 1}, kYellow};
     for (int i = 0; i < 3; ++i) {
@@ -173,10 +174,9 @@ eng::Routine TextFor(eng::Ref<DuneBugged_RaceManager> self, std::string text) {
 }  // namespace
 
 DuneBugged_RaceManager::DuneBugged_RaceManager()
-    : backerNames{"Dusty_Rhodes",  "Sandy_Crank",   "Big_Tumbleweed", "Mister_Gravel", "Rusty_Axle",
-                  "Lou_Dunefoot",  "Captain_Grit",  "Mad_Cactus",     "Nina_Sprocket", "Old_Man_Piston",
-                  "Tiny_Mudflap",  "Sal_Throttle",  "Baron_Von_Dust", "Kit_Spark",     "Doc_Camber",
-                  "Granny_Turbo",  "Ziggy_Burnout"} {}
+    : backerNames{"Dusty_Rhodes",   "Sandy_Crank", "Big_Tumbleweed", "Mister_Gravel",  "Rusty_Axle",   "Lou_Dunefoot",
+                  "Captain_Grit",   "Mad_Cactus",  "Nina_Sprocket",  "Old_Man_Piston", "Tiny_Mudflap", "Sal_Throttle",
+                  "Baron_Von_Dust", "Kit_Spark",   "Doc_Camber",     "Granny_Turbo",   "Ziggy_Burnout"} {}
 
 DuneBugged_RaceManager* DuneBugged_RaceManager::Instance() { return instance_.Get(); }
 
@@ -284,12 +284,14 @@ const char* DuneBugged_RaceManager::PositionSuffix(int position) {
 }
 
 void DuneBugged_RaceManager::UpdateStandings() {
-    CarList.erase(std::remove_if(CarList.begin(), CarList.end(), [](const auto& c) { return !c.Get(); }), CarList.end());
+    CarList.erase(std::remove_if(CarList.begin(), CarList.end(), [](const auto& c) { return !c.Get(); }),
+                  CarList.end());
     auto progress = [](const eng::Ref<DuneBugged_Car>& c) {
         WaypointProgressTracker* t = c->btProgressionTraker.Get();
         return t ? t->progressDistance : 0.0f;
     };
-    std::stable_sort(CarList.begin(), CarList.end(), [&](const auto& a, const auto& b) { return progress(a) > progress(b); });
+    std::stable_sort(CarList.begin(), CarList.end(),
+                     [&](const auto& a, const auto& b) { return progress(a) > progress(b); });
     const eng::Ref<DuneBugged_GUI_Racer>* rows[] = {&gui_racer_1, &gui_racer_2, &gui_racer_3};
     for (std::size_t i = 0; i < 3 && i < CarList.size(); ++i) {
         DuneBugged_GUI_Racer* row = rows[i]->Get();
@@ -357,7 +359,8 @@ void DuneBugged_RaceManager::EndLevel() {
     isEnded = true;
     if (AutoCam* cam = AutoCam::Instance()) cam->FadeOut(5.0f);
     AddTimeToLeaderboard();
-    Game::RoutineHost(this)->StartRoutine(After(eng::Ref<DuneBugged_RaceManager>(this), 5.5f, &DuneBugged_RaceManager::LoadNextLevel));
+    Game::RoutineHost(this)->StartRoutine(
+        After(eng::Ref<DuneBugged_RaceManager>(this), 5.5f, &DuneBugged_RaceManager::LoadNextLevel));
 }
 
 void DuneBugged_RaceManager::LoadNextLevel() { StoryBoard::JumpToNextLevel(true); }
@@ -366,7 +369,8 @@ void DuneBugged_RaceManager::EndLevelGameOver() {
     if (isEnded) return;
     isEnded = true;
     if (AutoCam* cam = AutoCam::Instance()) cam->FadeOut(5.0f);
-    Game::RoutineHost(this)->StartRoutine(After(eng::Ref<DuneBugged_RaceManager>(this), 5.5f, &DuneBugged_RaceManager::GameOver));
+    Game::RoutineHost(this)->StartRoutine(
+        After(eng::Ref<DuneBugged_RaceManager>(this), 5.5f, &DuneBugged_RaceManager::GameOver));
 }
 
 void DuneBugged_RaceManager::GameOver() {

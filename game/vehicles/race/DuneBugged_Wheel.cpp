@@ -9,7 +9,8 @@
 namespace zot {
 
 void DuneBugged_Wheel::Start() {
-    if (eng::Transform* t = linkedWheel.Get()) wheel = eng::Ref<eng::Wheel>(t->gameObject()->GetComponent<eng::Wheel>());
+    if (eng::Transform* t = linkedWheel.Get())
+        wheel = eng::Ref<eng::Wheel>(t->gameObject()->GetComponent<eng::Wheel>());
 }
 
 void DuneBugged_Wheel::Update() {

@@ -15,7 +15,8 @@ namespace zot {
 
 void DunebuggedObstacle::OnCollisionEnter(const eng::Collision& c) {
     if (!c.gameObject || !c.gameObject->GetComponent<CarController>()) return;
-    if (eng::SpriteRendererBase* s = mySprite.Get()) eng::Tweens::ShakePosition(s->transform(), 0.5f, 0.1f, 1, 90.0f, false, true);
+    if (eng::SpriteRendererBase* s = mySprite.Get())
+        eng::Tweens::ShakePosition(s->transform(), 0.5f, 0.1f, 1, 90.0f, false, true);
     if (eng::ParticleSystem* p = myParticleSystem.Get()) p->Emit(eng::Random::Int(10, 30));
 }
 

@@ -28,9 +28,9 @@ public:
     WaypointList waypointList;
     bool smoothRoute = true;
     int numPoints = 0;
-    std::vector<eng::Vec3> points;   // one more than the waypoints: the first again at the end
-    std::vector<float> distances;    // cumulative, beside `points`
-    float Length = 0.0f;             // of the closed polyline through the waypoints
+    std::vector<eng::Vec3> points;  // one more than the waypoints: the first again at the end
+    std::vector<float> distances;   // cumulative, beside `points`
+    float Length = 0.0f;            // of the closed polyline through the waypoints
 
     void Awake() override;
     // Caches the waypoints' positions and the distances between them (again after the waypoints moved).

@@ -55,8 +55,8 @@ void WaypointProgressTracker::Track(float dt) {
     const eng::Vec3 here = transform()->position();
     if (progressStyle == ProgressStyle::SmoothAlongRoute) {
         if (dt > 0.0f) speed = eng::Mathf::Lerp(speed, (lastPosition - here).Length() / dt, eng::Mathf::Clamp01(dt));
-        t->SetPosition(c->GetRoutePoint(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed)
-                           .position);
+        t->SetPosition(
+            c->GetRoutePoint(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed).position);
         const WaypointCircuit::RoutePoint ahead =
             c->GetRoutePoint(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * speed);
         if (ahead.direction.SqrLength() > 0.0f) t->SetRotation(eng::Quat::LookRotation(ahead.direction));

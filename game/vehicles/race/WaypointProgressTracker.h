@@ -14,7 +14,7 @@ class WaypointProgressTracker : public eng::Component {
 public:
     enum class ProgressStyle { SmoothAlongRoute = 0, PointToPoint = 1 };
 
-    eng::Ref<WaypointCircuit> circuit;  // the finish triggers switch it to the way off the track
+    eng::Ref<WaypointCircuit> circuit;         // the finish triggers switch it to the way off the track
     static inline float CircuitLenght = 0.0f;  // 0 until a smooth tracker reports its circuit's length
     float lookAheadForTargetOffset = 5.0f;
     float lookAheadForTargetFactor = 0.1f;

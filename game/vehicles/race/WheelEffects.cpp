@@ -15,10 +15,13 @@ namespace zot {
 void WheelEffects::Start() {
     m_WheelCollider = eng::Ref<eng::Wheel>(GetComponent<eng::Wheel>());
     eng::Transform* root = transform()->root();
-    if (!skidParticles.Get()) skidParticles = eng::Ref<eng::ParticleSystem>(root->gameObject()->GetComponentInChildren<eng::ParticleSystem>());
+    if (!skidParticles.Get())
+        skidParticles =
+            eng::Ref<eng::ParticleSystem>(root->gameObject()->GetComponentInChildren<eng::ParticleSystem>());
     if (eng::ParticleSystem* ps = skidParticles.Get()) ps->Stop();
     skidSound = eng::Audio::GetEvent(car_skid_path).CreateInstance();
-    eng::Transform* buggy = transform()->parent() && transform()->parent()->parent() ? transform()->parent()->parent() : root;
+    eng::Transform* buggy =
+        transform()->parent() && transform()->parent()->parent() ? transform()->parent()->parent() : root;
     AudioManager::Follow(skidSound, buggy);
 }
 

@@ -28,7 +28,8 @@ public:
     int pings = 0;
     int ticks = 0;
 };
-const auto regHost = eng::Register<Host, eng::Component>("Host").Method("Ping", &Host::Ping).Method("Counter", &Host::Counter);
+const auto regHost =
+    eng::Register<Host, eng::Component>("Host").Method("Ping", &Host::Ping).Method("Counter", &Host::Counter);
 
 struct Flag {
     bool waiting = true;
@@ -255,7 +256,9 @@ TEST_F(Routines, ClassWideStateIsResetBetweenTests) {
 // lambda written inside the co_await twice, such a predicate is named first, and writing it in place does
 // not compile.
 template <class F>
-concept WaitableInPlace = requires(F f) { eng::Until(std::move(f)); };
+concept WaitableInPlace = requires(F f) {
+    eng::Until(std::move(f));
+};
 using OwningPredicate = decltype([s = std::shared_ptr<int>()] { return bool(s); });
 static_assert(WaitableInPlace<OwningPredicate> == !eng::kCoAwaitDestroysTemporaryCapturesTwice);
 static_assert(WaitableInPlace<decltype([] { return true; })>);

@@ -18,14 +18,16 @@ void ExpectPhase(const InputPlayer& p, const char* action, Phase want, std::uint
 }
 
 TEST_F(InputTest, ButtonPhasesOverFrames) {
-    Script("1 P0 press Attack0\n"
-           "3 P0 release Attack0\n"
-           "5 P0 tap Block\n");
+    Script(
+        "1 P0 press Attack0\n"
+        "3 P0 release Attack0\n"
+        "5 P0 tap Block\n");
     const Phase off{false, false, false}, down{true, true, false}, held{false, true, false}, up{false, false, true};
     struct Row {
         Phase attack, block;
     };
-    const Row rows[] = {{off, off}, {down, off}, {held, off}, {up, off}, {off, off}, {off, down}, {off, up}, {off, off}};
+    const Row rows[] = {{off, off}, {down, off}, {held, off}, {up, off},
+                        {off, off}, {off, down}, {off, up},   {off, off}};
     InputPlayer* p = Input::Player(0);
     for (std::uint64_t f = 0; f < std::size(rows); ++f) {
         Frame(f);
@@ -37,8 +39,9 @@ TEST_F(InputTest, ButtonPhasesOverFrames) {
 
 TEST_F(InputTest, LinesOfOneFrameRunInFileOrder) {
     // Press then release inside one frame is still one frame of press; release then press holds on.
-    Script("2 P0 press Attack0\n2 P0 release Attack0\n"
-           "2 P0 release Attack1\n2 P0 press Attack1\n");
+    Script(
+        "2 P0 press Attack0\n2 P0 release Attack0\n"
+        "2 P0 release Attack1\n2 P0 press Attack1\n");
     InputPlayer* p = Input::Player(0);
     Frame(1);
     Frame(2);
@@ -158,7 +161,7 @@ TEST_F(InputTest, SwitchedOffCategoriesStopTheirActions) {
     Frame(1);
     ASSERT_TRUE(p->GetButton("Attack0"));
     ASSERT_TRUE(p->GetButton("OpenMenu"));
-    EXPECT_FALSE(p->GetButton("Menu_Confirm"));  // "Menu" starts off
+    EXPECT_FALSE(p->GetButton("Menu_Confirm"));      // "Menu" starts off
     EXPECT_FLOAT_EQ(p->GetAxis("SteeringX"), 0.0f);  // and so does "DuneBuggy"
 
     p->SetMapsEnabled(false, "BeatEmUp");
@@ -166,7 +169,7 @@ TEST_F(InputTest, SwitchedOffCategoriesStopTheirActions) {
     Frame(2);
     EXPECT_TRUE(p->GetButtonUp("Attack0"));
     EXPECT_FLOAT_EQ(p->GetAxis("AxisX"), 0.0f);
-    EXPECT_TRUE(p->GetButton("OpenMenu"));  // "Default" stays on
+    EXPECT_TRUE(p->GetButton("OpenMenu"));          // "Default" stays on
     EXPECT_TRUE(p->GetButtonDown("Menu_Confirm"));  // G confirms once the menu is on
 
     p->SetMapsEnabled(true, "DuneBuggy");  // the race binds G to Attack0 too
@@ -203,10 +206,11 @@ TEST_F(InputTest, AnyButtonAndUnknownActionsReadNeutral) {
 }
 
 TEST_F(InputTest, ShippedNamesAndCategoryIds) {
-    for (const char* name : {"AxisX", "AxisY", "AimX", "Attack0", "Attack1", "Block", "Grab", "Run", "Powerup",
-                             "OpenMenu", "Switch", "Skip", "Menu_AxisX", "Menu_AxisY", "Menu_Confirm", "Menu_Abort",
-                             "Menu_user", "SteeringY0", "AcceleratorY0", "SteeringX", "AcceleratorY", "Up", "Down",
-                             "Left", "Right"})
+    for (const char* name :
+         {"AxisX",        "AxisY",      "AimX",      "Attack0",    "Attack1",       "Block",      "Grab",
+          "Run",          "Powerup",    "OpenMenu",  "Switch",     "Skip",          "Menu_AxisX", "Menu_AxisY",
+          "Menu_Confirm", "Menu_Abort", "Menu_user", "SteeringY0", "AcceleratorY0", "SteeringX",  "AcceleratorY",
+          "Up",           "Down",       "Left",      "Right"})
         EXPECT_TRUE(Input::HasAction(name)) << name;
     const std::pair<const char*, int> categories[] = {
         {"Default", 0}, {"BeatEmUp", 1}, {"Menu", 2}, {"BananaBoat", 3}, {"DuneBuggy", 4}};

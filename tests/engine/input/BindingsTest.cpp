@@ -16,13 +16,20 @@ TEST(KeyCodeTest, NumberingAndNames) {
         const char* prompt;
     };
     const Row rows[] = {
-        {KeyCode::Backspace, 8, "Backspace", "Backspace"}, {KeyCode::Return, 13, "Return", "Enter"},
-        {KeyCode::Escape, 27, "Escape", "Escape"},         {KeyCode::Space, 32, "Space", "Space"},
-        {KeyCode::Alpha1, 49, "Alpha1", "1"},              {KeyCode::A, 97, "A", "A"},
-        {KeyCode::Z, 122, "Z", "Z"},                       {KeyCode::Keypad1, 257, "Keypad1", "Keypad 1"},
-        {KeyCode::UpArrow, 273, "UpArrow", "Up Arrow"},    {KeyCode::LeftArrow, 276, "LeftArrow", "Left Arrow"},
-        {KeyCode::F1, 282, "F1", "F1"},                    {KeyCode::RightShift, 303, "RightShift", "Right Shift"},
-        {KeyCode::LeftShift, 304, "LeftShift", "Left Shift"}, {KeyCode::LeftControl, 306, "LeftControl", "Left Control"},
+        {KeyCode::Backspace, 8, "Backspace", "Backspace"},
+        {KeyCode::Return, 13, "Return", "Enter"},
+        {KeyCode::Escape, 27, "Escape", "Escape"},
+        {KeyCode::Space, 32, "Space", "Space"},
+        {KeyCode::Alpha1, 49, "Alpha1", "1"},
+        {KeyCode::A, 97, "A", "A"},
+        {KeyCode::Z, 122, "Z", "Z"},
+        {KeyCode::Keypad1, 257, "Keypad1", "Keypad 1"},
+        {KeyCode::UpArrow, 273, "UpArrow", "Up Arrow"},
+        {KeyCode::LeftArrow, 276, "LeftArrow", "Left Arrow"},
+        {KeyCode::F1, 282, "F1", "F1"},
+        {KeyCode::RightShift, 303, "RightShift", "Right Shift"},
+        {KeyCode::LeftShift, 304, "LeftShift", "Left Shift"},
+        {KeyCode::LeftControl, 306, "LeftControl", "Left Control"},
         {KeyCode::LeftAlt, 308, "LeftAlt", "Left Alt"},
     };
     for (const auto& r : rows) {
@@ -104,7 +111,8 @@ TEST_F(InputTest, RebindingTakesEffectAndIsFoundByTheElementQuery) {
     EXPECT_EQ(map->FirstKeyDown(), KeyCode::LeftArrow);
     ASSERT_TRUE(map->ReplaceBinding(found[0], KeyAssignment{KeyCode::Alpha1}));
     EXPECT_FALSE(map->ReplaceBinding(found[0], KeyAssignment{KeyCode::None}));
-    EXPECT_FALSE(Input::Player(1)->KeyboardMap("BeatEmUp", "Alternative")->ReplaceBinding(found[0], KeyAssignment{KeyCode::B}));
+    EXPECT_FALSE(
+        Input::Player(1)->KeyboardMap("BeatEmUp", "Alternative")->ReplaceBinding(found[0], KeyAssignment{KeyCode::B}));
 }
 
 TEST_F(InputTest, FirstKeyDownOfAMapAndRawPolling) {
@@ -131,7 +139,8 @@ namespace test {
 namespace {
 
 TEST_F(InputTest, BrokenContentIsLoggedAndSkipped) {
-    const std::string service = R"({"actions": [{"name": "Fire"}, {"name": "Move", "type": "axis"}, {"name": "Fire"}]})";
+    const std::string service =
+        R"({"actions": [{"name": "Fire"}, {"name": "Move", "type": "axis"}, {"name": "Fire"}]})";
     const std::string keyboard = R"({"type": "keyboard", "maps": [
         {"category": "Default", "layout": "Default", "bindings": [
             {"action": "Fire", "element": "Space"},
@@ -140,10 +149,10 @@ TEST_F(InputTest, BrokenContentIsLoggedAndSkipped) {
             {"action": "Move", "element": "RightArrow"},
             42]},
         {"category": "Nowhere", "layout": "Default", "bindings": []}]})";
-    EXPECT_FALSE(Input::InitializeFromText(service, {{"keyboard", keyboard}, {"gamepad", "{not json"},
-                                                     {"toaster", R"({"type": "toaster"})"}}));
-    EXPECT_EQ(errors.size(), 2u);     // the broken file and the unknown kind
-    EXPECT_EQ(warnings.size(), 5u);   // duplicate action, three bad bindings, unknown category
+    EXPECT_FALSE(Input::InitializeFromText(
+        service, {{"keyboard", keyboard}, {"gamepad", "{not json"}, {"toaster", R"({"type": "toaster"})"}}));
+    EXPECT_EQ(errors.size(), 2u);    // the broken file and the unknown kind
+    EXPECT_EQ(warnings.size(), 5u);  // duplicate action, three bad bindings, unknown category
     ControllerMap* m = Input::Player(0)->KeyboardMap("Default", "Default");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->bindings().size(), 2u);

@@ -169,19 +169,20 @@ TEST_F(InputTest, VibrationIsRecordedAndTimesOut) {
 }
 
 TEST_F(InputTest, ScriptedPadsAndScriptErrors) {
-    Script("0 pad 0 connect Xbox 360 Pad\n"
-           "1 pad 0 button D-Pad Up down\n"
-           "1 pad 0 axis Left Stick X -0.75\n"
-           "2 P0 press Grab\n"
-           "3 pad 0 disconnect\n"
-           "# comment lines and blank lines are fine\n"
-           "\n"
-           "x P0 press Attack0\n"        // no frame
-           "4 P9 press Attack0\n"        // no such player
-           "4 P0 press Dance\n"          // no such action
-           "4 key Hyper down\n"          // no such key
-           "4 pad 5 button A down\n"     // never connected
-           "4 mouse 1 sideways\n");
+    Script(
+        "0 pad 0 connect Xbox 360 Pad\n"
+        "1 pad 0 button D-Pad Up down\n"
+        "1 pad 0 axis Left Stick X -0.75\n"
+        "2 P0 press Grab\n"
+        "3 pad 0 disconnect\n"
+        "# comment lines and blank lines are fine\n"
+        "\n"
+        "x P0 press Attack0\n"     // no frame
+        "4 P9 press Attack0\n"     // no such player
+        "4 P0 press Dance\n"       // no such action
+        "4 key Hyper down\n"       // no such key
+        "4 pad 5 button A down\n"  // never connected
+        "4 mouse 1 sideways\n");
     std::vector<std::string> names;
     Input::OnControllerConnected().Add([&](const ControllerEventArgs& a) { names.push_back(a.name); });
     Input::OnControllerDisconnected().Add([&](const ControllerEventArgs& a) { names.push_back("-" + a.name); });
@@ -206,9 +207,10 @@ TEST_F(InputTest, ScriptedPadsAndScriptErrors) {
 
 TEST_F(InputTest, PointerAndTouch) {
     Input::SetScreenSize(1280, 720);
-    Script("1 mouse move 100 200\n1 mouse 0 down\n2 mouse move 110 200\n4 mouse 0 up\n"
-           "5 touch 3 down 10 20\n6 touch 3 move 15 25\n6 touch 4 down 50 60\n7 touch 3 up 15 25\n"
-           "8 touchbutton Fire1 down\n9 touchbutton Fire1 up\n");
+    Script(
+        "1 mouse move 100 200\n1 mouse 0 down\n2 mouse move 110 200\n4 mouse 0 up\n"
+        "5 touch 3 down 10 20\n6 touch 3 move 15 25\n6 touch 4 down 50 60\n7 touch 3 up 15 25\n"
+        "8 touchbutton Fire1 down\n9 touchbutton Fire1 up\n");
     struct Row {
         int count;
         TouchPhase phase;  // of the first touch

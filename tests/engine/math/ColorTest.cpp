@@ -14,8 +14,8 @@ using eng::Color32;
     if (std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol &&
         std::fabs(a.a - b.a) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a.r << "," << a.g << "," << a.b << "," << a.a << " vs " << b.r << ","
-                                         << b.g << "," << b.b << "," << b.a;
+    return ::testing::AssertionFailure() << a.r << "," << a.g << "," << a.b << "," << a.a << " vs " << b.r << "," << b.g
+                                         << "," << b.b << "," << b.a;
 }
 
 TEST(Color, HexParsesGoodTextAndRejectsBad) {
@@ -24,11 +24,8 @@ TEST(Color, HexParsesGoodTextAndRejectsBad) {
         Color32 expect;
     };
     const Good good[] = {
-        {"#FF8000", {255, 128, 0, 255}},
-        {"#ff8000", {255, 128, 0, 255}},
-        {"#11223344", {0x11, 0x22, 0x33, 0x44}},
-        {"#F80", {255, 0x88, 0, 255}},
-        {"#F808", {255, 0x88, 0, 0x88}},
+        {"#FF8000", {255, 128, 0, 255}}, {"#ff8000", {255, 128, 0, 255}}, {"#11223344", {0x11, 0x22, 0x33, 0x44}},
+        {"#F80", {255, 0x88, 0, 255}},   {"#F808", {255, 0x88, 0, 0x88}},
     };
     for (const Good& g : good) {
         Color c;
@@ -54,8 +51,7 @@ TEST(Color, HexFormatRoundTrips) {
 TEST(Color, Color32RoundsAndClamps) {
     EXPECT_TRUE(Color32(Color(0.5f, 1.5f, -0.2f, 1)) == Color32(128, 255, 0, 255));
     EXPECT_TRUE(Near(Color(Color32(255, 0, 51, 255)), Color(1, 0, 0.2f, 1)));
-    EXPECT_TRUE(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f) ==
-                Color32(128, 128, 128, 128));
+    EXPECT_TRUE(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f) == Color32(128, 128, 128, 128));
 }
 
 TEST(Color, HsvKnownValuesAndRoundTrip) {

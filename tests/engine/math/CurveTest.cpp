@@ -21,10 +21,14 @@ TEST(Curve, EvaluatesAtKeysBetweenAndOutside) {
         float t, v;
     };
     const Case cases[] = {
-        {0, 0}, {1, 10}, {3, 4},      // at keys
-        {0.5f, 5}, {2, 7},            // flat tangents: midpoints of a smoothstep
-        {0.25f, 10 * 0.15625f},       // 3s^2 - 2s^3 at s = 0.25
-        {-5, 0}, {100, 4},            // clamped outside
+        {0, 0},
+        {1, 10},
+        {3, 4},  // at keys
+        {0.5f, 5},
+        {2, 7},                  // flat tangents: midpoints of a smoothstep
+        {0.25f, 10 * 0.15625f},  // 3s^2 - 2s^3 at s = 0.25
+        {-5, 0},
+        {100, 4},  // clamped outside
     };
     for (const Case& k : cases) EXPECT_NEAR(c.Evaluate(k.t), k.v, 1e-5f) << k.t;
 }
@@ -101,8 +105,8 @@ TEST(Gradient, BlendsAndStepsColourAndAlphaSeparately) {
     // Keys given out of order are sorted.
     Gradient f({{Color::green(), 1}, {Color::red(), 0}, {Color::blue(), 0.5f}}, {}, GradientMode::Fixed);
     EXPECT_TRUE(f.Evaluate(0.0f) == Color::red());
-    EXPECT_TRUE(f.Evaluate(0.2f) == Color::blue());   // holds the next key's colour
-    EXPECT_TRUE(f.Evaluate(0.5f) == Color::blue());   // at a key: that key
+    EXPECT_TRUE(f.Evaluate(0.2f) == Color::blue());  // holds the next key's colour
+    EXPECT_TRUE(f.Evaluate(0.5f) == Color::blue());  // at a key: that key
     EXPECT_TRUE(f.Evaluate(0.51f) == Color::green());
     EXPECT_EQ(f.Evaluate(0.7f).a, 1.0f);
 

@@ -63,9 +63,9 @@ TEST(Bounds, RayHitsGiveEntryDistance) {
     float d = -1;
     EXPECT_TRUE(b.IntersectRay(Ray(Vec3::zero(), Vec3::forward()), d));
     EXPECT_NEAR(d, 9.0f, 1e-5f);
-    EXPECT_FALSE(b.IntersectRay(Ray(Vec3::zero(), Vec3::back()), d));  // behind
+    EXPECT_FALSE(b.IntersectRay(Ray(Vec3::zero(), Vec3::back()), d));      // behind
     EXPECT_FALSE(b.IntersectRay(Ray(Vec3{0, 2, 0}, Vec3::forward()), d));  // parallel, outside the slab
-    EXPECT_TRUE(b.IntersectRay(Ray(Vec3{0, 0, 10}, Vec3::up()), d));   // from inside
+    EXPECT_TRUE(b.IntersectRay(Ray(Vec3{0, 0, 10}, Vec3::up()), d));       // from inside
     EXPECT_EQ(d, 0.0f);
     EXPECT_TRUE(b.IntersectRay(Ray(Vec3{-5, 0, 5}, Vec3{1, 0, 1}), d));  // diagonal enters a corner
     EXPECT_NEAR(d, std::sqrt(32.0f), 1e-4f);

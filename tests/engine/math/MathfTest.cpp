@@ -22,8 +22,8 @@ TEST(Mathf, RoundsHalfToEven) {
         float in;
         int out;
     };
-    const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},
-                          {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
+    const Case cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},
+                          {-1.5f, -2}, {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::Round(c.in), static_cast<float>(c.out)) << c.in;
@@ -41,7 +41,8 @@ TEST(Mathf, WrappingAndAngles) {
         float t, len, repeat, pingPong;
     };
     const Case cases[] = {
-        {0.5f, 2, 0.5f, 0.5f}, {2.5f, 2, 0.5f, 1.5f}, {-0.5f, 2, 1.5f, 0.5f}, {4.0f, 2, 0.0f, 0.0f}, {3.0f, 2, 1.0f, 1.0f},
+        {0.5f, 2, 0.5f, 0.5f}, {2.5f, 2, 0.5f, 1.5f}, {-0.5f, 2, 1.5f, 0.5f},
+        {4.0f, 2, 0.0f, 0.0f}, {3.0f, 2, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Mathf::Repeat(c.t, c.len), c.repeat, 1e-6f) << c.t;

@@ -11,8 +11,8 @@ using eng::Vec3;
 
 ::testing::AssertionResult Near(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
     if ((a - b).Length() <= tol) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                         << ", " << b.z << ")";
 }
 
 TEST(Quat, PositiveAnglesTurnClockwiseAlongTheAxis) {
@@ -23,8 +23,8 @@ TEST(Quat, PositiveAnglesTurnClockwiseAlongTheAxis) {
 }
 
 TEST(Quat, EulerAppliesZThenXThenY) {
-    Quat composed = Quat::AngleAxis(30, Vec3::up()) * Quat::AngleAxis(40, Vec3::right()) *
-                    Quat::AngleAxis(50, Vec3::forward());
+    Quat composed =
+        Quat::AngleAxis(30, Vec3::up()) * Quat::AngleAxis(40, Vec3::right()) * Quat::AngleAxis(50, Vec3::forward());
     EXPECT_TRUE(Quat::Euler(40, 30, 50) == composed);
     EXPECT_TRUE(Quat::Euler(Vec3{40, 30, 50}) == composed);
     // Each 90 degree step: z takes right to up, x takes up to forward, y takes forward to right.

@@ -19,10 +19,10 @@ TEST(Random, IntBoundsTable) {
         int a, b, lo, hi;  // every result must be in [lo, hi], and both ends must show up
     };
     const Case cases[] = {
-        {0, 10, 0, 9},       // b excluded
+        {0, 10, 0, 9},  // b excluded
         {0, 1, 0, 0},
-        {5, 5, 5, 5},        // equal gives a
-        {-1, -10, -9, -1},   // reversed: a included, b excluded
+        {5, 5, 5, 5},       // equal gives a
+        {-1, -10, -9, -1},  // reversed: a included, b excluded
         {3, -2, -1, 3},
         {-5, 5, -5, 4},
         {INT_MIN, INT_MIN + 3, INT_MIN, INT_MIN + 2},
@@ -155,7 +155,8 @@ TEST(Random, GuidFormat) {
             if (k == 8 || k == 13 || k == 18 || k == 23) {
                 ASSERT_EQ(g[k], '-') << g;
             } else {
-                ASSERT_TRUE(std::isxdigit(static_cast<unsigned char>(g[k])) && !std::isupper(static_cast<unsigned char>(g[k])))
+                ASSERT_TRUE(std::isxdigit(static_cast<unsigned char>(g[k])) &&
+                            !std::isupper(static_cast<unsigned char>(g[k])))
                     << g;
             }
         }

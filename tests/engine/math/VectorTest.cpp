@@ -15,11 +15,8 @@ TEST(Vector, NormalizedCutsOffAtTinyLength) {
         bool zero;
     };
     const Case cases[] = {
-        {{0, 0, 0}, true},
-        {{1e-6f, 0, 0}, true},
-        {{1e-5f, 0, 0}, true},  // exactly at the limit: still zero
-        {{0, 2e-5f, 0}, false},
-        {{3, 0, 4}, false},
+        {{0, 0, 0}, true},      {{1e-6f, 0, 0}, true}, {{1e-5f, 0, 0}, true},  // exactly at the limit: still zero
+        {{0, 2e-5f, 0}, false}, {{3, 0, 4}, false},
     };
     for (const Case& c : cases) {
         Vec3 n = c.v.Normalized();
@@ -37,8 +34,8 @@ TEST(Vector, NormalizedCutsOffAtTinyLength) {
 
 TEST(Vector, EqualityIsSquaredDistanceBelowOneE10) {
     Vec3 a{1, 2, 3};
-    EXPECT_TRUE(a == Vec3(1 + 9e-6f, 2, 3));    // 8.1e-11 squared
-    EXPECT_FALSE(a == Vec3(1 + 2e-5f, 2, 3));   // 4e-10 squared
+    EXPECT_TRUE(a == Vec3(1 + 9e-6f, 2, 3));   // 8.1e-11 squared
+    EXPECT_FALSE(a == Vec3(1 + 2e-5f, 2, 3));  // 4e-10 squared
     EXPECT_TRUE(a != Vec3(1, 2, 3.001f));
     EXPECT_TRUE(Vec2(0, 0) == Vec2(5e-6f, 5e-6f));
 }

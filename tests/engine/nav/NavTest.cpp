@@ -84,13 +84,12 @@ TEST_F(NavLevel, SamplePositionFindsTheNearestPointOnlyWithinTheDistance) {
         float expectDistance;  // when found
         float expectY;
     } cases[] = {
-        {{3, 0, 3}, 0.1f, true, 0.0f, 0.0f},        // on the floor
-        {{3, 1, 3}, 2.0f, true, 1.0f, 0.0f},        // above it
-        {{3, 1, 3}, 0.5f, false, 0, 0},             // above it, not close enough
-        {{21.5f, 0, 3}, 1.0f, false, 0, 0},         // in the gap, 2 from either edge
-        {{21.5f, 0, 3}, 3.0f, true, 2.0f, 0.0f},
-        {{13, 2.5f, 15}, 1.0f, true, 0.5f, 2.0f},   // on the platform
-        {{40, 0, 40}, 5.0f, false, 0, 0},           // far away
+        {{3, 0, 3}, 0.1f, true, 0.0f, 0.0f},  // on the floor
+        {{3, 1, 3}, 2.0f, true, 1.0f, 0.0f},  // above it
+        {{3, 1, 3}, 0.5f, false, 0, 0},       // above it, not close enough
+        {{21.5f, 0, 3}, 1.0f, false, 0, 0},   // in the gap, 2 from either edge
+        {{21.5f, 0, 3}, 3.0f, true, 2.0f, 0.0f}, {{13, 2.5f, 15}, 1.0f, true, 0.5f, 2.0f},  // on the platform
+        {{40, 0, 40}, 5.0f, false, 0, 0},                                                   // far away
     };
     for (const Case& c : cases) {
         const auto hit = Nav::SamplePosition(c.at, c.maxDistance);
@@ -287,15 +286,14 @@ TEST_F(NavLevel, AgentReachesItsDestinationAroundAnotherAgent) {
         int frames = 0;
         for (; frames < 600; ++frames) {
             Step(1);
-            closest = std::min(closest, Vec3::Distance(walker->transform()->position(), blocker->transform()->position()));
+            closest =
+                std::min(closest, Vec3::Distance(walker->transform()->position(), blocker->transform()->position()));
             if (Vec3::Distance(walker->transform()->position(), {17, 0, 3}) < 0.2f) break;
         }
         const int quality = static_cast<int>(c.avoidance);
         EXPECT_LT(frames, 600) << quality;
-        if (c.keepsApart)
-            EXPECT_GT(closest, 0.8f) << quality;  // radii 0.5 + 0.6: never ran through each other
-        else
-            EXPECT_LT(closest, 0.3f) << quality;
+        if (c.keepsApart) EXPECT_GT(closest, 0.8f) << quality;  // radii 0.5 + 0.6: never ran through each other
+        else EXPECT_LT(closest, 0.3f) << quality;
         EXPECT_NEAR(walker->remainingDistance(), 0.0f, 0.25f);
         eng::DestroyImmediate(blocker->gameObject());
         eng::DestroyImmediate(walker->gameObject());
@@ -456,7 +454,6 @@ TEST_F(NavLevel, SceneWithoutGeometryHasNoMeshUntilASourceArrives) {
     EXPECT_TRUE(Nav::SamplePosition({0, 0, 0}, 0.5f));
 }
 
-
 // A building standing on the floor is solid: no piece of mesh is left inside it at floor level (an
 // island nobody can reach, which caught the nearest-point queries of whoever stood beside it), its roof
 // is walkable, and paths go round it. Turned or not, walkable or a blocker.
@@ -503,7 +500,8 @@ TEST_F(NavSurface, AuthoredSurfaceBuildsTheMeshWhenTheSceneWakes) {
         eng::World::SetActiveScene(scene);
         const eng::Json doc = eng::Json::parse(std::string(R"({"objects": [{"name": "Floor", "components": [
             {"class": "NavMeshSource", "fields": {"size": [10, 1, 10]}},
-            {"class": "NavMeshSurface", "fields": {"buildOnLoad": )") + (build ? "true" : "false") + "}}]}]}");
+            {"class": "NavMeshSurface", "fields": {"buildOnLoad": )") +
+                                               (build ? "true" : "false") + "}}]}]}");
         eng::SceneLoader::LoadInto(scene, doc, "test scene");
         EXPECT_EQ(eng::Nav::HasMesh(), build);
         eng::World::UnloadScene(scene);

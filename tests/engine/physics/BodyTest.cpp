@@ -160,8 +160,8 @@ TEST_F(BodyTest, InterpolationShowsThePoseBetweenTheLastTwoSteps) {
         float dt;
         float plainX, smoothX;  // smooth = previous step pose + (leftover / step) of the way to the last one
     };
-    const Frame frames[] = {{0.1875f, 0.125f, 0.0625f}, {0.1875f, 0.375f, 0.25f}, {0.0625f, 0.375f, 0.3125f},
-                            {0.0625f, 0.5f, 0.375f}};
+    const Frame frames[] = {
+        {0.1875f, 0.125f, 0.0625f}, {0.1875f, 0.375f, 0.25f}, {0.0625f, 0.375f, 0.3125f}, {0.0625f, 0.5f, 0.375f}};
     for (const Frame& f : frames) {
         Step(1, f.dt);
         EXPECT_NEAR(plain->transform()->position().x, f.plainX, 1e-4f);

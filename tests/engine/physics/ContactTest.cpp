@@ -194,7 +194,8 @@ TEST_F(ContactTest, EachChildOfACompoundReportsAsItself) {
     EXPECT_EQ(leftRec->log, (std::vector<std::string>{"TE:Left"}));
     EXPECT_EQ(rightRec->log, (std::vector<std::string>{"TE:Right"}));
     // Rays name the child they hit too.
-    auto hit = eng::Physics::Raycast({3, -5, 0}, {0, 1, 0}, 100, eng::Layers::kDefaultQuery, eng::QueryTriggers::Ignore);
+    auto hit =
+        eng::Physics::Raycast({3, -5, 0}, {0, 1, 0}, 100, eng::Layers::kDefaultQuery, eng::QueryTriggers::Ignore);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->name(), "Right");
     hit = eng::Physics::Raycast({-3, -5, 0}, {0, 1, 0}, 100, eng::Layers::kDefaultQuery, eng::QueryTriggers::Ignore);

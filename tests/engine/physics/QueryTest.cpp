@@ -12,10 +12,10 @@ namespace test {
 namespace {
 
 using eng::Collider;
-using eng::Layers::Ground;
 using eng::Physics;
 using eng::QueryTriggers;
 using eng::Vec3;
+using eng::Layers::Ground;
 
 // Along +z from the origin: an IgnoreRaycast box at z=1, a trigger at z=3, a plain box at z=5 and a
 // Ground box at z=8 (made first, so creation order differs from distance order). Unit cubes.
@@ -43,8 +43,14 @@ TEST_F(QueryTest, RaycastTable) {
     };
     const std::uint32_t all = eng::Layers::kAll;
     const Case cases[] = {
-        {"default mask skips IgnoreRaycast, hits the trigger", {0, 0, 0}, {0, 0, 1}, 100, eng::Layers::kDefaultQuery,
-         QueryTriggers::Collide, "T", 2.5f},
+        {"default mask skips IgnoreRaycast, hits the trigger",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         eng::Layers::kDefaultQuery,
+         QueryTriggers::Collide,
+         "T",
+         2.5f},
         {"all layers hit IgnoreRaycast too", {0, 0, 0}, {0, 0, 1}, 100, all, QueryTriggers::Collide, "I", 0.5f},
         {"triggers ignored", {0, 0, 0}, {0, 0, 1}, 100, eng::Layers::kDefaultQuery, QueryTriggers::Ignore, "A", 4.5f},
         {"mask selects one layer", {0, 0, 0}, {0, 0, 1}, 100, 1u << Ground, QueryTriggers::Collide, "G", 7.5f},

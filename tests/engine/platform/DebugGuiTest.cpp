@@ -41,9 +41,7 @@ protected:
         DebugGui::Shutdown();
         eng::Display::Close();
     }
-    GuiProbe* MakeProbe(const char* name = "Probe") {
-        return eng::GameObject::Create(name)->AddComponent<GuiProbe>();
-    }
+    GuiProbe* MakeProbe(const char* name = "Probe") { return eng::GameObject::Create(name)->AddComponent<GuiProbe>(); }
     static bool OpenDisplay() {
         eng::DisplayOptions o;
         o.width = W;

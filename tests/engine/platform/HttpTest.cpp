@@ -129,7 +129,8 @@ bool RunFramesUntilDone(const HttpRequest& request) {
 }
 
 void WaitUntilReady(std::size_t count) {
-    for (int i = 0; i < 3000 && Http::readyCount() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 3000 && Http::readyCount() < count; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 HttpOptions QuickOptions() {

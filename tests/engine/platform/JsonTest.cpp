@@ -108,17 +108,17 @@ TEST(Json, AbsentKeysGiveDefaultsSilentlyAndWrongKindsWarnOnce) {
         EXPECT_EQ(JsonGet(good, "hours", 0), 9);  // a float with no fraction reads as an integer
         EXPECT_EQ(JsonGet(good, "minutes", 0.0f), 30.0f);
         EXPECT_EQ(JsonGet(good, "titleITA", "none"), "none");  // absent
-        EXPECT_EQ(JsonGet(good, "extra", 7), 7);                // null counts as the wrong kind
+        EXPECT_EQ(JsonGet(good, "extra", 7), 7);               // null counts as the wrong kind
         EXPECT_EQ(log.Count(eng::LogType::Warning), 1);
     }
     {
         LogRecorder log;
         EXPECT_EQ(JsonGet(bad, "titleENG", "dflt"), "dflt");
         EXPECT_EQ(JsonGet(bad, "day", 1), 1);
-        EXPECT_EQ(JsonGet(bad, "month", 1), 1);             // 1.5 is not an integer
-        EXPECT_EQ(JsonGet(bad, "year", 2025), 2025);        // out of int range
+        EXPECT_EQ(JsonGet(bad, "month", 1), 1);       // 1.5 is not an integer
+        EXPECT_EQ(JsonGet(bad, "year", 2025), 2025);  // out of int range
         EXPECT_EQ(JsonGet<std::int64_t>(bad, "year", 0), 99999999999);
-        EXPECT_EQ(JsonGet((*list)[2], "day", 4), 4);        // looking up in a string
+        EXPECT_EQ(JsonGet((*list)[2], "day", 4), 4);  // looking up in a string
         EXPECT_EQ(log.Count(eng::LogType::Warning), 5);
     }
     LogRecorder log;

@@ -29,8 +29,10 @@ using platformtest::WriteFile;
 TEST(KeyValueStore, ValuesSurviveReopenIncludingAwkwardText) {
     TempFolder folder;
     const std::string xml =
-        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Options version=\"3\">\n  <Name>\"quoted\" \\ back</Name>\n</Options>";
-    const std::string awkward = std::string("tab\tnew\nline \x01 nul:") + '\0' + " end \xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80";
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Options version=\"3\">\n  <Name>\"quoted\" \\ "
+        "back</Name>\n</Options>";
+    const std::string awkward =
+        std::string("tab\tnew\nline \x01 nul:") + '\0' + " end \xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80";
     {
         KeyValueStore store(folder.path());
         ASSERT_TRUE(store.isOpen());
@@ -145,11 +147,11 @@ TEST(KeyValueStore, TwoStoresOnOneFolderUseTheirOwnTempFilesAndOpenClearsOnlyLef
         bool removed;
     };
     const std::vector<Case> cases = {
-        {"store.json.tmp", true},                                       // the old single name
-        {"store.json.tmp." + std::to_string(child) + ".0", true},        // writer gone
-        {"store.json.tmp.1.0", false},                                  // writer alive
-        {"store.json.tmpfile", false},                                  // not one of ours
-        {"other.json.tmp." + std::to_string(child) + ".0", false},       // another store's
+        {"store.json.tmp", true},                                   // the old single name
+        {"store.json.tmp." + std::to_string(child) + ".0", true},   // writer gone
+        {"store.json.tmp.1.0", false},                              // writer alive
+        {"store.json.tmpfile", false},                              // not one of ours
+        {"other.json.tmp." + std::to_string(child) + ".0", false},  // another store's
     };
     for (const Case& c : cases) WriteFile(folder.path() / c.name, "{");
     KeyValueStore reopened(folder.path());

@@ -31,7 +31,7 @@ TEST(PlatformServices, AchievementsAndBoardsSurviveARestart) {
         EXPECT_TRUE(platform.isUserReady());
         EXPECT_TRUE(platform.UnlockAchievement("ACHIEVEMENT_01"));
         EXPECT_TRUE(platform.SetAchievementProgress("ACHIEVEMENT_02", 40.0f));
-        EXPECT_TRUE(platform.SetAchievementProgress("ACHIEVEMENT_02", 25.0f));  // progress never goes back
+        EXPECT_TRUE(platform.SetAchievementProgress("ACHIEVEMENT_02", 25.0f));   // progress never goes back
         EXPECT_TRUE(platform.SetAchievementProgress("ACHIEVEMENT_03", 150.0f));  // clamped to 100: unlocks
         for (std::int64_t score : {500, 1200, 900}) EXPECT_TRUE(platform.AddScore("GLOBAL", score));
         for (std::int64_t score : {700, 300, 650}) EXPECT_TRUE(platform.AddScore("LEVEL_1", score));
@@ -74,8 +74,9 @@ TEST(PlatformServices, KeepLatestRuleAndRankingOfSeveralUsers) {
     TempFolder folder;
     KeyValueStore store(folder.path());
     // Another user's best, as a platform board would hold it.
-    store.SetString(DesktopPlatformServices::kLeaderboardsKey,
-                    R"({"GLOBAL": {"friend": {"name": "Friend", "score": 1000}, "rival": {"name": "Rival", "score": 50}}})");
+    store.SetString(
+        DesktopPlatformServices::kLeaderboardsKey,
+        R"({"GLOBAL": {"friend": {"name": "Friend", "score": 1000}, "rival": {"name": "Rival", "score": 50}}})");
     LogRecorder log;
     DesktopPlatformServices platform(store, "Me");
     platform.AddScore("GLOBAL", 400);

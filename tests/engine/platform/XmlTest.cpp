@@ -95,7 +95,8 @@ Progress SampleProgress() {
     p.lastPlayed = "LEVEL_2";
     p.firstPlay = false;
     p.volume = 0.1 + 0.2;  // 0.30000000000000004: needs all its digits
-    Level a{"LEVEL_1", std::string("LEVEL_2"), true, 1.0f / 3.0f, {{0, true, "TR_START"}, {1, false, "TR_MID & <end>"}}};
+    Level a{
+        "LEVEL_1", std::string("LEVEL_2"), true, 1.0f / 3.0f, {{0, true, "TR_START"}, {1, false, "TR_MID & <end>"}}};
     Level b{"LEVEL_2", std::nullopt, false, 1e-7f, {{2, false, "two\r\nlines\tand tab"}}};
     p.levels = {a, b};
     p.flags = {{"NO_HITS_1", true}, {"NO_HITS_2", false}};
@@ -176,8 +177,16 @@ TEST(Xml, LineEndsInElementTextReadAsXmlSaysAttributesKeepThem) {
 }
 
 TEST(Xml, FloatTextsAreShortestRoundTripAndClassicLocale) {
-    const double doubles[] = {0.0, -0.0, 1.0, 0.1, 1.0 / 3.0, 123456789.125, 1e300, -2.5e-300,
-                              std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    const double doubles[] = {0.0,
+                              -0.0,
+                              1.0,
+                              0.1,
+                              1.0 / 3.0,
+                              123456789.125,
+                              1e300,
+                              -2.5e-300,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max()};
     for (double v : doubles) {
         std::string text = eng::FormatXmlValue(v);
         EXPECT_EQ(text.find(','), std::string::npos) << text;
@@ -205,8 +214,15 @@ TEST(Xml, ValueTextsAcceptedAndRefusedOnRead) {
         bool ok;
         int value;
     };
-    for (IntCase c : {IntCase{"42", true, 42}, {" -7\n", true, -7}, {"+5", true, 5}, {"", false, 0}, {"4x", false, 0},
-                      {"1.5", false, 0}, {"99999999999", false, 0}, {"+-1", false, 0}, {"0x10", false, 0}}) {
+    for (IntCase c : {IntCase{"42", true, 42},
+                      {" -7\n", true, -7},
+                      {"+5", true, 5},
+                      {"", false, 0},
+                      {"4x", false, 0},
+                      {"1.5", false, 0},
+                      {"99999999999", false, 0},
+                      {"+-1", false, 0},
+                      {"0x10", false, 0}}) {
         int v = 0;
         EXPECT_EQ(eng::ParseXmlValue(c.text, v), c.ok) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
@@ -216,8 +232,14 @@ TEST(Xml, ValueTextsAcceptedAndRefusedOnRead) {
         bool ok;
         bool value;
     };
-    for (BoolCase c : {BoolCase{"true", true, true}, {"false", true, false}, {"1", true, true}, {"0", true, false},
-                       {" true ", true, true}, {"True", false, false}, {"yes", false, false}, {"", false, false}}) {
+    for (BoolCase c : {BoolCase{"true", true, true},
+                       {"false", true, false},
+                       {"1", true, true},
+                       {"0", true, false},
+                       {" true ", true, true},
+                       {"True", false, false},
+                       {"yes", false, false},
+                       {"", false, false}}) {
         bool v = false;
         EXPECT_EQ(eng::ParseXmlValue(c.text, v), c.ok) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
@@ -227,9 +249,16 @@ TEST(Xml, ValueTextsAcceptedAndRefusedOnRead) {
         bool ok;
         double value;
     };
-    for (FloatCase c : {FloatCase{"1.5", true, 1.5}, {"+2.5", true, 2.5}, {"1E+20", true, 1e20}, {"-3e-2", true, -0.03},
-                        {" 7 ", true, 7.0}, {"1,5", false, 0.0}, {"", false, 0.0}, {"1.5.2", false, 0.0},
-                        {"0x1p3", false, 0.0}, {"1e999", false, 0.0}}) {
+    for (FloatCase c : {FloatCase{"1.5", true, 1.5},
+                        {"+2.5", true, 2.5},
+                        {"1E+20", true, 1e20},
+                        {"-3e-2", true, -0.03},
+                        {" 7 ", true, 7.0},
+                        {"1,5", false, 0.0},
+                        {"", false, 0.0},
+                        {"1.5.2", false, 0.0},
+                        {"0x1p3", false, 0.0},
+                        {"1e999", false, 0.0}}) {
         double v = 0.0;
         EXPECT_EQ(eng::ParseXmlValue(c.text, v), c.ok) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
@@ -258,7 +287,7 @@ TEST(Xml, MissingAndUnreadableValuesKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(p.lastPlayed, before.lastPlayed);
     EXPECT_EQ(p.levels.size(), before.levels.size());  // no <Level> at all: the list is left alone
     EXPECT_EQ(p.names, before.names);                  // no <Names> wrapper either
-    EXPECT_FALSE(p.firstPlay);                          // "perhaps" is not a boolean: default kept
+    EXPECT_FALSE(p.firstPlay);                         // "perhaps" is not a boolean: default kept
     EXPECT_EQ(p.volume, 0.25);
     EXPECT_EQ(log.Count(eng::LogType::Warning), 1);
 
@@ -271,10 +300,12 @@ TEST(Xml, MissingAndUnreadableValuesKeepDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(Xml, ByteOrderMarkAndEncodingLabelDoNotMatter) {
-    auto doc = XmlDoc::Parse("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-16\"?><Options><Name>\xC3\xA9t\xC3\xA9</Name></Options>");
+    auto doc = XmlDoc::Parse(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-16\"?><Options><Name>\xC3\xA9t\xC3\xA9</Name></Options>");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->reader().Get("Name", ""), "\xC3\xA9t\xC3\xA9");
-    auto latin = XmlDoc::Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Options><Name>\xC3\xA9</Name></Options>");
+    auto latin =
+        XmlDoc::Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Options><Name>\xC3\xA9</Name></Options>");
     ASSERT_TRUE(latin);
     EXPECT_EQ(latin->reader().Get("Name", ""), "\xC3\xA9");
 }

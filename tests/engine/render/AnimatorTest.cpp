@@ -3,10 +3,10 @@
 // and clocks.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteAnimator.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

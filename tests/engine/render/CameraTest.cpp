@@ -2,9 +2,9 @@
 // matrices, rays, frustums; the moments around each camera's drawing.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/core/math/Quat.h"
 #include "engine/render/Renderer.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "support/RenderFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/DebugDraw.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // resizing, kept frames.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/Effects.h"
 #include "engine/render/SpriteAnimator.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

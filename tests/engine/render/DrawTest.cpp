@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/RenderFixture.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -190,11 +190,8 @@ TEST_F(DrawTest, RegisteredOutlinesDrawBehindInTheirOrderAndTint) {
     const eng::OutlinePass narrow{[](const eng::Material& m, float) {
         return eng::Outline{Color(1, 1, 1, m.GetFloat("_Glow")), 1};
     }};
-    eng::Shader::Register(eng::ShaderDesc{"Test/Outlined",
-                                          eng::ShaderMode::Sprite,
-                                          {"_MainTex", "_Color", "_Glow"},
-                                          false,
-                                          {wide, narrow}});
+    eng::Shader::Register(eng::ShaderDesc{
+        "Test/Outlined", eng::ShaderMode::Sprite, {"_MainTex", "_Color", "_Glow"}, false, {wide, narrow}});
     auto* s = MakeSprite(atlas, 2, {0, 0, 0});
     s->SetSharedMaterial(eng::Material::Create("Test/Outlined"));
     Step();
@@ -228,27 +225,45 @@ TEST_F(DrawTest, RegisteredLooksAndOverlaysDrawOverThePicture) {
         Color32 left, right, beside;  // at x -3 and 3 of the 10-pixel red picture, and past its edge
     };
     auto over = [](Color c, Blend b, OverlayPass::Over where = OverlayPass::Over::Pictures) {
-        return OverlayPass{[=](const eng::Material&, OverlayCanvas& o) { o.Silhouette(c.WithAlpha(c.a * o.picture.a), b); },
-                           where};
+        return OverlayPass{
+            [=](const eng::Material&, OverlayCanvas& o) { o.Silhouette(c.WithAlpha(c.a * o.picture.a), b); }, where};
     };
     const Case cases[] = {
         {"plain", {}, {}, kRed, kRed, kBlack},
         {"hidden", [](const eng::Material&, float) { return PictureLook{.hidden = true}; }, {}, kBlack, kBlack, kBlack},
-        {"half colour", [](const eng::Material&, float) { return PictureLook{.factor = Color(0.5f, 0.5f, 0.5f, 1)}; },
-         {}, darkRed, darkRed, kBlack},
+        {"half colour",
+         [](const eng::Material&, float) { return PictureLook{.factor = Color(0.5f, 0.5f, 0.5f, 1)}; },
+         {},
+         darkRed,
+         darkRed,
+         kBlack},
         {"brightened past its colour",
-         [](const eng::Material&, float) { return PictureLook{.factor = Color(0.5f, 0.5f, 0.5f, 1), .brighten = 1.0f}; },
-         {}, kRed, kRed, kBlack},
+         [](const eng::Material&, float) {
+             return PictureLook{.factor = Color(0.5f, 0.5f, 0.5f, 1), .brighten = 1.0f};
+         },
+         {},
+         kRed,
+         kRed,
+         kBlack},
         {"later overlays lie over earlier ones",
          {},
          {over(Color(0, 1, 0, 1), Blend::Alpha), over(Color(0, 0, 1, 1), Blend::Add)},
-         Color32(0, 255, 255), Color32(0, 255, 255), kBlack},
-        {"a glyphs-only overlay leaves pictures alone", {}, {over(kWhite, Blend::Alpha, OverlayPass::Over::Glyphs)},
-         kRed, kRed, kBlack},
+         Color32(0, 255, 255),
+         Color32(0, 255, 255),
+         kBlack},
+        {"a glyphs-only overlay leaves pictures alone",
+         {},
+         {over(kWhite, Blend::Alpha, OverlayPass::Over::Glyphs)},
+         kRed,
+         kRed,
+         kBlack},
         {"a band over the right half",
          {},
-         {OverlayPass{[](const eng::Material&, OverlayCanvas& o) { o.Band(0.5f, 1.0f, Color(1, 1, 1, 1), Blend::Alpha); }}},
-         kRed, kWhite, kBlack},
+         {OverlayPass{
+             [](const eng::Material&, OverlayCanvas& o) { o.Band(0.5f, 1.0f, Color(1, 1, 1, 1), Blend::Alpha); }}},
+         kRed,
+         kWhite,
+         kBlack},
     };
     auto* s = MakeSprite(atlas, 0, {0, 0, 0});
     for (const Case& c : cases) {

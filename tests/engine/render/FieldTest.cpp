@@ -1,12 +1,12 @@
 // Render components configured from content fields, the way scenes and templates set them up.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_F(FieldTest, RectsMeshesAndPicturesRefuseBadValues) {
     const Case cases[] = {
         {"Camera", R"({"rect": [0, 0, 1]})", 1},
         {"Camera", R"({"rect": {"x": 0.25, "width": "half"}})", 1},
-        {"Camera", R"({"targetTexture": {"width": 16}})", 1},           // no name
+        {"Camera", R"({"targetTexture": {"width": 16}})", 1},  // no name
         {"Camera", R"({"targetTexture": {"name": "Big", "width": 99999, "height": 4}})", 1},
         {"MeshRenderer", R"({"mesh": "Cube"})", 1},
         {"MeshRenderer", R"({"mesh": {"vertices": [[0, 0, 0], [1, 0, 0]], "triangles": [0, 1, 2]}})", 1},

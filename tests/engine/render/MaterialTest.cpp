@@ -21,8 +21,8 @@ TEST_F(MaterialTest, HasPropertyFollowsTheShaderTable) {
         {"Test/Character", "_SkinColor", true}, {"Test/Character", "_Pickable", false},
         {"Test/Pickable", "_Pickable", true},   {"Test/Pickable", "_Telekinetic", true},
         {"Test/Powerup", "_FXType", true},      {"Test/GUIFX", "_BorderMul", true},
-        {"Test/GUIFX", "_FXType", false},        {"Test/Shadow", "_ZOffset", true},
-        {"Sprite/Default", "_FadeOut", false},         {"Sprite/Default", "_MainTex", true},
+        {"Test/GUIFX", "_FXType", false},       {"Test/Shadow", "_ZOffset", true},
+        {"Sprite/Default", "_FadeOut", false},  {"Sprite/Default", "_MainTex", true},
         {"Test/Character", "_fadeout", false},  // names are case-sensitive
     };
     for (const Case& c : cases) {

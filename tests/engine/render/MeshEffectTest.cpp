@@ -2,9 +2,9 @@
 // and full-screen effects.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PostEffects.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

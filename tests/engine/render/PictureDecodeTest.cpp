@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/RenderFixture.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureDecoding.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ Bytes PngHead(std::uint32_t w, std::uint32_t h) {
     Be32(b, w);
     Be32(b, h);
     for (std::uint8_t v : {1, 0, 0, 0, 0}) b.push_back(v);  // depth 1, grey, no interlace
-    Be32(b, 0);                                           // CRC, never checked by the header reader
+    Be32(b, 0);                                             // CRC, never checked by the header reader
     return b;
 }
 
@@ -145,7 +145,8 @@ TEST_F(PictureCapTest, APictureClaimingTooManyPixelsIsRefusedBeforeDecoding) {
     // survive. The file needs no picture data to be refused.
     const std::string path = ::testing::TempDir() + "/picture_bomb.png";
     const Bytes bomb = PngHead(46341, 46341);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bomb.data()), std::streamsize(bomb.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bomb.data()), std::streamsize(bomb.size()));
     EXPECT_EQ(eng::Texture::LoadFile(path, 8192), nullptr);
     EXPECT_EQ(CountLogged("Texture too large: " + path + " (46341x46341"), 1);
 }
@@ -156,7 +157,8 @@ TEST_F(PictureCapTest, APictureWhoseDataRunsPastItsEndIsRefusedBeforeDecoding) {
     Be32(lying, 671088758u);
     for (char c : std::string("IDAT")) lying.push_back(std::uint8_t(c));
     for (int i = 0; i < 130; ++i) lying.push_back(std::uint8_t(i));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(lying.data()), std::streamsize(lying.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(lying.data()), std::streamsize(lying.size()));
     EXPECT_EQ(eng::Texture::LoadFile(path, 8192), nullptr);
     EXPECT_EQ(CountLogged("a chunk runs past the end of the file"), 1);
 }

@@ -2,10 +2,10 @@
 // the screen pixel for pixel, and the screen's clear left out only where the copy covers all of it.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ using eng::ShaderMode;
 class ShaderRegistryTest : public test::RenderFixture {};
 
 TEST_F(ShaderRegistryTest, RegistrationDefinesAndRedefinesInPlace) {
-    const Shader* s = Shader::Register(ShaderDesc{"Test/Registry", ShaderMode::Character, {"_MainTex", "_FadeOut"}, true});
+    const Shader* s =
+        Shader::Register(ShaderDesc{"Test/Registry", ShaderMode::Character, {"_MainTex", "_FadeOut"}, true});
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Shader::ByName("Test/Registry"), s);
     EXPECT_EQ(s->mode(), ShaderMode::Character);
@@ -80,8 +81,9 @@ TEST_F(ShaderRegistryTest, ImageEffectsDrawWhatTheirRegistrationGives) {
         {"Test/CentreQuad",
          [](eng::ScreenCanvas& s) {
              const float x = s.width / 2, y = s.height / 2;
-             s.Quad({eng::Vec2(x - 2, y + 2), eng::Vec2(x + 2, y + 2), eng::Vec2(x + 2, y - 2), eng::Vec2(x - 2, y - 2)},
-                    eng::Color(1, 0, 0, 1), eng::Blend::Add);
+             s.Quad(
+                 {eng::Vec2(x - 2, y + 2), eng::Vec2(x + 2, y + 2), eng::Vec2(x + 2, y - 2), eng::Vec2(x - 2, y - 2)},
+                 eng::Color(1, 0, 0, 1), eng::Blend::Add);
          },
          Color32(255, 0, 0), Color32(0, 0, 0)},
         {"Test/CentreTriangles",
@@ -96,7 +98,8 @@ TEST_F(ShaderRegistryTest, ImageEffectsDrawWhatTheirRegistrationGives) {
     for (const Case& c : cases) {
         eng::ScreenFn screen;
         if (c.draw) screen = [draw = c.draw](const eng::Material&, eng::ScreenCanvas& s) { draw(s); };
-        Shader::Register(ShaderDesc{.name = c.name, .mode = ShaderMode::ImageEffect, .properties = {}, .screen = screen});
+        Shader::Register(
+            ShaderDesc{.name = c.name, .mode = ShaderMode::ImageEffect, .properties = {}, .screen = screen});
         auto m = eng::Material::Create(c.name);
         auto dst = eng::RenderTexture::Create(16, 16);
         eng::Blit(src.get(), dst.get(), m.get());

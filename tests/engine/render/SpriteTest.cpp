@@ -2,9 +2,9 @@
 // switching frames and atlases; sprite assets by resource path.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include <filesystem>
 #include <fstream>
+#include "support/RenderFixture.h"
 
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/Application.h"

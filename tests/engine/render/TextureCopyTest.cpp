@@ -5,9 +5,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "support/RenderFixture.h"
 
 namespace {
 

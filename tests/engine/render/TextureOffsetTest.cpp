@@ -3,10 +3,10 @@
 // "_YOffset", and display quads picking cells of a shared texture by offset.
 #include <gtest/gtest.h>
 
-#include "support/RenderFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -36,11 +36,11 @@ TEST_F(TextureOffsetTest, SpriteScrollsInsideItsFrameAndNeverShowsItsNeighbour) 
     };
     const Case cases[] = {
         {{0, 0}, {1, 1}, kRed, kGreen},
-        {{5.0f / 22, 0}, {1, 1}, kGreen, kRed},    // half a frame: the halves swap
-        {{-5.0f / 22, 0}, {1, 1}, kGreen, kRed},   // the other way round wraps the same
-        {{10.0f / 22, 0}, {1, 1}, kRed, kGreen},   // a whole frame: back where it was
-        {{0, 0}, {2, 1}, kRed, kRed},              // twice across: red, green, red, green
-        {{0, 0.37f}, {1, 1}, kRed, kGreen},        // up and down only: columns stay
+        {{5.0f / 22, 0}, {1, 1}, kGreen, kRed},   // half a frame: the halves swap
+        {{-5.0f / 22, 0}, {1, 1}, kGreen, kRed},  // the other way round wraps the same
+        {{10.0f / 22, 0}, {1, 1}, kRed, kGreen},  // a whole frame: back where it was
+        {{0, 0}, {2, 1}, kRed, kRed},             // twice across: red, green, red, green
+        {{0, 0.37f}, {1, 1}, kRed, kGreen},       // up and down only: columns stay
     };
     for (const Case& c : cases) {
         s->material()->SetTextureOffset("_MainTex", c.offset);
@@ -106,9 +106,9 @@ TEST_F(TextureOffsetTest, DisplayQuadsPickCellsOfASharedTextureByOffset) {
         Color32 expected;
     };
     const Case cases[] = {
-        {{0, 0.5f}, kRed},       {{0.5f, 0.5f}, kGreen}, {{0, 0}, kBlue}, {{0.5f, 0}, kYellow},
-        {{0, -0.5f}, kRed},      // below the bottom edge: wraps to the top row
-        {{1.0f, 0.5f}, kRed},    // past the right edge: wraps to the first column
+        {{0, 0.5f}, kRed},    {{0.5f, 0.5f}, kGreen}, {{0, 0}, kBlue},
+        {{0.5f, 0}, kYellow}, {{0, -0.5f}, kRed},  // below the bottom edge: wraps to the top row
+        {{1.0f, 0.5f}, kRed},                      // past the right edge: wraps to the first column
     };
     for (const Case& c : cases) {
         q->material()->SetTextureOffset("_MainTex", c.offset);

@@ -81,11 +81,14 @@ TEST(UniformQuad, TheQuickWaysLeaveTheSamePixelsAsTheTexturedCopy) {
         eng::Color colour;
     };
     const Case cases[] = {
-        {"a floor in perspective", {Vec2(-8.3f, 60.6f), Vec2(101.2f, 60.6f), Vec2(77.7f, 21.2f), Vec2(14.1f, 21.2f)},
+        {"a floor in perspective",
+         {Vec2(-8.3f, 60.6f), Vec2(101.2f, 60.6f), Vec2(77.7f, 21.2f), Vec2(14.1f, 21.2f)},
          eng::Color(0.55f, 0.5f, 0.42f, 1)},
-        {"a sheared band", {Vec2(3.5f, 40.25f), Vec2(60.75f, 44.5f), Vec2(70.2f, 12.1f), Vec2(10.6f, 9.9f)},
+        {"a sheared band",
+         {Vec2(3.5f, 40.25f), Vec2(60.75f, 44.5f), Vec2(70.2f, 12.1f), Vec2(10.6f, 9.9f)},
          eng::Color(0.2f, 0.45f, 0.7f, 1)},
-        {"a house turned by the sea's roll", Turned(40.3f, 30.7f, 37.5f, 40.0f, -0.4234f), eng::Color(0.8f, 0.55f, 0.4f, 1)},
+        {"a house turned by the sea's roll", Turned(40.3f, 30.7f, 37.5f, 40.0f, -0.4234f),
+         eng::Color(0.8f, 0.55f, 0.4f, 1)},
         {"turned the other way", Turned(50.6f, 33.2f, 53.0f, 21.0f, 0.6f), eng::Color(1, 1, 1, 1)},
         {"a steep turn", Turned(47.0f, 31.0f, 30.0f, 12.0f, 33.0f), eng::Color(0.1f, 0.9f, 0.3f, 1)},
         {"turned past the edge", Turned(90.0f, 5.0f, 40.0f, 30.0f, -12.0f), eng::Color(0.6f, 0.2f, 0.9f, 1)},
@@ -142,7 +145,8 @@ protected:
         SDL_RenderFlush(ctx.sdl);
         std::vector<Uint32> out;
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) out.push_back(static_cast<const Uint32*>(screen->pixels)[y * screen->pitch / 4 + x]);
+            for (int x = 0; x < W; ++x)
+                out.push_back(static_cast<const Uint32*>(screen->pixels)[y * screen->pitch / 4 + x]);
         return out;
     }
 };

@@ -82,19 +82,39 @@ TEST_F(RegistryFields, ValueFormsTable) {
         bool ok;
     };
     const Case cases[] = {
-        {"count", "3", true},           {"count", "3.0", true},        {"count", "3.5", false},
-        {"count", "\"3\"", false},      {"open", "true", true},        {"open", "1", true},
-        {"open", "\"yes\"", false},     {"facing", "\"LEFT\"", true},  {"facing", "\"Left\"", false},
-        {"facing", "-1", true},         {"tint", "\"#00FF00\"", true}, {"tint", "[0, 1, 0]", true},
-        {"tint", "[0, 1]", false},      {"tint", "\"green\"", false},  {"rot", "[0, 0, 90]", true},
-        {"rot", "[0, 0, 0.7071068, 0.7071068]", true},                 {"offset", "[1]", true},
-        {"offset", "[1, 2, 3]", false}, {"numbers", "[1, 2]", true},   {"numbers", "[1, \"x\"]", false},
-        {"flags", "[true, false]", true}, {"flags", "[true, \"x\"]", false},
-        {"curve", "[[0, 1], [2, 3]]", true},                          {"curve", "{\"keys\": 3}", false},
-        {"gradient", "{\"mode\": \"Fixed\"}", true},                  {"gradient", "{\"mode\": \"Odd\"}", false},
+        {"count", "3", true},
+        {"count", "3.0", true},
+        {"count", "3.5", false},
+        {"count", "\"3\"", false},
+        {"open", "true", true},
+        {"open", "1", true},
+        {"open", "\"yes\"", false},
+        {"facing", "\"LEFT\"", true},
+        {"facing", "\"Left\"", false},
+        {"facing", "-1", true},
+        {"tint", "\"#00FF00\"", true},
+        {"tint", "[0, 1, 0]", true},
+        {"tint", "[0, 1]", false},
+        {"tint", "\"green\"", false},
+        {"rot", "[0, 0, 90]", true},
+        {"rot", "[0, 0, 0.7071068, 0.7071068]", true},
+        {"offset", "[1]", true},
+        {"offset", "[1, 2, 3]", false},
+        {"numbers", "[1, 2]", true},
+        {"numbers", "[1, \"x\"]", false},
+        {"flags", "[true, false]", true},
+        {"flags", "[true, \"x\"]", false},
+        {"curve", "[[0, 1], [2, 3]]", true},
+        {"curve", "{\"keys\": 3}", false},
+        {"gradient", "{\"mode\": \"Fixed\"}", true},
+        {"gradient", "{\"mode\": \"Odd\"}", false},
         // Numbers the field cannot hold are bad values, not wrapped or overflowed ones.
-        {"count", "4294967296", false}, {"count", "-2147483649", false}, {"count", "-2147483648", true},
-        {"speed", "1e300", false},      {"speed", "-1e39", false},       {"speed", "3e38", true},
+        {"count", "4294967296", false},
+        {"count", "-2147483649", false},
+        {"count", "-2147483648", true},
+        {"speed", "1e300", false},
+        {"speed", "-1e39", false},
+        {"speed", "3e38", true},
     };
     for (const Case& c : cases) {
         Probe p;
@@ -183,7 +203,10 @@ TEST_F(RegistryFields, SceneEventFromContentResolvesTargetsAndRejectsBadModes) {
     LoadContext ctx;
     EXPECT_FALSE(e.LoadCalls(Json::parse(R"([{"target": "/Target", "method": "Ping", "arg": "sideways"}])"), ctx));
     ctx.pending.clear();
-    ASSERT_TRUE(e.LoadCalls(Json::parse(R"([{"target": "/Target", "component": "ST_Receiver", "method": "TakeString", "arg": "string", "value": "hi"}])"), ctx));
+    ASSERT_TRUE(e.LoadCalls(
+        Json::parse(
+            R"([{"target": "/Target", "component": "ST_Receiver", "method": "TakeString", "arg": "string", "value": "hi"}])"),
+        ctx));
     ASSERT_EQ(ctx.pending.size(), 1u);
     EXPECT_TRUE(ctx.pending[0].assign(go, nullptr));
     e.Raise();

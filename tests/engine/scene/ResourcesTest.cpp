@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "SceneTestSupport.h"
+#include "engine/core/ContentPath.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/core/ContentPath.h"
 
 using namespace eng;
 
@@ -156,10 +156,10 @@ TEST_F(ResourcesTest, ApplicationServicesWithoutAWindow) {
         const char* locale;
         Language lang;
     };
-    const L table[] = {{"it_IT.UTF-8", Language::Italian},    {"de", Language::German},
-                       {"pt-BR", Language::Portuguese},       {"zh_TW", Language::ChineseTraditional},
+    const L table[] = {{"it_IT.UTF-8", Language::Italian},       {"de", Language::German},
+                       {"pt-BR", Language::Portuguese},          {"zh_TW", Language::ChineseTraditional},
                        {"zh-Hans", Language::ChineseSimplified}, {"zh", Language::Chinese},
-                       {"hu_HU", Language::Hungarian},        {"ko_KR", Language::Unknown}};
+                       {"hu_HU", Language::Hungarian},           {"ko_KR", Language::Unknown}};
     for (const L& l : table) EXPECT_EQ(Application::LanguageFromLocale(l.locale), l.lang) << l.locale;
 
     // Only web pages are opened; these never reach the system.

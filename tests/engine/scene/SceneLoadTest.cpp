@@ -105,8 +105,8 @@ TEST_F(SceneLoad, FieldsAndCrossReferencesArriveFromJson) {
 
 TEST_F(SceneLoad, EveryAwakeOfALoadRunsBeforeAnyOnEnable) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("ORDER"));
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake:A", "Awake:B", "Awake:C", "OnEnable:A", "OnEnable:B",
-                                                   "OnEnable:C"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Awake:A", "Awake:B", "Awake:C", "OnEnable:A", "OnEnable:B", "OnEnable:C"}));
     EXPECT_TRUE(Find("A")->GetComponent<Probe>()->targetAtAwake);
 }
 
@@ -148,7 +148,7 @@ TEST_F(SceneLoad, TemplateInstanceInASceneTakesOverridesAndExtraChildren) {
     Probe* left = Find("PairA/Left")->GetComponent<Probe>();
     EXPECT_FLOAT_EQ(left->speed, 9.0f);
     ASSERT_EQ(left->targets.size(), 1u);
-    EXPECT_EQ(left->targets[0].Get(), Find("Other"));            // override: path from the scene
+    EXPECT_EQ(left->targets[0].Get(), Find("Other"));                            // override: path from the scene
     EXPECT_EQ(left->partner.Get(), Find("PairA/Right")->GetComponent<Probe>());  // template: from its root
     EXPECT_NE(Find("PairA/Extra"), nullptr);
     EXPECT_TRUE(errors.empty());

@@ -10,12 +10,17 @@ std::vector<std::string>& Journal() {
     return j;
 }
 
-void Probe::OnDestroy() { Journal().push_back(std::string(eng::World::IsUnloading() ? "Unload:" : "Destroy:") + name()); }
+void Probe::OnDestroy() {
+    Journal().push_back(std::string(eng::World::IsUnloading() ? "Unload:" : "Destroy:") + name());
+}
 
 namespace {
 const bool kRegistered = [] {
     eng::RegisterEnum<Facing>("Facing", {{"LEFT", Facing::LEFT}, {"RIGHT", Facing::RIGHT}});
-    eng::RegisterRecord<Area>("ST_Area").Field("size", &Area::size).Field("label", &Area::label).Field("anchor", &Area::anchor);
+    eng::RegisterRecord<Area>("ST_Area")
+        .Field("size", &Area::size)
+        .Field("label", &Area::label)
+        .Field("anchor", &Area::anchor);
     eng::Register<Probe, eng::Component>("ST_Probe")
         .Field("speed", &Probe::speed)
         .Field("count", &Probe::count)

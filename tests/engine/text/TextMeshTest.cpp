@@ -202,9 +202,29 @@ TEST_F(TextMeshTest, FieldsSetByContentAreLaidOutWhenTheComponentWakes) {
 
 TEST_F(TextMeshTest, ScrambledMarkupNeverBreaksLayout) {
     // Pieces of real tags shuffled into nonsense, with a fixed seed.
-    const char* pieces[] = {"<", ">", "/", "#", "=", "\"", "color", "sprite", " name=", "nobr", "FF00FF",
-                            "a", " ", "\n", "\xE4\xB8\xAD", "\xC3", "<#00FF00>", "</color>", "<nobr>", "</nobr>",
-                            "<sprite name=\"Xbox_A\">", "<sprite index=0>", "<br>"};
+    const char* pieces[] = {"<",
+                            ">",
+                            "/",
+                            "#",
+                            "=",
+                            "\"",
+                            "color",
+                            "sprite",
+                            " name=",
+                            "nobr",
+                            "FF00FF",
+                            "a",
+                            " ",
+                            "\n",
+                            "\xE4\xB8\xAD",
+                            "\xC3",
+                            "<#00FF00>",
+                            "</color>",
+                            "<nobr>",
+                            "</nobr>",
+                            "<sprite name=\"Xbox_A\">",
+                            "<sprite index=0>",
+                            "<br>"};
     auto asset = eng::SpriteAsset::FromCollection(BlockAtlas(4, 4, Color32(255, 255, 255), "Xbox_A"));
     auto* t = MakeText<eng::RichTextMesh>("");
     t->SetSpriteAsset(asset);

@@ -130,15 +130,12 @@ TEST_F(UITest, PointerEnterExitDownUpOrderAndReleaseGoesToThePressedElement) {
         std::vector<std::string> expect;
     };
     const std::vector<Step_> script = {
-        {nowhere, false, {}},
-        {overA, false, {"A enter"}},
-        {overA, true, {"A down"}},
-        {overB, true, {"A exit", "B enter"}},     // dragging off A
-        {overB, false, {"A up"}},                 // released over B: A hears it
-        {overB, true, {"B down"}},
-        {overB, false, {"B up"}},
-        {nowhere, true, {"B exit"}},              // a press over nothing
-        {overA, false, {"A enter"}},              // released elsewhere: nobody is told
+        {nowhere, false, {}},        {overA, false, {"A enter"}},
+        {overA, true, {"A down"}},   {overB, true, {"A exit", "B enter"}},  // dragging off A
+        {overB, false, {"A up"}},                                           // released over B: A hears it
+        {overB, true, {"B down"}},   {overB, false, {"B up"}},
+        {nowhere, true, {"B exit"}},  // a press over nothing
+        {overA, false, {"A enter"}},  // released elsewhere: nobody is told
     };
     for (std::size_t i = 0; i < script.size(); ++i) {
         SCOPED_TRACE(i);

@@ -133,7 +133,8 @@ TEST_F(TimelineTest, AssetsParseWithDefaultsAndBadTextGivesNothing) {
                                       std::string(1000000, ']') + "}]}"));
     EXPECT_EQ(errors.size(), 3u);
     // Wrong kinds inside are read as their defaults, with a warning for the clip that cannot be placed.
-    auto odd = TimelineAsset::Parse(R"({"duration": "long", "tracks": [ {"clips": [ {"duration": 1}, {"start": "x"} ]}, 7 ]})");
+    auto odd = TimelineAsset::Parse(
+        R"({"duration": "long", "tracks": [ {"clips": [ {"duration": 1}, {"start": "x"} ]}, 7 ]})");
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->duration, 0.0);
     EXPECT_EQ(odd->tracks.size(), 1u);
@@ -282,7 +283,7 @@ TEST_F(TimelineTest, SignalsCallMethodsOnTheBoundObjectOnceAsThePlayheadPassesTh
     Frames(8);  // to the end and held there: nothing fires twice
     EXPECT_EQ(catcher->hits, (std::vector<int>{1, 2}));
     EXPECT_TRUE(warnings.empty());  // no component has "Missing": silent
-    d->SetTime(0.5);  // going back re-arms what lies ahead
+    d->SetTime(0.5);                // going back re-arms what lies ahead
     Frames(4);
     EXPECT_EQ(catcher->hits, (std::vector<int>{1, 2, 2}));
 }
@@ -384,8 +385,12 @@ TEST_F(TimelineTest, ADirectorFromContentLoadsItsTimelineAtAwakeAndPlaysOnEnable
     eng::LoadContext ctx;
     const auto* cls = eng::Registry::Find("TimelineDirector");
     ASSERT_TRUE(cls);
-    EXPECT_EQ(eng::LoadFields(*d, *cls, eng::Json::parse(R"({"timeline": "Example", "playOnEnable": true,
-        "wrapMode": "Loop", "speed": 2})", nullptr, false), ctx), 0);
+    EXPECT_EQ(eng::LoadFields(*d, *cls,
+                              eng::Json::parse(R"({"timeline": "Example", "playOnEnable": true,
+        "wrapMode": "Loop", "speed": 2})",
+                                               nullptr, false),
+                              ctx),
+              0);
     go->SetActive(true);
     EXPECT_TRUE(d->HasTimeline());
     EXPECT_EQ(d->state(), DirectorState::Playing);

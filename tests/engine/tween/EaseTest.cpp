@@ -17,18 +17,15 @@ struct EaseCase {
 // for circ, 2^-5 for expo, the 1.70158 overshoot for back, sin(30 degrees) terms for elastic, and the
 // second bounce arc (7.5625 * (1/22)^2 + 0.75) for bounce. The flash forms are the plain curves.
 const EaseCase kCases[] = {
-    {"Linear", 0.5f},
-    {"InSine", 0.29289322f},     {"OutSine", 0.70710678f},    {"InOutSine", 0.5f},
-    {"InQuad", 0.25f},           {"OutQuad", 0.75f},          {"InOutQuad", 0.5f},
-    {"InCubic", 0.125f},         {"OutCubic", 0.875f},        {"InOutCubic", 0.5f},
-    {"InQuart", 0.0625f},        {"OutQuart", 0.9375f},       {"InOutQuart", 0.5f},
-    {"InQuint", 0.03125f},       {"OutQuint", 0.96875f},      {"InOutQuint", 0.5f},
-    {"InExpo", 0.03125f},        {"OutExpo", 0.96875f},       {"InOutExpo", 0.5f},
-    {"InCirc", 0.13397460f},     {"OutCirc", 0.86602540f},    {"InOutCirc", 0.5f},
-    {"InBack", -0.0876975f},     {"OutBack", 1.0876975f},     {"InOutBack", 0.5f},
-    {"InElastic", -0.015625f},   {"OutElastic", 1.015625f},   {"InOutElastic", 0.5f},
-    {"InBounce", 0.234375f},     {"OutBounce", 0.765625f},    {"InOutBounce", 0.5f},
-    {"Flash", 0.5f},             {"InFlash", 0.25f},          {"OutFlash", 0.75f},         {"InOutFlash", 0.5f},
+    {"Linear", 0.5f},         {"InSine", 0.29289322f},   {"OutSine", 0.70710678f},  {"InOutSine", 0.5f},
+    {"InQuad", 0.25f},        {"OutQuad", 0.75f},        {"InOutQuad", 0.5f},       {"InCubic", 0.125f},
+    {"OutCubic", 0.875f},     {"InOutCubic", 0.5f},      {"InQuart", 0.0625f},      {"OutQuart", 0.9375f},
+    {"InOutQuart", 0.5f},     {"InQuint", 0.03125f},     {"OutQuint", 0.96875f},    {"InOutQuint", 0.5f},
+    {"InExpo", 0.03125f},     {"OutExpo", 0.96875f},     {"InOutExpo", 0.5f},       {"InCirc", 0.13397460f},
+    {"OutCirc", 0.86602540f}, {"InOutCirc", 0.5f},       {"InBack", -0.0876975f},   {"OutBack", 1.0876975f},
+    {"InOutBack", 0.5f},      {"InElastic", -0.015625f}, {"OutElastic", 1.015625f}, {"InOutElastic", 0.5f},
+    {"InBounce", 0.234375f},  {"OutBounce", 0.765625f},  {"InOutBounce", 0.5f},     {"Flash", 0.5f},
+    {"InFlash", 0.25f},       {"OutFlash", 0.75f},       {"InOutFlash", 0.5f},
 };
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndPassesItsMidpoint) {

@@ -76,10 +76,9 @@ TEST_F(TweenTest, KillStopsWhereItIsWhileCompletingKillsJumpToTheEnd) {
         eng::World::ResetForTests();
         Transform* t = MakeObject();
         int loopEnds = 0, completes = 0;
-        Tween tw = Tweens::MoveX(t, 4.0f, 1.0f)
-                       .SetEase(Ease::Linear)
-                       .OnLoopEnd([&] { ++loopEnds; })
-                       .OnComplete([&] { ++completes; });
+        Tween tw = Tweens::MoveX(t, 4.0f, 1.0f).SetEase(Ease::Linear).OnLoopEnd([&] { ++loopEnds; }).OnComplete([&] {
+            ++completes;
+        });
         Frames(2);
         if (c.how == How::Kill) tw.Kill();
         if (c.how == How::KillComplete) tw.Kill(true);
@@ -349,7 +348,9 @@ TEST_F(TweenTest, KillForFindsTweensByTargetObjectAndOwner) {
     float v = 0.0f;
     Tween move = Tweens::MoveX(t, 4.0f, 1.0f);
     Tween spin = Tweens::LocalRotate(t, Vec3(0, 0, 90), 1.0f);
-    Tween value = Tweens::To<float>({}, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f).SetOwner(owner);
+    Tween value = Tweens::To<float>(
+                      {}, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f)
+                      .SetOwner(owner);
     Tween keep = Tweens::MoveX(other, 4.0f, 1.0f);
     EXPECT_TRUE(eng::TweenSystem::IsTweening(t->gameObject()));
     EXPECT_EQ(Tweens::KillFor(t->gameObject()), 2);  // an object's tweens include its transform's
@@ -381,10 +382,13 @@ TEST_F(TweenTest, PlainValuesColoursAndAlphas) {
     eng::Vec2 size{0, 0};
     eng::Color tint{1, 0, 0, 1};
     int steps = 0;
-    Tweens::To<eng::Vec2>({}, [&] { return size; }, [&](const eng::Vec2& s) { size = s; }, {4, 8}, 1.0f)
+    Tweens::To<eng::Vec2>(
+        {}, [&] { return size; }, [&](const eng::Vec2& s) { size = s; }, {4, 8}, 1.0f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] { ++steps; });
-    Tweens::Alpha({}, [&] { return tint; }, [&](const eng::Color& c) { tint = c; }, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Alpha(
+        {}, [&] { return tint; }, [&](const eng::Color& c) { tint = c; }, 0.0f, 1.0f)
+        .SetEase(Ease::Linear);
     Frames(2);
     EXPECT_EQ(size, eng::Vec2(2, 4));
     EXPECT_EQ(tint, eng::Color(1, 0, 0, 0.5f));

@@ -95,7 +95,8 @@ TEST_F(Flowchart, MalformedChartsAreRefusedWhole) {
         {"node list of the wrong kind", R"({"nodeTemplates": {"a": 1}})"},
         {"node that is a number", R"({"nodeTemplates": [3]})"},
         {"ID of the wrong kind", R"({"nodeTemplates": [{"ID": 5, "typeName": "Task"}]})"},
-        {"floats holding a text", R"({"nodeTemplates": [{"ID": "a", "typeName": "RANDOM", "data": {"floats": ["x"]}}]})"},
+        {"floats holding a text",
+         R"({"nodeTemplates": [{"ID": "a", "typeName": "RANDOM", "data": {"floats": ["x"]}}]})"},
         {"bools holding a number", R"({"nodeTemplates": [{"ID": "a", "typeName": "TIMER", "data": {"bools": [1]}}]})"},
         {"unknown node class", R"({"nodeTemplates": [{"ID": "a", "typeName": "NO_SUCH_NODE"}]})"},
         {"a class that is no node", R"({"nodeTemplates": [{"ID": "a", "typeName": "Character"}]})"},
@@ -177,7 +178,8 @@ TEST_F(Flowchart, RestartMakesLaterFramesBeginAtItsTarget) {
     AINodeTemplate back = Node("back", "RESTART", BASETYPE::RESTART);
     back.restartFrom = "b";
     AINodeTemplate top = Node("top", "RESTART", BASETYPE::RESTART);  // empty: the chart's first node
-    AITemplate::Store("R/Main", Chart("a", {Mark("a", "a", "back"), back, Mark("b", "b", "c"), Mark("c", "c", "top"), top}));
+    AITemplate::Store("R/Main",
+                      Chart("a", {Mark("a", "a", "back"), back, Mark("b", "b", "c"), Mark("c", "c", "top"), top}));
     runner.Initialize("R/Main", false);
     EXPECT_EQ(Frame(), (Marks{"a"}));
     EXPECT_EQ(Frame(), (Marks{"b", "c"}));
@@ -248,8 +250,8 @@ TEST_F(Flowchart, NodesDroppedInTheMiddleOfAFrameOutliveIt) {
 }
 
 TEST_F(Flowchart, ChartNamesStayInsideTheChartFolder) {
-    for (const char* name : {"", "../Settings/OPTIONS", "EnemyBase/../../x", "/etc/x", "EnemyBase//Main",
-                             "C:/x", "EnemyBase\\Main", "./Main"}) {
+    for (const char* name : {"", "../Settings/OPTIONS", "EnemyBase/../../x", "/etc/x", "EnemyBase//Main", "C:/x",
+                             "EnemyBase\\Main", "./Main"}) {
         EXPECT_EQ(AITemplate::Get(name), nullptr) << name;
     }
     EXPECT_NE(AITemplate::Get("EnemyBase/Main"), nullptr);

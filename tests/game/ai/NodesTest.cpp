@@ -230,7 +230,14 @@ TEST_F(Nodes, OpponentsToAvoidOrFleeBendTheSteering) {
         {"avoid at 3, ignorable: skipped", TT::TO_AVOID, true, 10, -3, {0, 0, 0}, 0, BS::OFF, BS::OFF},
         {"avoid at 2.5: blocks", TT::TO_AVOID_PASSIVE, true, 10, -2.5f, {0, 0, 0}, 1, BS::DOWN, BS::OFF},
         {"avoid at 1.5: runs", TT::TO_AVOID, false, 10, -1.5f, {0, 0, 0}, 1, BS::DOWN, BS::PRESSING},
-        {"a flip of the chart's direction is dropped", TT::TO_AVOID_PASSIVE, true, 10, 3, {0.2f, 0, 0}, 0, BS::OFF,
+        {"a flip of the chart's direction is dropped",
+         TT::TO_AVOID_PASSIVE,
+         true,
+         10,
+         3,
+         {0.2f, 0, 0},
+         0,
+         BS::OFF,
          BS::OFF},
         {"avoid at 5: out of range", TT::TO_AVOID_PASSIVE, true, 10, -5, {0, 0, 0}, 0, BS::OFF, BS::OFF},
         {"flee within the run-away distance", TT::TO_RUN_AWAY, true, 5, -4.5f, {0, 0, 0}, 1, BS::OFF, BS::PRESSING},
@@ -485,7 +492,7 @@ TEST_F(HeroDecisions, TheHeavyHeroTakesAttackersByTheCrowdAroundHim) {
         S expect;
         const char* on;
     } cases[] = {
-        {4, 21, S::PREFER_BLOCK, "a2 rg"},          {4, 20, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
+        {4, 21, S::PREFER_BLOCK, "a2 rg"},           {4, 20, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
         {3, 70, S::PREFER_ATTACKS, "a0 a1 a2 f rg"}, {3, 69, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
         {2, 90, S::PREFER_AUTOFIST, "a1 rg"},        {2, 89, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
         {0, 70, S::PREFER_ATTACKS, "a0 a1 a2 f rg"}, {6, 5, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
@@ -521,10 +528,14 @@ TEST_F(HeroDecisions, TheAgileHeroTakesAttackersByTheCrowdAndAComputerOneCountsF
         S expect;
         const char* on;
     } cases[] = {
-        {8, 20, S::PREFER_RANGED, "f rg"},          {8, 19, S::PREFER_MELEE, "a2 rg"},
-        {7, 69, S::PREFER_MELEE, "a2 rg"},          {7, 70, S::PREFER_FEW_ATTACKS, "a0 a1 a2 f rg"},
-        {6, 99, S::PREFER_FEW_ATTACKS, "a0 a1 a2 f rg"}, {4, 90, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
-        {5, 89, S::PREFER_FEW_ATTACKS, "a0 a1 a2 f rg"}, {3, 69, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
+        {8, 20, S::PREFER_RANGED, "f rg"},
+        {8, 19, S::PREFER_MELEE, "a2 rg"},
+        {7, 69, S::PREFER_MELEE, "a2 rg"},
+        {7, 70, S::PREFER_FEW_ATTACKS, "a0 a1 a2 f rg"},
+        {6, 99, S::PREFER_FEW_ATTACKS, "a0 a1 a2 f rg"},
+        {4, 90, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
+        {5, 89, S::PREFER_FEW_ATTACKS, "a0 a1 a2 f rg"},
+        {3, 69, S::PREFER_SINGLE_ATTACKS, "a0 a1 f rg"},
         {0, 70, S::PREFER_FEW_ATTACKS, "a0 a1 a2 f rg"},
     };
     for (const Case& c : cases) {

@@ -160,9 +160,9 @@ TEST_F(Partner, MoveToFriendSlowsToAQuarterBesideAPartnerStandingStill) {
         float speed;
         BS run;
     } cases[] = {
-        {1.5f, true, 0.0f, BS::OFF},     // within range: stops
-        {2.5f, false, 0.25f, BS::OFF},   // within 1.4 x range of a standing partner
-        {4.0f, false, 1.0f, BS::OFF},    // farther: full stride
+        {1.5f, true, 0.0f, BS::OFF},         // within range: stops
+        {2.5f, false, 0.25f, BS::OFF},       // within 1.4 x range of a standing partner
+        {4.0f, false, 1.0f, BS::OFF},        // farther: full stride
         {12.0f, false, 1.0f, BS::PRESSING},  // far: runs
     };
     for (const Case& k : cases) {
@@ -323,7 +323,8 @@ TEST_F(Areas, EnteringPlugsTheRulesChartIntoWhomItTargetsAndLeavingGivesItBack) 
         Character* plugged;  // none: nobody changes
     } cases[] = {
         {"partner of the heavy hero", R::TARGET::FRIEND_AI, R::FRIEND_TYPE::ORVANEL, R::MYAI_TYPE::ALL, quab, orvanel},
-        {"the agile hero has no agile partner", R::TARGET::FRIEND_AI, R::FRIEND_TYPE::ORVANEL, R::MYAI_TYPE::ALL, orvanel, nullptr},
+        {"the agile hero has no agile partner", R::TARGET::FRIEND_AI, R::FRIEND_TYPE::ORVANEL, R::MYAI_TYPE::ALL,
+         orvanel, nullptr},
         {"my own computer hero", R::TARGET::MY_AI, R::FRIEND_TYPE::BOTH, R::MYAI_TYPE::QUAB, quab, quab},
         {"not that hero", R::TARGET::MY_AI, R::FRIEND_TYPE::BOTH, R::MYAI_TYPE::QUAB, orvanel, nullptr},
         {"enemies only", R::TARGET::FACTION_EVIL, R::FRIEND_TYPE::BOTH, R::MYAI_TYPE::ALL, quab, nullptr},

@@ -5,14 +5,14 @@
 #include <set>
 #include <string>
 
-#include "game/characters/CharacterFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/audio/FootStepPlayer.h"
 #include "game/audio/ObjectAudio.h"
 #include "game/audio/SoundEmitter.h"
-#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/CharacterFixture.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/fx/FootStepFX.h"
 
 namespace {
@@ -34,7 +34,8 @@ public:
     eng::Vec3 pointWorld{0, 0, 0};
     std::string askedPoint;
     bool HasEvent(std::string_view e) override { return events.erase(std::string(e)) > 0; }
-    std::optional<zot::SpriteAnimationFramePoint> GetPointOfCurrentFrame(std::string_view lib, eng::Vec3& world) override {
+    std::optional<zot::SpriteAnimationFramePoint> GetPointOfCurrentFrame(std::string_view lib,
+                                                                         eng::Vec3& world) override {
         askedPoint = lib;
         world = pointWorld;
         return point;
@@ -80,7 +81,7 @@ TEST_F(Footsteps, SurfaceAndGaitGoWithEachStep) {
         const char* ground;
         bool running;
         float surface, movement;
-    } cases[] = {{"Ground_WOOD", true, 3, 2},  {"Ground_GRAVEL", false, 1, 1}, {"Ground_ASPHALT", false, 2, 1},
+    } cases[] = {{"Ground_WOOD", true, 3, 2},   {"Ground_GRAVEL", false, 1, 1}, {"Ground_ASPHALT", false, 2, 1},
                  {"Ground_CARPET", true, 4, 2}, {"Ground_MUD", false, 0, 1},    {"", false, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ground);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/ContentPath.h"
 #include <nlohmann/json.hpp>
+#include "engine/core/ContentPath.h"
 
 namespace {
 

@@ -5,20 +5,20 @@
 #include <cmath>
 #include <vector>
 
-#include "game/CameraTestRig.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Texture.h"
+#include "game/CameraTestRig.h"
 #include "game/core/Game.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
-using zot::CameraManager;
-using zot::Game;
 using eng::Vec3;
 using test::ExpectVec3;
+using zot::CameraManager;
+using zot::Game;
 
 class CameraEffects : public test::EngineFixture {
 protected:
@@ -229,10 +229,10 @@ TEST_F(CameraViewport, PointsOnScreenAndTheBordersAreInWorldUnits) {
         bool in;
     };
     const Row rows[] = {
-        {{0, 4, 0}, 0, true},        {{15.9f, 4, 0}, 0, true},   {{16.1f, 4, 0}, 0, false},
-        {{19.1f, 4, 0}, 0.1f, true}, {{19.3f, 4, 0}, 0.1f, false}, {{-19.1f, 4, 0}, 0.1f, true},
-        {{-19.3f, 4, 0}, 0.1f, false}, {{0, 4, 8.9f}, 0, true},   {{0, 4, 9.1f}, 0, false},
-        {{0, 13.5f, 0}, 0.1f, true}, {{0, 4, -11}, 0.1f, false},  {{0, 10, 3.9f}, 0, false},
+        {{0, 4, 0}, 0, true},          {{15.9f, 4, 0}, 0, true},     {{16.1f, 4, 0}, 0, false},
+        {{19.1f, 4, 0}, 0.1f, true},   {{19.3f, 4, 0}, 0.1f, false}, {{-19.1f, 4, 0}, 0.1f, true},
+        {{-19.3f, 4, 0}, 0.1f, false}, {{0, 4, 8.9f}, 0, true},      {{0, 4, 9.1f}, 0, false},
+        {{0, 13.5f, 0}, 0.1f, true},   {{0, 4, -11}, 0.1f, false},   {{0, 10, 3.9f}, 0, false},
     };
     for (const Row& r : rows)
         EXPECT_EQ(m->IsInViewPort(r.p, r.border), r.in) << r.p.x << " " << r.p.y << " " << r.p.z << " b " << r.border;

@@ -23,9 +23,9 @@
 
 namespace {
 
-using zot::CameraManager;
 using eng::Color32;
 using eng::Vec3;
+using zot::CameraManager;
 
 // Solid blocks in one atlas at 20 pixels per unit, pivot at each block's centre.
 eng::CollectionPtr Blocks(const std::vector<std::pair<eng::Vec2, Color32>>& blocks) {
@@ -49,8 +49,8 @@ eng::CollectionPtr Blocks(const std::vector<std::pair<eng::Vec2, Color32>>& bloc
         atlasFrames.push_back(f);
         x0 += w + 1;
     }
-    auto c = std::make_shared<eng::SpriteCollection>("camera_blocks",
-                                                     eng::Texture::FromPixels(aw, ah, px.data(), "camera_blocks"), 20.0f);
+    auto c = std::make_shared<eng::SpriteCollection>(
+        "camera_blocks", eng::Texture::FromPixels(aw, ah, px.data(), "camera_blocks"), 20.0f);
     for (auto& f : atlasFrames) c->AddFrame(f);
     return c;
 }

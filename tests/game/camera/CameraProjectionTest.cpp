@@ -2,10 +2,10 @@
 // audio listener; the minigame camera's sheared projection; the mirror camera and the projection freezer.
 #include <gtest/gtest.h>
 
-#include "game/CameraTestRig.h"
 #include "engine/core/math/Quat.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "game/CameraTestRig.h"
 #include "game/camera/CameraProjectionMatrix.h"
 #include "game/camera/MinigameCamera.h"
 #include "game/camera/MirrorCamera.h"

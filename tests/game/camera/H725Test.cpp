@@ -80,12 +80,12 @@ TEST_F(Recorder, PlaybackRewindsToTheOldestPlaysForwardAndSwaps) {
         PS state;
         int shown;
     } rows[] = {
-        {PS::PLAYBACK, 1},  // the newest frame first
-        {PS::PLAYBACK, 0},  //
-        {PS::PLAYFWD, 0},   // the oldest is reached: turn round, show it a frame later
-        {PS::PLAYFWD, 2},   //
-        {PS::PLAYBACK, -1}, // forward to two before the newest: the quad's own picture for a step
-        {PS::PLAYFWD, -1},  // and back again, straight to the oldest
+        {PS::PLAYBACK, 1},   // the newest frame first
+        {PS::PLAYBACK, 0},   //
+        {PS::PLAYFWD, 0},    // the oldest is reached: turn round, show it a frame later
+        {PS::PLAYFWD, 2},    //
+        {PS::PLAYBACK, -1},  // forward to two before the newest: the quad's own picture for a step
+        {PS::PLAYFWD, -1},   // and back again, straight to the oldest
         {PS::PLAYFWD, 2},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -2,8 +2,8 @@
 // standing in idle again within a few seconds.
 #include <gtest/gtest.h>
 
-#include "game/HeroesLevel.h"
 #include "engine/core/Registry.h"
+#include "game/HeroesLevel.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/levels/runtime/PlayerManager.h"

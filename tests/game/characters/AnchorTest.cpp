@@ -96,8 +96,8 @@ TEST_F(AnchorStore, TheCaptainBorrowsTheBaseEnemysFrames) {
         const char* lookedUp;
     };
     const Case cases[] = {
-        {"B_Captain_walk_01", "G_EnemyBase_walk_01"},   // the base enemy has it
-        {"B_Captain_walk_02", "C_enemy_walk_02"},       // nobody has it: the oldest form
+        {"B_Captain_walk_01", "G_EnemyBase_walk_01"},        // the base enemy has it
+        {"B_Captain_walk_02", "C_enemy_walk_02"},            // nobody has it: the oldest form
         {"B_Captain_BaseBall_01", "B_Captain_BaseBall_01"},  // own anchors, any case
         {"B_Captain_fight_03", "B_Captain_fight_03"},
         {"B_Captain_DOUBLE", "B_Captain_DOUBLE"},

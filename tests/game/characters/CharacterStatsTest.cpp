@@ -7,9 +7,9 @@
 
 #include "CharacterFixture.h"
 #include "engine/core/Registry.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
@@ -29,7 +29,8 @@ public:
     void ApplyDamage(float damage) { taken += damage; }
     float taken = 0.0f;
 };
-const auto kRegArmor = eng::Register<TEST_Armor, eng::Component>("TEST_Armor").Method("ApplyDamage", &TEST_Armor::ApplyDamage);
+const auto kRegArmor =
+    eng::Register<TEST_Armor, eng::Component>("TEST_Armor").Method("ApplyDamage", &TEST_Armor::ApplyDamage);
 
 class TEST_OtherAttack : public zot::CharacterAttack {};
 const auto kRegOther = eng::Register<TEST_OtherAttack, zot::CharacterAttack>("TEST_OtherAttack");
@@ -49,14 +50,17 @@ protected:
     }
     static void SetDifficulty(int d) {
         zot::Options* o = zot::Options::instance();
-        if (!o->difficultyLevel) o->difficultyLevel = std::make_unique<zot::OptionsEnum_DIFFICULTYLEVEL>("EASY,MEDIUM,HARD", d);
+        if (!o->difficultyLevel)
+            o->difficultyLevel = std::make_unique<zot::OptionsEnum_DIFFICULTYLEVEL>("EASY,MEDIUM,HARD", d);
         o->difficultyLevel->valueInt = d;
     }
     // A group "TEST" in the tuning table with the given multipliers (easy, medium, hard).
     static void AddGroup(std::vector<float> speed, std::vector<float> def, std::vector<float> dmg) {
         zot::GameStats_CharacterStatsOverrideGroup g;
         g.ID = "TEST";
-        g.stats = {{"SpeedMultiplier", std::move(speed)}, {"DefMultiplier", std::move(def)}, {"DmgMultiplier", std::move(dmg)}};
+        g.stats = {{"SpeedMultiplier", std::move(speed)},
+                   {"DefMultiplier", std::move(def)},
+                   {"DmgMultiplier", std::move(dmg)}};
         zot::GameStats::instance()->characterStatsOverrides.push_back(std::move(g));
     }
     zot::Character* hero = nullptr;

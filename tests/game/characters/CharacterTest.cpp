@@ -5,12 +5,12 @@
 #include "CharacterFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_PICKED.h"
@@ -108,8 +108,8 @@ TEST_F(CharacterEntity, IgnorableRuleFollowsStatesFlagsAndTheMasterSwitch) {
         const char* state;
         bool ignorable;
     };
-    const Row rows[] = {{"CharacterState_IDLE", false},   {"CharacterState_DEAD", true},
-                        {"CharacterState_THROWED", true}, {"CharacterState_PICKED", true},
+    const Row rows[] = {{"CharacterState_IDLE", false},    {"CharacterState_DEAD", true},
+                        {"CharacterState_THROWED", true},  {"CharacterState_PICKED", true},
                         {"CharacterState_MINIGAME", true}, {"CharacterState_CUTSCENE", true},
                         {"CharacterState_STUNNED", true},  {"CharacterState_BLOCK", false}};
     for (const Row& r : rows) {

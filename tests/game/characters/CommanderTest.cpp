@@ -83,7 +83,8 @@ public:
         victim = nullptr;
     }
 };
-const bool kReg = (eng::Register<CharacterState_TESTSWAPPER, zot::CharacterState_IDLE>("CharacterState_TESTSWAPPER"), true);
+const bool kReg =
+    (eng::Register<CharacterState_TESTSWAPPER, zot::CharacterState_IDLE>("CharacterState_TESTSWAPPER"), true);
 
 TEST_F(Commanders, ACommanderReplacedDuringTheDirectorsWalkIsSkippedAndReadsMissingAtOnce) {
     Character* first = Hero();

@@ -2,11 +2,11 @@
 // to the computer characters' side of things once it is over.
 #include <gtest/gtest.h>
 
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterFixture.h"
-#include "game/characters/stats/CharacterStats.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 
 namespace {
 

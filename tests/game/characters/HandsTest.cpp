@@ -15,7 +15,9 @@ using zot::CharacterHand;
 
 class Hands : public test::CharacterLevel {
 protected:
-    zot::PickableItem* Box(const char* name) { return eng::GameObject::Create(name)->AddComponent<zot::PickableItem>(); }
+    zot::PickableItem* Box(const char* name) {
+        return eng::GameObject::Create(name)->AddComponent<zot::PickableItem>();
+    }
 };
 
 TEST_F(Hands, HoldAndLetGo) {

@@ -18,8 +18,8 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/core/Game.h"
-#include "support/ScriptedPad.h"
 #include "game/levels/logic/LMinigame.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 

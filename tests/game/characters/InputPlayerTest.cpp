@@ -10,8 +10,8 @@
 #include "game/GameLevel.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/core/Game.h"
-#include "game/save/Options.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/save/Options.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "support/EngineFixture.h"
@@ -97,15 +97,16 @@ TEST_F(HumanInput, ReleasingAnAttackAbortsTheRunUntilTheRunActionIsPressedAgain)
         runs.push_back(in->state().run);
     }
     const std::vector<BS> expected = {BS::DOWN, BS::PRESSING, BS::PRESSING, BS::PRESSING /* broken, still counts */,
-                                      BS::OFF,  BS::OFF,      BS::UP,       BS::OFF,      BS::DOWN};
+                                      BS::OFF,  BS::OFF,      BS::UP,       BS::OFF,
+                                      BS::DOWN};
     EXPECT_EQ(runs, expected);
     EXPECT_EQ(in->buttonRunState(), Input_PLAYER::BUTTON_RUN_STATE::RUNNING);
 }
 
 TEST_F(HumanInput, TheDevicesFillTheStateAndTheBuffer) {
     const long f = NextFrame();
-    Script(std::to_string(f) + " P0 press Attack1\n" + std::to_string(f) + " P0 axis AxisY 1\n" +
-           std::to_string(f) + " P0 tap Powerup");
+    Script(std::to_string(f) + " P0 press Attack1\n" + std::to_string(f) + " P0 axis AxisY 1\n" + std::to_string(f) +
+           " P0 tap Powerup");
     Step(1);
     EXPECT_EQ(in->state().attack1, BS::DOWN);
     EXPECT_EQ(in->state().powerup, BS::DOWN);

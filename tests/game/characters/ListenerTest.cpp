@@ -13,8 +13,8 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
-#include "game/items/devices/InteractiveItem.h"
 #include "game/items/consumables/ConsumableItem.h"
+#include "game/items/devices/InteractiveItem.h"
 #include "game/items/pickables/PickableItem.h"
 
 namespace {

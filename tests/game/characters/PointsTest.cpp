@@ -13,9 +13,9 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/CharacterPoint.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/characters/stats/CharacterStatsModifier.h"
-#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 
@@ -95,7 +95,8 @@ TEST_F(Points, GainsBankThreeSecondsAfterTheLastOneWithTheFactor) {
     EXPECT_FLOAT_EQ(points->addingPoints(), 0.0f);
     EXPECT_FLOAT_EQ(points->mulFactor(), 1.0f);
     ASSERT_GE(heard.size(), 3u);
-    const std::vector<std::string> tail = {heard[heard.size() - 3].what, heard[heard.size() - 2].what, heard.back().what};
+    const std::vector<std::string> tail = {heard[heard.size() - 3].what, heard[heard.size() - 2].what,
+                                           heard.back().what};
     EXPECT_EQ(tail, (std::vector<std::string>{"pre", "current", "post"}));
     EXPECT_FLOAT_EQ(heard[heard.size() - 2].amount, 200.0f) << "banking reports the amount before the factor";
     EXPECT_FLOAT_EQ(heard.back().amount, 0.0f) << "after banking nothing is pending";
@@ -142,11 +143,16 @@ TEST(StatsModifier, OneChangeCapsFromAboveOnly) {
         float val, start, max, expected;
     };
     const Case cases[] = {
-        {MOD::ADD_VALUE, 10, 50, 100, 60},        {MOD::ADD_VALUE, -80, 50, 100, -30},
-        {MOD::ADD_VALUE, 80, 50, 100, 100},       {MOD::MUL_VALUE, 0.5f, 50, 100, 25},
-        {MOD::MUL_VALUE, 3, 50, 100, 100},        {MOD::ADD_PERCENTAGE, 25, 100, 200, 150},
-        {MOD::ADD_PERCENTAGE, 25, 180, 200, 200}, {MOD::ADD_PERCENTAGE, 0, 100, 200, 100},
-        {MOD::ADD_PERCENTAGE, -50, 100, 200, 0},  {MOD::SET, 30, 50, 100, 30},
+        {MOD::ADD_VALUE, 10, 50, 100, 60},
+        {MOD::ADD_VALUE, -80, 50, 100, -30},
+        {MOD::ADD_VALUE, 80, 50, 100, 100},
+        {MOD::MUL_VALUE, 0.5f, 50, 100, 25},
+        {MOD::MUL_VALUE, 3, 50, 100, 100},
+        {MOD::ADD_PERCENTAGE, 25, 100, 200, 150},
+        {MOD::ADD_PERCENTAGE, 25, 180, 200, 200},
+        {MOD::ADD_PERCENTAGE, 0, 100, 200, 100},
+        {MOD::ADD_PERCENTAGE, -50, 100, 200, 0},
+        {MOD::SET, 30, 50, 100, 30},
         {MOD::SET, 500, 50, 100, 100},
     };
     for (const Case& c : cases) {
@@ -167,7 +173,9 @@ TEST(StatsModifier, LoadsFromContentByNames) {
     CharacterStatsModifier m;
     eng::LoadContext ctx;
     const int problems = eng::LoadRecordFields(
-        &m, *cls, eng::Json::parse(R"({"stat": "CHARGE", "modifier": "ADD_PERCENTAGE", "val": 20, "duration": 3, "wait": 0.5})"), ctx);
+        &m, *cls,
+        eng::Json::parse(R"({"stat": "CHARGE", "modifier": "ADD_PERCENTAGE", "val": 20, "duration": 3, "wait": 0.5})"),
+        ctx);
     EXPECT_EQ(problems, 0);
     EXPECT_EQ(m.stat, STAT::CHARGE);
     EXPECT_EQ(m.modifier, MOD::ADD_PERCENTAGE);
@@ -209,7 +217,8 @@ TEST_F(Modifiers, DrainRepeatsEveryWaitAndKnocksDownOnlyAHero) {
         EXPECT_FLOAT_EQ(counter->stats->health, expected[f]) << "after " << (f + 1) * kDt << " s";
     }
     EXPECT_FLOAT_EQ(hero->stats->health, 0.0f) << "25, 15, 5, then floored at 0";
-    EXPECT_NE(dynamic_cast<zot::CharacterState_STUNNED*>(hero->currentState()), nullptr) << "a drained hero is knocked down";
+    EXPECT_NE(dynamic_cast<zot::CharacterState_STUNNED*>(hero->currentState()), nullptr)
+        << "a drained hero is knocked down";
     EXPECT_FLOAT_EQ(thug->stats->health, 0.0f);
     EXPECT_EQ(dynamic_cast<zot::CharacterState_STUNNED*>(thug->currentState()), nullptr) << "an enemy is not";
 

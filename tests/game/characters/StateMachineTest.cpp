@@ -156,8 +156,9 @@ TEST_F(StateMachine, AChangeInsideBeginEndsTheOldStateTwiceAndLeavesTheOuterStat
     m->ChangeState<CharacterState_TESTCURRENT>();
     Trace::calls.clear();
     auto* outer = m->ChangeState<CharacterState_TESTREENTRANT>();
-    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"End CharacterState_TESTCURRENT", "Begin CharacterState_TESTREENTRANT",
-                                                      "End CharacterState_TESTCURRENT", "Begin CharacterState_TESTINNER"}));
+    EXPECT_EQ(Trace::calls,
+              (std::vector<std::string>{"End CharacterState_TESTCURRENT", "Begin CharacterState_TESTREENTRANT",
+                                        "End CharacterState_TESTCURRENT", "Begin CharacterState_TESTINNER"}));
     EXPECT_EQ(outer, m->currentState());
     EXPECT_EQ(Name(m->currentState()), "CharacterState_TESTREENTRANT");
     EXPECT_EQ(Name(m->previousState()), "CharacterState_TESTINNER");

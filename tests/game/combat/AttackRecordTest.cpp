@@ -26,7 +26,8 @@ void ExpectEveryAttackHasItsRecord(zot::Character* hero) {
     ASSERT_NE(hero, nullptr);
     const auto& all = hero->attacks->allAttacks();
     ASSERT_FALSE(all.empty());
-    for (CharacterAttack* a : all) EXPECT_NE(a->data(), nullptr) << hero->gameObject()->name() << "/" << a->gameObject()->name();
+    for (CharacterAttack* a : all)
+        EXPECT_NE(a->data(), nullptr) << hero->gameObject()->name() << "/" << a->gameObject()->name();
 }
 
 class AttackRecords : public test::CombatLevel {};

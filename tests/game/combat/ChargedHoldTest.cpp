@@ -5,8 +5,8 @@
 
 #include "CombatFixture.h"
 #include "engine/core/GameObject.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack_BLOCK.h"
 #include "game/combat/CharacterAttack_CHARGED.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
@@ -48,7 +48,9 @@ protected:
         a->animationClipName_attack = punch->animationClipName_attack;
         return a;
     }
-    zot::CharacterState_ATTACK0* Attacking() { return dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState()); }
+    zot::CharacterState_ATTACK0* Attacking() {
+        return dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState());
+    }
 
     // Holds the button until the charge has lasted `seconds` (or ends by itself), then lets go; the name
     // of the attack that runs afterwards.
@@ -104,10 +106,12 @@ TEST_F(Charge, AChargerHitByAnEnemyLosesHealthButKeepsCharging) {
     ASSERT_NE(blow, nullptr);
     quab->attacks->SetAttack(punch);
     quab->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
-    ASSERT_TRUE(StepUntil([&] {
-        Source(quab).attack0 = BS::PRESSING;
-        return Attacking() && Attacking()->attackState() == zot::CharacterState_ATTACK0::STATE::CHARGING;
-    }, 60));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            Source(quab).attack0 = BS::PRESSING;
+            return Attacking() && Attacking()->attackState() == zot::CharacterState_ATTACK0::STATE::CHARGING;
+        },
+        60));
     const float before = quab->stats->health;
     blow->targetAreas[0].damage = 10.0f;
     blow->_state = CharacterAttack::STATE::HIT;  // the area the victim reads is the open one

@@ -42,7 +42,9 @@ protected:
         }
         return done();
     }
-    static bool Idle(zot::Character* c) { return dynamic_cast<zot::CharacterState_IDLE*>(c->currentState()) != nullptr; }
+    static bool Idle(zot::Character* c) {
+        return dynamic_cast<zot::CharacterState_IDLE*>(c->currentState()) != nullptr;
+    }
 };
 
 }  // namespace test

@@ -15,8 +15,8 @@
 #include "game/combat/CombatFixture.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/CoopRules.h"
-#include "game/core/platform/Achievements.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/core/platform/Achievements.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/fat/CharacterState_THROWED_FAT.h"
 #include "game/enemies/muscled/CharacterState_THROW_MUSCLED.h"
@@ -131,8 +131,8 @@ TEST_F(Coop, NoBounceUnlessTheSetUpIsRight) {
     struct Case {
         const char* what;
         eng::Vec3 quabAt, orvanelAt;
-        bool facing;       // the heroes face each other
-        bool withdrawn;    // a forced "Push" is taken back
+        bool facing;     // the heroes face each other
+        bool withdrawn;  // a forced "Push" is taken back
     };
     const Case cases[] = {
         {"too close", {-1.5f, 0, 0}, {1.5f, 0, 0}, true, true},

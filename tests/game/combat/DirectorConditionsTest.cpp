@@ -9,9 +9,9 @@
 #include "CombatFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/rules/DirectorConditions.h"
 
 namespace {
@@ -205,17 +205,20 @@ TEST_F(Conditions, TestsOnTheSelectedCharactersAsATable) {
         {"grab released", std::make_shared<zot::HasGrabInput>("Quab"), false, nullptr},
         {"input of nobody", std::make_shared<zot::HasBlockInput>("Ghost"), false, "WHO IS Ghost FIRST"},
         {"tag held", std::make_shared<zot::CharacterHasTag>("Quab", TAGS::CAN_BLOCK), true, nullptr},
-        {"every bit needed", std::make_shared<zot::CharacterHasTag>("Quab", TAGS::CAN_BLOCK | TAGS::BOSS), false, nullptr},
+        {"every bit needed", std::make_shared<zot::CharacterHasTag>("Quab", TAGS::CAN_BLOCK | TAGS::BOSS), false,
+         nullptr},
         {"tag of nobody", std::make_shared<zot::CharacterHasTag>("Ghost", TAGS::DEFAULT), false, nullptr},
         {"empty hand", std::make_shared<zot::CharacterHasItemInHand>("Quab", 0), false, nullptr},
         {"hero faces the enemy", std::make_shared<zot::CharacterIsLookingAt>("Quab", "Enemy"), true, nullptr},
         {"enemy faces the hero", std::make_shared<zot::CharacterIsLookingAt>("Enemy", "Quab"), true, nullptr},
         {"enemy turned away", std::make_shared<zot::CharacterIsLookingAt>("Enemy", "Twin"), false, nullptr},
         {"same spot", std::make_shared<zot::CharacterIsLookingAt>("Twin", "Enemy"), false, nullptr},
-        {"source tested first", std::make_shared<zot::CharacterIsLookingAt>("Ghost", "Nobody"), false, "WHO IS Ghost FIRST"},
+        {"source tested first", std::make_shared<zot::CharacterIsLookingAt>("Ghost", "Nobody"), false,
+         "WHO IS Ghost FIRST"},
         {"idle", std::make_shared<zot::CharacterIsOnState<zot::CharacterState_IDLE>>("Quab"), true, nullptr},
         {"idle, negated", notIdle, false, nullptr},
-        {"not attacking counts as asked", std::make_shared<zot::CharacterIsAttacking>("Quab", "Punch", true), true, nullptr},
+        {"not attacking counts as asked", std::make_shared<zot::CharacterIsAttacking>("Quab", "Punch", true), true,
+         nullptr},
     };
     for (const Case& c : cases) {
         errors.clear();

@@ -78,8 +78,7 @@ public:
     }
     void Begin() override {
         ++begins;
-        if (onBegin)
-            onBegin(*this);
+        if (onBegin) onBegin(*this);
         else {
             DirectorRule::Begin();
             End();
@@ -131,8 +130,7 @@ TEST_F(DirectorFrame, TheRuleSeesTheRawInputAndItsNewStateGetsItInTheSameFrame) 
     Trace::calls.clear();
     Step(1);
     // A new state starts from the source as it stands; the director then hands it the frame's input.
-    EXPECT_EQ(Trace::calls,
-              (std::vector<std::string>{"pad", "rule", "input DOWN", "begin", "input DOWN", "state"}));
+    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"pad", "rule", "input DOWN", "begin", "input DOWN", "state"}));
 }
 
 TEST_F(DirectorFrame, RulesOffStillHandsTheInputOver) {
@@ -216,8 +214,11 @@ TEST_F(DirectorFrame, FollowOnlyModeNeedsBlockAndGrabAndLastsFiveSecondsAfterRel
         BS block, grab;
         bool starts;
     };
-    const Case cases[] = {{BS::DOWN, BS::DOWN, true},  {BS::PRESSING, BS::UP, true}, {BS::UP, BS::PRESSING, true},
-                          {BS::OFF, BS::PRESSING, false}, {BS::PRESSING, BS::OFF, false}};
+    const Case cases[] = {{BS::DOWN, BS::DOWN, true},
+                          {BS::PRESSING, BS::UP, true},
+                          {BS::UP, BS::PRESSING, true},
+                          {BS::OFF, BS::PRESSING, false},
+                          {BS::PRESSING, BS::OFF, false}};
     for (const Case& c : cases) {
         director->makeEnemiesFollowOnlyOrvanel = false;
         zot::InputState in;
@@ -247,9 +248,18 @@ TEST(DirectorRegistration, FactoriesGiveTheRulesInTheirOrder) {
     const auto saved = list;
     list.clear();
     std::vector<int> made;
-    Director::RegisterRuleFactory(2, [&made] { made.push_back(2); return std::make_shared<OtherRule>(); });
-    Director::RegisterRuleFactory(1, [&made] { made.push_back(1); return std::make_shared<CountingRule>(); });
-    Director::RegisterRuleFactory(3, [&made] { made.push_back(3); return Director::RulePtr{}; });
+    Director::RegisterRuleFactory(2, [&made] {
+        made.push_back(2);
+        return std::make_shared<OtherRule>();
+    });
+    Director::RegisterRuleFactory(1, [&made] {
+        made.push_back(1);
+        return std::make_shared<CountingRule>();
+    });
+    Director::RegisterRuleFactory(3, [&made] {
+        made.push_back(3);
+        return Director::RulePtr{};
+    });
     eng::World::ResetForTests();
     Director* d = eng::GameObject::Create("_DIRECTOR")->AddComponent<Director>();
     eng::World::Frame(1.0f / 60.0f);

@@ -35,8 +35,8 @@ TEST_F(HitPass, AreasAndTargetsAsATable) {
         const char* what;
         std::vector<eng::Vec3> enemies;  // offsets from the attacker
         CharacterAttack::TARGET target;
-        bool partnerInFront;             // the agile hero stands at +0.5
-        std::vector<bool> hit;           // per enemy, then the partner when placed
+        bool partnerInFront;    // the agile hero stands at +0.5
+        std::vector<bool> hit;  // per enemy, then the partner when placed
     };
     using T = CharacterAttack::TARGET;
     const Case cases[] = {

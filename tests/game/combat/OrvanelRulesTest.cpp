@@ -198,10 +198,8 @@ TEST_F(OrvanelRules, AnAttackPressFromTheBlockAtAnEnemyFacingHimIsTheHeldFist) {
         ASSERT_TRUE(orvanel->interactions->PutInHand(box));
         Character* e = Enemy({1.3f, 0, 0});
         e->SetDirection(eng::Vec3::right() * k.enemyFacing);
-        if (k.disarmable)
-            e->stats->tags |= static_cast<std::uint32_t>(TAGS::CAN_RECEIVE_DISARM);
-        else
-            e->stats->tags &= ~static_cast<std::uint32_t>(TAGS::CAN_RECEIVE_DISARM);
+        if (k.disarmable) e->stats->tags |= static_cast<std::uint32_t>(TAGS::CAN_RECEIVE_DISARM);
+        else e->stats->tags &= ~static_cast<std::uint32_t>(TAGS::CAN_RECEIVE_DISARM);
         ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>(), nullptr);
         pad->state().attack0 = BS::DOWN;
         Step(1);

@@ -96,8 +96,10 @@ TEST_F(QuabRules, BothButtonsHeldWithAnEnemyOnEachSideBangTheirHeadsTogether) {
         EXPECT_LT(std::abs(e->GetPosition().x - quab->GetPosition().x), 1.4f);
         EXPECT_NE(Is<zot::CharacterState_HITTED>(e), nullptr);
     }
-    ASSERT_TRUE(StepUntil([&] { return Is<zot::CharacterState_STUNNED>(front) && Is<zot::CharacterState_STUNNED>(back); }));
-    for (Character* e : {front, back}) EXPECT_FLOAT_EQ(e->stats->health, health - 3.0f) << "area 0's damage, unfiltered";
+    ASSERT_TRUE(
+        StepUntil([&] { return Is<zot::CharacterState_STUNNED>(front) && Is<zot::CharacterState_STUNNED>(back); }));
+    for (Character* e : {front, back})
+        EXPECT_FLOAT_EQ(e->stats->health, health - 3.0f) << "area 0's damage, unfiltered";
 }
 
 TEST_F(QuabRules, TheBangWantsTwoOpenEnemiesAndBothButtons) {

@@ -33,10 +33,11 @@ TEST_F(ContentCountCaps, HugeCountsLoadAsTheirCapWithTheFileAndFieldNamed) {
         eng::Json fields = eng::Json::object();
         fields[c.field] = static_cast<long long>(c.asked);
         // Inactive: only the loading is under test, nothing wakes.
-        const eng::Json doc{{"objects", eng::Json::array({eng::Json{
-                                            {"name", "Asks"},
-                                            {"active", false},
-                                            {"components", eng::Json::array({eng::Json{{"class", c.cls}, {"fields", fields}}})}}})}};
+        const eng::Json doc{
+            {"objects", eng::Json::array({eng::Json{
+                            {"name", "Asks"},
+                            {"active", false},
+                            {"components", eng::Json::array({eng::Json{{"class", c.cls}, {"fields", fields}}})}}})}};
         eng::Scene* scene = eng::World::CreateScene("Caps");
         EXPECT_EQ(eng::SceneLoader::LoadInto(scene, doc, "caps.json"), 1);
         eng::GameObject* go = scene->roots().at(0);

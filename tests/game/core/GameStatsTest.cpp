@@ -18,8 +18,8 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/core/GameStats.h"
+#include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -38,7 +38,8 @@ const auto kRegAttack = eng::Register<TEST_StunAttack, zot::CharacterAttack>("TE
 
 void SetDifficulty(int d) {
     zot::Options* o = zot::Options::instance();
-    if (!o->difficultyLevel) o->difficultyLevel = std::make_unique<zot::OptionsEnum_DIFFICULTYLEVEL>("EASY,MEDIUM,HARD", d);
+    if (!o->difficultyLevel)
+        o->difficultyLevel = std::make_unique<zot::OptionsEnum_DIFFICULTYLEVEL>("EASY,MEDIUM,HARD", d);
     o->difficultyLevel->valueInt = d;
 }
 
@@ -81,18 +82,20 @@ TEST_F(GameStatsTable, ValuesFollowTheDifficultyOptionAndShortListsFallBack) {
         float expected;
         bool logs;
     };
-    const Case cases[] = {
-        {{}, 2, 1.0f, false},            {{7}, 0, 1.0f, false},          {{7}, 2, 1.0f, false},
-        {{3, 5, 9}, 0, 3.0f, false},     {{3, 5, 9}, 1, 5.0f, false},    {{3, 5, 9}, 2, 9.0f, false},
-        {{3, 5}, 2, 5.0f, true},         // no third entry: the last one, not a read past the list
-        {{3, 5, 9}, 7, 9.0f, true},      // a damaged save's index
-        {{3, 5, 9}, -1, 3.0f, true},
-    };
+    const Case cases[] =
+        {
+            {{}, 2, 1.0f, false},        {{7}, 0, 1.0f, false},       {{7}, 2, 1.0f, false},
+            {{3, 5, 9}, 0, 3.0f, false}, {{3, 5, 9}, 1, 5.0f, false}, {{3, 5, 9}, 2, 9.0f, false},
+            {{3, 5}, 2, 5.0f, true},     // no third entry: the last one, not a read past the list
+            {{3, 5, 9}, 7, 9.0f, true},  // a damaged save's index
+            {{3, 5, 9}, -1, 3.0f, true},
+        };
     for (const Case& c : cases) {
         SetDifficulty(c.difficulty);
         const GameStats_GlobalStat s = Stat(c.values);
         const int before = static_cast<int>(warnings.size());
-        EXPECT_FLOAT_EQ(s.GetValueByCurrentDifficulty(), c.expected) << c.values.size() << " values at " << c.difficulty;
+        EXPECT_FLOAT_EQ(s.GetValueByCurrentDifficulty(), c.expected)
+            << c.values.size() << " values at " << c.difficulty;
         EXPECT_FLOAT_EQ(s.GetValueByCurrentDifficulty(), c.expected);
         EXPECT_EQ(static_cast<int>(warnings.size()) - before, c.logs ? 1 : 0) << "one line per stat, not per read";
     }
@@ -158,7 +161,10 @@ TEST_F(GameStatsTable, StunRuleCases) {
         q.targetStunThresholdPercentage = 50;
         return q;
     };
-    auto with = [](Q q, auto change) { change(q); return q; };
+    auto with = [](Q q, auto change) {
+        change(q);
+        return q;
+    };
     const Case cases[] = {
         {"no attack", with(hit(100, 10), [](Q& q) { q.hasAttack = false; }), -1, false},
         {"100 % always", hit(100, 90), -1, true},
@@ -170,7 +176,8 @@ TEST_F(GameStatsTable, StunRuleCases) {
         {"2 stunned of max 2", with(hit(99, 10), [](Q& q) { q.stunnedEnemies = 2; }), 0, true},
         {"3 stunned of max 2", with(hit(99, 10), [](Q& q) { q.stunnedEnemies = 3; }), -1, false},
         {"outside the game the level rules are off",
-         with(hit(99, 10), [](Q& q) { q.gameRunning = false, q.stunnedEnemies = 9, q.enemiesInCurrentElement = 1; }), 0, true},
+         with(hit(99, 10), [](Q& q) { q.gameRunning = false, q.stunnedEnemies = 9, q.enemiesInCurrentElement = 1; }), 0,
+         true},
         {"no target", with(hit(99, 10), [](Q& q) { q.hasTarget = false; }), -1, false},
         {"above the threshold", hit(99, 60), -1, false},
         {"at the threshold", hit(99, 50), -1, false},
@@ -180,7 +187,10 @@ TEST_F(GameStatsTable, StunRuleCases) {
     };
     for (const Case& c : cases) {
         bool rolled = false;
-        const bool got = gs->DecideStun(c.q, [&] { rolled = true; return c.roll; });
+        const bool got = gs->DecideStun(c.q, [&] {
+            rolled = true;
+            return c.roll;
+        });
         EXPECT_EQ(got, c.stun) << c.what;
         EXPECT_EQ(rolled, c.roll >= 0) << c.what;
     }

@@ -4,16 +4,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/GameLevel.h"
 #include "game/core/Game.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/core/states/GameState_BEATEMUP.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/core/states/GameState_MINIGAME.h"
 #include "game/core/states/GameState_PAUSE.h"
-#include "game/core/ZotCONSTS.h"
 #include "game/minigames/base/Minigame.h"
 #include "support/EngineFixture.h"
-#include "game/GameLevel.h"
 
 namespace {
 

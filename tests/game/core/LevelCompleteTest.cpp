@@ -170,8 +170,8 @@ TEST_F(LevelComplete, TheShippedScreenTitlesTheLastLevelAndCountsEveryRowWithout
 // The shipped screen's map after each level of the story: the level it leads to is made clickable and
 // selected with the hand at it, the levels before show, the ones after are locked. The test bed stands in
 // for the finished level.
-constexpr const char* kStory[] = {"LVL01_VILLAGE",     "LVL02_MARKET",  "LVL03_ESTATE",   "LVL04_CIA",
-                                  "LVL05_CHINATOWN",   "LVL06_SPORTCENTER", "LVL07_BOWLING", "LVL08_THEATER",
+constexpr const char* kStory[] = {"LVL01_VILLAGE",      "LVL02_MARKET",      "LVL03_ESTATE",  "LVL04_CIA",
+                                  "LVL05_CHINATOWN",    "LVL06_SPORTCENTER", "LVL07_BOWLING", "LVL08_THEATER",
                                   "LVL09_MILITARYBASE", "LVL10_CUBA"};
 
 class StoryMap : public test::EngineFixture, public ::testing::WithParamInterface<int> {

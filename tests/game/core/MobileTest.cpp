@@ -125,16 +125,16 @@ TEST_F(Notifications, EntriesWithBadFieldsAreSkippedAndLogged) {
 
 TEST_F(Notifications, MalformedFeedsScheduleNothingAndKeepWhatWasThere) {
     const std::string cases[] = {
-        "",                                        // empty body
-        "not json",                                //
-        "{\"notifications\": [",                   // cut short
-        "[]",                                      // not an object
-        "{\"notes\": []}",                         // no list
-        "{\"notifications\": {\"a\": 1}}",         // not a list
-        "{\"notifications\": null}",               //
-        std::string(100000, '['),                  // deep and too big
+        "",                                                                      // empty body
+        "not json",                                                              //
+        "{\"notifications\": [",                                                 // cut short
+        "[]",                                                                    // not an object
+        "{\"notes\": []}",                                                       // no list
+        "{\"notifications\": {\"a\": 1}}",                                       // not a list
+        "{\"notifications\": null}",                                             //
+        std::string(100000, '['),                                                // deep and too big
         "{\"notifications\": [" + std::string(Feed::kMaxBodyBytes, ' ') + "]}",  // over the size cap
-        [] {  // too many entries
+        [] {                                                                     // too many entries
             std::string s = "{\"notifications\": [";
             for (std::size_t i = 0; i <= Feed::kMaxEntries; ++i) s += (i ? ",{}" : "{}");
             return s + "]}";
@@ -185,9 +185,9 @@ TEST(MobileScreen, LetterboxKeepsSixteenByNine) {
         float w, h;
         eng::Rect want;
     } cases[] = {
-        {1024, 768, {0, 0.125f, 1, 0.75f}},            // 4:3: bars above and below
-        {2000, 1000, {0.055555f, 0, 0.888889f, 1}},    // 2:1: bars left and right
-        {1920, 1080, {0, 0, 1, 1}},                    // 16:9: no bars
+        {1024, 768, {0, 0.125f, 1, 0.75f}},          // 4:3: bars above and below
+        {2000, 1000, {0.055555f, 0, 0.888889f, 1}},  // 2:1: bars left and right
+        {1920, 1080, {0, 0, 1, 1}},                  // 16:9: no bars
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w / c.h);

@@ -49,12 +49,17 @@ protected:
 };
 
 TEST_F(UtilsLevel, NavMeshPointSamplesWithinTheDistance) {
-    struct Case { Vec3 at; float dist; bool found; Vec3 want; };
+    struct Case {
+        Vec3 at;
+        float dist;
+        bool found;
+        Vec3 want;
+    };
     const Case cases[] = {
-        {{10, 0.5f, 3}, 1, true, {10, 0, 3}},    // just above floor A
-        {{10, 3, 3}, 1, false, {10, 3, 3}},      // too high for 1: the point itself
+        {{10, 0.5f, 3}, 1, true, {10, 0, 3}},         // just above floor A
+        {{10, 3, 3}, 1, false, {10, 3, 3}},           // too high for 1: the point itself
         {{21.5f, 0, 3}, 0.5f, false, {21.5f, 0, 3}},  // in the gap
-        {{21.5f, 0, 3}, 3, true, {19.5f, 0, 3}},  // ... the nearer floor within 3
+        {{21.5f, 0, 3}, 3, true, {19.5f, 0, 3}},      // ... the nearer floor within 3
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x + c.at.y);
@@ -98,12 +103,17 @@ TEST_F(UtilsLevel, FirstPathNodeAndTheSharedPath) {
 
 TEST_F(UtilsLevel, VerticallyTooFarOnlyWhenHigherAndUnreachable) {
     const Vec3 platform{13, 2, 15};
-    struct Case { Vec3 a; Vec3 b; float h; bool want; };
+    struct Case {
+        Vec3 a;
+        Vec3 b;
+        float h;
+        bool want;
+    };
     const Case cases[] = {
-        {platform, {10, 0, 3}, 1, false},    // higher, but the ramp leads down
-        {platform, {26, 0, 3}, 1, true},     // higher and the island is out of reach
-        {platform, {26, 0, 3}, 2, false},    // exactly h above: not too far
-        {{26, 0, 3}, platform, 1, false},    // lower: never too far
+        {platform, {10, 0, 3}, 1, false},  // higher, but the ramp leads down
+        {platform, {26, 0, 3}, 1, true},   // higher and the island is out of reach
+        {platform, {26, 0, 3}, 2, false},  // exactly h above: not too far
+        {{26, 0, 3}, platform, 1, false},  // lower: never too far
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.b.x + c.h);
@@ -112,21 +122,27 @@ TEST_F(UtilsLevel, VerticallyTooFarOnlyWhenHigherAndUnreachable) {
 }
 
 TEST(UtilsPure, MoveOvershooting) {
-    struct Case { Vec3 move; Vec3 toTarget; bool want; };
+    struct Case {
+        Vec3 move;
+        Vec3 toTarget;
+        bool want;
+    };
     const Case cases[] = {
-        {{1, 0, 0}, {-1, 0, 0}, true},     // opposite
-        {{1, 0, 0}, {0, 0, 1}, false},     // perpendicular
-        {{1, 0, 0}, {1, 0, 0}, false},     // same way
-        {{1, 0, 0}, {-0.9f, 0, 0}, false}, // exactly -0.9 is not below it
+        {{1, 0, 0}, {-1, 0, 0}, true},      // opposite
+        {{1, 0, 0}, {0, 0, 1}, false},      // perpendicular
+        {{1, 0, 0}, {1, 0, 0}, false},      // same way
+        {{1, 0, 0}, {-0.9f, 0, 0}, false},  // exactly -0.9 is not below it
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::IsMoveOvershooting(c.move, c.toTarget), c.want) << c.toTarget.x;
 }
 
 TEST(UtilsPure, TimerText) {
-    struct Case { float t; const char* want; };
+    struct Case {
+        float t;
+        const char* want;
+    };
     const Case cases[] = {
-        {0.0f, "0:00.00"},  {59.999f, "0:59.99"}, {75.456f, "1:15.45"},
-        {600.5f, "10:00.50"}, {-3.0f, "0:00.00"},
+        {0.0f, "0:00.00"}, {59.999f, "0:59.99"}, {75.456f, "1:15.45"}, {600.5f, "10:00.50"}, {-3.0f, "0:00.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::FloatToTimerString(c.t), c.want) << c.t;
 }
@@ -156,8 +172,8 @@ TEST_F(UtilsLevel, JumpOffMeshLinksHopsShortLinksOnly) {
     Vec3 target{99, 0, 99};
     Vec3 dist{0, 0, 0};
     // Not a link (corners apart, or the far end too far, or too few corners): nothing moves.
-    for (const eng::NavPath& p : {makePath({start, {5, 0, 3}, {6, 0, 3}}), makePath({start, start, {6, 0, 3}}),
-                                  makePath({start, start})}) {
+    for (const eng::NavPath& p :
+         {makePath({start, {5, 0, 3}, {6, 0, 3}}), makePath({start, start, {6, 0, 3}}), makePath({start, start})}) {
         Utils::JumpOffMeshLinks(p, c, target, dist);
         test::ExpectVec3(target, {99, 0, 99}, 0);
         test::ExpectVec3(c->GetPosition(), start, 1e-4f);

@@ -35,9 +35,9 @@ TEST(CombatDebugTextLines, HealthIsClampedForShowAndTheItemBonusIsAppended) {
         float health, max, percentage, item;
         const char* line;
     };
-    for (const Case c : {Case{1500, 100, 1500, 0, "1000/100 ( 1500% )"}, Case{-20, 100, -20, 0, "0/100 ( 0% )"},
-                         Case{50, 100, 5000, 0, "50/100 ( 2000% )"},
-                         Case{40, 80, 50, 2.5f, "40/80 ( 50% ) +ITEM MELEE DMG FLAT:2.5"}})
+    for (const Case c :
+         {Case{1500, 100, 1500, 0, "1000/100 ( 1500% )"}, Case{-20, 100, -20, 0, "0/100 ( 0% )"},
+          Case{50, 100, 5000, 0, "50/100 ( 2000% )"}, Case{40, 80, 50, 2.5f, "40/80 ( 50% ) +ITEM MELEE DMG FLAT:2.5"}})
         EXPECT_EQ(CombatDebugText::HealthLine(c.health, c.max, c.percentage, c.item), c.line);
 }
 

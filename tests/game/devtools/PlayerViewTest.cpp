@@ -94,7 +94,8 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
 
     enemy->stats->health = 0.0f;
     const PlayerView after = PlayerView::Read();
-    const auto dead = std::find_if(after.figures.begin(), after.figures.end(), [&](const auto& f) { return f.id == enemy; });
+    const auto dead =
+        std::find_if(after.figures.begin(), after.figures.end(), [&](const auto& f) { return f.id == enemy; });
     ASSERT_NE(dead, after.figures.end());
     EXPECT_TRUE(dead->down);
     EXPECT_TRUE(dead->helpless);

@@ -60,10 +60,8 @@ TEST_F(HeavyEnemies, BlowsOnlyMakeThemFlinchWithTheirOwnLowClip) {
         const char* clip;
     };
     const Case cases[] = {
-        {"ENEMY_FAT", {0, 90, 0}, "hit_high"},
-        {"ENEMY_FAT", {30, 90, 0}, "hit_low"},
-        {"ENEMY_MUSCLED", {0, 90, 0}, "hit_high"},
-        {"ENEMY_MUSCLED", {30, 90, 0}, "hit"},
+        {"ENEMY_FAT", {0, 90, 0}, "hit_high"},       {"ENEMY_FAT", {30, 90, 0}, "hit_low"},
+        {"ENEMY_MUSCLED", {0, 90, 0}, "hit_high"},   {"ENEMY_MUSCLED", {30, 90, 0}, "hit"},
         {"ENEMY_MUSCLED", {-30, 90, 0}, "hit_high"},
     };
     for (const Case& k : cases) {
@@ -117,7 +115,8 @@ TEST_F(HeavyEnemies, AMuscledEnemyStandingUpStepsBackButNeverOffTheFloor) {
         for (int frame = 0; frame < 600 && !Idle(e); ++frame) {
             const float before = e->GetPosition().x;
             Step(1);
-            if (std::fabs(e->GetPosition().x - before) > 0.3f) step = e->GetPosition().x - before;  // no walk is that fast
+            if (std::fabs(e->GetPosition().x - before) > 0.3f)
+                step = e->GetPosition().x - before;  // no walk is that fast
         }
         ASSERT_TRUE(Idle(e)) << "it gets up";
         EXPECT_GT(step, 0.5f) << "a step back";
@@ -151,7 +150,8 @@ TEST_F(HeavyEnemies, AThrownCharacterFloorsThemAndCountsTwice) {
 TEST_F(HeavyEnemies, TheFatBodyBouncesThreeTimes) {
     Character* fat = EnemyOf("ENEMY_FAT", {0, 0, 0});
     fat->stats->health = 0.0f;
-    auto* dead = dynamic_cast<zot::CharacterState_DEAD_ENEMYFAT*>(fat->stateMachine->ChangeState<zot::CharacterState_DEAD>());
+    auto* dead =
+        dynamic_cast<zot::CharacterState_DEAD_ENEMYFAT*>(fat->stateMachine->ChangeState<zot::CharacterState_DEAD>());
     ASSERT_NE(dead, nullptr);
     dead->AddPushForce({0, 0.1f, 0});
     EXPECT_TRUE(StepUntil([&] { return dead->smokes() >= zot::CharacterState_DEAD_ENEMYFAT::BOUNCES; }, 600));

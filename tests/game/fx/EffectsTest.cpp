@@ -16,21 +16,21 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/CameraTestRig.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/combat/CharacterAttack.h"
-#include "game/CameraTestRig.h"
+#include "game/core/Game.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/fx/ExplosionFX.h"
 #include "game/fx/FloorWindFX.h"
 #include "game/fx/FootStepFX.h"
-#include "game/core/Game.h"
 #include "game/fx/HitFX.h"
-#include "game/levels/runtime/LevelManager.h"
 #include "game/fx/ParryFX.h"
-#include "game/pools/PoolManager.h"
 #include "game/fx/SpawnerFX.h"
-#include "game/core/ZotCONSTS.h"
 #include "game/fx/ZotGFXS.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/pools/PoolManager.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ TEST(GFXHelpers, ButtonNamesLoseTheLowerCaseFormThenTheCapitalisedOne) {
     const std::pair<const char*, const char*> cases[] = {
         {"A button", "A"},
         {"Left Shoulder Button", "Left Shoulder"},
-        {"X button Y Button", "X Y"},          // both forms go
-        {"Start BUTTON", "Start BUTTON"},      // exact case only
-        {"Back buttons", "Backs"},             // a plain substring, wherever it is
+        {"X button Y Button", "X Y"},      // both forms go
+        {"Start BUTTON", "Start BUTTON"},  // exact case only
+        {"Back buttons", "Backs"},         // a plain substring, wherever it is
         {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(ZotGFXS::FilterButtonName(in), out) << in;

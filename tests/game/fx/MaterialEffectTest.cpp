@@ -108,8 +108,7 @@ TEST_F(MaterialEffectTest, CustomTimeAndSpeedDriveTheTextGlowShimmer) {
         text->SetMaterial(std::make_shared<eng::Material>(fresh));
         for (int frames : {1, 13}) {  // the engine clock moves on; the custom time holds the look
             Step(frames, 0.037f);
-            EXPECT_NEAR(At(0, 0).r, c.expected, 3)
-                << c.customTime << " speed " << c.speed << " " << Describe(At(0, 0));
+            EXPECT_NEAR(At(0, 0).r, c.expected, 3) << c.customTime << " speed " << c.speed << " " << Describe(At(0, 0));
         }
     }
 
@@ -151,8 +150,8 @@ TEST_F(MaterialEffectTest, OpenedNetIsNotDrawn) {
         float open;
         bool drawn;
     };
-    const Case cases[] = {{false, 0, true}, {true, 0, true}, {true, 0.49f, true}, {true, 0.5f, false},
-                          {true, 1, false}, {true, 0, true}};  // closing again shows it again
+    const Case cases[] = {{false, 0, true},    {true, 0, true},  {true, 0.49f, true},
+                          {true, 0.5f, false}, {true, 1, false}, {true, 0, true}};  // closing again shows it again
     for (const Case& c : cases) {
         if (c.set) net->material()->SetFloat("_Open", c.open);
         Step();

@@ -228,7 +228,8 @@ TEST_F(LocalizationTest, EveryLanguageSaysWhatTheMenuScreensShow) {
         for (std::string v; std::getline(list, v, ',');) ids.insert(v);
     }
     ASSERT_GT(ids.size(), 60u);
-    for (const char* id : {"OPTION_VIDEO", "HUN", "ON", "MEDIUM", "SHUFFLE", "PARTY_FINAL_RESULTS"}) ASSERT_TRUE(ids.count(id)) << id;
+    for (const char* id : {"OPTION_VIDEO", "HUN", "ON", "MEDIUM", "SHUFFLE", "PARTY_FINAL_RESULTS"})
+        ASSERT_TRUE(ids.count(id)) << id;
     for (const char* code : Localization::kLanguageCodes) {
         ASSERT_TRUE(Localization::SetLanguage(code)) << code;
         for (const std::string& id : ids) EXPECT_NE(Localization::GetSentence(id), id) << code << " lacks " << id;

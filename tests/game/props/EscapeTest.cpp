@@ -10,15 +10,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAnimator.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterFixture.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/props/CharacterEscaper.h"
 #include "game/props/Environment_NPC.h"
 
 namespace {
 
-using zot::CharacterAnimation;
 using zot::Character;
+using zot::CharacterAnimation;
 
 class Escape : public test::CharacterLevel {
 protected:
@@ -154,7 +154,8 @@ protected:
         }
         json += "]}";
         auto lib = eng::AnimationLibrary::FromJson(json, "npc_test");
-        for (eng::SpriteAnimator* a : c->gameObject()->GetComponentsInChildren<eng::SpriteAnimator>()) a->SetLibrary(lib);
+        for (eng::SpriteAnimator* a : c->gameObject()->GetComponentsInChildren<eng::SpriteAnimator>())
+            a->SetLibrary(lib);
         auto* npc = c->gameObject()->AddComponent<zot::Environment_NPC>();
         npc->idle = type;
         return c;

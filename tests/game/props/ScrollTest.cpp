@@ -49,11 +49,11 @@ TEST_F(Scroll, ParallaxLayersSpanTheirShareOfTheMarkersAsTheCameraTravels) {
     struct Case {
         float cameraX, near, mid, far;
     } cases[] = {
-        {-20, 11, 33, 51},   // left of the start marker: every layer at its start
-        {0, 11, 33, 51},     //
-        {25, 31, 43, 51},    // a quarter of the way
-        {100, 91, 73, 51},   // at the end marker
-        {130, 91, 73, 51},   // past it: held at the end
+        {-20, 11, 33, 51},  // left of the start marker: every layer at its start
+        {0, 11, 33, 51},    //
+        {25, 31, 43, 51},   // a quarter of the way
+        {100, 91, 73, 51},  // at the end marker
+        {130, 91, 73, 51},  // past it: held at the end
     };
     for (const Case& c : cases) {
         rig.handler->SetPosition({c.cameraX, 4, 0});

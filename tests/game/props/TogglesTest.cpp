@@ -11,24 +11,24 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/CameraTestRig.h"
+#include "game/HeroesLevel.h"
 #include "game/characters/input/Input_CPU.h"
+#include "game/core/SceneEventTypes.h"
 #include "game/levels/runtime/AICharacterGroupToggle.h"
 #include "game/levels/runtime/AIFCPlugger.h"
-#include "game/CameraTestRig.h"
 #include "game/levels/runtime/CharacterSwitcherArea.h"
 #include "game/props/GroundFWDModifier.h"
-#include "game/HeroesLevel.h"
 #include "game/props/NavMeshObstacleScaler.h"
 #include "game/props/PlatformToggle.h"
 #include "game/props/scroll/ScaleByRatio.h"
-#include "game/core/SceneEventTypes.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using eng::RuntimePlatform;
-using zot::Player;
 using zot::PlatformToggle;
+using zot::Player;
 using zot::PlayerManager;
 
 class Toggles : public test::EngineFixture {};

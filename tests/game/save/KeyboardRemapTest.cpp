@@ -102,13 +102,12 @@ TEST_F(KeyboardRemapTest, ConflictsAreWithTheOtherPlayersKeysOnly) {
         bool conflict;
     };
     const Case cases[] = {
-        {KeyCode::P, 0, true},        // player 0 against Player2
-        {KeyCode::K, 0, false},       // its own key
-        {KeyCode::K, 1, true},        // player 1 against Player1
-        {KeyCode::P, 1, false},       // used only by player 1 itself
-        {KeyCode::Keypad2, 3, false}, // any other player compares with Player1
-        {KeyCode::G, 3, false},
-        {KeyCode::D, 3, true},
+        {KeyCode::P, 0, true},         // player 0 against Player2
+        {KeyCode::K, 0, false},        // its own key
+        {KeyCode::K, 1, true},         // player 1 against Player1
+        {KeyCode::P, 1, false},        // used only by player 1 itself
+        {KeyCode::Keypad2, 3, false},  // any other player compares with Player1
+        {KeyCode::G, 3, false},       {KeyCode::D, 3, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(remap->CheckConflicts(static_cast<int>(c.code), c.player), c.conflict)

@@ -53,9 +53,12 @@ TEST_F(OptionsTest, FirstRunTakesBothLanguagesFromTheSystemAndSavesThem) {
     };
     // The shipped defaults start at English for both.
     const Row rows[] = {
-        {Language::German, 2, "ger", 2, 4.0f},     {Language::Italian, 1, "ita", 1, 1.0f},
-        {Language::Spanish, 3, "spa", 3, 2.0f},    {Language::Japanese, 9, "jap", 0, 0.0f},
-        {Language::ChineseTraditional, 8, "chn", 0, 0.0f}, {Language::Portuguese, 6, "bra", 0, 0.0f},
+        {Language::German, 2, "ger", 2, 4.0f},
+        {Language::Italian, 1, "ita", 1, 1.0f},
+        {Language::Spanish, 3, "spa", 3, 2.0f},
+        {Language::Japanese, 9, "jap", 0, 0.0f},
+        {Language::ChineseTraditional, 8, "chn", 0, 0.0f},
+        {Language::Portuguese, 6, "bra", 0, 0.0f},
         {Language::Unknown, 0, "eng", 0, 0.0f},
     };
     for (const Row& r : rows) {
@@ -121,10 +124,8 @@ TEST_F(OptionsTest, ASavedScreenSizeTheScreenDoesNotListBecomesTheNearestListedO
         bool warned;
     };
     const Row rows[] = {
-        {R"(width="1280" height="720")", 1280, 720, false},
-        {R"(width="1290" height="700")", 1280, 720, true},
-        {R"(width="99999" height="5")", 1920, 1080, true},
-        {R"(width="-4" height="0")", 800, 600, true},
+        {R"(width="1280" height="720")", 1280, 720, false},  {R"(width="1290" height="700")", 1280, 720, true},
+        {R"(width="99999" height="5")", 1920, 1080, true},   {R"(width="-4" height="0")", 800, 600, true},
         {R"(width="2560" height="1440")", 1920, 1080, true},
     };
     for (const Row& r : rows) {

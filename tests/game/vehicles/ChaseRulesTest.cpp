@@ -49,8 +49,13 @@ TEST(ChaseTruck, PaceAlongsideFollowsTheGap) {
         float ahead, speed, accel;
     };
     const float cz = 500.0f;
-    for (const Case c : {Case{-20.0f, 80.0f, 46.4f}, {-7.0f, 65.0f, 46.4f}, {1.0f, 55.0f, 46.4f},
-                         {2.0f, 50.0f, 28.4f}, {3.0f, 50.0f, 28.4f}, {11.0f, 34.5f, 23.4f}, {20.0f, 28.5f, 20.4f},
+    for (const Case c : {Case{-20.0f, 80.0f, 46.4f},
+                         {-7.0f, 65.0f, 46.4f},
+                         {1.0f, 55.0f, 46.4f},
+                         {2.0f, 50.0f, 28.4f},
+                         {3.0f, 50.0f, 28.4f},
+                         {11.0f, 34.5f, 23.4f},
+                         {20.0f, 28.5f, 20.4f},
                          {40.0f, 22.0f, 15.4f}}) {
         const auto p = zot::Chase_BOSS::PaceFor(cz + c.ahead, cz, 22.0f);
         EXPECT_EQ(p.tMaxSpeed, c.speed) << c.ahead;

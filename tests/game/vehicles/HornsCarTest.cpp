@@ -40,9 +40,9 @@ TEST(EngineSound, GearsClickUpPastEachTopAndDownBelowTheOneUnder) {
         bool click;
     } cases[] = {
         {1, 49.0f, 1, false},  // the first gear's top is the second entry
-        {1, 51.0f, 2, true},   {2, 51.0f, 2, false}, {2, 49.0f, 1, true},
-        {5, 76.0f, 6, true},   {6, 100.0f, 6, false},  // the last gear goes no higher
-        {1, 0.0f, 1, false},   // the first gear never goes down
+        {1, 51.0f, 2, true},  {2, 51.0f, 2, false},  {2, 49.0f, 1, true},
+        {5, 76.0f, 6, true},  {6, 100.0f, 6, false},  // the last gear goes no higher
+        {1, 0.0f, 1, false},                          // the first gear never goes down
     };
     for (const auto& k : cases) {
         bool clicked = true;

@@ -15,7 +15,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Nav.h"
-#include "game/vehicles/race/CarUserControl.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -42,6 +41,7 @@
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
+#include "game/vehicles/race/CarUserControl.h"
 #include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/OutOfTheFight.h"
 

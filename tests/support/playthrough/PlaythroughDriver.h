@@ -117,7 +117,7 @@ private:
     long lastSkipFrame_ = -1000;
     int retriesLeft_ = 0;
     int retries_ = 0;
-    long gameOverSince_ = -1;  // the frame the game-over screen came up, while it is up
+    long gameOverSince_ = -1;                // the frame the game-over screen came up, while it is up
     std::string playedScene_, playedState_;  // the scene and game state of the last frame played
 
     // A stretch without progress: its frames and what it began on.

@@ -31,9 +31,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/BossFight.h"
-#include "game/devtools/StateDump.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/logic/LBossFight.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
@@ -68,10 +68,10 @@ struct Typed {
     const char* line;
 };
 constexpr Typed kGodModeKeys[] = {
-    {0, "P0 tap Grab"},    {6, "P0 tap Grab"},       {12, "P0 tap Powerup"},    {18, "P0 tap Switch"},
-    {24, "P0 tap Powerup"}, {30, "P0 tap Switch"},   {36, "P0 press Run"},      {38, "P0 press Grab"},
-    {42, "P0 release Grab"}, {42, "P0 release Run"}, {48, "key C down"},        {50, "key G down"},
-    {52, "key G up"},       {54, "key C up"},
+    {0, "P0 tap Grab"},      {6, "P0 tap Grab"},     {12, "P0 tap Powerup"}, {18, "P0 tap Switch"},
+    {24, "P0 tap Powerup"},  {30, "P0 tap Switch"},  {36, "P0 press Run"},   {38, "P0 press Grab"},
+    {42, "P0 release Grab"}, {42, "P0 release Run"}, {48, "key C down"},     {50, "key G down"},
+    {52, "key G up"},        {54, "key C up"},
 };
 constexpr long kGodModeTyping = 60;  // the last key and a few frames for the level manager to answer it
 constexpr float kGodModeHealth = 100000.0f;
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     std::string frontSeen;  // the front-end scene last named
     long frontSince = 0;    // ... and the frame it came
     bool frontEndStuck = false;
-    eng::Json levelEnd;         // the level as it ended, when the run went on past it
+    eng::Json levelEnd;  // the level as it ended, when the run went on past it
     std::string fight;
     int phase = -1;  // the boss fight's phase last named
 
@@ -248,7 +248,8 @@ int main(int argc, char** argv) {
                     frontSince = framesRun;
                 }
                 // Each screen is confirmed a second after it comes, and again while it stays.
-                if ((framesRun - frontSince) % 60 == 59) eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
+                if ((framesRun - frontSince) % 60 == 59)
+                    eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
                 if (framesRun - frontSince < kFramesToTheNextScene) return true;
                 frontEndStuck = true;
                 return false;
@@ -329,8 +330,8 @@ int main(int argc, char** argv) {
     // How the run ended, said on its last lines, and its exit code.
     const auto outcome = [&](long framesRun) {
         if (frontEndStuck || frontEnd != 0) {
-            std::printf("zot_playthrough: the front end started no level: stuck on %s at frame %ld\n", frontSeen.c_str(),
-                        framesRun);
+            std::printf("zot_playthrough: the front end started no level: stuck on %s at frame %ld\n",
+                        frontSeen.c_str(), framesRun);
             return 3;
         }
         if (toTheEnding && !endingPlayed) {

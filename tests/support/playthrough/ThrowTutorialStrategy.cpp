@@ -83,8 +83,7 @@ public:
             const eng::Vec3 p = item->GetPosition();
             // A box right by the holes would take the hero past the front to reach it; one lying up on
             // something (a stick thrown onto a fence) is out of his hands' reach.
-            if (!InView(p) || p.y < -1.0f || p.y > at.y + kReachUp || p.x > front - kReach || NearAHand(p))
-                continue;
+            if (!InView(p) || p.y < -1.0f || p.y > at.y + kReachUp || p.x > front - kReach || NearAHand(p)) continue;
             const float d = (p - at).Length();
             if (d < bestDist) bestDist = d, box = item;
         }

@@ -363,7 +363,8 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             // Into the crowd: facing the nearest enemy on his feet, or on for want of one.
             const Figure* nearest = nullptr;
             for (const Figure* e : foes)
-                if (Standing(*e) && (!nearest || std::fabs(e->position.x - at.x) < std::fabs(nearest->position.x - at.x)))
+                if (Standing(*e) &&
+                    (!nearest || std::fabs(e->position.x - at.x) < std::fabs(nearest->position.x - at.x)))
                     nearest = e;
             const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
             m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
@@ -398,7 +399,8 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (v.arrow.visible && v.arrow.direction == "LEFT") dx = -4.0f;
     if (v.arrow.visible && v.arrow.direction == "UP") dx = 0.0f, dz = 3.0f;
     if (v.arrow.visible && v.arrow.direction == "DOWN") dx = 0.0f, dz = -3.0f;
-    m.doing = std::string("go on ") + (v.arrow.visible ? "as the arrow points, " + v.arrow.direction : "along the street");
+    m.doing =
+        std::string("go on ") + (v.arrow.visible ? "as the arrow points, " + v.arrow.direction : "along the street");
     // Held in place with a prompt up for him: he tries what the game offers (a crate to break, a ledge).
     if (frame - m.stillSince > 60)
         for (const View::Prompt& p : v.prompts)

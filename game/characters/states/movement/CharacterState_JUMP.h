@@ -15,7 +15,13 @@ class CharacterState_JUMP : public CharacterState {
 public:
     class JumpType {
     public:
-        enum class State : std::int32_t { MOVE_TO_JUMP_POINT = 0, JUMP_BEGIN = 1, JUMP_LOOP = 2, JUMP_END = 3, JUMP_ABORT = 4 };
+        enum class State : std::int32_t {
+            MOVE_TO_JUMP_POINT = 0,
+            JUMP_BEGIN = 1,
+            JUMP_LOOP = 2,
+            JUMP_END = 3,
+            JUMP_ABORT = 4
+        };
         virtual ~JumpType() = default;
         virtual void Begin(CharacterState_JUMP* parentState) { _parentState = parentState; }
         virtual void Update() {}

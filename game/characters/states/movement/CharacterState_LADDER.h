@@ -51,7 +51,7 @@ private:
     eng::Ref<LadderItem> _ladder;
     MODE _mode = MODE::FLOOR;
     STATE _state = STATE::CLIMB;
-    float _frame = 0.0f;  // clip time, driven by the stick
+    float _frame = 0.0f;   // clip time, driven by the stick
     bool _isQuab = false;  // the heavy hero has its own offsets
     eng::Ref<eng::CapsuleCollider> _collider;
     // Taken from the first climber ever: every climber's collider goes back to it.

@@ -11,7 +11,6 @@ void CharacterState_THROW_BOXER::Begin() {
                         0.0f);
 }
 
-static const auto kReg =
-    eng::Register<CharacterState_THROW_BOXER, CharacterState_THROW>("CharacterState_THROW_BOXER");
+static const auto kReg = eng::Register<CharacterState_THROW_BOXER, CharacterState_THROW>("CharacterState_THROW_BOXER");
 
 }  // namespace zot

@@ -10,8 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/nav/Nav.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/heroes/orvanel/CharacterState_BLOCKED_ORVANEL.h"
 #include "game/items/pickables/PickableItem.h"
@@ -96,15 +96,15 @@ bool CharacterAttackSelector_ORVANEL::ShouldKick(Character* c) const {
         PickablesManager* pm = lm->pickablesManager();
         if (pm && pm->HaveCharacterSomePickableItemsAround(c)) {
             auto* item = dynamic_cast<PickableItem*>(pm->GetFirstPickableItemFromCharacter(c));
-            if (item && std::fabs(item->GetPosition().y - c->GetPosition().y) < 1.0f && CanBeKicked(item))
-                return true;
+            if (item && std::fabs(item->GetPosition().y - c->GetPosition().y) < 1.0f && CanBeKicked(item)) return true;
         }
     }
     BreakablesManager* bm = lm->breakablesManager();
     return bm && bm->GetBreakableItemFromRayCast(c->GetPosition(), eng::Vec3::right() * FacingSign(c)) != nullptr;
 }
 
-CharacterAttack* CharacterAttackSelector_ORVANEL::Select(CharacterAttackManager* manager, CharacterAttack::GROUP group) {
+CharacterAttack* CharacterAttackSelector_ORVANEL::Select(CharacterAttackManager* manager,
+                                                         CharacterAttack::GROUP group) {
     if (!manager) return nullptr;
     Character* c = manager->character();
     if (kick && ShouldKick(c)) return kick->Get();
@@ -209,8 +209,8 @@ static const auto kReg = eng::Register<S, CharacterAttackSelector>("CharacterAtt
                              .Field("bigItemInHandSet", &S::bigItemInHandSet)
                              .Field("kick", &S::kick)
                              .Field("stepOn", &S::stepOn);
-static const auto kRegDKB = eng::Register<CharacterAttackFilter_DoubleKickBack, CharacterAttackFilter>(
-    "CharacterAttackFilter_DoubleKickBack");
+static const auto kRegDKB =
+    eng::Register<CharacterAttackFilter_DoubleKickBack, CharacterAttackFilter>("CharacterAttackFilter_DoubleKickBack");
 static const auto kRegFK =
     eng::Register<CharacterAttackFilter_FlyingKick, CharacterAttackFilter>("CharacterAttackFilter_FlyingKick");
 

@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterEvents.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/enemies/alien/CharacterStats_ALIEN.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -80,7 +80,8 @@ void CharacterAttack_BATMAN::Begin(bool dontAddCharge) {
         }
     }
     if (!_targetA || !_targetB) _state = STATE::END;
-    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::None);
+    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr)
+        agent->SetObstacleAvoidance(eng::ObstacleAvoidance::None);
 }
 
 void CharacterAttack_BATMAN::CarryTargets() {
@@ -135,7 +136,8 @@ void CharacterAttack_BATMAN::Exec() {
 void CharacterAttack_BATMAN::End() {
     CharacterAttack::End();
     Character* c = character();
-    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr) agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
+    if (eng::NavAgent* agent = c ? c->navMeshAgent() : nullptr)
+        agent->SetObstacleAvoidance(eng::ObstacleAvoidance::High);
 }
 
 void CharacterAttack_BATMAN::StunEnemy(Character* enemy, float damage) {

@@ -16,7 +16,7 @@ public:
     eng::SceneEvent<> OnEndInteraction;
     std::string animationEventName;  // frame event of the use animation; empty: none
     eng::SceneEvent<> OnAnimationEvent;
-    bool interactAlsoOnStay = false;  // someone standing in the area has it offered again every step
+    bool interactAlsoOnStay = false;                  // someone standing in the area has it offered again every step
     std::string beginSfx, endSfx, animationEventSfx;  // event paths; empty: silent
 
     void EndCharacterInteraction() override;

@@ -14,9 +14,9 @@ class AreaItem : public InteractiveItem {
 public:
     enum class CHARACTER_FILTER : std::int32_t { ALL = 0, ONLY_QUAB = 1, ONLY_ORVANEL = 2 };
 
-    Character::Faction faction = Character::Faction::GOOD;  // NEUTRAL: anyone, whatever the filter
+    Character::Faction faction = Character::Faction::GOOD;     // NEUTRAL: anyone, whatever the filter
     CHARACTER_FILTER characterFilter = CHARACTER_FILTER::ALL;  // a hero filter wins over the faction
-    eng::Ref<InteractiveItem> processFriendAIOf;              // whose partner handling this area uses
+    eng::Ref<InteractiveItem> processFriendAIOf;               // whose partner handling this area uses
 
     void Begin() override;
     bool CanInteract(Character* character) override;

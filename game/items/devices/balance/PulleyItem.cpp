@@ -62,11 +62,10 @@ void PulleyItem::Update() {
 }
 
 using PD = PulleyItem::PLATFORMDIRECTION;
-static const bool kRegDir = (eng::RegisterEnum<PD>("PulleyItem.PLATFORMDIRECTION", {{"UP", PD::UP},
-                                                                                    {"DOWN", PD::DOWN},
-                                                                                    {"LEFT", PD::LEFT},
-                                                                                    {"RIGHT", PD::RIGHT}}),
-                             true);
+static const bool kRegDir =
+    (eng::RegisterEnum<PD>("PulleyItem.PLATFORMDIRECTION",
+                           {{"UP", PD::UP}, {"DOWN", PD::DOWN}, {"LEFT", PD::LEFT}, {"RIGHT", PD::RIGHT}}),
+     true);
 
 static const auto kReg = eng::Register<PulleyItem, eng::Component>("PulleyItem")
                              .Field("WeightNeeded", &PulleyItem::WeightNeeded)

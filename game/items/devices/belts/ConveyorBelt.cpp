@@ -10,9 +10,9 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
+#include "game/core/GameElements.h"
 #include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
-#include "game/items/base/GameElements.h"
 
 namespace zot {
 

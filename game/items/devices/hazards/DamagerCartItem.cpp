@@ -171,7 +171,8 @@ void DamagerCartItem::OnTriggerEnter(eng::Collider* other) {
     if (body) body->SetVelocity(v);
     if (speed > 1.0f) {
         if (!c->IsIgnorable())
-            if (CharacterCommander* cc = c->commander.Get()) cc->ProcessHit(this, v.Normalized(), DamagerHitType::HEAVY);
+            if (CharacterCommander* cc = c->commander.Get())
+                cc->ProcessHit(this, v.Normalized(), DamagerHitType::HEAVY);
         if (!hitSound.empty()) AudioManager::PlayOneShot(hitSound, gameObject());
         PlayClip(animHit);
     } else {

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/core/math/Curve.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class BoxCollider;
@@ -26,9 +26,9 @@ namespace zot {
 
 class DamagerCartItem : public eng::Component, public IDamageableItem, public IGameElement, public IDamagerItem {
 public:
-    float damage = 1.0f;           // per unit of speed, times 15
-    float forceMultiplier = 1.0f;  // of a hit's impulse
-    float hitReductionMul = 0.5f;  // velocity kept after running into an enemy
+    float damage = 1.0f;                                  // per unit of speed, times 15
+    float forceMultiplier = 1.0f;                         // of a hit's impulse
+    float hitReductionMul = 0.5f;                         // velocity kept after running into an enemy
     eng::Ref<eng::Transform> minXposition, maxXposition;  // the rail's ends
     float offsetFromXPos = 0.0f;                          // kept from each end
     bool stopOnHitEnemy = false;

@@ -74,10 +74,10 @@ void DamagerDoor::HitRule(eng::Collider* other) {
 }
 
 using HD = DamagerDoor::ActivationHitDirection;
-static const bool kRegDir = (eng::RegisterEnum<HD>("DamagerDoor.ActivationHitDirection", {{"LEFTtoRIGHT", HD::LEFTtoRIGHT},
-                                                                                         {"RIGHTtoLEFT", HD::RIGHTtoLEFT},
-                                                                                         {"BOTH", HD::BOTH}}),
-                             true);
+static const bool kRegDir =
+    (eng::RegisterEnum<HD>("DamagerDoor.ActivationHitDirection",
+                           {{"LEFTtoRIGHT", HD::LEFTtoRIGHT}, {"RIGHTtoLEFT", HD::RIGHTtoLEFT}, {"BOTH", HD::BOTH}}),
+     true);
 
 static const auto kReg = eng::Register<DamagerDoor, eng::Component>("DamagerDoor")
                              .Field("ActivationHitDir", &DamagerDoor::ActivationHitDir)

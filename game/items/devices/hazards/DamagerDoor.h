@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class Collider;
@@ -37,10 +37,10 @@ public:
     enum class ActivationHitDirection : std::int32_t { LEFTtoRIGHT = 0, RIGHTtoLEFT = 1, BOTH = 2 };
 
     ActivationHitDirection ActivationHitDir = ActivationHitDirection::LEFTtoRIGHT;
-    float damage = 5.0f;        // dealt to each enemy hit
-    float force = 3.0f;         // length of the push each enemy gets
-    float moveDuration = 0.8f;  // seconds of the swing
-    float holdStill = 0.2f;     // seconds the volume waits at the swing's end
+    float damage = 5.0f;               // dealt to each enemy hit
+    float force = 3.0f;                // length of the push each enemy gets
+    float moveDuration = 0.8f;         // seconds of the swing
+    float holdStill = 0.2f;            // seconds the volume waits at the swing's end
     eng::Vec3 moveDirection{1, 0, 0};  // the swing's end from the start; also the push's direction
     eng::Vec3 startPos;
     std::string startsound, endSound, hitSound;  // event paths; empty: silent

@@ -12,8 +12,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/core/Game.h"
-#include "game/items/devices/hazards/LightBody.h"
 #include "game/items/devices/hazards/DamagerDoor.h"
+#include "game/items/devices/hazards/LightBody.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -65,11 +65,10 @@ void InvisibleFist::OnTriggerEnter(eng::Collider* other) {
 }
 
 using HD = InvisibleFist::ActivationHitDirection;
-static const bool kRegDir = (eng::RegisterEnum<HD>("InvisibleFist.ActivationHitDirection",
-                                                   {{"LEFTtoRIGHT", HD::LEFTtoRIGHT},
-                                                    {"RIGHTtoLEFT", HD::RIGHTtoLEFT},
-                                                    {"BOTH", HD::BOTH}}),
-                             true);
+static const bool kRegDir =
+    (eng::RegisterEnum<HD>("InvisibleFist.ActivationHitDirection",
+                           {{"LEFTtoRIGHT", HD::LEFTtoRIGHT}, {"RIGHTtoLEFT", HD::RIGHTtoLEFT}, {"BOTH", HD::BOTH}}),
+     true);
 
 static const auto kReg = eng::Register<InvisibleFist, eng::Component>("InvisibleFist")
                              .Field("ActivationHitDir", &InvisibleFist::ActivationHitDir)

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Tween.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class Collider;

@@ -18,7 +18,7 @@
 #include "game/ai/AI.h"
 #include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/ai/nodes/PartnerNodes.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class Collider;

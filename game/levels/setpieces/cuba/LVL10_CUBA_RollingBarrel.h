@@ -13,7 +13,7 @@
 #include "engine/core/math/Vector.h"
 #include "game/ai/AI.h"
 #include "game/ai/delegates/AIScriptDelegate.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class Collider;

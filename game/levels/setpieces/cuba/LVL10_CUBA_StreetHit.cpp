@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace zot {
 

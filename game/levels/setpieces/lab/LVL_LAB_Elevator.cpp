@@ -45,10 +45,9 @@ eng::Tween ShakeCamera(float duration, float strength, int vibrato) {
     CameraManager* cm = Cam();
     eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
     if (!cam) return {};
-    return eng::Tweens::ShakePosition(cam->transform(), duration, strength, vibrato, 90.0f, false, true)
-        .OnComplete([] {
-            if (CameraManager* m = Cam()) m->ResetChildCameraPosition();
-        });
+    return eng::Tweens::ShakePosition(cam->transform(), duration, strength, vibrato, 90.0f, false, true).OnComplete([] {
+        if (CameraManager* m = Cam()) m->ResetChildCameraPosition();
+    });
 }
 
 void Fade(bool out, float duration) {
@@ -102,8 +101,8 @@ void LVL_LAB_Elevator::StartElevator() {
     elevatorSpeed = 0.0f;
     if (elevatorSoundEvent.IsValid()) elevatorSoundEvent.SetParameter("Speed", 0.0f);
     speed = eng::Tweens::To<float>(
-                this, [this] { return backgroundSpeed; }, [this](const float& v) { backgroundSpeed = v; },
-                kCruiseSpeed, kRampTime)
+                this, [this] { return backgroundSpeed; }, [this](const float& v) { backgroundSpeed = v; }, kCruiseSpeed,
+                kRampTime)
                 .OnUpdate([this] {
                     elevatorSpeed = backgroundSpeed * 5.0f;
                     if (elevatorSoundEvent.IsValid()) elevatorSoundEvent.SetParameter("Speed", elevatorSpeed);
@@ -166,8 +165,7 @@ void LVL_LAB_Elevator::Arrive() {
 void LVL_LAB_Elevator::Damaged() {
     speed.Kill();
     speed = eng::Tweens::To<float>(
-        this, [this] { return backgroundSpeed; }, [this](const float& v) { backgroundSpeed = v; }, kFallSpeed,
-        0.25f);
+        this, [this] { return backgroundSpeed; }, [this](const float& v) { backgroundSpeed = v; }, kFallSpeed, 0.25f);
     shakeTween.Kill();
     shakeTween = ShakeCamera(20.0f, 3.0f, 10);
     isBroken = true;
@@ -287,9 +285,7 @@ void LVL_LAB_EnemyJump::Jump(const eng::Vec3& pos) {
 }
 
 eng::Routine LVL_LAB_EnemyJump::Poses(eng::Ref<LVL_LAB_EnemyJump> self) {
-    static constexpr struct {
-        float frame, wait;
-    } kRun[] = {{0.0f, 0.25f}, {0.1f, 0.15f}, {0.2f, 0.1f}, {0.3f, 0.1f}};
+    static constexpr struct { float frame, wait; } kRun[] = {{0.0f, 0.25f}, {0.1f, 0.15f}, {0.2f, 0.1f}, {0.3f, 0.1f}};
     for (const auto& pose : kRun) {
         if (!self) co_return;
         if (Character* c = character.Get(); c && c->drawer)
@@ -429,20 +425,20 @@ void LVL_LAB_EnemyRunAndJump::DestroyRigidbody() { RemoveBody(gameObject()); }
 
 // ---------------------------------------------------------------- registration
 
-static const auto kRegElevator = eng::Register<LVL_LAB_Elevator>("LVL_LAB_Elevator")
-                                     .Field("background", &LVL_LAB_Elevator::background)
-                                     .Field("backgroundSpeed", &LVL_LAB_Elevator::backgroundSpeed)
-                                     .Field("damagedParticles", &LVL_LAB_Elevator::damagedParticles)
-                                     .Field("damagedParticles2", &LVL_LAB_Elevator::damagedParticles2)
-                                     .Field("enemyFatDrawer", &LVL_LAB_Elevator::enemyFatDrawer)
-                                     .Method("StartElevator", &LVL_LAB_Elevator::StartElevator)
-                                     .Method("Damaged", &LVL_LAB_Elevator::Damaged)
-                                     .Method("FadeOutFlicker", &LVL_LAB_Elevator::FadeOutFlicker)
-                                     .Method("FadeInFlicker", &LVL_LAB_Elevator::FadeInFlicker)
-                                     .Method("FadeOut", &LVL_LAB_Elevator::FadeOut)
-                                     .Method("FadeIn", &LVL_LAB_Elevator::FadeIn)
-                                     .Method("StopFareCoseStraneCicciobombo",
-                                             &LVL_LAB_Elevator::StopFareCoseStraneCicciobombo);
+static const auto kRegElevator =
+    eng::Register<LVL_LAB_Elevator>("LVL_LAB_Elevator")
+        .Field("background", &LVL_LAB_Elevator::background)
+        .Field("backgroundSpeed", &LVL_LAB_Elevator::backgroundSpeed)
+        .Field("damagedParticles", &LVL_LAB_Elevator::damagedParticles)
+        .Field("damagedParticles2", &LVL_LAB_Elevator::damagedParticles2)
+        .Field("enemyFatDrawer", &LVL_LAB_Elevator::enemyFatDrawer)
+        .Method("StartElevator", &LVL_LAB_Elevator::StartElevator)
+        .Method("Damaged", &LVL_LAB_Elevator::Damaged)
+        .Method("FadeOutFlicker", &LVL_LAB_Elevator::FadeOutFlicker)
+        .Method("FadeInFlicker", &LVL_LAB_Elevator::FadeInFlicker)
+        .Method("FadeOut", &LVL_LAB_Elevator::FadeOut)
+        .Method("FadeIn", &LVL_LAB_Elevator::FadeIn)
+        .Method("StopFareCoseStraneCicciobombo", &LVL_LAB_Elevator::StopFareCoseStraneCicciobombo);
 static const auto kRegDoor = eng::Register<LVL_LAB_ElevatorDoor>("LVL_LAB_ElevatorDoor")
                                  .Field("door", &LVL_LAB_ElevatorDoor::door)
                                  .Field("elevator", &LVL_LAB_ElevatorDoor::elevator)

@@ -34,11 +34,11 @@ public:
     static constexpr const char* SFX_MOVE = "event:/LEVELS/LAB/ENVIROMENT/ElevatorMove";
     static constexpr const char* SFX_FALL = "event:/LEVELS/LAB/ENVIROMENT/ElevatorFall";
     static constexpr const char* SFX_STOP = "event:/LEVELS/LAB/ENVIROMENT/ElevatorStop";
-    static constexpr float kBottom = -10.0f;        // the shaft's height at the arrival
-    static constexpr float kCruiseSpeed = 0.8f;     // reached over kRampTime
+    static constexpr float kBottom = -10.0f;     // the shaft's height at the arrival
+    static constexpr float kCruiseSpeed = 0.8f;  // reached over kRampTime
     static constexpr float kRampTime = 30.0f;
-    static constexpr float kFallSpeed = 35.0f;      // after the cables give way
-    static constexpr float kCrashRadius = 10.5f;    // who is in the car at the crash
+    static constexpr float kFallSpeed = 35.0f;    // after the cables give way
+    static constexpr float kCrashRadius = 10.5f;  // who is in the car at the crash
     static constexpr float kHeroStunTime = 4.5f;
 
     eng::Ref<eng::Transform> background;  // the shaft, scrolling up
@@ -50,7 +50,7 @@ public:
     eng::Tween speed;
     eng::Tween shakeTween;
     eng::AudioInstance elevatorSoundEvent;
-    float elevatorSpeed = 0.0f;  // the sound's "Speed"
+    float elevatorSpeed = 0.0f;                // the sound's "Speed"
     eng::Ref<CharacterDrawer> enemyFatDrawer;  // the fat enemy lying on the grid after the crash
 
     void Start() override;

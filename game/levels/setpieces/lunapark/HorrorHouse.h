@@ -21,7 +21,7 @@ namespace zot::LVL_LUNAPARK_HORRORHOUSE {
 class HorrorTrack : public eng::Component {
 public:
     std::vector<eng::Ref<eng::ToolkitSprite>> DisabledHorrorTrackEnemies;  // still hidden
-    int defeatedEnemyCount = 0;                                           // figures shown so far
+    int defeatedEnemyCount = 0;                                            // figures shown so far
 
     // Shows one hidden figure, picked at random; false when none is left.
     bool EnableEnemy();

@@ -49,7 +49,8 @@ void LVL_LUNAPARK_CarouselHorse::Update() {
     transform()->SetPosition(_pos);
     const float e = std::cos(updownOffset + _time * updownSpeed * 0.01f + offset * 2.0f);
     const float h = updownMag * e - 1.5f;
-    if (eng::SpriteAnimator* anim = horseAnimator.Get()) anim->transform()->SetPosition({_pos.x, c.y + h, _pos.z - 0.15f});
+    if (eng::SpriteAnimator* anim = horseAnimator.Get())
+        anim->transform()->SetPosition({_pos.x, c.y + h, _pos.z - 0.15f});
     // The pole darkens as the horse goes round to the back.
     if (eng::SpriteRendererBase* pole = _stickRenderer.Get()) {
         const float grey = 1.75f - 0.5f * (std::sin(a) + 1.0f);

@@ -18,7 +18,7 @@ public:
     eng::Ref<eng::Transform> vertical_front;
     eng::Ref<eng::Transform> vertical_back;
     eng::Ref<eng::Transform> horizontal;
-    float speed = 10.0f;  // degrees a second
+    float speed = 10.0f;                                // degrees a second
     eng::Quat currentRotation = eng::Quat::identity();  // taken from `cab` at start
 
     void Start() override;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 #include "game/items/devices/InteractiveItem.h"
 
 namespace eng {

@@ -27,9 +27,7 @@ Character* HitCharacter(eng::Collider* other) {
     Character* c = o->GetComponent<Character>();
     return c && !c->IsIgnorable() && c->commander ? c : nullptr;
 }
-eng::Vec3 UnitVelocity(const eng::RigidBody* rb) {
-    return rb ? rb->velocity().Normalized() : eng::Vec3{};
-}
+eng::Vec3 UnitVelocity(const eng::RigidBody* rb) { return rb ? rb->velocity().Normalized() : eng::Vec3{}; }
 }  // namespace
 
 bool FromTiedPair(const Character* character) {

@@ -10,7 +10,7 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 #include "game/items/devices/InteractiveItem.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
 #include "game/characters/Character.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 #include "game/pools/TimePoolable.h"
 
 namespace eng {

@@ -48,7 +48,8 @@ void PrepareShooterLook(Character* c) {
 }
 
 void PlayCustom(Character* c, const std::string& clip) {
-    if (CharacterState* s = c ? c->currentState() : nullptr) s->PlayAnimationByName(CharacterAnimation::CUSTOM, clip, 0.0f);
+    if (CharacterState* s = c ? c->currentState() : nullptr)
+        s->PlayAnimationByName(CharacterAnimation::CUSTOM, clip, 0.0f);
 }
 
 // The bullet a collider belongs to, when it is one that `faction` fired and is still flying.
@@ -77,7 +78,8 @@ void CrossSight::Wander() {
         Hide();
         return;
     }
-    if (eng::ToolkitSprite* s = crossairSprite.Get()) s->SetColor(isRed() ? eng::Color{1, 0, 0, 1} : eng::Color::white());
+    if (eng::ToolkitSprite* s = crossairSprite.Get())
+        s->SetColor(isRed() ? eng::Color{1, 0, 0, 1} : eng::Color::white());
 }
 
 void CrossSight::Update() { Wander(); }
@@ -105,7 +107,8 @@ void CrossSight::Show() {
     gameObject()->SetActive(true);
     Character* c = character.Get();
     if (auto* human = c ? dynamic_cast<CharacterCommander_PLAYER*>(c->commander.Get()) : nullptr)
-        if (eng::ToolkitSprite* s = playerSprite.Get()) s->SetSprite("commander_P" + std::to_string(human->playerID + 1));
+        if (eng::ToolkitSprite* s = playerSprite.Get())
+            s->SetSprite("commander_P" + std::to_string(human->playerID + 1));
     _state = STATE::ON;
 }
 
@@ -127,7 +130,8 @@ void CrossSight::Shoot() {
     if (b) {
         b->faction = Character::Faction::GOOD;
         b->maxTime = 10.0f;
-        eng::Vec3 hand = c->GetPosition() + eng::Vec3::up() * 2.0f;  // a drawer without hand points fires from the chest
+        eng::Vec3 hand =
+            c->GetPosition() + eng::Vec3::up() * 2.0f;  // a drawer without hand points fires from the chest
         if (c->drawer) c->drawer->GetHandPosition(0, hand);
         b->transform()->SetPosition(hand);
         const eng::Vec3 toSight = transform()->position() - hand;
@@ -250,16 +254,18 @@ void Pile::Update() {
         Bullet* b = LiveBullet(col, Character::Faction::EVIL);
         if (!b) continue;
         b->Explode();
-        if (BreakableItem* bottom = items[0].Get()) bottom->ApplyDamage(kBulletDamage, eng::Vec3::left() * 0.01f, nullptr);
+        if (BreakableItem* bottom = items[0].Get())
+            bottom->ApplyDamage(kBulletDamage, eng::Vec3::left() * 0.01f, nullptr);
     }
 }
 
-static const auto kRegOrientation = eng::RegisterRecord<Gatling::GatlingOrientation>("ZOT.LVL_TRAINBOSS.Gatling.GatlingOrientation")
-                                        .Field("root", &Gatling::GatlingOrientation::root)
-                                        .Field("main", &Gatling::GatlingOrientation::main)
-                                        .Field("mouth", &Gatling::GatlingOrientation::mouth)
-                                        .Field("handB", &Gatling::GatlingOrientation::handB)
-                                        .Field("muzzle", &Gatling::GatlingOrientation::muzzle);
+static const auto kRegOrientation =
+    eng::RegisterRecord<Gatling::GatlingOrientation>("ZOT.LVL_TRAINBOSS.Gatling.GatlingOrientation")
+        .Field("root", &Gatling::GatlingOrientation::root)
+        .Field("main", &Gatling::GatlingOrientation::main)
+        .Field("mouth", &Gatling::GatlingOrientation::mouth)
+        .Field("handB", &Gatling::GatlingOrientation::handB)
+        .Field("muzzle", &Gatling::GatlingOrientation::muzzle);
 
 static const auto kRegCrossSight = eng::Register<CrossSight, eng::Component>("ZOT.LVL_TRAINBOSS.CrossSight")
                                        .Field("character", &CrossSight::character)

@@ -114,7 +114,8 @@ void LVL_TRAINBOSS_ShootOut::AimGun() {
     Gatling* gun = gatling.Get();
     if (!gun) return;
     _aimClock += eng::Time::Delta();
-    const bool lost = _aimPile < 0 || _aimPile >= static_cast<int>(piles.size()) || !piles[static_cast<std::size_t>(_aimPile)];
+    const bool lost =
+        _aimPile < 0 || _aimPile >= static_cast<int>(piles.size()) || !piles[static_cast<std::size_t>(_aimPile)];
     if (!lost && _aimClock < aimSeconds) return;
     _aimClock = 0.0f;
     eng::Transform* mouth = gun->mouth();

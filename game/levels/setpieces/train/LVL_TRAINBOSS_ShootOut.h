@@ -38,7 +38,7 @@ public:
     eng::TemplateRef dynamiteTemplate;  // none: the boss throws nothing
     eng::Ref<eng::Transform> dynamiteThrowPoint;
     int hitsToWin = 6;
-    float aimSeconds = 2.0f;      // on one stack of cover before the gun swings to the next
+    float aimSeconds = 2.0f;  // on one stack of cover before the gun swings to the next
     float dynamiteSeconds = 10.0f;
     float computerAimSeconds = 0.6f;  // a computer-played hero holds the sight this long before he may fire
 
@@ -68,7 +68,7 @@ private:
     int _aimPile = -1;
     float _dynamiteClock = 0.0f;
     int _dynamiteTarget = 0;
-    std::vector<float> _computerClock;  // per sight
+    std::vector<float> _computerClock;      // per sight
     std::vector<std::int64_t> _pressFrame;  // per sight: the frame of the last press taken
 };
 

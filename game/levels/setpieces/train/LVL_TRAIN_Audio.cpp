@@ -53,9 +53,7 @@ void LVL_TRAIN_Audio::SwitchTrainMode(TRAINSFX mode) {
             if (_windEvent.IsValid()) _windEvent.Stop(eng::AudioStopMode::AllowFadeout);
             _trainEvent = Play(trainInternWagon0);
             break;
-        case TRAINSFX::INTERN1:
-            _trainEvent = Play(trainInternWagon1);
-            break;
+        case TRAINSFX::INTERN1: _trainEvent = Play(trainInternWagon1); break;
         case TRAINSFX::BOSS:
             _windEvent = Play(westWind);
             _trainEvent = Play(trainExternBoss);

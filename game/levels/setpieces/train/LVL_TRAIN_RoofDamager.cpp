@@ -19,6 +19,6 @@ void LVL_TRAIN_RoofDamager::OnTriggerEnter(eng::Collider* other) {
 }
 
 static const auto kRegRoofDamager = eng::Register<LVL_TRAIN_RoofDamager, eng::Component>("LVL_TRAIN_RoofDamager")
-                                         .Field("minigame", &LVL_TRAIN_RoofDamager::minigame);
+                                        .Field("minigame", &LVL_TRAIN_RoofDamager::minigame);
 
 }  // namespace zot

@@ -61,11 +61,11 @@ void RollingBarrel::Destroy() {
 }
 
 static const auto kReg = eng::Register<RollingBarrel, eng::Component>("ZOT.LVL_TRAINCHASE.RollingBarrel")
-                                   .Field("speed", &RollingBarrel::speed)
-                                   .Field("_yForce", &RollingBarrel::_yForce)
-                                   .Field("shadowRenderer", &RollingBarrel::shadowRenderer)
-                                   .Field("destroyGO", &RollingBarrel::destroyGO)
-                                   .Field("bounceGO", &RollingBarrel::bounceGO)
-                                   .Method("Destroy", &RollingBarrel::Destroy);
+                             .Field("speed", &RollingBarrel::speed)
+                             .Field("_yForce", &RollingBarrel::_yForce)
+                             .Field("shadowRenderer", &RollingBarrel::shadowRenderer)
+                             .Field("destroyGO", &RollingBarrel::destroyGO)
+                             .Field("bounceGO", &RollingBarrel::bounceGO)
+                             .Method("Destroy", &RollingBarrel::Destroy);
 
 }  // namespace zot::LVL_TRAINCHASE

@@ -27,7 +27,8 @@ namespace zot {
 
 namespace {
 bool Near(const Character* c, const eng::Transform* area) {
-    return c && area && eng::Vec3::Distance(c->transform()->position(), area->position()) < LVL_WESTERN_Bridge::kAreaRadius;
+    return c && area &&
+           eng::Vec3::Distance(c->transform()->position(), area->position()) < LVL_WESTERN_Bridge::kAreaRadius;
 }
 }  // namespace
 
@@ -132,7 +133,8 @@ void LVL_WESTERN_Bridge::PlaySmoke(eng::SpriteAnimator* animator, const char* cl
 
 using BS = LVL_WESTERN_Bridge::STATE;
 static const bool kRegEnum =
-    (eng::RegisterEnum<BS>("LVL_WESTERN_Bridge.STATE", {{"BEGIN", BS::BEGIN}, {"BROKEN", BS::BROKEN}, {"WALKABLE", BS::WALKABLE}}),
+    (eng::RegisterEnum<BS>("LVL_WESTERN_Bridge.STATE",
+                           {{"BEGIN", BS::BEGIN}, {"BROKEN", BS::BROKEN}, {"WALKABLE", BS::WALKABLE}}),
      true);
 static const auto kReg = eng::Register<LVL_WESTERN_Bridge, eng::Component>("LVL_WESTERN_Bridge")
                              .Field("endArea", &LVL_WESTERN_Bridge::endArea)

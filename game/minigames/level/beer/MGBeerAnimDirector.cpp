@@ -25,9 +25,7 @@ void MGBeerAnimDirector::Play(const char* prefix) {
     if (animator) animator->Play(Clip(prefix));
 }
 
-bool MGBeerAnimDirector::Playing(const char* prefix) const {
-    return animator && animator->IsPlaying(Clip(prefix));
-}
+bool MGBeerAnimDirector::Playing(const char* prefix) const { return animator && animator->IsPlaying(Clip(prefix)); }
 
 void MGBeerAnimDirector::Initialize() {
     numSausages = numSpadini = currentBite = 0;
@@ -94,10 +92,8 @@ void MGBeerAnimDirector::Update() {
                 StartOnGame(this, InitDrinkRoutine());
             }
             if (D_eatOk) {
-                if (last)
-                    D_eatOk = false;
-                else
-                    ClearRequests();
+                if (last) D_eatOk = false;
+                else ClearRequests();
                 Mangia();
             }
             break;
@@ -151,7 +147,8 @@ void MGBeerAnimDirector::EatSausage() {
     if (!soundCounter.empty()) AudioManager::PlayOneShot(soundCounter);
     SetActive(RefAt(spadiniSalsicce, numSausages), false);
     SetActive(RefAt(salsicce, numSausages), false);
-    if (numSpadini > 0 && numSpadini < static_cast<int>(spadini.size())) SetActive(RefAt(spadini, numSpadini - 1), true);
+    if (numSpadini > 0 && numSpadini < static_cast<int>(spadini.size()))
+        SetActive(RefAt(spadini, numSpadini - 1), true);
     ++numSausages;
     ++numSpadini;
     if (numSausages > static_cast<int>(salsicce.size())) StartOnGame(this, ChangeTagliereRoutine());

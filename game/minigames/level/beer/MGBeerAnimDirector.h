@@ -48,11 +48,11 @@ public:
     eng::Ref<eng::SpriteAnimator> animatorArm;  // drawn over the body while a sausage is taken
     std::string player = "Quab";
     MGAnimation status = MGAnimation::IDLE;
-    int numSausageBites = 4;  // bites per sausage after the first
+    int numSausageBites = 4;                                 // bites per sausage after the first
     std::vector<eng::Ref<eng::GameObject>> spadiniSalsicce;  // the sausages on skewers, in eating order
     std::vector<eng::Ref<eng::GameObject>> spadini;          // empty skewers, shown as sausages go
     std::vector<eng::Ref<eng::GameObject>> salsicce;
-    eng::Ref<eng::Transform> tagliere;  // the board
+    eng::Ref<eng::Transform> tagliere;      // the board
     eng::Ref<MGBeerBoccale> boccaleStatic;  // may be missing
     eng::Ref<eng::TextMesh> dialogueText;   // may be missing
     std::string sentenceWinID;

@@ -66,7 +66,8 @@ void MGBeerBoccale::Bevi() {
 }
 
 void MGBeerBoccale::SetLivello(float livello) {
-    if (eng::SlicedSprite* beer = livelloBirra.Get()) beer->SetDimensions({beer->dimensions().x, startYbirra * livello});
+    if (eng::SlicedSprite* beer = livelloBirra.Get())
+        beer->SetDimensions({beer->dimensions().x, startYbirra * livello});
     if (schiuma) schiuma->transform()->SetPosition(startSchiuma - eng::Vec3{0, (1.0f - livello) * 2.2f, 0});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/text/TextMesh.h"
@@ -17,7 +18,6 @@
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "engine/input/Input.h"
 
 namespace zot {
 namespace {
@@ -105,10 +105,8 @@ void MGBeerSausagesSymbol::SetInput(Input wanted, Character* player) {
     }
     eng::ControllerType kind = eng::ControllerType::Keyboard;
     const std::string name = BeerActionButton(human, InputName(wanted), kind);
-    if (kind == eng::ControllerType::Keyboard)
-        SetLabels(name, true);
-    else if (kind == eng::ControllerType::Joystick)
-        SetLabels({}, false);
+    if (kind == eng::ControllerType::Keyboard) SetLabels(name, true);
+    else if (kind == eng::ControllerType::Joystick) SetLabels({}, false);
 }
 
 void MGBeerSausagesSymbol::SetInputDrink(Character* player, bool animated) {
@@ -156,9 +154,7 @@ void MGBeerSausagesSymbol::Update() {
     }
 }
 
-void MGBeerSausagesSymbol::Destroy(bool success) {
-    StartOnGame(this, DestroyRoutine(this, success));
-}
+void MGBeerSausagesSymbol::Destroy(bool success) { StartOnGame(this, DestroyRoutine(this, success)); }
 
 eng::Routine MGBeerSausagesSymbol::DestroyRoutine(eng::Ref<MGBeerSausagesSymbol> self, bool success) {
     if (!self) co_return;

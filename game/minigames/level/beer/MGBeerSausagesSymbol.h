@@ -23,7 +23,16 @@ class Character;
 class MGBeerSausagesSymbol : public eng::Component {
 public:
     // The names of 0..6 are the names of the input actions the symbol asks for.
-    enum class Input : std::int32_t { Left = 0, Right = 1, Up = 2, Down = 3, Attack0 = 4, Attack1 = 5, Block = 6, RANDOM = 7 };
+    enum class Input : std::int32_t {
+        Left = 0,
+        Right = 1,
+        Up = 2,
+        Down = 3,
+        Attack0 = 4,
+        Attack1 = 5,
+        Block = 6,
+        RANDOM = 7
+    };
 
     eng::Ref<eng::TextMesh> textLabel, textLabelShadow;  // keyboard key names
     eng::Ref<eng::SpriteAnimator> symbol;

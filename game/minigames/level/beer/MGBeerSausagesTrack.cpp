@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
@@ -52,10 +52,8 @@ void MGBeerSausagesTrack::StartOutroDrink() { StartOnGame(this, OutroDrink()); }
 
 void MGBeerSausagesTrack::PlayAt(const std::string& sound) {
     if (sound.empty()) return;
-    if (currentSymbol)
-        AudioManager::PlayOneShot(sound, currentSymbol->gameObject());
-    else
-        AudioManager::PlayOneShot(sound, gameObject());
+    if (currentSymbol) AudioManager::PlayOneShot(sound, currentSymbol->gameObject());
+    else AudioManager::PlayOneShot(sound, gameObject());
 }
 
 float MGBeerSausagesTrack::LaneHeight(float progress) const {
@@ -120,7 +118,8 @@ void MGBeerSausagesTrack::Update() {
         case STATUS::IDLE: LaneStep(false); break;
         case STATUS::EATING:
             _t += dt;
-            if (currentSpeed > 0.0f && _t > (timeNewSymbol + extraTime) / (currentSpeed * 5.0f)) CreateNewSymbol(Input::RANDOM);
+            if (currentSpeed > 0.0f && _t > (timeNewSymbol + extraTime) / (currentSpeed * 5.0f))
+                CreateNewSymbol(Input::RANDOM);
             LaneStep(true);
             ProcessAI();
             SymbolInSuccessArea();
@@ -171,10 +170,8 @@ void MGBeerSausagesTrack::CreateNewSymbol(Input inputType) {
     s->progress = 0.0f;
     s->priority = 0;
     Input in = inputType;
-    if (enableAI)
-        in = Input::Down;
-    else if (inputType == Input::RANDOM)
-        in = static_cast<Input>(eng::Random::Int(0, 4));
+    if (enableAI) in = Input::Down;
+    else if (inputType == Input::RANDOM) in = static_cast<Input>(eng::Random::Int(0, 4));
     if (in == Input::Block) s->SetColorButton({1, 0, 0, 1});
     if (in == Input::Attack1) s->SetColorButton({0, 0, 1, 1});
     if (in == Input::Attack0) s->SetColorButton({0, 1, 0, 1});
@@ -305,10 +302,8 @@ void MGBeerSausagesTrack::ProcessInput(Character* sender, InputState& inputState
         {inputState.attack0, Input::Attack0}, {inputState.attack1, Input::Attack1}, {inputState.block, Input::Block}};
     for (const auto& [state, wanted] : actions) {
         if (state != BS::DOWN || !currentSymbol) continue;
-        if (currentSymbol->input == wanted && canClick)
-            PressOK();
-        else
-            PressKO();
+        if (currentSymbol->input == wanted && canClick) PressOK();
+        else PressKO();
     }
     if (inputState.grab == BS::DOWN) StartDrink();
 }
@@ -317,31 +312,23 @@ void MGBeerSausagesTrack::ProccessInputDirections(InputState& inputState, bool c
     if (moveInputReady) moveVector = inputState.moveVector;
     if (inputState.moveVector.SqrLength() < 1e-10f) moveInputReady = true;
     Input pushed = Input::RANDOM;
-    if (moveVector.z > 0.5f)
-        pushed = Input::Up;
-    else if (moveVector.z < -0.5f)
-        pushed = Input::Down;
-    else if (moveVector.x > 0.5f)
-        pushed = Input::Right;
-    else if (moveVector.x < -0.5f)
-        pushed = Input::Left;
+    if (moveVector.z > 0.5f) pushed = Input::Up;
+    else if (moveVector.z < -0.5f) pushed = Input::Down;
+    else if (moveVector.x > 0.5f) pushed = Input::Right;
+    else if (moveVector.x < -0.5f) pushed = Input::Left;
     if (pushed == Input::RANDOM) return;
     moveInputReady = false;
     moveVector = {};
     if (!currentSymbol) return;
-    if (currentSymbol->input == pushed && canClick)
-        PressOK();
-    else
-        PressKO();
+    if (currentSymbol->input == pushed && canClick) PressOK();
+    else PressKO();
 }
 
 void MGBeerSausagesTrack::ProcessAI() {
     if (!enableAI) return;
     if (MGBeerSausagesSymbol* s = currentSymbol.Get(); s && s->transform()->position().y < AIhitPosition) {
-        if (SymbolInSuccessArea())
-            PressOK();
-        else
-            PressKO();
+        if (SymbolInSuccessArea()) PressOK();
+        else PressKO();
     }
     if (currentSpeed > AI_MaxSpeedBeforeDrink && status == STATUS::EATING) StartOnGame(this, AIDrinkRoutine());
 }

@@ -61,8 +61,8 @@ public:
     eng::Ref<MGBeerSpeedBar> speedBar;  // may be missing
     eng::Ref<MGBeerAnimDirector> animDirector;
     int numKeysOkForBite = 3;
-    eng::Ref<MGBeerBoccale> boccale;  // may be missing
-    float drinkTimePoints = 1.0f;     // seconds of drinking per point
+    eng::Ref<MGBeerBoccale> boccale;                     // may be missing
+    float drinkTimePoints = 1.0f;                        // seconds of drinking per point
     eng::Ref<eng::TextMesh> drinkText, drinkTextShadow;  // may be missing
     int numSuccess = 0, numFail = 0, numExpired = 0;
     int points = 0;

@@ -32,10 +32,8 @@ void Minigame_FLYING_CONTAINER::Enter() {
 }
 
 void Minigame_FLYING_CONTAINER::ProcessInput(Character* sender, InputState& inputState) {
-    if (sender == Quab())
-        QuabInputEvent(inputState);
-    else if (sender == Orvanel())
-        OrvanelInputEvent(inputState);
+    if (sender == Quab()) QuabInputEvent(inputState);
+    else if (sender == Orvanel()) OrvanelInputEvent(inputState);
 }
 
 void Minigame_FLYING_CONTAINER::RunMinigame() {

@@ -19,11 +19,11 @@ class MG_DKdamager;
 
 class MG_DKbivio : public eng::Component {
 public:
-    eng::Ref<eng::Transform> dirTarget;        // where this branch sends damagers
-    eng::Ref<MG_DKdamager> damagerModel;       // what it releases
-    bool genera = false;                       // release one on the next frame
-    eng::Vec2 minMaxRandomGeneration;          // seconds between releases; (0, 0) for none
-    eng::Vec2 minMaxRandomTimeWorking;         // seconds between toggles; (0, 0) for none
+    eng::Ref<eng::Transform> dirTarget;   // where this branch sends damagers
+    eng::Ref<MG_DKdamager> damagerModel;  // what it releases
+    bool genera = false;                  // release one on the next frame
+    eng::Vec2 minMaxRandomGeneration;     // seconds between releases; (0, 0) for none
+    eng::Vec2 minMaxRandomTimeWorking;    // seconds between toggles; (0, 0) for none
     bool working = true;
     float _t = 0.0f, _timeout = 0.0f;
     float _tWorking = 0.0f, _timeoutWorking = 0.0f;

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
-#include "game/items/base/GameElements.h"
+#include "game/core/GameElements.h"
 
 namespace eng {
 class BoxCollider;
@@ -23,8 +23,8 @@ namespace zot {
 class MG_DKdamager : public eng::Component, public IDamageableItem, public IGameElement, public IDamagerItem {
 public:
     float damage = 1.0f;
-    eng::Vec3 direction;  // set by a branch
-    float speed = 1.0f;   // units per second
+    eng::Vec3 direction;                                   // set by a branch
+    float speed = 1.0f;                                    // units per second
     eng::Ref<eng::GameObject> rotate, falling, exploding;  // the rolling, falling and burst pictures
     std::string hitSound;
     eng::Ref<eng::RigidBody> rigidbody;

@@ -277,16 +277,15 @@ void Minigame_SLAPSBURST::ShowButtons() {
 
 void Minigame_SLAPSBURST::HideButtons() { HideSlapPrompts(PromptsOf(*this), true); }
 
-static const auto kReg =
-    eng::Register<Minigame_SLAPSBURST, SlapsburstBrawl>("Minigame_SLAPSBURST")
-        .Field("directExecute", &Minigame_SLAPSBURST::directExecute)
-        .Field("teleportPoint", &Minigame_SLAPSBURST::teleportPoint)
-        .Field("difficultyMultiplier", &Minigame_SLAPSBURST::difficultyMultiplier)
-        .Field("minigameEnemyGO", &Minigame_SLAPSBURST::minigameEnemyGO)
-        .Field("enemyHitEvt", &Minigame_SLAPSBURST::enemyHitEvt)
-        .Field("QuabAttackL", &Minigame_SLAPSBURST::QuabAttackL)
-        .Field("QuabAttackM", &Minigame_SLAPSBURST::QuabAttackM)
-        .Field("OrvanelAttackL", &Minigame_SLAPSBURST::OrvanelAttackL)
-        .Field("OrvanelAttackM", &Minigame_SLAPSBURST::OrvanelAttackM);
+static const auto kReg = eng::Register<Minigame_SLAPSBURST, SlapsburstBrawl>("Minigame_SLAPSBURST")
+                             .Field("directExecute", &Minigame_SLAPSBURST::directExecute)
+                             .Field("teleportPoint", &Minigame_SLAPSBURST::teleportPoint)
+                             .Field("difficultyMultiplier", &Minigame_SLAPSBURST::difficultyMultiplier)
+                             .Field("minigameEnemyGO", &Minigame_SLAPSBURST::minigameEnemyGO)
+                             .Field("enemyHitEvt", &Minigame_SLAPSBURST::enemyHitEvt)
+                             .Field("QuabAttackL", &Minigame_SLAPSBURST::QuabAttackL)
+                             .Field("QuabAttackM", &Minigame_SLAPSBURST::QuabAttackM)
+                             .Field("OrvanelAttackL", &Minigame_SLAPSBURST::OrvanelAttackL)
+                             .Field("OrvanelAttackM", &Minigame_SLAPSBURST::OrvanelAttackM);
 
 }  // namespace zot

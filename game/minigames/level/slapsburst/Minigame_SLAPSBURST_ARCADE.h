@@ -26,7 +26,8 @@ public:
     eng::Ref<eng::GameObject> minigameEnemy;
     eng::Ref<Character> Miniboss;  // the scene's "Miniboss", found by the intro
     eng::Ref<eng::ParticleSystem> windowParticle;
-    std::vector<eng::Ref<eng::GameObject>> WindowsList;  // each with a sprite that breaks; the throw points are not used
+    std::vector<eng::Ref<eng::GameObject>>
+        WindowsList;  // each with a sprite that breaks; the throw points are not used
     eng::Ref<MinigameTrigger> quabTrigger, orvanelTrigger;
     std::vector<eng::Ref<Character>> enemyQueue;  // front first; may be empty
     bool _startAnimationOrvanelAlreadyPerformed = false;

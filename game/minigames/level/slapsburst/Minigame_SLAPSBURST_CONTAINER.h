@@ -24,7 +24,7 @@ class Minigame_SLAPSBURST_CONTAINER : public SlapsburstBrawl {
 public:
     std::vector<eng::Ref<CharacterDrawer>> throwedEnemies;
     eng::Ref<eng::GameObject> minigameEnemy;
-    eng::Ref<eng::ParticleSystem> windowParticle;                  // not used by the yard
+    eng::Ref<eng::ParticleSystem> windowParticle;        // not used by the yard
     std::vector<eng::Ref<eng::GameObject>> WindowsList;  // window i goes with throw point i
     eng::Ref<MinigameTrigger> quabTrigger, orvanelTrigger;
     std::string soundSlaps;  // the looping slaps event

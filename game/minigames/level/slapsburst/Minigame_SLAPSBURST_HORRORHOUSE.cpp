@@ -110,15 +110,13 @@ void Horror::Fail() {
     PunchBothOut(this, [this] { return FistsPunchOut(*this, &Horror::difficulty); });
 }
 
-
-static const auto kReg =
-    eng::Register<Horror, SlapsburstBrawl>("Minigame_SLAPSBURST_HORRORHOUSE")
-        .Field("HorrorHouse", &Horror::HorrorHouse)
-        .Field("vagoncino", &Horror::vagoncino)
-        .Field("minigameEnemy", &Horror::minigameEnemy)
-        .Field("quabTrigger", &Horror::quabTrigger)
-        .Field("orvanelTrigger", &Horror::orvanelTrigger)
-        .Field("difficultyMultiplier", &Horror::difficultyMultiplier)
-        .Field("rideView", &Horror::rideView);
+static const auto kReg = eng::Register<Horror, SlapsburstBrawl>("Minigame_SLAPSBURST_HORRORHOUSE")
+                             .Field("HorrorHouse", &Horror::HorrorHouse)
+                             .Field("vagoncino", &Horror::vagoncino)
+                             .Field("minigameEnemy", &Horror::minigameEnemy)
+                             .Field("quabTrigger", &Horror::quabTrigger)
+                             .Field("orvanelTrigger", &Horror::orvanelTrigger)
+                             .Field("difficultyMultiplier", &Horror::difficultyMultiplier)
+                             .Field("rideView", &Horror::rideView);
 
 }  // namespace zot

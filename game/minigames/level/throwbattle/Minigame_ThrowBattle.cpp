@@ -286,8 +286,7 @@ void Minigame_ThrowBattle::EndBattle() {
         if (!hero) continue;
         ResetAI(hero);
         hero->ToggleNavMeshAgent(true);
-        if (hero->stateMachine)
-            hero->stateMachine->LeaveInputControl(this, &Minigame_ThrowBattle::ProcessGrabInput);
+        if (hero->stateMachine) hero->stateMachine->LeaveInputControl(this, &Minigame_ThrowBattle::ProcessGrabInput);
     }
     if (LevelManager::exists()) LevelManager::instance()->canSwitchCharacters = _originalSwitchableCharacterToggle;
     _entered = false;

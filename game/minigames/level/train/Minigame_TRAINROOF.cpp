@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraManager.h"
@@ -150,12 +150,14 @@ void Minigame_TRAINROOF::SpawnEnemies() {
 
 void Minigame_TRAINROOF::SpawnEnemy() {
     if (enemyTemplates.empty()) return;
-    const auto tpl = enemyTemplates[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(enemyTemplates.size())))].Get();
+    const auto tpl =
+        enemyTemplates[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(enemyTemplates.size())))].Get();
     const eng::Vec3 at = FollowPosition();
-    eng::GameObject* go = tpl ? eng::Instantiate(tpl, at + eng::Vec3::right() * kSweepReach +
-                                                          eng::Vec3::forward() * eng::Random::Float(-5.0f, 5.0f),
-                                                 eng::Quat::identity())
-                              : nullptr;
+    eng::GameObject* go =
+        tpl ? eng::Instantiate(
+                  tpl, at + eng::Vec3::right() * kSweepReach + eng::Vec3::forward() * eng::Random::Float(-5.0f, 5.0f),
+                  eng::Quat::identity())
+            : nullptr;
     Character* c = go ? go->GetComponent<Character>() : nullptr;
     if (!c) {
         if (go) eng::Destroy(go);
@@ -165,7 +167,8 @@ void Minigame_TRAINROOF::SpawnEnemy() {
     eng::GameObject* root = eng::World::FindByName("TrainRoot");
     c->transform()->SetParent(root ? root->transform() : nullptr);
     const float side = (carrozza == 0 || eng::Random::Int(0, 2) == 1) ? kSweepReach : -kSweepReach;
-    c->transform()->SetPosition(at + eng::Vec3::right() * side + eng::Vec3::forward() * eng::Random::Float(-5.0f, 5.0f));
+    c->transform()->SetPosition(at + eng::Vec3::right() * side +
+                                eng::Vec3::forward() * eng::Random::Float(-5.0f, 5.0f));
     SpawnedEnemiesList.emplace_back(c);
 }
 
@@ -341,16 +344,15 @@ void Minigame_TRAINROOF::EndMinigame() {
     SetEnabled(false);
 }
 
-static const auto kRegTrainRoof =
-    eng::Register<Minigame_TRAINROOF, LMinigame>("Minigame_TRAINROOF")
-        .Field("roofDamager", &Minigame_TRAINROOF::roofDamager)
-        .Field("quicktimePerRoof", &Minigame_TRAINROOF::quicktimePerRoof)
-        .Field("cameraFollow", &Minigame_TRAINROOF::cameraFollow)
-        .Field("cameraPos", &Minigame_TRAINROOF::cameraPos)
-        .Field("enemyTemplates", &Minigame_TRAINROOF::enemyTemplates)
-        .Field("quab_hint", &Minigame_TRAINROOF::quab_hint)
-        .Field("orvanel_hint", &Minigame_TRAINROOF::orvanel_hint)
-        .Field("danger_text", &Minigame_TRAINROOF::danger_text)
-        .Method("EndMinigame", &Minigame_TRAINROOF::EndMinigame);
+static const auto kRegTrainRoof = eng::Register<Minigame_TRAINROOF, LMinigame>("Minigame_TRAINROOF")
+                                      .Field("roofDamager", &Minigame_TRAINROOF::roofDamager)
+                                      .Field("quicktimePerRoof", &Minigame_TRAINROOF::quicktimePerRoof)
+                                      .Field("cameraFollow", &Minigame_TRAINROOF::cameraFollow)
+                                      .Field("cameraPos", &Minigame_TRAINROOF::cameraPos)
+                                      .Field("enemyTemplates", &Minigame_TRAINROOF::enemyTemplates)
+                                      .Field("quab_hint", &Minigame_TRAINROOF::quab_hint)
+                                      .Field("orvanel_hint", &Minigame_TRAINROOF::orvanel_hint)
+                                      .Field("danger_text", &Minigame_TRAINROOF::danger_text)
+                                      .Method("EndMinigame", &Minigame_TRAINROOF::EndMinigame);
 
 }  // namespace zot

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/levels/logic/LMinigame.h"
 

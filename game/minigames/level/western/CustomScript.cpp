@@ -60,7 +60,8 @@ eng::Routine Duel1_success::Sequence() {
     if (!w) co_return;
     Face(w.Get(), -1.0f);
     Play(w.Get(), CharacterAnimation::RUN);
-    eng::Tweens::Move(w->transform(), w->transform()->position() + eng::Vec3{-15, 0, 0}, 2.0f).SetEase(eng::Ease::Linear);
+    eng::Tweens::Move(w->transform(), w->transform()->position() + eng::Vec3{-15, 0, 0}, 2.0f)
+        .SetEase(eng::Ease::Linear);
     co_await eng::Seconds(2.0f);
     co_await Game::StopOnPause{};
     if (!w) co_return;
@@ -95,7 +96,8 @@ eng::Routine Duel2_success::Sequence() {
     co_await eng::Seconds(0.1f);
     if (!v) co_return;
     if (h)
-        if (Game* g = Game::instance()) g->StartRoutine(SimulateThrow(h, v->transform()->position() + eng::Vec3{10, 2, 0}));
+        if (Game* g = Game::instance())
+            g->StartRoutine(SimulateThrow(h, v->transform()->position() + eng::Vec3{10, 2, 0}));
     if (v->drawer) v->drawer->SetAnimationClipName(CharacterAnimation::IDLE, "idleNoGun", false);
     PlayClip(v.Get(), "handsOnHead");
     co_await eng::Seconds(0.92f);
@@ -136,8 +138,10 @@ eng::Routine Duel2_success::SimulateThrow(eng::Ref<eng::GameObject> hat, eng::Ve
 
 static const auto kRegBase = eng::Register<CustomScript, eng::Component>("CustomScript");
 static const auto kRegD1f = eng::Register<Duel1_fail, CustomScript>("Duel1_fail");
-static const auto kRegD1s = eng::Register<Duel1_success, CustomScript>("Duel1_success").Field("waitress", &Duel1_success::waitress);
-static const auto kRegD2f = eng::Register<Duel2_fail, CustomScript>("Duel2_fail").Field("vicesceriffo", &Duel2_fail::vicesceriffo);
+static const auto kRegD1s =
+    eng::Register<Duel1_success, CustomScript>("Duel1_success").Field("waitress", &Duel1_success::waitress);
+static const auto kRegD2f =
+    eng::Register<Duel2_fail, CustomScript>("Duel2_fail").Field("vicesceriffo", &Duel2_fail::vicesceriffo);
 static const auto kRegD2s = eng::Register<Duel2_success, CustomScript>("Duel2_success")
                                 .Field("preVicesceriffo", &Duel2_success::preVicesceriffo)
                                 .Field("vicesceriffo", &Duel2_success::vicesceriffo)

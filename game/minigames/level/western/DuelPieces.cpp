@@ -22,10 +22,11 @@ void DuelCrossSight::ShootAnimation() {
         transform()->SetLocalScale({1, 1, 1});
     }
     eng::Ref<eng::Transform> t(transform());
-    twShoot = eng::Tweens::PunchScale(transform(), eng::Vec3{1, 1, 1} * -0.5f, ShootDuration(eng::Time::Scale()), 10, 1.0f)
-                  .OnComplete([t] {
-                      if (t) t->SetLocalScale({1, 1, 1});
-                  });
+    twShoot =
+        eng::Tweens::PunchScale(transform(), eng::Vec3{1, 1, 1} * -0.5f, ShootDuration(eng::Time::Scale()), 10, 1.0f)
+            .OnComplete([t] {
+                if (t) t->SetLocalScale({1, 1, 1});
+            });
 }
 
 void DuelTargetParticle::SetTarget(DuelTarget* target, float radius) {

@@ -14,8 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/core/math/Mathf.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/scene/Resources.h"
@@ -53,7 +53,9 @@ namespace zot {
 
 namespace {
 
-eng::ToolkitSprite* SpriteOf(eng::SpriteAnimator* a) { return a ? a->gameObject()->GetComponent<eng::ToolkitSprite>() : nullptr; }
+eng::ToolkitSprite* SpriteOf(eng::SpriteAnimator* a) {
+    return a ? a->gameObject()->GetComponent<eng::ToolkitSprite>() : nullptr;
+}
 
 void Tint(eng::ToolkitSprite* s, const eng::Color& c) {
     if (s) s->SetColor(c);
@@ -95,11 +97,12 @@ struct Minigame_Duel::Aim {
 };
 
 Minigame_Duel::Aim Minigame_Duel::QuabAim() {
-    return {quabIsPlayer, quabCross.Get(), _startQuabTarget, _endQuabTarget, _tQuab, currentTargetQuab, targetSequenceQuab, true};
+    return {quabIsPlayer, quabCross.Get(),   _startQuabTarget,   _endQuabTarget,
+            _tQuab,       currentTargetQuab, targetSequenceQuab, true};
 }
 Minigame_Duel::Aim Minigame_Duel::OrvanelAim() {
-    return {orvanelIsPlayer,      orvanelCross.Get(),  _startOrvanelTarget,    _endOrvanelTarget, _tOrvanel,
-            currentTargetOrvanel, targetSequenceOrvanel, false};
+    return {orvanelIsPlayer, orvanelCross.Get(),   _startOrvanelTarget,   _endOrvanelTarget,
+            _tOrvanel,       currentTargetOrvanel, targetSequenceOrvanel, false};
 }
 
 // ---- rules ----
@@ -113,7 +116,9 @@ std::vector<int> Minigame_Duel::Shuffle(std::vector<int> ids, int seedValue) {
     return ids;
 }
 
-float Minigame_Duel::TimeBarValue(float time, float limit) { return limit != 0.0f ? eng::Mathf::Clamp01(time / limit) : 0.0f; }
+float Minigame_Duel::TimeBarValue(float time, float limit) {
+    return limit != 0.0f ? eng::Mathf::Clamp01(time / limit) : 0.0f;
+}
 
 std::string Minigame_Duel::TimeLeftText(float time, float limit) {
     char buf[32];
@@ -512,7 +517,8 @@ void Minigame_Duel::UpdateTargetPositions(Aim a) {
 }
 
 void Minigame_Duel::HiglightTargets() {
-    for (auto [cross, plays] : {std::pair{quabCross.Get(), quabIsPlayer}, std::pair{orvanelCross.Get(), orvanelIsPlayer}})
+    for (auto [cross, plays] :
+         {std::pair{quabCross.Get(), quabIsPlayer}, std::pair{orvanelCross.Get(), orvanelIsPlayer}})
         if (plays && cross) Tint(cross->crossShight.Get(), {1, 1, 1, 1});
     quabCrossOnTarget = orvanelCrossOnTarget = false;
     idEnemyAimedQuab = idEnemyAimedOrvanel = -1;
@@ -795,7 +801,9 @@ eng::Routine Minigame_Duel::SuccessAnimation() {
         co_await Game::StopOnPause{};
         if (!self) co_return;
         if ((post = RefAt(enemiesPost, i)) && !hitAnims.empty())
-            PlayClip(post, hitAnims[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(hitAnims.size())))].c_str());
+            PlayClip(
+                post,
+                hitAnims[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(hitAnims.size())))].c_str());
     }
     if (!self) co_return;
     co_await eng::Seconds(1.0f);
@@ -855,7 +863,8 @@ eng::Routine Minigame_Duel::FailAnimation() {
     co_await eng::Seconds(0.3f);
     co_await Game::StopOnPause{};
     if (!self) co_return;
-    auto shoot = [this](Character* hero, int figure, const char* fire, eng::GameObject* gun, const eng::Vec3& muzzleOffset) {
+    auto shoot = [this](Character* hero, int figure, const char* fire, eng::GameObject* gun,
+                        const eng::Vec3& muzzleOffset) {
         if (!hero) return;
         if (!soundShot.empty()) AudioManager::PlayOneShot(soundShot, hero->gameObject());
         if (eng::SpriteAnimator* f = RefAt(enemiesPre, figure)) f->Play(fire);

@@ -155,7 +155,9 @@ public:
     // A shuffle of `ids` by a fresh generator of `seed`: the same seed gives the same order.
     static std::vector<int> Shuffle(std::vector<int> ids, int seed);
     static eng::Vec3 BulletBarPortrait(int p) { return {1100.0f * static_cast<float>(p) + 445.0f, 1460.0f, 0.0f}; }
-    static float BulletIconOffset(int p, int i) { return (p == 0 ? 1.0f : -1.0f) * (70.0f + 60.0f * static_cast<float>(i)); }
+    static float BulletIconOffset(int p, int i) {
+        return (p == 0 ? 1.0f : -1.0f) * (70.0f + 60.0f * static_cast<float>(i));
+    }
     static float TimeBarValue(float time, float timeout);
     static std::string TimeLeftText(float time, float timeout);
     // The failure sequence's survival rule on the heroes' health; false when the sequence ends there

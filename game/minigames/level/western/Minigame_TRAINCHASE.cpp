@@ -123,7 +123,8 @@ void Minigame_TRAINCHASE::ShowRideTouchButtons() {
             btnAcolorOff = off->color();
             btnAoffSprite = off->sprite();
         }
-        for (auto [image, ride] : {std::pair{btnAon.Get(), btnHorseOn.Get()}, std::pair{btnAoff.Get(), btnHorseOff.Get()}}) {
+        for (auto [image, ride] :
+             {std::pair{btnAon.Get(), btnHorseOn.Get()}, std::pair{btnAoff.Get(), btnHorseOff.Get()}}) {
             if (!image) continue;
             image->transform()->SetLocalScale({4.0f, 4.0f, 4.0f});
             image->SetColor(eng::Color::white());
@@ -140,9 +141,10 @@ void Minigame_TRAINCHASE::ShowRideTouchButtons() {
     }
     if (MobileMoveButtons* arrows = touch->mobileMoveButtons.Get()) {
         arrows->SetVisible(true);
-        const std::pair<eng::Transform*, eng::Transform*> places[] = {
-            {btnUp.Get(), btnUpHorseReference.Get()}, {btnDown.Get(), btnDownHorseReference.Get()},
-            {btnLeft.Get(), btnLeftHorseReference.Get()}, {btnRight.Get(), btnRightHorseReference.Get()}};
+        const std::pair<eng::Transform*, eng::Transform*> places[] = {{btnUp.Get(), btnUpHorseReference.Get()},
+                                                                      {btnDown.Get(), btnDownHorseReference.Get()},
+                                                                      {btnLeft.Get(), btnLeftHorseReference.Get()},
+                                                                      {btnRight.Get(), btnRightHorseReference.Get()}};
         for (auto [button, place] : places)
             if (button && place) button->SetPosition(place->position());
     }
@@ -231,7 +233,8 @@ void Minigame_TRAINCHASE::UpdateCharacter(Character* character, Horse* horse, In
 void Minigame_TRAINCHASE::CameraNoise() {
     const float t = static_cast<float>(eng::Time::Now());
     if (eng::Transform* cam = CameraServices::gameCameraHandler())
-        cam->SetLocalPosition(_cameraFixedPosition + eng::Vec3{-(1.0f + std::cos(t)), std::sin(0.4f * t) * std::cos(t), 0});
+        cam->SetLocalPosition(_cameraFixedPosition +
+                              eng::Vec3{-(1.0f + std::cos(t)), std::sin(0.4f * t) * std::cos(t), 0});
 }
 
 void Minigame_TRAINCHASE::Update() {
@@ -256,7 +259,8 @@ void Minigame_TRAINCHASE::Update() {
                 tr->originalPosition =
                     MoveToward(tr->originalPosition, _trainNearTarget, eng::Mathf::Clamp01(0.5f * dt));
             UpdateNearTrain();
-            if (chaseValue < chaseMax - 1.0f && _orvanelState == ORVANEL_STATE::IDLE && _quabState == QUAB_STATE::IDLE) {
+            if (chaseValue < chaseMax - 1.0f && _orvanelState == ORVANEL_STATE::IDLE &&
+                _quabState == QUAB_STATE::IDLE) {
                 state = MINIGAME_STATE::TRAIN_FAR;
                 _trainNearStateTime = 0.0f;
             }
@@ -333,9 +337,9 @@ void Minigame_TRAINCHASE::UpdateBarrels() {
                 SpawnBarrel(itemsToSpawn[0].Get(),
                             {s.x - 1.5f * i, s.y + eng::Random::Float(-0.5f, 0.5f), 1.75f * i - 8.5f});
         } else {
-            eng::GameObject* templ = itemsToSpawn[static_cast<std::size_t>(
-                                                      eng::Random::Int(0, static_cast<int>(itemsToSpawn.size())))]
-                                         .Get();
+            eng::GameObject* templ =
+                itemsToSpawn[static_cast<std::size_t>(eng::Random::Int(0, static_cast<int>(itemsToSpawn.size())))]
+                    .Get();
             Horse* h = eng::Random::Int(0, 100) >= 50 ? quabHorse.Get() : orvanelHorse.Get();
             SpawnBarrel(templ, {s.x, s.y, h ? h->transform()->position().z : s.z});
         }
@@ -440,10 +444,10 @@ eng::Routine Minigame_TRAINCHASE::QuabLadder() {
         const eng::Vec3 p = t->position();
         const float dt = eng::Time::Delta();
         if (p.z > _quabHorseTarget.z + 1.0f)
-            t->SetPosition(p + (eng::Vec3{0, 0, -1} + eng::Vec3{-1, 0, 0} * 0.2f * std::fabs(p.z - _quabHorseTarget.z)) *
-                                   2.0f * dt);
-        else
-            t->SetPosition(MoveToward(p, _quabHorseTarget, eng::Mathf::Clamp01(0.5f * dt)));
+            t->SetPosition(p +
+                           (eng::Vec3{0, 0, -1} + eng::Vec3{-1, 0, 0} * 0.2f * std::fabs(p.z - _quabHorseTarget.z)) *
+                               2.0f * dt);
+        else t->SetPosition(MoveToward(p, _quabHorseTarget, eng::Mathf::Clamp01(0.5f * dt)));
         co_await eng::EndOfFrame;
     }
     if (!self) co_return;
@@ -498,7 +502,8 @@ eng::Routine Minigame_TRAINCHASE::FakeBossRun() {
 
 eng::Routine Minigame_TRAINCHASE::ScrollUp() {
     eng::Ref<Minigame_TRAINCHASE> self(this);
-    if (eng::Transform* cam = CameraServices::gameCameraHandler()) eng::Tweens::LocalMove(cam, _cameraScrollUpTarget, 2.0f);
+    if (eng::Transform* cam = CameraServices::gameCameraHandler())
+        eng::Tweens::LocalMove(cam, _cameraScrollUpTarget, 2.0f);
     co_await eng::Seconds(2.0f);
     if (self) self->ExitFromMinigame();
 }

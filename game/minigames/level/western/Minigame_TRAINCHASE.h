@@ -9,8 +9,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/core/math/Vector.h"
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "game/levels/logic/LMinigame.h"
 
@@ -71,8 +71,8 @@ public:
     // The ride played by touch: where the jump button and the four arrows sit during the ride, the arrows
     // themselves, the jump button's ride images, and the action button's own images with their look as
     // it was before the ride.
-    eng::Ref<eng::Transform> btnJumpHorseReference, btnUpHorseReference, btnDownHorseReference,
-        btnLeftHorseReference, btnRightHorseReference;
+    eng::Ref<eng::Transform> btnJumpHorseReference, btnUpHorseReference, btnDownHorseReference, btnLeftHorseReference,
+        btnRightHorseReference;
     eng::Ref<eng::Transform> btnUp, btnDown, btnLeft, btnRight;
     eng::Ref<eng::PlainSprite> btnHorseOff, btnHorseOn;
     eng::Ref<eng::PlainSprite> btnAoff, btnAon;

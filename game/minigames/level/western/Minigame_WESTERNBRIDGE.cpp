@@ -91,7 +91,8 @@ void Minigame_WESTERNBRIDGE::OnSuccess() {
         if (_playersChangedToken != 0) PlayerManager::gameInstance()->OnChanged.Remove(_playersChangedToken);
         _playersChangedToken = 0;
         if (PlayerManager::IsQuabCPU() && _quab && _quab->commander) _quab->commander->PlugAI("Player/Main");
-        if (PlayerManager::IsOrvanelCPU() && _orvanel && _orvanel->commander) _orvanel->commander->PlugAI("Player/Main");
+        if (PlayerManager::IsOrvanelCPU() && _orvanel && _orvanel->commander)
+            _orvanel->commander->PlugAI("Player/Main");
     }
     LMinigame::OnSuccess();
 }
@@ -198,7 +199,8 @@ void MG_ORVANEL_WESTERNBRIDGE::Do() {
                 if (auto* col = barrel->gameObject()->GetComponent<eng::Collider>()) col->SetEnabled(false);
                 barrel->transform()->SetLocalPosition({3.45f, 0, -0.9f});
                 _state = ORVANEL_AI_STATE::MOVE_TO_BARREL;
-            } else if (!mg->draggableItem && mg->climbableBarrel && mg->climbableBarrel->gameObject()->activeInHierarchy()) {
+            } else if (!mg->draggableItem && mg->climbableBarrel &&
+                       mg->climbableBarrel->gameObject()->activeInHierarchy()) {
                 // The bridge took the barrel over as a step before this frame's look: it is in place.
                 _state = ORVANEL_AI_STATE::MOVE_TO_BARREL;
             }
@@ -232,9 +234,7 @@ void MG_ORVANEL_WESTERNBRIDGE::Do() {
             }
             if (c->transform()->localPosition().x > 53.0f) _state = ORVANEL_AI_STATE::FALL;
             break;
-        case ORVANEL_AI_STATE::FALL:
-            pad.moveVector = eng::Vec3{1, 0, -1};
-            break;
+        case ORVANEL_AI_STATE::FALL: pad.moveVector = eng::Vec3{1, 0, -1}; break;
         case ORVANEL_AI_STATE::END: break;
     }
 }
@@ -242,8 +242,9 @@ void MG_ORVANEL_WESTERNBRIDGE::Do() {
 using QS = MG_QUAB_WESTERNBRIDGE::QUAB_AI_STATE;
 using OS = MG_ORVANEL_WESTERNBRIDGE::ORVANEL_AI_STATE;
 static const bool kRegEnums =
-    (eng::RegisterEnum<QS>("MG_QUAB_WESTERNBRIDGE.QUAB_AI_STATE",
-                           {{"MOVE_TO_BARREL", QS::MOVE_TO_BARREL}, {"DRAG_BARREL", QS::DRAG_BARREL}, {"IDLE", QS::IDLE}}),
+    (eng::RegisterEnum<QS>(
+         "MG_QUAB_WESTERNBRIDGE.QUAB_AI_STATE",
+         {{"MOVE_TO_BARREL", QS::MOVE_TO_BARREL}, {"DRAG_BARREL", QS::DRAG_BARREL}, {"IDLE", QS::IDLE}}),
      eng::RegisterEnum<OS>("MG_ORVANEL_WESTERNBRIDGE.ORVANEL_AI_STATE", {{"WAIT_BARREL", OS::WAIT_BARREL},
                                                                          {"MOVE_TO_BARREL", OS::MOVE_TO_BARREL},
                                                                          {"JUMP_OVER_BARREL", OS::JUMP_OVER_BARREL},

@@ -178,7 +178,6 @@ static const auto kRegHorse = eng::Register<Horse, eng::Component>("ZOT.LVL_TRAI
                                   .Method("Idle", &Horse::Idle)
                                   .Method("Jump", &Horse::Jump);
 
-
 }  // namespace zot::LVL_TRAINCHASE
 
 namespace zot {

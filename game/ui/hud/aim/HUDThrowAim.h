@@ -64,7 +64,7 @@ public:
     bool showCrossair = false;
     bool useMoveVectorCurve = false;
     eng::Curve moveVectorCurve;
-    eng::Ref<Character> targetEnemy;  // the aim sticks to it until the stick is pushed fully
+    eng::Ref<Character> targetEnemy;                  // the aim sticks to it until the stick is pushed fully
     eng::Ref<EnemyThrower> targetThrowTutorialEnemy;  // likewise, a thrower of the village's throw lesson
     eng::Vec3 lastPosition, lastNormal;
 

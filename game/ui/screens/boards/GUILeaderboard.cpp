@@ -9,8 +9,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/platform/Leaderboards.h"
 #include "game/core/Utils.h"
+#include "game/core/platform/Leaderboards.h"
 #include "game/save/GameConfig.h"
 
 namespace zot {
@@ -25,8 +25,8 @@ void GUILeaderboardEntry::SetText(eng::TextMesh* textMesh, const std::string& te
 void GUILeaderboardEntry::SetEntryScore(const eng::LeaderboardEntry& s) {
     SetText(rank.Get(), std::to_string(s.rank));
     SetText(playerName.Get(), s.userName);
-    SetText(score.Get(), scoreType == TYPE::TIME ? Utils::FloatToTimerString(float(s.score) / 100.0f)
-                                                 : std::to_string(s.score));
+    SetText(score.Get(),
+            scoreType == TYPE::TIME ? Utils::FloatToTimerString(float(s.score) / 100.0f) : std::to_string(s.score));
 }
 
 void GUILeaderboardContainer::Open() {
@@ -107,8 +107,8 @@ void GUILeaderboardContainer::hLeaderboardSwitch(GUISelectableElement*) {
 }
 
 static const bool kRegType = (eng::RegisterEnum<GUILeaderboardEntry::TYPE>(
-                                  "GUILeaderboardEntry.TYPE",
-                                  {{"POINTS", GUILeaderboardEntry::TYPE::POINTS}, {"TIME", GUILeaderboardEntry::TYPE::TIME}}),
+                                  "GUILeaderboardEntry.TYPE", {{"POINTS", GUILeaderboardEntry::TYPE::POINTS},
+                                                               {"TIME", GUILeaderboardEntry::TYPE::TIME}}),
                               true);
 
 static const auto kRegEntry = eng::Register<GUILeaderboardEntry, eng::Component>("GUILeaderboardEntry")

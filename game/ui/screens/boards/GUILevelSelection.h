@@ -21,12 +21,12 @@ namespace zot {
 
 class GUILevelButton : public GUIButton {
 public:
-    std::string levelID;     // a level of the progress document
-    int checkPointID = 0;    // 0 starts the level from its start
+    std::string levelID;                            // a level of the progress document
+    int checkPointID = 0;                           // 0 starts the level from its start
     eng::Ref<eng::SpriteRendererBase> levelSprite;  // the board uses a collection sprite, the map a panel
-    std::string overSprite;  // frame shown while selected, in the picture's collection
+    std::string overSprite;                         // frame shown while selected, in the picture's collection
     eng::Ref<eng::GameObject> lockSprite;
-    int index = 0;           // position among the board's unlocked buttons
+    int index = 0;  // position among the board's unlocked buttons
     std::string overrideMinigameSceneName;
 
     // The scene this entry loads: the override when set, else the level's scene (empty for no level).
@@ -49,7 +49,7 @@ private:
 class GUILevelSelectionContainer : public GUIVerticalMenu {
 public:
     eng::Ref<eng::Renderer> layerQuad;
-    std::vector<eng::Ref<GUILevelButton>> levelButtons;  // board order
+    std::vector<eng::Ref<GUILevelButton>> levelButtons;         // board order
     std::vector<eng::Ref<eng::GameObject>> mobileLevelButtons;  // touch layout; scene data only
 
     GUILevelButton* lastButtonUnlocked() const { return _lastButtonUnlocked.Get(); }

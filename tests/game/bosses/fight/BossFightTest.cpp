@@ -16,7 +16,6 @@
 #include "game/ai/AINode.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
-#include "game/ui/hud/HUDManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
@@ -27,6 +26,7 @@
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/ui/hud/HUDManager.h"
 #include "support/EngineFixture.h"
 #include "tests/game/RandomPin.h"
 

@@ -3,14 +3,14 @@
 // power-up and psychic ramps on the body's material.
 #include <gtest/gtest.h>
 
-#include "game/characters/CharacterFixture.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/CameraTestRig.h"
+#include "game/characters/CharacterFixture.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/Game.h"
 
 namespace {

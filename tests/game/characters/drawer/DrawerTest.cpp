@@ -2,12 +2,12 @@
 // unmapped id, scrubbing, still frames, facing in slow motion, the generated shadow and clip lookups.
 #include <gtest/gtest.h>
 
-#include "game/characters/CharacterFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "game/characters/CharacterFixture.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/ZotCONSTS.h"
 
@@ -106,8 +106,8 @@ TEST_F(Drawer, SetAnimationFrameWrapsTruncatesAndLeavesTheAnimatorsStopped) {
         int frame;
     };
     const Case cases[] = {
-        {-1.5f, true, 2},  {-1.5f, false, 0}, {4.0f, true, 0},  {4.0f, false, 0},
-        {2.5f, false, 2},  {-5.5f, true, 2},  {-5.5f, false, 0}, {9.0f, false, 1},
+        {-1.5f, true, 2}, {-1.5f, false, 0}, {4.0f, true, 0},   {4.0f, false, 0},
+        {2.5f, false, 2}, {-5.5f, true, 2},  {-5.5f, false, 0}, {9.0f, false, 1},
     };
     for (const Case& c : cases) {
         d->PlayAnimation(CharacterAnimation::WALK, 0, 0);

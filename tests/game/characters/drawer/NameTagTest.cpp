@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/CameraTestRig.h"
-#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/CharacterFixture.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/drawer/CharacterNameTag.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
@@ -93,7 +93,8 @@ TEST_F(NameTag, ADeadOrInactiveCharacterHasNoPlate) {
 TEST_F(NameTag, ThePlatesStayInThePictureBelowTheHudAndApart) {
     test::CameraRig rig;
     rig.Build({0, 4, 0}, {-30, 0, 0}, {30, 0, 0}, false);
-    zot::Character* heroes[2] = {Spawn("Characters/HERO_QUAB", {0, 0, 0}), Spawn("Characters/HERO_ORVANEL", {0.5f, 0, 0})};
+    zot::Character* heroes[2] = {Spawn("Characters/HERO_QUAB", {0, 0, 0}),
+                                 Spawn("Characters/HERO_ORVANEL", {0.5f, 0, 0})};
     ASSERT_TRUE(heroes[0] && heroes[1]);
     Step(2);
     eng::Renderer* plates[2];

@@ -14,8 +14,8 @@
 #include "game/HeroesLevel.h"
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawerUserDefinedSkinDecorator.h"
-#include "game/enemies/alien/CharacterDrawer_ALIEN.h"
 #include "game/characters/drawer/CharactersSkinsSwitcher.h"
+#include "game/enemies/alien/CharacterDrawer_ALIEN.h"
 #include "game/save/CharacterSkinSetsLibrary.h"
 
 namespace {

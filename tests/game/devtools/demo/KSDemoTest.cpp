@@ -141,9 +141,9 @@ TEST_F(KSDemo, TheCameraZoomsInStepsWithAMarginAndOnlyNonZeroLimitsHold) {
         int to;
         float size;
     };
-    for (const Case c : {Case{2, 14.0f, 1, 14.0f}, Case{2, 12.0f, 0, 9.0f}, Case{2, 19.0f, 2, 18.0f},
-                         Case{1, 21.0f, 2, 18.0f}, Case{1, 9.0f, 1, 14.0f}, Case{1, 7.0f, 0, 9.0f},
-                         Case{0, 16.0f, 1, 14.0f}, Case{0, 15.0f, 0, 9.0f}}) {
+    for (const Case c :
+         {Case{2, 14.0f, 1, 14.0f}, Case{2, 12.0f, 0, 9.0f}, Case{2, 19.0f, 2, 18.0f}, Case{1, 21.0f, 2, 18.0f},
+          Case{1, 9.0f, 1, 14.0f}, Case{1, 7.0f, 0, 9.0f}, Case{0, 16.0f, 1, 14.0f}, Case{0, 15.0f, 0, 9.0f}}) {
         cam->stateOrtho = c.from;
         EXPECT_FLOAT_EQ(cam->NextOrthoSize(c.d), c.size) << c.from << " at " << c.d;
         EXPECT_EQ(cam->stateOrtho, c.to) << c.from << " at " << c.d;

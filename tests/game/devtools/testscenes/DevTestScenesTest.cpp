@@ -41,7 +41,9 @@ TEST_F(DevTestScenes, TheSandboxStopsAtItsCapAndGoesOnWhenAnEnemyIsGone) {
     Step(2);
     zot::LevelManager* level = zot::LevelManager::instance();
     ASSERT_NE(level, nullptr);
-    const auto evil = [&] { return static_cast<int>(level->GetCommandersByFaction(zot::Character::Faction::EVIL).size()); };
+    const auto evil = [&] {
+        return static_cast<int>(level->GetCommandersByFaction(zot::Character::Faction::EVIL).size());
+    };
     auto* box = eng::GameObject::Create("SandBox")->AddComponent<zot::SandBox>();
     box->enemies = {eng::TemplateRef("Characters/ENEMY_BASE")};
     box->spawnPoints = {eng::GameObject::Create("Spawn")->transform()};

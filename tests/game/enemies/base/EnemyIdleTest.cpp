@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "game/enemies/EnemyFixture.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/base/CharacterState_IDLE_ENEMY.h"
 
 namespace {

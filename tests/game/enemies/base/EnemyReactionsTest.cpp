@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "game/enemies/EnemyFixture.h"
 #include "engine/core/Random.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/stats/CharacterStats.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
-#include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LBossFight.h"
+#include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "game/enemies/EnemyFixture.h"
 #include "engine/core/World.h"
-#include "game/characters/stats/CharacterArmor.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/stats/CharacterArmor.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/base/CharacterAttackSelector_ENEMY.h"
 #include "game/enemies/kavrim/CharacterAttackSelector_KAVRIM.h"
 #include "game/enemies/launcher/CharacterStats_LAUNCHER.h"
@@ -45,7 +45,7 @@ TEST_F(EnemySelector, TheSetFollowsWhatTheEnemyHolds) {
         const char* attack;
     };
     const Case cases[] = {
-        {PickableItem::Type::BIG_BOX, "Swing"},  {PickableItem::Type::STICK, "Swing"},
+        {PickableItem::Type::BIG_BOX, "Swing"},   {PickableItem::Type::STICK, "Swing"},
         {PickableItem::Type::SMALL_BOX, "Punch"}, {PickableItem::Type::PAN, "Punch"},
         {PickableItem::Type::TWO_HANDS, "Punch"},
     };
@@ -113,8 +113,7 @@ TEST_F(EnemySelector, TheNamedEnemiesAndTheThrowerLoadCleanly) {
     // The level around them has a complaint of its own (the missing front end); only new kinds count.
     const auto unexplained = [&] {
         int n = 0;
-        for (const std::string& e : errors)
-            n += e.find("Can't find MAIN") == std::string::npos;
+        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
         return n;
     };
     const int before = unexplained();

@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "game/enemies/EnemyFixture.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterSlot.h"
-#include "game/characters/stats/CharacterStats.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/core/GameElements.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/launcher/CharacterState_THROW_LAUNCHER.h"
 #include "game/enemies/launcher/CharacterState_WALK_LAUNCHER.h"
-#include "game/items/base/GameElements.h"
 
 namespace {
 

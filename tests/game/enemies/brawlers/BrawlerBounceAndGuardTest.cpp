@@ -10,11 +10,11 @@
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/core/GameElements.h"
 #include "game/enemies/boxer/states/CharacterState_ATTACK0_BOXER.h"
 #include "game/enemies/boxer/states/CharacterState_BLOCK_BOXER.h"
 #include "game/enemies/ringbrawler/CharacterState_BOUNCE_CADDORO.h"
 #include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
-#include "game/items/base/GameElements.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "game/enemies/EnemyFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteAnimator.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack_CHARGED.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/summoners/CharacterState_HITTED_FORNAXI.h"
 #include "game/enemies/summoners/CharacterState_STUNNED_TELLUMO.h"
 #include "game/enemies/summoners/CharacterStats_TELLUMO.h"

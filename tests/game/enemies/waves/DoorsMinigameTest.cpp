@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/characters/CharacterFixture.h"
-#include "game/levels/logic/LTrigger.h"
 #include "game/enemies/waves/Minigame_Doors.h"
+#include "game/levels/logic/LTrigger.h"
 
 namespace {
 

@@ -218,8 +218,8 @@ TEST(WaveFile, TheMockupConfigHoldsTheThreeAlienTypes) {
 namespace {
 
 TEST(WaveFile, TheShippedWaveFilesReadCleanlyAndAreStoredAsTheWriterWritesThem) {
-    for (const char* path : {"EnemyLevel/LVL01_VILLAGE", "EnemyLevel/LVL02_MARKET", "EnemyLevel/LVL03_ESTATE",
-                             "EnemyLevel/LVL04_CIA"}) {
+    for (const char* path :
+         {"EnemyLevel/LVL01_VILLAGE", "EnemyLevel/LVL02_MARKET", "EnemyLevel/LVL03_ESTATE", "EnemyLevel/LVL04_CIA"}) {
         auto text = eng::Resources::Load<eng::TextResource>(path);
         ASSERT_NE(text, nullptr) << path;
         EnemyFileErrors errors;

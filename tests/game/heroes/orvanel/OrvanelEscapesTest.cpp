@@ -241,12 +241,28 @@ TEST_F(BaseBall, OnlyAPartnersItemComingAtHimFastIsBattedBack) {
     };
     const Case cases[] = {
         {"the partner's item coming at him", [] {}, true},
-        {"going away", [this] { body->SetVelocity({8, 0, 0}); }, false},
-        {"too slow", [this] { body->SetVelocity({-1.5f, 0, 0}); }, false},
+        {"going away",
+         [this] {
+             body->SetVelocity({8, 0, 0});
+         },
+         false},
+        {"too slow",
+         [this] {
+             body->SetVelocity({-1.5f, 0, 0});
+         },
+         false},
         {"lying, not flying", [this] { thrown->state = PickableItem::STATE::PICKABLE; }, false},
         {"his own throw", [this] { thrown->dropper = orvanel; }, false},
-        {"an enemy's throw", [this] { thrown->dropper = Enemy({10, 0, 0}); }, false},
-        {"out of reach", [this] { thrown->transform()->SetPosition({25, 2, 0}); }, false},
+        {"an enemy's throw",
+         [this] {
+             thrown->dropper = Enemy({10, 0, 0});
+         },
+         false},
+        {"out of reach",
+         [this] {
+             thrown->transform()->SetPosition({25, 2, 0});
+         },
+         false},
         {"no stick", [this] { orvanel->interactions->DropAllItems(1.0f); }, false},
     };
     for (const Case& k : cases) {

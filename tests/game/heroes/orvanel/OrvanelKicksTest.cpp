@@ -109,10 +109,12 @@ TEST_F(OrvanelKicks, TheRunKickPaysItsPriceOnceHoweverManyItHits) {
         ASSERT_NE(StartAttack(orvanel, run), nullptr);
         const float price = run->specialChargeNeeded;
         float before = 0.0f;  // the charge of the frame before the first hit
-        ASSERT_TRUE(StepUntil([&] {
-            if (!run->_alreadySubtractedCharge) before = orvanel->stats->specialAttackCharge;
-            return run->_alreadySubtractedCharge;
-        }, 240));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (!run->_alreadySubtractedCharge) before = orvanel->stats->specialAttackCharge;
+                return run->_alreadySubtractedCharge;
+            },
+            240));
         // The first hit's frame pays exactly the price, whatever that frame's hits cost and gave; only the
         // steady refill of one frame may come on top.
         const float refill = zot::GameStats::instance()->specialAttackChargeRate.GetValueByCurrentDifficulty() / 60.0f;

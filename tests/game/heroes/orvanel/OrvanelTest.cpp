@@ -5,9 +5,9 @@
 #include "game/combat/CombatFixture.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
+#include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 #include "game/heroes/orvanel/attacks/CharacterAttackSelector_ORVANEL.h"
 #include "game/heroes/orvanel/attacks/CharacterAttack_SLAPS.h"
-#include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 
 namespace {
 
@@ -82,10 +82,12 @@ TEST_F(OrvanelTest, ASlapSeriesWithoutPressesEndsAfterOneSecondWithoutTheHeavySl
     EXPECT_FLOAT_EQ(slaps->animSpeed(), 8.0f);
     ASSERT_TRUE(StepUntil([&] { return slaps->_state == CharacterAttack::STATE::HIT; }, 60));
     float slapping = 0.0f;
-    ASSERT_TRUE(StepUntil([&] {
-        if (slaps->_state == CharacterAttack::STATE::HIT) slapping = slaps->_attackTime;
-        return slaps->_state != CharacterAttack::STATE::HIT;
-    }, 240));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (slaps->_state == CharacterAttack::STATE::HIT) slapping = slaps->_attackTime;
+            return slaps->_state != CharacterAttack::STATE::HIT;
+        },
+        240));
     EXPECT_NEAR(slapping, 1.0f, 0.1f);
     EXPECT_FALSE(slaps->_doHeavySlap);
 }
@@ -115,10 +117,8 @@ TEST_F(OrvanelTest, BlockTypeFollowsStickAndGrab) {
         block->inputState().moveVector = c.stick;
         block->inputState().grab = c.grab;
         ASSERT_TRUE(block->SelectBestBlockType());
-        if (c.expected)
-            EXPECT_EQ(block->_currentBlock, c.expected);
-        else
-            EXPECT_TRUE(block->_currentBlock == &types->dodgeR || block->_currentBlock == &types->dodgeL);
+        if (c.expected) EXPECT_EQ(block->_currentBlock, c.expected);
+        else EXPECT_TRUE(block->_currentBlock == &types->dodgeR || block->_currentBlock == &types->dodgeL);
         orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
     }
 }

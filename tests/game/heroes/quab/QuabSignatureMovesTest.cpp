@@ -235,7 +235,8 @@ TEST_F(QuabSignatureMoves, TheArmBlockStopsBlowsFromTheFrontOnly) {
         Character* foe = Foe({k.x, 0, 0});
         keys.block = BS::PRESSING;
         quab->SetDirection({1, 0, 0});
-        auto* block = dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        auto* block =
+            dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
         ASSERT_NE(block, nullptr);
         ASSERT_TRUE(block->CanAttack()) << "an arm block";
         const float health = quab->stats->health;
@@ -248,10 +249,8 @@ TEST_F(QuabSignatureMoves, TheArmBlockStopsBlowsFromTheFrontOnly) {
         const bool hurt = quab->stats->health < health;
         EXPECT_EQ(punch->_blocked, k.blocked) << "the attacker learns it was blocked";
         EXPECT_EQ(hurt, !k.blocked);
-        if (k.blocked)
-            EXPECT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr) << "still blocking";
-        else
-            EXPECT_NE(Is<zot::CharacterState_HITTED>(quab), nullptr);
+        if (k.blocked) EXPECT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr) << "still blocking";
+        else EXPECT_NE(Is<zot::CharacterState_HITTED>(quab), nullptr);
         keys = zot::InputState{};
         quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         quab->stats->health = health;
@@ -272,7 +271,8 @@ TEST_F(QuabSignatureMoves, TheBlockTimersRunOnEngineSeconds) {
         zot::InputState* keys = scrum ? nullptr : &Human();
         zot::CharacterState_BLOCK_QUAB::force_Scrum = scrum;
         zot::CharacterState_BLOCK_QUAB::scrum()._tapTime = 0.0f;
-        auto* block = dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        auto* block =
+            dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
         ASSERT_NE(block, nullptr);
         ASSERT_EQ(!block->CanAttack(), scrum);
         zot::CharacterState_BLOCK_QUAB::BlockType* type = block->currentBlock();
@@ -314,7 +314,8 @@ TEST_F(QuabSignatureMoves, TheCounterWindowGivesTheAutoFistOnAPressOrSendsBothRe
         SCOPED_TRACE(press ? "pressed" : "waited out");
         Character* foe = Foe({1.2f, 0, 0});
         quab->SetDirection({1, 0, 0});
-        auto* block = dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        auto* block =
+            dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
         ASSERT_NE(block, nullptr);
         block->StartAutoFistOrDisarmState(foe);
         ASSERT_NE(Is<zot::CharacterState_BLOCK_QUAB_PREATTACKBACK>(quab), nullptr);

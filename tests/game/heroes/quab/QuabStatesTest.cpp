@@ -85,7 +85,8 @@ TEST_F(QuabStates, TheGrabClipFollowsTheItemAndTheItemIsTakenOnThePickFrame) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         zot::PickableItem* item = Item(k.type, quab->GetPosition() + eng::Vec3{1, k.height, 0});
-        auto* grab = dynamic_cast<zot::CharacterState_GRAB_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_GRAB>());
+        auto* grab =
+            dynamic_cast<zot::CharacterState_GRAB_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_GRAB>());
         ASSERT_NE(grab, nullptr);
         grab->SetItem(item);
         EXPECT_EQ(Clip(Anim::GRAB), k.clip);
@@ -121,7 +122,8 @@ TEST_F(QuabStates, AHumansThrowBuildsFromOneAndAHalfToThreeAndFliesWithIt) {
     zot::PickableItem* item = Item(zot::PickableItem::Type::SMALL_BOX, quab->GetPosition());
     ASSERT_TRUE(quab->interactions->PutInHand(item));
     keys->state().grab = BS::PRESSING;
-    auto* thr = dynamic_cast<zot::CharacterState_THROW_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_THROW>());
+    auto* thr =
+        dynamic_cast<zot::CharacterState_THROW_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_THROW>());
     ASSERT_NE(thr, nullptr);
     EXPECT_EQ(Clip(Anim::THROW), "throw_R_charge");
     Step(1);
@@ -143,7 +145,8 @@ TEST_F(QuabStates, AHumansThrowBuildsFromOneAndAHalfToThreeAndFliesWithIt) {
 TEST_F(QuabStates, AComputerLetsGoOnceTheForcePassesItsMark) {
     zot::PickableItem* item = Item(zot::PickableItem::Type::SMALL_BOX, quab->GetPosition());
     ASSERT_TRUE(quab->interactions->PutInHand(item));
-    auto* thr = dynamic_cast<zot::CharacterState_THROW_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_THROW>());
+    auto* thr =
+        dynamic_cast<zot::CharacterState_THROW_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_THROW>());
     ASSERT_NE(thr, nullptr);
     float before = 0.0f;
     int frames = 0;
@@ -193,7 +196,8 @@ TEST_F(QuabStates, TheBlowsDamageChoosesBetweenAFlinchAHeavyHitAndAKnockDown) {
         zot::CharacterAttack::AttackArea area = punch->targetAreas[0];
         area.damage = k.damage;
         area.pushRange = {1, 1};  // a short push from the front, spent at once
-        auto* hit = dynamic_cast<zot::CharacterState_HITTED_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+        auto* hit = dynamic_cast<zot::CharacterState_HITTED_QUAB*>(
+            quab->stateMachine->ChangeState<zot::CharacterState_HITTED>());
         ASSERT_NE(hit, nullptr);
         hit->Initialize(punch, &area);
         if (!k.clip) {
@@ -206,9 +210,9 @@ TEST_F(QuabStates, TheBlowsDamageChoosesBetweenAFlinchAHeavyHitAndAKnockDown) {
             ASSERT_TRUE(StepUntilIdle());
             const float moved = std::abs(quab->GetPosition().x - start.x);
             if (k.heavy)
-                EXPECT_NEAR(moved, zot::CharacterState_HITTED_QUAB::HEAVY_KNOCK_BACK, 0.01f) << "knocked back as it ends";
-            else
-                EXPECT_LT(moved, 0.01f);
+                EXPECT_NEAR(moved, zot::CharacterState_HITTED_QUAB::HEAVY_KNOCK_BACK, 0.01f)
+                    << "knocked back as it ends";
+            else EXPECT_LT(moved, 0.01f);
         }
         quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         quab->transform()->SetPosition(start);
@@ -238,7 +242,8 @@ TEST_F(QuabStates, ADamagersPushPicksTheClipAndSlidesHimOnlyWhenStrong) {
         const eng::Vec3 start = quab->GetPosition();
         // A fast-dying push is spent within a frame; the slow half shows the slide.
         test::PinNextDraw(5, 20, 12.5f);
-        auto* hit = dynamic_cast<zot::CharacterState_HITTED_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+        auto* hit = dynamic_cast<zot::CharacterState_HITTED_QUAB*>(
+            quab->stateMachine->ChangeState<zot::CharacterState_HITTED>());
         ASSERT_NE(hit, nullptr);
         hit->Initialize(lm->genericGroundDamager(), k.push, k.type);
         EXPECT_FALSE(hit->heavyHit());
@@ -253,7 +258,8 @@ TEST_F(QuabStates, ADamagersPushPicksTheClipAndSlidesHimOnlyWhenStrong) {
 }
 
 TEST_F(QuabStates, HisOwnMissedCounterIsAHeavyHit) {
-    auto* hit = dynamic_cast<zot::CharacterState_HITTED_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+    auto* hit =
+        dynamic_cast<zot::CharacterState_HITTED_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_HITTED>());
     ASSERT_NE(hit, nullptr);
     hit->Initialize(quab, quab->direction() * -1.0f, zot::DamagerHitType::STANDARD);
     EXPECT_TRUE(hit->fromAutoFist());

@@ -88,7 +88,8 @@ TEST_F(Quab, HeldByEnemiesHeBreaksFreeAfterQuickPresses) {
         Step(1);
         Pad* keys = test::PlugPad(quab);
         std::vector<Character*> blockers;
-        for (int i = 0; i < k.blockers; ++i) blockers.push_back(Enemy(quab->GetPosition() + eng::Vec3{i ? -1.2f : 1.2f, 0, 0}));
+        for (int i = 0; i < k.blockers; ++i)
+            blockers.push_back(Enemy(quab->GetPosition() + eng::Vec3{i ? -1.2f : 1.2f, 0, 0}));
         auto* held = quab->stateMachine->ChangeState<zot::CharacterState_BLOCKED>();
         auto* own = dynamic_cast<zot::CharacterState_BLOCKED_QUAB*>(held);
         ASSERT_NE(own, nullptr);
@@ -124,7 +125,8 @@ TEST_F(Quab, FourEnemiesAroundAndASpentCoolDownGiveTheScrum) {
         std::vector<Character*> around;
         const eng::Vec3 offsets[] = {{1.5f, 0, 0}, {-1.5f, 0, 0}, {0, 0, 1.5f}, {0, 0, -1.5f}};
         for (int i = 0; i < k.enemies; ++i) around.push_back(Enemy(quab->GetPosition() + offsets[i]));
-        auto* block = dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        auto* block =
+            dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(!block->CanAttack(), k.scrum);
         if (k.scrum) {
@@ -142,13 +144,15 @@ TEST_F(Quab, TheScrumBurstsOutAfterFiveTapsAndTheClockComesBackEvenWhenRefused) 
         zot::QUAB_SCRUM_RULE::cooldown = 0.0f;
         zot::CharacterState_BLOCK_QUAB::force_Scrum = true;
         std::vector<Character*> around{Enemy(quab->GetPosition() + eng::Vec3{1.5f, 0, 0})};
-        auto* block = dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        auto* block =
+            dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
         ASSERT_NE(block, nullptr);
         ASSERT_FALSE(block->CanAttack());
         // The computer-driven hero taps by himself every half second.
         int frames = 0;
         while (Is<zot::CharacterState_BLOCK_QUAB>(quab) && frames < 400) {
-            if (refused && zot::CharacterState_BLOCK_QUAB::scrum()._tapCount == 4) quab->stateMachine->disableChangeState = true;
+            if (refused && zot::CharacterState_BLOCK_QUAB::scrum()._tapCount == 4)
+                quab->stateMachine->disableChangeState = true;
             Step(1);
             ++frames;
             if (quab->stateMachine->disableChangeState) break;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/stats/CharacterStats.h"
-#include "game/heroes/orvanel/OrvanelFixture.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
+#include "game/heroes/orvanel/OrvanelFixture.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 
 namespace {

@@ -21,11 +21,14 @@ class Climbables : public test::CharacterLevel {};
 // Edge from (0, 3, -2) to (0, 3, 2); floor side 1 towards -x, roof side 1.5 towards +x.
 TEST_F(Climbables, PointsFollowTheDepthOfTheAskedPositionAndStopAtTheEnds) {
     auto* e = ClimbRig::Edge<zot::JumpableElement>(0, 3, [](zot::JumpableElement& el) { el.roofOffset = 1.5f; });
-    struct Case { Vec3 at; Vec3 edge; };
+    struct Case {
+        Vec3 at;
+        Vec3 edge;
+    };
     const Case cases[] = {
-        {{9, 0, -7}, {0, 3, -2}},   // in front of the first end
-        {{-4, 8, 1}, {0, 3, 1}},    // only depth counts
-        {{0, 0, 30}, {0, 3, 2}},    // beyond the second end
+        {{9, 0, -7}, {0, 3, -2}},  // in front of the first end
+        {{-4, 8, 1}, {0, 3, 1}},   // only depth counts
+        {{0, 0, 30}, {0, 3, 2}},   // beyond the second end
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.at.z);
@@ -56,7 +59,8 @@ TEST_F(Climbables, TriggerBoxesLineTheEdgeOnTheJumpLayer) {
         test::ExpectVec3(boxes[i]->center(), {0, 0, -2.0f + 0.8f * static_cast<float>(i)});
         test::ExpectVec3(boxes[i]->size(), {2, 1, 0.8f});
     }
-    auto* bare = ClimbRig::Edge<zot::JumpableElement>(0, 3, [](zot::JumpableElement& el) { el.generateTriggersColliders = false; });
+    auto* bare = ClimbRig::Edge<zot::JumpableElement>(
+        0, 3, [](zot::JumpableElement& el) { el.generateTriggersColliders = false; });
     EXPECT_TRUE(bare->gameObject()->GetComponents<eng::BoxCollider>().empty());
     EXPECT_EQ(bare->gameObject()->layer(), jump);
 }
@@ -87,15 +91,19 @@ TEST_F(Climbables, LaddersTakeEveryoneButEnemiesAndKeepClimbersApart) {
     test::ExpectVec3(ladder->GetHintOffset(), {0, -1, 0});
     a->transform()->SetPosition({0, 9.1f, 0});
     EXPECT_TRUE(ladder->CanInteract(a));
-    test::ExpectVec3(ladder->GetHintOffset(), {0, 11, 0}) ;
+    test::ExpectVec3(ladder->GetHintOffset(), {0, 11, 0});
 
     ladder->AddCharacter(a);
     ladder->AddCharacter(a);
     ladder->AddCharacter(b);
     EXPECT_EQ(ladder->characters().size(), 2u);
-    struct Case { float other; float step; bool blocked; };
+    struct Case {
+        float other;
+        float step;
+        bool blocked;
+    };
     const Case cases[] = {
-        {2.9f, 1, true}, {2.9f, -1, false}, {3.0f, 1, false}, {0.0f, 1, false},
+        {2.9f, 1, true},   {2.9f, -1, false}, {3.0f, 1, false},  {0.0f, 1, false},
         {0.0f, -1, false}, {-2.0f, -1, true}, {-2.0f, 1, false}, {2.0f, 0, false},
     };
     b->transform()->SetPosition({0, 5, 0});

@@ -22,8 +22,8 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/core/Game.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/core/Game.h"
 #include "game/heroes/orvanel/attacks/CharacterAttack_SLAPS.h"
 #include "game/heroes/shared/CharacterState_COOPITEM.h"
 #include "game/items/devices/CoopItem.h"
@@ -282,9 +282,9 @@ TEST_F(MarketDevices, TheCarriedBenchHitsAnEnemyItRunsIntoThroughItsCommander) {
     Frames(40, {});  // the lift
     auto enemyTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_BASE");
     ASSERT_TRUE(enemyTemplate);
-    zot::Character* enemy = eng::Instantiate(enemyTemplate, bench->transform()->position() + eng::Vec3{4.0f, 0, -0.5f},
-                                             eng::Quat{})
-                                ->GetComponent<zot::Character>();
+    zot::Character* enemy =
+        eng::Instantiate(enemyTemplate, bench->transform()->position() + eng::Vec3{4.0f, 0, -0.5f}, eng::Quat{})
+            ->GetComponent<zot::Character>();
     ASSERT_NE(enemy, nullptr);
     zot::CharacterCommander_CPU::ToggleInput(enemy, false);
     const float health = enemy->stats->health;

@@ -67,8 +67,8 @@ TEST_F(PoleKick, OnlyThoseTaggedForItAndNeverTheHeavyHeroMayUseIt) {
 TEST_F(PoleKick, NoAttackButtonOfItsUsersDrawsThePoleKick) {
     using G = zot::CharacterAttack::GROUP;
     std::vector<Character*> users{orvanel};
-    for (const char* kind :
-         {"ENEMY_NINJA_BASE", "ENEMY_NINJA_ARMED", "ENEMY_NINJA_LAUNCHER", "ENEMY_NINJA_NUNCHAKU", "ENEMY_SHADOW_NINJA"})
+    for (const char* kind : {"ENEMY_NINJA_BASE", "ENEMY_NINJA_ARMED", "ENEMY_NINJA_LAUNCHER", "ENEMY_NINJA_NUNCHAKU",
+                             "ENEMY_SHADOW_NINJA"})
         users.push_back(EnemyOf(kind, {10, 0, 0}));
     int kicks = 0;
     for (Character* c : users) {

@@ -28,7 +28,11 @@ using zot::PickableItem;
 using St = PickableItem::STATE;
 
 TEST(ItemShadow, OffsetAndAlphaFollowTheHeight) {
-    struct Case { float height; Vec3 offset; float alpha; };
+    struct Case {
+        float height;
+        Vec3 offset;
+        float alpha;
+    };
     const Case cases[] = {
         {0.0f, {0, 0, 0}, 0.15f},
         {1.0f, {-0.3f, 0, -0.09f}, 0.15f},   // 1 - 0.45 is capped at 0.15
@@ -90,7 +94,8 @@ TEST_F(PickableItems, AHeroLightsItUpAndAnEnemyDoesNot) {
 }
 
 TEST_F(PickableItems, ACandidateFartherThanThreeUnitsLosesItInsideTheTrigger) {
-    PickableItem* box = Make("Box", {10, 0, 0}, [](PickableItem&) {}, 5.0f);
+    PickableItem* box = Make(
+        "Box", {10, 0, 0}, [](PickableItem&) {}, 5.0f);
     Step();
     Place(orvanel, {10, 0, 0});
     ASSERT_TRUE(pm->HaveCharacterSomePickableItemsAround(orvanel));
@@ -141,7 +146,14 @@ TEST_F(PickableItems, WhoMayPickWhat) {
     PickableItem* item = Make("Item", {10, 0, 0});
     zot::Character* thug = Thug({-20, 0, 0});
     Step(2);
-    struct Case { T type; By by; bool thugPicks; std::uint32_t heroTags; bool heroHoldsBig; bool hero; };
+    struct Case {
+        T type;
+        By by;
+        bool thugPicks;
+        std::uint32_t heroTags;
+        bool heroHoldsBig;
+        bool hero;
+    };
     const auto can2 = static_cast<std::uint32_t>(Tag::DEFAULT) | static_cast<std::uint32_t>(Tag::CAN_PICK_TWO_HANDS);
     const auto cant = static_cast<std::uint32_t>(Tag::DEFAULT) | static_cast<std::uint32_t>(Tag::CANT_PICK);
     const auto plain = static_cast<std::uint32_t>(Tag::DEFAULT);
@@ -326,7 +338,8 @@ class ThrownItems : public PickableItems {
 protected:
     // The hero holds a fresh box of `health` and throws it along +x in forced flight.
     PickableItem* Throw(float health = 10.0f) {
-        PickableItem* box = Make("Box", orvanel->GetPosition() + Vec3{0.5f, 1, 0}, [&](PickableItem& p) { p.health = health; });
+        PickableItem* box =
+            Make("Box", orvanel->GetPosition() + Vec3{0.5f, 1, 0}, [&](PickableItem& p) { p.health = health; });
         box->SetPickable(orvanel);
         EXPECT_TRUE(orvanel->interactions->PutInHand(box));
         orvanel->interactions->ThrowFirstItem(Vec3{1, 0, 0}, 10.0f);
@@ -355,7 +368,10 @@ TEST_F(ThrownItems, NothingIsHitWithinTheSafeDistanceOfTheThrower) {
     ASSERT_TRUE(orvanel->interactions->PutInHand(box));
     box->Throw({0, 0, 0});
     const float hp = thug->stats->health;
-    struct Case { float throwerX; bool hits; };
+    struct Case {
+        float throwerX;
+        bool hits;
+    };
     for (const Case c : {Case{19.0f, false}, Case{18.6f, false}, Case{18.4f, true}}) {
         orvanel->transform()->SetPosition({c.throwerX, 0, 0});
         box->transform()->SetPosition({20, 1, 0});

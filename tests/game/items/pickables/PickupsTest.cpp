@@ -76,7 +76,8 @@ TEST_F(Pickups, AGrabThatMissesItsFoodEndsInTheIdle) {
         auto* food = Make<zot::ConsumableItem>("Apple", hero->GetPosition() + Vec3{0.5f, 0, 0});
         Step();
         food->SetPickable(hero);
-        auto* grab = dynamic_cast<zot::CharacterState_GRAB*>(hero->stateMachine->ChangeState<zot::CharacterState_GRAB>());
+        auto* grab =
+            dynamic_cast<zot::CharacterState_GRAB*>(hero->stateMachine->ChangeState<zot::CharacterState_GRAB>());
         ASSERT_NE(grab, nullptr);
         grab->SetItem(food);
         food->state = PickableItem::STATE::DEFAULT;  // taken out of reach before the hand closes
@@ -210,7 +211,8 @@ TEST_F(Pickups, APeelBlinksAfterFiveSecondsAndGoesAfterSix) {
 }
 
 TEST_F(Pickups, TheCherryCountdownStandsStillWhilePaused) {
-    auto* cherry = Make<zot::ExplosiveCherry>("Cherry", {10, 0, 0}, [](zot::ExplosiveCherry& c) { c.timerEnabled = true; });
+    auto* cherry =
+        Make<zot::ExplosiveCherry>("Cherry", {10, 0, 0}, [](zot::ExplosiveCherry& c) { c.timerEnabled = true; });
     eng::Ref<PickableItem> ref = cherry;
     zot::Character* thug = Thug({11, 0, 0});
     Step(2);
@@ -273,11 +275,14 @@ TEST_F(Pickups, EveryDropAndItemTemplateLoadsAsItsItem) {
         EXPECT_FALSE(food->statsModifiersOnPick.empty()) << n;
         EXPECT_TRUE(food->drawer) << n;
     }
-    struct Case { const char* path; const char* cls; };
-    for (const Case c : {Case{"Items/Box", "PickableItem"}, Case{"Items/Stick", "PickableItem"}, Case{"Items/Barrel", "PickableItem"},
-                         Case{"Items/Banana", "ConsumableItem_BANANA"}, Case{"Items/Puffin", "ConsumableItem_PUFFIN"},
-                         Case{"Items/AcidCherry", "AcidCherry"}, Case{"Items/ExplosiveCherry", "ExplosiveCherry"},
-                         Case{"Items/Crate", "BreakableItem"}}) {
+    struct Case {
+        const char* path;
+        const char* cls;
+    };
+    for (const Case c : {Case{"Items/Box", "PickableItem"}, Case{"Items/Stick", "PickableItem"},
+                         Case{"Items/Barrel", "PickableItem"}, Case{"Items/Banana", "ConsumableItem_BANANA"},
+                         Case{"Items/Puffin", "ConsumableItem_PUFFIN"}, Case{"Items/AcidCherry", "AcidCherry"},
+                         Case{"Items/ExplosiveCherry", "ExplosiveCherry"}, Case{"Items/Crate", "BreakableItem"}}) {
         eng::GameObject* go = FromTemplate(c.path, {x += 1.5f, 0, 8});
         ASSERT_TRUE(go) << c.path;
         bool found = false;

@@ -224,9 +224,10 @@ TEST_F(Shares, AGroupLeavesEarlyOnlyOnceItsLivingHealthFallsBelowItsShareAndThen
         bool leaves;
     };
     const Case cases[] = {
-        {50, 49.5f, false}, {50, 50.5f, true},  // living health below 100 of 200
-        {150, 99.0f, false},                     // counts as 100: never met while anybody lives
-        {-20, 0.5f, true},                       // counts as 0: the first health lost
+        {50, 49.5f, false},
+        {50, 50.5f, true},    // living health below 100 of 200
+        {150, 99.0f, false},  // counts as 100: never met while anybody lives
+        {-20, 0.5f, true},    // counts as 0: the first health lost
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.percentKill) + " hurt " + std::to_string(c.hurtEach));

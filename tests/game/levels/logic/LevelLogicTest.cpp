@@ -6,31 +6,30 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "game/CameraTestRig.h"
 #include "game/GameLevel.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/BossFightPhase.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
-#include "game/levels/logic/LBossFight.h"
-#include "game/bosses/fight/BossFightPhase.h"
 #include "game/items/devices/InteractiveItem.h"
+#include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
-#include "game/save/Options.h"
-#include "game/camera/CameraManager.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
-#include "game/characters/Character.h"
 #include "game/save/GameConfig.h"
+#include "game/save/Options.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "support/EngineFixture.h"
-#include "support/TestShaders.h"
 #include "support/LevelTestHelpers.h"
+#include "support/TestShaders.h"
 
 namespace {
 
@@ -234,7 +233,7 @@ TEST_F(TriggerModes, ADifficultyCheckpointMovesTheRestartOnlyOnItsDifficultiesAn
         bool easy;       // isEasyCheckpoint, else isMediumCheckpoint
         bool moves;
     };
-    const Case cases[] = {{0, true, true}, {1, true, false}, {2, true, false},
+    const Case cases[] = {{0, true, true},   {1, true, false}, {2, true, false},
                           {0, false, false}, {1, false, true}, {2, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.difficulty) + (c.easy ? " easy" : " medium"));
@@ -380,11 +379,12 @@ TEST_P(BossFightWayOut, LeadsOnWithAnError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BossFightWayOut,
-    ::testing::Values(
-        NothingToFight{"PastTheLastPhase", true, 5, "BossFight Fight: startingPhaseID 5 is not one of its 2 phases (0..1)"},
-        NothingToFight{"NegativeStart", true, -1, "BossFight Fight: startingPhaseID -1 is not one of its 2 phases"},
-        NothingToFight{"NoFightNamed", false, 0,
-                       "LBossFight BOSS: bossFight names no boss fight; going on by GoOnSuccess"}),
+    ::testing::Values(NothingToFight{"PastTheLastPhase", true, 5,
+                                     "BossFight Fight: startingPhaseID 5 is not one of its 2 phases (0..1)"},
+                      NothingToFight{"NegativeStart", true, -1,
+                                     "BossFight Fight: startingPhaseID -1 is not one of its 2 phases"},
+                      NothingToFight{"NoFightNamed", false, 0,
+                                     "LBossFight BOSS: bossFight names no boss fight; going on by GoOnSuccess"}),
     [](const ::testing::TestParamInfo<NothingToFight>& info) { return std::string(info.param.what); });
 
 // The HUD's "go on" arrow, hidden as a scene would author it until the logic shows it.

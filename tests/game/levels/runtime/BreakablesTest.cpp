@@ -91,25 +91,29 @@ TEST_F(BreakablesLevel, RegistryAndFilters) {
 TEST_F(BreakablesLevel, DoubleRaySearches) {
     // Each scene sits on its own depth so the rays (along x, one unit above y = 0) do not meet the others.
     BreakableItem* ahead = Breakable("Ahead", {1.5f, 1, 0});
-    BreakableItem* around = Breakable("Around", {0, 1, 3});       // holds the ray origin
-    BreakableItem* far = Breakable("Far", {3.5f, 1, 6});          // beyond the first ray, within the second
-    BreakableItem* off = Breakable("Off", {1.5f, 1, 9});          // disabled, in front of an enabled one
+    BreakableItem* around = Breakable("Around", {0, 1, 3});  // holds the ray origin
+    BreakableItem* far = Breakable("Far", {3.5f, 1, 6});     // beyond the first ray, within the second
+    BreakableItem* off = Breakable("Off", {1.5f, 1, 9});     // disabled, in front of an enabled one
     off->SetEnabled(false);
     BreakableItem* behindOff = Breakable("BehindOff", {4.5f, 1, 9}, {0.6f, 1, 1});
     BreakableItem* behind = Breakable("Behind", {-1.5f, 1, 12});  // behind the facing
 
-    struct Case { Vec3 from; Vec3 dir; BreakableItem* want; };
+    struct Case {
+        Vec3 from;
+        Vec3 dir;
+        BreakableItem* want;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {1, 0, 0}, ahead},
-        {{0, 0, 0}, {7, 0, 0}, ahead},          // the direction is normalised
-        {{0, 0, 3}, {1, 0, 0}, around},         // found by the second ray
+        {{0, 0, 0}, {7, 0, 0}, ahead},   // the direction is normalised
+        {{0, 0, 3}, {1, 0, 0}, around},  // found by the second ray
         {{0, 0, 6}, {1, 0, 0}, far},
-        {{0, 0, 9}, {1, 0, 0}, behindOff},      // disabled first find: the second ray is tried
+        {{0, 0, 9}, {1, 0, 0}, behindOff},  // disabled first find: the second ray is tried
         {{0, 0, 12}, {1, 0, 0}, nullptr},
         {{0, 0, 12}, {-1, 0, 0}, behind},
-        {{0, 0, 0}, {0, 0, 0}, nullptr},        // a zero direction finds nothing
+        {{0, 0, 0}, {0, 0, 0}, nullptr},  // a zero direction finds nothing
         {{0, 0, 0}, {1e-6f, 0, 0}, nullptr},
-        {{0, 5, 0}, {1, 0, 0}, nullptr},        // passes above
+        {{0, 5, 0}, {1, 0, 0}, nullptr},  // passes above
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.y << "," << c.from.z << " dir " << c.dir.x);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/HeroesLevel.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/minigames/base/MinigameTrigger.h"
 
@@ -212,7 +212,8 @@ TEST_F(Level, GameOverByPlayerMode) {
         {"two computers never lose", Player::CONTROLLER::CPU, true, 0, 0, false},
     };
     for (const Case& c : cases) {
-        if (c.second == Player::CONTROLLER::HUMAN) PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::AUTO);
+        if (c.second == Player::CONTROLLER::HUMAN)
+            PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::AUTO);
         if (c.firstCPU) PlayerManager::Leave(0);
         quab->stats->health = c.quabHealth;
         orvanel->stats->health = c.orvanelHealth;

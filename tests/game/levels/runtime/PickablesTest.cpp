@@ -172,7 +172,7 @@ TEST_F(PickablesLevel, UniquePickable) {
     PickableItem* box = Item("Box");
     EXPECT_FALSE(pm->CheckUniquePickable(box, quab));  // never seen
     pm->InitBind(quab, box);
-    EXPECT_TRUE(pm->CheckUniquePickable(box, quab));    // empty list: unique for anyone
+    EXPECT_TRUE(pm->CheckUniquePickable(box, quab));  // empty list: unique for anyone
     EXPECT_TRUE(pm->CheckUniquePickable(box, orvanel));
     pm->AddCandidateBind(quab, box);
     EXPECT_TRUE(pm->CheckUniquePickable(box, quab));
@@ -218,7 +218,9 @@ TEST_F(PickablesLevel, TwoHandedItemsNeverShareAReach) {
 }
 
 TEST_F(PickablesLevel, EffectiveRatesFollowTheWeakestHero) {
-    struct Case { float quabHP, orvHP, quabSp, orvSp, hp, mana; };
+    struct Case {
+        float quabHP, orvHP, quabSp, orvSp, hp, mana;
+    };
     const Case cases[] = {
         {100, 100, 100, 100, 5, 5},  // everyone fine: stored rates
         {70, 67, 70, 66, 5, 5},      // thresholds are strict

@@ -4,17 +4,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/scene/SceneManager.h"
+#include "game/HeroesLevel.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/input/Input_PLAYER.h"
-#include "game/camera/CameraManager.h"
 #include "game/core/ClassName.h"
 #include "game/localization/Localization.h"
-#include "game/HeroesLevel.h"
 
 namespace {
 
@@ -251,7 +251,8 @@ TEST_F(Playtest, TwoKeyboardPlayersDriveTheirOwnHero) {
     EXPECT_EQ(cm->heroes[1].Get(), orvanel->transform());
 
     const std::string f = std::to_string(NextFrame());
-    ASSERT_TRUE(eng::Input::LoadScriptText(f + " key D down\n" + f + " key LeftArrow down\n" + f + " key Keypad1 down"));
+    ASSERT_TRUE(
+        eng::Input::LoadScriptText(f + " key D down\n" + f + " key LeftArrow down\n" + f + " key Keypad1 down"));
     // The sources are read between their update and the director's hand-on: the debug line shows them.
     Step(1);
     EXPECT_GE(CountLogged("QUAB[PLAYER:0 x=1 z=0 run=OFF a0=OFF"), 1);
@@ -269,7 +270,9 @@ TEST_F(TwoHeroes, KeysWalkRunAndStopBothHeroes) {
         const eng::SpriteClip* k = d ? d->GetCurrentClip() : nullptr;
         return k ? k->name : std::string("-");
     };
-    auto state = [](zot::Character* c) { return c->currentState() ? zot::SimpleClassName(typeid(*c->currentState())) : std::string("-"); };
+    auto state = [](zot::Character* c) {
+        return c->currentState() ? zot::SimpleClassName(typeid(*c->currentState())) : std::string("-");
+    };
     // The first state is the template's entry state itself, before any override.
     EXPECT_EQ(state(quab), "CharacterState_IDLE");
     EXPECT_EQ(clip(quab), "quab_idle");

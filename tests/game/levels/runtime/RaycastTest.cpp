@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterFixture.h"
-#include "game/levels/runtime/LevelManager.h"
-#include "game/levels/runtime/RayCastManager.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/items/devices/InteractiveItem.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/RayCastManager.h"
 
 namespace {
 
@@ -45,13 +45,17 @@ TEST_F(RaycastLevel, GroundBelowOnlyOnGroundLayers) {
     Box("Prop", {3, 1, 0}, {1, 1, 1}, zot::ZotCONSTS::Get().LAYER_DEFAULT);
     Box("Ledge", {40, 2.5f, 0}, {2, 1, 2}, Ground());
 
-    struct Case { Vec3 from; Vec3 want; bool hit; };
+    struct Case {
+        Vec3 from;
+        Vec3 want;
+        bool hit;
+    };
     const Case cases[] = {
-        {{0, 5, 0}, {0, 0, 0}, true},       // straight onto the floor
-        {{3, 5, 0}, {3, 0, 0}, true},       // the prop is not ground: seen through
-        {{40, 50, 0}, {40, 3, 0}, true},    // 47 down onto the ledge
-        {{40, 120, 0}, {40, 120, 0}, false},// the ledge is 117 down: beyond the 100-unit probe
-        {{20, 5, 0}, {20, 5, 0}, false},    // over a hole: the point itself
+        {{0, 5, 0}, {0, 0, 0}, true},         // straight onto the floor
+        {{3, 5, 0}, {3, 0, 0}, true},         // the prop is not ground: seen through
+        {{40, 50, 0}, {40, 3, 0}, true},      // 47 down onto the ledge
+        {{40, 120, 0}, {40, 120, 0}, false},  // the ledge is 117 down: beyond the 100-unit probe
+        {{20, 5, 0}, {20, 5, 0}, false},      // over a hole: the point itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from.x);
@@ -75,13 +79,16 @@ TEST_F(RaycastLevel, RoofStartsFourTenthsUp) {
 
 TEST_F(RaycastLevel, GroundAheadAlongAPlanarDirection) {
     Box("Wall", {2.5f, 0, 0}, {1, 4, 4}, Ground());  // faces x = 2
-    struct Case { eng::Vec2 dir; Vec3 want; };
+    struct Case {
+        eng::Vec2 dir;
+        Vec3 want;
+    };
     const Case cases[] = {
-        {{3, 0}, {2, 0, 0}},         // long enough: reaches the wall
-        {{1.5f, 0}, {0, 0, 0}},      // stops short: the point
-        {{-3, 0}, {0, 0, 0}},        // the other way: nothing
-        {{0, 0}, {0, 0, 0}},         // no direction
-        {{1e-6f, 0}, {0, 0, 0}},     // below the length that counts as a direction
+        {{3, 0}, {2, 0, 0}},      // long enough: reaches the wall
+        {{1.5f, 0}, {0, 0, 0}},   // stops short: the point
+        {{-3, 0}, {0, 0, 0}},     // the other way: nothing
+        {{0, 0}, {0, 0, 0}},      // no direction
+        {{1e-6f, 0}, {0, 0, 0}},  // below the length that counts as a direction
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir.x);

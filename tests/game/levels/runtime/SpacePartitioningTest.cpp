@@ -8,9 +8,9 @@
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshSource.h"
+#include "game/HeroesLevel.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
-#include "game/HeroesLevel.h"
 #include "game/levels/runtime/SpacePartitioning.h"
 
 namespace {

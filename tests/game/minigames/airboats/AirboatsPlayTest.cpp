@@ -97,7 +97,7 @@ TEST_F(AirboatsMatch, ABoxHitsOneBoatOnceAndFloatsAgainWhereItCameToRest) {
     EXPECT_TRUE(exploded);
     EXPECT_TRUE(sank);
     EXPECT_EQ(box->state, BS::FLOATING);
-    EXPECT_EQ(me->hp, hp - 1);  // one hit for the flight
+    EXPECT_EQ(me->hp, hp - 1);                                // one hit for the flight
     EXPECT_NEAR(box->transform()->position().y, 0.4f, 0.3f);  // on the water
     // The same box, with one hit left, is used up by the next boat it strikes.
     box->hp = 1;

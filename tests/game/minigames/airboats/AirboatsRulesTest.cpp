@@ -23,13 +23,12 @@ TEST(AirboatsRules, EndCondition) {
         int humanOut, out, boats, humans;
         bool ends;
     } cases[] = {
-        {2, 2, 4, 2, true},   // both people out: the two computer boats still afloat do not matter
-        {1, 2, 4, 2, false},  // one person and one computer out of four
-        {0, 3, 4, 1, true},   // one boat left
-        {1, 1, 4, 1, true},   // the only person is out
-        {0, 0, 4, 0, true},   // nobody plays: over on the first running frame
-        {0, 2, 4, 1, false},
-        {1, 1, 2, 2, true},   // two boats, one out
+        {2, 2, 4, 2, true},                       // both people out: the two computer boats still afloat do not matter
+        {1, 2, 4, 2, false},                      // one person and one computer out of four
+        {0, 3, 4, 1, true},                       // one boat left
+        {1, 1, 4, 1, true},                       // the only person is out
+        {0, 0, 4, 0, true},                       // nobody plays: over on the first running frame
+        {0, 2, 4, 1, false}, {1, 1, 2, 2, true},  // two boats, one out
     };
     for (const Case& c : cases)
         EXPECT_EQ(MGAirboats::EndConditionHolds(c.humanOut, c.out, c.boats, c.humans), c.ends)
@@ -51,11 +50,9 @@ TEST(AirboatsRules, AtMostOneAchievementForAPersonsBoat) {
         const char* earns;
     } cases[] = {
         {false, 5, 5, false, "ACHIEVEMENT_32"},  // survived without driving forward, even untouched
-        {false, 2, 5, false, "ACHIEVEMENT_32"},
-        {false, 5, 5, true, "ACHIEVEMENT_33"},   // drove forward, untouched
-        {false, 3, 5, true, nullptr},
-        {false, 0, 5, false, nullptr},            // out
-        {true, 5, 5, false, nullptr},             // the computer earns nothing
+        {false, 2, 5, false, "ACHIEVEMENT_32"}, {false, 5, 5, true, "ACHIEVEMENT_33"},  // drove forward, untouched
+        {false, 3, 5, true, nullptr},           {false, 0, 5, false, nullptr},          // out
+        {true, 5, 5, false, nullptr},                                                   // the computer earns nothing
     };
     for (const Case& c : cases) {
         const char* got = MGAirboats::AchievementFor(c.cpu, c.hp, c.maxHP, c.forward);
@@ -69,7 +66,7 @@ TEST(AirboatsRules, HitPointsByModeAndDifficulty) {
         bool party;
         int difficulty, id;
         float hp;
-    } cases[] = {{true, 0, 0, 5}, {true, 2, 3, 5},  {false, 0, 0, 6}, {false, 0, 3, 1}, {false, 1, 0, 6},
+    } cases[] = {{true, 0, 0, 5},  {true, 2, 3, 5},  {false, 0, 0, 6}, {false, 0, 3, 1}, {false, 1, 0, 6},
                  {false, 1, 3, 2}, {false, 2, 0, 4}, {false, 2, 3, 2}, {false, 7, 0, 3}};
     for (const Case& c : cases)
         EXPECT_EQ(Boat::StartingHp(c.party, c.difficulty, c.id, 3), c.hp) << c.party << c.difficulty << c.id;

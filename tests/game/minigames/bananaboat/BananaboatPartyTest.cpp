@@ -68,8 +68,8 @@ BananaboatObstacle* Target(const Bananaboat& b, const MGBananaboat_Player& me) {
     for (const auto& r : b.Obstacles) {
         BananaboatObstacle* o = r.Get();
         if (!Live(o) || !o->CanBeRepaired() || !o->canBeRepairedByQuab) continue;
-        if (!best || std::fabs(o->transform()->localPosition().x - x) <
-                         std::fabs(best->transform()->localPosition().x - x))
+        if (!best ||
+            std::fabs(o->transform()->localPosition().x - x) < std::fabs(best->transform()->localPosition().x - x))
             best = o;
     }
     return best;
@@ -100,8 +100,8 @@ TEST_P(BananaboatParty, OnePlayerBalancesAndRepairsAgainstThreeComputersToTheRes
                     me = bp;
                     boat = bp->myBoat;
                 }
-        const bool playing = game != nullptr && game->isStarted && !game->isEnded && me != nullptr &&
-                             boat != nullptr && boat->isGoing();
+        const bool playing =
+            game != nullptr && game->isStarted && !game->isEnded && me != nullptr && boat != nullptr && boat->isGoing();
         // Two seconds into the race a leak opens on the left of the player's boat, whatever the draw of
         // the unlucky events: there is always something for the player to repair.
         if (playing && !leakOpened && ++sailed == 100) {
@@ -145,9 +145,8 @@ TEST_P(BananaboatParty, OnePlayerBalancesAndRepairsAgainstThreeComputersToTheRes
             if (o) {
                 toward = o->transform()->localPosition().x - x;
             } else {
-                const float lean = std::fabs(boat->_bananasBalance) > std::fabs(boat->balance)
-                                       ? boat->_bananasBalance
-                                       : boat->balance;
+                const float lean =
+                    std::fabs(boat->_bananasBalance) > std::fabs(boat->balance) ? boat->_bananasBalance : boat->balance;
                 if (std::fabs(lean) > 0.0666f) toward = lean;  // the weight lies left: walk right
             }
             if (toward > 0.0f) Hold({SDL_SCANCODE_D});

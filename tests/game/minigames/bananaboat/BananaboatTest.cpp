@@ -33,7 +33,8 @@ TEST(BananaboatDisplay, ColourOfAShare) {
     struct Case {
         float f, r, g;
     };
-    for (const Case& c : {Case{0.0f, 1, 0}, Case{0.5f, 1, 0.5f}, Case{0.8f, 0.4f, 1}, Case{0.7f, 0.6f, 1}, Case{1.0f, 0, 1}}) {
+    for (const Case& c :
+         {Case{0.0f, 1, 0}, Case{0.5f, 1, 0.5f}, Case{0.8f, 0.4f, 1}, Case{0.7f, 0.6f, 1}, Case{1.0f, 0, 1}}) {
         const eng::Color col = zot::MGBananaboat_UI_Boat::ColorOf(c.f);
         EXPECT_NEAR(col.r, c.r, 1e-5f) << c.f;
         EXPECT_NEAR(col.g, c.g, 1e-5f) << c.f;
@@ -126,7 +127,7 @@ TEST_F(BananaboatScene, ALeanSlidesThePilesAndBananasFallOnlyOnceTheSignHasBeenU
         ++frames;
     }
     ASSERT_LT(frames, 600) << "no pile reached its edge";
-    EXPECT_GT(boat->balance, 1.0f);  // two characters at the end: the balance passes 1 ...
+    EXPECT_GT(boat->balance, 1.0f);                             // two characters at the end: the balance passes 1 ...
     EXPECT_NEAR(boat->zRotation(), boat->maxZRotation, 1e-4f);  // ... the tilt stays capped
     EXPECT_FALSE(boat->rightDangerSign->gameObject()->activeSelf());
     Step(15);  // a quarter of a second: still inside the grace time

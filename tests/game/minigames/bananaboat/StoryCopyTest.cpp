@@ -85,7 +85,8 @@ TEST_F(StoryCopy, TheBananaBoatLeavesByArrivalOrByLosingItsBananas) {
                            for (auto& pile : boat->BaNanaList) pile->bananaQuantity = 2;
                            for (auto& w : boat->leftObstacles) {
                                zot::BananaboatObstacle* o = w->myObstacle.Get();
-                               if (o->obstacleType != zot::BananaboatObstacle::BananaboatObstacleType::KLEE_BOMB) continue;
+                               if (o->obstacleType != zot::BananaboatObstacle::BananaboatObstacleType::KLEE_BOMB)
+                                   continue;
                                o->canBeRepairedByQuab = o->canBeRepairedByOrvanel = false;
                                o->growOverTime = false;
                                o->maxDuration = 1000;

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/base/MGPlayer.h"
@@ -86,8 +86,8 @@ TEST_F(MinigameBase, PlacesAreACompetitionRanking) {
         std::vector<int> scores;
         std::vector<int> places;
     };
-    for (const Case& c : {Case{{10, 10, 7, 3}, {0, 0, 2, 3}}, Case{{9, 5, 5, 5}, {0, 1, 1, 1}},
-                          Case{{3, 7, 10, 10}, {3, 2, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{10, 10, 7, 3}, {0, 0, 2, 3}}, Case{{9, 5, 5, 5}, {0, 1, 1, 1}}, Case{{3, 7, 10, 10}, {3, 2, 0, 0}}}) {
         auto* mg = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
         std::vector<zot::MGPlayer*> players;
         for (int i = 0; i < 4; ++i) players.push_back(Competitor(i, c.scores[i]));
@@ -121,7 +121,9 @@ TEST_F(MinigameBase, TheVictoryRuleFollowsWhoIsHumanAndIsDecidedOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Slots({{CT::HUMAN, CH::QUAB}, {c.human1 ? CT::HUMAN : CT::CPU, CH::ORVANEL}, {CT::CPU, CH::QUAB_ALT},
+        Slots({{CT::HUMAN, CH::QUAB},
+               {c.human1 ? CT::HUMAN : CT::CPU, CH::ORVANEL},
+               {CT::CPU, CH::QUAB_ALT},
                {CT::CPU, CH::ORVANEL_ALT}});
         auto* mg = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
         mg->IsPartyGame = c.party;

@@ -276,7 +276,8 @@ TEST_F(SelectionArrow, TheRingShowsOneSegmentPerSelectorInItsColour) {
     arrow->border_1_renderers = {segment()};
     arrow->border_1_renderers_glow = {segment()};
     arrow->border_2_renderers = {segment(), segment()};
-    arrow->border_2_renderers_glow = {segment(), segment(), segment()};  // longer than its ring: walked as far as there are players
+    arrow->border_2_renderers_glow = {segment(), segment(),
+                                      segment()};  // longer than its ring: walked as far as there are players
     Step();
     EXPECT_TRUE(arrow->unselected_root->activeSelf());
     zot::MGPlayer* p0 = Player(0);

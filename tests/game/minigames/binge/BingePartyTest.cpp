@@ -75,8 +75,7 @@ Want Wanted(const MGBinge& contest, const MGBinge_Player& me) {
     } else if (me.state == PS::SELECTING) {
         const zot::MGBinge_Food* dish = me.selectedFood.Get();
         const int next = me.iSelection + 1;
-        if (!dish || !dish->gameObject()->activeSelf() || next >= static_cast<int>(dish->ButtonTypes.size()))
-            return w;
+        if (!dish || !dish->gameObject()->activeSelf() || next >= static_cast<int>(dish->ButtonTypes.size())) return w;
         w.press = true;
         w.button = dish->ButtonTypes[static_cast<std::size_t>(next)];
         w.grabs = next + 1 == static_cast<int>(dish->ButtonTypes.size());
@@ -139,7 +138,8 @@ TEST_P(BingeParty, OnePlayerAnswersThePromptsAgainstThreeComputersToTheResults) 
         if (contest != nullptr && contest->isEnded && scores.empty()) {
             scores.assign(contest->playerList.size(), -1);
             for (const auto& p : contest->playerList) {
-                if (p->id >= 0 && p->id < static_cast<int>(scores.size())) scores[static_cast<std::size_t>(p->id)] = p->score;
+                if (p->id >= 0 && p->id < static_cast<int>(scores.size()))
+                    scores[static_cast<std::size_t>(p->id)] = p->score;
                 cpus += p->GetPlayer() && p->GetPlayer()->isCPU() ? 1 : 0;
             }
         }

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "game/save/GameConfig.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/minigames/football/MGFootball.h"
+#include "game/save/GameConfig.h"
 #include "support/LogicLevelRun.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(PlaceholderInALevel, TheCopyLeavesItsItemBySuccessOrByFailure) {
         EXPECT_FALSE(item->minigameCopy->IsPartyGame);
         EXPECT_EQ(zot::Minigame::currentMinigame.Get(), item->minigameCopy.Get());
         item->minigameCopy->playerVictory = won;  // the game's verdict, which a real game reaches itself
-        Step(60 * 4 + 60);  // four seconds of placeholder, then the story exit's fade
+        Step(60 * 4 + 60);                        // four seconds of placeholder, then the story exit's fade
         EXPECT_EQ(Current(), won ? "TR_CHECK" : "TR_START") << won;
         EXPECT_EQ(item->minigameCopy.Get(), nullptr);
         EXPECT_EQ(zot::LMinigame::current(), nullptr);

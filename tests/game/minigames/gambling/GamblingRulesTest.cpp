@@ -85,13 +85,12 @@ TEST(GamblingRules, TheEndAfterAResult) {
         bool clockOut;
         S end;
     } cases[] = {
-        {{3, 2, 1, 0}, false, S::CHECKRESULT},
-        {{10, 2, 1, 0}, false, S::WIN},
-        {{2, 10, 1, 0}, false, S::GAMEOVER},     // another team reached the points first
-        {{11, 10, 0, 0}, false, S::WIN},         // the first listed team is examined first
-        {{3, 2, 1, 0}, true, S::WIN},            // the clock is out: the game ends, the first team leads
-        {{3, 3, 1, 0}, true, S::WIN},            // or ties
-        {{1, 4, 1, 0}, true, S::GAMEOVER},       // another leads: no WIN for the first team
+        {{3, 2, 1, 0}, false, S::CHECKRESULT}, {{10, 2, 1, 0}, false, S::WIN},
+        {{2, 10, 1, 0}, false, S::GAMEOVER},  // another team reached the points first
+        {{11, 10, 0, 0}, false, S::WIN},      // the first listed team is examined first
+        {{3, 2, 1, 0}, true, S::WIN},         // the clock is out: the game ends, the first team leads
+        {{3, 3, 1, 0}, true, S::WIN},         // or ties
+        {{1, 4, 1, 0}, true, S::GAMEOVER},    // another leads: no WIN for the first team
         {{-2, -1, -1, -3}, true, S::GAMEOVER},
     };
     for (const Case& c : cases)
@@ -122,7 +121,9 @@ TEST(GamblingComputer, CheatDelay) {
         int difficulty;
         float delay;
     } cases[] = {
-        {1, 1.1f, false, true, 1, inf}, {3, 1.1f, false, true, 1, inf}, {4, 1.1f, false, true, 1, inf},
+        {1, 1.1f, false, true, 1, inf},
+        {3, 1.1f, false, true, 1, inf},
+        {4, 1.1f, false, true, 1, inf},
         {2, 1.1f, false, true, 0, 1.1f},             // the party ignores difficulty
         {2, 1.1f, true, true, 1, 1.1f - 0.1666f},    // a person for partner: sooner
         {2, 1.1f, false, false, 0, 1.1f + 0.3666f},  // an easy story game: later
@@ -151,7 +152,7 @@ TEST(GamblingComputer, PointingStick) {
 
 TEST(GamblingTable, CheatToWinAndArrowMarks) {
     using Table = zot::MG08TableInterface;
-    EXPECT_FALSE(Table::CanCheatToWin({R, ST, C, TR}, R));  // one of its type
+    EXPECT_FALSE(Table::CanCheatToWin({R, ST, C, TR}, R));   // one of its type
     EXPECT_FALSE(Table::CanCheatToWin({ST, ST, C, TR}, R));  // none
     EXPECT_TRUE(Table::CanCheatToWin({R, ST, R, TR}, R));
     // Seats 0 and 2 laid rhombus on places 1 and 3: the arrows of the other seats' places mark it.
@@ -171,7 +172,7 @@ TEST(GamblingCards, JumpAndShadow) {
     EXPECT_EQ(Shadow::ShadowPosition({0, 0, -1}), eng::Vec3(0, 0, -0.8f));
     EXPECT_NEAR(Shadow::ShadowPosition({0, 2, -0.666f}).y, 3, 1e-4f);  // pushed from the origin by the height
     EXPECT_FLOAT_EQ(Shadow::ShadowAlpha(0.4f, 0), 0.4f);
-    EXPECT_FLOAT_EQ(Shadow::ShadowAlpha(0.4f, 2), 0.4f);      // never above the start
+    EXPECT_FLOAT_EQ(Shadow::ShadowAlpha(0.4f, 2), 0.4f);       // never above the start
     EXPECT_FLOAT_EQ(Shadow::ShadowAlpha(0.4f, -50), 0.0666f);  // nor below the floor
     EXPECT_FLOAT_EQ(Shadow::ShadowScale(0), 2);
     EXPECT_EQ(zot::MG08_Character::PrefixOf("quab_body_rest_00"), "quab");

@@ -8,14 +8,14 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
-#include "game/core/Main.h"
-#include "game/ui/menu/GUIFX.h"
-#include "engine/text/TextMesh.h"
-#include "game/localization/Localization.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
+#include "game/core/Main.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/minigames/party/PartyGameMenuPanels.h"
 #include "game/minigames/party/PartyGame_MinigameSelection.h"
+#include "game/ui/menu/GUIFX.h"
 #include "support/DirectLevelRun.h"
 #include "support/HeldKey.h"
 
@@ -41,7 +41,7 @@ protected:
         zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SINGLE;
         EXPECT_TRUE(eng::SceneManager::LoadScene("MG_PARTYGAME"));
         Run(5);
-        Tap(SDL_SCANCODE_G);  // joins
+        Tap(SDL_SCANCODE_G);        // joins
         Tap(SDL_SCANCODE_G, 2, 0);  // takes the hero: everybody is ready, the carousel opens
         eng::GameObject* go = eng::World::FindByName("MinigameSelection");
         auto* c = go ? go->GetComponent<PartyGame_MinigameSelection>() : nullptr;
@@ -134,7 +134,8 @@ TEST_F(Carousel, ClosedDuringItsIntroOrAStepItTurnsAgainWhenReopened) {
         const auto* centre = c->minigamePreviewList[0].Get();
         Tap(SDL_SCANCODE_D, 5, 20);
         EXPECT_NE(c->minigamePreviewList[0].Get(), centre) << "the carousel turns";
-        EXPECT_FLOAT_EQ(c->minigamePreviewList[0]->transform()->localScale().x, PartyGame_MinigameSelection::CENTRE_SCALE);
+        EXPECT_FLOAT_EQ(c->minigamePreviewList[0]->transform()->localScale().x,
+                        PartyGame_MinigameSelection::CENTRE_SCALE);
         zot::PartyGameManager::DestroyInstance();
     }
 }

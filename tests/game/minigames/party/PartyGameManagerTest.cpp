@@ -43,8 +43,8 @@ TEST_F(PartyChain, AChainPlaysDistinctScenesOfTheListThenTheFinalResults) {
     EXPECT_EQ(PartyGameManager::instance(), m);
     std::vector<std::string> progress;
     for (int i = 0; i < 3; ++i) {
-        progress.push_back(std::to_string(m->minigameChainLenght - static_cast<int>(m->partyameSceneList.size())) + "/" +
-                           std::to_string(m->minigameChainLenght));
+        progress.push_back(std::to_string(m->minigameChainLenght - static_cast<int>(m->partyameSceneList.size())) +
+                           "/" + std::to_string(m->minigameChainLenght));
         m->LoadNextScene();
     }
     const std::vector<std::string> loaded = Loaded();

@@ -129,7 +129,7 @@ TEST_F(ChorusPlay, OneKeyboardPlayerAndThreeComputersPlayEveryLayoutInThePartyCh
             maze->randomConfigFilesCount = 0;
             maze->obstaclesConfigFile = round++;
         });
-        Tap(SDL_SCANCODE_G);  // confirms the hero; the countdown starts the chain
+        Tap(SDL_SCANCODE_G);                  // confirms the hero; the countdown starts the chain
         test::HoldKey(true, SDL_SCANCODE_X);  // answers each tutorial card; no key of the maze
         struct Result {
             bool humanWon = false, ended = false;

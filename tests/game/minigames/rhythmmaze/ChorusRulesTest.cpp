@@ -41,7 +41,7 @@ TEST(ChorusLayout, ReadsRowsTopFirstWithEitherLineEndAndRefusesHalfLayouts) {
         {Rows("7", "\r\n", true), true, 7},
         {Rows(" -2 ", "", false), true, -2},
         {Rows("+5", "\n", false), true, 5},
-        {Rows("x", "\n", true), false, 0},   // not an integer
+        {Rows("x", "\n", true), false, 0},    // not an integer
         {Rows("1.5", "\n", true), false, 0},  // nor this
         {"0,0,0", false, 0},                  // too few
         {"", false, 0},
@@ -141,7 +141,8 @@ TEST_F(ChorusGraph, PathsLeanToTheGoalStepAroundObstaclesAndFailWhereNoneLeads) 
     ASSERT_TRUE(detour.has_value());
     int ups = 0, downs = 0;
     for (std::size_t i = 1; i + 1 < detour->m_Nodes.size(); ++i) {
-        const float dy = detour->m_Nodes[i]->transform()->position().y - detour->m_Nodes[i - 1]->transform()->position().y;
+        const float dy =
+            detour->m_Nodes[i]->transform()->position().y - detour->m_Nodes[i - 1]->transform()->position().y;
         ups += dy > 0;
         downs += dy < 0;
         EXPECT_NE(detour->m_Nodes[i].Get(), At(0, 5));

@@ -38,7 +38,8 @@ TEST(ShuffleRules, ComputerPlayersWaitAndGuessByDifficulty) {
         int threshold;
         float delayMin, delayMax;  // with the five seconds of the time bar
     };
-    const Case cases[] = {{D::EASY, 33, 2.666f, 4.334f}, {D::MEDIUM, 66, 1.666f, 3.334f}, {D::HARD, 99, 0.666f, 2.334f}};
+    const Case cases[] = {
+        {D::EASY, 33, 2.666f, 4.334f}, {D::MEDIUM, 66, 1.666f, 3.334f}, {D::HARD, 99, 0.666f, 2.334f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.difficulty));
         EXPECT_EQ(MG3Cards::CPUThreshold(c.difficulty), c.threshold);
@@ -62,13 +63,10 @@ TEST(ShuffleRules, TheStickVotesLeftUpDownRightAndADiagonalNothing) {
         float x, y;
         int slot;
     };
-    const Case cases[] = {{-1.0f, 0.0f, 0}, {0.0f, 1.0f, 1}, {0.0f, -1.0f, 2}, {1.0f, 0.0f, 3},
-                          {0.7f, 0.7f, -1},   // exactly 45 degrees
-                          {-0.7f, -0.7f, -1},
-                          {0.5f, 0.0f, -1},   // not past the half
-                          {0.0f, -0.5f, -1},
-                          {0.0f, 0.0f, -1},
-                          {0.9f, -0.6f, 3},   // the longer axis decides
+    const Case cases[] = {{-1.0f, 0.0f, 0},   {0.0f, 1.0f, 1},  {0.0f, -1.0f, 2},
+                          {1.0f, 0.0f, 3},    {0.7f, 0.7f, -1},                    // exactly 45 degrees
+                          {-0.7f, -0.7f, -1}, {0.5f, 0.0f, -1},                    // not past the half
+                          {0.0f, -0.5f, -1},  {0.0f, 0.0f, -1}, {0.9f, -0.6f, 3},  // the longer axis decides
                           {-0.55f, 0.8f, 1}};
     for (const Case& c : cases) EXPECT_EQ(MG3Cards::SlotForStick(c.x, c.y), c.slot) << c.x << "," << c.y;
 }
@@ -80,8 +78,8 @@ TEST(ShuffleRules, SpeedByPartyDifficultyAndRound) {
         float speed;
     };
     const Case cases[] = {
-        {true, 2, 3, 1.0f}, {true, 0, 1, 1.0f},  // the party's fixed factor in every round
-        {false, 0, 3, 0.666f}, {false, 0, 2, 0.7666f}, {false, 0, 1, 0.8666f},
+        {true, 2, 3, 1.0f},     {true, 0, 1, 1.0f},  // the party's fixed factor in every round
+        {false, 0, 3, 0.666f},  {false, 0, 2, 0.7666f}, {false, 0, 1, 0.8666f},
         {false, 1, 3, 0.7666f}, {false, 1, 2, 0.9666f}, {false, 1, 1, 1.1666f},
         {false, 2, 3, 0.9666f}, {false, 2, 2, 1.0666f}, {false, 2, 1, 1.1666f},
     };

@@ -96,7 +96,8 @@ TEST_F(TrainingParty, ADrivenHumanAndThreeComputersRaceThreeCoursesToTheResults)
                     for (auto& r : race->playerList)
                         if (r->id == 0) me = r.Get();
                     std::vector<T> course;
-                    for (auto& m : race->templateTrainingSequences->traningSequence) course.push_back(m->trainingModuleType);
+                    for (auto& m : race->templateTrainingSequences->traningSequence)
+                        course.push_back(m->trainingModuleType);
                     courses.insert(course);
                     ASSERT_EQ(course.size(), 13u);
                 }

@@ -49,7 +49,8 @@ protected:
 void PinChallengeOrder(const std::array<T, 6>& order) {
     test::PinNextWhere([&](eng::Rng& r) {
         std::vector<T> list{T::WALL, T::WALL, T::OBSTACLE, T::OBSTACLE, T::STATIC_TARGET, T::STATIC_TARGET};
-        for (int i = 5; i >= 1; --i) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(r.Int(0, i + 1))]);
+        for (int i = 5; i >= 1; --i)
+            std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(r.Int(0, i + 1))]);
         return std::equal(list.begin(), list.end(), order.begin());
     });
 }
@@ -108,7 +109,8 @@ TEST_F(TrainingRace, TheBuilderLaysRunningStretchesBetweenTheChallengesAndEveryL
                 EXPECT_EQ(b->myPlayer.Get(), lane->myPlayer.Get()) << i;
             }
             EXPECT_EQ(lane->myPlayer->TrainingModuleList.size(), lane->traningSequence.size());
-            EXPECT_NEAR(lane->finishSign->transform()->position().x, lane->traningSequence.back()->endingPoint.x, 1e-4f);
+            EXPECT_NEAR(lane->finishSign->transform()->position().x, lane->traningSequence.back()->endingPoint.x,
+                        1e-4f);
         }
     }
 }
@@ -192,10 +194,10 @@ TEST_F(TrainingRace, AWallTakesItsDrawnPressesAndTheHeavyRacerSmashesThroughIt) 
         racer->isCpu = true;
         zot::MGTraining_WallModule* wall = FirstModule<zot::MGTraining_WallModule>(racer);
         ASSERT_NE(wall, nullptr);
-        racer->iCurrentModule = static_cast<int>(std::find_if(racer->TrainingModuleList.begin(),
-                                                              racer->TrainingModuleList.end(),
-                                                              [wall](const auto& m) { return m.Get() == wall; }) -
-                                                 racer->TrainingModuleList.begin());
+        racer->iCurrentModule =
+            static_cast<int>(std::find_if(racer->TrainingModuleList.begin(), racer->TrainingModuleList.end(),
+                                          [wall](const auto& m) { return m.Get() == wall; }) -
+                             racer->TrainingModuleList.begin());
         wall->EnterModule();
         EXPECT_GE(wall->difficulty, 5);
         EXPECT_LE(wall->difficulty, 8);
@@ -212,9 +214,10 @@ TEST_F(TrainingRace, AWallTakesItsDrawnPressesAndTheHeavyRacerSmashesThroughIt) 
         EXPECT_EQ(wall->iCurrent, wall->difficulty + 1);
         wall->EndModule();  // a second end changes nothing
         const int at = racer->iCurrentModule;
-        Step(120);          // the success clip and the hand-over
+        Step(120);  // the success clip and the hand-over
         EXPECT_EQ(racer->iCurrentModule, at + 1);
-        const bool broken = !wall->disableOnBrokenList.front()->enabled() && wall->enableOnBrokenList.front()->enabled();
+        const bool broken =
+            !wall->disableOnBrokenList.front()->enabled() && wall->enableOnBrokenList.front()->enabled();
         EXPECT_EQ(broken, racer->isHeavy);
         EXPECT_EQ(wall->myBox->gameObject()->activeSelf(), !racer->isHeavy);
         EXPECT_NEAR(racer->transform()->position().x - standX, racer->isHeavy ? 3.666f : 4.666f, 1e-3f);

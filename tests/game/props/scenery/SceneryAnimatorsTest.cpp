@@ -4,10 +4,10 @@
 // selector and the supermarket's counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -249,10 +249,8 @@ TEST_F(Scenery, TheBalconyLightPulsesBetweenItsAlphasWithAPeriodOfTwoPi) {
     for (int f = 0; f < 2 * period; ++f) {
         Step(1);
         lo = std::min(lo, s->color().a), hi = std::max(hi, s->color().a);
-        if (f < period)
-            firstPeriod.push_back(s->color().a);
-        else
-            EXPECT_NEAR(s->color().a, firstPeriod[std::size_t(f - period)], 2e-3f);
+        if (f < period) firstPeriod.push_back(s->color().a);
+        else EXPECT_NEAR(s->color().a, firstPeriod[std::size_t(f - period)], 2e-3f);
     }
     EXPECT_NEAR(lo, 0.5f, 1e-3f);
     EXPECT_NEAR(hi, 0.8f, 1e-3f);

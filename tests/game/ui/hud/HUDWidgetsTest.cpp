@@ -81,7 +81,8 @@ TEST_F(HUDWidgets, ResetAfterALossLeavesNoTrailingStrip) {
 TEST_F(HUDWidgets, SpecialChargeFillsSegmentsInTurn) {
     auto* root = eng::GameObject::Create("Special");
     auto* bar = root->AddComponent<zot::HUDSpecialChargeBar>();
-    for (int i = 0; i < 4; ++i) bar->pieces.push_back(eng::GameObject::Create("Piece")->AddComponent<zot::HUDSpecialChargeBarPiece>());
+    for (int i = 0; i < 4; ++i)
+        bar->pieces.push_back(eng::GameObject::Create("Piece")->AddComponent<zot::HUDSpecialChargeBarPiece>());
     struct Case {
         float charge;
         float expected[4];
@@ -90,7 +91,8 @@ TEST_F(HUDWidgets, SpecialChargeFillsSegmentsInTurn) {
     for (const Case& c : cases) {
         bar->value = c.charge;
         Step(1);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(bar->pieces[i]->value, c.expected[i], 1e-5f) << c.charge << " piece " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(bar->pieces[i]->value, c.expected[i], 1e-5f) << c.charge << " piece " << i;
     }
 }
 

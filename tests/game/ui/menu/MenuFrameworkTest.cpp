@@ -2,10 +2,10 @@
 // and which players keep their menu input when a menu hands over to play.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -91,8 +91,8 @@ TEST_F(Menu, HeldStickMovesOnceThenEveryFourTenthsAndReleaseRearmsAtOnce) {
     EXPECT_EQ(GUIManager::instance()->lastElement.Get(), b);
 
     // Against the edge the same element is selected again; letting go and pushing left moves at once.
-    ASSERT_TRUE(eng::Input::LoadScriptText(Next() + " P0 axis Menu_AxisX 0\n" +
-                                           std::to_string(eng::Time::Frame() + 2) + " P0 axis Menu_AxisX -1"));
+    ASSERT_TRUE(eng::Input::LoadScriptText(Next() + " P0 axis Menu_AxisX 0\n" + std::to_string(eng::Time::Frame() + 2) +
+                                           " P0 axis Menu_AxisX -1"));
     Step(2, 0.1f);
     EXPECT_EQ(GUIManager::instance()->currentElement.Get(), b);
 }

@@ -13,8 +13,8 @@
 #include "game/GameLevel.h"
 #include "game/core/Game.h"
 #include "game/localization/Localization.h"
-#include "game/ui/prompts/GamepadButtonIcon.h"
 #include "game/ui/hud/HUDArrowDirection.h"
+#include "game/ui/prompts/GamepadButtonIcon.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 #include "game/ui/prompts/HintManager.h"
 #include "game/ui/prompts/MobileInputManager.h"
@@ -101,11 +101,13 @@ TEST_F(HUDPrompts, EachDeviceGivesItsOwnLook) {
         {false, false, CT::Keyboard, "Keypad 1", "Attack0", S::KEY, "keybLong", false, {}, true, "Num1"},
         {false, false, CT::Keyboard, "Left Shift", "Run", S::KEY, "keybLong", false, {}, true, "Shift"},
         {false, false, CT::Mouse, "Left Mouse Button", "Attack0", S::UNCHANGED, "", false, {}, false, ""},
-        {true, false, CT::Keyboard, "E", "Attack0", S::KEY, "cabSmall", true, zot::Game::GetMobileColor("ATTACK0"), true, ""},
-        {true, false, CT::Joystick, "A", "Attack1", S::KEY, "cabSmall", true, zot::Game::GetMobileColor("ATTACK1"), true, ""},
+        {true, false, CT::Keyboard, "E", "Attack0", S::KEY, "cabSmall", true, zot::Game::GetMobileColor("ATTACK0"),
+         true, ""},
+        {true, false, CT::Joystick, "A", "Attack1", S::KEY, "cabSmall", true, zot::Game::GetMobileColor("ATTACK1"),
+         true, ""},
         {true, true, CT::Keyboard, "E", "", S::KEY, "cabSmall", false, {}, true, ""},  // touch wins over the cabinet
-        {false, true, CT::Joystick, "A", "Grab", S::KEY, "cabSmall", true,
-         zot::Game::GetActionCabBtn("Grab", 0).first, true, "3"},
+        {false, true, CT::Joystick, "A", "Grab", S::KEY, "cabSmall", true, zot::Game::GetActionCabBtn("Grab", 0).first,
+         true, "3"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.button) + " / " + r.action + (r.touch ? " touch" : "") + (r.cab ? " cab" : ""));

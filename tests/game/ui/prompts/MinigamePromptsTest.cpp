@@ -25,7 +25,8 @@
 
 namespace {
 
-const char* kService = R"({"actions": [{"name": "AxisX", "type": "axis"}, {"name": "Attack0"}, {"name": "Attack1"}, {"name": "Block"},
+const char* kService =
+    R"({"actions": [{"name": "AxisX", "type": "axis"}, {"name": "Attack0"}, {"name": "Attack1"}, {"name": "Block"},
   {"name": "Menu_Confirm"}, {"name": "Menu_Abort"}]})";
 const char* kKeyboard = R"({"type": "keyboard", "maps": [{"category": "Default", "layout": "Default", "bindings": [
   {"action": "Attack0", "element": "F1"}, {"action": "Attack1", "element": "Keypad 2"}, {"action": "Block", "element": "Tab"},
@@ -95,9 +96,9 @@ TEST_F(MinigamePrompts, ThePromptArtHoldsEveryClipAPromptCanAskFor) {
     auto art = eng::AnimationLibrary::Load("hud_prompts");
     ASSERT_NE(art, nullptr);
     std::vector<std::string> wanted{"Generic", "keybSmall", "keybLong", "key_big", "cabSmall", "cabJoystick"};
-    for (const char* button : {"A", "B", "X", "Y", "Back", "Guide", "Start", "Left Stick Button", "Right Stick Button",
-                               "Left Shoulder", "Right Shoulder", "Left Trigger", "Right Trigger", "D-Pad Up",
-                               "D-Pad Down", "D-Pad Left", "D-Pad Right"}) {
+    for (const char* button :
+         {"A", "B", "X", "Y", "Back", "Guide", "Start", "Left Stick Button", "Right Stick Button", "Left Shoulder",
+          "Right Shoulder", "Left Trigger", "Right Trigger", "D-Pad Up", "D-Pad Down", "D-Pad Left", "D-Pad Right"}) {
         wanted.push_back(zot::ZotGFXS::GetButtonAnimationName(button));
         wanted.push_back(zot::ZotGFXS::GetButtonAnimationName(button) + "_big");
     }

@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "game/levels/runtime/PlayerManager.h"
-#include "game/ui/screens/CharacterSelector.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIElement.h"
+#include "game/ui/screens/CharacterSelector.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -38,8 +38,8 @@ protected:
         selector->quabRenderer = Child(root, "Quab")->AddComponent<eng::PlainSprite>();
         selector->orvanelRenderer = Child(root, "Orvanel")->AddComponent<eng::PlainSprite>();
         for (int i = 0; i < 2; ++i)
-            selector->playerArrows.push_back(Child(root, "Arrow" + std::to_string(i))
-                                                 ->AddComponent<zot::CharacterSelectorArrow>());
+            selector->playerArrows.push_back(
+                Child(root, "Arrow" + std::to_string(i))->AddComponent<zot::CharacterSelectorArrow>());
         eng::GameObject* menu = Child(root, "Menu");
         Child(menu, "Start")->AddComponent<zot::GUIElement>();
         menu->SetActive(false);
@@ -146,10 +146,8 @@ TEST_F(HeroSelection, CountdownBindsTheSlotsAsTheChoicesSay) {
         }
         if (c.pad0 && !c.touch) Push(0, float(c.pad0));
         if (c.pad1) Push(1, float(c.pad1));
-        if (c.touch)
-            selector->MobileConfirmOrvanel();
-        else
-            PressAttack(0);
+        if (c.touch) selector->MobileConfirmOrvanel();
+        else PressAttack(0);
         ASSERT_TRUE(selector->countDownFlag());
         Step(140, 0.02f);
         EXPECT_EQ(CountLogged("LVL_NOWHERE"), 0) << "the level waits for the whole 3 s";

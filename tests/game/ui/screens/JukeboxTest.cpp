@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "game/save/Options.h"
@@ -149,7 +149,10 @@ class JukeboxTitles : public test::SaveFixture {};
 
 TEST_F(JukeboxTitles, AHugeTitleIsCutToWholeCharactersWhenTheSceneIsRead) {
     std::string huge = "xy";
-    while (huge.size() < 100000) huge += "\xC3\xA9" "a";  // e-acute and a: a cut may fall inside a character
+    while (huge.size() < 100000)
+        huge +=
+            "\xC3\xA9"
+            "a";  // e-acute and a: a cut may fall inside a character
     eng::Json doc = eng::Json::parse(R"({"objects": [{"name": "Box", "components": [{"class": "JukeboxV2",
         "fields": {"songsList": [{"title": "", "musicEvent": "event:/Music/Jukebox/Song01"},
                                  {"title": "Short", "musicEvent": "event:/Music/Jukebox/Song02"}]}}]}]})");

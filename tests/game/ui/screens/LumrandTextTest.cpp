@@ -18,7 +18,8 @@ namespace {
 using zot::Localization;
 
 std::string Table(const std::string& text) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<LocalizationDictionary>\n  <Sentence ID=\"INSCRIPTION_LUMRAND\">" +
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<LocalizationDictionary>\n  <Sentence "
+           "ID=\"INSCRIPTION_LUMRAND\">" +
            text + "</Sentence>\n</LocalizationDictionary>\n";
 }
 

@@ -24,10 +24,10 @@
 #include "game/devtools/testers/TestMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/minigames/base/Minigame.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
 #include "game/minigames/level/western/Minigame_Duel.h"
 #include "game/minigames/level/western/Minigame_TRAINCHASE.h"
-#include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/prompts/HUDButtonMG.h"
 #include "game/ui/prompts/MobileInputManager.h"
@@ -273,8 +273,13 @@ TEST_F(TouchLevel, ASlapBurstPutsItsSlapButtonsOnItsSpotsAndGivesThemBack) {
         t->SetPosition(at);
         return t;
     };
-    const sb::SlapPrompts prompts{prompt("A1"), prompt("B1"), prompt("A2"), prompt("B2"), nullptr,
-                                  spot("Green", {450, -60, 0}), spot("Blue", {200, -60, 0})};
+    const sb::SlapPrompts prompts{prompt("A1"),
+                                  prompt("B1"),
+                                  prompt("A2"),
+                                  prompt("B2"),
+                                  nullptr,
+                                  spot("Green", {450, -60, 0}),
+                                  spot("Blue", {200, -60, 0})};
     zot::MultiTouchButton* fire1 = buttons->Find("Fire1");
     zot::MultiTouchButton* fire3 = buttons->Find("Fire3");
     ASSERT_TRUE(fire1 && fire3);

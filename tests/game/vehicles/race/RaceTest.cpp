@@ -104,7 +104,7 @@ TEST(RaceRules, OpponentsTopSpeedFollowsTheirGapToTheFirstHuman) {
         float gap;  // the human's progress minus the opponent's
         int difficulty;
         float top;
-    } cases[] = {{50, 1, 75}, {-50, 1, 75}, {50, 2, 150}, {-50, 2, 100}, {-800, 1, 20},
+    } cases[] = {{50, 1, 75},       {-50, 1, 75}, {50, 2, 150},   {-50, 2, 100}, {-800, 1, 20},
                  {-2000, 1, 12.5f}, {500, 0, 70}, {-2000, 0, 10}, {50, 7, 150}};
     for (const auto& k : cases)
         EXPECT_FLOAT_EQ(zot::CarAIControl::CatchUpTopSpeed(k.gap, 0.0f, false, k.difficulty), k.top)
@@ -128,9 +128,7 @@ class RaceCameraTest : public test::EngineFixture {};
 
 TEST_F(RaceCameraTest, TheZoomFollowsTheHumansDistance) {
     auto* cam = eng::GameObject::Create("CarCameraRig")->AddComponent<zot::AutoCam>();
-    const struct {
-        float distance, ortho;
-    } cases[] = {{65, 33}, {100, 38}, {10, 18}, {0, 18}};
+    const struct { float distance, ortho; } cases[] = {{65, 33}, {100, 38}, {10, 18}, {0, 18}};
     for (const auto& k : cases) EXPECT_FLOAT_EQ(cam->AimedOrtho(k.distance), k.ortho) << k.distance;
 }
 

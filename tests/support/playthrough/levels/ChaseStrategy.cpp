@@ -59,7 +59,9 @@ std::vector<Seen> InView(const zot::Chase_Cadillac* heroes) {
     for (zot::Chase_Car* c : playthrough::FindAll<zot::Chase_Car>()) {
         if (c == heroes || !c->gameObject()->activeInHierarchy()) continue;
         const eng::Vec3 p = c->transform()->position();
-        if (OnScreen(p)) out.push_back({p, c->GetComponent<eng::BoxCollider>() ? c->GetComponent<eng::BoxCollider>()->size().z * 0.5f : 2.0f});
+        if (OnScreen(p))
+            out.push_back(
+                {p, c->GetComponent<eng::BoxCollider>() ? c->GetComponent<eng::BoxCollider>()->size().z * 0.5f : 2.0f});
     }
     for (zot::Chase_Obstacle* o : playthrough::FindAll<zot::Chase_Obstacle>()) {
         eng::Collider* col = o->GetComponent<eng::Collider>();

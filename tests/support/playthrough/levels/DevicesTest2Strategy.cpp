@@ -30,7 +30,7 @@ namespace playthrough {
 namespace {
 
 constexpr const char* kScene = "LVL_DEVICESTEST2";
-constexpr long kPatience = 45;  // frames between two presses: the device answers before the next one
+constexpr long kPatience = 45;     // frames between two presses: the device answers before the next one
 constexpr float kBikeNear = 8.0f;  // a riding bike this close along x is met in its lane
 
 template <class T>

@@ -28,7 +28,7 @@ namespace {
 constexpr float kLookAhead = 14.0f;  // units of road ahead the driver looks at
 constexpr long kStuckFrames = 120;   // two seconds on the same spot
 constexpr long kBackOutFrames = 60;
-constexpr float kAligned = 6.0f;     // degrees off the road ahead that need no steering
+constexpr float kAligned = 6.0f;  // degrees off the road ahead that need no steering
 
 class DuneBuggyStrategy : public PlaythroughStrategy {
 public:
@@ -46,7 +46,8 @@ public:
             m.last = at;
             m.stillSince = s.frame;
         }
-        if (s.frame - m.stillSince > kStuckFrames && m.backOutUntil < s.frame) m.backOutUntil = s.frame + kBackOutFrames;
+        if (s.frame - m.stillSince > kStuckFrames && m.backOutUntil < s.frame)
+            m.backOutUntil = s.frame + kBackOutFrames;
         const eng::Vec3 aim = Ahead(road, at, kLookAhead);
         const eng::Vec3 local = car->transform()->InverseTransformPoint(aim);
         const float bearing = std::atan2(local.x, local.z) * eng::Mathf::Rad2Deg;

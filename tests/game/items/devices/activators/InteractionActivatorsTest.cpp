@@ -48,8 +48,8 @@ TEST_F(InteractionActivators, WhoMayUseAnAreaGoesByHeroFilterThenFactionAndNeutr
         bool quab, orvanel, thug;
     };
     const Case cases[] = {
-        {F::GOOD, CF::ALL, true, true, false},          {F::EVIL, CF::ALL, false, false, true},
-        {F::GOOD, CF::ONLY_QUAB, true, false, false},   {F::GOOD, CF::ONLY_ORVANEL, false, true, false},
+        {F::GOOD, CF::ALL, true, true, false},           {F::EVIL, CF::ALL, false, false, true},
+        {F::GOOD, CF::ONLY_QUAB, true, false, false},    {F::GOOD, CF::ONLY_ORVANEL, false, true, false},
         {F::EVIL, CF::ONLY_ORVANEL, false, true, false}, {F::NEUTRAL, CF::ONLY_QUAB, true, true, true},
     };
     for (const Case& k : cases) {

@@ -190,8 +190,8 @@ TEST_F(Pulley, TheOtherPlatformFollowsTheLiftsTravelAlongItsDirection) {
         float mul;
         eng::Vec3 want;
     };
-    const Case cases[] = {{PD::DOWN, 1, {5, 1, 0}}, {PD::UP, 1, {5, 7, 0}}, {PD::LEFT, 2, {-1, 4, 0}},
-                          {PD::RIGHT, 0.5f, {6.5f, 4, 0}}};
+    const Case cases[] = {
+        {PD::DOWN, 1, {5, 1, 0}}, {PD::UP, 1, {5, 7, 0}}, {PD::LEFT, 2, {-1, 4, 0}}, {PD::RIGHT, 0.5f, {6.5f, 4, 0}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.dir));
         rope->SetPosition({5, 4, 0});

@@ -40,7 +40,9 @@ protected:
         t->stats->health = t->stats->maxHealth = 500.0f;
         return t;
     }
-    static eng::Collider* ColliderOf(zot::Character* c) { return c->gameObject()->GetComponentInChildren<eng::Collider>(); }
+    static eng::Collider* ColliderOf(zot::Character* c) {
+        return c->gameObject()->GetComponentInChildren<eng::Collider>();
+    }
     static bool Reeling(zot::Character* c) {
         return dynamic_cast<zot::CharacterState_HITTED*>(c->currentState()) ||
                dynamic_cast<zot::CharacterState_STUNNED*>(c->currentState());

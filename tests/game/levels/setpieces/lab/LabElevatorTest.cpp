@@ -108,8 +108,8 @@ TEST(LabElevatorDoor, TheLampsFollowTheirSchedule) {
         float t;
         bool green, red;
     };
-    const Row rows[] = {{0.0f, true, false}, {0.5f, false, true}, {1.0f, true, true},  {1.5f, false, true},
-                        {2.0f, true, true},  {4.5f, false, true}, {5.0f, true, true},  {5.5f, false, true},
+    const Row rows[] = {{0.0f, true, false}, {0.5f, false, true}, {1.0f, true, true},   {1.5f, false, true},
+                        {2.0f, true, true},  {4.5f, false, true}, {5.0f, true, true},   {5.5f, false, true},
                         {6.0f, true, true},  {6.5f, true, true},  {7.0f, false, false}, {9.0f, false, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.t);

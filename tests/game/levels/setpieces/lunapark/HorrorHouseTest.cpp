@@ -91,7 +91,7 @@ TEST_F(HorrorHouseRide, ThreeCartsLeaveAt1And5And9AndTheFirstStartsAgainAt13) {
 
 TEST_F(HorrorHouseRide, AGlideTakesThirtySecondsEasedOutAndEndsAtTheEndPoint) {
     HeardHouse* h = Ride(8, 0);  // eight carts: the first is not launched again within 32 s
-    Step(60 + 15 * 60);           // 1 s to its launch, then half the glide
+    Step(60 + 15 * 60);          // 1 s to its launch, then half the glide
     EXPECT_GT(X(h, 0), 15.0f * 1.5f) << "out-circular: well past halfway at half time";
     Step(16 * 60);
     EXPECT_NEAR(X(h, 0), 30.0f, 1e-3f);

@@ -50,7 +50,7 @@ TEST_F(LunaParkLevel, TheLeverWaitsForItsTurnThenBringsTheCarouselAndItsFellowAn
     const eng::Vec3 at = lever->transform()->position();
 
     zot::LevelLogic::Instance()->GoTo("TR_CAROUSEL");  // the camera follows the heroes there
-    PullAt(at);  // during the carousel's fight: not yet
+    PullAt(at);                                        // during the carousel's fight: not yet
     Seconds(2);
     EXPECT_FLOAT_EQ(carousel->speed, 100.0f);
     const float riding = girl->animatorsToStop.front()->fps();

@@ -73,7 +73,8 @@ TEST_F(TrainBossProps, TheGunFiresAtMostOnceACycleOnlyWhileUnpausedAndAimed) {
         eng::Vec3 direction;
         bool paused;
         bool fires;
-    } rows[] = {{"aimless", {0, 0, 0}, false, false}, {"paused", {-1, 0, 0}, true, false}, {"firing", {-1, 0, 0}, false, true}};
+    } rows[] = {
+        {"aimless", {0, 0, 0}, false, false}, {"paused", {-1, 0, 0}, true, false}, {"firing", {-1, 0, 0}, false, true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         const eng::Vec3 rest{float(&r - rows) * 50.0f - 20.0f, 3, 30};
@@ -143,7 +144,8 @@ TEST_F(TrainBossProps, ABulletNearTwoPilesIsSpentOnTheFirstAndTheStackDropsWhenI
         eng::GameObject* go = eng::GameObject::Create("Pile");
         go->transform()->SetPosition({x, 0, 0});
         auto* pile = go->AddComponent<Pile>();
-        for (int i = 0; i < 3; ++i) pile->items.emplace_back(Crate(go->transform(), 0.5f + static_cast<float>(i) * Pile::kPieceHeight));
+        for (int i = 0; i < 3; ++i)
+            pile->items.emplace_back(Crate(go->transform(), 0.5f + static_cast<float>(i) * Pile::kPieceHeight));
         piles.push_back(pile);
     }
     Step();

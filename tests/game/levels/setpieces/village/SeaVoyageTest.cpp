@@ -13,8 +13,8 @@
 #include "game/levels/setpieces/village/LVL01MoveRaft.h"
 #include "game/levels/setpieces/village/LVL01ParallaxBackground.h"
 #include "game/levels/setpieces/village/LVL01RaftRipples.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/game/GameLevel.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

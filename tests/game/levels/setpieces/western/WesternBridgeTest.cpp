@@ -19,11 +19,17 @@ using zot::LVL_WESTERN_Bridge;
 using zot::Minigame_WESTERNBRIDGE;
 
 TEST(WesternBridgeRules, MarksAndLines) {
-    struct Spot { eng::Vec3 barrel; bool onMark; };
+    struct Spot {
+        eng::Vec3 barrel;
+        bool onMark;
+    };
     for (const Spot s : {Spot{{10, 0, 0}, true}, Spot{{10.3f, 5, 0.3f}, true}, Spot{{10.5f, 0, 0}, false},
                          Spot{{10, 0, -0.6f}, false}})
         EXPECT_EQ(LVL_WESTERN_Bridge::BarrelOnMark(s.barrel, {10, 0, 0}), s.onMark) << s.barrel.x << "," << s.barrel.z;
-    struct Place { eng::Vec3 local; bool in; };
+    struct Place {
+        eng::Vec3 local;
+        bool in;
+    };
     for (const Place p : {Place{{3.45f, 0, -0.9f}, true}, Place{{3.0f, 0, 0}, false}, Place{{4, 0, -1.2f}, false},
                           Place{{4, 0, -1.1f}, true}})
         EXPECT_EQ(Minigame_WESTERNBRIDGE::InPlace(p.local), p.in) << p.local.x << "," << p.local.z;

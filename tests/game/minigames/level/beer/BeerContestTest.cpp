@@ -45,7 +45,8 @@ protected:
         return p->transform();
     }
     // A lane running from height 10 down to 0, its ok-area between `okTop` and `okBottom`.
-    Track* Lane(const char* name, zot::Character* hero, float okTop = 4.0f, float okBottom = 2.0f, bool symbols = true) {
+    Track* Lane(const char* name, zot::Character* hero, float okTop = 4.0f, float okBottom = 2.0f,
+                bool symbols = true) {
         eng::GameObject* go = eng::GameObject::Create(name);
         go->SetActive(false);
         Track* t = go->AddComponent<Track>();
@@ -118,7 +119,7 @@ TEST_F(BeerContest, TheTimerShowsMinutesAndTwoDigitSeconds) {
         float seconds;
         const char* shown;
     } cases[] = {{180.0f, "3:00"}, {125.7f, "2:05"}, {60.0f, "0:60"}, {59.9f, "0:59"},
-                 {9.5f, "0:09"}, {0.4f, "0:00"}, {0.0f, ""}};
+                 {9.5f, "0:09"},   {0.4f, "0:00"},   {0.0f, ""}};
     for (const auto& k : cases) EXPECT_EQ(c->TimeFormatter(k.seconds), k.shown) << k.seconds;
 }
 
@@ -148,7 +149,8 @@ TEST_F(BeerContest, TheResultGoesToTheMorePointsAndATieIsNoResult) {
             EXPECT_EQ(MGBeerSausages::winner(), human);
             EXPECT_EQ(c->_quabPoints, k.q);
         }
-        for (eng::Component* x : {static_cast<eng::Component*>(q), static_cast<eng::Component*>(o), static_cast<eng::Component*>(c)})
+        for (eng::Component* x :
+             {static_cast<eng::Component*>(q), static_cast<eng::Component*>(o), static_cast<eng::Component*>(c)})
             eng::Destroy(x->gameObject());
         Step(1);
     }
@@ -334,7 +336,8 @@ TEST_F(BeerContest, WonAgainstTheComputerTheLevelGoesOnWithThePoints) {
     EXPECT_EQ(Current(), "TR_CHECK");
     EXPECT_GT(c->_quabPoints, 5);
     EXPECT_EQ(MGBeerSausages::winner(), human);
-    EXPECT_GE(Score(human), scoreBefore + 100.0f * static_cast<float>(c->_quabPoints)) << "the hero's score grew by its track points";
+    EXPECT_GE(Score(human), scoreBefore + 100.0f * static_cast<float>(c->_quabPoints))
+        << "the hero's score grew by its track points";
     EXPECT_FALSE(zot::LevelManager::instance()->isGameOver());
 }
 

@@ -12,18 +12,18 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/minigames/level/filmset/MG_DKbivio.h"
-#include "game/minigames/level/filmset/MG_DKdamager.h"
-#include "engine/scene/SceneManager.h"
 #include "game/devtools/StateDump.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/minigames/level/filmset/MG_DKbivio.h"
+#include "game/minigames/level/filmset/MG_DKdamager.h"
 #include "support/DirectLevelRun.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
@@ -75,8 +75,11 @@ TEST_F(BarrelsAndBranches, ADamagerShowsFallingOnlyStraightDownAndMirrorsByItsHe
         eng::Vec3 dir;
         bool falling;
         float scaleX;
-    } cases[] = {{{0, -1, 0}, true, 1}, {{-1, 0, 0}, false, 1}, {{1, 0, 0}, false, -1},
-                 {{0, 1, 0}, false, -1}, {{-0.6f, -0.8f, 0}, false, 1}};
+    } cases[] = {{{0, -1, 0}, true, 1},
+                 {{-1, 0, 0}, false, 1},
+                 {{1, 0, 0}, false, -1},
+                 {{0, 1, 0}, false, -1},
+                 {{-0.6f, -0.8f, 0}, false, 1}};
     MG_DKdamager* d = Damager();
     for (const auto& k : cases) {
         d->direction = k.dir;
@@ -114,9 +117,7 @@ TEST_F(BarrelsAndBranches, ADamagerRollsAtItsSpeedStopsWhenBurstAndGoesWhenOffTh
 // hit. Either way the damager bursts.
 TEST_F(BarrelsAndBranches, ATouchHurtsAClimbingHeroWithoutAHitReaction) {
     ASSERT_NE(BodyOf(orvanel), nullptr);
-    const struct {
-        float health, damage, left;
-    } cases[] = {{5.0f, 1.0f, 4.0f}, {1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.0f}};
+    const struct { float health, damage, left; } cases[] = {{5.0f, 1.0f, 4.0f}, {1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.0f}};
     for (const auto& k : cases) {
         ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_LADDER>(), nullptr);
         orvanel->stats->health = k.health;
@@ -184,7 +185,6 @@ TEST_F(BarrelsAndBranches, ABranchReleasesWhenToldOrOnItsTimerAndToggles) {
     EXPECT_EQ(released->direction, eng::Vec3(1, 0, 0));
     EXPECT_EQ(released->transform()->position(), eng::Vec3(0, 20, 0));
 }
-
 
 // Through the physics: a damager rolling into a working branch's zone is turned, and one rolling into
 // a standing hero bursts on him.

@@ -56,7 +56,8 @@ protected:
             Thug({12.0f, 0, static_cast<float>(i)})->transform()->SetParent(go->transform());
         auto* gen = eng::GameObject::Create("ItemsEnemies")->AddComponent<zot::ItemGenerator>();
         for (int i = 0; i < throwers; ++i)
-            gen->items.emplace_back(Make<zot::ThrowBattle_Item>("Fruit", {8.0f, 0, static_cast<float>(i)})->gameObject());
+            gen->items.emplace_back(
+                Make<zot::ThrowBattle_Item>("Fruit", {8.0f, 0, static_cast<float>(i)})->gameObject());
         battle = go->AddComponent<Minigame_ThrowBattle>();
         battle->itemEnemies = gen;
         battle->itemAI = eng::GameObject::Create("ItemsAI")->AddComponent<zot::ItemGenerator>();

@@ -182,7 +182,8 @@ TEST_F(TrainRoof, TheBeamKnocksDownWhoeverDidNotDuckAndABlockLateInTheWindowStil
     ASSERT_TRUE(StepUntil(Phase::FIGHT, 2.0f));
     EXPECT_EQ(quab->stats->health, quabHp);
     EXPECT_EQ(orvanel->stats->health, orvanelHp);
-    for (std::size_t i = 0; i < enemyHp.size(); ++i) EXPECT_LT(mg->SpawnedEnemiesList[i]->stats->health, enemyHp[i]) << i;
+    for (std::size_t i = 0; i < enemyHp.size(); ++i)
+        EXPECT_LT(mg->SpawnedEnemiesList[i]->stats->health, enemyHp[i]) << i;
     EXPECT_LT(mg->roofDamager->transform()->position().x, -900.0f) << "parked after the sweep";
 }
 

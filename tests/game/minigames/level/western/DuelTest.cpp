@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/tween/Tweens.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/levels/logic/LTrigger.h"
@@ -78,8 +78,8 @@ protected:
     void ShootAt(zot::Character* hero, int target, float miss = 0.0f) {
         zot::DuelCrossSight* cross = (hero == quab ? duel->quabCross : duel->orvanelCross).Get();
         eng::Tweens::KillFor(cross->crossShight->transform());
-        cross->crossShight->transform()->SetPosition(duel->_targets[static_cast<std::size_t>(target)]->target->position() +
-                                                     eng::Vec3{miss, 0, 0});
+        cross->crossShight->transform()->SetPosition(
+            duel->_targets[static_cast<std::size_t>(target)]->target->position() + eng::Vec3{miss, 0, 0});
         duel->HiglightTargets();
         Press(hero);
     }
@@ -108,12 +108,18 @@ TEST(DuelRules, AShuffleIsFixedByItsSeedAndMovesEveryId) {
 TEST(DuelRules, BarsAndSlowMotionSums) {
     EXPECT_EQ(Minigame_Duel::BulletBarPortrait(0), (eng::Vec3{445, 1460, 0}));
     EXPECT_EQ(Minigame_Duel::BulletBarPortrait(1), (eng::Vec3{1545, 1460, 0}));
-    struct Icon { int p, i; float d; };
+    struct Icon {
+        int p, i;
+        float d;
+    };
     for (const Icon c : {Icon{0, 0, 70}, Icon{0, 2, 190}, Icon{1, 0, -70}, Icon{1, 2, -190}})
         EXPECT_FLOAT_EQ(Minigame_Duel::BulletIconOffset(c.p, c.i), c.d) << c.p << "," << c.i;
-    struct Time { float time, limit, value; const char* left; };
-    for (const Time c : {Time{0, 20, 0, "20.0"}, Time{5, 20, 0.25f, "15.0"}, Time{25, 20, 1, "0.0"},
-                         Time{1, 0, 0, "0.0"}}) {
+    struct Time {
+        float time, limit, value;
+        const char* left;
+    };
+    for (const Time c :
+         {Time{0, 20, 0, "20.0"}, Time{5, 20, 0.25f, "15.0"}, Time{25, 20, 1, "0.0"}, Time{1, 0, 0, "0.0"}}) {
         EXPECT_FLOAT_EQ(Minigame_Duel::TimeBarValue(c.time, c.limit), c.value);
         EXPECT_EQ(Minigame_Duel::TimeLeftText(c.time, c.limit), c.left);
     }
@@ -123,15 +129,20 @@ TEST(DuelRules, BarsAndSlowMotionSums) {
 }
 
 TEST(DuelRules, TheFailureSequenceSurvivalRule) {
-    struct Case { bool coop, quabPlays; float q, o; bool lives; float qAfter, oAfter; };
+    struct Case {
+        bool coop, quabPlays;
+        float q, o;
+        bool lives;
+        float qAfter, oAfter;
+    };
     const Case cases[] = {
-        {true, true, 10, 10, true, 10, 10},  // both still standing
-        {true, true, 10, -5, true, 10, 5},   // the agile hero is put back on his feet
-        {true, true, 0, 10, true, 5, 10},    // so is the heavy one
-        {true, true, 0, -1, false, 0, -1},   // both down: game over, health as it is
-        {false, true, -1, 100, false, 0, 0}, // the only player down: both heroes at 0
+        {true, true, 10, 10, true, 10, 10},   // both still standing
+        {true, true, 10, -5, true, 10, 5},    // the agile hero is put back on his feet
+        {true, true, 0, 10, true, 5, 10},     // so is the heavy one
+        {true, true, 0, -1, false, 0, -1},    // both down: game over, health as it is
+        {false, true, -1, 100, false, 0, 0},  // the only player down: both heroes at 0
         {false, false, 100, 0, false, 0, 0},
-        {false, false, 0, 3, true, 0, 3},    // a non-playing hero's health does not count
+        {false, false, 0, 3, true, 0, 3},  // a non-playing hero's health does not count
     };
     for (const Case& c : cases) {
         float q = c.q, o = c.o;
@@ -144,7 +155,9 @@ TEST(DuelRules, TheFailureSequenceSurvivalRule) {
 TEST_F(Duel, OnePlayerWinsThroughTheSuccessExitWithTheOtherHeroIdle) {
     using DL = zot::OptionsEnum_DIFFICULTYLEVEL::DIFFICULTY_LEVELS;
     Make(4, 1, false,
-         {{false, DL::MEDIUM, 7, 7, 7, 7, 7}, {true, DL::HARD, 9, 1, 1, 1, 1}, {true, DL::MEDIUM, 4, 30, 4, 0.7f, 25},
+         {{false, DL::MEDIUM, 7, 7, 7, 7, 7},
+          {true, DL::HARD, 9, 1, 1, 1, 1},
+          {true, DL::MEDIUM, 4, 30, 4, 0.7f, 25},
           {true, DL::MEDIUM, 5, 5, 5, 5, 5}});
     ASSERT_TRUE(StepUntil(St::AIM, 4.0f));
     EXPECT_FALSE(duel->CoopMode);

@@ -29,21 +29,27 @@ TEST(TrainChaseRules, DifficultyProgressAndTrack) {
     EXPECT_FLOAT_EQ(Minigame_TRAINCHASE::DifficultyFactor(0), 0.75f);
     EXPECT_FLOAT_EQ(Minigame_TRAINCHASE::DifficultyFactor(1), 1.0f);
     EXPECT_FLOAT_EQ(Minigame_TRAINCHASE::DifficultyFactor(2), 1.5f);
-    struct Step { float value, max, moveX, dt, after; };
-    for (const Step s : {Step{0, 30, 1, 1, 0.75f},      // full right
-                         Step{0, 30, -1, 1, 0.25f},     // holding back still gains
-                         Step{10, 30, 0, 0.5f, 10.25f}, // cruise
-                         Step{31, 30, 1, 1, 30.75f},    // clamped before the gain: may stand above the top
-                         Step{-14, 30, 0, 1, 0.5f}})    // a knock-back below zero starts again from zero
+    struct Step {
+        float value, max, moveX, dt, after;
+    };
+    for (const Step s : {Step{0, 30, 1, 1, 0.75f},       // full right
+                         Step{0, 30, -1, 1, 0.25f},      // holding back still gains
+                         Step{10, 30, 0, 0.5f, 10.25f},  // cruise
+                         Step{31, 30, 1, 1, 30.75f},     // clamped before the gain: may stand above the top
+                         Step{-14, 30, 0, 1, 0.5f}})     // a knock-back below zero starts again from zero
         EXPECT_FLOAT_EQ(Minigame_TRAINCHASE::AdvanceChase(s.value, s.max, s.moveX, s.dt), s.after) << s.value;
-    struct Track { float value, max, f; };
-    for (const Track t : {Track{0, 30, 60}, Track{15, 30, 300}, Track{30, 30, 600}, Track{40, 30, 600},
-                          Track{-5, 30, 60}})
+    struct Track {
+        float value, max, f;
+    };
+    for (const Track t :
+         {Track{0, 30, 60}, Track{15, 30, 300}, Track{30, 30, 600}, Track{40, 30, 600}, Track{-5, 30, 60}})
         EXPECT_FLOAT_EQ(Minigame_TRAINCHASE::TrackPosition(t.value, t.max), t.f) << t.value;
 }
 
 TEST(TrainChaseRules, JumpArcShadowAndBarrelRoll) {
-    struct Arc { float t, h; };
+    struct Arc {
+        float t, h;
+    };
     for (const Arc a : {Arc{0, 0}, Arc{0.4583f, 4.5f}, Arc{0.9167f, 0}, Arc{1.0f, 0}})
         EXPECT_NEAR(Horse::JumpHeightAt(a.t), a.h, 0.01f) << a.t;
     EXPECT_EQ(zot::HorseShadow::ScaleAt(0), (eng::Vec3{1, 1, 1}));

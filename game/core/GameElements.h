@@ -11,7 +11,13 @@ namespace zot {
 class Character;
 class CharacterHand;
 
-enum class DamagerHitType : std::int32_t { STANDARD = 0, HEAVY = 1, SLIDE = 2, ENVIRONMENTAL = 3, SPECIAL_NUNCHAKO = 4 };
+enum class DamagerHitType : std::int32_t {
+    STANDARD = 0,
+    HEAVY = 1,
+    SLIDE = 2,
+    ENVIRONMENTAL = 3,
+    SPECIAL_NUNCHAKO = 4
+};
 
 class IGameElement {
 public:
