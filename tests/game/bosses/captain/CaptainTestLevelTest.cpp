@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/captain/BossFight_MINIBOSS00_CAPTAIN.h"
 #include "game/bosses/captain/CharacterState_CAPTAIN.h"
