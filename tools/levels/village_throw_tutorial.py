@@ -39,7 +39,8 @@ def lesson():
             "enemyTemplate": MG + "/Thrower", "itemAI": MG + "/Items",
             "launchPositionsAI": [MG + "/LaunchA", MG + "/LaunchB"], "healthBar": MG + "/EnemiesBar",
             "spawnPoints": [spawn("Hole0"), spawn("Hole1"), spawn("Hole2")], "spawnPointP2": spawn("HoleP2"),
-            "difficultyParams": rows, "playersTargetPos": MG + "/HeroesMark", "RunCamArea": "/AREA_THROWTUTORIAL"}}],
+            "difficultyParams": rows, "playersTargetPos": MG + "/HeroesMark", "RunCamArea": "/AREA_THROWTUTORIAL",
+            "npc": [MG + "/Talker"]}}],
         "children": [
             # The computer partner walks toward a zone's own position and stops eight units short of it
             # on a straight path; the zone's box reaches ten units west of that position, so a partner
@@ -52,6 +53,12 @@ def lesson():
             {"name": "Thrower", "active": False, "transform": at(0, 0, 0), "components": [
                 {"class": "EnemyThrower", "fields": {"enemyType": "PEEKABOO", "templateEnemy": "/THROW_BODY",
                                                      "pickables": [MG + "/Ammo"]}}]},
+            # The second wave's talker: now and then he rises from the extra hole instead of a thrower, says
+            # his line and goes down again; a hit sends him back, never down for good.
+            {"name": "Talker", "active": False, "transform": at(0, 0, 0), "components": [
+                {"class": "ThrowTutorialCharacter", "fields": {
+                    "enemyType": "PEEKABOO", "templateEnemy": "/THROW_BODY", "pickables": [MG + "/Ammo"],
+                    "intro": "enemy_walk", "still": "enemy_idle", "outro": "enemy_walkback"}}]},
             {"template": "Items/Box", "name": "Ammo", "active": False, "transform": at(39, -20, 0)},
             {"name": "Items", "transform": at(0, 0, 0),
              "components": [{"class": "ItemGenerator", "fields": {"items": [MG + "/Items/" + b[0] for b in boxes]}}],

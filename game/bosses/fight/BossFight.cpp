@@ -29,6 +29,7 @@
 #include "game/core/Utils.h"
 #include "game/devtools/StateDump.h"
 #include "game/levels/cutscenes/Cutscene.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 
@@ -255,6 +256,8 @@ void BossFight::ResetStatics() {
 }
 
 static const bool kReset = (eng::Statics::Register(&BossFight::ResetStatics), true);
+// Leaving a level for good sends its next visit back to the fight's first phase.
+static const bool kStartOver = (LevelLogic::OnStartOver(&BossFight::ResetStatics), true);
 
 static const auto kReg = eng::Register<BossFight, eng::Component>("BossFight")
                              .Field("baseMusic", &BossFight::baseMusic)

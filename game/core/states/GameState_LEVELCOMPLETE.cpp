@@ -12,7 +12,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
-#include "game/bosses/fight/BossFight.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -40,7 +39,7 @@ GameConfig::Level* GameState_LEVELCOMPLETE::nextLevel() const {
 
 void GameState_LEVELCOMPLETE::Start() {
     // A finished level is played from its start next time, boss fights included.
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    LevelLogic::StartOver();
     // The backdrop and its blurred copy show the game camera's picture as it stands now.
     CameraManager* cm = CameraManager::existing();
     eng::Camera* gameCam = cm ? cm->gameCamera.Get() : nullptr;
@@ -48,7 +47,6 @@ void GameState_LEVELCOMPLETE::Start() {
         for (eng::Renderer* quad : {screenQuad.Get(), blurQuadSRC.Get()})
             if (eng::Material* m = quad ? quad->material() : nullptr) m->SetMainTexture(gameCam->targetTexture());
     }
-    BossFight::ResetStatics();
     Game::StopAllVibrations();
 
     GameConfig* config = GameConfig::instance();

@@ -14,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioManager.h"
-#include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/core/ZotVARS.h"
@@ -224,8 +223,7 @@ void GameState_PAUSE::hClickOnRestart() {
 
 void GameState_PAUSE::hClickOnBackToMainMenu() {
     if (Game* game = Game::instance()) game->BackToMainMenu();
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
-    BossFight::ResetStatics();
+    LevelLogic::StartOver();
     HUDTextBalloon::ResetCaches();
 }
 

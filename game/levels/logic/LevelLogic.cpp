@@ -1,6 +1,7 @@
 #include "game/levels/logic/LevelLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,20 @@ namespace zot {
 
 std::string LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
 std::string LevelLogic::currentLogicItemName;
+
+namespace {
+std::vector<std::function<void()>>& StartOverHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+void LevelLogic::OnStartOver(std::function<void()> forget) { StartOverHooks().push_back(std::move(forget)); }
+
+void LevelLogic::StartOver() {
+    currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    for (const auto& forget : StartOverHooks()) forget();
+}
 
 static const bool kReset = (eng::Statics::Register([] {
                                 LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);

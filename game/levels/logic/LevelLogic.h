@@ -2,6 +2,7 @@
 // node and moves from item to item by object name, and the base every item kind derives from.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,10 @@ public:
     static std::string currentCheckpoint;
     static std::string currentLogicItemName;
     static LevelLogic* Instance();
+    // Forgets how far the last visit to a level went: the next level starts from its beginning and its boss
+    // fights from their first phase. What else keeps progress across loads hooks in with OnStartOver.
+    static void StartOver();
+    static void OnStartOver(std::function<void()> forget);
 
     std::string startNode;  // used instead of currentCheckpoint in direct play
     std::vector<LogicItemNode> logicItems;

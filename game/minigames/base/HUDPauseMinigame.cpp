@@ -5,7 +5,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "game/bosses/fight/BossFight.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/core/StoryBoard.h"
@@ -39,8 +38,7 @@ void HUDPauseMinigame::BackToMainMenu() {
     if (Game* game = Game::existing()) game->BackToMainMenu();
     else StoryBoard::BackToMainMenu();
     // The next story level starts from its beginning, a boss fight from its first phase.
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
-    BossFight::ResetStatics();
+    LevelLogic::StartOver();
 }
 
 static const auto kReg = eng::Register<HUDPauseMinigame, eng::Component>("HUDPauseMinigame")

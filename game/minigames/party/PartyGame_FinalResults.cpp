@@ -47,7 +47,7 @@ void PartyGame_FinalResults::OnGamePadDisconnection() {
     loadSceneStarted = true;
     PlayerManager::ClearAndDestroyInput();
     StoryBoard::BackToMainMenu();
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    LevelLogic::StartOver();
 }
 
 void PartyGame_FinalResults::AllTrophyAssigned() {
@@ -86,7 +86,7 @@ void PartyGame_FinalResults::BackToMainMenu() {
     } else {
         StoryBoard::BackToMainMenu();
     }
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    LevelLogic::StartOver();
 }
 
 void PartyGame_FinalResults_Player::Start() {

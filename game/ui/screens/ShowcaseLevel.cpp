@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/bosses/fight/BossFight.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
@@ -36,8 +35,7 @@ void ShowcaseLevel::KeepHeroesWhole(const eng::Ref<Character>& quab, const eng::
 void ShowcaseLevel::BackToMainMenu() {
     if (Game* g = Game::existing()) g->BackToMainMenu();
     else StoryBoard::BackToMainMenu();
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
-    BossFight::restartFromPhaseID = 0;
+    LevelLogic::StartOver();
 }
 
 }  // namespace zot

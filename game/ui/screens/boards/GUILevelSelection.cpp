@@ -152,7 +152,7 @@ void GUILevelSelectionContainer::HOnConfirm(GUISelectableElement* element) {
     auto* button = dynamic_cast<GUILevelButton*>(element);
     if (!button) return;
     const std::string scene = button->sceneName();
-    LevelLogic::currentCheckpoint = std::string(ZotCONSTS::TR_START);
+    LevelLogic::StartOver();
     if (button->checkPointID > 0) {
         GameConfig* config = GameConfig::instance();
         const GameConfig::Level* level = config ? config->GetLevelBySceneName(scene) : nullptr;

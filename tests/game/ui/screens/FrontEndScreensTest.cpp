@@ -184,7 +184,7 @@ TEST_F(FrontEnd, LevelBoardSelectsTheFurthestUnlockedEntryAndPopsThePadlocksInTu
     EXPECT_FALSE(buttons[0]->textMesh->gameObject()->activeSelf());
 }
 
-TEST_F(FrontEnd, ChoosingAnEntrySetsTheCheckpointTheLevelStartsFrom) {
+TEST_F(FrontEnd, ChoosingAnEntrySetsTheCheckpointTheLevelStartsFromAndForgetsTheFight) {
     eng::GameObject* screen = Child(nullptr, "LevelSelection");
     auto* board = screen->AddComponent<GUILevelSelectionContainer>();
     struct Case {
@@ -194,9 +194,11 @@ TEST_F(FrontEnd, ChoosingAnEntrySetsTheCheckpointTheLevelStartsFrom) {
     for (const Case& c : {Case{0, "TR_START"}, Case{2, "TR_CP2"}, Case{1, "TR_CP1"}, Case{7, "TR_START"}}) {
         SCOPED_TRACE(c.checkpoint);
         LevelLogic::currentCheckpoint = "SOMEWHERE_ELSE";
+        BossFight::restartFromPhaseID = 2;  // a fight lost on an earlier visit
         GUILevelButton* b = LevelButton(screen, "L1", c.checkpoint, 0);
         board->HOnConfirm(b);
         EXPECT_EQ(LevelLogic::currentCheckpoint, c.start);
+        EXPECT_EQ(BossFight::restartFromPhaseID, 0) << "a level chosen on the board begins its fights afresh";
         EXPECT_EQ(b->sceneName(), "LVL_L1");
     }
     EXPECT_EQ(CountLogged("SET CHECKPOINT NAME :TR_CP2"), 1);

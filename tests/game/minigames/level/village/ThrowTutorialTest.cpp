@@ -15,8 +15,10 @@
 #include "game/heroes/orvanel/CharacterState_THROW_ORVANEL.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/level/village/LVL01_VILLAGE_ThrowTutorial.h"
 #include "game/ui/hud/HUDHpBar.h"
+#include "game/ui/hud/HUDTextBalloon.h"
 #include "game/ui/hud/aim/HUDThrowAim.h"
 #include "support/ScriptedPad.h"
 #include "support/ThrowersLevel.h"
@@ -224,6 +226,42 @@ TEST_F(ThrowTutorial, TheAgileHerosHeldThrowAimsAtTheThrowerThatRoseLast) {
         for (int i = 0; i < 120 && dynamic_cast<THROW*>(orvanel->currentState()); ++i) Step();
         pad->state() = zot::InputState{};
     }
+}
+
+// The second wave's talker rises now and then from the extra hole instead of a thrower, says his line over
+// his head and goes down again; an item that hits him sends him back, and he never dies nor holds the
+// game open: the game ends when the throwers are down.
+TEST_F(ThrowTutorial, TheSecondWavesTalkerRisesSaysHisLineAndIsOnlySentBack) {
+    eng::GameObject* go = eng::GameObject::Create("Talker");
+    go->SetActive(false);
+    auto* talker = go->AddComponent<zot::ThrowTutorialCharacter>();
+    talker->templateEnemy = thug;
+    talker->pickables.emplace_back(fruit);
+    game->npc.emplace_back(talker);
+    game->RunMinigame();
+    bool rose = false, sentBack = false;
+    std::string said;
+    for (int i = 0; i < 60 * 120 && game->state == zot::InGameMinigame::MinigameState::RUNNING; ++i) {
+        const bool up = talker->enemyCollider && talker->enemyCollider->enabled();
+        if (up && game->_state == TS::PHASE2) rose = true;
+        for (zot::HUDTextBalloon* b : eng::World::FindAll<zot::HUDTextBalloon>())
+            if (b->targetGameElement.Get() == talker && b->text) said = b->text->text();
+        if (up && !said.empty() && !sentBack) {
+            rock->state = zot::PickableItem::STATE::DROPPING;
+            talker->OnItemHit(rock);
+            sentBack = true;
+            EXPECT_FALSE(talker->IsDead());
+        }
+        // The throwers go down at once in the first wave, and in the second once the talker was sent back.
+        if (game->_state == TS::PHASE1 || sentBack) HitWhatStandsUp();
+        Step();
+    }
+    EXPECT_TRUE(rose) << "the talker never rose";
+    EXPECT_EQ(said, zot::Localization::instance().GetSentence(zot::ThrowTutorialCharacter::LINE));
+    EXPECT_NE(said, zot::ThrowTutorialCharacter::LINE) << "the line has its text";
+    EXPECT_TRUE(sentBack);
+    EXPECT_FALSE(talker->IsDead());
+    EXPECT_EQ(game->state, zot::InGameMinigame::MinigameState::END);
 }
 
 }  // namespace
