@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import office_fight  # noqa: E402
+import scene_parts  # noqa: E402
 import story_level  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -47,9 +48,7 @@ def quad(name, at, size, color, order, rotation=None):
     t = {"position": at}
     if rotation:
         t["rotation"] = rotation
-    return {"name": name, "transform": t, "components": [{"class": "MeshRenderer", "fields": {
-        "mesh": {"quad": size}, "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-        "sortingLayerName": "Background", "sortingOrder": order}}]}
+    return {"name": name, "transform": t, "components": [scene_parts.quad(size[0], size[1], color, order)]}
 
 
 def sprite(name, at, sprite_name, order=3, collection="chinatown_props"):

@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_parts import kinematic, ref, write_json  # noqa: E402
+from scene_parts import kinematic, quad, ref, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 UI = 5  # the HUD's layer
@@ -49,14 +49,6 @@ def node(name, pos=(0, 0, 0), components=(), children=(), active=True, rot=None,
     if layer is not None:
         o["layer"] = layer
     return o
-
-
-def quad(w, h, color, order=0, layer=None):
-    fields = {"mesh": {"quad": [w, h]}, "sortingOrder": order,
-              "material": {"shader": "Sprite/Default", "values": {"_Color": color}}}
-    if layer:
-        fields["sortingLayerName"] = layer
-    return {"class": "MeshRenderer", "fields": fields}
 
 
 def text(name, value, pos, size=32, color=WHITE, active=True, scale=None):
@@ -167,12 +159,12 @@ def buggy(name, pos, color, human=None, active=True, laps_counter=False):
                                       "renderersCarrozzeria": [ref(path + "/Model/Look", "MeshRenderer")],
                                       "renderersCappottina": [ref(path + "/Model/Hood", "MeshRenderer")]}}],
              layer=ATLAS, children=[
-            node("Look", (0, 0.9, 0), [quad(2.0, 3.2, WHITE, 5)], rot=(90, 0, 0), layer=ATLAS),
-            node("Hood", (0, 0.95, 0.9), [quad(1.6, 0.8, WHITE, 6)], rot=(90, 0, 0), layer=ATLAS),
+            node("Look", (0, 0.9, 0), [quad(2.0, 3.2, WHITE, 5, None)], rot=(90, 0, 0), layer=ATLAS),
+            node("Hood", (0, 0.95, 0.9), [quad(1.6, 0.8, WHITE, 6, None)], rot=(90, 0, 0), layer=ATLAS),
             # The roof light: white, and what blinks white and green once the computer drives a human's
             # buggy home after the finish.
-            node("Light", (0, 1.0, -0.6), [quad(1.0, 0.6, "#FFFFFF", 7)], rot=(90, 0, 0), layer=ATLAS)] + [
-            node("Hub" + w[5:], (p[0] * 1.05, 0.92, p[2]), [quad(0.5, 0.5, "#202020", 8),
+            node("Light", (0, 1.0, -0.6), [quad(1.0, 0.6, "#FFFFFF", 7, None)], rot=(90, 0, 0), layer=ATLAS)] + [
+            node("Hub" + w[5:], (p[0] * 1.05, 0.92, p[2]), [quad(0.5, 0.5, "#202020", 8, None),
                                                            {"class": "DuneBugged_Wheel", "fields": {"doSpeed": True}}],
                  rot=(90, 0, 0), layer=ATLAS) for w, p in WHEELS]),
         {"name": "Tag", "transform": {"position": [0, 3, 0]}, "components": [
@@ -293,8 +285,8 @@ def hud():
         text("Laps", "LAP 0/2", (-520, 300, 0), 34, YELLOW),
         node("LapTimes", (-520, 250, 0), layer=UI, children=[text("LapTimer", "0:00.00", (0, 0, 0), 28)]),
         node("Standings", layer=UI, children=rows),
-        node("Board", layer=UI, children=[node("BoardBack", (0, 60, 2), [quad(700, 260, "#000000A0", 24)], layer=UI,
-                                               active=False)] + winners)])
+        node("Board", layer=UI, children=[node("BoardBack", (0, 60, 2), [quad(700, 260, "#000000A0", 24, None)],
+                                               layer=UI, active=False)] + winners)])
 
 
 def centre_texts():
@@ -307,7 +299,7 @@ def centre_texts():
 
 def instructions():
     return node("RaceInstructions", (0, -200, 0), layer=UI, children=[
-        node("Back", (0, 0, 1), [quad(760, 110, "#000000A0", 26)], layer=UI),
+        node("Back", (0, 0, 1), [quad(760, 110, "#000000A0", 26, None)], layer=UI),
         text("Line1", "Two laps of the dunes: finish in the first three!", (0, 25, 0), 28, WHITE),
         text("Line2", "W / Up: gas   S / Down: brake   A D / Left Right: steer   G / Keypad 1: horn", (0, -20, 0),
              22, GREY)])

@@ -19,7 +19,11 @@ writes the test level (default tests/content/scenes/LVL_OFFICETEST.json) from th
 and HUD objects of a base test level (default tests/content/scenes/LVL_CAPTAINTEST.json).
 """
 import json
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import quad  # noqa: E402
 
 ROOT = "OFFICE_FIGHT"
 SEAT = (994.0229, 0.0, 14.49847)  # the boss's seat at the desk
@@ -55,12 +59,6 @@ def prop_sprite(name, sprite, order=4, animated=False, pos=(0, 0, 0), active=Non
     if animated:
         comps.append({"class": "SpriteAnimator", "fields": {"library": "office_props", "playAutomatically": False}})
     return obj(name, pos, comps, active=active)
-
-
-def quad(w, h, color, order=0):
-    return {"class": "MeshRenderer", "fields": {"mesh": {"quad": [w, h]}, "sortingLayerName": "Background",
-                                                "material": {"shader": "Sprite/Default", "values": {"_Color": color}},
-                                                "sortingOrder": order}}
 
 
 def elevator(root, name, x, with_summons_point):

@@ -9,7 +9,11 @@ added before.
 """
 import copy
 import json
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import quad  # noqa: E402
 
 PATH = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/LVL01_VILLAGE.json"
 CENTRE_X = 78.0  # the captain's ground, east of the square (which ends at x 62)
@@ -453,10 +457,6 @@ def shifted(obj):
     if p is None and "transform" in o and not o["transform"]:
         del o["transform"]
     return o
-
-
-def quad(w, h, color, order):
-    return sprite(w, h, color, sortingLayerName="Background", sortingOrder=order)
 
 
 def ground():
