@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
@@ -63,7 +64,9 @@ eng::Routine StraightFlight(eng::Ref<T> self) {
     }
 }
 
-eng::Routine AimedFlight(eng::Ref<ThrowBattle_Item> self) {
+}  // namespace
+
+eng::Routine ThrowBattle_Item::SimulateThrowEnemy(eng::Ref<ThrowBattle_Item> self) {
     ThrowBattle_Item* item = self.Get();
     if (Gone(item)) co_return;
     const eng::Vec3 start = item->GetPosition();
@@ -84,11 +87,21 @@ eng::Routine AimedFlight(eng::Ref<ThrowBattle_Item> self) {
     }
 }
 
+eng::Routine ThrowBattle_Item::SimulateThrowPlayer(eng::Ref<ThrowBattle_Item> self) {
+    return StraightFlight(std::move(self));
+}
+
+eng::Routine ThrowBattle_ItemPlayer::SimulateThrow(eng::Ref<ThrowBattle_ItemPlayer> self) {
+    return StraightFlight(std::move(self));
+}
+
+namespace {
+
 template <class T>
-void ThrowStraight(T* item, const eng::Vec3& force) {
+void ThrowStraight(T* item, const eng::Vec3& force, eng::Routine (*flight)(eng::Ref<T>)) {
     Release(item, eng::Vec3{0, 0, 0});
     item->direction = Normalized(force);
-    if (Game::exists()) Game::instance()->StartRoutine(StraightFlight(eng::Ref<T>(item)));
+    if (Game::exists()) Game::instance()->StartRoutine(flight(eng::Ref<T>(item)));
     AudioManager::PlayOneShot(ThrowBattle_Item::SFX_WOOSH);
 }
 
@@ -114,18 +127,20 @@ void ThrowBattle_Item::Throw(const eng::Vec3& force) {
     CharacterCommander* commander = holder->commander.Get();
     if (commander && commander->isHuman()) {
         speed = 0.6f;
-        ThrowStraight(this, force);
+        ThrowStraight(this, force, &ThrowBattle_Item::SimulateThrowPlayer);
         return;
     }
     speed = 0.4f;
     Release(this, eng::Vec3{-1, 0, 0});
-    if (Game::exists()) Game::instance()->StartRoutine(AimedFlight(eng::Ref<ThrowBattle_Item>(this)));
+    if (Game::exists()) Game::instance()->StartRoutine(SimulateThrowEnemy(eng::Ref<ThrowBattle_Item>(this)));
 }
 
 void ThrowBattle_Item::OnEnemyHit() { AudioManager::PlayOneShot(SFX_PUNCH); }
 void ThrowBattle_Item::OnObjectHit() { AudioManager::PlayOneShot(SFX_IMPACT); }
 
-void ThrowBattle_ItemPlayer::Throw(const eng::Vec3& force) { ThrowStraight(this, force); }
+void ThrowBattle_ItemPlayer::Throw(const eng::Vec3& force) {
+    ThrowStraight(this, force, &ThrowBattle_ItemPlayer::SimulateThrow);
+}
 void ThrowBattle_ItemPlayer::OnEnemyHit() { AudioManager::PlayOneShot(ThrowBattle_Item::SFX_PUNCH); }
 void ThrowBattle_ItemPlayer::OnObjectHit() { AudioManager::PlayOneShot(ThrowBattle_Item::SFX_IMPACT); }
 

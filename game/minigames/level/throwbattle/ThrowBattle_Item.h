@@ -34,6 +34,9 @@ public:
     static eng::Vec3 StraightEnd(const eng::Vec3& start, const eng::Vec3& direction);
     // The aimed flight's progress per second on the player's difficulty.
     float AimedSpeed() const;
+    // The flights, run on the game controller's object: a human's straight one, a computer's aimed one.
+    static eng::Routine SimulateThrowPlayer(eng::Ref<ThrowBattle_Item> self);
+    static eng::Routine SimulateThrowEnemy(eng::Ref<ThrowBattle_Item> self);
 };
 
 // The item that only ever flies the human's straight arc.
@@ -46,6 +49,7 @@ public:
     void Throw(const eng::Vec3& force) override;
     void OnEnemyHit() override;
     void OnObjectHit() override;
+    static eng::Routine SimulateThrow(eng::Ref<ThrowBattle_ItemPlayer> self);
 };
 
 }  // namespace zot
