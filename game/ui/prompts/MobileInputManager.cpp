@@ -162,6 +162,18 @@ void MobileInputManager::LateUpdate() {
     }
 }
 
+namespace {
+
+// Where a button goes back to when its link is cleared: where it is now, unless it already follows
+// something, which keeps the place it came from (a button linked again, on the way from one spot to
+// another, would otherwise take the first spot for its home).
+eng::Vec3 HomeOf(const MultiTouchButton& b) {
+    if (b.sceneObjectTransform != nullptr || b.screenObjectTransform != nullptr) return b.startBtnPos;
+    return b.transform()->position();
+}
+
+}  // namespace
+
 void MobileInputManager::LinkButtonToSceneObject(std::string_view name, eng::Transform* sceneObject,
                                                  const eng::Vec3& offset) {
     MobileMultiTouchButtons* set = mobileMultiTouchButtons.Get();
@@ -170,7 +182,7 @@ void MobileInputManager::LinkButtonToSceneObject(std::string_view name, eng::Tra
     for (const auto& r : set->buttons) {
         MultiTouchButton* b = r.Get();
         if (!b || b->ButtonName != name) continue;
-        b->startBtnPos = b->transform()->position();
+        b->startBtnPos = HomeOf(*b);
         b->screenObjectTransform = nullptr;
         b->sceneObjectTransform = sceneObject;
         b->gameObject()->SetActive(true);
@@ -186,7 +198,7 @@ void MobileInputManager::LinkButtonToObject(std::string_view name, eng::Transfor
     for (const auto& r : set->buttons) {
         MultiTouchButton* b = r.Get();
         if (!b || b->ButtonName != name) continue;
-        b->startBtnPos = b->transform()->position();
+        b->startBtnPos = HomeOf(*b);
         b->sceneObjectTransform = nullptr;
         b->screenObjectTransform = screenObject;
         buttonIsLinked = std::string(name);
