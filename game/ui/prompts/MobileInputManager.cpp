@@ -164,13 +164,14 @@ void MobileInputManager::LateUpdate() {
 
 namespace {
 
+bool Linked(const MultiTouchButton& b) {
+    return b.sceneObjectTransform != nullptr || b.screenObjectTransform != nullptr;
+}
+
 // Where a button goes back to when its link is cleared: where it is now, unless it already follows
 // something, which keeps the place it came from (a button linked again, on the way from one spot to
 // another, would otherwise take the first spot for its home).
-eng::Vec3 HomeOf(const MultiTouchButton& b) {
-    if (b.sceneObjectTransform != nullptr || b.screenObjectTransform != nullptr) return b.startBtnPos;
-    return b.transform()->position();
-}
+eng::Vec3 HomeOf(const MultiTouchButton& b) { return Linked(b) ? b.startBtnPos : b.transform()->position(); }
 
 }  // namespace
 
@@ -205,12 +206,15 @@ void MobileInputManager::LinkButtonToObject(std::string_view name, eng::Transfor
     }
 }
 
+// Only the name linked last is remembered: once that one is given back, the others still linked are known
+// by their own links.
 void MobileInputManager::UnlinkButton(std::string_view name) {
     MobileMultiTouchButtons* set = mobileMultiTouchButtons.Get();
-    if (buttonIsLinked.empty() || !set) return;
+    if (!set) return;
     for (const auto& r : set->buttons) {
         MultiTouchButton* b = r.Get();
         if (!b || b->ButtonName != name) continue;
+        if (buttonIsLinked.empty() && !Linked(*b)) continue;
         if (!set->IsVisible || b->forceHidden) b->gameObject()->SetActive(false);
         b->transform()->SetPosition(b->startBtnPos);
         b->sceneObjectTransform = nullptr;

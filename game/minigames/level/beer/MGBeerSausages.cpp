@@ -35,6 +35,7 @@
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileButtonsAnim.h"
 #include "game/ui/touch/MobileMoveButtons.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
 
 namespace zot {
 namespace {
@@ -94,6 +95,9 @@ void MGBeerSausages::ShowTouchControls() {
     MobileInputManager* touch = mobileInputManager.Get();
     if (!touch) return;
     UseStick(touch);
+    // The HUD is away and with it the pad's buttons, but their set stays awake: the buttons linked below
+    // are still to be pressed.
+    if (MobileMultiTouchButtons* set = touch->mobileMultiTouchButtons.Get()) set->gameObject()->SetActive(true);
     const std::pair<const char*, eng::Transform*> spots[] = {{"Fire1", (quabIsPlayer ? btnAref_Q : btnAref_O).Get()},
                                                              {"Fire2", (quabIsPlayer ? btnBref_Q : btnBref_O).Get()},
                                                              {"Fire3", (quabIsPlayer ? btnXref_Q : btnXref_O).Get()}};

@@ -74,16 +74,18 @@ void MGBeerSausagesTrack::DressDrinkButton(const eng::Sprite* up, const eng::Spr
     }
 }
 
+// The touch drink button is the human's: a lane the computer plays leaves it alone, also before its first
+// symbol has told it whose lane it is.
 void MGBeerSausagesTrack::DrinkButtonReset() {
     MobileInputManager* touch = mobileInputManager.Get();
-    if (!touch) return;
+    if (!touch || IsComputer(player.Get())) return;
     DressDrinkButton(&yBtnSpriteUp, &yBtnSpriteDown, YColor, kDrinkButtonSize);
     touch->UnlinkButton("Jump");
 }
 
 void MGBeerSausagesTrack::DrinkButtonHighlight() {
     MobileInputManager* touch = mobileInputManager.Get();
-    if (!touch) return;
+    if (!touch || IsComputer(player.Get())) return;
     DressDrinkButton(nullptr, nullptr, GreenColor, kDrinkButtonSize);
     if (symbolDrinkStatic) touch->LinkButtonToSceneObject("Jump", symbolDrinkStatic->transform(), {0, 0, 0});
 }

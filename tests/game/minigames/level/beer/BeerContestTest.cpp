@@ -391,6 +391,23 @@ ButtonLooks Looks(const char* name) {
             on->sprite().id};
 }
 
+// A lane's drink prompt and drink button beside the hero, and its drink button pictures: those of "Jump",
+// whose own pictures, swapped, stand for the green button's.
+void DrinkButtons(Track* lane, const ButtonLooks& jump, const eng::Color& green = {0.2f, 1.0f, 0.3f, 1.0f}) {
+    auto symbol = [&](const char* name, eng::Vec3 at) {
+        eng::GameObject* go = eng::GameObject::Create(name, lane->transform());
+        go->transform()->SetPosition(lane->player->transform()->position() + at);
+        return go->AddComponent<zot::MGBeerSausagesSymbol>();
+    };
+    lane->symbolDrinkStatic = symbol("DrinkPrompt", {2, 3, 0});
+    lane->symbolDrinkDynamic = symbol("DrinkButton", {-2, 3, 0});
+    lane->YBtnSpriteRendererUp = jump.off;
+    lane->YBtnSpriteRendererDown = jump.on;
+    lane->GreenBntSpriteRendererUp = jump.on;
+    lane->GreenBtnSpriteRendererDown = jump.off;
+    lane->GreenColor = green;
+}
+
 // Played by touch, the drink is the "Jump" button: in the highlight colour on the drink prompt while a
 // drink may start (the hint shown over it changes nothing), in the green pictures and big on the drink
 // button while the hero drinks, and back in its own looks and its own place when no drink may start.
@@ -400,20 +417,7 @@ TEST_F(BeerContest, PlayedByTouchTheDrinkButtonFollowsTheDrinkAndGoesBack) {
     const ButtonLooks jump = Looks("Jump");
     ASSERT_NE(jump.offImage, jump.onImage);
     const eng::Color green{0.2f, 1.0f, 0.3f, 1.0f};
-    Track* t = Lane("QuabLane", human, 4, 2, false, [&](Track* lane) {
-        auto symbol = [&](const char* name, eng::Vec3 at) {
-            eng::GameObject* go = eng::GameObject::Create(name, lane->transform());
-            go->transform()->SetPosition(human->transform()->position() + at);
-            return go->AddComponent<zot::MGBeerSausagesSymbol>();
-        };
-        lane->symbolDrinkStatic = symbol("DrinkPrompt", {2, 3, 0});
-        lane->symbolDrinkDynamic = symbol("DrinkButton", {-2, 3, 0});
-        lane->YBtnSpriteRendererUp = jump.off;
-        lane->YBtnSpriteRendererDown = jump.on;
-        lane->GreenBntSpriteRendererUp = jump.on;  // the green pictures: the button's own, swapped
-        lane->GreenBtnSpriteRendererDown = jump.off;
-        lane->GreenColor = green;
-    });
+    Track* t = Lane("QuabLane", human, 4, 2, false, [&](Track* lane) { DrinkButtons(lane, jump, green); });
     t->Initialize();
     t->status = Track::STATUS::EATING;
     t->animDirector->SetEnabled(false);    // the figure stays where the test puts it
@@ -468,7 +472,7 @@ TEST_F(BeerContest, PlayedByTouchTheContestLaysTheButtonsBesideTheHumansLane) {
     Step(2);
     const ButtonLooks fire[] = {Looks("Fire1"), Looks("Fire2"), Looks("Fire3")};
     const ButtonLooks jump = Looks("Jump");
-    Track* q = Lane("QuabLane", human, 4, 2);
+    Track* q = Lane("QuabLane", human, 4, 2, true, [&](Track* lane) { DrinkButtons(lane, jump); });
     Track* o = Lane("OrvanelLane", cpu, 4, 2, false);
     MGBeerSausages* c = Contest(q, o);
     auto spot = [](const char* name, float x) {
@@ -504,6 +508,20 @@ TEST_F(BeerContest, PlayedByTouchTheContestLaysTheButtonsBesideTheHumansLane) {
     EXPECT_TRUE(c->mobileQuabBackground->activeSelf()) << "the human's side";
     EXPECT_FALSE(c->mobileOrvanelBackground->activeSelf());
     EXPECT_EQ(picture->color().a, 1.0f);
+
+    // Once the hero may drink, a finger on the drink button where it stands, on the prompt, drinks.
+    q->animDirector->SetEnabled(false);
+    q->animDirector->status = Anim::CHEW;  // bitten since the last drink
+    q->currentSpeed = 0.6f;
+    ASSERT_TRUE(StepUntil([&] { return q->currentSymbol != nullptr; }, 60 * 5));
+    Step(2);
+    ASSERT_EQ(jump.button->sceneObjectTransform.Get(), q->symbolDrinkStatic->transform());
+    const eng::Vec2 drink = test::ScreenOf("Jump");
+    ASSERT_TRUE(test::Finger(5, "down", drink));
+    Step(1);
+    EXPECT_EQ(q->status, Track::STATUS::DRINKING) << "the finger drinks";
+    ASSERT_TRUE(test::Finger(5, "up", drink));
+    Step(1);
 
     for (int frames = 0; frames < 60 * 40 && Current() != "TR_CHECK"; ++frames) {
         if (c->status == MGBeerSausages::StatusMG::CONTEST && q->SymbolInSuccessArea())
