@@ -136,8 +136,8 @@ def lanes():
     # (the checkpoint beyond them throws the switch, also when the level is started there).
     out.append({"name": "LANES_SIGN", "components": [{"class": "LVL07_BOWLING_GOSwitch", "fields": {
         "ObjectsToSwitchOff": ["/LANES_SIGN/Open"], "ObjectsToSwitchOn": ["/LANES_SIGN/Closed"]}}],
-        "children": [L.scenery("Open", [46, 6.6, 5.9], 4, 0.8, [0.35, 0.9, 0.45, 1], 2),
-                     L.scenery("Closed", [46, 6.6, 5.9], 4, 0.8, [0.9, 0.25, 0.2, 1], 2, active=False)]})
+        "children": [L.scenery("Open", [42, 4.4, 5.9], 2.4, 0.7, [0.35, 0.9, 0.45, 1], 2),
+                     L.scenery("Closed", [42, 4.4, 5.9], 2.4, 0.7, [0.9, 0.25, 0.2, 1], 2, active=False)]})
     out += [{"template": "Items/Apple", "name": "Apple01", "transform": {"position": [30, 0, -2]}},
             {"template": "Items/Crate", "name": "Crate01", "transform": {"position": [50, 0, -3]}}]
     return out
