@@ -132,6 +132,12 @@ def lanes():
                                    "spawnPoint": "/HENCHMAN_DOOR/SpawnPoint", "enableSpawn": False}}],
                 "children": [picture("Door", "door_close_00", 2, collection=A, animated=True),
                              {"name": "SpawnPoint", "transform": {"position": [0, 0, -2.2]}}]})
+    # The lanes' sign over their back wall: lit for play until the heroes are past the lanes, then closed
+    # (the checkpoint beyond them throws the switch, also when the level is started there).
+    out.append({"name": "LANES_SIGN", "components": [{"class": "LVL07_BOWLING_GOSwitch", "fields": {
+        "ObjectsToSwitchOff": ["/LANES_SIGN/Open"], "ObjectsToSwitchOn": ["/LANES_SIGN/Closed"]}}],
+        "children": [L.scenery("Open", [42, 4.4, 5.9], 2.4, 0.7, [0.35, 0.9, 0.45, 1], 2),
+                     L.scenery("Closed", [42, 4.4, 5.9], 2.4, 0.7, [0.9, 0.25, 0.2, 1], 2, active=False)]})
     out += [{"template": "Items/Apple", "name": "Apple01", "transform": {"position": [30, 0, -2]}},
             {"template": "Items/Crate", "name": "Crate01", "transform": {"position": [50, 0, -3]}}]
     return out
@@ -408,7 +414,8 @@ def logic():
         L.trigger("TR_LANES", 24, go_on_enter="CS_LANES", cam="AREA_HALL"),
         L.cutscene("CS_LANES", "LVL07_Lanes", "EG_LANES"),
         L.fight("EG_LANES", 40, "TR_CHECKPOINT_01", "AREA_LANES", spawns=[(-14, 1), (9, -1), (9, 2)], events=ev_lanes),
-        L.trigger("TR_CHECKPOINT_01", 60, go_on_enter="EG_ARCADE", cam="AREA_HALL", checkpoint=True),
+        L.trigger("TR_CHECKPOINT_01", 60, go_on_enter="EG_ARCADE", cam="AREA_HALL", checkpoint=True,
+                  events={"OnExecute": [L.call("/LANES_SIGN", "SwitchOffObjects", "LVL07_BOWLING_GOSwitch")]}),
         L.fight("EG_ARCADE", 70, "TR_PULLEY", "AREA_ARCADE", spawns=[(-13, 0), (9, 1), (9, -1)]),
         # Past where the arcade's fight may push the heroes, so that its end leaves them the back door.
         L.trigger("TR_PULLEY", 85, go_on_enter="EG_PULLEY", cam="AREA_HALL"),

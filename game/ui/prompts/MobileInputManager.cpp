@@ -162,6 +162,19 @@ void MobileInputManager::LateUpdate() {
     }
 }
 
+namespace {
+
+bool Linked(const MultiTouchButton& b) {
+    return b.sceneObjectTransform != nullptr || b.screenObjectTransform != nullptr;
+}
+
+// Where a button goes back to when its link is cleared: where it is now, unless it already follows
+// something, which keeps the place it came from (a button linked again, on the way from one spot to
+// another, would otherwise take the first spot for its home).
+eng::Vec3 HomeOf(const MultiTouchButton& b) { return Linked(b) ? b.startBtnPos : b.transform()->position(); }
+
+}  // namespace
+
 void MobileInputManager::LinkButtonToSceneObject(std::string_view name, eng::Transform* sceneObject,
                                                  const eng::Vec3& offset) {
     MobileMultiTouchButtons* set = mobileMultiTouchButtons.Get();
@@ -170,7 +183,7 @@ void MobileInputManager::LinkButtonToSceneObject(std::string_view name, eng::Tra
     for (const auto& r : set->buttons) {
         MultiTouchButton* b = r.Get();
         if (!b || b->ButtonName != name) continue;
-        b->startBtnPos = b->transform()->position();
+        b->startBtnPos = HomeOf(*b);
         b->screenObjectTransform = nullptr;
         b->sceneObjectTransform = sceneObject;
         b->gameObject()->SetActive(true);
@@ -186,19 +199,22 @@ void MobileInputManager::LinkButtonToObject(std::string_view name, eng::Transfor
     for (const auto& r : set->buttons) {
         MultiTouchButton* b = r.Get();
         if (!b || b->ButtonName != name) continue;
-        b->startBtnPos = b->transform()->position();
+        b->startBtnPos = HomeOf(*b);
         b->sceneObjectTransform = nullptr;
         b->screenObjectTransform = screenObject;
         buttonIsLinked = std::string(name);
     }
 }
 
+// Only the name linked last is remembered: once that one is given back, the others still linked are known
+// by their own links.
 void MobileInputManager::UnlinkButton(std::string_view name) {
     MobileMultiTouchButtons* set = mobileMultiTouchButtons.Get();
-    if (buttonIsLinked.empty() || !set) return;
+    if (!set) return;
     for (const auto& r : set->buttons) {
         MultiTouchButton* b = r.Get();
         if (!b || b->ButtonName != name) continue;
+        if (buttonIsLinked.empty() && !Linked(*b)) continue;
         if (!set->IsVisible || b->forceHidden) b->gameObject()->SetActive(false);
         b->transform()->SetPosition(b->startBtnPos);
         b->sceneObjectTransform = nullptr;

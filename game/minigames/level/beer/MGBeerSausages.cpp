@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/CameraManager.h"
@@ -31,6 +32,10 @@
 #include "game/props/Placement.h"
 #include "game/save/Options.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/touch/MobileButtonsAnim.h"
+#include "game/ui/touch/MobileMoveButtons.h"
+#include "game/ui/touch/MobileMultiTouchButtons.h"
 
 namespace zot {
 namespace {
@@ -52,6 +57,13 @@ eng::Transform* CameraHandler() {
     return cm ? cm->gameCameraHandler() : nullptr;
 }
 
+// The stick in place of the arrows, shown.
+void UseStick(MobileInputManager* touch) {
+    if (!touch) return;
+    if (MobileMoveButtons* arrows = touch->mobileMoveButtons.Get()) arrows->enableAnalogic = true;
+    touch->ShowAnalogicPad();
+}
+
 eng::Routine Hold(float seconds) {
     co_await eng::Seconds(seconds);
     co_await Game::StopOnPause{};
@@ -66,10 +78,45 @@ void MGBeerSausages::Awake() {
         orvanel = LevelManager::instance()->orvanel;
     }
     if (winnerTextMesh) winnerTextMesh->transform()->SetLocalScale({0, 0, 0});
+    if (!mobileInputManager) mobileInputManager = MobileInputManager::instance();
 }
 
 void MGBeerSausages::OnEnable() {
-    if (isEnabled) eng::Time::SetScale(1.0f);
+    if (!isEnabled) return;
+    eng::Time::SetScale(1.0f);
+    UseStick(mobileInputManager.Get());
+}
+
+void MGBeerSausages::ShowTouchControls() {
+    const bool touchPlay = !(Game::existing() && Game::existing()->controllerConnected);
+    if (touchPlay) SetActive(quabIsPlayer ? mobileQuabBackground : mobileOrvanelBackground, true);
+    for (const auto& r : btnSprites)
+        if (eng::SpriteRendererBase* image = r.Get()) image->SetColor(image->color().WithAlpha(1.0f));
+    MobileInputManager* touch = mobileInputManager.Get();
+    if (!touch) return;
+    UseStick(touch);
+    // The HUD is away and with it the pad's buttons, but their set stays awake: the buttons linked below
+    // are still to be pressed.
+    if (MobileMultiTouchButtons* set = touch->mobileMultiTouchButtons.Get()) set->gameObject()->SetActive(true);
+    const std::pair<const char*, eng::Transform*> spots[] = {{"Fire1", (quabIsPlayer ? btnAref_Q : btnAref_O).Get()},
+                                                             {"Fire2", (quabIsPlayer ? btnBref_Q : btnBref_O).Get()},
+                                                             {"Fire3", (quabIsPlayer ? btnXref_Q : btnXref_O).Get()}};
+    for (const auto& [button, spot] : spots) {
+        touch->UnlinkButton(button);
+        if (spot) touch->LinkButtonToObject(button, spot, {0, 0, 0}, true);
+    }
+}
+
+// The buttons go back to their places and away with the rest of the touch controls, which come back
+// with the HUD (the level goes on after the contest).
+void MGBeerSausages::HideTouchControls() {
+    MobileInputManager* touch = mobileInputManager.Get();
+    if (!touch) return;
+    for (const char* button : {"Fire1", "Fire2", "Fire3", "Jump"}) touch->UnlinkButton(button);
+    touch->HideVirtualPad();
+    SetActive(mobileQuabBackground, false);
+    SetActive(mobileOrvanelBackground, false);
+    if (MobileButtonsAnim* anim = drinkBtnAnim.Get()) anim->frequencyUpDown = 0.0f;
 }
 
 void MGBeerSausages::ShowTime(const std::string& text) {
@@ -79,6 +126,9 @@ void MGBeerSausages::ShowTime(const std::string& text) {
 
 void MGBeerSausages::Execute() {
     LMinigame::Execute();
+    if (MobileInputManager* touch = mobileInputManager.Get())
+        if (MobileMoveButtons* arrows = touch->mobileMoveButtons.Get()) arrows->SetVisible(false);
+    if (MobileButtonsAnim* anim = drinkBtnAnim.Get()) anim->frequencyUpDown = 16.0f;
     if (!isEnabled) return;
     if (LevelManager::exists()) {
         if (!quab) quab = LevelManager::instance()->quab;
@@ -190,11 +240,15 @@ eng::Routine MGBeerSausages::StartIntroMinigame() {
     co_await Pulse({0.6f, 0.6f, 0.25f}, {0, 0, 0.25f});
     if (!self) co_return;
     if (countdownShadowTextMesh) countdownShadowTextMesh->SetColor(textColor);
+    ShowTouchControls();
     status = StatusMG::COUNTDOWN;
 }
 
 void MGBeerSausages::Update() {
     if (Game::isPaused() || !isEnabled) return;
+    if (MobileInputManager* touch = mobileInputManager.Get())
+        if (MobileMoveButtons* arrows = touch->mobileMoveButtons.Get(); arrows && arrows->IsVisible)
+            arrows->SetVisible(false);
     switch (status) {
         case StatusMG::COUNTDOWN:
             eng::Time::SetScale(1.0f);
@@ -301,6 +355,7 @@ eng::Routine MGBeerSausages::StartEndMinigame() {
     if (CameraManager* cm = CameraManager::existing()) cm->FadeIn(1.0f);
     co_await Game::StopOnPause{};
     if (!self) co_return;
+    HideTouchControls();
     if (HUDManager* hud = HUDManager::instance()) hud->Show();
     if (LevelLogic* runner = logic()) runner->GoTo(GoOnSuccess);
     eng::Time::SetScale(ZotVARS::timeScaleBase);
@@ -391,6 +446,17 @@ static const auto kReg = eng::Register<MGBeerSausages, LMinigame>("MGBeerSausage
                              .Field("textColor", &MGBeerSausages::textColor)
                              .Field("msgIntro", &MGBeerSausages::msgIntro)
                              .Field("difficulties", &MGBeerSausages::difficulties)
+                             .Field("mobileInputManager", &MGBeerSausages::mobileInputManager)
+                             .Field("btnAref_Q", &MGBeerSausages::btnAref_Q)
+                             .Field("btnBref_Q", &MGBeerSausages::btnBref_Q)
+                             .Field("btnXref_Q", &MGBeerSausages::btnXref_Q)
+                             .Field("btnAref_O", &MGBeerSausages::btnAref_O)
+                             .Field("btnBref_O", &MGBeerSausages::btnBref_O)
+                             .Field("btnXref_O", &MGBeerSausages::btnXref_O)
+                             .Field("mobileQuabBackground", &MGBeerSausages::mobileQuabBackground)
+                             .Field("mobileOrvanelBackground", &MGBeerSausages::mobileOrvanelBackground)
+                             .Field("btnSprites", &MGBeerSausages::btnSprites)
+                             .Field("drinkBtnAnim", &MGBeerSausages::drinkBtnAnim)
                              .Method("end", &MGBeerSausages::end);
 
 }  // namespace zot

@@ -17,6 +17,7 @@
 
 namespace eng {
 class GameObject;
+class SpriteRendererBase;
 class TextMesh;
 class Transform;
 }  // namespace eng
@@ -24,6 +25,8 @@ class Transform;
 namespace zot {
 
 class MGBeerSausagesTrack;
+class MobileButtonsAnim;
+class MobileInputManager;
 
 // One difficulty's tuning of the contest and both tracks.
 struct MGBeerSausagesDifficulty {
@@ -69,6 +72,14 @@ public:
     eng::Ref<eng::GameObject> msgIntro;  // may be missing
     std::vector<MGBeerSausagesDifficulty> difficulties;
     std::string _lastTime;
+    // Played by touch: the arrows give way to the stick, the action buttons go next to the human's lane
+    // on that side's panel, and the drink button's pictures alternate; all of it goes at the result.
+    eng::Ref<MobileInputManager> mobileInputManager;           // the scene's touch controls when none is given
+    eng::Ref<eng::Transform> btnAref_Q, btnBref_Q, btnXref_Q;  // "Fire1", "Fire2", "Fire3" beside the first hero
+    eng::Ref<eng::Transform> btnAref_O, btnBref_O, btnXref_O;  // and beside the second
+    eng::Ref<eng::GameObject> mobileQuabBackground, mobileOrvanelBackground;
+    std::vector<eng::Ref<eng::SpriteRendererBase>> btnSprites;  // made opaque when the contest starts
+    eng::Ref<MobileButtonsAnim> drinkBtnAnim;                   // may be missing
 
     void Awake() override;
     void OnEnable() override;
@@ -90,6 +101,8 @@ public:
 
 private:
     void ShowTime(const std::string& text);
+    void ShowTouchControls();
+    void HideTouchControls();
     eng::Routine StartIntroMinigame();
     eng::Routine StartEndMinigame();
     eng::Routine CountdownRoutine();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +28,7 @@
 #include "game/minigames/level/beer/MGBeerAnimDirector.h"
 #include "game/minigames/level/beer/MGBeerBoccale.h"
 #include "game/minigames/level/beer/MGBeerSpeedBar.h"
+#include "game/ui/prompts/MobileInputManager.h"
 
 namespace zot {
 namespace {
@@ -34,6 +37,10 @@ using Input = MGBeerSausagesSymbol::Input;
 using BS = InputState::ButtonState;
 
 float Height(const eng::Ref<eng::Transform>& t) { return t ? t->position().y : 0.0f; }
+
+// The drink button's sizes, as the lane's layout gives them; the button's own size stands for the first.
+constexpr float kDrinkButtonSize = 1.1f;
+constexpr float kDrinkButtonDrinkingSize = 4.0f;
 
 }  // namespace
 
@@ -46,6 +53,41 @@ void MGBeerSausagesTrack::Awake() {
             if (self) self->PressBtnEvent(a, c, f);
         });
     }
+    mobileInputManager = MobileInputManager::instance();
+    if (eng::PlainSprite* up = YBtnSpriteRendererUp.Get()) {
+        yBtnSpriteUp = up->sprite();
+        YColor = up->color();
+        yBtnSize = up->transform()->localScale();
+    }
+    if (eng::PlainSprite* down = YBtnSpriteRendererDown.Get()) yBtnSpriteDown = down->sprite();
+}
+
+void MGBeerSausagesTrack::DressDrinkButton(const eng::Sprite* up, const eng::Sprite* down, const eng::Color& color,
+                                           float scale) {
+    const std::pair<eng::PlainSprite*, const eng::Sprite*> images[] = {{YBtnSpriteRendererUp.Get(), up},
+                                                                       {YBtnSpriteRendererDown.Get(), down}};
+    for (const auto& [image, look] : images) {
+        if (!image) continue;
+        if (look) image->SetSprite(*look);
+        image->SetColor(color);
+        image->transform()->SetLocalScale(yBtnSize * (scale / kDrinkButtonSize));
+    }
+}
+
+// The touch drink button is the human's: a lane the computer plays leaves it alone, also before its first
+// symbol has told it whose lane it is.
+void MGBeerSausagesTrack::DrinkButtonReset() {
+    MobileInputManager* touch = mobileInputManager.Get();
+    if (!touch || IsComputer(player.Get())) return;
+    DressDrinkButton(&yBtnSpriteUp, &yBtnSpriteDown, YColor, kDrinkButtonSize);
+    touch->UnlinkButton("Jump");
+}
+
+void MGBeerSausagesTrack::DrinkButtonHighlight() {
+    MobileInputManager* touch = mobileInputManager.Get();
+    if (!touch || IsComputer(player.Get())) return;
+    DressDrinkButton(nullptr, nullptr, GreenColor, kDrinkButtonSize);
+    if (symbolDrinkStatic) touch->LinkButtonToSceneObject("Jump", symbolDrinkStatic->transform(), {0, 0, 0});
 }
 
 void MGBeerSausagesTrack::StartOutroDrink() { StartOnGame(this, OutroDrink()); }
@@ -135,6 +177,7 @@ void MGBeerSausagesTrack::Update() {
                 if (animDirector) animDirector->D_stopDrink = true;
                 isDrinking = EnableInputDrinking = false;
                 SetActive(symbolDrinkDynamic, false);
+                DrinkButtonReset();
                 status = STATUS::EATING;
                 currentSpeed = minSpeed;
             }
@@ -150,6 +193,7 @@ void MGBeerSausagesTrack::Update() {
             break;
         case STATUS::END:
             SetActive(symbolDrinkStatic, false);
+            DrinkButtonReset();
             if (isDrinking) StartOutroDrink();
             if (animDirector && animDirector->status == MGBeerAnimDirector::MGAnimation::DRINK_BEER)
                 animDirector->FineBevuta();
@@ -399,6 +443,15 @@ eng::Routine MGBeerSausagesTrack::IntroDrink() {
     if (!self) co_return;
     if (symbolDrinkDynamic) {
         SetActive(symbolDrinkDynamic, true);
+        if (MobileInputManager* touch = mobileInputManager.Get()) {
+            // Both looks are read before either picture changes: a look may be a drink picture itself.
+            const eng::PlainSprite* greenUp = GreenBntSpriteRendererUp.Get();
+            const eng::PlainSprite* greenDown = GreenBtnSpriteRendererDown.Get();
+            const std::optional<eng::Sprite> up = greenUp ? std::optional(greenUp->sprite()) : std::nullopt;
+            const std::optional<eng::Sprite> down = greenDown ? std::optional(greenDown->sprite()) : std::nullopt;
+            DressDrinkButton(up ? &*up : nullptr, down ? &*down : nullptr, GreenColor, kDrinkButtonDrinkingSize);
+            touch->LinkButtonToSceneObject("Jump", symbolDrinkDynamic->transform(), {0, 0, 0});
+        }
         if (symbolDrinkStatic) symbolDrinkStatic->SetInputDrink(player.Get(), false);
         co_await eng::Seconds(0.01f);
         co_await Game::StopOnPause{};
@@ -436,6 +489,7 @@ eng::Routine MGBeerSausagesTrack::OutroDrink() {
     if (animDirector) animDirector->D_stopDrink = true;
     isDrinking = EnableInputDrinking = false;
     SetActive(symbolDrinkDynamic, false);
+    DrinkButtonReset();
     co_await eng::Seconds(0.1f);
     co_await Game::StopOnPause{};
     if (!self) co_return;
@@ -458,6 +512,7 @@ void MGBeerSausagesTrack::UpdateDrinkLogic() {
     MGBeerSausagesSymbol* prompt = symbolDrinkStatic.Get();
     if (!CanDrink()) {
         if (prompt && prompt->gameObject()->activeSelf()) SetActive(prompt, false);
+        DrinkButtonReset();
         return;
     }
     const bool drinking = animDirector && animDirector->status == MGBeerAnimDirector::MGAnimation::DRINK_BEER;
@@ -466,6 +521,7 @@ void MGBeerSausagesTrack::UpdateDrinkLogic() {
         prompt->priority = static_cast<int>(std::floor(currentSpeed / 0.1f));
     } else {
         SetActive(prompt, true);
+        DrinkButtonHighlight();
     }
 }
 
@@ -482,6 +538,7 @@ void MGBeerSausagesTrack::ShowDrinkText() {
     if (enableAI || !symbolDrinkStatic || !symbolDrinkStatic->gameObject()->activeSelf()) return;
     _showingDrinkText = true;
     SetActive(drinkText, true);
+    DrinkButtonHighlight();
 }
 
 void MGBeerSausagesTrack::HideDrinkText() {
@@ -533,6 +590,11 @@ static const auto kReg = eng::Register<MGBeerSausagesTrack, eng::Component>("MGB
                              .Field("drinkTimePoints", &MGBeerSausagesTrack::drinkTimePoints)
                              .Field("drinkText", &MGBeerSausagesTrack::drinkText)
                              .Field("drinkTextShadow", &MGBeerSausagesTrack::drinkTextShadow)
-                             .Field("textColor", &MGBeerSausagesTrack::textColor);
+                             .Field("textColor", &MGBeerSausagesTrack::textColor)
+                             .Field("GreenBntSpriteRendererUp", &MGBeerSausagesTrack::GreenBntSpriteRendererUp)
+                             .Field("GreenBtnSpriteRendererDown", &MGBeerSausagesTrack::GreenBtnSpriteRendererDown)
+                             .Field("YBtnSpriteRendererUp", &MGBeerSausagesTrack::YBtnSpriteRendererUp)
+                             .Field("YBtnSpriteRendererDown", &MGBeerSausagesTrack::YBtnSpriteRendererDown)
+                             .Field("GreenColor", &MGBeerSausagesTrack::GreenColor);
 
 }  // namespace zot

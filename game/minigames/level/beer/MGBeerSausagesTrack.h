@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "game/minigames/level/beer/MGBeerSausagesSymbol.h"
 
 namespace eng {
@@ -33,6 +34,7 @@ class InputState;
 class MGBeerAnimDirector;
 class MGBeerBoccale;
 class MGBeerSpeedBar;
+class MobileInputManager;
 
 class MGBeerSausagesTrack : public eng::Component {
 public:
@@ -87,6 +89,16 @@ public:
     float _tanimDrinkText = 0.0f;
     bool _showingDrinkText = false;
     int errorCounterDrinkText = 0;
+    // Played by touch, the drink is the "Jump" button in the drink button's pictures: it sits on the drink
+    // prompt in `GreenColor` while a drink may start, takes the green button's pictures, big, on the drink
+    // button while the hero drinks, and gets its own looks back otherwise.
+    eng::Ref<eng::PlainSprite> GreenBntSpriteRendererUp, GreenBtnSpriteRendererDown;
+    eng::Ref<eng::PlainSprite> YBtnSpriteRendererUp, YBtnSpriteRendererDown;
+    eng::Color GreenColor{0, 1, 0, 1};
+    eng::Sprite yBtnSpriteUp, yBtnSpriteDown;         // the drink button's own pictures, taken at creation
+    eng::Color YColor{1, 1, 1, 1};                    // and its own colour
+    eng::Vec3 yBtnSize{1, 1, 1};                      // and its own size
+    eng::Ref<MobileInputManager> mobileInputManager;  // none without touch controls
 
     void Awake() override;
     void Update() override;
@@ -115,6 +127,10 @@ public:
     void ShowDrinkText();
     void HideDrinkText();
     void PlayDrinkSound();
+    // The drink button's own looks back, and "Jump" back in its place.
+    void DrinkButtonReset();
+    // The drink button in the highlight colour, with "Jump" on the drink prompt.
+    void DrinkButtonHighlight();
     void PressBtnEvent(eng::SpriteAnimator* a, const eng::SpriteClip* clip, int frame);
 
     // Height of a lane position 0..1.
@@ -130,6 +146,7 @@ private:
     eng::Routine DelayedDrinkSound();
     void StartOutroDrink();
     void StopDrinkSound();
+    void DressDrinkButton(const eng::Sprite* up, const eng::Sprite* down, const eng::Color& color, float scale);
     eng::Ref<eng::SpriteAnimator> _subscribed;
 };
 

@@ -2,6 +2,7 @@
 // so that the computer partner's door script, which acts only when its partner cannot be walked to, takes
 // him through the roof's door after the other hero; the door leads onto the roof, and the script's area
 // lists it.
+// And the lanes' sign, which the checkpoint past the lanes switches from open to closed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include "game/core/Utils.h"
 #include "game/items/devices/AnimatedDoor.h"
 #include "game/items/devices/portals/PortalItem.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/bowling/LVL07_BOWLING_AI.h"
+#include "game/levels/setpieces/bowling/LVL07_BOWLING_Switches.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -64,6 +67,27 @@ TEST_F(BowlingRoof, TheRoofIsReachedOnlyThroughTheDoorTheDoorScriptKnows) {
     ASSERT_NE(rules, nullptr);
     ASSERT_EQ(rules->rules.size(), 1u);
     EXPECT_EQ(rules->rules[0].scriptDelegate.Get(), script);
+}
+
+// The lanes' sign is lit for play until the heroes reach the checkpoint past the lanes, the way a level
+// started from that checkpoint also goes.
+TEST_F(BowlingRoof, TheCheckpointPastTheLanesClosesTheLanesSign) {
+    auto* sign = eng::World::FindFirst<zot::LVL07_BOWLING_GOSwitch>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_EQ(sign->ObjectsToSwitchOff.size(), 1u);
+    ASSERT_EQ(sign->ObjectsToSwitchOn.size(), 1u);
+    eng::GameObject* open = sign->ObjectsToSwitchOff[0].Get();
+    eng::GameObject* closed = sign->ObjectsToSwitchOn[0].Get();
+    ASSERT_TRUE(open && closed);
+    EXPECT_TRUE(open->activeSelf());
+    EXPECT_FALSE(closed->activeSelf());
+    zot::LevelLogic::Instance()->GoTo("EG_LANES");
+    Step(2);
+    EXPECT_TRUE(open->activeSelf()) << "open while the lanes' fight is on";
+    zot::LevelLogic::Instance()->GoTo("TR_CHECKPOINT_01");
+    Step(2);
+    EXPECT_FALSE(open->activeSelf());
+    EXPECT_TRUE(closed->activeSelf());
 }
 
 }  // namespace

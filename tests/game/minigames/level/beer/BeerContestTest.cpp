@@ -1,12 +1,15 @@
 // The beer and sausages contest in the logic test level: the timer's text, the result and its tie rule,
 // a lane's judging of the player's inputs, the computer's drinking, and whole contests against the
-// computer, won (success exit, points added) and lost (game over, no exit).
+// computer, won (success exit, points added) and lost (game over, no exit); played by touch, the drink
+// button and the action buttons laid out by the contest.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/input/InputState.h"
@@ -18,7 +21,9 @@
 #include "game/minigames/level/beer/MGBeerSausages.h"
 #include "game/minigames/level/beer/MGBeerSausagesSymbol.h"
 #include "game/minigames/level/beer/MGBeerSausagesTrack.h"
+#include "game/ui/touch/MobileButtonsAnim.h"
 #include "support/LogicLevelRun.h"
+#include "support/TouchFingers.h"
 
 namespace {
 
@@ -45,8 +50,9 @@ protected:
         return p->transform();
     }
     // A lane running from height 10 down to 0, its ok-area between `okTop` and `okBottom`.
-    Track* Lane(const char* name, zot::Character* hero, float okTop = 4.0f, float okBottom = 2.0f,
-                bool symbols = true) {
+    // `dress` sets the lane's scene fields that it reads when it is created.
+    Track* Lane(const char* name, zot::Character* hero, float okTop = 4.0f, float okBottom = 2.0f, bool symbols = true,
+                const std::function<void(Track*)>& dress = nullptr) {
         eng::GameObject* go = eng::GameObject::Create(name);
         go->SetActive(false);
         Track* t = go->AddComponent<Track>();
@@ -62,6 +68,7 @@ protected:
         }
         eng::GameObject* fig = eng::GameObject::Create("Figure", go->transform());
         t->animDirector = fig->AddComponent<zot::MGBeerAnimDirector>();
+        if (dress) dress(t);
         go->SetActive(true);
         return t;
     }
@@ -360,6 +367,175 @@ TEST_F(BeerContest, LostToTheComputerTheLevelIsOver) {
     Seconds(4.0f);
     EXPECT_NE(Current(), "TR_CHECK");
     EXPECT_EQ(MGBeerSausages::winner(), nullptr);
+}
+
+// The images of a touch button, as they are now.
+struct ButtonLooks {
+    zot::MultiTouchButton* button;
+    eng::PlainSprite *off, *on;
+    eng::Vec3 home, size;
+    eng::Color color;
+    int offImage, onImage;
+};
+ButtonLooks Looks(const char* name) {
+    zot::MultiTouchButton* b = zot::MobileInputManager::instance()->mobileMultiTouchButtons->Find(name);
+    auto* off = b->transform()->Find("Off")->gameObject()->GetComponent<eng::PlainSprite>();
+    auto* on = b->transform()->Find("On")->gameObject()->GetComponent<eng::PlainSprite>();
+    return {b,
+            off,
+            on,
+            b->transform()->position(),
+            off->transform()->localScale(),
+            off->color(),
+            off->sprite().id,
+            on->sprite().id};
+}
+
+// A lane's drink prompt and drink button beside the hero, and its drink button pictures: those of "Jump",
+// whose own pictures, swapped, stand for the green button's.
+void DrinkButtons(Track* lane, const ButtonLooks& jump, const eng::Color& green = {0.2f, 1.0f, 0.3f, 1.0f}) {
+    auto symbol = [&](const char* name, eng::Vec3 at) {
+        eng::GameObject* go = eng::GameObject::Create(name, lane->transform());
+        go->transform()->SetPosition(lane->player->transform()->position() + at);
+        return go->AddComponent<zot::MGBeerSausagesSymbol>();
+    };
+    lane->symbolDrinkStatic = symbol("DrinkPrompt", {2, 3, 0});
+    lane->symbolDrinkDynamic = symbol("DrinkButton", {-2, 3, 0});
+    lane->YBtnSpriteRendererUp = jump.off;
+    lane->YBtnSpriteRendererDown = jump.on;
+    lane->GreenBntSpriteRendererUp = jump.on;
+    lane->GreenBtnSpriteRendererDown = jump.off;
+    lane->GreenColor = green;
+}
+
+// Played by touch, the drink is the "Jump" button: in the highlight colour on the drink prompt while a
+// drink may start (the hint shown over it changes nothing), in the green pictures and big on the drink
+// button while the hero drinks, and back in its own looks and its own place when no drink may start.
+TEST_F(BeerContest, PlayedByTouchTheDrinkButtonFollowsTheDrinkAndGoesBack) {
+    ASSERT_NE(test::AddTouchControls(), nullptr);
+    Step(2);
+    const ButtonLooks jump = Looks("Jump");
+    ASSERT_NE(jump.offImage, jump.onImage);
+    const eng::Color green{0.2f, 1.0f, 0.3f, 1.0f};
+    Track* t = Lane("QuabLane", human, 4, 2, false, [&](Track* lane) { DrinkButtons(lane, jump, green); });
+    t->Initialize();
+    t->status = Track::STATUS::EATING;
+    t->animDirector->SetEnabled(false);    // the figure stays where the test puts it
+    t->animDirector->status = Anim::CHEW;  // bitten since the last drink
+    t->currentSpeed = 0.6f;
+    Step(3);
+    ASSERT_TRUE(t->symbolDrinkStatic->gameObject()->activeSelf()) << "a drink may start";
+    EXPECT_EQ(jump.button->sceneObjectTransform.Get(), t->symbolDrinkStatic->transform()) << "on the prompt";
+    EXPECT_GT((jump.button->transform()->position() - jump.home).Length(), 1.0f);
+    EXPECT_TRUE(jump.button->gameObject()->activeInHierarchy());
+    EXPECT_EQ(jump.off->color().b, green.b);
+    EXPECT_EQ(jump.on->color().b, green.b);
+    EXPECT_EQ(jump.off->sprite().id, jump.offImage) << "its own pictures";
+    t->errorCounterDrinkText = 3;  // misses enough for the hint, which lights the button again
+    Step(2);
+    ASSERT_TRUE(t->_showingDrinkText);
+
+    auto play = [&](float seconds) {  // the player's frames, no button pressed
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            Give(t, human, {});
+            Step(1);
+        }
+    };
+    t->StartDrink();
+    ASSERT_EQ(t->status, Track::STATUS::DRINKING);
+    play(0.3f);
+    EXPECT_EQ(jump.button->sceneObjectTransform.Get(), t->symbolDrinkDynamic->transform()) << "on the drink button";
+    EXPECT_EQ(jump.off->sprite().id, jump.onImage) << "in the green pictures";
+    EXPECT_EQ(jump.on->sprite().id, jump.offImage);
+    EXPECT_NEAR(jump.off->transform()->localScale().x, jump.size.x * 4.0f / 1.1f, 1e-4f) << "big";
+    EXPECT_EQ(jump.off->color().b, green.b);
+
+    t->animDirector->status = Anim::IDLE;  // the drink over, the figure must bite before the next
+    play(2.2f);                            // no press: the drink ends
+    ASSERT_EQ(t->status, Track::STATUS::EATING);
+    Step(2);
+    EXPECT_EQ(jump.button->sceneObjectTransform.Get(), nullptr);
+    EXPECT_LT((jump.button->transform()->position() - jump.home).Length(), 0.01f) << "back in its place";
+    EXPECT_EQ(jump.off->sprite().id, jump.offImage);
+    EXPECT_EQ(jump.on->sprite().id, jump.onImage);
+    EXPECT_NEAR(jump.off->transform()->localScale().x, jump.size.x, 1e-4f);
+    EXPECT_NEAR(jump.on->transform()->localScale().x, jump.size.x, 1e-4f);
+    EXPECT_EQ(jump.off->color().b, jump.color.b);
+    EXPECT_EQ(jump.on->color().b, jump.color.b);
+}
+
+// A contest played by touch: the drink button's pictures alternate while it runs; once it starts the
+// action buttons stand on the spots beside the human's lane, that side's panel is up and the button
+// pictures are opaque; after the result every button is back in its place with the panels gone.
+TEST_F(BeerContest, PlayedByTouchTheContestLaysTheButtonsBesideTheHumansLane) {
+    ASSERT_NE(test::AddTouchControls(), nullptr);
+    Step(2);
+    const ButtonLooks fire[] = {Looks("Fire1"), Looks("Fire2"), Looks("Fire3")};
+    const ButtonLooks jump = Looks("Jump");
+    Track* q = Lane("QuabLane", human, 4, 2, true, [&](Track* lane) { DrinkButtons(lane, jump); });
+    Track* o = Lane("OrvanelLane", cpu, 4, 2, false);
+    MGBeerSausages* c = Contest(q, o);
+    auto spot = [](const char* name, float x) {
+        eng::Transform* t = eng::GameObject::Create(name)->transform();
+        t->SetPosition({x, -200, 0});
+        return t;
+    };
+    c->btnAref_Q = spot("A_Q", 300);
+    c->btnBref_Q = spot("B_Q", 380);
+    c->btnXref_Q = spot("X_Q", 460);
+    c->btnAref_O = spot("A_O", -300);
+    c->btnBref_O = spot("B_O", -380);
+    c->btnXref_O = spot("X_O", -460);
+    c->mobileQuabBackground = eng::GameObject::Create("QuabPanel");
+    c->mobileOrvanelBackground = eng::GameObject::Create("OrvanelPanel");
+    c->mobileQuabBackground->SetActive(false);
+    c->mobileOrvanelBackground->SetActive(false);
+    auto* picture = eng::GameObject::Create("Picture")->AddComponent<eng::PlainSprite>();
+    picture->SetColor({1, 1, 1, 0.25f});
+    c->btnSprites.emplace_back(picture);
+    c->drinkBtnAnim = jump.button->GetComponent<zot::MobileButtonsAnim>();
+    c->timeout = 8.0f;
+    c->Execute();
+    EXPECT_EQ(c->drinkBtnAnim->frequencyUpDown, 16.0f);
+    ASSERT_TRUE(StepUntil([&] { return c->status == MGBeerSausages::StatusMG::CONTEST; }, 60 * 20));
+    Step(2);
+    const eng::Transform* spots[] = {c->btnAref_Q.Get(), c->btnBref_Q.Get(), c->btnXref_Q.Get()};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT((fire[i].button->transform()->position() - spots[i]->position()).Length(), 0.01f)
+            << fire[i].button->ButtonName;
+        EXPECT_TRUE(fire[i].button->gameObject()->activeInHierarchy()) << fire[i].button->ButtonName;
+    }
+    EXPECT_TRUE(c->mobileQuabBackground->activeSelf()) << "the human's side";
+    EXPECT_FALSE(c->mobileOrvanelBackground->activeSelf());
+    EXPECT_EQ(picture->color().a, 1.0f);
+
+    // Once the hero may drink, a finger on the drink button where it stands, on the prompt, drinks.
+    q->animDirector->SetEnabled(false);
+    q->animDirector->status = Anim::CHEW;  // bitten since the last drink
+    q->currentSpeed = 0.6f;
+    ASSERT_TRUE(StepUntil([&] { return q->currentSymbol != nullptr; }, 60 * 5));
+    Step(2);
+    ASSERT_EQ(jump.button->sceneObjectTransform.Get(), q->symbolDrinkStatic->transform());
+    const eng::Vec2 drink = test::ScreenOf("Jump");
+    ASSERT_TRUE(test::Finger(5, "down", drink));
+    Step(1);
+    EXPECT_EQ(q->status, Track::STATUS::DRINKING) << "the finger drinks";
+    ASSERT_TRUE(test::Finger(5, "up", drink));
+    Step(1);
+
+    for (int frames = 0; frames < 60 * 40 && Current() != "TR_CHECK"; ++frames) {
+        if (c->status == MGBeerSausages::StatusMG::CONTEST && q->SymbolInSuccessArea())
+            Give(q, human, Stick(q->currentSymbol->input));
+        else Give(q, human, {});
+        Step(1);
+    }
+    ASSERT_EQ(Current(), "TR_CHECK") << "the human won";
+    Step(2);
+    for (const ButtonLooks& b : fire)
+        EXPECT_LT((b.button->transform()->position() - b.home).Length(), 0.01f) << b.button->ButtonName;
+    EXPECT_LT((jump.button->transform()->position() - jump.home).Length(), 0.01f);
+    EXPECT_FALSE(c->mobileQuabBackground->activeSelf());
+    EXPECT_EQ(c->drinkBtnAnim->frequencyUpDown, 0.0f);
 }
 
 }  // namespace
