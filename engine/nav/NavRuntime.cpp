@@ -14,17 +14,22 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/core/World.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
@@ -447,6 +452,47 @@ int RasterizeTile(const RasterInput& in, const CachedBuild& g, int tx, int ty, d
     return made;
 }
 
+// Voxelises tiles `tiles` (x, z) of `g`, one list of layers a tile in `out`, in the order given. Each tile
+// stands alone, so they are shared out between this thread and the workers free to take some: a level's
+// whole build is a fair part of its start. The layers are the same whoever made them.
+void RasterizeTiles(const RasterInput& in, const CachedBuild& g, const std::vector<std::pair<int, int>>& tiles,
+                    std::vector<std::vector<LayerBlob>>& out) {
+    struct Shared {
+        const RasterInput* in;
+        const CachedBuild* g;
+        const std::vector<std::pair<int, int>>* tiles;
+        std::vector<std::vector<LayerBlob>>* out;
+        std::size_t count = 0;
+        std::atomic<std::size_t> next{0};
+        std::mutex m;
+        std::condition_variable cv;
+        std::size_t finished = 0;
+        // Takes tiles until none is left. A worker that comes to it after the last tile was taken touches
+        // nothing but what it shares: the build, and what the pointers point at, may be over by then.
+        void Work() {
+            CopyCompressor comp;
+            for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+                RasterizeTile(*in, *g, (*tiles)[i].first, (*tiles)[i].second, comp, (*out)[i]);
+                const std::lock_guard lock(m);
+                if (++finished == count) cv.notify_all();
+            }
+        }
+    };
+    out.assign(tiles.size(), {});
+    if (tiles.empty()) return;
+    auto shared = std::make_shared<Shared>();
+    shared->in = &in;
+    shared->g = &g;
+    shared->tiles = &tiles;
+    shared->out = &out;
+    shared->count = tiles.size();
+    const int helpers = std::min(Workers::count(), static_cast<int>(tiles.size()) - 1);
+    for (int k = 0; k < helpers; ++k) Workers::Run([shared] { shared->Work(); });
+    shared->Work();
+    std::unique_lock lock(shared->m);
+    shared->cv.wait(lock, [&] { return shared->finished == shared->count; });
+}
+
 unsigned int NextPow2(unsigned int v) {
     v--;
     v |= v >> 1;
@@ -555,11 +601,14 @@ void RasterizeAll(const NavGeometry& geo, const NavBuildSettings& settings, Cach
     b.yMax = mx.y + settings.agentHeight + 1.0f;
     const RasterInput in = PrepareRaster(geo, settings);
     b.layers.clear();
+    std::vector<std::pair<int, int>> tiles;
     for (int ty = 0; ty < b.tilesZ; ++ty)
-        for (int tx = 0; tx < b.tilesX; ++tx) {
-            RasterizeTile(in, b, tx, ty, S().compressor, b.layers);
-            ++S().stats.tilesRasterized;
-        }
+        for (int tx = 0; tx < b.tilesX; ++tx) tiles.emplace_back(tx, ty);
+    std::vector<std::vector<LayerBlob>> layers;
+    RasterizeTiles(in, b, tiles, layers);
+    for (auto& l : layers)
+        b.layers.insert(b.layers.end(), std::make_move_iterator(l.begin()), std::make_move_iterator(l.end()));
+    S().stats.tilesRasterized += static_cast<int>(tiles.size());
 }
 
 bool SceneStillLoaded(const Scene* scene, const std::string& name) {
@@ -1026,31 +1075,35 @@ bool ApplyDirtyTiles() {
     s.grid.yMin = local.yMin;
     s.grid.yMax = local.yMax;
     const RasterInput in = PrepareRaster(geo, g.settings);
+    std::vector<std::pair<int, int>> tiles;
     for (int z = 0; z < g.tilesZ; ++z)
-        for (int x = 0; x < g.tilesX; ++x) {
-            if (!mark[static_cast<std::size_t>(z * g.tilesX + x)]) continue;
-            std::vector<LayerBlob> layers;
-            RasterizeTile(in, local, x, z, s.compressor, layers);
-            ++s.stats.tilesRasterized;
-            dtCompressedTileRef old[64];
-            const int nOld = s.cache->getTilesAt(x, z, old, 64);
-            for (int i = 0; i < nOld; ++i) s.cache->removeTile(old[i], nullptr, nullptr);
-            const dtMeshTile* live[64];
-            const int nLive = s.mesh->getTilesAt(x, z, live, 64);
-            std::vector<dtTileRef> liveRefs;
-            for (int i = 0; i < nLive; ++i) liveRefs.push_back(s.mesh->getTileRef(live[i]));
-            for (dtTileRef r : liveRefs) s.mesh->removeTile(r, nullptr, nullptr);
-            for (const LayerBlob& l : layers) {
-                auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(l.data.size()), DT_ALLOC_PERM));
-                std::memcpy(data, l.data.data(), l.data.size());
-                if (dtStatusFailed(s.cache->addTile(data, static_cast<int>(l.data.size()), DT_COMPRESSEDTILE_FREE_DATA,
-                                                    nullptr))) {
-                    dtFree(data);
-                    return false;
-                }
+        for (int x = 0; x < g.tilesX; ++x)
+            if (mark[static_cast<std::size_t>(z * g.tilesX + x)]) tiles.emplace_back(x, z);
+    std::vector<std::vector<LayerBlob>> rasterized;
+    RasterizeTiles(in, local, tiles, rasterized);
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        const auto [x, z] = tiles[t];
+        const std::vector<LayerBlob>& layers = rasterized[t];
+        ++s.stats.tilesRasterized;
+        dtCompressedTileRef old[64];
+        const int nOld = s.cache->getTilesAt(x, z, old, 64);
+        for (int i = 0; i < nOld; ++i) s.cache->removeTile(old[i], nullptr, nullptr);
+        const dtMeshTile* live[64];
+        const int nLive = s.mesh->getTilesAt(x, z, live, 64);
+        std::vector<dtTileRef> liveRefs;
+        for (int i = 0; i < nLive; ++i) liveRefs.push_back(s.mesh->getTileRef(live[i]));
+        for (dtTileRef r : liveRefs) s.mesh->removeTile(r, nullptr, nullptr);
+        for (const LayerBlob& l : layers) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(l.data.size()), DT_ALLOC_PERM));
+            std::memcpy(data, l.data.data(), l.data.size());
+            if (dtStatusFailed(
+                    s.cache->addTile(data, static_cast<int>(l.data.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                dtFree(data);
+                return false;
             }
-            s.cache->buildNavMeshTilesAt(x, z, s.mesh.get());
         }
+        s.cache->buildNavMeshTilesAt(x, z, s.mesh.get());
+    }
     ++s.stats.tileRebuilds;
     return true;
 }

@@ -196,6 +196,80 @@ int TexelRuns(int texels, int pixels, TexelRun* out, int max) {
     return n;
 }
 
+// Whether every texel of `s` is either clear or opaque: there SDL's unscaled blend, whose sums round
+// differently from its scaled one's on see-through texels, gives the same pixels. A picture's texels are
+// read from its memory or display copy; a render target's (the race's car atlas, drawn anew every frame)
+// are read back, the target, viewport and clip being put back after.
+bool ClearOrOpaque(SDL_Renderer* sdl, SDL_Texture* tex, const Texture* picture, const SDL_Rect& s) {
+    auto hard = [](Uint8 a) { return a == 0 || a == 255; };
+    if (picture && !picture->isRenderTarget()) {
+        if (s.x < 0 || s.y < 0 || s.x + s.w > picture->width() || s.y + s.h > picture->height()) return false;
+        Texture::View view(*picture);
+        if (!view.valid()) return false;
+        for (int y = s.y; y < s.y + s.h; ++y)
+            for (int x = s.x; x < s.x + s.w; ++x)
+                if (!hard(view.at(x, y).a)) return false;
+        return true;
+    }
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_TARGET || s.x < 0 ||
+        s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > tw || s.y + s.h > th)
+        return false;
+    static std::vector<Uint32> texels;
+    texels.resize(std::size_t(s.w) * std::size_t(s.h));
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    SDL_Rect vp{}, clip{};
+    SDL_RenderGetViewport(sdl, &vp);
+    const bool clipped = SDL_RenderIsClipEnabled(sdl);
+    if (clipped) SDL_RenderGetClipRect(sdl, &clip);
+    SDL_SetRenderTarget(sdl, tex);
+    const bool read = SDL_RenderReadPixels(sdl, &s, SDL_PIXELFORMAT_ARGB8888, texels.data(), s.w * 4) == 0;
+    SDL_SetRenderTarget(sdl, target);
+    SDL_RenderSetViewport(sdl, &vp);
+    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+    return read && std::all_of(texels.begin(), texels.end(), [&](Uint32 t) { return hard(Uint8(t >> 24)); });
+}
+
+// A blended copy scaled along one axis only, and by a few texels at most (a picture a hair shorter on the
+// screen than in its atlas, as the race's cars are): with nearest sampling it shows bands of whole texel
+// rows (or columns) in order, one dropped or doubled between them, and each band is an unscaled copy,
+// which SDL blends several times faster than it scales. The bands are the pixels' texels as SDL picks them
+// (TexelRuns); an unmodulated copy goes so only where its texels are clear or opaque (ClearOrOpaque).
+// False, with nothing drawn, where that does not apply.
+bool CopyInBands(SDL_Renderer* sdl, SDL_Texture* tex, const Texture* picture, bool modulated, const SDL_Rect& s,
+                 const SDL_Rect& d) {
+    constexpr int kMaxBands = 8;
+    const bool alongY = s.w == d.w && s.h != d.h;
+    if (!alongY && !(s.h == d.h && s.w != d.w)) return false;
+    const int texels = alongY ? s.h : s.w, pixels = alongY ? d.h : d.w;
+    if (texels <= 0 || pixels <= 0 || std::abs(texels - pixels) >= kMaxBands) return false;
+    struct Band {
+        int p0, t0, n;
+    };
+    Band bands[kMaxBands];
+    int n = 0;
+    const Uint32 step = (Uint32(texels) << 16) / Uint32(pixels);
+    for (int i = 0; i < pixels; ++i) {
+        const int t = int((step / 2 + Uint32(i) * step) >> 16);
+        if (n > 0 && bands[n - 1].t0 + bands[n - 1].n == t && bands[n - 1].p0 + bands[n - 1].n == i) {
+            ++bands[n - 1].n;
+            continue;
+        }
+        if (n == kMaxBands) return false;
+        bands[n++] = {i, t, 1};
+    }
+    // Modulated, both ways take the same sums.
+    if (!modulated && !ClearOrOpaque(sdl, tex, picture, s)) return false;
+    for (int k = 0; k < n; ++k) {
+        const Band& b = bands[k];
+        const SDL_Rect from = alongY ? SDL_Rect{s.x, s.y + b.t0, s.w, b.n} : SDL_Rect{s.x + b.t0, s.y, b.n, s.h};
+        const SDL_Rect to = alongY ? SDL_Rect{d.x, d.y + b.p0, d.w, b.n} : SDL_Rect{d.x + b.p0, d.y, b.n, d.h};
+        SDL_RenderCopy(sdl, tex, &from, &to);
+    }
+    return true;
+}
+
 // A blended copy of texels `from` of `picture` blown up onto target pixels `to` (at least twice the size
 // each way), drawn as fills of its blocks of one colour: a pulse grown over the screen shows a few large
 // blocks, which SDL fills several times faster than it scales a blended copy. The fills take the pixels
@@ -524,6 +598,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             if (flip == 0 && picture && scaled &&
                 FillBlownUp(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color,
                             blend))
+                return;
+            if (flip == 0 && scaled && blend == SDL_BLENDMODE_BLEND &&
+                CopyInBands(sdl, tex, picture, modulated, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}))
                 return;
             copy(s, SDL_FRect{x0, y0, x1 - x0, y1 - y0});
             return;

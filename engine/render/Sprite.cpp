@@ -62,6 +62,52 @@ std::string Str(const json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// A collection from its parsed frame table.
+CollectionPtr FromTable(const json& j, TexturePtr atlas, std::string name) {
+    if (!j.is_object()) {
+        Log::Error("Sprite collection \"" + name + "\": the frame table is not valid JSON");
+        return nullptr;
+    }
+    if (name.empty()) name = Str(j, "name");
+    auto c = std::make_shared<SpriteCollection>(name, atlas, Num(j, "pixelsPerUnit", 20.0f));
+    auto frames = j.find("frames");
+    if (frames == j.end() || !frames->is_array()) return c;
+    for (const json& f : *frames) {
+        if (!f.is_object()) continue;
+        SpriteFrame fr;
+        fr.name = Str(f, "name");
+        float r[4];
+        if (!Quad4(f, "rect", r)) {
+            Log::Warning("Sprite collection \"" + name + "\": frame \"" + fr.name + "\" has no rect");
+            continue;
+        }
+        fr.rect = Rect(r[0], r[1], r[2], r[3]);
+        fr.offset = Pair(f, "offset");
+        fr.sourceSize = Pair(f, "size", {r[2], r[3]});
+        fr.pivot = Pair(f, "pivot", fr.sourceSize * 0.5f);
+        float b[4];
+        if (Quad4(f, "borders", b)) fr.borders = Vec4(b[0], b[1], b[2], b[3]);
+        if (auto a = f.find("anchors"); a != f.end() && a->is_array()) {
+            for (const json& an : *a) {
+                if (!an.is_object()) continue;
+                SpriteAnchor sa;
+                sa.libraryId = Str(an, "library");
+                sa.point = Pair(an, "point");
+                sa.angle = Num(an, "angle", 0.0f);
+                auto bh = an.find("behind");
+                sa.behind = bh != an.end() && bh->is_boolean() && bh->get<bool>();
+                sa.size = Pair(an, "size");
+                sa.type = Str(an, "type") == "RECT" ? SpriteAnchor::Type::Rect : SpriteAnchor::Type::Point;
+                fr.anchors.push_back(std::move(sa));
+            }
+        }
+        auto idIt = f.find("id");
+        fr.id = idIt != f.end() && idIt->is_number_integer() ? idIt->get<int>() : c->count();
+        c->AddFrame(std::move(fr));
+    }
+    return c;
+}
+
 }  // namespace
 
 // ---- registration (in class scope: several fields are private) ----
@@ -142,60 +188,19 @@ CollectionPtr SpriteCollection::Load(std::string_view name) {
         Log::Warning("Sprite collection not found: " + std::string(name));
         return nullptr;
     }
-    json j = JsonParseOrDiscarded(text);
+    // Parsed once: the frame tables of the character sheets are the largest texts a level reads.
+    const json j = JsonParseOrDiscarded(text);
     std::string atlasFile = j.is_object() ? Str(j, "atlas") : std::string();
     if (atlasFile.empty()) atlasFile = std::string(name) + ".png";
     // The sheet decodes on a worker while the scene goes on loading; its first draw waits for the rest.
     TexturePtr atlas = LoadTextureInBackground(folder() + "/" + atlasFile);
-    CollectionPtr c = FromJson(text, atlas, std::string(name));
+    CollectionPtr c = FromTable(j, atlas, std::string(name));
     if (c) cache.emplace(std::string(name), c);
     return c;
 }
 
 CollectionPtr SpriteCollection::FromJson(std::string_view text, TexturePtr atlas, std::string name) {
-    json j = JsonParseOrDiscarded(text);
-    if (!j.is_object()) {
-        Log::Error("Sprite collection \"" + name + "\": the frame table is not valid JSON");
-        return nullptr;
-    }
-    if (name.empty()) name = Str(j, "name");
-    auto c = std::make_shared<SpriteCollection>(name, atlas, Num(j, "pixelsPerUnit", 20.0f));
-    auto frames = j.find("frames");
-    if (frames == j.end() || !frames->is_array()) return c;
-    for (const json& f : *frames) {
-        if (!f.is_object()) continue;
-        SpriteFrame fr;
-        fr.name = Str(f, "name");
-        float r[4];
-        if (!Quad4(f, "rect", r)) {
-            Log::Warning("Sprite collection \"" + name + "\": frame \"" + fr.name + "\" has no rect");
-            continue;
-        }
-        fr.rect = Rect(r[0], r[1], r[2], r[3]);
-        fr.offset = Pair(f, "offset");
-        fr.sourceSize = Pair(f, "size", {r[2], r[3]});
-        fr.pivot = Pair(f, "pivot", fr.sourceSize * 0.5f);
-        float b[4];
-        if (Quad4(f, "borders", b)) fr.borders = Vec4(b[0], b[1], b[2], b[3]);
-        if (auto a = f.find("anchors"); a != f.end() && a->is_array()) {
-            for (const json& an : *a) {
-                if (!an.is_object()) continue;
-                SpriteAnchor sa;
-                sa.libraryId = Str(an, "library");
-                sa.point = Pair(an, "point");
-                sa.angle = Num(an, "angle", 0.0f);
-                auto bh = an.find("behind");
-                sa.behind = bh != an.end() && bh->is_boolean() && bh->get<bool>();
-                sa.size = Pair(an, "size");
-                sa.type = Str(an, "type") == "RECT" ? SpriteAnchor::Type::Rect : SpriteAnchor::Type::Point;
-                fr.anchors.push_back(std::move(sa));
-            }
-        }
-        auto idIt = f.find("id");
-        fr.id = idIt != f.end() && idIt->is_number_integer() ? idIt->get<int>() : int(c->frames_.size());
-        c->AddFrame(std::move(fr));
-    }
-    return c;
+    return FromTable(JsonParseOrDiscarded(text), std::move(atlas), std::move(name));
 }
 
 CollectionPtr SpriteCollection::FromTexture(TexturePtr texture, const Rect& rect, Vec2 pivot, float ppu) {

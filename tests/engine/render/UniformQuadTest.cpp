@@ -125,7 +125,8 @@ protected:
     }
     // The panel's texels `from` onto `to`, blended: through the sprite program, which may fill it (the quick
     // way), or as SDL's scaled copy.
-    std::vector<Uint32> Draw(const SDL_Rect& from, const SDL_Rect& to, const eng::Color& colour, bool quick) {
+    enum class How { Program, Quad, Sdl };
+    std::vector<Uint32> Draw(const SDL_Rect& from, const SDL_Rect& to, const eng::Color& colour, How how) {
         std::vector<eng::Color32> texels;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 16; ++x) texels.push_back(Texel(x, y));
@@ -140,8 +141,18 @@ protected:
         const float x0 = float(to.x), y0 = float(to.y), x1 = float(to.x + to.w), y1 = float(to.y + to.h);
         const eng::Rect texelRect(float(from.x), float(from.y), float(from.w), float(from.h));
         const std::array<Vec2, 4> corners{Vec2(x0, y1), Vec2(x1, y1), Vec2(x1, y0), Vec2(x0, y0)};
-        if (quick) ctx.DrawSpritePixels(picture.get(), texelRect, corners, colour, nullptr);
-        else ctx.Quad(picture->sdl(), 16, 8, texelRect, corners, colour, SDL_BLENDMODE_BLEND);
+        if (how == How::Program) {
+            ctx.DrawSpritePixels(picture.get(), texelRect, corners, colour, nullptr);
+        } else if (how == How::Quad) {
+            ctx.Quad(picture->sdl(), 16, 8, texelRect, corners, colour, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_Texture* tex = picture->sdl();
+            const eng::Color32 c(colour);
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(ctx.sdl, tex, &from, &to);
+        }
         SDL_RenderFlush(ctx.sdl);
         std::vector<Uint32> out;
         for (int y = 0; y < H; ++y)
@@ -149,14 +160,29 @@ protected:
                 out.push_back(static_cast<const Uint32*>(screen->pixels)[y * screen->pitch / 4 + x]);
         return out;
     }
-};
-
-TEST_F(BlownUpPicture, FilledBlockByBlockItTakesTheScaledCopysPixels) {
     struct Case {
         const char* what;
         SDL_Rect from, to;
         eng::Color colour;
     };
+    // The copy of `c` drawn `how` leaves the pixels drawing it `reference` leaves, and it drew.
+    void ExpectSamePixels(const Case& c, How how, How reference) {
+        const std::vector<Uint32> want = Draw(c.from, c.to, c.colour, reference);
+        const std::vector<Uint32> got = Draw(c.from, c.to, c.colour, how);
+        ASSERT_EQ(want.size(), got.size());
+        int differ = 0, changed = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            if (got[i] != want[i] && differ++ < 3)
+                ADD_FAILURE() << c.what << ": pixel " << i % W << "," << i / W << " is " << std::hex << got[i]
+                              << ", not " << want[i];
+            changed += want[i] != Background(int(i % W), int(i / W));
+        }
+        EXPECT_EQ(differ, 0) << c.what;
+        EXPECT_GT(changed, 0) << c.what << ": the copy drew";
+    }
+};
+
+TEST_F(BlownUpPicture, FilledBlockByBlockItTakesTheScaledCopysPixels) {
     const Case cases[] = {
         {"twice the size", {0, 0, 16, 8}, {10, 20, 32, 16}, eng::Color(1, 1, 1, 1)},
         {"an odd scale, faded", {0, 0, 16, 8}, {3, 5, 141, 71}, eng::Color(1, 1, 1, 0.55f)},
@@ -164,20 +190,21 @@ TEST_F(BlownUpPicture, FilledBlockByBlockItTakesTheScaledCopysPixels) {
         {"grown past the screen", {0, 0, 16, 8}, {-200, -130, 560, 330}, eng::Color(1, 1, 1, 0.9f)},
         {"grown past one edge", {0, 0, 16, 8}, {-37, 11, 173, 59}, eng::Color(1, 1, 1, 1)},
     };
-    for (const Case& c : cases) {
-        const std::vector<Uint32> copied = Draw(c.from, c.to, c.colour, false);
-        const std::vector<Uint32> filled = Draw(c.from, c.to, c.colour, true);
-        ASSERT_EQ(copied.size(), filled.size());
-        int differ = 0, changed = 0;
-        for (std::size_t i = 0; i < copied.size(); ++i) {
-            if (filled[i] != copied[i] && differ++ < 3)
-                ADD_FAILURE() << c.what << ": pixel " << i % W << "," << i / W << " is " << std::hex << filled[i]
-                              << ", not " << copied[i];
-            changed += copied[i] != Background(int(i % W), int(i / W));
-        }
-        EXPECT_EQ(differ, 0) << c.what;
-        EXPECT_GT(changed, 0) << c.what << ": the copy drew";
-    }
+    for (const Case& c : cases) ExpectSamePixels(c, How::Program, How::Quad);
+}
+
+// A copy a hair shorter or longer than its texels along one axis goes as unscaled bands of texel rows or
+// columns where that gives the same pixels; each way must take SDL's own scaled copy's pixels, see-through
+// texels (which an unmodulated unscaled blend rounds differently) and tints included.
+TEST_F(BlownUpPicture, ScaledByAHairItTakesTheScaledCopysPixelsInBands) {
+    const Case cases[] = {
+        {"a row shorter", {0, 0, 16, 8}, {10, 20, 16, 7}, eng::Color(1, 1, 1, 1)},
+        {"two rows longer, faded", {0, 0, 16, 8}, {30, 9, 16, 10}, eng::Color(1, 1, 1, 0.55f)},
+        {"a column shorter, tinted", {1, 1, 14, 6}, {7, 2, 13, 6}, eng::Color(0.9f, 0.6f, 0.3f, 0.8f)},
+        {"three columns longer", {0, 0, 16, 8}, {50, 40, 19, 8}, eng::Color(1, 1, 1, 1)},
+        {"the border alone, a row shorter", {0, 0, 16, 2}, {60, 70, 16, 1}, eng::Color(1, 1, 1, 1)},
+    };
+    for (const Case& c : cases) ExpectSamePixels(c, How::Program, How::Sdl);
 }
 
 }  // namespace
