@@ -533,8 +533,13 @@ void PlaythroughDriver::Watch(long frame) {
         quiet_.item = s.itemName;
         quiet_.everyone = std::move(everyone);
     }
-    // What the game holds the play for, it ends by itself: a cutscene, a card, the game-over or pause screen.
-    const bool held = dynamic_cast<zot::LCutscene*>(s.item) || s.cardOpen ||
+    // What the game holds the play for, it ends by itself: a cutscene, a card, the game-over or pause screen,
+    // a contest that sat every hero down (the beer contest's extra time runs on as long as the points stay
+    // equal). A hold that never ends is still caught, at kHeldStallFrames.
+    const bool seated = !s.heroes.empty() && std::all_of(s.heroes.begin(), s.heroes.end(), [](const Fighter& h) {
+        return h.state == "CharacterState_MINIGAME";
+    });
+    const bool held = dynamic_cast<zot::LCutscene*>(s.item) || s.cardOpen || seated ||
                       eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE || s.gameState == "GAMEOVER" ||
                       s.gameState == "PAUSE";
     if (!progress && !held) ++quiet_.play;
