@@ -25,6 +25,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
+#include "game/devtools/Cheats.h"
 #include "game/devtools/StateDump.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
@@ -435,8 +436,13 @@ void PlaythroughDriver::Send(const std::string& lines) {
 }
 
 // Lines stamped 0 run at the next frame's start, like any line whose frame has passed.
-void PlaythroughDriver::Press(int playerId, const Keys& keys) {
+void PlaythroughDriver::Press(int playerId, const Keys& wanted) {
     Keys& was = sent_[playerId];
+    // With the cheats on (the god-mode runs), a button let go while the heavy blow is held is a developer
+    // chord: Block skips the level, Grab kills every enemy. A player means neither, so the heavy blow is
+    // let go with it.
+    Keys keys = wanted;
+    if (zot::Cheats::enabled && ((was.block && !keys.block) || (was.grab && !keys.grab))) keys.attack1 = false;
     std::ostringstream out;
     const std::string p = "0 P" + std::to_string(playerId) + " ";
     auto axis = [&](const char* action, float now, float before) {
