@@ -25,6 +25,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
+#include "game/devtools/Cheats.h"
 #include "game/devtools/StateDump.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
@@ -435,8 +436,13 @@ void PlaythroughDriver::Send(const std::string& lines) {
 }
 
 // Lines stamped 0 run at the next frame's start, like any line whose frame has passed.
-void PlaythroughDriver::Press(int playerId, const Keys& keys) {
+void PlaythroughDriver::Press(int playerId, const Keys& wanted) {
     Keys& was = sent_[playerId];
+    // With the cheats on (the god-mode runs), a button let go while the heavy blow is held is a developer
+    // chord: Block skips the level, Grab kills every enemy. A player means neither, so the heavy blow is
+    // let go with it.
+    Keys keys = wanted;
+    if (zot::Cheats::enabled && ((was.block && !keys.block) || (was.grab && !keys.grab))) keys.attack1 = false;
     std::ostringstream out;
     const std::string p = "0 P" + std::to_string(playerId) + " ";
     auto axis = [&](const char* action, float now, float before) {
@@ -533,8 +539,13 @@ void PlaythroughDriver::Watch(long frame) {
         quiet_.item = s.itemName;
         quiet_.everyone = std::move(everyone);
     }
-    // What the game holds the play for, it ends by itself: a cutscene, a card, the game-over or pause screen.
-    const bool held = dynamic_cast<zot::LCutscene*>(s.item) || s.cardOpen ||
+    // What the game holds the play for, it ends by itself: a cutscene, a card, the game-over or pause screen,
+    // a contest that sat every hero down (the beer contest's extra time runs on as long as the points stay
+    // equal). A hold that never ends is still caught, at kHeldStallFrames.
+    const bool seated = !s.heroes.empty() && std::all_of(s.heroes.begin(), s.heroes.end(), [](const Fighter& h) {
+        return h.state == "CharacterState_MINIGAME";
+    });
+    const bool held = dynamic_cast<zot::LCutscene*>(s.item) || s.cardOpen || seated ||
                       eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE || s.gameState == "GAMEOVER" ||
                       s.gameState == "PAUSE";
     if (!progress && !held) ++quiet_.play;
