@@ -333,7 +333,7 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
 }
 
 std::string PlaythroughDriver::Doing(int playerId) const {
-    if (fromTheView_) return viewPlay_.Doing(playerId);
+    if (fromTheView_ && !byStrategy_.count(playerId)) return viewPlay_.Doing(playerId);
     auto m = memory_.find(playerId);
     return m != memory_.end() && m->second ? m->second->doing : std::string();
 }
@@ -632,6 +632,7 @@ void PlaythroughDriver::Step(long frame) {
     }
     fromTheView_ = PlaysFromTheView(situation_.scene);
     const zot::PlayerView view = fromTheView_ ? zot::PlayerView::Read() : zot::PlayerView{};
+    byStrategy_.clear();
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
@@ -646,6 +647,7 @@ void PlaythroughDriver::Step(long frame) {
         if (chosen) {
             chosen->Decide(situation_, seat, rng_, keys);
             Memory(seat.playerId).doing = "the " + chosen->name() + " strategy's play";
+            byStrategy_.insert(seat.playerId);
         } else if (fromTheView_) {
             viewPlay_.Decide(view, seat.playerId, frame, keys);
         } else {
