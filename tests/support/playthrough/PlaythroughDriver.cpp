@@ -326,9 +326,9 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     static const std::string chosen = std::getenv("ZOT_PLAYTHROUGH_VIEW") ? std::getenv("ZOT_PLAYTHROUGH_VIEW") : "";
     if (chosen == "all") return true;
     if (chosen == "none") return false;
-    // None yet: a level moves once the play from the view passes its runs and does at least as well on
-    // more seeds than the play it replaces.
-    static const std::vector<std::string> kMoved;
+    // A level moves once the play from the view passes its runs and does at least as well on more seeds
+    // than the play it replaces.
+    static const std::vector<std::string> kMoved{"LVL01_VILLAGE"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
