@@ -36,6 +36,10 @@ constexpr float kReachFood = 0.4f;
 constexpr float kReviveReach = 2.4f;  // inside the 3 units (height counted) a partner helps from
 constexpr long kReviveFrames = 600;   // pressing and walking this long without getting him up: given up
 constexpr long kReviveRest = 600;     // ... for this long, to be tried again from where the fight has gone
+// A prompt over his own hero that has not gone after this long of its taps asks for something else (a
+// press held, a partner's part): it is left alone for a while.
+constexpr long kPromptFrames = 480;
+constexpr long kPromptRest = 600;
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
@@ -304,9 +308,17 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.ownPromptAt = frame;
         }
     constexpr long kBlink = 20;
+    const bool asked = frame - m.ownPromptAt <= kBlink;
+    if (!asked || frame < m.promptGivenUpUntil) m.promptSince = -1;  // counted while it is answered
+    else if (m.promptSince < 0) m.promptSince = frame;
+    if (m.promptSince >= 0 && frame - m.promptSince > kPromptFrames) {
+        m.promptGivenUpUntil = frame + kPromptRest;
+        m.promptSince = -1;
+    }
+    const bool answering = asked && frame >= m.promptGivenUpUntil;
     // A prompt over his own hero asks for taps of its button even while he cannot move: a lesson stops
     // him until its button is pressed.
-    if (hero.helpless && !v.cutscene && frame - m.ownPromptAt <= kBlink) {
+    if (hero.helpless && !v.cutscene && answering) {
         m.goal = Goal::PROMPT;
         TapThePrompt(m, frame, keys);
         return;
@@ -356,7 +368,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     } else {
         m.guardedBlowOf = nullptr;
     }
-    if (frame - m.ownPromptAt <= kBlink) worth[Goal::PROMPT] = 0.95f;
+    if (answering) worth[Goal::PROMPT] = 0.95f;
     const View::Pickup* food = nullptr;
     if (hero.Share() < kHungry)
         for (const View::Pickup& p : v.pickups) {

@@ -83,6 +83,8 @@ private:
         // blinks.
         std::string ownPrompt;
         long ownPromptAt = -1000;
+        long promptSince = -1;        // answering it since, without its going
+        long promptGivenUpUntil = 0;  // a prompt no taps send away is left alone until then
         std::string doing;
     };
 

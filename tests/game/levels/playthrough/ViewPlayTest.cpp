@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -58,6 +59,25 @@ protected:
             if (k.x != 0.0f) hero->facing = k.x < 0.0f ? -1.0f : 1.0f;
         }
     }
+    // Plays on while the picture stays as it is (`each` keeps it so each frame): the presses of `button`
+    // while the seat is at what `doing` begins, then whether it leaves off for a while and later takes it
+    // up again.
+    void ExpectLeftOffForAWhile(const std::string& doing, bool Keys::*button, const std::function<void()>& each) {
+        ViewPlay play(3);
+        Keys keys[2];
+        long pressed = 0, leftAt = -1, againAt = -1;
+        for (long f = 0; f < 1500 && againAt < 0; ++f) {
+            Frame(play, f, keys);
+            if (each) each();
+            const bool at = play.Doing(0).rfind(doing, 0) == 0;
+            if (at && leftAt < 0) pressed += keys[0].*button;
+            if (!at && pressed > 0 && leftAt < 0) leftAt = f;
+            if (at && leftAt >= 0) againAt = f;
+        }
+        EXPECT_GT(pressed, 20) << "the hero tried: " << doing;
+        EXPECT_GT(leftAt, 300) << "for a while";
+        EXPECT_GT(againAt, leftAt + 300) << "then left off, and tried again later";
+    }
     View view;
 };
 
@@ -105,20 +125,22 @@ TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {
     View::Figure& partner = Add(View::Kind::HERO, -1, 9.0f, 0.0f, -1.0f);
     partner.health = 0.0f;
     partner.down = partner.knockedOut = partner.helpless = true;
-    ViewPlay play(3);
-    Keys keys[2];
-    long pressed = 0, gaveUpAt = -1, triedAgainAt = -1;
-    for (long f = 0; f < 1500 && triedAgainAt < 0; ++f) {
-        Frame(play, f, keys);
+    ExpectLeftOffForAWhile("revive", &Keys::grab, [this] {
         view.figures[1].position = {view.figures[0].position.x + 1.0f, 0.0f, 0.0f};  // he lies beside him
-        const bool reviving = play.Doing(0).rfind("revive", 0) == 0;
-        if (reviving && gaveUpAt < 0) pressed += keys[0].grab;
-        if (!reviving && pressed > 0 && gaveUpAt < 0) gaveUpAt = f;
-        if (reviving && gaveUpAt >= 0) triedAgainAt = f;
-    }
-    EXPECT_GT(pressed, 20) << "the hero tried to get him up";
-    EXPECT_GT(gaveUpAt, 300) << "for a while";
-    EXPECT_GT(triedAgainAt, gaveUpAt + 300) << "then went on, and tried again later";
+    });
+}
+
+// A prompt over the hero that no taps of its button send away (it asks for a press held, or for the
+// partner's part) is answered for a while, then left alone for a while: the hero goes back to the fight.
+TEST_F(ViewPlayOnTheFloor, APromptNoTapsSendAwayIsLeftAloneForAWhile) {
+    const View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    View::Prompt p;
+    p.action = "Attack0";
+    p.position = hero.position;
+    p.over = hero.id;
+    p.player = 0;
+    view.prompts.push_back(p);
+    ExpectLeftOffForAWhile("tap Attack0", &Keys::attack0, {});
 }
 
 }  // namespace
