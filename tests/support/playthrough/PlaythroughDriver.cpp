@@ -327,14 +327,14 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     static const std::string chosen = std::getenv("ZOT_PLAYTHROUGH_VIEW") ? std::getenv("ZOT_PLAYTHROUGH_VIEW") : "";
     if (chosen == "all") return true;
     if (chosen == "none") return false;
-    // None yet: a level moves once the play from the view passes its runs and does at least as well on
-    // more seeds than the play it replaces.
-    static const std::vector<std::string> kMoved;
+    // A level moves once the play from the view passes its runs and does at least as well on more seeds
+    // than the play it replaces.
+    static const std::vector<std::string> kMoved{"LVL01_VILLAGE"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
 std::string PlaythroughDriver::Doing(int playerId) const {
-    if (fromTheView_) return viewPlay_.Doing(playerId);
+    if (fromTheView_ && !byStrategy_.count(playerId)) return viewPlay_.Doing(playerId);
     auto m = memory_.find(playerId);
     return m != memory_.end() && m->second ? m->second->doing : std::string();
 }
@@ -643,6 +643,7 @@ void PlaythroughDriver::Step(long frame) {
     }
     fromTheView_ = PlaysFromTheView(situation_.scene);
     const zot::PlayerView view = fromTheView_ ? zot::PlayerView::Read() : zot::PlayerView{};
+    byStrategy_.clear();
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
@@ -657,6 +658,7 @@ void PlaythroughDriver::Step(long frame) {
         if (chosen) {
             chosen->Decide(situation_, seat, rng_, keys);
             Memory(seat.playerId).doing = "the " + chosen->name() + " strategy's play";
+            byStrategy_.insert(seat.playerId);
         } else if (fromTheView_) {
             viewPlay_.Decide(view, seat.playerId, frame, keys);
         } else {

@@ -107,6 +107,7 @@ private:
     Rng rng_;
     ViewPlay viewPlay_;
     bool fromTheView_ = false;  // this frame's seats are played from the view
+    std::set<int> byStrategy_;  // ... but for these, whom a strategy played
     std::vector<std::unique_ptr<PlaythroughStrategy>> strategies_;
     Situation situation_;
     std::vector<zot::Character*> characters_;  // every enabled character on an active object, as Read found them

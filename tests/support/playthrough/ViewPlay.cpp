@@ -33,11 +33,23 @@ constexpr float kStrikeZ = 0.3f;
 constexpr float kGuardSlack = 0.4f;  // a step either fighter may take before the blow lands
 constexpr float kHungry = 0.45f;     // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.4f;
-constexpr float kReviveReach = 2.4f;  // inside the 3 units a partner helps from
+constexpr float kReviveReach = 2.4f;  // inside the 3 units (height counted) a partner helps from
+constexpr long kReviveFrames = 600;   // pressing and walking this long without getting him up: given up
+constexpr long kReviveRest = 600;     // ... for this long, to be tried again from where the fight has gone
+// A prompt over his own hero that has not gone after this long of its taps asks for something else (a
+// press held, a partner's part): it is left alone for a while.
+constexpr long kPromptFrames = 480;
+constexpr long kPromptRest = 600;
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
 constexpr long kCarryFrames = 20;
+// A spell of guarding against one striker that goes on this long (a heavy one swings again as soon as his
+// blow is over) sends the hero round to the striker's back for a while: guarding alone never wins a fight.
+constexpr long kGuardSpell = 75;
+constexpr long kSpellGap = 40;  // guards this close together are one spell
+constexpr long kFlankFrames = 150;
+constexpr float kBackToBack = 3.0f;  // another hero this near a heavy one holds one side of him
 
 bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
@@ -176,21 +188,69 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     return best;
 }
 
-void ViewPlay::Fight(Seat& m, const Figure& hero, const Figure& e, long frame, Keys& keys) {
+namespace {
+
+// Back to back: a heavy one faces one hero at a time, so two who strike him from one side both guard for
+// good. Another hero on his feet on this hero's side of him, and nearer him (or as near, and the first
+// player), holds that side: this one takes the other.
+bool Covered(const View& v, const Figure& hero, const Figure& e) {
     const eng::Vec3 at = hero.position;
-    float side = Sign(at.x - e.position.x);  // the side of him the hero strikes from
-    // Walled off on the hero's own side (the enemy backs onto a barrier): from the other.
+    const float side = Sign(at.x - e.position.x);
+    for (const Figure& h : v.figures) {
+        if (h.kind != View::Kind::HERO || h.id == hero.id || !Standing(h)) continue;
+        if (Flat(h.position, e.position) > kBackToBack || Sign(h.position.x - e.position.x) != side) continue;
+        const float mine = std::fabs(at.x - e.position.x), theirs = std::fabs(h.position.x - e.position.x);
+        const bool nearer = mine < theirs - 0.1f || (mine <= theirs + 0.1f && (h.player < 0 || hero.player < h.player));
+        if (!nearer) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+float ViewPlay::StrikeSide(Seat& m, const View& v, const Figure& hero, const Figure& e, long frame) {
+    const eng::Vec3 at = hero.position;
+    const float own = Sign(at.x - e.position.x);
+    float side = own;
+    const bool flanking = m.flankOf == e.id && frame < m.flankUntil;
+    if (flanking) {
+        side = m.flankSide;  // round to his back
+    } else if (e.heavy) {
+        // The side taken against a heavy one is kept; of two heroes on one side of him, one goes round.
+        if (m.strikeSideOf == e.id && m.strikeSide != 0.0f) side = m.strikeSide;
+        if (side == own && Covered(v, hero, e)) side = -side;
+    }
+    // Walled off on that side (the enemy backs onto a barrier): from the other.
     const auto open = [&](float s) {
         return !eng::Nav::Raycast(e.position, {e.position.x + s * kStrikeX, e.position.y, e.position.z}).blocked;
     };
     if (!open(side) && open(-side)) side = -side;
+    m.strikeSideOf = e.heavy || flanking ? e.id : nullptr;
+    m.strikeSide = side;
+    return side;
+}
+
+void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e, long frame, Keys& keys) {
+    const eng::Vec3 at = hero.position;
+    const float side = StrikeSide(m, v, hero, e, frame);  // the side of him the hero strikes from
     const float reachX = std::fabs(e.position.x - at.x);
     const float farthest = frame - m.stillSince > 15 ? kFarthestHeldBack : kFarthest;
     const bool inReach = reachX > kNearest && reachX < farthest && std::fabs(e.position.z - at.z) < kStrikeZ &&
                          Sign(at.x - e.position.x) == side;
     m.doing = std::string(inReach ? "strike " : "walk up to strike ") + e.name + " at " + Where(e.position);
     if (!inReach) {
-        WalkTo(m, hero, {e.position.x + side * kStrikeX, e.position.y, e.position.z}, 0.2f, frame, keys);
+        eng::Vec3 to{e.position.x + side * kStrikeX, e.position.y, e.position.z};
+        // To his other side close by: round him in depth, not through him.
+        if (Sign(at.x - e.position.x) != side && reachX < 2.5f) {
+            float dz = std::fabs(at.z - e.position.z) > 0.1f ? Sign(at.z - e.position.z) : 1.0f;
+            const auto clear = [&](float s) {
+                return !eng::Nav::Raycast(e.position, {e.position.x, e.position.y, e.position.z + s * 1.5f}).blocked;
+            };
+            if (!clear(dz) && clear(-dz)) dz = -dz;
+            to = {e.position.x + side * 0.3f, e.position.y, e.position.z + dz * 1.5f};
+            m.doing = "go round " + e.name + " to strike him from his other side";
+        }
+        WalkTo(m, hero, to, 0.2f, frame, keys);
         return;
     }
     if (hero.facing != -side) {  // a touch of the stick turns him to face the enemy
@@ -219,6 +279,16 @@ void ViewPlay::Fight(Seat& m, const Figure& hero, const Figure& e, long frame, K
     m.planStart = frame;
 }
 
+void ViewPlay::TapThePrompt(Seat& m, long frame, Keys& keys) {
+    // A prompt over his own hero asks for taps of its button: out of the scrum, the counter, the
+    // way down.
+    m.doing = "tap " + m.ownPrompt + " as the prompt asks";
+    if (m.ownPrompt == "Block") keys.block = frame % 12 == 0;
+    else if (m.ownPrompt == "Attack0") keys.attack0 = frame % 8 < 2;
+    else if (m.ownPrompt == "Attack1") keys.attack1 = frame % 8 < 2;
+    else if (m.ownPrompt == "Grab") keys.grab = frame % 8 < 2;
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     Seat& m = SeatOf(player);
     const Figure* me = HeroOf(v, player);
@@ -231,6 +301,27 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (Flat(at, m.lastAt) > 0.05f) {
         m.lastAt = at;
         m.stillSince = frame;
+    }
+    for (const View::Prompt& p : v.prompts)
+        if (p.player == player && p.over == hero.id) {
+            m.ownPrompt = p.action;
+            m.ownPromptAt = frame;
+        }
+    constexpr long kBlink = 20;
+    const bool asked = frame - m.ownPromptAt <= kBlink;
+    if (!asked || frame < m.promptGivenUpUntil) m.promptSince = -1;  // counted while it is answered
+    else if (m.promptSince < 0) m.promptSince = frame;
+    if (m.promptSince >= 0 && frame - m.promptSince > kPromptFrames) {
+        m.promptGivenUpUntil = frame + kPromptRest;
+        m.promptSince = -1;
+    }
+    const bool answering = asked && frame >= m.promptGivenUpUntil;
+    // A prompt over his own hero asks for taps of its button even while he cannot move: a lesson stops
+    // him until its button is pressed.
+    if (hero.helpless && !v.cutscene && answering) {
+        m.goal = Goal::PROMPT;
+        TapThePrompt(m, frame, keys);
+        return;
     }
     if (hero.helpless || v.cutscene) {
         m.doing = v.cutscene ? "watch the cutscene" : "helpless (" + hero.state + ")";
@@ -261,17 +352,23 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.guardedBlowOf = threat->id;
             m.guarding = threat->heavy || rng_.Chance(0.45f);
         }
-        if (m.guarding) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
+        // Guarding one blow after another for long, or beside a partner who holds that side of a heavy
+        // one: round to his back, where none of them lands.
+        bool flanking = m.flankOf == threat->id && frame < m.flankUntil;
+        const bool longSpell =
+            m.spellOf == threat->id && frame - m.spellLast <= kSpellGap && frame - m.spellSince > kGuardSpell;
+        if (!flanking && (longSpell || (threat->heavy && Covered(v, hero, *threat)))) {
+            m.flankOf = threat->id;
+            m.flankUntil = frame + kFlankFrames;
+            m.flankSide = -threat->facing;
+            m.spellOf = nullptr;
+            flanking = true;
+        }
+        if (m.guarding && !flanking) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
     } else {
         m.guardedBlowOf = nullptr;
     }
-    for (const View::Prompt& p : v.prompts)
-        if (p.player == player && p.over == hero.id) {
-            m.ownPrompt = p.action;
-            m.ownPromptAt = frame;
-        }
-    constexpr long kBlink = 20;
-    if (frame - m.ownPromptAt <= kBlink) worth[Goal::PROMPT] = 0.95f;
+    if (answering) worth[Goal::PROMPT] = 0.95f;
     const View::Pickup* food = nullptr;
     if (hero.Share() < kHungry)
         for (const View::Pickup& p : v.pickups) {
@@ -280,7 +377,15 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             if (p.food && !givenUp && (!food || Flat(p.position, at) < Flat(food->position, at))) food = &p;
         }
     if (food) worth[Goal::EAT] = 0.7f + (kHungry - hero.Share());
-    if (partner && partner->knockedOut && !standingNear(kSafeX)) worth[Goal::REVIVE] = 0.8f;
+    // A partner knocked out is got up once no enemy on his feet is near, with nothing in the hands (the
+    // grab would throw it), and for as long as it gets anywhere.
+    if (!partner || !partner->knockedOut) m.reviveSince = -1;
+    if (m.goal == Goal::REVIVE && m.reviveSince >= 0 && frame - m.reviveSince > kReviveFrames) {
+        m.reviveGivenUpUntil = frame + kReviveRest;
+        m.reviveSince = -1;
+    }
+    if (partner && partner->knockedOut && !standingNear(kSafeX) && !hero.carrying && frame >= m.reviveGivenUpUntil)
+        worth[Goal::REVIVE] = 0.8f;
     if (!hero.carrying) m.carrySince = -1;
     else if (m.carrySince < 0) m.carrySince = frame;
     // Worth it after a moment's walk, and for as long as the throw's press lasts: a goal dropped breaks off
@@ -328,17 +433,15 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     switch (m.goal) {
         case Goal::GUARD:
             m.doing = "guard against " + threat->name;
-            keys.block = true;
+            if (m.spellOf != threat->id || frame - m.spellLast > kSpellGap) {
+                m.spellOf = threat->id;
+                m.spellSince = frame;
+            }
+            m.spellLast = frame;
+            // A press in the middle of his own blow would be lost: the guard goes up once it is over.
+            keys.block = hero.blow == View::Blow::NONE;
             return;
-        case Goal::PROMPT:
-            // A prompt over his own hero asks for taps of its button: out of the scrum, the counter, the
-            // way down.
-            m.doing = "tap " + m.ownPrompt + " as the prompt asks";
-            if (m.ownPrompt == "Block") keys.block = frame % 12 == 0;
-            else if (m.ownPrompt == "Attack0") keys.attack0 = frame % 8 < 2;
-            else if (m.ownPrompt == "Attack1") keys.attack1 = frame % 8 < 2;
-            else if (m.ownPrompt == "Grab") keys.grab = frame % 8 < 2;
-            return;
+        case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
         case Goal::EAT: {
             m.doing = "go for food at " + Where(food->position);
             const bool there = WalkTo(m, hero, food->position, kReachFood, frame, keys);
@@ -351,8 +454,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         }
         case Goal::REVIVE: {
             m.doing = "revive " + partner->name;
+            if (m.reviveSince < 0) m.reviveSince = frame;
             const eng::Vec3 p = partner->position;
-            if (std::fabs(p.x - at.x) < kReviveReach && std::fabs(p.z - at.z) < kReviveReach) {
+            if (std::hypot(p.x - at.x, p.y - at.y, p.z - at.z) < kReviveReach) {
                 keys.grab = (frame / 3) % 2 == 0;
                 return;
             }
@@ -378,7 +482,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.carrySince = frame + 60;  // the throw takes its time
             return;
         }
-        case Goal::FIGHT: Fight(m, hero, *target, frame, keys); return;
+        case Goal::FIGHT: Fight(m, v, hero, *target, frame, keys); return;
         case Goal::DEVICE: {
             m.doing = "use the device at " + Where(v.arrow.point);
             if (!WalkTo(m, hero, v.arrow.point, 0.6f, frame, keys)) return;

@@ -52,7 +52,20 @@ private:
         long restUntil = 0;
         const void* guardedBlowOf = nullptr;  // the striker whose blow a guard was decided for
         bool guarding = false;
-        long guardSince = -1;
+        // A spell of guarding against one striker (a heavy one's blows follow each other with hardly a
+        // gap): its first and last frames. A spell gone on too long sends the hero round to his back.
+        const void* spellOf = nullptr;
+        long spellSince = -1;
+        long spellLast = -1000;
+        const void* flankOf = nullptr;  // the striker whose back the hero is going round to
+        long flankUntil = 0;
+        float flankSide = 0.0f;   // the side of him that was his back then
+        float strikeSide = 0.0f;  // the side of the target he strikes from, kept while it holds
+        const void* strikeSideOf = nullptr;
+        // Reviving: since when he has tried, and until when he has given it up (a partner who lies where
+        // no hero gets him up).
+        long reviveSince = -1;
+        long reviveGivenUpUntil = 0;
         // The way being walked: the goal point and the path's corners to it.
         eng::Vec3 wayTo;
         std::vector<eng::Vec3> corners;
@@ -70,6 +83,8 @@ private:
         // blinks.
         std::string ownPrompt;
         long ownPromptAt = -1000;
+        long promptSince = -1;        // answering it since, without its going
+        long promptGivenUpUntil = 0;  // a prompt no taps send away is left alone until then
         std::string doing;
     };
 
@@ -84,8 +99,12 @@ private:
                 Keys& keys);
     const zot::PlayerView::Figure* Target(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                                           int player);
-    void Fight(Seat& m, const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& target, long frame,
-               Keys& keys);
+    void TapThePrompt(Seat& m, long frame, Keys& keys);
+    void Fight(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
+               const zot::PlayerView::Figure& target, long frame, Keys& keys);
+    // The side of `e` (+1 his right) the hero strikes him from.
+    float StrikeSide(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
+                     const zot::PlayerView::Figure& e, long frame);
 
     Rng rng_;
     std::map<int, Seat> seats_;

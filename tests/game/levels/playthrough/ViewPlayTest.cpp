@@ -1,0 +1,146 @@
+// The play from the player's view against a still picture of a fight on the small play-test level's floor
+// (its navigation mesh is the one the play walks on): the heroes are moved as the game moves them, a step
+// of a walk per frame the stick is held, and the enemies do what the picture says.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/SceneManager.h"
+#include "game/core/Main.h"
+#include "support/EngineFixture.h"
+#include "tests/support/playthrough/ViewPlay.h"
+
+namespace {
+
+using playthrough::Keys;
+using playthrough::ViewPlay;
+using View = zot::PlayerView;
+
+class ViewPlayOnTheFloor : public test::EngineFixture {
+protected:
+    static constexpr float kStep = 0.12f;  // a frame's walk
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        zot::Main::StartDirect();
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+        Step();  // the level's floor and its navigation mesh
+        view.gameState = "BEATEMUP";
+    }
+    View::Figure& Add(View::Kind kind, int player, float x, float z, float facing) {
+        View::Figure f;
+        f.id = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(0x100 + view.figures.size()));
+        f.name = kind == View::Kind::HERO ? (player == 1 ? "Orvanel" : "Quab") : "Muscled";
+        f.kind = kind;
+        f.player = player;
+        f.position = {x, 0.0f, z};
+        f.health = f.maxHealth = 100.0f;
+        f.facing = facing;
+        f.inView = true;
+        view.figures.push_back(f);
+        return view.figures.back();
+    }
+    // One frame: each seat decides; a hero the stick is held for walks, unless he blocks or strikes.
+    void Frame(ViewPlay& play, long frame, Keys (&keys)[2]) {
+        for (int p = 0; p < 2; ++p) {
+            keys[p] = {};
+            View::Figure* hero = nullptr;
+            for (View::Figure& f : view.figures)
+                if (f.kind == View::Kind::HERO && f.player == p) hero = &f;
+            if (!hero) continue;
+            play.Decide(view, p, frame, keys[p]);
+            const Keys& k = keys[p];
+            if (k.block || k.attack0 || k.attack1 || k.grab) continue;
+            hero->position.x += k.x * kStep;
+            hero->position.z += k.z * kStep;
+            if (k.x != 0.0f) hero->facing = k.x < 0.0f ? -1.0f : 1.0f;
+        }
+    }
+    // Plays on while the picture stays as it is (`each` keeps it so each frame): the presses of `button`
+    // while the seat is at what `doing` begins, then whether it leaves off for a while and later takes it
+    // up again.
+    void ExpectLeftOffForAWhile(const std::string& doing, bool Keys::*button, const std::function<void()>& each) {
+        ViewPlay play(3);
+        Keys keys[2];
+        long pressed = 0, leftAt = -1, againAt = -1;
+        for (long f = 0; f < 1500 && againAt < 0; ++f) {
+            Frame(play, f, keys);
+            if (each) each();
+            const bool at = play.Doing(0).rfind(doing, 0) == 0;
+            if (at && leftAt < 0) pressed += keys[0].*button;
+            if (!at && pressed > 0 && leftAt < 0) leftAt = f;
+            if (at && leftAt >= 0) againAt = f;
+        }
+        EXPECT_GT(pressed, 20) << "the hero tried: " << doing;
+        EXPECT_GT(leftAt, 300) << "for a while";
+        EXPECT_GT(againAt, leftAt + 300) << "then left off, and tried again later";
+    }
+    View view;
+};
+
+// A muscled one swings again as soon as a blow is over, each blow at the nearer of two heroes who both
+// came at him from one side: guarding it is all either could do there. One of them goes round to his back
+// and strikes him from there, where no blow of his lands.
+TEST_F(ViewPlayOnTheFloor, TwoHeroesAtAHeavyOnesUnendingSwingsStrikeHimBackToBack) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    Add(View::Kind::HERO, 1, 7.6f, 0.1f, 1.0f);
+    View::Figure& heavy = Add(View::Kind::ENEMY, -1, 9.2f, 0.0f, -1.0f);
+    heavy.heavy = true;
+    heavy.blowReach = 1.6f;
+    heavy.blowDepth = 0.7f;
+    const std::size_t heavyAt = view.figures.size() - 1;
+    ViewPlay play(3);
+    Keys keys[2];
+    bool struckFromBehind = false;
+    long guarded[2] = {0, 0};
+    for (long f = 0; f < 600 && !struckFromBehind; ++f) {
+        View::Figure& e = view.figures[heavyAt];
+        // He faces the nearer hero, and his blow winds up, lands and winds up again.
+        const View::Figure* nearer = nullptr;
+        for (const View::Figure& h : view.figures)
+            if (h.kind == View::Kind::HERO &&
+                (!nearer || std::fabs(h.position.x - e.position.x) < std::fabs(nearer->position.x - e.position.x)))
+                nearer = &h;
+        e.facing = nearer->position.x < e.position.x ? -1.0f : 1.0f;
+        e.blow = f % 30 < 24 ? View::Blow::WINDING_UP : View::Blow::LIVE;
+        Frame(play, f, keys);
+        for (int p = 0; p < 2; ++p) {
+            guarded[p] += keys[p].block;
+            const View::Figure& hero = view.figures[static_cast<std::size_t>(p)];
+            const bool behind = (hero.position.x - e.position.x) * e.facing < 0.0f;
+            if ((keys[p].attack0 || keys[p].attack1) && behind) struckFromBehind = true;
+        }
+    }
+    EXPECT_TRUE(struckFromBehind) << "guarded " << guarded[0] << " and " << guarded[1] << " frames; player 1 "
+                                  << play.Doing(1) << " at " << view.figures[1].position.x;
+}
+
+// A partner who does not get up however the grab button is pressed beside him (he lies where the game
+// does not let him be helped) holds the hero only for a while: then he goes on, and tries again later.
+TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    View::Figure& partner = Add(View::Kind::HERO, -1, 9.0f, 0.0f, -1.0f);
+    partner.health = 0.0f;
+    partner.down = partner.knockedOut = partner.helpless = true;
+    ExpectLeftOffForAWhile("revive", &Keys::grab, [this] {
+        view.figures[1].position = {view.figures[0].position.x + 1.0f, 0.0f, 0.0f};  // he lies beside him
+    });
+}
+
+// A prompt over the hero that no taps of its button send away (it asks for a press held, or for the
+// partner's part) is answered for a while, then left alone for a while: the hero goes back to the fight.
+TEST_F(ViewPlayOnTheFloor, APromptNoTapsSendAwayIsLeftAloneForAWhile) {
+    const View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    View::Prompt p;
+    p.action = "Attack0";
+    p.position = hero.position;
+    p.over = hero.id;
+    p.player = 0;
+    view.prompts.push_back(p);
+    ExpectLeftOffForAWhile("tap Attack0", &Keys::attack0, {});
+}
+
+}  // namespace
