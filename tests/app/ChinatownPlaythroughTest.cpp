@@ -20,7 +20,7 @@ void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kChinatown, seed)
                                                  : apptest::PlayTheLevel(kChinatown, partner, seed);
     EXPECT_TRUE(apptest::Reached(r.dump, "shadow stage: Orvanel")) << "the agile hero went on the shadow stage";
-    EXPECT_TRUE(apptest::FightWon(r.dump)) << "the office fight was won";
+    EXPECT_TRUE(apptest::FightWon(r.dump, "BOSS02_CHINATOWN")) << "the office fight was won";
 }
 
 }  // namespace

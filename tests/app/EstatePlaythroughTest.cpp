@@ -19,8 +19,8 @@ const apptest::StoryLevel kEstate{"LVL03_ESTATE", 45000, false, ""};
 void PlayThroughTheFight(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kEstate, seed)
                                                  : apptest::PlayTheLevel(kEstate, partner, seed);
-    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "", 2)) << "the chase";
-    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "", 3)) << "the ending";
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS01_POACHER", 2)) << "the chase";
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS01_POACHER", 3)) << "the ending";
 }
 
 }  // namespace

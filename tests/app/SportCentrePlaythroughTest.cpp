@@ -22,8 +22,8 @@ void Play(const std::string& partner, int seed) {
     for (const char* hero : {"Quab", "Orvanel"})
         EXPECT_TRUE(apptest::Reached(r.dump, std::string("coop interaction: ") + hero))
             << hero << " took hold of the bench";
-    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "", 1)) << "the football run was played";
-    EXPECT_TRUE(apptest::FightWon(r.dump)) << "the last wave was beaten";
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS03_FOOTBALL", 1)) << "the football run was played";
+    EXPECT_TRUE(apptest::FightWon(r.dump, "BOSS03_FOOTBALL")) << "the last wave was beaten";
 }
 
 }  // namespace

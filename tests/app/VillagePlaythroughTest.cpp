@@ -48,7 +48,7 @@ apptest::LevelRun PlayTheVillage(const std::string& partner, int seed) {
         ADD_FAILURE() << "the captain fight never began\n" << driver;
         return r;
     }
-    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "", 2, lastTry)) << "the captain left\n" << driver;
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "MINIBOSS00_CAPTAIN", 2, lastTry)) << "the captain left\n" << driver;
     const std::vector<long> hits = apptest::MilestoneFrames(r.dump, "crane hit a player");
     const bool spared = hits.empty() || hits.back() < lastTry;
     const std::vector<long> granted = apptest::MilestoneFrames(r.dump, "achievement ACHIEVEMENT_03");
