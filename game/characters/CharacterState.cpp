@@ -24,6 +24,7 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/core/Game.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/devtools/StateDump.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/devices/InteractiveItem.h"
@@ -113,6 +114,7 @@ void CharacterState::ProcessAttacked(CharacterAttack* attack) {
     eng::Log::Info(victim->gameObject()->name() + " hit by " + (attacker ? attacker->gameObject()->name() : "?") + "/" +
                    attack->gameObject()->name() + ": " + std::to_string(damage) + " damage, health " +
                    std::to_string(vs ? vs->health : 0.0f));
+    StateDump::NoteHit(victim->gameObject()->name(), attacker ? attacker->gameObject()->name() : std::string(), false);
     // The hit state replaces this one; everything below goes through locals, not through this state.
     const bool autoChange = _autoChangeToHitted;
     if (result != CharacterStats::APPLYDAMAGE_RESULTS::ARMOR && autoChange)

@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Main.h"
+#include "game/devtools/StateDump.h"
 #include "game/save/GameConfig.h"
 
 namespace zot {
@@ -43,6 +44,7 @@ std::string StoryBoard::GetNextLevelName(bool unlock) {
 
 void StoryBoard::JumpToNextLevel(bool withLoader) {
     eng::Log::Info("---->NEXT LEVEL");
+    StateDump::NoteMilestone("next level");
     LastScene() = GetCurrentSceneName();
     const std::string target = GetNextLevelName(true);
     if (withLoader) Main::LoadLevelWithLoading(target, true);

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
@@ -13,6 +15,7 @@
 #include "game/core/Game.h"
 #include "game/core/states/GameState.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/HUDComboCounter.h"
 #include "game/ui/hud/HUDHpBar.h"
@@ -42,6 +45,13 @@ struct Counter {
     static constexpr std::size_t kMostKept = 100000;
     eng::Json logicItems = eng::Json::array();
     eng::Json bossPhases = eng::Json::array();
+    eng::Json inputSources = eng::Json::array();
+    eng::Json bossFightEnds = eng::Json::array();
+    eng::Json milestones = eng::Json::array();
+    std::map<std::string, int> hitsTaken;
+    std::map<std::string, int> hitsBy;
+    std::map<std::string, int> thrownHitsBy;
+    std::map<std::string, std::string> sourceOf;  // each hero's input source as last kept
 };
 
 Counter& C() {
@@ -87,6 +97,13 @@ void StateDump::StartCountingErrors() {
     C().errors = 0;
     C().logicItems = eng::Json::array();
     C().bossPhases = eng::Json::array();
+    C().inputSources = eng::Json::array();
+    C().bossFightEnds = eng::Json::array();
+    C().milestones = eng::Json::array();
+    C().hitsTaken.clear();
+    C().hitsBy.clear();
+    C().thrownHitsBy.clear();
+    C().sourceOf.clear();
     C().token = eng::Log::Subscribe(
         [](const std::string&, const std::string&, eng::LogType type) {
             if (type == eng::LogType::Error || type == eng::LogType::Assert || type == eng::LogType::Exception)
@@ -102,12 +119,39 @@ void StateDump::StopCountingErrors() {
 
 int StateDump::errorCount() { return C().errors; }
 
-void StateDump::NoteLogicItem(const std::string& name) {
-    if (C().logicItems.size() < Counter::kMostKept) C().logicItems.push_back(name);
+void StateDump::NoteLogicItem(const std::string& name, const std::string& from) {
+    if (C().logicItems.size() >= Counter::kMostKept) return;
+    C().logicItems.push_back(
+        {{"name", name}, {"from", from.empty() ? eng::Json(nullptr) : eng::Json(from)}, {"frame", eng::Time::Frame()}});
 }
 
 void StateDump::NoteBossPhase(const std::string& fight, int phase) {
-    if (C().bossPhases.size() < Counter::kMostKept) C().bossPhases.push_back({{"fight", fight}, {"phase", phase}});
+    if (C().bossPhases.size() >= Counter::kMostKept) return;
+    C().bossPhases.push_back({{"fight", fight}, {"phase", phase}, {"frame", eng::Time::Frame()}});
+}
+
+void StateDump::NoteBossFightEnd(const std::string& fight, bool won) {
+    if (C().bossFightEnds.size() >= Counter::kMostKept) return;
+    C().bossFightEnds.push_back({{"fight", fight}, {"won", won}, {"frame", eng::Time::Frame()}});
+}
+
+void StateDump::NoteMilestone(const std::string& what) {
+    if (C().milestones.size() >= Counter::kMostKept) return;
+    C().milestones.push_back({{"what", what}, {"frame", eng::Time::Frame()}});
+}
+
+void StateDump::NoteHit(const std::string& victim, const std::string& by, bool thrown) {
+    ++C().hitsTaken[victim];
+    if (by.empty()) return;
+    ++C().hitsBy[by];
+    if (thrown) ++C().thrownHitsBy[by];
+}
+
+void StateDump::NoteInputSource(const std::string& hero, const std::string& source) {
+    std::string& last = C().sourceOf[hero];
+    if (last == source || C().inputSources.size() >= Counter::kMostKept) return;
+    last = source;
+    C().inputSources.push_back({{"hero", hero}, {"source", source}, {"frame", eng::Time::Frame()}});
 }
 
 // The in-level HUD as a player sees it: each panel's hero and bar fills, the combo label, the prompts up.
@@ -201,6 +245,19 @@ static eng::Json DescribeSettings() {
     return settings;
 }
 
+// The players' seats as they are bound: which hero each plays (by the seat's own word, "QUAB", "ORVANEL",
+// "AUTO", "NONE") and whether a person or the computer holds it.
+static eng::Json DescribePlayers() {
+    eng::Json seats = eng::Json::array();
+    for (Player* p : PlayerManager::players()) {
+        if (!p) continue;
+        seats.push_back({{"id", p->ID},
+                         {"character", Player::CharacterName(p->character)},
+                         {"controller", Player::ControllerName(p->controller)}});
+    }
+    return seats;
+}
+
 std::string StateDump::GameStateName() {
     Game* game = Game::existing();  // menus have no game controller, and asking must not complain
     GameState* state = game ? game->currentState.Get() : nullptr;
@@ -230,12 +287,17 @@ eng::Json StateDump::Build(std::int64_t frames) {
         }
     }
     out["characters"] = std::move(characters);
+    out["players"] = DescribePlayers();
     out["hud"] = DescribeHud();
     out["menu"] = DescribeMenu();
     out["settings"] = DescribeSettings();
     out["achievements"] = Achievements::unlockRequests();
     out["logicItems"] = C().logicItems;
     out["bossPhases"] = C().bossPhases;
+    out["inputSources"] = C().inputSources;
+    out["bossFightEnds"] = C().bossFightEnds;
+    out["milestones"] = C().milestones;
+    out["hits"] = {{"taken", C().hitsTaken}, {"by", C().hitsBy}, {"thrownBy", C().thrownHitsBy}};
     out["errors"] = errorCount();
     return out;
 }

@@ -18,10 +18,10 @@ const apptest::StoryLevel kAirport{"LVL_AIRPORT", 30000, false, ""};
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kAirport, seed)
                                                  : apptest::PlayTheLevel(kAirport, partner, seed);
-    for (const char* hero : {"quab_biker_drawer scale x: ", "orvanel_biker_drawer scale x: "})
-        EXPECT_NE(r.output.find(hero), std::string::npos) << hero << "the hero mounted his bike";
-    EXPECT_NE(r.output.find("Ucciso perch"), std::string::npos) << "a bike the gang sent was wrecked";
-    EXPECT_NE(r.output.find("Plane chase: the plane is reached"), std::string::npos) << "the plane chase was won";
+    for (const char* hero : {"Quab on his bike", "Orvanel on his bike"})
+        EXPECT_TRUE(apptest::Reached(r.dump, hero)) << hero << ": the hero mounted his bike";
+    EXPECT_TRUE(apptest::Reached(r.dump, "bike wrecked")) << "a bike the gang sent was wrecked";
+    EXPECT_TRUE(apptest::Reached(r.dump, "plane reached")) << "the plane chase was won";
 }
 
 }  // namespace

@@ -51,22 +51,6 @@ std::vector<ChildRun> AllRuns() {
     return runs;
 }
 
-// The phases of the boss fight the driver named as they began ("zot_playthrough: FIGHT phase N at frame F"),
-// in order: a retry names the checkpoint phase again.
-std::vector<int> PhasesNamed(const std::string& output) {
-    std::vector<int> phases;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        const std::string prefix = "zot_playthrough: ";
-        const auto at = line.find(" phase ");
-        if (line.rfind(prefix, 0) != 0 || at == std::string::npos || line.find(" at frame ", at) == std::string::npos)
-            continue;
-        if (line.find(' ', prefix.size()) != at) continue;  // the fight's name is one word
-        phases.push_back(static_cast<int>(std::strtol(line.c_str() + at + 7, nullptr, 10)));
-    }
-    return phases;
-}
-
 class BossTestLevelRun : public ::testing::TestWithParam<ChildRun> {};
 
 TEST_P(BossTestLevelRun, EveryPhaseToTheLevelEnd) {
@@ -89,13 +73,14 @@ TEST_P(BossTestLevelRun, EveryPhaseToTheLevelEnd) {
     std::printf("[ %s ] partner %s, seed %d: %s", level.scene, partner.c_str(), run.seed, driver.c_str());
 
     EXPECT_EQ(r.code, 0) << driver;
-    if (!run.twoPlayers) apptest::ExpectTheComputerPartner(r.output);
+    if (!run.twoPlayers) apptest::ExpectTheComputerPartner(r.dump);
     EXPECT_NE(r.output.find("zot_playthrough: the level was complete"), std::string::npos) << driver;
     ASSERT_TRUE(r.dump.is_object()) << "no state dump\n" << driver;
     EXPECT_EQ(r.dump.value("gameState", ""), "LEVELCOMPLETE") << driver;
     EXPECT_EQ(r.dump.value("errors", -1), 0) << driver;
-    const std::vector<int> named = PhasesNamed(r.output);
-    ASSERT_FALSE(named.empty()) << "no phase of the fight was named\n" << driver;
+    // In the order they began: a retry begins the checkpoint's phase again.
+    const std::vector<int> named = apptest::PhasesSeen(r.dump);
+    ASSERT_FALSE(named.empty()) << "no phase of the fight began\n" << driver;
     EXPECT_EQ(named.front(), 0) << "the fight began at its first phase\n" << driver;
     for (int phase = 0; phase < level.phases; ++phase)
         EXPECT_NE(std::find(named.begin(), named.end(), phase), named.end()) << "phase " << phase << " never came\n"

@@ -27,10 +27,10 @@ void Play(const std::string& partner, int seed) {
         EXPECT_NE(r.output.find("bowling: the partner Orvanel through the roof's door"), std::string::npos)
             << "the partner followed through the door onto the roof";
     }
-    EXPECT_NE(r.output.find("CUTSCENE BEGIN"), std::string::npos)
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS04_CHIMNEYSWEEP", 1))
         << "the sweep beaten on the roof, the helicopter came";
-    EXPECT_NE(r.output.find("HELICOPTER HP = "), std::string::npos) << "a hot dog was thrown back at the helicopter";
-    EXPECT_NE(r.output.find("END FIGHT!"), std::string::npos) << "the roof fight was won";
+    EXPECT_TRUE(apptest::Reached(r.dump, "helicopter hit")) << "a hot dog was thrown back at the helicopter";
+    EXPECT_TRUE(apptest::FightWon(r.dump, "BOSS04_CHIMNEYSWEEP")) << "the roof fight was won";
 }
 
 }  // namespace

@@ -18,10 +18,9 @@ constexpr long kBudget = 9000;  // the chase takes about 4100 frames, its exit's
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed);
     const std::string driver = apptest::DriverLines(r.output);
-    EXPECT_NE(r.output.find("Chase: the truck is reached"), std::string::npos) << "the truck was caught\n" << driver;
-    EXPECT_NE(r.output.find(" COLLISION WITH HORNS CAR"), std::string::npos) << "the heroes drove into the exit\n"
-                                                                             << driver;
-    EXPECT_NE(r.output.find("---->NEXT LEVEL"), std::string::npos) << driver;
+    EXPECT_TRUE(apptest::Reached(r.dump, "truck reached")) << "the truck was caught\n" << driver;
+    EXPECT_TRUE(apptest::Reached(r.dump, "chase exit reached")) << "the heroes drove into the exit\n" << driver;
+    EXPECT_TRUE(apptest::Reached(r.dump, "next level")) << driver;
 }
 
 }  // namespace

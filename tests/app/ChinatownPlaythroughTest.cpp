@@ -19,8 +19,8 @@ const apptest::StoryLevel kChinatown{"LVL05_CHINATOWN", 45000, false, {}};
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kChinatown, seed)
                                                  : apptest::PlayTheLevel(kChinatown, partner, seed);
-    EXPECT_NE(r.output.find("--1----> Orvanel"), std::string::npos) << "the agile hero went on the shadow stage";
-    EXPECT_NE(r.output.find("END FIGHT!"), std::string::npos) << "the office fight was won";
+    EXPECT_TRUE(apptest::Reached(r.dump, "shadow stage: Orvanel")) << "the agile hero went on the shadow stage";
+    EXPECT_TRUE(apptest::FightWon(r.dump, "BOSS02_CHINATOWN")) << "the office fight was won";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "RunGame.h"
+#include "RunTrail.h"
 #include "engine/core/Fields.h"
 
 namespace fs = std::filesystem;
@@ -195,7 +196,8 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
         EXPECT_GT(c.value("health", 0.0), 0.0) << c.dump();
     }
     EXPECT_TRUE(found) << text.str();
-    EXPECT_NE(r.output.find("Thug hit by Quab/"), std::string::npos) << r.output;
+    EXPECT_GT(apptest::HitsTaken(j, "Thug"), 0) << j.dump();
+    EXPECT_GT(apptest::HitsBy(j, "Quab"), 0) << j.dump();
 }
 
 // One player with the computer on the agile hero: the player steps back from the two enemies and waits; the
@@ -221,8 +223,10 @@ TEST_F(App, AComputerPartnerJoinsTheHumanAndFightsBesideHim) {
     for (const char* name : {"Thug", "Thug2"})
         if (byName.count(name) && byName[name].value("health", 100.0) < byName[name].value("maxHealth", 0.0)) ++hurt;
     EXPECT_GE(hurt, 1) << j.dump();
-    EXPECT_NE(r.output.find("PLAYER1 ORVANEL CPU"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("hit by Orvanel/"), std::string::npos) << r.output;
+    EXPECT_TRUE(apptest::Seated(j, 1, "ORVANEL", "CPU")) << j["players"].dump();
+    EXPECT_TRUE(apptest::DrivenBy(j, "Orvanel", "CPU:")) << j["inputSources"].dump();
+    EXPECT_FALSE(apptest::DrivenBy(j, "Orvanel", "PLAYER:")) << j["inputSources"].dump();
+    EXPECT_GT(apptest::HitsBy(j, "Orvanel"), 0) << j.dump();
 }
 
 // The whole grab chain in the test level: the heavy hero knocks the first enemy down, lifts it, carries it
@@ -365,7 +369,6 @@ TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
                              "--fixed-dt", "0.016667", "--seed", "5", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("HIT DAMAGEABLE = Crate"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Thug hit by Loot thrown by Quab"), std::string::npos) << r.output;
     std::ifstream in(dump);
     std::stringstream text;
     text << in.rdbuf();
@@ -377,6 +380,8 @@ TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
             EXPECT_LT(c.value("health", 100.0), c.value("maxHealth", 0.0)) << c.dump();
         }
     }
+    EXPECT_GT(apptest::HitsTaken(j, "Thug"), 0) << j["hits"].dump();
+    EXPECT_GT(apptest::ThrownHitsBy(j, "Quab"), 0) << "by what the hero threw: " << j["hits"].dump();
 }
 
 // The climbing test level: the heavy hero takes the ladder up the tower and the agile one climbs over the
@@ -438,9 +443,10 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     EXPECT_EQ(j.value("scene", ""), "LVL01_VILLAGE");
     EXPECT_EQ(j.value("errors", -1), 0) << first.output;
     // Hero selection: the player took the agile hero, so the computer plays the heavy one.
-    for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy", "CONFIRM ON Village", "CONFIRM ON Start",
-                             "PLAYER0 ORVANEL HUMAN", "PLAYER1 QUAB CPU"})
-        EXPECT_NE(first.output.find(step), std::string::npos) << step;
+    for (const char* step : {"confirm NewGame", "confirm Easy", "confirm Village", "confirm Start"})
+        EXPECT_TRUE(apptest::Reached(j, step)) << step;
+    EXPECT_TRUE(apptest::Seated(j, 0, "ORVANEL", "HUMAN")) << j["players"].dump();
+    EXPECT_TRUE(apptest::Seated(j, 1, "QUAB", "CPU")) << j["players"].dump();
 
     const eng::Json store = eng::Json::parse(ReadText(data / "store.json"), nullptr, false);
     ASSERT_TRUE(store.is_object()) << ReadText(data / "store.json");
@@ -450,9 +456,10 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
 
     const Result second = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
     ASSERT_EQ(second.code, 0) << second.output;
-    EXPECT_NE(second.output.find("CONFIRM ON Continue"), std::string::npos) << second.output;
-    EXPECT_EQ(second.output.find("CONFIRM ON NewGame"), std::string::npos);
-    EXPECT_EQ(eng::Json::parse(ReadText(dump), nullptr, false).value("scene", ""), "LVL01_VILLAGE");
+    const eng::Json again = eng::Json::parse(ReadText(dump), nullptr, false);
+    EXPECT_TRUE(apptest::Reached(again, "confirm Continue")) << second.output;
+    EXPECT_FALSE(apptest::Reached(again, "confirm NewGame"));
+    EXPECT_EQ(again.value("scene", ""), "LVL01_VILLAGE");
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ void Play(const std::string& partner, int seed) {
         EXPECT_EQ(r.dump["settings"]["options"].value("difficultyLevel", ""), "EASY");
     }
     for (int phase = 0; phase < 4; ++phase)
-        EXPECT_NE(r.output.find("zot_playthrough: BOSS06_CLONES phase " + std::to_string(phase) + " at frame"),
-                  std::string::npos)
+        EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS06_CLONES", phase))
             << "the clone fight's phase " << phase << " was played";
     // In this order, each once the one before it is over.
     std::size_t at = 0;
@@ -49,10 +48,9 @@ void PlayTheStreets(const std::string& partner, int seed) {
                           "--partner " + partner + " --seed " + std::to_string(seed) + " --frames 32000",
                           "streets-" + partner + std::to_string(seed));
     const std::string driver = apptest::DriverLines(r.output);
-    EXPECT_NE(r.output.find("zot_playthrough: BOSS06_CLONES phase 0 at frame"), std::string::npos)
-        << "the streets were played to the ballroom's fight\n"
-        << driver;
     ASSERT_TRUE(r.dump.is_object()) << driver;
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS06_CLONES", 0)) << "the streets were played to the ballroom's fight\n"
+                                                                << driver;
     EXPECT_EQ(r.dump.value("errors", -1), apptest::CountOf(r.output, kCuba.loggedAsError)) << driver;
 }
 

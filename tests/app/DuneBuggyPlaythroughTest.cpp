@@ -43,7 +43,7 @@ void Race(const std::string& partner, int seed) {
     ASSERT_TRUE(std::regex_search(r.output, score, std::regex("leaderboard LVL_DUNEBUGGY rank 1 \"[^\"]*\" (\\d+)")))
         << driver;
     EXPECT_NEAR(std::stol(score[1]), hundredths, 1) << driver;
-    EXPECT_NE(r.output.find("---->NEXT LEVEL"), std::string::npos) << "the race went on by itself\n" << driver;
+    EXPECT_TRUE(apptest::Reached(r.dump, "next level")) << "the race went on by itself\n" << driver;
     std::printf("[ LVL_DUNEBUGGY ] partner %s, seed %d: %s", partner.c_str(), seed, driver.c_str());
 }
 

@@ -15,13 +15,12 @@ namespace {
 // takes (a retry in the fight begins it again, at the chase once that was reached).
 const apptest::StoryLevel kEstate{"LVL03_ESTATE", 45000, false, ""};
 
-// The level's end lies past the poacher's fight: the run went through its chase and its ending (the fight
-// logs each phase as it begins).
+// The level's end lies past the poacher's fight: the run went through its chase and its ending.
 void PlayThroughTheFight(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kEstate, seed)
                                                  : apptest::PlayTheLevel(kEstate, partner, seed);
-    EXPECT_NE(r.output.find("PHASE 3 - isFirstPhase"), std::string::npos) << "the chase";
-    EXPECT_NE(r.output.find("PHASE 4"), std::string::npos) << "the ending";
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS01_POACHER", 2)) << "the chase";
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS01_POACHER", 3)) << "the ending";
 }
 
 }  // namespace

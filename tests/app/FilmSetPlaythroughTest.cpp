@@ -20,24 +20,20 @@ constexpr long kBudget = 45000;
 void Play(const std::string& partner, int seed, const std::string& extra = "") {
     const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed, extra);
     const std::string driver = apptest::DriverLines(r.output);
-    const bool quabWon = r.output.find("QUAB WINS!") != std::string::npos;
-    const bool orvanelWon = r.output.find("ORVANEL WINS!") != std::string::npos;
+    ASSERT_TRUE(r.dump.is_object()) << driver;
+    const bool quabWon = apptest::Reached(r.dump, "beer contest: Quab wins");
+    const bool orvanelWon = apptest::Reached(r.dump, "beer contest: Orvanel wins");
     EXPECT_TRUE(quabWon || orvanelWon) << "the contest was decided\n" << driver;
-    for (const char* passed : {"Cafe: the brawl is won", "Barman: fight mode True", "Barman: fight mode False",
-                               "TR_TRAM_END: GoOnPassX->TR_CONTAINER", "MG_CONTAINER: GoOnLeave->TR_BEER"})
-        EXPECT_NE(r.output.find(passed), std::string::npos) << passed << "\n" << driver;
+    for (const char* reached : {"Cafe: brawl won", "barman fights", "barman calms"})
+        EXPECT_TRUE(apptest::Reached(r.dump, reached)) << reached << "\n" << driver;
+    EXPECT_TRUE(apptest::Passed(r.dump, "TR_CONTAINER", "TR_TRAM_END")) << driver;
+    EXPECT_TRUE(apptest::Passed(r.dump, "TR_BEER", "MG_CONTAINER")) << driver;
     // The set's wall closes the street: each hero goes up one ladder and down the other.
-    const auto count = [&](const std::string& what) {
-        std::size_t n = 0;
-        for (std::size_t at = r.output.find(what); at != std::string::npos; at = r.output.find(what, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_GE(count("LADDER MODE = FLOOR"), 2u) << driver;
-    EXPECT_GE(count("LADDER MODE = ROOF"), 2u) << driver;
+    EXPECT_GE(apptest::MilestoneFrames(r.dump, "ladder: floor").size(), 2u) << driver;
+    EXPECT_GE(apptest::MilestoneFrames(r.dump, "ladder: roof").size(), 2u) << driver;
     if (partner == "cpu") {
         EXPECT_TRUE(quabWon) << "the player's hero beat the computer\n" << driver;
     }
-    ASSERT_TRUE(r.dump.is_object()) << driver;
     EXPECT_EQ(r.dump.value("errors", -1), 0) << driver;
     // The film set is in no story chain: its end goes back to the menu, through the loading screen.
     const std::string after = r.dump.value("scene", "");

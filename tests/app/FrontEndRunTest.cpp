@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RunGame.h"
+#include "RunTrail.h"
 #include "engine/core/Fields.h"
 
 namespace fs = std::filesystem;
@@ -75,8 +76,7 @@ TEST_F(FrontEndRun, MainMenuOpensTheLevelBoardAndEscapeComesBack) {
         EXPECT_TRUE(Has(j["menu"]["screens"], s.screen)) << j["menu"].dump();
         EXPECT_FALSE(Has(j["menu"]["screens"], s.gone)) << j["menu"].dump();
         EXPECT_EQ(j["menu"].value("selected", ""), s.selected) << j["menu"].dump();
-        for (const char* step : {"CONFIRM ON NewGame", "CONFIRM ON Easy"})
-            EXPECT_NE(out.find(step), std::string::npos) << step;
+        for (const char* step : {"confirm NewGame", "confirm Easy"}) EXPECT_TRUE(apptest::Reached(j, step)) << step;
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(FrontEndRun, AfterTheVillageContinueOpensTheBoardOnTheMarket) {
     const eng::Json j = Run("--headless --input \"" + script + "\" --fixed-dt 0.02 --frames 320", "board", out, true);
     ASSERT_TRUE(j.is_object()) << out;
     EXPECT_EQ(j.value("errors", -1), 0) << out;
-    EXPECT_NE(out.find("CONFIRM ON Continue"), std::string::npos) << out;
+    EXPECT_TRUE(apptest::Reached(j, "confirm Continue")) << out;
     EXPECT_TRUE(Has(j["menu"]["screens"], "LevelSelectionWindow")) << j["menu"].dump();
     EXPECT_EQ(j["menu"].value("selected", ""), "Market") << j["menu"].dump();
 }
@@ -118,9 +118,9 @@ TEST_F(FrontEndRun, TwoPlayersOnOneKeyboardPickTheirHeroesAndPlayTogether) {
     std::string out;
     const eng::Json j =
         Run("--headless --scene MENU --input \"" + script + "\" --fixed-dt 0.016666 --frames 700", "two", out);
-    EXPECT_NE(out.find("PLAYER0 ORVANEL HUMAN"), std::string::npos) << out;
-    EXPECT_NE(out.find("PLAYER1 QUAB HUMAN"), std::string::npos) << out;
     ASSERT_TRUE(j.is_object()) << out;
+    EXPECT_TRUE(apptest::Seated(j, 0, "ORVANEL", "HUMAN")) << j["players"].dump();
+    EXPECT_TRUE(apptest::Seated(j, 1, "QUAB", "HUMAN")) << j["players"].dump();
     EXPECT_EQ(j.value("errors", -1), 0) << out;
 }
 
@@ -155,7 +155,7 @@ TEST_F(FrontEndRun, PauseMenuOpensItsControlsPage) {
     ASSERT_TRUE(j.is_object()) << out;
     EXPECT_EQ(j.value("scene", ""), "LVL_PLAYTEST");
     EXPECT_EQ(j.value("errors", -1), 0) << out;
-    EXPECT_NE(out.find("CONFIRM ON Controls"), std::string::npos) << out;
+    EXPECT_TRUE(apptest::Reached(j, "confirm Controls")) << out;
     EXPECT_TRUE(Has(j["menu"]["screens"], "ControlsMenu")) << j["menu"].dump();
     EXPECT_FALSE(Has(j["menu"]["screens"], "PauseMenu")) << j["menu"].dump();
 }

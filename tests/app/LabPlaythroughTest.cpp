@@ -18,11 +18,13 @@ constexpr long kBudget = 16000;  // the level takes about 4500 to 6100 frames
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed);
     const std::string driver = apptest::DriverLines(r.output);
-    const std::size_t cut = r.output.find("ELEVATOR: the cables give way");
-    EXPECT_NE(cut, std::string::npos) << "the fat guard's landing broke the elevator\n" << driver;
-    const std::size_t crash = r.output.find("ELEVATOR: arrived in a crash", cut);
-    EXPECT_NE(crash, std::string::npos) << "the car crashed at the bottom\n" << driver;
-    EXPECT_NE(r.output.find("EG_BASEMENT", crash), std::string::npos) << "the basement came after\n" << driver;
+    const std::vector<long> cut = apptest::MilestoneFrames(r.dump, "elevator cables gave way");
+    ASSERT_FALSE(cut.empty()) << "the fat guard's landing broke the elevator\n" << driver;
+    const std::vector<long> crash = apptest::MilestoneFrames(r.dump, "elevator arrived in a crash");
+    ASSERT_FALSE(crash.empty()) << "the car crashed at the bottom\n" << driver;
+    EXPECT_GE(crash.back(), cut.front()) << "after the cables gave way\n" << driver;
+    EXPECT_GE(apptest::PassedAt(r.dump, "EG_BASEMENT", "", crash.back() - 1), 0) << "the basement came after\n"
+                                                                                 << driver;
 }
 
 }  // namespace

@@ -18,15 +18,15 @@ constexpr long kBudget = 20000;  // two players end it in about 7000 frames; the
 void Play(const std::string& partner, int seed, const std::string& extra = "") {
     const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed, extra);
     const std::string driver = apptest::DriverLines(r.output);
-    EXPECT_NE(r.output.find("TR_LEVER: GoOnPressAction->TR_ARCADE"), std::string::npos) << "the lever was pulled\n"
-                                                                                        << driver;
+    EXPECT_TRUE(apptest::Passed(r.dump, "TR_ARCADE", "TR_LEVER")) << "the lever was pulled\n" << driver;
     for (const char* brawl : {"Arcade", "HorrorHouseBrawl"})
-        EXPECT_EQ(apptest::CountOf(r.output, std::string(brawl) + ": the brawl is won"), 1) << brawl << "\n" << driver;
+        EXPECT_EQ(apptest::MilestoneFrames(r.dump, std::string(brawl) + ": brawl won").size(), 1u) << brawl << "\n"
+                                                                                                   << driver;
     if (!extra.empty()) {
         EXPECT_NE(r.output.find("zot_playthrough: god mode is on"), std::string::npos) << driver;
     }
     if (partner == "cpu") {
-        EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+        EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "CPU:Player/Main")) << "the second hero was computer-driven";
     }
 }
 

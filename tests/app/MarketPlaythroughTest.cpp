@@ -40,7 +40,7 @@ void PlayWithTheComputerPartner(int seed) {
     const apptest::LevelRun r = apptest::PlayWithTheComputerPartner(kMarket, seed);
     ExpectTheSetPieces(r);
     // The warehouse route's script drove him, not the driver.
-    EXPECT_NE(r.output.find("ORVANEL[CPU:Common/ScriptDelegate"), std::string::npos) << apptest::DriverLines(r.output);
+    EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "CPU:Common/ScriptDelegate")) << apptest::DriverLines(r.output);
 }
 
 }  // namespace

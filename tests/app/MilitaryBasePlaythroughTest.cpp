@@ -20,14 +20,14 @@ const apptest::StoryLevel kMilitaryBase{"LVL09_MILITARYBASE", 40000, false, " AL
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kMilitaryBase, seed)
                                                  : apptest::PlayTheLevel(kMilitaryBase, partner, seed);
-    EXPECT_NE(r.output.find("military base: to the alien device"), std::string::npos) << "the heroes were untied";
-    const bool alarm = r.output.find(">> ALARM ON <<") != std::string::npos;
+    EXPECT_TRUE(apptest::Passed(r.dump, "CS_UNTIED", "TR_UNTIE")) << "the heroes were untied";
+    const bool alarm = apptest::Reached(r.dump, "alarm on");
     if (partner == "cpu") {
         EXPECT_FALSE(alarm) << "the single player crossed the section unseen";
-        EXPECT_NE(r.output.find(" ALARM SECTION "), std::string::npos) << "and earned the section's achievement";
+        EXPECT_TRUE(apptest::Reached(r.dump, "achievement ACHIEVEMENT_12")) << "and earned the section's achievement";
     } else {
         EXPECT_TRUE(alarm) << "two players walking straight on are seen";
-        EXPECT_NE(r.output.find(">> ALARM OFF <<"), std::string::npos) << "and silence it at the button";
+        EXPECT_TRUE(apptest::Reached(r.dump, "alarm off")) << "and silence it at the button";
     }
 }
 

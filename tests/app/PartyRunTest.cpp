@@ -20,19 +20,21 @@
 #include <vector>
 
 #include "RunGame.h"
+#include "RunTrail.h"
 #include "engine/core/Fields.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The scenes the party manager loaded, in order, as the log tells them.
-std::vector<std::string> PartyLoads(const std::string& out) {
+// The scenes the party manager loaded, in order, as the dump's milestones keep them.
+std::vector<std::string> PartyLoads(const eng::Json& dump) {
     std::vector<std::string> scenes;
-    std::istringstream lines(out);
-    const std::string mark = "PARTY LOAD SCENE ";
-    for (std::string line; std::getline(lines, line);)
-        if (auto at = line.find(mark); at != std::string::npos) scenes.push_back(line.substr(at + mark.size()));
+    const std::string mark = "party loads ";
+    for (const eng::Json& m : apptest::Trail(dump, "milestones")) {
+        const std::string what = m.value("what", "");
+        if (what.rfind(mark, 0) == 0) scenes.push_back(what.substr(mark.size()));
+    }
     return scenes;
 }
 
@@ -53,10 +55,16 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
                                  std::to_string(seed) + " --frames 51800 --dump-state \"" + dump.string() + "\"",
                              dir / "data", out);
         ASSERT_EQ(code, 0) << out;
+        std::ifstream in(dump);
+        std::stringstream text;
+        text << in.rdbuf();
+        const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+        ASSERT_TRUE(j.is_object()) << out;
         // One seat joined on the keyboard; the minigames bound the other three to the computer.
-        EXPECT_NE(out.find("DEFAULT  LAYOUT KEY PRESSED... Assign to Player 0"), std::string::npos) << out;
-        EXPECT_EQ(out.find("ALTERNATIVE LAYOUT KEY PRESSED"), std::string::npos) << out;
-        std::vector<std::string> loads = PartyLoads(out);
+        EXPECT_TRUE(apptest::Reached(j, "default keys joined seat 0")) << out;
+        for (int seat = 0; seat < 4; ++seat)
+            EXPECT_FALSE(apptest::Reached(j, "alternative keys joined seat " + std::to_string(seat))) << out;
+        std::vector<std::string> loads = PartyLoads(j);
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
@@ -65,16 +73,8 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
                                                    "MG_PARTYGAME_RESULTS", "MG_TRAINING", "MG_WALLBALL"}))
             << out;
         // In the shuffle every seat votes once a round: the still player's three votes come from the time-out.
-        for (int seat = 0; seat < 4; ++seat) {
-            const std::string vote = "-----------   player  " + std::to_string(seat) + "    ---  card id";
-            int votes = 0;
-            for (auto at = out.find(vote); at != std::string::npos; at = out.find(vote, at + 1)) ++votes;
-            EXPECT_EQ(votes, 3) << seat;
-        }
-        std::ifstream in(dump);
-        std::stringstream text;
-        text << in.rdbuf();
-        const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+        for (int seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(apptest::MilestoneFrames(j, "card vote of seat " + std::to_string(seat)).size(), 3u) << seat;
         EXPECT_EQ(j.value("scene", ""), "MENU") << out;
         EXPECT_EQ(j.value("errors", -1), 0) << out;
         fs::remove_all(dir);

@@ -3,7 +3,7 @@
 // saloon's brawl, walk into the container yard's, the arcade's (after its mini-boss and queue have been
 // and gone) and the horror house's, and every brawl is won by hammering the attack buttons while the
 // power bar shows. Two keyboard players and one player beside the computer partner, three seeds each;
-// read from the run's lines and its state dump: each brawl won once, the level complete, no error logged.
+// read from the run's state dump: each brawl won once, the level complete, no error logged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,7 @@ const apptest::StoryLevel kLevel{"LVL_SLAPSBURSTTEST", 9000};
 void EachBrawlWonOnce(const apptest::LevelRun& r) {
     for (const char* game : {"MG_SLAPSBURST", "MG_SLAPSBURST_DIRECT", "MG_PELOTACAFE", "MG_SALOON", "MG_CONTAINER",
                              "MG_ARCADE", "MG_HORRORHOUSE"})
-        EXPECT_EQ(apptest::CountOf(r.output, std::string(game) + ": the brawl is won"), 1) << game;
+        EXPECT_EQ(apptest::MilestoneFrames(r.dump, std::string(game) + ": brawl won").size(), 1u) << game;
 }
 
 }  // namespace

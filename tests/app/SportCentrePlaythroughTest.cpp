@@ -20,10 +20,10 @@ void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kSportCentre, seed)
                                                  : apptest::PlayTheLevel(kSportCentre, partner, seed);
     for (const char* hero : {"Quab", "Orvanel"})
-        EXPECT_NE(r.output.find(std::string("BEGIN COOP INTERACTION ") + hero), std::string::npos)
+        EXPECT_TRUE(apptest::Reached(r.dump, std::string("coop interaction: ") + hero))
             << hero << " took hold of the bench";
-    EXPECT_NE(r.output.find("PHASE 2 BEGIN AFTER CUTSCENE"), std::string::npos) << "the football run was played";
-    EXPECT_NE(r.output.find("END FIGHT!"), std::string::npos) << "the last wave was beaten";
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS03_FOOTBALL", 1)) << "the football run was played";
+    EXPECT_TRUE(apptest::FightWon(r.dump, "BOSS03_FOOTBALL")) << "the last wave was beaten";
 }
 
 }  // namespace

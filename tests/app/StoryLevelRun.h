@@ -16,6 +16,7 @@
 #include <string>
 
 #include "RunGame.h"
+#include "RunTrail.h"
 #include "engine/core/Fields.h"
 #include "tests/support/playthrough/OutOfTheFight.h"
 
@@ -129,7 +130,7 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
     EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE") << driver;
     EXPECT_EQ(j.value("errors", -1), CountOf(r.output, level.loggedAsError)) << driver;
     // The last level finds no next one, which is no error; any other names the next level to unlock.
-    EXPECT_EQ(r.output.find(level.scene + " is the last level") != std::string::npos, level.last);
+    EXPECT_EQ(Reached(j, "last level"), level.last);
     int heroes = 0;
     for (const eng::Json& c : j["characters"]) {
         const std::string name = c.value("name", "");
@@ -152,14 +153,14 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
 }
 
 // A run beside the partner: the computer drove the second hero, and no player did.
-inline void ExpectTheComputerPartner(const std::string& output) {
-    EXPECT_NE(output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
-    EXPECT_EQ(output.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
+inline void ExpectTheComputerPartner(const eng::Json& dump) {
+    EXPECT_TRUE(DrivenBy(dump, "Orvanel", "CPU:Player/Main")) << "the second hero was computer-driven";
+    EXPECT_FALSE(DrivenBy(dump, "Orvanel", "PLAYER:")) << "no human drove the second hero";
 }
 
 inline LevelRun PlayWithTheComputerPartner(const StoryLevel& level, int seed) {
     LevelRun r = PlayTheLevel(level, "cpu", seed);
-    ExpectTheComputerPartner(r.output);
+    ExpectTheComputerPartner(r.dump);
     return r;
 }
 

@@ -18,14 +18,13 @@ constexpr long kBudget = 9000;  // the battle takes about 1700 to 3000 frames
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed);
     const std::string driver = apptest::DriverLines(r.output);
-    EXPECT_NE(r.output.find("MG_THROWBATTLE: TR_EXIT"), std::string::npos) << "the battle was won\n" << driver;
-    EXPECT_NE(r.output.find("Extra(Clone) hit by"), std::string::npos) << "extras came in and were hit\n" << driver;
-    EXPECT_GT(apptest::CountOf(r.output, "Quab hit by") + apptest::CountOf(r.output, "Orvanel hit by"), 0)
+    EXPECT_TRUE(apptest::Passed(r.dump, "TR_EXIT", "MG_THROWBATTLE")) << "the battle was won\n" << driver;
+    EXPECT_GT(apptest::HitsTaken(r.dump, "Extra(Clone)"), 0) << "extras came in and were hit\n" << driver;
+    EXPECT_GT(apptest::HitsTaken(r.dump, "Quab") + apptest::HitsTaken(r.dump, "Orvanel"), 0)
         << "the throwers' lobs land on the heroes\n"
         << driver;
     if (partner == "cpu") {
-        EXPECT_NE(r.output.find("thrown by Orvanel"), std::string::npos) << "the computer partner throws too\n"
-                                                                         << driver;
+        EXPECT_GT(apptest::ThrownHitsBy(r.dump, "Orvanel"), 0) << "the computer partner throws too\n" << driver;
     }
 }
 

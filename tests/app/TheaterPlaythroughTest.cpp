@@ -18,9 +18,8 @@ const apptest::StoryLevel kTheater{"LVL08_THEATER", 40000, false, " SACKS ACHIEV
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kTheater, seed)
                                                  : apptest::PlayTheLevel(kTheater, partner, seed);
-    EXPECT_NE(r.output.find("TR_STALLS: GoOnPassX->EG_STALLS"), std::string::npos)
-        << "the heroes got past the scenery flat";
-    EXPECT_NE(r.output.find("BF_BOSS05_THEATER"), std::string::npos) << "the theatre fight was played";
+    EXPECT_TRUE(apptest::Passed(r.dump, "EG_STALLS", "TR_STALLS")) << "the heroes got past the scenery flat";
+    EXPECT_TRUE(apptest::Passed(r.dump, "BF_BOSS05_THEATER")) << "the theatre fight was played";
 }
 
 }  // namespace

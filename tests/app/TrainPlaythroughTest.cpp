@@ -19,9 +19,9 @@ const apptest::StoryLevel kTrain{"LVL_TRAIN_draft", 40000};
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = apptest::PlayTheLevel(kTrain, partner, seed, 0);
     if (partner == "cpu") {
-        EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+        EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "CPU:Player/Main")) << "the second hero was computer-driven";
     }
-    EXPECT_NE(r.output.find("ContainerYard: the brawl is won"), std::string::npos) << "the yard's slap burst was won";
+    EXPECT_TRUE(apptest::Reached(r.dump, "ContainerYard: brawl won")) << "the yard's slap burst was won";
     EXPECT_EQ(apptest::CountOf(r.output, "zot_playthrough: train: a bell on the roof"), 8) << "every bell answered";
     EXPECT_NE(r.output.find("zot_playthrough: train: the shoot-out"), std::string::npos) << "the shoot-out was played";
 }

@@ -18,12 +18,13 @@ void Play(const std::string& partner, int seed) {
     ASSERT_TRUE(r.dump.is_object());
     if (partner == "cpu") {
         // The switch lesson has the lone player take over each hero in turn, and gives the first one back.
-        EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
-        EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lessons";
+        EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "CPU:Player/Main")) << "the second hero was computer-driven";
+        EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "PLAYER:")) << "but in the lessons";
     }
     // Both lessons were passed by the players' presses: each hands over to the fight after it.
-    for (const char* item : {"EG_FIRST", "EG_SECOND"})
-        EXPECT_NE(r.output.find(std::string("GoOnEndTutorial->") + item), std::string::npos) << item;
+    for (const auto& [lesson, item] :
+         {std::pair{"TR_SWITCHLESSON", "EG_FIRST"}, std::pair{"TR_BLOCKLESSON", "EG_SECOND"}})
+        EXPECT_TRUE(apptest::Passed(r.dump, item, lesson)) << item;
 }
 
 }  // namespace

@@ -34,37 +34,39 @@ apptest::LevelRun PlayTheVillage(const std::string& partner, int seed) {
     const std::string driver = apptest::DriverLines(r.output);
     // The first lesson after the opening hands over to the street fight once both heroes have struck,
     // and the block lesson before the fountain to its fight once both heroes have blocked.
-    EXPECT_NE(r.output.find("LESSON_SWITCH: GoOnEndTutorial->EG_STREET"), std::string::npos) << driver;
-    EXPECT_NE(r.output.find("LESSON_BLOCK: GoOnEndTutorial->EG_FOUNTAIN"), std::string::npos) << driver;
+    EXPECT_TRUE(apptest::Passed(r.dump, "EG_STREET", "TR_SWITCHLESSON")) << driver;
+    EXPECT_TRUE(apptest::Passed(r.dump, "EG_FOUNTAIN", "TR_BLOCKLESSON")) << driver;
     // The throw lesson past the fountain is played, and the driver keeps its heroes clear of every throw:
     // the lesson's achievement is earned on every run.
-    EXPECT_NE(r.output.find("Activate triggers MG_THROWTUTORIAL"), std::string::npos) << driver;
+    EXPECT_TRUE(apptest::Passed(r.dump, "MG_THROWTUTORIAL", "EG_FOUNTAIN")) << driver;
     EXPECT_TRUE(Achieved(r.dump, "ACHIEVEMENT_01")) << driver;
     // The captain fight at the harbour, begun from its checkpoint, is played to the captain's exit. Its
     // crane phase grants its achievement when the crane never hit a player's hero: in the last try, or
     // in an earlier one that got through the crane before the heroes fell.
-    const auto lastTry = r.output.rfind("TR_CAPTAIN: GoOnPassX->BF_CAPTAIN");
-    if (lastTry == std::string::npos) {
+    const long lastTry = apptest::PassedAt(r.dump, "BF_CAPTAIN", "TR_CAPTAIN", -1, true);
+    if (lastTry < 0) {
         ADD_FAILURE() << "the captain fight never began\n" << driver;
         return r;
     }
-    const std::string fight = r.output.substr(lastTry);
-    EXPECT_NE(fight.find("PHASE 3"), std::string::npos) << driver;
-    const bool spared = fight.find(" (a player)") == std::string::npos;
-    const bool earlier = r.output.substr(0, lastTry).find("TRY TO UNLOCK ACHIEVEMENT_03") != std::string::npos;
+    EXPECT_TRUE(apptest::PhaseSeen(r.dump, "MINIBOSS00_CAPTAIN", 2, lastTry)) << "the captain left\n" << driver;
+    const std::vector<long> hits = apptest::MilestoneFrames(r.dump, "crane hit a player");
+    const bool spared = hits.empty() || hits.back() < lastTry;
+    const std::vector<long> granted = apptest::MilestoneFrames(r.dump, "achievement ACHIEVEMENT_03");
+    const bool earlier = !granted.empty() && granted.front() < lastTry;
     EXPECT_EQ(Achieved(r.dump, "ACHIEVEMENT_03"), spared || earlier) << driver;
     return r;
 }
 
 void PlayWithTheComputerPartner(int seed) {
     const apptest::LevelRun r = PlayTheVillage("cpu", seed);
-    EXPECT_NE(r.output.find("ORVANEL[CPU:Player/Main"), std::string::npos) << "the second hero was computer-driven";
+    EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "CPU:Player/Main")) << "the second hero was computer-driven";
     // The first lesson has the player take over each hero in turn with the switch button, the block
     // lesson hands him the hero who has to block, and the throw lesson the second hero for its second
     // wave; each gives the first one back at its end.
-    const std::string beforeTheLesson = r.output.substr(0, r.output.find("->TR_SWITCHLESSON"));
-    EXPECT_EQ(beforeTheLesson.find("ORVANEL[PLAYER:"), std::string::npos) << "no human drove the second hero";
-    EXPECT_NE(r.output.find("ORVANEL[PLAYER:"), std::string::npos) << "but in the lessons";
+    const long lesson = apptest::PassedAt(r.dump, "TR_SWITCHLESSON");
+    ASSERT_GE(lesson, 0);
+    EXPECT_FALSE(apptest::DrivenBy(r.dump, "Orvanel", "PLAYER:", lesson)) << "no human drove the second hero";
+    EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "PLAYER:")) << "but in the lessons";
 }
 
 }  // namespace
@@ -85,8 +87,7 @@ TEST(VillageInput, ScriptedKeysWalkAHeroAndMakeHimPunch) {
     const apptest::LevelRun r = apptest::RunLevel(
         "LVL01_VILLAGE", ZOT_EXECUTABLE, "--seed 1 --frames 1560 --input " + apptest::ShellQuote(script), "keys");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("LESSON_SWITCH: GoOnEndTutorial->EG_STREET"), std::string::npos)
-        << "the lesson was answered";
+    EXPECT_TRUE(apptest::Passed(r.dump, "EG_STREET", "TR_SWITCHLESSON")) << "the lesson was answered";
     EXPECT_NE(r.output.find("QUAB[PLAYER:0 x=1 "), std::string::npos) << "the walk reached the hero's input";
     EXPECT_NE(r.output.find("QUAB[PLAYER:0 x=0 z=0 run=OFF a0=DOWN"), std::string::npos) << "so did the punch";
     EXPECT_NE(r.output.find("BeginAttack on buttonRelease"), std::string::npos) << "and he struck";

@@ -19,25 +19,25 @@ constexpr long kBudget = 30000;  // two players end it in about 9000 to 13000 fr
 void Play(const std::string& partner, int seed, const std::string& extra = "") {
     const apptest::LevelRun r = apptest::PlayOwnLevel(kScene, kBudget, partner, seed, extra);
     const std::string driver = apptest::DriverLines(r.output);
-    struct Milestone {
-        const char* line;
+    // Logic items passed, each from the one before it, and the set pieces' own steps.
+    struct Step {
+        const char* from;
+        const char* to;
         const char* what;
     };
-    const Milestone milestones[] = {
-        {"TR_TOWN: GoOnPassX->MG_SALOON", "the river was crossed"},
-        {"MG_SALOON: the brawl is won", "the saloon brawl was won"},
-        {"DUEL_1: TR_MAINSTREET", "the first duel was won"},
-        {"DUEL_2: TR_CHECKPOINT_STATION", "the second duel was won"},
-        {"CHASE: the train is boarded", "the train was boarded"},
+    const Step steps[] = {
+        {"TR_TOWN", "MG_SALOON", "the river was crossed"},
+        {"DUEL_1", "TR_MAINSTREET", "the first duel was won"},
+        {"DUEL_2", "TR_CHECKPOINT_STATION", "the second duel was won"},
     };
-    for (const Milestone& m : milestones) {
-        EXPECT_NE(r.output.find(m.line), std::string::npos) << m.what << "\n" << driver;
-    }
+    for (const Step& s : steps) EXPECT_TRUE(apptest::Passed(r.dump, s.to, s.from)) << s.what << "\n" << driver;
+    EXPECT_TRUE(apptest::Reached(r.dump, "MG_SALOON: brawl won")) << "the saloon brawl was won\n" << driver;
+    EXPECT_TRUE(apptest::Reached(r.dump, "CHASE: train boarded")) << "the train was boarded\n" << driver;
     if (!extra.empty()) {
         EXPECT_NE(r.output.find("zot_playthrough: god mode is on"), std::string::npos) << driver;
     }
     if (partner == "cpu") {
-        EXPECT_NE(r.output.find("ORVANEL[CPU:Player/MG_WesternBridgeAI_Orvanel"), std::string::npos)
+        EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "CPU:Player/MG_WesternBridgeAI_Orvanel"))
             << "the second hero was computer-driven, on the crossing's own chart";
     }
 }

@@ -33,6 +33,7 @@
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/core/platform/Achievements.h"
+#include "game/devtools/StateDump.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/enemies/base/CharacterState_WALK_ENEMY.h"
 #include "game/items/consumables/ConsumableItem.h"
@@ -306,6 +307,7 @@ void Self::Phase2::hOnCraneHitCharacter(Character* character) {
     // The log tells whether the achievement was fairly withheld.
     eng::Log::Info("CRANE HIT " + character->gameObject()->name() + (player ? " (a player)" : ""));
     if (player) _craneHittedPlayer = true;
+    if (player) StateDump::NoteMilestone("crane hit a player");
 }
 
 void Self::Phase2::Update() {

@@ -33,6 +33,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/pools/PoolManager.h"
 
 namespace zot {
@@ -194,6 +195,7 @@ void Self::ExplosionHit() {
     hp -= explosionHitDMG;
     if (Game* game = Game::existing()) game->StartRoutine(WhiteFlashDo(this));
     eng::Log::Info("HELICOPTER HP = " + std::to_string(hp));
+    StateDump::NoteMilestone("helicopter hit");
 }
 
 eng::Routine Self::WhiteFlashDo(eng::Ref<Self> self) {

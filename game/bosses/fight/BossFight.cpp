@@ -144,11 +144,13 @@ void BossFight::EndFight() {
 }
 
 void BossFight::Success() {
+    StateDump::NoteBossFightEnd(gameObject()->name(), true);
     events.OnSuccess.Raise();
     EndFight();
 }
 
 void BossFight::Fail() {
+    StateDump::NoteBossFightEnd(gameObject()->name(), false);
     events.OnFailed.Raise();
     EndFight();
 }

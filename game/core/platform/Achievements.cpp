@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/core/platform/Platform.h"
+#include "game/devtools/StateDump.h"
 
 namespace zot {
 namespace {
@@ -39,6 +40,7 @@ AchievementsService& Achievements::service() {
 
 void Achievements::UnlockAchievement(std::string_view id) {
     eng::Log::Info("TRY TO UNLOCK " + std::string(id));
+    StateDump::NoteMilestone("achievement " + std::string(id));
     S().requests.emplace_back(id);
     service().UnlockAchievement(id);
 }

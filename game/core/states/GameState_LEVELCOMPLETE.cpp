@@ -22,6 +22,7 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/core/ZotVARS.h"
 #include "game/core/platform/Leaderboards.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/localization/Localization.h"
@@ -56,6 +57,7 @@ void GameState_LEVELCOMPLETE::Start() {
     GameConfig::Level* next = nullptr;
     storyEnds_ = current && current->nextLevelID.empty();
     if (storyEnds_) eng::Log::Info(current->ID + " is the last level; the ending follows it");
+    if (storyEnds_) StateDump::NoteMilestone("last level");
     else if (current) next = config->GetNextLevel(current->ID);
     nextLevelID_ = next ? next->ID : std::string();
 

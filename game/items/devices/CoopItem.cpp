@@ -23,6 +23,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
 #include "game/heroes/shared/CharacterState_COOPITEM.h"
 #include "game/items/devices/DraggableItemCorner.h"
@@ -62,6 +63,7 @@ void CoopItem::Begin() {
     InteractiveItem::Begin();
     Character* hero = _interactingCharacter.Get();
     eng::Log::Info("BEGIN COOP INTERACTION " + Name(hero), this);
+    StateDump::NoteMilestone("coop interaction: " + Name(hero));
     if (!hero) return;
     hero->SetDirection({1, 0, 0});
     if (hero->interactions) hero->interactions->DropAllItems(1.0f);

@@ -34,6 +34,7 @@
 #include "game/core/GameStats.h"
 #include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/devtools/StateDump.h"
 #include "game/items/base/ItemDrawer.h"
 #include "game/items/breakables/BreakableItem.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -641,6 +642,7 @@ void PickableItem::HitCharacter(Character* character) {
     Character* thrower = dropper.Get();
     eng::Log::Info(character->gameObject()->name() + " hit by " + gameObject()->name() + " thrown by " +
                    (thrower ? thrower->gameObject()->name() : std::string("nobody")));
+    StateDump::NoteHit(character->gameObject()->name(), thrower ? thrower->gameObject()->name() : std::string(), true);
     commander->ProcessHit(this, currentVelocity().Normalized(), DamagerHitType::STANDARD);
 }
 

@@ -237,7 +237,9 @@ LogicItem* LevelLogic::GoTo(const std::string& name) {
         explicit Depth(int& v) : d(v) { ++d; }
         ~Depth() { --d; }
     } depth(goToDepth_);
-    if (LogicItem* current = currentLogicItem_.Get()) current->End();
+    LogicItem* current = currentLogicItem_.Get();
+    const std::string from = current ? current->gameObject()->name() : std::string();
+    if (current) current->End();
     currentLogicItemName = name;
 
     LogicItem* found = nullptr;
@@ -265,7 +267,7 @@ LogicItem* LevelLogic::GoTo(const std::string& name) {
         return nullptr;
     }
     currentLogicItem_ = found;
-    StateDump::NoteLogicItem(name);
+    StateDump::NoteLogicItem(name, from);
     // An item that passes straight on calls GoTo again from in here; the inner item becomes current.
     found->Execute();
     return found;

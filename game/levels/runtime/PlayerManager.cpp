@@ -18,6 +18,7 @@
 #include "game/characters/input/IInput.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/localization/Localization.h"
 #include "game/ui/prompts/HintManager.h"
@@ -431,8 +432,14 @@ std::string PlayerSlotsPreset::InputText(Character* hero) {
 }
 
 void PlayerSlotsPreset::Update() {
-    if (!logInputStates || !LevelManager::exists()) return;
+    if (!LevelManager::exists()) return;
     LevelManager* level = LevelManager::instance();
+    for (Character* hero : {level->quab.Get(), level->orvanel.Get()}) {
+        CharacterCommander* c = hero ? hero->commander.Get() : nullptr;
+        IInput* in = c ? c->input() : nullptr;
+        if (in) StateDump::NoteInputSource(hero->gameObject()->name(), in->ToText());
+    }
+    if (!logInputStates) return;
     std::string line = "QUAB[" + InputText(level->quab.Get()) + "] ORVANEL[" + InputText(level->orvanel.Get()) + "]";
     if (line == last_) return;
     last_ = line;

@@ -6,6 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "game/devtools/StateDump.h"
 #include "game/pools/ShuffleList.h"
 
 namespace zot {
@@ -14,6 +15,7 @@ namespace {
 // Every scene of the party goes through here, so the log tells the road a party took.
 void Load(const std::string& scene) {
     eng::Log::Info("PARTY LOAD SCENE " + scene);
+    StateDump::NoteMilestone("party loads " + scene);
     eng::SceneManager::LoadScene(scene);
 }
 }  // namespace

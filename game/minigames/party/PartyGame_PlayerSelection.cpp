@@ -16,6 +16,7 @@
 #include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/platform/Achievements.h"
+#include "game/devtools/StateDump.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/minigames/party/PartyGameMenuPanels.h"
 #include "game/minigames/party/PartyGame_MinigameSelection.h"
@@ -153,6 +154,8 @@ void PartyGame_PlayerSelection::ListeInputAndAssigns() {
         if (first) StartRoutine(CheckQuitOneFrameLater(s));
         eng::Log::Info(std::string(l.map == KM::DEFAULT ? "DEFAULT  LAYOUT" : "ALTERNATIVE LAYOUT") +
                        " KEY PRESSED... Assign to Player " + std::to_string(s));
+        StateDump::NoteMilestone(std::string(l.map == KM::DEFAULT ? "default" : "alternative") + " keys joined seat " +
+                                 std::to_string(s));
         if (l.map == KM::DEFAULT) return;  // a default-layout join takes the whole frame
     }
     for (eng::Controller* c : eng::Input::Controllers()) {

@@ -12,6 +12,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/Utils.h"
 #include "game/core/platform/Achievements.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/base/MG_Multiplayer_Arrow.h"
 #include "game/minigames/shuffle/MG3Cards.h"
@@ -136,6 +137,7 @@ void MG3Cards::PlayerSelectCard(int player, int slot) {
     MG_Multiplayer_Arrow* arrow = RefAt(selectionArrows, slot);
     eng::Log::Info("-----------   player  " + std::to_string(player) + "    ---  card id  " + std::to_string(slot) +
                    "  arrow " + (arrow ? arrow->gameObject()->name() : std::string("none")));
+    StateDump::NoteMilestone("card vote of seat " + std::to_string(player));
     if (arrow) {
         if (MG3Cards_Player* p = PlayerById(player)) arrow->selectedByPlayers.emplace_back(p);
     }

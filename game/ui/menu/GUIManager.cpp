@@ -14,6 +14,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
+#include "game/devtools/StateDump.h"
 #include "game/ui/screens/MainMenu.h"
 
 namespace zot {
@@ -152,6 +153,7 @@ void GUIManager::Update() {
         e->ConfirmDown();
         AudioManager::PlayEvent("event:/UI/Confirm", transform()->position(), 1.0f);
         eng::Log::Info("CONFIRM ON " + e->gameObject()->name());
+        StateDump::NoteMilestone("confirm " + e->gameObject()->name());
     }
     // The confirm-down action may have moved the selection: the release goes to whoever is current now.
     if (GetConfirmUp())

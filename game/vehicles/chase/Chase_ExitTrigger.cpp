@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Game.h"
 #include "game/core/StoryBoard.h"
+#include "game/devtools/StateDump.h"
 #include "game/vehicles/chase/AutoCamHorn.h"
 #include "game/vehicles/chase/Chase_Cadillac.h"
 #include "game/vehicles/chase/HornsCar_RotationClamper.h"
@@ -44,6 +45,7 @@ void Chase_ExitTrigger::OnTriggerEnter(eng::Collider* other) {
     eng::Component* host = Game::RoutineHost(this);
     if (auto* heroes = car->GetComponent<Chase_Cadillac>()) {
         eng::Log::Info(" COLLISION WITH HORNS CAR");
+        StateDump::NoteMilestone("chase exit reached");
         if (MG_Chase_Manager* m = MG_Chase_Manager::Instance()) m->chase_phase = 5;
         if (eng::RigidBody* body = heroes->rigidbody.Get()) body->SetKinematic(true);
         AutoCamHorn* rig = AutoCamHorn::Instance();

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/localization/Localization.h"
 #include "game/ui/prompts/MobileInputManager.h"
@@ -172,6 +173,7 @@ void MG_Chase_Manager::UpdateDecorationsSpawn() {
 
 void MG_Chase_Manager::TruckReached() {
     eng::Log::Info("Chase: the truck is reached");
+    StateDump::NoteMilestone("truck reached");
     chase_phase = 1;
     Run(TruckReachedRoutine(this));
 }

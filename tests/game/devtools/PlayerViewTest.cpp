@@ -1,6 +1,6 @@
 // The player's view the game publishes for the playthrough bot: a blow's phases as the attack itself sets
-// them, the characters and the HUD of a small level as a player sees them, and the trail of logic items
-// and boss phases the state dump keeps.
+// them, the characters and the HUD of a small level as a player sees them, and the trails the state dump
+// keeps: logic items, boss phases, what drove the heroes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,11 +148,14 @@ TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {
     Step();
     const eng::Json dump = zot::StateDump::Build(0);
     ASSERT_TRUE(dump["logicItems"].is_array());
-    std::vector<std::string> items;
-    for (const eng::Json& i : dump["logicItems"]) items.push_back(i.get<std::string>());
-    ASSERT_GE(items.size(), 2u);
-    EXPECT_EQ(items[items.size() - 2], "TR_START");
-    EXPECT_EQ(items.back(), "TR_CHECK");
+    ASSERT_GE(dump["logicItems"].size(), 2u);
+    const eng::Json& start = dump["logicItems"][dump["logicItems"].size() - 2];
+    const eng::Json& check = dump["logicItems"].back();
+    EXPECT_EQ(start.value("name", ""), "TR_START");
+    EXPECT_TRUE(start["from"].is_null()) << "the level starts at it";
+    EXPECT_EQ(check.value("name", ""), "TR_CHECK");
+    EXPECT_EQ(check.value("from", ""), "TR_START");
+    EXPECT_GT(check.value("frame", -1L), start.value("frame", -1L)) << "passed when the hero got there, later";
 
     zot::StateDump::NoteBossPhase("BF_TEST", 2);
     const eng::Json phases = zot::StateDump::Build(0)["bossPhases"];
@@ -160,8 +163,22 @@ TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {
     EXPECT_EQ(phases[0].value("fight", ""), "BF_TEST");
     EXPECT_EQ(phases[0].value("phase", -1), 2);
 
+    // What drives a hero is kept when it changes, not every frame it stays.
+    for (const char* source : {"PLAYER:0", "PLAYER:0", "CPU:Player/Main", "PLAYER:0"})
+        zot::StateDump::NoteInputSource("TestHero", source);
+    zot::StateDump::NoteInputSource("OtherHero", "PLAYER:0");
+    std::vector<std::string> sources;
+    const eng::Json withSources = zot::StateDump::Build(0);
+    for (const eng::Json& i : withSources["inputSources"])
+        if (i.value("hero", "") == "TestHero") sources.push_back(i.value("source", ""));
+    EXPECT_EQ(sources, (std::vector<std::string>{"PLAYER:0", "CPU:Player/Main", "PLAYER:0"}));
+
     zot::StateDump::StartCountingErrors();
-    EXPECT_TRUE(zot::StateDump::Build(0)["logicItems"].empty()) << "a new count starts the trail over";
+    const eng::Json fresh = zot::StateDump::Build(0);
+    for (const char* trail : {"logicItems", "bossPhases", "inputSources", "milestones", "bossFightEnds"})
+        EXPECT_TRUE(fresh[trail].empty()) << trail << ": a new count starts the trail over";
+    zot::StateDump::NoteInputSource("OtherHero", "PLAYER:0");
+    EXPECT_EQ(zot::StateDump::Build(0)["inputSources"].size(), 1u) << "and what drives the heroes with it";
 }
 
 }  // namespace

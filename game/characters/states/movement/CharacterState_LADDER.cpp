@@ -19,6 +19,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/items/devices/LadderItem.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -54,6 +55,7 @@ void CharacterState_LADDER::SetLadder(LadderItem* ladder) {
     const eng::Vec3 roof = ladder->RoofPoint();
     _mode = std::fabs(y - roof.y) <= std::fabs(y - foot.y) ? MODE::ROOF : MODE::FLOOR;
     eng::Log::Info(std::string("LADDER MODE = ") + (_mode == MODE::ROOF ? "ROOF" : "FLOOR"));
+    StateDump::NoteMilestone(_mode == MODE::ROOF ? "ladder: roof" : "ladder: floor");
     if (_mode == MODE::ROOF) {
         eng::Vec3 p = c->GetPosition();
         p.z = ladder->transform()->position().z;

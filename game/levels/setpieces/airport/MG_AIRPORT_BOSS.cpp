@@ -21,6 +21,7 @@
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
 #include "game/props/Placement.h"
 #include "game/save/Options.h"
@@ -141,6 +142,7 @@ void MG_AIRPORT_BOSS::UpdateSpawnedEnemiesList() {
             eng::Log::Info("Ucciso perché era una nullità");
         } else if (bike->hp <= 0.0f) {
             eng::Log::Info("Ucciso perché era morto");
+            StateDump::NoteMilestone("bike wrecked");
         } else {
             continue;
         }
@@ -247,6 +249,7 @@ eng::Routine MG_AIRPORT_BOSS::LiftMoto(eng::Ref<MG_AIRPORT_BOSS> self, Rider who
     if (CharacterDrawer* p = picture.Get()) {
         const float sx = p->transform()->localScale().x;
         eng::Log::Info(std::string(label) + " scale x: " + std::to_string(sx));
+        StateDump::NoteMilestone(orvanel ? "Orvanel on his bike" : "Quab on his bike");
         if (sx == -1.0f) {
             eng::Vec3 lp = p->transform()->localPosition();
             lp.x -= orvanel ? 2.0f : 1.4f;

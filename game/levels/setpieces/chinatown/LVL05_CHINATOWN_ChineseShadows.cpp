@@ -21,6 +21,7 @@
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/enemies/waves/EnemySpawner.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/base/MinigameTrigger.h"
@@ -109,6 +110,7 @@ eng::Routine Self::OnStartAnimation(eng::Ref<Character> heroRef) {
     line << "--1----> " << hero->gameObject()->name() << " at (" << hero->GetPosition().x << ", "
          << hero->GetPosition().z << ") to (" << p.x << ", " << p.z << ")";
     eng::Log::Info(line.str());
+    StateDump::NoteMilestone("shadow stage: " + hero->gameObject()->name());
     if (CharacterState* s = hero->currentState()) s->ForceDirection({1, 0, 0});
     Play(hero, CharacterAnimation::WALK);
     eng::Tweens::Move(hero->transform(), p + eng::Vec3{10, 0, 0}, 2.0f).SetEase(eng::Ease::Linear);

@@ -17,6 +17,7 @@
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/runtime/LevelManager.h"
 
 namespace zot {
@@ -113,6 +114,7 @@ void BarmanAI::hCompleted(eng::SpriteAnimator*, const eng::SpriteClip* clip) {
 
 void BarmanAI::SwitchToFightMode(bool enable) {
     eng::Log::Info(std::string("Barman: fight mode ") + (enable ? "True" : "False"));
+    StateDump::NoteMilestone(enable ? "barman fights" : "barman calms");
     FightMode = enable;
     if (!enable) {
         Play("idle");

@@ -31,6 +31,7 @@
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
 
@@ -159,6 +160,7 @@ void LVL_LAB_Elevator::Arrive() {
     for (const auto& r : inside) Stun(r.Get());
     eng::Log::Info("ELEVATOR: arrived" + std::string(isBroken ? " in a crash" : "") + ", " +
                    std::to_string(inside.size()) + " inside stunned");
+    StateDump::NoteMilestone(isBroken ? "elevator arrived in a crash" : "elevator arrived");
     SetEnabled(false);
 }
 
@@ -170,6 +172,7 @@ void LVL_LAB_Elevator::Damaged() {
     shakeTween = ShakeCamera(20.0f, 3.0f, 10);
     isBroken = true;
     eng::Log::Info("ELEVATOR: the cables give way");
+    StateDump::NoteMilestone("elevator cables gave way");
     ReleaseSound();
     elevatorSoundEvent = AudioManager::PlayEvent(SFX_FALL, transform(), 1.0f, false);
     if (eng::ParticleSystem* ps = damagedParticles.Get()) ps->Play();

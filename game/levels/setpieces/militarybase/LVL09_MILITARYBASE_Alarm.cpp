@@ -18,6 +18,7 @@
 #include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/core/platform/Achievements.h"
+#include "game/devtools/StateDump.h"
 #include "game/items/devices/sensors/Movable.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/ui/hud/HUDArrowDirection.h"
@@ -48,6 +49,7 @@ void Alarm::TriggerAlarmON(LVL09_MILITARYBASE_AlarmTriggerer* triggerer) {
     AlarmON.Raise();
     if (_eventInstance.IsValid()) _eventInstance.Start();
     eng::Log::Info("//>>>>>>>>>>>>>>>>>>>>>>>> ALARM ON <<<<<<<<<<<<<<<<<<<<<<<<<<//");
+    StateDump::NoteMilestone("alarm on");
     if (LevelLogic* logic = LevelLogic::Instance())
         if (HUDArrowDirection* arrow = logic->arrow()) arrow->gameObject()->SetActive(false);
     if (triggerer) triggerer->TriggererFx();
@@ -61,6 +63,7 @@ void Alarm::TurnAlarmOFF() {
     AlarmOFF.Raise();
     if (_eventInstance.IsValid()) _eventInstance.Stop(eng::AudioStopMode::AllowFadeout);
     eng::Log::Info("//>>>>>>>>>>>>>>>>>>>>>>>> ALARM OFF <<<<<<<<<<<<<<<<<<<<<<<<<<//");
+    StateDump::NoteMilestone("alarm off");
     for (const auto& m : movables)
         if (Movable* mv = m.Get()) mv->UpdatePos(true);
     if (LevelLogic* logic = LevelLogic::Instance())

@@ -28,6 +28,7 @@
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/setpieces/trainchase/RollingBarrel.h"
 #include "game/save/Options.h"
@@ -289,6 +290,7 @@ void Minigame_PLANECHASE::Update() {
                         if (auto* agent = moto->GetComponent<eng::NavAgent>()) agent->SetEnabled(false);
                 state = MINIGAME_STATE::END;
                 eng::Log::Info("Plane chase: the plane is reached");
+                StateDump::NoteMilestone("plane reached");
                 AudioManager::StopMusic();
                 if (CameraManager* cm = CameraManager::existing()) cm->FadeOut(2.0f);
             }

@@ -25,6 +25,7 @@
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
 #include "game/core/ZotVARS.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/localization/Localization.h"
 #include "game/minigames/level/beer/MGBeerAnimDirector.h"
@@ -313,6 +314,7 @@ bool MGBeerSausages::CalculateResult() {
     if (won && won->animDirector) won->animDirector->status = Anim::SUCCESS;
     if (lost && lost->animDirector) lost->animDirector->status = Anim::FAIL;
     eng::Log::Info(quabWins ? "QUAB WINS!" : "ORVANEL WINS!");
+    StateDump::NoteMilestone(quabWins ? "beer contest: Quab wins" : "beer contest: Orvanel wins");
     if (quabWins ? quabIsPlayer : orvanelIsPlayer) {
         (quabWins ? _quabPoints : _orvanelPoints) = quabWins ? q : o;
         if (LevelManager::exists())

@@ -14,6 +14,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
@@ -200,6 +201,7 @@ void Minigame_SLAPSBURST::CheckWin() {
 
 void Minigame_SLAPSBURST::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
+    StateDump::NoteMilestone(gameObject()->name() + ": brawl won");
     SetZones(false);
     WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
 }

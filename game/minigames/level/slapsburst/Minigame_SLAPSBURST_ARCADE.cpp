@@ -15,6 +15,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
@@ -171,6 +172,7 @@ void Arcade::Update() {
 
 void Arcade::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
+    StateDump::NoteMilestone(gameObject()->name() + ": brawl won");
     SetZones(false);
     WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
     if (slapburstSound) slapburstSound->End();

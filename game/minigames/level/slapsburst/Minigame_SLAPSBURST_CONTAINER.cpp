@@ -20,6 +20,7 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
@@ -204,6 +205,7 @@ eng::Routine Yard::CountdownPulse() {
 
 void Yard::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
+    StateDump::NoteMilestone(gameObject()->name() + ": brawl won");
     SetZones(false);
     WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
     if (Game::exists()) Game::instance()->StartRoutine(FlashAndRemove(throwedEnemies, true));

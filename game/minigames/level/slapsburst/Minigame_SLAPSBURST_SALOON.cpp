@@ -15,6 +15,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
+#include "game/devtools/StateDump.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
@@ -120,6 +121,7 @@ void Saloon::ThrowEnemy() {
 
 void Saloon::Win() {
     eng::Log::Info(gameObject()->name() + ": the brawl is won");
+    StateDump::NoteMilestone(gameObject()->name() + ": brawl won");
     SetZones(false);
     WinAttempt(*this, [this](Character* h) { return OnEndAnimation(h); });
     if (slapburstSound) slapburstSound->End();

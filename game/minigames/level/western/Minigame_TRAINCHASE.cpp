@@ -28,6 +28,7 @@
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/setpieces/western/LVL_WESTERN_TrainAnim.h"
@@ -180,6 +181,7 @@ void Minigame_TRAINCHASE::ExitFromMinigame() {
     _exited = true;
     // A line for whoever follows the level's run: the heroes are up on the train.
     eng::Log::Info(gameObject()->name() + ": the train is boarded");
+    StateDump::NoteMilestone(gameObject()->name() + ": train boarded");
     OnSuccess();
     RestoreTouchButtons();
     if (HUDManager* hud = HUDManager::instance()) hud->Show();
