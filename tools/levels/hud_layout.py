@@ -18,7 +18,7 @@ BAND_Y = 0           # the band's top at the height the band rises to: one row's
 BAND_ALPHA = 0.8     # dark enough for the speakers' colours over any ground
 INSERT_COIN_X = 225  # "PRESS START" ends short of the controller icon at the panel's right (x 380)
 INSTA_KILL_AT = [90, -160, 0]  # under the enemy bar, in line with the panel's name and bars
-INSTA_KILL_TEXT = "INSTANT KILL!"  # written out, as the panel's "PRESS START" is
+INSTA_KILL_TEXT = "HUD_INSTAKILL"
 
 
 def walk(objects):
@@ -37,8 +37,9 @@ def walk_paths(objects, parent=""):
 def insta_kill(panel_path, side, layer):
     """The banner under a hero panel: hidden until a finishing blow lands, then its label slides in."""
     label = {"name": "Label", "layer": layer, "transform": {"position": [side * 15, 0, 0]}, "components": [
-        {"class": "TextMesh", "fields": {"text": INSTA_KILL_TEXT, "fontSize": 30, "anchor": "UpperLeft",
-                                         "alignment": "Left", "color": "#00000000", "sortingOrder": 117}}]}
+        {"class": "TextMesh", "fields": {"text": "", "fontSize": 30, "anchor": "UpperLeft", "alignment": "Left",
+                                         "color": "#00000000", "sortingOrder": 117}},
+        {"class": "LocalizeTextMesh", "fields": {"sentenceID": INSTA_KILL_TEXT}}]}
     return {"name": "InstaKill", "layer": layer, "active": False, "transform": {"position": INSTA_KILL_AT},
             "components": [{"class": "HUDInstaKill", "fields": {"text": panel_path + "/InstaKill/Label",
                                                                 "side": side}}],
