@@ -7,10 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/TextMesh.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterEvents.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
 #include "game/items/powerups/CharacterPowerupManager.h"
+#include "game/ui/hud/HUDPlayer.h"
 #include "game/ui/hud/HUDPowerup.h"
 
 namespace {
@@ -79,6 +82,49 @@ TEST_F(HUDPowerupSlot, TheSuperKindsShowEachOthersNamesake) {
     EXPECT_EQ(zot::HUDPowerup::SpriteNameOf(zot::Powerup_Strength{}), "Item_PowerUp_Strenght");
     EXPECT_EQ(zot::HUDPowerup::SpriteNameOf(zot::Powerup_SuperHealth{}), "Item_PowerUp_SuperMana");
     EXPECT_EQ(zot::HUDPowerup::SpriteNameOf(zot::Powerup_SuperMana{}), "Item_PowerUp_SuperHp");
+}
+
+// The instant-kill banner under a hero panel: the hero's finishing blow (an attack named with "IK", or
+// "Batman") brings its label in from its side, shakes it and sends it back out; other blows leave it hidden.
+class InstaKillBanner : public test::HeroesLevel {
+protected:
+    void SetUp() override {
+        HeroesLevel::SetUp();
+        Build();
+        auto* panelGo = eng::GameObject::Create("Panel");
+        panel = panelGo->AddComponent<zot::HUDCharacter_PLAYER>();
+        auto* bannerGo = eng::GameObject::Create("InstaKill", panelGo->transform());
+        bannerGo->SetActive(false);
+        banner = bannerGo->AddComponent<zot::HUDInstaKill>();
+        banner->side = 1;
+        label = eng::GameObject::Create("Label", bannerGo->transform())->AddComponent<eng::TextMesh>();
+        label->transform()->SetLocalPosition({15, 0, 0});
+        label->SetColor({0, 0, 0, 0});
+        banner->text = label;
+        panel->instaKill = banner;
+    }
+    zot::HUDCharacter_PLAYER* panel = nullptr;
+    zot::HUDInstaKill* banner = nullptr;
+    eng::TextMesh* label = nullptr;
+};
+
+TEST_F(InstaKillBanner, AFinishingBlowBringsTheLabelInAndSendsItBackOut) {
+    zot::CharacterAttack* plain = orvanel->attacks->GetByName("Kick");
+    zot::CharacterAttack* finishing = orvanel->attacks->GetByName("Kick_IK");
+    ASSERT_TRUE(plain && finishing);
+    ASSERT_EQ(finishing->gameObject()->name(), "Kick_IK");
+    panel->hOnAttack(plain, nullptr);
+    Step(2);
+    EXPECT_FALSE(banner->gameObject()->activeSelf()) << "a plain blow shows nothing";
+    panel->hOnAttack(finishing, nullptr);
+    EXPECT_TRUE(banner->gameObject()->activeSelf());
+    Step(36);  // 0.6 s: the label has slid in and turned white
+    EXPECT_NEAR(label->transform()->localPosition().x, 0.0f, 1e-3f);
+    EXPECT_EQ(label->color(), eng::Color::white());
+    Step(60 * 3);  // past the show (1.5 s + the shake) and the way out
+    EXPECT_FALSE(banner->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(label->transform()->localPosition().x, 15.0f) << "back on its side for the next blow";
+    EXPECT_FLOAT_EQ(label->color().a, 0.0f);
 }
 
 }  // namespace
