@@ -4,12 +4,30 @@
 #include "support/TestShaders.h"
 
 namespace test {
+namespace {
+
+struct Hooks {
+    FreshRunHook setUp;
+    FreshRunHook tearDown;
+};
+
+std::vector<Hooks>& AllHooks() {
+    static std::vector<Hooks> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void AddFreshRunHooks(FreshRunHook setUp, FreshRunHook tearDown) { AllHooks().push_back({setUp, tearDown}); }
 
 void EngineFixture::SetUp() {
     eng::World::ResetForTests();
     RegisterTestShaders();
     eng::Log::SetConsole(false);
     eng::Log::SetEnabled(true);
+    // Before the capture: what the hooks log is no line of the test's.
+    for (const Hooks& h : AllHooks())
+        if (h.setUp) h.setUp();
     token_ = eng::Log::Subscribe(
         [this](const std::string& msg, const std::string&, eng::LogType type) {
             switch (type) {
@@ -23,6 +41,8 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     eng::World::ResetForTests();
+    for (auto h = AllHooks().rbegin(); h != AllHooks().rend(); ++h)
+        if (h->tearDown) h->tearDown();
     eng::Log::Unsubscribe(token_);
     eng::Log::SetConsole(true);
     if (!missingRefsExpected_) {

@@ -20,6 +20,12 @@ inline void ExpectVec3(const eng::Vec3& a, const eng::Vec3& b, float tol = 1e-4f
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
+// What a test executable adds to every test's fresh runtime: `setUp` runs right after the runtime is
+// reset for the test, `tearDown` after it is reset again at the end. The game's executables hand the
+// settings documents a save store of the test's own this way, as the game's start-up does.
+using FreshRunHook = void (*)();
+void AddFreshRunHooks(FreshRunHook setUp, FreshRunHook tearDown);
+
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override;

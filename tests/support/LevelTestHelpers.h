@@ -44,11 +44,9 @@ inline std::string CurrentLogicItemName() {
     return item ? item->gameObject()->name() : std::string();
 }
 
-inline int CountGameErrors(const std::vector<std::string>& errors) {
-    int n = 0;
-    for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
-    return n;
-}
+// Every error line is the game's: the fixtures give the save what the game's start-up gives it, so even
+// a level loaded without the front end has nothing to complain about.
+inline int CountGameErrors(const std::vector<std::string>& errors) { return static_cast<int>(errors.size()); }
 
 // A test level loaded by name, its two heroes driven by pads the test writes.
 class HeroesLevelFixture : public EngineFixture {

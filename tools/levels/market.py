@@ -63,9 +63,10 @@ def trigger_box(size, center=(0, 1.5, 0)):
             {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}}]
 
 
-def area(name, x0, x1, color="#FFC040"):
+def area(name, x0, x1, color="#FFC040", top=0.0):
+    """A camera area from x0 to x1; `top` is how high the camera may follow the heroes up."""
     return {"name": name, "components": [{"class": "CameraArea", "fields": {
-        "topLeftDown": [x0, 0, -4], "bottomRightUp": [x1, 0, 4], "color": color, "lerpTo": True}}]}
+        "topLeftDown": [x0, 0, -4], "bottomRightUp": [x1, top, 4], "color": color, "lerpTo": True}}]}
 
 
 def thug(name, template, x, z, health=50):
@@ -624,7 +625,8 @@ def logic():
         enemy_group("EG_SQUARE", 128, "TR_CLIMB", "AREA_FIGHT3",
                     [thug("Thug20", "ENEMY_BASE", 3, 0.5), thug("Thug21", "ENEMY_BASE", 5, -1.5, 40)]),
         # Past the square the way on is up the warehouse: the partner's climbing routes come into play.
-        logic_trigger("TR_CLIMB", 131, {"GoOnEnter": "TR_EXIT", "CamArea": "/AREA_MARKET", "LogicEvents": {"OnExecute": [
+        # The camera follows the heroes up onto the roof from here.
+        logic_trigger("TR_CLIMB", 131, {"GoOnEnter": "TR_EXIT", "CamArea": "/AREA_WAREHOUSE", "LogicEvents": {"OnExecute": [
             call("/CLIMB_CRATES", "SetActive", arg="bool", value=True),
             call("/AREA_CLIMB_ORVANEL", "SetActive", arg="bool", value=True),
             call("/AREA_CLIMB_QUAB", "SetActive", arg="bool", value=True)]}}),
@@ -632,7 +634,7 @@ def logic():
         # so that a hero still below with a knocked-out partner is not left behind by the other.
         {"name": "TR_EXIT", "transform": {"position": [EXIT_X, ROOF_Y, 3.4]},
          "components": trigger_box([2, 3, 3]) + [{"class": "LTrigger", "fields": {
-             "GoOnEnter": "TR_END", "GoOnPassX": False, "CamArea": "/AREA_MARKET"}}]},
+             "GoOnEnter": "TR_END", "GoOnPassX": False, "CamArea": "/AREA_WAREHOUSE"}}]},
         {"name": "TR_END", "transform": {"position": [EXIT_X + 1, ROOF_Y, 0]},
          "components": [{"class": "LEndLevel", "fields": {}}]},
     ]
@@ -649,7 +651,9 @@ def scene():
     objs.append({"name": "_AUDIO", "components": [
         {"class": "AudioLevelInit", "fields": {"localizedBanks": ["LVL02_Market"]}},
         {"class": "LevelMusic", "fields": {"musicReference": "event:/MUSIC/Nothinggoseright_LOOP"}}]})
-    objs += [area("AREA_MARKET", -2, RIGHT - 6, "#40C0FF"), area("AREA_ENTRANCE", -2, -2),
+    # The street's area, and the same one as high as the warehouse roof for the climb at its end.
+    objs += [area("AREA_MARKET", -2, RIGHT - 6, "#40C0FF"), area("AREA_WAREHOUSE", -2, RIGHT - 6, "#40C0FF", ROOF_Y),
+             area("AREA_ENTRANCE", -2, -2),
              area("AREA_FIGHT1", 12, 12), area("AREA_FIGHT2", 62, 62), area("AREA_FIGHT3", 128, 128)]
     objs += street()
     objs += [{"template": "Characters/HERO_QUAB", "name": "Quab", "transform": {"position": [-3, 0, 0]}},

@@ -23,6 +23,8 @@ class SaveFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // These tests start their own manager (StartManager), and some look at the documents without one.
+        zot::UserSaveObject::SetSaveManager(nullptr);
         static int serial = 0;
         folder = std::filesystem::temp_directory_path() /
                  ("zot-save-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));

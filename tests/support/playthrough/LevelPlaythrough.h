@@ -17,13 +17,7 @@ namespace playthrough {
 
 class LevelPlaythrough : public LevelRunTest {
 protected:
-    // A level loaded on its own, without the front end, makes the save complain that it has no main
-    // scene; every other error is the game's.
-    std::string FirstGameError() const {
-        for (const std::string& e : errors)
-            if (test::CountGameErrors({e}) > 0) return e;
-        return {};
-    }
+    std::string FirstGameError() const { return errors.empty() ? std::string() : errors.front(); }
     int GameErrors() const { return test::CountGameErrors(errors); }
     // Plays frames with the driver until the level ends, the game is over for good or `budget` frames are
     // spent; `look` is called after every frame.

@@ -123,12 +123,7 @@ protected:
         if (!splash || !splash->gameObject()->activeSelf()) return {};
         return splash->text->text();
     }
-    // Errors other than the save's complaint that a level loaded on its own has no main scene.
-    int GameErrors() const {
-        int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
-        return n;
-    }
+    int GameErrors() const { return static_cast<int>(errors.size()); }
     std::vector<std::string> trace;
     RecFight* fight = nullptr;
 };
@@ -377,6 +372,16 @@ TEST_F(BossFightFramework, APieceShowsItsValueAndTheHintBackgroundItsLines) {
         Step(60);
         EXPECT_NEAR(bar->hintTextBG->localScale().y, y, 1e-4f) << id;
     }
+}
+
+TEST_F(BossFightFramework, AHintsButtonTagShowsTheButton) {
+    fight->gameObject()->SetName("BOSSTEST");
+    fight->BeginFight();
+    HUDBossFightBar* bar = fight->bar();
+    bar->ShowHint("BOSSTEST_HINT1");  // "... knock him down with [Attack1] ..."
+    const std::string text = bar->hintText->text();
+    EXPECT_EQ(text.find("[Attack1]"), std::string::npos) << text;
+    EXPECT_NE(text.find("<sprite name=\""), std::string::npos) << "the button's glyph: " << text;
 }
 
 // A fight in a scene without a game controller (a tester's bare scene): the splash still leaves and gives

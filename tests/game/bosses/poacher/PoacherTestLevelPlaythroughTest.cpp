@@ -64,12 +64,7 @@ protected:
     Outcome Play(playthrough::PlaythroughDriver& driver, Seen& seen) {
         return Play(driver, seen, [] { return false; });
     }
-    // Errors other than the save's complaint that a level loaded on its own has no main scene.
-    int GameErrors() const {
-        int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
-        return n;
-    }
+    int GameErrors() const { return static_cast<int>(errors.size()); }
     std::string FirstError() const { return errors.empty() ? std::string() : errors.front(); }
     long frame_ = 0;
 };

@@ -110,12 +110,7 @@ TEST_F(EnemySelector, KavrimTakesHisBridgeSetOnlyAboveTheBridgeHeight) {
 }
 
 TEST_F(EnemySelector, TheNamedEnemiesAndTheThrowerLoadCleanly) {
-    // The level around them has a complaint of its own (the missing front end); only new kinds count.
-    const auto unexplained = [&] {
-        int n = 0;
-        for (const std::string& e : errors) n += e.find("Can't find MAIN") == std::string::npos;
-        return n;
-    };
+    const auto unexplained = [&] { return static_cast<int>(errors.size()); };
     const int before = unexplained();
     for (const char* templ :
          {"ENEMY_LAUNCHER", "ENEMY_TELLUMO", "ENEMY_FORNAXI", "BOSS_TELLUMO", "BOSS_FORNAXI", "ENEMY_KAVRIM"}) {

@@ -66,11 +66,7 @@ TEST_P(NinjaTestLevelPlaythrough, EveryNinjaIsDefeatedAndTheLevelEnds) {
     EXPECT_EQ(seen.ninjas.size(), 6u);
     EXPECT_EQ(seen.down.size(), seen.ninjas.size());
     // Started straight at the level, the run has no front-end scene to find: that one line is expected.
-    std::string firstError;
-    int gameErrors = 0;
-    for (const std::string& e : errors)
-        if (e.find("Can't find MAIN") == std::string::npos && gameErrors++ == 0) firstError = e;
-    EXPECT_EQ(gameErrors, 0) << firstError;
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NinjaTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);

@@ -89,14 +89,12 @@ protected:
             roofStages_[3] = roofStages_[3] || dynamic_cast<Heli::Phase_ENDING*>(h->currentPhase()) != nullptr;
         }
     }
-    // Errors other than the save's complaint that a level loaded on its own has no main scene and the
-    // lines the village's throw lesson, the bowling hall's pins, the theatre's sandbags and Cuba's barrels
+    // Errors other than the lines the village's throw lesson, the bowling hall's pins, the theatre's sandbags and Cuba's barrels
     // write to the error log on purpose with their achievements.
     int GameErrors() const {
         int n = 0;
         for (const std::string& e : errors)
-            n += e.find("Can't find MAIN") == std::string::npos &&
-                 e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos &&
+            n += e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos &&
                  e.find(" STRIKE ACHIEVEMENT ") == std::string::npos &&
                  e.find(" SACKS ACHIEVEMENT ") == std::string::npos &&
                  e.find(" BARRELS ACHIEVEMENT ") == std::string::npos;
