@@ -10,6 +10,7 @@
 #include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/core/Utils.h"
 #include "game/items/base/ItemDrawer.h"
 
@@ -60,7 +61,14 @@ void PickableItem_Steak::SafeArea() {
         }
     }
     CameraManager* cm = CameraManager::existing();
-    if (!cm || cm->IsInViewPort(p)) return;
+    if (!cm) return;
+    // Carried out of the picture by an enemy (a henchman walking off with it to the level's far end, the
+    // lion at his heels), it would be out of the heroes' reach for good, and with it the fight: it falls
+    // from his hands and comes back into view.
+    Character* by = state == STATE::PICKED ? picker() : nullptr;
+    if (by && by->faction == Character::Faction::EVIL && by->interactions && !cm->IsInViewPort(by->GetPosition()))
+        by->interactions->DropItem(this, 0.0f);
+    if (cm->IsInViewPort(p)) return;
     bool clamped = false;
     const eng::Vec3 in = cm->ClampInCameraWithCheck(p, clamped);
     if (clamped) transform()->SetPosition({in.x, p.y, p.z});

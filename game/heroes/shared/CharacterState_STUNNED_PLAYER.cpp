@@ -16,6 +16,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -111,7 +112,23 @@ void CharacterState_STUNNED_PLAYER::Update() {
         case STATE::DEAD: UpdateDead(dt); break;
         case STATE::STANDUP: ChangeState<CharacterState_IDLE>(); break;
     }
+    if (CharacterStateMachine* m = stateMachine(); m && m->currentState() == this) KeepOnTheFloor();
     CallForHelp();
+}
+
+void CharacterState_STUNNED_PLAYER::KeepOnTheFloor() {
+    // He lies where his partner can walk up to him: whatever carried him off the walkable floor (a push
+    // that goes on after the fall, a knock-out with the agent off, beyond the floor's edge or into a
+    // block) puts him back on its nearest point.
+    Character* c = character();
+    if (!c) return;
+    const eng::Vec3 p = c->GetPosition();
+    if (Utils::IsOnNavMesh(p, 0.02f)) return;
+    const eng::Vec3 floor = Utils::GetNavMeshPoint(p, 10.0f);
+    if (!Utils::lastSamplePointResult) return;
+    eng::NavAgent* agent = c->navMeshAgent();
+    if (agent && agent->enabled()) agent->Warp(floor);
+    else c->transform()->SetPosition(floor);
 }
 
 void CharacterState_STUNNED_PLAYER::UpdateFalling(float dt) {

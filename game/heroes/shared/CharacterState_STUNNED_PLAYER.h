@@ -48,6 +48,7 @@ protected:
     virtual void ProcessOrvanelException();
     void UpdateFalling(float dt);
     void UpdateDead(float dt);
+    void KeepOnTheFloor();
     void CallForHelp();
     // The partner who revived him is still swinging the blow that lifts him.
     bool HelpingBlowUnderway() const;

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
 #include "game/bosses/poacher/PickableItem_Steak.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -134,6 +135,15 @@ protected:
         steak->SetPickable(holder);
         ASSERT_TRUE(holder->interactions->PutInHand(steak));
     }
+    // A henchman on the scene, one with hands.
+    static zot::Character* AHenchman() {
+        zot::Character* henchman = nullptr;
+        for (zot::Character* c : eng::World::FindAll<zot::Character>())
+            if (c->faction == zot::Character::Faction::EVIL && c->gameObject()->activeInHierarchy() &&
+                c != Fight::instance->lion.Get() && c->interactions.Get())
+                henchman = c;
+        return henchman;
+    }
     static std::unique_ptr<playthrough::PlaythroughStrategy> TheStrategy() {
         for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
             if (auto s = make(); s && s->name() == "poacher fight") return s;
@@ -148,11 +158,7 @@ protected:
 TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSteak) {
     PlayToTheCages();
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
-    zot::Character* henchman = nullptr;
-    for (zot::Character* c : eng::World::FindAll<zot::Character>())
-        if (c->faction == zot::Character::Faction::EVIL && c->gameObject()->activeInHierarchy() &&
-            c != Fight::instance->lion.Get() && c->interactions.Get())
-            henchman = c;
+    zot::Character* henchman = AHenchman();
     ASSERT_NE(henchman, nullptr);
     henchman->transform()->SetPosition(quab->GetPosition() + eng::Vec3{8.0f, 0.0f, 0.0f});
     GiveTheSteak(henchman);
@@ -168,6 +174,29 @@ TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSte
         strategy->Decide(s, seat, rng, keys);
         EXPECT_GT(keys.x, 0.0f) << "player " << seat.playerId << " walks towards the henchman";
     }
+}
+
+// The steak is never lost off the picture: a henchman who walks off with it beyond the heroes' reach (the
+// lion at his heels, and the fight at a standstill) lets it fall, and it comes back into view.
+TEST_F(PoacherFightStrategyOnTheTestLevel, AHenchmanWhoCarriesTheSteakOutOfThePictureLetsItFall) {
+    PlayToTheCages();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* henchman = AHenchman();
+    ASSERT_NE(henchman, nullptr);
+    henchman->ToggleNavMeshAgent(false);  // carried about by hand
+    henchman->transform()->SetPosition(quab->GetPosition() + eng::Vec3{4.0f, 0.0f, 0.0f});
+    GiveTheSteak(henchman);
+    zot::PickableItem_Steak* steak = Fight::instance->steak.Get();
+    steak->SetPicker(henchman);  // the holder the lion and the steak go by
+    Step();
+    ASSERT_EQ(steak->picker(), henchman) << "in view he keeps it";
+    henchman->transform()->SetPosition(quab->GetPosition() + eng::Vec3{-60.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_NE(steak->picker(), henchman);
+    for (int i = 0; i < 60; ++i) Step();
+    const eng::Vec3 p = steak->GetPosition();
+    EXPECT_TRUE(zot::CameraManager::existing()->IsInViewPort(p, 0.05f))
+        << "back at the picture's edge at least: " << p.x << ", " << p.y << ", " << p.z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PoacherTestLevelPlaythrough, playthrough::FirstLevelRun(), playthrough::DescribeRun);

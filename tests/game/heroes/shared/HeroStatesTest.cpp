@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/nav/Nav.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/physics/Collider.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterInteractions.h"
@@ -17,6 +19,7 @@
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
+#include "game/core/Utils.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/fx/ExplosionFX.h"
 #include "game/heroes/orvanel/CharacterState_IDLE_ORVANEL.h"
@@ -145,6 +148,29 @@ TEST_F(HeroStates, APressFromAfarIsNotCountedAndProgressLeaksAway) {
     const float pressed = ko->resCounter();
     Step(60);
     EXPECT_LT(ko->resCounter(), pressed * 0.8f) << "a slow partner loses progress";
+}
+
+// A knocked-out hero lies where his partner can walk up to him. Carried off the walkable floor while he
+// lies there (a belt, a crane, the picture's edge, with his agent off since a climb or a carry), he is
+// put back on its nearest point.
+TEST_F(HeroStates, AKnockedOutHeroCarriedOffTheWalkableFloorLiesBackOnIt) {
+    eng::GameObject* ground = eng::GameObject::Create("Walkable");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<eng::NavMeshSource>()->size = {20, 1, 10};
+    eng::Nav::InvalidateAll();
+    ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
+    quab->ToggleNavMeshAgent(false);
+    KO* ko = KnockOut(quab);
+    ASSERT_NE(ko, nullptr);
+    ASSERT_EQ(ko->phase(), KO::STATE::DEAD);
+    const float x = quab->GetPosition().x;
+    quab->transform()->SetPosition({x, 0, 9});  // 4 beyond the floor's back edge
+    Step(2);
+    const eng::Vec3 p = quab->GetPosition();
+    EXPECT_LE(p.z, 5.0f);
+    EXPECT_NEAR(p.x, x, 0.1f);
+    EXPECT_TRUE(zot::Utils::IsOnNavMesh(p, 0.1f)) << p.x << ", " << p.y << ", " << p.z;
+    EXPECT_NE(Is<KO>(quab), nullptr) << "still lying there";
 }
 
 TEST_F(HeroStates, TheHelpClipFollowsTheCounter) {
