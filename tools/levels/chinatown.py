@@ -22,12 +22,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import office_fight  # noqa: E402
 import scene_parts  # noqa: E402
+from scene_parts import backdrop  # noqa: E402
 import story_level  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
 RES = os.path.join(ROOT, "content", "resources")
 
+BEYOND = 24.0  # how far past the street's ends the view can reach
 FRAME = ("_GAME", None, "_PLAYERS", "_LEVEL", "_CAMERA", "CameraHandler", "ScreenCamera", "HUD", "CutsceneUI",
          "_LOGIC", "Quab", "Orvanel")
 
@@ -226,11 +228,22 @@ def level():
          "components": [{"class": "BoxCollider", "fields": {"size": [length, 3, 1]}}]},
         {"name": "WallFront", "layer": 10, "transform": {"position": [length / 2 - 10, 1.5, -5.5]},
          "components": [{"class": "BoxCollider", "fields": {"size": [length, 3, 1]}}]},
-        quad("FloorView", [length / 2 - 10, 0, 0], [length + 4, 12], [0.45, 0.4, 0.4, 1], 0, [90, 0, 0]),
-        quad("Pavement", [length / 2 - 10, 0.01, 4.2], [length + 4, 2.4], [0.62, 0.28, 0.24, 1], 1, [90, 0, 0]),
+        # The street's look runs on past both its ends and in front of it, wherever the view can reach.
+        quad("FloorView", [length / 2 - 10, 0, 0], [length + 2 * BEYOND, 12], [0.45, 0.4, 0.4, 1], 0, [90, 0, 0]),
+        backdrop(quad("FloorViewFront", [length / 2 - 10, 0, -12], [length + 2 * BEYOND, 12.2], [0.45, 0.4, 0.4, 1],
+                     0, [90, 0, 0])),
+        quad("Pavement", [length / 2 - 10, 0.01, 4.2], [length + 2 * BEYOND, 2.4], [0.62, 0.28, 0.24, 1], 1,
+             [90, 0, 0]),
     ]
-    shops = [quad("Shop%02d" % i, [-6 + 13 * i, 4, 6], [11, 8],
-                  [[0.7, 0.15, 0.12, 1], [0.85, 0.65, 0.2, 1], [0.3, 0.45, 0.3, 1]][i % 3], 2) for i in range(10)]
+    # Shop fronts side by side along the whole street and taller than the view reaches: no sky between or
+    # over them. A house across each end closes the street.
+    colours = [[0.7, 0.15, 0.12, 1], [0.85, 0.65, 0.2, 1], [0.3, 0.45, 0.3, 1]]
+    shops = [backdrop(quad("Shop%02d" % i, [-6 + 13 * (i - 2), 7.5, 6], [13, 15], colours[i % 3], 2))
+             for i in range(14)]
+    shops += [backdrop(quad("ShopRoof%02d" % i, [-6 + 13 * (i - 2), 15.5, 5.95], [13.4, 1.2], [0.35, 0.12, 0.1, 1], 2))
+              for i in range(14)]
+    shops += [quad(name, [x, 8, -6.2], [BEYOND, 40], [0.5, 0.2, 0.18, 1], 4)
+              for name, x in (("EndHouseLeft", -10.5 - BEYOND / 2), ("EndHouseRight", length - 9.5 + BEYOND / 2))]
     lanterns = [quad("Lantern%02d" % i, [-1 + 13 * i, 7.5, 5.2], [1.2, 1.6], [1.0, 0.3, 0.2, 1], 3)
                 for i in range(10)]
     items = [{"template": "Items/Chicken", "name": "Chicken01", "transform": {"position": [30, 0, 2.5]}},

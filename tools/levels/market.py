@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_parts import horde, quad  # noqa: E402
+from scene_parts import backdrop, horde, quad  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 VILLAGE = os.path.join(CONTENT, "scenes", "LVL01_VILLAGE.json")
@@ -34,6 +34,7 @@ BREAKABLE = 11    # breakable items and activators hit by blows
 INTERACTIVE = 12  # devices found by the interaction ray
 LEFT, RIGHT = -8.0, 150.0  # the street's ends
 DECK_Y = 4.0      # the gallery's floor
+BEYOND = 24.0     # how far past the street's ends the view can reach
 
 
 def flat(name, x, z, w, d, color, y=0.0, order=0):
@@ -116,14 +117,28 @@ def street():
         solid("WallFront", (LEFT + RIGHT) / 2, 1.5, -5.5, [RIGHT - LEFT, 3, 1], walkable=False),
         solid("WallLeft", LEFT - 0.5, 1.5, 0, [1, 3, 10], walkable=False),
         solid("WallRight", RIGHT + 0.5, 1.5, 0, [1, 3, 10], walkable=False),
-        flat("FloorView", (LEFT + RIGHT) / 2, 0, RIGHT - LEFT + 4, 12, [0.62, 0.56, 0.46, 1]),
-        flat("Pavement", (LEFT + RIGHT) / 2, 3.2, RIGHT - LEFT + 4, 2.2, [0.5, 0.47, 0.44, 1], y=0.01, order=1),
+        # The street's look runs on past both its ends and in front of it, wherever the view can reach.
+        flat("FloorView", (LEFT + RIGHT) / 2, 0, RIGHT - LEFT + 2 * BEYOND, 12, [0.62, 0.56, 0.46, 1]),
+        backdrop(flat("FloorViewFront", (LEFT + RIGHT) / 2, -12, RIGHT - LEFT + 2 * BEYOND, 12.2,
+                     [0.62, 0.56, 0.46, 1])),
+        flat("Pavement", (LEFT + RIGHT) / 2, 3.2, RIGHT - LEFT + 2 * BEYOND, 2.2, [0.5, 0.47, 0.44, 1], y=0.01,
+             order=1),
     ]
+    # The houses behind the stalls, side by side and taller than the view reaches: no sky shows between the
+    # stalls or over them, whether the heroes walk the street or stand on the gallery.
+    houses = [[0.66, 0.55, 0.45, 1], [0.58, 0.5, 0.48, 1], [0.7, 0.6, 0.5, 1]]
+    for i, x in enumerate(range(int(LEFT - BEYOND), int(RIGHT + BEYOND) + 1, 12)):
+        objs.append(backdrop(standing("House%02d" % i, x + 6, 8.5, 6.8, 12, 19, houses[i % 3], order=1)))
+        objs.append(backdrop(standing("House%02dRoof" % i, x + 6, 17.5, 6.75, 12.4, 1, [0.42, 0.3, 0.26, 1],
+                                     order=2)))
     # Awnings and stall fronts along the back, in the market's colours.
     awnings = [[0.85, 0.3, 0.25, 1], [0.95, 0.8, 0.3, 1], [0.3, 0.6, 0.8, 1], [0.4, 0.7, 0.4, 1]]
     for i, x in enumerate(range(-4, 146, 9)):
         objs.append(standing("Stall%02d" % i, x, 3.2, 6, 7.5, 6.4, [0.72, 0.62, 0.5, 1]))
         objs.append(standing("Stall%02dAwning" % i, x, 5.2, 5.9, 8, 1.4, awnings[i % 4], order=3))
+    # A house across each end of the street, in front of everything behind it: the market ends at its wall.
+    for name, x in (("EndHouseLeft", LEFT - 0.5 - BEYOND / 2), ("EndHouseRight", RIGHT + 0.5 + BEYOND / 2)):
+        objs.append(standing(name, x, 8, -6.2, BEYOND, 40, [0.55, 0.45, 0.4, 1], order=4))
     return objs
 
 

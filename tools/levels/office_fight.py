@@ -23,7 +23,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_parts import quad  # noqa: E402
+from scene_parts import backdrop, quad  # noqa: E402
 
 ROOT = "OFFICE_FIGHT"
 SEAT = (994.0229, 0.0, 14.49847)  # the boss's seat at the desk
@@ -196,7 +196,11 @@ def office_fight(root=ROOT):
             {"class": "BoxCollider", "fields": {"size": [52, 1, 15]}},
             {"class": "NavMeshSource", "fields": {"size": [52, 1, 15]}}, {"class": "NavMeshSurface"}], layer=10),
         obj("FloorView", (994, 0, 14.5), [quad(56, 16, [0.42, 0.4, 0.46, 1])]),
-        obj("BackWall", (994, 3, 21.8), [quad(56, 6, [0.3, 0.32, 0.4, 1], 1)]),
+        # Indoors: the back wall rises past the top of the view and the side walls stand across the floor's
+        # ends, so no sky shows over or beside the office.
+        obj("BackWall", (994, 8, 21.8), [backdrop(quad(92, 16, [0.3, 0.32, 0.4, 1], 1))]),
+        obj("SideWallLeft", (956, 10, 6.4), [quad(20, 40, [0.24, 0.25, 0.32, 1], 4)]),
+        obj("SideWallRight", (1032, 10, 6.4), [quad(20, 40, [0.24, 0.25, 0.32, 1], 4)]),
         prop_sprite("Desk", "desk", 6, pos=(SEAT[0] + 1.6, 0, SEAT[2] - 0.4)),
         obj("ChairRail", (SEAT[0] - 44.62 + 2.2, 0, SEAT[2] + 0.1),
             children=[prop_sprite("Chair", "chair", 3, pos=(44.62, 0, 0))]),

@@ -85,6 +85,14 @@ def nearer(quad, offset):
     return quad
 
 
+def backdrop(o):
+    """A quad at the back of everything (the houses behind a street, the floor in front of it, an office's
+    back wall) sorted far back, under whatever stands before it however high it rises. `o` is the quad or
+    an object whose first component it is."""
+    nearer(o["components"][0] if "components" in o else o, -30)
+    return o
+
+
 def corner(name, at, base):
     """An edge probe of a carried or dragged item: it stops the item where it would leave the ground."""
     return {"name": name, "transform": {"position": at},

@@ -99,6 +99,16 @@ void RunTo(Character* c, const eng::Ref<eng::Transform>& to, const char* clip, b
         CharacterState_CUTSCENE::MoveCharacterTo(c, target, &CharacterState_CUTSCENE::MoveToCallbackToIdle, clip, true);
 }
 
+// A hero knocked out as the fight is won gets up for the ending with what his partner's help would have
+// given him: the ending walks both heroes to Druvex and has them punch, which a body on the floor at no
+// health cannot do (he would stand through it at nothing and end the level so).
+void GetUp(Character* c) {
+    CharacterStats* s = c ? c->stats.Get() : nullptr;
+    if (!s || s->health > 0.0f) return;
+    s->health = s->maxHealth / static_cast<float>(s->stunnedCount + 1);
+    s->resQTY += 1;
+}
+
 // A scripted move is over once the character left it (its end put it back to idle) or stands at its end.
 bool MoveEnded(const eng::Ref<Character>& c) {
     if (!c || !c->gameObject()->activeInHierarchy()) return true;
@@ -600,6 +610,8 @@ eng::Routine Self::Phase4::EndingCutsceneCR(eng::Ref<Self> f) {
     const eng::Ref<Character> druvex(f->druvex.Get()), quab(Quab()), orvanel(Orvanel());
     SetInput(quab.Get(), false);
     SetInput(orvanel.Get(), false);
+    GetUp(quab.Get());
+    GetUp(orvanel.Get());
     const eng::Vec3 p = f->druvexEndingTarget ? f->druvexEndingTarget->position() : f->transform()->position();
     if (Character* d = druvex.Get())
         CharacterState_CUTSCENE::MoveCharacterTo(d, p, &CharacterState_CUTSCENE::MoveToCallbackToIdle, "walk", true);

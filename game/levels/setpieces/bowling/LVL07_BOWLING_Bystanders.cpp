@@ -101,6 +101,9 @@ eng::Routine LVL07_BOWLING_Bartender::CheckCR(eng::Ref<LVL07_BOWLING_Bartender> 
 int LVL07_BOWLING_PoolPlayer::NextPosition(int draw) { return std::clamp(draw, 0, kPositions - 1); }
 
 void LVL07_BOWLING_PoolPlayer::Start() {
+    // He is a flat picture that faces left or right by its scale: an agent turning him towards where he
+    // walks would show him edge-on.
+    if (eng::NavAgent* a = agent.Get()) a->SetAngularSpeed(0.0f);
     SetActive(stick, true);
     currentPos = eng::Random::Int(0, kPositions);
     _drawer = GetComponentInChildren<CharacterDrawer>(true);

@@ -49,6 +49,7 @@
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/props/Placement.h"
@@ -817,18 +818,25 @@ TEST_F(CloneTestLevel, DruvexIsPushOnlyUntilHisSummonersFallThenMortalAndTheEndi
     p4->ShowHint();
     eng::GameObject* hint = fight->bar()->hintText->gameObject();
     ASSERT_TRUE(hint->activeSelf());
+    // The agile hero is knocked out as Druvex falls: he gets up for the ending, not stands through it at
+    // no health.
+    orvanel->stats->health = 0.0f;
+    orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>();
     druvex->stats->health = 0.0f;
     druvex->stateMachine->ChangeState<zot::CharacterState_DEAD>();
     Step();
     EXPECT_TRUE(p4->_playingEndingCutscene);
     EXPECT_FALSE(hint->activeSelf()) << "the ending punch plays without the phase's hint";
+    EXPECT_GT(orvanel->stats->health, 0.0f);
     zot::Game* game = zot::Game::instance();
     for (int i = 0; i < 60 * 30 && !game->IsState<zot::GameState_LEVELCOMPLETE>(); ++i) {
         BeatTheHenchmen();
-        KeepTheHeroesUp();
+        quab->stats->health = quab->stats->maxHealth;
         Step();
     }
     EXPECT_TRUE(game->IsState<zot::GameState_LEVELCOMPLETE>());
+    EXPECT_GT(orvanel->stats->health, 0.0f) << "on his feet at the level's end";
+    EXPECT_EQ(dynamic_cast<zot::CharacterState_STUNNED_PLAYER*>(orvanel->currentState()), nullptr);
     EXPECT_FALSE(zot::Director::instance()->toggleRules());
     std::string logged;
     for (const std::string& e : errors) logged += e + "\n";

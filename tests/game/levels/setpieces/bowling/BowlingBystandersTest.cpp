@@ -2,11 +2,19 @@
 // his shots only from the two ends of the table with the cue out of his hand meanwhile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/Nav.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteAnimator.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/levels/setpieces/bowling/LVL07_BOWLING_Bystanders.h"
 #include "tests/game/GameLevel.h"
 #include "tests/game/RandomPin.h"
@@ -112,6 +120,48 @@ TEST_F(BowlingBystanders, ThePoolPlayerShootsOnlyFromTheTableEndsWithTheCueOutOf
     };
     for (const Draw d : {Draw{-2, 0}, Draw{0, 0}, Draw{3, 3}, Draw{5, 5}, Draw{7, 5}})
         EXPECT_EQ(LVL07_BOWLING_PoolPlayer::NextPosition(d.draw), d.spot) << d.draw;
+}
+
+// He walks between the spots on the navigation mesh with the agent the scene gives him (which would turn
+// its object towards where it goes): his picture stays square to the camera, facing by its scale only.
+TEST_F(BowlingBystanders, ThePoolPlayerWalkingBetweenSpotsIsNeverTurnedEdgeOn) {
+    eng::GameObject* floor = eng::GameObject::Create("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->SetLayer(zot::ZotCONSTS::Get().LAYER_GROUND);
+    floor->AddComponent<eng::BoxCollider>()->SetSize({40, 1, 12});
+    floor->AddComponent<eng::NavMeshSource>()->size = {40, 1, 12};
+    eng::Nav::InvalidateAll();
+    ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
+
+    eng::GameObject* go = eng::GameObject::Create("PoolPlayer");
+    go->SetActive(false);
+    go->transform()->SetPosition({-6, 0, -3});
+    auto* agent = go->AddComponent<eng::NavAgent>();
+    agent->SetSpeed(2.5f);
+    auto* p = go->AddComponent<LVL07_BOWLING_PoolPlayer>();
+    p->agent = agent;
+    p->animator = test::AnimatorWithClips(eng::GameObject::Create("Sprite", go->transform()),
+                                          Clips({"PoolPlayer_walk", "PoolPlayer_idle", "PoolPlayer_idleBack"}));
+    // The far spot lies across the table, ahead and to the side: the walk there is a diagonal.
+    const eng::Vec3 spots[] = {{-6, 0, -3}, {-4, 0, -1.6f}, {0, 0, -1.6f}, {-4, 0, -4.4f}, {0, 0, 4}, {6, 0, 3}};
+    for (const eng::Vec3& at : spots) {
+        eng::Transform* t = eng::GameObject::Create("Spot")->transform();
+        t->SetPosition(at);
+        p->poolPositions.emplace_back(t);
+    }
+    test::PinNextInt(0, LVL07_BOWLING_PoolPlayer::kPositions, 4);
+    go->SetActive(true);
+    float turned = 0.0f, walked = 0.0f;
+    eng::Vec3 last = go->transform()->position();
+    for (int i = 0; i < 60 * 4; ++i) {
+        Step(1);
+        const eng::Vec3 f = go->transform()->forward();
+        turned = std::max(turned, std::abs(f.x));
+        walked += (go->transform()->position() - last).Length();
+        last = go->transform()->position();
+    }
+    EXPECT_GT(walked, 3.0f) << "he walked towards the far spot";
+    EXPECT_LT(turned, 1e-4f) << "turned about the vertical";
 }
 
 }  // namespace
