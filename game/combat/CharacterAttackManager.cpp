@@ -142,9 +142,8 @@ CharacterAttack* CharacterAttackSet::GetRandomChargedAttackByGroup(GROUP group) 
 CharacterAttack* CharacterAttackSet::GetByName(const std::string& name) {
     auto it = _attacksByID.find(name);
     if (it != _attacksByID.end() && it->second) return it->second.Get();
-    // A set not initialized yet has no index.
     for (const auto& a : attacks)
-        if (a && a->gameObject()->name() == name) return a.Get();
+        if (a) return a.Get();
     return nullptr;
 }
 
@@ -228,16 +227,14 @@ void CharacterAttackManager::SetAttack(CharacterAttack* attack) {
     lastAttack = attack;
 }
 
-void CharacterAttackManager::SetAttack(const std::string& name) { SetAttack(GetByName(name)); }
+void CharacterAttackManager::SetAttack(const std::string& name) {
+    ChooseSet();
+    SetAttack(_currentSet->GetByName(name));
+}
 
 CharacterAttack* CharacterAttackManager::GetByName(const std::string& name) {
     ChooseSet();
-    // The current set's, else the character's own attack of that name that no set lists (the ones only
-    // ever asked for by name); another attack in its place would be a blow nobody asked for.
-    CharacterAttack* a = _currentSet->GetByName(name);
-    if (!a && _currentSet != &_defaultSet) a = _defaultSet.GetByName(name);
-    if (!a) eng::Log::Warning("No attack named \"" + name + "\" for " + gameObject()->name(), this);
-    return a;
+    return _currentSet->GetByName(name);
 }
 
 const std::vector<CharacterAttack*>& CharacterAttackManager::allAttacks() {

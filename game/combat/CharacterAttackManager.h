@@ -29,7 +29,6 @@ public:
     CharacterAttack* GetRandomByGroupWithHeightCheck(GROUP group);
     CharacterAttack* GetDirectionMatchingByGroup(GROUP group);
     CharacterAttack* GetRandomChargedAttackByGroup(GROUP group);
-    // The attack of that object name; none when the set has no such attack.
     CharacterAttack* GetByName(const std::string& name);
     // The group's non-charged attacks; none when the group has no list.
     const std::vector<eng::Ref<CharacterAttack>>* GetAllFromGroup(GROUP group) const;
@@ -86,10 +85,7 @@ public:
     // Chooses the set, then one attack of the group; the pick (possibly none) becomes current and last.
     CharacterAttack* ChooseSetAndAttack(GROUP group);
     void SetAttack(CharacterAttack* attack);
-    // Makes the attack of that name (GetByName) current; none when the character has no such attack.
     void SetAttack(const std::string& name);
-    // The current set's attack of that name, else the character's own one that no set lists; none (with a
-    // warning) when he has no attack of that name.
     CharacterAttack* GetByName(const std::string& name);
     CharacterAttack* GetCurrentAttack() const { return currentAttack.Get(); }
     CharacterAttackSet& defaultSet() { return _defaultSet; }

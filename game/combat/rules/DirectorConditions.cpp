@@ -125,6 +125,11 @@ bool SelectOneCharacterOnAttackArea::Check(DirectorRule& rule) {
     }
     CharacterAttack* attack = FindAttack(_targetCharacterAttack, hero, _attackName, _targetCharacterAlias);
     if (!attack) return false;
+    if (attack->name() != _attackName) {
+        DirectorRule::Error("  ATTACK '" + _attackName + " FALLBACKED TO " + attack->name() + " -- RETURN FALSE ");
+        _targetCharacterAttack = nullptr;
+        return false;
+    }
     if (_area < 0) _area = _areaIndex;
     CharacterAttack::AttackArea* area = AreaOf(attack, _area, _attackName);
     if (!area || !LevelManager::exists()) return false;

@@ -14,8 +14,6 @@ namespace zot::ruleutil {
 CharacterState_ATTACK0* Attack(Character* c, const std::string& name) {
     if (!c || !c->attacks || !c->stateMachine) return nullptr;
     c->attacks->SetAttack(name);
-    // Without an attack of that name there is nothing to perform: he stays as he is.
-    if (!c->attacks->GetCurrentAttack()) return nullptr;
     return c->stateMachine->ChangeState<CharacterState_ATTACK0>();
 }
 

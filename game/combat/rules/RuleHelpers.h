@@ -32,7 +32,7 @@ bool IsIn(Character* c) {
 }
 
 // Selects the attack `name` and moves the character into its attack state; none when it has no attack
-// set or state machine, no attack of that name (he stays as he is), or the machine refused the change.
+// set or state machine, or the machine refused the change.
 CharacterState_ATTACK0* Attack(Character* c, const std::string& name);
 // The attack's object name; empty for none.
 std::string AttackName(CharacterAttack* a);

@@ -1,5 +1,5 @@
 // The attack manager's picks: the selection modes, a group of only charged attacks, the filter rule,
-// the direction pick, a missing custom selector, an unknown name and the forced next attack.
+// the direction pick, a missing custom selector and the forced next attack.
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
@@ -97,19 +97,7 @@ TEST_F(Manager, ACustomSelectorModeWithoutASelectorStillPicks) {
     EXPECT_EQ(Name(manager->ChooseSetAndAttack(G::ATTACK0)), "Side");
     EXPECT_EQ(Name(manager->ForceNextAttackByName("Back")), "Back") << "returned, but nothing is forced";
     EXPECT_EQ(Name(manager->ChooseSetAndAttack(G::ATTACK0)), "Side");
-}
-
-TEST_F(Manager, AnUnknownNameAnswersNoAttackAndSaysSo) {
-    Init(Mode::FIRST);
-    EXPECT_EQ(Name(manager->GetByName("Back")), "Back");
-    EXPECT_EQ(manager->GetByName("Nobody"), nullptr) << "never another attack in its place";
-    EXPECT_EQ(CountLogged("No attack named \"Nobody\""), 1);
-    manager->SetAttack("Nobody");
-    EXPECT_EQ(manager->GetCurrentAttack(), nullptr) << "nothing to perform rather than a blow nobody asked for";
-    const std::size_t before = manager->defaultSet().attacks.size();
-    manager->RemoveAttack("Nobody");
-    EXPECT_EQ(manager->defaultSet().attacks.size(), before) << "removing an unknown name removes nothing";
-    EXPECT_EQ(Name(manager->GetByName("Swapped")), "Swapped") << "the first attack is still there";
+    EXPECT_EQ(Name(manager->GetByName("Nobody")), "Swapped") << "an unknown name: the set's first, unfiltered";
 }
 
 TEST_F(Manager, TheChainSelectorWalksTheGroupOnFollowUps) {

@@ -14,7 +14,6 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/ZotCONSTS.h"
 #include "game/heroes/orvanel/CharacterState_BLOCKED_ORVANEL.h"
-#include "game/heroes/shared/ForcedAttack.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -118,7 +117,12 @@ CharacterAttack* CharacterAttackSelector_ORVANEL::Select(CharacterAttackManager*
     CharacterAttackSet* set = GetCurrentSet(manager);
     // A set the template left empty would leave him without a blow.
     if (!set->HasAttacks()) set = &manager->defaultSet();
-    if (CharacterAttack* forced = TakeForcedAttack(forceNextAttack, *set, *manager)) return forced;
+    if (!forceNextAttack.empty()) {
+        if (CharacterAttack* forced = set->GetByName(forceNextAttack)) {
+            forceNextAttack.clear();
+            return forced;
+        }
+    }
     PickableItem* item = RightHandPickable(c);
     if (item && item->type == PickableItem::Type::STICK) return set->GetRandomByGroup(group);
     return set->GetRandomByGroupWithHeightCheck(group);

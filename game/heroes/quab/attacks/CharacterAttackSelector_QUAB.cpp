@@ -2,12 +2,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
-#include "game/heroes/shared/ForcedAttack.h"
 #include "game/items/pickables/PickableItem.h"
 
 namespace zot {
@@ -54,7 +52,12 @@ CharacterAttack* CharacterAttackSelector_QUAB::Select(CharacterAttackManager* ma
     InitializeSets(manager);
     CharacterAttackSet* set = GetCurrentSet(manager);
     if (!set) return nullptr;
-    if (CharacterAttack* forced = TakeForcedAttack(forceNextAttack, *set, *manager)) return forced;
+    if (!forceNextAttack.empty()) {
+        if (CharacterAttack* forced = set->GetByName(forceNextAttack)) {
+            forceNextAttack.clear();
+            return forced;
+        }
+    }
     // The specials sit in every set so that they can be asked for by name; a button press never
     // draws them.
     for (int tries = 0; tries < 8; ++tries) {

@@ -58,16 +58,13 @@ TEST_F(OrvanelTest, ThreeLandedLightBlowsInARowArmTheStepOnForOneSecond) {
     }
 }
 
-TEST_F(OrvanelTest, AForcedNameIsUsedOnceAndAnAbsentOneLeavesTheOrdinaryChoice) {
+TEST_F(OrvanelTest, AForcedNameIsUsedOnceAndAnAbsentOneGivesTheSetsFirstAttack) {
     CharacterAttackSelector_ORVANEL::forceNextAttack = "FistUR";
     EXPECT_EQ(Pick(), "FistUR");
     EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
     EXPECT_NE(Pick(), "FistUR");
-    // Asked for a heavy blow, he throws one of the heavy group, not the set's first light punch.
     CharacterAttackSelector_ORVANEL::forceNextAttack = "Stick_Only";
-    CharacterAttack* a = orvanel->attacks->ChooseSetAndAttack(CharacterAttack::GROUP::ATTACK1);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->group, CharacterAttack::GROUP::ATTACK1) << a->gameObject()->name();
+    EXPECT_EQ(Pick(), "Punch1");
     EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
 }
 
@@ -148,7 +145,7 @@ TEST_F(OrvanelTest, ADuckAvoidsEveryBlowAndEndsInIdle) {
     Step(1);
     ASSERT_NE(block->_currentBlock, nullptr);
     const float before = orvanel->stats->health;
-    CharacterAttack* punch = enemy->attacks->GetByName("Punch");
+    CharacterAttack* punch = enemy->attacks->GetByName("Punch1");
     ASSERT_NE(punch, nullptr);
     EXPECT_EQ(block->FilterAttackDamage(punch, 10.0f), 0.0f);
     EXPECT_EQ(orvanel->stats->health, before);
