@@ -155,7 +155,10 @@ TEST_F(HumanInput, RumbleFollowsTheOptionAndStopsAfterItsTime) {
     ASSERT_NE(pad, nullptr);
     eng::Input::Player(0)->AddController(pad, true);
 
-    // Without the saved options there is no vibration option to allow it.
+    // With the vibration option off nothing reaches the pad (every test starts with the saved options).
+    zot::Options* options = zot::Options::instance();
+    ASSERT_TRUE(options && options->vibration);
+    options->vibration->valueInt = 0;
     in->VibrateGamepad(0.8f, 0.3f, 0.5f);
     EXPECT_TRUE(pad->vibrationRequests().empty());
     EXPECT_EQ(in->lastVibration().count, 1) << "the request itself is kept";
