@@ -22,7 +22,8 @@ void Play(const std::string& partner, int seed) {
         EXPECT_TRUE(apptest::DrivenBy(r.dump, "Orvanel", "CPU:Player/Main")) << "the second hero was computer-driven";
     }
     EXPECT_TRUE(apptest::Reached(r.dump, "ContainerYard: brawl won")) << "the yard's slap burst was won";
-    EXPECT_EQ(apptest::CountOf(r.output, "zot_playthrough: train: a bell on the roof"), 8) << "every bell answered";
+    // A retry plays the roof again, and its bells with it.
+    EXPECT_GE(apptest::CountOf(r.output, "zot_playthrough: train: a bell on the roof"), 8) << "every bell answered";
     EXPECT_NE(r.output.find("zot_playthrough: train: the shoot-out"), std::string::npos) << "the shoot-out was played";
 }
 
