@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
@@ -27,6 +28,7 @@
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/props/Placement.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
@@ -179,6 +181,21 @@ void ReadHud(PlayerView& v) {
         v.camera.known = true;
         v.camera.minX = camera->GetCameraBorderMinX();
         v.camera.maxX = camera->GetCameraBorderMaxX();
+        // The heroes' clamp keeps their bodies inside the picture: that much of it, or its margin.
+        if (LevelManager::exists())
+            if (Character* hero = LevelManager::instance()->quab.Get())
+                if (auto* clamp = hero->gameObject()->GetComponent<ClampInCameraArea>())
+                    v.camera.edgeMargin =
+                        std::max(clamp->halfWidth, clamp->PercMarginX * (v.camera.maxX - v.camera.minX));
+        // The area bounds the camera's handler: at a bound, the view has gone as far that way as it goes.
+        constexpr float kAtBound = 0.1f;
+        const CameraArea* area = camera->GetArea();
+        const eng::Transform* handler = camera->gameCameraHandler();
+        if (area && handler) {
+            const float x = handler->position().x;
+            v.camera.heldLeft = x <= area->minX + kAtBound;
+            v.camera.heldRight = x >= area->maxX - kAtBound;
+        }
     }
     for (HUDBossFightBar* bar : eng::World::FindAll<HUDBossFightBar>()) {
         if (bar->hiding()) continue;

@@ -1,8 +1,9 @@
 // What a player sees of a running level, published for programs that play it (the playthrough bot) beside
 // the state dump: the characters on screen with their kind, health and facing and where their blow stands
 // (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
-// pickups and food in view, the camera's bounds, the boss bar with its hint line, and whether a card or a
-// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// pickups and food in view, the camera's bounds and which of its edges hold, the boss bar with its hint
+// line, and whether a card or a cutscene holds the play. It is plain data: one who reads it needs no other
+// header of the game.
 #pragma once
 
 #include <string>
@@ -69,6 +70,11 @@ struct PlayerView {
     struct Camera {
         bool known = false;
         float minX = 0.0f, maxX = 0.0f;  // the walkable street the view shows, left to right edge
+        // The view goes no farther that way: the camera's area holds it there (a fight's locked ground),
+        // so that edge is a wall no hero walks past.
+        bool heldLeft = false, heldRight = false;
+        // How far inside an edge a hero's body stops.
+        float edgeMargin = 0.0f;
     };
 
     struct BossBar {

@@ -17,9 +17,9 @@ from scene_parts import quad  # noqa: E402
 
 PATH = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/LVL01_VILLAGE.json"
 CENTRE_X = 78.0  # the captain's ground, east of the square (which ends at x 62)
-# The first mini-boss, met by heroes with their own health (120 and 100): without his stick he goes down
-# in a handful of blows, and his stick wears out on the heroes in two swings. Henchmen come one at a time.
-CAPTAIN_HEALTH = 50
+# The first mini-boss, with his template's health: his stick parries plain blows (charged ones get
+# through) until it wears out on the heroes in two swings. Henchmen come one at a time.
+CAPTAIN_HEALTH = 200
 
 # The fight as laid out around its own centre (x 0): the captain and his stick, Jospar and his places,
 # the crane with its lever and reach, the henchmen's doors and the camera area of the ground.

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/BossFight.h"
+#include "game/camera/CameraArea.h"
+#include "game/camera/CameraManager.h"
 #include "game/combat/CombatFixture.h"
 #include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
@@ -140,6 +142,27 @@ TEST_F(ViewOfALevel, ShowsTheLevelTheHeroesAndTheCamera) {
     EXPECT_GT(v.camera.maxX, quab->position.x);
     EXPECT_FALSE(v.boss.visible);
     EXPECT_FALSE(v.cardOpen);
+}
+
+// A fight's camera area whose right bound the camera stands at: the view's right edge holds (no hero walks
+// past it), its left one does not; a hero's body stops the heroes' half width inside an edge. Without an
+// area neither holds.
+TEST_F(ViewOfALevel, TellsWhichEdgeOfTheViewHoldsAndHowFarInsideItAHeroStops) {
+    Load();
+    zot::CameraManager* camera = zot::CameraManager::existing();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->gameCameraHandler(), nullptr);
+    EXPECT_FALSE(PlayerView::Read().camera.heldRight);
+    const float x = camera->gameCameraHandler()->position().x;
+    auto* area = eng::GameObject::Create("AREA_FIGHT")->AddComponent<zot::CameraArea>();
+    area->topLeftDown = {x - 10.0f, 0.0f, -4.0f};
+    area->bottomRightUp = {x, 0.0f, 4.0f};
+    area->UpdateMinMax();
+    camera->SetArea(area);
+    const PlayerView v = PlayerView::Read();
+    EXPECT_TRUE(v.camera.heldRight);
+    EXPECT_FALSE(v.camera.heldLeft);
+    EXPECT_FLOAT_EQ(v.camera.edgeMargin, 1.5f);
 }
 
 TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {

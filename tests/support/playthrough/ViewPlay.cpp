@@ -31,7 +31,10 @@ constexpr float kFarthest = 1.6f;
 constexpr float kFarthestHeldBack = 2.2f;  // held back by a crowd or an edge: as far as a blow carries
 constexpr float kStrikeZ = 0.3f;
 constexpr float kGuardSlack = 0.4f;  // a step either fighter may take before the blow lands
-constexpr float kHungry = 0.45f;     // share of full health below which a hero goes for food
+// The share of plain enemies' blows guarded by a hero at full health, and by one near the end of it.
+constexpr float kGuardShare = 0.45f;
+constexpr float kGuardShareHurt = 0.9f;
+constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.4f;
 constexpr float kReviveReach = 2.4f;  // inside the 3 units (height counted) a partner helps from
 constexpr long kReviveFrames = 600;   // pressing and walking this long without getting him up: given up
@@ -50,6 +53,16 @@ constexpr long kGuardSpell = 75;
 constexpr long kSpellGap = 40;  // guards this close together are one spell
 constexpr long kFlankFrames = 150;
 constexpr float kBackToBack = 3.0f;  // another hero this near a heavy one holds one side of him
+// Blows in a row that reach an enemy and take none of his health: he parries plain blows. He is then met
+// with charged ones (the button held this long), for as long as he holds what he parries with, or this
+// long at most.
+// A blow that takes this share of a hero's full health or more marks its striker as a hard hitter.
+constexpr float kHardHit = 0.12f;
+constexpr int kParried = 3;
+constexpr int kChargeFrames = 50;
+constexpr long kParrierMemory = 1800;
+// A body stops this far inside an edge of the view that holds.
+constexpr float kEdgeSlack = 0.2f;
 
 bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
@@ -62,6 +75,12 @@ const Figure* HeroOf(const View& v, int player) {
     for (const Figure& f : v.figures)
         if (f.kind == View::Kind::HERO && (f.player == player || f.otherPlayer == player)) found = &f;
     return found;
+}
+
+const Figure* FigureOf(const View& v, const void* id) {
+    for (const Figure& f : v.figures)
+        if (f.id == id) return &f;
+    return nullptr;
 }
 
 bool OnTheFloor(const Figure& e) {
@@ -165,6 +184,7 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
         float c = std::fabs(e.position.x - hero.position.x) + 2.0f * std::fabs(e.position.z - hero.position.z);
         if (Threatens(e, hero)) c -= 2.0f;  // the one about to strike first
         if (!Standing(e)) c += 4.0f;
+        if (Parries(m, e) && foes.size() > 1) c += 8.0f;  // the others first, who can be hurt
         for (const auto& [id, other] : seats_)
             if (id != player && other.target == e.id && foes.size() > 1) c += 6.0f;
         return c;
@@ -221,8 +241,13 @@ float ViewPlay::StrikeSide(Seat& m, const View& v, const Figure& hero, const Fig
         if (side == own && Covered(v, hero, e)) side = -side;
     }
     // Walled off on that side (the enemy backs onto a barrier): from the other.
+    // ... or onto an edge of the view that holds (a locked fight's ground ends there).
+    const View::Camera& cam = v.camera;
     const auto open = [&](float s) {
-        return !eng::Nav::Raycast(e.position, {e.position.x + s * kStrikeX, e.position.y, e.position.z}).blocked;
+        const float spot = e.position.x + s * kStrikeX;
+        if (cam.known && s > 0.0f && cam.heldRight && spot > cam.maxX - cam.edgeMargin - kEdgeSlack) return false;
+        if (cam.known && s < 0.0f && cam.heldLeft && spot < cam.minX + cam.edgeMargin + kEdgeSlack) return false;
+        return !eng::Nav::Raycast(e.position, {spot, e.position.y, e.position.z}).blocked;
     };
     if (!open(side) && open(-side)) side = -side;
     m.strikeSideOf = e.heavy || flanking ? e.id : nullptr;
@@ -260,7 +285,13 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
     if (frame < m.restUntil) return;
     const int pick = rng_.Below(100);
     m.plan.clear();
-    if (Lying(e) && pick < 40) {
+    m.struckOf = e.id;
+    m.struckHealth = e.health;
+    if (Parries(m, e) && Standing(e)) {
+        m.doing = "charge a blow at " + e.name + ", who parries plain ones";
+        m.plan.push_back({0, kChargeFrames, false, true, false});
+        m.planLength = kChargeFrames + 30;
+    } else if (Lying(e) && pick < 40) {
         m.plan.push_back({0, 2, false, false, true});
         m.planLength = 24;
     } else if (pick < 70) {
@@ -277,6 +308,32 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
         m.planLength = 40;
     }
     m.planStart = frame;
+    m.struckUntil = frame + m.planLength + 1;
+}
+
+bool ViewPlay::Parries(const Seat& m, const Figure& e) {
+    const auto it = m.parriers.find(e.id);
+    return it != m.parriers.end() && it->second.futile >= kParried;
+}
+
+void ViewPlay::WatchTheBlow(Seat& m, const View& v, long frame) {
+    for (auto it = m.parriers.begin(); it != m.parriers.end();) {
+        const Figure* e = FigureOf(v, it->first);
+        const bool changed = !e || e->carrying != it->second.carrying || frame - it->second.since > kParrierMemory;
+        it = changed ? m.parriers.erase(it) : std::next(it);
+    }
+    if (!m.struckOf || frame < m.struckUntil) return;
+    const Figure* e = FigureOf(v, m.struckOf);
+    m.struckOf = nullptr;
+    if (!e || e->invulnerable || e->down) return;
+    const bool harmed = e->health < m.struckHealth - 1e-3f;
+    auto it = m.parriers.find(e->id);
+    if (harmed) {
+        if (it != m.parriers.end() && it->second.futile < kParried) m.parriers.erase(it);
+        return;
+    }
+    if (it == m.parriers.end()) it = m.parriers.emplace(e->id, Seat::Parrier{0, e->carrying, frame}).first;
+    ++it->second.futile;
 }
 
 void ViewPlay::TapThePrompt(Seat& m, long frame, Keys& keys) {
@@ -298,6 +355,18 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     }
     const Figure& hero = *me;
     const eng::Vec3 at = hero.position;
+    WatchTheBlow(m, v, frame);
+    // A blow that took much: whose it was is the nearest enemy whose blow was just live.
+    if (m.lastHealth - hero.health >= kHardHit * hero.maxHealth) {
+        const Figure* striker = nullptr;
+        for (const Figure& e : v.figures)
+            if (e.kind == View::Kind::ENEMY && e.blow != View::Blow::NONE && e.blow != View::Blow::WINDING_UP &&
+                (!striker || Flat(e.position, at) < Flat(striker->position, at)))
+                striker = &e;
+        if (striker && std::find(m.hardHitters.begin(), m.hardHitters.end(), striker->id) == m.hardHitters.end())
+            m.hardHitters.push_back(striker->id);
+    }
+    m.lastHealth = hero.health;
     if (Flat(at, m.lastAt) > 0.05f) {
         m.lastAt = at;
         m.stillSince = frame;
@@ -346,11 +415,16 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         if (Standing(*e) && Threatens(*e, hero) && (!threat || Flat(e->position, at) < Flat(threat->position, at)))
             threat = e;
     if (threat && !hero.carrying) {
-        // A heavy one's blow is always guarded: the hero's blows do not break it. Another's is guarded
+        // A heavy one's blow is always guarded: the hero's blows do not break it; so is one's who parries
+        // them, as the hero's blows go to the others while he does, and a hard hitter's. Another's is guarded
         // now and then, decided once per blow; most of the time the hero hits first, which breaks it.
+        // The more hurt the hero, the more of them he guards: one who has little left to lose plays safe.
         if (m.guardedBlowOf != threat->id) {
             m.guardedBlowOf = threat->id;
-            m.guarding = threat->heavy || rng_.Chance(0.45f);
+            const float hurt = std::clamp(1.0f - hero.Share(), 0.0f, 1.0f);
+            const bool hard = std::find(m.hardHitters.begin(), m.hardHitters.end(), threat->id) != m.hardHitters.end();
+            m.guarding = threat->heavy || hard || Parries(m, *threat) ||
+                         rng_.Chance(kGuardShare + (kGuardShareHurt - kGuardShare) * hurt);
         }
         // Guarding one blow after another for long, or beside a partner who holds that side of a heavy
         // one: round to his back, where none of them lands.

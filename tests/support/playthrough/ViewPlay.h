@@ -1,10 +1,10 @@
 // The bot's general play from a player's view: each frame it reads only what the game publishes of the
 // screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
 // survive (guard a blow winding up within reach, eat when hurt), revive the partner, answer a prompt over
-// one's own hero, fight (the target chosen by threat and reach, thrown bodies into the rest), use a device
-// the arrow points at, and go on the way the arrow shows. The goal held keeps a bonus over the others
-// (hysteresis), so the play does not flip between two of them from frame to frame. Walking goes along the
-// navigation mesh's own paths, corner by corner.
+// one's own hero, fight (the target chosen by threat and reach, charged blows at one who parries plain
+// ones, thrown bodies into the rest), use a device the arrow points at, and go on the way the arrow shows.
+// The goal held keeps a bonus over the others (hysteresis), so the play does not flip between two of them
+// from frame to frame. Walking goes along the navigation mesh's own paths, corner by corner.
 //
 // It includes no header of the game but the view's: a change inside the game reaches it only through
 // what a player would see change.
@@ -66,6 +66,22 @@ private:
         // no hero gets him up).
         long reviveSince = -1;
         long reviveGivenUpUntil = 0;
+        // Blows that reach an enemy and take none of his health (something in his hands parries them):
+        // after a few he is left to the last and met with charged blows, until what he holds changes.
+        // The blow watched: whom it was for, his health as it began, and when it is over.
+        const void* struckOf = nullptr;
+        float struckHealth = 0.0f;
+        long struckUntil = 0;
+        struct Parrier {
+            int futile = 0;         // blows in a row that took nothing
+            bool carrying = false;  // what he held as they did
+            long since = 0;
+        };
+        std::map<const void*, Parrier> parriers;
+        // Enemies one of whose blows took a good part of the hero's health: every blow of theirs is
+        // guarded. The hero's health a frame ago tells what a blow took.
+        std::vector<const void*> hardHitters;
+        float lastHealth = -1.0f;
         // The way being walked: the goal point and the path's corners to it.
         eng::Vec3 wayTo;
         std::vector<eng::Vec3> corners;
@@ -105,6 +121,11 @@ private:
     // The side of `e` (+1 his right) the hero strikes him from.
     float StrikeSide(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                      const zot::PlayerView::Figure& e, long frame);
+
+    // He parried enough of this seat's blows that only charged ones are worth it.
+    static bool Parries(const Seat& m, const zot::PlayerView::Figure& e);
+    // Counts the blow watched once it is over, and forgets parriers whose hands changed.
+    static void WatchTheBlow(Seat& m, const zot::PlayerView& v, long frame);
 
     Rng rng_;
     std::map<int, Seat> seats_;

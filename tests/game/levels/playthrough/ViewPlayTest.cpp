@@ -3,6 +3,7 @@
 // of a walk per frame the stick is held, and the enemies do what the picture says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,9 @@ protected:
             if (k.block || k.attack0 || k.attack1 || k.grab) continue;
             hero->position.x += k.x * kStep;
             hero->position.z += k.z * kStep;
+            // The camera's clamp: a view that holds keeps a hero's body inside its edge.
+            if (view.camera.heldRight)
+                hero->position.x = std::fmin(hero->position.x, view.camera.maxX - view.camera.edgeMargin);
             if (k.x != 0.0f) hero->facing = k.x < 0.0f ? -1.0f : 1.0f;
         }
     }
@@ -141,6 +145,48 @@ TEST_F(ViewPlayOnTheFloor, APromptNoTapsSendAwayIsLeftAloneForAWhile) {
     p.player = 0;
     view.prompts.push_back(p);
     ExpectLeftOffForAWhile("tap Attack0", &Keys::attack0, {});
+}
+
+// An enemy whose stick parries every plain blow (his health never moves) is met, after a few of them, with
+// a charged blow: the heavy button held for its charge, where a plain press goes through no guard.
+TEST_F(ViewPlayOnTheFloor, AnEnemyWhoParriesPlainBlowsIsMetWithChargedOnes) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    View::Figure& captain = Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f);
+    captain.carrying = true;
+    ViewPlay play(3);
+    Keys keys[2];
+    long held = 0, longest = 0;
+    for (long f = 0; f < 1200 && longest < 30; ++f) {
+        Frame(play, f, keys);
+        held = keys[0].attack1 ? held + 1 : 0;
+        longest = std::max(longest, held);
+    }
+    EXPECT_GE(longest, 30) << "the heavy button was held at most " << longest << " frames: " << play.Doing(0);
+}
+
+// A muscled thug backs onto the right edge of a locked fight's view, where no hero's body gets past: of
+// two heroes on his left, the one the other covers would go round to his right, which the edge walls off.
+// Both strike him from the open side, and neither walks on the spot against the edge.
+TEST_F(ViewPlayOnTheFloor, NoHeroGoesRoundAThugBackedOntoAnEdgeOfTheViewThatHolds) {
+    view.camera = {true, -2.0f, 11.5f, false, true, 1.5f};
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    Add(View::Kind::HERO, 1, 7.6f, 0.1f, 1.0f);
+    View::Figure& thug = Add(View::Kind::ENEMY, -1, 9.6f, 0.0f, -1.0f);
+    thug.heavy = true;
+    ViewPlay play(3);
+    Keys keys[2];
+    long againstTheEdge = 0, strikes = 0;
+    for (long f = 0; f < 400; ++f) {
+        Frame(play, f, keys);
+        for (int p = 0; p < 2; ++p) {
+            const View::Figure& hero = view.figures[static_cast<std::size_t>(p)];
+            if (hero.position.x >= view.camera.maxX - view.camera.edgeMargin - 0.01f && keys[p].x > 0.0f)
+                ++againstTheEdge;
+            strikes += keys[p].attack0 || keys[p].attack1;
+        }
+    }
+    EXPECT_EQ(againstTheEdge, 0) << "player 1 " << play.Doing(1);
+    EXPECT_GT(strikes, 0);
 }
 
 }  // namespace

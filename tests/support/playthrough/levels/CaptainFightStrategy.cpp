@@ -21,6 +21,7 @@
 #include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "tests/support/playthrough/PlaythroughDriver.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -191,13 +192,15 @@ private:
 // that lands wears it down. So the heroes leave him alone while he has it and take on the henchmen, who
 // would otherwise beat them while they hit a parrying man; the captain comes to them and swings his stick
 // to pieces. Without it he is the one to beat: his fall ends the batting, and the henchmen with it. A hero
-// who is hungry, carrying or whose partner is down is the general play's.
+// who is hungry, carrying or whose partner is down is the general play's. A level played from the player's
+// view plays the batting so by itself: it leaves an enemy who parries its blows to the last.
 class CaptainBattingStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "captain batting"; }
 
     bool Applies(const Situation& s) const override {
         Fight* f = Fight::instance.Get();
+        if (PlaythroughDriver::PlaysFromTheView(s.scene)) return false;
         return f && f->isRunning() && f->IsCurrentPhase<Fight::Phase1>() && s.gameState == "BEATEMUP" &&
                Target(s, eng::Vec3{}, *f);
     }
