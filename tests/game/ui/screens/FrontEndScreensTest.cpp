@@ -321,6 +321,7 @@ TEST_F(PausePages, DroppingTheSecondPlayerCentresTheFirstPanelAndLeavesOneDropBu
     EXPECT_FLOAT_EQ(page->p1->transform()->localPosition().x, -1.0f);
     EXPECT_FLOAT_EQ(page->p2->transform()->localPosition().x, 1.0f);
     EXPECT_FLOAT_EQ(page->p2->transform()->localPosition().y, 2.0f);
+    EXPECT_FLOAT_EQ(page->dropP2->transform()->localPosition().x, 1.0f);
     EXPECT_TRUE(page->p2->gameObject()->activeSelf());
     EXPECT_TRUE(Shown(page->dropP1));
     EXPECT_TRUE(Shown(page->dropP2));
@@ -330,6 +331,7 @@ TEST_F(PausePages, DroppingTheSecondPlayerCentresTheFirstPanelAndLeavesOneDropBu
     EXPECT_EQ(PlayerManager::player(1).character, Player::CHARACTER::ORVANEL) << "the slot keeps its hero";
     EXPECT_FALSE(page->p2->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(page->p1->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(page->dropP1->transform()->localPosition().x, 0.0f) << "the drop button stays under its panel";
     EXPECT_TRUE(Shown(page->dropP1));
     EXPECT_FALSE(Shown(page->dropP2));
 
