@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Rewrites the pause screen's controls page ("_GAME/PAUSE/ControlsMenu") in every scene that carries one:
 the page's scale makes the code's panel places (x -1 and +1 with two players, 0 with one) a panel's width
-apart, and each player's panel shows that player's controls ("MENU_CONTROLS") with their own button glyphs. Everything else in
-the scenes is left as it stands; run it again after a level generator copies the village's frame.
+apart, and each player's panel shows that player's controls ("MENU_CONTROLS") with their own button glyphs;
+the main page's Resume entry is made a button like its others. Everything else in the scenes is left as it
+stands; run it again after a level generator copies the village's frame.
 
     python3 tools/menu/pause_controls.py [content/scenes]
 """
@@ -84,6 +85,30 @@ def fit(page):
             position[1] = DROP_Y
 
 
+def resume_button(pause):
+    """The main page's Resume entry is a button like the others, so that the cursor shows on it when the
+    page opens there; the pause state's default selection names it as one."""
+    menu = find(pause, ["PauseMenu"]) if pause else None
+    for child in menu.get("children", []) if menu else []:
+        if child.get("name") != "Resume":
+            continue
+        components = child.get("components", [])
+        element = next((c for c in components if c["class"] == "GUIElement"), None)
+        if not element or not any(c["class"] == "TextMesh" for c in components):
+            return  # already a button, or a menu without texts
+        calls = element.get("fields", {}).get("SceneOnConfirmDown", [])
+        child["components"] = [c for c in components if c["class"] == "TextMesh"] + [
+            {"class": "GUIButton", "fields": {
+                "localizedSentenceID": "MENU_RESUME",
+                "textMesh": {"path": "/_GAME/PAUSE/PauseMenu/Resume", "component": "TextMesh"},
+                "SceneOnConfirmDown": calls}}]
+        for c in pause.get("components", []):
+            selection = c.get("fields", {}).get("defaultSelection")
+            if c["class"] == "GameState_PAUSE" and isinstance(selection, dict) and selection.get(
+                    "path", "").endswith("/PauseMenu/Resume"):
+                selection["component"] = "GUIButton"
+
+
 def find(node, path):
     if not path:
         return node
@@ -113,6 +138,7 @@ def main():
         if page.get("transform", {}).get("scale", [0])[0] != SCALE:
             patch(page)
         fit(page)
+        resume_button(find(game, ["PAUSE"]))
         out = json.dumps(scene, indent=1) + "\n"
         if out == text:
             continue

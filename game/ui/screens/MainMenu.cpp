@@ -76,6 +76,17 @@ bool IsFingerprintSensor(std::string name) {
     return name == "uinput-fpc" || name.find("fpc") != std::string::npos;
 }
 
+// Remembers the entry of `w` the cursor is on, when it is on one of `w`'s.
+void KeepEntry(const eng::Ref<GUIContainer>& w, eng::Ref<GUISelectableElement>& kept) {
+    if (!GUIManager::exists() || !w.Get()) return;
+    if (GUISelectableElement* e = GUIManager::instance()->currentElement.Get();
+        e && e->transform()->IsChildOf(w->transform()))
+        kept = e;
+}
+void OpenAtEntry(const eng::Ref<GUIContainer>& w, const eng::Ref<GUISelectableElement>& kept) {
+    OpenWindow(w);
+    if (GUISelectableElement* e = kept.Get(); e && e->isActiveAndEnabled()) GUIManager::instance()->SelectElement(e);
+}
 }  // namespace
 
 MainMenu* MainMenu::instance() { return Current().Get(); }
@@ -160,18 +171,18 @@ void MainMenu::Reselect() {
 }
 
 void MainMenu::LeaveMain() {
-    if (GUIManager::exists())
-        if (GUISelectableElement* e = GUIManager::instance()->currentElement.Get();
-            e && mainWindow.Get() && e->transform()->IsChildOf(mainWindow->transform()))
-            lastMainEntry_ = e;
+    KeepEntry(mainWindow, lastMainEntry_);
     CloseWindow(mainWindow);
 }
 
-void MainMenu::OpenMainAtLastEntry() {
-    OpenWindow(mainWindow);
-    if (GUISelectableElement* e = lastMainEntry_.Get(); e && e->isActiveAndEnabled())
-        GUIManager::instance()->SelectElement(e);
+void MainMenu::OpenMainAtLastEntry() { OpenAtEntry(mainWindow, lastMainEntry_); }
+
+void MainMenu::LeaveOptions() {
+    KeepEntry(optionsWindow, lastOptionsEntry_);
+    CloseWindow(optionsWindow);
 }
+
+void MainMenu::OpenOptionsAtLastEntry() { OpenAtEntry(optionsWindow, lastOptionsEntry_); }
 
 void MainMenu::SetFade(float value) {
     if (eng::Renderer* r = screenQuad.Get())
@@ -268,6 +279,7 @@ void MainMenu::hBackFromCharacterSelector() {
 void MainMenu::hClickOnOptions() {
     SetActive(logo, false);
     LeaveMain();
+    lastOptionsEntry_ = nullptr;  // from the main screen the options open on their first entry
     OpenWindow(optionsWindow);
 }
 
@@ -279,20 +291,20 @@ void MainMenu::hBackFromOptions() {
 }
 
 void MainMenu::hClickOnVideoOptions() {
-    CloseWindow(optionsWindow);
+    LeaveOptions();
     OpenWindow(videoWindow);
 }
 void MainMenu::hBackFromVideoOptions() {
     CloseWindow(videoWindow);
-    OpenWindow(optionsWindow);
+    OpenOptionsAtLastEntry();
 }
 void MainMenu::hClickOnAudioOptions() {
-    CloseWindow(optionsWindow);
+    LeaveOptions();
     OpenWindow(audioWindow);
 }
 void MainMenu::hBackFromAudioOptions() {
     CloseWindow(audioWindow);
-    OpenWindow(optionsWindow);
+    OpenOptionsAtLastEntry();
 }
 
 void MainMenu::hClickOnLeaderboards() {
@@ -329,6 +341,8 @@ void MainMenu::hBackFromPartyGame() {
 }
 
 void MainMenu::hClickOnKeyboardRemap() {
+    KeepEntry(optionsWindow, lastOptionsEntry_);
+    KeepEntry(mainWindow, lastMainEntry_);
     ToggleMainMenu(false);
     SetActive(keyboardRemapScreen, true);
 }
@@ -337,7 +351,7 @@ void MainMenu::hBackFromKayboardRemap() {
     SetActive(keyboardRemapScreen, false);
     // Back on the screen the remap was opened from, with the cursor on it again.
     if (GUIContainer* options = optionsWindow.Get(); options && options->gameObject()->activeSelf())
-        OpenWindow(optionsWindow);
+        OpenOptionsAtLastEntry();
     else if (GUIContainer* main = mainWindow.Get(); main && main->gameObject()->activeSelf()) OpenMainAtLastEntry();
 }
 

@@ -294,6 +294,66 @@ TEST_F(FrontEnd, LeaderboardLocksItsSwitcherWhileFetchingAndShowsAtMostElevenRow
     EXPECT_EQ(first->score->text(), Utils::FloatToTimerString(123.45f));
 }
 
+// In the shipped main menu the cursor comes back where the player left it: on the main screen's entry after
+// a page opened from it, on the options' entry after the audio or video page; back from the options it goes
+// to New Game (or Continue), and the options open from the main screen on their first entry.
+TEST_F(FrontEnd, MenuCursorComesBackToTheEntryThatOpenedAPage) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(20);  // the menu selects its first entry a little after it starts
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_NE(menu, nullptr);
+    GUIManager* manager = GUIManager::instance();
+    auto entry = [](const eng::Ref<GUIContainer>& window, const char* name) -> GUISelectableElement* {
+        eng::Transform* t = window->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<GUISelectableElement>() : nullptr;
+    };
+    auto current = [manager] { return manager->currentElement.Get(); };
+    GUISelectableElement* newGame = entry(menu->mainWindow, "NewGame");
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_EQ(current(), newGame);
+
+    struct Page {
+        const char* entry;
+        std::function<void()> open, back;
+    };
+    for (const Page& page :
+         {Page{"Leaderboards", [menu] { menu->hClickOnLeaderboards(); }, [menu] { menu->hBackFromLeaderboard(); }},
+          Page{"Wiki", [menu] { menu->hClickOnWiki(); }, [menu] { menu->hBackFromWiki(); }},
+          Page{"Quit", [menu] { menu->hClickOnQuit(); }, [menu] { menu->hBackFromQuit(); }}}) {
+        SCOPED_TRACE(page.entry);
+        GUISelectableElement* e = entry(menu->mainWindow, page.entry);
+        ASSERT_NE(e, nullptr);
+        manager->SelectElement(e);
+        page.open();
+        EXPECT_FALSE(menu->mainWindow->gameObject()->activeSelf());
+        page.back();
+        EXPECT_EQ(current(), e);
+    }
+
+    manager->SelectElement(entry(menu->mainWindow, "Options"));
+    menu->hClickOnOptions();
+    GUISelectableElement* language = entry(menu->optionsWindow, "Language");
+    EXPECT_EQ(current(), language) << "the options open on their first entry";
+    for (const Page& page :
+         {Page{"Audio", [menu] { menu->hClickOnAudioOptions(); }, [menu] { menu->hBackFromAudioOptions(); }},
+          Page{"Video", [menu] { menu->hClickOnVideoOptions(); }, [menu] { menu->hBackFromVideoOptions(); }}}) {
+        SCOPED_TRACE(page.entry);
+        GUISelectableElement* e = entry(menu->optionsWindow, page.entry);
+        ASSERT_NE(e, nullptr);
+        manager->SelectElement(e);
+        page.open();
+        EXPECT_FALSE(menu->optionsWindow->gameObject()->activeSelf());
+        page.back();
+        EXPECT_EQ(current(), e);
+    }
+    menu->hBackFromOptions();
+    EXPECT_EQ(current(), newGame);
+    // Opened again from the main screen, the options start at the top.
+    manager->SelectElement(entry(menu->mainWindow, "Options"));
+    menu->hClickOnOptions();
+    EXPECT_EQ(current(), language);
+}
+
 class PausePages : public FrontEnd {
 protected:
     void SetUp() override {
