@@ -236,7 +236,10 @@ void MainMenu::hBackFromLevelSelection() {
     Reselect();
 }
 
-void MainMenu::LoadScene(std::string sceneName) { StartRoutine(LoadLevel(std::move(sceneName), true, false)); }
+void MainMenu::LoadScene(std::string sceneName) {
+    KeepEntry(levelSelectionWindow, lastLevelEntry_);
+    StartRoutine(LoadLevel(std::move(sceneName), true, false));
+}
 
 eng::Routine MainMenu::LoadLevel(std::string levelName, bool goToPlayerSelector, bool async) {
     loading_ = true;
@@ -273,6 +276,10 @@ void MainMenu::hBackFromCharacterSelector() {
     if (fromNewGame) {
         SetActive(logo, true);
         OpenWindow(mainWindow);
+    } else if (GUISelectableElement* e = lastLevelEntry_.Get(); e && e->isActiveAndEnabled()) {
+        // The board shows again as it was, with the cursor on the level that was chosen: the hero
+        // selection's own buttons had it.
+        GUIManager::instance()->SelectElement(e);
     }
 }
 

@@ -114,6 +114,7 @@ private:
     bool loading_ = false;
     eng::Ref<GUISelectableElement> lastMainEntry_;
     eng::Ref<GUISelectableElement> lastOptionsEntry_;
+    eng::Ref<GUISelectableElement> lastLevelEntry_;  // the board's entry a level was loaded from
 };
 
 }  // namespace zot

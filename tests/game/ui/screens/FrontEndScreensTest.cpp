@@ -354,6 +354,41 @@ TEST_F(FrontEnd, MenuCursorComesBackToTheEntryThatOpenedAPage) {
     EXPECT_EQ(current(), language);
 }
 
+// The shipped main menu over the shipped levels.
+class MenuScene : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        PlayerManager::Clear();
+    }
+};
+
+// Back from hero selection the level board shows again with the cursor on the level that was chosen, so
+// that confirm chooses it again.
+TEST_F(MenuScene, BackFromHeroSelectionPutsTheCursorOnTheChosenLevel) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(20);
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_NE(menu, nullptr);
+    menu->hClickOnContinue();
+    Step(2);
+    auto* board = dynamic_cast<GUILevelSelectionContainer*>(menu->levelSelectionWindow.Get());
+    ASSERT_NE(board, nullptr);
+    GUIManager* manager = GUIManager::instance();
+    GUISelectableElement* chosen = manager->currentElement.Get();
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_TRUE(chosen->transform()->IsChildOf(board->transform()));
+    menu->LoadScene("LVL01_VILLAGE");
+    Step(70);  // the fade, then the hero selection
+    ASSERT_TRUE(menu->characterSelector->activeSelf());
+    manager->SelectElement(nullptr);  // the hero selection's buttons took the cursor
+    menu->hBackFromCharacterSelector();
+    Step(1);
+    EXPECT_TRUE(board->gameObject()->activeInHierarchy());
+    EXPECT_EQ(manager->currentElement.Get(), chosen);
+}
+
 class PausePages : public FrontEnd {
 protected:
     void SetUp() override {
