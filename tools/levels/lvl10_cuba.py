@@ -85,8 +85,12 @@ def thrower(name, x, z, delays):
 
 
 def barrels_street():
-    out = [L.scenery("StreetWall", [42, 4, 6], 40, 8, [0.62, 0.78, 0.72, 1], 1),
+    # The wall runs on to the market's, so that no sky shows between them at the street's top.
+    out = [L.scenery("StreetWall", [46, 4, 6], 48, 8, [0.62, 0.78, 0.72, 1], 1),
            L.scenery("StreetCobbles", [42, 0.01, 0], 40, 10, [0.55, 0.5, 0.45, 1], 1, flat=True),
+           # In front of the floor from the street on (the harbour has its sea there): the cameras of the
+           # market and after look down past the floor's front edge.
+           L.scenery("FrontPavement", [118, 0.005, -9], 192, 6, [0.6, 0.55, 0.48, 1], 0, flat=True),
            picture("BarrelStack", "barrel_stack", 3, (61.5, 0, 3.5))]
     out += [thrower(name, x, z, delays) for name, x, z, delays in THROWERS]
     out.append({"name": "BARRELS", "components": [{"class": "LVL10_CUBA_BarrelsManager", "fields": {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Rewrites the pause screen's controls page ("_GAME/PAUSE/ControlsMenu") in every scene that carries one:
 the page's scale makes the code's panel places (x -1 and +1 with two players, 0 with one) a panel's width
-apart, and each player's panel shows that player's controls ("MENU_CONTROLS") with their own button glyphs. Everything else in
-the scenes is left as it stands; run it again after a level generator copies the village's frame.
+apart, and each player's panel shows that player's controls ("MENU_CONTROLS") with their own button glyphs;
+the main page's Resume entry is made a button like its others. Everything else in the scenes is left as it
+stands; run it again after a level generator copies the village's frame.
 
     python3 tools/menu/pause_controls.py [content/scenes]
 """
@@ -13,6 +14,14 @@ import sys
 FOLDER = sys.argv[1] if len(sys.argv) > 1 else "content/scenes"
 SCALE = 320.0  # pixels of the page's unit: panels 640 px apart with two players
 OLD = 40.0     # the scale the page's children were laid out at
+# The panel sprite: 192 by 108 pixels with its pivot 84.375 pixels from the top, and an inner field about
+# 17 pixels in from each edge. The panel is 600 by 170 pixels on screen, centred on the controls, so that
+# the widest language's three rows keep inside the field; the drop button sits under the panel.
+PANEL = [0.0098, 0.0049]
+PANEL_Y = -(84.375 - 54.0) * PANEL[1]
+HINT_SIZE = 0.002   # about 30 pixels a row
+TITLE_Y = 0.75      # 240 pixels over the middle of the screen
+DROP_Y = 0.0625 - 0.35
 
 
 def hint(player):
@@ -40,15 +49,64 @@ def patch(page):
         if name in ("P1Panel", "P2Panel"):
             player = 0 if name == "P1Panel" else 1
             for part in child.get("children", []):
-                if part.get("name") == "BG":
-                    # A panel behind the two lines of controls: about 600 by 150 pixels.
-                    part["transform"] = {"scale": [0.08 * OLD / SCALE, 0.0375 * OLD / SCALE, 1]}
-                elif part.get("name") in ("Pad", "Keys"):
+                if part.get("name") in ("Pad", "Keys"):
                     part["children"] = [hint(player)]
         elif name in ("DropP1", "DropP2"):
             for c in child.get("components", []):
                 if c["class"] == "TextMesh":
                     c["fields"]["characterSize"] = 0.02 * OLD / SCALE
+
+
+def title():
+    text = {"text": "", "fontSize": 40, "characterSize": 0.02 * OLD / SCALE, "anchor": "MiddleCenter",
+            "alignment": "Center", "sortingOrder": 30, "sortingLayerName": "Menu"}
+    return {"name": "Title", "transform": {"position": [0, TITLE_Y, 0]}, "layer": 6, "components": [
+        {"class": "TextMesh", "fields": text},
+        {"class": "LocalizeTextMesh", "fields": {"sentenceID": "PAUSE_CONTROLS"}}]}
+
+
+def fit(page):
+    """The page's sizes, set outright: the panels fit their rows, the title and the drop buttons clear them."""
+    children = page.setdefault("children", [])
+    if not any(c.get("name") == "Title" for c in children):
+        children.insert(0, title())
+    for child in children:
+        name = child.get("name", "")
+        if name in ("P1Panel", "P2Panel"):
+            for part in child.get("children", []):
+                if part.get("name") == "BG":
+                    part["transform"] = {"position": [0, PANEL_Y, 0], "scale": [PANEL[0], PANEL[1], 1]}
+                for hint_node in part.get("children", []) if part.get("name") in ("Pad", "Keys") else []:
+                    for c in hint_node.get("components", []):
+                        if c["class"] == "TextMesh":
+                            c["fields"]["characterSize"] = HINT_SIZE
+        elif name in ("DropP1", "DropP2"):
+            position = child.setdefault("transform", {}).setdefault("position", [0, 0, 0])
+            position[1] = DROP_Y
+
+
+def resume_button(pause):
+    """The main page's Resume entry is a button like the others, so that the cursor shows on it when the
+    page opens there; the pause state's default selection names it as one."""
+    menu = find(pause, ["PauseMenu"]) if pause else None
+    for child in menu.get("children", []) if menu else []:
+        if child.get("name") != "Resume":
+            continue
+        components = child.get("components", [])
+        element = next((c for c in components if c["class"] == "GUIElement"), None)
+        if not element or not any(c["class"] == "TextMesh" for c in components):
+            return  # already a button, or a menu without texts
+        calls = element.get("fields", {}).get("SceneOnConfirmDown", [])
+        child["components"] = [c for c in components if c["class"] == "TextMesh"] + [
+            {"class": "GUIButton", "fields": {
+                "localizedSentenceID": "MENU_RESUME",
+                "textMesh": {"path": "/_GAME/PAUSE/PauseMenu/Resume", "component": "TextMesh"},
+                "SceneOnConfirmDown": calls}}]
+        for c in pause.get("components", []):
+            selection = c.get("fields", {}).get("defaultSelection")
+            if c["class"] == "GameState_PAUSE" and isinstance(selection, dict) and selection.get(
+                    "path", "").endswith("/PauseMenu/Resume"):
+                selection["component"] = "GUIButton"
 
 
 def find(node, path):
@@ -75,11 +133,17 @@ def main():
             continue
         game = next((o for o in scene["objects"] if o.get("name") == "_GAME"), None)
         page = find(game, ["PAUSE", "ControlsMenu"]) if game else None
-        if not page or page.get("transform", {}).get("scale", [0])[0] == SCALE:
+        if not page:
             continue
-        patch(page)
+        if page.get("transform", {}).get("scale", [0])[0] != SCALE:
+            patch(page)
+        fit(page)
+        resume_button(find(game, ["PAUSE"]))
+        out = json.dumps(scene, indent=1) + "\n"
+        if out == text:
+            continue
         with open(path, "w", encoding="utf-8") as f:
-            f.write(json.dumps(scene, indent=1) + "\n")
+            f.write(out)
         print("patched", name)
 
 

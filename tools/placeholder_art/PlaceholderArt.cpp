@@ -15,7 +15,8 @@
 // LIST.json: {"collections": [{"name": "...", "frameSize": [w, h], "pivot": [x, y], "color": "#RRGGBB",
 //   "shape": "character" | "box" | "round" | "panel" | "glyphs", "pixelsPerUnit": 20, "tag": "NAME",
 //   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
-//   "labels": true (default: false for nine-slice collections), "mask": true, "sprites": ["name", ...],
+//   "labels": true (default: false for nine-slice collections), "mask": true,
+//   "sprites": ["name" | {"name": "...", "label": "shown text, empty for none"}, ...],
 //   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
 //              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}], "frameDigits": 2 | 3,
 //              "anchors": [...], "pose": "fall" | "down" | "standup"}]}]}
@@ -674,6 +675,12 @@ std::string Refusal(const json& c, int fw, int fh) {
     const bool glyphs = c.value("shape", json()) == "glyphs";
     for (const json& sprite : c.value("sprites", json::array())) {
         frames += sprite.is_string() ? 1 : 0;
+        if (!glyphs && sprite.is_object() && sprite.contains("name")) {
+            ++frames;
+            if (text(sprite["name"]) > kMaxNameLength || text(sprite.value("label", json())) > kMaxText)
+                return "has a sprite name or label longer than placeholder art can show";
+            continue;
+        }
         if (!glyphs || !sprite.is_object() || !sprite.contains("name")) continue;
         ++frames;
         const json& name = sprite["name"];
@@ -755,6 +762,10 @@ int Collection(const json& c, const std::filesystem::path& out) {
             addFrame(s.get<std::string>(), s.get<std::string>(), 0, 0);
         } else if (shape == "glyphs" && s.is_object() && s.contains("name")) {
             frames.push_back(GlyphFrame(s, fh, color));
+        } else if (s.is_object() && s.contains("name") && s["name"].is_string()) {
+            // A sprite of its own label: a panel the game writes its own text on asks for none.
+            const json& label = s.value("label", s["name"]);
+            addFrame(s["name"].get<std::string>(), label.is_string() ? label.get<std::string>() : std::string(), 0, 0);
         }
     }
     for (const json& clip : c.value("clips", json::array())) {

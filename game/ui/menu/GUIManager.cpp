@@ -167,6 +167,20 @@ eng::Vec3 GUIManager::GetMove() {
     return sum.Normalized();
 }
 
+int GUIManager::GetSideStep(SideStep& held) {
+    const float x = GetMove().x;
+    const int side = x > 0.7f ? 1 : x < -0.7f ? -1 : 0;
+    if (side != held.side) {
+        held = {side, 0.0f};
+        return side;
+    }
+    if (side == 0) return 0;
+    held.held += eng::Time::UnscaledDelta();
+    if (held.held <= kMoveRepeat) return 0;
+    held.held = 0.0f;
+    return side;
+}
+
 bool GUIManager::GetConfirmDown() {
     if (eng::Keyboard::GetKeyDown(eng::KeyCode::Return) || eng::Keyboard::GetKeyDown(eng::KeyCode::Space)) return true;
     return AnyPlayer([](eng::InputPlayer& p) { return p.GetButtonDown(ConfirmAction()); });

@@ -44,6 +44,13 @@ public:
 
     // The merged menu input of every ordinary player.
     static eng::Vec3 GetMove();
+    // Left and right of the menu stick for a widget that steps a value: -1 or +1 when pushed, then again
+    // every kMoveRepeat seconds while held; 0 otherwise. `held` is the widget's own record of the push.
+    struct SideStep {
+        int side = 0;
+        float held = 0.0f;
+    };
+    static int GetSideStep(SideStep& held);
     static bool GetConfirmDown();
     static bool GetConfirmUp();
     static bool GetAbortDown();

@@ -50,6 +50,15 @@ void GUIOptionEnumButton::ConfirmDown() {
     GUIButton::ConfirmDown();
 }
 
+void GUIOptionEnumButton::Update() {
+    GUIButton::Update();
+    const bool listening = _isSelected && GUIManager::exists() && GUIManager::instance()->toggle;
+    const int side = listening ? GUIManager::GetSideStep(side_) : (side_ = {}, 0);
+    if (!_optionEnum || side == 0) return;
+    if (side > 0) _optionEnum->Next();
+    else _optionEnum->Prev();
+}
+
 void GUIOptionEnumButton::hValueChanged(OptionsEnum&) {
     UpdateText();
     if (Options* o = Options::instance()) o->Save();

@@ -1,5 +1,5 @@
 // A menu button bound by name to one list option of the player's options ("language", "vibration" ...):
-// it shows the option's value and steps it on every confirm, saving the options at once. Screens are
+// it shows the option's value and steps it on every confirm (or left and right), saving the options at once. Screens are
 // assembled in scene data, one of these per option, with no code per option.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneEvent.h"
 #include "game/ui/menu/GUIButton.h"
+#include "game/ui/menu/GUIManager.h"
 
 namespace zot {
 
@@ -28,8 +29,11 @@ public:
     void Initialize() override;
     void OnDestroy() override;
     void ConfirmDown() override;
+    // Left and right step the value back and forth while the button is selected.
+    void Update() override;
 
 private:
+    GUIManager::SideStep side_;
     // The options' own object, which lives as long as the loaded options (reset between runs only).
     OptionsEnum* _optionEnum = nullptr;
     eng::EventToken valueToken_ = 0;

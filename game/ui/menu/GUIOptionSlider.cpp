@@ -60,16 +60,34 @@ void GUIOptionSlider::ConfirmDown() {
     GUIButton::ConfirmDown();
 }
 
+void GUIOptionSlider::MoveBy(float amount) {
+    if (!_optionFloat || amount == 0.0f) return;
+    const int before = _optionFloat->valueInt();
+    _optionFloat->Add(amount);
+    if (_optionFloat->valueInt() == before) return;
+    UpdateText();
+    _mustSave = true;
+    OnValueChanged.Raise();
+    if (_sfxTime > 0.0f) {
+        eng::Audio::PlayOneShot("event:/GUI/RollOver", transform()->position());
+        _sfxTime = -0.5f;
+    }
+}
+
 void GUIOptionSlider::Update() {
     GUIButton::Update();
     const bool isEditing = editing();
     if (eng::GameObject* arrows = arrowGO.Get(); arrows && arrows->activeSelf() != isEditing)
         arrows->SetActive(isEditing);
+    _sfxTime += eng::Time::Delta();
     if (!isEditing) {
-        SaveIfChanged();
+        // Selected, the stick's left and right move the value too, without entering editing first.
+        const float x = GUIManager::GetMove().x;
+        if (_isSelected && GUIManager::exists() && GUIManager::instance()->toggle)
+            MoveBy(x * kStickSpeed * eng::Time::UnscaledDelta());
+        if (x == 0.0f) SaveIfChanged();  // once the stick is let go
         return;
     }
-    _sfxTime += eng::Time::Delta();
 
     eng::Vec3 delta;
     const eng::Vec2 pointer = eng::Mouse::Position();
@@ -86,19 +104,7 @@ void GUIOptionSlider::Update() {
     // The menu stick's left and right only: up and down stay with the menu's own meaning.
     delta.x += GUIManager::GetMove().x * kStickSpeed * eng::Time::UnscaledDelta();
 
-    if (_optionFloat) {
-        const int before = _optionFloat->valueInt();
-        _optionFloat->Add(delta.x + delta.y);
-        if (_optionFloat->valueInt() != before) {
-            UpdateText();
-            _mustSave = true;
-            OnValueChanged.Raise();
-            if (_sfxTime > 0.0f) {
-                eng::Audio::PlayOneShot("event:/GUI/RollOver", transform()->position());
-                _sfxTime = -0.5f;
-            }
-        }
-    }
+    MoveBy(delta.x + delta.y);
     if ((GUIManager::GetConfirmDown() && _skipOneFrame > 1.0f) || GUIManager::GetAbortDown()) {
         GUIManager::instance()->toggle = true;
         endedFrame_ = eng::Time::Frame();

@@ -45,6 +45,9 @@ public:
     void Update() override;
 
 private:
+    // Moves the value by `amount`; a change shows, is saved when editing ends, and ticks.
+    void MoveBy(float amount);
+
     void SaveIfChanged();
 
     OptionsEnum_FLOAT* _optionFloat = nullptr;

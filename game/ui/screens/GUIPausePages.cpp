@@ -1,5 +1,7 @@
 #include "game/ui/screens/GUIPausePages.h"
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -30,6 +32,12 @@ void GUIPausePlayerControlsContainer::Sync() {
     const float y = left ? left->transform()->localPosition().y : 0.0f;
     if (left) left->transform()->SetLocalPosition({both ? -1.0f : 0.0f, y, 0.0f});
     if (right) right->transform()->SetLocalPosition({both ? 1.0f : 0.0f, y, 0.0f});
+    // Each drop button stays under its player's panel.
+    for (auto [drop, x] : {std::pair{dropP1.Get(), both ? -1.0f : 0.0f}, std::pair{dropP2.Get(), both ? 1.0f : 0.0f}})
+        if (drop) {
+            eng::Transform* t = drop->transform();
+            t->SetLocalPosition({x, t->localPosition().y, t->localPosition().z});
+        }
     const std::size_t inputPlayers = eng::Input::Players().size();
     if (inputPlayers >= 1) SyncPlayer(left, 0);
     if (inputPlayers >= 2) SyncPlayer(right, 1);

@@ -76,6 +76,17 @@ bool IsFingerprintSensor(std::string name) {
     return name == "uinput-fpc" || name.find("fpc") != std::string::npos;
 }
 
+// Remembers the entry of `w` the cursor is on, when it is on one of `w`'s.
+void KeepEntry(const eng::Ref<GUIContainer>& w, eng::Ref<GUISelectableElement>& kept) {
+    if (!GUIManager::exists() || !w.Get()) return;
+    if (GUISelectableElement* e = GUIManager::instance()->currentElement.Get();
+        e && e->transform()->IsChildOf(w->transform()))
+        kept = e;
+}
+void OpenAtEntry(const eng::Ref<GUIContainer>& w, const eng::Ref<GUISelectableElement>& kept) {
+    OpenWindow(w);
+    if (GUISelectableElement* e = kept.Get(); e && e->isActiveAndEnabled()) GUIManager::instance()->SelectElement(e);
+}
 }  // namespace
 
 MainMenu* MainMenu::instance() { return Current().Get(); }
@@ -160,18 +171,18 @@ void MainMenu::Reselect() {
 }
 
 void MainMenu::LeaveMain() {
-    if (GUIManager::exists())
-        if (GUISelectableElement* e = GUIManager::instance()->currentElement.Get();
-            e && mainWindow.Get() && e->transform()->IsChildOf(mainWindow->transform()))
-            lastMainEntry_ = e;
+    KeepEntry(mainWindow, lastMainEntry_);
     CloseWindow(mainWindow);
 }
 
-void MainMenu::OpenMainAtLastEntry() {
-    OpenWindow(mainWindow);
-    if (GUISelectableElement* e = lastMainEntry_.Get(); e && e->isActiveAndEnabled())
-        GUIManager::instance()->SelectElement(e);
+void MainMenu::OpenMainAtLastEntry() { OpenAtEntry(mainWindow, lastMainEntry_); }
+
+void MainMenu::LeaveOptions() {
+    KeepEntry(optionsWindow, lastOptionsEntry_);
+    CloseWindow(optionsWindow);
 }
+
+void MainMenu::OpenOptionsAtLastEntry() { OpenAtEntry(optionsWindow, lastOptionsEntry_); }
 
 void MainMenu::SetFade(float value) {
     if (eng::Renderer* r = screenQuad.Get())
@@ -225,7 +236,10 @@ void MainMenu::hBackFromLevelSelection() {
     Reselect();
 }
 
-void MainMenu::LoadScene(std::string sceneName) { StartRoutine(LoadLevel(std::move(sceneName), true, false)); }
+void MainMenu::LoadScene(std::string sceneName) {
+    KeepEntry(levelSelectionWindow, lastLevelEntry_);
+    StartRoutine(LoadLevel(std::move(sceneName), true, false));
+}
 
 eng::Routine MainMenu::LoadLevel(std::string levelName, bool goToPlayerSelector, bool async) {
     loading_ = true;
@@ -262,12 +276,17 @@ void MainMenu::hBackFromCharacterSelector() {
     if (fromNewGame) {
         SetActive(logo, true);
         OpenWindow(mainWindow);
+    } else if (GUISelectableElement* e = lastLevelEntry_.Get(); e && e->isActiveAndEnabled()) {
+        // The board shows again as it was, with the cursor on the level that was chosen: the hero
+        // selection's own buttons had it.
+        GUIManager::instance()->SelectElement(e);
     }
 }
 
 void MainMenu::hClickOnOptions() {
     SetActive(logo, false);
     LeaveMain();
+    lastOptionsEntry_ = nullptr;  // from the main screen the options open on their first entry
     OpenWindow(optionsWindow);
 }
 
@@ -279,20 +298,20 @@ void MainMenu::hBackFromOptions() {
 }
 
 void MainMenu::hClickOnVideoOptions() {
-    CloseWindow(optionsWindow);
+    LeaveOptions();
     OpenWindow(videoWindow);
 }
 void MainMenu::hBackFromVideoOptions() {
     CloseWindow(videoWindow);
-    OpenWindow(optionsWindow);
+    OpenOptionsAtLastEntry();
 }
 void MainMenu::hClickOnAudioOptions() {
-    CloseWindow(optionsWindow);
+    LeaveOptions();
     OpenWindow(audioWindow);
 }
 void MainMenu::hBackFromAudioOptions() {
     CloseWindow(audioWindow);
-    OpenWindow(optionsWindow);
+    OpenOptionsAtLastEntry();
 }
 
 void MainMenu::hClickOnLeaderboards() {
@@ -329,6 +348,8 @@ void MainMenu::hBackFromPartyGame() {
 }
 
 void MainMenu::hClickOnKeyboardRemap() {
+    KeepEntry(optionsWindow, lastOptionsEntry_);
+    KeepEntry(mainWindow, lastMainEntry_);
     ToggleMainMenu(false);
     SetActive(keyboardRemapScreen, true);
 }
@@ -337,7 +358,7 @@ void MainMenu::hBackFromKayboardRemap() {
     SetActive(keyboardRemapScreen, false);
     // Back on the screen the remap was opened from, with the cursor on it again.
     if (GUIContainer* options = optionsWindow.Get(); options && options->gameObject()->activeSelf())
-        OpenWindow(optionsWindow);
+        OpenOptionsAtLastEntry();
     else if (GUIContainer* main = mainWindow.Get(); main && main->gameObject()->activeSelf()) OpenMainAtLastEntry();
 }
 

@@ -105,11 +105,16 @@ private:
     // Closes the main window, keeping the entry the cursor was on; `OpenMainAtLastEntry` opens it again there.
     void LeaveMain();
     void OpenMainAtLastEntry();
+    // The same for the options screen, left for its audio, video and key pages.
+    void LeaveOptions();
+    void OpenOptionsAtLastEntry();
     void SetFade(float value);
     eng::Routine ReselectLater();
 
     bool loading_ = false;
     eng::Ref<GUISelectableElement> lastMainEntry_;
+    eng::Ref<GUISelectableElement> lastOptionsEntry_;
+    eng::Ref<GUISelectableElement> lastLevelEntry_;  // the board's entry a level was loaded from
 };
 
 }  // namespace zot

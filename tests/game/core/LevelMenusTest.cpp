@@ -14,11 +14,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "game/core/Game.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_PAUSE.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/localization/Localization.h"
 #include "game/ui/menu/GUIButton.h"
 #include "game/ui/menu/GUIContainer.h"
+#include "game/ui/screens/CharacterSelector.h"
+#include "game/ui/screens/GUIPausePages.h"
 #include "support/DisplayFixture.h"
 
 namespace {
@@ -106,6 +111,64 @@ TEST_F(LevelMenus, GameOverOffersARetryAndTheMainMenu) {
         ASSERT_NE(over->defaultSelection.Get(), nullptr) << "something is selected when the menu opens";
         EXPECT_TRUE(over->defaultSelection->gameObject()->transform()->IsChildOf(over->mainWindow->transform()));
     }
+}
+
+// The pause screen's controls page with two players, in every language of the options: each player's rows
+// keep inside the field of their panel, the drop buttons and the page's title clear the panels, and the
+// title is a text of the language, not its key.
+TEST_F(LevelMenus, ControlsPageRowsKeepInsideTheirPanelsInEveryLanguage) {
+    using zot::Player;
+    using zot::PlayerManager;
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL01_VILLAGE"));
+    PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
+    PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
+    zot::Game* game = zot::Game::existing();
+    ASSERT_NE(game, nullptr);
+    auto* state = static_cast<zot::GameState_PAUSE*>(game->pauseState.Get());
+    ASSERT_TRUE(state && state->controlsWindow.Get());
+    auto* page = dynamic_cast<zot::GUIPausePlayerControlsContainer*>(state->controlsWindow.Get());
+    ASSERT_NE(page, nullptr);
+    eng::Transform* titleAt = page->transform()->Find("Title");
+    ASSERT_NE(titleAt, nullptr);
+    auto* title = titleAt->gameObject()->GetComponent<eng::TextMesh>();
+    state->gameObject()->SetActive(true);
+    for (const char* language : {"eng", "ita", "ger", "spa", "fre", "hun", "bra", "nld", "chn", "jap"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(zot::Localization::SetLanguage(language));
+        page->Close(true);
+        page->Open();
+        Step(1);
+        EXPECT_FALSE(title->text().empty());
+        EXPECT_NE(title->text(), "PAUSE_CONTROLS");
+        for (int player = 0; player < 2; ++player) {
+            SCOPED_TRACE(player);
+            zot::CharacterSelectorCharacterInfo* panel = (player == 0 ? page->p1 : page->p2).Get();
+            ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
+            ASSERT_NE(panel->bgSprite.Get(), nullptr);
+            // The panel's field: the frame is about a tenth of the panel's width and a sixth of its height.
+            const eng::Bounds bg = panel->bgSprite->bounds();
+            const eng::Vec3 margin{bg.size().x * 0.09f, bg.size().y * 0.16f, 0.0f};
+            const eng::Vec3 lo = bg.min() + margin, hi = bg.max() - margin;
+            int rows = 0;
+            for (eng::TextMesh* t : panel->gameObject()->GetComponentsInChildren<eng::TextMesh>(false)) {
+                ASSERT_FALSE(t->text().empty());
+                ++rows;
+                const eng::Bounds b = t->bounds();
+                EXPECT_GE(b.min().x, lo.x) << t->text();
+                EXPECT_LE(b.max().x, hi.x) << t->text();
+                EXPECT_GE(b.min().y, lo.y) << t->text();
+                EXPECT_LE(b.max().y, hi.y) << t->text();
+            }
+            EXPECT_EQ(rows, 1) << "one text of controls, for the player's device";
+            zot::GUISelectableElement* drop = (player == 0 ? page->dropP1 : page->dropP2).Get();
+            ASSERT_NE(drop, nullptr);
+            if (auto* text = drop->gameObject()->GetComponent<eng::TextMesh>();
+                text && drop->gameObject()->activeSelf())
+                EXPECT_LT(text->bounds().max().y, bg.min().y) << "the drop button is under the panel";
+            EXPECT_GT(title->bounds().min().y, bg.max().y) << "the title is over the panels";
+        }
+    }
+    ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
 }
 
 }  // namespace

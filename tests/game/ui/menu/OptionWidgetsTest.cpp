@@ -120,6 +120,54 @@ TEST_F(OptionWidgets, ListButtonsStepTheirOptionShowItAndSaveOnEveryChange) {
     EXPECT_EQ(Stored()->language->valueInt, 1);
 }
 
+// Left and right of the menu stick change the selected widget's value, no confirm first: a list steps
+// once a push (and on while held), back and forth; a slider moves while the stick is held and saves once
+// it is let go. A widget that is not selected does not move.
+TEST_F(OptionWidgets, LeftAndRightChangeTheSelectedValue) {
+    GUIOptionEnumButton* difficulty =
+        Widget<GUIOptionEnumButton>("V", [](GUIOptionEnumButton& b) { b.optionFieldName = "difficultyLevel"; });
+    GUIOptionSlider* music = Widget<GUIOptionSlider>("Music", [](GUIOptionSlider& s) {
+        s.optionFieldName = "musicVolume";
+        s.localizedSentenceID = "OPTION_MUSIC";
+    });
+    ASSERT_NE(difficulty->option(), nullptr);
+    const int first = difficulty->option()->valueInt;
+    const int count = static_cast<int>(difficulty->option()->values().size());
+    ASSERT_GE(count, 3);
+    GUIManager* manager = GUIManager::instance();
+    manager->SelectElement(difficulty);
+    Step();
+    struct Push {
+        const char* script;
+        int frames;
+        int step;
+    };
+    for (const Push& p : {Push{"1 P0 axis Menu_AxisX 1\n3 P0 axis Menu_AxisX 0", 5, 1},
+                          Push{"1 P0 axis Menu_AxisX -1\n3 P0 axis Menu_AxisX 0", 5, -1},
+                          Push{"1 P0 axis Menu_AxisX -1\n3 P0 axis Menu_AxisX 0", 5, -1}}) {
+        SCOPED_TRACE(p.script);
+        const int before = difficulty->option()->valueInt;
+        Script(p.script);
+        Step(p.frames);
+        EXPECT_EQ(difficulty->option()->valueInt, (before + p.step + count) % count);
+        EXPECT_EQ(Stored()->difficultyLevel->valueInt, difficulty->option()->valueInt) << "saved at once";
+    }
+    EXPECT_EQ(difficulty->option()->valueInt, (first - 1 + count) % count);
+    EXPECT_EQ(music->option()->valueInt(), 80) << "an unselected slider stays";
+
+    manager->SelectElement(music);
+    Step();
+    Script("1 P0 axis Menu_AxisX -1\n30 P0 axis Menu_AxisX 0");
+    Step(20);
+    EXPECT_FALSE(music->editing());
+    EXPECT_LT(music->option()->valueInt(), 80);
+    EXPECT_EQ(Stored()->musicVolume->valueInt(), 80) << "not saved while the stick is held";
+    Step(12);
+    EXPECT_EQ(Stored()->musicVolume->valueInt(), music->option()->valueInt());
+    EXPECT_EQ(Text(music), "Music:" + std::to_string(music->option()->valueInt()));
+    EXPECT_EQ(difficulty->option()->valueInt, (first - 1 + count) % count) << "the list did not move with it";
+}
+
 TEST_F(OptionWidgets, AWidgetNamingNoOptionSaysSoAndConfirmOnlyNotifies) {
     GUIOptionEnumButton* w =
         Widget<GUIOptionEnumButton>("W", [](GUIOptionEnumButton& b) { b.optionFieldName = "colour"; });

@@ -294,6 +294,101 @@ TEST_F(FrontEnd, LeaderboardLocksItsSwitcherWhileFetchingAndShowsAtMostElevenRow
     EXPECT_EQ(first->score->text(), Utils::FloatToTimerString(123.45f));
 }
 
+// In the shipped main menu the cursor comes back where the player left it: on the main screen's entry after
+// a page opened from it, on the options' entry after the audio or video page; back from the options it goes
+// to New Game (or Continue), and the options open from the main screen on their first entry.
+TEST_F(FrontEnd, MenuCursorComesBackToTheEntryThatOpenedAPage) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(20);  // the menu selects its first entry a little after it starts
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_NE(menu, nullptr);
+    GUIManager* manager = GUIManager::instance();
+    auto entry = [](const eng::Ref<GUIContainer>& window, const char* name) -> GUISelectableElement* {
+        eng::Transform* t = window->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<GUISelectableElement>() : nullptr;
+    };
+    auto current = [manager] { return manager->currentElement.Get(); };
+    GUISelectableElement* newGame = entry(menu->mainWindow, "NewGame");
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_EQ(current(), newGame);
+
+    struct Page {
+        const char* entry;
+        std::function<void()> open, back;
+    };
+    for (const Page& page :
+         {Page{"Leaderboards", [menu] { menu->hClickOnLeaderboards(); }, [menu] { menu->hBackFromLeaderboard(); }},
+          Page{"Wiki", [menu] { menu->hClickOnWiki(); }, [menu] { menu->hBackFromWiki(); }},
+          Page{"Quit", [menu] { menu->hClickOnQuit(); }, [menu] { menu->hBackFromQuit(); }}}) {
+        SCOPED_TRACE(page.entry);
+        GUISelectableElement* e = entry(menu->mainWindow, page.entry);
+        ASSERT_NE(e, nullptr);
+        manager->SelectElement(e);
+        page.open();
+        EXPECT_FALSE(menu->mainWindow->gameObject()->activeSelf());
+        page.back();
+        EXPECT_EQ(current(), e);
+    }
+
+    manager->SelectElement(entry(menu->mainWindow, "Options"));
+    menu->hClickOnOptions();
+    GUISelectableElement* language = entry(menu->optionsWindow, "Language");
+    EXPECT_EQ(current(), language) << "the options open on their first entry";
+    for (const Page& page :
+         {Page{"Audio", [menu] { menu->hClickOnAudioOptions(); }, [menu] { menu->hBackFromAudioOptions(); }},
+          Page{"Video", [menu] { menu->hClickOnVideoOptions(); }, [menu] { menu->hBackFromVideoOptions(); }}}) {
+        SCOPED_TRACE(page.entry);
+        GUISelectableElement* e = entry(menu->optionsWindow, page.entry);
+        ASSERT_NE(e, nullptr);
+        manager->SelectElement(e);
+        page.open();
+        EXPECT_FALSE(menu->optionsWindow->gameObject()->activeSelf());
+        page.back();
+        EXPECT_EQ(current(), e);
+    }
+    menu->hBackFromOptions();
+    EXPECT_EQ(current(), newGame);
+    // Opened again from the main screen, the options start at the top.
+    manager->SelectElement(entry(menu->mainWindow, "Options"));
+    menu->hClickOnOptions();
+    EXPECT_EQ(current(), language);
+}
+
+// The shipped main menu over the shipped levels.
+class MenuScene : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::Input::Initialize();
+        PlayerManager::Clear();
+    }
+};
+
+// Back from hero selection the level board shows again with the cursor on the level that was chosen, so
+// that confirm chooses it again.
+TEST_F(MenuScene, BackFromHeroSelectionPutsTheCursorOnTheChosenLevel) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(20);
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_NE(menu, nullptr);
+    menu->hClickOnContinue();
+    Step(2);
+    auto* board = dynamic_cast<GUILevelSelectionContainer*>(menu->levelSelectionWindow.Get());
+    ASSERT_NE(board, nullptr);
+    GUIManager* manager = GUIManager::instance();
+    GUISelectableElement* chosen = manager->currentElement.Get();
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_TRUE(chosen->transform()->IsChildOf(board->transform()));
+    menu->LoadScene("LVL01_VILLAGE");
+    Step(70);  // the fade, then the hero selection
+    ASSERT_TRUE(menu->characterSelector->activeSelf());
+    manager->SelectElement(nullptr);  // the hero selection's buttons took the cursor
+    menu->hBackFromCharacterSelector();
+    Step(1);
+    EXPECT_TRUE(board->gameObject()->activeInHierarchy());
+    EXPECT_EQ(manager->currentElement.Get(), chosen);
+}
+
 class PausePages : public FrontEnd {
 protected:
     void SetUp() override {
@@ -321,6 +416,7 @@ TEST_F(PausePages, DroppingTheSecondPlayerCentresTheFirstPanelAndLeavesOneDropBu
     EXPECT_FLOAT_EQ(page->p1->transform()->localPosition().x, -1.0f);
     EXPECT_FLOAT_EQ(page->p2->transform()->localPosition().x, 1.0f);
     EXPECT_FLOAT_EQ(page->p2->transform()->localPosition().y, 2.0f);
+    EXPECT_FLOAT_EQ(page->dropP2->transform()->localPosition().x, 1.0f);
     EXPECT_TRUE(page->p2->gameObject()->activeSelf());
     EXPECT_TRUE(Shown(page->dropP1));
     EXPECT_TRUE(Shown(page->dropP2));
@@ -330,6 +426,7 @@ TEST_F(PausePages, DroppingTheSecondPlayerCentresTheFirstPanelAndLeavesOneDropBu
     EXPECT_EQ(PlayerManager::player(1).character, Player::CHARACTER::ORVANEL) << "the slot keeps its hero";
     EXPECT_FALSE(page->p2->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(page->p1->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(page->dropP1->transform()->localPosition().x, 0.0f) << "the drop button stays under its panel";
     EXPECT_TRUE(Shown(page->dropP1));
     EXPECT_FALSE(Shown(page->dropP2));
 
