@@ -254,9 +254,10 @@ def stand_template():
     return {"root": {"name": "BalloonStand", "layer": 12, "components": [
         {"class": "BoxCollider", "fields": {"size": [3, 2.5, 3], "center": [0, 1.25, 0], "isTrigger": True}},
         {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
+        # Grab takes a bunch; a blow thrown beside the stand stays a blow (the fights around it go on).
         {"class": "BalloonSpawner", "fields": {
             "colliderMeaning": "AREA", "interactionType": "GRAB", "interactionPoints": ["Point"],
-            "ballonPickableItemTemplate": "Items/BalloonBunch"}}],
+            "canInteractByAttackButton": False, "ballonPickableItemTemplate": "Items/BalloonBunch"}}],
         "children": [
             mark("Point", (0, 0, -1.2)),
             {"name": "Body", "components": [sprite("balloons", "Stand", 2, "Sprite/Default")]},

@@ -85,7 +85,7 @@ void CharacterState_HITTED::UpdatePushVector() {
     const float dt = Game::deltaTime();
     const float k = std::clamp(_speed * dt * 3.0f, 0.0f, 1.0f);
     _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * k;
-    if (Character* c = character()) c->Move(_pushVector * std::clamp(dt, 0.0f, 0.05f) * 3.0f);
+    if (Character* c = character()) reaction::PushMove(c, _pushVector * std::clamp(dt, 0.0f, 0.05f) * 3.0f);
 }
 
 bool CharacterState_HITTED::ListenStun() {

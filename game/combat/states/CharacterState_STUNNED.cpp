@@ -20,7 +20,7 @@ void CharacterState_STUNNED::UpdatePush() {
     const float dt = Game::deltaTime();
     const float k = std::clamp(_speed * dt, 0.0f, 1.0f);
     _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * k;
-    if (Character* c = character()) c->Move(_pushVector * dt * 10.0f);
+    if (Character* c = character()) reaction::PushMove(c, _pushVector * dt * 10.0f);
 }
 
 CharacterState_STUNNED* CharacterState_STUNNED::GoingToDie() {

@@ -28,4 +28,17 @@ inline void BackOntoTheFloor(Character* c) {
     c->PlaceOnNavMesh(c->GetPosition(), 15.0f);
 }
 
+// The part of the step `v` a character's body can make from where it is before solid scenery (a wall, a
+// building, a barrier: the walls' layers, triggers aside) stops it; what is left after the first face it
+// meets goes on along that face. The rise or fall in `v` is kept whole: the ground is the caller's.
+eng::Vec3 ClearStep(Character* c, const eng::Vec3& v);
+// A knock-back's or a push's step, through ClearStep: carried on into a building the body would lie
+// where no path and no blow reaches it, and the fight it belongs to could never end.
+void PushMove(Character* c, const eng::Vec3& v);
+
+// The probe that sweeps the step: a ball this big, this high over the feet.
+inline constexpr float PUSH_PROBE_HEIGHT = 1.0f;
+inline constexpr float PUSH_PROBE_RADIUS = 0.35f;
+inline constexpr float PUSH_SKIN = 0.05f;  // kept between the body and the face it stops at
+
 }  // namespace zot::reaction

@@ -17,6 +17,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/ReactionSteps.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
@@ -96,7 +97,7 @@ void CharacterState_DEAD_ENEMYFAT::Update() {
     if (eng::NavAgent* agent = c->navMeshAgent(); agent && agent->enabled()) c->ToggleNavMeshAgent(false);
     const float dt = eng::Time::Delta();
     const float fx = c->direction().x;
-    c->Move((eng::Vec3{0, 1, 0} * _bounceForce + eng::Vec3{-1, 0, 0} * fx * _moveForce) * dt * 50.0f);
+    reaction::PushMove(c, (eng::Vec3{0, 1, 0} * _bounceForce + eng::Vec3{-1, 0, 0} * fx * _moveForce) * dt * 50.0f);
     _bounceForce -= 0.5f * dt;
     _moveForce = std::clamp(_moveForce - 0.5f * dt, 0.0f, 1.0f);
     RayCastManager* rays = LevelManager::exists() ? LevelManager::instance()->rayCastManager() : nullptr;

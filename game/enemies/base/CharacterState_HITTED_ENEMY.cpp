@@ -16,6 +16,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/combat/states/ReactionSteps.h"
 #include "game/core/Game.h"
 #include "game/core/GameStats.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -58,7 +59,7 @@ void Self::HitType::BackToIdle() {
 }
 
 void Self::HitType::DriftAlongPush(float dt) {
-    if (Character* c = character()) c->Move(_parentState->push().Normalized() * 2.0f * dt);
+    if (Character* c = character()) reaction::PushMove(c, _parentState->push().Normalized() * 2.0f * dt);
 }
 
 // ---- hit types ----
@@ -97,7 +98,7 @@ void Self::HitPush::Update() {
         _hitPushVector = {};
     }
     _hitPushVector = _hitPushVector + (eng::Vec3{} - _hitPushVector) * std::clamp(2.666f * gdt, 0.0f, 1.0f);
-    if (!_stop && c) c->Move(_hitPushVector * gdt * pushSpeed);
+    if (!_stop && c) reaction::PushMove(c, _hitPushVector * gdt * pushSpeed);
     if (ClipStopped()) BackToIdle();
 }
 
@@ -117,7 +118,7 @@ void Self::HitPushWithTarget::Update() {
         // draw the enemy up into the air, where no blow reaches him and he never comes down again.
         const eng::Vec3 pos = c->GetPosition();
         const eng::Vec3 target{_target.x, pos.y, _target.z};
-        c->transform()->SetPosition(pos + (target - pos) * std::clamp(7.0f * eng::Time::Delta(), 0.0f, 1.0f));
+        reaction::PushMove(c, (target - pos) * std::clamp(7.0f * eng::Time::Delta(), 0.0f, 1.0f));
     }
     if (ClipStopped()) {
         // A handler may change this character's state, which ends this hit type: run a copy.

@@ -17,6 +17,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/ReactionSteps.h"
 #include "game/core/Utils.h"
 #include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LMinigame.h"
@@ -93,7 +94,7 @@ void CharacterState_STUNNED_ENEMY::FlyStep(Character* c, eng::Vec3& push, float 
             eng::Log::Info("STUNNED: ceiling over " + c->gameObject()->name() + ", vertical push cancelled");
         }
     }
-    c->Move(step);
+    reaction::PushMove(c, step);
     if (!rays) return;
     eng::Vec3 now = c->GetPosition();
     eng::Vec3 probe = now + eng::Vec3{0, 1.5f, 0};

@@ -55,9 +55,9 @@ void CharacterState_STUNNED_MUSCLED::Update() {
     if (_stunnedTime > DOWN_TIME && c) {
         if (!_standingUp) {
             // The stand-up clip starts a step back from where the body lies, but not off the floor the
-            // fight is on: beyond its edge the step ends on the edge.
+            // fight is on (beyond its edge the step ends on the edge) nor into a wall behind him.
             const float side = c->direction().x >= 0.0f ? 1.0f : -1.0f;
-            c->PlaceOnNavMesh(c->GetPosition() + eng::Vec3{-3.0f * side, 0.0f, 0.0f}, 10.0f);
+            c->PlaceOnNavMesh(c->GetPosition() + reaction::ClearStep(c, {-3.0f * side, 0.0f, 0.0f}), 10.0f);
             PlayAnimationByName(DEAD, "standup", 0.0f);
             _standingUp = true;
         } else if (CharacterDrawer* d = c->drawer.Get(); !d || !d->IsAnimationPlaying(DEAD)) {

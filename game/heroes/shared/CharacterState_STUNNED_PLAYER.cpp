@@ -23,6 +23,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
+#include "game/combat/states/ReactionSteps.h"
 #include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/hud/HUDArrowDirection.h"
@@ -137,7 +138,7 @@ void CharacterState_STUNNED_PLAYER::UpdateFalling(float dt) {
     // He slides along the ground: a push with a rise in it (a crane coming down over him) would leave him
     // hanging in the air, out of his partner's reach, since nothing pulls a knocked-out hero down again.
     const eng::Vec3 slide{_pushVector.x * dt, 0.0f, _pushVector.z * dt};
-    c->transform()->SetPosition(c->GetPosition() + slide);
+    reaction::PushMove(c, slide);
     _pushVector = _pushVector + (eng::Vec3{} - _pushVector) * eng::Mathf::Clamp01(dt);
     eng::NavAgent* agent = c->navMeshAgent();
     if (agent && !Utils::IsOnNavMesh(c->GetPosition(), 0.02f))

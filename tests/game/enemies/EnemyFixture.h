@@ -41,6 +41,17 @@ protected:
         eng::Nav::InvalidateAll();
         ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
     }
+    // A solid block standing on the floor, x0..x1 by z0..z1 and `height` tall, walkable on top like a
+    // building's roof or not (a wall the walkable floor runs on under); call before Ground, which builds
+    // the mesh.
+    eng::GameObject* SolidBlock(float x0, float x1, float z0, float z1, float height, bool walkableTop = true) {
+        eng::GameObject* block = eng::GameObject::Create("Block");
+        block->SetLayer(zot::ZotCONSTS::Get().LAYER_GROUND);
+        block->transform()->SetPosition({(x0 + x1) * 0.5f, height * 0.5f, (z0 + z1) * 0.5f});
+        block->AddComponent<eng::BoxCollider>()->SetSize({x1 - x0, height, z1 - z0});
+        if (walkableTop) block->AddComponent<eng::NavMeshSource>()->size = {x1 - x0, height, z1 - z0};
+        return block;
+    }
     // Takes the walkable ground away again (the floor stays).
     void ClearGround() {
         for (eng::GameObject* g : walkable) eng::DestroyImmediate(g);

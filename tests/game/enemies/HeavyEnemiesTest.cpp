@@ -2,6 +2,7 @@
 // the third, the fat body's bounces, and the fat enemy's flight when two muscled ones throw it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -127,6 +128,27 @@ TEST_F(HeavyEnemies, AMuscledEnemyStandingUpStepsBackButNeverOffTheFloor) {
         eng::DestroyImmediate(e->gameObject());
         Step(1);
     }
+}
+
+// Knocked down with a wall behind him, a muscled enemy getting up steps back only to its face: the step
+// ended inside it, where no path and no blow reached him and his wave never ended.
+TEST_F(HeavyEnemies, AMuscledEnemyStandingUpStepsBackOnlyToTheWallBehindHim) {
+    SolidBlock(2, 12, -5, 5, 4, false);
+    Ground(-10, 20);
+    Character* e = EnemyOf("ENEMY_MUSCLED", {0.5f, 0, 0});
+    ASSERT_NE(e, nullptr);
+    e->SetDirection({-1, 0, 0});  // facing left: the step back is to the right
+    e->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+    ASSERT_NE(As<zot::CharacterState_STUNNED_FAT>(e), nullptr);
+    float farthest = -100.0f;
+    for (int frame = 0; frame < 600 && !Idle(e); ++frame) {
+        Step(1);
+        farthest = std::max(farthest, e->GetPosition().x);
+    }
+    ASSERT_TRUE(Idle(e)) << "it gets up";
+    EXPECT_LT(farthest, 2.0f) << "never inside the block";
+    EXPECT_GT(e->GetPosition().x, 1.0f) << "a step back up to its face";
+    EXPECT_NEAR(e->GetPosition().y, 0.0f, 0.05f) << "on the floor, not on the roof";
 }
 
 TEST_F(HeavyEnemies, AThrownCharacterFloorsThemAndCountsTwice) {

@@ -251,6 +251,10 @@ TEST_F(CloneTestLevel, AStandGivesAHeroABunchButAnEnemyNothingAndASwitchedOffOne
     zot::BalloonSpawner* stand = Stand(0);
     stand->SetEnabled(true);
     EXPECT_TRUE(stand->CanInteract(quab));
+    // Grab takes a bunch; a punch thrown beside the stand stays a punch, or a partner fighting there turned
+    // every blow into a pick-up and never struck again.
+    EXPECT_TRUE(stand->canInteractByGrabButton);
+    EXPECT_FALSE(stand->canInteractByAttackButton);
     Character* henchman = fight->SpawnHenchman(fight->henchmanTemplates_phase1, 10, true);
     ASSERT_NE(henchman, nullptr);
     EXPECT_FALSE(stand->CanInteract(henchman)) << "only the good side takes bunches";

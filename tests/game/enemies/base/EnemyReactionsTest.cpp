@@ -2,6 +2,7 @@
 // fall clips, count of fallen enemies and lifting, and the enemy deaths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -367,6 +368,42 @@ TEST_F(EnemyReactions, AKnockDownOverTheFloorsEdgeComesDownOnTheFloor) {
     EXPECT_LE(p.z, 10.0f);
     EXPECT_GT(p.z, 8.0f) << "pushed to the edge";
     EXPECT_EQ(s->phase(), SE::STATE::ON_FLOOR);
+}
+
+// A blow that drives the body towards a building or a wall stops it at the wall's face: carried on
+// inside, it lay where no path and no blow reached it, and its wave never ended.
+TEST_F(EnemyReactions, AKnockBackTowardsABlockStopsAtItsFace) {
+    SolidBlock(0, 10, -5, 5, 4);
+    Ground(-40, 40);
+    struct Case {
+        const char* what;
+        bool knockDown;
+        eng::Vec3 push;
+    };
+    for (const Case& k : {Case{"a knock-down", true, {3, 0.3f, 0}}, Case{"a slanting knock-down", true, {3, 0.3f, 2}},
+                          Case{"a shove", false, {3, 0, 0}}}) {
+        SCOPED_TRACE(k.what);
+        Place(victim, {-1.5f, 0, 0});
+        if (k.knockDown) {
+            SE* s = KnockDown(victim, k.push);
+            ASSERT_NE(s, nullptr);
+            s->SetStunnedTime(100.0f);
+        } else {
+            // A character's own push (a shove through his partner) slides him along without a fall.
+            HE* h = HitByDamager(victim, k.push, zot::DamagerHitType::STANDARD);
+            ASSERT_TRUE(Is<HE::HitPush>(h));
+        }
+        float farthest = -100.0f;
+        for (int frame = 0; frame < 180; ++frame) {
+            Step(1);
+            farthest = std::max(farthest, victim->GetPosition().x);
+        }
+        EXPECT_LT(farthest, 0.0f) << "never inside the block";
+        EXPECT_GT(victim->GetPosition().x, -0.8f) << "carried up to its face";
+        EXPECT_NEAR(victim->GetPosition().y, 0.0f, 0.05f) << "on the floor in front of it";
+        victim->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Step(1);
+    }
 }
 
 TEST_F(EnemyReactions, AFakeDeadEnemyGetsUpWithFullHealthOnceItHasAny) {
