@@ -25,6 +25,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Effects.h"
 #include "engine/render/RenderFields.h"
+#include "engine/render/SoftTriangles.h"
 
 namespace eng {
 
@@ -172,6 +173,36 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     SDL_SetRenderDrawColor(sdl, mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a);
     SDL_RenderFillRectF(sdl, &to);
     SDL_SetRenderDrawBlendMode(sdl, old);
+}
+
+// A quad of one opaque colour through SDL's software triangles (a floor or a road seen from a slanted
+// camera) filled as the rows of pixels those triangles take: SDL tests each pixel of the triangles'
+// bounding boxes, where a long slanted quad covers a fraction of them. False, with nothing drawn, on
+// another renderer or where the rows are not certain to be SDL's.
+bool FillQuadRows(SDL_Renderer* sdl, const std::array<Vec2, 4>& c, const SDL_Color& fill, const Rect& viewport) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(sdl, &sx, &sy);
+    if (sx != 1.0f || sy != 1.0f) return false;
+    static std::vector<SDL_Rect> rows;
+    rows.clear();
+    const int w = int(std::lround(viewport.x + viewport.width)), h = int(std::lround(viewport.y + viewport.height));
+    auto at = [&](int i) { return SDL_FPoint{c[std::size_t(i)].x, c[std::size_t(i)].y}; };
+    // As SDL_RenderGeometry takes the quad's indices 0 1 2 and 0 2 3.
+    if (!SoftTriangleRows({at(0), at(1), at(2)}, w, h, rows) || !SoftTriangleRows({at(0), at(2), at(3)}, w, h, rows))
+        return false;
+    if (rows.empty()) return true;
+    SDL_BlendMode oldBlend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawBlendMode(sdl, &oldBlend);
+    SDL_GetRenderDrawColor(sdl, &r, &g, &b, &a);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRects(sdl, rows.data(), int(rows.size()));
+    SDL_SetRenderDrawBlendMode(sdl, oldBlend);
+    SDL_SetRenderDrawColor(sdl, r, g, b, a);
+    return true;
 }
 
 // Runs of target pixels that show one texel along an axis of a copy of `texels` texels scaled onto
@@ -651,11 +682,23 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Color col = ToSdl(color);
+    float iw = texW > 0 ? 1.0f / texW : 1.0f, ih = texH > 0 ? 1.0f / texH : 1.0f;
+    float u0 = src.x * iw, u1 = (src.x + src.width) * iw, v0 = src.y * ih, v1 = (src.y + src.height) * ih;
+    auto mod = [](std::uint8_t t, Uint8 m) { return Uint8(unsigned(t) * m / 255u); };
+    if (uniform && (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND)) {
+        // Texels of one colour modulated to an opaque one, or copied unblended, leave that colour on every
+        // pixel the triangles take (SDL draws nothing for texels outside the texture).
+        const SDL_Color fill{mod(uniform->r, col.r), mod(uniform->g, col.g), mod(uniform->b, col.b),
+                             mod(uniform->a, col.a)};
+        auto in01 = [](float t) { return t >= 0.0f && t <= 1.0f; };
+        const bool texelsIn = in01(u0) && in01(u1) && in01(v0) && in01(v1);
+        if ((blend == SDL_BLENDMODE_NONE || (fill.a == 255 && texelsIn)) && FillQuadRows(sdl, c, fill, viewport))
+            return;
+    }
     if (uniform && blend == SDL_BLENDMODE_NONE) {
         // Texels of one colour (a floor, the sea seen in perspective): untextured triangles of the
         // modulated colour cover the same pixels with the same values, filled several times faster than
         // SDL samples a texture for each.
-        auto mod = [](std::uint8_t t, Uint8 m) { return Uint8(unsigned(t) * m / 255u); };
         const SDL_Color fill{mod(uniform->r, col.r), mod(uniform->g, col.g), mod(uniform->b, col.b),
                              mod(uniform->a, col.a)};
         const SDL_Vertex fx[4] = {
@@ -668,8 +711,6 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         SDL_SetRenderDrawBlendMode(sdl, old);
         return;
     }
-    float iw = texW > 0 ? 1.0f / texW : 1.0f, ih = texH > 0 ? 1.0f / texH : 1.0f;
-    float u0 = src.x * iw, u1 = (src.x + src.width) * iw, v0 = src.y * ih, v1 = (src.y + src.height) * ih;
     SDL_Vertex vx[4] = {{{bl.x, bl.y}, col, {u0, v1}},
                         {{br.x, br.y}, col, {u1, v1}},
                         {{tr.x, tr.y}, col, {u1, v0}},
