@@ -109,6 +109,71 @@ bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vec
     return true;
 }
 
+bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows) {
+    if (!mirrored && static_cast<int>(degrees / 360) == degrees / 360) return false;  // SDL copies it unturned
+    if (!(std::fabs(d.x) < kFar && std::fabs(d.y) < kFar && d.w < kFar && d.h < kFar)) return false;
+    // As SDL queues the copy: the rectangle cut to whole pixels, the centre half its size as given.
+    const int x0 = static_cast<int>(d.x), y0 = static_cast<int>(d.y);
+    const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+    if (w <= 0 || h <= 0) return false;
+    const double cxf = static_cast<double>(d.w / 2.0f), cyf = static_cast<double>(d.h / 2.0f);
+    // The turned box, at the centres of the corner pixels.
+    constexpr double kPi = 3.14159265358979323846264338327950288;
+    const double rad = degrees * (kPi / 180.0);
+    const double sn = std::sin(rad), cs = std::cos(rad);
+    double xs[4], ys[4];
+    const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double sx = corners[i][0] - cxf, sy = corners[i][1] - cyf;
+        xs[i] = cs * sx - sn * sy + cxf;
+        ys[i] = sn * sx + cs * sy + cyf;
+    }
+    const int minx = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
+    const int maxx = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
+    const int miny = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
+    const int maxy = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
+    int bw = maxx - minx, bh = maxy - miny;
+    double sangle = -sn, cangle = cs;
+    const bool quarter = static_cast<int>(degrees / 90) == degrees / 90;
+    if (quarter) {
+        int turns = static_cast<int>(degrees / 90) % 4;
+        if (turns < 0) turns += 4;
+        bw = (turns & 1) ? h : w;
+        bh = (turns & 1) ? w : h;
+    }
+    if (bw <= 0 || bh <= 0) return true;
+    const int ox = x0 + minx, oy = y0 + miny;
+    if (quarter) {
+        // Turned by quarters, every pixel of the box shows a texel.
+        for (int y = 0; y < bh; ++y) rows.push_back({ox, oy + y, bw, 1});
+        return true;
+    }
+    // Each pixel of the box takes the texel its centre turns back onto, in 16.16 steps, when that lies
+    // inside the scaled picture.
+    const int isin = static_cast<int>(sangle * 65536.0), icos = static_cast<int>(cangle * 65536.0);
+    const int cx = static_cast<int>(cxf * 65536.0), cy = static_cast<int>(cyf * 65536.0);
+    constexpr int kHalf = 1 << 15;
+    for (int y = 0; y < bh; ++y) {
+        const double sx = minx + 0 + 0.5 - cxf, sy = miny + y + 0.5 - cyf;
+        int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf);
+        int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf);
+        int run = -1;
+        for (int x = 0; x < bw; ++x) {
+            const bool in = static_cast<unsigned>(sdx >> 16) < static_cast<unsigned>(w) &&
+                            static_cast<unsigned>(sdy >> 16) < static_cast<unsigned>(h);
+            if (in && run < 0) run = x;
+            if (!in && run >= 0) {
+                rows.push_back({ox + run, oy + y, x - run, 1});
+                run = -1;
+            }
+            sdx += icos;
+            sdy += isin;
+        }
+        if (run >= 0) rows.push_back({ox + run, oy + y, bw - run, 1});
+    }
+    return true;
+}
+
 namespace {
 
 // A textured triangle of SDL_RenderGeometry as SDL's software renderer takes it: the texel corners cut to

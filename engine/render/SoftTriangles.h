@@ -19,6 +19,13 @@ class Texture;
 // so far out that SDL's sums would overflow: those are left to SDL.
 bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vector<SDL_Rect>& rows);
 
+// The pixels SDL's software renderer covers with SDL_RenderCopyExF of a picture of one colour onto `d`
+// (viewport pixels) turned by `degrees` about its centre, mirrored or not, sampled without smoothing (it
+// scales the texels onto a scratch surface, turns that into another and blends it back), as rows appended
+// to `rows`. False where SDL would not turn it (a whole number of full turns unmirrored) or the sizes are
+// out of reach.
+bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows);
+
 // SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
 // written straight into the headless screen with the pixels SDL would give it: only triangles of one
 // colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Display.h"
@@ -104,6 +105,97 @@ TEST_F(SoftTriangles, AQuadOfOneColourFilledAsRowsTakesSdlsTrianglesPixels) {
         };
         const auto want = Drawn(c.viewport, c.clip, [&] { draw(false); });
         const auto got = Drawn(c.viewport, c.clip, [&] { draw(true); });
+        ExpectSame(c.what, got, want);
+    }
+}
+
+// A rectangle of one colour turned on the screen (a bench seen from the race's slanted camera), told or
+// not told that its texel is uniform: filled as rows, or turned by SDL.
+TEST_F(SoftTriangles, ATurnedRectangleOfOneColourTakesSdlsTurnedCopysPixels) {
+    // Corners of a w × h rectangle centred at (cx, cy) turned by `degrees`, mirrored when `mirror`.
+    auto turned = [](float cx, float cy, float w, float h, float degrees, bool mirror) {
+        const float a = degrees * 3.14159265f / 180.0f;
+        Vec2 u(std::cos(a) * w * 0.5f, std::sin(a) * w * 0.5f);
+        const Vec2 v(std::sin(a) * h * 0.5f, -std::cos(a) * h * 0.5f), c(cx, cy);
+        if (mirror) u = Vec2(-u.x, -u.y);
+        return std::array<Vec2, 4>{c - u - v, c + u - v, c + u + v, c - u + v};
+    };
+    struct Case {
+        const char* what;
+        std::array<Vec2, 4> corners;
+        SDL_BlendMode blend;
+        SDL_Rect viewport;
+    };
+    const Case cases[] = {
+        {"a bench, a hair off a quarter turn",
+         turned(40.2f, 41.7f, 70.3f, 9.6f, 89.9971f, false),
+         SDL_BLENDMODE_BLEND,
+         {}},
+        {"a quarter turn", turned(60.5f, 30.5f, 50.0f, 12.0f, 90.0f, false), SDL_BLENDMODE_BLEND, {}},
+        {"steep, mirrored, past an edge", turned(110.4f, 20.1f, 60.0f, 25.0f, 33.0f, true), SDL_BLENDMODE_BLEND, {}},
+        {"unblended in an offset viewport",
+         turned(30.3f, 25.8f, 41.0f, 17.0f, -12.5f, false),
+         SDL_BLENDMODE_NONE,
+         {11, 6, 80, 50}},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&](bool toldUniform) {
+            eng::DrawContext ctx;
+            ctx.sdl = sdl();
+            const SDL_Rect vp = c.viewport.w > 0 ? c.viewport : SDL_Rect{0, 0, W, H};
+            ctx.viewport = eng::Rect(0, 0, float(vp.w), float(vp.h));
+            const eng::Color32 texel(255, 255, 255, 255);
+            ctx.Quad(eng::Texture::White()->sdl(), 1, 1, eng::Rect(0, 0, 1, 1), c.corners,
+                     eng::Color(0.5f, 0.38f, 0.25f, 1.0f), c.blend, toldUniform ? &texel : nullptr);
+        };
+        const auto want = Drawn(c.viewport, {}, [&] { draw(false); });
+        const auto got = Drawn(c.viewport, {}, [&] { draw(true); });
+        ExpectSame(c.what, got, want);
+    }
+}
+
+// A picture of see-through texels copied upside down and unscaled, blended or added, tinted or not, whole
+// or cut by the screen's edge: the quad copies its rows bottom up, SDL flips it on scratch surfaces.
+TEST_F(SoftTriangles, AnUpsideDownCopyTakesSdlsFlippedCopysPixels) {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(x * 8), std::uint8_t(y * 12), std::uint8_t(x * y),
+                                          std::uint8_t((x + y) % 4 == 0 ? 0 : 40 + x * 6 + y)));
+    auto picture = eng::Texture::FromPixels(30, 20, texels.data(), "flipped");
+    ASSERT_NE(picture->sdl(), nullptr) << SDL_GetError();
+    struct Case {
+        const char* what;
+        float x, y;  // top-left on the screen
+        eng::Color colour;
+        SDL_BlendMode blend;
+    };
+    const Case cases[] = {
+        {"blended", 20, 15, eng::Color(1, 1, 1, 1), SDL_BLENDMODE_BLEND},
+        {"tinted and faded", 50, 40, eng::Color(0.9f, 0.5f, 0.2f, 0.7f), SDL_BLENDMODE_BLEND},
+        {"added", 7, 33, eng::Color(1, 1, 1, 1), SDL_BLENDMODE_ADD},
+        {"past the screen's edge", 110, -6, eng::Color(1, 1, 1, 1), SDL_BLENDMODE_BLEND},
+    };
+    for (const Case& c : cases) {
+        SDL_Texture* tex = picture->sdl();
+        const SDL_Rect all{0, 0, 30, 20};
+        const SDL_FRect to{c.x, c.y, 30, 20};
+        const eng::Color32 mod(c.colour);
+        const auto want = Drawn({}, {}, [&] {
+            SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(tex, mod.a);
+            SDL_SetTextureBlendMode(tex, c.blend);
+            SDL_RenderCopyExF(sdl(), tex, &all, &to, 0.0, nullptr, SDL_FLIP_VERTICAL);
+        });
+        const auto got = Drawn({}, {}, [&] {
+            eng::DrawContext ctx;
+            ctx.sdl = sdl();
+            ctx.viewport = eng::Rect(0, 0, float(W), float(H));
+            // Bottom-left on top: the texel rows run up the screen.
+            const std::array<Vec2, 4> corners{Vec2(c.x, c.y), Vec2(c.x + 30, c.y), Vec2(c.x + 30, c.y + 20),
+                                              Vec2(c.x, c.y + 20)};
+            ctx.Quad(tex, 30, 20, eng::Rect(0, 0, 30, 20), corners, c.colour, c.blend);
+        });
         ExpectSame(c.what, got, want);
     }
 }
