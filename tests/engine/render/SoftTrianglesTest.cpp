@@ -48,6 +48,19 @@ protected:
         return out;
     }
 
+    // A quad of the white texel tinted `colour` through DrawContext::Quad in `viewport` (the screen when
+    // empty): told that its texel is uniform, it takes the quick ways; else SDL draws it.
+    void WhiteQuad(const std::array<Vec2, 4>& corners, const eng::Color& colour, SDL_BlendMode blend,
+                   const SDL_Rect& viewport, bool toldUniform) {
+        eng::DrawContext ctx;
+        ctx.sdl = sdl();
+        const SDL_Rect vp = viewport.w > 0 ? viewport : SDL_Rect{0, 0, W, H};
+        ctx.viewport = eng::Rect(0, 0, float(vp.w), float(vp.h));
+        const eng::Color32 texel(255, 255, 255, 255);
+        ctx.Quad(eng::Texture::White()->sdl(), 1, 1, eng::Rect(0, 0, 1, 1), corners, colour, blend,
+                 toldUniform ? &texel : nullptr);
+    }
+
     static void ExpectSame(const char* what, const std::vector<Uint32>& got, const std::vector<Uint32>& want) {
         ASSERT_EQ(got.size(), want.size());
         int differ = 0, changed = 0;
@@ -95,13 +108,7 @@ TEST_F(SoftTriangles, AQuadOfOneColourFilledAsRowsTakesSdlsTrianglesPixels) {
     };
     for (const Case& c : cases) {
         auto draw = [&](bool toldUniform) {
-            eng::DrawContext ctx;
-            ctx.sdl = sdl();
-            const SDL_Rect vp = c.viewport.w > 0 ? c.viewport : SDL_Rect{0, 0, W, H};
-            ctx.viewport = eng::Rect(0, 0, float(vp.w), float(vp.h));
-            const eng::Color32 texel(255, 255, 255, 255);
-            ctx.Quad(eng::Texture::White()->sdl(), 1, 1, eng::Rect(0, 0, 1, 1), c.corners,
-                     eng::Color(0.69f, 0.53f, 0.31f, 1.0f), c.blend, toldUniform ? &texel : nullptr);
+            WhiteQuad(c.corners, eng::Color(0.69f, 0.53f, 0.31f, 1.0f), c.blend, c.viewport, toldUniform);
         };
         const auto want = Drawn(c.viewport, c.clip, [&] { draw(false); });
         const auto got = Drawn(c.viewport, c.clip, [&] { draw(true); });
@@ -140,13 +147,7 @@ TEST_F(SoftTriangles, ATurnedRectangleOfOneColourTakesSdlsTurnedCopysPixels) {
     };
     for (const Case& c : cases) {
         auto draw = [&](bool toldUniform) {
-            eng::DrawContext ctx;
-            ctx.sdl = sdl();
-            const SDL_Rect vp = c.viewport.w > 0 ? c.viewport : SDL_Rect{0, 0, W, H};
-            ctx.viewport = eng::Rect(0, 0, float(vp.w), float(vp.h));
-            const eng::Color32 texel(255, 255, 255, 255);
-            ctx.Quad(eng::Texture::White()->sdl(), 1, 1, eng::Rect(0, 0, 1, 1), c.corners,
-                     eng::Color(0.5f, 0.38f, 0.25f, 1.0f), c.blend, toldUniform ? &texel : nullptr);
+            WhiteQuad(c.corners, eng::Color(0.5f, 0.38f, 0.25f, 1.0f), c.blend, c.viewport, toldUniform);
         };
         const auto want = Drawn(c.viewport, {}, [&] { draw(false); });
         const auto got = Drawn(c.viewport, {}, [&] { draw(true); });
