@@ -153,23 +153,28 @@ bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vect
     const int isin = static_cast<int>(sangle * 65536.0), icos = static_cast<int>(cangle * 65536.0);
     const int cx = static_cast<int>(cxf * 65536.0), cy = static_cast<int>(cyf * 65536.0);
     constexpr int kHalf = 1 << 15;
+    // Along a row the texel position grows by whole steps, so the pixels inside make one run, found
+    // from the first and last steps that land inside [0, size) texels.
+    auto inside = [](long long v0, long long step, long long size, long long& lo, long long& hi) {
+        const long long last = (size << 16) - 1;  // the largest 16.16 position of the last texel
+        if (step == 0) {
+            if (v0 < 0 || v0 > last) lo = hi + 1;
+        } else if (step > 0) {
+            lo = std::max(lo, -FloorDiv(v0, step));
+            hi = std::min(hi, FloorDiv(last - v0, step));
+        } else {
+            lo = std::max(lo, -FloorDiv(-(v0 - last), -step));
+            hi = std::min(hi, FloorDiv(v0, -step));
+        }
+    };
     for (int y = 0; y < bh; ++y) {
         const double sx = minx + 0 + 0.5 - cxf, sy = miny + y + 0.5 - cyf;
-        int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf);
-        int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf);
-        int run = -1;
-        for (int x = 0; x < bw; ++x) {
-            const bool in = static_cast<unsigned>(sdx >> 16) < static_cast<unsigned>(w) &&
-                            static_cast<unsigned>(sdy >> 16) < static_cast<unsigned>(h);
-            if (in && run < 0) run = x;
-            if (!in && run >= 0) {
-                rows.push_back({ox + run, oy + y, x - run, 1});
-                run = -1;
-            }
-            sdx += icos;
-            sdy += isin;
-        }
-        if (run >= 0) rows.push_back({ox + run, oy + y, bw - run, 1});
+        const int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf);
+        const int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf);
+        long long lo = 0, hi = bw - 1;
+        inside(sdx, icos, w, lo, hi);
+        inside(sdy, isin, h, lo, hi);
+        if (lo <= hi) rows.push_back({ox + int(lo), oy + y, int(hi - lo + 1), 1});
     }
     return true;
 }
