@@ -1,12 +1,16 @@
-// Cost of a frame of the car chase as the game runs it headless, drawing included, beside the village's
-// fight frame (level_frame): the street with its traffic, hostile cars, obstacles and the truck, the
-// heroes' car driven by the playthrough driver at both players' keys (the driver's own work is not
-// timed). The opening is played first, so that the frames measured are the pursuit and the run alongside
-// the truck, with the traffic on the street.
+// Cost of a frame of the driven levels as the game runs them headless, drawing included, beside the
+// village's fight frame (level_frame), the heroes' vehicles driven by the playthrough driver at both
+// players' keys (the driver's own work is not timed):
+// - the car chase: the street with its traffic, hostile cars, obstacles and the truck; the opening is
+//   played first, so that the frames measured are the pursuit and the run alongside the truck;
+// - the dune-buggy race: the slanted camera over the sand and the road, the buggies drawn from their
+//   atlas, their name tags and the HUD's texts; the start's count is played first, so that the frames
+//   measured are the first lap.
 //
 // Figures: "simulate_ms" and "render_ms" per frame apart (render is the render phase: cameras, the HUD
-// and the present into the headless software surface), and "cars" (the vehicles on the street per frame,
-// evidence that the traffic is there). Goal on one core as for a level: simulate plus render at most 4 ms.
+// and the present into the headless software surface), and "cars" (the vehicles on the street or the
+// track per frame, evidence that they are there). Goal on one core as for a level: simulate plus render
+// at most 3 ms.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -29,37 +33,39 @@
 #include "game/fx/ZotShaders.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/vehicles/chase/Chase_Car.h"
+#include "game/vehicles/race/DuneBugged_Car.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
 
-constexpr const char* kScene = "LVL_CHASE";
 constexpr float kDt = 1.0f / 60.0f;
-constexpr long kOpeningFrames = 600;  // the opening lines and the first seconds of the pursuit
 
 using zot::bench::HeadlessGame;
 
-int CarsOnTheStreet() {
+template <class Car>
+int CarsAbout() {
     int n = 0;
-    for (zot::Chase_Car* c : eng::World::FindAll<zot::Chase_Car>())
+    for (Car* c : eng::World::FindAll<Car>())
         if (c->gameObject()->activeInHierarchy()) ++n;
     return n;
 }
 
-void BM_ChaseFrame(benchmark::State& state) {
+// `opening` frames are played before the measured ones.
+template <class Car>
+void DrivenFrame(benchmark::State& state, const char* scene, const char* what, long opening) {
     HeadlessGame game;
-    if (const std::string failed = game.Start("chase-frame"); !failed.empty()) {
+    if (const std::string failed = game.Start(std::string(what) + "-frame"); !failed.empty()) {
         state.SkipWithError(failed.c_str());
         return;
     }
     zot::PlayerSlotsPreset::humanPlayersOverride = 2;
-    if (!eng::SceneManager::LoadSceneNow(kScene)) {
-        state.SkipWithError("the chase could not be loaded");
+    if (!eng::SceneManager::LoadSceneNow(scene)) {
+        state.SkipWithError((std::string("the ") + what + " could not be loaded").c_str());
         return;
     }
     playthrough::PlaythroughDriver driver(1);
     long frame = 0;
-    for (; frame < kOpeningFrames; ++frame) {
+    for (; frame < opening; ++frame) {
         driver.Step(frame);
         HeadlessGame::PollEvents();
         eng::World::Frame(kDt);
@@ -74,7 +80,7 @@ void BM_ChaseFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         eng::World::Frame(kDt);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cars += CarsOnTheStreet();
+        cars += CarsAbout<Car>();
     }
     render.Remove();
     const double frames = static_cast<double>(state.iterations());
@@ -82,12 +88,18 @@ void BM_ChaseFrame(benchmark::State& state) {
     state.counters["render_ms"] = 1000.0 * render.seconds / frames;
     state.counters["cars"] = static_cast<double>(cars) / frames;
     if (driver.outcome() != playthrough::PlaythroughDriver::Outcome::Playing)
-        state.SkipWithError(("the chase ended while measured: " + driver.WhereItStands()).c_str());
+        state.SkipWithError((std::string("the ") + what + " ended while measured: " + driver.WhereItStands()).c_str());
 
     zot::PlayerSlotsPreset::humanPlayersOverride = -1;
     game.Stop();
 }
+// The opening lines and the first seconds of the pursuit.
+void BM_ChaseFrame(benchmark::State& state) { DrivenFrame<zot::Chase_Car>(state, "LVL_CHASE", "chase", 600); }
 BENCHMARK(BM_ChaseFrame)->Unit(benchmark::kMillisecond)->Iterations(zot::bench::Iterations(2000, 30));
+
+// The race's instructions and its count.
+void BM_RaceFrame(benchmark::State& state) { DrivenFrame<zot::DuneBugged_Car>(state, "LVL_DUNEBUGGY", "race", 700); }
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond)->Iterations(zot::bench::Iterations(1000, 30));
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Effects.h"
 #include "engine/render/RenderFields.h"
+#include "engine/render/SoftTriangles.h"
 
 namespace eng {
 
@@ -172,6 +173,79 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     SDL_SetRenderDrawColor(sdl, mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a);
     SDL_RenderFillRectF(sdl, &to);
     SDL_SetRenderDrawBlendMode(sdl, old);
+}
+
+// SDL's software renderer at its own scale, whose pixels the rows below take.
+bool SoftwareUnscaled(SDL_Renderer* sdl) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(sdl, &sx, &sy);
+    return sx == 1.0f && sy == 1.0f;
+}
+
+// Rows of pixels filled with one colour, unblended, the draw state put back after.
+void FillRows(SDL_Renderer* sdl, const std::vector<SDL_Rect>& rows, const SDL_Color& fill) {
+    if (rows.empty()) return;
+    SDL_BlendMode oldBlend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawBlendMode(sdl, &oldBlend);
+    SDL_GetRenderDrawColor(sdl, &r, &g, &b, &a);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRects(sdl, rows.data(), int(rows.size()));
+    SDL_SetRenderDrawBlendMode(sdl, oldBlend);
+    SDL_SetRenderDrawColor(sdl, r, g, b, a);
+}
+
+// A quad of one opaque colour through SDL's software triangles (a floor or a road seen from a slanted
+// camera) filled as the rows of pixels those triangles take: SDL tests each pixel of the triangles'
+// bounding boxes, where a long slanted quad covers a fraction of them. False, with nothing drawn, on
+// another renderer or where the rows are not certain to be SDL's.
+bool FillQuadRows(SDL_Renderer* sdl, const std::array<Vec2, 4>& c, const SDL_Color& fill, const Rect& viewport) {
+    if (!SoftwareUnscaled(sdl)) return false;
+    static std::vector<SDL_Rect> rows;
+    rows.clear();
+    const int w = int(std::lround(viewport.x + viewport.width)), h = int(std::lround(viewport.y + viewport.height));
+    auto at = [&](int i) { return SDL_FPoint{c[std::size_t(i)].x, c[std::size_t(i)].y}; };
+    // As SDL_RenderGeometry takes the quad's indices 0 1 2 and 0 2 3.
+    if (!SoftTriangleRows({at(0), at(1), at(2)}, w, h, rows) || !SoftTriangleRows({at(0), at(2), at(3)}, w, h, rows))
+        return false;
+    FillRows(sdl, rows, fill);
+    return true;
+}
+
+// A turned copy of texels of one opaque colour (a bench seen from the race's camera) filled as the rows
+// of pixels SDL's turned copy covers: SDL scales the texels onto a scratch surface as large as the copy,
+// turns it onto another and blends that back. False, with nothing drawn, where that does not apply.
+bool FillTurnedRows(SDL_Renderer* sdl, const SDL_FRect& d, double degrees, bool mirrored, const SDL_Color& fill) {
+    if (!SoftwareUnscaled(sdl)) return false;
+    static std::vector<SDL_Rect> rows;
+    rows.clear();
+    if (!SoftTurnedRows(d, degrees, mirrored, rows)) return false;
+    FillRows(sdl, rows, fill);
+    return true;
+}
+
+// An unscaled, blended copy turned upside down, as its texel rows copied one by one from the bottom up:
+// SDL's software renderer flips a copy through scratch surfaces as large as the copy and then blits the
+// flipped texels unscaled with the very sums of an unflipped copy. False, with nothing drawn, where that
+// does not apply.
+bool CopyUpsideDown(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_FRect& to,
+                    SDL_BlendMode blend) {
+    if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || !SoftwareUnscaled(sdl)) return false;
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, &format, nullptr, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const SDL_Rect d{int(to.x), int(to.y), int(to.w), int(to.h)};
+    if (float(d.x) != to.x || float(d.y) != to.y || d.w != from.w || d.h != from.h || from.w <= 0 || from.h <= 0 ||
+        from.x < 0 || from.y < 0 || from.x + from.w > tw || from.y + from.h > th)
+        return false;
+    for (int j = 0; j < from.h; ++j) {
+        const SDL_Rect row{from.x, from.y + from.h - 1 - j, from.w, 1}, at{d.x, d.y + j, d.w, 1};
+        SDL_RenderCopy(sdl, tex, &row, &at);
+    }
+    return true;
 }
 
 // Runs of target pixels that show one texel along an axis of a copy of `texels` texels scaled onto
@@ -589,7 +663,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         auto copy = [&](const SDL_Rect& from, const SDL_FRect& to) {
             if (flip == 0) SDL_RenderCopyF(sdl, tex, &from, &to);
-            else SDL_RenderCopyExF(sdl, tex, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+            else if (flip != SDL_FLIP_VERTICAL || !CopyUpsideDown(sdl, tex, from, to, blend))
+                SDL_RenderCopyExF(sdl, tex, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
         };
         if (inside) {
             if (flip == 0 && !modulated && blend == SDL_BLENDMODE_NONE && int(x1 - x0) == 2 * s.w &&
@@ -640,8 +715,16 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         // without smoothing, leave every pixel the blend touches at the copy's value and every other as it
         // was: the blend gives the same pixels.
         SDL_ScaleMode scaling = SDL_ScaleModeLinear;
-        if (blend == SDL_BLENDMODE_NONE && uniform && uniform->a == 255 && U8(color.a) == 255 &&
-            SDL_GetTextureScaleMode(tex, &scaling) == 0 && scaling == SDL_ScaleModeNearest)
+        const bool nearest = SDL_GetTextureScaleMode(tex, &scaling) == 0 && scaling == SDL_ScaleModeNearest;
+        if (uniform && nearest && (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) &&
+            Uint8(unsigned(uniform->a) * U8(color.a) / 255u) == 255 && s.x >= 0 && s.y >= 0 && s.w > 0 && s.h > 0 &&
+            s.x + s.w <= texW && s.y + s.h <= texH) {
+            // Opaque texels of one colour: the pixels the turned copy covers take that colour modulated.
+            auto mod = [](std::uint8_t t, float m) { return Uint8(unsigned(t) * U8(m) / 255u); };
+            const SDL_Color fill{mod(uniform->r, color.r), mod(uniform->g, color.g), mod(uniform->b, color.b), 255};
+            if (FillTurnedRows(sdl, d, angle, mirrored, fill)) return;
+        }
+        if (blend == SDL_BLENDMODE_NONE && uniform && uniform->a == 255 && U8(color.a) == 255 && nearest)
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(sdl, tex, &s, &d, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
@@ -651,11 +734,23 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Color col = ToSdl(color);
+    float iw = texW > 0 ? 1.0f / texW : 1.0f, ih = texH > 0 ? 1.0f / texH : 1.0f;
+    float u0 = src.x * iw, u1 = (src.x + src.width) * iw, v0 = src.y * ih, v1 = (src.y + src.height) * ih;
+    auto mod = [](std::uint8_t t, Uint8 m) { return Uint8(unsigned(t) * m / 255u); };
+    if (uniform && (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND)) {
+        // Texels of one colour modulated to an opaque one, or copied unblended, leave that colour on every
+        // pixel the triangles take (SDL draws nothing for texels outside the texture).
+        const SDL_Color fill{mod(uniform->r, col.r), mod(uniform->g, col.g), mod(uniform->b, col.b),
+                             mod(uniform->a, col.a)};
+        auto in01 = [](float t) { return t >= 0.0f && t <= 1.0f; };
+        const bool texelsIn = in01(u0) && in01(u1) && in01(v0) && in01(v1);
+        if ((blend == SDL_BLENDMODE_NONE || (fill.a == 255 && texelsIn)) && FillQuadRows(sdl, c, fill, viewport))
+            return;
+    }
     if (uniform && blend == SDL_BLENDMODE_NONE) {
         // Texels of one colour (a floor, the sea seen in perspective): untextured triangles of the
         // modulated colour cover the same pixels with the same values, filled several times faster than
         // SDL samples a texture for each.
-        auto mod = [](std::uint8_t t, Uint8 m) { return Uint8(unsigned(t) * m / 255u); };
         const SDL_Color fill{mod(uniform->r, col.r), mod(uniform->g, col.g), mod(uniform->b, col.b),
                              mod(uniform->a, col.a)};
         const SDL_Vertex fx[4] = {
@@ -668,8 +763,6 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         SDL_SetRenderDrawBlendMode(sdl, old);
         return;
     }
-    float iw = texW > 0 ? 1.0f / texW : 1.0f, ih = texH > 0 ? 1.0f / texH : 1.0f;
-    float u0 = src.x * iw, u1 = (src.x + src.width) * iw, v0 = src.y * ih, v1 = (src.y + src.height) * ih;
     SDL_Vertex vx[4] = {{{bl.x, bl.y}, col, {u0, v1}},
                         {{br.x, br.y}, col, {u1, v1}},
                         {{tr.x, tr.y}, col, {u1, v0}},

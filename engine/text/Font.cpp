@@ -155,6 +155,7 @@ void GlyphAtlasTexture::Grow(int newHeight) {
 
 void GlyphAtlasTexture::Clear() {
     std::fill(pixels_.begin(), pixels_.end(), Color32(255, 255, 255, 0));
+    ++serial_;  // what was read of the old texels is stale
     uniform_.clear();
     dirtyTop_ = 0;
     dirtyBottom_ = height_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/math/Mathf.h"
+#include "engine/render/SoftTriangles.h"
 
 namespace eng {
 
@@ -343,7 +344,8 @@ void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, FontAtlas& atlas
         SDL_SetTextureColorMod(flatTex, 255, 255, 255);
         SDL_SetTextureAlphaMod(flatTex, 255);
         SDL_SetTextureBlendMode(flatTex, blend);
-        SDL_RenderGeometry(ctx.sdl, flatTex, pass.data(), int(pass.size()), indices.data(), int(indices.size()));
+        if (atlas.bitmap() || !BlitSoftTriangles(ctx.sdl, flatTex, *tex, pass, indices, blend))
+            SDL_RenderGeometry(ctx.sdl, flatTex, pass.data(), int(pass.size()), indices.data(), int(indices.size()));
         SDL_SetTextureBlendMode(flatTex, SDL_BLENDMODE_BLEND);
     };
     auto outline = [&](const Color& col, float width) {
@@ -358,7 +360,9 @@ void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, FontAtlas& atlas
                 outline(o.colour.WithAlpha(o.colour.a * tint.a), float(o.width));
             }
     SDL_SetTextureBlendMode(sdlTex, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(ctx.sdl, sdlTex, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+    // On the headless screen, upright glyphs go straight into its pixels, as SDL would draw them.
+    if (atlas.bitmap() || !BlitSoftTriangles(ctx.sdl, sdlTex, *tex, verts, indices, SDL_BLENDMODE_BLEND))
+        SDL_RenderGeometry(ctx.sdl, sdlTex, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
     // The shader's overlays that reach texts, over the glyphs.
     if (m && !sh->overlays().empty()) {
         struct GlyphCanvas final : OverlayCanvas {

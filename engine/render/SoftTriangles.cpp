@@ -1,0 +1,364 @@
+#include "engine/render/SoftTriangles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+
+struct Fixed {
+    long long x, y;
+};
+
+long long Cross(const Fixed& a, const Fixed& b, long long cx, long long cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+long long FloorDiv(long long n, long long q) { return n >= 0 ? n / q : -((-n + q - 1) / q); }
+
+// Corners this far out (in pixels) would overflow SDL's own sums.
+constexpr float kFar = 4096.0f;
+
+// One triangle as SDL's software rasteriser sets it up: corners in half pixels, each edge's weight
+// turned to be positive inside, the top-left rule's bias, and the bounding box in whole pixels.
+struct Triangle {
+    Fixed d[3];
+    long long area = 0;  // twice the triangle's area in half pixels, positive
+    long long sign = 1;
+    long long bias[3] = {0, 0, 0};
+    long long bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;  // [bx0, bx1) × [by0, by1)
+
+    // False for corners too far out; a flat triangle has area 0 and draws nothing.
+    bool Set(const std::array<SDL_FPoint, 3>& p, long long offX, long long offY) {
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FPoint& q = p[std::size_t(i)];
+            if (!(std::fabs(q.x) < kFar && std::fabs(q.y) < kFar)) return false;
+            // SDL cuts each corner to a whole pixel (toward zero), then counts in half pixels.
+            d[i] = {(static_cast<long long>(static_cast<int>(q.x)) + offX) * 2,
+                    (static_cast<long long>(static_cast<int>(q.y)) + offY) * 2};
+        }
+        const long long signedArea = Cross(d[0], d[1], d[2].x, d[2].y);
+        const bool clockwise = signedArea > 0;
+        sign = clockwise ? 1 : -1;
+        area = signedArea < 0 ? -signedArea : signedArea;
+        auto topLeft = [clockwise](const Fixed& a, const Fixed& b) {
+            if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+            return (a.y == b.y && b.x < a.x) || a.y < b.y;
+        };
+        for (int i = 0; i < 3; ++i) bias[i] = topLeft(A(i), B(i)) ? 0 : -1;
+        const long long minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+        const long long minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+        bx0 = minX >> 1;
+        by0 = minY >> 1;
+        bx1 = bx0 + ((maxX - minX) >> 1);
+        by1 = by0 + ((maxY - minY) >> 1);
+        return true;
+    }
+
+    // Weight i belongs to corner i and is measured along the opposite edge, from corner i+1 to i+2.
+    const Fixed& A(int i) const { return d[(i + 1) % 3]; }
+    const Fixed& B(int i) const { return d[(i + 2) % 3]; }
+    long long Weight(int i, long long x, long long y) const { return sign * Cross(A(i), B(i), 2 * x + 1, 2 * y + 1); }
+    // How the weight grows a pixel to the right and a pixel down.
+    long long StepX(int i) const { return -sign * (B(i).y - A(i).y) * 2; }
+    long long StepY(int i) const { return sign * (B(i).x - A(i).x) * 2; }
+
+    // The pixels of row y in [x0, x1) that the triangle takes, as [lo, hi]; lo > hi when none.
+    void Row(long long y, long long x0, long long x1, long long& lo, long long& hi) const {
+        lo = x0;
+        hi = x1 - 1;
+        for (int i = 0; i < 3; ++i) {
+            const long long base = Weight(i, 0, y) + bias[i];
+            const long long step = StepX(i);
+            if (step == 0) {
+                if (base < 0) lo = hi + 1;
+            } else if (step > 0) {
+                lo = std::max(lo, -FloorDiv(base, step));
+            } else {
+                hi = std::min(hi, FloorDiv(base, -step));
+            }
+        }
+    }
+};
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
+    return out;
+}
+
+}  // namespace
+
+bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vector<SDL_Rect>& rows) {
+    Triangle t;
+    if (!t.Set(p, 0, 0)) return false;
+    if (t.area == 0) return true;
+    const long long x0 = std::max(t.bx0, 0LL), x1 = std::min(t.bx1, static_cast<long long>(w));
+    const long long y0 = std::max(t.by0, 0LL), y1 = std::min(t.by1, static_cast<long long>(h));
+    for (long long y = y0; y < y1; ++y) {
+        long long lo = 0, hi = -1;
+        t.Row(y, x0, x1, lo, hi);
+        if (lo <= hi) rows.push_back({int(lo), int(y), int(hi - lo + 1), 1});
+    }
+    return true;
+}
+
+bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows) {
+    if (!mirrored && static_cast<int>(degrees / 360) == degrees / 360) return false;  // SDL copies it unturned
+    if (!(std::fabs(d.x) < kFar && std::fabs(d.y) < kFar && d.w < kFar && d.h < kFar)) return false;
+    // As SDL queues the copy: the rectangle cut to whole pixels, the centre half its size as given.
+    const int x0 = static_cast<int>(d.x), y0 = static_cast<int>(d.y);
+    const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+    if (w <= 0 || h <= 0) return false;
+    const double cxf = static_cast<double>(d.w / 2.0f), cyf = static_cast<double>(d.h / 2.0f);
+    // The turned box, at the centres of the corner pixels.
+    constexpr double kPi = 3.14159265358979323846264338327950288;
+    const double rad = degrees * (kPi / 180.0);
+    const double sn = std::sin(rad), cs = std::cos(rad);
+    double xs[4], ys[4];
+    const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double sx = corners[i][0] - cxf, sy = corners[i][1] - cyf;
+        xs[i] = cs * sx - sn * sy + cxf;
+        ys[i] = sn * sx + cs * sy + cyf;
+    }
+    const int minx = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
+    const int maxx = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
+    const int miny = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
+    const int maxy = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
+    int bw = maxx - minx, bh = maxy - miny;
+    double sangle = -sn, cangle = cs;
+    const bool quarter = static_cast<int>(degrees / 90) == degrees / 90;
+    if (quarter) {
+        int turns = static_cast<int>(degrees / 90) % 4;
+        if (turns < 0) turns += 4;
+        bw = (turns & 1) ? h : w;
+        bh = (turns & 1) ? w : h;
+    }
+    if (bw <= 0 || bh <= 0) return true;
+    const int ox = x0 + minx, oy = y0 + miny;
+    if (quarter) {
+        // Turned by quarters, every pixel of the box shows a texel.
+        for (int y = 0; y < bh; ++y) rows.push_back({ox, oy + y, bw, 1});
+        return true;
+    }
+    // Each pixel of the box takes the texel its centre turns back onto, in 16.16 steps, when that lies
+    // inside the scaled picture.
+    const int isin = static_cast<int>(sangle * 65536.0), icos = static_cast<int>(cangle * 65536.0);
+    const int cx = static_cast<int>(cxf * 65536.0), cy = static_cast<int>(cyf * 65536.0);
+    constexpr int kHalf = 1 << 15;
+    // Along a row the texel position grows by whole steps, so the pixels inside make one run, found
+    // from the first and last steps that land inside [0, size) texels.
+    auto inside = [](long long v0, long long step, long long size, long long& lo, long long& hi) {
+        const long long last = (size << 16) - 1;  // the largest 16.16 position of the last texel
+        if (step == 0) {
+            if (v0 < 0 || v0 > last) lo = hi + 1;
+        } else if (step > 0) {
+            lo = std::max(lo, -FloorDiv(v0, step));
+            hi = std::min(hi, FloorDiv(last - v0, step));
+        } else {
+            lo = std::max(lo, -FloorDiv(-(v0 - last), -step));
+            hi = std::min(hi, FloorDiv(v0, -step));
+        }
+    };
+    for (int y = 0; y < bh; ++y) {
+        const double sx = minx + 0 + 0.5 - cxf, sy = miny + y + 0.5 - cyf;
+        const int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf);
+        const int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf);
+        long long lo = 0, hi = bw - 1;
+        inside(sdx, icos, w, lo, hi);
+        inside(sdy, isin, h, lo, hi);
+        if (lo <= hi) rows.push_back({ox + int(lo), oy + y, int(hi - lo + 1), 1});
+    }
+    return true;
+}
+
+namespace {
+
+// A textured triangle of SDL_RenderGeometry as SDL's software renderer takes it: the texel corners cut to
+// whole texels and the largest ones pulled in by one (SDL interpolates up to them, included), and the
+// texel column and row of each pixel, which for texels along the screen's axes depend on the pixel's
+// column and row alone.
+struct TexturedTriangle {
+    Triangle t;
+    Fixed s[3];
+    SDL_Color colour{};
+    long long nx0 = 0, nxStep = 0, ny0 = 0, nyStep = 0;  // texel numerators at pixel 0 and per pixel
+
+    bool Set(const SDL_Vertex* v[3], int texW, int texH, long long offX, long long offY) {
+        std::array<SDL_FPoint, 3> p{};
+        for (int i = 0; i < 3; ++i) {
+            p[std::size_t(i)] = v[i]->position;
+            // As SDL casts them: the texel of each corner, cut toward zero.
+            s[i] = {static_cast<int>(v[i]->tex_coord.x * float(texW)),
+                    static_cast<int>(v[i]->tex_coord.y * float(texH))};
+        }
+        const SDL_Color& c0 = v[0]->color;
+        for (int i = 1; i < 3; ++i) {
+            const SDL_Color& c = v[i]->color;
+            if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) return false;  // interpolated colours
+        }
+        colour = c0;
+        if (!t.Set(p, offX, offY)) return false;
+        if (t.area == 0) return true;
+        const long long maxX = std::max({s[0].x, s[1].x, s[2].x}), minX = std::min({s[0].x, s[1].x, s[2].x});
+        const long long maxY = std::max({s[0].y, s[1].y, s[2].y}), minY = std::min({s[0].y, s[1].y, s[2].y});
+        for (Fixed& q : s) {
+            if (maxX > minX && q.x == maxX) --q.x;
+            if (maxY > minY && q.y == maxY) --q.y;
+        }
+        for (const Fixed& q : s)
+            if (q.x < 0 || q.y < 0 || q.x >= texW || q.y >= texH) return false;
+        // SDL keeps texel·area in an int.
+        if (t.area * std::max<long long>(texW, texH) >= (1LL << 31)) return false;
+        const long long ax = s[0].x - s[2].x, bx = s[1].x - s[2].x, ay = s[0].y - s[2].y, by = s[1].y - s[2].y;
+        // Texel numerators: w0·(s0 − s2) + w1·(s1 − s2) + s2·area, over the area.
+        if (t.StepY(0) * ax + t.StepY(1) * bx != 0) return false;  // the column would change down a column
+        if (t.StepX(0) * ay + t.StepX(1) * by != 0) return false;  // the row would change along a row
+        nx0 = t.Weight(0, 0, 0) * ax + t.Weight(1, 0, 0) * bx + s[2].x * t.area;
+        nxStep = t.StepX(0) * ax + t.StepX(1) * bx;
+        ny0 = t.Weight(0, 0, 0) * ay + t.Weight(1, 0, 0) * by + s[2].y * t.area;
+        nyStep = t.StepY(0) * ay + t.StepY(1) * by;
+        return true;
+    }
+    // C's division, toward zero, as SDL's.
+    int Column(long long x) const { return int((nx0 + nxStep * x) / t.area); }
+    int Line(long long y) const { return int((ny0 + nyStep * y) / t.area); }
+};
+
+// The texels of `texture`, read once for as long as it stays the same (a glyph atlas changes when a glyph
+// is added), for the few pictures drawn this way.
+const std::vector<Color32>* Texels(const Texture& texture, int w, int h) {
+    struct Read {
+        std::uint64_t serial = 0;
+        std::vector<Color32> texels;
+    };
+    constexpr std::size_t kKept = 16;
+    static std::unordered_map<const Texture*, Read> kept;
+    auto it = kept.find(&texture);
+    if (it != kept.end() && it->second.serial == texture.serial() && it->second.texels.size() == std::size_t(w) * h)
+        return &it->second.texels;
+    Texture::View view(texture);
+    if (!view.valid()) return nullptr;
+    if (it == kept.end()) {
+        if (kept.size() >= kKept) kept.clear();
+        it = kept.emplace(&texture, Read{}).first;
+    }
+    Read& r = it->second;
+    r.serial = texture.serial();
+    r.texels.resize(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) r.texels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = view.at(x, y);
+    return &r.texels;
+}
+
+}  // namespace
+
+bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
+                       const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend) {
+    SDL_Surface* screen = Display::headlessSurface();
+    if (!sdl || !screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+    if (indices.size() % 3 != 0 || vertices.size() < 3) return false;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    if (scaleX != 1.0f || scaleY != 1.0f) return false;
+    int texW = 0, texH = 0;
+    Uint32 format = 0;
+    if (!tex || SDL_QueryTexture(tex, &format, nullptr, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        texW != texture.width() || texH != texture.height() || texW <= 0 || texH <= 0)
+        return false;
+    // SDL draws nothing at all for a texel coordinate outside the texture: that stays SDL's.
+    for (const SDL_Vertex& v : vertices) {
+        const float u = v.tex_coord.x, w = v.tex_coord.y;
+        if (!(u >= 0.0f && u <= 1.0f && w >= 0.0f && w <= 1.0f)) return false;
+    }
+    for (int i : indices)
+        if (i < 0 || std::size_t(i) >= vertices.size()) return false;
+    // The viewport and clip as SDL's software renderer sets them on the screen.
+    SDL_Rect vp{}, clip{};
+    SDL_RenderGetViewport(sdl, &vp);
+    SDL_Rect bounds = vp;
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_RenderGetClipRect(sdl, &clip);
+        bounds = Intersect(vp, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
+    }
+    bounds = Intersect(bounds, SDL_Rect{0, 0, screen->w, screen->h});
+
+    static std::vector<TexturedTriangle> triangles;
+    triangles.clear();
+    for (std::size_t k = 0; k < indices.size(); k += 3) {
+        const SDL_Vertex* v[3] = {&vertices[std::size_t(indices[k])], &vertices[std::size_t(indices[k + 1])],
+                                  &vertices[std::size_t(indices[k + 2])]};
+        TexturedTriangle tt;
+        if (!tt.Set(v, texW, texH, vp.x, vp.y)) return false;
+        if (tt.t.area != 0) triangles.push_back(tt);
+    }
+    const std::vector<Color32>* read = Texels(texture, texW, texH);
+    if (!read) return false;
+    const std::vector<Color32>& texels = *read;
+    // What is queued for the screen goes under the triangles.
+    SDL_RenderFlush(sdl);
+    if (bounds.w <= 0 || bounds.h <= 0) return true;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    static std::vector<int> columns;
+    const bool add = blend == SDL_BLENDMODE_ADD;
+    for (const TexturedTriangle& tt : triangles) {
+        const Triangle& t = tt.t;
+        const long long x0 = std::max(t.bx0, (long long)bounds.x), x1 = std::min(t.bx1, (long long)bounds.x + bounds.w);
+        const long long y0 = std::max(t.by0, (long long)bounds.y), y1 = std::min(t.by1, (long long)bounds.y + bounds.h);
+        if (x0 >= x1 || y0 >= y1) continue;
+        columns.resize(std::size_t(x1 - x0));
+        for (long long x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = tt.Column(x);
+        const SDL_Color c = tt.colour;
+        const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
+        for (long long y = y0; y < y1; ++y) {
+            long long lo = 0, hi = -1;
+            t.Row(y, x0, x1, lo, hi);
+            if (lo > hi) continue;
+            const Color32* line = &texels[std::size_t(tt.Line(y)) * std::size_t(texW)];
+            auto* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch));
+            for (long long x = lo; x <= hi; ++x) {
+                const Color32 texel = line[columns[std::size_t(x - x0)]];
+                Uint32 sr = texel.r, sg = texel.g, sb = texel.b, sa = texel.a;
+                if (modColour) {
+                    sr = sr * c.r / 255;
+                    sg = sg * c.g / 255;
+                    sb = sb * c.b / 255;
+                }
+                if (modAlpha) sa = sa * c.a / 255;
+                if (sa == 0) continue;  // blended or added, a clear texel leaves the pixel as it was
+                if (sa < 255) {
+                    sr = sr * sa / 255;
+                    sg = sg * sa / 255;
+                    sb = sb * sa / 255;
+                }
+                Uint32& px = row[x];
+                Uint32 da = px >> 24, dr = (px >> 16) & 0xFF, dg = (px >> 8) & 0xFF, db = px & 0xFF;
+                if (add) {
+                    dr = std::min<Uint32>(sr + dr, 255);
+                    dg = std::min<Uint32>(sg + dg, 255);
+                    db = std::min<Uint32>(sb + db, 255);
+                } else {
+                    dr = sr + ((255 - sa) * dr) / 255;
+                    dg = sg + ((255 - sa) * dg) / 255;
+                    db = sb + ((255 - sa) * db) / 255;
+                    da = sa + ((255 - sa) * da) / 255;
+                }
+                px = (da << 24) | (dr << 16) | (dg << 8) | db;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+// SDL's software triangles drawn the quick way, to the same pixels. SDL's software renderer tests every
+// pixel of a triangle's bounding box against its three edges and works each pixel's texel out with two
+// divisions; a long slanted quad covers a fraction of its box, and a glyph's texel columns and rows are
+// the same all along. These take SDL's own sums (corners cut to whole pixels and counted in half pixels,
+// the top-left rule, the texel interpolation) and solve them once per row and per column instead.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+namespace eng {
+
+class Texture;
+
+// The pixels SDL's software renderer gives the triangle `p` (pixels of the viewport, before SDL cuts them
+// to whole ones), as one-pixel-high rows appended to `rows`, clipped to [0, w) × [0, h). False for corners
+// so far out that SDL's sums would overflow: those are left to SDL.
+bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vector<SDL_Rect>& rows);
+
+// The pixels SDL's software renderer covers with SDL_RenderCopyExF of a picture of one colour onto `d`
+// (viewport pixels) turned by `degrees` about its centre, mirrored or not, sampled without smoothing (it
+// scales the texels onto a scratch surface, turns that into another and blends it back), as rows appended
+// to `rows`. False where SDL would not turn it (a whole number of full turns unmirrored) or the sizes are
+// out of reach.
+bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows);
+
+// SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
+// written straight into the headless screen with the pixels SDL would give it: only triangles of one
+// colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a
+// texture whose memory copy is what SDL holds and whose serial changes with its texels (a glyph atlas). False, with nothing drawn, where any of that fails.
+bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
+                       const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend);
+
+}  // namespace eng

@@ -1,0 +1,316 @@
+// SDL's software triangles drawn the quick way must leave exactly SDL's pixels: a quad of one opaque colour
+// filled as rows, and upright glyph quads blended straight into the headless screen. Each is drawn both
+// ways over a background of distinct, see-through pixels, so that a pixel touched where it should not be
+// shows as well as one missed or blended with other sums.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftTriangles.h"
+#include "engine/render/Texture.h"
+#include "support/DisplayFixture.h"
+
+namespace {
+
+using eng::Vec2;
+
+Uint32 Background(int x, int y) {
+    return (Uint32(40 + y % 100) << 24) | (Uint32((3 * x) & 0xff) << 16) | (Uint32((4 * y) & 0xff) << 8) |
+           Uint32((x * y) & 0xff);
+}
+
+class SoftTriangles : public test::DisplayFixture<128, 80> {
+protected:
+    SDL_Renderer* sdl() const { return eng::Display::renderer(); }
+
+    // The screen painted, the viewport and clip set (none when empty), the drawing done, the pixels read.
+    template <class DrawFn>
+    std::vector<Uint32> Drawn(const SDL_Rect& viewport, const SDL_Rect& clip, DrawFn draw) {
+        SDL_Surface* screen = eng::Display::headlessSurface();
+        auto* px = static_cast<Uint32*>(screen->pixels);
+        for (int y = 0; y < screen->h; ++y)
+            for (int x = 0; x < screen->w; ++x) px[y * screen->pitch / 4 + x] = Background(x, y);
+        SDL_SetRenderTarget(sdl(), nullptr);
+        SDL_RenderSetViewport(sdl(), viewport.w > 0 ? &viewport : nullptr);
+        SDL_RenderSetClipRect(sdl(), clip.w > 0 ? &clip : nullptr);
+        draw();
+        SDL_RenderFlush(sdl());
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        SDL_RenderSetViewport(sdl(), nullptr);
+        std::vector<Uint32> out;
+        for (int y = 0; y < screen->h; ++y)
+            for (int x = 0; x < screen->w; ++x) out.push_back(px[y * screen->pitch / 4 + x]);
+        return out;
+    }
+
+    // A quad of the white texel tinted `colour` through DrawContext::Quad in `viewport` (the screen when
+    // empty): told that its texel is uniform, it takes the quick ways; else SDL draws it.
+    void WhiteQuad(const std::array<Vec2, 4>& corners, const eng::Color& colour, SDL_BlendMode blend,
+                   const SDL_Rect& viewport, bool toldUniform) {
+        eng::DrawContext ctx;
+        ctx.sdl = sdl();
+        const SDL_Rect vp = viewport.w > 0 ? viewport : SDL_Rect{0, 0, W, H};
+        ctx.viewport = eng::Rect(0, 0, float(vp.w), float(vp.h));
+        const eng::Color32 texel(255, 255, 255, 255);
+        ctx.Quad(eng::Texture::White()->sdl(), 1, 1, eng::Rect(0, 0, 1, 1), corners, colour, blend,
+                 toldUniform ? &texel : nullptr);
+    }
+
+    static void ExpectSame(const char* what, const std::vector<Uint32>& got, const std::vector<Uint32>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        int differ = 0, changed = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            if (got[i] != want[i] && differ++ < 3)
+                ADD_FAILURE() << what << ": pixel " << i % W << "," << i / W << " is " << std::hex << got[i] << ", not "
+                              << want[i];
+            changed += want[i] != Background(int(i % W), int(i / W));
+        }
+        EXPECT_EQ(differ, 0) << what;
+        EXPECT_GT(changed, 20) << what << ": something was drawn";
+    }
+};
+
+// A quad of the white texel tinted opaque, blended or not: with the texel told uniform it is filled as
+// rows, else SDL's textured triangles draw it.
+TEST_F(SoftTriangles, AQuadOfOneColourFilledAsRowsTakesSdlsTrianglesPixels) {
+    struct Case {
+        const char* what;
+        std::array<Vec2, 4> corners;  // bottom-left, bottom-right, top-right, top-left
+        SDL_BlendMode blend;
+        SDL_Rect viewport, clip;
+    };
+    const Case cases[] = {
+        {"a road seen from a slanted camera",
+         {Vec2(20.3f, 79.6f), Vec2(41.9f, 75.2f), Vec2(88.4f, 2.7f), Vec2(66.1f, 6.2f)},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"a thin sliver, corners wound the other way",
+         {Vec2(110.2f, 12.5f), Vec2(4.4f, 30.1f), Vec2(4.9f, 33.8f), Vec2(111.0f, 15.9f)},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"reaching past every edge",
+         {Vec2(-40.7f, 120.2f), Vec2(150.3f, 95.5f), Vec2(170.8f, -30.4f), Vec2(-12.6f, -51.1f)},
+         SDL_BLENDMODE_NONE,
+         {},
+         {}},
+        {"in an offset viewport, clipped",
+         {Vec2(-3.2f, 50.5f), Vec2(60.7f, 47.1f), Vec2(70.5f, -6.6f), Vec2(9.3f, 1.2f)},
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 90, 60},
+         {5, 4, 70, 41}},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&](bool toldUniform) {
+            WhiteQuad(c.corners, eng::Color(0.69f, 0.53f, 0.31f, 1.0f), c.blend, c.viewport, toldUniform);
+        };
+        const auto want = Drawn(c.viewport, c.clip, [&] { draw(false); });
+        const auto got = Drawn(c.viewport, c.clip, [&] { draw(true); });
+        ExpectSame(c.what, got, want);
+    }
+}
+
+// A rectangle of one colour turned on the screen (a bench seen from the race's slanted camera), told or
+// not told that its texel is uniform: filled as rows, or turned by SDL.
+TEST_F(SoftTriangles, ATurnedRectangleOfOneColourTakesSdlsTurnedCopysPixels) {
+    // Corners of a w × h rectangle centred at (cx, cy) turned by `degrees`, mirrored when `mirror`.
+    auto turned = [](float cx, float cy, float w, float h, float degrees, bool mirror) {
+        const float a = degrees * 3.14159265f / 180.0f;
+        Vec2 u(std::cos(a) * w * 0.5f, std::sin(a) * w * 0.5f);
+        const Vec2 v(std::sin(a) * h * 0.5f, -std::cos(a) * h * 0.5f), c(cx, cy);
+        if (mirror) u = Vec2(-u.x, -u.y);
+        return std::array<Vec2, 4>{c - u - v, c + u - v, c + u + v, c - u + v};
+    };
+    struct Case {
+        const char* what;
+        std::array<Vec2, 4> corners;
+        SDL_BlendMode blend;
+        SDL_Rect viewport;
+    };
+    const Case cases[] = {
+        {"a bench, a hair off a quarter turn",
+         turned(40.2f, 41.7f, 70.3f, 9.6f, 89.9971f, false),
+         SDL_BLENDMODE_BLEND,
+         {}},
+        {"a quarter turn", turned(60.5f, 30.5f, 50.0f, 12.0f, 90.0f, false), SDL_BLENDMODE_BLEND, {}},
+        {"steep, mirrored, past an edge", turned(110.4f, 20.1f, 60.0f, 25.0f, 33.0f, true), SDL_BLENDMODE_BLEND, {}},
+        {"unblended in an offset viewport",
+         turned(30.3f, 25.8f, 41.0f, 17.0f, -12.5f, false),
+         SDL_BLENDMODE_NONE,
+         {11, 6, 80, 50}},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&](bool toldUniform) {
+            WhiteQuad(c.corners, eng::Color(0.5f, 0.38f, 0.25f, 1.0f), c.blend, c.viewport, toldUniform);
+        };
+        const auto want = Drawn(c.viewport, {}, [&] { draw(false); });
+        const auto got = Drawn(c.viewport, {}, [&] { draw(true); });
+        ExpectSame(c.what, got, want);
+    }
+}
+
+// A picture of see-through texels copied upside down and unscaled, blended or added, tinted or not, whole
+// or cut by the screen's edge: the quad copies its rows bottom up, SDL flips it on scratch surfaces.
+TEST_F(SoftTriangles, AnUpsideDownCopyTakesSdlsFlippedCopysPixels) {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(x * 8), std::uint8_t(y * 12), std::uint8_t(x * y),
+                                          std::uint8_t((x + y) % 4 == 0 ? 0 : 40 + x * 6 + y)));
+    auto picture = eng::Texture::FromPixels(30, 20, texels.data(), "flipped");
+    ASSERT_NE(picture->sdl(), nullptr) << SDL_GetError();
+    struct Case {
+        const char* what;
+        float x, y;  // top-left on the screen
+        eng::Color colour;
+        SDL_BlendMode blend;
+    };
+    const Case cases[] = {
+        {"blended", 20, 15, eng::Color(1, 1, 1, 1), SDL_BLENDMODE_BLEND},
+        {"tinted and faded", 50, 40, eng::Color(0.9f, 0.5f, 0.2f, 0.7f), SDL_BLENDMODE_BLEND},
+        {"added", 7, 33, eng::Color(1, 1, 1, 1), SDL_BLENDMODE_ADD},
+        {"past the screen's edge", 110, -6, eng::Color(1, 1, 1, 1), SDL_BLENDMODE_BLEND},
+    };
+    for (const Case& c : cases) {
+        SDL_Texture* tex = picture->sdl();
+        const SDL_Rect all{0, 0, 30, 20};
+        const SDL_FRect to{c.x, c.y, 30, 20};
+        const eng::Color32 mod(c.colour);
+        const auto want = Drawn({}, {}, [&] {
+            SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(tex, mod.a);
+            SDL_SetTextureBlendMode(tex, c.blend);
+            SDL_RenderCopyExF(sdl(), tex, &all, &to, 0.0, nullptr, SDL_FLIP_VERTICAL);
+        });
+        const auto got = Drawn({}, {}, [&] {
+            eng::DrawContext ctx;
+            ctx.sdl = sdl();
+            ctx.viewport = eng::Rect(0, 0, float(W), float(H));
+            // Bottom-left on top: the texel rows run up the screen.
+            const std::array<Vec2, 4> corners{Vec2(c.x, c.y), Vec2(c.x + 30, c.y), Vec2(c.x + 30, c.y + 20),
+                                              Vec2(c.x, c.y + 20)};
+            ctx.Quad(tex, 30, 20, eng::Rect(0, 0, 30, 20), corners, c.colour, c.blend);
+        });
+        ExpectSame(c.what, got, want);
+    }
+}
+
+// Glyph quads (corners bottom-left, bottom-right, top-right, top-left, indices 0 1 2 and 0 2 3, as texts
+// draw them) from a picture of see-through texels, written straight into the screen or drawn by SDL.
+TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x)
+            texels.push_back(eng::Color32(255, 255, 255, std::uint8_t((x * 37 + y * 11) % 5 == 0 ? 0 : x * 8 + y * 3)));
+    auto atlas = eng::Texture::FromPixels(32, 24, texels.data(), "glyphs");
+    ASSERT_NE(atlas->sdl(), nullptr) << SDL_GetError();
+
+    struct Glyph {
+        float x0, y0, x1, y1;  // screen pixels, top-left and bottom-right
+        int u0, v0, u1, v1;    // texels
+    };
+    auto geometry = [&](const std::vector<Glyph>& glyphs, SDL_Color colour, std::vector<SDL_Vertex>& v,
+                        std::vector<int>& idx) {
+        for (const Glyph& g : glyphs) {
+            const int base = int(v.size());
+            const float u0 = g.u0 / 32.0f, u1 = g.u1 / 32.0f, v0 = g.v0 / 24.0f, v1 = g.v1 / 24.0f;
+            v.push_back({{g.x0, g.y1}, colour, {u0, v1}});
+            v.push_back({{g.x1, g.y1}, colour, {u1, v1}});
+            v.push_back({{g.x1, g.y0}, colour, {u1, v0}});
+            v.push_back({{g.x0, g.y0}, colour, {u0, v0}});
+            for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::vector<Glyph> glyphs;
+        SDL_Color colour;
+        SDL_BlendMode blend;
+        SDL_Rect viewport, clip;
+    };
+    const std::vector<Glyph> word{
+        {10, 20, 22, 38, 0, 0, 12, 18}, {21, 20, 31, 38, 12, 0, 22, 18}, {30, 24, 44, 38, 18, 4, 32, 18}};
+    const Case cases[] = {
+        {"white glyphs, overlapping", word, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"tinted and faded", word, {255, 235, 4, 160}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"added, as a flash over a text", word, {200, 90, 40, 255}, SDL_BLENDMODE_ADD, {}, {}},
+        {"blown up and shrunk",
+         {{5, 5, 69, 77, 0, 0, 32, 24}, {70, 40, 79, 47, 3, 2, 21, 20}},
+         {90, 200, 255, 255},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"past the screen's edges",
+         {{-9, -7, 30, 20, 0, 0, 32, 24}, {110, 60, 141, 93, 0, 0, 32, 24}},
+         {255, 255, 255, 230},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"in an offset viewport, clipped",
+         word,
+         {255, 255, 255, 255},
+         SDL_BLENDMODE_BLEND,
+         {13, 7, 60, 40},
+         {4, 3, 20, 24}},
+    };
+    for (const Case& c : cases) {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        geometry(c.glyphs, c.colour, v, idx);
+        SDL_Texture* tex = atlas->sdl();
+        const auto want = Drawn(c.viewport, c.clip, [&] {
+            SDL_SetTextureBlendMode(tex, c.blend);
+            SDL_RenderGeometry(sdl(), tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
+        });
+        bool quick = false;
+        const auto got =
+            Drawn(c.viewport, c.clip, [&] { quick = eng::BlitSoftTriangles(sdl(), tex, *atlas, v, idx, c.blend); });
+        EXPECT_TRUE(quick) << c.what;
+        ExpectSame(c.what, got, want);
+    }
+}
+
+// What the quick way cannot take as SDL would is left to SDL, with nothing drawn: a sheared glyph, corners
+// of two colours, a texel outside the picture, and a render target in place of the screen.
+TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
+    auto picture = eng::Texture::Solid(8, 8, eng::Color32(255, 255, 255, 200), "glyph");
+    auto target = eng::RenderTexture::Create(16, 16);
+    SDL_Texture* tex = picture->sdl();
+    ASSERT_NE(tex, nullptr) << SDL_GetError();
+    const SDL_Color white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    auto quad = [](std::array<SDL_FPoint, 4> p, SDL_Color top, SDL_Color bottom, float u1) {
+        return std::vector<SDL_Vertex>{
+            {p[0], bottom, {0, 1}}, {p[1], bottom, {u1, 1}}, {p[2], top, {u1, 0}}, {p[3], top, {0, 0}}};
+    };
+    const std::vector<int> idx{0, 1, 2, 0, 2, 3};
+    const std::array<SDL_FPoint, 4> upright{SDL_FPoint{4, 20}, {12, 20}, {12, 12}, {4, 12}};
+    struct Case {
+        const char* what;
+        std::vector<SDL_Vertex> v;
+        bool toTarget;
+    } cases[] = {
+        {"sheared", quad({SDL_FPoint{4, 20}, {12, 20}, {14, 12}, {6, 12}}, white, white, 1), false},
+        {"two colours", quad(upright, white, red, 1), false},
+        {"a texel outside", quad(upright, white, white, 1.5f), false},
+        {"onto a render target", quad(upright, white, white, 1), true},
+    };
+    for (const Case& c : cases) {
+        const auto before = Drawn({}, {}, [] {});
+        bool quick = true;
+        const auto after = Drawn({}, {}, [&] {
+            if (c.toTarget) SDL_SetRenderTarget(sdl(), target->sdl());
+            quick = eng::BlitSoftTriangles(sdl(), tex, *picture, c.v, idx, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(sdl(), nullptr);
+        });
+        EXPECT_FALSE(quick) << c.what;
+        EXPECT_EQ(after, before) << c.what << ": nothing was drawn";
+    }
+}
+
+}  // namespace
