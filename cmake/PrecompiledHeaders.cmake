@@ -25,6 +25,17 @@ set(ZOT_PCH_GAME
   <engine/render/Camera.h> <engine/render/Material.h> <engine/render/Renderer.h> <engine/render/Texture.h>
   <game/characters/Character.h> <game/characters/CharacterComponent.h> <game/characters/CharacterEvents.h>
   <game/characters/CharacterSlot.h> <game/core/GameElements.h> <game/core/ZotCONSTS.h>)
+# The test programs: GoogleTest and the fixture nearly every test file starts from, over the engine's or
+# the game's header (one precompiled header for all the engine's tests, one for all the game's).
+set(ZOT_PCH_TEST_ENGINE
+  ${ZOT_PCH_ENGINE} <gtest/gtest.h> <tests/support/EngineFixture.h>
+  <engine/core/Time.h> <engine/core/Transform.h> <engine/core/World.h>)
+set(ZOT_PCH_TEST_GAME
+  ${ZOT_PCH_GAME} <gtest/gtest.h> <tests/support/EngineFixture.h>
+  <engine/core/Time.h> <engine/core/Transform.h> <engine/core/World.h> <engine/input/Input.h>
+  <engine/physics/Collider.h> <engine/render/Sprite.h> <engine/render/SpriteAnimator.h>
+  <engine/scene/SceneManager.h> <game/characters/stats/CharacterStats.h> <game/core/Game.h>
+  <game/levels/runtime/LevelManager.h> <game/levels/runtime/PlayerManager.h>)
 
 # zot_precompile_headers(<target> <header>...)
 function(zot_precompile_headers target)

@@ -58,7 +58,7 @@ TEST_P(BossTestLevelRun, EveryPhaseToTheLevelEnd) {
     const BossTestLevel& level = *run.level;
     // The tests' scenes sit beside the game's content, in tests/content.
     const std::filesystem::path overlay =
-        std::filesystem::path(ZOT_TEST_CONTENT_DIR).parent_path() / "tests" / "content";
+        std::filesystem::path(apptest::ContentDir()).parent_path() / "tests" / "content";
     setenv("ZOT_PLAYTHROUGH_OVERLAY", overlay.c_str(), 1);
     setenv("ZOT_PLAYTHROUGH_RETRIES", std::to_string(level.retries).c_str(), 1);
     const std::string partner = run.twoPlayers ? "human" : "cpu";

@@ -26,7 +26,7 @@ namespace {
 using Result = apptest::GameRun;
 
 // Runs keep their saves in `data` (a folder of the test), never in the user's own save folder.
-Result RunZot(const std::vector<std::string>& args, const fs::path& content = ZOT_TEST_CONTENT_DIR,
+Result RunZot(const std::vector<std::string>& args, const fs::path& content = apptest::ContentDir(),
               const fs::path& data = fs::temp_directory_path() / ("zot_app_data_" + std::to_string(getpid()))) {
     return apptest::RunGame(args, data, content);
 }
@@ -42,7 +42,7 @@ protected:
         tmp = fs::temp_directory_path() / ("zot_app_" + std::to_string(getpid()) + "_" + info->name());
         fs::remove_all(tmp);
         fs::create_directories(tmp / "content" / "scenes");
-        const fs::path real = ZOT_TEST_CONTENT_DIR;
+        const fs::path real = apptest::ContentDir();
         for (const auto& e : fs::directory_iterator(real))
             if (e.path().filename() != "scenes") fs::create_symlink(e.path(), tmp / "content" / e.path().filename());
         for (const auto& e : fs::directory_iterator(real / "scenes"))
@@ -239,7 +239,7 @@ constexpr const char* kGrabThrowSeed = "6";
 TEST_F(App, ScriptedThrowOfAKnockedDownEnemyHurtsTheOtherOne) {
     const std::string script = apptest::InputScript("playtest_grab_throw.txt");
     const eng::Json tuning =
-        eng::Json::parse(ReadText(fs::path(ZOT_TEST_CONTENT_DIR) / "resources/GameStats.json"), nullptr, false);
+        eng::Json::parse(ReadText(fs::path(apptest::ContentDir()) / "resources/GameStats.json"), nullptr, false);
     double thrownDamage = -1;
     const std::function<void(const eng::Json&)> find = [&](const eng::Json& n) {
         if (n.is_object() && n.contains("thrownEnemyBaseDamage"))
@@ -436,7 +436,7 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     const std::string script = apptest::InputScript("frontend_walk.txt");
     const std::vector<std::string> args = {"--headless", "--input", script, "--frames",     "700",        "--fixed-dt",
                                            "0.02",       "--seed",  "1",    "--dump-state", dump.string()};
-    const Result first = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
+    const Result first = RunZot(args, apptest::ContentDir(), data);
     ASSERT_EQ(first.code, 0) << first.output;
     const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
     ASSERT_TRUE(j.is_object());
@@ -454,7 +454,7 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     EXPECT_NE(store.value("GAMECONFIG_MOBILE", "").find("<FirstPlay>false</FirstPlay>"), std::string::npos)
         << store.dump();
 
-    const Result second = RunZot(args, ZOT_TEST_CONTENT_DIR, data);
+    const Result second = RunZot(args, apptest::ContentDir(), data);
     ASSERT_EQ(second.code, 0) << second.output;
     const eng::Json again = eng::Json::parse(ReadText(dump), nullptr, false);
     EXPECT_TRUE(apptest::Reached(again, "confirm Continue")) << second.output;

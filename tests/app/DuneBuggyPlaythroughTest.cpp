@@ -16,7 +16,7 @@ void Race(const std::string& partner, int seed) {
     const bool drawn = seed == 1 && partner == "human";
     if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
     const apptest::LevelRun r = apptest::RunLevel(
-        "LVL_DUNEBUGGY", drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : apptest::OptimizedPlaythrough(),
+        "LVL_DUNEBUGGY", drawn ? std::string(apptest::PlaythroughExecutable()) : apptest::OptimizedPlaythrough(),
         "--partner " + partner + " --seed " + std::to_string(seed) + " --frames 9000",
         "race-" + partner + std::to_string(seed), -1, drawn);
     unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");

@@ -12,6 +12,12 @@
 
 namespace apptest {
 
+// This checkout's built game, its playthrough driver and its content folder (AppPaths.cpp: only that file
+// is compiled with their absolute paths, so every other file's command line is the same in every checkout).
+const char* ZotExecutable();
+const char* PlaythroughExecutable();
+const char* ContentDir();
+
 // The text as one word for the shell, whatever it holds.
 inline std::string ShellQuote(const std::string& s) {
     std::string out = "'";
@@ -25,8 +31,8 @@ inline std::string ShellQuote(const std::string& s) {
 // save folder. `executable` is zot, or a program on its run loop that takes its command line
 // (zot_playthrough).
 inline int RunGame(const std::string& args, const std::filesystem::path& data, std::string& output,
-                   const std::filesystem::path& content = ZOT_TEST_CONTENT_DIR,
-                   const std::string& executable = ZOT_EXECUTABLE) {
+                   const std::filesystem::path& content = apptest::ContentDir(),
+                   const std::string& executable = apptest::ZotExecutable()) {
     const std::string cmd =
         "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZOT_CONTENT_DIR=" + ShellQuote(content.string()) +
         " ZOT_DATA_DIR=" + ShellQuote(data.string()) + " " + ShellQuote(executable) + " " + args + " 2>&1";
@@ -50,7 +56,7 @@ struct GameRun {
 
 // The same with one argument a word, each passed as it is.
 inline GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& data,
-                       const std::filesystem::path& content = ZOT_TEST_CONTENT_DIR) {
+                       const std::filesystem::path& content = apptest::ContentDir()) {
     std::string line;
     for (const std::string& a : args) line += (line.empty() ? "" : " ") + ShellQuote(a);
     GameRun r;

@@ -54,7 +54,7 @@ inline LevelRun RunLevel(const std::string& scene, const std::string& program, c
     LevelRun r;
     r.code = RunGame("--headless --scene " + scene + " --fixed-dt 0.016667 " + options + " --dump-state " +
                          ShellQuote(dump.string()) + (drawn ? " --screenshot " + ShellQuote(shot.string()) : ""),
-                     dir / "data", r.output, ZOT_TEST_CONTENT_DIR, program);
+                     dir / "data", r.output, apptest::ContentDir(), program);
     std::error_code none;
     if (drawn) r.screenshotBytes = fs::is_regular_file(shot, none) ? fs::file_size(shot, none) : 0;
     std::ifstream in(dump);
@@ -100,7 +100,7 @@ inline std::string OptimizedPlaythrough() {
     const char* path = std::getenv("ZOT_OPTIMIZED_PLAYTHROUGH");
     std::error_code none;
     if (path && *path && std::filesystem::is_regular_file(path, none)) return path;
-    return ZOT_PLAYTHROUGH_EXECUTABLE;
+    return apptest::PlaythroughExecutable();
 }
 
 // The first seed for two players plays in this build, under the sanitizers, and draws every fourth frame,
@@ -111,10 +111,11 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
                              const std::string& extra = "") {
     const bool drawn = seed == 1 && partner == "human" && extra.empty();
     if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);  // the child takes it from the test's own
-    const LevelRun r = RunLevel(level.scene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : OptimizedPlaythrough(),
-                                "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
-                                    std::to_string(level.frameBudget) + (extra.empty() ? "" : " " + extra),
-                                partner + std::to_string(seed) + (extra.empty() ? "" : "x"), difficulty, drawn);
+    const LevelRun r =
+        RunLevel(level.scene, drawn ? std::string(apptest::PlaythroughExecutable()) : OptimizedPlaythrough(),
+                 "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
+                     std::to_string(level.frameBudget) + (extra.empty() ? "" : " " + extra),
+                 partner + std::to_string(seed) + (extra.empty() ? "" : "x"), difficulty, drawn);
     unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
     const std::string driver = DriverLines(r.output);
     EXPECT_EQ(r.code, 0) << driver;
@@ -173,7 +174,7 @@ inline LevelRun PlayOwnLevel(const std::string& scene, long budget, const std::s
                              const std::string& extra = "") {
     const bool drawn = seed == 1 && partner == "human" && extra.empty();
     if (drawn) setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
-    LevelRun r = RunLevel(scene, drawn ? std::string(ZOT_PLAYTHROUGH_EXECUTABLE) : OptimizedPlaythrough(),
+    LevelRun r = RunLevel(scene, drawn ? std::string(apptest::PlaythroughExecutable()) : OptimizedPlaythrough(),
                           "--partner " + partner + " --seed " + std::to_string(seed) + " --frames " +
                               std::to_string(budget) + (extra.empty() ? "" : " " + extra),
                           partner + std::to_string(seed) + (extra.empty() ? "" : "x"), -1, drawn);

@@ -29,7 +29,7 @@ std::string Attribute(const std::string& xml, std::size_t from, const std::strin
 
 // The chain of levels the game configuration sets, from its first level on.
 std::vector<std::string> ConfiguredChain() {
-    std::ifstream in(std::filesystem::path(ZOT_TEST_CONTENT_DIR) / "resources/Settings/GAMECONFIG_MOBILE.xml");
+    std::ifstream in(std::filesystem::path(apptest::ContentDir()) / "resources/Settings/GAMECONFIG_MOBILE.xml");
     std::stringstream text;
     text << in.rdbuf();
     const std::string xml = text.str();

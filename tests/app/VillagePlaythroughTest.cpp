@@ -84,8 +84,9 @@ TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPar
 // the dump show.
 TEST(VillageInput, ScriptedKeysWalkAHeroAndMakeHimPunch) {
     const std::string script = apptest::InputScript("village_input.txt");
-    const apptest::LevelRun r = apptest::RunLevel(
-        "LVL01_VILLAGE", ZOT_EXECUTABLE, "--seed 1 --frames 1560 --input " + apptest::ShellQuote(script), "keys");
+    const apptest::LevelRun r =
+        apptest::RunLevel("LVL01_VILLAGE", apptest::ZotExecutable(),
+                          "--seed 1 --frames 1560 --input " + apptest::ShellQuote(script), "keys");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(apptest::Passed(r.dump, "EG_STREET", "TR_SWITCHLESSON")) << "the lesson was answered";
     EXPECT_NE(r.output.find("QUAB[PLAYER:0 x=1 "), std::string::npos) << "the walk reached the hero's input";
