@@ -320,11 +320,17 @@ void Self::Phase2::Update() {
     }
     PutBackOnGround(f->itemThrow.Get());
     if (f->itemStick && !IsItemInsideArea(f->itemStick.Get())) DestroyItem(f->itemStick);
-    // A stick the crane flung out of sight lies where no hero can go (the camera keeps them in view), and
-    // while it exists the crane waits for it to be picked up: it goes, and the next landing brings one.
-    if (PickableItem* stick = f->itemStick.Get();
-        stick && stick->state == STATE::DEFAULT && !CameraServices::IsInViewPort(stick->GetPosition()))
+    // A stick the crane flung out of sight, or up onto the scenery, lies where no hero can go (the camera
+    // keeps them in view, and none reaches that high), and while it exists the crane waits for it to be
+    // picked up: it goes, and the next landing brings one. Up there it is given a moment to fall off.
+    PickableItem* stick = f->itemStick.Get();
+    const bool lying = stick && (stick->state == STATE::DEFAULT || stick->state == STATE::PICKABLE);
+    _stickAloftTime = lying && stick->GetPosition().y > REST_LIMIT_Y ? _stickAloftTime + eng::Time::Delta() : 0.0f;
+    if (lying && (_stickAloftTime > STICK_ALOFT_TIME ||
+                  (stick->state == STATE::DEFAULT && !CameraServices::IsInViewPort(stick->GetPosition())))) {
         DestroyItem(f->itemStick);
+        _stickAloftTime = 0.0f;
+    }
     if (PickableItem* item = f->itemThrow.Get(); item && jospar) {
         const float d = (item->GetPosition() - jospar->GetPosition()).Length();
         if (item->state == STATE::DROPPING && item->bouncedBack && d < JOSPAR_HIT_DISTANCE) {

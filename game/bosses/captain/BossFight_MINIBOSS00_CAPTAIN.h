@@ -34,10 +34,11 @@ public:
     enum class SUB_PHASE : std::int32_t { THROW_ITEMS_TO_CAPTAIN = 0, LET_CAPTAIN_FIGHT_A_BIT = 1 };
 
     static constexpr const char* ACHIEVEMENT = "ACHIEVEMENT_03";
-    static constexpr float AREA_Z = 6.666f;       // the play area's depth either side of the centre line
-    static constexpr float AREA_MIN_Y = -1.0f;    // below this an item has fallen off the level
-    static constexpr float FLOAT_LIMIT_Y = 3.5f;  // a resting item above this is stuck on something
-    static constexpr float REST_LIMIT_Y = 1.0f;   // a resting item above this is put back on the ground
+    static constexpr float AREA_Z = 6.666f;          // the play area's depth either side of the centre line
+    static constexpr float AREA_MIN_Y = -1.0f;       // below this an item has fallen off the level
+    static constexpr float FLOAT_LIMIT_Y = 3.5f;     // a resting item above this is stuck on something
+    static constexpr float REST_LIMIT_Y = 1.0f;      // a resting item above this is put back on the ground
+    static constexpr float STICK_ALOFT_TIME = 1.0f;  // a stick resting above REST_LIMIT_Y this long goes
     static constexpr float PHASE1_END_DELAY = 1.666f;
     static constexpr float JOSPAR_HIT_DISTANCE = 4.666f;
     static constexpr float LOW_HEALTH_PERCENT = 50.0f;
@@ -114,6 +115,7 @@ public:
 
     bool _craneHittedPlayer = false;
     std::vector<eng::Ref<PickableItem>> _spawnedPowerups;
+    float _stickAloftTime = 0.0f;  // seconds the lying stick has rested up on the scenery
 
     BossFight_MINIBOSS00_CAPTAIN* bossFight() const { return static_cast<BossFight_MINIBOSS00_CAPTAIN*>(_bossFight); }
     void Begin() override;

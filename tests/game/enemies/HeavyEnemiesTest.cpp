@@ -1,5 +1,6 @@
 // The fat and muscled enemies: flinches that never floor them, knock-downs that give health back until
-// the third, the fat body's bounces, and the fat enemy's flight when two muscled ones throw it.
+// the third, the muscled one's stand-up step kept on the floor and in the picture, the fat body's
+// bounces, and the fat enemy's flight when two muscled ones throw it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,10 @@
 #include "EnemyFixture.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavMeshSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/scene/Resources.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_DEAD_ENEMY.h"
@@ -18,6 +22,7 @@
 #include "game/enemies/fat/CharacterState_STUNNED_FAT.h"
 #include "game/enemies/fat/CharacterState_THROWED_FAT.h"
 #include "game/enemies/muscled/CharacterState_THROW_MUSCLED.h"
+#include "support/LevelTestHelpers.h"
 
 namespace {
 
@@ -149,6 +154,51 @@ TEST_F(HeavyEnemies, AMuscledEnemyStandingUpStepsBackOnlyToTheWallBehindHim) {
     EXPECT_LT(farthest, 2.0f) << "never inside the block";
     EXPECT_GT(e->GetPosition().x, 1.0f) << "a step back up to its face";
     EXPECT_NEAR(e->GetPosition().y, 0.0f, 0.05f) << "on the floor, not on the roof";
+}
+
+// Seen through a level's camera: lying by the picture's edge, a muscled enemy gets up inside the picture,
+// where the heroes (held inside it) can still reach him.
+class HeavyEnemyInView : public test::HeroesLevelFixture {};
+
+TEST_F(HeavyEnemyInView, AMuscledEnemyGettingUpByThePicturesEdgeStepsNoFurtherThanItsMargin) {
+    LoadLevel("LVL_TWO_HEROES");
+    Step(30);
+    zot::CameraManager* cm = zot::CameraManager::existing();
+    eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
+    ASSERT_NE(cam, nullptr);
+    const eng::Vec3 vp = cam->WorldToViewportPoint({0, 0, 0});
+    const float left = cam->ViewportToWorldPoint({0, vp.y, vp.z}).x;
+    const float right = cam->ViewportToWorldPoint({1, vp.y, vp.z}).x;
+    struct Case {
+        const char* name;
+        float x;       // where he lies
+        float facing;  // the step back goes the other way
+        float lo, hi;  // where he may stand up
+    };
+    const Case cases[] = {
+        {"by the right edge, facing left", right - 2.0f, -1.0f, right - 2.0f, right - 1.4f},
+        {"by the left edge, facing right", left + 2.0f, 1.0f, left + 1.4f, left + 2.0f},
+        {"well inside: the whole step", 0.0f, 1.0f, -3.01f, -2.99f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto t = eng::Resources::Load<eng::Template>("Characters/ENEMY_MUSCLED");
+        ASSERT_NE(t, nullptr);
+        eng::GameObject* go = eng::Instantiate(t, {c.x, 0, 0}, eng::Quat{});
+        Character* e = go ? go->GetComponent<Character>() : nullptr;
+        ASSERT_NE(e, nullptr);
+        e->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        Step(1);
+        e->SetDirection({c.facing, 0, 0});
+        e->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+        for (int frame = 0; frame < 600 && !dynamic_cast<zot::CharacterState_IDLE*>(e->currentState()); ++frame)
+            Step(1);
+        ASSERT_NE(dynamic_cast<zot::CharacterState_IDLE*>(e->currentState()), nullptr) << "he gets up";
+        EXPECT_GE(e->GetPosition().x, c.lo);
+        EXPECT_LE(e->GetPosition().x, c.hi);
+        eng::DestroyImmediate(go);
+        Step(1);
+    }
 }
 
 TEST_F(HeavyEnemies, AThrownCharacterFloorsThemAndCountsTwice) {

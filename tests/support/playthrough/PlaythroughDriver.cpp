@@ -708,6 +708,14 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         keys.block = f % 12 == 0;
         return;
     }
+    // Pinned between two blockers, the heavy hero breaks free by hammering the buttons (the blows that
+    // land meanwhile only slow it): a player mashes the first attack, and never leaves it to the blows.
+    if (Has(hero.state, "BLOCKED_QUAB")) {
+        m.doing = "hammer free of the blockers";
+        m.planStart = -1;
+        keys.attack0 = f % 4 < 2;
+        return;
+    }
     // Holding a foe on the blocked fist: the prompt asks for the punch that lands the counter.
     if (HoldsOnBlockedFist(hero)) {
         m.doing = "land the counter";

@@ -40,6 +40,7 @@
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PickablesManager.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "support/EngineFixture.h"
 #include "support/HeldKey.h"
@@ -302,7 +303,7 @@ TEST_F(CaptainTestLevel, HenchmenStillStandingWhenJosparFallsLeaveTheFight) {
     EXPECT_TRUE(fight->_henchmens.empty());
 }
 
-TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfSightGoesAndTheNextLandingBringsOne) {
+TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfReachGoesAndTheNextLandingBringsOne) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
     KnockOut();
@@ -325,6 +326,27 @@ TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfSightGoesAndTheNextLandingBri
     ASSERT_LT(beyond, 19.0f) << "still on the floor";
     lay({beyond, 0.2f, 0.0f});
     Step(3);
+    EXPECT_EQ(fight->itemStick, nullptr);
+    fight->crane->OnHit.Raise();
+    ASSERT_NE(fight->itemStick, nullptr);
+
+    // Flung up onto the scenery in sight, where a hero beneath it keeps it within his grab (pickable) but
+    // never gets it: it is given its moment to fall off, then goes too. (Time stands still while the
+    // phase's card is up.)
+    Step(120);
+    CloseTheCard();
+    if (!fight->itemStick) fight->crane->OnHit.Raise();
+    stick = fight->itemStick.Get();
+    ASSERT_NE(stick, nullptr);
+    body = stick->gameObject()->GetComponent<eng::RigidBody>();
+    if (body) body->SetKinematic(true);  // held up there as the scenery would hold it
+    lay({-4.0f, 3.1f, 0.0f});
+    orvanel->transform()->SetPosition({-4.0f, 0.0f, 0.0f});
+    lm->pickablesManager()->AddCandidateBind(orvanel, stick);
+    stick->SetPickable(orvanel);
+    Step(30);
+    ASSERT_NE(fight->itemStick, nullptr) << "a moment up there";
+    Step(60);
     EXPECT_EQ(fight->itemStick, nullptr);
     fight->crane->OnHit.Raise();
     EXPECT_NE(fight->itemStick, nullptr);
