@@ -82,6 +82,8 @@ Fighter Describe(zot::Character& c) {
     if (auto* attack = dynamic_cast<zot::CharacterState_ATTACK0*>(state)) {
         f.swinging = attack->attackState() == zot::CharacterState_ATTACK0::STATE::STARTED;
         if (f.swinging) f.state += "/swing";
+        // Which attack it runs, so that a stall's printout names the blow that never ends.
+        if (zot::CharacterAttack* a = attack->currentAttack()) f.state += " " + a->gameObject()->name();
     }
     if (zot::CharacterStats* stats = c.stats.Get()) {
         f.health = stats->health;
