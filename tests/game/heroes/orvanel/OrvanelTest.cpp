@@ -58,15 +58,14 @@ TEST_F(OrvanelTest, ThreeLandedLightBlowsInARowArmTheStepOnForOneSecond) {
     }
 }
 
-TEST_F(OrvanelTest, AForcedNameIsUsedOnceAndAnAbsentOneIsDroppedForAnOrdinaryPick) {
+TEST_F(OrvanelTest, AForcedNameIsUsedOnceAndAnAbsentOneGivesTheSetsFirstAttack) {
     CharacterAttackSelector_ORVANEL::forceNextAttack = "FistUR";
     EXPECT_EQ(Pick(), "FistUR");
     EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
     EXPECT_NE(Pick(), "FistUR");
     CharacterAttackSelector_ORVANEL::forceNextAttack = "Stick_Only";
-    const std::string pick = Pick();
-    EXPECT_TRUE(pick == "Punch1" || pick == "Punch2" || pick == "Punch3") << pick << ": a light blow, as a press gives";
-    EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty()) << "not kept for a later choice";
+    EXPECT_EQ(Pick(), "Punch1");
+    EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
 }
 
 TEST_F(OrvanelTest, TheHeldStateUsesTheBlockedSet) {
@@ -146,7 +145,7 @@ TEST_F(OrvanelTest, ADuckAvoidsEveryBlowAndEndsInIdle) {
     Step(1);
     ASSERT_NE(block->_currentBlock, nullptr);
     const float before = orvanel->stats->health;
-    CharacterAttack* punch = enemy->attacks->GetByName("Punch");
+    CharacterAttack* punch = enemy->attacks->GetByName("Punch1");
     ASSERT_NE(punch, nullptr);
     EXPECT_EQ(block->FilterAttackDamage(punch, 10.0f), 0.0f);
     EXPECT_EQ(orvanel->stats->health, before);
