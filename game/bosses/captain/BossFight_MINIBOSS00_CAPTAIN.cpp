@@ -26,6 +26,7 @@
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
@@ -361,8 +362,15 @@ void Self::Phase3::Begin() {
     eng::Log::Info("PHASE 3");
     BossFightPhase::Begin();
     Self* f = bossFight();
-    for (Character* hero : {Quab(), Orvanel()})
+    for (Character* hero : {Quab(), Orvanel()}) {
+        // Held for the exit, a hero lying with no health would stand up at its end with none, where no
+        // partner can lift him any more: he gets up, as a cutscene gets the heroes up.
+        if (CharacterStats* s = hero ? hero->stats.Get() : nullptr; s && s->health <= 0.0f) s->health = 10.0f;
         if (hero && hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_CUTSCENE>();
+    }
+    // The lever is nobody's on the way out: the captain's own play takes it once Jospar lets go, and
+    // nothing but Jospar's state ever works it or lets it go, so the captain would stand at it for good.
+    if (SwitchItem_CrateCrane* lever = f->craneSwitch.Get()) lever->AiInteraction = false;
     // Henchmen of the batting still standing when Jospar falls would go on beating heroes who can no
     // longer move, and outlive the fight: the fight is won, they go.
     f->SendHenchmenOff();
@@ -394,6 +402,15 @@ void Self::Phase3::Update() {
     BossFightPhase::Update();
     Self* f = bossFight();
     Character* captain = f->characterCaptain.Get();
+    // A captain at a device (the lever) or on his way to one leaves it: he walks out from where he stands.
+    if (auto* use = _state == STATE::WAIT_CAPTAIN_BACKTOIDLE && captain
+                        ? dynamic_cast<CharacterState_INTERACT*>(captain->currentState())
+                        : nullptr) {
+        InteractiveItem* device = use->GetInteractiveItem();
+        if (device && device->user() == captain) device->ForceEndInteraction();
+        if (captain->currentState() == use && captain->stateMachine)
+            captain->stateMachine->ChangeState<CharacterState_IDLE>();
+    }
     if (_state == STATE::WAIT_CAPTAIN_BACKTOIDLE &&
         (InState<CharacterState_IDLE>(captain) || InState<CharacterState_WALK>(captain))) {
         _state = STATE::MOVE_CAPTAIN_TO_CUTSCENE_POINT;

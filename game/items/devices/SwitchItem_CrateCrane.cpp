@@ -45,6 +45,18 @@ void SwitchItem_CrateCrane::BeginCharacterInteraction(Character* character) {
     Hook();
 }
 
+void SwitchItem_CrateCrane::EndCharacterInteraction() {
+    Character* op = user();
+    if (op && op->stateMachine) op->stateMachine->LeaveInputControl(this, &SwitchItem_CrateCrane::ProcessMoveInput);
+    if (op && !_canInteract) {
+        if (CrateCrane* cr = crane.Get()) cr->LeaveHook();
+        if (LevelManager::exists()) LevelManager::instance()->canPlayerJoinOrLeave = true;
+    }
+    ShowMobileButtons(true);
+    _canInteract = true;
+    InteractiveItem::EndCharacterInteraction();
+}
+
 void SwitchItem_CrateCrane::Hook() {
     Character* c = user();
     if (!_canInteract || !c) return;

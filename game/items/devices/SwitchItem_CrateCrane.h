@@ -47,6 +47,9 @@ public:
 
     bool CanInteract(Character* character) override;
     void BeginCharacterInteraction(Character* character) override;
+    // Lets the lever go at once, whoever holds it: the hook goes down, his buttons are his again and his
+    // use of it ends (for a script that must free him; the lever itself never ends a use so).
+    void EndCharacterInteraction() override;
     void Hook();
     void ProcessMoveInput(Character* character, InputState* inputState);
     void End() override;

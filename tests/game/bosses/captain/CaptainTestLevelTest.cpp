@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,8 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/CharacterAttack_CHARGED.h"
@@ -35,6 +38,7 @@
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/fx/ParryFX.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/devices/CrateCrane.h"
 #include "game/items/devices/SwitchItem_CrateCrane.h"
 #include "game/items/pickables/PickableItem.h"
@@ -269,6 +273,43 @@ TEST_F(CaptainTestLevel, FromTheBatToTheCaptainsExitWithTheAchievement) {
     Step(60);
     EXPECT_EQ(Current(), "TR_END");
     EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>());
+}
+
+// Jospar falls with the captain at the lever (his own play took it at the crane) and a hero knocked out:
+// the captain lets the lever go and sets off on his way out, and the hero held for it is up.
+TEST_F(CaptainTestLevel, AtTheExitTheCaptainLetsTheLeverGoAndAKnockedOutHeroIsUp) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    KnockOut();
+    Step(105);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    zot::SwitchItem_CrateCrane* lever = fight->craneSwitch.Get();
+    ASSERT_NE(lever, nullptr);
+    jospar->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    ASSERT_FALSE(lever->IsInteracting());
+    captain->stats->health = captain->stats->maxHealth;
+    captain->stateMachine->ChangeState<zot::CharacterState_IDLE>();  // up from the knock-down
+    Step(5);
+    auto* use = captain->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
+    ASSERT_NE(use, nullptr);
+    use->SetInteractiveItem(lever);
+    for (int i = 0; i < 400 && lever->user() != captain; ++i) Step();
+    ASSERT_EQ(lever->user(), captain);
+    orvanel->stats->health = 0.0f;
+    ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>(), nullptr);
+    Step(30);
+
+    jospar->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    Step(2);
+    ASSERT_EQ(fight->currentPhaseID(), 2);
+    auto* exit = dynamic_cast<Fight::Phase3*>(fight->currentPhase());
+    ASSERT_NE(exit, nullptr);
+    Step(60);
+    EXPECT_FALSE(lever->IsInteracting());
+    EXPECT_EQ(dynamic_cast<zot::CharacterState_INTERACT*>(captain->currentState()), nullptr)
+        << "the captain is still in " << eng::Registry::TypeName(*captain->currentState());
+    EXPECT_EQ(exit->_state, Fight::Phase3::STATE::MOVE_CAPTAIN_TO_CUTSCENE_POINT) << "he is on his way out";
+    EXPECT_GT(orvanel->stats->health, 0.0f) << "a hero does not stand up from the exit with no health";
 }
 
 TEST_F(CaptainTestLevel, ACraneHitOnAPlayerCostsTheAchievement) {
