@@ -142,6 +142,9 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
         }
         // Wave enemies share their template's name, so every one is looked at.
         if (c.value("faction", "") != "EVIL") continue;
+        // The village's captain is not beaten down: his fight is won when he has walked to his spot to
+        // leave, so he may end the level standing there with health left.
+        if (name == "Captain" && FightWon(j, "MINIBOSS00_CAPTAIN")) continue;
         EXPECT_TRUE(c["health"].is_null() || c.value("health", 1.0) <= 0.0 || !c.value("active", true) ||
                     c.value("state", "").find("DEAD") != std::string::npos ||
                     playthrough::OutOfTheFight(c.value("state", "")))
