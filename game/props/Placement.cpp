@@ -29,7 +29,11 @@ namespace zot {
 // ---- MidPointUpdater ----
 
 void MidPointUpdater::Start() {
+    // Moved out from under the hero, the marker stays where it is: the camera that follows it must not
+    // jump to wherever its offset from the hero lands under the new parent.
+    const eng::Vec3 at = transform()->position();
     if (Game* g = Game::existing()) g->AddToBeatEmUp(transform());
+    transform()->SetPosition(at);
 }
 
 void MidPointUpdater::LateUpdate() {

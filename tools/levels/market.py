@@ -448,7 +448,8 @@ def climb():
                      "scriptDelegate": "/%s/Script" % name}]}}],
                 "children": [{"name": "Script", "components": [{"class": "LVL02_MARKET_AI", "fields": {
                     "phase": phase, "breakablePlatform": "/CLIMB_CRATES", "breakablePlatformOffsetX": 1.3,
-                    "ladderActivator": "/LADDER_ACTIVATOR", "longLadder": "/LONG_LADDER"}}]}]}
+                    "ladderActivator": "/LADDER_ACTIVATOR", "longLadder": "/LONG_LADDER",
+                    "shortLadder": "/SHORT_LADDER"}}]}]}
     routes = [route("AREA_CLIMB_ORVANEL", "ORVANEL", "REACH_BREAKABLE_PLATFORM"),
               route("AREA_CLIMB_QUAB", "QUAB", "Q_REACH_LADDER")]
     return [house, wall, crates, short, long_, long_rails, long_down, activator] + routes + looks

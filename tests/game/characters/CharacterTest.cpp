@@ -261,4 +261,18 @@ TEST_F(CharacterEntity, TheMidPointMarkerGetsAnUpdaterThatEasesItTowardsTheDrawn
     EXPECT_EQ(updater->target.Get(), hero);
 }
 
+// A marker first asked for far along the street, as when a hero takes a ladder late in a level, stays on
+// the hero when its updater takes it out from under him: the camera follows it.
+TEST_F(CharacterEntity, AMarkerMadeLateStaysOnTheHero) {
+    Character* hero = Hero({130, 0, 2});
+    Step(2);
+    eng::Transform* mid = hero->interactions->midPoint();
+    ASSERT_NE(mid, nullptr);
+    const eng::Vec3 at = mid->position();
+    Step(1);
+    EXPECT_NE(mid->parent(), hero->transform()) << "the updater moves it out from under the hero";
+    EXPECT_NEAR(mid->position().x, at.x, 0.1f);
+    EXPECT_NEAR(mid->position().z, at.z, 0.1f);
+}
+
 }  // namespace

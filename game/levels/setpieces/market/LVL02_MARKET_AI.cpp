@@ -1,5 +1,7 @@
 #include "game/levels/setpieces/market/LVL02_MARKET_AI.h"
 
+#include <cmath>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -40,6 +42,16 @@ void LVL02_MARKET_AI::AttackWithCooldown(AIContext& context, const eng::Vec3& fa
     context.inputState.attack0 = InputState::ButtonState::DOWN;
 }
 
+eng::Vec3 LVL02_MARKET_AI::TowardsShortLadder(const eng::Vec3& pos) const {
+    const LadderItem* ladder = shortLadder.Get();
+    if (!ladder) return kRight;
+    const eng::Vec3 foot = ladder->FootPoint();
+    // Before it and near enough in depth, straight on into the ladder; off to one side or past it (where
+    // the fight left him), towards its foot until the ladder is taken.
+    if (std::fabs(foot.z - pos.z) <= kFootTolerance && pos.x <= foot.x + kFootTolerance) return kRight;
+    return eng::Vec3{foot.x - pos.x, 0.0f, foot.z - pos.z}.Normalized();
+}
+
 void LVL02_MARKET_AI::Done() {
     if (eng::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
 }
@@ -73,7 +85,7 @@ int LVL02_MARKET_AI::ProcessAIPhase(AIContext& context) {
             if (OnLadder(c)) {
                 phase = PHASE::O_CLIMB_LADDER;
             } else {
-                pad.moveVector = kRight;
+                pad.moveVector = TowardsShortLadder(pos);
                 pad.grab = InputState::ButtonState::DOWN;
             }
             break;
@@ -137,6 +149,7 @@ static const auto kReg = eng::Register<LVL02_MARKET_AI, AIScriptDelegate>("LVL02
                              .Field("breakablePlatform", &LVL02_MARKET_AI::breakablePlatform)
                              .Field("breakablePlatformOffsetX", &LVL02_MARKET_AI::breakablePlatformOffsetX)
                              .Field("ladderActivator", &LVL02_MARKET_AI::ladderActivator)
-                             .Field("longLadder", &LVL02_MARKET_AI::longLadder);
+                             .Field("longLadder", &LVL02_MARKET_AI::longLadder)
+                             .Field("shortLadder", &LVL02_MARKET_AI::shortLadder);
 
 }  // namespace zot

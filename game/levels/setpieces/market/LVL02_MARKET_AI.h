@@ -27,13 +27,19 @@ public:
     };
     // A blow about every this many seconds: fast enough to break things, slow enough to land each one.
     static constexpr float kAttackCooldown = 0.4f;
+    // Within this much of the short ladder's foot in depth, and not past it by more, the partner walks
+    // straight on into it.
+    static constexpr float kFootTolerance = 0.5f;
 
     PHASE phase = PHASE::REACH_BREAKABLE_PLATFORM;
     eng::Ref<ActivatorByAttack> breakablePlatform;
     float breakablePlatformOffsetX = 3.0f;  // the partner stops this far before the platform to hit it
     eng::Ref<ActivatorByAttack_TelescopingLadder> ladderActivator;
     eng::Ref<LadderItem> longLadder;  // its roof marks the top
-    float _t = 0.0f;                  // attack cooldown
+    // The ladder the platform opens: the partner walks to its foot to take it, whatever depth the fight
+    // left him at. Without one he walks straight on.
+    eng::Ref<LadderItem> shortLadder;
+    float _t = 0.0f;  // attack cooldown
 
     // Always 0: the script never hands the partner back by its answer, only by switching itself off.
     int ProcessAIPhase(AIContext& context);
@@ -41,6 +47,8 @@ public:
 
 private:
     void AttackWithCooldown(AIContext& context, const eng::Vec3& facing);
+    // The stick that takes the partner from `pos` into the short ladder.
+    eng::Vec3 TowardsShortLadder(const eng::Vec3& pos) const;
     void Done();
 };
 

@@ -4,11 +4,13 @@
 // off when it is done.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/ClimbRig.h"
 #include "game/DelegateLevel.h"
 #include "game/core/Game.h"
 #include "game/items/devices/ActivatorByAttack.h"
@@ -218,6 +220,30 @@ TEST_F(MarketClimbScript, APartnerBeyondThePlatformWalksBackAndHitsItFacingLeft)
             EXPECT_LT(orvanel->direction().x, -0.5f) << "it hits facing the platform";
         }
         EXPECT_EQ(d->phase, P::REACH_BREAKABLE_PLATFORM);
+    }
+}
+
+// The fight may leave the partner beside the warehouse, deeper than the short ladder reaches, or past
+// it: he makes for its foot, and walks straight on into it from in front of it.
+TEST_F(MarketClimbScript, OntoThePlatformThePartnerMakesForTheShortLaddersFoot) {
+    eng::GameObject* ladderObject = eng::GameObject::Create("ShortLadder");
+    ladderObject->transform()->SetPosition({8, 0, 0.3f});
+    auto* ladder = ladderObject->AddComponent<zot::LadderItem>();
+    ladder->interactionPoints = {test::ClimbRig::Point("Foot", ladderObject, {8, 0, 0.3f})};
+    auto* d = Make<zot::LVL02_MARKET_AI>();
+    d->shortLadder = ladder;
+    const float r = 1.0f / std::sqrt(2.0f);
+    for (const auto& [at, stick] :
+         {std::tuple{Vec3{5, 0, 0}, Vec3{1, 0, 0}}, std::tuple{Vec3{6, 0, 2.3f}, Vec3{r, 0, -r}},
+          std::tuple{Vec3{8, 0, -1.7f}, Vec3{0, 0, 1}}, std::tuple{Vec3{11, 0, 0.3f}, Vec3{-1, 0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.z);
+        d->phase = P::O_CLIMB_PLATFORM;
+        Place(orvanel, at);
+        zot::AIContext& ctx = Ctx(orvanel);
+        d->ProcessAIPhase(ctx);
+        test::ExpectVec3(ctx.inputState.moveVector, stick);
+        EXPECT_EQ(ctx.inputState.grab, BS::DOWN);
+        EXPECT_EQ(d->phase, P::O_CLIMB_PLATFORM);
     }
 }
 
