@@ -188,58 +188,7 @@ private:
     std::map<int, int> charge_;     // per player: frames the throw has been held
 };
 
-// In the batting, the captain parries every ordinary blow while he holds his stick, and each swing of it
-// that lands wears it down. So the heroes leave him alone while he has it and take on the henchmen, who
-// would otherwise beat them while they hit a parrying man; the captain comes to them and swings his stick
-// to pieces. Without it he is the one to beat: his fall ends the batting, and the henchmen with it. A hero
-// who is hungry, carrying or whose partner is down is the general play's. A level played from the player's
-// view plays the batting so by itself: it leaves an enemy who parries its blows to the last.
-class CaptainBattingStrategy : public PlaythroughStrategy {
-public:
-    std::string name() const override { return "captain batting"; }
-
-    bool Applies(const Situation& s) const override {
-        Fight* f = Fight::instance.Get();
-        if (PlaythroughDriver::PlaysFromTheView(s.scene)) return false;
-        return f && f->isRunning() && f->IsCurrentPhase<Fight::Phase1>() && s.gameState == "BEATEMUP" &&
-               Target(s, eng::Vec3{}, *f);
-    }
-
-    bool TakesSeat(const Situation& s, const Seat& seat) const override {
-        const Fighter& hero = seat.hero;
-        if (hero.health <= 0.0f || hero.carrying || hero.health < 0.45f * hero.maxHealth) return false;
-        return std::none_of(s.heroes.begin(), s.heroes.end(), [](const Fighter& h) { return h.health <= 0.0f; });
-    }
-
-    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        Fight* f = Fight::instance.Get();
-        const Fighter* target = f ? Target(s, seat.hero.position, *f) : nullptr;
-        if (!target) return;
-        Strike(keys, seat.hero, target->position, s.frame);
-    }
-
-private:
-    static bool CaptainHoldsHisStick(Fight& f) {
-        zot::Character* captain = f.characterCaptain.Get();
-        Item* stick = f.itemStick.Get();
-        return captain && stick && stick->IsPickedBy(captain);
-    }
-    // The captain in view once he has lost his stick, else the henchman in view nearest `at`; none when
-    // there is none.
-    static const Fighter* Target(const Situation& s, const eng::Vec3& at, Fight& f) {
-        const bool stick = CaptainHoldsHisStick(f);
-        const Fighter* best = nullptr;
-        for (const Fighter& e : s.enemies) {
-            if (e.character == f.characterJospar.Get()) continue;
-            if ((e.character == f.characterCaptain.Get()) == stick) continue;
-            if (!best || (e.position - at).Length() < (best->position - at).Length()) best = &e;
-        }
-        return best;
-    }
-};
-
 const StrategyRegistration kRegistration([] { return std::make_unique<CaptainFightStrategy>(); });
-const StrategyRegistration kBatting([] { return std::make_unique<CaptainBattingStrategy>(); });
 
 }  // namespace
 }  // namespace playthrough
