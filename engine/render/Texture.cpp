@@ -495,6 +495,17 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, int maxSize)
 
 namespace {
 
+// Whether a picture may decode straight into a locked texture of the display. Only the software
+// renderer's textures are plain memory that the decoder can fill; in a real window an accelerated
+// renderer's locked texture is a staging copy, and atlases decoded into it while the title led on to the
+// menu drew nothing there for the rest of the run (the level board, the pause's controls panels), though
+// the staging copy held the picture. Those decode into memory and go to the display on first use.
+bool DecodesIntoDisplay() {
+    SDL_RendererInfo info;
+    return Display::isOpen() && SDL_GetRendererInfo(Display::renderer(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // A texture whose picture decodes on a worker: only its making differs.
 class DecodingTexture final : public Texture {
 public:
@@ -513,7 +524,7 @@ public:
             t->height_ = header.height;
             void* target = nullptr;
             int pitch = 0;
-            if (Display::isOpen()) t->tex_ = NewLocked(t->width_, t->height_, t->filter_, target, pitch);
+            if (DecodesIntoDisplay()) t->tex_ = NewLocked(t->width_, t->height_, t->filter_, target, pitch);
             if (t->tex_) t->gen_ = Display::generation();
             Decoding& d = Decodings()[t->serial_];
             auto promise = std::make_shared<std::promise<Decoded>>();

@@ -68,6 +68,7 @@ GENERATORS = [
     ["tools/levels/village_sea_and_bus.py"],
     ["tools/levels/village_throw_tutorial.py"],
     ["tools/levels/hud_layout.py"],
+    ["tools/levels/skip_prompt.py"],
     ["tools/menu/level_board.py"],
     ["tools/menu/menu_temp_buttons.py"],
     ["tools/menu/pause_controls.py"],

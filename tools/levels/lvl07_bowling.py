@@ -494,7 +494,8 @@ def placeholders():
     props = {"name": P, "frameSize": [96, 96], "pivot": [48, 92], "color": "#8E6C3A", "shape": "box",
              "pixelsPerUnit": 40, "labels": True,
              "sprites": ["counter", "hands", "legs", "pool_table", "cue", "vending", "pool_rack", "lift_platform",
-                         "counterweight", "statue", "statue_eyes", "platform_side", "platform_end", "pin", "bottle"]}
+                         "counterweight", "statue", "statue_eyes", "platform_side", "platform_end", "pin", "bottle",
+                         {"name": "pin_held", "label": ""}]}
     anim = {"name": A, "frameSize": [96, 96], "pivot": [48, 92], "color": "#3A6C8E", "shape": "box",
             "pixelsPerUnit": 40, "labels": True,
             "clips": [clip("bowling_pins", 30, 24), clip("bowlingball_rolling", 4, 12, "Loop"),

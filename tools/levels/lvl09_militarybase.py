@@ -25,6 +25,7 @@ A = "military_anim"
 LIGHT = "military_light"  # the untying's darkness
 SPOT = "military_spot"  # and its spotlight
 GOOD, EVIL, GROUND, SPECIAL, INTERACTIVE, SCREEN = 8, 9, 10, 17, 12, 6
+FLOOR = [0.36, 0.38, 0.3, 1]  # the floor's look
 
 STEALTH_X0, STEALTH_X1 = 24.0, 66.0
 CAM_X, GUARD_X, BARRIER_X, NOISE_X = 34.0, 46.0, 58.0, 40.0
@@ -112,8 +113,11 @@ def fix_cone_paths(obj, root):
 # ---- the yard: the tied heroes' first fight ----
 
 def yard():
-    return [L.scenery("YardWall", [6, 4, 6], 40, 8, [0.45, 0.5, 0.38, 1], 1),
-            L.scenery("YardFence", [6, 1.2, 5.8], 40, 0.3, [0.3, 0.3, 0.3, 1], 2),
+    # The wall, the fence and the floor's look run on well past the floor's west end: the camera held at the
+    # yard's left bound still sees that far, and past the wall there would only be sky.
+    return [L.scenery("YardWall", [-4, 4, 6], 60, 8, [0.45, 0.5, 0.38, 1], 1),
+            L.scenery("YardFence", [-4, 1.2, 5.8], 60, 0.3, [0.3, 0.3, 0.3, 1], 2),
+            L.scenery("YardFloorWest", [-27, 0, 0], 22, 12, FLOOR, 0, flat=True),
             {"template": "Characters/TIED_PLAYERS", "name": "TiedPlayers", "transform": {"position": [-4, 0, 0]}},
             {"name": "TIED_SEAT", "components": [{"class": "LVL09_MILITARYBASE_SetTiedToCutsceneAtStart",
                                                   "fields": {"TiedCharacter": ref("/TiedPlayers", "Character")}}]},
@@ -528,7 +532,7 @@ def main():
         L.camera_area("AREA_DEPOT", BELTS_X + 2, BELTS_X + 2), L.camera_area("AREA_HANGAR", ESCORT_X, ESCORT_X),
         L.camera_area("AREA_FINAL", CHECKPOINT_X + 14, CHECKPOINT_X + 14),
     ]
-    objects += L.ground(-14, END_X + 10, [0.36, 0.38, 0.3, 1])
+    objects += L.ground(-14, END_X + 10, FLOOR)
     objects += yard() + stealth() + untie() + belts() + cubes() + jail() + escort() + logic()
     timelines = {
         "LVL09_Opening": L.talk_timeline([("Quab", "CS_LVL09_INTRO_01", "quab", 2.5),

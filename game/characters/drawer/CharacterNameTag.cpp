@@ -17,6 +17,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 
 namespace zot {
 
@@ -128,7 +129,11 @@ void CharacterNameTag::Follow() {
         // jump or a throw, and the plate goes with it.
         const eng::Transform* parent = self->parent();
         const float lift = body->transform()->position().y - (parent ? parent->position().y : 0.0f);
-        self->SetLocalPosition(*_layoutPosition + eng::Vec3{0.0f, lift, 0.0f});
+        eng::Vec3 at = *_layoutPosition;
+        // A hero on the floor (floored or knocked out) lies there: left at a standing head's height the
+        // plate would name whoever stands over him.
+        if (dynamic_cast<CharacterState_STUNNED_PLAYER*>(c->currentState())) at.y *= LYING_HEIGHT;
+        self->SetLocalPosition(at + eng::Vec3{0.0f, lift, 0.0f});
     }
     for (eng::Renderer* r : gameObject()->GetComponents<eng::Renderer>())
         if (r->enabled() != _shown) r->SetEnabled(_shown);

@@ -1,8 +1,9 @@
 // The name plate over a character's head. It sits on a child of the character's root rather than under
 // the drawer, so the drawer neither mirrors it (the label keeps reading left to right) nor copies it into
-// the drop shadow. Each frame it rides at the height of the drawer's sprite (jumps lift it too) and hides
-// while the character is dead or not active. The plates shown are then laid out together in the picture:
-// each stays inside it, below the corner panels of the HUD, and clear of the other plates.
+// the drop shadow. Each frame it rides at the height of the drawer's sprite (jumps lift it too), comes
+// down with a hero lying on the floor, and hides while the character is dead or not active. The plates
+// shown are then laid out together in the picture: each stays inside it, below the corner panels of the
+// HUD, and clear of the other plates.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
 
     // Of the picture's height, the top band the HUD's panels cover; no plate goes into it.
     static constexpr float HUD_BAND = 0.19f;
+    // Of the plate's standing height, where it rides while its hero lies on the floor.
+    static constexpr float LYING_HEIGHT = 0.4f;
 
     void OnEnable() override;
     void OnDisable() override;

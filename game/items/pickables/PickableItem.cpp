@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Effects.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
@@ -60,6 +63,23 @@ bool IsHero(Character* c) {
     if (!c || !LevelManager::exists()) return false;
     LevelManager* lm = LevelManager::instance();
     return c == lm->quab.Get() || c == lm->orvanel.Get();
+}
+
+// An item may have a held look, a frame of its sprite named "NAME_held" beside "NAME": in hand the item is
+// turned over and mirrored with its holder, which the lettering of a ground look would not survive. The
+// swap goes only between the two frames, so a look set by anything else is left alone.
+constexpr std::string_view kHeldSuffix = "_held";
+
+void ShowHeldLook(ItemDrawer* drawer, bool held) {
+    auto* d = dynamic_cast<ItemDrawer_DEFAULT*>(drawer);
+    eng::ToolkitSprite* sprite = d ? d->sprite() : nullptr;
+    if (!sprite || !sprite->collection()) return;
+    const std::string name = sprite->CurrentSpriteName();
+    const bool isHeld = name.size() > kHeldSuffix.size() && name.ends_with(kHeldSuffix);
+    if (held == isHeld) return;
+    const std::string other = held ? name + std::string(kHeldSuffix) : name.substr(0, name.size() - kHeldSuffix.size());
+    const int id = sprite->collection()->FindId(other);
+    if (id >= 0) sprite->SetSprite(id);
 }
 
 }  // namespace
@@ -130,6 +150,7 @@ void PickableItem::EnableCollider(eng::Collider* collider) {
 
 void PickableItem::SetDefault() {
     state = STATE::DEFAULT;
+    ShowHeldLook(drawer.Get(), false);
     if (eng::Collider* c = collider_DEFAULT.Get()) {
         EnableCollider(c);
         c->SetTrigger(true);
@@ -171,6 +192,7 @@ void PickableItem::SetPicked() {
         for (eng::Collider* c : gameObject()->GetComponents<eng::Collider>()) c->SetEnabled(false);
     if (PickablesManager* pm = Book()) pm->RemoveFromPickables(this);
     if (ItemDrawer* d = drawer.Get()) d->Flash(false);
+    ShowHeldLook(drawer.Get(), true);
     if (auto* d = dynamic_cast<ItemDrawer_DEFAULT*>(drawer.Get()))
         if (eng::Transform* s = d->overrideAutomaticShadow.Get()) s->gameObject()->SetActive(false);
     if (!postPickAnimation.empty()) {
@@ -185,6 +207,7 @@ void PickableItem::SetPicked() {
 
 void PickableItem::SetDropping() {
     state = STATE::DROPPING;
+    ShowHeldLook(drawer.Get(), false);
     eng::Collider* c = collider_DROPPING.Get();
     if (!c) return;
     EnableCollider(c);

@@ -10,6 +10,7 @@
 
 #include "engine/core/ContentPath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -169,6 +170,37 @@ TEST_F(LevelMenus, ControlsPageRowsKeepInsideTheirPanelsInEveryLanguage) {
         }
     }
     ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
+}
+
+// The cutscene skip prompt with two players: each player's grab key, the one that skips, followed by that
+// player's mark, so that "Y NUM5" reads as whose key is which.
+TEST_F(LevelMenus, TheSkipPromptNamesEachPlayersGrabKeyWithTheirMark) {
+    using zot::Player;
+    using zot::PlayerManager;
+    for (const char* scene : {"LVL01_VILLAGE", "LVL02_MARKET", "LVL05_CHINATOWN"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
+        PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
+        eng::GameObject* ui = eng::World::FindByName("CutsceneUI");
+        ASSERT_NE(ui, nullptr);
+        eng::Transform* prompt = ui->transform()->Find("SkipPrompt");
+        ASSERT_NE(prompt, nullptr);
+        prompt->gameObject()->SetActive(true);
+        Step(1);
+        eng::Transform* label = prompt->Find("Label");
+        ASSERT_NE(label, nullptr);
+        const std::string text = label->gameObject()->GetComponent<eng::TextMesh>()->text();
+        const std::size_t y = text.find(zot::Localization::SpriteTag("Y"));
+        const std::size_t p1 = text.find(zot::Localization::SpriteTag("P1"));
+        const std::size_t num5 = text.find(zot::Localization::SpriteTag("Keypad 5"));
+        const std::size_t p2 = text.find(zot::Localization::SpriteTag("P2"));
+        ASSERT_TRUE(y != std::string::npos && p1 != std::string::npos && num5 != std::string::npos &&
+                    p2 != std::string::npos)
+            << text;
+        EXPECT_TRUE(y < p1 && p1 < num5 && num5 < p2) << text;
+        EXPECT_NE(text.find("Skip"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

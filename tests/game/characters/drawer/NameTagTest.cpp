@@ -9,8 +9,10 @@
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/drawer/CharacterNameTag.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 
 namespace {
 
@@ -86,6 +88,21 @@ TEST_F(NameTag, ADeadOrInactiveCharacterHasNoPlate) {
     Step(1);
     EXPECT_FALSE(tag->shown());
     EXPECT_FALSE(plate->enabled());
+}
+
+// A hero on the floor, knocked out or floored, has his plate down over his lying body, not at a standing
+// head's height where it would name whoever stands over him; back on his feet it rises again.
+TEST_F(NameTag, AHeroOnTheFloorHasHisPlateDownOverHim) {
+    ASSERT_TRUE(Make("Characters/HERO_QUAB", "quab_tag"));
+    c->stats->health = 0;
+    c->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>();
+    Step(1);
+    EXPECT_TRUE(tag->shown()) << "a knocked-out hero is still named, for his partner to find";
+    EXPECT_NEAR(Height(), 8.9f * zot::CharacterNameTag::LYING_HEIGHT, 1e-3f);
+    c->stats->health = 50;
+    c->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Step(1);
+    EXPECT_NEAR(Height(), 8.9f, 1e-4f);
 }
 
 // Both heroes' plates in one picture: inside it, below the HUD's corner panels, and never one over the other,

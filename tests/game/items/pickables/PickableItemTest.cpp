@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -136,6 +137,22 @@ TEST_F(PickableItems, OnlyAnItemInReachIsTaken) {
     EXPECT_EQ(hand.item(), static_cast<zot::IPickableItem*>(box));
     EXPECT_EQ(box->gameObject()->layer(), zot::ZotCONSTS::Get().LAYER_PICKABLEITEM_GOOD);
     EXPECT_TRUE(pm->GetAllPickables().empty()) << "a held item leaves the book";
+}
+
+// In hand an item is turned over and mirrored with its holder: one with a held look, a frame "NAME_held",
+// shows it while held (no lettering to read backwards) and its own look again once let go.
+TEST_F(PickableItems, AHeldItemShowsItsHeldLookUntilLetGo) {
+    PickableItem* box = Make("Box", {10, 0, 0});
+    Step();
+    auto* d = dynamic_cast<zot::ItemDrawer_DEFAULT*>(box->drawer.Get());
+    ASSERT_TRUE(d && d->sprite());
+    ASSERT_EQ(d->sprite()->CurrentSpriteName(), "Box");
+    zot::CharacterHand hand(zot::CharacterHand::ID::RIGHT);
+    box->SetPickable(orvanel);
+    ASSERT_TRUE(box->TryToPick(orvanel, &hand));
+    EXPECT_EQ(d->sprite()->CurrentSpriteName(), "Box_held");
+    box->Drop({0, 0, 0});
+    EXPECT_EQ(d->sprite()->CurrentSpriteName(), "Box");
 }
 
 TEST_F(PickableItems, WhoMayPickWhat) {

@@ -24,6 +24,7 @@
 #include "game/devtools/Cheats.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/menu/GUIButton.h"
@@ -387,6 +388,31 @@ TEST_F(MenuScene, BackFromHeroSelectionPutsTheCursorOnTheChosenLevel) {
     Step(1);
     EXPECT_TRUE(board->gameObject()->activeInHierarchy());
     EXPECT_EQ(manager->currentElement.Get(), chosen);
+}
+
+// On hero selection each player's marker carries that player's mark, the one the prompts put after a
+// player's keys, so two players tell their markers apart before either has moved.
+TEST_F(MenuScene, EachPlayersMarkerOnHeroSelectionShowsTheirMark) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(20);
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_NE(menu, nullptr);
+    menu->LoadScene("LVL01_VILLAGE");
+    Step(70);
+    ASSERT_TRUE(menu->characterSelector->activeSelf());
+    auto* selector = menu->characterSelector->GetComponentInChildren<CharacterSelector>();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->playerArrows.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(selector->playerArrows[std::size_t(i)].Get(), nullptr);
+        const std::string mark = Localization::SpriteTag("P" + std::to_string(i + 1));
+        int marks = 0;
+        for (eng::TextMesh* t :
+             selector->playerArrows[std::size_t(i)]->gameObject()->GetComponentsInChildren<eng::TextMesh>(false))
+            marks += t->text().find(mark) != std::string::npos;
+        EXPECT_EQ(marks, 1);
+    }
 }
 
 class PausePages : public FrontEnd {

@@ -1,15 +1,22 @@
 // The shipped jukebox scene: what follows a song in each play mode, the options panel and Back, and the
 // now-playing caption.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
+#include "game/characters/drawer/CharacterDrawer.h"
+#include "game/levels/runtime/LevelManager.h"
 #include "game/save/Options.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/ui/menu/GUIJukeButton.h"
@@ -51,6 +58,45 @@ protected:
     }
     JukeboxV2* jukebox = nullptr;
 };
+
+// The song list and the options panel keep to the sides of the picture, where the camera keeps the heroes
+// in the middle: no song title and no panel lies over a hero or his name plate.
+TEST_F(Jukebox, TheListAndTheOptionsLeaveTheHeroesClear) {
+    Step(60, 0.02f);
+    eng::Camera* screen = nullptr;
+    eng::Camera* game = nullptr;
+    for (eng::Camera* cam : eng::World::FindAll<eng::Camera>()) (cam->targetTexture() ? game : screen) = cam;
+    ASSERT_TRUE(screen && game);
+    LevelManager* level = LevelManager::instance();
+    ASSERT_NE(level, nullptr);
+    struct Span {
+        float x0, x1;
+    };
+    auto span = [](eng::Camera* cam, const eng::Bounds& b) {
+        const float a = cam->WorldToViewportPoint(b.min()).x, c = cam->WorldToViewportPoint(b.max()).x;
+        return Span{std::min(a, c), std::max(a, c)};
+    };
+    std::vector<Span> heroes;
+    for (Character* hero : {level->quab.Get(), level->orvanel.Get()}) {
+        ASSERT_NE(hero, nullptr);
+        for (eng::Renderer* r : {static_cast<eng::Renderer*>(hero->drawer->GetMainSprite()),
+                                 hero->transform()->Find("NameTag")
+                                     ? hero->transform()->Find("NameTag")->gameObject()->GetComponent<eng::Renderer>()
+                                     : nullptr})
+            if (r && r->enabled()) heroes.push_back(span(game, r->bounds()));
+    }
+    ASSERT_GE(heroes.size(), 2u);
+    std::vector<std::pair<std::string, Span>> ui;
+    for (const char* panel : {"ListPanel", "RightPanel"}) {
+        eng::GameObject* go = eng::World::FindByName(panel);
+        ASSERT_NE(go, nullptr) << panel;
+        ui.push_back({panel, span(screen, go->GetComponent<eng::Renderer>()->bounds())});
+    }
+    for (const auto& b : jukebox->songButtonsList)
+        if (b && b->IsVisible()) ui.push_back({b->textMesh->text(), span(screen, b->textMesh->bounds())});
+    for (const auto& [what, u] : ui)
+        for (const Span& h : heroes) EXPECT_TRUE(u.x1 <= h.x0 || h.x1 <= u.x0) << what;
+}
 
 TEST_F(Jukebox, EachPlayModeChoosesWhatFollowsASong) {
     EXPECT_NE(jukebox->lastSongIndex, 0) << "the first song after start is never the first of the list";
