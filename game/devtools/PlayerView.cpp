@@ -21,6 +21,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/devtools/StateDump.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
@@ -89,6 +90,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
             }
         }
     if (CharacterInteractions* hands = c.interactions.Get()) f.carrying = hands->HasItemInHands();
+    f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");
     f.down = f.health <= 0.0f || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
     f.knockedOut = kind == PlayerView::Kind::HERO && f.health <= 0.0f && Has(f.state, "STUNNED_PLAYER");

@@ -40,9 +40,12 @@ struct PlayerView {
         bool knockedOut = false;    // a hero out until his partner gets him up
         bool helpless = false;      // hit, thrown, held, in a cutscene or coming in: takes no orders
         bool carrying = false;      // something in his hands
-        bool held = false;          // in someone's hands
-        bool inView = false;        // inside the camera's view (a player knows only of those)
-        std::string state;          // the state's class name, for an account of the run only
+        // His guard is up: a block or a dodge under way. A guard goes up on a press of the button, and a
+        // dodge is over in a moment however long the button is held.
+        bool guarding = false;
+        bool held = false;    // in someone's hands
+        bool inView = false;  // inside the camera's view (a player knows only of those)
+        std::string state;    // the state's class name, for an account of the run only
         float Share() const { return maxHealth > 0.0f ? health / maxHealth : 1.0f; }
     };
 

@@ -13,6 +13,8 @@
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/CombatFixture.h"
+#include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -101,6 +103,15 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
     ASSERT_NE(dead, after.figures.end());
     EXPECT_TRUE(dead->down);
     EXPECT_TRUE(dead->helpless);
+}
+
+// His guard shows while a block is under way; a hero pinned between two blockers has none up.
+TEST_F(ViewOfABlow, AHeroWhoseGuardIsUpIsSeenGuarding) {
+    EXPECT_FALSE(Quab(PlayerView::Read())->guarding);
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>(), nullptr);
+    EXPECT_TRUE(Quab(PlayerView::Read())->guarding);
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_BLOCKED>(), nullptr);
+    EXPECT_FALSE(Quab(PlayerView::Read())->guarding);
 }
 
 // The logic test level: a start trigger, a checkpoint and the end, with the heroes and a camera.
