@@ -1,7 +1,7 @@
 // A story level played by the playthrough driver (zot_playthrough) in a child process, from its start to
 // the level-complete screen, and the outcome read back from the state dump: the level's end reached, no
 // error logged, both heroes on their feet, no enemy standing in the fight. Each story level's playthrough
-// test runs it on seeds 1-3 for two players and for one player beside the computer partner.
+// test runs it on seeds 1-6 for two players and for one player beside the computer partner.
 #pragma once
 
 #include <gtest/gtest.h>
