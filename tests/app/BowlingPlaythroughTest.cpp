@@ -3,7 +3,7 @@
 // opens, the arcade corner, the pulley lift, the statues and the rotating platform, up through the door at
 // the top of the stairs onto the roof, and the chimney sweep's fight there: his strikes from the chimneys,
 // his fight on the roof, his helicopter's drops and its crash, to the level-complete screen. Two keyboard
-// players and one player beside the computer partner, three seeds each; the outcome is read from the state
+// players and one player beside the computer partner, six seeds each; the outcome is read from the state
 // dump: the level's end reached, no error logged but the strike's own line, both heroes on their feet, no
 // enemy standing; and from the log: the partner took the roof's door after his partner, the sweep was beaten
 // on the roof and his helicopter came, it was hit, and the fight was won. It is the configuration's last level
@@ -35,10 +35,16 @@ void Play(const std::string& partner, int seed) {
 
 }  // namespace
 
-// One entry each, so that the six long runs spread over the test processes.
+// One entry each, so that the twelve long runs spread over the test processes.
 TEST(BowlingPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(BowlingPlaythrough, TwoPlayersOnSeed4) { Play("human", 4); }
+TEST(BowlingPlaythrough, TwoPlayersOnSeed5) { Play("human", 5); }
+TEST(BowlingPlaythrough, TwoPlayersOnSeed6) { Play("human", 6); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed4) { Play("cpu", 4); }
+TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed5) { Play("cpu", 5); }
+TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed6) { Play("cpu", 6); }

@@ -3,8 +3,8 @@
 // seller hands the heavy hero, the avenue's traffic, the balconies with their awning bars and high ledge,
 // and past the checkpoint the ballroom's clone fight through its four phases (the siege, the black widow,
 // the heroes' clones, Druvex), to the level-complete screen; then on, as the end of the story, through the
-// ending and the credits back to the menu. Two keyboard players (on the easy difficulty) and one player
-// beside the computer partner, three seeds each; the level's outcome is read from the state dump (the
+// ending and the credits back to the menu. Two keyboard players (on the easy difficulty, three seeds) and
+// one player beside the computer partner (six seeds); the level's outcome is read from the state dump (the
 // level's end reached, no error logged in the whole run but the barrels' own achievement line, both heroes
 // on their feet, no enemy standing), the fight's phases and the scenes after it from the driver's lines.
 #include <gtest/gtest.h>
@@ -63,10 +63,13 @@ TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed1) { PlayTheS
 TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed2) { PlayTheStreets("cpu", 2); }
 TEST(CubaPlaythrough, TheStreetsToTheBallroomBesideThePartnerOnSeed3) { PlayTheStreets("cpu", 3); }
 
-// One entry each, so that the six long runs spread over the test processes.
+// One entry each, so that the long runs spread over the test processes.
 TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed4) { Play("cpu", 4); }
+TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed5) { Play("cpu", 5); }
+TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed6) { Play("cpu", 6); }
 TEST(CubaPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(CubaPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(CubaPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }

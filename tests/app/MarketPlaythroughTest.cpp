@@ -1,6 +1,6 @@
 // The second story level played through by the playthrough driver (zot_playthrough): from the start of
 // the market to the level-complete screen, for two keyboard players and for one player beside the
-// computer partner, on three seeds each and within a frame budget, passing its set pieces on the way:
+// computer partner, on six seeds each and within a frame budget, passing its set pieces on the way:
 // the push box set on its outline, the charged blow that launches the captain, the see-saw hammered,
 // the bench carried by both heroes, the lifts ridden up to the gallery (which blocks their levers) and
 // down again, and the warehouse climbed to the exit on its roof. The board throws the agile hero up the
@@ -14,7 +14,7 @@
 
 namespace {
 
-// Runs on seeds 1-3 ended between about 8,100 and 12,700 frames, most after one or two retries from the
+// Runs on seeds 1-6 ended between about 7,300 and 14,200 frames, most after one or two retries from the
 // game-over menu; the budget leaves room for both retries the driver takes.
 const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000, false, ""};
 
@@ -45,10 +45,16 @@ void PlayWithTheComputerPartner(int seed) {
 
 }  // namespace
 
-// One entry each, so that the six long runs spread over the test processes.
+// One entry each, so that the twelve long runs spread over the test processes.
 TEST(MarketPlaythrough, TwoPlayersOnSeed1) { PlayWithTwoPlayers(1); }
 TEST(MarketPlaythrough, TwoPlayersOnSeed2) { PlayWithTwoPlayers(2); }
 TEST(MarketPlaythrough, TwoPlayersOnSeed3) { PlayWithTwoPlayers(3); }
+TEST(MarketPlaythrough, TwoPlayersOnSeed4) { PlayWithTwoPlayers(4); }
+TEST(MarketPlaythrough, TwoPlayersOnSeed5) { PlayWithTwoPlayers(5); }
+TEST(MarketPlaythrough, TwoPlayersOnSeed6) { PlayWithTwoPlayers(6); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayWithTheComputerPartner(1); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayWithTheComputerPartner(2); }
 TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPartner(3); }
+TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed4) { PlayWithTheComputerPartner(4); }
+TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed5) { PlayWithTheComputerPartner(5); }
+TEST(MarketPlaythrough, OnePlayerAndThePartnerOnSeed6) { PlayWithTheComputerPartner(6); }

@@ -3,7 +3,7 @@
 // laser camera: the alarm rings, the zone's door sends its soldier and the tied heroes silence it at the
 // alarm button; one player keeps to the front of the floor, out of the cones' reach, and no alarm
 // rings), hit the alien device that unties them, fight past the belts, the electric cubes, the jail and
-// the escorted scientist to the checkpoint and the last fight, to the level-complete screen; on three
+// the escorted scientist to the checkpoint and the last fight, to the level-complete screen; on six
 // seeds for two players and for one player beside the computer partner.
 #include <gtest/gtest.h>
 
@@ -33,10 +33,16 @@ void Play(const std::string& partner, int seed) {
 
 }  // namespace
 
-// One entry each, so that the six long runs spread over the test processes.
+// One entry each, so that the twelve long runs spread over the test processes.
 TEST(MilitaryBasePlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(MilitaryBasePlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(MilitaryBasePlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(MilitaryBasePlaythrough, TwoPlayersOnSeed4) { Play("human", 4); }
+TEST(MilitaryBasePlaythrough, TwoPlayersOnSeed5) { Play("human", 5); }
+TEST(MilitaryBasePlaythrough, TwoPlayersOnSeed6) { Play("human", 6); }
 TEST(MilitaryBasePlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(MilitaryBasePlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(MilitaryBasePlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+TEST(MilitaryBasePlaythrough, OnePlayerAndThePartnerOnSeed4) { Play("cpu", 4); }
+TEST(MilitaryBasePlaythrough, OnePlayerAndThePartnerOnSeed5) { Play("cpu", 5); }
+TEST(MilitaryBasePlaythrough, OnePlayerAndThePartnerOnSeed6) { Play("cpu", 6); }

@@ -2,7 +2,7 @@
 // the gym's boxers, the long bench carried by both heroes to its marks, the fight at the stadium turnstile
 // (walked through; an enemy thrown into it is whirled and spat out, see SportCentreTurnstileTest), the
 // checkpoint at the players' tunnel and the football fight against Wembric through its three phases (the
-// pitch, the run with the ball, the last wave), to the level-complete screen; on three seeds for two
+// pitch, the run with the ball, the last wave), to the level-complete screen; on six seeds for two
 // players and for one player beside the computer partner.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-// Runs on seeds 1-3 end in a quarter to a half of the budget, which leaves room for the two retries the
+// Runs end in a sixth to a half of the budget, which leaves room for the two retries the
 // driver takes.
 const apptest::StoryLevel kSportCentre{"LVL06_SPORTCENTER", 40000, false, ""};
 
@@ -28,10 +28,16 @@ void Play(const std::string& partner, int seed) {
 
 }  // namespace
 
-// One entry each, so that the six long runs spread over the test processes.
+// One entry each, so that the twelve long runs spread over the test processes.
 TEST(SportCentrePlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(SportCentrePlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(SportCentrePlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(SportCentrePlaythrough, TwoPlayersOnSeed4) { Play("human", 4); }
+TEST(SportCentrePlaythrough, TwoPlayersOnSeed5) { Play("human", 5); }
+TEST(SportCentrePlaythrough, TwoPlayersOnSeed6) { Play("human", 6); }
 TEST(SportCentrePlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(SportCentrePlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(SportCentrePlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }
+TEST(SportCentrePlaythrough, OnePlayerAndThePartnerOnSeed4) { Play("cpu", 4); }
+TEST(SportCentrePlaythrough, OnePlayerAndThePartnerOnSeed5) { Play("cpu", 5); }
+TEST(SportCentrePlaythrough, OnePlayerAndThePartnerOnSeed6) { Play("cpu", 6); }

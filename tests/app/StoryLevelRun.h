@@ -1,7 +1,7 @@
 // A story level played by the playthrough driver (zot_playthrough) in a child process, from its start to
 // the level-complete screen, and the outcome read back from the state dump: the level's end reached, no
 // error logged, both heroes on their feet, no enemy standing in the fight. Each story level's playthrough
-// test runs it on seeds 1-3 for two players and for one player beside the computer partner.
+// test runs it on seeds 1-6 for two players and for one player beside the computer partner.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -75,6 +75,21 @@ inline std::string DriverLines(const std::string& output) {
     return out;
 }
 
+// The figure after `key` in the driver's closing line ("the level was complete at frame 9688 (retries:
+// 0)"): the frames the level took, or the game overs retried from a checkpoint on the way; -1 when the run
+// has no such line.
+inline long DriverFigure(const std::string& output, const std::string& key) {
+    const auto line = output.find("zot_playthrough: the level was complete at frame ");
+    const auto at = line == std::string::npos ? line : output.find(key, line);
+    return at == std::string::npos ? -1 : std::strtol(output.c_str() + at + key.size(), nullptr, 10);
+}
+
+// The run's frames and retries as figures of the test's own record (the test report's properties).
+inline void RecordFramesAndRetries(const std::string& output) {
+    ::testing::Test::RecordProperty("frames", std::to_string(DriverFigure(output, "complete at frame ")));
+    ::testing::Test::RecordProperty("retries", std::to_string(DriverFigure(output, "(retries: ")));
+}
+
 struct StoryLevel {
     std::string scene;
     long frameBudget;   // a run still playing at the budget stops and fails with the driver's account
@@ -119,6 +134,7 @@ inline LevelRun PlayTheLevel(const StoryLevel& level, const std::string& partner
     unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
     const std::string driver = DriverLines(r.output);
     EXPECT_EQ(r.code, 0) << driver;
+    RecordFramesAndRetries(r.output);
     if (drawn) {
         EXPECT_GT(r.screenshotBytes, 0u) << "the drawn run wrote its last frame";
     }

@@ -1,6 +1,6 @@
 // The first story level played through by the playthrough driver (zot_playthrough): from the start of the
 // village through the captain fight at the harbour to the level-complete screen, for two keyboard players
-// and for one player beside the computer partner, on three seeds each and within a frame budget. The
+// and for one player beside the computer partner, on six seeds each and within a frame budget. The
 // outcome is read from the state dump: the level's end reached, no error logged, both heroes on their
 // feet, no enemy standing, both button lessons passed, the throw lesson's achievement earned, and the
 // crane's achievement granted exactly when the crane spared the players. A short fixed key log checks the
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// With the lessons and the captain, the runs on seeds 1-3 end between about 6,900 and 16,800 frames (the
+// With the lessons and the captain, the runs on seeds 1-6 end between about 6,900 and 16,800 frames (the
 // throw lesson takes longest beside the partner: its players wait out the throws; the partner's runs
 // retry the captain once); the budget leaves room for another retry. A run still playing at the budget
 // stops and fails with the driver's account of where it stood. The throw lesson writes its achievement
@@ -71,13 +71,19 @@ void PlayWithTheComputerPartner(int seed) {
 
 }  // namespace
 
-// One entry each, so that the six long runs spread over the test processes.
+// One entry each, so that the twelve long runs spread over the test processes.
 TEST(VillagePlaythrough, TwoPlayersOnSeed1) { PlayTheVillage("human", 1); }
 TEST(VillagePlaythrough, TwoPlayersOnSeed2) { PlayTheVillage("human", 2); }
 TEST(VillagePlaythrough, TwoPlayersOnSeed3) { PlayTheVillage("human", 3); }
+TEST(VillagePlaythrough, TwoPlayersOnSeed4) { PlayTheVillage("human", 4); }
+TEST(VillagePlaythrough, TwoPlayersOnSeed5) { PlayTheVillage("human", 5); }
+TEST(VillagePlaythrough, TwoPlayersOnSeed6) { PlayTheVillage("human", 6); }
 TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed1) { PlayWithTheComputerPartner(1); }
 TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed2) { PlayWithTheComputerPartner(2); }
 TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed3) { PlayWithTheComputerPartner(3); }
+TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed4) { PlayWithTheComputerPartner(4); }
+TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed5) { PlayWithTheComputerPartner(5); }
+TEST(VillagePlaythrough, OnePlayerAndThePartnerOnSeed6) { PlayWithTheComputerPartner(6); }
 
 // The input path alone: once the opening has played, the scripted keys answer the first lesson's prompts
 // with both heroes, then walk the first hero to the right and punch, as his logged input and his place in

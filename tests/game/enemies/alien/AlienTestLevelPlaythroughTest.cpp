@@ -1,7 +1,7 @@
 // The alien test level played closed-loop by the playthrough driver: an alien that takes over minds and
 // one that lifts items, then one with both powers beside a plain thug. Three seeds for one player with
-// the computer partner: a hero is taken over, every alien goes down, every take-over has ended, and the
-// level completes without an error. (Two players do not get through the first pair yet: both fall.)
+// the computer partner and three for two players: a hero is taken over, every alien goes down, every
+// take-over has ended, and the level completes without an error.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -55,7 +55,6 @@ TEST_P(AlienTestLevelPlaythrough, EveryAlienIsDefeatedAndTheLevelEnds) {
     EXPECT_EQ(GameErrors(), 0) << FirstGameError();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AlienTestLevelPlaythrough, ::testing::Values(Run{1, 1}, Run{2, 1}, Run{3, 1}),
-                         playthrough::DescribeRun);
+INSTANTIATE_TEST_SUITE_P(Seeds, AlienTestLevelPlaythrough, playthrough::LevelRuns(), playthrough::DescribeRun);
 
 }  // namespace
