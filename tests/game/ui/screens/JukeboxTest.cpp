@@ -152,6 +152,7 @@ TEST_F(Jukebox, TheNextSongLeavesTheOptionsPanelOpen) {
 // The entry the cursor is on comes to the list's row, lit by the highlight, and both keep inside the
 // list's panel.
 TEST_F(Jukebox, DownTheListGoesRoundItAndConfirmPlaysTheSongItIsOn) {
+    SetMode(Mode::JUKEBOXMODE_ONCE);  // no song's end moves the cursor meanwhile
     eng::Camera* screen = nullptr;
     for (eng::Camera* cam : eng::World::FindAll<eng::Camera>())
         if (!cam->targetTexture()) screen = cam;
