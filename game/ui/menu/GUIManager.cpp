@@ -1,6 +1,7 @@
 #include "game/ui/menu/GUIManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,8 @@
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/devtools/StateDump.h"
+#include "game/ui/menu/GUIJukeButton.h"
+#include "game/ui/screens/JukeboxV2.h"
 #include "game/ui/screens/MainMenu.h"
 
 namespace zot {
@@ -109,6 +112,10 @@ GUISelectableElement* GUIManager::GetNext(eng::Vec3 dir) {
     }
     if (!p) return nullptr;
     const eng::Vec3 d = dir.Normalized();
+    // Up and down in the jukebox's song list go round the list, never out of it to the buttons beside.
+    if (auto* song = dynamic_cast<GUIJukeButton*>(p); song && std::abs(d.y) > std::abs(d.x))
+        if (JukeboxV2* jukebox = JukeboxV2::instance())
+            if (GUIJukeButton* next = jukebox->StepList(song, d.y > 0.0f ? -1 : 1)) return next;
     const eng::Vec3 from = p->GetVPPos();
     float best = std::numeric_limits<float>::max();
     GUISelectableElement* result = p;

@@ -249,6 +249,20 @@ void JukeboxV2::hOverMusicButton(GUIJukeButton* button) {
     lastSongBT = button;
 }
 
+GUIJukeButton* JukeboxV2::StepList(GUIJukeButton* from, int step) {
+    const int count = int(songButtonsList.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (songButtonsList[std::size_t(i)].Get() == from) at = i;
+    if (at < 0 || count < 2) return nullptr;
+    GUIJukeButton* next = songButtonsList[std::size_t(((at + step) % count + count) % count)].Get();
+    if (!next) return nullptr;
+    eng::Transform* t = next->transform();
+    const eng::Vec3 p = t->localPosition();
+    t->SetLocalPosition({p.x, from->transform()->localPosition().y - float(step) * GUIJukeButton::kSpacing, p.z});
+    return next;
+}
+
 void JukeboxV2::hOpenOptions() {
     if (optionsOpen()) {
         hCloseOptions();
@@ -326,6 +340,11 @@ void JukeboxV2::TouchDrag() {
 void JukeboxV2::Update() {
     const bool touch = touchMode();
     if (!touch) lastListDirY = GUIManager::GetMove().y;
+    // The first key or pad press ends the touch play in the frame it moves the cursor, which may come
+    // before the game sees the device: the entry it went to takes the list's row now.
+    if (GUIManager* menu = GUIManager::instance(); menu && wasTouch_ && !touch)
+        if (auto* song = dynamic_cast<GUIJukeButton*>(menu->currentElement.Get())) hOverMusicButton(song);
+    wasTouch_ = touch;
     const float now = static_cast<float>(eng::Time::Now());
     WishlistSplash::UpdateLight(arcadeLight, arcadeLightCA);
     if (!LevelManager::instance()) return;
@@ -337,17 +356,18 @@ void JukeboxV2::Update() {
     RunPlayMode();
     eng::Lighting::SetAmbient(ambientLight.Evaluate(std::fabs(std::cos(now)) * 0.5f + 0.5f));
     if (GUIManager::GetUserDown()) hOpenOptions();
-    if (touch)
-        if (eng::GameObject* glow = selectionGlow.Get()) {
-            GUIJukeButton* b = lastSongBT.Get();
-            const bool shown = b && b->IsVisible();
-            glow->SetActive(shown);
-            if (shown) {
-                eng::Vec3 p = glow->transform()->position();
-                p.y = b->transform()->position().y + 50.0f;
-                glow->transform()->SetPosition(p);
-            }
+    // The glow marks the list's entry on keys and pads too: left where the touch play put it, it lit
+    // another song's row once the list scrolled.
+    if (eng::GameObject* glow = selectionGlow.Get()) {
+        GUIJukeButton* b = lastSongBT.Get();
+        const bool shown = b && b->IsVisible();
+        glow->SetActive(shown);
+        if (shown) {
+            eng::Vec3 p = glow->transform()->position();
+            p.y = b->transform()->position().y + 50.0f;
+            glow->transform()->SetPosition(p);
         }
+    }
 }
 
 static const auto kRegSong = eng::RegisterRecord<JukeboxSong>("JukeboxSong")

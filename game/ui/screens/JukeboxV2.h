@@ -93,6 +93,10 @@ public:
     void PlaySongAt(int index);
     int GetShuffleIndex() const;
     void hOverMusicButton(GUIJukeButton* button);
+    // The entry an up (step -1) or down (step +1) move goes to from `from`: the list is endless, so the
+    // last song is followed by the first. The entry is laid one row beyond `from`, where the list scrolls
+    // on to it. Null when `from` is not one of the list's entries.
+    GUIJukeButton* StepList(GUIJukeButton* from, int step);
     void hOpenOptions();
     void hCloseOptions();
     void hOnBack();
@@ -120,6 +124,7 @@ private:
     int lastSongLengthMs_ = 0;
     bool heldAfterEmptySong_ = false;
     eng::Ref<GUIJukeButton> playing_;
+    bool wasTouch_ = false;
     eng::RoutineHandle captionRoutine_{};
     bool hasCaptionRoutine_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -144,6 +145,63 @@ TEST_F(Jukebox, TheNextSongLeavesTheOptionsPanelOpen) {
     jukebox->hCloseOptions();
     EXPECT_EQ(GUIManager::instance()->currentElement.Get(),
               static_cast<GUISelectableElement*>(jukebox->songButtonsList[2].Get()));
+}
+
+// Player one's keys down the song list: each press moves to the next song, round from the last to the
+// first and never out of the list to Back, which a confirm would have pressed (back to the main menu).
+// The entry the cursor is on comes to the list's row, lit by the highlight, and both keep inside the
+// list's panel.
+TEST_F(Jukebox, DownTheListGoesRoundItAndConfirmPlaysTheSongItIsOn) {
+    SetMode(Mode::JUKEBOXMODE_ONCE);  // no song's end moves the cursor meanwhile
+    eng::Camera* screen = nullptr;
+    for (eng::Camera* cam : eng::World::FindAll<eng::Camera>())
+        if (!cam->targetTexture()) screen = cam;
+    ASSERT_NE(screen, nullptr);
+    eng::GameObject* panel = eng::World::FindByName("ListPanel");
+    ASSERT_TRUE(panel && jukebox->selectionGlow);
+    auto onScreen = [&](const eng::Bounds& b) {
+        const eng::Vec3 lo = screen->WorldToViewportPoint(b.min()), hi = screen->WorldToViewportPoint(b.max());
+        return std::pair{eng::Vec3{std::min(lo.x, hi.x), std::min(lo.y, hi.y), 0},
+                         eng::Vec3{std::max(lo.x, hi.x), std::max(lo.y, hi.y), 0}};
+    };
+    auto current = [] { return dynamic_cast<GUIJukeButton*>(GUIManager::instance()->currentElement.Get()); };
+    auto tap = [](const char* key) {
+        const auto f = eng::Time::Frame();
+        ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(f + 1) + " key " + key + " down\n" +
+                                               std::to_string(f + 3) + " key " + key + " up\n"));
+    };
+    const std::size_t count = jukebox->songButtonsList.size();
+    std::vector<GUIJukeButton*> visited;
+    for (std::size_t i = 0; i < count + 2; ++i) {
+        tap("S");
+        Step(40, 0.02f);
+        GUIJukeButton* on = current();
+        ASSERT_NE(on, nullptr) << "down " << i + 1 << " left the list";
+        if (!visited.empty()) {
+            const auto at = [&](GUIJukeButton* b) {
+                return std::find_if(jukebox->songButtonsList.begin(), jukebox->songButtonsList.end(),
+                                    [&](const auto& r) { return r.Get() == b; }) -
+                       jukebox->songButtonsList.begin();
+            };
+            EXPECT_EQ(std::size_t(at(on)), (std::size_t(at(visited.back())) + 1) % count) << "the next song";
+        }
+        visited.push_back(on);
+        const auto [p0, p1] = onScreen(panel->GetComponent<eng::Renderer>()->bounds());
+        eng::GameObject* glow = jukebox->selectionGlow.Get();
+        ASSERT_TRUE(glow->activeInHierarchy());
+        eng::Renderer* quad = glow->transform()->GetChild(0)->gameObject()->GetComponent<eng::Renderer>();
+        ASSERT_NE(quad, nullptr);
+        const auto [g0, g1] = onScreen(quad->bounds());
+        const auto [t0, t1] = onScreen(on->textMesh->bounds());
+        EXPECT_TRUE(p0.x <= g0.x && g1.x <= p1.x && p0.y <= g0.y && g1.y <= p1.y) << "the highlight in the panel";
+        EXPECT_TRUE(p0.x <= t0.x && t1.x <= p1.x && p0.y <= t0.y && t1.y <= p1.y) << "the entry in the panel";
+        const float mid = (t0.y + t1.y) / 2;
+        EXPECT_TRUE(g0.y < mid && mid < g1.y) << "the highlight on the entry, down " << i + 1;
+    }
+    tap("G");
+    Step(10, 0.02f);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "JUKEBOXV2");
+    EXPECT_EQ(jukebox->playingButton(), visited.back());
 }
 
 TEST_F(Jukebox, TheCaptionCreditsTheComposersAndScrollsAfterAHold) {
