@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 
@@ -258,18 +262,85 @@ const std::vector<Color32>* Texels(const Texture& texture, int w, int h) {
     return &r.texels;
 }
 
+// The headless screen, when SDL's software renderer draws straight onto it at its own scale, with the
+// pixels SDL's viewport and clip leave it (`vp` the viewport, `bounds` what may change); null elsewhere.
+SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
+    SDL_Surface* screen = Display::headlessSurface();
+    if (!sdl || !screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    if (scaleX != 1.0f || scaleY != 1.0f) return nullptr;
+    SDL_Rect clip{};
+    SDL_RenderGetViewport(sdl, &vp);
+    bounds = vp;
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_RenderGetClipRect(sdl, &clip);
+        bounds = Intersect(vp, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
+    }
+    bounds = Intersect(bounds, SDL_Rect{0, 0, screen->w, screen->h});
+    return screen;
+}
+
 }  // namespace
+
+bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen || colour.a == 0 || colour.a == 255) return false;
+    // As SDL cuts the rectangle to whole pixels (toward zero, at least one pixel each way) and moves it
+    // by the viewport.
+    if (!(std::fabs(rect.x) < 1e6f && std::fabs(rect.y) < 1e6f && rect.w < 1e6f && rect.h < 1e6f)) return false;
+    const SDL_Rect r{int(rect.x) + vp.x, int(rect.y) + vp.y, std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
+    // What is queued for the screen goes under the fill.
+    SDL_RenderFlush(sdl);
+    const SDL_Rect d = Intersect(r, bounds);
+    if (d.w <= 0 || d.h <= 0) return true;
+    // SDL's sums: the colour premultiplied by its alpha, each channel of the pixel scaled by 255 - alpha
+    // (C's division), then added.
+    const unsigned a = colour.a, inva = 255u - a;
+    const unsigned add[4] = {colour.b * a / 255u, colour.g * a / 255u, colour.r * a / 255u, a};
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+#if defined(__SSE2__)
+    // Four pixels at a time with the same sums: for x up to 255 · 255, x / 255 is (x + 1 + (x >> 8)) >> 8.
+    const __m128i scale = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+    const __m128i plus = _mm_setr_epi16(short(add[0]), short(add[1]), short(add[2]), short(add[3]), short(add[0]),
+                                        short(add[1]), short(add[2]), short(add[3]));
+    auto sums = [&](__m128i v) {
+        v = _mm_mullo_epi16(v, scale);
+        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        return _mm_add_epi16(v, plus);
+    };
+#endif
+    for (int y = d.y; y < d.y + d.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch)) + d.x;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= d.w; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = sums(_mm_unpacklo_epi8(p, zero)), hi = sums(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < d.w; ++x) {
+            Uint32 out = 0;
+            for (unsigned c = 0; c < 4; ++c) out |= (inva * ((row[x] >> (8u * c)) & 0xFFu) / 255u + add[c]) << (8u * c);
+            row[x] = out;
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
 
 bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend) {
-    SDL_Surface* screen = Display::headlessSurface();
-    if (!sdl || !screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+    // The viewport and clip as SDL's software renderer sets them on the screen.
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen) return false;
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
     if (indices.size() % 3 != 0 || vertices.size() < 3) return false;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
-    if (scaleX != 1.0f || scaleY != 1.0f) return false;
     int texW = 0, texH = 0;
     Uint32 format = 0;
     if (!tex || SDL_QueryTexture(tex, &format, nullptr, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -282,15 +353,6 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
     }
     for (int i : indices)
         if (i < 0 || std::size_t(i) >= vertices.size()) return false;
-    // The viewport and clip as SDL's software renderer sets them on the screen.
-    SDL_Rect vp{}, clip{};
-    SDL_RenderGetViewport(sdl, &vp);
-    SDL_Rect bounds = vp;
-    if (SDL_RenderIsClipEnabled(sdl)) {
-        SDL_RenderGetClipRect(sdl, &clip);
-        bounds = Intersect(vp, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
-    }
-    bounds = Intersect(bounds, SDL_Rect{0, 0, screen->w, screen->h});
 
     static std::vector<TexturedTriangle> triangles;
     triangles.clear();

@@ -26,6 +26,11 @@ bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vec
 // out of reach.
 bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows);
 
+// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, blended (alpha neither 0 nor 255), written
+// straight into the headless screen with the pixels SDL's blended fill gives it, its sums worked four pixels
+// at a time. False, with nothing drawn, on a render target or another screen.
+bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour);
+
 // SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
 // written straight into the headless screen with the pixels SDL would give it: only triangles of one
 // colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a
