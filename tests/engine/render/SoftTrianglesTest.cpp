@@ -1,5 +1,6 @@
 // SDL's software triangles drawn the quick way must leave exactly SDL's pixels: a quad of one opaque colour
-// filled as rows, upright glyph quads and see-through fills blended straight into the headless screen. Each is drawn both
+// filled as rows, upright glyph quads, scaled copies and see-through fills blended straight into the headless
+// screen. Each is drawn both
 // ways over a background of distinct, see-through pixels, so that a pixel touched where it should not be
 // shows as well as one missed or blended with other sums.
 #include <SDL.h>
@@ -278,6 +279,75 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
 
 // What the quick way cannot take as SDL would is left to SDL, with nothing drawn: a sheared glyph, corners
 // of two colours, a texel outside the picture, and a render target in place of the screen.
+// A scaled copy of a picture of distinct texels, see-through ones among them, blended or added straight into
+// the screen, against SDL's scaled copy: grown, shrunk, stretched one way, tinted and faded, in an offset
+// viewport and clip.
+TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 9 * y), std::uint8_t(31 * x),
+                                          std::uint8_t((x + y) % 5 == 0   ? 0
+                                                       : (x * y) % 3 == 0 ? 255
+                                                                          : 40 + 11 * x)));
+    auto picture = eng::Texture::FromPixels(20, 12, texels.data(), "picture");
+    SDL_Texture* tex = picture->sdl();
+    ASSERT_NE(tex, nullptr) << SDL_GetError();
+    struct Case {
+        const char* what;
+        SDL_Rect from, to;
+        SDL_Color mod;
+        SDL_BlendMode blend;
+        SDL_Rect viewport, clip;
+    };
+    const SDL_Color plain{255, 255, 255, 255};
+    const Case cases[] = {
+        {"grown", {0, 0, 20, 12}, {5, 3, 61, 47}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"shrunk, part of it", {3, 2, 15, 9}, {40, 30, 11, 7}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"stretched along", {0, 4, 20, 3}, {2, 60, 120, 3}, {230, 120, 40, 255}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"faded and tinted, down", {2, 0, 4, 12}, {100, 1, 4, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"added", {0, 0, 20, 12}, {20, 10, 90, 50}, {255, 255, 255, 170}, SDL_BLENDMODE_ADD, {}, {}},
+        {"in an offset viewport and clip",
+         {0, 0, 20, 12},
+         {6, 5, 50, 30},
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 90, 60},
+         {5, 4, 70, 41}},
+    };
+    for (const Case& c : cases) {
+        auto copy = [&](bool quick) {
+            SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetTextureAlphaMod(tex, c.mod.a);
+            SDL_SetTextureBlendMode(tex, c.blend);
+            if (quick) EXPECT_TRUE(eng::CopyScaledSoft(sdl(), tex, *picture, c.from, c.to, c.blend)) << c.what;
+            else SDL_RenderCopy(sdl(), tex, &c.from, &c.to);
+        };
+        const auto want = Drawn(c.viewport, c.clip, [&] { copy(false); });
+        const auto got = Drawn(c.viewport, c.clip, [&] { copy(true); });
+        ExpectSame(c.what, got, want);
+    }
+    // What SDL draws otherwise, or clips, stays SDL's.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const auto before = Drawn({}, {}, [] {});
+    const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 20, 12}, SDL_BLENDMODE_BLEND))
+            << "unscaled";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {10, 20, 40, 24}, SDL_BLENDMODE_BLEND))
+            << "past the clip";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 24}, SDL_BLENDMODE_NONE))
+            << "unblended";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 21, 12}, {20, 20, 40, 24}, SDL_BLENDMODE_BLEND))
+            << "texels outside";
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 24}, SDL_BLENDMODE_BLEND))
+            << "smoothed";
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    });
+    EXPECT_EQ(after, before) << "nothing was drawn";
+}
+
 // A see-through fill (a panel, a card's dark backdrop) blended straight into the screen, against SDL's
 // blended fill: rectangles cut to whole pixels as SDL cuts them, in offset and clipped viewports, at every
 // alpha a blend takes; and through DrawContext::Quad, against SDL's copy of the tinted white texel.
