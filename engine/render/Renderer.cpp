@@ -375,10 +375,10 @@ bool FillBlownUp(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& picture, co
     constexpr int kMaxRuns = 1024;
     constexpr std::size_t kMaxFills = 96;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
-    if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
-        (to.w < 2 * from.w && to.h < 2 * from.h) || from.x < 0 || from.y < 0 || from.x + from.w > picture.width() ||
-        from.y + from.h > picture.height() || picture.isRenderTarget() || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
-        scaling != SDL_ScaleModeNearest)
+    if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 || to.w <= 0 ||
+        to.h <= 0 || (to.w < 2 * from.w && to.h < 2 * from.h) || from.x < 0 || from.y < 0 ||
+        from.x + from.w > picture.width() || from.y + from.h > picture.height() || picture.isRenderTarget() ||
+        SDL_GetTextureScaleMode(tex, &scaling) != 0 || scaling != SDL_ScaleModeNearest)
         return false;
     static std::vector<TexelRun> xs(kMaxRuns), ys(kMaxRuns);
     const int nx = TexelRuns(from.w, to.w, xs.data(), kMaxRuns);
@@ -694,7 +694,7 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
                 FillBlownUp(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color,
                             blend))
                 return;
-            if (flip == 0 && picture && scaled &&
+            if (flip == 0 && picture && (scaled || modulated) &&
                 CopyScaledSoft(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
                 return;
             if (flip == 0 && scaled && blend == SDL_BLENDMODE_BLEND &&

@@ -196,6 +196,16 @@ TEST_F(BlownUpPicture, FilledBlockByBlockItTakesTheScaledCopysPixels) {
     for (const Case& c : cases) ExpectSamePixels(c, How::Program, How::Quad);
 }
 
+// Stretched one way onto no pixels the other way (a bar at no height), the copy draws nothing, as SDL's.
+TEST_F(BlownUpPicture, StretchedOntoNoPixelsItDrawsNothing) {
+    for (const SDL_Rect to : {SDL_Rect{5, 40, 150, 0}, SDL_Rect{20, 10, 0, 60}}) {
+        const SDL_Rect from{0, 1, 16, 2};
+        EXPECT_EQ(Draw(from, to, eng::Color(1, 1, 1, 1), How::Program),
+                  Draw(from, to, eng::Color(1, 1, 1, 1), How::Sdl))
+            << to.w << "x" << to.h;
+    }
+}
+
 // A copy a hair shorter or longer than its texels along one axis goes as unscaled bands of texel rows or
 // columns where that gives the same pixels; each way must take SDL's own scaled copy's pixels, see-through
 // texels (which an unmodulated unscaled blend rounds differently) and tints included.
