@@ -368,12 +368,10 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     SDL_Rect vp{}, bounds{};
     SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
     if (!screen || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || from.w >= 32768 || from.h >= 32768) return false;
-    SDL_Color c{255, 255, 255, 255};
-    if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
-    const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
-    // Unscaled and untinted, SDL blends with other sums.
-    if (from.w == to.w && from.h == to.h && !modColour && !modAlpha) return false;
+    // Unscaled, SDL blends with other sums.
+    if ((from.w == to.w && from.h == to.h) || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || from.w >= 32768 ||
+        from.h >= 32768)
+        return false;
     int texW = 0, texH = 0;
     Uint32 format = 0;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
@@ -386,6 +384,8 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
     if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
         return false;
+    SDL_Color c{255, 255, 255, 255};
+    if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
     // The texels copied, as the screen's pixels hold colours.
     static std::vector<Uint32> texels;
     texels.resize(std::size_t(from.w) * std::size_t(from.h));
@@ -409,6 +409,7 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     columns.resize(std::size_t(to.w));
     line.resize(std::size_t(to.w));
     for (int i = 0; i < to.w; ++i) columns[std::size_t(i)] = int((stepX / 2 + Uint32(i) * stepX) >> 16);
+    const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
     const bool add = blend == SDL_BLENDMODE_ADD;
 #if defined(__SSE2__)
     // Two pixels at a time with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is

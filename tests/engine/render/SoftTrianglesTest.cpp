@@ -279,9 +279,9 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
 
 // What the quick way cannot take as SDL would is left to SDL, with nothing drawn: a sheared glyph, corners
 // of two colours, a texel outside the picture, and a render target in place of the screen.
-// A scaled or tinted copy of a picture of distinct texels, see-through ones among them, blended or added
-// straight into the screen, against SDL's copy: grown, shrunk, stretched one way, tinted and faded, unscaled
-// and tinted, in an offset viewport and clip.
+// A scaled copy of a picture of distinct texels, see-through ones among them, blended or added straight into
+// the screen, against SDL's scaled copy: grown, shrunk, stretched one way, tinted and faded, in an offset
+// viewport and clip.
 TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
     std::vector<eng::Color32> texels;
     for (int y = 0; y < 12; ++y)
@@ -307,9 +307,6 @@ TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
         {"stretched along", {0, 4, 20, 3}, {2, 60, 120, 3}, {230, 120, 40, 255}, SDL_BLENDMODE_BLEND, {}, {}},
         {"faded and tinted, down", {2, 0, 4, 12}, {100, 1, 4, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
         {"added", {0, 0, 20, 12}, {20, 10, 90, 50}, {255, 255, 255, 170}, SDL_BLENDMODE_ADD, {}, {}},
-        {"unscaled, tinted", {0, 0, 20, 12}, {30, 40, 20, 12}, {200, 255, 90, 255}, SDL_BLENDMODE_BLEND, {}, {}},
-        {"unscaled, faded", {2, 1, 15, 9}, {70, 20, 15, 9}, {255, 255, 255, 99}, SDL_BLENDMODE_BLEND, {}, {}},
-        {"unscaled, added", {0, 0, 20, 12}, {90, 50, 20, 12}, {255, 120, 255, 200}, SDL_BLENDMODE_ADD, {}, {}},
         {"in an offset viewport and clip",
          {0, 0, 20, 12},
          {6, 5, 50, 30},
