@@ -694,7 +694,7 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
                 FillBlownUp(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color,
                             blend))
                 return;
-            if (flip == 0 && picture && (scaled || modulated) &&
+            if (flip == 0 && picture && scaled &&
                 CopyScaledSoft(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
                 return;
             if (flip == 0 && scaled && blend == SDL_BLENDMODE_BLEND &&

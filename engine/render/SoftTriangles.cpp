@@ -363,6 +363,9 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
     return true;
 }
 
+// The pixels from which a scaled copy pays for being written straight into the screen.
+constexpr int kCopiedStraightFrom = 1024;
+
 bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
                     const SDL_Rect& to, SDL_BlendMode blend) {
     SDL_Rect vp{}, bounds{};
@@ -372,6 +375,8 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     if ((from.w == to.w && from.h == to.h) || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || from.w >= 32768 ||
         from.h >= 32768)
         return false;
+    // A small copy (a bar's corner) costs more to set up this way than SDL takes over its few pixels.
+    if (to.w * to.h < kCopiedStraightFrom) return false;
     int texW = 0, texH = 0;
     Uint32 format = 0;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;

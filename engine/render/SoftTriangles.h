@@ -34,8 +34,8 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
 // SDL_RenderCopy of texels `from` of `tex` (the display copy of `texture`) scaled onto `to` (viewport pixels),
 // blended or added as the texture's blend mode, colour and alpha say, written straight into the headless
 // screen with the pixels SDL's scaled copy gives it (its nearest sampling and its sums): only a scaled copy
-// wholly inside the viewport and clip, sampled without smoothing, from a picture that is not a render
-// target. False, with nothing drawn, where any of that fails.
+// of 1024 pixels or more wholly inside the viewport and clip, sampled without smoothing, from a picture
+// that is not a render target. False, with nothing drawn, where any of that fails.
 bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
                     const SDL_Rect& to, SDL_BlendMode blend);
 

@@ -284,13 +284,13 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
 // viewport and clip.
 TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
     std::vector<eng::Color32> texels;
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 48; ++x)
             texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 9 * y), std::uint8_t(31 * x),
                                           std::uint8_t((x + y) % 5 == 0   ? 0
                                                        : (x * y) % 3 == 0 ? 255
                                                                           : 40 + 11 * x)));
-    auto picture = eng::Texture::FromPixels(20, 12, texels.data(), "picture");
+    auto picture = eng::Texture::FromPixels(48, 40, texels.data(), "picture");
     SDL_Texture* tex = picture->sdl();
     ASSERT_NE(tex, nullptr) << SDL_GetError();
     struct Case {
@@ -303,9 +303,9 @@ TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
     const SDL_Color plain{255, 255, 255, 255};
     const Case cases[] = {
         {"grown", {0, 0, 20, 12}, {5, 3, 61, 47}, plain, SDL_BLENDMODE_BLEND, {}, {}},
-        {"shrunk, part of it", {3, 2, 15, 9}, {40, 30, 11, 7}, plain, SDL_BLENDMODE_BLEND, {}, {}},
-        {"stretched along", {0, 4, 20, 3}, {2, 60, 120, 3}, {230, 120, 40, 255}, SDL_BLENDMODE_BLEND, {}, {}},
-        {"faded and tinted, down", {2, 0, 4, 12}, {100, 1, 4, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"shrunk, part of it", {3, 2, 45, 36}, {40, 30, 37, 29}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"stretched along", {0, 4, 20, 9}, {2, 60, 120, 9}, {230, 120, 40, 255}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"faded and tinted, down", {2, 0, 16, 12}, {100, 1, 16, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
         {"added", {0, 0, 20, 12}, {20, 10, 90, 50}, {255, 255, 255, 170}, SDL_BLENDMODE_ADD, {}, {}},
         {"in an offset viewport and clip",
          {0, 0, 20, 12},
@@ -334,14 +334,16 @@ TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
     const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
         EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 20, 12}, SDL_BLENDMODE_BLEND))
             << "unscaled";
-        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {10, 20, 40, 24}, SDL_BLENDMODE_BLEND))
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 30, 20}, SDL_BLENDMODE_BLEND))
+            << "small";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {10, 20, 40, 30}, SDL_BLENDMODE_BLEND))
             << "past the clip";
-        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 24}, SDL_BLENDMODE_NONE))
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 30}, SDL_BLENDMODE_NONE))
             << "unblended";
-        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 21, 12}, {20, 20, 40, 24}, SDL_BLENDMODE_BLEND))
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 49, 12}, {20, 20, 40, 30}, SDL_BLENDMODE_BLEND))
             << "texels outside";
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 24}, SDL_BLENDMODE_BLEND))
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 30}, SDL_BLENDMODE_BLEND))
             << "smoothed";
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     });
