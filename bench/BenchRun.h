@@ -10,6 +10,8 @@
 
 #include "engine/core/World.h"
 
+#include "tests/support/Callgrind.h"
+
 namespace zot::bench {
 
 inline bool Quick() {
@@ -44,6 +46,18 @@ struct RenderClock {
         eng::World::RemoveHook(a);
         eng::World::RemoveHook(b);
     }
+};
+
+// The measured frames, for instruction counts: under callgrind started with --collect-atstart=no only the
+// frames inside a CountedFrames' life are counted, not the level's load nor the play up to them; for
+// example, the village's fight frames alone:
+//   ZOT_BENCH_QUICK=1 valgrind --tool=callgrind --collect-atstart=no build/release/bench/level_frame
+// Outside callgrind it does nothing.
+struct CountedFrames {
+    CountedFrames() { zot::support::ToggleCallgrindCollect(); }
+    ~CountedFrames() { zot::support::ToggleCallgrindCollect(); }
+    CountedFrames(const CountedFrames&) = delete;
+    CountedFrames& operator=(const CountedFrames&) = delete;
 };
 
 }  // namespace zot::bench

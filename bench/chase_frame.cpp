@@ -74,13 +74,16 @@ void DrivenFrame(benchmark::State& state, const char* scene, const char* what, l
     render.Install();
     double total = 0.0;
     long cars = 0;
-    for (auto _ : state) {
-        driver.Step(frame++);
-        HeadlessGame::PollEvents();
-        const auto start = std::chrono::steady_clock::now();
-        eng::World::Frame(kDt);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cars += CarsAbout<Car>();
+    {
+        const zot::bench::CountedFrames counted;
+        for (auto _ : state) {
+            driver.Step(frame++);
+            HeadlessGame::PollEvents();
+            const auto start = std::chrono::steady_clock::now();
+            eng::World::Frame(kDt);
+            total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            cars += CarsAbout<Car>();
+        }
     }
     render.Remove();
     const double frames = static_cast<double>(state.iterations());

@@ -225,11 +225,14 @@ void BM_VillageFightFrame(benchmark::State& state) {
     long standing = 0;
     double total = 0.0;
     counting = true;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        village.Step();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
-        standing += village.Standing();
+    {
+        const zot::bench::CountedFrames counted;
+        for (auto _ : state) {
+            const auto start = Clock::now();
+            village.Step();
+            total += std::chrono::duration<double>(Clock::now() - start).count();
+            standing += village.Standing();
+        }
     }
     counting = false;
     render.Remove();

@@ -12,6 +12,10 @@
 #include <tuple>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/ContentPath.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
@@ -150,9 +154,21 @@ bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, 
     for (int j = 0; j < s.h; ++j) {
         const Uint32* from = &picture[std::size_t(j) * std::size_t(s.w)];
         auto* row = reinterpret_cast<Uint32*>(base + std::size_t(dst.y + 2 * j) * std::size_t(screen->pitch)) + dst.x;
-        for (int i = 0; i < s.w; ++i) row[2 * i] = row[2 * i + 1] = from[i];
-        std::memcpy(base + std::size_t(dst.y + 2 * j + 1) * std::size_t(screen->pitch) + std::size_t(dst.x) * 4, row,
-                    std::size_t(dst.w) * 4);
+        auto* next =
+            reinterpret_cast<Uint32*>(base + std::size_t(dst.y + 2 * j + 1) * std::size_t(screen->pitch)) + dst.x;
+        int i = 0;
+#if defined(__SSE2__)
+        // Four texels at a time, each doubled, into both rows at once: the rows are written, never read back.
+        for (; i + 4 <= s.w; i += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i lo = _mm_unpacklo_epi32(t, t), hi = _mm_unpackhi_epi32(t, t);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 2 * i), lo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 2 * i + 4), hi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(next + 2 * i), lo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(next + 2 * i + 4), hi);
+        }
+#endif
+        for (; i < s.w; ++i) row[2 * i] = row[2 * i + 1] = next[2 * i] = next[2 * i + 1] = from[i];
     }
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
@@ -167,6 +183,9 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     const Uint8 a = mod(texel.a, color.a);
     if (blend == SDL_BLENDMODE_BLEND && a == 255) blend = SDL_BLENDMODE_NONE;
     if (blend != SDL_BLENDMODE_NONE && a == 0) return;
+    if (blend == SDL_BLENDMODE_BLEND &&
+        BlendFillSoft(sdl, to, SDL_Color{mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a}))
+        return;
     SDL_BlendMode old = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(sdl, &old);
     SDL_SetRenderDrawBlendMode(sdl, blend);
@@ -345,8 +364,9 @@ bool CopyInBands(SDL_Renderer* sdl, SDL_Texture* tex, const Texture* picture, bo
 }
 
 // A blended copy of texels `from` of `picture` blown up onto target pixels `to` (at least twice the size
-// each way), drawn as fills of its blocks of one colour: a pulse grown over the screen shows a few large
-// blocks, which SDL fills several times faster than it scales a blended copy. The fills take the pixels
+// one way), drawn as fills of its blocks of one colour: a pulse grown over the screen shows a few large
+// blocks, and a panel's edge stretched along the screen a few long rows, which SDL fills several times
+// faster than it scales a blended copy. The fills take the pixels
 // the copy would (TexelRuns, FillUniform), sampled without smoothing. False, with nothing drawn, when the
 // texels cannot be read or the blocks are too many for fills to pay (a detailed picture gives up within
 // its first rows).
@@ -355,10 +375,10 @@ bool FillBlownUp(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& picture, co
     constexpr int kMaxRuns = 1024;
     constexpr std::size_t kMaxFills = 96;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
-    if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
-        to.w < 2 * from.w || to.h < 2 * from.h || from.x < 0 || from.y < 0 || from.x + from.w > picture.width() ||
-        from.y + from.h > picture.height() || picture.isRenderTarget() || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
-        scaling != SDL_ScaleModeNearest)
+    if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 || to.w <= 0 ||
+        to.h <= 0 || (to.w < 2 * from.w && to.h < 2 * from.h) || from.x < 0 || from.y < 0 ||
+        from.x + from.w > picture.width() || from.y + from.h > picture.height() || picture.isRenderTarget() ||
+        SDL_GetTextureScaleMode(tex, &scaling) != 0 || scaling != SDL_ScaleModeNearest)
         return false;
     static std::vector<TexelRun> xs(kMaxRuns), ys(kMaxRuns);
     const int nx = TexelRuns(from.w, to.w, xs.data(), kMaxRuns);
@@ -673,6 +693,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             if (flip == 0 && picture && scaled &&
                 FillBlownUp(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color,
                             blend))
+                return;
+            if (flip == 0 && picture && scaled &&
+                CopyScaledSoft(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
                 return;
             if (flip == 0 && scaled && blend == SDL_BLENDMODE_BLEND &&
                 CopyInBands(sdl, tex, picture, modulated, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}))

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 
@@ -258,18 +262,209 @@ const std::vector<Color32>* Texels(const Texture& texture, int w, int h) {
     return &r.texels;
 }
 
+// A texel modulated by `c` blended or added onto `px` with SDL's software sums (a scaled copy's and a
+// triangle's alike); a clear texel leaves the pixel untouched.
+inline void BlendTexel(Uint32& px, const Color32& texel, const SDL_Color& c, bool modColour, bool modAlpha, bool add) {
+    Uint32 sr = texel.r, sg = texel.g, sb = texel.b, sa = texel.a;
+    if (modColour) {
+        sr = sr * c.r / 255;
+        sg = sg * c.g / 255;
+        sb = sb * c.b / 255;
+    }
+    if (modAlpha) sa = sa * c.a / 255;
+    if (sa == 0) return;  // blended or added, a clear texel leaves the pixel as it was
+    if (sa < 255) {
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+    }
+    Uint32 da = px >> 24, dr = (px >> 16) & 0xFF, dg = (px >> 8) & 0xFF, db = px & 0xFF;
+    if (add) {
+        dr = std::min<Uint32>(sr + dr, 255);
+        dg = std::min<Uint32>(sg + dg, 255);
+        db = std::min<Uint32>(sb + db, 255);
+    } else {
+        dr = sr + ((255 - sa) * dr) / 255;
+        dg = sg + ((255 - sa) * dg) / 255;
+        db = sb + ((255 - sa) * db) / 255;
+        da = sa + ((255 - sa) * da) / 255;
+    }
+    px = (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+// The headless screen, when SDL's software renderer draws straight onto it at its own scale, with the
+// pixels SDL's viewport and clip leave it (`vp` the viewport, `bounds` what may change); null elsewhere.
+SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
+    SDL_Surface* screen = Display::headlessSurface();
+    if (!sdl || !screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    if (scaleX != 1.0f || scaleY != 1.0f) return nullptr;
+    SDL_Rect clip{};
+    SDL_RenderGetViewport(sdl, &vp);
+    bounds = vp;
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_RenderGetClipRect(sdl, &clip);
+        bounds = Intersect(vp, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
+    }
+    bounds = Intersect(bounds, SDL_Rect{0, 0, screen->w, screen->h});
+    return screen;
+}
+
 }  // namespace
+
+bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen || colour.a == 0 || colour.a == 255) return false;
+    // As SDL cuts the rectangle to whole pixels (toward zero, at least one pixel each way) and moves it
+    // by the viewport.
+    if (!(std::fabs(rect.x) < 1e6f && std::fabs(rect.y) < 1e6f && rect.w < 1e6f && rect.h < 1e6f)) return false;
+    const SDL_Rect r{int(rect.x) + vp.x, int(rect.y) + vp.y, std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
+    // What is queued for the screen goes under the fill.
+    SDL_RenderFlush(sdl);
+    const SDL_Rect d = Intersect(r, bounds);
+    if (d.w <= 0 || d.h <= 0) return true;
+    // SDL's sums: the colour premultiplied by its alpha, each channel of the pixel scaled by 255 - alpha
+    // (C's division), then added.
+    const unsigned a = colour.a, inva = 255u - a;
+    const unsigned add[4] = {colour.b * a / 255u, colour.g * a / 255u, colour.r * a / 255u, a};
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+#if defined(__SSE2__)
+    // Four pixels at a time with the same sums: for x up to 255 · 255, x / 255 is (x + 1 + (x >> 8)) >> 8.
+    const __m128i scale = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+    const __m128i plus = _mm_setr_epi16(short(add[0]), short(add[1]), short(add[2]), short(add[3]), short(add[0]),
+                                        short(add[1]), short(add[2]), short(add[3]));
+    auto sums = [&](__m128i v) {
+        v = _mm_mullo_epi16(v, scale);
+        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        return _mm_add_epi16(v, plus);
+    };
+#endif
+    for (int y = d.y; y < d.y + d.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch)) + d.x;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= d.w; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = sums(_mm_unpacklo_epi8(p, zero)), hi = sums(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < d.w; ++x) {
+            Uint32 out = 0;
+            for (unsigned c = 0; c < 4; ++c) out |= (inva * ((row[x] >> (8u * c)) & 0xFFu) / 255u + add[c]) << (8u * c);
+            row[x] = out;
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
+
+// The pixels from which a scaled copy pays for being written straight into the screen.
+constexpr int kCopiedStraightFrom = 1024;
+
+bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
+                    const SDL_Rect& to, SDL_BlendMode blend) {
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+    // Unscaled, SDL blends with other sums.
+    if ((from.w == to.w && from.h == to.h) || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || from.w >= 32768 ||
+        from.h >= 32768)
+        return false;
+    // A small copy (a bar's corner) costs more to set up this way than SDL takes over its few pixels.
+    if (to.w * to.h < kCopiedStraightFrom) return false;
+    int texW = 0, texH = 0;
+    Uint32 format = 0;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (!tex || texture.isRenderTarget() || SDL_QueryTexture(tex, &format, nullptr, &texW, &texH) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || texW != texture.width() || texH != texture.height() ||
+        SDL_GetTextureScaleMode(tex, &scaling) != 0 || scaling != SDL_ScaleModeNearest || from.x < 0 || from.y < 0 ||
+        from.x + from.w > texW || from.y + from.h > texH)
+        return false;
+    // Wholly inside the viewport and clip, SDL scales the copy unclipped.
+    const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
+    if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
+        return false;
+    SDL_Color c{255, 255, 255, 255};
+    if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
+    // The texels copied, as the screen's pixels hold colours.
+    static std::vector<Uint32> texels;
+    texels.resize(std::size_t(from.w) * std::size_t(from.h));
+    {
+        Texture::View view(texture);
+        if (!view.valid()) return false;
+        for (int y = 0; y < from.h; ++y)
+            for (int x = 0; x < from.w; ++x) {
+                const Color32 t = view.at(from.x + x, from.y + y);
+                texels[std::size_t(y) * std::size_t(from.w) + std::size_t(x)] =
+                    (Uint32(t.a) << 24) | (Uint32(t.r) << 16) | (Uint32(t.g) << 8) | Uint32(t.b);
+            }
+    }
+    // What is queued for the screen goes under the copy.
+    SDL_RenderFlush(sdl);
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    // SDL's nearest sampling: each pixel's texel at its centre, in 16.16 steps.
+    const Uint32 stepX = (Uint32(from.w) << 16) / Uint32(to.w), stepY = (Uint32(from.h) << 16) / Uint32(to.h);
+    static std::vector<int> columns;
+    static std::vector<Uint32> line;
+    columns.resize(std::size_t(to.w));
+    line.resize(std::size_t(to.w));
+    for (int i = 0; i < to.w; ++i) columns[std::size_t(i)] = int((stepX / 2 + Uint32(i) * stepX) >> 16);
+    const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
+    const bool add = blend == SDL_BLENDMODE_ADD;
+#if defined(__SSE2__)
+    // Two pixels at a time with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is
+    // (x + 1 + (x >> 8)) >> 8. A sum SDL leaves out (no tint, an opaque texel's premultiplying, a clear
+    // texel) changes nothing when taken: x * 255 / 255 is x, and a clear texel adds nothing.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+    const __m128i mod = _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    auto div255 = [&](__m128i v) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    };
+#endif
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    for (int j = 0; j < to.h; ++j) {
+        const Uint32* src = &texels[std::size_t((stepY / 2 + Uint32(j) * stepY) >> 16) * std::size_t(from.w)];
+        for (int i = 0; i < to.w; ++i) line[std::size_t(i)] = src[columns[std::size_t(i)]];
+        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(d.y + j) * std::size_t(screen->pitch)) + d.x;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 2 <= to.w; i += 2) {
+            __m128i t =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&line[std::size_t(i)])), zero);
+            const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
+            t = div255(_mm_mullo_epi16(t, mod));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+            t = _mm_or_si128(_mm_andnot_si128(alphaLanes, div255(_mm_mullo_epi16(t, a))), _mm_and_si128(alphaLanes, t));
+            const __m128i out =
+                add ? _mm_or_si128(_mm_andnot_si128(alphaLanes, _mm_add_epi16(t, p)), _mm_and_si128(alphaLanes, p))
+                    : _mm_add_epi16(t, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), p)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(out, out));
+        }
+#endif
+        for (; i < to.w; ++i) {
+            const Uint32 t = line[std::size_t(i)];
+            const Color32 texel(std::uint8_t(t >> 16), std::uint8_t(t >> 8), std::uint8_t(t), std::uint8_t(t >> 24));
+            BlendTexel(row[i], texel, c, modColour, modAlpha, add);
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
 
 bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend) {
-    SDL_Surface* screen = Display::headlessSurface();
-    if (!sdl || !screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+    // The viewport and clip as SDL's software renderer sets them on the screen.
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen) return false;
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
     if (indices.size() % 3 != 0 || vertices.size() < 3) return false;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
-    if (scaleX != 1.0f || scaleY != 1.0f) return false;
     int texW = 0, texH = 0;
     Uint32 format = 0;
     if (!tex || SDL_QueryTexture(tex, &format, nullptr, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -282,15 +477,6 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
     }
     for (int i : indices)
         if (i < 0 || std::size_t(i) >= vertices.size()) return false;
-    // The viewport and clip as SDL's software renderer sets them on the screen.
-    SDL_Rect vp{}, clip{};
-    SDL_RenderGetViewport(sdl, &vp);
-    SDL_Rect bounds = vp;
-    if (SDL_RenderIsClipEnabled(sdl)) {
-        SDL_RenderGetClipRect(sdl, &clip);
-        bounds = Intersect(vp, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
-    }
-    bounds = Intersect(bounds, SDL_Rect{0, 0, screen->w, screen->h});
 
     static std::vector<TexturedTriangle> triangles;
     triangles.clear();
@@ -326,35 +512,8 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
             if (lo > hi) continue;
             const Color32* line = &texels[std::size_t(tt.Line(y)) * std::size_t(texW)];
             auto* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch));
-            for (long long x = lo; x <= hi; ++x) {
-                const Color32 texel = line[columns[std::size_t(x - x0)]];
-                Uint32 sr = texel.r, sg = texel.g, sb = texel.b, sa = texel.a;
-                if (modColour) {
-                    sr = sr * c.r / 255;
-                    sg = sg * c.g / 255;
-                    sb = sb * c.b / 255;
-                }
-                if (modAlpha) sa = sa * c.a / 255;
-                if (sa == 0) continue;  // blended or added, a clear texel leaves the pixel as it was
-                if (sa < 255) {
-                    sr = sr * sa / 255;
-                    sg = sg * sa / 255;
-                    sb = sb * sa / 255;
-                }
-                Uint32& px = row[x];
-                Uint32 da = px >> 24, dr = (px >> 16) & 0xFF, dg = (px >> 8) & 0xFF, db = px & 0xFF;
-                if (add) {
-                    dr = std::min<Uint32>(sr + dr, 255);
-                    dg = std::min<Uint32>(sg + dg, 255);
-                    db = std::min<Uint32>(sb + db, 255);
-                } else {
-                    dr = sr + ((255 - sa) * dr) / 255;
-                    dg = sg + ((255 - sa) * dg) / 255;
-                    db = sb + ((255 - sa) * db) / 255;
-                    da = sa + ((255 - sa) * da) / 255;
-                }
-                px = (da << 24) | (dr << 16) | (dg << 8) | db;
-            }
+            for (long long x = lo; x <= hi; ++x)
+                BlendTexel(row[x], line[columns[std::size_t(x - x0)]], c, modColour, modAlpha, add);
         }
     }
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);

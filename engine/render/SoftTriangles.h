@@ -26,6 +26,19 @@ bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vec
 // out of reach.
 bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows);
 
+// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, blended (alpha neither 0 nor 255), written
+// straight into the headless screen with the pixels SDL's blended fill gives it, its sums worked four pixels
+// at a time. False, with nothing drawn, on a render target or another screen.
+bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour);
+
+// SDL_RenderCopy of texels `from` of `tex` (the display copy of `texture`) scaled onto `to` (viewport pixels),
+// blended or added as the texture's blend mode, colour and alpha say, written straight into the headless
+// screen with the pixels SDL's scaled copy gives it (its nearest sampling and its sums): only a scaled copy
+// of 1024 pixels or more wholly inside the viewport and clip, sampled without smoothing, from a picture
+// that is not a render target. False, with nothing drawn, where any of that fails.
+bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
+                    const SDL_Rect& to, SDL_BlendMode blend);
+
 // SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
 // written straight into the headless screen with the pixels SDL would give it: only triangles of one
 // colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a

@@ -498,14 +498,38 @@ void TiledSprite::Draw(DrawContext& ctx) {
         Log::Warning("TiledSprite: too many tiles", this);
         return;
     }
+    // A plain picture draws inside its own quad (no outline, look or overlay reaches past it): a tile wholly
+    // outside the target shows nothing, and a long strip mostly off the screen is told so here, tile by tile,
+    // instead of through the whole sprite program.
+    const Shader* sh = ctx.forceMaterial ? nullptr : mat ? mat->shader() : Shader::Default();
+    const bool withinItsQuad = sh && sh->outlines().empty() && !sh->look() && sh->overlays().empty();
+    const Rect& vp = ctx.viewport;
     for (float y = 0; y < H; y += r.height)
         for (float x = 0; x < W; x += r.width) {
             float w = std::min(r.width, W - x), h = std::min(r.height, H - y);
             // Tiles grow upward from the bottom row, so a cropped top row keeps the
             // picture's bottom.
             Rect src(r.x, r.yMax() - h, w, h);
-            Piece(ctx, m, tex, src, o.x + x / ppu, o.y + y / ppu, o.x + (x + w) / ppu, o.y + (y + h) / ppu, flipX_,
-                  flipY_, color_, mat);
+            const float x0 = o.x + x / ppu, y0 = o.y + y / ppu, x1 = o.x + (x + w) / ppu, y1 = o.y + (y + h) / ppu;
+            if (withinItsQuad && x1 > x0 && y1 > y0) {
+                const float ax0 = flipX_ ? -x0 : x0, ax1 = flipX_ ? -x1 : x1, ay0 = flipY_ ? -y0 : y0,
+                            ay1 = flipY_ ? -y1 : y1;
+                const std::array<Vec3, 4> corners{m.MultiplyPoint3x4({ax0, ay0, 0}), m.MultiplyPoint3x4({ax1, ay0, 0}),
+                                                  m.MultiplyPoint3x4({ax1, ay1, 0}), m.MultiplyPoint3x4({ax0, ay1, 0})};
+                std::array<Vec2, 4> px;
+                if (!ctx.ProjectQuad(corners, px)) continue;  // behind the camera: DrawSprite draws nothing
+                float qx0 = px[0].x, qx1 = px[0].x, qy0 = px[0].y, qy1 = px[0].y;
+                for (const Vec2& p : px) {
+                    qx0 = std::min(qx0, p.x);
+                    qx1 = std::max(qx1, p.x);
+                    qy0 = std::min(qy0, p.y);
+                    qy1 = std::max(qy1, p.y);
+                }
+                if (qx1 <= vp.x || qx0 >= vp.x + vp.width || qy1 <= vp.y || qy0 >= vp.y + vp.height) continue;
+                ctx.DrawSpritePixels(tex, src, px, color_, mat);
+                continue;
+            }
+            Piece(ctx, m, tex, src, x0, y0, x1, y1, flipX_, flipY_, color_, mat);
         }
 }
 

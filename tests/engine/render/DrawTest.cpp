@@ -386,6 +386,23 @@ TEST_F(DrawTest, TiledSpriteRepeatsAndCropsTheLastTile) {
     EXPECT_TRUE(Near(At(10.5f, 1), kBlack));
 }
 
+// A strip of tiles far longer than the screen, its tiles straddling both edges: every column of the screen
+// shows its tile's texel, the ones the screen cuts included.
+TEST_F(DrawTest, TiledStripPastTheScreenShowsEveryTileOnIt) {
+    auto c = MakeAtlas({{4, 4, [](int x, int) { return x < 2 ? kRed : kGreen; }}}, "tiles");
+    eng::GameObject* go = eng::GameObject::Create("street");
+    go->transform()->SetPosition({-4001, -2, 0});
+    auto* s = go->AddComponent<eng::TiledSprite>();
+    s->SetSprite({c, 0});
+    s->SetDimensions({8002, 4});
+    Step();
+    for (int x = 0; x < W; ++x) {
+        const float wx = float(x - W / 2) + 0.5f;
+        const bool red = std::fmod(wx + 4001.0f, 4.0f) < 2.0f;
+        EXPECT_TRUE(Near(Px(x, H / 2), red ? kRed : kGreen)) << "column " << x << " " << Describe(Px(x, H / 2));
+    }
+}
+
 TEST_F(DrawTest, CameraViewportCullingMaskAndDepthOrder) {
     MakeSprite(atlas, 0, {0, 0, 0})->gameObject()->SetLayer(3);
     eng::Camera* first = eng::Camera::AllInDrawOrder().front();

@@ -1,5 +1,6 @@
 // SDL's software triangles drawn the quick way must leave exactly SDL's pixels: a quad of one opaque colour
-// filled as rows, and upright glyph quads blended straight into the headless screen. Each is drawn both
+// filled as rows, upright glyph quads, scaled copies and see-through fills blended straight into the headless
+// screen. Each is drawn both
 // ways over a background of distinct, see-through pixels, so that a pixel touched where it should not be
 // shows as well as one missed or blended with other sums.
 #include <SDL.h>
@@ -278,6 +279,126 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
 
 // What the quick way cannot take as SDL would is left to SDL, with nothing drawn: a sheared glyph, corners
 // of two colours, a texel outside the picture, and a render target in place of the screen.
+// A scaled copy of a picture of distinct texels, see-through ones among them, blended or added straight into
+// the screen, against SDL's scaled copy: grown, shrunk, stretched one way, tinted and faded, in an offset
+// viewport and clip.
+TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 48; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 9 * y), std::uint8_t(31 * x),
+                                          std::uint8_t((x + y) % 5 == 0   ? 0
+                                                       : (x * y) % 3 == 0 ? 255
+                                                                          : 40 + 11 * x)));
+    auto picture = eng::Texture::FromPixels(48, 40, texels.data(), "picture");
+    SDL_Texture* tex = picture->sdl();
+    ASSERT_NE(tex, nullptr) << SDL_GetError();
+    struct Case {
+        const char* what;
+        SDL_Rect from, to;
+        SDL_Color mod;
+        SDL_BlendMode blend;
+        SDL_Rect viewport, clip;
+    };
+    const SDL_Color plain{255, 255, 255, 255};
+    const Case cases[] = {
+        {"grown", {0, 0, 20, 12}, {5, 3, 61, 47}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"shrunk, part of it", {3, 2, 45, 36}, {40, 30, 37, 29}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"stretched along", {0, 4, 20, 9}, {2, 60, 120, 9}, {230, 120, 40, 255}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"faded and tinted, down", {2, 0, 16, 12}, {100, 1, 16, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"added", {0, 0, 20, 12}, {20, 10, 90, 50}, {255, 255, 255, 170}, SDL_BLENDMODE_ADD, {}, {}},
+        {"in an offset viewport and clip",
+         {0, 0, 20, 12},
+         {6, 5, 50, 30},
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 90, 60},
+         {5, 4, 70, 41}},
+    };
+    for (const Case& c : cases) {
+        auto copy = [&](bool quick) {
+            SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetTextureAlphaMod(tex, c.mod.a);
+            SDL_SetTextureBlendMode(tex, c.blend);
+            if (quick) EXPECT_TRUE(eng::CopyScaledSoft(sdl(), tex, *picture, c.from, c.to, c.blend)) << c.what;
+            else SDL_RenderCopy(sdl(), tex, &c.from, &c.to);
+        };
+        const auto want = Drawn(c.viewport, c.clip, [&] { copy(false); });
+        const auto got = Drawn(c.viewport, c.clip, [&] { copy(true); });
+        ExpectSame(c.what, got, want);
+    }
+    // What SDL draws otherwise, or clips, stays SDL's.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const auto before = Drawn({}, {}, [] {});
+    const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 20, 12}, SDL_BLENDMODE_BLEND))
+            << "unscaled";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 30, 20}, SDL_BLENDMODE_BLEND))
+            << "small";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {10, 20, 40, 30}, SDL_BLENDMODE_BLEND))
+            << "past the clip";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 30}, SDL_BLENDMODE_NONE))
+            << "unblended";
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 49, 12}, {20, 20, 40, 30}, SDL_BLENDMODE_BLEND))
+            << "texels outside";
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        EXPECT_FALSE(eng::CopyScaledSoft(sdl(), tex, *picture, {0, 0, 20, 12}, {20, 20, 40, 30}, SDL_BLENDMODE_BLEND))
+            << "smoothed";
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    });
+    EXPECT_EQ(after, before) << "nothing was drawn";
+}
+
+// A see-through fill (a panel, a card's dark backdrop) blended straight into the screen, against SDL's
+// blended fill: rectangles cut to whole pixels as SDL cuts them, in offset and clipped viewports, at every
+// alpha a blend takes; and through DrawContext::Quad, against SDL's copy of the tinted white texel.
+TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels) {
+    auto fill = [&](const SDL_FRect& r, const SDL_Color& c, bool quick) {
+        if (quick) {
+            EXPECT_TRUE(eng::BlendFillSoft(sdl(), r, c));
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl(), &r);
+    };
+    struct Case {
+        const char* what;
+        SDL_FRect rect;
+        SDL_Rect viewport, clip;
+    };
+    const Case cases[] = {
+        {"whole pixels", {10, 6, 90, 50}, {}, {}},
+        {"fractions, cut toward zero", {3.7f, 2.2f, 60.9f, 33.5f}, {}, {}},
+        {"a sliver less than a pixel high", {5, 40.5f, 100, 0.4f}, {}, {}},
+        {"reaching past every edge", {-20.5f, -9.5f, 190, 120}, {}, {}},
+        {"in an offset viewport, clipped", {-6, 3, 80, 70}, {17, 9, 90, 60}, {5, 4, 70, 41}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Color colour{201, 37, 118, 143};
+        const auto want = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, false); });
+        const auto got = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, true); });
+        ExpectSame(c.what, got, want);
+    }
+    for (int a = 1; a < 255; ++a) {
+        const SDL_Color colour{Uint8(255 - a), Uint8(a * 7), Uint8(a / 3), Uint8(a)};
+        const SDL_FRect all{0, 0, float(W), float(H)};
+        const auto want = Drawn({}, {}, [&] { fill(all, colour, false); });
+        const auto got = Drawn({}, {}, [&] { fill(all, colour, true); });
+        if (got != want) {
+            ExpectSame("every alpha", got, want);
+            FAIL() << "alpha " << a;
+        }
+    }
+    const std::array<Vec2, 4> panel{Vec2(12, 70), Vec2(115, 70), Vec2(115, 8), Vec2(12, 8)};
+    const auto want =
+        Drawn({}, {}, [&] { WhiteQuad(panel, eng::Color(0.1f, 0.12f, 0.2f, 0.8f), SDL_BLENDMODE_BLEND, {}, false); });
+    const auto got =
+        Drawn({}, {}, [&] { WhiteQuad(panel, eng::Color(0.1f, 0.12f, 0.2f, 0.8f), SDL_BLENDMODE_BLEND, {}, true); });
+    ExpectSame("a panel through DrawContext::Quad", got, want);
+}
+
 TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
     auto picture = eng::Texture::Solid(8, 8, eng::Color32(255, 255, 255, 200), "glyph");
     auto target = eng::RenderTexture::Create(16, 16);
@@ -311,6 +432,17 @@ TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
         EXPECT_FALSE(quick) << c.what;
         EXPECT_EQ(after, before) << c.what << ": nothing was drawn";
     }
+    // A see-through fill onto a render target, and fills SDL does not blend.
+    const auto before = Drawn({}, {}, [] {});
+    const SDL_FRect r{2, 2, 20, 20};
+    const auto after = Drawn({}, {}, [&] {
+        SDL_SetRenderTarget(sdl(), target->sdl());
+        EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 128})) << "onto a render target";
+        SDL_SetRenderTarget(sdl(), nullptr);
+        EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 255})) << "opaque";
+        EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 0})) << "clear";
+    });
+    EXPECT_EQ(after, before) << "nothing was drawn";
 }
 
 }  // namespace

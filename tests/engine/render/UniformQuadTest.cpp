@@ -1,8 +1,8 @@
 // Quads of one colour take quicker ways through SDL's software renderer than a textured copy: a trapezoid
 // (a floor seen in perspective) as untextured triangles, a turned rectangle drawn unblended as a blended
-// copy, and a picture blown up far past its size (a pulse) as fills of its blocks of one colour. Each must
-// leave exactly the pixels the textured way leaves, over a background of distinct pixels so that a pixel
-// touched where it should not be shows as well as one missed.
+// copy, and a picture blown up far past its size (a pulse) or stretched one way (a panel's edge) as fills of
+// its blocks of one colour. Each must leave exactly the pixels the textured way leaves, over a background of
+// distinct pixels so that a pixel touched where it should not be shows as well as one missed.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -189,8 +189,21 @@ TEST_F(BlownUpPicture, FilledBlockByBlockItTakesTheScaledCopysPixels) {
         {"tinted, part of the panel", {3, 1, 11, 6}, {7, 2, 97, 83}, eng::Color(0.9f, 0.6f, 0.3f, 0.8f)},
         {"grown past the screen", {0, 0, 16, 8}, {-200, -130, 560, 330}, eng::Color(1, 1, 1, 0.9f)},
         {"grown past one edge", {0, 0, 16, 8}, {-37, 11, 173, 59}, eng::Color(1, 1, 1, 1)},
+        {"an edge stretched along, its height kept", {0, 1, 16, 2}, {5, 40, 150, 2}, eng::Color(1, 1, 1, 1)},
+        {"stretched across and shrunk down, faded", {0, 0, 16, 8}, {4, 60, 150, 5}, eng::Color(1, 1, 1, 0.7f)},
+        {"a side stretched down, tinted", {1, 2, 2, 4}, {20, 10, 2, 60}, eng::Color(0.5f, 0.9f, 0.7f, 1)},
     };
     for (const Case& c : cases) ExpectSamePixels(c, How::Program, How::Quad);
+}
+
+// Stretched one way onto no pixels the other way (a bar at no height), the copy draws nothing, as SDL's.
+TEST_F(BlownUpPicture, StretchedOntoNoPixelsItDrawsNothing) {
+    for (const SDL_Rect to : {SDL_Rect{5, 40, 150, 0}, SDL_Rect{20, 10, 0, 60}}) {
+        const SDL_Rect from{0, 1, 16, 2};
+        EXPECT_EQ(Draw(from, to, eng::Color(1, 1, 1, 1), How::Program),
+                  Draw(from, to, eng::Color(1, 1, 1, 1), How::Sdl))
+            << to.w << "x" << to.h;
+    }
 }
 
 // A copy a hair shorter or longer than its texels along one axis goes as unscaled bands of texel rows or

@@ -14,6 +14,11 @@
 // points screen and the map to the ending, the credits and back to the menu, each scene named as it comes,
 // and stops on the menu; the state dump then shows the level as it ended (as a run that stops there would
 // write it), with the errors of the whole run. A boss fight's phases are named as they begin.
+// With ZOT_PLAYTHROUGH_FRAME_TIMES=N set it times every frame and says at the end, per scene, the mean cost
+// of a frame and of its drawing and the slowest stretch of N frames (a level's busiest moment); the frames
+// are drawn only in a run that takes a screenshot. With ZOT_PLAYTHROUGH_COUNT_FRAMES=FROM:TO set, under
+// callgrind started with --collect-atstart=no, only frames FROM to TO (of the run) are counted, and a run
+// that takes a screenshot draws none before FROM, so that reaching them costs little.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +43,8 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
 #include "game/save/UserSaveObject.h"
+#include "tests/support/Callgrind.h"
+#include "tests/support/playthrough/FrameTimes.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
@@ -172,6 +179,11 @@ int main(int argc, char** argv) {
     const long trace = traceText ? std::strtol(traceText, nullptr, 10) : 0;
 
     const bool openMap = std::getenv("ZOT_PLAYTHROUGH_OPEN_MAP") != nullptr;
+
+    const char* timesText = std::getenv("ZOT_PLAYTHROUGH_FRAME_TIMES");
+    const int timesStretch =
+        timesText ? static_cast<int>(std::clamp(std::strtol(timesText, nullptr, 10), 0L, 100000L)) : 0;
+    std::unique_ptr<playthrough::FrameTimes> times;
 
     const bool story = std::getenv("ZOT_PLAYTHROUGH_STORY") != nullptr;
     const char* retriesText = std::getenv("ZOT_PLAYTHROUGH_RETRIES");
@@ -382,6 +394,44 @@ int main(int argc, char** argv) {
                      why.c_str());
         return 1;
     };
+    long countFrom = -1, countTo = -1;
+    if (const char* count = std::getenv("ZOT_PLAYTHROUGH_COUNT_FRAMES"); count && std::strchr(count, ':')) {
+        countFrom = std::max(0L, std::strtol(count, nullptr, 10));
+        countTo = std::max(countFrom, std::strtol(std::strchr(count, ':') + 1, nullptr, 10));
+    }
+    if (countFrom >= 0) {
+        hooks.beforeFrame = [&, play = hooks.beforeFrame, drawing = true](long framesRun) mutable {
+            if (framesRun == 0) {
+                drawing = eng::RenderPipeline::drawing();
+                eng::RenderPipeline::SetDrawing(false);
+            }
+            if (framesRun == countFrom) {
+                eng::RenderPipeline::SetDrawing(drawing);
+                zot::support::ToggleCallgrindCollect();
+            }
+            if (framesRun == countTo + 1) zot::support::ToggleCallgrindCollect();
+            return play(framesRun);
+        };
+    }
+    if (timesStretch > 0) {
+        // Timed around the driver's own work, so that a frame is the game's input, simulation and drawing.
+        hooks.beforeFrame = [&, play = hooks.beforeFrame](long framesRun) {
+            if (!times) times = std::make_unique<playthrough::FrameTimes>(timesStretch);
+            times->Begin(framesRun, eng::SceneManager::ActiveSceneName());
+            const bool on = play(framesRun);
+            times->End();
+            return on;
+        };
+        hooks.afterRun = [&, end = hooks.afterRun](long framesRun, bool stopped) {
+            if (times) {
+                times->Begin(framesRun, eng::SceneManager::ActiveSceneName());
+                for (const auto& s : times->Summaries())
+                    std::printf("zot_playthrough: %s\n", playthrough::FrameTimes::Describe(s, timesStretch).c_str());
+                times.reset();
+            }
+            return end(framesRun, stopped);
+        };
+    }
     const int code = app::RunApp(static_cast<int>(args.size()), args.data(), hooks);
     app::ShutDownApp();
     return code;
