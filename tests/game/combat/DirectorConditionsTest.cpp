@@ -95,13 +95,13 @@ TEST_F(Conditions, AttackAreaRefusesBossesAndMovesOnlyWhenForced) {
     EXPECT_NEAR(e->GetPosition().x, Ahead(1.2f).x, 0.05f);
 }
 
-TEST_F(Conditions, AnAttackTheHeroLacksIsReportedAsAFallbackEveryTime) {
+TEST_F(Conditions, AnAttackTheHeroLacksIsReportedEveryTime) {
     Enemy(Ahead(1.2f));
     zot::SelectOneCharacterOnAttackArea select("Quab", "NoSuchAttack", 0);
     select.As({"EnemyA"});
     EXPECT_FALSE(select.Check(rule));
     EXPECT_FALSE(select.Check(rule));
-    EXPECT_EQ(Reported("  ATTACK 'NoSuchAttack FALLBACKED TO "), 2);
+    EXPECT_EQ(Reported("  ATTACK 'NoSuchAttack NOT FOUND FOR Quab"), 2) << "asked again, never another attack";
     EXPECT_EQ(rule.GetCharacter("EnemyA"), nullptr);
 
     zot::SelectOneCharacterOnAttackArea nobody("Nobody", "Punch1", 0);
