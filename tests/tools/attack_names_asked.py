@@ -7,7 +7,9 @@ asks (`GetByName`, `SetAttack`, `ForceNextAttackByName`, the director rules' `At
 next attack of the heroes' selectors and the rules' `ATTACK_NAME`), and every character template under
 content/resources/Characters for the sets its selector keeps (a character without a custom selector answers
 from all of its attacks). Each name asked must be in some set, and each set's entries must name attacks the
-character has; and every attack in a hero's sets has its record in the game configuration's attack group of
+character has; the names a family's own code asks of whichever set is current (the boxer's counter jab,
+the heroes' revive blow, the boxers' holds) are in each set it can be asked of; and every attack in a
+hero's sets has its record in the game configuration's attack group of
 that hero (the statistics a hero's blows are counted in). Prints what is missing and fails on it.
 
 usage: attack_names_asked.py SOURCE_DIR
@@ -82,6 +84,20 @@ def attacks_and_sets(resources, root):
     return attacks, sets
 
 
+# Names asked of a selector's sets, whichever is current when asked: set name (or "*" for every set but
+# those listed under "except") to names.
+FAMILY_ASKS = {
+    # The guard's counter jab (plain or chained) and the two-blocker hold.
+    "CharacterAttackSelector_BOXER": {"farMeleeSet": ["Jab", "BlockF", "BlockB"],
+                                      "nearMeleeSet": ["Jab", "BlockF", "BlockB"],
+                                      "farMeleeSet_chain": ["Chain_Jab", "BlockF", "BlockB"],
+                                      "nearMeleeSet_chain": ["Chain_Jab", "BlockF", "BlockB"]},
+    # The revive blow, the brawler's hammer counter.
+    "CharacterAttackSelector_QUAB": {"*": ["ResFriend", "HammerFist_R"]},
+    # The revive blow and the kick up from the ground; held, he has only the blocked set's moves.
+    "CharacterAttackSelector_ORVANEL": {"*": ["ResFriend", "KickFromGround"], "except": ["blockedSet"]},
+}
+
 # The heroes' templates and the names their attack groups go by in the game configuration.
 HEROES = {"Characters/HERO_QUAB": "Quab", "Characters/HERO_ORVANEL": "Orvanel"}
 
@@ -115,6 +131,12 @@ def main():
         if not attacks:
             continue
         for set_name, members in sets.items():
+            cls, _, field = set_name.partition(".")
+            asks = FAMILY_ASKS.get(cls, {})
+            wanted = asks.get(field, asks.get("*", []) if field not in asks.get("except", []) else [])
+            for n in wanted:
+                if n not in members:
+                    faults.append("%s: set %s lacks %r, which its family's code asks for" % (template, set_name, n))
             for m in members:
                 held.add(m)
                 if m not in attacks:
