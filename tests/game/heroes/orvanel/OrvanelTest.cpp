@@ -153,4 +153,22 @@ TEST_F(OrvanelTest, ADuckAvoidsEveryBlowAndEndsInIdle) {
     EXPECT_TRUE(StepUntil([&] { return Idle(orvanel); }, 240));
 }
 
+// The travelling dodges (the back hop, the side steps) travel from their clip's "MOVE" to its "STOP". A clip
+// that ends without sending "STOP" (here one without events, played in their place) still ends the dodge.
+TEST_F(OrvanelTest, ATravellingDodgeWhoseClipEndsWithoutItsStopEndsInIdle) {
+    BLOCK::Types* types = BLOCK::TypesOf(orvanel);
+    ASSERT_NE(types, nullptr);
+    for (BLOCK::BlockType* type :
+         {static_cast<BLOCK::BlockType*>(&types->dodgeB), static_cast<BLOCK::BlockType*>(&types->dodgeU)}) {
+        SCOPED_TRACE(type == &types->dodgeB ? "back hop" : "side step");
+        types->_forceNextBlockType = type;
+        auto* block = dynamic_cast<BLOCK*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        ASSERT_NE(block, nullptr);
+        Step(1);
+        ASSERT_EQ(block->_currentBlock, type);
+        block->PlayAnimationByName(zot::CharacterAnimation::BLOCK, "dodge_L_intro", 18.0f);
+        EXPECT_TRUE(StepUntil([&] { return Idle(orvanel); }, 240)) << "the dodge ended";
+    }
+}
+
 }  // namespace
