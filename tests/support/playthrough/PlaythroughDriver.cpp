@@ -516,13 +516,16 @@ float FromTheFloor(const eng::Vec3& at) {
     return hit ? std::hypot(hit->position.x - at.x, hit->position.z - at.z) : -1.0f;
 }
 
-void Account(std::ostream& out, const char* who, const Fighter& f) {
+// `changes`: how often his state changed in the quiet stretch. A state seen at every sample of a stall may
+// be one that never ends, or one of a loop sampled in step with it; the count tells which.
+void Account(std::ostream& out, const char* who, const Fighter& f, int changes = 0) {
     char numbers[160];
     const float floor = FromTheFloor(f.position);
     std::snprintf(numbers, sizeof numbers, "hp %g/%g at %.2f,%.2f height %.2f, %s %.2f", f.health, f.maxHealth,
                   f.position.x, f.position.z, f.position.y, floor < 0.0f ? "no nav mesh within" : "nav-mesh distance",
                   floor < 0.0f ? kFloorSearch : floor);
-    out << who << " " << f.name << ": " << f.state << ", " << numbers << "\n";
+    out << who << " " << f.name << ": " << f.state << ", " << numbers << ", " << changes
+        << " state changes in the stretch\n";
 }
 
 }  // namespace
@@ -539,6 +542,10 @@ void PlaythroughDriver::Watch(long frame) {
     for (zot::Character* c : characters_) {
         if (!c->gameObject()->activeInHierarchy() || (scene && c->gameObject()->scene() != scene)) continue;
         everyone[c] = c->stats.Get() ? c->stats->health : 0.0f;
+        const void* state = c->currentState();
+        const void*& last = quiet_.lastState[c];
+        if (last && last != state) ++quiet_.stateChanges[c];
+        last = state;
     }
     bool progress = quiet_.since < 0 || s.scene != quiet_.scene || s.gameState != quiet_.gameState ||
                     s.itemName != quiet_.item || everyone != quiet_.everyone;
@@ -546,6 +553,7 @@ void PlaythroughDriver::Watch(long frame) {
     for (const Fighter& hero : s.heroes)
         if (quiet_.ground[hero.character].insert(Square(hero.position)).second) progress = true;
     if (progress) {
+        quiet_.stateChanges.clear();
         quiet_.since = frame;
         quiet_.play = 0;
         quiet_.scene = s.scene;
@@ -578,8 +586,12 @@ std::string PlaythroughDriver::DescribeStall() const {
     out << "stalled: no progress from frame " << quiet_.since << " to frame " << quiet_.last << " (" << quiet_.play
         << " frames of play) in scene \"" << s.scene << "\", game state \"" << s.gameState << "\", level item \""
         << s.itemName << "\"\n";
-    for (const Fighter& hero : s.heroes) Account(out, "hero", hero);
-    for (const Fighter& enemy : s.enemies) Account(out, "enemy", enemy);
+    auto changes = [&](const Fighter& f) {
+        const auto it = quiet_.stateChanges.find(f.character);
+        return it == quiet_.stateChanges.end() ? 0 : it->second;
+    };
+    for (const Fighter& hero : s.heroes) Account(out, "hero", hero, changes(hero));
+    for (const Fighter& enemy : s.enemies) Account(out, "enemy", enemy, changes(enemy));
     // The fight's own enemies out of view are still in it.
     if (zot::LEnemyGroup* group = zot::LEnemyGroup::current())
         for (const auto& e : group->enemies) {
