@@ -60,7 +60,7 @@ constexpr float kBackToBack = 3.0f;  // another hero this near a heavy one holds
 // A blow that takes this share of a hero's full health or more marks its striker as a hard hitter.
 constexpr float kHardHit = 0.12f;
 constexpr int kParried = 3;
-constexpr int kChargedFutile = 2;  // charged blows after those that took nothing either: no blow harms him
+constexpr int kChargedFutile = 3;  // charged blows after those that took nothing either: no blow harms him
 constexpr int kChargeFrames = 50;
 constexpr long kParrierMemory = 1800;
 // A body stops this far inside an edge of the view that holds.
@@ -183,7 +183,10 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     // charged blows too left whole (an enemy busy at a machine, say).
     const auto unhurt = [&](const Figure& e) { return e.invulnerable || Unharmed(m, e); };
     const bool anyHarmed = std::any_of(foes.begin(), foes.end(), [&](const Figure* f) { return !unhurt(*f); });
-    const bool anyStanding = std::any_of(foes.begin(), foes.end(), [](const Figure* f) { return Standing(*f); });
+    // ... and of those left, one lying is fought only when no one else stands.
+    const auto left = [&](const Figure& e) { return !unhurt(e) || !anyHarmed; };
+    const bool anyStanding =
+        std::any_of(foes.begin(), foes.end(), [&](const Figure* f) { return left(*f) && Standing(*f); });
     const auto cost = [&](const Figure& e) {
         float c = std::fabs(e.position.x - hero.position.x) + 2.0f * std::fabs(e.position.z - hero.position.z);
         if (Threatens(e, hero)) c -= 2.0f;  // the one about to strike first
@@ -197,7 +200,7 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     float bestCost = 1e9f;
     const Figure* held = nullptr;
     for (const Figure* e : foes) {
-        if (unhurt(*e) && anyHarmed) continue;
+        if (!left(*e)) continue;
         if (!Standing(*e) && anyStanding && e->id != m.target) continue;
         if (e->id == m.target) held = e;
         const float c = cost(*e);

@@ -206,22 +206,29 @@ TEST_F(ViewPlayOnTheFloor, AnEnemyWhoParriesPlainBlowsIsMetWithChargedOnes) {
 }
 
 // An enemy whom charged blows leave as whole as plain ones (busy at a machine that shields him) is left
-// for another who stands farther off, where plain parrying alone would not send the hero.
+// for another who stands farther off, where plain parrying alone would not send the hero; or who lies
+// there, to be struck or thrown, though the one left is on his feet.
 TEST_F(ViewPlayOnTheFloor, AnEnemyWhomChargedBlowsLeaveWholeIsLeftForAnother) {
-    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
-    Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f).name = "Busy";
-    Add(View::Kind::ENEMY, -1, 1.5f, 0.0f, 1.0f).name = "Other";
-    ViewPlay play(3);
-    Keys keys[2];
-    long held = 0, charged = 0, reachedAt = -1;
-    for (long f = 0; f < 1500 && reachedAt < 0; ++f) {
-        Frame(play, f, keys);
-        held = keys[0].attack1 ? held + 1 : 0;
-        if (held == 30) ++charged;
-        if (view.figures[0].position.x < 3.0f) reachedAt = f;
+    for (const bool lying : {false, true}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f).name = "Busy";
+        View::Figure& other = Add(View::Kind::ENEMY, -1, 1.5f, 0.0f, 1.0f);
+        other.name = "Other";
+        other.down = lying;
+        ViewPlay play(3);
+        Keys keys[2];
+        long held = 0, charged = 0, reachedAt = -1;
+        for (long f = 0; f < 1500 && reachedAt < 0; ++f) {
+            Frame(play, f, keys);
+            held = keys[0].attack1 ? held + 1 : 0;
+            if (held == 30) ++charged;
+            if (view.figures[0].position.x < 3.0f) reachedAt = f;
+        }
+        EXPECT_GE(charged, 1) << "charged blows were tried first";
+        EXPECT_GE(reachedAt, 0) << (lying ? "lying: " : "standing: ") << play.Doing(0) << " at "
+                                << view.figures[0].position.x;
     }
-    EXPECT_GE(charged, 1) << "charged blows were tried first";
-    EXPECT_GE(reachedAt, 0) << play.Doing(0) << " at " << view.figures[0].position.x;
 }
 
 // A muscled thug backs onto the right edge of a locked fight's view, where no hero's body gets past: of
