@@ -141,10 +141,9 @@ CharacterAttack* CharacterAttackSet::GetRandomChargedAttackByGroup(GROUP group) 
 
 CharacterAttack* CharacterAttackSet::GetByName(const std::string& name) {
     auto it = _attacksByID.find(name);
-    if (it != _attacksByID.end() && it->second) return it->second.Get();
-    for (const auto& a : attacks)
-        if (a) return a.Get();
-    return nullptr;
+    // A name the set lacks answers none: handing out another blow in its place would start the wrong
+    // attack (or remove the wrong one) for whoever asked.
+    return it != _attacksByID.end() ? it->second.Get() : nullptr;
 }
 
 const std::vector<eng::Ref<CharacterAttack>>* CharacterAttackSet::GetAllFromGroup(GROUP group) const {

@@ -34,7 +34,8 @@ void SetDrawerOffset(Character* c, const eng::Vec3& offset) {
 }  // namespace
 
 void CharacterAttack_BLOCK::SetTarget(Character* target) {
-    eng::Log::Error(std::string(84, '*') + " BLOCK " + NameOf(character()) + "---->" + NameOf(target));
+    // A trace of the hold taking someone, not a fault: normal play logs it at info level.
+    eng::Log::Info(std::string(84, '*') + " BLOCK " + NameOf(character()) + "---->" + NameOf(target));
     _target = target;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -37,8 +38,8 @@ void CharacterState_ATTACK0::Begin() {
     _currentAttack = manager ? manager->GetCurrentAttack() : nullptr;
     CharacterAttack* attack = _currentAttack.Get();
     if (!attack) {
-        // Nothing to perform: back on the feet next frame rather than standing here for ever.
-        _allowed = false;
+        // Nothing to perform: back on the feet next frame (a change made inside Begin would be overtaken).
+        WarnStuck("no attack to perform");
         return;
     }
     _allowed = attack->specialChargeNeeded < Charge(c);
@@ -126,6 +127,18 @@ void CharacterState_ATTACK0::Update() {
     CharacterStateMachine* machine = stateMachine();
     if (!c || !machine) return;
     if (!_allowed) {
+        ChangeState<CharacterState_IDLE>();
+        return;
+    }
+    // Nothing left to run: a fallback that found no attack, or an attack that ended while its hand-over
+    // (a back-state action that refused or was refused) left the character here.
+    if (_state == STATE::STARTED && !_currentAttack) {
+        WarnStuck("no attack to perform");
+        ChangeState<CharacterState_IDLE>();
+        return;
+    }
+    if (_state == STATE::ENDED) {
+        WarnStuck("its attack ended and nothing took over");
         ChangeState<CharacterState_IDLE>();
         return;
     }
@@ -232,6 +245,15 @@ void CharacterState_ATTACK0::Update() {
         machine->ChangeState<CharacterState_ATTACK0>();
         if (auto* next = dynamic_cast<CharacterState_ATTACK0*>(machine->currentState())) next->canListenCombos = false;
     }
+}
+
+void CharacterState_ATTACK0::WarnStuck(const char* why) {
+    _allowed = false;  // idle from the next update on, however often a change is refused meanwhile
+    if (_stuckWarned) return;
+    _stuckWarned = true;
+    Character* c = character();
+    eng::Log::Warning(std::string("ATTACK0: ") + (c ? c->gameObject()->name() : std::string("?")) + " has " + why +
+                      ": back to idle");
 }
 
 void CharacterState_ATTACK0::ApplyAttackMovement() {

@@ -2,7 +2,8 @@
 // whether a human holds the button (a long hold swaps in a charged attack), runs it every frame, lets the
 // player queue a follow-up on the clip's "CONCATENATE" frames, moves the fighter along the attack's own
 // movement curve and filters the damage the attacker takes meanwhile. At the end it hands over to idle
-// or straight into the queued follow-up.
+// or straight into the queued follow-up. A state left with nothing to run (no attack, or an attack that
+// ended while the hand-over took the character nowhere) goes back to idle rather than holding him.
 #pragma once
 
 #include <functional>
@@ -48,12 +49,15 @@ protected:
     void Unsubscribe();
     void hOnAction();
     void ApplyAttackMovement();
+    // Nothing left to run: warns once why, and the next update goes back to idle.
+    void WarnStuck(const char* why);
 
     STATE _state = STATE::NONE;
     eng::Ref<CharacterAttack> _currentAttack;
     bool _allowed = true;
     float _chargeTime = 0.0f;
     bool _aiCanMove = false;
+    bool _stuckWarned = false;
     eng::EventToken _actionToken = 0;
 };
 

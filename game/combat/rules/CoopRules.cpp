@@ -69,9 +69,7 @@ void SetForcedNextAttack(Character* hero, const std::string& name) {
         s->RemoveForceNextAttack();
         return;
     }
-    // The set hands out its first attack for an unknown name: force only the one asked for.
-    CharacterAttack* a = m->GetByName(name);
-    if (a && a->gameObject()->name() == name) s->ForceNextAttack(a);
+    if (CharacterAttack* a = m->GetByName(name)) s->ForceNextAttack(a);
 }
 
 }  // namespace

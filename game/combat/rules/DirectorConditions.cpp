@@ -55,14 +55,22 @@ void Place(Character* c, const eng::Vec3& p) {
 bool InHitState(Character* c) { return dynamic_cast<CharacterState_HITTED*>(c->currentState()) != nullptr; }
 bool IsBoss(Character* c) { return c->stats && c->stats->HasTag(CharacterStats::TAGS::BOSS); }
 
-// The named attack of the hero, asked again until found; reported when the manager has none.
+bool HasAttackNamed(CharacterAttackManager* manager, const std::string& name) {
+    for (CharacterAttack* a : manager->allAttacks())
+        if (a && a->gameObject()->name() == name) return true;
+    return false;
+}
+
+// The named attack of the hero's current set, asked again until found. Reported when the hero has no
+// such attack at all; a set that lacks it for now (the held hero's moves) just selects nobody.
 CharacterAttack* FindAttack(eng::Ref<CharacterAttack>& cached, Character* hero, const std::string& name,
                             const std::string& heroAlias) {
     if (!cached) {
         CharacterAttackManager* manager = hero->attacks.Get();
         cached = manager ? manager->GetByName(name) : nullptr;
         if (!cached) {
-            DirectorRule::Error("  ATTACK '" + name + " NOT FOUND FOR " + heroAlias);
+            if (!manager || !HasAttackNamed(manager, name))
+                DirectorRule::Error("  ATTACK '" + name + " NOT FOUND FOR " + heroAlias);
             return nullptr;
         }
     }

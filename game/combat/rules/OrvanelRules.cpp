@@ -267,7 +267,7 @@ void SET_NEXT_ATTACK_FOR::Begin() {
     if (distance < 4.0f && eng::Vec3::Dot(facing, toTarget) > 0.0f) {
         CharacterAttack* named = attacker->attacks->GetByName(_attackName);
         const float charge = attacker->stats ? attacker->stats->specialAttackCharge : 0.0f;
-        if (named && AttackName(named) == _attackName && named->specialChargeNeeded <= charge) {
+        if (named && named->specialChargeNeeded <= charge) {
             attacker->attacks->ForceNextAttackByName(_attackName);
             Attack(attacker, _attackName);
             return End();

@@ -71,16 +71,22 @@ void SandBox::Update() {
     if (quab && quab->interactions != nullptr) quab->interactions->ThrowFirstItem(1.0f, quab->direction());
 }
 
+// The character's own charged attack (no set holds a dedicated one for this tester), made current.
+CharacterAttack_CHARGED* TestVariZot2::ChargedAttackOf(Character* c) {
+    for (CharacterAttack::GROUP group : {CharacterAttack::GROUP::ATTACK1, CharacterAttack::GROUP::ATTACK0})
+        if (auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(c->attacks->GetChargedAttack(group))) return charged;
+    return nullptr;
+}
+
 void TestVariZot2::Update() {
     Character* c = character.Get();
     if (!c || c->stateMachine == nullptr) return;
     if (eng::Keyboard::GetKey(eng::KeyCode::H) && c->attacks != nullptr) {
         if (c->commander != nullptr) c->commander->SetEnabled(false);
-        if (CharacterAttack* a = c->attacks->ForceNextAttackByName("ChargedSlapsSequence")) {
+        if (CharacterAttack_CHARGED* charged = ChargedAttackOf(c)) {
             c->stateMachine->ChangeState<CharacterState_ATTACK0>();
-            const auto* charged = dynamic_cast<CharacterAttack_CHARGED*>(a);
             CancelInvoke("EndChargeAttack");
-            Invoke("EndChargeAttack", std::max(0.0f, (charged ? charged->maxChargeTimeToPerformAttack : 0.0f) - 0.5f));
+            Invoke("EndChargeAttack", std::max(0.0f, charged->maxChargeTimeToPerformAttack - 0.5f));
         }
     }
     if (eng::Keyboard::GetKey(eng::KeyCode::N)) c->stateMachine->ChangeState<CharacterState_IDLE>();

@@ -1,7 +1,7 @@
 // The developer's fighting sandbox and the skin and charged-attack test. The sandbox keeps up to
 // `enemiesCap` enemies coming at random spawn points (with `auto`, both heroes get 10000 health), keeps the
 // button prompts off while it lives, and B throws the heavy hero's first held item. The skin test: H holds
-// the character in the charged slaps, N in idle, F dresses the heavy hero in another skin.
+// the character in his charged attack, N in idle, F dresses the heavy hero in another skin.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ class GameObject;
 namespace zot {
 
 class Character;
+class CharacterAttack_CHARGED;
 
 class SandBox : public eng::Component {
 public:
@@ -47,6 +48,9 @@ public:
 
     void Update() override;
     void EndChargeAttack();
+
+private:
+    static CharacterAttack_CHARGED* ChargedAttackOf(Character* c);
 };
 
 }  // namespace zot

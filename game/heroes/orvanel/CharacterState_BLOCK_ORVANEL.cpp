@@ -187,8 +187,9 @@ void S::DodgeBack::Update() {
             break;
         case STATE::LOOP:
             Travel(dt);
-            // Without a drawer no "STOP" would ever come.
-            if (!d || d->HasEvent("STOP")) _state = STATE::OUTRO;
+            // Without a drawer no "STOP" would ever come, and a clip that has ended sends none: either
+            // would carry him on for good.
+            if (!d || d->HasEvent("STOP") || ClipEnded()) _state = STATE::OUTRO;
             break;
         case STATE::OUTRO:
             if (ClipEnded()) {
@@ -416,6 +417,9 @@ void S::BaseBall::Update() {
             _state = STATE::OUTRO;
             _timeScaleTarget = ZotVARS::timeScaleBase;
             AudioManager::PlayEvent("event:/Characters/Enemies/GenericSfx/Whooshes", c->GetPosition(), 1.0f);
+        } else if (ClipEnded()) {
+            // The swing is over and no "HIT" came: the item flies on, time runs again.
+            End();
         }
     } else if (_state == STATE::OUTRO && ClipEnded()) {
         End();

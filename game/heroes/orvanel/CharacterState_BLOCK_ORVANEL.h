@@ -66,7 +66,7 @@ public:
         void Update() override;
     };
 
-    // One clip with "MOVE" and "STOP" events; between them he travels.
+    // One clip with "MOVE" and "STOP" events; between them (at most to the clip's end) he travels.
     class DodgeBack : public BlockType {
     public:
         float _introTime = 0.0f;

@@ -1,5 +1,5 @@
 // The attack manager's picks: the selection modes, a group of only charged attacks, the filter rule,
-// the direction pick, a missing custom selector and the forced next attack.
+// the direction pick, a missing custom selector, the forced next attack and a name the set lacks.
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
@@ -97,7 +97,20 @@ TEST_F(Manager, ACustomSelectorModeWithoutASelectorStillPicks) {
     EXPECT_EQ(Name(manager->ChooseSetAndAttack(G::ATTACK0)), "Side");
     EXPECT_EQ(Name(manager->ForceNextAttackByName("Back")), "Back") << "returned, but nothing is forced";
     EXPECT_EQ(Name(manager->ChooseSetAndAttack(G::ATTACK0)), "Side");
-    EXPECT_EQ(Name(manager->GetByName("Nobody")), "Swapped") << "an unknown name: the set's first, unfiltered";
+}
+
+// A name the set lacks answers none, wherever it is asked: never another attack in its place.
+TEST_F(Manager, AMissingNameAnswersNone) {
+    Init(Mode::FIRST);
+    EXPECT_EQ(Name(manager->GetByName("Front")), "Front");
+    EXPECT_EQ(manager->GetByName("Nobody"), nullptr);
+    EXPECT_EQ(manager->ForceNextAttackByName("Nobody"), nullptr);
+    manager->SetAttack("Side");
+    manager->SetAttack("Nobody");
+    EXPECT_EQ(manager->GetCurrentAttack(), nullptr) << "no current attack rather than the wrong one";
+    EXPECT_EQ(manager->lastAttack.Get(), nullptr);
+    manager->RemoveAttack("Nobody");
+    EXPECT_EQ(Name(manager->GetByName("Swapped")), "Swapped") << "removing a missing name removes nothing";
 }
 
 TEST_F(Manager, TheChainSelectorWalksTheGroupOnFollowUps) {

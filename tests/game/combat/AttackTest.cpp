@@ -2,6 +2,8 @@
 // points; the forced pass at clip end; the computer's anticipation ramp; the victim's pipeline order.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/levels/runtime/PlayerManager.h"
 
 #include "CombatFixture.h"
@@ -70,6 +72,43 @@ TEST_F(Attack, AnAttackWhoseAreaNeverOpensHitsOnceWhenItsClipEnds) {
     EXPECT_GE(frames, 5) << "not before the clip ended (6 frames at 15 fps)";
     StepUntil([&] { return Idle(quab); });
     EXPECT_EQ(punch->currentHitQTY, 1);
+}
+
+// An attacking state with nothing left to run goes back to idle within a few frames, warning once, instead
+// of holding the fighter for good.
+TEST_F(Attack, AnAttackStateWithNothingLeftToRunGoesBackToIdle) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"told to attack with a name his set lacks",
+         [&] {
+             enemy->attacks->SetAttack("NoSuchBlow");
+             EXPECT_EQ(enemy->attacks->GetCurrentAttack(), nullptr) << "a missing name answers none";
+             enemy->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+         }},
+        {"a hand-over that takes him nowhere",
+         [&] { StartAttack(enemy, AttackNamed(enemy, "Kick"))->backState = [](Character*) {}; }},
+        {"the attack he runs is gone",
+         [&] {
+             StartAttack(enemy, AttackNamed(enemy, "Kick"));
+             Step(2);
+             eng::DestroyImmediate(AttackNamed(enemy, "Kick")->gameObject());
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        warnings.clear();
+        enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Step(1);
+        k.start();
+        ASSERT_NE(dynamic_cast<zot::CharacterState_ATTACK0*>(enemy->currentState()), nullptr);
+        EXPECT_TRUE(StepUntil([&] { return Idle(enemy); }, 90));
+        Step(30);
+        EXPECT_TRUE(Idle(enemy)) << "and stays there";
+        EXPECT_EQ(CountLogged("back to idle"), 1) << "one warning";
+    }
 }
 
 TEST_F(Attack, OnlyAComputerFighterRampsItsClipSpeedUp) {

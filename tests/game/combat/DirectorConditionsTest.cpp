@@ -13,6 +13,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/rules/DirectorConditions.h"
+#include "game/combat/states/CharacterState_BLOCKED.h"
 
 namespace {
 
@@ -95,13 +96,22 @@ TEST_F(Conditions, AttackAreaRefusesBossesAndMovesOnlyWhenForced) {
     EXPECT_NEAR(e->GetPosition().x, Ahead(1.2f).x, 0.05f);
 }
 
-TEST_F(Conditions, AnAttackTheHeroLacksIsReportedAsAFallbackEveryTime) {
+TEST_F(Conditions, AnAttackTheHeroLacksIsReportedEveryTime) {
     Enemy(Ahead(1.2f));
     zot::SelectOneCharacterOnAttackArea select("Quab", "NoSuchAttack", 0);
     select.As({"EnemyA"});
     EXPECT_FALSE(select.Check(rule));
     EXPECT_FALSE(select.Check(rule));
-    EXPECT_EQ(Reported("  ATTACK 'NoSuchAttack FALLBACKED TO "), 2);
+    EXPECT_EQ(Reported("  ATTACK 'NoSuchAttack NOT FOUND FOR Quab"), 2) << "asked again, never another attack";
+
+    // One he has, though not in the set he fights with now (held, the agile hero has only his held
+    // moves): nobody is selected, and nothing is reported.
+    rule.AddCharacter("Orvanel", orvanel);
+    orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCKED>();
+    zot::SelectOneCharacterOnAttackArea held("Orvanel", "FistUR", 0);
+    held.As({"EnemyB"});
+    EXPECT_FALSE(held.Check(rule));
+    EXPECT_EQ(Reported("FistUR"), 0);
     EXPECT_EQ(rule.GetCharacter("EnemyA"), nullptr);
 
     zot::SelectOneCharacterOnAttackArea nobody("Nobody", "Punch1", 0);

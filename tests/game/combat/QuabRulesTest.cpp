@@ -241,10 +241,12 @@ TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {
         bool bothCanBlock;
         bool heBlocks;
         bool pinned;
+        const char* blocker = "Characters/TEST_Blocker";
     } cases[] = {
         {"two blockers", true, false, true},
         {"one of them cannot block", false, false, false},
         {"he is blocking", true, true, false},
+        {"two of the game's boxers", true, false, true, "Characters/ENEMY_BOXER_BASE"},
     };
     const auto& top = quab->slots->GetTopSlots();
     const auto& bottom = quab->slots->GetBottomSlots();
@@ -252,8 +254,8 @@ TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {
     ASSERT_FALSE(bottom.empty());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        Character* a = Foe({0.5f, 0, 3}, "Characters/TEST_Blocker");
-        Character* b = Foe({-0.5f, 0, -3}, "Characters/TEST_Blocker");
+        Character* a = Foe({0.5f, 0, 3}, k.blocker);
+        Character* b = Foe({-0.5f, 0, -3}, k.blocker);
         ASSERT_TRUE(a && b);
         if (!k.bothCanBlock) b->stats->tags &= ~static_cast<std::uint32_t>(zot::CharacterStats::TAGS::CAN_BLOCK);
         for (auto [slot, e] : {std::pair{top[0].Get(), a}, std::pair{bottom[0].Get(), b}}) {

@@ -155,7 +155,8 @@ constexpr long kStepClearFrames = 60;  // at most this long stepping clear of a 
 constexpr float kHungry = 0.45f;       // share of full health below which a hero goes for food
 constexpr long kLyingFrames = 300;     // longer than any knock-down an enemy gets up from by himself
 constexpr float kReachFood = 0.45f;
-constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
+constexpr float kOffTheFloor = 1.5f;     // farther than this from the walkable floor, no hero gets to him
+constexpr long kChainedBlowFrames = 30;  // a heavy one's blow begun this soon after the last is chained to it
 
 // One who stands well off the walkable floor (waiting behind a barrier that cuts his floor away, say) is no
 // one a hero can walk up to and strike: a player fights those he can get to.
@@ -183,6 +184,14 @@ bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
         if (std::hypot(ax, az) < reach) return true;
     }
     return false;
+}
+
+// Whether a hero at `at` stands where he strikes an enemy at `enemy` from: the general play's striking
+// distance along the street at the farthest, in line with him in depth.
+bool AtStrikingDistance(const eng::Vec3& at, const eng::Vec3& enemy) {
+    const float reachX = std::fabs(enemy.x - at.x);
+    return reachX > kStrikeX - 2.0f * kStrikeSlackX && reachX < kLongestReach &&
+           std::fabs(enemy.z - at.z) < kStrikeSlackZ * 1.5f;
 }
 
 // A muscled or fat enemy: the heroes' blows never knock him down.
@@ -293,6 +302,9 @@ struct PlaythroughDriver::SeatMemory {
     float runSide = 1.0f;
     std::vector<eng::Vec3> unreachable;  // food the hero could not walk to
     bool climbUp = true;                 // the way the ladder the hero took last goes
+    long heavyGuardLast = -1000;         // the last frame he guarded against a heavy one's blow
+    eng::Vec3 heavyGuardAt;              // where he stood as that guard began
+    bool heavyRoll = false;              // that guard is the forward roll
 };
 
 PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu), viewPlay_(seed) {
@@ -504,13 +516,16 @@ float FromTheFloor(const eng::Vec3& at) {
     return hit ? std::hypot(hit->position.x - at.x, hit->position.z - at.z) : -1.0f;
 }
 
-void Account(std::ostream& out, const char* who, const Fighter& f) {
+// `changes`: how often his state changed in the quiet stretch. A state seen at every sample of a stall may
+// be one that never ends, or one of a loop sampled in step with it; the count tells which.
+void Account(std::ostream& out, const char* who, const Fighter& f, int changes = 0) {
     char numbers[160];
     const float floor = FromTheFloor(f.position);
     std::snprintf(numbers, sizeof numbers, "hp %g/%g at %.2f,%.2f height %.2f, %s %.2f", f.health, f.maxHealth,
                   f.position.x, f.position.z, f.position.y, floor < 0.0f ? "no nav mesh within" : "nav-mesh distance",
                   floor < 0.0f ? kFloorSearch : floor);
-    out << who << " " << f.name << ": " << f.state << ", " << numbers << "\n";
+    out << who << " " << f.name << ": " << f.state << ", " << numbers << ", " << changes
+        << " state changes in the stretch\n";
 }
 
 }  // namespace
@@ -527,6 +542,10 @@ void PlaythroughDriver::Watch(long frame) {
     for (zot::Character* c : characters_) {
         if (!c->gameObject()->activeInHierarchy() || (scene && c->gameObject()->scene() != scene)) continue;
         everyone[c] = c->stats.Get() ? c->stats->health : 0.0f;
+        const void* state = c->currentState();
+        const void*& last = quiet_.lastState[c];
+        if (last && last != state) ++quiet_.stateChanges[c];
+        last = state;
     }
     bool progress = quiet_.since < 0 || s.scene != quiet_.scene || s.gameState != quiet_.gameState ||
                     s.itemName != quiet_.item || everyone != quiet_.everyone;
@@ -534,6 +553,7 @@ void PlaythroughDriver::Watch(long frame) {
     for (const Fighter& hero : s.heroes)
         if (quiet_.ground[hero.character].insert(Square(hero.position)).second) progress = true;
     if (progress) {
+        quiet_.stateChanges.clear();
         quiet_.since = frame;
         quiet_.play = 0;
         quiet_.scene = s.scene;
@@ -566,8 +586,12 @@ std::string PlaythroughDriver::DescribeStall() const {
     out << "stalled: no progress from frame " << quiet_.since << " to frame " << quiet_.last << " (" << quiet_.play
         << " frames of play) in scene \"" << s.scene << "\", game state \"" << s.gameState << "\", level item \""
         << s.itemName << "\"\n";
-    for (const Fighter& hero : s.heroes) Account(out, "hero", hero);
-    for (const Fighter& enemy : s.enemies) Account(out, "enemy", enemy);
+    auto changes = [&](const Fighter& f) {
+        const auto it = quiet_.stateChanges.find(f.character);
+        return it == quiet_.stateChanges.end() ? 0 : it->second;
+    };
+    for (const Fighter& hero : s.heroes) Account(out, "hero", hero, changes(hero));
+    for (const Fighter& enemy : s.enemies) Account(out, "enemy", enemy, changes(enemy));
     // The fight's own enemies out of view are still in it.
     if (zot::LEnemyGroup* group = zot::LEnemyGroup::current())
         for (const auto& e : group->enemies) {
@@ -765,12 +789,26 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     // off and guards until it has landed, then strikes while the heavy one is slow to recover. A press in
     // the middle of the hero's own blow would be lost: the guard goes up once that blow is over.
     const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
-    const bool heavyBlow = std::any_of(s.enemies.begin(), s.enemies.end(),
-                                       [&](const Fighter& e) { return BlowCanLand(e, at, body) && Heavy(e); });
-    if (heavyBlow && !hero.carrying) {
-        m.doing = "guard against a heavy blow";
+    const auto heavy = std::find_if(s.enemies.begin(), s.enemies.end(),
+                                    [&](const Fighter& e) { return BlowCanLand(e, at, body) && Heavy(e); });
+    if (heavy != s.enemies.end() && !hero.carrying) {
+        // The agile hero's guard is a dodge he cannot let go of, as long as a heavy one's blow. A heavy one
+        // who swings again as soon as his blow is over, at a hero short of where he strikes from, keeps him
+        // dodging on that spot for good: the dodge is over only as the next blow begins. The blow after one
+        // guarded from the same spot is met with the forward roll instead (the stick along the street),
+        // which carries him through and past the heavy one, turns him about and strikes.
+        if (f - m.heavyGuardLast > 1) {
+            const zot::LevelManager* level = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
+            const bool agile = level && hero.character && level->orvanel.Get() == hero.character;
+            const bool chained = f - m.heavyGuardLast < kChainedBlowFrames && (at - m.heavyGuardAt).Length() < 0.2f;
+            m.heavyRoll = agile && chained && !AtStrikingDistance(at, heavy->position);
+            m.heavyGuardAt = at;
+        }
+        m.heavyGuardLast = f;
+        m.doing = m.heavyRoll ? "roll through a heavy one's next blow" : "guard against a heavy blow";
         m.planStart = -1;
         keys.block = !Has(hero.state, "ATTACK");
+        if (m.heavyRoll) keys.x = Sign(heavy->position.x - at.x);
         return;
     }
 

@@ -134,6 +134,9 @@ private:
         // Per hero, the one-unit squares of floor he has stood on since the last progress of another kind:
         // a hero walking on the spot, or to and fro, treads no new one for long.
         std::map<const void*, std::set<std::pair<int, int>>> ground;
+        // Per character, the state he was last seen in and how often it changed in the stretch.
+        std::map<const void*, const void*> lastState;
+        std::map<const void*, int> stateChanges;
     };
     Quiet quiet_;
     Stretch longest_;

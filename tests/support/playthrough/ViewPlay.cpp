@@ -39,6 +39,7 @@ constexpr float kReachFood = 0.4f;
 constexpr float kReviveReach = 2.4f;  // inside the 3 units (height counted) a partner helps from
 constexpr long kReviveFrames = 600;   // pressing and walking this long without getting him up: given up
 constexpr long kReviveRest = 600;     // ... for this long, to be tried again from where the fight has gone
+constexpr long kHelpLeaks = 60;       // a revive's progress is mostly gone this long after the last press
 // A prompt over his own hero that has not gone after this long of its taps asks for something else (a
 // press held, a partner's part): it is left alone for a while.
 constexpr long kPromptFrames = 480;
@@ -59,6 +60,7 @@ constexpr float kBackToBack = 3.0f;  // another hero this near a heavy one holds
 // A blow that takes this share of a hero's full health or more marks its striker as a hard hitter.
 constexpr float kHardHit = 0.12f;
 constexpr int kParried = 3;
+constexpr int kChargedFutile = 3;  // charged blows after those that took nothing either: no blow harms him
 constexpr int kChargeFrames = 50;
 constexpr long kParrierMemory = 1800;
 // A body stops this far inside an edge of the view that holds.
@@ -177,9 +179,14 @@ bool ViewPlay::WalkTo(Seat& m, const Figure& hero, const eng::Vec3& goal, float 
 const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int player) {
     const std::vector<const Figure*> foes = Foes(v);
     if (foes.empty()) return nullptr;
-    // One no blow harms now is fought only when no one else is left.
-    const bool anyHarmed = std::any_of(foes.begin(), foes.end(), [](const Figure* f) { return !f->invulnerable; });
-    const bool anyStanding = std::any_of(foes.begin(), foes.end(), [](const Figure* f) { return Standing(*f); });
+    // One no blow harms now is fought only when no one else is left: one the view shows so, and one whom
+    // charged blows too left whole (an enemy busy at a machine, say).
+    const auto unhurt = [&](const Figure& e) { return e.invulnerable || Unharmed(m, e); };
+    const bool anyHarmed = std::any_of(foes.begin(), foes.end(), [&](const Figure* f) { return !unhurt(*f); });
+    // ... and of those left, one lying is fought only when no one else stands.
+    const auto left = [&](const Figure& e) { return !unhurt(e) || !anyHarmed; };
+    const bool anyStanding =
+        std::any_of(foes.begin(), foes.end(), [&](const Figure* f) { return left(*f) && Standing(*f); });
     const auto cost = [&](const Figure& e) {
         float c = std::fabs(e.position.x - hero.position.x) + 2.0f * std::fabs(e.position.z - hero.position.z);
         if (Threatens(e, hero)) c -= 2.0f;  // the one about to strike first
@@ -193,7 +200,7 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     float bestCost = 1e9f;
     const Figure* held = nullptr;
     for (const Figure* e : foes) {
-        if (e->invulnerable && anyHarmed) continue;
+        if (!left(*e)) continue;
         if (!Standing(*e) && anyStanding && e->id != m.target) continue;
         if (e->id == m.target) held = e;
         const float c = cost(*e);
@@ -316,6 +323,11 @@ bool ViewPlay::Parries(const Seat& m, const Figure& e) {
     return it != m.parriers.end() && it->second.futile >= kParried;
 }
 
+bool ViewPlay::Unharmed(const Seat& m, const Figure& e) {
+    const auto it = m.parriers.find(e.id);
+    return it != m.parriers.end() && it->second.futile >= kParried + kChargedFutile;
+}
+
 void ViewPlay::WatchTheBlow(Seat& m, const View& v, long frame) {
     for (auto it = m.parriers.begin(); it != m.parriers.end();) {
         const Figure* e = FigureOf(v, it->first);
@@ -329,7 +341,9 @@ void ViewPlay::WatchTheBlow(Seat& m, const View& v, long frame) {
     const bool harmed = e->health < m.struckHealth - 1e-3f;
     auto it = m.parriers.find(e->id);
     if (harmed) {
+        // A plain blow that tells: he parries no longer. A charged one: only those are worth it.
         if (it != m.parriers.end() && it->second.futile < kParried) m.parriers.erase(it);
+        else if (it != m.parriers.end()) it->second.futile = kParried;
         return;
     }
     if (it == m.parriers.end()) it = m.parriers.emplace(e->id, Seat::Parrier{0, e->carrying, frame}).first;
@@ -458,7 +472,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         m.reviveGivenUpUntil = frame + kReviveRest;
         m.reviveSince = -1;
     }
-    if (partner && partner->knockedOut && !standingNear(kSafeX) && !hero.carrying && frame >= m.reviveGivenUpUntil)
+    // Once his presses have begun to tell, an enemy getting up or coming near does not break them off:
+    // the help already given leaks away within a second or so. Only a blow coming at the hero does.
+    const bool besidePartner = partner && std::hypot(partner->position.x - at.x, partner->position.y - at.y,
+                                                     partner->position.z - at.z) < kReviveReach;
+    const bool helpUnderWay = besidePartner && frame - m.lastHelp <= kHelpLeaks && !threat;
+    if (partner && partner->knockedOut && (!standingNear(kSafeX) || helpUnderWay) && !hero.carrying &&
+        frame >= m.reviveGivenUpUntil)
         worth[Goal::REVIVE] = 0.8f;
     if (!hero.carrying) m.carrySince = -1;
     else if (m.carrySince < 0) m.carrySince = frame;
@@ -530,8 +550,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.doing = "revive " + partner->name;
             if (m.reviveSince < 0) m.reviveSince = frame;
             const eng::Vec3 p = partner->position;
-            if (std::hypot(p.x - at.x, p.y - at.y, p.z - at.z) < kReviveReach) {
+            if (besidePartner) {
                 keys.grab = (frame / 3) % 2 == 0;
+                m.lastHelp = frame;
                 return;
             }
             WalkTo(m, hero, {p.x + Sign(at.x - p.x) * 1.0f, p.y, p.z}, 0.3f, frame, keys);

@@ -66,6 +66,7 @@ private:
         // no hero gets him up).
         long reviveSince = -1;
         long reviveGivenUpUntil = 0;
+        long lastHelp = -1000;  // the last frame he pressed to help, beside him
         // Blows that reach an enemy and take none of his health (something in his hands parries them):
         // after a few he is left to the last and met with charged blows, until what he holds changes.
         // The blow watched: whom it was for, his health as it began, and when it is over.
@@ -124,6 +125,8 @@ private:
 
     // He parried enough of this seat's blows that only charged ones are worth it.
     static bool Parries(const Seat& m, const zot::PlayerView::Figure& e);
+    // ... and charged ones left him whole too: no blow harms him now.
+    static bool Unharmed(const Seat& m, const zot::PlayerView::Figure& e);
     // Counts the blow watched once it is over, and forgets parriers whose hands changed.
     static void WatchTheBlow(Seat& m, const zot::PlayerView& v, long frame);
 

@@ -1,6 +1,8 @@
 #include "game/heroes/orvanel/attacks/CharacterAttackSelector_ORVANEL.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -117,11 +119,12 @@ CharacterAttack* CharacterAttackSelector_ORVANEL::Select(CharacterAttackManager*
     CharacterAttackSet* set = GetCurrentSet(manager);
     // A set the template left empty would leave him without a blow.
     if (!set->HasAttacks()) set = &manager->defaultSet();
-    if (!forceNextAttack.empty()) {
-        if (CharacterAttack* forced = set->GetByName(forceNextAttack)) {
-            forceNextAttack.clear();
-            return forced;
-        }
+    // The forced blow goes with the next choice made from a set that has attacks; one the set lacks is
+    // dropped with a warning rather than kept for a later, unrelated choice.
+    if (!forceNextAttack.empty() && set->HasAttacks()) {
+        const std::string name = std::exchange(forceNextAttack, std::string());
+        if (CharacterAttack* forced = set->GetByName(name)) return forced;
+        eng::Log::Warning("The forced attack " + name + " is in no attack of the current set");
     }
     PickableItem* item = RightHandPickable(c);
     if (item && item->type == PickableItem::Type::STICK) return set->GetRandomByGroup(group);

@@ -1,7 +1,11 @@
 #include "game/heroes/quab/attacks/CharacterAttackSelector_QUAB.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Statics.h"
 #include "game/characters/Character.h"
@@ -52,11 +56,12 @@ CharacterAttack* CharacterAttackSelector_QUAB::Select(CharacterAttackManager* ma
     InitializeSets(manager);
     CharacterAttackSet* set = GetCurrentSet(manager);
     if (!set) return nullptr;
-    if (!forceNextAttack.empty()) {
-        if (CharacterAttack* forced = set->GetByName(forceNextAttack)) {
-            forceNextAttack.clear();
-            return forced;
-        }
+    // The forced blow goes with the next choice made from a set that has attacks; one the set lacks is
+    // dropped with a warning rather than kept for a later, unrelated choice.
+    if (!forceNextAttack.empty() && set->HasAttacks()) {
+        const std::string name = std::exchange(forceNextAttack, std::string());
+        if (CharacterAttack* forced = set->GetByName(name)) return forced;
+        eng::Log::Warning("The forced attack " + name + " is in no attack of the current set");
     }
     // The specials sit in every set so that they can be asked for by name; a button press never
     // draws them.

@@ -311,4 +311,19 @@ TEST_F(BaseBall, ASwingCutShortLetsTheItemFlyOnAndTimeRunAgain) {
     EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
 }
 
+// A swing whose clip ends without its "HIT" (here one without events, played in its place) ends the block
+// as a swing cut short does, rather than hold him in slow motion with the item hanging.
+TEST_F(BaseBall, ASwingWhoseClipEndsWithoutItsHitLetsTheItemFlyOn) {
+    auto* block = dynamic_cast<BLOCK*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    ASSERT_NE(block, nullptr);
+    Step(1);
+    ASSERT_EQ(block->_currentBlock, &BLOCK::TypesOf(orvanel)->baseBall);
+    block->PlayAnimationByName(zot::CharacterAnimation::BLOCK, "dodge_L_intro", 18.0f);
+    ASSERT_TRUE(StepUntil([&] { return As<BLOCK>(orvanel) == nullptr; }, 600)) << "the block ended";
+    EXPECT_FALSE(BLOCK::TypesOf(orvanel)->baseBall._batted);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FLOAT_EQ(body->velocity().x, -8.0f);
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+}
+
 }  // namespace

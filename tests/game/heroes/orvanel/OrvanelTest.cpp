@@ -58,14 +58,15 @@ TEST_F(OrvanelTest, ThreeLandedLightBlowsInARowArmTheStepOnForOneSecond) {
     }
 }
 
-TEST_F(OrvanelTest, AForcedNameIsUsedOnceAndAnAbsentOneGivesTheSetsFirstAttack) {
+TEST_F(OrvanelTest, AForcedNameIsUsedOnceAndAnAbsentOneIsDroppedForAnOrdinaryPick) {
     CharacterAttackSelector_ORVANEL::forceNextAttack = "FistUR";
     EXPECT_EQ(Pick(), "FistUR");
     EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
     EXPECT_NE(Pick(), "FistUR");
     CharacterAttackSelector_ORVANEL::forceNextAttack = "Stick_Only";
-    EXPECT_EQ(Pick(), "Punch1");
-    EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty());
+    const std::string pick = Pick();
+    EXPECT_TRUE(pick == "Punch1" || pick == "Punch2" || pick == "Punch3") << pick << ": a light blow, as a press gives";
+    EXPECT_TRUE(CharacterAttackSelector_ORVANEL::forceNextAttack.empty()) << "not kept for a later choice";
 }
 
 TEST_F(OrvanelTest, TheHeldStateUsesTheBlockedSet) {
@@ -145,11 +146,29 @@ TEST_F(OrvanelTest, ADuckAvoidsEveryBlowAndEndsInIdle) {
     Step(1);
     ASSERT_NE(block->_currentBlock, nullptr);
     const float before = orvanel->stats->health;
-    CharacterAttack* punch = enemy->attacks->GetByName("Punch1");
+    CharacterAttack* punch = enemy->attacks->GetByName("Punch");
     ASSERT_NE(punch, nullptr);
     EXPECT_EQ(block->FilterAttackDamage(punch, 10.0f), 0.0f);
     EXPECT_EQ(orvanel->stats->health, before);
     EXPECT_TRUE(StepUntil([&] { return Idle(orvanel); }, 240));
+}
+
+// The travelling dodges (the back hop, the side steps) travel from their clip's "MOVE" to its "STOP". A clip
+// that ends without sending "STOP" (here one without events, played in their place) still ends the dodge.
+TEST_F(OrvanelTest, ATravellingDodgeWhoseClipEndsWithoutItsStopEndsInIdle) {
+    BLOCK::Types* types = BLOCK::TypesOf(orvanel);
+    ASSERT_NE(types, nullptr);
+    for (BLOCK::BlockType* type :
+         {static_cast<BLOCK::BlockType*>(&types->dodgeB), static_cast<BLOCK::BlockType*>(&types->dodgeU)}) {
+        SCOPED_TRACE(type == &types->dodgeB ? "back hop" : "side step");
+        types->_forceNextBlockType = type;
+        auto* block = dynamic_cast<BLOCK*>(orvanel->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+        ASSERT_NE(block, nullptr);
+        Step(1);
+        ASSERT_EQ(block->_currentBlock, type);
+        block->PlayAnimationByName(zot::CharacterAnimation::BLOCK, "dodge_L_intro", 18.0f);
+        EXPECT_TRUE(StepUntil([&] { return Idle(orvanel); }, 240)) << "the dodge ended";
+    }
 }
 
 }  // namespace

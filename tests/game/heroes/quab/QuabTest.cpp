@@ -58,8 +58,12 @@ TEST_F(Quab, HisTemplateUsesHisOwnSelectorAndStates) {
         ASSERT_NE(a, nullptr);
         EXPECT_FALSE(zot::CharacterAttackSelector_QUAB::IsAskedForByName(a)) << a->gameObject()->name();
     }
-    for (const char* name : {"AutoFist", "Disarm", "Batman", "HammerFist_DOUBLE", "BackJab", "Scrum", "Push"})
-        EXPECT_EQ(quab->attacks->GetByName(name)->gameObject()->name(), name);
+    for (const char* name : {"AutoFist", "Disarm", "Batman", "HammerFist_DOUBLE", "HammerFist_R", "BackJab", "Scrum",
+                             "Push", "ResFriend"}) {
+        zot::CharacterAttack* named = quab->attacks->GetByName(name);
+        ASSERT_NE(named, nullptr) << name;
+        EXPECT_EQ(named->gameObject()->name(), name);
+    }
 }
 
 TEST_F(Quab, AForcedNameIsHandedOutOnceThenCleared) {
@@ -68,11 +72,12 @@ TEST_F(Quab, AForcedNameIsHandedOutOnceThenCleared) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->gameObject()->name(), "Push");
     EXPECT_TRUE(zot::CharacterAttackSelector_QUAB::forceNextAttack.empty());
-    // A name the set lacks gives the set's first attack, and is cleared as well.
+    // A name the set lacks is dropped for an ordinary pick of the group, and cleared as well.
     zot::CharacterAttackSelector_QUAB::forceNextAttack = "NoSuchAttack";
     a = quab->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->gameObject()->name(), "Punch1");
+    EXPECT_EQ(a->group, zot::CharacterAttack::GROUP::ATTACK0) << a->gameObject()->name();
+    EXPECT_FALSE(zot::CharacterAttackSelector_QUAB::IsAskedForByName(a)) << a->gameObject()->name();
     EXPECT_TRUE(zot::CharacterAttackSelector_QUAB::forceNextAttack.empty());
 }
 

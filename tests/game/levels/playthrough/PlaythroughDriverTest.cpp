@@ -60,6 +60,17 @@ protected:
         c->stats->dontStandUpAfterStun = true;
         ASSERT_NE(c->stateMachine->ChangeState<zot::CharacterState_STUNNED>(), nullptr);
     }
+    // The driver's picture of the thug in the middle of a blow, facing `facing`.
+    static playthrough::Fighter SwingingThug(zot::Character* thug, float facing) {
+        playthrough::Fighter e;
+        e.character = thug;
+        e.position = thug->GetPosition();
+        e.state = "CharacterState_ATTACK0_ENEMYBASE/swing";
+        e.swinging = true;
+        e.health = e.maxHealth = 50.0f;
+        e.facing = facing;
+        return e;
+    }
     long frame_ = 0;
 };
 
@@ -320,15 +331,8 @@ TEST_F(PlaythroughInProcess, AHeroGuardsAgainstAHeavyOnesBlowWhereverItCanLand) 
         seat.hero.state = "CharacterState_IDLE_QUAB";
         seat.hero.health = seat.hero.maxHealth = 120.0f;
         seat.hero.facing = c.dx > 0 ? 1.0f : -1.0f;
-        playthrough::Fighter e;
-        e.character = thug;
-        e.position = thug->GetPosition();
-        e.state = "CharacterState_ATTACK0_ENEMYBASE/swing";
-        e.swinging = true;
-        e.health = e.maxHealth = 50.0f;
-        e.facing = facing;
         s.heroes = {seat.hero};
-        s.enemies = {e};
+        s.enemies = {SwingingThug(thug, facing)};
         s.seats = {seat};
         PlaythroughDriver driver(3);
         playthrough::Keys keys;
@@ -337,6 +341,68 @@ TEST_F(PlaythroughInProcess, AHeroGuardsAgainstAHeavyOnesBlowWhereverItCanLand) 
         if (c.guards) {
             EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1);
         }
+    }
+}
+
+// The agile hero's guard is a dodge as long as a heavy one's blow: guarding each blow of a heavy one who
+// swings again at once, from a spot short of striking distance, kept him dodging there for good. The blow
+// after one he guarded from the same spot is met with the forward roll (block, the stick towards the heavy
+// one); from striking distance, from a new spot, after a pause, or as the heavy hero, he guards as before.
+TEST_F(PlaythroughInProcess, TheAgileHeroRollsThroughAHeavyOnesChainedBlowsFromShortOfHisSpot) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && orvanel && thug);
+    thug->stats->tags |= static_cast<std::uint32_t>(zot::CharacterStats::TAGS::ISMUSCLED);
+    struct Case {
+        const char* what;
+        zot::Character* hero;
+        float dx, dz;      // where the thug stands from the hero
+        long gap;          // frames from the first blow's guard to the next blow
+        float movedSince;  // how far the hero stands from where he guarded the first
+        bool rolls;
+    };
+    const Case cases[] = {
+        {"short of his spot, in depth", orvanel, 1.24f, 0.82f, 20, 0.0f, true},
+        {"short of his spot, along the street", orvanel, 2.3f, 0.0f, 20, 0.0f, true},
+        {"at striking distance", orvanel, 1.2f, 0.0f, 20, 0.0f, false},
+        {"from a new spot", orvanel, 1.24f, 0.82f, 20, 0.5f, false},
+        {"after a pause", orvanel, 1.24f, 0.82f, 60, 0.0f, false},
+        {"the heavy hero", quab, 1.24f, 0.82f, 20, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaythroughDriver driver(3);
+        auto decide = [&](long frame, const eng::Vec3& at) {
+            thug->transform()->SetPosition(at + eng::Vec3{c.dx, 0.0f, c.dz});
+            EXPECT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
+            auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+            EXPECT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
+            playthrough::Situation s;
+            s.frame = frame;
+            s.gameState = "BEATEMUP";
+            playthrough::Seat seat;
+            seat.playerId = c.hero == quab ? 0 : 1;
+            seat.hero.character = c.hero;
+            seat.hero.position = at;
+            seat.hero.state = "CharacterState_IDLE";
+            seat.hero.health = seat.hero.maxHealth = 100.0f;
+            seat.hero.facing = 1.0f;
+            s.heroes = {seat.hero};
+            s.enemies = {SwingingThug(thug, -1.0f)};
+            s.seats = {seat};
+            playthrough::Keys keys;
+            driver.DecideGeneral(s, seat, keys);
+            return keys;
+        };
+        const eng::Vec3 at = c.hero->GetPosition();
+        const playthrough::Keys first = decide(100, at);
+        EXPECT_TRUE(first.block && first.x == 0.0f) << "the first blow is guarded where he stands";
+        const playthrough::Keys next = decide(100 + c.gap, at + eng::Vec3{c.movedSince, 0.0f, 0.0f});
+        EXPECT_TRUE(next.block) << "the next blow is met with the block button";
+        EXPECT_EQ(next.x, c.rolls ? 1.0f : 0.0f) << "the stick towards the heavy one: the forward roll";
+        EXPECT_EQ(next.z, 0.0f);
     }
 }
 

@@ -1,8 +1,8 @@
 // The playthrough driver's stall watch on a level made to stall: the exit trigger stands off the floor,
 // beyond its far edge in depth, and opens only to a hero inside it, so the heroes walk to the edge and push
 // against it for good. The run ends as stalled once the window has gone by without progress, not at the
-// end of its budget, and its account names the stuck heroes with their state, place and distance to the
-// walkable floor, and what each seat was trying.
+// end of its budget, and its account names the stuck heroes with their state, place, distance to the
+// walkable floor and how often the state changed in the stretch, and what each seat was trying.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +38,7 @@ TEST_P(PlaythroughStall, AnUnreachableTriggerEndsTheRunAsStalledWithWhoIsStuck) 
         const std::size_t at = account.find(std::string("hero ") + hero + ": CharacterState_");
         ASSERT_NE(at, std::string::npos) << hero << " in\n" << account;
         const std::string line = account.substr(at, account.find('\n', at) - at);
-        for (const char* piece : {", hp ", " at ", " height ", ", nav-mesh distance "})
+        for (const char* piece : {", hp ", " at ", " height ", ", nav-mesh distance ", " state changes in the stretch"})
             EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
     }
     EXPECT_NE(account.find("player 0 (Quab): walk on to trigger TR_EXIT at 0.0,8.0"), std::string::npos) << account;

@@ -134,6 +134,47 @@ TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {
     });
 }
 
+// A partner being got up, an enemy nearby gets to his feet: the presses go on while he only stands there,
+// for the help already given leaks away; a blow of his coming at the hero breaks them off. One who stands
+// there before any help is given keeps the hero from beginning it.
+TEST_F(ViewPlayOnTheFloor, AReviveUnderWayGoesOnBesideAnEnemyOnHisFeetUntilHisBlowComes) {
+    struct Case {
+        const char* what;
+        bool lyingFirst;  // the enemy lies for the first frames, while the help begins
+        View::Blow blow;  // what he does once up
+        bool pressesOn;
+    };
+    const Case cases[] = {
+        {"up and standing there", true, View::Blow::NONE, true},
+        {"up and winding up a blow at the hero", true, View::Blow::WINDING_UP, false},
+        {"standing there from the start", false, View::Blow::NONE, false},
+    };
+    for (const Case& c : cases) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        View::Figure& partner = Add(View::Kind::HERO, -1, 9.0f, 0.0f, -1.0f);
+        partner.health = 0.0f;
+        partner.down = partner.knockedOut = partner.helpless = true;
+        View::Figure& thug = Add(View::Kind::ENEMY, -1, 9.8f, 0.0f, -1.0f);
+        thug.blowReach = 1.2f;
+        thug.blowDepth = 0.5f;
+        ViewPlay play(3);
+        Keys keys[2];
+        long before = 0, after = 0;
+        for (long f = 0; f < 90; ++f) {
+            View::Figure& e = view.figures[2];
+            const bool up = !c.lyingFirst || f >= 40;
+            e.down = !up;
+            e.blow = up ? c.blow : View::Blow::NONE;
+            Frame(play, f, keys);
+            (up ? after : before) += keys[0].grab;
+        }
+        if (c.lyingFirst) EXPECT_GT(before, 0) << c.what << ": the help began";
+        if (c.pressesOn) EXPECT_GT(after, 5) << c.what << ": " << play.Doing(0);
+        else EXPECT_EQ(after, 0) << c.what << ": " << play.Doing(0);
+    }
+}
+
 // A prompt over the hero that no taps of its button send away (it asks for a press held, or for the
 // partner's part) is answered for a while, then left alone for a while: the hero goes back to the fight.
 TEST_F(ViewPlayOnTheFloor, APromptNoTapsSendAwayIsLeftAloneForAWhile) {
@@ -162,6 +203,32 @@ TEST_F(ViewPlayOnTheFloor, AnEnemyWhoParriesPlainBlowsIsMetWithChargedOnes) {
         longest = std::max(longest, held);
     }
     EXPECT_GE(longest, 30) << "the heavy button was held at most " << longest << " frames: " << play.Doing(0);
+}
+
+// An enemy whom charged blows leave as whole as plain ones (busy at a machine that shields him) is left
+// for another who stands farther off, where plain parrying alone would not send the hero; or who lies
+// there, to be struck or thrown, though the one left is on his feet.
+TEST_F(ViewPlayOnTheFloor, AnEnemyWhomChargedBlowsLeaveWholeIsLeftForAnother) {
+    for (const bool lying : {false, true}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f).name = "Busy";
+        View::Figure& other = Add(View::Kind::ENEMY, -1, 1.5f, 0.0f, 1.0f);
+        other.name = "Other";
+        other.down = lying;
+        ViewPlay play(3);
+        Keys keys[2];
+        long held = 0, charged = 0, reachedAt = -1;
+        for (long f = 0; f < 1500 && reachedAt < 0; ++f) {
+            Frame(play, f, keys);
+            held = keys[0].attack1 ? held + 1 : 0;
+            if (held == 30) ++charged;
+            if (view.figures[0].position.x < 3.0f) reachedAt = f;
+        }
+        EXPECT_GE(charged, 1) << "charged blows were tried first";
+        EXPECT_GE(reachedAt, 0) << (lying ? "lying: " : "standing: ") << play.Doing(0) << " at "
+                                << view.figures[0].position.x;
+    }
 }
 
 // A muscled thug backs onto the right edge of a locked fight's view, where no hero's body gets past: of
