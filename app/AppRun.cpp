@@ -18,6 +18,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/ContentPath.h"
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -265,8 +266,12 @@ int RunApp(int argc, char** argv, const RunHooks& hooks) {
     eng::RenderPipeline::SetDrawing(!o.headless || !o.screenshot.empty());
     if (o.debugGui) eng::DebugGui::SetEnabled(true);
 
-    if (o.seed) eng::Random::Seed(*o.seed);
-    else eng::Random::SeedFromEntropy();
+    if (o.seed) {
+        eng::Random::Seed(*o.seed);
+        eng::CosmeticRandom::Seed(*o.seed);
+    } else {
+        eng::Random::SeedFromEntropy();
+    }
     eng::AudioSettings audio;
     audio.output = o.headless ? eng::AudioOutputKind::Null : eng::AudioOutputKind::Device;
     eng::Audio::Init(audio);

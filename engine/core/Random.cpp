@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Statics.h"
 #include "engine/core/math/Mathf.h"
 
@@ -17,6 +18,9 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
+
+// Salt between a run's seed and the cosmetic stream's, so the two streams never run in step.
+constexpr std::uint64_t kCosmeticSalt = 0xC05E7C5EC05E7C5EULL;
 
 constexpr std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
@@ -142,11 +146,22 @@ std::string Random::NewGuid() {
     return ids.NewGuid();
 }
 
+Rng& CosmeticRandom::Stream() {
+    static Rng cosmetic(Random::kDefaultSeed ^ kCosmeticSalt);
+    return cosmetic;
+}
+
+void CosmeticRandom::Seed(std::uint64_t runSeed) { Stream().Seed(runSeed ^ kCosmeticSalt); }
+
 float Noise2D(float x, float y) { return Mathf::PerlinNoise(x, y); }
 
 }  // namespace eng
 
 namespace eng {
 // Every test starts from the default seed, like a fresh run.
-static const bool kRandomReset = (Statics::Register([] { Random::ResetForTests(); }), true);
+static const bool kRandomReset = (Statics::Register([] {
+                                      Random::ResetForTests();
+                                      CosmeticRandom::Seed(Random::kDefaultSeed);
+                                  }),
+                                  true);
 }  // namespace eng

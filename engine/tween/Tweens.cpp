@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quat.h"
@@ -237,7 +237,7 @@ protected:
         };
         auto randomDir = [&] {
             for (int tries = 0; tries < 8; ++tries) {
-                Vec3 d = mask(Random::OnSphere());
+                Vec3 d = mask(CosmeticRandom::Stream().OnUnitSphere());
                 if (d.SqrLength() > 0.0f) return d;
             }
             Vec3 d = Vec3::zero();
@@ -254,7 +254,7 @@ protected:
             if (i > 0) dir = Turn(-dir, randomDir(), dims);
             const float fade = fadeOut_ ? 1.0f - static_cast<float>(i) / static_cast<float>(count) : 1.0f;
             // Some give in the length keeps a one-axis shake from ticking like a metronome.
-            const float length = randomness_ > 0.0f ? Random::Float(0.6f, 1.0f) : 1.0f;
+            const float length = randomness_ > 0.0f ? CosmeticRandom::Stream().Float(0.6f, 1.0f) : 1.0f;
             points.push_back(Vec3::Scale(dir, strength_) * (fade * length));
         }
     }
@@ -263,7 +263,7 @@ private:
     // `v` turned by up to `randomness` degrees toward the random direction `r`.
     Vec3 Turn(Vec3 v, Vec3 r, int dims) const {
         if (randomness_ <= 0.0f) return v;
-        const float angle = Random::Float(0.0f, randomness_) * Mathf::Deg2Rad;
+        const float angle = CosmeticRandom::Stream().Float(0.0f, randomness_) * Mathf::Deg2Rad;
         if (dims == 1) return std::cos(angle) >= 0.0f ? v : -v;
         Vec3 p = r - v * Vec3::Dot(r, v);
         if (p.SqrLength() < 1e-8f) return v;

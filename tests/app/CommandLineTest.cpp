@@ -201,8 +201,11 @@ TEST_F(App, ScriptedPunchesHurtTheLevelsEnemy) {
 }
 
 // One player with the computer on the agile hero: the player steps back from the two enemies and waits; the
-// partner comes over from the far side of the level, stays beside him and fights the enemies that attack
-// him. The second slot is the computer's, as the log's slot line and the partner's input say.
+// partner comes over from the far side of the level (15 units off), stays beside him and fights the enemies
+// that attack him. Beside him is the partner's own measure: his chart follows the player until he is within
+// `MOVETO_FRIEND`'s range (8) and fights the enemies round him there, so where the blows leave him inside
+// that range is the fight's to decide. The second slot is the computer's, as the log's slot line and the
+// partner's input say.
 TEST_F(App, AComputerPartnerJoinsTheHumanAndFightsBesideHim) {
     const fs::path dump = tmp / "partner.json";
     const std::string script = apptest::InputScript("playtest_partner.txt");
@@ -218,7 +221,8 @@ TEST_F(App, AComputerPartnerJoinsTheHumanAndFightsBesideHim) {
     const eng::Json& orvanel = byName["Orvanel"];
     const float qx = quab["position"][0].get<float>(), ox = orvanel["position"][0].get<float>();
     EXPECT_LT(qx, -8.0f) << "the player stepped back";
-    EXPECT_LT(std::fabs(ox - qx), 3.0f) << "the partner started ten units away and came over: " << j.dump();
+    constexpr float kFollowRange = 8.0f;  // MOVETO_FRIEND's default range, which the partner's chart keeps
+    EXPECT_LT(std::fabs(ox - qx), kFollowRange) << "the partner started 15 units away and came over: " << j.dump();
     int hurt = 0;
     for (const char* name : {"Thug", "Thug2"})
         if (byName.count(name) && byName[name].value("health", 100.0) < byName[name].value("maxHealth", 0.0)) ++hurt;
@@ -336,14 +340,31 @@ TEST_F(App, TheHudFollowsAScriptedFight) {
 }
 
 // Both players bounce one enemy between their heroes: the HUD shows the combo label over the fight, with
-// both heroes' panels, and leaves a picture of it.
+// both heroes' panels, and leaves a picture of it. The script is timed for the fight its seed gives: by the
+// time player two turns back, the second enemy lies knocked down and the first one's blows have not knocked
+// the waiting heavy hero back out of his reach. Both are the enemies' draws, so they are checked first.
 TEST_F(App, TheHudCountsTheHeroesBouncingAnEnemyBetweenThem) {
+    const std::string script = apptest::InputScript("playtest_combo.txt");
+    const auto run = [&](int frames, const fs::path& dump, const std::vector<std::string>& more) {
+        std::vector<std::string> args = {
+            "--headless", "--scene",  "LVL_PLAYTEST", "--input", script,         "--frames",   std::to_string(frames),
+            "--fixed-dt", "0.016667", "--seed",       "3",       "--dump-state", dump.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunZot(args);
+    };
+    {
+        const fs::path dump = tmp / "turn.json";
+        ASSERT_EQ(run(128, dump, {}).code, 0);
+        const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
+        ASSERT_TRUE(j.is_object() && j["characters"].is_array()) << ReadText(dump);
+        std::map<std::string, eng::Json> byName;
+        for (const eng::Json& c : j["characters"]) byName[c.value("name", "")] = c;
+        EXPECT_EQ(byName["Thug2"].value("state", ""), "CharacterState_STUNNED_ENEMY") << "the seed's fight changed";
+        EXPECT_NEAR(byName["Quab"]["position"][0].get<double>(), -5.0, 0.05) << "the seed's fight changed";
+    }
     const fs::path dump = tmp / "combo.json";
     const fs::path shot = tmp / "combo.png";
-    const std::string script = apptest::InputScript("playtest_combo.txt");
-    const Result r =
-        RunZot({"--headless", "--scene", "LVL_PLAYTEST", "--input", script, "--frames", "220", "--fixed-dt", "0.016667",
-                "--seed", "1", "--screenshot", shot.string(), "--dump-state", dump.string()});
+    const Result r = run(220, dump, {"--screenshot", shot.string()});
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0u, 0u);
     const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
@@ -361,14 +382,17 @@ TEST_F(App, TheHudCountsTheHeroesBouncingAnEnemyBetweenThem) {
 
 // The items test level: the heavy hero punches the crate open, picks up the box that falls out and throws
 // it at the enemy standing on the right; the run logs no error and the enemy is hurt by the box. The crate
-// spins its contents out at random, so the seed is one where the box comes to rest within the hero's reach.
+// spins its contents out at random, so the seed is one where the box comes to rest within the hero's reach,
+// which the hero's grab taking it shows.
 TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
     const fs::path dump = tmp / "items.json";
     const std::string script = apptest::InputScript("itemstest_crate_throw.txt");
     const Result r = RunZot({"--headless", "--scene", "LVL_ITEMSTEST", "--input", script, "--frames", "170",
-                             "--fixed-dt", "0.016667", "--seed", "5", "--dump-state", dump.string()});
+                             "--fixed-dt", "0.016667", "--seed", "2", "--dump-state", dump.string()});
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("HIT DAMAGEABLE = Crate"), std::string::npos) << r.output;
+    ASSERT_NE(r.output.find("GRABBED True"), std::string::npos) << "the box fell out of reach on this seed\n"
+                                                                << r.output;
     std::ifstream in(dump);
     std::stringstream text;
     text << in.rdbuf();

@@ -137,6 +137,15 @@ void SwitchItem_CrateCrane::Update() {
         Release();
         if (CrateCrane* cr = crane.Get()) cr->LeaveHook();
         if (Game* game = Game::existing()) game->StartRoutine(ExitCR(eng::Ref<SwitchItem_CrateCrane>(this), op));
+        return;
+    }
+    // An operator who took the lever while the hook was still up or on its way down from the last one (a
+    // hero knocked off it frees it at once) got no hook: once it is down and still, it is his.
+    CrateCrane* cr = crane.Get();
+    if (op && !(OnlyPlayers && !IsHero(op)) && cr && cr->isActiveAndEnabled() && !cr->canMove && !cr->_taking &&
+        !cr->_leaving && !cr->_hitting) {
+        if (_canInteract) Hook();
+        else cr->TakeHook();
     }
 }
 
@@ -182,11 +191,15 @@ eng::Routine SwitchItem_CrateCrane::ExitCR(eng::Ref<SwitchItem_CrateCrane> self,
                                            eng::Ref<Character> operatorCharacter) {
     co_await eng::Seconds(EXIT_DELAY);
     if (!self) co_return;
-    self->End();
+    Character* op = operatorCharacter.Get();
+    if (op && op->stateMachine)
+        op->stateMachine->LeaveInputControl(self.Get(), &SwitchItem_CrateCrane::ProcessMoveInput);
     self->_canInteract = true;
     if (LevelManager::exists()) LevelManager::instance()->canPlayerJoinOrLeave = true;
-    if (Character* op = operatorCharacter.Get(); op && op->stateMachine)
-        op->stateMachine->LeaveInputControl(self.Get(), &SwitchItem_CrateCrane::ProcessMoveInput);
+    // Taken by someone else meanwhile (a knocked-off hero frees the lever at once): it stays his, and the
+    // hook comes to him once it is down.
+    if (Character* next = self->user(); next && next != op) co_return;
+    self->End();
     self->Release();
     self->PlaySwitch(self->animIdle);
 }

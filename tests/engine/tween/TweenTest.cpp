@@ -2,9 +2,12 @@
 // between frames. Steps are binary fractions (0.25 s) so the expected values are exact.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -216,6 +219,30 @@ TEST_F(TweenTest, ShakePunchAndJumpEndExactlyWhereTheyShould) {
     EXPECT_FLOAT_EQ(midHeight, 4.0f);
     EXPECT_EQ(t->position().x, 5.0f);
     EXPECT_EQ(t->position().y, 2.0f);
+}
+
+// Shakes are cosmetic: they draw from their own stream, so shaking the camera or a panel never moves the
+// gameplay draws that follow, and one seed still gives one shake path.
+TEST_F(TweenTest, AShakeLeavesTheSharedStreamAloneAndRepeatsForASeed) {
+    auto shakePath = [&](std::uint64_t seed) {
+        eng::Random::Seed(seed);
+        eng::CosmeticRandom::Seed(seed);
+        Transform* t = MakeObject("Shaken");
+        std::vector<Vec3> path;
+        Tweens::ShakePosition(t, 1.0f, Vec3(0.5f, 0.5f, 0.0f), 20, 90.0f).OnUpdate([&] {
+            path.push_back(t->localPosition());
+        });
+        Tweens::ShakeRotation(t, 1.0f, Vec3(0, 0, 10), 10, 90.0f);
+        Frames(5);
+        return std::make_pair(path, eng::Random::Unit());
+    };
+    eng::Random::Seed(11);
+    const float nextDraw = eng::Random::Unit();
+    const auto [path, drawAfterShake] = shakePath(11);
+    EXPECT_EQ(drawAfterShake, nextDraw);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(shakePath(11).first, path);
+    EXPECT_NE(shakePath(12).first, path);
 }
 
 TEST_F(TweenTest, ATweenWhoseTargetDiesStopsQuietly) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
@@ -50,6 +52,7 @@
 #include "support/HeldKey.h"
 #include "support/LevelTestHelpers.h"
 #include "support/ScriptedPad.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
 
@@ -391,6 +394,55 @@ TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfReachGoesAndTheNextLandingBri
     EXPECT_EQ(fight->itemStick, nullptr);
     fight->crane->OnHit.Raise();
     EXPECT_NE(fight->itemStick, nullptr);
+}
+
+// At the crane the driver answers a captain on his feet at a hero's elbow before anything else. A hero
+// whose last steps went up the street still faces that way, and his blow then is the back jab, which lands
+// behind him and never on the captain beside him: the driver turns him along the street first, and strikes
+// once he faces the captain. A hero who took the lever lets it go first of all.
+TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeverGo) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    KnockOut();
+    Step(105);
+    ASSERT_EQ(fight->currentPhaseID(), 1);
+    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
+    for (const auto& make : playthrough::RegisteredStrategies())
+        if (auto made = make(); made->name() == "captain crane") strategy = std::move(made);
+    ASSERT_NE(strategy, nullptr);
+    zot::CharacterCommander_CPU::ToggleInput(captain, false);
+    captain->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    const eng::Vec3 at = quab->GetPosition();
+    captain->transform()->SetPosition(at + eng::Vec3{1.0f, 0, 0});
+    // The keys the driver gives the heavy hero, standing in `state`, on a frame a strike is pressed on.
+    auto decide = [&](const char* state) {
+        playthrough::Situation s;
+        s.gameState = "BEATEMUP";
+        const playthrough::Fighter hero{quab, "QUAB", at, state, 120.0f, 120.0f, 1.0f};
+        s.heroes = {hero};
+        const playthrough::Seat seat{0, hero};
+        s.seats = {seat};
+        EXPECT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        strategy->Decide(s, seat, rng, keys);
+        return keys;
+    };
+    struct Case {
+        eng::Vec3 way;
+        bool strikes;
+    };
+    for (const Case& k : {Case{{0.2f, 0, 1.0f}, false}, Case{{0.2f, 0, -1.0f}, false}, Case{{1.0f, 0, 0}, true}}) {
+        SCOPED_TRACE(std::to_string(k.way.z));
+        quab->SetDirection(k.way.Normalized());
+        const playthrough::Keys keys = decide("CharacterState_IDLE_QUAB");
+        EXPECT_EQ(keys.attack0, k.strikes);
+        EXPECT_EQ(keys.x > 0.0f, !k.strikes) << "a touch of the stick towards the captain";
+    }
+    // A blow beside the crane lever with Jospar off it takes the lever, and while a hero holds it no landing
+    // brings a stick: the hero lets it go with the grab button, before anything else.
+    const playthrough::Keys keys = decide("CharacterState_INTERACT");
+    EXPECT_TRUE(keys.grab && !keys.attack0);
 }
 
 TEST_F(CaptainTestLevel, AHeroTheCraneKnocksOutStaysOnTheGround) {

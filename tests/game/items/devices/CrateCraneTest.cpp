@@ -2,7 +2,7 @@
 // stick steers it inside its rectangle with the shadow on the floor, a slam comes down, tells the floor hit
 // and rises again by itself, a crane that is no damager does not slam, and the lever reads only a clear
 // push of the stick and lets go on grab, and a hero who punched his way onto the lever steers it with his
-// own buttons and gets off it again.
+// own buttons and gets off it again; one who takes it from a hero knocked off it keeps it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -144,6 +144,32 @@ TEST_F(CrateCraneTest, TheLeverReadsAClearPushAndLetsGoOnGrab) {
     EXPECT_TRUE(zot::LevelManager::instance()->canPlayerJoinOrLeave);
     Seconds(1.2f);
     EXPECT_FLOAT_EQ(crane->GetPosition().y, crane->leaveHeight) << "and the hook is lowered";
+}
+
+// A hero knocked off the lever frees it at once, and his exit ends a tenth of a second later: Jospar, who
+// takes it in between, keeps it when that exit ends, and the hook comes to him once it is down again.
+TEST_F(CrateCraneTest, JosparTakingTheLeverFromAKnockedOffHeroKeepsItAndGetsTheHook) {
+    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
+        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    ASSERT_NE(jospar, nullptr);
+    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
+    lever->BeginCharacterInteraction(quab);
+    Seconds(3.1f);
+    ASSERT_TRUE(crane->canMove);
+
+    zot::PickableItem* rock = eng::GameObject::Create("Rock")->AddComponent<zot::PickableItem>();
+    lever->DelegateProcessHit(quab, rock, {1, 0, 0}, zot::DamagerHitType::HEAVY);
+    ASSERT_FALSE(lever->IsInteracting()) << "free at once";
+    ASSERT_TRUE(lever->CanInteract(jospar));
+    lever->BeginCharacterInteraction(jospar);
+    Seconds(0.2f);
+    EXPECT_EQ(lever->user(), jospar) << "the hero's exit leaves him the lever";
+    EXPECT_FALSE(zot::CharacterState_INTERACT::ButtonsTaken(*quab->stateMachine));
+    Seconds(2.0f / crane->speedLeave + 1.0f + 3.2f);  // the hook down, then up again for him
+    EXPECT_EQ(lever->user(), jospar);
+    EXPECT_TRUE(crane->canMove) << "the hook is his";
 }
 
 // A hero's own states, not the lever's input call: a punch beside the lever takes it, his stick then

@@ -61,7 +61,10 @@ void Strike(Keys& keys, const Fighter& hero, const eng::Vec3& e, long frame) {
     const eng::Vec3 at = hero.position;
     const float side = at.x < e.x ? -1.0f : 1.0f;
     if (!WalkTo(keys, at, e + eng::Vec3{side * kStrikeX, 0, 0}, 0.35f)) return;
-    if (hero.facing != -side) {
+    // A hero whose last steps went in depth still faces that way, and his blow goes with him (up the street
+    // it is the back jab, which lands behind him): he is turned along the street first.
+    const eng::Vec3 way = hero.character ? hero.character->direction() : eng::Vec3{hero.facing, 0, 0};
+    if (hero.facing != -side || std::fabs(way.z) > 0.3f * std::fabs(way.x)) {
         keys.x = -side * 0.5f;  // a touch of the stick towards him turns the hero
         return;
     }
@@ -99,6 +102,12 @@ public:
             return;
         }
         charge_[seat.playerId] = 0;
+        // A blow struck beside the crane lever takes it when Jospar is off it, and while a hero holds it no
+        // landing brings a stick or a ball: the lever is let go, as its prompt asks, with the grab button.
+        if (Has(hero.state, "INTERACT")) {
+            keys.grab = tap;
+            return;
+        }
 
         const bool agile = me == lm->orvanel.Get();
         zot::Character* partner = agile ? lm->quab.Get() : lm->orvanel.Get();
