@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/combat/CombatFixture.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
@@ -168,6 +170,25 @@ TEST_F(OrvanelTest, ATravellingDodgeWhoseClipEndsWithoutItsStopEndsInIdle) {
         ASSERT_EQ(block->_currentBlock, type);
         block->PlayAnimationByName(zot::CharacterAnimation::BLOCK, "dodge_L_intro", 18.0f);
         EXPECT_TRUE(StepUntil([&] { return Idle(orvanel); }, 240)) << "the dodge ended";
+    }
+}
+
+// The block button from the keyboard, pressed once and let go: one dodge, then he stands idle and stays
+// so, with the button up, while the next frames hand him the player's input one after the other.
+TEST_F(OrvanelTest, ABlockPressedOnceAndLetGoGivesOneDodgeAndThenIdle) {
+    ASSERT_TRUE(eng::Input::Initialize());
+    orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+    Step(2);
+    ASSERT_TRUE(Idle(orvanel));
+    const long f = static_cast<long>(eng::Time::Frame()) + 1;
+    ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(f) + " P0 press Block\n" + std::to_string(f + 3) +
+                                           " P0 release Block\n"));
+    const auto blocking = [&] { return dynamic_cast<BLOCK*>(orvanel->currentState()) != nullptr; };
+    ASSERT_TRUE(StepUntil(blocking, 10)) << "the press starts a block";
+    ASSERT_TRUE(StepUntil([&] { return Idle(orvanel); }, 240)) << "the dodge ends";
+    for (int i = 0; i < 120; ++i) {
+        Step(1);
+        ASSERT_FALSE(blocking()) << "a new block " << i << " frames after the dodge with the button up";
     }
 }
 
