@@ -25,9 +25,15 @@ using Anim = CharacterAnimation::Animation;
 
 bool Exists(Character* c) { return c && c->gameObject() && c->gameObject()->activeInHierarchy(); }
 
-// Killed by another's blow while he was getting to it: a body kept on the ground must stay dead, and
-// lifting it would bring it back to its feet.
-bool Died(Character* c) { return dynamic_cast<CharacterState_DEAD*>(c->currentState()) != nullptr; }
+// Killed by another's blow while he was getting to it or turning it over: a body kept on the ground must
+// stay dead, and lifting it would bring it back to its feet with no health, where no blow ends it. The
+// killing blow takes it out of its lifted state before it is dead. A beaten body with no health that no
+// blow has touched since the grab (a boss lying at 0) stays lifted and may be taken up.
+bool Died(Character* c) {
+    if (dynamic_cast<CharacterState_DEAD*>(c->currentState())) return true;
+    const bool struckOut = dynamic_cast<CharacterState_PICKEDUP*>(c->currentState()) == nullptr;
+    return struckOut && c->stats && c->stats->health <= 0.0f;
+}
 
 void SetSync(Character* c, bool on) {
     if (auto* d = c ? dynamic_cast<CharacterDrawer_DEFAULT*>(c->drawer.Get()) : nullptr) d->enableSyncDirection = on;

@@ -16,6 +16,7 @@
 #include "game/combat/rules/OrvanelRules.h"
 #include "game/combat/states/CharacterState_CATCH.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_PICKEDUP.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/orvanel/CharacterState_PICKUP.h"
@@ -169,6 +170,30 @@ TEST_F(OrvanelHandling, AnEnemyKilledBeforeTheLiftStaysDead) {
     Step(300);
     EXPECT_NE(As<zot::CharacterState_DEAD>(e), nullptr);
     EXPECT_TRUE(Idle(orvanel));
+}
+
+// A blow kills the body while the agile hero turns it over: it takes the body out of its lifted state
+// before it is dead, and the lift must not take it up again with no health left.
+TEST_F(OrvanelHandling, AnEnemyKilledWhileBeingTurnedOverIsNotLifted) {
+    Drive(true);
+    orvanel->attacks->instaKillsEnabled = false;  // no slap at the end of the lift to finish him off
+    orvanel->transform()->SetPosition({0, 0, 0});
+    Character* e = Floored({4, 0, 0}, {1, 0.1f, 0});
+    ASSERT_TRUE(e->drawer->IsCurrentAnimationNameContains("pigeonFall"));
+    e->destroyOnDeath = false;
+    Grab(e);
+    auto* lift = As<LIFT>(orvanel);
+    ASSERT_NE(lift, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return As<LIFT>(orvanel) == nullptr || lift->_state == LIFT::STATE::TURNUP; }));
+    ASSERT_EQ(As<LIFT>(orvanel), lift);
+    // What the killing blow leaves: no health, and the body reeling from it.
+    e->stats->health = 0.0f;
+    ASSERT_NE(e->stateMachine->ChangeState<zot::CharacterState_HITTED>(), nullptr);
+    bool lifted = false;
+    for (int i = 0; i < 300; ++i, Step(1)) lifted = lifted || As<zot::CharacterState_PICKEDUP>(e) != nullptr;
+    EXPECT_FALSE(lifted);
+    EXPECT_TRUE(Idle(orvanel));
+    EXPECT_NE(As<zot::CharacterState_DEAD>(e), nullptr) << "he stays down and dies, not up on his feet";
 }
 
 // Held back from the lift spot (by a wall, by the camera's edge), he gives the lift up instead of
