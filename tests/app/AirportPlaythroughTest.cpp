@@ -13,7 +13,7 @@
 
 namespace {
 
-const apptest::StoryLevel kAirport{"LVL_AIRPORT", 30000, false, ""};
+const apptest::StoryLevel kAirport{"LVL_AIRPORT", 30000, false, {}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kAirport, seed)

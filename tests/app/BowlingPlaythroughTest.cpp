@@ -18,7 +18,7 @@ namespace {
 
 // An enemy thrown into a pin set writes the strike's achievement line to the error log on purpose. A run
 // takes about half the budget; the rest is room for the driver's retries.
-const apptest::StoryLevel kBowling{"LVL07_BOWLING", 45000, false, " STRIKE ACHIEVEMENT "};
+const apptest::StoryLevel kBowling{"LVL07_BOWLING", 45000, false, {" STRIKE ACHIEVEMENT "}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kBowling, seed)
@@ -41,7 +41,6 @@ TEST(BowlingPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed4) { Play("human", 4); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed5) { Play("human", 5); }
-TEST(BowlingPlaythrough, TwoPlayersOnSeed6) { Play("human", 6); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

@@ -10,7 +10,7 @@ namespace {
 
 // Runs end in a quarter to a half of the budget, which leaves room for the two retries the
 // driver takes.
-const apptest::StoryLevel kCia{"LVL04_CIA", 20000, false, ""};
+const apptest::StoryLevel kCia{"LVL04_CIA", 20000, false, {}};
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace {
 
 // Getting through the barrels untouched writes the achievement's line to the error log on purpose.
 // The widow, carried off by her balloons, stays up above the ballroom to the end, out of the fight.
-const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT "};
+const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, {" BARRELS ACHIEVEMENT "}};
 
 // Beside the partner the level is played on the middle difficulty of a fresh save; two players play it on
 // the easy one (the clone test level's playthrough says why).

@@ -13,7 +13,7 @@ namespace {
 
 // Runs end in about a third of the budget, which leaves room for the two retries the driver
 // takes (a retry in the fight begins it again, at the chase once that was reached).
-const apptest::StoryLevel kEstate{"LVL03_ESTATE", 45000, false, ""};
+const apptest::StoryLevel kEstate{"LVL03_ESTATE", 45000, false, {}};
 
 // The level's end lies past the poacher's fight: the run went through its chase and its ending.
 void PlayThroughTheFight(const std::string& partner, int seed) {

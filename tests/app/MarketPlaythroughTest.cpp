@@ -16,7 +16,7 @@ namespace {
 
 // Runs on seeds 1-6 ended between about 7,300 and 14,200 frames, most after one or two retries from the
 // game-over menu; the budget leaves room for both retries the driver takes.
-const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000, false, ""};
+const apptest::StoryLevel kMarket{"LVL02_MARKET", 20000, false, {}};
 
 bool Said(const apptest::LevelRun& r, const std::string& line) {
     return r.output.find("zot_playthrough: market: " + line) != std::string::npos;

@@ -15,7 +15,8 @@ namespace {
 
 // The last level of the configuration for now: the menu follows it. Crossing the section unseen logs
 // its achievement line as an error on purpose.
-const apptest::StoryLevel kMilitaryBase{"LVL09_MILITARYBASE", 40000, false, " ALARM SECTION "};
+const apptest::StoryLevel kMilitaryBase{
+    "LVL09_MILITARYBASE", 40000, false, {" ALARM SECTION ", " PRISONER ACHIEVEMENT "}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kMilitaryBase, seed)

@@ -21,18 +21,18 @@ struct Progression {
 // The budgets are those of the levels' own playthroughs: a hero who cannot fall needs no retry, so a run
 // that spends one is stuck, which the driver's stall detector ends long before.
 const Progression kLevels[] = {
-    {{"LVL01_VILLAGE", 24000, false, " MINIGAME ACHIEVEMENT "}, "Village"},
-    {{"LVL02_MARKET", 20000, false, ""}, "Market"},
-    {{"LVL03_ESTATE", 45000, false, ""}, "Estate"},
-    {{"LVL04_CIA", 20000, false, ""}, "Cia"},
+    {{"LVL01_VILLAGE", 24000, false, {" MINIGAME ACHIEVEMENT "}}, "Village"},
+    {{"LVL02_MARKET", 20000, false, {}}, "Market"},
+    {{"LVL03_ESTATE", 45000, false, {}}, "Estate"},
+    {{"LVL04_CIA", 20000, false, {}}, "Cia"},
     {{"LVL05_CHINATOWN", 45000, false, {}}, "Chinatown"},
-    {{"LVL06_SPORTCENTER", 40000, false, ""}, "SportCentre"},
-    {{"LVL07_BOWLING", 45000, false, " STRIKE ACHIEVEMENT "}, "Bowling"},
-    {{"LVL08_THEATER", 40000, false, " SACKS ACHIEVEMENT "}, "Theater"},
-    {{"LVL09_MILITARYBASE", 40000, false, " ALARM SECTION "}, "MilitaryBase"},
-    {{"LVL10_CUBA", 60000, true, " BARRELS ACHIEVEMENT "}, "Cuba"},
-    {{"LVL_TUTORIAL_draft", 12000, false, ""}, "TutorialDraft"},
-    {{"LVL_AIRPORT", 30000, false, ""}, "Airport"},  // a level of its own, played the same way
+    {{"LVL06_SPORTCENTER", 40000, false, {}}, "SportCentre"},
+    {{"LVL07_BOWLING", 45000, false, {" STRIKE ACHIEVEMENT "}}, "Bowling"},
+    {{"LVL08_THEATER", 40000, false, {" SACKS ACHIEVEMENT "}}, "Theater"},
+    {{"LVL09_MILITARYBASE", 40000, false, {" ALARM SECTION ", " PRISONER ACHIEVEMENT "}}, "MilitaryBase"},
+    {{"LVL10_CUBA", 60000, true, {" BARRELS ACHIEVEMENT "}}, "Cuba"},
+    {{"LVL_TUTORIAL_draft", 12000, false, {}}, "TutorialDraft"},
+    {{"LVL_AIRPORT", 30000, false, {}}, "Airport"},  // a level of its own, played the same way
 };
 
 // Seeds the playthrough tests never use.

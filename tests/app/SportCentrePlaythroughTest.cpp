@@ -14,7 +14,7 @@ namespace {
 
 // Runs end in a sixth to a half of the budget, which leaves room for the two retries the
 // driver takes.
-const apptest::StoryLevel kSportCentre{"LVL06_SPORTCENTER", 40000, false, ""};
+const apptest::StoryLevel kSportCentre{"LVL06_SPORTCENTER", 40000, false, {}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kSportCentre, seed)

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RunGame.h"
 #include "RunTrail.h"
@@ -94,15 +95,21 @@ struct StoryLevel {
     std::string scene;
     long frameBudget;   // a run still playing at the budget stops and fails with the driver's account
     bool last = false;  // the last level of the game configuration: the ending follows it
-    // A line the level writes to the error log on purpose (the throw lesson's achievement line); each
-    // one counts among the dump's errors, and nothing else may.
-    std::string loggedAsError;
+    // The lines the level writes to the error log on purpose (its achievements' lines, the base's alarm
+    // section); each one written counts among the dump's errors, and nothing else may.
+    std::vector<std::string> loggedAsError;
 };
 
 inline long CountOf(const std::string& text, const std::string& what) {
     long n = 0;
     if (what.empty()) return 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+inline long CountOf(const std::string& text, const std::vector<std::string>& lines) {
+    long n = 0;
+    for (const std::string& line : lines) n += CountOf(text, line);
     return n;
 }
 

@@ -83,7 +83,7 @@ TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
     // else may be logged as an error in the whole story.
     long meant = 0;
     for (const char* own : {" MINIGAME ACHIEVEMENT ", " STRIKE ACHIEVEMENT ", " SACKS ACHIEVEMENT ", " ALARM SECTION ",
-                            " BARRELS ACHIEVEMENT "})
+                            " PRISONER ACHIEVEMENT ", " BARRELS ACHIEVEMENT "})
         meant += apptest::CountOf(r.output, own);
     ASSERT_TRUE(r.dump.is_object()) << driver;
     EXPECT_EQ(r.dump.value("errors", -1), meant) << driver;

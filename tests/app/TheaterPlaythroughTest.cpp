@@ -13,7 +13,7 @@
 namespace {
 
 // A human never hit by a sandbag writes the sacks' achievement line to the error log on purpose.
-const apptest::StoryLevel kTheater{"LVL08_THEATER", 40000, false, " SACKS ACHIEVEMENT "};
+const apptest::StoryLevel kTheater{"LVL08_THEATER", 40000, false, {" SACKS ACHIEVEMENT "}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kTheater, seed)

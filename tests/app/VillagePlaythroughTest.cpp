@@ -22,7 +22,7 @@ namespace {
 // retry the captain once); the budget leaves room for another retry. A run still playing at the budget
 // stops and fails with the driver's account of where it stood. The throw lesson writes its achievement
 // to the error log.
-const apptest::StoryLevel kVillage{"LVL01_VILLAGE", 24000, false, " MINIGAME ACHIEVEMENT "};
+const apptest::StoryLevel kVillage{"LVL01_VILLAGE", 24000, false, {" MINIGAME ACHIEVEMENT "}};
 
 bool Achieved(const eng::Json& dump, const char* id) {
     const eng::Json achievements = dump.is_object() ? dump["achievements"] : eng::Json();
