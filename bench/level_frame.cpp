@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -84,6 +85,7 @@ constexpr const char* kScene = "LVL01_VILLAGE";
 constexpr const char* kPartnerChart = "Player/Main";
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kMaxFramesToFight = 12000;
+constexpr float kEnemyHealth = 1.0e6f;
 constexpr int kSettleFrames = 120;  // the last enemy steps out of its door and joins in
 const char* const kFloorItems[] = {"Items/Chicken", "Items/Apple", "Items/Stick", "Items/Pan", "Items/Crate"};
 
@@ -121,6 +123,15 @@ struct Village {
         if (c && c->stats) c->stats->health = c->stats->maxHealth;
     }
 
+    // An enemy of the square takes his blows and reels as usual, but no run of blows within one frame floors
+    // him for good (topping up his health between frames did not stop a heavy blow or a finisher): he has a
+    // store of health no fight empties, so the square stays full.
+    static void KeepStanding(zot::Character* c) {
+        if (!c || !c->stats) return;
+        c->stats->maxHealth = std::max(c->stats->maxHealth, kEnemyHealth);
+        c->stats->health = c->stats->maxHealth;
+    }
+
     // The heroes always, and the square's enemies from the moment the square's fight begins, so that
     // the first one out is still standing when the last one comes.
     void KeepAlive() {
@@ -129,7 +140,7 @@ struct Village {
         zot::LevelLogic* logic = zot::LevelLogic::Instance();
         doors = logic ? dynamic_cast<zot::Minigame_Doors*>(logic->currentLogicItem()) : nullptr;
         if (doors)
-            for (const auto& e : doors->enemies) Heal(e.Get());
+            for (const auto& e : doors->enemies) KeepStanding(e.Get());
     }
 
     // True once every enemy of the square is out of its door.
