@@ -188,9 +188,9 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
         ASSERT_NE(table, nullptr) << code;
         EXPECT_EQ(table->sentenceArray.size(), Localization::GetSentences().size()) << code << " repeats an ID";
     }
-    // The four languages the whole game is written in say everything English says (the other five
-    // tables hold the front end only).
-    for (const char* code : {"ita", "ger", "spa", "fre"}) {
+    // Every language the options offer says everything English says: a player who picks one reads the
+    // whole game in it, its cut-scenes and hints included.
+    for (const char* code : Localization::kLanguageCodes) {
         ASSERT_TRUE(Localization::SetLanguage(code)) << code;
         for (const auto& [id, s] : english)
             EXPECT_TRUE(Localization::GetSentences().count(id)) << code << " lacks " << id;
