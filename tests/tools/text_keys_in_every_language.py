@@ -8,7 +8,9 @@ content/localization. The IDs looked up are read from the content (the sentence 
 timelines and resources, and the option buttons' value lists) and from the game's code (the quoted IDs
 given to the sentence lookups, and the ID constants the tutorial areas name). Each must be in English, and
 each language must hold every sentence English holds, which also covers the IDs the code builds from a
-name ("<boss>_HINT<phase>", "<tutorial>_TITLE"). Prints what is missing and fails on it.
+name ("<boss>_HINT<phase>", "<tutorial>_TITLE"). Each translation keeps the markup of the English text
+(its button glyphs, sentence references, colour runs and sprites): a lesson that lost its "[Grab]" would name
+no button. Prints what is missing and fails on it.
 
 usage: text_keys_in_every_language.py SOURCE_DIR
 """
@@ -30,6 +32,8 @@ LOOKUPS = [
 ]
 
 MARKUP = re.compile(r"[\[\]{}]|\(\(")
+# The markup of a text: [Action] glyphs, {ID} references, #RRGGBB ... ## colour runs and ((name)) sprites.
+TOKENS = re.compile(r"\[[^\]]+\]|\{[^}]+\}|#[0-9A-Fa-f]{6}|##|\(\([^)]*\)\)")
 
 
 def table(path):
@@ -120,6 +124,9 @@ def main(source):
         for sentence, text in sentences.items():
             if not text.strip() and english.get(sentence, "").strip():
                 problems.append(f"{code} has an empty {sentence}")
+            if sentence in english and sorted(TOKENS.findall(text)) != sorted(TOKENS.findall(english[sentence])):
+                problems.append(f"{code} {sentence} has the markup {TOKENS.findall(text)}, English "
+                                f"{TOKENS.findall(english[sentence])}")
 
     for p in problems:
         print(p)

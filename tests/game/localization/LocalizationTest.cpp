@@ -240,7 +240,7 @@ TEST_F(LocalizationTest, EveryLanguageSaysWhatTheMenuScreensShow) {
 // The throw lesson names the button that throws: a person throws what he holds with Grab, while the
 // attack buttons strike with it.
 TEST_F(LocalizationTest, TheThrowLessonNamesTheGrabButtonForTheThrow) {
-    for (const char* code : {"eng", "ita", "ger", "spa", "fre"}) {
+    for (const char* code : Localization::kLanguageCodes) {
         ASSERT_TRUE(Localization::SetLanguage(code)) << code;
         const std::string lesson = Localization::GetSentence("TUTORIAL_THROW_DESC");
         EXPECT_EQ(lesson.find("[Attack"), std::string::npos) << code << ": " << lesson;
