@@ -9,8 +9,9 @@ from its model.
     python3 tools/levels/hud_layout.py [content/scenes/SCENE.json ...]
 """
 import glob
-import json
 import sys
+
+from scene_parts import rewrite_scenes, walk
 
 LINE = {"position": [0, -350, -1], "anchor": "LowerCenter"}  # the last row 10 px over the bottom edge
 BAND_Y = 0           # the band's top at the height the band rises to: one row's room above the line
@@ -18,14 +19,7 @@ BAND_ALPHA = 0.8     # dark enough for the speakers' colours over any ground
 INSERT_COIN_X = 225  # "PRESS START" ends short of the controller icon at the panel's right (x 380)
 
 
-def walk(objects):
-    for o in objects:
-        yield o
-        yield from walk(o.get("children", []))
-
-
 def lay_out(scene):
-    changed = False
     roots = scene.get("objects", [])
     for o in walk(roots):
         if o.get("name") == "CutsceneUI":
@@ -36,11 +30,9 @@ def lay_out(scene):
                 for c in line.get("components", []):
                     if c.get("class") == "TextMesh":
                         c.setdefault("fields", {})["anchor"] = LINE["anchor"]
-                changed = True
         if o.get("name") == "InsertCoin" and any(c.get("class") == "TextMesh" for c in o.get("components", [])):
             position = o.setdefault("transform", {}).setdefault("position", [0, 0, 0])
             position[0] = INSERT_COIN_X
-            changed = True
         if any(c.get("class") == "HUDSubTitlesBG" for c in o.get("components", [])):
             for band in o.get("children", []):
                 if band.get("name") != "Band":
@@ -50,25 +42,11 @@ def lay_out(scene):
                     fields = c.get("fields", {})
                     if c.get("class") == "SlicedSprite" and isinstance(fields.get("color"), list):
                         fields["color"][3] = BAND_ALPHA
-                changed = True
-    return changed
 
 
 def main():
     paths = sys.argv[1:] or sorted(glob.glob("content/scenes/*.json"))
-    for path in paths:
-        with open(path) as f:
-            raw = f.read()
-        if "CutsceneUI" not in raw and "HUDSubTitlesBG" not in raw:
-            continue
-        scene = json.loads(raw)
-        # Only scenes kept in the generators' layout are rewritten, so a rewrite shows only what changed.
-        if json.dumps(scene, indent=1) + "\n" != raw:
-            print("hud_layout: %s is not in the generated layout; left as it is" % path)
-            continue
-        if lay_out(scene):
-            with open(path, "w") as f:
-                f.write(json.dumps(scene, indent=1) + "\n")
+    rewrite_scenes(paths, ["CutsceneUI", "HUDSubTitlesBG"], lay_out, "hud_layout")
 
 
 if __name__ == "__main__":

@@ -40,6 +40,34 @@ def write_json(path, data):
         f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
+def walk(objects):
+    """Every object of `objects` and, depth first, every object under it."""
+    for o in objects:
+        yield o
+        yield from walk(o.get("children", []))
+
+
+def rewrite_scenes(paths, markers, edit, tool):
+    """Runs `edit(scene)` on each scene file of `paths` whose text holds one of `markers`, and writes the
+    scene back when the edit changed it. A scene not kept in the generators' layout (one-space indent) is
+    left as it stands and named, so a rewrite shows only what the edit changed."""
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            raw = f.read()
+        if not any(marker in raw for marker in markers):
+            continue
+        scene = json.loads(raw)
+        if json.dumps(scene, indent=1) + "\n" != raw:
+            print("%s: %s is not in the generated layout; left as it is" % (tool, path))
+            continue
+        edit(scene)
+        out = json.dumps(scene, indent=1) + "\n"
+        if out != raw:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(out)
+            print("%s: rewrote %s" % (tool, path))
+
+
 def quad(w, h, color, order=0, layer="Background"):
     """A flat coloured quad (a floor, a wall, a deck) drawn on `layer` (none: the default layer) at sorting
     order `order`."""

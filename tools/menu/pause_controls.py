@@ -7,9 +7,11 @@ stands; run it again after a level generator copies the village's frame.
 
     python3 tools/menu/pause_controls.py [content/scenes]
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
+from scene_parts import rewrite_scenes  # noqa: E402
 
 FOLDER = sys.argv[1] if len(sys.argv) > 1 else "content/scenes"
 SCALE = 320.0  # pixels of the page's unit: panels 640 px apart with two players
@@ -118,33 +120,20 @@ def find(node, path):
     return None
 
 
+def lay_out(scene):
+    game = next((o for o in scene["objects"] if o.get("name") == "_GAME"), None)
+    page = find(game, ["PAUSE", "ControlsMenu"]) if game else None
+    if not page:
+        return
+    if page.get("transform", {}).get("scale", [0])[0] != SCALE:
+        patch(page)
+    fit(page)
+    resume_button(find(game, ["PAUSE"]))
+
+
 def main():
-    for name in sorted(os.listdir(FOLDER)):
-        if not name.endswith(".json"):
-            continue
-        path = os.path.join(FOLDER, name)
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        if '"ControlsMenu"' not in text:
-            continue
-        scene = json.loads(text)
-        if json.dumps(scene, indent=1) + "\n" != text:
-            print("left alone (not in the generators' layout):", name)
-            continue
-        game = next((o for o in scene["objects"] if o.get("name") == "_GAME"), None)
-        page = find(game, ["PAUSE", "ControlsMenu"]) if game else None
-        if not page:
-            continue
-        if page.get("transform", {}).get("scale", [0])[0] != SCALE:
-            patch(page)
-        fit(page)
-        resume_button(find(game, ["PAUSE"]))
-        out = json.dumps(scene, indent=1) + "\n"
-        if out == text:
-            continue
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(out)
-        print("patched", name)
+    paths = [os.path.join(FOLDER, name) for name in sorted(os.listdir(FOLDER)) if name.endswith(".json")]
+    rewrite_scenes(paths, ['"ControlsMenu"'], lay_out, "pause_controls")
 
 
 if __name__ == "__main__":

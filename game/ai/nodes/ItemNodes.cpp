@@ -10,6 +10,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/states/CharacterState_CONSUME.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Utils.h"

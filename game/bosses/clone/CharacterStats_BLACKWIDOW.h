@@ -1,6 +1,5 @@
-// The black widow's stats and attack choice. She cannot be beaten by damage: balloon bunches tied to her
-// are counted here, and enough of them carry her off. Her attacks come from one of three sets: the
-// usual one, one for when a hero holds a bunch (she keeps her distance), and one while she flies.
+// The black widow's stats. She cannot be beaten by damage: balloon bunches tied to her are counted here,
+// and enough of them carry her off.
 #pragma once
 
 #include <vector>
@@ -8,7 +7,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "game/characters/stats/CharacterStats.h"
-#include "game/combat/CharacterAttackManager.h"
 
 namespace zot {
 
@@ -31,22 +29,6 @@ public:
 
 private:
     std::vector<eng::Ref<PickableItem_BALLOON>> _attachedBalloons;
-};
-
-class CharacterAttackSelector_BLACKWIDOW : public CharacterAttackSelector {
-public:
-    CharacterAttackSet standardSet;
-    CharacterAttackSet someoneWithBaloonInHandSet;
-    CharacterAttackSet flySet;
-
-    CharacterAttack* Select(CharacterAttackManager* manager, CharacterAttack::GROUP group) override;
-    CharacterAttackSet* GetCurrentSet(CharacterAttackManager* manager) override;
-
-    // Whether either hero of the level has a bunch as the first item in his hands.
-    static bool SomeoneHoldsABunch();
-
-private:
-    void InitializeSets(CharacterAttackManager* manager);
 };
 
 }  // namespace zot

@@ -15,6 +15,7 @@
 #include "game/ai/AI.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
+#include "game/bosses/office/CharacterState_STANDUP.h"
 #include "game/bosses/office/CharacterState_UNDERTABLE.h"
 #include "game/bosses/office/ElevatorDoor.h"
 #include "game/bosses/office/HUDStrongBox.h"
@@ -32,7 +33,7 @@
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "game/enemies/summoners/CharacterStats_TELLUMO.h"
+#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 

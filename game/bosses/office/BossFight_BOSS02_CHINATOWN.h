@@ -3,7 +3,8 @@
 // the strong boxes against the clock (all boxes emptied: he escapes, the fight is lost); last, after he
 // falls and loses his bag, he hides and tries to slip away by elevator, and every hit on the way sends him
 // back under cover until he has taken enough. The characters are steered by small scripts of the fight
-// (OfficeFightAIs.h) and take their own states (CharacterState_BOSSLITTLEITALY.h, CharacterState_UNDERTABLE.h).
+// (OfficeFightAIs.h) and take their own states (CharacterState_BOSSLITTLEITALY.h, CharacterState_UNDERTABLE.h,
+// CharacterState_STANDUP.h).
 #pragma once
 
 #include <memory>

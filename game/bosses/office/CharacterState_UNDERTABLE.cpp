@@ -70,22 +70,8 @@ void CharacterState_UNDERTABLE_BOSSLITTLEITALY::SetUpAnimation() {
     PlayAnimationByName(CharacterAnimation::CUSTOM, _crouchAnimName, _crouchAnimSpeed);
 }
 
-void CharacterState_STANDUP::Begin() {
-    CharacterState_CUTSCENE::Begin();
-    PlayAnimationByName(CharacterAnimation::CUSTOM, "standUp", 0.0f);
-}
-
-void CharacterState_STANDUP::Update() {
-    CharacterState_CUTSCENE::Update();
-    Character* c = character();
-    CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
-    if (!d || !d->IsAnimationPlaying(CharacterAnimation::CUSTOM)) ChangeState<CharacterState_IDLE>();
-}
-
 static const auto kRegUnder = eng::Register<CharacterState_UNDERTABLE, CharacterState>("CharacterState_UNDERTABLE");
 static const auto kRegUnderBoss = eng::Register<CharacterState_UNDERTABLE_BOSSLITTLEITALY, CharacterState_UNDERTABLE>(
     "CharacterState_UNDERTABLE_BOSSLITTLEITALY");
-static const auto kRegStandUp =
-    eng::Register<CharacterState_STANDUP, CharacterState_CUTSCENE>("CharacterState_STANDUP");
 
 }  // namespace zot

@@ -1,13 +1,11 @@
-// Taking a character out of the office fight and bringing it back: crouched under a table it cannot be
-// touched and ignores its input until the fight calls it out; standing up plays its clip and returns to
-// standing. The office boss hides with clips of his own.
+// Taking a character out of the office fight: crouched under a table it cannot be touched and ignores its
+// input until the fight calls it out. The office boss hides with clips of his own.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Object.h"
 #include "game/characters/CharacterState.h"
-#include "game/characters/states/CharacterState_CUTSCENE.h"
 
 namespace eng {
 class Transform;
@@ -45,12 +43,6 @@ protected:
 class CharacterState_UNDERTABLE_BOSSLITTLEITALY : public CharacterState_UNDERTABLE {
 public:
     void SetUpAnimation() override;
-};
-
-class CharacterState_STANDUP : public CharacterState_CUTSCENE {
-public:
-    void Begin() override;
-    void Update() override;
 };
 
 }  // namespace zot

@@ -29,7 +29,7 @@
 #include "game/core/GameStats.h"
 #include "game/core/Utils.h"
 #include "game/enemies/base/CharacterDrawer_ENEMYBASE.h"
-#include "game/enemies/summoners/CharacterStats_TELLUMO.h"
+#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 

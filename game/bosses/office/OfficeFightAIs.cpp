@@ -9,6 +9,7 @@
 #include "engine/nav/NavAgent.h"
 #include "game/ai/AI.h"
 #include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
+#include "game/bosses/office/CharacterState_STANDUP.h"
 #include "game/bosses/office/CharacterState_UNDERTABLE.h"
 #include "game/bosses/office/ElevatorDoor.h"
 #include "game/bosses/office/StrongBox.h"

@@ -9,8 +9,6 @@
 
 namespace zot {
 
-class ConsumableItem;
-
 class CharacterState_GRAB : public CharacterState {
 public:
     void Begin() override;
@@ -33,21 +31,6 @@ public:
 protected:
     bool _grabbed = false;
     CharacterInteractions::HANDS _hand = CharacterInteractions::HANDS::RIGHT;
-};
-
-// Eating what was just picked up: the eating clip, the item's effect, no damage meanwhile, then idle.
-class CharacterState_CONSUME : public CharacterState {
-public:
-    void Update() override;
-    float FilterAttackDamage(CharacterAttack*, float) override { return 0.0f; }
-    float FilterHitDamage(IDamagerItem*, DamagerHitType) override { return 0.0f; }
-    void SetItem(ConsumableItem* item, CharacterInteractions::HANDS hand);
-
-protected:
-    eng::Ref<ConsumableItem> _item;
-    CharacterInteractions::HANDS _hand = CharacterInteractions::HANDS::RIGHT;
-    int _fxType = 0;
-    float _fxDuration = 0.0f;
 };
 
 }  // namespace zot

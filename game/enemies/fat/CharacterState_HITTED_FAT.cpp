@@ -101,7 +101,5 @@ void Self::UpdatePushVector() { CharacterState_HITTED::UpdatePushVector(); }
 
 static const auto kRegFat =
     eng::Register<CharacterState_HITTED_FAT, CharacterState_HITTED>("CharacterState_HITTED_FAT");
-static const auto kRegMuscled =
-    eng::Register<CharacterState_HITTED_MUSCLED, CharacterState_HITTED>("CharacterState_HITTED_MUSCLED");
 
 }  // namespace zot

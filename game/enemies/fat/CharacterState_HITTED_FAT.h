@@ -1,6 +1,7 @@
-// The hit states of the two heavy enemies. A blow only makes them flinch (high, low, or the sway of a
-// slap series); they go down only when a character is thrown at them, a slide takes their legs, or their
-// health runs out. The fat and the muscled one differ only in the low-hit clip.
+// The hit states of the heavy enemies. A blow only makes them flinch (high, low, or the sway of a slap
+// series); they go down only when a character is thrown at them, a slide takes their legs, or their
+// health runs out. The fat and the muscled one (muscled/CharacterState_HITTED_MUSCLED.h) differ only in the
+// low-hit clip.
 #pragma once
 
 #include <memory>
@@ -100,11 +101,6 @@ protected:
 class CharacterState_HITTED_FAT : public HeavyEnemyHitted {
 protected:
     const char* lowHitClip() const override { return "hit_low"; }
-};
-
-class CharacterState_HITTED_MUSCLED : public HeavyEnemyHitted {
-protected:
-    const char* lowHitClip() const override { return "hit"; }
 };
 
 }  // namespace zot

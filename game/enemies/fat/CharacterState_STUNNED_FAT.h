@@ -25,15 +25,4 @@ protected:
     bool _changed = false;
     float _stunnedTime = 0.0f;
 };
-
-class CharacterState_STUNNED_MUSCLED : public CharacterState_STUNNED_FAT {
-public:
-    void Update() override;
-    bool ignorableState() const override { return true; }
-
-protected:
-    const char* fallClip() const override { return "fall"; }
-    bool _standingUp = false;
-};
-
 }  // namespace zot

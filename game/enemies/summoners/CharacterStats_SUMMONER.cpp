@@ -285,5 +285,9 @@ static const auto kRegStats =
         .Field("waitTimeBeforeStartSummon", &CharacterStats_SUMMONER::waitTimeBeforeStartSummon)
         .Method("ResetTime", &CharacterStats_SUMMONER::ResetTime)
         .Method("ResetList", &CharacterStats_SUMMONER::ResetList);
+static const auto kRegTellumo =
+    eng::Register<CharacterStats_TELLUMO, CharacterStats_SUMMONER>("CharacterStats_TELLUMO");
+static const auto kRegFornaxi =
+    eng::Register<CharacterStats_FORNAXI, CharacterStats_SUMMONER>("CharacterStats_FORNAXI");
 
 }  // namespace zot

@@ -104,4 +104,10 @@ private:
     int _current = -1;  // kept as an index: the lists may be replaced while the fight runs
 };
 
+// The stats of the two named summoners, Tellumo and Fornaxi. They add nothing of their own: boss fights
+// tell the two apart by these types.
+class CharacterStats_TELLUMO : public CharacterStats_SUMMONER {};
+
+class CharacterStats_FORNAXI : public CharacterStats_SUMMONER {};
+
 }  // namespace zot

@@ -13,6 +13,7 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
@@ -235,8 +236,6 @@ void CharacterState_BLOCKED_ORVANEL::ProcessAttacked(CharacterAttack* attack) {
         if (auto* stun = ChangeState<CharacterState_STUNNED>()) stun->AddPushForce(eng::Vec3{0, 0, 0}, -1.0f);
 }
 
-static const auto kRegA =
-    eng::Register<CharacterState_ATTACK0_ORVANEL, CharacterState_ATTACK0>("CharacterState_ATTACK0_ORVANEL");
 static const auto kReg =
     eng::Register<CharacterState_BLOCKED_ORVANEL, CharacterState_BLOCKED>("CharacterState_BLOCKED_ORVANEL");
 

@@ -1,7 +1,7 @@
 // The agile hero held by blocking enemies: they are pulled to fixed places beside him and he fights free
 // by pressing buttons. Held by two, every press below the break-free mark is a kick that brings him back
 // into the hold; past the mark he escapes with a flip or by stepping on them, and the holders are let go
-// knocked down or stepped on. Also his attacking state, which only needs its own name for his overrides.
+// knocked down or stepped on.
 #pragma once
 
 #include <array>
@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "engine/core/math/Vector.h"
-#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 
 namespace zot {
-
-class CharacterState_ATTACK0_ORVANEL : public CharacterState_ATTACK0 {};
 
 class CharacterState_BLOCKED_ORVANEL : public CharacterState_BLOCKED {
 public:

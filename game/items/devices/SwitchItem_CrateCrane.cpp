@@ -17,7 +17,7 @@
 #include "game/items/devices/CrateCrane.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
-#include "game/ui/hud/HUDArrowDirection.h"
+#include "game/ui/prompts/HUDSwingHint.h"
 
 namespace zot {
 namespace {

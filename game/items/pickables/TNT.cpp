@@ -114,17 +114,4 @@ static const auto kRegTNT = eng::Register<TNT, PickableItem>("ZOT.LVL_TRAINBOSS.
 
 }  // namespace LVL_TRAINBOSS
 
-namespace LVL_ISLEBOSS {
-
-void Coconut::Throw(const eng::Vec3&) { PickableItem::Throw(eng::Vec3::down()); }
-
-void Coconut::OnGround(eng::Collider* collider) {
-    PickableItem::OnGround(collider);
-    if (GetPosition().y < kBreakBelow) SubtractHealth(100.0f);
-}
-
-static const auto kRegCoconut = eng::Register<Coconut, PickableItem>("ZOT.LVL_ISLEBOSS.Coconut");
-
-}  // namespace LVL_ISLEBOSS
-
 }  // namespace zot

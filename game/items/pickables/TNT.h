@@ -1,7 +1,5 @@
-// Items of the boss set pieces that change how they are thrown: the train boss's stick of dynamite,
-// whose fuse burns from the moment it exists, flashing ever faster, and which flies along a fixed arc to
-// its target unless it is thrown the ordinary way; and the island's coconut, which a throw only lets
-// fall and which breaks when it lands near the ground.
+// The train boss's stick of dynamite: its fuse burns from the moment it exists, flashing ever faster, and
+// it flies along a fixed arc to its target unless it is thrown the ordinary way.
 #pragma once
 
 #include <memory>
@@ -60,17 +58,5 @@ private:
 };
 
 }  // namespace LVL_TRAINBOSS
-
-namespace LVL_ISLEBOSS {
-
-class Coconut : public PickableItem {
-public:
-    static constexpr float kBreakBelow = 2.0f;
-
-    void Throw(const eng::Vec3& force) override;
-    void OnGround(eng::Collider* collider) override;
-};
-
-}  // namespace LVL_ISLEBOSS
 
 }  // namespace zot

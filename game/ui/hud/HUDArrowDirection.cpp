@@ -10,15 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quat.h"
-#include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
-#include "game/fx/ZotGFXS.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/ui/hud/HUDManager.h"
-#include "game/ui/prompts/GamepadButtonIcon.h"
 #include "game/ui/prompts/HintManager.h"
 
 namespace zot {
@@ -138,36 +135,6 @@ void HUDStunnedFriendHint::ArrowUpdate() {
     speed = state->IsFriendNearEnough(partner) ? 30.0f : 10.0f;
 }
 
-// ---- HUDSwingHint ----
-
-void HUDSwingHint::Initialize(int pID, eng::Transform* target, Character* character) {
-    _playerID = pID;
-    _target = target;
-    _character = character;
-    const eng::InputPlayer* player = eng::Input::IsReady() ? eng::Input::Player(pID) : nullptr;
-    const eng::Controller* last = player ? player->lastActiveController() : nullptr;
-    const bool pad = !Game::TouchPlay();
-    auto set = [](eng::GameObject* g, bool on) {
-        if (g) g->SetActive(on);
-    };
-    if (!last || last->type() != eng::ControllerType::Keyboard) {
-        set(gamePad.Get(), pad);
-        set(mobile.Get(), !pad);
-        set(keyboard.Get(), false);
-        return;
-    }
-    set(keyboard.Get(), true);
-    set(gamePad.Get(), false);
-    set(mobile.Get(), false);
-    if (eng::GameObject* k = keyboard.Get())
-        if (auto* axis = k->GetComponentInChildren<KeyboardAxisIcon>(true)) axis->Initialize(pID);
-}
-
-void HUDSwingHint::LateUpdate() {
-    if (Character* c = _character.Get())
-        transform()->SetPosition(ZotGFXS::GameWorldToScreenCamera(c->GetPosition()) + eng::Vec3{0, 100, 0});
-}
-
 static const bool kEnums = (eng::RegisterEnum<HUDArrowDirection::DIRECTION>(
                                 "HUDArrowDirection.DIRECTION", {{"LEFT", HUDArrowDirection::DIRECTION::LEFT},
                                                                 {"RIGHT", HUDArrowDirection::DIRECTION::RIGHT},
@@ -190,10 +157,5 @@ static const auto kRegArrow = eng::Register<HUDArrowDirection, eng::Component>("
 
 static const auto kRegStunned = eng::Register<HUDStunnedFriendHint, HUDArrowDirection>("HUDStunnedFriendHint")
                                     .Field("stunnedCharacter", &HUDStunnedFriendHint::stunnedCharacter);
-
-static const auto kRegSwing = eng::Register<HUDSwingHint, eng::Component>("HUDSwingHint")
-                                  .Field("gamePad", &HUDSwingHint::gamePad)
-                                  .Field("keyboard", &HUDSwingHint::keyboard)
-                                  .Field("mobile", &HUDSwingHint::mobile);
 
 }  // namespace zot

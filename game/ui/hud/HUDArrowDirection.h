@@ -1,7 +1,7 @@
 // The HUD's "go this way" arrow: on the screen layer, either at a screen edge or pointing at a target in
 // the level, bobbing along its axis. It shows half a second after it is asked to, so a trigger that asks
 // and at once takes it back never flashes it. HUDStunnedFriendHint floats over a knocked-out hero and
-// bobs faster while the partner is close enough to revive it; HUDSwingHint follows a swinging hero.
+// bobs faster while the partner is close enough to revive it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -66,17 +66,6 @@ public:
 
     void Initialize() override;
     void ArrowUpdate() override;
-};
-
-class HUDSwingHint : public eng::Component {
-public:
-    eng::Ref<eng::GameObject> gamePad, keyboard, mobile;
-    int _playerID = 0;
-    eng::Ref<Character> _character;
-    eng::Ref<eng::Transform> _target;
-
-    void Initialize(int pID, eng::Transform* target, Character* character);
-    void LateUpdate() override;
 };
 
 }  // namespace zot

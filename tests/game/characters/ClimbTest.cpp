@@ -20,8 +20,8 @@
 #include "game/characters/states/movement/CharacterState_JUMPDOWN.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/core/Game.h"
-#include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/HUDTextBalloon.h"
+#include "game/ui/prompts/HUDSwingHint.h"
 #include "game/ui/prompts/HintManager.h"
 #include "support/ScriptedPad.h"
 

@@ -22,8 +22,8 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/runtime/RayCastManager.h"
-#include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/HUDTextBalloon.h"
+#include "game/ui/prompts/HUDSwingHint.h"
 #include "game/ui/prompts/HintManager.h"
 
 namespace zot {

@@ -13,10 +13,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
-#include "game/characters/CharacterInteractions.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
-#include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/setpieces/cuba/LVL10_CUBA_StreetHit.h"
 
@@ -156,25 +154,6 @@ bool AIScriptDelegate_LVL10_AvoidCars::ProcessAI(AIContext& context) {
     return true;
 }
 
-// ---- the banana ----
-
-void LVL10_CUBA_QuabPickBanana::PickBanana() {
-    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
-    Character* quab = lm ? lm->quab.Get() : nullptr;
-    PickableItem* item = banana.Get();
-    if (!quab || !item || !quab->interactions) return;
-    // Handed over, the banana needs no reach: a banana lying out of his reach is made his to take.
-    if (item->state == PickableItem::STATE::DEFAULT) item->SetPickable(quab);
-    quab->interactions->PutInHand(item);
-}
-
-void LVL10_CUBA_QuabPickBanana::DropBanana() {
-    LevelManager* lm = LevelManager::exists() ? LevelManager::instance() : nullptr;
-    Character* quab = lm ? lm->quab.Get() : nullptr;
-    if (!quab || !quab->interactions) return;
-    quab->interactions->ThrowFirstItem(throwForce, eng::Vec3{0, 0, 0});
-}
-
 static const auto kRegCar = eng::Register<LVL10_CUBA_CubaCar, eng::Component>("LVL10_CUBA_CubaCar")
                                 .Field("topBody", &LVL10_CUBA_CubaCar::topBody)
                                 .Field("bodyToColor", &LVL10_CUBA_CubaCar::bodyToColor)
@@ -188,10 +167,5 @@ static const auto kRegCar = eng::Register<LVL10_CUBA_CubaCar, eng::Component>("L
 static const auto kRegAvoid =
     eng::Register<AIScriptDelegate_LVL10_AvoidCars, AIScriptDelegate>("AIScriptDelegate_LVL10_AvoidCars")
         .Field("cars", &AIScriptDelegate_LVL10_AvoidCars::cars);
-static const auto kRegBanana = eng::Register<LVL10_CUBA_QuabPickBanana, eng::Component>("LVL10_CUBA_QuabPickBanana")
-                                   .Field("banana", &LVL10_CUBA_QuabPickBanana::banana)
-                                   .Field("throwForce", &LVL10_CUBA_QuabPickBanana::throwForce)
-                                   .Method("PickBanana", &LVL10_CUBA_QuabPickBanana::PickBanana)
-                                   .Method("DropBanana", &LVL10_CUBA_QuabPickBanana::DropBanana);
 
 }  // namespace zot

@@ -1,8 +1,6 @@
-// The Cuba street's traffic and the heavy hero's banana. Cars drive diagonally across the street in
-// endless passes, each with its own colour and, about every other time, a roof; they knock aside whatever
-// they touch. The partner runs to a safe point beside the road when a car comes near and otherwise follows
-// its partner. The banana component lets the level's scripted moments put a banana into the heavy hero's
-// hand and have him throw it.
+// The Cuba street's traffic. Cars drive diagonally across the street in endless passes, each with its own
+// colour and, about every other time, a roof; they knock aside whatever they touch. The partner runs to a
+// safe point beside the road when a car comes near and otherwise follows its partner.
 #pragma once
 
 #include <memory>
@@ -27,8 +25,6 @@ class SpriteRendererBase;
 }  // namespace eng
 
 namespace zot {
-
-class PickableItem;
 
 class LVL10_CUBA_CubaCar : public eng::Component, public IDamagerItem, public IGameElement {
 public:
@@ -77,15 +73,6 @@ public:
     // The point beside car `c`'s road the hero at `p` runs to: on the far side of the road's line when
     // he stands right of it, back towards the kerb otherwise.
     static eng::Vec3 SafePoint(const eng::Vec3& car, const eng::Vec3& p);
-};
-
-class LVL10_CUBA_QuabPickBanana : public eng::Component {
-public:
-    eng::Ref<PickableItem> banana;
-    float throwForce = 5.0f;
-
-    void PickBanana();
-    void DropBanana();
 };
 
 }  // namespace zot

@@ -146,6 +146,12 @@ void CharacterState_DEAD_ZIVOV::PlayAnimation() {
 
 std::string CharacterState_STUNNED_ZIVOV::SelectAnimation(const eng::Vec3&) { return "angelFall"; }
 
+void LVL09_MILITARYBASE_ToggleNavMeshZivov::ToggleCharZivov(bool enabled) {
+    if (!nma) nma = gameObject()->GetComponent<eng::NavAgent>();
+    if (eng::NavAgent* a = nma.Get()) a->SetEnabled(enabled);
+    if (CharZivov* z = charZivov.Get()) z->SetEnabled(enabled);
+}
+
 static const auto kReg = eng::Register<CharZivov, eng::Component>("CharZivov")
                              .Field("character", &CharZivov::character)
                              .Field("hudRoot", &CharZivov::hudRoot)
@@ -162,5 +168,11 @@ static const auto kRegIdle =
 static const auto kRegDead = eng::Register<CharacterState_DEAD_ZIVOV, CharacterState_DEAD>("CharacterState_DEAD_ZIVOV");
 static const auto kRegStunned =
     eng::Register<CharacterState_STUNNED_ZIVOV, CharacterState_STUNNED_ENEMY>("CharacterState_STUNNED_ZIVOV");
+
+using Nav = LVL09_MILITARYBASE_ToggleNavMeshZivov;
+static const auto kRegNav = eng::Register<Nav, eng::Component>("LVL09_MILITARYBASE_ToggleNavMeshZivov")
+                                .Field("nma", &Nav::nma)
+                                .Field("charZivov", &Nav::charZivov)
+                                .Method("ToggleCharZivov", &Nav::ToggleCharZivov);
 
 }  // namespace zot

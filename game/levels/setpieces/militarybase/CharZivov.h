@@ -1,6 +1,7 @@
 // The character the heroes escort: its own health bar on the HUD with blinking borders, a hint over it
 // that pulses when it is in danger, a hand that points at it, slow regeneration, and the game over 2.66 s
-// after it dies. Its three states replace the enemy's idle, dead and stunned ones with its own clips.
+// after it dies. Its three states replace the enemy's idle, dead and stunned ones with its own clips, and a
+// switch takes it out of play and back (its navigation and its own component).
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 
 namespace eng {
+class NavAgent;
 class Renderer;
 class SpriteRendererBase;
 class TextMesh;
@@ -72,6 +74,14 @@ public:
 class CharacterState_STUNNED_ZIVOV : public CharacterState_STUNNED_ENEMY {
 public:
     std::string SelectAnimation(const eng::Vec3& pushVector) override;
+};
+
+// Takes the escorted character out of play and back: its navigation agent and its own component.
+class LVL09_MILITARYBASE_ToggleNavMeshZivov : public eng::Component {
+public:
+    eng::Ref<eng::NavAgent> nma;
+    eng::Ref<CharZivov> charZivov;
+    void ToggleCharZivov(bool enabled);
 };
 
 }  // namespace zot

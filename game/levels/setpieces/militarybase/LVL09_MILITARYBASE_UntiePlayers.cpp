@@ -8,7 +8,6 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavAgent.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/tween/Tweens.h"
@@ -26,7 +25,6 @@
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LevelLogic.h"
-#include "game/levels/setpieces/militarybase/CharZivov.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 
 namespace zot {
@@ -124,12 +122,6 @@ void LVL09_MILITARYBASE_SetTiedToCutsceneAtStart::ForceToIdleState() {
         if (CharacterStateMachine* m = c->stateMachine.Get()) m->ChangeState<CharacterState_IDLE>();
 }
 
-void LVL09_MILITARYBASE_ToggleNavMeshZivov::ToggleCharZivov(bool enabled) {
-    if (!nma) nma = gameObject()->GetComponent<eng::NavAgent>();
-    if (eng::NavAgent* a = nma.Get()) a->SetEnabled(enabled);
-    if (CharZivov* z = charZivov.Get()) z->SetEnabled(enabled);
-}
-
 static const auto kRegUntie = eng::Register<Self, eng::Component>("LVL09_MILITARYBASE_UntiePlayers")
                                   .Field("CS", &Self::CS)
                                   .Field("doubleCharacter", &Self::doubleCharacter)
@@ -153,10 +145,5 @@ static const auto kRegSeat = eng::Register<Seat, eng::Component>("LVL09_MILITARY
                                  .Field("TiedCharacter", &Seat::TiedCharacter)
                                  .Method("ForceToCutsceneState", &Seat::ForceToCutsceneState)
                                  .Method("ForceToIdleState", &Seat::ForceToIdleState);
-using Nav = LVL09_MILITARYBASE_ToggleNavMeshZivov;
-static const auto kRegNav = eng::Register<Nav, eng::Component>("LVL09_MILITARYBASE_ToggleNavMeshZivov")
-                                .Field("nma", &Nav::nma)
-                                .Field("charZivov", &Nav::charZivov)
-                                .Method("ToggleCharZivov", &Nav::ToggleCharZivov);
 
 }  // namespace zot

@@ -1,8 +1,7 @@
 // The military base opens with the two heroes tied together. Hitting the alien device untie them: the
 // scene darkens under a spotlight, the untying plays, the tied character splits back into the two heroes
 // side by side and the level logic jumps to the cutscene that follows; from then on the stealth alarm is
-// frozen. Beside it: the seated pose the tied heroes hold while the opening plays, and the switch of the
-// escorted character's navigation.
+// frozen. Beside it: the seated pose the tied heroes hold while the opening plays.
 #pragma once
 
 #include <string>
@@ -15,7 +14,6 @@
 
 namespace eng {
 class GameObject;
-class NavAgent;
 class SpriteAnimator;
 class SpriteRendererBase;
 }  // namespace eng
@@ -23,7 +21,6 @@ class SpriteRendererBase;
 namespace zot {
 
 class ActivatorByAttack;
-class CharZivov;
 class Character;
 class DoubleCharactersManager;
 class LCutscene;
@@ -69,13 +66,6 @@ public:
     eng::Ref<Character> TiedCharacter;
     void ForceToCutsceneState();
     void ForceToIdleState();
-};
-
-class LVL09_MILITARYBASE_ToggleNavMeshZivov : public eng::Component {
-public:
-    eng::Ref<eng::NavAgent> nma;
-    eng::Ref<CharZivov> charZivov;
-    void ToggleCharZivov(bool enabled);
 };
 
 }  // namespace zot

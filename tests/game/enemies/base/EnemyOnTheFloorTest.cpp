@@ -19,7 +19,7 @@
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
-#include "game/enemies/summoners/CharacterState_STUNNED_TELLUMO.h"
+#include "game/enemies/summoners/SummonerReactions.h"
 #include "support/ScriptedPad.h"
 
 namespace {

@@ -11,9 +11,8 @@
 #include "game/combat/CharacterAttack_CHARGED.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/enemies/EnemyFixture.h"
-#include "game/enemies/summoners/CharacterState_HITTED_FORNAXI.h"
-#include "game/enemies/summoners/CharacterState_STUNNED_TELLUMO.h"
-#include "game/enemies/summoners/CharacterStats_TELLUMO.h"
+#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
+#include "game/enemies/summoners/SummonerReactions.h"
 
 namespace {
 

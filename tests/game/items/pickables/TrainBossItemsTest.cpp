@@ -8,6 +8,7 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/items/ItemsLevel.h"
+#include "game/items/pickables/Coconut.h"
 #include "game/items/pickables/TNT.h"
 
 namespace {

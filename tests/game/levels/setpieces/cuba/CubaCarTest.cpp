@@ -15,6 +15,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/setpieces/cuba/LVL10_CUBA_CubaCar.h"
+#include "game/levels/setpieces/cuba/LVL10_CUBA_QuabPickBanana.h"
 #include "tests/game/RandomPin.h"
 
 namespace {

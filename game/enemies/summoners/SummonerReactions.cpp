@@ -1,4 +1,6 @@
-#include "game/enemies/summoners/CharacterState_STUNNED_TELLUMO.h"
+#include "game/enemies/summoners/SummonerReactions.h"
+
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -6,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/core/GameStats.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/RayCastManager.h"
 
@@ -91,6 +94,24 @@ CharacterState_STUNNED* StunnedSummonerBoss<Base>::GoingToDie() {
     return this;
 }
 
+void CharacterState_HITTED_FORNAXI::SelectAnimationByAttack(CharacterAttack* attack) {
+    CharacterState_HITTED_ENEMY::SelectAnimationByAttack(attack);
+    if (attack && attack->animationClipName_attack == "doubleSlap") SetHit(std::make_unique<HitDoublePants>());
+}
+
+void HittedSummonerBoss::CheckStun() {
+    Character* c = character();
+    CharacterStats* s = c ? c->stats.Get() : nullptr;
+    CharacterAttack* attack = _enemyAttack.Get();
+    _goingToStunned = GameStats::CheckStun(c, attack);
+    if (s && !s->ignoreStunningRules) {
+        if (s->stunnedCount > 0) _goingToStunned = false;
+        if (dynamic_cast<HitStepOn*>(_currentHit.get()) && !dynamic_cast<HitHand*>(_currentHit.get()))
+            _goingToStunned = false;
+    }
+    if (IsA(attack, "CharacterAttack_BLOCKED_FIST")) _goingToStunned = false;
+}
+
 template class StunnedSummonerBoss<CharacterState_STUNNED_TELLUMO>;
 template class StunnedSummonerBoss<CharacterState_STUNNED_FORNAXI>;
 
@@ -102,5 +123,12 @@ static const auto kRegTellumoBoss = eng::Register<CharacterState_STUNNED_TELLUMO
     "CharacterState_STUNNED_TELLUMO_BOSS");
 static const auto kRegFornaxiBoss = eng::Register<CharacterState_STUNNED_FORNAXI_BOSS, CharacterState_STUNNED_FORNAXI>(
     "CharacterState_STUNNED_FORNAXI_BOSS");
+
+static const auto kRegHitFornaxi =
+    eng::Register<CharacterState_HITTED_FORNAXI, CharacterState_HITTED_ENEMY>("CharacterState_HITTED_FORNAXI");
+static const auto kRegHitTellumoBoss = eng::Register<CharacterState_HITTED_TELLUMO_BOSS, CharacterState_HITTED_ENEMY>(
+    "CharacterState_HITTED_TELLUMO_BOSS");
+static const auto kRegHitFornaxiBoss = eng::Register<CharacterState_HITTED_FORNAXI_BOSS, CharacterState_HITTED_ENEMY>(
+    "CharacterState_HITTED_FORNAXI_BOSS");
 
 }  // namespace zot

@@ -1,14 +1,32 @@
-// Tellumo and Fornaxi knocked down: the AI may not turn them while they lie. Tellumo falls with his own
-// clips. The boss variants stay down until their boss fight lifts them, offer no pick-up and only die of
-// the stun with no health left.
+// How the two named summoners, Tellumo and Fornaxi, take blows. Hit: Fornaxi drops his trousers at a
+// double slap, and as bosses neither is floored by a charged blow unless the stun rules say so, and never
+// twice. Knocked down: the AI may not turn them while they lie, and Tellumo falls with his own clips; the
+// boss variants stay down until their boss fight lifts them, offer no pick-up and only die of the stun with
+// no health left.
 #pragma once
 
 #include <string>
 
 #include "engine/core/math/Vector.h"
+#include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/enemies/base/CharacterState_STUNNED_ENEMY.h"
 
 namespace zot {
+
+class CharacterState_HITTED_FORNAXI : public CharacterState_HITTED_ENEMY {
+public:
+    void SelectAnimationByAttack(CharacterAttack* attack) override;
+};
+
+// The enemy hit's stun decision without the rule that charged blows always floor.
+class HittedSummonerBoss : public CharacterState_HITTED_ENEMY {
+public:
+    void CheckStun() override;
+};
+
+class CharacterState_HITTED_TELLUMO_BOSS : public HittedSummonerBoss {};
+
+class CharacterState_HITTED_FORNAXI_BOSS : public HittedSummonerBoss {};
 
 class CharacterState_STUNNED_TELLUMO : public CharacterState_STUNNED_ENEMY {
 public:
