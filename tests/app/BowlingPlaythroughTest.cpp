@@ -41,6 +41,7 @@ TEST(BowlingPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed4) { Play("human", 4); }
 TEST(BowlingPlaythrough, TwoPlayersOnSeed5) { Play("human", 5); }
+TEST(BowlingPlaythrough, TwoPlayersOnSeed6) { Play("human", 6); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed1) { Play("cpu", 1); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed2) { Play("cpu", 2); }
 TEST(BowlingPlaythrough, OnePlayerAndThePartnerOnSeed3) { Play("cpu", 3); }

@@ -153,13 +153,21 @@ eng::Routine Self::SpawnSmokeAndGoInsideArena(Character*) {
 }
 
 void Self::EnterInChimney(Character* character) {
+    _entering = character;
     if (Game* game = Game::existing()) game->StartRoutine(EnterInChimneyCR(this, eng::Ref<Character>(character)));
 }
 
+void Self::CallOffEntering(Character* character) {
+    if (character && _entering.Get() == character) _entering = {};
+}
+
+// The character vanishes only if he is still on his way in: put back on the roof in the 0.2 s before, he
+// would otherwise be taken off it for good, with the fight waiting on him.
 eng::Routine Self::EnterInChimneyCR(eng::Ref<Self> self, eng::Ref<Character> character) {
     co_await eng::Seconds(0.2f);
-    if (!self) co_return;
-    if (character) character->gameObject()->SetActive(false);
+    if (!self || !character || self->_entering.Get() != character.Get()) co_return;
+    self->_entering = {};
+    character->gameObject()->SetActive(false);
     self->Sound("event:/Boss/Chimney/ChimneyJumpOut");
     if (eng::Transform* t = self->Sprite()) {
         t->SetLocalPosition(

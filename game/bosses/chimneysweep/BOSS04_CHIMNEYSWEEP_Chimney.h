@@ -48,6 +48,9 @@ public:
     void SpawnAndAttackAndHide();
     eng::Routine SpawnSmokeAndGoInsideArena(Character* character);
     void EnterInChimney(Character* character);
+    // Calls off a jump in that `character` has begun but not yet made (the fight has put him back on the
+    // roof meanwhile); one already made plays on.
+    void CallOffEntering(Character* character);
     // One stick hit through hit point `index`; the characters struck, each once.
     int ProcessAttack(int index);
 
@@ -66,6 +69,7 @@ private:
     static eng::Routine EnterInChimneyCR(eng::Ref<BOSS04_CHIMNEYSWEEP_Chimney> self, eng::Ref<Character> character);
 
     eng::EventToken _eventToken = 0;
+    eng::Ref<Character> _entering;  // who has begun his jump in and not yet vanished
 };
 
 }  // namespace zot

@@ -366,6 +366,8 @@ eng::Routine Self::Phase1::SpawnChimneysweep(Phase1* self, std::weak_ptr<void> l
     eng::Ref<Character> boss(f->chimneysweep.Get());
     if (!boss || !chimney) co_return;
     f->SmokeOn();
+    for (const auto& c : f->chimneyList)
+        if (c) c->CallOffEntering(boss.Get());
     BossFightPhase::SetCharacterPosition(boss.Get(), chimney->lastLandingPosition());
     boss->gameObject()->SetActive(true);
     co_await eng::EndOfFrame;

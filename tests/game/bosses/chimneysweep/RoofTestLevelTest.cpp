@@ -317,6 +317,30 @@ TEST_F(RoofTestLevel, AtATenthOfHisHealthTheSweepHidesUntilHisMenAreBeaten) {
     EXPECT_NE(P2(), nullptr);
 }
 
+// His men beaten while he is still running to his chimney, the fight brings him out again just as he jumps
+// in: the jump is called off, and he stays on the roof to be beaten.
+TEST_F(RoofTestLevel, TheSweepBroughtOutAsHeJumpsInStaysOnTheRoof) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ASSERT_NE(P1(), nullptr);
+    sweep->gameObject()->SetActive(true);
+    Step();
+    zot::BOSS04_CHIMNEYSWEEP_Chimney* chimney = fight->chimneyList.front().Get();
+    ASSERT_NE(chimney, nullptr);
+    chimney->EnterInChimney(sweep);
+    const auto alive = std::make_shared<int>(0);  // the routine's phase stays for the whole test
+    zot::Game::existing()->StartRoutine(Fight::Phase1::SpawnChimneysweep(P1(), alive, chimney, false));
+    for (int i = 0; i < 60; ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    EXPECT_TRUE(sweep->gameObject()->activeSelf()) << "the jump he had begun took him off the roof for good";
+    // A jump in left alone still takes him off it.
+    chimney->EnterInChimney(sweep);
+    Step(30);
+    EXPECT_FALSE(sweep->gameObject()->activeSelf());
+}
+
 TEST_F(RoofTestLevel, TheHenchmenStopAtTheirCapAndAFallenOneFreesHisPlace) {
     Load();
     fight->maxHenchemenQty = 2;
