@@ -27,6 +27,7 @@
 #include "game/core/Game.h"
 #include "game/devtools/Cheats.h"
 #include "game/devtools/StateDump.h"
+#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
@@ -88,6 +89,7 @@ Fighter Describe(zot::Character& c) {
     if (zot::CharacterStats* stats = c.stats.Get()) {
         f.health = stats->health;
         f.maxHealth = stats->maxHealth;
+        f.undying = stats->cantDie && dynamic_cast<zot::CharacterStats_SUMMONER*>(stats);
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
     zot::CharacterInteractions* hands = c.interactions.Get();
@@ -252,7 +254,7 @@ std::optional<LadderWay> LadderOnTheWay(const eng::Vec3& at, const eng::Vec3& go
 bool Fighter::Attacking() const { return swinging; }
 
 bool Fighter::Down() const {
-    return health <= 0.0f || Has(state, "DEAD") || Has(state, "PICKED") || OutOfTheFight(state);
+    return (health <= 0.0f && !undying) || Has(state, "DEAD") || Has(state, "PICKED") || OutOfTheFight(state);
 }
 
 float StrikeSide(const eng::Vec3& hero, const eng::Vec3& enemy, float reach) {
@@ -305,6 +307,7 @@ struct PlaythroughDriver::SeatMemory {
     long heavyGuardLast = -1000;         // the last frame he guarded against a heavy one's blow
     eng::Vec3 heavyGuardAt;              // where he stood as that guard began
     bool heavyRoll = false;              // that guard is the forward roll
+    long guardHeld = -1000;              // the last frame he held the block button against a hard blow
 };
 
 PlaythroughDriver::PlaythroughDriver(std::uint64_t seed) : rng_(seed ^ 0x5EEDu), viewPlay_(seed) {
@@ -422,7 +425,9 @@ void PlaythroughDriver::Read(long frame) {
         // A partner an alien holds is on the other side for a while, but no player beats it up.
         if (zot::CharacterInteractions* held = c->interactions.Get(); held && held->psychicControlled) continue;
         Fighter f = Describe(*c);
-        f.spared = std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); });
+        // A summoner standing with no health left is kept on his feet by his fight: blows on him are wasted.
+        f.spared = (f.undying && f.health <= 0.0f) ||
+                   std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); });
         if (!f.Down()) s.enemies.push_back(f);
     }
     zot::CameraManager* camera = zot::CameraManager::existing();
@@ -674,8 +679,9 @@ void PlaythroughDriver::Step(long frame) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
         // A partner to get up goes before the level's own business: the general play revives him. So does
-        // the heavy hero's scrum, which only the taps the general play gives it ends.
-        if (!PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero))
+        // the heavy hero's scrum, which only the taps the general play gives it ends, and the guard against
+        // a blow about to land from a summoner his fight keeps on his feet.
+        if (!PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero) && !HardBlowComing(situation_, seat))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();
@@ -695,6 +701,25 @@ void PlaythroughDriver::Step(long frame) {
 }
 
 // ---- the general play ----
+
+namespace {
+
+// A blow that is never traded (a heavy one's, or a summoner's whom his fight keeps on his feet) can land on
+// the hero where he stands.
+const Fighter* HardBlowAt(const Situation& s, const Fighter& hero) {
+    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
+    const auto heavy = std::find_if(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return BlowCanLand(e, hero.position, body) && (Heavy(e) || e.undying);
+    });
+    return heavy != s.enemies.end() && !hero.carrying ? &*heavy : nullptr;
+}
+
+}  // namespace
+
+bool PlaythroughDriver::HardBlowComing(const Situation& s, const Seat& seat) {
+    const Fighter* from = Helpless(seat.hero) ? nullptr : HardBlowAt(s, seat.hero);
+    return from && from->undying;
+}
 
 // The partner knocked out, with no enemy on its feet near this hero and the way to him not given up as
 // blocked: getting him up comes before anything a level's strategy would have the hero do.
@@ -788,18 +813,28 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     // heroes at once) keeps a hero reeling into the next. Wherever the blow can still land, the hero breaks
     // off and guards until it has landed, then strikes while the heavy one is slow to recover. A press in
     // the middle of the hero's own blow would be lost: the guard goes up once that blow is over.
-    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
-    const auto heavy = std::find_if(s.enemies.begin(), s.enemies.end(),
-                                    [&](const Fighter& e) { return BlowCanLand(e, at, body) && Heavy(e); });
-    if (heavy != s.enemies.end() && !hero.carrying) {
+    const Fighter* heavy = HardBlowAt(s, hero);
+    const zot::LevelManager* level = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
+    const bool agile = level && hero.character && level->orvanel.Get() == hero.character;
+    // A summoner his fight keeps on his feet is no heavy one, but his blows are as little worth trading:
+    // each is guarded. A guard comes down by itself (the agile hero's duck in a moment, the heavy hero's
+    // after two seconds) and rises again only on a new press, so a guard that is down is pressed anew, the
+    // button let go for a frame first.
+    if (heavy && !Heavy(*heavy)) {
+        m.doing = "guard against " + heavy->name;
+        m.planStart = -1;
+        const bool press = !Has(hero.state, "ATTACK") && (Has(hero.state, "BLOCK") || m.guardHeld != f - 1);
+        keys.block = press;
+        if (press) m.guardHeld = f;
+        return;
+    }
+    if (heavy) {
         // The agile hero's guard is a dodge he cannot let go of, as long as a heavy one's blow. A heavy one
         // who swings again as soon as his blow is over, at a hero short of where he strikes from, keeps him
         // dodging on that spot for good: the dodge is over only as the next blow begins. The blow after one
         // guarded from the same spot is met with the forward roll instead (the stick along the street),
         // which carries him through and past the heavy one, turns him about and strikes.
         if (f - m.heavyGuardLast > 1) {
-            const zot::LevelManager* level = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
-            const bool agile = level && hero.character && level->orvanel.Get() == hero.character;
             const bool chained = f - m.heavyGuardLast < kChainedBlowFrames && (at - m.heavyGuardAt).Length() < 0.2f;
             m.heavyRoll = agile && chained && !AtStrikingDistance(at, heavy->position);
             m.heavyGuardAt = at;

@@ -103,6 +103,7 @@ private:
     SeatMemory& Memory(int playerId);
     std::string Doing(int playerId) const;
     const Fighter* PartnerToRevive(const Situation& s, const Seat& seat);
+    bool HardBlowComing(const Situation& s, const Seat& seat);
 
     Rng rng_;
     ViewPlay viewPlay_;

@@ -68,6 +68,9 @@ struct Fighter {
     float facing = 1.0f;    // +1 right, -1 left
     bool swinging = false;  // in the middle of a blow
     bool carrying = false;  // something in the hands
+    // A summoner his fight keeps from dying: with men still to call up he stands and strikes at no health
+    // left, so he is down only once he lies or is gone.
+    bool undying = false;
     // Blows on it are wasted for now (a boss his fight keeps from harm while others stand): the general
     // play fights the others first.
     bool spared = false;

@@ -406,6 +406,71 @@ TEST_F(PlaythroughInProcess, TheAgileHeroRollsThroughAHeavyOnesChainedBlowsFromS
     }
 }
 
+// A summoner whose fight keeps him from dying stands and strikes at no health left while he has men to call
+// up: he is no one down, and each of his blows is guarded. A guard comes down by itself (the agile hero's
+// duck in a moment) and rises again only on a new press: the button is let go for a frame, then pressed.
+TEST_F(PlaythroughInProcess, AKeptUpSummonersBlowsAreGuardedAnewEachTimeTheGuardComesDown) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && orvanel && thug);
+
+    playthrough::Fighter summoner = SwingingThug(thug, -1.0f);
+    summoner.health = 0.0f;
+    summoner.undying = true;
+    EXPECT_FALSE(summoner.Down()) << "kept on his feet at no health";
+    playthrough::Fighter beaten = summoner;
+    beaten.undying = false;
+    EXPECT_TRUE(beaten.Down()) << "one with no health left and nothing keeping him up";
+    playthrough::Fighter dead = summoner;
+    dead.state = "CharacterState_DEAD_ENEMY";
+    EXPECT_TRUE(dead.Down());
+
+    for (zot::Character* hero : {orvanel, quab}) {
+        SCOPED_TRACE(hero == quab ? "the heavy hero" : "the agile hero");
+        PlaythroughDriver driver(3);
+        struct Frame {
+            const char* heroState;
+            bool blocks;
+        };
+        const Frame frames[] = {
+            {"CharacterState_IDLE", true},      // the blow starts: the guard goes up
+            {"CharacterState_BLOCK", true},     // held while it is up
+            {"CharacterState_IDLE", false},     // it came down by itself: let go ...
+            {"CharacterState_IDLE", true},      // ... and pressed anew
+            {"CharacterState_ATTACK0", false},  // no press lost in the middle of his own blow
+        };
+        long frame = 100;
+        for (const Frame& at : frames) {
+            SCOPED_TRACE(at.heroState);
+            thug->transform()->SetPosition(hero->GetPosition() + eng::Vec3{1.2f, 0.0f, 0.0f});
+            ASSERT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
+            auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+            ASSERT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
+            summoner.position = thug->GetPosition();
+            playthrough::Situation s;
+            s.frame = frame;
+            s.gameState = "BEATEMUP";
+            playthrough::Seat seat;
+            seat.playerId = hero == quab ? 0 : 1;
+            seat.hero.character = hero;
+            seat.hero.position = hero->GetPosition();
+            seat.hero.state = at.heroState;
+            seat.hero.health = seat.hero.maxHealth = 100.0f;
+            seat.hero.facing = 1.0f;
+            s.heroes = {seat.hero};
+            s.enemies = {summoner};
+            s.seats = {seat};
+            playthrough::Keys keys;
+            driver.DecideGeneral(s, seat, keys);
+            EXPECT_EQ(keys.block, at.blocks);
+            EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1 && !keys.grab);
+            ++frame;
+        }
+    }
+}
+
 // The play-test level with its thugs gone and a telekinetic alien that stands where it is put, looking
 // where it is turned, beside the two heroes.
 struct AlienBeside {
