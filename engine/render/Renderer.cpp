@@ -117,8 +117,9 @@ bool VisibleTexels(const SDL_Rect& texels, const std::array<Vec2, 4>& q, const R
 // A render target copied unmodulated at twice its size onto the headless screen (the game picture): SDL's
 // software stretch works each pixel's source out apart, where rows of doubled pixels written straight
 // into the screen's surface give the same pixels for a fraction of the cost. Blended (the level-complete
-// screen's backdrop), it goes so only when every texel copied is opaque: SDL's scaled blend then leaves
-// each pixel the texel itself. False, with nothing drawn, where that does not apply.
+// screen's backdrop), texels all opaque go the same way, as SDL's scaled blend leaves each pixel the texel
+// itself; others take SDL's scaled sums (BlendScaledOntoScreen). False, with nothing drawn, where that
+// does not apply.
 bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, int y, SDL_BlendMode blend) {
     SDL_Surface* screen = Display::headlessSurface();
     if (!screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -152,7 +153,10 @@ bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, 
     if (blend != SDL_BLENDMODE_NONE) {
         Uint32 all = 0xFFFFFFFFu;
         for (const Uint32 t : picture) all &= t;
-        if ((all >> 24) != 0xFFu) return false;
+        // See-through texels blend with SDL's scaled sums.
+        if ((all >> 24) != 0xFFu)
+            return BlendScaledOntoScreen(sdl, picture.data(), s.w, s.h, SDL_Rect{x, y, dst.w, dst.h},
+                                         SDL_Color{255, 255, 255, 255}, blend);
     }
     SDL_RenderFlush(sdl);  // what is queued for the screen goes under the picture
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;

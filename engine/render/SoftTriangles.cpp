@@ -312,6 +312,9 @@ SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
     return screen;
 }
 
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+                     const SDL_Color& c, SDL_BlendMode blend);
+
 }  // namespace
 
 bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
@@ -406,6 +409,28 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     }
     // What is queued for the screen goes under the copy.
     SDL_RenderFlush(sdl);
+    return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+}
+
+bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h, const SDL_Rect& to, SDL_Color c,
+                           SDL_BlendMode blend) {
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || w <= 0 || h <= 0 || w >= 32768 ||
+        h >= 32768 || to.w <= 0 || to.h <= 0 || (w == to.w && h == to.h))
+        return false;
+    const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
+    if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
+        return false;
+    SDL_RenderFlush(sdl);
+    return BlendScaledOnto(screen, texels, w, h, d, c, blend);
+}
+
+namespace {
+
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+                     const SDL_Color& c, SDL_BlendMode blend) {
+    const SDL_Rect from{0, 0, fromW, fromH}, to{d.x, d.y, d.w, d.h};
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     // SDL's nearest sampling: each pixel's texel at its centre, in 16.16 steps.
     const Uint32 stepX = (Uint32(from.w) << 16) / Uint32(to.w), stepY = (Uint32(from.h) << 16) / Uint32(to.h);
@@ -428,6 +453,7 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     };
 #endif
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    const bool plain = !modColour && !modAlpha && !add;
     for (int j = 0; j < to.h; ++j) {
         const Uint32* src = &texels[std::size_t((stepY / 2 + Uint32(j) * stepY) >> 16) * std::size_t(from.w)];
         for (int i = 0; i < to.w; ++i) line[std::size_t(i)] = src[columns[std::size_t(i)]];
@@ -435,6 +461,12 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
         int i = 0;
 #if defined(__SSE2__)
         for (; i + 2 <= to.w; i += 2) {
+            // Unmodulated and blended, an opaque texel leaves the pixel the texel itself.
+            if (plain && (line[std::size_t(i)] & line[std::size_t(i) + 1]) >= 0xFF000000u) {
+                row[i] = line[std::size_t(i)];
+                row[i + 1] = line[std::size_t(i) + 1];
+                continue;
+            }
             __m128i t =
                 _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&line[std::size_t(i)])), zero);
             const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
@@ -456,6 +488,8 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }
+
+}  // namespace
 
 bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend) {

@@ -80,8 +80,9 @@ TEST_F(ScreenPicture, WhereTheCopyLeavesSomeScreenTheClearIsKept) {
 }
 
 // A render target doubled onto the screen blended, as the level-complete screen's backdrop shows the game
-// picture: written straight into the screen when every texel is opaque, left to SDL when one is not; the
-// pixels are SDL's either way, over a screen of distinct see-through pixels.
+// picture: written straight into the screen, copied where every texel is opaque and blended with SDL's
+// scaled sums where one is not; the pixels are SDL's either way, over a screen of distinct see-through
+// pixels.
 class BlendedPicture : public test::DisplayFixture<96, 64> {
 protected:
     static Uint32 Screen(int x, int y) {
