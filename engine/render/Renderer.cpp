@@ -707,6 +707,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             if (flip == 0 && picture && scaled &&
                 CopyScaledSoft(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
                 return;
+            if (flip == 0 && (scaled || modulated) &&
+                BlendCopySoft(sdl, tex, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
+                return;
             if (flip == 0 && scaled && blend == SDL_BLENDMODE_BLEND &&
                 CopyInBands(sdl, tex, picture, modulated, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}))
                 return;
@@ -720,7 +723,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         const int n = ClipCopy(s, d, flipX, flipY, bounds, pieces);
         for (int i = 0; i < n; ++i) {
             const SDL_Rect& p = pieces[std::size_t(i)].dst;
-            if (flip == 0 && picture && FillBlownUp(sdl, tex, *picture, pieces[std::size_t(i)].src, p, color, blend))
+            const SDL_Rect& from = pieces[std::size_t(i)].src;
+            if (flip == 0 && picture && FillBlownUp(sdl, tex, *picture, from, p, color, blend)) continue;
+            if (flip == 0 && (modulated || from.w != p.w || from.h != p.h) && BlendCopySoft(sdl, tex, from, p, blend))
                 continue;
             copy(pieces[std::size_t(i)].src, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)});
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -424,6 +425,82 @@ bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h
         return false;
     SDL_RenderFlush(sdl);
     return BlendScaledOnto(screen, texels, w, h, d, c, blend);
+}
+
+bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend) {
+    if (!sdl || !tex || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
+        to.w <= 0 || to.h <= 0 || from.w >= 32768 || from.h >= 32768 || to.w * to.h < kCopiedStraightFrom)
+        return false;
+    SDL_Color c{255, 255, 255, 255};
+    if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
+    const bool scaled = from.w != to.w || from.h != to.h;
+    // Unscaled and unmodulated, SDL blends with other sums.
+    if (!scaled && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;
+    Uint32 format = 0;
+    int access = 0, texW = 0, texH = 0;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
+        (scaled && scaling != SDL_ScaleModeNearest) || from.x < 0 || from.y < 0 || from.x + from.w > texW ||
+        from.y + from.h > texH)
+        return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    if (scaleX != 1.0f || scaleY != 1.0f) return false;
+    // The pixels drawn on: the headless screen's, or the render target's read back and written again.
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    SDL_Surface* screen = Display::headlessSurface();
+    int targetW = 0, targetH = 0;
+    if (target) {
+        Uint32 targetFormat = 0;
+        if (SDL_QueryTexture(target, &targetFormat, nullptr, &targetW, &targetH) != 0 ||
+            targetFormat != SDL_PIXELFORMAT_ARGB8888)
+            return false;
+    } else {
+        if (!screen || screen->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+        targetW = screen->w;
+        targetH = screen->h;
+    }
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(sdl, &vp);
+    SDL_Rect bounds = Intersect(vp, SDL_Rect{0, 0, targetW, targetH});
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(sdl, &clip);
+        bounds = Intersect(bounds, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
+    }
+    // Wholly inside the viewport and clip, SDL copies it uncut.
+    const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
+    if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
+        return false;
+    // The texels copied: a picture's display copy holds them, and locking it hands them over as they are.
+    static std::vector<Uint32> texels;
+    texels.resize(std::size_t(from.w) * std::size_t(from.h));
+    {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(tex, &from, &pixels, &pitch) != 0) return false;
+        for (int y = 0; y < from.h; ++y)
+            std::memcpy(&texels[std::size_t(y) * std::size_t(from.w)],
+                        static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * std::size_t(pitch),
+                        std::size_t(from.w) * 4u);
+        SDL_UnlockTexture(tex);
+    }
+    if (!target) {
+        SDL_RenderFlush(sdl);  // what is queued for the screen goes under the copy
+        return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+    }
+    static std::vector<Uint32> under;
+    under.resize(std::size_t(d.w) * std::size_t(d.h));
+    if (SDL_RenderReadPixels(sdl, &d, SDL_PIXELFORMAT_ARGB8888, under.data(), d.w * 4) != 0) return false;
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(under.data(), d.w, d.h, 32, d.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return false;
+    const bool drawn = BlendScaledOnto(pixels, texels.data(), from.w, from.h, SDL_Rect{0, 0, d.w, d.h}, c, blend);
+    SDL_FreeSurface(pixels);
+    return drawn && SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
 }
 
 namespace {
