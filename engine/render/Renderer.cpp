@@ -114,11 +114,13 @@ bool VisibleTexels(const SDL_Rect& texels, const std::array<Vec2, 4>& q, const R
     return true;
 }
 
-// A render target copied unblended at twice its size onto the headless screen (the game picture): SDL's
+// A render target copied unmodulated at twice its size onto the headless screen (the game picture): SDL's
 // software stretch works each pixel's source out apart, where rows of doubled pixels written straight
-// into the screen's surface give the same pixels for a fraction of the cost. False, with nothing drawn,
-// where that does not apply.
-bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, int y) {
+// into the screen's surface give the same pixels for a fraction of the cost. Blended (the level-complete
+// screen's backdrop), texels all opaque go the same way, as SDL's scaled blend leaves each pixel the texel
+// itself; others take SDL's scaled sums (BlendScaledOntoScreen). False, with nothing drawn, where that
+// does not apply.
+bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, int y, SDL_BlendMode blend) {
     SDL_Surface* screen = Display::headlessSurface();
     if (!screen || SDL_GetRenderTarget(sdl) != nullptr || screen->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
@@ -148,6 +150,14 @@ bool CopyDoubled(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& s, int x, 
     const bool read = SDL_RenderReadPixels(sdl, &s, SDL_PIXELFORMAT_ARGB8888, picture.data(), s.w * 4) == 0;
     SDL_SetRenderTarget(sdl, nullptr);
     if (!read) return false;
+    if (blend != SDL_BLENDMODE_NONE) {
+        Uint32 all = 0xFFFFFFFFu;
+        for (const Uint32 t : picture) all &= t;
+        // See-through texels blend with SDL's scaled sums.
+        if ((all >> 24) != 0xFFu)
+            return BlendScaledOntoScreen(sdl, picture.data(), s.w, s.h, SDL_Rect{x, y, dst.w, dst.h},
+                                         SDL_Color{255, 255, 255, 255}, blend);
+    }
     SDL_RenderFlush(sdl);  // what is queued for the screen goes under the picture
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
@@ -687,8 +697,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
                 SDL_RenderCopyExF(sdl, tex, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
         };
         if (inside) {
-            if (flip == 0 && !modulated && blend == SDL_BLENDMODE_NONE && int(x1 - x0) == 2 * s.w &&
-                int(y1 - y0) == 2 * s.h && CopyDoubled(sdl, tex, s, int(x0), int(y0)))
+            if (flip == 0 && !modulated && (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND) &&
+                int(x1 - x0) == 2 * s.w && int(y1 - y0) == 2 * s.h && CopyDoubled(sdl, tex, s, int(x0), int(y0), blend))
                 return;
             if (flip == 0 && picture && scaled &&
                 FillBlownUp(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color,
@@ -696,6 +706,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
                 return;
             if (flip == 0 && picture && scaled &&
                 CopyScaledSoft(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
+                return;
+            if (flip == 0 && (scaled || modulated) &&
+                BlendCopySoft(sdl, tex, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
                 return;
             if (flip == 0 && scaled && blend == SDL_BLENDMODE_BLEND &&
                 CopyInBands(sdl, tex, picture, modulated, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}))
@@ -710,7 +723,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         const int n = ClipCopy(s, d, flipX, flipY, bounds, pieces);
         for (int i = 0; i < n; ++i) {
             const SDL_Rect& p = pieces[std::size_t(i)].dst;
-            if (flip == 0 && picture && FillBlownUp(sdl, tex, *picture, pieces[std::size_t(i)].src, p, color, blend))
+            const SDL_Rect& from = pieces[std::size_t(i)].src;
+            if (flip == 0 && picture && FillBlownUp(sdl, tex, *picture, from, p, color, blend)) continue;
+            if (flip == 0 && (modulated || from.w != p.w || from.h != p.h) && BlendCopySoft(sdl, tex, from, p, blend))
                 continue;
             copy(pieces[std::size_t(i)].src, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)});
         }

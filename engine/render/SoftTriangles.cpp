@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -312,6 +313,9 @@ SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
     return screen;
 }
 
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+                     const SDL_Color& c, SDL_BlendMode blend);
+
 }  // namespace
 
 bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
@@ -406,6 +410,104 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     }
     // What is queued for the screen goes under the copy.
     SDL_RenderFlush(sdl);
+    return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+}
+
+bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h, const SDL_Rect& to, SDL_Color c,
+                           SDL_BlendMode blend) {
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || w <= 0 || h <= 0 || w >= 32768 ||
+        h >= 32768 || to.w <= 0 || to.h <= 0 || (w == to.w && h == to.h))
+        return false;
+    const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
+    if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
+        return false;
+    SDL_RenderFlush(sdl);
+    return BlendScaledOnto(screen, texels, w, h, d, c, blend);
+}
+
+bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend) {
+    if (!sdl || !tex || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
+        to.w <= 0 || to.h <= 0 || from.w >= 32768 || from.h >= 32768 || to.w * to.h < kCopiedStraightFrom)
+        return false;
+    SDL_Color c{255, 255, 255, 255};
+    if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
+    const bool scaled = from.w != to.w || from.h != to.h;
+    // Unscaled and unmodulated, SDL blends with other sums.
+    if (!scaled && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;
+    Uint32 format = 0;
+    int access = 0, texW = 0, texH = 0;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
+        (scaled && scaling != SDL_ScaleModeNearest) || from.x < 0 || from.y < 0 || from.x + from.w > texW ||
+        from.y + from.h > texH)
+        return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    if (scaleX != 1.0f || scaleY != 1.0f) return false;
+    // The pixels drawn on: the headless screen's, or the render target's read back and written again.
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    SDL_Surface* screen = Display::headlessSurface();
+    int targetW = 0, targetH = 0;
+    if (target) {
+        Uint32 targetFormat = 0;
+        if (SDL_QueryTexture(target, &targetFormat, nullptr, &targetW, &targetH) != 0 ||
+            targetFormat != SDL_PIXELFORMAT_ARGB8888)
+            return false;
+    } else {
+        if (!screen || screen->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+        targetW = screen->w;
+        targetH = screen->h;
+    }
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(sdl, &vp);
+    SDL_Rect bounds = Intersect(vp, SDL_Rect{0, 0, targetW, targetH});
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(sdl, &clip);
+        bounds = Intersect(bounds, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
+    }
+    // Wholly inside the viewport and clip, SDL copies it uncut.
+    const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
+    if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
+        return false;
+    // The texels copied: a picture's display copy holds them, and locking it hands them over as they are.
+    static std::vector<Uint32> texels;
+    texels.resize(std::size_t(from.w) * std::size_t(from.h));
+    {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(tex, &from, &pixels, &pitch) != 0) return false;
+        for (int y = 0; y < from.h; ++y)
+            std::memcpy(&texels[std::size_t(y) * std::size_t(from.w)],
+                        static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * std::size_t(pitch),
+                        std::size_t(from.w) * 4u);
+        SDL_UnlockTexture(tex);
+    }
+    if (!target) {
+        SDL_RenderFlush(sdl);  // what is queued for the screen goes under the copy
+        return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+    }
+    static std::vector<Uint32> under;
+    under.resize(std::size_t(d.w) * std::size_t(d.h));
+    if (SDL_RenderReadPixels(sdl, &d, SDL_PIXELFORMAT_ARGB8888, under.data(), d.w * 4) != 0) return false;
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(under.data(), d.w, d.h, 32, d.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return false;
+    const bool drawn = BlendScaledOnto(pixels, texels.data(), from.w, from.h, SDL_Rect{0, 0, d.w, d.h}, c, blend);
+    SDL_FreeSurface(pixels);
+    return drawn && SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
+}
+
+namespace {
+
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+                     const SDL_Color& c, SDL_BlendMode blend) {
+    const SDL_Rect from{0, 0, fromW, fromH}, to{d.x, d.y, d.w, d.h};
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     // SDL's nearest sampling: each pixel's texel at its centre, in 16.16 steps.
     const Uint32 stepX = (Uint32(from.w) << 16) / Uint32(to.w), stepY = (Uint32(from.h) << 16) / Uint32(to.h);
@@ -428,6 +530,7 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     };
 #endif
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    const bool plain = !modColour && !modAlpha && !add;
     for (int j = 0; j < to.h; ++j) {
         const Uint32* src = &texels[std::size_t((stepY / 2 + Uint32(j) * stepY) >> 16) * std::size_t(from.w)];
         for (int i = 0; i < to.w; ++i) line[std::size_t(i)] = src[columns[std::size_t(i)]];
@@ -435,6 +538,12 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
         int i = 0;
 #if defined(__SSE2__)
         for (; i + 2 <= to.w; i += 2) {
+            // Unmodulated and blended, an opaque texel leaves the pixel the texel itself.
+            if (plain && (line[std::size_t(i)] & line[std::size_t(i) + 1]) >= 0xFF000000u) {
+                row[i] = line[std::size_t(i)];
+                row[i + 1] = line[std::size_t(i) + 1];
+                continue;
+            }
             __m128i t =
                 _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&line[std::size_t(i)])), zero);
             const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
@@ -456,6 +565,8 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }
+
+}  // namespace
 
 bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend) {

@@ -39,6 +39,21 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
 bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
                     const SDL_Rect& to, SDL_BlendMode blend);
 
+// A scaled copy of `w`×`h` texels (ARGB8888, rows one after the other, read back from a render target),
+// modulated by `c`, blended or added onto `to` (viewport pixels) of the headless screen with the pixels
+// SDL's scaled copy of them gives it: only wholly inside the viewport and clip, and scaled. False, with
+// nothing drawn, where any of that fails.
+bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h, const SDL_Rect& to, SDL_Color c,
+                           SDL_BlendMode blend);
+
+// SDL_RenderCopy of texels `from` of `tex` (a picture's display copy) onto `to` (viewport pixels), blended
+// or added as its blend mode, colour and alpha say, scaled or modulated (SDL's unscaled, unmodulated blend
+// takes other sums), written with the pixels SDL gives it: straight into the headless screen, or into the
+// render target drawn on, read back and written again. Only a copy of 1024 pixels or more wholly inside
+// the viewport and clip, on SDL's software renderer at its own scale, scaled only without smoothing.
+// False, with nothing drawn, where any of that fails.
+bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend);
+
 // SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
 // written straight into the headless screen with the pixels SDL would give it: only triangles of one
 // colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Display.h"
@@ -24,6 +26,27 @@ Uint32 Background(int x, int y) {
     return (Uint32(40 + y % 100) << 24) | (Uint32((3 * x) & 0xff) << 16) | (Uint32((4 * y) & 0xff) << 8) |
            Uint32((x * y) & 0xff);
 }
+
+// 48×40 texels, each of its own colour, clear, opaque or see-through.
+std::shared_ptr<eng::Texture> Picture() {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 48; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 9 * y), std::uint8_t(31 * x),
+                                          std::uint8_t((x + y) % 5 == 0   ? 0
+                                                       : (x * y) % 3 == 0 ? 255
+                                                                          : 40 + 11 * x)));
+    return eng::Texture::FromPixels(48, 40, texels.data(), "picture");
+}
+
+// A copy of texels `from` onto `to`, modulated by `mod`, in a viewport and clip (none when empty).
+struct CopyCase {
+    const char* what;
+    SDL_Rect from, to;
+    SDL_Color mod;
+    SDL_BlendMode blend;
+    SDL_Rect viewport, clip;
+};
 
 class SoftTriangles : public test::DisplayFixture<128, 80> {
 protected:
@@ -283,23 +306,10 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
 // the screen, against SDL's scaled copy: grown, shrunk, stretched one way, tinted and faded, in an offset
 // viewport and clip.
 TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
-    std::vector<eng::Color32> texels;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 48; ++x)
-            texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 9 * y), std::uint8_t(31 * x),
-                                          std::uint8_t((x + y) % 5 == 0   ? 0
-                                                       : (x * y) % 3 == 0 ? 255
-                                                                          : 40 + 11 * x)));
-    auto picture = eng::Texture::FromPixels(48, 40, texels.data(), "picture");
+    auto picture = Picture();
     SDL_Texture* tex = picture->sdl();
     ASSERT_NE(tex, nullptr) << SDL_GetError();
-    struct Case {
-        const char* what;
-        SDL_Rect from, to;
-        SDL_Color mod;
-        SDL_BlendMode blend;
-        SDL_Rect viewport, clip;
-    };
+    using Case = CopyCase;
     const SDL_Color plain{255, 255, 255, 255};
     const Case cases[] = {
         {"grown", {0, 0, 20, 12}, {5, 3, 61, 47}, plain, SDL_BLENDMODE_BLEND, {}, {}},
@@ -397,6 +407,89 @@ TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels)
     const auto got =
         Drawn({}, {}, [&] { WhiteQuad(panel, eng::Color(0.1f, 0.12f, 0.2f, 0.8f), SDL_BLENDMODE_BLEND, {}, true); });
     ExpectSame("a panel through DrawContext::Quad", got, want);
+}
+
+// Blended copies scaled or modulated, written straight into the screen or into a render target read back
+// and written again (BlendCopySoft, from the picture's display copy): SDL's pixels either way, the target
+// painted with distinct see-through pixels first as the screen is.
+TEST_F(SoftTriangles, ScaledOrModulatedCopiesOntoTheScreenOrATargetTakeSdlsPixels) {
+    auto picture = Picture();
+    auto target = eng::RenderTexture::Create(W, H);
+    SDL_Texture* tex = picture->sdl();
+    ASSERT_NE(tex, nullptr) << SDL_GetError();
+    ASSERT_NE(target, nullptr);
+    // The target painted, the viewport and clip set (none when empty), the drawing done, its pixels read.
+    auto onTarget = [&](const SDL_Rect& viewport, const SDL_Rect& clip, auto draw) {
+        SDL_SetRenderTarget(sdl(), target->sdl());
+        SDL_RenderSetViewport(sdl(), nullptr);
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Uint32 p = Background(x, y);
+                SDL_SetRenderDrawColor(sdl(), Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24));
+                SDL_RenderDrawPoint(sdl(), x, y);
+            }
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+        SDL_RenderSetViewport(sdl(), viewport.w > 0 ? &viewport : nullptr);
+        SDL_RenderSetClipRect(sdl(), clip.w > 0 ? &clip : nullptr);
+        draw();
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        SDL_RenderSetViewport(sdl(), nullptr);
+        std::vector<Uint32> out(std::size_t(W) * H);
+        EXPECT_EQ(SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), W * 4), 0);
+        SDL_SetRenderTarget(sdl(), nullptr);
+        return out;
+    };
+    using Case = CopyCase;
+    const SDL_Color plain{255, 255, 255, 255};
+    const Case cases[] = {
+        {"grown", {0, 0, 20, 12}, {5, 3, 61, 47}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"shrunk, part of it", {3, 2, 45, 36}, {40, 30, 37, 29}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"unscaled, a shadow", {1, 2, 40, 36}, {50, 30, 40, 36}, {0, 0, 0, 128}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"unscaled, tinted", {0, 0, 48, 40}, {3, 7, 48, 40}, {250, 90, 120, 255}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"unscaled, added", {0, 0, 48, 40}, {70, 30, 48, 40}, {255, 255, 255, 170}, SDL_BLENDMODE_ADD, {}, {}},
+        {"faded and tinted, down", {2, 0, 16, 12}, {100, 1, 16, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
+        {"in an offset viewport and clip",
+         {0, 0, 20, 12},
+         {6, 5, 50, 30},
+         {200, 255, 255, 200},
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 90, 60},
+         {5, 4, 70, 41}},
+    };
+    for (const bool toTarget : {false, true})
+        for (const Case& c : cases) {
+            auto copy = [&](bool quick) {
+                SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
+                SDL_SetTextureAlphaMod(tex, c.mod.a);
+                SDL_SetTextureBlendMode(tex, c.blend);
+                if (quick) EXPECT_TRUE(eng::BlendCopySoft(sdl(), tex, c.from, c.to, c.blend)) << c.what;
+                else SDL_RenderCopy(sdl(), tex, &c.from, &c.to);
+            };
+            const std::string what = std::string(c.what) + (toTarget ? ", onto a target" : ", onto the screen");
+            if (toTarget)
+                ExpectSame(what.c_str(), onTarget(c.viewport, c.clip, [&] { copy(true); }),
+                           onTarget(c.viewport, c.clip, [&] { copy(false); }));
+            else
+                ExpectSame(what.c_str(), Drawn(c.viewport, c.clip, [&] { copy(true); }),
+                           Drawn(c.viewport, c.clip, [&] { copy(false); }));
+        }
+    // What SDL blends with other sums, or clips, stays SDL's.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const auto before = Drawn({}, {}, [] {});
+    const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
+        EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 30}, SDL_BLENDMODE_BLEND))
+            << "unscaled, unmodulated";
+        EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {10, 20, 40, 31}, SDL_BLENDMODE_BLEND))
+            << "past the clip";
+        EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 31}, SDL_BLENDMODE_NONE))
+            << "unblended";
+        EXPECT_FALSE(eng::BlendCopySoft(sdl(), target->sdl(), {0, 0, 40, 30}, {20, 20, 40, 31}, SDL_BLENDMODE_BLEND))
+            << "from a render target";
+    });
+    EXPECT_EQ(after, before) << "nothing was drawn";
 }
 
 TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
