@@ -213,7 +213,12 @@ def circle_template():
     path = ROOT + "/UI/CircleTemplate"
     return node("CircleTemplate", active=False, components=[{"class": "MGChrousUIPlayerBtn", "fields": {
         "circleAnimator": ref(path + "/Ring", "SpriteAnimator"), "circle": ref(path + "/Ring", "ToolkitSprite"),
-        "background": ref(path + "/Back", "ToolkitSprite"), "front": ref(path + "/Front", "ToolkitSprite")}}], children=[
+        "background": ref(path + "/Back", "ToolkitSprite"), "front": ref(path + "/Front", "ToolkitSprite"),
+        # The ring deepens into the player's hue as the window nears and comes in with a straight fade.
+        "alphaCircle": {"keys": [[0, 0, 1, 1], [1, 1, 1, 1]]},
+        "backgroundGradient": {"colorKeys": [{"color": "#FFFFFF", "time": 0}], "alphaKeys": [{"alpha": 1, "time": 0}]},
+        "circleGradient": {"colorKeys": [{"color": "#FFCCCC", "time": 0}, {"color": "#FF6666", "time": 1}],
+                           "alphaKeys": [{"alpha": 1, "time": 0}]}}}], children=[
         sprite("Back", "chorus_ui", "disc", (0, 0, 0.1), order=55, scale=(2.4, 2.4, 1), active=False),
         animated("Ring", "chorus_circle", "ring_big", (0, 0, 0), order=56, active=False),
         sprite("Front", "chorus_ui", "disc", (0, 0, -0.1), order=57, scale=(1.2, 1.2, 1), active=False)])
