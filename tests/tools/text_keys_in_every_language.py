@@ -5,7 +5,7 @@ A sentence a table lacks shows as its ID ("CS_LVL01_INTRO_01") in that language:
 pick any of the languages, and from then on every cut-scene, balloon, hint and menu is read from its table.
 The languages are the values of the options' text-language list; each has its table under
 content/localization. The IDs looked up are read from the content (the sentence fields of the scenes,
-timelines and resources, and the option buttons' value lists) and from the game's code (the quoted IDs
+timelines and resources, the characters' names, and the option buttons' value lists) and from the game's code (the quoted IDs
 given to the sentence lookups, and the ID constants the tutorial areas name). Each must be in English, and
 each language must hold every sentence English holds, which also covers the IDs the code builds from a
 name ("<boss>_HINT<phase>", "<tutorial>_TITLE"). Each translation keeps the markup of the English text
@@ -22,6 +22,9 @@ import xml.etree.ElementTree as ET
 
 # Fields of the content's components that hold a sentence ID.
 SENTENCE_FIELDS = {"localizedSentenceID", "sentenceID", "suffixTextID", "textId", "titleID", "descriptionID"}
+# A character's name on the enemy panel is a sentence ID too, unless it names a pool of drawn names
+# ("%ENEMY_BASE%").
+NAME_FIELDS = {"characterName"}
 
 # Sentence lookups of the game's code with a quoted ID (a choice between two quoted IDs included).
 LOOKUPS = [
@@ -54,6 +57,8 @@ def content_ids(content):
         if isinstance(node, dict):
             for key, value in node.items():
                 if key in SENTENCE_FIELDS and isinstance(value, str) and value:
+                    used.setdefault(value, set()).add(where)
+                elif key in NAME_FIELDS and isinstance(value, str) and value and not value.startswith("%"):
                     used.setdefault(value, set()).add(where)
                 else:
                     walk(value, where)

@@ -190,6 +190,13 @@ def arrow(name, path, spr, pos):
         node("One", active=False, children=[sprite("R0", "chorus_ui", "ring", order=61)])])
 
 
+def glyph_label():
+    # The attack prompt shows the player's button as a glyph sprite, which only a rich text draws.
+    o = label("Glyph", "G", (0, 0, 0), 44, order=60, active=False)
+    o["components"][0]["fields"]["richText"] = True
+    return o
+
+
 def prompt_template():
     path = ROOT + "/UI/ButtonTemplate"
     return node("ButtonTemplate", active=False, components=[{"class": "MGChorusButton", "fields": {
@@ -200,7 +207,7 @@ def prompt_template():
         "successSprite": ref(path + "/Ok", "ToolkitSprite"), "failSprite": ref(path + "/Ko", "ToolkitSprite")}}],
         children=[sprite("AllDirsOn", "chorus_ui", "disc", order=58, scale=(1.6, 1.6, 1), active=False, color="#FFFFFF80"),
                   sprite("AllDirs", "chorus_ui", "alldirs", order=59, active=False),
-                  label("Glyph", "G", (0, 0, 0), 44, order=60, active=False),
+                  glyph_label(),
                   sprite("Ok", "chorus_ui", "ok", (1.4, 0.8, 0), order=63, active=False),
                   sprite("Ko", "chorus_ui", "ko", (1.4, 0.8, 0), order=63, active=False),
                   arrow("Up", path + "/Up", "arrow_up", (0, 1.5, 0)),
@@ -213,7 +220,12 @@ def circle_template():
     path = ROOT + "/UI/CircleTemplate"
     return node("CircleTemplate", active=False, components=[{"class": "MGChrousUIPlayerBtn", "fields": {
         "circleAnimator": ref(path + "/Ring", "SpriteAnimator"), "circle": ref(path + "/Ring", "ToolkitSprite"),
-        "background": ref(path + "/Back", "ToolkitSprite"), "front": ref(path + "/Front", "ToolkitSprite")}}], children=[
+        "background": ref(path + "/Back", "ToolkitSprite"), "front": ref(path + "/Front", "ToolkitSprite"),
+        # The ring deepens into the player's hue as the window nears and comes in with a straight fade.
+        "alphaCircle": {"keys": [[0, 0, 1, 1], [1, 1, 1, 1]]},
+        "backgroundGradient": {"colorKeys": [{"color": "#FFFFFF", "time": 0}], "alphaKeys": [{"alpha": 1, "time": 0}]},
+        "circleGradient": {"colorKeys": [{"color": "#FFCCCC", "time": 0}, {"color": "#FF6666", "time": 1}],
+                           "alphaKeys": [{"alpha": 1, "time": 0}]}}}], children=[
         sprite("Back", "chorus_ui", "disc", (0, 0, 0.1), order=55, scale=(2.4, 2.4, 1), active=False),
         animated("Ring", "chorus_circle", "ring_big", (0, 0, 0), order=56, active=False),
         sprite("Front", "chorus_ui", "disc", (0, 0, -0.1), order=57, scale=(1.2, 1.2, 1), active=False)])

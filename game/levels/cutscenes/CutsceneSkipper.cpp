@@ -99,7 +99,7 @@ void CutsceneSkipper::OnStartCutscene() {
 void CutsceneSkipper::OnEndCutscene() {
     StopAutoHide();
     _hidden = false;
-    if (Skippable && UISkip != nullptr) StartRoutine(HidePrompt(UIShow::FADE_TIME));
+    if (Skippable && UISkip != nullptr) StartRoutine(HidePrompt(UISkip->DurationHide));
 }
 
 bool CutsceneSkipper::GetShowSkipButtonsDown() const {

@@ -23,8 +23,21 @@ using BEATSTATE = MGChorusPlayerControl::MGBeat::BEATSTATE;
 // ---- the circle ----
 
 void MGChrousUIPlayerBtn::Start() {
-    if (MGChorusPlayer* p = UIref.Get() ? UIref->PlayerOf(PlayerID) : nullptr)
+    if (eng::ToolkitSprite* b = background.Get()) b->SetColor(backgroundGradient.Evaluate(0.0f));
+    if (eng::ToolkitSprite* c = circle.Get()) c->SetColor(circleGradient.Evaluate(0.0f));
+    if (MGChorusPlayer* p = UIref.Get() ? UIref->PlayerOf(PlayerID) : nullptr) {
         if (eng::ToolkitSprite* c = circle.Get()) c->SetColor(p->GetLightColor());
+        float s = 0.0f, v = 0.0f;
+        eng::Color::RGBToHSV(p->GetColor(), _playerHue, s, v);
+    }
+}
+
+eng::Color MGChrousUIPlayerBtn::ConvertHue(const eng::Color& colour) const {
+    float h = 0.0f, s = 0.0f, v = 0.0f;
+    eng::Color::RGBToHSV(colour, h, s, v);
+    eng::Color out = eng::Color::HSVToRGB(_playerHue, s, v);
+    out.a = 1.0f;
+    return out;
 }
 
 void MGChrousUIPlayerBtn::PreBeat() {
@@ -69,9 +82,11 @@ eng::Routine MGChrousUIPlayerBtn::Countdown() {
     ShowCirclesAndButton();
     if (eng::SpriteAnimator* a = circleAnimator.Get(); a && a->GetClipByName("press")) a->Play("press", 0, 6 * d);
     eng::Ref<eng::ToolkitSprite> ring = circle;
-    const eng::Color light = circle.Get() ? circle->color() : eng::Color::white();
-    eng::Tweens::Virtual(0.666f, 1.0f, d, [ring, light](float t) {
-        if (ring != nullptr) ring->SetColor(eng::Color(light.r, light.g, light.b, t));
+    eng::Tweens::Virtual(0.666f, 1.0f, d, [self, ring](float t) {
+        if (self == nullptr || ring == nullptr) return;
+        eng::Color c = self->ConvertHue(self->circleGradient.Evaluate(t));
+        c.a = self->alphaCircle.Evaluate(t);
+        ring->SetColor(c);
     }).SetOwner(ring);
     auto opened = reached(timePreBeat - 0.5 * w);
     co_await eng::Until(opened);
@@ -207,13 +222,53 @@ bool MGChorusUIManager::NextForceMove() const {
     return false;
 }
 
+bool MGChorusUIManager::WantsDirections(int player) const {
+    const MGChorusPlayer* p = PlayerOf(player);
+    return (p && p->Intonation() > 90) || NextForceMove();
+}
+
 void MGChorusUIManager::ShowButton(int player, MGChorusPlayerControl::MGBeat* beat) {
     (void)beat;
     MGChorusButton* b = ButtonOf(player);
     if (!b || !b->IsOff()) return;
+    b->SetInput(WantsDirections(player) ? "AllDirs" : "Attack0", 0.0f);
+}
+
+// The beat is still waiting in the player's queue (beats leave it as they are answered or expire).
+bool MGChorusUIManager::Pending(int player, const MGChorusPlayerControl::MGBeat* beat) const {
     const MGChorusPlayer* p = PlayerOf(player);
-    const bool move = (p && p->Intonation() > 90) || NextForceMove();
-    b->SetInput(move ? "AllDirs" : "Attack0", 0.0f);
+    const MGChorusPlayerControl* control = p ? p->playerController.Get() : nullptr;
+    if (!control || !beat) return false;
+    for (const auto& b : control->beatsQueue)
+        if (b.get() == beat) return true;
+    return false;
+}
+
+eng::Routine MGChorusUIManager::ShowButtonCR(int player, MGChorusPlayerControl::MGBeat* beat) {
+    eng::Ref<MGChorusUIManager> self(this);
+    co_await eng::EndOfFrame;
+    for (;;) {
+        const MGChorus* game = MGChorus::Current();
+        if (self == nullptr || !game || !Pending(player, beat)) co_return;
+        MGChorusButton* b = ButtonOf(player);
+        const double age = game->SongTime() - beat->cueTime;
+        if (b && b->IsOff() && age > 2.0) {
+            if (WantsDirections(player)) {
+                const bool ready = beat->_state == BEATSTATE::READY;
+                b->SetInput("AllDirs", ready ? _timePreBeat - static_cast<float>(age) : 0.0f);
+            } else {
+                b->SetInput("Attack0", 0.0f);
+            }
+            co_return;
+        }
+        co_await eng::Seconds(0.1f);
+    }
+}
+
+void MGChorusUIManager::ShowDirectionsForPlayer(int idPlayer) {
+    const MGChorusPlayer* p = PlayerOf(idPlayer);
+    if (!p || p->isAI()) return;
+    if (MGChorusButton* b = ButtonOf(idPlayer)) b->SetInput("AllDirs", 0.0f);
 }
 
 void MGChorusUIManager::ExplodeCircle(MGChrousUIPlayerBtn* circle) {
@@ -286,8 +341,12 @@ const auto kRegCircle = eng::Register<MGChrousUIPlayerBtn, eng::Component>("MGCh
                             .Field("circleAnimator", &MGChrousUIPlayerBtn::circleAnimator)
                             .Field("circle", &MGChrousUIPlayerBtn::circle)
                             .Field("background", &MGChrousUIPlayerBtn::background)
-                            .Field("front", &MGChrousUIPlayerBtn::front);
+                            .Field("front", &MGChrousUIPlayerBtn::front)
+                            .Field("alphaCircle", &MGChrousUIPlayerBtn::alphaCircle)
+                            .Field("backgroundGradient", &MGChrousUIPlayerBtn::backgroundGradient)
+                            .Field("circleGradient", &MGChrousUIPlayerBtn::circleGradient);
 const auto kRegUI = eng::Register<MGChorusUIManager, eng::Component>("MGChorusUIManager")
+                        .Method("ShowDirectionsForPlayer", &MGChorusUIManager::ShowDirectionsForPlayer)
                         .Field("playersBar", &MGChorusUIManager::playersBar)
                         .Field("playersUI", &MGChorusUIManager::playersUI)
                         .Field("circleTemplate", &MGChorusUIManager::circleTemplate)

@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Curve.h"
 #include "engine/core/math/Vector.h"
 #include "game/minigames/rhythmmaze/MGChorusPlayerControl.h"
 
@@ -35,12 +37,19 @@ public:
     float animLength = 1.0f;  // how long before the window's middle the circle shows
     eng::Ref<eng::SpriteAnimator> circleAnimator;
     eng::Ref<eng::ToolkitSprite> circle, background, front;
+    // Over the countdown (0..1): the ring's alpha, and the colours of the background and of the ring
+    // (the ring's in the player's hue).
+    eng::Curve alphaCircle = eng::Curve::Linear(0, 0, 1, 1);
+    eng::Gradient backgroundGradient, circleGradient;
     MGChorusPlayerControl::MGBeat* _beat = nullptr;
     eng::Ref<MGChorusUIManager> UIref;
     int PlayerID = 0;
     bool _canShowButton = false;
+    float _playerHue = 0.0f;
 
     MGChorusPlayerControl::MGBeat* beat() const { return _beat; }
+    // The colour in the player's hue, keeping its saturation and value; opaque.
+    eng::Color ConvertHue(const eng::Color& colour) const;
     bool canShowButton() const { return _canShowButton; }
     void Start() override;
     void PreBeat();
@@ -71,6 +80,11 @@ public:
     void PressSuccess(MGChorusPlayerControl::MGBeat* beat, int idPlayer);
     void PressFail(MGChorusPlayerControl::MGBeat* beat, int idPlayer);
     void ShowButton(int player, MGChorusPlayerControl::MGBeat* beat);
+    // Waits until the player's prompt is off and the beat is over two seconds old, then sets the prompt;
+    // a direction prompt fades in over what is left of the beat's lead-in. Ends when the game or the beat
+    // goes. Start it with StartRoutine.
+    eng::Routine ShowButtonCR(int player, MGChorusPlayerControl::MGBeat* beat);
+    void ShowDirectionsForPlayer(int idPlayer);
     void ChangeIntonation(int player, float intonation) { (void)player, (void)intonation; }
     void GameOver();
     void Victory();
@@ -86,6 +100,8 @@ public:
 
 private:
     MGChrousUIPlayerBtn* FindCircle(const MGChorusPlayerControl::MGBeat* beat);
+    bool Pending(int player, const MGChorusPlayerControl::MGBeat* beat) const;
+    bool WantsDirections(int player) const;
 };
 
 class MGChorus_PlayerSelector : public eng::Component {

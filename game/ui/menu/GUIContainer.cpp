@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
 #include "game/ui/menu/GUIManager.h"
@@ -60,11 +61,20 @@ void GUIVerticalMenu::Update() {
     const float w = current->GetBounds().size().x;
     const eng::Vec3 target = current->transform()->position() + side * w + eng::Vec3{30, -25, 0};
     targetHand = eng::Vec3::Lerp(targetHand, target, std::clamp(eng::Time::UnscaledDelta() * 10.0f, 0.0f, 1.0f));
-    if (!h) return;
-    const float bob = 50.0f + std::fabs(40.0f * std::cos(10.0f * static_cast<float>(eng::Time::UnscaledNow())));
-    h->transform()->SetPosition(targetHand + eng::Vec3::left() * bob);
-    const float s = (side - eng::Vec3::left()).SqrLength() < 1e-10f ? 1.0f : -1.0f;
-    h->transform()->SetLocalScale({_originalHandScale.x * s, _originalHandScale.y, _originalHandScale.z});
+    if (h) {
+        const float bob = 50.0f + std::fabs(40.0f * std::cos(10.0f * static_cast<float>(eng::Time::UnscaledNow())));
+        h->transform()->SetPosition(targetHand + eng::Vec3::left() * bob);
+        const float s = (side - eng::Vec3::left()).SqrLength() < 1e-10f ? 1.0f : -1.0f;
+        h->transform()->SetLocalScale({_originalHandScale.x * s, _originalHandScale.y, _originalHandScale.z});
+    }
+    // The panel follows game time, so it holds still while the game is paused; the hand does not.
+    if (eng::SlicedSprite* quad = backgroundQuad.Get()) {
+        const float k = std::clamp(eng::Time::Delta() * 10.0f, 0.0f, 1.0f);
+        const eng::Vec4& t = backgroundQuadScaleTarget;
+        eng::Transform* qt = quad->transform();
+        qt->SetLocalPosition(eng::Vec3::Lerp(qt->localPosition(), eng::Vec3{t.z, t.w, 0}, k));
+        quad->SetDimensions(eng::Vec2::Lerp(quad->dimensions(), eng::Vec2{t.x, t.y}, k));
+    }
 }
 
 static const auto kReg = eng::Register<GUIContainer, eng::Component>("GUIContainer")
@@ -74,6 +84,8 @@ static const auto kReg = eng::Register<GUIContainer, eng::Component>("GUIContain
                              .Method("Close", &GUIContainer::Close);
 static const auto kRegMenu = eng::Register<GUIVerticalMenu, GUIContainer>("GUIVerticalMenu")
                                  .Field("hand", &GUIVerticalMenu::hand)
+                                 .Field("backgroundQuad", &GUIVerticalMenu::backgroundQuad)
+                                 .Field("backgroundQuadScaleTarget", &GUIVerticalMenu::backgroundQuadScaleTarget)
                                  .Method("ForceHandPosition", &GUIVerticalMenu::ForceHandPosition);
 
 }  // namespace zot

@@ -10,7 +10,8 @@
 
 namespace eng {
 class GameObject;
-}
+class SlicedSprite;
+}  // namespace eng
 
 namespace zot {
 
@@ -33,6 +34,10 @@ class GUIVerticalMenu : public GUIContainer {
 public:
     eng::Ref<eng::GameObject> hand;
     eng::Vec3 targetHand;
+    // Optional panel behind the menu; it grows towards the target's width and height (x, y) and slides to
+    // its local place (z, w).
+    eng::Ref<eng::SlicedSprite> backgroundQuad;
+    eng::Vec4 backgroundQuadScaleTarget{800, 800, 0, 0};
 
     void ForceHandPosition(eng::Vec3 position) { targetHand = position; }
 

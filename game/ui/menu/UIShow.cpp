@@ -14,6 +14,7 @@ namespace {
 
 const auto kReg = eng::Register<UIShow, eng::Component>("UIShow")
                       .Field("ShowOnEnable", &UIShow::ShowOnEnable)
+                      .Field("DurationHide", &UIShow::DurationHide)
                       .Method("Show", &UIShow::Show)
                       .Method("Hide", &UIShow::Hide);
 

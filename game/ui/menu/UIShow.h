@@ -19,6 +19,8 @@ public:
     static constexpr float FADE_TIME = 1.0f;
 
     bool ShowOnEnable = false;
+    // How long whoever hides the group waits for the fade before switching its object off.
+    float DurationHide = 1.0f;
 
     void Show();
     void Hide();

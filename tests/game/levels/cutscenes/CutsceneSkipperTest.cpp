@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/save/GameConfig.h"
+#include "game/ui/menu/UIShow.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -151,6 +154,33 @@ TEST_F(Skipper, ImmediateSkipJumpsInOneFrameAndSkipBackGoesToThePreviousStep) {
     skipper->SkipBack();
     RunSkip(0.05f);
     EXPECT_DOUBLE_EQ(director->time(), 3.0);
+}
+
+// The end of a cutscene fades the prompt out and switches its object off after the prompt's own hide
+// time, which a scene may set.
+TEST_F(Skipper, TheEndOfTheCutsceneSwitchesThePromptOffAfterItsOwnHideTime) {
+    const eng::Json doc = eng::Json::parse(R"({"objects": [
+        {"name": "Prompt", "active": false, "components": [{"class": "UIShow", "fields": {"DurationHide": 2.5}}]},
+        {"name": "Scene", "components": [{"class": "CutsceneSkipper", "fields": {
+            "UISkip": {"path": "/Prompt", "component": "UIShow"}}}]}]})");
+    ASSERT_EQ(eng::SceneLoader::LoadInto(eng::World::CreateScene("SkipPrompt"), doc, "test"), 0);
+    auto* sceneSkipper = eng::World::FindByName("Scene")->GetComponent<CutsceneSkipper>();
+    ASSERT_NE(sceneSkipper, nullptr);
+    ASSERT_NE(sceneSkipper->UISkip.Get(), nullptr);
+    eng::GameObject* prompt = sceneSkipper->UISkip->gameObject();
+    EXPECT_EQ(prompt->name(), "Prompt");
+    EXPECT_FLOAT_EQ(sceneSkipper->UISkip->DurationHide, 2.5f);
+
+    sceneSkipper->OnStartCutscene();
+    Step();
+    EXPECT_TRUE(prompt->activeSelf());
+    sceneSkipper->OnEndCutscene();
+    Step(120, 1.0f / 60.0f);  // 2 s: past the fade, not yet the hide time
+    EXPECT_TRUE(prompt->activeSelf());
+    Step(40, 1.0f / 60.0f);
+    EXPECT_FALSE(prompt->activeSelf());
+
+    EXPECT_FLOAT_EQ(eng::GameObject::Create("Fresh")->AddComponent<zot::UIShow>()->DurationHide, 1.0f);
 }
 
 }  // namespace

@@ -18,14 +18,19 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/core/platform/Achievements.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/party/PartyGameManager.h"
 #include "game/minigames/rhythmmaze/MGChorister.h"
 #include "game/minigames/rhythmmaze/MGChorus.h"
 #include "game/minigames/rhythmmaze/MGChorusAI.h"
+#include "game/minigames/rhythmmaze/MGChorusButton.h"
 #include "game/minigames/rhythmmaze/MGChorusPlayer.h"
 #include "game/minigames/rhythmmaze/MGChorusPlayerControl.h"
+#include "game/minigames/rhythmmaze/MGChorusUIManager.h"
 #include "support/DirectLevelRun.h"
 #include "support/HeldKey.h"
 
@@ -212,6 +217,78 @@ TEST_F(ChorusPlay, UnevenFramesKeepEveryBeatOnTheSongsClock) {
     EXPECT_GT(maze->SongTime(), 20.0);
     EXPECT_GT(windowsSeen, 0);
     EXPECT_GT(lateCues, 0);  // some cues came in frames long after their marker, and kept its place
+}
+
+// A shown circle's ring takes the scene's gradient in the player's hue and the alpha of its curve; the
+// prompt can be told to show the directions, and the waiting prompt refresh sets the prompt only once
+// the beat is over two seconds old and never for a beat that has gone.
+TEST_F(ChorusPlay, TheRingTakesThePlayersHueAndThePromptWaitsForAnOldEnoughBeat) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MG_CHORUS"));
+    zot::PlayerManager::Join(0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+    test::HoldKey(true, SDL_SCANCODE_X);
+    zot::MGChorus* maze = zot::MGChorus::instance.Get();
+    zot::MGChorusUIManager* ui = zot::MGChorusUIManager::instance.Get();
+    ASSERT_NE(maze, nullptr);
+    ASSERT_NE(ui, nullptr);
+    const double shows = maze->TimePreBeat() - 1.0;
+    const double open = maze->TimePreBeat() - 0.5 * maze->TimeCanPress();
+    zot::MGChrousUIPlayerBtn* circle = nullptr;
+    for (int i = 0; i < 3000 && !circle; ++i) {
+        Frame();
+        for (const auto& c : ui->CirclesOf(0)) {
+            const double age = maze->SongTime() - c->beat()->cueTime;
+            if (c->canShowButton() && age > shows + 0.3 && age < open - 0.1) circle = c.Get();
+        }
+    }
+    ASSERT_NE(circle, nullptr);
+    float h = 0, s = 0, v = 0, playerHue = 0;
+    eng::Color::RGBToHSV(maze->PlayerAt(0)->GetColor(), playerHue, s, v);
+    eng::Color::RGBToHSV(circle->circle->color(), h, s, v);
+    EXPECT_NEAR(h, playerHue, 0.01f);
+    EXPECT_GT(s, 0.4f);  // the scene's gradient, not a white ring
+    EXPECT_GT(circle->circle->color().a, 0.66f);
+
+    circle->_playerHue = 0.25f;
+    const struct {
+        eng::Color in;
+        float s, v;
+    } hues[] = {{eng::Color(1, 0.4f, 0.4f, 0.3f), 0.6f, 1.0f}, {eng::Color(0.2f, 0.5f, 0.1f, 1), 0.8f, 0.5f}};
+    for (const auto& c : hues) {
+        const eng::Color out = circle->ConvertHue(c.in);
+        eng::Color::RGBToHSV(out, h, s, v);
+        EXPECT_NEAR(h, 0.25f, 1e-3f);
+        EXPECT_NEAR(s, c.s, 1e-3f);
+        EXPECT_NEAR(v, c.v, 1e-3f);
+        EXPECT_EQ(out.a, 1.0f);
+    }
+    EXPECT_EQ(circle->ConvertHue(eng::Color::white()), eng::Color::white());
+
+    zot::MGChorusPlayerControl* control = maze->PlayerAt(0)->playerController.Get();
+    zot::MGChorusButton* prompt = ui->ButtonOf(0);
+    ASSERT_NE(prompt, nullptr);
+    auto newest = [&] { return control->beatsQueue.empty() ? nullptr : control->beatsQueue.back().get(); };
+    for (int i = 0; i < 600 && !(newest() && maze->SongTime() - newest()->cueTime < 0.5); ++i) Frame();
+    zot::MGChorusPlayerControl::MGBeat* fresh = newest();
+    ASSERT_NE(fresh, nullptr);
+    control->Active = false;  // the control's own refresh and the circles keep out of the way
+    ui->DestroyAllCricles();
+    prompt->ButtonOff();
+    ui->ShowDirectionsForPlayer(0);
+    EXPECT_TRUE(prompt->allDirs->gameObject()->activeSelf());
+
+    prompt->ButtonOff();
+    zot::MGChorusPlayerControl::MGBeat stray;
+    ui->StartRoutine(ui->ShowButtonCR(0, &stray));
+    ASSERT_LT(maze->SongTime() - fresh->cueTime, 1.9);
+    ui->StartRoutine(ui->ShowButtonCR(0, fresh));
+    for (int i = 0; i < 200 && maze->SongTime() - fresh->cueTime < 1.9; ++i) {
+        Frame();
+        ASSERT_TRUE(prompt->IsOff());
+    }
+    for (int i = 0; i < 50 && maze->SongTime() - fresh->cueTime < 2.2; ++i) Frame();
+    ASSERT_GE(maze->SongTime() - fresh->cueTime, 2.2);
+    EXPECT_FALSE(prompt->IsOff());
+    test::HoldKey(false, SDL_SCANCODE_X);
 }
 
 }  // namespace

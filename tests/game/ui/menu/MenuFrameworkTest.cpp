@@ -13,9 +13,11 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/UI.h"
 #include "game/core/platform/Achievements.h"
 #include "game/core/platform/Platform.h"
+#include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIElement.h"
 #include "game/ui/menu/GUIManager.h"
 #include "support/EngineFixture.h"
@@ -149,6 +151,38 @@ TEST_F(Menu, ManagerBelongsToItsSceneAndConfirmReachesTheSelectedElement) {
     EXPECT_EQ(confirms, 1);
     EXPECT_EQ(CountLogged("CONFIRM ON A"), 1);
     EXPECT_FALSE(GUIManager::instance()->gameObject()->IsDestroyPending());
+}
+
+// The panel behind a menu grows to its target size and slides to its target place, a tenth of the way
+// per hundredth of game time; it holds while the game is paused and while nothing is selected.
+TEST_F(Menu, TheBackgroundPanelEasesToItsTargetInGameTime) {
+    eng::GameObject* screen = eng::GameObject::Create("Screen");
+    auto* menu = screen->AddComponent<zot::GUIVerticalMenu>();
+    EXPECT_EQ(menu->backgroundQuadScaleTarget, (eng::Vec4{800, 800, 0, 0}));
+    eng::GameObject* panel = eng::GameObject::Create("Panel");
+    panel->transform()->SetParent(screen->transform(), false);
+    auto* quad = panel->AddComponent<eng::SlicedSprite>();
+    quad->SetDimensions({100, 100});
+    menu->backgroundQuad = quad;
+    menu->backgroundQuadScaleTarget = {400, 300, 10, -20};
+
+    Step(3, 0.05f);  // nothing selected yet
+    EXPECT_EQ(quad->dimensions(), (eng::Vec2{100, 100}));
+
+    GUIManager::instance()->SelectElement(Element("A", {0, 0, 0}));
+    Step(1, 0.05f);  // halfway
+    EXPECT_NEAR(quad->dimensions().x, 250.0f, 1e-3f);
+    EXPECT_NEAR(quad->dimensions().y, 200.0f, 1e-3f);
+    EXPECT_NEAR(panel->transform()->localPosition().x, 5.0f, 1e-4f);
+    EXPECT_NEAR(panel->transform()->localPosition().y, -10.0f, 1e-4f);
+
+    eng::Time::SetScale(0.0f);
+    Step(5, 0.05f);
+    EXPECT_NEAR(quad->dimensions().x, 250.0f, 1e-3f);
+    eng::Time::SetScale(1.0f);
+    Step(1, 0.2f);  // a long frame lands on the target
+    EXPECT_EQ(quad->dimensions(), (eng::Vec2{400, 300}));
+    EXPECT_EQ(panel->transform()->localPosition(), (eng::Vec3{10, -20, 0}));
 }
 
 // Unlocks reach the platform's own achievement store once the platform is started.
