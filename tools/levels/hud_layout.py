@@ -2,9 +2,10 @@
 """Lays out parts of the HUD the same way in every level scene that carries them. The cutscene subtitles:
 the line grows up from just over the bottom of the screen, and the dark band behind it rises from the
 bottom edge to a height that holds all of its rows, so no row is left above the band on the picture. The
-players' panels: "PRESS START" stands clear of the controller icon in the panel's corner. The level
-generators copy the HUD and "CutsceneUI" of an existing scene, so a scene made later takes this layout
-from its model.
+players' panels: "PRESS START" stands clear of the controller icon in the panel's corner, and under each
+panel an instant-kill banner waits for the hero's finishing blows, coming in from the screen's nearer edge.
+The level generators copy the HUD and "CutsceneUI" of an existing scene, so a scene made later takes this
+layout from its model.
 
     python3 tools/levels/hud_layout.py [content/scenes/SCENE.json ...]
 """
@@ -17,6 +18,39 @@ LINE = {"position": [0, -350, -1], "anchor": "LowerCenter"}  # the last row 10 p
 BAND_Y = 0           # the band's top at the height the band rises to: one row's room above the line
 BAND_ALPHA = 0.8     # dark enough for the speakers' colours over any ground
 INSERT_COIN_X = 225  # "PRESS START" ends short of the controller icon at the panel's right (x 380)
+INSTA_KILL_AT = [90, -160, 0]  # under the enemy bar, in line with the panel's name and bars
+INSTA_KILL_TEXT = "INSTANT KILL!"  # written out, as the panel's "PRESS START" is
+
+
+def walk_paths(objects, parent=""):
+    for o in objects:
+        path = parent + "/" + o.get("name", "")
+        yield path, o
+        yield from walk_paths(o.get("children", []), path)
+
+
+def insta_kill(panel_path, side, layer):
+    """The banner under a hero panel: hidden until a finishing blow lands, then its label slides in."""
+    label = {"name": "Label", "layer": layer, "transform": {"position": [side * 15, 0, 0]}, "components": [
+        {"class": "TextMesh", "fields": {"text": INSTA_KILL_TEXT, "fontSize": 30, "anchor": "UpperLeft",
+                                         "alignment": "Left", "color": "#00000000", "sortingOrder": 117}}]}
+    return {"name": "InstaKill", "layer": layer, "active": False, "transform": {"position": INSTA_KILL_AT},
+            "components": [{"class": "HUDInstaKill", "fields": {"text": panel_path + "/InstaKill/Label",
+                                                                "side": side}}],
+            "children": [label]}
+
+
+def add_insta_kill(roots):
+    for path, o in walk_paths(roots):
+        panel = next((c for c in o.get("components", []) if c.get("class") == "HUDCharacter_PLAYER"), None)
+        if panel is None:
+            continue
+        side = 1 if path.split("/")[-2] == "P2" else -1
+        layer = o.get("layer", 6)
+        children = [c for c in o.get("children", []) if c.get("name") != "InstaKill"]
+        children.append(insta_kill(path, side, layer))
+        o["children"] = children
+        panel.setdefault("fields", {})["instaKill"] = path + "/InstaKill"
 
 
 def lay_out(scene):
@@ -42,11 +76,12 @@ def lay_out(scene):
                     fields = c.get("fields", {})
                     if c.get("class") == "SlicedSprite" and isinstance(fields.get("color"), list):
                         fields["color"][3] = BAND_ALPHA
+    add_insta_kill(roots)
 
 
 def main():
     paths = sys.argv[1:] or sorted(glob.glob("content/scenes/*.json"))
-    rewrite_scenes(paths, ["CutsceneUI", "HUDSubTitlesBG"], lay_out, "hud_layout")
+    rewrite_scenes(paths, ["CutsceneUI", "HUDSubTitlesBG", "HUDCharacter_PLAYER"], lay_out, "hud_layout")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,17 @@
 // every power-up change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/ContentPath.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -125,6 +134,41 @@ TEST_F(InstaKillBanner, AFinishingBlowBringsTheLabelInAndSendsItBackOut) {
     EXPECT_FALSE(banner->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(label->transform()->localPosition().x, 15.0f) << "back on its side for the next blow";
     EXPECT_FLOAT_EQ(label->color().a, 0.0f);
+}
+
+// Every story level's two hero panels carry the banner, each entering from its own edge of the screen.
+TEST(InstaKillPanels, BothHeroPanelsOfEveryStoryLevelHaveTheirBanner) {
+    for (const char* scene :
+         {"LVL01_VILLAGE", "LVL02_MARKET", "LVL03_ESTATE", "LVL04_CIA", "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
+          "LVL07_BOWLING", "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA"}) {
+        SCOPED_TRACE(scene);
+        std::ifstream in(eng::ContentPath::Root() / "scenes" / (std::string(scene) + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
+        ASSERT_FALSE(j.is_discarded());
+        std::vector<std::pair<std::string, int>> banners;  // the panel's reference and the banner's side
+        std::function<void(const eng::Json&, const std::string&)> walk = [&](const eng::Json& o,
+                                                                             const std::string& parent) {
+            const std::string path = parent + "/" + o.value("name", "");
+            for (const eng::Json& c : o.value("components", eng::Json::array())) {
+                if (c.value("class", "") != "HUDCharacter_PLAYER") continue;
+                const std::string ref = c["fields"].value("instaKill", "");
+                int side = 0;
+                for (const eng::Json& child : o.value("children", eng::Json::array()))
+                    if (path + "/" + child.value("name", "") == ref)
+                        for (const eng::Json& bc : child.value("components", eng::Json::array()))
+                            if (bc.value("class", "") == "HUDInstaKill") side = bc["fields"].value("side", 0);
+                banners.emplace_back(ref, side);
+            }
+            for (const eng::Json& child : o.value("children", eng::Json::array())) walk(child, path);
+        };
+        for (const eng::Json& o : j["objects"]) walk(o, "");
+        ASSERT_EQ(banners.size(), 2u);
+        std::sort(banners.begin(), banners.end());
+        EXPECT_EQ(banners[0], (std::pair<std::string, int>{"/HUD/Bars/P1/Panel/InstaKill", -1}));
+        EXPECT_EQ(banners[1], (std::pair<std::string, int>{"/HUD/Bars/P2/Panel/InstaKill", 1}));
+    }
 }
 
 }  // namespace
