@@ -51,8 +51,9 @@ constexpr float kStrikeAt = 1.2f;  // how far in front of an enemy the hero stri
 constexpr float kArrive = 0.35f;
 constexpr float kSpotX = 0.4f;  // how near the spot to strike a man from the hero must stand
 constexpr float kSpotZ = 0.3f;
-constexpr float kFaceOff = 2.5f;   // in front of her, inside the reach of her kick's block
-constexpr float kEatBelow = 0.6f;  // among Druvex's crowd a hero eats below this share of his health
+constexpr float kNearestStrike = 0.5f;  // nearer along the floor, his blows pass the man by
+constexpr float kFaceOff = 2.5f;        // in front of her, inside the reach of her kick's block
+constexpr float kEatBelow = 0.6f;       // among Druvex's crowd a hero eats below this share of his health
 constexpr float kReachFood = 0.4f;
 constexpr float kHeavyReachX = 3.5f;  // a heavy blow started this near is blocked
 constexpr float kHeavyReachZ = 0.8f;
@@ -365,8 +366,12 @@ public:
             return;
         }
         // A blow struck with a bunch in hand loses it, and one struck facing her from near draws her into
-        // her dance: the man is fought only without a bunch, and not with her beyond him.
-        if (const Fighter* man = ManAtTheElbow(s, at); man && !HoldsBunch(hero) && !WidowBeyond(at, man->position)) {
+        // her dance: the man is fought only without a bunch, and not with her beyond him. With the partner
+        // down the bunch goes before him: a man at the hero's elbow stands between them, or comes between
+        // them as the hero kneels, and would keep him from his partner for good.
+        const bool partnerDown = PartnerDown(s, seat.hero) != nullptr;
+        if (const Fighter* man = ManAtTheElbow(s, at);
+            man && (!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) {
             GoFor(man->character, seat, s.frame, keys);
             return;
         }
@@ -509,8 +514,13 @@ private:
         const float side = at.x < e.x ? -1.0f : 1.0f;
         const eng::Vec3 spot{e.x + StrikeSide(at, e, kStrikeAt) * kStrikeAt, 0.0f, e.z};
         // Walked on until well inside the spot: short of it by less than a walk's arrival but more than
-        // the spot's own slack, the hero would stand there neither walking nor striking for good.
-        if (std::fabs(spot.x - at.x) > kSpotX || std::fabs(spot.z - at.z) > kSpotZ) {
+        // the spot's own slack, the hero would stand there neither walking nor striking for good. One
+        // already within his blows' reach, in line with him, is struck from where the hero stands: the
+        // spot may be taken (the widow stood on it, the man at his elbow punching the air) and the hero
+        // walk against her for good.
+        const float reachX = std::fabs(e.x - at.x);
+        const bool inReach = reachX > kNearestStrike && reachX < kStrikeAt + kSpotX && std::fabs(e.z - at.z) < kSpotZ;
+        if (!inReach && (std::fabs(spot.x - at.x) > kSpotX || std::fabs(spot.z - at.z) > kSpotZ)) {
             Walk(at, spot, keys, kSpotZ * 0.5f);
             return;
         }
