@@ -179,6 +179,9 @@ eng::Routine MG_AIRPORT_BOSS::LiftMoto(eng::Ref<MG_AIRPORT_BOSS> self, Rider who
     const char* const label = orvanel ? "orvanel_biker_drawer" : "quab_biker_drawer";
 
     if (hero != nullptr) {
+        // A hero knocked out in the fight is stood up to ride: with no health he would leave the level
+        // standing at none. He gets up with a little, as a cutscene stands him up.
+        if (CharacterStats* stats = hero->stats.Get(); stats && stats->health <= 0.0f) stats->health = 10.0f;
         if (hero->stateMachine) hero->stateMachine->ChangeState<CharacterState_IDLE>();
         if (IInput* in = hero->commander ? hero->commander->input() : nullptr) in->SetActive(false);
         if (CharacterInteractions* hands = hero->interactions.Get()) {

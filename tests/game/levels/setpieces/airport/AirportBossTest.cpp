@@ -9,6 +9,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
@@ -206,6 +207,25 @@ TEST_F(AirportBoss, EachHeroWalksToItsBikeAndMountsAndBothMountedLeaveByTheSucce
     EXPECT_TRUE(orvanelAnim->currentClip() && orvanelAnim->currentClip()->name == "turn");
     Step(60, 0.02f);
     EXPECT_EQ(CurrentItem(), "AFTER");
+}
+
+// A hero knocked out when the boss goes down is stood up for the ride: he leaves on his bike, and the
+// level, with some health, not standing at none.
+TEST_F(AirportBoss, AHeroKnockedOutWhenTheFightIsWonRidesOffWithHealth) {
+    MG_AIRPORT_BOSS* mg = Make();
+    mg->boss_motorbike->hp = 0.0f;
+    Run();
+    quab->stats->health = 0.0f;
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>(), nullptr);
+    Step(30, 0.02f);
+    ASSERT_EQ(quab->stats->health, 0.0f) << "he lies there knocked out";
+    const float orvanelHealth = orvanel->stats->health;
+    Kill(mg->boss.Get());
+    Step(1, 0.02f);
+    ASSERT_EQ(mg->state, MS::END);
+    Step(10, 0.02f);
+    EXPECT_EQ(quab->stats->health, 10.0f);
+    EXPECT_EQ(orvanel->stats->health, orvanelHealth) << "a hero on his feet keeps his own";
 }
 
 }  // namespace
