@@ -29,6 +29,10 @@ void GUIContainer::Update() {
                       (callOnBack == BACK_STATE::ON_DOWN && GUIManager::GetAbortDown());
     if (!back) return;
     AudioManager::PlayEvent("event:/UI/Back", transform()->position(), 1.0f);
+    GoBack();
+}
+
+void GUIContainer::GoBack() {
     OnBack.Raise(this);
     SceneOnBack.Raise();
 }

@@ -27,6 +27,8 @@ public:
 
     virtual void Close(bool disable);
     virtual void Open();
+    // Leaves the screen as the abort button does: raises both back notifications.
+    void GoBack();
     void Update() override;
 };
 

@@ -326,7 +326,12 @@ float CharacterSelector::ReadStick(int index) {
     return p->GetAxis("Menu_AxisX");
 }
 
+void CharacterSelector::OnEnable() { shownFrame_ = eng::Time::Frame(); }
+
 bool CharacterSelector::ReadConfirm(int index) {
+    // The level board opens this screen on its confirm press, which may be an attack button too: that
+    // press chose the level, not the heroes.
+    if (eng::Time::Frame() == shownFrame_) return false;
     eng::InputPlayer* p = eng::Input::Player(index);
     return p && (p->GetButtonDown("Attack0") || p->GetButtonDown("Attack1"));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,7 @@ public:
     void AssignPlayersAndLoadTheGame();
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
@@ -153,6 +155,7 @@ private:
     bool menuOpen_ = false;
     bool started_ = false;
     float startTime_ = 0.0f;
+    std::int64_t shownFrame_ = -1;  // the press that opened the screen is not a confirm on it
 };
 
 }  // namespace zot

@@ -75,7 +75,7 @@ void GUIPausePlayerDropContainer::OnEnable() {
     SelectFirstEntry();
 }
 
-// The page opens with the cursor on its first entry, and a drop moves it to the entry that is left.
+// The page opens with the cursor on its first entry.
 void GUIPausePlayerDropContainer::SelectFirstEntry() {
     for (GUISelectableElement* e : {p1.Get(), p2.Get()})
         if (e && e->isActiveAndEnabled()) {
@@ -92,13 +92,15 @@ void GUIPausePlayerDropContainer::Sync() {
 void GUIPausePlayerDropContainer::DropP1() {
     PlayerManager::Leave(0);
     Sync();
-    SelectFirstEntry();
+    // The drop is done: back to the pause page, as the abort button would.
+    GoBack();
 }
 
 void GUIPausePlayerDropContainer::DropP2() {
     PlayerManager::Leave(1);
     Sync();
-    SelectFirstEntry();
+    // The drop is done: back to the pause page, as the abort button would.
+    GoBack();
 }
 
 static const auto kRegControls =

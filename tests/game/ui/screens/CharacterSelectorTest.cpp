@@ -162,6 +162,34 @@ TEST_F(HeroSelection, CountdownBindsTheSlotsAsTheChoicesSay) {
     }
 }
 
+namespace {
+// The level board: its confirm press (an attack button on a pad) opens hero selection in that frame.
+class BoardStandIn : public eng::Component {
+public:
+    eng::GameObject* screen = nullptr;
+    void Update() override {
+        eng::InputPlayer* p = eng::Input::Player(0);
+        if (p && p->GetButtonDown("Attack0") && !screen->activeSelf()) screen->SetActive(true);
+    }
+};
+}  // namespace
+
+// Shown again after Back, the screen must not take the press that opened it for a confirm: nobody has
+// picked yet, and the countdown would start at once.
+TEST_F(HeroSelection, ThePressThatOpensTheScreenDoesNotStartTheCountdown) {
+    // The board updates before the screen, as the menu's do, so the screen sees the press in that frame.
+    auto* board = eng::GameObject::Create("Board")->AddComponent<BoardStandIn>();
+    auto* screen = eng::GameObject::Create("Screen")->AddComponent<CharacterSelector>();
+    board->screen = screen->gameObject();
+    Step(2);
+    screen->gameObject()->SetActive(false);
+    PressAttack(0);
+    ASSERT_TRUE(screen->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->countDownFlag());
+    PressAttack(0);
+    EXPECT_TRUE(screen->countDownFlag()) << "a later press still confirms";
+}
+
 TEST_F(HeroSelection, AStickMovedDuringTheCountdownJoinsOnTheFreeHeroWithoutAFlash) {
     Push(0, 1);
     PressAttack(0);

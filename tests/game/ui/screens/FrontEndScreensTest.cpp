@@ -468,9 +468,9 @@ TEST_F(PausePages, DroppingTheSecondPlayerCentresTheFirstPanelAndLeavesOneDropBu
     EXPECT_TRUE(PlayerManager::AreBothCPU());
 }
 
-// The drop page opens with the cursor on its first entry, confirm there drops that player, and the cursor
-// goes on to the entry that is left.
-TEST_F(PausePages, TheDropPageOpensOnAnEntryAndConfirmDropsThatPlayer) {
+// The drop page opens with the cursor on its first entry, confirm there drops that player, and the page
+// goes back to the pause page as its back button does; opened again it offers the player who is left.
+TEST_F(PausePages, TheDropPageOpensOnAnEntryAndConfirmDropsThatPlayerThenGoesBack) {
     PlayerManager::Join(0, Player::CONTROLLER::HUMAN, Player::CHARACTER::QUAB);
     PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
     auto* drop = Child(nullptr, "Drop")->AddComponent<GUIPausePlayerDropContainer>();
@@ -481,22 +481,27 @@ TEST_F(PausePages, TheDropPageOpensOnAnEntryAndConfirmDropsThatPlayer) {
     drop->p2 = p2;
     p1->OnConfirmDown.Add([drop](GUISelectableElement*) { drop->DropP1(); });
     p2->OnConfirmDown.Add([drop](GUISelectableElement*) { drop->DropP2(); });
+    // The pause state's handler: close the page and open the pause page.
+    int backs = 0;
+    drop->OnBack.Add([&backs](GUIContainer* page) {
+        ++backs;
+        page->Close(true);
+    });
     GUIManager* manager = GUIManager::instance();
 
     drop->Open();
     ASSERT_EQ(manager->currentElement.Get(), p1);
     manager->currentElement->ConfirmDown();
     EXPECT_TRUE(PlayerManager::player(0).isCPU());
+    EXPECT_EQ(backs, 1) << "a drop leaves the page";
+    EXPECT_FALSE(drop->gameObject()->activeSelf());
+
+    drop->Open();
     EXPECT_FALSE(Shown(drop->p1));
-    ASSERT_EQ(manager->currentElement.Get(), p2) << "the cursor moves to the entry that is left";
+    ASSERT_EQ(manager->currentElement.Get(), p2) << "the page opens on the player who is left";
     manager->currentElement->ConfirmDown();
     EXPECT_TRUE(PlayerManager::AreBothCPU());
-
-    // With the first player already gone the page opens on the second.
-    drop->Close(true);
-    PlayerManager::Join(1, Player::CONTROLLER::HUMAN, Player::CHARACTER::ORVANEL);
-    drop->Open();
-    EXPECT_EQ(manager->currentElement.Get(), p2);
+    EXPECT_EQ(backs, 2);
 }
 
 TEST_F(FrontEnd, PartyEntryKeepsTheChoiceForThePartyScene) {
