@@ -10,11 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
+#include "game/ai/AI.h"
 #include "game/audio/AudioManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/drawer/CharacterDrawer.h"
+#include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -37,6 +39,13 @@ void PlayBlockClip(CharacterState* s, const std::string& name) { s->PlayAnimatio
 bool BlockClipOver(Character* c) {
     CharacterDrawer* d = c ? c->drawer.Get() : nullptr;
     return !d || !d->IsAnimationPlaying(Anim::BLOCK);
+}
+
+// True while the character's AI follows a script handed to it (a fight sending its men off, a set piece).
+bool FollowsScript(Character* c) {
+    auto* cpu = c ? dynamic_cast<CharacterCommander_CPU*>(c->commander.Get()) : nullptr;
+    Input_CPU* in = cpu ? cpu->flowchartInput() : nullptr;
+    return in && in->context() && in->context()->GetScriptDelegate();
 }
 
 float Health(Character* c) { return c && c->stats ? c->stats->health : 0.0f; }
@@ -178,6 +187,9 @@ void CharacterState_BLOCK_QUAB::ScrumBlockV2::DrawEnemiesIn() {
                          eng::Registry::IsA(*part, "CharacterStats_CADDORO")))
                 special = true;
         if (special) continue;
+        // One whose AI follows a script is left to it: drawn in, a man sent off would stay and punch for as
+        // long as the scrum lasts, and his being there would make it last.
+        if (FollowsScript(e)) continue;
         if (e->GetPosition().y - c->GetPosition().y > 1.0f) continue;
         const eng::Vec3 toHero = c->GetPosition() - e->GetPosition();
         if (toHero.Length() > 1.6f) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "game/HeroesLevel.h"
+#include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/characters/CharacterSlot.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -141,6 +142,44 @@ TEST_F(Quab, FourEnemiesAroundAndASpentCoolDownGiveTheScrum) {
         for (Character* e : around) eng::DestroyImmediate(e->gameObject());
         Step(1);
     }
+}
+
+TEST_F(Quab, TheScrumDrawsInTheMenAroundButLeavesOneWhoseAIFollowsAScript) {
+    zot::QUAB_SCRUM_RULE::cooldown = 0.0f;
+    // Four around him make the scrum; the last of them is on his way out, as the men of a won fight are:
+    // his AI only follows the script, which keeps him still here.
+    const eng::Vec3 offsets[] = {{1.5f, 0, 0}, {0, 0, 1.5f}, {0, 0, -1.5f}};
+    std::vector<Character*> fighters;
+    for (const eng::Vec3& o : offsets) fighters.push_back(Enemy(quab->GetPosition() + o));
+    Character* leaving = Spawn("Characters/ENEMY_BASE", quab->GetPosition() + eng::Vec3{-1.5f, 0, 0});
+    ASSERT_NE(leaving, nullptr);
+    struct StandBy : zot::IAIScriptDelegate {
+        bool ProcessAI(zot::AIContext&) override { return true; }
+    } standBy;
+    ASSERT_TRUE(zot::CharacterCommander_CPU::PlugAIWithScript(leaving, "Common/ScriptDelegate", &standBy));
+    Step(1);
+    auto* block =
+        dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    ASSERT_NE(block, nullptr);
+    ASSERT_FALSE(block->CanAttack()) << "a scrum";
+    ASSERT_EQ(block->enemies.size(), 4u);
+    int fightersStruck = 0;
+    bool leavingStruck = false;
+    std::vector<bool> struck(fighters.size(), false);
+    for (int i = 0; i < 20 && Is<zot::CharacterState_BLOCK_QUAB>(quab); ++i) {
+        Step(1);
+        for (std::size_t k = 0; k < fighters.size(); ++k)
+            struck[k] = struck[k] || Is<zot::CharacterState_ATTACK0>(fighters[k]);
+        leavingStruck = leavingStruck || Is<zot::CharacterState_ATTACK0>(leaving);
+    }
+    for (bool b : struck) fightersStruck += b;
+    EXPECT_EQ(fightersStruck, 3) << "the scrum draws the men around into melee";
+    EXPECT_FALSE(leavingStruck) << "one whose script keeps him still is not made to punch";
+    quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    fighters.push_back(leaving);
+    for (Character* e : fighters) eng::DestroyImmediate(e->gameObject());
+    eng::Time::SetScale(1.0f);
+    Step(1);
 }
 
 TEST_F(Quab, TheScrumBurstsOutAfterFiveTapsAndTheClockComesBackEvenWhenRefused) {
