@@ -46,6 +46,9 @@ void GameState_PAUSE::OpenMain() {
 
 void GameState_PAUSE::Begin() {
     if (caller >= 0) {
+        // Only the caller: whatever screen came before (hero selection opens the menus to everyone) must not
+        // leave the other player's menu keys on, or the menu would answer them in one pause and not the next.
+        GUIManager::DisableMenuInputs();
         GUIManager::EnableMenuInputs(eng::Input::Player(caller));
         // If the caller's pad goes away, everyone may drive the menu, or nobody could leave it.
         padToken_ = Main::OnGamePadDisconnection().Add([this] { EnableMenuInputsForAllPlayers(); });

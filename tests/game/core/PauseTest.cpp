@@ -17,6 +17,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/menu/GUIContainer.h"
+#include "game/ui/menu/GUIManager.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileMoveButtons.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
@@ -101,6 +102,19 @@ TEST_F(Pause, FirstPlayerInTheListWinsAndOnlyTheCallerDrivesTheMenu) {
     Step(1, 0.1f);
     ASSERT_TRUE(game->IsState<GameState_PAUSE>());
     EXPECT_EQ(GameState_PAUSE::caller, 1);
+    EXPECT_TRUE(MenuOn(1));
+    EXPECT_FALSE(MenuOn(0));
+}
+
+// The menus may still be open to everyone when play starts (hero selection opens them so): the first pause
+// must answer only its caller, as every later one does.
+TEST_F(Pause, OnlyTheCallerDrivesTheMenuThoughEveryonesMenuWasOnBefore) {
+    eng::Input::Player(1)->AddController(eng::Input::KeyboardController(), false);
+    zot::GUIManager::EnableMenuInputs();
+    Script(std::to_string(NextFrame()) + " P1 tap OpenMenu");
+    Step(1, 0.1f);
+    ASSERT_TRUE(Game::instance()->IsState<GameState_PAUSE>());
+    ASSERT_EQ(GameState_PAUSE::caller, 1);
     EXPECT_TRUE(MenuOn(1));
     EXPECT_FALSE(MenuOn(0));
 }
