@@ -294,13 +294,23 @@ void CharacterSelector::Start() {
     playersAssignment[0] = std::make_unique<PlayerAssignmentState>(0, this);
     playersAssignment[1] = std::make_unique<PlayerAssignmentState>(1, this);
     for (eng::InputPlayer* p : eng::Input::Players()) GUIManager::EnableMenuInputs(p);
+    ShowKeyboardHints();
+    startTime_ = float(eng::Time::Now());
+    started_ = true;
+}
+
+// With the keyboard alone, each player's hint names that player's movement keys until they choose; the
+// screen shows again with nobody chosen, so the hints come back with it.
+void CharacterSelector::ShowKeyboardHints() {
     std::vector<eng::Controller*> joysticks;
     eng::Input::Joysticks(joysticks);
     const bool keyboardOnly = joysticks.empty();
-    SetActive(keybMoveP1, keyboardOnly);
-    SetActive(keybMoveP2, keyboardOnly);
-    startTime_ = float(eng::Time::Now());
-    started_ = true;
+    for (int p : {0, 1}) {
+        eng::GameObject* hint = (p == 0 ? keybMoveP1 : keybMoveP2).Get();
+        if (!hint) continue;
+        hint->SetActive(keyboardOnly);
+        if (keyboardOnly) NameTheMovementKeys(hint->transform(), p);
+    }
 }
 
 CharacterSelectorArrow* CharacterSelector::Arrow(int index) const {
@@ -326,7 +336,11 @@ float CharacterSelector::ReadStick(int index) {
     return p->GetAxis("Menu_AxisX");
 }
 
-void CharacterSelector::OnEnable() { shownFrame_ = eng::Time::Frame(); }
+void CharacterSelector::OnEnable() {
+    shownFrame_ = eng::Time::Frame();
+    // The first showing has its hints from Start, once the players' keys are in place.
+    if (started_) ShowKeyboardHints();
+}
 
 bool CharacterSelector::ReadConfirm(int index) {
     // The level board opens this screen on its confirm press, which may be an attack button too: that

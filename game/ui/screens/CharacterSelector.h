@@ -138,6 +138,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void ShowKeyboardHints();
     void Update() override;
 
 private:

@@ -363,6 +363,17 @@ protected:
         eng::Input::Initialize();
         PlayerManager::Clear();
     }
+    // The main menu, then the village chosen: hero selection shows after the fade.
+    CharacterSelector* OpenHeroSelection() {
+        if (!eng::SceneManager::LoadSceneNow("MENU")) return nullptr;
+        Step(20);
+        MainMenu* menu = MainMenu::instance();
+        if (!menu) return nullptr;
+        menu->LoadScene("LVL01_VILLAGE");
+        Step(70);
+        if (!menu->characterSelector->activeSelf()) return nullptr;
+        return menu->characterSelector->GetComponentInChildren<CharacterSelector>();
+    }
 };
 
 // Back from hero selection the level board shows again with the cursor on the level that was chosen, so
@@ -393,14 +404,7 @@ TEST_F(MenuScene, BackFromHeroSelectionPutsTheCursorOnTheChosenLevel) {
 // On hero selection each player's marker carries that player's mark, the one the prompts put after a
 // player's keys, so two players tell their markers apart before either has moved.
 TEST_F(MenuScene, EachPlayersMarkerOnHeroSelectionShowsTheirMark) {
-    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
-    Step(20);
-    MainMenu* menu = MainMenu::instance();
-    ASSERT_NE(menu, nullptr);
-    menu->LoadScene("LVL01_VILLAGE");
-    Step(70);
-    ASSERT_TRUE(menu->characterSelector->activeSelf());
-    auto* selector = menu->characterSelector->GetComponentInChildren<CharacterSelector>();
+    CharacterSelector* selector = OpenHeroSelection();
     ASSERT_NE(selector, nullptr);
     ASSERT_EQ(selector->playerArrows.size(), 2u);
     for (int i = 0; i < 2; ++i) {
@@ -413,6 +417,34 @@ TEST_F(MenuScene, EachPlayersMarkerOnHeroSelectionShowsTheirMark) {
             marks += t->text().find(mark) != std::string::npos;
         EXPECT_EQ(marks, 1);
     }
+}
+
+// With the keyboard alone, hero selection names each player's movement keys at the foot of the screen, and
+// does so again when it is shown a second time, though a player had chosen before going back.
+TEST_F(MenuScene, HeroSelectionNamesEachKeyboardPlayersKeysEveryTimeItShows) {
+    CharacterSelector* selector = OpenHeroSelection();
+    ASSERT_NE(selector, nullptr);
+    const auto hint = [&](int p) {
+        eng::GameObject* go = (p == 0 ? selector->keybMoveP1 : selector->keybMoveP2).Get();
+        eng::TextMesh* text = go && go->activeInHierarchy() ? go->GetComponent<eng::TextMesh>() : nullptr;
+        return text ? text->text() : std::string("(hidden)");
+    };
+    const std::string p1 = hint(0), p2 = hint(1);
+    EXPECT_NE(p1.find("A / D"), std::string::npos) << p1;
+    EXPECT_NE(p2.find("Arrow"), std::string::npos) << p2;
+    // Player one chooses, so their hint goes; then back to the board and into the level again.
+    selector->playersAssignment[0]->value = -1;
+    Step(1);
+    EXPECT_EQ(hint(0), "(hidden)");
+    selector->hClickOnBack();
+    Step(5);
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_FALSE(menu->characterSelector->activeSelf());
+    menu->LoadScene("LVL01_VILLAGE");
+    Step(70);
+    ASSERT_TRUE(menu->characterSelector->activeSelf());
+    EXPECT_EQ(hint(0), p1);
+    EXPECT_EQ(hint(1), p2);
 }
 
 class PausePages : public FrontEnd {
