@@ -2,13 +2,7 @@
 // the interface of a strategy: a set piece or minigame that needs its own way of being played registers
 // one beside its content, and while it applies it decides the keys of the heroes in place of the
 // driver's general play.
-
-// A guard macro rather than #pragma once: this header is in the driver's precompiled header, and a
-// precompiled header the compiler cache made in another checkout does not know this copy of the file
-// as the one it already holds, so the strategy that includes it again would define everything twice.
-// The macro travels inside the precompiled header.
-#ifndef ZOT_TESTS_SUPPORT_PLAYTHROUGH_PLAYTHROUGHSTRATEGY_H
-#define ZOT_TESTS_SUPPORT_PLAYTHROUGH_PLAYTHROUGHSTRATEGY_H
+#pragma once
 
 #include <algorithm>
 #include <cmath>
@@ -155,5 +149,3 @@ struct StrategyRegistration {
 };
 
 }  // namespace playthrough
-
-#endif  // ZOT_TESTS_SUPPORT_PLAYTHROUGH_PLAYTHROUGHSTRATEGY_H
