@@ -3,7 +3,7 @@
 // the skin selection, the developer menu and the developer's test scenes, the showcase demo and the horn
 // car. Each run loads its scene, plays a few seconds with no error logged, and where the scene has an end
 // (the jukebox and the skin selection go back to the main menu, the developer menu loads what its button
-// names) reaches it; the state dump tells what the scene did on the way. The runs are short, so they play
+// names, the demo's cutscene plays to its end and its menu loads the brawl) reaches it; the state dump tells what the scene did on the way. The runs are short, so they play
 // in this build, under the sanitizers, drawing every fourth frame.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ struct SceneRun {
     std::vector<std::string> loads;  // the scenes loaded, in order, the first one too
     // What the scene did, read from the dump.
     std::function<void(const eng::Json&)> check;
+    const char* options = "";  // more of zot's options
 };
 
 // Every hero of the dump: fought (dealt blows) and, where `whole`, at his full health.
@@ -97,7 +98,14 @@ const SceneRun kRuns[] = {
          EXPECT_EQ(j.value("gameState", ""), "BEATEMUP");
      }},
     // The showcase demo: its menu scene, and the brawl its menu's button loads.
-    {"Demo", "KS_scene1", "scene_demo.txt", 600, {"KS_scene1"}, nullptr},
+    // Its menu's buttons are the developer GUI's, clicked by the scripted mouse in the frames drawn.
+    {"Demo",
+     "KS_scene1",
+     "scene_demo.txt",
+     700,
+     {"KS_scene1", "KS_scene2"},
+     [](const eng::Json& j) { EXPECT_TRUE(apptest::Reached(j, "demo cutscene CS_Walk ended")); },
+     "--debug-gui"},
     {"DemoBrawl",
      "KS_scene2",
      "scene_brawl.txt",
@@ -115,9 +123,10 @@ TEST_P(SceneRunTest, PlaysItsStretchToItsEnd) {
     setenv("ZOT_PLAYTHROUGH_STRETCH", "1", 1);  // the child takes it from the test's own environment
     setenv("ZOT_PLAYTHROUGH_DRAW_EVERY", "4", 1);
     const std::string input = run.script ? " --input " + apptest::ShellQuote(apptest::InputScript(run.script)) : "";
-    const apptest::LevelRun r = apptest::RunLevel(
-        run.scene, apptest::PlaythroughExecutable(),
-        "--partner human --seed 1 --frames " + std::to_string(run.frames) + input, "stretch", -1, true);
+    const apptest::LevelRun r =
+        apptest::RunLevel(run.scene, apptest::PlaythroughExecutable(),
+                          "--partner human --seed 1 --frames " + std::to_string(run.frames) + input + " " + run.options,
+                          "stretch", -1, true);
     unsetenv("ZOT_PLAYTHROUGH_STRETCH");
     unsetenv("ZOT_PLAYTHROUGH_DRAW_EVERY");
     const std::string driver = apptest::DriverLines(r.output);
