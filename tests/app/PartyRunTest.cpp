@@ -81,6 +81,10 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         // The scenes the run loaded: the party scene from the main menu, the chain, the final results and
         // the main menu again.
         const std::vector<std::string> scenes = apptest::ScenesLoaded(j);
+        std::string trail;
+        for (const eng::Json& s : apptest::Trail(j, "scenes"))
+            trail += " " + s.value("name", "") + "@" + std::to_string(s.value("frame", -1L));
+        std::printf("[ party ] seed %d, the scenes loaded at their frames:%s\n", seed, trail.c_str());
         ASSERT_GE(scenes.size(), 4u) << out;
         EXPECT_EQ(scenes[0], "MENU");
         EXPECT_EQ(scenes[1], "MG_PARTYGAME") << "the main menu's party opens the party scene";

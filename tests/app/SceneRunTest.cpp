@@ -88,9 +88,10 @@ const SceneRun kRuns[] = {
      }},
     {"NavTest", "LVL_NAVTEST", "scene_navtest.txt", 600, {"LVL_NAVTEST"}, nullptr},
     {"RenderTest", "LVL_RENDERTEST", "scene_rendertest.txt", 600, {"LVL_RENDERTEST"}, nullptr},
+    // The driver drives: gas along the street and the horn at the cars ahead.
     {"HornsCar",
      "LVL_HORNSCAR",
-     "scene_hornscar.txt",
+     nullptr,
      900,
      {"LVL_HORNSCAR"},
      [](const eng::Json& j) {
