@@ -95,15 +95,18 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         EXPECT_EQ(scenes.back(), "MENU");
         // The final results showed the four seats' places, 1st to 4th, the most points first, before the
         // hints to go on came in.
-        std::vector<std::pair<int, int>> shown;  // each place and its points, by seat
+        std::vector<std::pair<int, int>> shown;  // each place and its points
         for (int seat = 0; seat < 4; ++seat) {
             const std::string mark = "party seat " + std::to_string(seat) + " shown place ";
             for (const eng::Json& m : apptest::Trail(j, "milestones")) {
                 const std::string what = m.value("what", "");
                 if (what.rfind(mark, 0) != 0) continue;
                 int place = 0, points = -1;
-                std::sscanf(what.c_str() + mark.size(), "%d with %d", &place, &points);
+                char holder[16] = "";
+                std::sscanf(what.c_str() + mark.size(), "%d with %d (%15[A-Z])", &place, &points, holder);
                 shown.emplace_back(place, points);
+                // The keyboard player in the first seat, the computer in the three others.
+                EXPECT_STREQ(holder, seat == 0 ? "HUMAN" : "CPU") << what;
             }
         }
         ASSERT_EQ(shown.size(), 4u) << out;

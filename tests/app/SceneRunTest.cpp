@@ -98,6 +98,8 @@ const SceneRun kRuns[] = {
          EXPECT_GT(apptest::MilestonesStartingWith(j, "honked at "), 0) << "the horn reached a car ahead";
          EXPECT_EQ(j.value("gameState", ""), "BEATEMUP");
      }},
+    // The camera's draft street, which nothing leads to: it loads and runs with nothing to play.
+    {"CameraDraft", "LVL_CAMERA_draft", nullptr, 300, {"LVL_CAMERA_draft"}, nullptr},
     // The showcase demo: its menu scene, and the brawl its menu's button loads.
     // Its menu's buttons are the developer GUI's, clicked by the scripted mouse in the frames drawn.
     {"Demo",

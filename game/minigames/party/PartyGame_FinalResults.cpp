@@ -151,7 +151,8 @@ eng::Routine PartyGame_FinalResults_Player::ShowScore_Routine() {
     place = Localization::GetSentence("PARTY_PLACE_" + std::to_string(std::clamp(myPlacement, 1, 4)));
     if (eng::TextMesh* t = placeText.Get()) t->SetText(place);
     StateDump::NoteMilestone("party seat " + std::to_string(playerID) + " shown place " + std::to_string(myPlacement) +
-                             " with " + std::to_string(_shownScore));
+                             " with " + std::to_string(_shownScore) + " (" + Player::ControllerName(me.controller) +
+                             ")");
     if (myPlacement == 1) {
         AudioManager::PlayOneShot("event:/UI/PartyGame_Cheers");
         co_await eng::Seconds(3.333f);
