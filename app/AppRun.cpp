@@ -70,7 +70,7 @@ void PrintHelp() {
         "  --input FILE        replay scripted input from FILE (at most 8 MiB)\n"
         "  --screenshot FILE   write the last frame as a PNG image\n"
         "  --dump-state FILE   write a JSON snapshot of the run at exit\n"
-        "  --debug-gui         show the developer GUI\n"
+        "  --debug-gui         show the developer GUI (headless: in the drawn frames, under the scripted mouse)\n"
         "  --help              show this text\n"
         "  --version           show the version\n");
 }
@@ -265,6 +265,18 @@ int RunApp(int argc, char** argv, const RunHooks& hooks) {
     // several times faster (the cameras still cull, so what asks whether it was seen gets its answer).
     eng::RenderPipeline::SetDrawing(!o.headless || !o.screenshot.empty());
     if (o.debugGui) eng::DebugGui::SetEnabled(true);
+    // Headless, the developer GUI runs in the frames that are drawn (a run that takes a screenshot), and its
+    // pointer is the scripted mouse: a script presses its buttons as a developer's clicks would.
+    if (o.debugGui && o.headless) {
+        eng::DebugGui::SetRunWithoutWindow(true);
+        eng::DebugGui::SetPointerSource([] {
+            eng::DebugGui::Pointer p;
+            const eng::Vec2 at = eng::Mouse::Position();
+            p.position = eng::Vec2(at.x, static_cast<float>(eng::Display::height()) - at.y);
+            for (int b = 0; b < 3; ++b) p.buttons[b] = eng::Mouse::GetButton(b);
+            return p;
+        });
+    }
 
     if (o.seed) {
         eng::Random::Seed(*o.seed);

@@ -14,6 +14,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -59,6 +60,7 @@ struct Layout {
 struct GuiState {
     bool enabled = kDevelopment;
     bool withoutWindow = false;
+    std::function<DebugGui::Pointer()> pointer;  // the pointer of a frame without a window
     std::int64_t frames = 0;
 
     bool platformUp = false;
@@ -87,6 +89,7 @@ GuiState& G() {
             GuiState& st = G();
             st.enabled = kDevelopment;
             st.withoutWindow = false;
+            st.pointer = nullptr;
             st.frames = 0;
             st.overBareOverlay = false;
             st.recoveryLoggedAt = -1;
@@ -320,6 +323,7 @@ bool DebugGui::wantsKeyboard() {
 }
 
 void DebugGui::SetRunWithoutWindow(bool on) { G().withoutWindow = on; }
+void DebugGui::SetPointerSource(std::function<Pointer()> source) { G().pointer = std::move(source); }
 bool DebugGui::runWithoutWindow() { return G().withoutWindow; }
 
 bool DebugGui::RunFrame(Vec2 displaySize, float deltaSeconds) {
@@ -337,6 +341,11 @@ bool DebugGui::RunFrame(Vec2 displaySize, float deltaSeconds) {
     io.DisplaySize = ImVec2(displaySize.x, displaySize.y);
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
+    if (s.pointer) {
+        const Pointer p = s.pointer();
+        io.MousePos = ImVec2(p.position.x, p.position.y);
+        for (int b = 0; b < 3; ++b) io.MouseDown[b] = p.buttons[b];
+    }
     if (draw) {
         // Into the display itself, whatever target the caller left bound.
         SDL_Renderer* r = Display::renderer();

@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/math/Color.h"
@@ -42,6 +43,15 @@ public:
     // Off by default: the render phase draws the GUI only into a real window.
     static void SetRunWithoutWindow(bool on);
     static bool runWithoutWindow();
+
+    // Where the pointer is for a GUI frame without a window (no SDL events tell it there): in screen pixels
+    // from the top-left, and which of the left, right and middle buttons are down. A headless run hands in
+    // its scripted mouse so; without a source the pointer stays away.
+    struct Pointer {
+        Vec2 position;
+        bool buttons[3] = {false, false, false};
+    };
+    static void SetPointerSource(std::function<Pointer()> source);
 
     // One GUI frame now, without a window: the display size and frame time come
     // from the caller. OnGUI runs once; the result is drawn into the display when

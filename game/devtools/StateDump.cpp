@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -48,6 +49,8 @@ struct Counter {
     eng::Json inputSources = eng::Json::array();
     eng::Json bossFightEnds = eng::Json::array();
     eng::Json milestones = eng::Json::array();
+    eng::Json scenes = eng::Json::array();
+    eng::EventToken sceneToken = 0;
     std::map<std::string, int> hitsTaken;
     std::map<std::string, int> hitsBy;
     std::map<std::string, int> thrownHitsBy;
@@ -100,6 +103,7 @@ void StateDump::StartCountingErrors() {
     C().inputSources = eng::Json::array();
     C().bossFightEnds = eng::Json::array();
     C().milestones = eng::Json::array();
+    C().scenes = eng::Json::array();
     C().hitsTaken.clear();
     C().hitsBy.clear();
     C().thrownHitsBy.clear();
@@ -110,11 +114,17 @@ void StateDump::StartCountingErrors() {
                 ++C().errors;
         },
         true);
+    C().sceneToken = eng::SceneManager::OnSceneLoaded().Add([](const std::string& name) {
+        if (C().scenes.size() < Counter::kMostKept)
+            C().scenes.push_back({{"name", name}, {"frame", eng::Time::Frame()}});
+    });
 }
 
 void StateDump::StopCountingErrors() {
     if (C().token) eng::Log::Unsubscribe(C().token);
     C().token = 0;
+    if (C().sceneToken) eng::SceneManager::OnSceneLoaded().Remove(C().sceneToken);
+    C().sceneToken = 0;
 }
 
 int StateDump::errorCount() { return C().errors; }
@@ -297,6 +307,7 @@ eng::Json StateDump::Build(std::int64_t frames) {
     out["inputSources"] = C().inputSources;
     out["bossFightEnds"] = C().bossFightEnds;
     out["milestones"] = C().milestones;
+    out["scenes"] = C().scenes;
     out["hits"] = {{"taken", C().hitsTaken}, {"by", C().hitsBy}, {"thrownBy", C().thrownHitsBy}};
     out["errors"] = errorCount();
     return out;

@@ -1,7 +1,7 @@
 // A JSON snapshot of a run for end-to-end checks: frames run, the active scene, the level logic's
 // current item, the game controller's state, every live character of the active scene, the logic items
 // the run went through, the boss-fight phases it saw begin and the fights' ends, the set pieces' milestones,
-// the hits taken, what drove each hero when, and how many error lines were logged.
+// the scenes loaded, the hits taken, what drove each hero when, and how many error lines were logged.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,8 @@ public:
     // each with the engine frame it came in: each logic item as the level logic executes it, with the item
     // the level stood at before (none at a level's start); each boss-fight phase as it begins (a phase
     // begun again straight after itself, a retry at its checkpoint, is kept once more, as a player sees it
-    // again); and each change of what drives a hero ("PLAYER:0", "CPU:Player/Main", by the source's text).
+    // again); each change of what drives a hero ("PLAYER:0", "CPU:Player/Main", by the source's text); and
+    // each scene as it is loaded, the first one too.
     static void NoteLogicItem(const std::string& name, const std::string& from);
     static void NoteBossPhase(const std::string& fight, int phase);
     static void NoteInputSource(const std::string& hero, const std::string& source);

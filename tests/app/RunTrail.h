@@ -1,6 +1,6 @@
 // What a run went through, read back from its state dump's trails (logic items passed, boss phases begun
-// and fights ended, set pieces' milestones, hits, what drove each hero), so that runs assert on the game's
-// state rather than on its log lines. Frames are the engine's, as the dump keeps them.
+// and fights ended, set pieces' milestones, the scenes loaded, hits, what drove each hero), so that runs
+// assert on the game's state rather than on its log lines. Frames are the engine's, as the dump keeps them.
 #pragma once
 
 #include <algorithm>
@@ -67,6 +67,20 @@ inline std::vector<long> MilestoneFrames(const eng::Json& dump, const std::strin
 }
 
 inline bool Reached(const eng::Json& dump, const std::string& what) { return !MilestoneFrames(dump, what).empty(); }
+
+// How many milestones began with `prefix` ("jukebox plays ").
+inline int MilestonesStartingWith(const eng::Json& dump, const std::string& prefix) {
+    int n = 0;
+    for (const eng::Json& m : Trail(dump, "milestones")) n += m.value("what", "").rfind(prefix, 0) == 0;
+    return n;
+}
+
+// The scenes the run loaded, the first one too, in order.
+inline std::vector<std::string> ScenesLoaded(const eng::Json& dump) {
+    std::vector<std::string> scenes;
+    for (const eng::Json& s : Trail(dump, "scenes")) scenes.push_back(s.value("name", ""));
+    return scenes;
+}
 
 // The hits `name` took, those `name` dealt, and those items thrown by `name` made.
 inline int HitCount(const eng::Json& dump, const char* kind, const std::string& name) {

@@ -1,19 +1,24 @@
 // The story played as a new game by the playthrough driver (what scripts/story plays): a fresh save, the
-// splash, the menu's new game and the loading card into the first level of the game configuration, then from each level-complete screen through the points screen
-// and the world map into the level the finished one unlocked, to the last level, the ending, the credits
-// and the menu. One player beside the computer partner on the middle difficulty, with the retries a player
-// takes over a whole story. It plays in the optimized driver where scripts/test names one (the hundred
-// thousand frames and more take a minute or two there), and otherwise in this build's, undrawn, in several
-// minutes.
+// splash, the menu's new game and the loading card into the first level of the game configuration, then
+// from each level-complete screen through the points screen and the world map into the level the finished
+// one unlocked, to the last level, the ending, the credits and the menu. One player beside the computer
+// partner on the middle difficulty, with the retries a player takes over a whole story. Read from the state
+// dump's trails: the scenes loaded in a player's order, every level of the chain in turn and each one's
+// last logic item passed before the next scene came, and no error logged but the levels' own. It plays in
+// the optimized driver where scripts/test names one (the hundred thousand frames and more take a minute or
+// two there), and otherwise in this build's, undrawn, in several minutes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "RunTrail.h"
 #include "StoryLevelRun.h"
 
 namespace {
@@ -60,32 +65,50 @@ TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
     unsetenv("ZOT_PLAYTHROUGH_RETRIES");
     const std::string driver = apptest::DriverLines(r.output);
     ASSERT_EQ(r.code, 0) << driver;
+    ASSERT_TRUE(r.dump.is_object()) << driver;
+    // What the game loaded, from the dump's trail of scenes: a level loaded again for a retry from its
+    // checkpoint counts once.
+    const eng::Json& scenes = apptest::Trail(r.dump, "scenes");
+    const auto inChain = [&](const std::string& s) { return std::find(chain.begin(), chain.end(), s) != chain.end(); };
     std::vector<std::string> played;
-    const std::string mark = "zot_playthrough: played ";
-    for (std::size_t at = r.output.find(mark); at != std::string::npos; at = r.output.find(mark, at + 1)) {
-        const std::size_t name = at + mark.size();
-        played.push_back(r.output.substr(name, r.output.find(' ', name) - name));
+    for (const eng::Json& s : scenes) {
+        const std::string name = s.value("name", "");
+        if (inChain(name) && (played.empty() || played.back() != name)) played.push_back(name);
     }
     EXPECT_EQ(played, chain) << driver;
-    // The front end came first, in a player's order.
-    std::size_t at = 0;
-    for (const std::string& scene :
-         {std::string("SPLASH"), std::string("MENU"), std::string("LOADING"), chain.front()}) {
-        at = r.output.find("zot_playthrough: " + scene + " came at frame", at);
-        EXPECT_NE(at, std::string::npos) << scene << " came on the way to the first level\n" << driver;
+    // Each level played to its end: its last logic item passed while it was the scene up.
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const std::string name = scenes[i].value("name", "");
+        if (!inChain(name) || (i + 1 < scenes.size() && scenes[i + 1].value("name", "") == name)) continue;
+        const long from = scenes[i].value("frame", -1L);
+        const long to = i + 1 < scenes.size() ? scenes[i + 1].value("frame", -1L) : std::numeric_limits<long>::max();
+        const long end = apptest::PassedAt(r.dump, "TR_END", "", from);
+        EXPECT_TRUE(end >= 0 && end < to) << name << " was left before its end\n" << driver;
     }
-    at = 0;
-    for (const char* scene : {"ENDING", "CREDITS_ZOT2", "MENU"}) {
-        at = r.output.find(std::string("zot_playthrough: ") + scene + " came at frame", at);
-        EXPECT_NE(at, std::string::npos) << scene << " came after the last level\n" << driver;
-    }
+    // The front end came first, in a player's order, and the ending, the credits and the menu after the last
+    // level.
+    const std::vector<std::string> loaded = apptest::ScenesLoaded(r.dump);
+    const auto inOrder = [&](const std::vector<std::string>& wanted) {
+        auto at = loaded.begin();
+        for (const std::string& w : wanted) {
+            at = std::find(at, loaded.end(), w);
+            if (at == loaded.end()) return false;
+            ++at;
+        }
+        return true;
+    };
+    EXPECT_TRUE(inOrder({"SPLASH", "MENU", "LOADING", chain.front()})) << driver;
+    EXPECT_TRUE(inOrder({chain.back(), "ENDING", "CREDITS_ZOT2", "MENU"})) << driver;
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.front(), "SPLASH");
+    EXPECT_EQ(loaded.back(), "MENU");
+    EXPECT_EQ(r.dump.value("scene", ""), "MENU");
     // The levels write a few lines to the error log on purpose (achievements, the base's alarm); nothing
     // else may be logged as an error in the whole story.
     long meant = 0;
     for (const char* own : {" MINIGAME ACHIEVEMENT ", " STRIKE ACHIEVEMENT ", " SACKS ACHIEVEMENT ", " ALARM SECTION ",
                             " PRISONER ACHIEVEMENT ", " BARRELS ACHIEVEMENT "})
         meant += apptest::CountOf(r.output, own);
-    ASSERT_TRUE(r.dump.is_object()) << driver;
     EXPECT_EQ(r.dump.value("errors", -1), meant) << driver;
     std::printf("[ story ] %s", driver.c_str());
 }

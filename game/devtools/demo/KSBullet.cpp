@@ -13,6 +13,7 @@
 #include "engine/core/math/Quat.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/devtools/StateDump.h"
 
 namespace zot {
 
@@ -132,6 +133,7 @@ void KSBullet::Charge() {
 void KSBullet::Launch() {
     if (state != BULLET_STATE::IDLE) return;
     eng::Log::Info("LANCIO!!!!!");
+    StateDump::NoteMilestone("demo throw");
     ChangeState(BULLET_STATE::MOVING);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/timeline/TimelineDirector.h"
+#include "game/devtools/StateDump.h"
 
 namespace zot {
 
@@ -57,6 +58,11 @@ void KSStartTimeline::BackToMenu() {
 }
 
 void KSStartTimeline::Update() {
+    if (const eng::TimelineDirector* d = director.Get()) {
+        const bool atTheEnd = d->duration() > 0.0 && d->time() >= d->duration();
+        if (atTheEnd && !atTheEnd_) StateDump::NoteMilestone("demo cutscene " + gameObject()->name() + " ended");
+        atTheEnd_ = atTheEnd;
+    }
     if (eng::Keyboard::GetKeyDown(eng::KeyCode::J)) Restart();
     if (eng::Keyboard::GetKeyDown(eng::KeyCode::Escape)) BackToMenu();
 }

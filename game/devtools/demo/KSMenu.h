@@ -35,6 +35,9 @@ public:
     void Update() override;
     void Restart();
     void BackToMenu();
+
+private:
+    bool atTheEnd_ = false;  // the cutscene held at its end, as last seen
 };
 
 }  // namespace zot

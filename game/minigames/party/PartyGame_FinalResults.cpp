@@ -14,6 +14,7 @@
 #include "game/core/Game.h"
 #include "game/core/StoryBoard.h"
 #include "game/core/ZotCONSTS.h"
+#include "game/devtools/StateDump.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/localization/Localization.h"
@@ -52,6 +53,7 @@ void PartyGame_FinalResults::OnGamePadDisconnection() {
 
 void PartyGame_FinalResults::AllTrophyAssigned() {
     areAllTrophiesAssigned = true;
+    StateDump::NoteMilestone("party final results shown");
     eng::GameObject* hints = inputIconsContainer.Get();
     if (!hints) return;
     const float y = hints->transform()->position().y;
@@ -148,6 +150,9 @@ eng::Routine PartyGame_FinalResults_Player::ShowScore_Routine() {
     // "1st" to "4th", in the reader's language.
     place = Localization::GetSentence("PARTY_PLACE_" + std::to_string(std::clamp(myPlacement, 1, 4)));
     if (eng::TextMesh* t = placeText.Get()) t->SetText(place);
+    StateDump::NoteMilestone("party seat " + std::to_string(playerID) + " shown place " + std::to_string(myPlacement) +
+                             " with " + std::to_string(_shownScore) + " (" + Player::ControllerName(me.controller) +
+                             ")");
     if (myPlacement == 1) {
         AudioManager::PlayOneShot("event:/UI/PartyGame_Cheers");
         co_await eng::Seconds(3.333f);

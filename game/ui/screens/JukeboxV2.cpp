@@ -21,6 +21,7 @@
 #include "game/characters/Character.h"
 #include "game/core/Game.h"
 #include "game/core/Utils.h"
+#include "game/devtools/StateDump.h"
 #include "game/fx/animation/RandomAnimationsPlayer.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/localization/Localization.h"
@@ -189,6 +190,7 @@ eng::Routine JukeboxV2::CaptionRoutine(std::string caption) {
 void JukeboxV2::PlaySong(const JukeboxSong& song) {
     lastSong_ = song;
     hasLastSong_ = true;
+    StateDump::NoteMilestone("jukebox plays " + song.title);
     if (currentSong_.IsValid()) currentSong_.Stop(eng::AudioStopMode::Immediate);
     currentSong_ = eng::Audio::CreateInstance(song.musicEvent);
     currentSong_.Set3DAttributes(transform()->position());

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/devtools/StateDump.h"
 #include "game/vehicles/chase/Chase_BOSS.h"
 #include "game/vehicles/chase/Chase_NPC_Spawner.h"
 #include "game/vehicles/chase/MG_Chase_Manager.h"
@@ -298,6 +299,7 @@ Chase_Car* Chase_Car::HonkedAt(const eng::Vec3& carPosition, const Chase_Car* se
 }
 
 void Chase_Car::BeepBeep() {
+    StateDump::NoteMilestone("honked at " + gameObject()->name());
     obstacleDistanceFront = 7.0f;
     const eng::Vec3 p = transform()->position();
     const auto side = [&](int lane) {

@@ -1,7 +1,8 @@
 // The developer GUI without a window: OnGUI runs once per GUI frame only while
 // the GUI is on, the render phase skips it headless unless asked, what the
 // helpers draw reaches the off-screen display over the cameras, and a display
-// reopened under the GUI or an unbalanced OnGUI does not break later frames.
+// reopened under the GUI or an unbalanced OnGUI does not break later frames, and a pointer source clicks
+// its buttons.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -144,6 +145,41 @@ TEST_F(DebugGuiTest, HelpersDrawOverTheCamerasAndSurviveADisplayReopen) {
 
     // Outside a GUI frame the helpers are inert.
     EXPECT_FALSE(eng::Gui::Button(eng::Rect(0, 0, 10, 10), "X"));
+}
+
+// Without a window only the pointer source tells where the pointer is: a press and release over a button
+// clicks it, once, on the release; one away from it, or with no source, clicks nothing.
+TEST_F(DebugGuiTest, APointerSourceClicksAButtonInFramesWithoutAWindow) {
+    ASSERT_TRUE(OpenDisplay());
+    GuiProbe* probe = MakeProbe();
+    int clicks = 0;
+    probe->body = [&] { clicks += eng::Gui::Button(eng::Rect(20, 30, 60, 40), "GO"); };
+    Step();  // the probe starts
+    DebugGui::Pointer pointer;
+    pointer.position = {50, 50};
+    const auto press = [&](bool down) {
+        pointer.buttons[0] = down;
+        EXPECT_TRUE(DebugGui::RunFrame({W, H}));
+    };
+    press(true);
+    press(false);
+    EXPECT_EQ(clicks, 0) << "no source: the pointer is nowhere";
+
+    DebugGui::SetPointerSource([&] { return pointer; });
+    press(false);
+    press(true);
+    press(true);
+    EXPECT_EQ(clicks, 0) << "held down, not yet released";
+    press(false);
+    EXPECT_EQ(clicks, 1);
+    press(false);
+    EXPECT_EQ(clicks, 1);
+
+    pointer.position = {120, 100};
+    press(true);
+    press(false);
+    EXPECT_EQ(clicks, 1) << "away from the button";
+    DebugGui::SetPointerSource(nullptr);
 }
 
 TEST_F(DebugGuiTest, UnbalancedOnGuiIsRecoveredAndLaterFramesWork) {

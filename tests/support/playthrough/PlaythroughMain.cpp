@@ -14,6 +14,9 @@
 // points screen and the map to the ending, the credits and back to the menu, each scene named as it comes,
 // and stops on the menu; the state dump then shows the level as it ended (as a run that stops there would
 // write it), with the errors of the whole run. A boss fight's phases are named as they begin.
+// With ZOT_PLAYTHROUGH_STRETCH set the run plays a scene that need not end (a developer scene, the
+// jukebox, a menu driven by an --input script beside the driver): the budget spent with the play still
+// going is the run's success (exit 0), and a level that ends before it ends the run as above.
 // With ZOT_PLAYTHROUGH_FRAME_TIMES=N set it times every frame and says at the end, per scene, the mean cost
 // of a frame and of its drawing and the slowest stretch of N frames (a level's busiest moment); the frames
 // are drawn only in a run that takes a screenshot. With ZOT_PLAYTHROUGH_COUNT_FRAMES=FROM:TO set, under
@@ -179,6 +182,7 @@ int main(int argc, char** argv) {
     const long trace = traceText ? std::strtol(traceText, nullptr, 10) : 0;
 
     const bool openMap = std::getenv("ZOT_PLAYTHROUGH_OPEN_MAP") != nullptr;
+    const bool stretch = std::getenv("ZOT_PLAYTHROUGH_STRETCH") != nullptr;
 
     const char* timesText = std::getenv("ZOT_PLAYTHROUGH_FRAME_TIMES");
     const int timesStretch =
@@ -376,7 +380,11 @@ int main(int argc, char** argv) {
                 for (std::string line; std::getline(lines, line);) std::printf("zot_playthrough: %s\n", line.c_str());
                 return 3;
             }
-            case playthrough::PlaythroughDriver::Outcome::Playing: break;
+            case playthrough::PlaythroughDriver::Outcome::Playing:
+                if (!stretch) break;
+                std::printf("zot_playthrough: the stretch of %ld frames was played, on %s\n", framesRun,
+                            eng::SceneManager::ActiveSceneName().c_str());
+                return 0;
         }
         std::printf("zot_playthrough: the budget of %ld frames ran out before the level's end: %s\n", framesRun,
                     driver->WhereItStands().c_str());

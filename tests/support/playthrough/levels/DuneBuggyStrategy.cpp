@@ -1,6 +1,8 @@
 // The dune-buggy race, driven as a player drives it: gas held from the start, the stick steering for the
 // road a little ahead of the buggy (the road as it is drawn, leg by leg through the circuit's waypoints),
-// easing off the gas in a sharp bend, and backing out for a moment when the buggy stands stuck.
+// easing off the gas in a sharp bend, and backing out for a moment when the buggy stands stuck. The horn car
+// on the chase's street shares the race's manager and keys: there the driver holds the gas and honks the
+// cars ahead aside.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +18,8 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/text/TextMesh.h"
 #include "game/core/platform/Leaderboards.h"
+#include "game/vehicles/chase/CarHornsUserControl.h"
+#include "game/vehicles/chase/Chase_Car.h"
 #include "game/vehicles/race/CarUserControl.h"
 #include "game/vehicles/race/DuneBugged_RaceManager.h"
 #include "game/vehicles/race/WaypointCircuit.h"
@@ -39,6 +43,7 @@ public:
         Report(s.frame);
         zot::CarUserControl* car = CarOf(seat.playerId);
         std::vector<eng::Vec3> road = Road();
+        if (car && road.empty() && dynamic_cast<zot::CarHornsUserControl*>(car)) return DriveTheStreet(s, *car, keys);
         if (!car || road.size() < 2) return;
         Memory& m = memory_[seat.playerId];
         const eng::Vec3 at = car->transform()->position();
@@ -65,6 +70,18 @@ public:
     }
 
 private:
+    // The horn car on the chase's street, which has no circuit: gas held along the street, and the horn
+    // sounded (pressed a moment, then let go) at a car it reaches ahead, which then moves aside.
+    void DriveTheStreet(const Situation& s, zot::CarUserControl& car, Keys& keys) {
+        keys.throttle = 1.0f;
+        if (zot::Chase_Car::HonkedAt(car.transform()->position()) && s.frame - honkedAt_ > kHonkEvery)
+            honkedAt_ = s.frame;
+        keys.attack0 = s.frame - honkedAt_ < kHonkFrames;
+    }
+    static constexpr long kHonkEvery = 45;
+    static constexpr long kHonkFrames = 6;
+    long honkedAt_ = -1000;
+
     // What the race shows as it ends, told once each: every finisher's line on the race board as it comes
     // up, and the race board of the leaderboards once the player's time is on it.
     void Report(long frame) {
