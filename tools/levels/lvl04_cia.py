@@ -7,17 +7,20 @@ explodes after the hall's fight), the shooting range (targets slide out and back
 the launchers fight), a checkpoint, the showers (the beaten trainees' bodies stay down until the water
 gets them up and off, aching) and the locker room's last fight. On the easy difficulty a fall at the range
 begins the level again at the range, and on every difficulty a fall in the locker room begins it again at
-the locker room's door (neither is offered by the level select); the screen fades out as the heroes leave.
+the locker room's door (neither is offered by the level select); the heroes leave together, and the
+screen fades out as they do.
 
     python3 tools/levels/lvl04_cia.py
 """
 import story_level as L
+from scene_parts import trigger_box
 
 SCENE = "LVL04_CIA"
 P = "cia_props"
 
 HALL_HATCHES = (6.0, 14.0)  # x of the two hatches, at the hall's back
 RANGE_TARGETS = (32.0, 38.0, 44.0, 50.0)
+EXIT_X = 128.0  # the middle of the way out, in the corridor past the lockers
 
 
 def hall():
@@ -108,7 +111,8 @@ def showers():
 
 
 def lockers():
-    out = [L.scenery("LockerWall", [98, 4, 6], 28, 8, [0.55, 0.5, 0.45, 1], 1)]
+    out = [L.scenery("LockerWall", [98, 4, 6], 28, 8, [0.55, 0.5, 0.45, 1], 1),
+           L.scenery("ExitCorridor", [EXIT_X, 4, 6], 32, 8, [0.45, 0.48, 0.52, 1], 1)]
     for i in range(8):
         out.append({"name": "Locker%d" % i, "transform": {"position": [88 + i * 2.6, 0, 5.4]},
                     "components": L.sprite(P, "locker", 2)})
@@ -142,9 +146,14 @@ def logic():
     # Begun again there, the showers' placed trainees would stand idle behind the heroes.
     lockers_door["components"][0]["fields"].update({"isEasyCheckpoint": True, "isMediumCheckpoint": True,
                                                     "DisableOnCheckPointStart": ["/EG_SHOWER"]})
-    # Out of the training centre: the screen goes black before the results come up.
-    exit_door = L.trigger("TR_EXIT", 110, go_on_enter="TR_END", cam="AREA_HALL")
-    exit_door["components"][0]["fields"]["fadeOnSwitchState"] = True
+    # Out of the training centre, both heroes together: the exit waits until both stand in the corridor
+    # past the lockers at once (a computer partner keeps a few steps behind his partner, hence its
+    # length), and the screen goes black before the results come up. It starts past where the lockers'
+    # fight can take anybody, so that both walk into it after it starts watching.
+    exit_door = L.trigger("TR_EXIT", EXIT_X, go_on_enter="TR_END", cam="AREA_EXIT")
+    exit_door["components"][0]["fields"].update({"GoOnPassX": False, "NeedsBothPlayersStayIn": True,
+                                                 "fadeOnSwitchState": True})
+    exit_door["components"][:0] = trigger_box([20, 3, 10], [0, 1.5, 0])
     return [
         {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
         L.trigger("TR_START", -6, go_on_enable="CS_OPENING", cam="AREA_TRAINING"),
@@ -194,8 +203,9 @@ def main():
         L.camera_area("AREA_HALL", -2, 100, "#40C0FF"),
         L.camera_area("AREA_TRAINING", 8, 8), L.camera_area("AREA_RANGE", 42, 42),
         L.camera_area("AREA_SHOWER", 68, 68), L.camera_area("AREA_LOCKERS", 96, 96),
+        L.camera_area("AREA_EXIT", 100, EXIT_X - 4),
     ]
-    objects += L.ground(-14, 118, [0.5, 0.52, 0.55, 1])
+    objects += L.ground(-14, EXIT_X + 12, [0.5, 0.52, 0.55, 1])
     objects += hall() + firing_range() + showers() + lockers() + logic()
     timelines = {
         "LVL04_Opening": L.talk_timeline([("Quab", "CS_LVL04_INTRO_01", "quab", 2.5),

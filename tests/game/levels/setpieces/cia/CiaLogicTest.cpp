@@ -1,6 +1,7 @@
 // The training centre's logic as the level places it: the showers' third trainee comes in at half the
 // first two's health, the range and the locker room are restart points that save nothing (the range's on
-// the easy difficulty only), and the screen fades out on the way out before the results come up.
+// the easy difficulty only), and the way out waits for both heroes together and fades the screen out
+// before the results come up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/core/Main.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
 #include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
@@ -108,8 +110,12 @@ TEST_F(CiaLogic, BegunAgainAtTheLockersTheHeroesStandAtItsDoorAndTheShowersAreEm
     EXPECT_EQ(eng::World::FindByName("Trainee1"), nullptr);
 }
 
-TEST_F(CiaLogic, TheWayOutFadesToBlackForASecondBeforeTheResults) {
+// The way out waits for both heroes inside its volume at once, then fades out for a second before the
+// results.
+TEST_F(CiaLogic, TheWayOutWaitsForBothHeroesTogetherThenFadesToBlackBeforeTheResults) {
     Load("TR_LOCKERS");
+    // Skipped to, the locker room's door would still watch for the heroes passing it.
+    eng::World::FindByName("TR_LOCKERS")->GetComponent<zot::LTrigger>()->DisableLogicItem();
     logic->GoTo("TR_EXIT");
     Step(130);  // the level's own fade-in is over
     eng::SpriteRendererBase* fade = zot::CameraManager::existing()->fadeImage();
@@ -117,9 +123,24 @@ TEST_F(CiaLogic, TheWayOutFadesToBlackForASecondBeforeTheResults) {
     EXPECT_LT(fade->color().a, 0.1f);
     ASSERT_EQ(Current(), "TR_EXIT");
     const float exit = eng::World::FindByName("TR_EXIT")->transform()->position().x;
-    lm->quab->transform()->SetPosition({exit + 1, 0, 0});
-    Step(50);
+    const auto place = [](zot::Character* c, float x) { c->transform()->SetPosition({x, 0, 0}); };
+    // Both short of it first, for the camera to come along: it keeps the heroes inside its view.
+    const float away = exit - 13;
+    place(lm->quab.Get(), away);
+    place(lm->orvanel.Get(), away);
+    Step(150);
+    ASSERT_EQ(Current(), "TR_EXIT");
+    place(lm->quab.Get(), exit);
+    place(lm->orvanel.Get(), away);
+    Step(3);
+    place(lm->quab.Get(), away);
+    place(lm->orvanel.Get(), exit);
+    Step(70);  // longer than a fade and the wait behind it
     zot::Game* game = zot::Game::instance();
+    EXPECT_FALSE(game->IsState<zot::GameState_LEVELCOMPLETE>()) << "each went in alone";
+    EXPECT_LT(fade->color().a, 0.1f);
+    place(lm->quab.Get(), exit - 1);
+    Step(50);
     EXPECT_FALSE(game->IsState<zot::GameState_LEVELCOMPLETE>()) << "the results wait out the fade";
     EXPECT_GT(fade->color().a, 0.6f);
     Step(20);
