@@ -63,6 +63,7 @@ GENERATORS = [
     ["tools/devtools/dev_scenes.py"],
     ["tools/devtools/ks_scenes.py"],
     ["tools/devtools/tutorial_draft.py"],
+    ["tools/menu/wishlist_screen.py"],
     ["tools/levels/village_captain.py"],
     ["tools/levels/village_lessons.py"],
     ["tools/levels/village_sea_and_bus.py"],

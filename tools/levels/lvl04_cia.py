@@ -5,17 +5,22 @@ resources/EnemyLevel/LVL04_CIA.json and its timelines (LVL04_Opening, LVL04_Dumm
 The heroes cross the training hall (two hatches raise practice dummies during the opening; the first one
 explodes after the hall's fight), the shooting range (targets slide out and back behind the counter while
 the launchers fight), a checkpoint, the showers (the beaten trainees' bodies stay down until the water
-gets them up and off, aching) and the locker room's last fight.
+gets them up and off, aching) and the locker room's last fight. On the easy difficulty a fall at the range
+begins the level again at the range, and on every difficulty a fall in the locker room begins it again at
+the locker room's door (neither is offered by the level select); the heroes leave together, and the
+screen fades out as they do.
 
     python3 tools/levels/lvl04_cia.py
 """
 import story_level as L
+from scene_parts import trigger_box
 
 SCENE = "LVL04_CIA"
 P = "cia_props"
 
 HALL_HATCHES = (6.0, 14.0)  # x of the two hatches, at the hall's back
 RANGE_TARGETS = (32.0, 38.0, 44.0, 50.0)
+EXIT_X = 128.0  # the middle of the way out, in the corridor past the lockers
 
 
 def hall():
@@ -106,7 +111,8 @@ def showers():
 
 
 def lockers():
-    out = [L.scenery("LockerWall", [98, 4, 6], 28, 8, [0.55, 0.5, 0.45, 1], 1)]
+    out = [L.scenery("LockerWall", [98, 4, 6], 28, 8, [0.55, 0.5, 0.45, 1], 1),
+           L.scenery("ExitCorridor", [EXIT_X, 4, 6], 32, 8, [0.45, 0.48, 0.52, 1], 1)]
     for i in range(8):
         out.append({"name": "Locker%d" % i, "transform": {"position": [88 + i * 2.6, 0, 5.4]},
                     "components": L.sprite(P, "locker", 2)})
@@ -129,6 +135,25 @@ def logic():
     # Two at once is what two players take on at the end of a long stretch; a third comes in after them.
     trainees = [L.placed_enemy("Trainee0", "Characters/ENEMY_BASE", [-2, 0, 1], 30),
                 L.placed_enemy("Trainee1", "Characters/ENEMY_BASE", [4, 0, -1], 30)]
+    shower = L.fight("EG_SHOWER", 70, "CS_SHOWER", "AREA_SHOWER", spawns=[(-13, 0), (9, 1)], placed=trainees)
+    # The third does not wait for the first two to fall: he comes in once they have lost half their health.
+    shower["components"][0]["fields"]["percentKill"] = 50
+    # Restart points that save nothing: the range's for the easy difficulty only, the locker room's for
+    # every difficulty (easy, and medium with hard).
+    range_door = L.trigger("TR_RANGE", 30, go_on_enter="EG_RANGE", cam="AREA_HALL")
+    range_door["components"][0]["fields"]["isEasyCheckpoint"] = True
+    lockers_door = L.trigger("TR_LOCKERS", 86, go_on_enter="EG_LOCKERS", cam="AREA_HALL")
+    # Begun again there, the showers' placed trainees would stand idle behind the heroes.
+    lockers_door["components"][0]["fields"].update({"isEasyCheckpoint": True, "isMediumCheckpoint": True,
+                                                    "DisableOnCheckPointStart": ["/EG_SHOWER"]})
+    # Out of the training centre, both heroes together: the exit waits until both stand in the corridor
+    # past the lockers at once (a computer partner keeps a few steps behind his partner, hence its
+    # length), and the screen goes black before the results come up. It starts past where the lockers'
+    # fight can take anybody, so that both walk into it after it starts watching.
+    exit_door = L.trigger("TR_EXIT", EXIT_X, go_on_enter="TR_END", cam="AREA_EXIT")
+    exit_door["components"][0]["fields"].update({"GoOnPassX": False, "NeedsBothPlayersStayIn": True,
+                                                 "fadeOnSwitchState": True})
+    exit_door["components"][:0] = trigger_box([20, 3, 10], [0, 1.5, 0])
     return [
         {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
         L.trigger("TR_START", -6, go_on_enable="CS_OPENING", cam="AREA_TRAINING"),
@@ -137,14 +162,14 @@ def logic():
         # checkpoint leaves their waves unspawned, where a placed enemy would stand idle in the hall.
         L.fight("EG_TRAINING", 10, "CS_DUMMY", "AREA_TRAINING", spawns=[(-13, -1), (9, 1), (9, -2)]),
         L.cutscene("CS_DUMMY", "LVL04_Dummy", "TR_RANGE", events=ev_dummy),
-        L.trigger("TR_RANGE", 30, go_on_enter="EG_RANGE", cam="AREA_HALL"),
+        range_door,
         L.fight("EG_RANGE", 44, "TR_CHECKPOINT_01", "AREA_RANGE", spawns=[(-14, 1), (9, -1), (9, 2)]),
         L.trigger("TR_CHECKPOINT_01", 58, go_on_enter="EG_SHOWER", cam="AREA_HALL", checkpoint=True),
-        L.fight("EG_SHOWER", 70, "CS_SHOWER", "AREA_SHOWER", spawns=[(-13, 0), (9, 1)], placed=trainees),
+        shower,
         L.cutscene("CS_SHOWER", "LVL04_Shower", "TR_LOCKERS", events=ev_shower),
-        L.trigger("TR_LOCKERS", 86, go_on_enter="EG_LOCKERS", cam="AREA_HALL"),
+        lockers_door,
         L.fight("EG_LOCKERS", 98, "TR_EXIT", "AREA_LOCKERS", spawns=[(-13, -1), (9, 1), (9, -2)]),
-        L.trigger("TR_EXIT", 110, go_on_enter="TR_END", cam="AREA_HALL"),
+        exit_door,
         L.end_level(112),
     ]
 
@@ -168,12 +193,19 @@ def waves():
 
 def main():
     objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL04_CIA"])
+    # The curtain the camera manager fades (clear until the way out draws it).
+    screen = next(o for o in objects if o["name"] == "ScreenCamera")
+    screen["children"].append({
+        "name": "FadeImage", "layer": 6, "transform": {"position": [0, 0, 1], "scale": [32, 18, 1]},
+        "components": [{"class": "ToolkitSprite", "fields": {
+            "collection": "screen_quads", "spriteName": "fade_quad", "sortingOrder": 100, "color": [0, 0, 0, 0]}}]})
     objects += [
         L.camera_area("AREA_HALL", -2, 100, "#40C0FF"),
         L.camera_area("AREA_TRAINING", 8, 8), L.camera_area("AREA_RANGE", 42, 42),
         L.camera_area("AREA_SHOWER", 68, 68), L.camera_area("AREA_LOCKERS", 96, 96),
+        L.camera_area("AREA_EXIT", 100, EXIT_X - 4),
     ]
-    objects += L.ground(-14, 118, [0.5, 0.52, 0.55, 1])
+    objects += L.ground(-14, EXIT_X + 12, [0.5, 0.52, 0.55, 1])
     objects += hall() + firing_range() + showers() + lockers() + logic()
     timelines = {
         "LVL04_Opening": L.talk_timeline([("Quab", "CS_LVL04_INTRO_01", "quab", 2.5),

@@ -35,6 +35,7 @@ TESTS = [
     ("RenderTest", "LVL_RENDERTEST", "LoadTestScene"),
     ("Demo", "KS_scene1", "LoadTestScene"),
     ("HornsCar", "LVL_HORNSCAR", "LoadTestScene"),
+    ("Wishlist", "WISHLIST", "LoadTestScene"),
 ]
 COLUMNS = (-420, 0, 420)
 TOP, STEP, PER_COLUMN = 200, 52, 7

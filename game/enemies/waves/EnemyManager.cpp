@@ -130,9 +130,7 @@ LEnemyGroupHorde* EnemyManager::BuildHorde(const EnemyHordeInfo& h, eng::GameObj
         if (h.OverrideEnemiesStats) CopyStats(e, enemy);
         enemy->gameObject()->SetActive(true);
     }
-    horde->enemies = ActiveCharactersUnder(hordeGo);
-    // The horde took its start health when it was added, before it had enemies.
-    horde->groupHealth = EnemyHealth::Of(horde->enemies).sum;
+    horde->enemies = ActiveCharactersUnder(hordeGo);  // the horde counts their health as it starts
     if (h.LeaveBodiesOnDefeat) LeaveBodies(hordeGo, horde->enemies);
     return horde;
 }

@@ -71,7 +71,6 @@ void LEnemyGroupHorde::Awake() {
     FillFromChildren(*this, enemies);
     percentageKill = std::clamp(percentageKill, 0.0f, 100.0f);
     floatPerc = percentageKill * 0.01f;
-    groupHealth = SumHealth(enemies);
 }
 
 void LEnemyGroupHorde::Start() { EnsureStarted(); }
@@ -79,6 +78,8 @@ void LEnemyGroupHorde::Start() { EnsureStarted(); }
 void LEnemyGroupHorde::EnsureStarted() {
     if (started_) return;
     started_ = true;
+    // Counted here, not as the wave wakes: its enemies wake after it and find their stats only then.
+    groupHealth = SumHealth(enemies);
     for (auto& e : enemies)
         if (e != nullptr) e->gameObject()->SetActive(false);
     if (realRandomSpawns && nextHorde != nullptr) nextHorde->realRandomSpawns = true;
@@ -204,7 +205,6 @@ void LEnemyGroup::Awake() {
     FillFromChildren(*this, enemies);
     percentKill = std::clamp(percentKill, 0, 100);
     floatPerc = percentKill * 0.01f;
-    groupHealth = SumHealth(enemies);
 }
 
 void LEnemyGroup::Start() { EnsureStarted(); }
@@ -212,6 +212,9 @@ void LEnemyGroup::Start() { EnsureStarted(); }
 void LEnemyGroup::EnsureStarted() {
     if (started_) return;
     started_ = true;
+    // Counted here, not as the group wakes: the enemies placed under it wake after it and find their
+    // stats only then, so a share counted earlier would be a share of nothing.
+    groupHealth = SumHealth(enemies);
     for (auto& e : enemies) {
         Character* enemy = e.Get();
         if (!enemy || enemy->commander == nullptr) continue;
