@@ -16,7 +16,7 @@ from scene_parts import rewrite_scenes, walk
 
 LINE = {"position": [0, -350, -1], "anchor": "LowerCenter"}  # the last row 10 px over the bottom edge
 BAND_Y = 0           # the band's top at the height the band rises to: one row's room above the line
-BAND_ALPHA = 0.8     # dark enough for the speakers' colours over any ground
+BAND_ALPHA = 0.92    # every speaker's colour stands out 4.5 to 1 even where the band lies over white
 INSERT_COIN_X = 225  # "PRESS START" ends short of the controller icon at the panel's right (x 380)
 INSTA_KILL_AT = [90, -160, 0]  # under the enemy bar, in line with the panel's name and bars
 INSTA_KILL_TEXT = "INSTANT KILL!"  # written out, as the panel's "PRESS START" is

@@ -16,7 +16,8 @@
 //   "shape": "character" | "box" | "round" | "panel" | "glyphs", "pixelsPerUnit": 20, "tag": "NAME",
 //   "borders": [l, b, r, t], "anchors": [{"library": "hand", "point": [x, y], "angle": 0, "behind": false}],
 //   "labels": true (default: false for nine-slice collections), "mask": true,
-//   "sprites": ["name" | {"name": "...", "label": "shown text, empty for none"}, ...],
+//   "sprites": ["name" | {"name": "...", "label": "shown text, empty for none",
+//                "shape": "hand" | "arrow_down" | "arrow_sides", "color": "#RRGGBB"}, ...],
 //   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
 //              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}], "frameDigits": 2 | 3,
 //              "anchors": [...], "pose": "fall" | "down" | "standup"}]}]}
@@ -185,6 +186,7 @@ struct Frame {
     int atlasX = 0, atlasY = 0;
     bool tag = false;       // a name plate: its own size, pivot at the bottom middle, no anchors
     bool glyph = false;     // a button glyph for texts: its own size, pivot in the middle, no anchors
+    bool pointer = false;   // a pointer among panels: trimmed, never sliced
     json anchors = json();  // the clip's own anchors, when it has them
 };
 
@@ -455,11 +457,59 @@ void DrawCharacter(Canvas& cv, const std::string& collection, Color32 color, flo
     cv.pen = Part::None;
 }
 
+// The menus' pointers, drawn on the frame's own grid (x right, y down) in the middle of the frame's height.
+// "hand": a gloved hand whose index finger points right, its tip 56 px right of the pivot, so that a menu
+// hand standing its element's half width off to the side never reaches the element. "arrow_down": an arrow
+// pointing down onto what lies under it. "arrow_sides": a bar with a head at each end, a choice either way.
+// They are light, so that a sprite's tint gives each its player's colour.
+bool DrawPointer(Canvas& cv, const std::string& shape, Color32 color, float pivotX, float pivotY) {
+    const float w = float(cv.w), h = float(cv.h);
+    const Color32 dark = Shade(color, 0.72f);
+    auto triangle = [&](float ax, float ay, float bx, float by, float cx, float cy, Color32 c) {
+        const int x0 = int(std::floor(std::min({ax, bx, cx}))), x1 = int(std::ceil(std::max({ax, bx, cx})));
+        const int y0 = int(std::floor(std::min({ay, by, cy}))), y1 = int(std::ceil(std::max({ay, by, cy})));
+        auto side = [](float px, float py, float qx, float qy, float x, float y) {
+            return (qx - px) * (y - py) - (qy - py) * (x - px);
+        };
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float fx = x + 0.5f, fy = y + 0.5f;
+                const float d1 = side(ax, ay, bx, by, fx, fy), d2 = side(bx, by, cx, cy, fx, fy),
+                            d3 = side(cx, cy, ax, ay, fx, fy);
+                if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) cv.Set(x, y, c);
+            }
+    };
+    if (shape == "hand") {
+        // Around the height of the element's middle, which the menu holds a little above the pivot.
+        const float cy = std::round(pivotY - h * 0.2f), tip = std::round(pivotX + 56.0f), s = h / 128.0f;
+        cv.Rect(tip - 100 * s, cy - 16 * s, tip - 82 * s, cy + 18 * s, dark);        // the cuff
+        cv.Limb(tip - 72 * s, cy - 4 * s, tip - 62 * s, cy + 6 * s, 20 * s, color);  // the back of the hand
+        cv.Rect(tip - 58 * s, cy - 13 * s, tip - 7 * s, cy + 1 * s, color);          // the index finger
+        cv.Disc(tip - 7 * s, cy - 6 * s, 7 * s, color);
+        for (int k = 0; k < 3; ++k)  // the folded fingers
+            cv.Disc(tip - 46 * s - 2 * k * s, cy + (6 + 9 * k) * s, 7 * s, k % 2 ? dark : color);
+        cv.Limb(tip - 76 * s, cy - 16 * s, tip - 56 * s, cy - 20 * s, 5 * s, dark);  // the thumb along the top
+    } else if (shape == "arrow_down") {
+        const float cx = w * 0.5f;
+        cv.Rect(cx - w * 0.07f, h * 0.06f, cx + w * 0.07f, h * 0.45f, color);
+        triangle(cx - w * 0.22f, h * 0.4f, cx + w * 0.22f, h * 0.4f, cx, h * 0.94f, color);
+    } else if (shape == "arrow_sides") {
+        cv.Rect(w * 0.2f, h * 0.4f, w * 0.8f, h * 0.6f, color);
+        triangle(w * 0.03f, h * 0.5f, w * 0.27f, h * 0.12f, w * 0.27f, h * 0.88f, color);
+        triangle(w * 0.97f, h * 0.5f, w * 0.73f, h * 0.12f, w * 0.73f, h * 0.88f, color);
+    } else {
+        return false;
+    }
+    cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 64)));
+    return true;
+}
+
 void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX, float pivotY, int index, int count,
                const std::string& label, int number, const std::string& collection, Pose pose) {
     const float w = float(cv.w), h = float(cv.h);
     const float phase = count > 0 ? 6.2831853f * index / count : 0.0f;
     const Color32 dark = Shade(color, 0.55f);
+    if (DrawPointer(cv, shape, color, pivotX, pivotY)) return;
     if (shape != "box" && shape != "panel" && shape != "round") {
         DrawCharacter(cv, collection, color, pivotX, pivotY, pose, index, count);
         cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
@@ -745,14 +795,18 @@ int Collection(const json& c, const std::filesystem::path& out) {
     const json& maskFlag = c.contains("mask") ? c["mask"] : json();
     const bool withMask = shape == "character" && maskFlag.is_boolean() && maskFlag.get<bool>();
     auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count,
-                        const json& anchors = json(), const json& clip = json::object()) {
+                        const json& anchors = json(), const json& clip = json::object(),
+                        const std::string& ownShape = std::string(), const json& ownColor = json()) {
         Frame f{frameName, Canvas(fw, fh)};
         if (withMask) f.canvas.KeepMask();
         f.anchors = anchors;
         const std::string shown = labels ? label : std::string();
-        DrawFrame(f.canvas, shape, color, px, py, index, count, shown, labels && count > 0 ? index : -1, name,
-                  PoseOfClip(clip, shown));
-        Trim(f, keepWhole);
+        DrawFrame(f.canvas, ownShape.empty() ? shape : ownShape,
+                  ownColor.is_string() ? ParseColor(ownColor, frameName) : color, px, py, index, count, shown,
+                  labels && count > 0 ? index : -1, name, PoseOfClip(clip, shown));
+        // A pointer keeps only its own pixels, so that what it covers on screen is what it draws.
+        f.pointer = !ownShape.empty();
+        Trim(f, keepWhole && !f.pointer);
         Crop(f);
         kept += (long long)f.trimW * f.trimH;
         frames.push_back(std::move(f));
@@ -763,9 +817,13 @@ int Collection(const json& c, const std::filesystem::path& out) {
         } else if (shape == "glyphs" && s.is_object() && s.contains("name")) {
             frames.push_back(GlyphFrame(s, fh, color));
         } else if (s.is_object() && s.contains("name") && s["name"].is_string()) {
-            // A sprite of its own label: a panel the game writes its own text on asks for none.
+            // A sprite of its own label: a panel the game writes its own text on asks for none. A sprite
+            // may also be a pointer of its own shape and colour among the collection's panels.
             const json& label = s.value("label", s["name"]);
-            addFrame(s["name"].get<std::string>(), label.is_string() ? label.get<std::string>() : std::string(), 0, 0);
+            const json& ownShape = s.value("shape", json());
+            addFrame(s["name"].get<std::string>(), label.is_string() ? label.get<std::string>() : std::string(), 0, 0,
+                     json(), json::object(), ownShape.is_string() ? ownShape.get<std::string>() : std::string(),
+                     s.value("color", json()));
         }
     }
     for (const json& clip : c.value("clips", json::array())) {
@@ -846,7 +904,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
                     {f.tag || f.glyph ? f.canvas.w * 0.5f : px, f.tag     ? float(f.canvas.h)
                                                                 : f.glyph ? f.canvas.h * 0.5f
                                                                           : py}}};
-        if (c.contains("borders") && !f.tag) fr["borders"] = c["borders"];
+        if (c.contains("borders") && !f.tag && !f.pointer) fr["borders"] = c["borders"];
         if (f.anchors.is_array() && !f.tag) {
             fr["anchors"] = f.anchors;
         } else if (c.contains("anchors") && !f.tag) {

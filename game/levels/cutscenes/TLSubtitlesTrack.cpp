@@ -87,9 +87,10 @@ void Zot2UISubtitles::Show(const std::string& id, const std::string& character, 
     text->SetColor(_firstShow ? eng::Color::white() : eng::Color(0, 0, 0, 0));
     _firstShow = false;
     const eng::Color color = ColorOf(character);
-    eng::Tween tint = ColorTween(text, color, COLOR_TIME);
-    // A slowed-down scene must not slow the line's colour down with it.
-    if (eng::Time::Scale() < 1.0f) tint.SetClock(eng::TweenClock::Unscaled);
+    // A slowed-down scene must not slow the line's colour down with it, nor a scene slowed or frozen once
+    // the line shows (a lesson card that opens under it): that left the line half tinted from transparent
+    // black, too dark to read on the band, for as long as the card stayed.
+    ColorTween(text, color, COLOR_TIME).SetClock(eng::TweenClock::Unscaled);
     text->SetText(Localization::instance().GetSentence(id));
     if (EnableFade) {
         text->SetAlpha(0.0f);

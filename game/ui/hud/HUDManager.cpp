@@ -137,6 +137,11 @@ void HUDPlayerIndicator::LateUpdate() {
         if (Game* game = Game::exists() ? Game::instance() : nullptr) game->StartRoutine(FadeOut());
         else StartRoutine(FadeOut());
     }
+    // The pause menu stands alone over the level: a marker waits the pause out unseen (its time is held
+    // with the pause's) rather than floating by the menu over the heroes.
+    const bool shown = !(Game::exists() && Game::instance() && Game::isPaused());
+    for (eng::Transform* child : transform()->children())
+        if (child->gameObject()->activeSelf() != shown) child->gameObject()->SetActive(shown);
     eng::Transform* target = _target.Get();
     if (!target) return;
     const float bob = CameraManager::SCREEN_RESOLUTION.y * 0.1f * std::fabs(std::cos(4.0f * float(eng::Time::Now())));

@@ -1,7 +1,8 @@
 // The in-level HUD's root: slides the HUD in and out, drops a player indicator on each hero when the set of
 // human players changes, opens tutorial cards under itself, and holds the widgets other code reaches
 // through it (the combo counter).
-// HUDPlayerIndicator is the "P1" / "P2" / "CPU" marker that bobs over a hero for a few seconds.
+// HUDPlayerIndicator is the "P1" / "P2" / "CPU" marker that bobs over a hero for a few seconds, hidden
+// while the pause menu is open.
 #pragma once
 
 #include <cstdint>

@@ -53,6 +53,10 @@ void GUIVerticalMenu::Start() {
     _originalHandScale = h->transform()->localScale();
 }
 
+void GUIVerticalMenu::OnDisable() {
+    if (eng::GameObject* h = hand.Get()) h->SetActive(false);
+}
+
 void GUIVerticalMenu::Update() {
     GUIContainer::Update();
     GUISelectableElement* current = GUIManager::exists() ? GUIManager::instance()->currentElement.Get() : nullptr;

@@ -45,6 +45,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // A closed menu has nothing for its hand to point at: the hand goes with it, and the next menu that
+    // shares it brings it back.
+    void OnDisable() override;
 
 private:
     eng::Vec3 _originalHandScale{1, 1, 1};

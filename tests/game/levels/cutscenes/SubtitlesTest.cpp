@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/text/TextMesh.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "game/core/ZotCONSTS.h"
@@ -92,6 +93,23 @@ TEST_F(Subtitles, SpeakerColoursIgnoreCaseAndStrangersSpeakWhite) {
         EXPECT_FLOAT_EQ(got.g, c.color.g);
         EXPECT_FLOAT_EQ(got.b, c.color.b);
     }
+}
+
+// A lesson card freezes the scene, sometimes just after a line has shown: the line still takes its
+// speaker's colour in its own time, rather than staying a dark, nearly transparent smudge on the band.
+TEST_F(Subtitles, ALineTakesItsColourThoughTheSceneFreezesUnderIt) {
+    subs->Show("CS_LVL01_INTRO_01", "quab", nullptr, 0);  // the first line starts from white; the next do not
+    subs->Hide("CS_LVL01_INTRO_01");
+    subs->Show("CS_LVL01_INTRO_02", "orvanel", nullptr, 0);
+    Step();
+    eng::Time::SetScale(0.0001f);
+    Step(30);
+    eng::Time::SetScale(1.0f);
+    const eng::Color want = zot::ZotCONSTS::Get().DCOLOR_ORVANEL;
+    EXPECT_NEAR(line->color().r, want.r, 0.01f);
+    EXPECT_NEAR(line->color().g, want.g, 0.01f);
+    EXPECT_NEAR(line->color().b, want.b, 0.01f);
+    EXPECT_NEAR(line->color().a, 1.0f, 0.01f);
 }
 
 TEST_F(Subtitles, SubtitlesOffShowNothingAndMissingIdsShowThemselves) {

@@ -1,5 +1,5 @@
-// The player indicators that the HUD drops on the heroes when the players change, and the minigame that
-// takes that change over while it runs.
+// The player indicators that the HUD drops on the heroes when the players change, the minigame that
+// takes that change over while it runs, and the pause menu that they keep out of.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/HeroesLevel.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDManager.h"
@@ -48,6 +49,27 @@ TEST_F(HUDIndicators, APlayersChangeMarksBothHeroesUnlessAMinigameRunsThatTakesI
     Step();
     EXPECT_EQ(minigame->modes, std::vector<int>{static_cast<int>(PlayerManager::MODE::QUAB_PLAYER_ORVANEL_CPU)});
     EXPECT_EQ(Indicators(), 0u) << "the minigame places its own, or none";
+}
+
+// A player dropped from the pause menu changes the players while the menu is open: the new markers wait
+// unseen behind it instead of bobbing over the heroes beside the menu, and show once play goes on.
+TEST_F(HUDIndicators, MarkersPlacedDuringThePauseShowOnlyWhenPlayGoesOn) {
+    auto shown = [] {
+        std::vector<bool> labels;
+        for (zot::HUDPlayerIndicator* i : eng::World::FindAll<zot::HUDPlayerIndicator>())
+            for (eng::Transform* child : i->transform()->children())
+                labels.push_back(child->gameObject()->activeInHierarchy());
+        return labels;
+    };
+    level.game->Pause();
+    ASSERT_TRUE(level.game->IsState<zot::GameState_PAUSE>());
+    PlayerManager::gameInstance()->OnChanged.Raise(PlayerManager::MODE::QUAB_PLAYER_ORVANEL_CPU);
+    Step(3);
+    ASSERT_EQ(Indicators(), 2u);
+    EXPECT_EQ(shown(), std::vector<bool>(2, false));
+    level.game->Resume();
+    Step(2);
+    EXPECT_EQ(shown(), std::vector<bool>(2, true));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // entry, the hero guide's attack demos, the swatch and song-list buttons, and the test menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -445,6 +446,81 @@ TEST_F(MenuScene, HeroSelectionNamesEachKeyboardPlayersKeysEveryTimeItShows) {
     ASSERT_TRUE(menu->characterSelector->activeSelf());
     EXPECT_EQ(hint(0), p1);
     EXPECT_EQ(hint(1), p2);
+}
+
+// The menu's hand points at the entry beside it and, through the whole of its bob, never covers it: on each
+// entry of the main screen and on the level board's first tile, the nearest to the screen's edge.
+TEST_F(MenuScene, TheMenuHandStandsClearOfTheEntryItPointsAt) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(20);
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_NE(menu, nullptr);
+    auto* main = dynamic_cast<GUIVerticalMenu*>(menu->mainWindow.Get());
+    ASSERT_NE(main, nullptr);
+    eng::GameObject* hand = main->hand.Get();
+    ASSERT_NE(hand, nullptr);
+    auto* picture = hand->GetComponent<eng::ToolkitSprite>();
+    ASSERT_NE(picture, nullptr);
+    GUIManager* manager = GUIManager::instance();
+    const auto clearOf = [&](GUISelectableElement* e) {
+        SCOPED_TRACE(e->gameObject()->name());
+        manager->SelectElement(e);
+        Step(60);  // the hand's glide to the entry
+        float nearest = -1e9f;
+        for (int i = 0; i < 40; ++i) {  // more than a whole bob
+            Step(1);
+            ASSERT_TRUE(hand->activeInHierarchy());
+            nearest = std::max(nearest, picture->bounds().max().x);
+        }
+        const float edge = e->GetBounds().min().x;
+        EXPECT_LT(nearest, edge) << "the hand reaches " << nearest << ", the entry starts at " << edge;
+        EXPECT_GT(nearest, edge - e->GetBounds().size().x) << "the hand stands by the entry";
+    };
+    std::vector<GUISelectableElement*> entries;
+    for (GUISelectableElement* e : main->gameObject()->GetComponentsInChildren<GUISelectableElement>(false))
+        entries.push_back(e);
+    ASSERT_GE(entries.size(), 5u);
+    for (GUISelectableElement* e : entries) clearOf(e);
+
+    menu->hClickOnContinue();
+    Step(2);
+    auto* board = dynamic_cast<GUIVerticalMenu*>(menu->levelSelectionWindow.Get());
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->hand.Get(), hand);
+    GUISelectableElement* first = nullptr;
+    for (GUISelectableElement* e : board->gameObject()->GetComponentsInChildren<GUISelectableElement>(false))
+        if (!first || e->GetBounds().min().x < first->GetBounds().min().x ||
+            (e->GetBounds().min().x == first->GetBounds().min().x &&
+             e->GetBounds().max().y > first->GetBounds().max().y))
+            first = e;
+    ASSERT_NE(first, nullptr);
+    const float edge = first->GetBounds().min().x;
+    manager->SelectElement(first);
+    Step(60);
+    for (int i = 0; i < 40; ++i) {
+        Step(1);
+        EXPECT_LT(picture->bounds().max().x, edge);
+    }
+}
+
+// Hero selection's own menu (start, back) opens only while someone holds a hero, and its hand goes and comes
+// with it: no hand points at nothing over the first hero's picture.
+TEST_F(MenuScene, HeroSelectionsHandShowsOnlyWithItsMenu) {
+    CharacterSelector* selector = OpenHeroSelection();
+    ASSERT_NE(selector, nullptr);
+    auto* m = dynamic_cast<GUIVerticalMenu*>(selector->menu.Get());
+    ASSERT_NE(m, nullptr);
+    eng::GameObject* hand = m->hand.Get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->activeInHierarchy());
+    selector->playersAssignment[0]->value = -1;
+    Step(2);
+    ASSERT_TRUE(m->gameObject()->activeSelf());
+    EXPECT_TRUE(hand->activeInHierarchy());
+    selector->playersAssignment[0]->value = 0;
+    Step(2);
+    ASSERT_FALSE(m->gameObject()->activeSelf());
+    EXPECT_FALSE(hand->activeInHierarchy());
 }
 
 class PausePages : public FrontEnd {
