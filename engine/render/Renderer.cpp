@@ -713,6 +713,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             if (flip == 0 && scaled && blend == SDL_BLENDMODE_BLEND &&
                 CopyInBands(sdl, tex, picture, modulated, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}))
                 return;
+            if (flip == 0 && picture && !scaled && !modulated && blend == SDL_BLENDMODE_BLEND &&
+                CopyClearOrOpaqueSoft(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}))
+                return;
             copy(s, SDL_FRect{x0, y0, x1 - x0, y1 - y0});
             return;
         }

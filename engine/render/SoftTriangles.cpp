@@ -237,12 +237,12 @@ struct TexturedTriangle {
     int Line(long long y) const { return int((ny0 + nyStep * y) / t.area); }
 };
 
-// The texels of `texture`, read once for as long as it stays the same (a glyph atlas changes when a glyph
-// is added), for the few pictures drawn this way.
-const std::vector<Color32>* Texels(const Texture& texture, int w, int h) {
+// The texels of `texture` (ARGB8888), read once for as long as it stays the same (a glyph atlas changes
+// when a glyph is added), for the few pictures drawn this way.
+const std::vector<Uint32>* Texels(const Texture& texture, int w, int h) {
     struct Read {
         std::uint64_t serial = 0;
-        std::vector<Color32> texels;
+        std::vector<Uint32> texels;
     };
     constexpr std::size_t kKept = 16;
     static std::unordered_map<const Texture*, Read> kept;
@@ -259,14 +259,18 @@ const std::vector<Color32>* Texels(const Texture& texture, int w, int h) {
     r.serial = texture.serial();
     r.texels.resize(std::size_t(w) * std::size_t(h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) r.texels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = view.at(x, y);
+        for (int x = 0; x < w; ++x) {
+            const Color32 t = view.at(x, y);
+            r.texels[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                (Uint32(t.a) << 24) | (Uint32(t.r) << 16) | (Uint32(t.g) << 8) | Uint32(t.b);
+        }
     return &r.texels;
 }
 
-// A texel modulated by `c` blended or added onto `px` with SDL's software sums (a scaled copy's and a
-// triangle's alike); a clear texel leaves the pixel untouched.
-inline void BlendTexel(Uint32& px, const Color32& texel, const SDL_Color& c, bool modColour, bool modAlpha, bool add) {
-    Uint32 sr = texel.r, sg = texel.g, sb = texel.b, sa = texel.a;
+// A texel (ARGB8888) modulated by `c` blended or added onto `px` with SDL's software sums (a scaled copy's
+// and a triangle's alike); a clear texel leaves the pixel untouched.
+inline void BlendTexel(Uint32& px, Uint32 texel, const SDL_Color& c, bool modColour, bool modAlpha, bool add) {
+    Uint32 sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF, sa = texel >> 24;
     if (modColour) {
         sr = sr * c.r / 255;
         sg = sg * c.g / 255;
@@ -293,6 +297,54 @@ inline void BlendTexel(Uint32& px, const Color32& texel, const SDL_Color& c, boo
     px = (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+// Texels (ARGB8888) modulated by one colour, blended or added onto a row of pixels with BlendTexel's sums.
+class LineBlend {
+public:
+    LineBlend(const SDL_Color& c, SDL_BlendMode blend)
+        : c_(c), modColour_(c.r != 255 || c.g != 255 || c.b != 255), modAlpha_(c.a != 255),
+          add_(blend == SDL_BLENDMODE_ADD), plain_(!modColour_ && !modAlpha_ && !add_) {}
+
+    void operator()(Uint32* row, const Uint32* line, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        // Two pixels at a time with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is
+        // (x + 1 + (x >> 8)) >> 8. A sum SDL leaves out (no tint, an opaque texel's premultiplying, a clear
+        // texel) changes nothing when taken: x * 255 / 255 is x, and a clear texel adds nothing.
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+        const __m128i mod = _mm_setr_epi16(c_.b, c_.g, c_.r, c_.a, c_.b, c_.g, c_.r, c_.a);
+        const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+        auto div255 = [&](__m128i v) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        };
+        for (; i + 2 <= n; i += 2) {
+            const Uint32 t0 = line[i], t1 = line[i + 1];
+            // Unmodulated and blended, an opaque texel leaves the pixel the texel itself.
+            if (plain_ && (t0 & t1) >= 0xFF000000u) {
+                row[i] = t0;
+                row[i + 1] = t1;
+                continue;
+            }
+            // Two clear texels leave both pixels as they were.
+            if ((t0 | t1) < 0x01000000u) continue;
+            __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero);
+            const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
+            t = div255(_mm_mullo_epi16(t, mod));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+            t = _mm_or_si128(_mm_andnot_si128(alphaLanes, div255(_mm_mullo_epi16(t, a))), _mm_and_si128(alphaLanes, t));
+            const __m128i out =
+                add_ ? _mm_or_si128(_mm_andnot_si128(alphaLanes, _mm_add_epi16(t, p)), _mm_and_si128(alphaLanes, p))
+                     : _mm_add_epi16(t, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), p)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(out, out));
+        }
+#endif
+        for (; i < n; ++i) BlendTexel(row[i], line[i], c_, modColour_, modAlpha_, add_);
+    }
+
+private:
+    SDL_Color c_;
+    bool modColour_, modAlpha_, add_, plain_;
+};
+
 // The headless screen, when SDL's software renderer draws straight onto it at its own scale, with the
 // pixels SDL's viewport and clip leave it (`vp` the viewport, `bounds` what may change); null elsewhere.
 SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
@@ -313,7 +365,9 @@ SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
     return screen;
 }
 
-bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+// `fromW`×`fromH` texels (ARGB8888, `pitch` to a row) scaled onto `d` of `screen`, modulated by `c`, blended
+// or added with the pixels SDL's scaled copy gives.
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int pitch, int fromW, int fromH, const SDL_Rect& d,
                      const SDL_Color& c, SDL_BlendMode blend);
 
 }  // namespace
@@ -395,22 +449,127 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
         return false;
     SDL_Color c{255, 255, 255, 255};
     if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
-    // The texels copied, as the screen's pixels hold colours.
-    static std::vector<Uint32> texels;
-    texels.resize(std::size_t(from.w) * std::size_t(from.h));
-    {
-        Texture::View view(texture);
-        if (!view.valid()) return false;
-        for (int y = 0; y < from.h; ++y)
-            for (int x = 0; x < from.w; ++x) {
-                const Color32 t = view.at(from.x + x, from.y + y);
-                texels[std::size_t(y) * std::size_t(from.w) + std::size_t(x)] =
-                    (Uint32(t.a) << 24) | (Uint32(t.r) << 16) | (Uint32(t.g) << 8) | Uint32(t.b);
-            }
-    }
     // What is queued for the screen goes under the copy.
     SDL_RenderFlush(sdl);
-    return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+    // The texels copied, as the screen's pixels hold colours: a picture's display copy holds them so, and
+    // locking it hands them over where they are.
+    if (int access = 0;
+        SDL_QueryTexture(tex, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(tex, &from, &pixels, &pitch) == 0) {
+            const bool drawn =
+                BlendScaledOnto(screen, static_cast<const Uint32*>(pixels), pitch / 4, from.w, from.h, d, c, blend);
+            SDL_UnlockTexture(tex);
+            return drawn;
+        }
+    }
+    Texture::View view(texture);
+    if (!view.valid()) return false;
+    static std::vector<Uint32> texels;
+    texels.resize(std::size_t(from.w) * std::size_t(from.h));
+    for (int y = 0; y < from.h; ++y)
+        for (int x = 0; x < from.w; ++x) {
+            const Color32 t = view.at(from.x + x, from.y + y);
+            texels[std::size_t(y) * std::size_t(from.w) + std::size_t(x)] =
+                (Uint32(t.a) << 24) | (Uint32(t.r) << 16) | (Uint32(t.g) << 8) | Uint32(t.b);
+        }
+    return BlendScaledOnto(screen, texels.data(), from.w, from.w, from.h, d, c, blend);
+}
+
+bool CopyClearOrOpaqueSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
+                           const SDL_Rect& to) {
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen || !tex || texture.isRenderTarget() || from.w != to.w || from.h != to.h || from.w <= 0 || from.h <= 0 ||
+        to.w * to.h < kCopiedStraightFrom)
+        return false;
+    Uint32 format = 0;
+    int access = 0, texW = 0, texH = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color c{};
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || texW != texture.width() || texH != texture.height() || from.x < 0 ||
+        from.y < 0 || from.x + from.w > texW || from.y + from.h > texH || SDL_GetTextureBlendMode(tex, &blend) != 0 ||
+        blend != SDL_BLENDMODE_BLEND || SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 ||
+        SDL_GetTextureAlphaMod(tex, &c.a) != 0 || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)
+        return false;
+    const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
+    if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
+        return false;
+    // Locking the display copy draws what is queued with it; what else is queued for the screen goes
+    // under the copy too.
+    SDL_RenderFlush(sdl);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &from, &pixels, &pitch) != 0) return false;
+    auto texelRow = [&](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) +
+                                               std::size_t(y) * std::size_t(pitch));
+    };
+    // Pictures stay as they are while their serial does: the answer for a rectangle is read once.
+    struct Key {
+        std::uint64_t serial;
+        int x, y, w, h;
+        bool operator==(const Key& o) const {
+            return serial == o.serial && x == o.x && y == o.y && w == o.w && h == o.h;
+        }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::uint64_t v = k.serial * 0x9E3779B97F4A7C15ull;
+            for (int part : {k.x, k.y, k.w, k.h}) v = (v ^ std::uint64_t(std::uint32_t(part))) * 0x100000001B3ull;
+            return std::size_t(v);
+        }
+    };
+    static std::unordered_map<Key, bool, KeyHash> hard;
+    const Key key{texture.serial(), from.x, from.y, from.w, from.h};
+    auto known = hard.find(key);
+    if (known == hard.end()) {
+        bool all = true;
+        for (int y = 0; y < from.h && all; ++y) {
+            const Uint32* t = texelRow(y);
+            for (int x = 0; x < from.w; ++x) {
+                const Uint32 a = t[x] >> 24;
+                if (a != 0 && a != 255) {
+                    all = false;
+                    break;
+                }
+            }
+        }
+        if (hard.size() >= 1024) hard.clear();
+        known = hard.emplace(key, all).first;
+    }
+    if (!known->second) {
+        SDL_UnlockTexture(tex);
+        return false;
+    }
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) {
+        SDL_UnlockTexture(tex);
+        return false;
+    }
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    for (int y = 0; y < d.h; ++y) {
+        const Uint32* t = texelRow(y);
+        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(d.y + y) * std::size_t(screen->pitch)) + d.x;
+        int x = 0;
+#if defined(__SSE2__)
+        // Four at a time: an opaque texel's pixel takes the texel, a clear one's stays.
+        const __m128i opaque = _mm_set1_epi32(255);
+        for (; x + 4 <= d.w; x += 4) {
+            const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + x));
+            const __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i keep = _mm_cmpeq_epi32(_mm_srli_epi32(tv, 24), opaque);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                             _mm_or_si128(_mm_and_si128(keep, tv), _mm_andnot_si128(keep, pv)));
+        }
+#endif
+        for (; x < d.w; ++x)
+            if ((t[x] >> 24) == 255) row[x] = t[x];
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    SDL_UnlockTexture(tex);
+    return true;
 }
 
 bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h, const SDL_Rect& to, SDL_Color c,
@@ -424,7 +583,7 @@ bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h
     if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
         return false;
     SDL_RenderFlush(sdl);
-    return BlendScaledOnto(screen, texels, w, h, d, c, blend);
+    return BlendScaledOnto(screen, texels, w, w, h, d, c, blend);
 }
 
 bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend) {
@@ -490,7 +649,7 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     }
     if (!target) {
         SDL_RenderFlush(sdl);  // what is queued for the screen goes under the copy
-        return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+        return BlendScaledOnto(screen, texels.data(), from.w, from.w, from.h, d, c, blend);
     }
     static std::vector<Uint32> under;
     under.resize(std::size_t(d.w) * std::size_t(d.h));
@@ -498,14 +657,15 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     SDL_Surface* pixels =
         SDL_CreateRGBSurfaceWithFormatFrom(under.data(), d.w, d.h, 32, d.w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!pixels) return false;
-    const bool drawn = BlendScaledOnto(pixels, texels.data(), from.w, from.h, SDL_Rect{0, 0, d.w, d.h}, c, blend);
+    const bool drawn =
+        BlendScaledOnto(pixels, texels.data(), from.w, from.w, from.h, SDL_Rect{0, 0, d.w, d.h}, c, blend);
     SDL_FreeSurface(pixels);
     return drawn && SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
 }
 
 namespace {
 
-bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int pitch, int fromW, int fromH, const SDL_Rect& d,
                      const SDL_Color& c, SDL_BlendMode blend) {
     const SDL_Rect from{0, 0, fromW, fromH}, to{d.x, d.y, d.w, d.h};
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
@@ -516,51 +676,13 @@ bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int f
     columns.resize(std::size_t(to.w));
     line.resize(std::size_t(to.w));
     for (int i = 0; i < to.w; ++i) columns[std::size_t(i)] = int((stepX / 2 + Uint32(i) * stepX) >> 16);
-    const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
-    const bool add = blend == SDL_BLENDMODE_ADD;
-#if defined(__SSE2__)
-    // Two pixels at a time with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is
-    // (x + 1 + (x >> 8)) >> 8. A sum SDL leaves out (no tint, an opaque texel's premultiplying, a clear
-    // texel) changes nothing when taken: x * 255 / 255 is x, and a clear texel adds nothing.
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
-    const __m128i mod = _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a);
-    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-    auto div255 = [&](__m128i v) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
-    };
-#endif
+    const LineBlend blendLine(c, blend);
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
-    const bool plain = !modColour && !modAlpha && !add;
     for (int j = 0; j < to.h; ++j) {
-        const Uint32* src = &texels[std::size_t((stepY / 2 + Uint32(j) * stepY) >> 16) * std::size_t(from.w)];
+        const Uint32* src = &texels[std::size_t((stepY / 2 + Uint32(j) * stepY) >> 16) * std::size_t(pitch)];
         for (int i = 0; i < to.w; ++i) line[std::size_t(i)] = src[columns[std::size_t(i)]];
         Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(d.y + j) * std::size_t(screen->pitch)) + d.x;
-        int i = 0;
-#if defined(__SSE2__)
-        for (; i + 2 <= to.w; i += 2) {
-            // Unmodulated and blended, an opaque texel leaves the pixel the texel itself.
-            if (plain && (line[std::size_t(i)] & line[std::size_t(i) + 1]) >= 0xFF000000u) {
-                row[i] = line[std::size_t(i)];
-                row[i + 1] = line[std::size_t(i) + 1];
-                continue;
-            }
-            __m128i t =
-                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&line[std::size_t(i)])), zero);
-            const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
-            t = div255(_mm_mullo_epi16(t, mod));
-            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
-            t = _mm_or_si128(_mm_andnot_si128(alphaLanes, div255(_mm_mullo_epi16(t, a))), _mm_and_si128(alphaLanes, t));
-            const __m128i out =
-                add ? _mm_or_si128(_mm_andnot_si128(alphaLanes, _mm_add_epi16(t, p)), _mm_and_si128(alphaLanes, p))
-                    : _mm_add_epi16(t, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), p)));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(out, out));
-        }
-#endif
-        for (; i < to.w; ++i) {
-            const Uint32 t = line[std::size_t(i)];
-            const Color32 texel(std::uint8_t(t >> 16), std::uint8_t(t >> 8), std::uint8_t(t), std::uint8_t(t >> 24));
-            BlendTexel(row[i], texel, c, modColour, modAlpha, add);
-        }
+        blendLine(row, line.data(), to.w);
     }
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
@@ -598,16 +720,16 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         if (!tt.Set(v, texW, texH, vp.x, vp.y)) return false;
         if (tt.t.area != 0) triangles.push_back(tt);
     }
-    const std::vector<Color32>* read = Texels(texture, texW, texH);
+    const std::vector<Uint32>* read = Texels(texture, texW, texH);
     if (!read) return false;
-    const std::vector<Color32>& texels = *read;
+    const std::vector<Uint32>& texels = *read;
     // What is queued for the screen goes under the triangles.
     SDL_RenderFlush(sdl);
     if (bounds.w <= 0 || bounds.h <= 0) return true;
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
     static std::vector<int> columns;
-    const bool add = blend == SDL_BLENDMODE_ADD;
+    static std::vector<Uint32> sampled;
     for (const TexturedTriangle& tt : triangles) {
         const Triangle& t = tt.t;
         const long long x0 = std::max(t.bx0, (long long)bounds.x), x1 = std::min(t.bx1, (long long)bounds.x + bounds.w);
@@ -615,16 +737,18 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         if (x0 >= x1 || y0 >= y1) continue;
         columns.resize(std::size_t(x1 - x0));
         for (long long x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = tt.Column(x);
-        const SDL_Color c = tt.colour;
-        const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
+        sampled.resize(columns.size());
+        const LineBlend blendLine(tt.colour, blend);
         for (long long y = y0; y < y1; ++y) {
             long long lo = 0, hi = -1;
             t.Row(y, x0, x1, lo, hi);
             if (lo > hi) continue;
-            const Color32* line = &texels[std::size_t(tt.Line(y)) * std::size_t(texW)];
+            const Uint32* line = &texels[std::size_t(tt.Line(y)) * std::size_t(texW)];
             auto* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch));
-            for (long long x = lo; x <= hi; ++x)
-                BlendTexel(row[x], line[columns[std::size_t(x - x0)]], c, modColour, modAlpha, add);
+            const int n = int(hi - lo + 1);
+            const int* from = &columns[std::size_t(lo - x0)];
+            for (int k = 0; k < n; ++k) sampled[std::size_t(k)] = line[from[k]];
+            blendLine(row + lo, sampled.data(), n);
         }
     }
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);

@@ -54,6 +54,16 @@ bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h
 // False, with nothing drawn, where any of that fails.
 bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend);
 
+// SDL_RenderCopy of texels `from` of `tex` (the display copy of `texture`) onto `to` (viewport pixels) of the
+// headless screen, unscaled, unmodulated and blended, where every one of those texels is clear or opaque:
+// SDL's blend leaves a pixel under a clear texel as it was and one under an opaque texel the texel itself,
+// which is written straight into the screen. Only a copy of 1024 pixels or more wholly inside the viewport
+// and clip, from a picture that is not a render target; whether its texels are clear or opaque is kept per
+// picture and rectangle as long as the picture stays the same. False, with nothing drawn, where any of
+// that fails.
+bool CopyClearOrOpaqueSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
+                           const SDL_Rect& to);
+
 // SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
 // written straight into the headless screen with the pixels SDL would give it: only triangles of one
 // colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a

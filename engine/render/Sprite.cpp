@@ -451,6 +451,21 @@ void Piece(DrawContext& ctx, const Mat4& m, Texture* tex, const Rect& src, float
     ctx.DrawSprite(tex, src, w, col, mat);
 }
 
+// The box of four pixel corners.
+struct Box {
+    float x0, x1, y0, y1;
+};
+Box BoxOf(const std::array<Vec2, 4>& px) {
+    Box b{px[0].x, px[0].x, px[0].y, px[0].y};
+    for (const Vec2& p : px) {
+        b.x0 = std::min(b.x0, p.x);
+        b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
 }  // namespace
 
 void SlicedSprite::Draw(DrawContext& ctx) {
@@ -504,33 +519,72 @@ void TiledSprite::Draw(DrawContext& ctx) {
     const Shader* sh = ctx.forceMaterial ? nullptr : mat ? mat->shader() : Shader::Default();
     const bool withinItsQuad = sh && sh->outlines().empty() && !sh->look() && sh->overlays().empty();
     const Rect& vp = ctx.viewport;
-    for (float y = 0; y < H; y += r.height)
-        for (float x = 0; x < W; x += r.width) {
-            float w = std::min(r.width, W - x), h = std::min(r.height, H - y);
-            // Tiles grow upward from the bottom row, so a cropped top row keeps the
-            // picture's bottom.
-            Rect src(r.x, r.yMax() - h, w, h);
-            const float x0 = o.x + x / ppu, y0 = o.y + y / ppu, x1 = o.x + (x + w) / ppu, y1 = o.y + (y + h) / ppu;
-            if (withinItsQuad && x1 > x0 && y1 > y0) {
-                const float ax0 = flipX_ ? -x0 : x0, ax1 = flipX_ ? -x1 : x1, ay0 = flipY_ ? -y0 : y0,
-                            ay1 = flipY_ ? -y1 : y1;
-                const std::array<Vec3, 4> corners{m.MultiplyPoint3x4({ax0, ay0, 0}), m.MultiplyPoint3x4({ax1, ay0, 0}),
-                                                  m.MultiplyPoint3x4({ax1, ay1, 0}), m.MultiplyPoint3x4({ax0, ay1, 0})};
-                std::array<Vec2, 4> px;
-                if (!ctx.ProjectQuad(corners, px)) continue;  // behind the camera: DrawSprite draws nothing
-                float qx0 = px[0].x, qx1 = px[0].x, qy0 = px[0].y, qy1 = px[0].y;
-                for (const Vec2& p : px) {
-                    qx0 = std::min(qx0, p.x);
-                    qx1 = std::max(qx1, p.x);
-                    qy0 = std::min(qy0, p.y);
-                    qy1 = std::max(qy1, p.y);
-                }
-                if (qx1 <= vp.x || qx0 >= vp.x + vp.width || qy1 <= vp.y || qy0 >= vp.y + vp.height) continue;
-                ctx.DrawSpritePixels(tex, src, px, color_, mat);
-                continue;
-            }
-            Piece(ctx, m, tex, src, x0, y0, x1, y1, flipX_, flipY_, color_, mat);
+    // The world corners of local rectangle [x0, x1] × [y0, y1] (units), flipped as the sprite is.
+    auto cornersOf = [&](float x0, float y0, float x1, float y1) {
+        const float ax0 = flipX_ ? -x0 : x0, ax1 = flipX_ ? -x1 : x1, ay0 = flipY_ ? -y0 : y0, ay1 = flipY_ ? -y1 : y1;
+        return std::array<Vec3, 4>{m.MultiplyPoint3x4({ax0, ay0, 0}), m.MultiplyPoint3x4({ax1, ay0, 0}),
+                                   m.MultiplyPoint3x4({ax1, ay1, 0}), m.MultiplyPoint3x4({ax0, ay1, 0})};
+    };
+    auto tile = [&](float x, float y) {
+        float w = std::min(r.width, W - x), h = std::min(r.height, H - y);
+        // Tiles grow upward from the bottom row, so a cropped top row keeps the
+        // picture's bottom.
+        Rect src(r.x, r.yMax() - h, w, h);
+        const float x0 = o.x + x / ppu, y0 = o.y + y / ppu, x1 = o.x + (x + w) / ppu, y1 = o.y + (y + h) / ppu;
+        if (withinItsQuad && x1 > x0 && y1 > y0) {
+            std::array<Vec2, 4> px;
+            if (!ctx.ProjectQuad(cornersOf(x0, y0, x1, y1), px)) return;  // behind the camera: DrawSprite draws nothing
+            const Box q = BoxOf(px);
+            if (q.x1 <= vp.x || q.x0 >= vp.x + vp.width || q.y1 <= vp.y || q.y0 >= vp.y + vp.height) return;
+            ctx.DrawSpritePixels(tex, src, px, color_, mat);
+            return;
         }
+        Piece(ctx, m, tex, src, x0, y0, x1, y1, flipX_, flipY_, color_, mat);
+    };
+    // The tiles' left and bottom edges (texels), as stepping from 0 gives them.
+    std::vector<float> xs, ys;
+    for (float x = 0; x < W; x += r.width) xs.push_back(x);
+    for (float y = 0; y < H; y += r.height) ys.push_back(y);
+    // Only a projection that keeps straight lines straight and everything in front of the camera (an
+    // orthographic camera, or a perspective one with the corners ahead) shows a block of tiles inside the
+    // box of its corners: a block whose box lies wholly outside the target, by more than the rounding of
+    // its tiles' own corners, holds no tile that shows, and is passed over whole.
+    const bool blocksCull = withinItsQuad && ctx.camera && !ctx.camera->hasCustomProjection();
+    auto outside = [&](std::size_t j0, std::size_t j1, std::size_t i0, std::size_t i1) {
+        const float x0 = o.x + xs[i0] / ppu, x1 = o.x + std::min(xs[i1 - 1] + r.width, W) / ppu;
+        const float y0 = o.y + ys[j0] / ppu, y1 = o.y + std::min(ys[j1 - 1] + r.height, H) / ppu;
+        const std::array<Vec3, 4> corners = cornersOf(x0, y0, x1, y1);
+        for (const Vec3& c : corners)
+            if (!ctx.camera->orthographic() && ctx.DepthOf(c) <= 0.0f) return false;
+        std::array<Vec2, 4> px;
+        if (!ctx.ProjectQuad(corners, px)) return false;
+        const Box q = BoxOf(px);
+        const float qx0 = q.x0, qx1 = q.x1, qy0 = q.y0, qy1 = q.y1;
+        if (!(std::isfinite(qx0) && std::isfinite(qx1) && std::isfinite(qy0) && std::isfinite(qy1))) return false;
+        const float margin = 2.0f + 1e-3f * std::max({std::fabs(qx0), std::fabs(qx1), std::fabs(qy0), std::fabs(qy1)});
+        return qx1 + margin <= vp.x || qx0 - margin >= vp.x + vp.width || qy1 + margin <= vp.y ||
+               qy0 - margin >= vp.y + vp.height;
+    };
+    // Rows before columns, in the order the tiles are drawn.
+    constexpr std::size_t kFewTiles = 4;
+    auto block = [&](auto& self, std::size_t j0, std::size_t j1, std::size_t i0, std::size_t i1) -> void {
+        if ((j1 - j0) * (i1 - i0) <= kFewTiles || !blocksCull) {
+            for (std::size_t j = j0; j < j1; ++j)
+                for (std::size_t i = i0; i < i1; ++i) tile(xs[i], ys[j]);
+            return;
+        }
+        if (outside(j0, j1, i0, i1)) return;
+        if (j1 - j0 > 1) {
+            const std::size_t mid = j0 + (j1 - j0) / 2;
+            self(self, j0, mid, i0, i1);
+            self(self, mid, j1, i0, i1);
+        } else {
+            const std::size_t mid = i0 + (i1 - i0) / 2;
+            self(self, j0, j1, i0, mid);
+            self(self, j0, j1, mid, i1);
+        }
+    };
+    if (!xs.empty() && !ys.empty()) block(block, 0, ys.size(), 0, xs.size());
 }
 
 }  // namespace eng

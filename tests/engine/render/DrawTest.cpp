@@ -403,6 +403,34 @@ TEST_F(DrawTest, TiledStripPastTheScreenShowsEveryTileOnIt) {
     }
 }
 
+// A field of tiles far larger than the screen both ways, seen square on and by a tilted perspective camera:
+// whole blocks of tiles off the screen are passed over, and every pixel of the screen still shows its tile
+// (square on, the texel of its own column and row; tilted, a tile of the field and never the background).
+TEST_F(DrawTest, TiledFieldPastTheScreenShowsEveryTileOnIt) {
+    auto c = MakeAtlas({{4, 4, [](int x, int y) { return (x < 2) != (y < 2) ? kRed : kGreen; }}}, "tiles");
+    eng::GameObject* go = eng::GameObject::Create("field");
+    go->transform()->SetPosition({-281, -279, 0});
+    auto* s = go->AddComponent<eng::TiledSprite>();
+    s->SetSprite({c, 0});
+    s->SetDimensions({560, 560});
+    Step();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float wx = float(x - W / 2) + 0.5f, wy = float(y - H / 2) + 0.5f;
+            // Texel rows run down the picture: the tile's bottom row is its texels' last.
+            const bool red = (std::fmod(wx + 281.0f, 4.0f) < 2.0f) != (std::fmod(wy + 279.0f, 4.0f) >= 2.0f);
+            ASSERT_TRUE(Near(Px(x, y), red ? kRed : kGreen)) << x << "," << y << " " << Describe(Px(x, y));
+        }
+    eng::Camera* cam = eng::Camera::AllInDrawOrder().front();
+    cam->SetOrthographic(false);
+    cam->SetFieldOfView(60.0f);
+    cam->transform()->SetEulerAngles({40.0f, 10.0f, 0.0f});
+    Step();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            ASSERT_FALSE(Near(Px(x, y), kBlack, 40)) << x << "," << y << " shows the background";
+}
+
 TEST_F(DrawTest, CameraViewportCullingMaskAndDepthOrder) {
     MakeSprite(atlas, 0, {0, 0, 0})->gameObject()->SetLayer(3);
     eng::Camera* first = eng::Camera::AllInDrawOrder().front();

@@ -360,6 +360,71 @@ TEST_F(SoftTriangles, ScaledCopiesBlendedStraightIntoTheScreenTakeSdlsPixels) {
     EXPECT_EQ(after, before) << "nothing was drawn";
 }
 
+// An unscaled, unmodulated, blended copy of clear and opaque texels written straight into the screen,
+// against SDL's copy: whole, part of the picture, in an offset viewport and clip. A picture with one
+// see-through texel, a tint, a scaled copy and a copy past the clip stay SDL's, with nothing drawn.
+TEST_F(SoftTriangles, ClearOrOpaqueCopiesWrittenStraightIntoTheScreenTakeSdlsPixels) {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 48; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 9 * y), std::uint8_t(31 * x),
+                                          std::uint8_t((x * 7 + y * 3) % 4 == 0 ? 0 : 255)));
+    auto picture = eng::Texture::FromPixels(48, 40, texels.data(), "hard-edged");
+    texels[std::size_t(30 * 48 + 30)].a = 128;
+    auto soft = eng::Texture::FromPixels(48, 40, texels.data(), "one soft texel");
+    SDL_Texture* tex = picture->sdl();
+    SDL_Texture* softTex = soft->sdl();
+    ASSERT_NE(tex, nullptr) << SDL_GetError();
+    ASSERT_NE(softTex, nullptr) << SDL_GetError();
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(softTex, SDL_BLENDMODE_BLEND);
+    const SDL_Color plain{255, 255, 255, 255};
+    const CopyCase cases[] = {
+        {"whole", {0, 0, 48, 40}, {7, 5, 48, 40}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"part of it, odd width", {3, 2, 37, 29}, {80, 40, 37, 29}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"in an offset viewport and clip",
+         {0, 0, 41, 30},
+         {6, 5, 41, 30},
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 90, 60},
+         {5, 4, 70, 41}},
+    };
+    for (const CopyCase& c : cases) {
+        bool quick = false;
+        const auto want = Drawn(c.viewport, c.clip, [&] { SDL_RenderCopy(sdl(), tex, &c.from, &c.to); });
+        const auto got =
+            Drawn(c.viewport, c.clip, [&] { quick = eng::CopyClearOrOpaqueSoft(sdl(), tex, *picture, c.from, c.to); });
+        EXPECT_TRUE(quick) << c.what;
+        ExpectSame(c.what, got, want);
+    }
+    const auto before = Drawn({}, {}, [] {});
+    const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
+        EXPECT_FALSE(eng::CopyClearOrOpaqueSoft(sdl(), softTex, *soft, {0, 0, 48, 40}, {20, 20, 48, 40}))
+            << "a see-through texel";
+        EXPECT_TRUE(eng::CopyClearOrOpaqueSoft(sdl(), softTex, *soft, {0, 0, 48, 25}, {20, 20, 48, 25}))
+            << "the rows above it";
+        EXPECT_FALSE(eng::CopyClearOrOpaqueSoft(sdl(), tex, *picture, {0, 0, 48, 40}, {20, 20, 40, 30})) << "scaled";
+        EXPECT_FALSE(eng::CopyClearOrOpaqueSoft(sdl(), tex, *picture, {0, 0, 48, 40}, {10, 20, 48, 40}))
+            << "past the clip";
+        SDL_SetTextureAlphaMod(tex, 200);
+        EXPECT_FALSE(eng::CopyClearOrOpaqueSoft(sdl(), tex, *picture, {0, 0, 48, 40}, {20, 20, 48, 40})) << "faded";
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureColorMod(tex, 255, 100, 255);
+        EXPECT_FALSE(eng::CopyClearOrOpaqueSoft(sdl(), tex, *picture, {0, 0, 48, 40}, {20, 20, 48, 40})) << "tinted";
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+    });
+    // Only the rows above the see-through texel were drawn, inside the clip.
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const int x = int(i % W), y = int(i / W);
+        if (after[i] == before[i]) continue;
+        ++changed;
+        EXPECT_TRUE(x >= 20 && x < 68 && y >= 20 && y < 45) << "pixel " << x << "," << y;
+    }
+    EXPECT_GT(changed, 0);
+}
+
 // A see-through fill (a panel, a card's dark backdrop) blended straight into the screen, against SDL's
 // blended fill: rectangles cut to whole pixels as SDL cuts them, in offset and clipped viewports, at every
 // alpha a blend takes; and through DrawContext::Quad, against SDL's copy of the tinted white texel.
