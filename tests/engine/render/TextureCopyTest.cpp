@@ -185,3 +185,34 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// Recoloured copies are made once per picture, mask and colour set, however the draws of a frame interleave
+// them: the two heroes' sets asked for in turn, frame after frame, come back as the copies made first.
+TEST_F(TextureCopyTest, RecolouredCopiesAreMadeOncePerColourSet) {
+    const Color32 grey(128, 128, 128), shirt(75, 0, 0);  // red 75: region 3
+    std::vector<Color32> px{grey, grey, grey, grey}, parts{shirt, Color32(0, 0, 0), shirt, Color32(0, 0, 0)};
+    auto picture = eng::Texture::FromPixels(2, 2, px.data(), "recolour picture");
+    auto mask = eng::Texture::FromPixels(2, 2, parts.data(), "recolour mask");
+    const std::vector<eng::Texture::Region> first{{3, Color(0.9f, 0.1f, 0.1f, 1), 1.0f}},
+        second{{3, Color(0.1f, 0.1f, 0.9f, 1), 1.0f}};
+    auto a = picture->Recoloured(*mask, first), b = picture->Recoloured(*mask, second);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(picture->Recoloured(*mask, first), a) << "frame " << frame;
+        EXPECT_EQ(picture->Recoloured(*mask, second), b) << "frame " << frame;
+    }
+    eng::Texture::View red(*a), blue(*b);
+    ASSERT_TRUE(red.valid() && blue.valid());
+    EXPECT_GT(red.at(0, 0).r, red.at(0, 0).b);
+    EXPECT_GT(blue.at(0, 0).b, blue.at(0, 0).r);
+    EXPECT_EQ(red.at(1, 0), grey);
+    // A changed strength is another set.
+    auto half = picture->Recoloured(*mask, {{3, first[0].color, 0.5f}});
+    ASSERT_TRUE(half);
+    EXPECT_NE(half, a);
+}
+
+}  // namespace

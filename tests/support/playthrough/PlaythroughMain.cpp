@@ -21,7 +21,9 @@
 // of a frame and of its drawing and the slowest stretch of N frames (a level's busiest moment); the frames
 // are drawn only in a run that takes a screenshot. With ZOT_PLAYTHROUGH_COUNT_FRAMES=FROM:TO set, under
 // callgrind started with --collect-atstart=no, only frames FROM to TO (of the run) are counted, and a run
-// that takes a screenshot draws none before FROM, so that reaching them costs little.
+// that takes a screenshot draws none before the few frames ahead of FROM, so that reaching them costs
+// little; those few frames take the first drawing's one-off work (recoloured copies, uploads) out of the
+// count.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,9 @@ constexpr long kFramesAfterTheEnd = 60;
 // second and a half to draw.
 constexpr long kFramesToThePointsKey = 300;
 constexpr long kFramesOnTheMap = 150;
+// Frames drawn ahead of a counted stretch: a picture's recoloured copy and its upload are made when it is
+// first drawn, once a level, and a stretch counted from the first drawn frame took them for a frame's cost.
+constexpr long kFramesDrawnBeforeTheCount = 10;
 // Game overs answered with Retry, as a player tries a fight again from its checkpoint, before the run
 // counts as lost (ZOT_PLAYTHROUGH_RETRIES sets another number: a player through the whole story tries a
 // fight again more often than a level's test allows).
@@ -413,10 +418,9 @@ int main(int argc, char** argv) {
                 drawing = eng::RenderPipeline::drawing();
                 eng::RenderPipeline::SetDrawing(false);
             }
-            if (framesRun == countFrom) {
+            if (framesRun == std::max(0L, countFrom - kFramesDrawnBeforeTheCount))
                 eng::RenderPipeline::SetDrawing(drawing);
-                zot::support::ToggleCallgrindCollect();
-            }
+            if (framesRun == countFrom) zot::support::ToggleCallgrindCollect();
             if (framesRun == countTo + 1) zot::support::ToggleCallgrindCollect();
             return play(framesRun);
         };
