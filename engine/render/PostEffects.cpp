@@ -2,7 +2,12 @@
 #include "engine/render/PostEffects.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
@@ -55,20 +60,126 @@ Texture* Grain() {
     return noise.get();
 }
 
+// Texel i of a copy of `texels` texels scaled onto `pixels` pixels, for every pixel: SDL's nearest
+// sampling, each pixel's texel at its centre in 16.16 steps.
+void NearestTexels(int texels, int pixels, std::vector<int>& out) {
+    const Uint32 step = (Uint32(texels) << 16) / Uint32(pixels);
+    out.resize(std::size_t(pixels));
+    for (int i = 0; i < pixels; ++i) out[std::size_t(i)] = int((step / 2 + Uint32(i) * step) >> 16);
+}
+
+// A render target of SDL's software renderer that its scaled copies sample without smoothing.
+bool SoftTarget(SDL_Texture* tex, int w, int h) {
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    return tex && SDL_QueryTexture(tex, &format, &access, &tw, &th) == 0 && format == SDL_PIXELFORMAT_ARGB8888 &&
+           access == SDL_TEXTUREACCESS_TARGET && tw == w && th == h && SDL_GetTextureScaleMode(tex, &scaling) == 0 &&
+           scaling == SDL_ScaleModeNearest;
+}
+
 }  // namespace
+
+bool BloomInMemory(RenderTexture& src, RenderTexture& dst, int halfW, int halfH, int quarterW, int quarterH, Uint8 keep,
+                   Uint8 glow) {
+    SDL_Renderer* r = Display::renderer();
+    SDL_RendererInfo info;
+    if (!r || SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    const int w = src.width(), h = src.height();
+    if (w <= 0 || h <= 0 || w >= 32768 || h >= 32768 || dst.width() != w || dst.height() != h || halfW <= 0 ||
+        halfH <= 0 || quarterW <= 0 || quarterH <= 0 || halfW >= 32768 || halfH >= 32768)
+        return false;
+    // Each of the three copies scaled: SDL copies one at its own size with other sums.
+    if ((halfW == w && halfH == h) || (quarterW == halfW && quarterH == halfH) || (quarterW == w && quarterH == h))
+        return false;
+    SDL_Texture* from = src.sdl();
+    SDL_Texture* to = dst.sdl();
+    if (from == to || !SoftTarget(from, w, h) || !SoftTarget(to, w, h)) return false;
+    SDL_Texture* old = SDL_GetRenderTarget(r);
+    static std::vector<Uint32> pixels;
+    pixels.resize(std::size_t(w) * std::size_t(h));
+    SDL_SetRenderTarget(r, from);
+    const bool read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(r, old);
+    if (!read) return false;
+    // The glow: the picture sampled down twice (the texels darkened by `keep` on the way) and premultiplied
+    // by its alpha faded by `glow`, as SDL's added copy takes it. Its alpha is 0: the added copy leaves
+    // the target's alpha as it was.
+    static std::vector<int> halfColumns, halfRows, quarterColumns, quarterRows, columns, rows;
+    NearestTexels(w, halfW, halfColumns);
+    NearestTexels(h, halfH, halfRows);
+    NearestTexels(halfW, quarterW, quarterColumns);
+    NearestTexels(halfH, quarterH, quarterRows);
+    NearestTexels(quarterW, w, columns);
+    NearestTexels(quarterH, h, rows);
+    static std::vector<Uint32> glowTexels;
+    glowTexels.resize(std::size_t(quarterW) * std::size_t(quarterH));
+    for (int qy = 0; qy < quarterH; ++qy) {
+        const Uint32* line = &pixels[std::size_t(halfRows[std::size_t(quarterRows[std::size_t(qy)])]) * std::size_t(w)];
+        for (int qx = 0; qx < quarterW; ++qx) {
+            const Uint32 p = line[halfColumns[std::size_t(quarterColumns[std::size_t(qx)])]];
+            Uint32 cr = (p >> 16) & 0xFF, cg = (p >> 8) & 0xFF, cb = p & 0xFF, a = p >> 24;
+            cr = cr * keep / 255;
+            cg = cg * keep / 255;
+            cb = cb * keep / 255;
+            a = a * glow / 255;
+            if (a < 255) {
+                cr = cr * a / 255;
+                cg = cg * a / 255;
+                cb = cb * a / 255;
+            }
+            glowTexels[std::size_t(qy) * std::size_t(quarterW) + std::size_t(qx)] = (cr << 16) | (cg << 8) | cb;
+        }
+    }
+    // The picture with the glow grown over it added, each channel held at 255.
+    static std::vector<Uint32> glowLine;
+    glowLine.resize(std::size_t(w));
+    int lineRow = -1;
+    for (int y = 0; y < h; ++y) {
+        if (rows[std::size_t(y)] != lineRow) {
+            lineRow = rows[std::size_t(y)];
+            const Uint32* g = &glowTexels[std::size_t(lineRow) * std::size_t(quarterW)];
+            for (int x = 0; x < w; ++x) glowLine[std::size_t(x)] = g[columns[std::size_t(x)]];
+        }
+        Uint32* row = &pixels[std::size_t(y) * std::size_t(w)];
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= w; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&glowLine[std::size_t(x)]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_adds_epu8(p, g));
+        }
+#endif
+        for (; x < w; ++x) {
+            const Uint32 p = row[x], g = glowLine[std::size_t(x)];
+            Uint32 out = p & 0xFF000000u;
+            for (unsigned c = 0; c < 24; c += 8)
+                out |= std::min<Uint32>(((p >> c) & 0xFF) + ((g >> c) & 0xFF), 255) << c;
+            row[x] = out;
+        }
+    }
+    if (SDL_UpdateTexture(to, nullptr, pixels.data(), w * 4) != 0) return false;
+    // The picture's copy state as the copies leave it.
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+    return true;
+}
 
 void BloomEffect::ProcessImage(RenderTexture& src, RenderTexture& dst) {
     SDL_Renderer* r = Display::renderer();
     if (!r) return;
-    SDL_Texture* old = SDL_GetRenderTarget(r);
     int div = std::max(2, int(2 * std::max(1.0f, blurSize)));
     int hw = std::max(1, src.width() / div), hh = std::max(1, src.height() / div);
+    int qw = std::max(1, hw / 2), qh = std::max(1, hh / 2);
+    float keep = Mathf::Clamp01(1.0f - threshold);
+    if (BloomInMemory(src, dst, hw, hh, qw, qh, U8(keep), U8(Mathf::Clamp01(intensity)))) return;
+    SDL_Texture* old = SDL_GetRenderTarget(r);
     if (!half_ || half_->width() != hw || half_->height() != hh) {
         half_ = RenderTexture::Create(hw, hh);
-        quarter_ = RenderTexture::Create(std::max(1, hw / 2), std::max(1, hh / 2));
+        quarter_ = RenderTexture::Create(qw, qh);
     }
     Copy(src.sdl(), dst.sdl(), dst.width(), dst.height(), Color::white(), SDL_BLENDMODE_NONE);
-    float keep = Mathf::Clamp01(1.0f - threshold);
     Copy(src.sdl(), half_->sdl(), hw, hh, Color(keep, keep, keep, 1), SDL_BLENDMODE_NONE);
     Copy(half_->sdl(), quarter_->sdl(), quarter_->width(), quarter_->height(), Color::white(), SDL_BLENDMODE_NONE);
     Copy(quarter_->sdl(), dst.sdl(), dst.width(), dst.height(), Color(1, 1, 1, Mathf::Clamp01(intensity)),
