@@ -313,7 +313,8 @@ SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
     return screen;
 }
 
-bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+// Texels `fromW`×`fromH`, rows `pitch` texels apart, scaled onto `d` of `screen` with SDL's sums.
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, int pitch, const SDL_Rect& d,
                      const SDL_Color& c, SDL_BlendMode blend);
 
 }  // namespace
@@ -395,22 +396,20 @@ bool CopyScaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
         return false;
     SDL_Color c{255, 255, 255, 255};
     if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
-    // The texels copied, as the screen's pixels hold colours.
-    static std::vector<Uint32> texels;
-    texels.resize(std::size_t(from.w) * std::size_t(from.h));
-    {
-        Texture::View view(texture);
-        if (!view.valid()) return false;
-        for (int y = 0; y < from.h; ++y)
-            for (int x = 0; x < from.w; ++x) {
-                const Color32 t = view.at(from.x + x, from.y + y);
-                texels[std::size_t(y) * std::size_t(from.w) + std::size_t(x)] =
-                    (Uint32(t.a) << 24) | (Uint32(t.r) << 16) | (Uint32(t.g) << 8) | Uint32(t.b);
-            }
-    }
+    // The texels copied, read where SDL holds them (a picture's display copy hands them over as they are
+    // when locked): only those the pixels sample are read.
+    int access = 0;
+    if (SDL_QueryTexture(tex, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &from, &pixels, &pitch) != 0) return false;
     // What is queued for the screen goes under the copy.
     SDL_RenderFlush(sdl);
-    return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+    const bool drawn =
+        BlendScaledOnto(screen, static_cast<const Uint32*>(pixels), from.w, from.h, pitch / 4, d, c, blend);
+    SDL_UnlockTexture(tex);
+    return drawn;
 }
 
 bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h, const SDL_Rect& to, SDL_Color c,
@@ -424,7 +423,7 @@ bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h
     if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
         return false;
     SDL_RenderFlush(sdl);
-    return BlendScaledOnto(screen, texels, w, h, d, c, blend);
+    return BlendScaledOnto(screen, texels, w, h, w, d, c, blend);
 }
 
 bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend) {
@@ -490,7 +489,7 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     }
     if (!target) {
         SDL_RenderFlush(sdl);  // what is queued for the screen goes under the copy
-        return BlendScaledOnto(screen, texels.data(), from.w, from.h, d, c, blend);
+        return BlendScaledOnto(screen, texels.data(), from.w, from.h, from.w, d, c, blend);
     }
     static std::vector<Uint32> under;
     under.resize(std::size_t(d.w) * std::size_t(d.h));
@@ -498,14 +497,15 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     SDL_Surface* pixels =
         SDL_CreateRGBSurfaceWithFormatFrom(under.data(), d.w, d.h, 32, d.w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!pixels) return false;
-    const bool drawn = BlendScaledOnto(pixels, texels.data(), from.w, from.h, SDL_Rect{0, 0, d.w, d.h}, c, blend);
+    const bool drawn =
+        BlendScaledOnto(pixels, texels.data(), from.w, from.h, from.w, SDL_Rect{0, 0, d.w, d.h}, c, blend);
     SDL_FreeSurface(pixels);
     return drawn && SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
 }
 
 namespace {
 
-bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, const SDL_Rect& d,
+bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int fromH, int pitch, const SDL_Rect& d,
                      const SDL_Color& c, SDL_BlendMode blend) {
     const SDL_Rect from{0, 0, fromW, fromH}, to{d.x, d.y, d.w, d.h};
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
@@ -532,7 +532,7 @@ bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int fromW, int f
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
     const bool plain = !modColour && !modAlpha && !add;
     for (int j = 0; j < to.h; ++j) {
-        const Uint32* src = &texels[std::size_t((stepY / 2 + Uint32(j) * stepY) >> 16) * std::size_t(from.w)];
+        const Uint32* src = &texels[std::size_t((stepY / 2 + Uint32(j) * stepY) >> 16) * std::size_t(pitch)];
         for (int i = 0; i < to.w; ++i) line[std::size_t(i)] = src[columns[std::size_t(i)]];
         Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(d.y + j) * std::size_t(screen->pitch)) + d.x;
         int i = 0;
