@@ -204,7 +204,7 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     SDL_SetRenderDrawBlendMode(sdl, old);
 }
 
-// The texels from which checking a blended copy for opaque ones pays.
+// The texels from which a blended copy of opaque ones goes unblended.
 constexpr int kCopiedUnblendedFrom = 4096;
 
 // SDL's software renderer at its own scale, whose pixels the rows below take.
@@ -216,35 +216,29 @@ bool SoftwareUnscaled(SDL_Renderer* sdl) {
     return sx == 1.0f && sy == 1.0f;
 }
 
-// Whether every texel of `s` of a picture's display copy is opaque (an atlas as a whole seldom is: its
-// spare room is clear), read as SDL holds them, four at a time.
-bool OpaqueTexels(SDL_Texture* tex, const SDL_Rect& s) {
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != SDL_PIXELFORMAT_ARGB8888 || s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > tw ||
-        s.y + s.h > th)
+// Whether every texel of `s` of `picture` is fully opaque (an atlas as a whole seldom is: its spare room is
+// clear). A picture's texels stay as they were read, and serials are never reused, so answers are kept
+// per picture and rectangle, as its uniform colours are.
+bool OpaqueIn(const Texture& picture, const SDL_Rect& s) {
+    if (picture.isRenderTarget() || s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > picture.width() ||
+        s.y + s.h > picture.height())
         return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(tex, &s, &pixels, &pitch) != 0) return false;
-    Uint32 all = 0xFFFFFFFFu;
-    for (int y = 0; y < s.h && (all >> 24) == 0xFFu; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) +
-                                                          std::size_t(y) * std::size_t(pitch));
-        int x = 0;
-#if defined(__SSE2__)
-        __m128i both = _mm_set1_epi32(-1);
-        for (; x + 4 <= s.w; x += 4)
-            both = _mm_and_si128(both, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
-        alignas(16) Uint32 lanes[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), both);
-        all &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
-#endif
-        for (; x < s.w; ++x) all &= row[x];
+    if (picture.opaque()) return true;
+    static std::map<std::tuple<std::uint64_t, int, int, int, int>, bool> answers;
+    const auto key = std::make_tuple(picture.serial(), s.x, s.y, s.w, s.h);
+    if (auto it = answers.find(key); it != answers.end()) return it->second;
+    bool all = false;
+    {
+        Texture::View view(picture);
+        if (view.valid()) {
+            all = true;
+            for (int y = s.y; y < s.y + s.h && all; ++y)
+                for (int x = s.x; x < s.x + s.w && all; ++x) all = view.at(x, y).a == 255;
+        }
     }
-    SDL_UnlockTexture(tex);
-    return (all >> 24) == 0xFFu;
+    if (answers.size() >= 1024) answers.clear();
+    answers[key] = all;
+    return all;
 }
 
 // Rows of pixels filled with one colour, unblended, the draw state put back after.
@@ -728,7 +722,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         // Opaque texels blended at their own size, unmodulated, leave each pixel the texel itself, which
         // SDL copies unblended several times faster (a table or a card from an atlas with clear room).
         const bool unblended = blend == SDL_BLENDMODE_BLEND && flip == 0 && !modulated && !scaled &&
-                               s.w * s.h >= kCopiedUnblendedFrom && SoftwareUnscaled(sdl) && OpaqueTexels(tex, s);
+                               s.w * s.h >= kCopiedUnblendedFrom && picture && OpaqueIn(*picture, s) &&
+                               SoftwareUnscaled(sdl);
         if (unblended) {
             blend = SDL_BLENDMODE_NONE;
             SDL_SetTextureBlendMode(tex, blend);

@@ -538,8 +538,8 @@ TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
     EXPECT_EQ(after, before) << "nothing was drawn";
 }
 
-// A frame of opaque texels from an atlas with clear room, blended at its own size and unmodulated, is
-// copied unblended: every pixel must be SDL's blend of it all the same, inside, reaching past the screen
+// A frame of opaque texels from an atlas with clear room, drawn at its own size and unmodulated through the
+// sprite program, is copied unblended: every pixel must be SDL's blend of it all the same, inside, reaching past the screen
 // and in a viewport and clip; with one see-through texel the blend stays SDL's.
 TEST_F(SoftTriangles, OpaqueTexelsBlendedAtTheirOwnSizeTakeSdlsPixels) {
     for (const bool seeThrough : {false, true}) {
@@ -578,9 +578,9 @@ TEST_F(SoftTriangles, OpaqueTexelsBlendedAtTheirOwnSizeTakeSdlsPixels) {
                 const SDL_Rect vp = c.viewport.w > 0 ? c.viewport : SDL_Rect{0, 0, W, H};
                 ctx.viewport = eng::Rect(0, 0, float(vp.w), float(vp.h));
                 const float x0 = c.x, x1 = c.x + float(c.from.w), y0 = c.y, y1 = c.y + float(c.from.h);
-                ctx.Quad(tex, 80, 72, eng::Rect(float(c.from.x), float(c.from.y), float(c.from.w), float(c.from.h)),
-                         {Vec2(x0, y1), Vec2(x1, y1), Vec2(x1, y0), Vec2(x0, y0)}, eng::Color::white(),
-                         SDL_BLENDMODE_BLEND);
+                ctx.DrawSpritePixels(
+                    atlas.get(), eng::Rect(float(c.from.x), float(c.from.y), float(c.from.w), float(c.from.h)),
+                    {Vec2(x0, y1), Vec2(x1, y1), Vec2(x1, y0), Vec2(x0, y0)}, eng::Color::white(), nullptr);
             });
             ExpectSame(what.c_str(), got, want);
             SDL_BlendMode after = SDL_BLENDMODE_NONE;
