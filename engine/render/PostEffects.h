@@ -22,6 +22,15 @@ private:
     std::shared_ptr<RenderTexture> half_, quarter_;
 };
 
+// The bloom's copies on SDL's software renderer done in memory, to the pixels SDL's copies give: `src`
+// copied into `dst`, then `src` sampled down onto halfW×halfH texels darkened by `keep`, those onto
+// quarterW×quarterH, and those grown back over `dst`, added at alpha `glow`. SDL scales and adds each
+// pixel of the full-size copy apart; here the glow is worked out once per texel and added a row at a
+// time. False, with nothing drawn, on another renderer, for targets of other sizes or formats, or where
+// a copy would be unscaled.
+bool BloomInMemory(RenderTexture& src, RenderTexture& dst, int halfW, int halfH, int quarterW, int quarterH, Uint8 keep,
+                   Uint8 glow);
+
 // Film grain: a tiled noise texture over the picture, moved every frame.
 class NoiseEffect final : public ImageEffect {
 public:

@@ -204,6 +204,9 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     SDL_SetRenderDrawBlendMode(sdl, old);
 }
 
+// The texels from which a blended copy of opaque ones goes unblended.
+constexpr int kCopiedUnblendedFrom = 4096;
+
 // SDL's software renderer at its own scale, whose pixels the rows below take.
 bool SoftwareUnscaled(SDL_Renderer* sdl) {
     SDL_RendererInfo info;
@@ -211,6 +214,31 @@ bool SoftwareUnscaled(SDL_Renderer* sdl) {
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(sdl, &sx, &sy);
     return sx == 1.0f && sy == 1.0f;
+}
+
+// Whether every texel of `s` of `picture` is fully opaque (an atlas as a whole seldom is: its spare room is
+// clear). A picture's texels stay as they were read, and serials are never reused, so answers are kept
+// per picture and rectangle, as its uniform colours are.
+bool OpaqueIn(const Texture& picture, const SDL_Rect& s) {
+    if (picture.isRenderTarget() || s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > picture.width() ||
+        s.y + s.h > picture.height())
+        return false;
+    if (picture.opaque()) return true;
+    static std::map<std::tuple<std::uint64_t, int, int, int, int>, bool> answers;
+    const auto key = std::make_tuple(picture.serial(), s.x, s.y, s.w, s.h);
+    if (auto it = answers.find(key); it != answers.end()) return it->second;
+    bool all = false;
+    {
+        Texture::View view(picture);
+        if (view.valid()) {
+            all = true;
+            for (int y = s.y; y < s.y + s.h && all; ++y)
+                for (int x = s.x; x < s.x + s.w && all; ++x) all = view.at(x, y).a == 255;
+        }
+    }
+    if (answers.size() >= 1024) answers.clear();
+    answers[key] = all;
+    return all;
 }
 
 // Rows of pixels filled with one colour, unblended, the draw state put back after.
@@ -691,6 +719,22 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         const bool flipX = u.x < 0;
         const bool flipY = v.y > 0;
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        // Opaque texels blended at their own size, unmodulated, leave each pixel the texel itself, which
+        // SDL copies unblended several times faster (a table or a card from an atlas with clear room).
+        const bool unblended = blend == SDL_BLENDMODE_BLEND && flip == 0 && !modulated && !scaled &&
+                               s.w * s.h >= kCopiedUnblendedFrom && picture && OpaqueIn(*picture, s) &&
+                               SoftwareUnscaled(sdl);
+        if (unblended) {
+            blend = SDL_BLENDMODE_NONE;
+            SDL_SetTextureBlendMode(tex, blend);
+        }
+        // The picture blends again once the copy is queued (a queued copy keeps the mode it was given).
+        struct BlendsAfter {
+            SDL_Texture* tex;
+            ~BlendsAfter() {
+                if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            }
+        } blendsAfter{unblended ? tex : nullptr};
         auto copy = [&](const SDL_Rect& from, const SDL_FRect& to) {
             if (flip == 0) SDL_RenderCopyF(sdl, tex, &from, &to);
             else if (flip != SDL_FLIP_VERTICAL || !CopyUpsideDown(sdl, tex, from, to, blend))

@@ -603,4 +603,56 @@ TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
     EXPECT_EQ(after, before) << "nothing was drawn";
 }
 
+// A frame of opaque texels from an atlas with clear room, drawn at its own size and unmodulated through the
+// sprite program, is copied unblended: every pixel must be SDL's blend of it all the same, inside, reaching past the screen
+// and in a viewport and clip; with one see-through texel the blend stays SDL's.
+TEST_F(SoftTriangles, OpaqueTexelsBlendedAtTheirOwnSizeTakeSdlsPixels) {
+    for (const bool seeThrough : {false, true}) {
+        std::vector<eng::Color32> texels;
+        for (int y = 0; y < 72; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const bool room = x >= 70 || y >= 64;
+                const std::uint8_t a = room ? 0 : seeThrough && x == 33 && y == 20 ? 90 : 255;
+                texels.push_back(eng::Color32(std::uint8_t(7 * x + y), std::uint8_t(3 * y), std::uint8_t(x * y), a));
+            }
+        auto atlas = eng::Texture::FromPixels(80, 72, texels.data(), "atlas");
+        SDL_Texture* tex = atlas->sdl();
+        ASSERT_NE(tex, nullptr) << SDL_GetError();
+        struct Case {
+            const char* what;
+            SDL_Rect from;
+            float x, y;  // where the copy's top-left corner goes in the viewport
+            SDL_Rect viewport, clip;
+        } cases[] = {
+            {"the frame inside", {0, 0, 70, 64}, 9, 7, {}, {}},
+            {"reaching past the screen", {0, 0, 70, 64}, 90, -20, {}, {}},
+            {"in an offset viewport and clip", {2, 1, 66, 62}, 3, 2, {17, 9, 90, 60}, {5, 4, 70, 41}},
+        };
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (seeThrough ? ", a see-through texel" : "");
+            const auto want = Drawn(c.viewport, c.clip, [&] {
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                const SDL_FRect to{c.x, c.y, float(c.from.w), float(c.from.h)};
+                SDL_RenderCopyF(sdl(), tex, &c.from, &to);
+            });
+            const auto got = Drawn(c.viewport, c.clip, [&] {
+                eng::DrawContext ctx;
+                ctx.sdl = sdl();
+                const SDL_Rect vp = c.viewport.w > 0 ? c.viewport : SDL_Rect{0, 0, W, H};
+                ctx.viewport = eng::Rect(0, 0, float(vp.w), float(vp.h));
+                const float x0 = c.x, x1 = c.x + float(c.from.w), y0 = c.y, y1 = c.y + float(c.from.h);
+                ctx.DrawSpritePixels(
+                    atlas.get(), eng::Rect(float(c.from.x), float(c.from.y), float(c.from.w), float(c.from.h)),
+                    {Vec2(x0, y1), Vec2(x1, y1), Vec2(x1, y0), Vec2(x0, y0)}, eng::Color::white(), nullptr);
+            });
+            ExpectSame(what.c_str(), got, want);
+            SDL_BlendMode after = SDL_BLENDMODE_NONE;
+            SDL_GetTextureBlendMode(tex, &after);
+            EXPECT_EQ(after, SDL_BLENDMODE_BLEND) << what << ": the picture blends again";
+        }
+    }
+}
+
 }  // namespace
