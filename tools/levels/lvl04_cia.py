@@ -193,12 +193,6 @@ def waves():
 
 def main():
     objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL04_CIA"])
-    # The curtain the camera manager fades (clear until the way out draws it).
-    screen = next(o for o in objects if o["name"] == "ScreenCamera")
-    screen["children"].append({
-        "name": "FadeImage", "layer": 6, "transform": {"position": [0, 0, 1], "scale": [32, 18, 1]},
-        "components": [{"class": "ToolkitSprite", "fields": {
-            "collection": "screen_quads", "spriteName": "fade_quad", "sortingOrder": 100, "color": [0, 0, 0, 0]}}]})
     objects += [
         L.camera_area("AREA_HALL", -2, 100, "#40C0FF"),
         L.camera_area("AREA_TRAINING", 8, 8), L.camera_area("AREA_RANGE", 42, 42),

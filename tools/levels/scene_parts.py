@@ -47,6 +47,30 @@ def walk(objects):
         yield from walk(o.get("children", []))
 
 
+# The sprite components a scene draws an image with; the camera manager fades the first found among its
+# screen camera's children.
+IMAGES = ("ToolkitSprite", "PlainSprite", "SlicedSprite")
+
+
+def fade_curtain():
+    """The black curtain over the whole screen that the camera manager fades (its screen fades: the level's
+    own fade-in, minigames, camera tracks, exits that fade). Clear until a fade draws it; over the game
+    picture at any aspect the screen camera adapts to (the sprite is 54 units square at 1 pixel per unit)."""
+    return {"name": "FadeImage", "layer": 6, "transform": {"position": [0, 0, 1], "scale": [32, 18, 1]},
+            "components": [sprite("screen_quads", "fade_quad", 100, color=[0, 0, 0, 0])]}
+
+
+def add_fade_curtain(screen_camera):
+    """Gives the screen camera object `screen_camera` the fade curtain, unless an image among its children
+    already is one (the touch buttons under it are not)."""
+    for child in screen_camera.get("children", []):
+        if any(c.get("class") == "MultiTouchButton" for c in child.get("components", [])):
+            continue
+        if any(c.get("class") in IMAGES for o in walk([child]) for c in o.get("components", [])):
+            return
+    screen_camera.setdefault("children", []).append(fade_curtain())
+
+
 def rewrite_scenes(paths, markers, edit, tool):
     """Runs `edit(scene)` on each scene file of `paths` whose text holds one of `markers`, and writes the
     scene back when the edit changed it. A scene not kept in the generators' layout (one-space indent) is

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_parts import horde, quad  # noqa: E402
+from scene_parts import add_fade_curtain, horde, quad  # noqa: E402
 from scene_parts import sprite_parts as sprite  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -66,6 +66,8 @@ def frame(quab_at, orvanel_at, banks, music="event:/MUSIC/Brassolo_LOOP", backdr
                 for c in child.get("components", []):
                     if c["class"] == "Camera":
                         c["fields"]["backgroundColor"] = backdrop
+        elif name == "ScreenCamera":
+            add_fade_curtain(o)  # what the level's fades draw
         elif name == "_AUDIO":
             o["components"] = [{"class": "AudioLevelInit", "fields": {"localizedBanks": banks}},
                                {"class": "LevelMusic", "fields": {"musicReference": music}}]
