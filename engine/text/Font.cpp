@@ -117,6 +117,18 @@ void SearchCjk() {
 
 // ---- atlas texture ----
 
+namespace {
+
+// An atlas changes in place, and what was kept of its texels goes by its serial. A changed atlas takes
+// a serial from a range of its own, above every texture's: stepping the old one took the next
+// texture's, and with it that texture's picture still decoding and its file to read again.
+std::uint64_t ChangedAtlasSerial() {
+    static std::uint64_t changes = 0;
+    return (std::uint64_t(1) << 63) | ++changes;
+}
+
+}  // namespace
+
 GlyphAtlasTexture::GlyphAtlasTexture(int width, int height, std::string name) {
     width_ = width;
     height_ = height;
@@ -135,7 +147,7 @@ void GlyphAtlasTexture::Put(int x, int y, int w, int h, const std::uint8_t* alph
     }
     dirtyTop_ = dirtyTop_ < 0 ? y : std::min(dirtyTop_, y);
     dirtyBottom_ = std::max(dirtyBottom_, y + h);
-    ++serial_;
+    serial_ = ChangedAtlasSerial();
     uniform_.clear();
 }
 
@@ -155,7 +167,7 @@ void GlyphAtlasTexture::Grow(int newHeight) {
 
 void GlyphAtlasTexture::Clear() {
     std::fill(pixels_.begin(), pixels_.end(), Color32(255, 255, 255, 0));
-    ++serial_;  // what was read of the old texels is stale
+    serial_ = ChangedAtlasSerial();  // what was read of the old texels is stale
     uniform_.clear();
     dirtyTop_ = 0;
     dirtyBottom_ = height_;

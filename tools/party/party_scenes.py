@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 
 HEROES = ["quab", "orvanel", "quab_alt", "orvanel_alt"]
+HERO_COLOURS = {"quab": "#C04030", "orvanel": "#3868C0", "quab_alt": "#E07860", "orvanel_alt": "#70A0E0"}
 NAMES = ["Quab Drammel", "Orvanel Vatt", "Caddoro", "Fornaxi"]
 # The party's chain: the placeholder minigame stands for the games still to come, three rounds of it.
 CHAIN = ["MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL"]
@@ -360,11 +361,15 @@ def final_results_scene():
 def art():
     import shuffle_scene  # here, not at the top: it takes its helpers from this module
     return {"collections": [
+        # The player card's pictures carry no sprite name: a hero is told by its colour, the rest by a
+        # short mark of their own.
         {"name": "party_heroes", "frameSize": [160, 200], "pivot": [80, 100], "shape": "panel", "color": "#C87830", "pixelsPerUnit": 1,
-         "labels": True, "sprites": ["hero_" + h for h in HEROES]},
+         "labels": True, "sprites": [{"name": "hero_" + h, "label": "", "color": HERO_COLOURS[h]} for h in HEROES]},
         {"name": "party_icons", "frameSize": [64, 64], "pivot": [32, 32], "shape": "round", "color": "#E0C040", "pixelsPerUnit": 1,
-         "labels": True, "sprites": ["avatar_" + h for h in HEROES] + ["trophy_%d" % (p + 1) for p in range(4)]
-         + ["input_keyboard", "input_pad", "arrow_left", "arrow_right", "ready_tick"]},
+         "labels": True, "sprites": [{"name": "avatar_" + h, "label": "", "color": HERO_COLOURS[h]} for h in HEROES]
+         + [{"name": "trophy_%d" % (p + 1), "label": str(p + 1)} for p in range(4)]
+         + [{"name": n, "label": mark} for n, mark in (("input_keyboard", "KEY"), ("input_pad", "PAD"),
+                                                        ("arrow_left", "<"), ("arrow_right", ">"), ("ready_tick", "OK"))]},
         {"name": "party_frames", "frameSize": [64, 64], "pivot": [32, 32], "shape": "box", "color": "#FFFFFF", "pixelsPerUnit": 1,
          "labels": False, "sprites": ["seat_frame", "result_row", "winner_frame", "winner_ribbon", "start_backdrop",
                                       "carousel_backdrop", "results_backdrop"]},

@@ -135,12 +135,26 @@ void GUIEnumButton::Initialize() {
     UpdateText();
 }
 
+void GUIEnumButton::Step(int by) {
+    // An empty list is content gone wrong: keep the index at the neutral first entry.
+    const int n = int(_values.size());
+    _index = n == 0 ? 0 : ((_index + by) % n + n) % n;
+    UpdateText();
+}
+
 void GUIEnumButton::ConfirmDown() {
     if (_locked) return;
-    // An empty list is content gone wrong: keep the index at the neutral first entry.
-    _index = _values.empty() ? 0 : (_index + 1) % int(_values.size());
-    UpdateText();
+    Step(1);
     GUIButton::ConfirmDown();
+    OnChange.Raise(this);
+}
+
+void GUIEnumButton::Update() {
+    GUIButton::Update();
+    const bool listening = _isSelected && !_locked && GUIManager::exists() && GUIManager::instance()->toggle;
+    const int side = listening ? GUIManager::GetSideStep(side_) : (side_ = {}, 0);
+    if (side == 0) return;
+    Step(side);
     OnChange.Raise(this);
 }
 

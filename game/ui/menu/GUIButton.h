@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/math/Color.h"
+#include "game/ui/menu/GUIManager.h"
 #include "game/ui/menu/GUISelectableElement.h"
 
 namespace eng {
@@ -73,9 +74,14 @@ public:
 
     void Initialize() override;
     void ConfirmDown() override;
+    // Left and right step the list back and forth while the button is selected.
+    void Update() override;
 
 private:
+    void Step(int by);
+
     bool _locked = false;
+    GUIManager::SideStep side_;
 };
 
 }  // namespace zot

@@ -2,11 +2,15 @@
 // runs and inline sprites in the picture, bad markup and CJK text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "TextFixture.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
+#include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 #include "engine/text/UI.h"
 
@@ -278,3 +282,24 @@ TEST_F(TextMeshTest, BitmapFontDrawsItsOwnPixelsAtTheirOwnSize) {
 }
 
 }  // namespace
+
+// A glyph atlas changes in place as glyphs are added or it starts over; each change gives it a serial no
+// texture had. Stepping the old one took the next texture's, and the caches and pictures kept under it
+// (a sprite sheet still decoding, its file to read again) went to the atlas: glyphs came out as pieces
+// of other pictures.
+TEST(GlyphAtlas, EveryChangeTakesASerialNoOtherTextureHas) {
+    eng::GlyphAtlasTexture atlas(16, 16, "atlas");
+    eng::GlyphAtlasTexture next(8, 8, "next");
+    eng::GlyphAtlasTexture last(8, 8, "last");
+    const std::uint8_t ink[4] = {255, 255, 255, 255};
+    std::vector<std::uint64_t> seen{atlas.serial()};
+    for (int change = 0; change < 3; ++change) {
+        if (change == 2) atlas.Clear();
+        else atlas.Put(change * 2, 0, 2, 2, ink, 2);
+        SCOPED_TRACE(change);
+        EXPECT_NE(atlas.serial(), next.serial());
+        EXPECT_NE(atlas.serial(), last.serial());
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), atlas.serial()), 0);
+        seen.push_back(atlas.serial());
+    }
+}

@@ -168,6 +168,32 @@ TEST_F(OptionWidgets, LeftAndRightChangeTheSelectedValue) {
     EXPECT_EQ(difficulty->option()->valueInt, (first - 1 + count) % count) << "the list did not move with it";
 }
 
+// A plain value list (the leaderboards' board switch) steps the same way, each step told; a locked one
+// stays.
+TEST_F(OptionWidgets, AValueListStepsWithLeftAndRightUnlessLocked) {
+    GUIEnumButton* boards = Widget<GUIEnumButton>("Boards", [](GUIEnumButton& b) {
+        b._values = {KeyValue{"A", "0"}, KeyValue{"B", "1"}, KeyValue{"C", "2"}};
+    });
+    int changes = 0;
+    boards->OnChange.Add([&](GUISelectableElement*) { ++changes; });
+    GUIManager::instance()->SelectElement(boards);
+    Step();
+    for (const auto& [script, value] : {std::pair{"1 P0 axis Menu_AxisX 1\n3 P0 axis Menu_AxisX 0", "1"},
+                                        std::pair{"1 P0 axis Menu_AxisX -1\n3 P0 axis Menu_AxisX 0", "0"},
+                                        std::pair{"1 P0 axis Menu_AxisX -1\n3 P0 axis Menu_AxisX 0", "2"}}) {
+        SCOPED_TRACE(script);
+        Script(script);
+        Step(5);
+        EXPECT_EQ(boards->currentValue().value, value);
+    }
+    EXPECT_EQ(changes, 3);
+    boards->Lock();
+    Script("1 P0 axis Menu_AxisX 1\n3 P0 axis Menu_AxisX 0");
+    Step(5);
+    EXPECT_EQ(boards->currentValue().value, "2");
+    EXPECT_EQ(changes, 3);
+}
+
 TEST_F(OptionWidgets, AWidgetNamingNoOptionSaysSoAndConfirmOnlyNotifies) {
     GUIOptionEnumButton* w =
         Widget<GUIOptionEnumButton>("W", [](GUIOptionEnumButton& b) { b.optionFieldName = "colour"; });
