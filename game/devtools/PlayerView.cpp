@@ -63,7 +63,7 @@ PlayerView::Blow BlowOf(const CharacterAttack& attack) {
 
 PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     PlayerView::Figure f;
-    f.id = &c;
+    f.id = c.InstanceId();
     f.name = c.gameObject()->name();
     f.kind = kind;
     f.position = c.transform()->position();
@@ -151,10 +151,10 @@ void ReadPrompts(PlayerView& v) {
         p.player = who ? HumanPlayerOf(*who) : -1;
         if (eng::Component* over = hint->_gameElement.Get()) {
             p.position = over->transform()->position();
-            if (auto* c = dynamic_cast<Character*>(over)) p.over = c;
+            if (auto* c = dynamic_cast<Character*>(over)) p.over = c->InstanceId();
         } else if (who) {
             p.position = who->transform()->position();
-            p.over = who;
+            p.over = who->InstanceId();
         }
         v.prompts.push_back(std::move(p));
     }

@@ -6,6 +6,7 @@
 // header of the game.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ struct PlayerView {
     enum class Kind { HERO, ENEMY, NEUTRAL };
 
     struct Figure {
-        const void* id = nullptr;  // the same character keeps it while he lives; never to be dereferenced
-        std::string name;          // the object's name ("Quab", a wave enemy's template name)
+        // The character's own serial: his while he lives and never another's after, as an address would be
+        // once his memory went to someone new. 0 for none.
+        std::uint64_t id = 0;
+        std::string name;  // the object's name ("Quab", a wave enemy's template name)
         Kind kind = Kind::ENEMY;
         int player = -1;       // a hero's input player; -1 when the computer drives him
         int otherPlayer = -1;  // the heroes tied together are one figure that both players drive
@@ -54,7 +57,7 @@ struct PlayerView {
     struct Prompt {
         std::string action;
         eng::Vec3 position;
-        const void* over = nullptr;  // the Figure it floats over, when it floats over a character
+        std::uint64_t over = 0;  // the id of the Figure it floats over, when it floats over a character
         int player = -1;
     };
 

@@ -46,7 +46,7 @@ protected:
     }
     const PlayerView::Figure* Quab(const PlayerView& v) {
         for (const PlayerView::Figure& f : v.figures)
-            if (f.id == quab) return &f;
+            if (f.id == quab->InstanceId()) return &f;
         return nullptr;
     }
     zot::Character* enemy = nullptr;
@@ -88,7 +88,8 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->kind, PlayerView::Kind::HERO);
     EXPECT_EQ(q->player, 0) << "his commander reads the first player's keys";
-    const auto e = std::find_if(v.figures.begin(), v.figures.end(), [&](const auto& f) { return f.id == enemy; });
+    const auto e =
+        std::find_if(v.figures.begin(), v.figures.end(), [&](const auto& f) { return f.id == enemy->InstanceId(); });
     ASSERT_NE(e, v.figures.end());
     EXPECT_EQ(e->kind, PlayerView::Kind::ENEMY);
     EXPECT_FLOAT_EQ(e->health, 40.0f);
@@ -98,8 +99,8 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
 
     enemy->stats->health = 0.0f;
     const PlayerView after = PlayerView::Read();
-    const auto dead =
-        std::find_if(after.figures.begin(), after.figures.end(), [&](const auto& f) { return f.id == enemy; });
+    const auto dead = std::find_if(after.figures.begin(), after.figures.end(),
+                                   [&](const auto& f) { return f.id == enemy->InstanceId(); });
     ASSERT_NE(dead, after.figures.end());
     EXPECT_TRUE(dead->down);
     EXPECT_TRUE(dead->helpless);

@@ -541,12 +541,12 @@ void Account(std::ostream& out, const char* who, const Fighter& f, int changes =
 // hold a stalled run for good. Nor does a hero stepping to and fro over the same few squares.
 void PlaythroughDriver::Watch(long frame) {
     const Situation& s = situation_;
-    std::map<const void*, float> everyone;
+    std::map<std::uint64_t, float> everyone;
     eng::Scene* scene = eng::World::ActiveScene();
     // Read has just found them, and nothing has run since.
     for (zot::Character* c : characters_) {
         if (!c->gameObject()->activeInHierarchy() || (scene && c->gameObject()->scene() != scene)) continue;
-        everyone[c] = c->stats.Get() ? c->stats->health : 0.0f;
+        everyone[c->InstanceId()] = c->stats.Get() ? c->stats->health : 0.0f;
         const void* state = c->currentState();
         const void*& last = quiet_.lastState[c];
         if (last && last != state) ++quiet_.stateChanges[c];

@@ -131,7 +131,9 @@ private:
     };
     // The stretch since the last progress, and what has been seen of it.
     struct Quiet : Stretch {
-        std::map<const void*, float> everyone;  // each character in the scene and his health
+        // Each character in the scene and his health, by his serial: a newcomer given a character's memory
+        // freed meanwhile is still someone come.
+        std::map<std::uint64_t, float> everyone;
         // Per hero, the one-unit squares of floor he has stood on since the last progress of another kind:
         // a hero walking on the spot, or to and fro, treads no new one for long.
         std::map<const void*, std::set<std::pair<int, int>>> ground;

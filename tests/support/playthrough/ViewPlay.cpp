@@ -79,7 +79,7 @@ const Figure* HeroOf(const View& v, int player) {
     return found;
 }
 
-const Figure* FigureOf(const View& v, const void* id) {
+const Figure* FigureOf(const View& v, std::uint64_t id) {
     for (const Figure& f : v.figures)
         if (f.id == id) return &f;
     return nullptr;
@@ -211,7 +211,7 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     }
     // The enemy fought is kept unless another is clearly the better one.
     if (held && cost(*held) <= bestCost + 3.0f) best = held;
-    m.target = best ? best->id : nullptr;
+    m.target = best ? best->id : 0;
     return best;
 }
 
@@ -257,7 +257,7 @@ float ViewPlay::StrikeSide(Seat& m, const View& v, const Figure& hero, const Fig
         return !eng::Nav::Raycast(e.position, {spot, e.position.y, e.position.z}).blocked;
     };
     if (!open(side) && open(-side)) side = -side;
-    m.strikeSideOf = e.heavy || flanking ? e.id : nullptr;
+    m.strikeSideOf = e.heavy || flanking ? e.id : 0;
     m.strikeSide = side;
     return side;
 }
@@ -336,7 +336,7 @@ void ViewPlay::WatchTheBlow(Seat& m, const View& v, long frame) {
     }
     if (!m.struckOf || frame < m.struckUntil) return;
     const Figure* e = FigureOf(v, m.struckOf);
-    m.struckOf = nullptr;
+    m.struckOf = 0;
     if (!e || e->invulnerable || e->down) return;
     const bool harmed = e->health < m.struckHealth - 1e-3f;
     auto it = m.parriers.find(e->id);
@@ -449,12 +449,12 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.flankOf = threat->id;
             m.flankUntil = frame + kFlankFrames;
             m.flankSide = -threat->facing;
-            m.spellOf = nullptr;
+            m.spellOf = 0;
             flanking = true;
         }
         if (m.guarding && !flanking) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
     } else {
-        m.guardedBlowOf = nullptr;
+        m.guardedBlowOf = 0;
     }
     if (answering) worth[Goal::PROMPT] = 0.95f;
     const View::Pickup* food = nullptr;

@@ -45,23 +45,23 @@ private:
         Goal goal = Goal::NONE;
         float score = 0.0f;
         long goalSince = 0;
-        const void* target = nullptr;  // the enemy fought, kept while he is worth it
-        std::vector<Press> plan;       // a combo or a throw under way
+        std::uint64_t target = 0;  // the enemy fought, kept while he is worth it
+        std::vector<Press> plan;   // a combo or a throw under way
         int planLength = 0;
         long planStart = -1;
         long restUntil = 0;
-        const void* guardedBlowOf = nullptr;  // the striker whose blow a guard was decided for
+        std::uint64_t guardedBlowOf = 0;  // the striker whose blow a guard was decided for
         bool guarding = false;
         // A spell of guarding against one striker (a heavy one's blows follow each other with hardly a
         // gap): its first and last frames. A spell gone on too long sends the hero round to his back.
-        const void* spellOf = nullptr;
+        std::uint64_t spellOf = 0;
         long spellSince = -1;
         long spellLast = -1000;
-        const void* flankOf = nullptr;  // the striker whose back the hero is going round to
+        std::uint64_t flankOf = 0;  // the striker whose back the hero is going round to
         long flankUntil = 0;
         float flankSide = 0.0f;   // the side of him that was his back then
         float strikeSide = 0.0f;  // the side of the target he strikes from, kept while it holds
-        const void* strikeSideOf = nullptr;
+        std::uint64_t strikeSideOf = 0;
         // Reviving: since when he has tried, and until when he has given it up (a partner who lies where
         // no hero gets him up).
         long reviveSince = -1;
@@ -70,7 +70,7 @@ private:
         // Blows that reach an enemy and take none of his health (something in his hands parries them):
         // after a few he is left to the last and met with charged blows, until what he holds changes.
         // The blow watched: whom it was for, his health as it began, and when it is over.
-        const void* struckOf = nullptr;
+        std::uint64_t struckOf = 0;
         float struckHealth = 0.0f;
         long struckUntil = 0;
         struct Parrier {
@@ -78,10 +78,10 @@ private:
             bool carrying = false;  // what he held as they did
             long since = 0;
         };
-        std::map<const void*, Parrier> parriers;
+        std::map<std::uint64_t, Parrier> parriers;
         // Enemies one of whose blows took a good part of the hero's health: every blow of theirs is
         // guarded. The hero's health a frame ago tells what a blow took.
-        std::vector<const void*> hardHitters;
+        std::vector<std::uint64_t> hardHitters;
         float lastHealth = -1.0f;
         // The way being walked: the goal point and the path's corners to it.
         eng::Vec3 wayTo;
