@@ -33,7 +33,7 @@ protected:
     }
     View::Figure& Add(View::Kind kind, int player, float x, float z, float facing) {
         View::Figure f;
-        f.id = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(0x100 + view.figures.size()));
+        f.id = 0x100 + view.figures.size();
         f.name = kind == View::Kind::HERO ? (player == 1 ? "Orvanel" : "Quab") : "Muscled";
         f.kind = kind;
         f.player = player;
