@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quat.h"
@@ -36,11 +37,15 @@ std::vector<ParticleAttractor*>& Attractors() {
 }
 
 // Particles draw from their own generator so that effects never shift the
-// game's shared random sequence.
+// game's shared random sequence. It outlives scene loads, so every test starts it
+// afresh, as a new run does: otherwise where a test's particles fly (and what
+// their collisions make the game draw) hangs on the tests before it.
+constexpr std::uint64_t kParticleSeed = 0x5EED;
 Rng& ParticleRng() {
-    static Rng rng(0x5EED);
+    static Rng rng(kParticleSeed);
     return rng;
 }
+const bool kParticleRngReset = (Statics::Register([] { ParticleRng().Seed(kParticleSeed); }), true);
 
 // A soft round dot for particles and light glows.
 Texture* Dot() {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/CosmeticRandom.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneLoader.h"
@@ -59,8 +59,11 @@ void BananaboatParticleHandler::OnParticleCollision(eng::GameObject* other) {
     eng::ParticleSystem* ps = part.Get();
     if (!ps) return;
     ps->GetCollisionEvents(other, collisionEvents);
+    // Where a splash lands is for the eye alone: it draws from the cosmetic stream, so how the drops fall
+    // never moves a draw of the race.
+    eng::Rng& fx = eng::CosmeticRandom::Stream();
     for (const eng::ParticleCollisionEvent& e : collisionEvents) {
-        eng::Vec3 at = e.intersection + eng::Vec3::up() * eng::Random::Float(-1.666f, 1.666f);
+        eng::Vec3 at = e.intersection + eng::Vec3::up() * fx.Float(-1.666f, 1.666f);
         if (eng::GameObject* tpl = splash.Get()) {
             if (eng::GameObject* s =
                     eng::Instantiate(tpl, at, tpl->transform()->rotation(), tpl->transform()->parent())) {
@@ -69,9 +72,9 @@ void BananaboatParticleHandler::OnParticleCollision(eng::GameObject* other) {
             }
         }
         if (eng::GameObject* tpl = underWaterBanana.Get()) {
-            const eng::Quat turn = eng::Quat::Euler(static_cast<float>(eng::Random::Int(-180, 181)),
-                                                    static_cast<float>(eng::Random::Int(-180, 181)),
-                                                    static_cast<float>(eng::Random::Int(-180, 181)));
+            const eng::Quat turn =
+                eng::Quat::Euler(static_cast<float>(fx.Int(-180, 181)), static_cast<float>(fx.Int(-180, 181)),
+                                 static_cast<float>(fx.Int(-180, 181)));
             if (eng::GameObject* b =
                     eng::Instantiate(tpl, at + eng::Vec3(0, -1, 0), turn, tpl->transform()->parent())) {
                 b->SetActive(true);

@@ -2,6 +2,9 @@
 // resizing, kept frames.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/render/Effects.h"
 #include "engine/render/SpriteAnimator.h"
@@ -104,6 +107,27 @@ TEST_F(DisplayTest, ParticleEmissionByTimeAndDistance) {
     EXPECT_EQ(ps->particleCount(), 3);
     Step(6, 0.1f);
     EXPECT_EQ(ps->particleCount(), 0);
+}
+
+// The particles' own generator starts afresh with every test, as in a new run: a test's effects (and what
+// their collisions draw in the game) do not hang on the tests before it.
+TEST_F(DisplayTest, EveryTestStartsTheParticlesDrawsAfresh) {
+    auto sizes = [] {
+        auto* ps = eng::GameObject::Create("fx")->AddComponent<eng::ParticleSystem>();
+        ps->main.playOnAwake = false;
+        ps->main.startLifetime = 10;
+        ps->main.startSize = 1;
+        ps->main.startSizeRandom = 0.5f;
+        ps->Emit(4);
+        std::vector<float> out;
+        for (const auto& p : ps->particles()) out.push_back(p.size);
+        return out;
+    };
+    const std::vector<float> first = sizes();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_NE(sizes(), first) << "the generator goes on within a test";
+    eng::Statics::ResetAll();  // what the next test begins with
+    EXPECT_EQ(sizes(), first);
 }
 
 }  // namespace
