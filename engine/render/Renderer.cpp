@@ -811,6 +811,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         }
         if (blend == SDL_BLENDMODE_NONE && uniform && uniform->a == 255 && U8(color.a) == 255 && nearest)
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        // SDL makes two scratch surfaces the size of the copy for every turned copy (a tilted card).
+        if (picture && CopyTurnedSoft(sdl, tex, *picture, s, d, angle, mirrored)) return;
         SDL_RenderCopyExF(sdl, tex, &s, &d, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }

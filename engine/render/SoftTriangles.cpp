@@ -114,53 +114,81 @@ bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vec
     return true;
 }
 
-bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows) {
-    if (!mirrored && static_cast<int>(degrees / 360) == degrees / 360) return false;  // SDL copies it unturned
-    if (!(std::fabs(d.x) < kFar && std::fabs(d.y) < kFar && d.w < kFar && d.h < kFar)) return false;
-    // As SDL queues the copy: the rectangle cut to whole pixels, the centre half its size as given.
-    const int x0 = static_cast<int>(d.x), y0 = static_cast<int>(d.y);
-    const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
-    if (w <= 0 || h <= 0) return false;
-    const double cxf = static_cast<double>(d.w / 2.0f), cyf = static_cast<double>(d.h / 2.0f);
-    // The turned box, at the centres of the corner pixels.
-    constexpr double kPi = 3.14159265358979323846264338327950288;
-    const double rad = degrees * (kPi / 180.0);
-    const double sn = std::sin(rad), cs = std::cos(rad);
-    double xs[4], ys[4];
-    const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
-    for (int i = 0; i < 4; ++i) {
-        const double sx = corners[i][0] - cxf, sy = corners[i][1] - cyf;
-        xs[i] = cs * sx - sn * sy + cxf;
-        ys[i] = sn * sx + cs * sy + cyf;
-    }
-    const int minx = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
-    const int maxx = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
-    const int miny = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
-    const int maxy = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
-    int bw = maxx - minx, bh = maxy - miny;
-    double sangle = -sn, cangle = cs;
-    const bool quarter = static_cast<int>(degrees / 90) == degrees / 90;
-    if (quarter) {
-        int turns = static_cast<int>(degrees / 90) % 4;
-        if (turns < 0) turns += 4;
-        bw = (turns & 1) ? h : w;
-        bh = (turns & 1) ? w : h;
-    }
-    if (bw <= 0 || bh <= 0) return true;
-    const int ox = x0 + minx, oy = y0 + miny;
-    if (quarter) {
-        // Turned by quarters, every pixel of the box shows a texel.
-        for (int y = 0; y < bh; ++y) rows.push_back({ox, oy + y, bw, 1});
+namespace {
+
+// A copy SDL's software renderer turns (SDL_RenderCopyExF onto `d`, viewport pixels, by `degrees` about
+// its centre): the rectangle cut to whole pixels, the picture scaled onto a scratch surface of that size,
+// and each pixel of the turned box taking the scaled texel its centre turns back onto, in 16.16 steps.
+struct TurnedBox {
+    int x0 = 0, y0 = 0, w = 0, h = 0;        // the rectangle as SDL queues it
+    int minx = 0, miny = 0, bw = 0, bh = 0;  // the turned box, from the rectangle's corner
+    bool quarter = false;                    // turned by whole quarters: SDL turns it another way
+    int isin = 0, icos = 0, cx = 0, cy = 0;
+
+    // False for sizes out of reach or an empty rectangle.
+    bool Set(const SDL_FRect& d, double degrees) {
+        if (!(std::fabs(d.x) < kFar && std::fabs(d.y) < kFar && d.w < kFar && d.h < kFar)) return false;
+        // As SDL queues the copy: the rectangle cut to whole pixels, the centre half its size as given.
+        x0 = static_cast<int>(d.x);
+        y0 = static_cast<int>(d.y);
+        w = static_cast<int>(d.w);
+        h = static_cast<int>(d.h);
+        if (w <= 0 || h <= 0) return false;
+        const double cxf = static_cast<double>(d.w / 2.0f), cyf = static_cast<double>(d.h / 2.0f);
+        // The turned box, at the centres of the corner pixels.
+        constexpr double kPi = 3.14159265358979323846264338327950288;
+        const double rad = degrees * (kPi / 180.0);
+        const double sn = std::sin(rad), cs = std::cos(rad);
+        double xs[4], ys[4];
+        const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
+        for (int i = 0; i < 4; ++i) {
+            const double sx = corners[i][0] - cxf, sy = corners[i][1] - cyf;
+            xs[i] = cs * sx - sn * sy + cxf;
+            ys[i] = sn * sx + cs * sy + cyf;
+        }
+        minx = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
+        const int maxx = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
+        miny = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
+        const int maxy = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
+        bw = maxx - minx;
+        bh = maxy - miny;
+        quarter = static_cast<int>(degrees / 90) == degrees / 90;
+        if (quarter) {
+            int turns = static_cast<int>(degrees / 90) % 4;
+            if (turns < 0) turns += 4;
+            bw = (turns & 1) ? h : w;
+            bh = (turns & 1) ? w : h;
+        }
+        isin = static_cast<int>(-sn * 65536.0);
+        icos = static_cast<int>(cs * 65536.0);
+        cx = static_cast<int>(cxf * 65536.0);
+        cy = static_cast<int>(cyf * 65536.0);
+        cxf_ = cxf;
+        cyf_ = cyf;
         return true;
     }
-    // Each pixel of the box takes the texel its centre turns back onto, in 16.16 steps, when that lies
-    // inside the scaled picture.
-    const int isin = static_cast<int>(sangle * 65536.0), icos = static_cast<int>(cangle * 65536.0);
-    const int cx = static_cast<int>(cxf * 65536.0), cy = static_cast<int>(cyf * 65536.0);
-    constexpr int kHalf = 1 << 15;
-    // Along a row the texel position grows by whole steps, so the pixels inside make one run, found
-    // from the first and last steps that land inside [0, size) texels.
-    auto inside = [](long long v0, long long step, long long size, long long& lo, long long& hi) {
+    // The 16.16 texel position of the first pixel of the box's row `y`; it grows by (icos, isin) a pixel.
+    void RowStart(int y, int& sdx, int& sdy) const {
+        constexpr int kHalf = 1 << 15;
+        // SDL's own sums, in its order.
+        const double sx = minx + 0 + 0.5 - cxf_, sy = miny + y + 0.5 - cyf_;
+        sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf);
+        sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf);
+    }
+    // The pixels [lo, hi] of the box's row `y` whose texel lies inside the scaled picture (none: lo > hi).
+    // Along a row the texel position grows by whole steps, so they make one run, found from the first and
+    // last steps that land inside [0, size) texels.
+    void Run(int y, long long& lo, long long& hi) const {
+        int sdx = 0, sdy = 0;
+        RowStart(y, sdx, sdy);
+        lo = 0;
+        hi = bw - 1;
+        Inside(sdx, icos, w, lo, hi);
+        Inside(sdy, isin, h, lo, hi);
+    }
+
+private:
+    static void Inside(long long v0, long long step, long long size, long long& lo, long long& hi) {
         const long long last = (size << 16) - 1;  // the largest 16.16 position of the last texel
         if (step == 0) {
             if (v0 < 0 || v0 > last) lo = hi + 1;
@@ -171,14 +199,26 @@ bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vect
             lo = std::max(lo, -FloorDiv(-(v0 - last), -step));
             hi = std::min(hi, FloorDiv(v0, -step));
         }
-    };
-    for (int y = 0; y < bh; ++y) {
-        const double sx = minx + 0 + 0.5 - cxf, sy = miny + y + 0.5 - cyf;
-        const int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf);
-        const int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf);
-        long long lo = 0, hi = bw - 1;
-        inside(sdx, icos, w, lo, hi);
-        inside(sdy, isin, h, lo, hi);
+    }
+    double cxf_ = 0, cyf_ = 0;
+};
+
+}  // namespace
+
+bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows) {
+    if (!mirrored && static_cast<int>(degrees / 360) == degrees / 360) return false;  // SDL copies it unturned
+    TurnedBox box;
+    if (!box.Set(d, degrees)) return false;
+    if (box.bw <= 0 || box.bh <= 0) return true;
+    const int ox = box.x0 + box.minx, oy = box.y0 + box.miny;
+    if (box.quarter) {
+        // Turned by quarters, every pixel of the box shows a texel.
+        for (int y = 0; y < box.bh; ++y) rows.push_back({ox, oy + y, box.bw, 1});
+        return true;
+    }
+    for (int y = 0; y < box.bh; ++y) {
+        long long lo = 0, hi = 0;
+        box.Run(y, lo, hi);
         if (lo <= hi) rows.push_back({ox + int(lo), oy + y, int(hi - lo + 1), 1});
     }
     return true;
@@ -420,6 +460,48 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }
+
+namespace {
+
+// Texels onto a row of pixels as SDL's unscaled, unmodulated blend of one picture onto another in its
+// format leaves them: a clear texel leaves its pixel, an opaque one takes its place, and any other adds
+// its channels times its alpha to the pixel's times 255 - alpha, each product cut to its high byte (the
+// alpha channel's own taken as 255).
+void BlendPixelAlphaRow(Uint32* row, const Uint32* t, int n) {
+    auto one = [&](int x) {
+        const Uint32 texel = t[x], a = texel >> 24;
+        if (a == 0) return;
+        if (a == 255) {
+            row[x] = texel;
+            return;
+        }
+        const Uint32 px = row[x], inva = 255 - a;
+        Uint32 out = (((255 * a) >> 8) + (((px >> 24) * inva) >> 8)) << 24;
+        for (unsigned c = 0; c < 24; c += 8)
+            out |= ((((texel >> c) & 0xFF) * a >> 8) + (((px >> c) & 0xFF) * inva >> 8)) << c;
+        row[x] = out;
+    };
+    int x = 0;
+#if defined(__SSE2__)
+    // Four clear or opaque texels at a time.
+    const __m128i opaque = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    for (; x + 4 <= n; x += 4) {
+        const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + x));
+        const __m128i a = _mm_srli_epi32(tv, 24);
+        const __m128i keep = _mm_cmpeq_epi32(a, opaque);
+        if (_mm_movemask_epi8(_mm_or_si128(keep, _mm_cmpeq_epi32(a, zero))) != 0xFFFF) {
+            for (int k = 0; k < 4; ++k) one(x + k);
+            continue;
+        }
+        const __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                         _mm_or_si128(_mm_and_si128(keep, tv), _mm_andnot_si128(keep, pv)));
+    }
+#endif
+    for (; x < n; ++x) one(x);
+}
+
+}  // namespace
 
 // The pixels from which a scaled copy pays for being written straight into the screen.
 constexpr int kCopiedStraightFrom = 1024;
@@ -752,6 +834,89 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         }
     }
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
+
+bool CopyTurnedSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
+                    const SDL_FRect& to, double degrees, bool mirrored) {
+    SDL_Rect vp{}, bounds{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    // By whole quarters (or not at all) SDL turns a picture another way.
+    if (!screen || !tex || texture.isRenderTarget() || static_cast<int>(degrees / 90) == degrees / 90 || from.w <= 0 ||
+        from.h <= 0 || from.w > 0xFFFF || from.h > 0xFFFF)
+        return false;
+    Uint32 format = 0;
+    int access = 0, texW = 0, texH = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_Color c{};
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || texW != texture.width() || texH != texture.height() || from.x < 0 ||
+        from.y < 0 || from.x + from.w > texW || from.y + from.h > texH || SDL_GetTextureBlendMode(tex, &blend) != 0 ||
+        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
+        scaling != SDL_ScaleModeNearest || SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 ||
+        SDL_GetTextureAlphaMod(tex, &c.a) != 0)
+        return false;
+    TurnedBox box;
+    if (!box.Set(to, degrees) || box.bw <= 0 || box.bh <= 0 || box.w > 0xFFFF || box.h > 0xFFFF ||
+        box.w * box.h < kCopiedStraightFrom)
+        return false;
+    // SDL blits the turned box at the viewport's offset: wholly inside what may change, it clips none of it.
+    const int ox = vp.x + box.x0 + box.minx, oy = vp.y + box.y0 + box.miny;
+    if (ox < bounds.x || oy < bounds.y || ox + box.bw > bounds.x + bounds.w || oy + box.bh > bounds.y + bounds.h)
+        return false;
+    const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
+    const bool add = blend == SDL_BLENDMODE_ADD;
+    // Unmodulated and blended, SDL blends the turned texels onto the screen with other sums than BlendTexel's.
+    const bool plain = !modColour && !modAlpha && !add;
+    // Locking the display copy draws what is queued with it; what else is queued for the screen goes
+    // under the copy too.
+    SDL_RenderFlush(sdl);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &from, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) {
+        SDL_UnlockTexture(tex);
+        return false;
+    }
+    // The scratch surface's texels: SDL's nearest stretch of `from` onto the rectangle's whole pixels, each
+    // at its centre in 16.16 steps (at the same size, the texels themselves).
+    static std::vector<int> columns, lines;
+    columns.resize(std::size_t(box.w));
+    lines.resize(std::size_t(box.h));
+    const Uint32 stepX = (Uint32(from.w) << 16) / Uint32(box.w), stepY = (Uint32(from.h) << 16) / Uint32(box.h);
+    for (int i = 0; i < box.w; ++i) {
+        // Mirrored, SDL turns the scratch surface's column back from its other side.
+        const int x = mirrored ? box.w - 1 - i : i;
+        columns[std::size_t(i)] = from.w == box.w ? x : int((stepX / 2 + Uint32(x) * stepX) >> 16);
+    }
+    for (int j = 0; j < box.h; ++j)
+        lines[std::size_t(j)] = from.h == box.h ? j : int((stepY / 2 + Uint32(j) * stepY) >> 16);
+    static std::vector<Uint32> line;
+    line.resize(std::size_t(box.bw));
+    const LineBlend blendLine(c, blend);
+    const auto* texels = static_cast<const std::uint8_t*>(pixels);
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    for (int y = 0; y < box.bh; ++y) {
+        long long lo = 0, hi = 0;
+        box.Run(y, lo, hi);
+        if (lo > hi) continue;
+        int sdx = 0, sdy = 0;
+        box.RowStart(y, sdx, sdy);
+        sdx += int(lo) * box.icos;
+        sdy += int(lo) * box.isin;
+        // The run's texels gathered, then blended as a row.
+        const int n = int(hi - lo + 1);
+        for (int i = 0; i < n; ++i, sdx += box.icos, sdy += box.isin)
+            line[std::size_t(i)] =
+                reinterpret_cast<const Uint32*>(texels + std::size_t(lines[std::size_t(sdy >> 16)]) *
+                                                             std::size_t(pitch))[columns[std::size_t(sdx >> 16)]];
+        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(oy + y) * std::size_t(screen->pitch)) + ox + lo;
+        if (plain) BlendPixelAlphaRow(row, line.data(), n);
+        else blendLine(row, line.data(), n);
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    SDL_UnlockTexture(tex);
     return true;
 }
 

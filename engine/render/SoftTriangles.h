@@ -64,6 +64,16 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
 bool CopyClearOrOpaqueSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
                            const SDL_Rect& to);
 
+// SDL_RenderCopyExF of texels `from` of `tex` (the display copy of `texture`) onto `to` (viewport pixels) turned
+// by `degrees` about its centre, mirrored or not, blended or added as its blend mode, colour and alpha say,
+// written straight into the headless screen with the pixels SDL gives it: SDL scales the texels onto a
+// scratch surface, turns that into another and blends it onto the screen, which is done here in one pass
+// with its sampling and its sums. Only a copy of 1024 pixels or more whose turned box lies wholly inside the
+// viewport and clip, turned by other than whole quarters, sampled without smoothing, from a picture that is
+// not a render target. False, with nothing drawn, where any of that fails.
+bool CopyTurnedSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture, const SDL_Rect& from,
+                    const SDL_FRect& to, double degrees, bool mirrored);
+
 // SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
 // written straight into the headless screen with the pixels SDL would give it: only triangles of one
 // colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a

@@ -425,6 +425,161 @@ TEST_F(SoftTriangles, ClearOrOpaqueCopiesWrittenStraightIntoTheScreenTakeSdlsPix
     EXPECT_GT(changed, 0);
 }
 
+// A picture copied turned (a tilted card), written straight into the screen in one pass, against SDL's
+// turned copy on its scratch surfaces: scaled up and down or at its own size, mirrored, tinted, faded or
+// added, part of the picture at fractional places, in an offset viewport and clip. A quarter turn, a box
+// past the clip, a small copy, a smoothed picture and an unblended copy stay SDL's, with nothing drawn.
+TEST_F(SoftTriangles, TurnedCopiesWrittenStraightIntoTheScreenTakeSdlsPixels) {
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 48; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 9 * y), std::uint8_t(31 * x),
+                                          std::uint8_t((x * 7 + y * 3) % 4 == 0 ? 0 : 255)));
+    auto hard = eng::Texture::FromPixels(48, 40, texels.data(), "hard-edged");
+    auto soft = Picture();
+    ASSERT_NE(hard->sdl(), nullptr) << SDL_GetError();
+    ASSERT_NE(soft->sdl(), nullptr) << SDL_GetError();
+    struct Case {
+        const char* what;
+        eng::Texture* picture;
+        SDL_Rect from;
+        SDL_FRect to;
+        double degrees;
+        bool mirrored;
+        SDL_Color mod;
+        SDL_BlendMode blend;
+        SDL_Rect viewport, clip;
+    };
+    const SDL_Color plain{255, 255, 255, 255};
+    const Case cases[] = {
+        {"hard-edged, scaled up",
+         hard.get(),
+         {0, 0, 48, 40},
+         {30, 12, 61, 47},
+         17.3,
+         false,
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"hard-edged, its own size, mirrored",
+         hard.get(),
+         {0, 0, 48, 40},
+         {40, 20, 48, 40},
+         -8.6,
+         true,
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"hard-edged part, scaled down at fractions",
+         hard.get(),
+         {5, 3, 37, 33},
+         {50.7f, 18.4f, 34.6f, 31.2f},
+         151.0,
+         false,
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"see-through, unmodulated",
+         soft.get(),
+         {0, 0, 48, 40},
+         {37.5f, 14, 51, 42},
+         -14.0,
+         false,
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"see-through, unmodulated, mirrored and shrunk",
+         soft.get(),
+         {1, 2, 46, 37},
+         {44, 21, 39, 33},
+         77.0,
+         true,
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"see-through, tinted and faded",
+         soft.get(),
+         {0, 0, 48, 40},
+         {35, 15, 55, 44},
+         31.0,
+         false,
+         {230, 120, 60, 170},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"see-through, faded only, mirrored",
+         soft.get(),
+         {2, 1, 44, 36},
+         {38.2f, 14.9f, 44.5f, 36.5f},
+         5.0,
+         true,
+         {255, 255, 255, 99},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"see-through, added",
+         soft.get(),
+         {0, 0, 48, 40},
+         {36, 16, 50, 40},
+         200.0,
+         false,
+         plain,
+         SDL_BLENDMODE_ADD,
+         {},
+         {}},
+        {"in an offset viewport and clip",
+         hard.get(),
+         {0, 0, 48, 40},
+         {14.5f, 8.5f, 40, 32},
+         -23.0,
+         false,
+         {200, 255, 180, 255},
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 100, 68},
+         {3, 2, 80, 60}},
+    };
+    for (const Case& c : cases) {
+        SDL_Texture* tex = c.picture->sdl();
+        SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(tex, c.mod.a);
+        SDL_SetTextureBlendMode(tex, c.blend);
+        bool quick = false;
+        const auto want = Drawn(c.viewport, c.clip, [&] {
+            SDL_RenderCopyExF(sdl(), tex, &c.from, &c.to, c.degrees, nullptr,
+                              c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        });
+        const auto got = Drawn(c.viewport, c.clip, [&] {
+            quick = eng::CopyTurnedSoft(sdl(), tex, *c.picture, c.from, c.to, c.degrees, c.mirrored);
+        });
+        EXPECT_TRUE(quick) << c.what;
+        ExpectSame(c.what, got, want);
+    }
+    SDL_Texture* tex = soft->sdl();
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const SDL_Rect all{0, 0, 48, 40};
+    const auto before = Drawn({}, {}, [] {});
+    const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
+        EXPECT_FALSE(eng::CopyTurnedSoft(sdl(), tex, *soft, all, {40, 20, 48, 40}, 90.0, false)) << "a quarter turn";
+        EXPECT_FALSE(eng::CopyTurnedSoft(sdl(), tex, *soft, all, {10, 20, 48, 40}, 12.0, false)) << "past the clip";
+        EXPECT_FALSE(eng::CopyTurnedSoft(sdl(), tex, *soft, all, {40, 20, 30, 20}, 12.0, false)) << "small";
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        EXPECT_FALSE(eng::CopyTurnedSoft(sdl(), tex, *soft, all, {40, 20, 48, 40}, 12.0, false)) << "smoothed";
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        EXPECT_FALSE(eng::CopyTurnedSoft(sdl(), tex, *soft, all, {40, 20, 48, 40}, 12.0, false)) << "unblended";
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(tex, 255);
+    });
+    EXPECT_EQ(after, before) << "nothing was drawn";
+}
+
 // A see-through fill (a panel, a card's dark backdrop) blended straight into the screen, against SDL's
 // blended fill: rectangles cut to whole pixels as SDL cuts them, in offset and clipped viewports, at every
 // alpha a blend takes; and through DrawContext::Quad, against SDL's copy of the tinted white texel.

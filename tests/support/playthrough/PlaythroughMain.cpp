@@ -14,6 +14,8 @@
 // points screen and the map to the ending, the credits and back to the menu, each scene named as it comes,
 // and stops on the menu; the state dump then shows the level as it ended (as a run that stops there would
 // write it), with the errors of the whole run. A boss fight's phases are named as they begin.
+// A party minigame started by name plays as in the party: the first player holds a key through its
+// how-to-play card and then sits still while the computer seats play (MinigameCard).
 // With ZOT_PLAYTHROUGH_STRETCH set the run plays a scene that need not end (a developer scene, the
 // jukebox, a menu driven by an --input script beside the driver): the budget spent with the play still
 // going is the run's success (exit 0), and a level that ends before it ends the run as above.
@@ -50,6 +52,7 @@
 #include "game/save/UserSaveObject.h"
 #include "tests/support/Callgrind.h"
 #include "tests/support/playthrough/FrameTimes.h"
+#include "tests/support/playthrough/MinigameCard.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
 
 namespace {
@@ -240,8 +243,12 @@ int main(int argc, char** argv) {
 
     app::RunHooks hooks;
     long typingFrom = -1;  // the frame the god-mode keys began, once the level was up
+    playthrough::MinigameCard minigameCard;
     hooks.beforeFrame = [&](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver->WhereItStands().c_str());
+        // A party minigame started by name has no heroes for the driver (nor for the god-mode keys): the
+        // first player only ends its how-to-play card, as in the party.
+        minigameCard.Step();
         if (godMode && (typingFrom < 0 || framesRun - typingFrom <= kGodModeTyping)) {
             if (typingFrom < 0 && !BothHeroes()) return true;
             if (typingFrom < 0) typingFrom = framesRun;
