@@ -4,8 +4,7 @@
 the first (a punch and a heavy blow with each hero, taking over the other hero between the steps) between
 the opening cutscene and the street fight, the second (a block with each hero) between the street's
 checkpoint and the fountain fight. The lookout's henchman comes into the first lesson's third cutscene
-(placed with the street fight's enemies, held inert from that cutscene on) and fights in the street
-fight. Only these objects and hooks are written: the rest of the scene is left as it stands. Run again
+(the street fight's placed thug, held inert from that cutscene on) and fights in the street fight. Only these objects and hooks are written: the rest of the scene is left as it stands. Run again
 after a change: it replaces what it added before.
 
     python3 tools/levels/village_lessons.py [content/scenes/LVL01_VILLAGE.json]
@@ -39,13 +38,13 @@ LESSONS = [
 ]
 
 
-# The henchman of "Here come his henchmen": he waits out of the picture with the street fight's enemies,
-# walks in while the cutscene plays and stands inert through the rest of the lesson; the street fight
-# gives him his orders and states back just before it wakes its enemies.
-HENCHMAN = "LessonHenchman"
+# The henchman of "Here come his henchmen" is the street fight's placed thug: the cutscene walks him in
+# from out of the picture to his place, and he stands there inert through the rest of the lesson; the
+# street fight gives him his orders and states back just before it wakes its enemies.
+HENCHMAN = "Thug00"
 HENCHMAN_PATH = "/EG_STREET/" + HENCHMAN
-HENCHMAN_FROM = [15, 0, -1]  # where he waits, out of the lesson's picture
-HENCHMAN_TO = [4, 0, -1]  # where the cutscene leaves him, before the heroes
+HENCHMAN_FROM = [15, 0, 0]  # where he comes from, out of the lesson's picture
+HENCHMAN_TO = [11, 0, 0]  # his place in the street fight
 HENCHMAN_CUTSCENE = "CS_tutorial03"
 
 
@@ -71,11 +70,7 @@ def henchman_actor(lesson):
 
 
 def place_henchman(street):
-    """The henchman among the street fight's enemies, and the street fight's calls that wake him."""
-    x = street["transform"]["position"][0]
-    street["children"] = [c for c in street.get("children", []) if c.get("name") != HENCHMAN]
-    street["children"].insert(1, {"template": "Characters/ENEMY_BASE", "name": HENCHMAN, "transform": {
-        "position": [HENCHMAN_FROM[0] - x, 0, HENCHMAN_FROM[2]]}})
+    """The street fight's calls that wake the henchman."""
     group = next(c for c in street["components"] if c["class"] == "LEnemyGroup")
     events = group["fields"].setdefault("LogicEvents", {}).setdefault("OnExecute", [])
     events[:] = [e for e in events if not e["target"].startswith(HENCHMAN_PATH)]

@@ -1,6 +1,6 @@
-// The first button lesson's henchman as the village places him: he waits out of the picture among the
-// street fight's enemies, walks in during the lesson's third cutscene with his legs, orders and states
-// off, stays so through the rest of the lesson, and fights once the street fight wakes him.
+// The first button lesson's henchman as the village places him, the street fight's placed thug: he walks
+// in from out of the picture to his place during the lesson's third cutscene with his legs, orders and
+// states off, stays so through the rest of the lesson, and fights once the street fight wakes him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,15 +50,15 @@ protected:
 };
 
 TEST_F(LessonHenchman, ComesInInertDuringTheLessonAndFightsInTheStreetFight) {
-    eng::GameObject* go = eng::World::FindByName("LessonHenchman");
-    ASSERT_NE(go, nullptr) << "the lesson's henchman is placed";
+    eng::GameObject* go = eng::World::FindByName("Thug00");
+    ASSERT_NE(go, nullptr) << "the street fight's thug is placed";
     auto* henchman = go->GetComponent<zot::Character>();
     ASSERT_NE(henchman, nullptr);
     auto* street = eng::World::FindByName("EG_STREET")->GetComponent<zot::LEnemyGroup>();
     ASSERT_TRUE(std::any_of(street->enemies.begin(), street->enemies.end(), [&](const auto& e) {
         return e.Get() == henchman;
     })) << "the street fight counts him";
-    const float waitingX = go->transform()->position().x;
+    const float place = go->transform()->position().x;
 
     zot::LevelLogic::Instance()->GoTo("TR_SWITCHLESSON");
     Step(2);
@@ -67,15 +67,15 @@ TEST_F(LessonHenchman, ComesInInertDuringTheLessonAndFightsInTheStreetFight) {
     EXPECT_TRUE(Free(henchman)) << "nothing holds him before the cutscene";
 
     lesson->ChangeState(Lesson::TUTORIAL_STATE::HENCHMAN_CS);
-    Step(60);
+    Step(20);
     zot::Cutscene* third = lesson->CS_tutorial03.Get();
     ASSERT_EQ(zot::Cutscene::currentCutscene(), third);
     EXPECT_TRUE(Held(henchman)) << "the cutscene moves him, not his own parts";
-    EXPECT_LT(go->transform()->position().x, waitingX - 2.0f) << "he walks in";
+    EXPECT_GT(go->transform()->position().x, place + 2.0f) << "he comes from out of the picture";
     StepWhilePlaying(third, 600);
     ASSERT_NE(zot::Cutscene::currentCutscene(), third);
     EXPECT_TRUE(Held(henchman)) << "still inert while the lesson goes on";
-    EXPECT_LT(go->transform()->position().x, 6.0f) << "in the picture, before the heroes";
+    EXPECT_NEAR(go->transform()->position().x, place, 0.01f) << "and stands at his place";
 
     // The lesson's last cutscene hands over to the street fight.
     lesson->ChangeState(Lesson::TUTORIAL_STATE::FIGHT);
