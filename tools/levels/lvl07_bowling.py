@@ -176,6 +176,50 @@ def arcade():
 
 # ---- the pulley, the statues and the rotating platform ----
 
+# The crates stacked against the pulley's shaft, past the lift: the agile hero climbs them while the heavy
+# hero, who cannot, walks on along the floor to the end of the stack and waits for him there.
+# Against the back wall, out of the way of the pulley's fight, which keeps to the front of the hall.
+STACK_X, STACK_Z, STACK_H = 98.0, 4.2, 2.0  # its centre on the floor and its height
+STACK_W, STACK_D = 2.0, 1.6
+STACK_WALK_UNTIL_X = STACK_X + STACK_W / 2 + 2.0  # where the computer's heavy hero stops, past the stack
+
+
+def pulley_climb():
+    """The crate stack with its climbable edge on the left face and walkable top, and the area that hands
+    the computer's heavy hero the pulley's partner script while his partner is at the stack. The area is
+    off until the pulley's fight is won and off again once the stairs' fight begins: inside it the heavy
+    hero only walks on while his partner climbs, and stands still otherwise."""
+    x0 = STACK_X - STACK_W / 2
+    stack = {"name": "PULLEY_STACK", "layer": 10, "transform": {"position": [STACK_X, 0, STACK_Z]},
+             "components": [{"class": "BoxCollider", "fields": {"size": [STACK_W, STACK_H, STACK_D],
+                                                                "center": [0, STACK_H / 2, 0]}}],
+             "children": [L.scenery("Front", [0, STACK_H / 2, -STACK_D / 2], STACK_W, STACK_H,
+                                    [0.55, 0.4, 0.25, 1], 4, layer=None),
+                          L.scenery("Top", [0, STACK_H + 0.01, 0], STACK_W, STACK_D, [0.62, 0.46, 0.3, 1], 4,
+                                    flat=True, layer=None)]}
+    edge = {"name": "PULLEY_STACK_EDGE", "transform": {"position": [x0, STACK_H, STACK_Z]},
+            "components": [{"class": "ClimbableElement", "fields": {
+                "edgeA": "/PULLEY_STACK_EDGE/A", "edgeB": "/PULLEY_STACK_EDGE/B", "canSwing": False,
+                "canClimbup": True, "floorOffset": 1, "roofOffset": 1, "width": 1.5}}],
+            "children": [{"name": "A", "transform": {"position": [0, 0, -STACK_D / 2 + 0.1]}},
+                         {"name": "B", "transform": {"position": [0, 0, STACK_D / 2 - 0.1]}},
+                         # The stack's top joins the walkable ground: a climb ends on the navigation
+                         # mesh nearest the element's roof, and without it that is the floor by the stack.
+                         {"name": "Ground", "transform": {"position": [STACK_W / 2, -0.1, 0]},
+                          "components": [{"class": "BoxCollider", "fields": {"size": [STACK_W, 0.2, STACK_D]}},
+                                         {"class": "NavMeshSource", "fields": {
+                                             "center": [0, 0.1 - STACK_H / 2, 0],
+                                             "size": [STACK_W + 0.2, STACK_H, STACK_D + 0.2]}}]}]}
+    # Entered by the agile hero at the stack's foot or on its top.
+    area = {"name": "AREA_PULLEY_CLIMB", "active": False, "transform": {"position": [STACK_X - 1.5, 0, 0]},
+            "components": trigger_box([5, 6, 10], [0, 3, 0]) + [
+                {"class": "AIScriptDelegate_LVL07_ElevatorPulleyQuab", "fields": {"walkUntilX": STACK_WALK_UNTIL_X}},
+                {"class": "AIArea", "fields": {"triggerStayEnabled": True, "rules": [
+                    {"target": "FRIEND_AI", "friendType": "QUAB", "type": "SCRIPT_DELEGATE",
+                     "scriptDelegate": "/AREA_PULLEY_CLIMB"}]}}]}
+    return [stack, edge, area]
+
+
 def pulley():
     out = [L.scenery("PulleyWall", [94, 4, 6], 26, 8, [0.3, 0.3, 0.3, 1], 1)]
     # Beside the counterweight's shaft, low enough to be seen under the heroes' panels.
@@ -204,6 +248,7 @@ def pulley():
                                        "positions": [[0, 0, 0], [0, 6, 0]], "width": 0.08,
                                        "color": [0.15, 0.1, 0.05, 1]}}]}]},
                     picture("Rope", "rope_idle_00", 2, (86, 6, 4.7), A, True)] + lights})
+    out += pulley_climb()
     statue = lambda name, x: {  # noqa: E731 (the two statues differ by name, place and remark)
         "name": name, "transform": {"position": [x, 0, 4.4]},
         "components": [{"class": "BoxCollider", "fields": {"size": [1.2, 3, 1], "center": [0, 1.5, 0]}},
@@ -404,6 +449,7 @@ def roof_logic():
 
 def logic():
     weigh = lambda w: [L.call("/PULLEY", "SetCurrenWeight", "LVL07_BOWLING_Pulley", "float", w)]  # noqa: E731
+    climb_area = lambda on: [L.call("/AREA_PULLEY_CLIMB", "SetActive", None, "bool", on)]  # noqa: E731
     ev_lanes = {"OnExecute": [L.call("/HENCHMAN_DOOR", "ToggleSpawnEnemy", "LVL07_BOWLING_EnemySpawner", "bool", True)],
                 "OnEnd": [L.call("/HENCHMAN_DOOR", "ToggleSpawnEnemy", "LVL07_BOWLING_EnemySpawner", "bool", False)]}
     return [
@@ -420,8 +466,8 @@ def logic():
         # Past where the arcade's fight may push the heroes, so that its end leaves them the back door.
         L.trigger("TR_PULLEY", 85, go_on_enter="EG_PULLEY", cam="AREA_HALL"),
         L.fight("EG_PULLEY", 92, "TR_STAIRS", "AREA_PULLEY", spawns=[(-13, -1), (9, 1), (9, -2)],
-                events={"OnExecute": weigh(3), "OnEnd": weigh(0)}),
-        L.trigger("TR_STAIRS", 104, go_on_enter="EG_STAIRS", cam="AREA_HALL"),
+                events={"OnExecute": weigh(3), "OnEnd": weigh(0) + climb_area(True)}),
+        L.trigger("TR_STAIRS", 104, go_on_enter="EG_STAIRS", cam="AREA_HALL", events={"OnExecute": climb_area(False)}),
         L.fight("EG_STAIRS", 116, "TR_TO_ROOF", "AREA_STAIRS", spawns=[(-13, 1), (9, -1), (9, 2)]),
     ] + roof_logic()
 

@@ -180,16 +180,21 @@ def insert_after(scene, own, anchor, added):
     return {o.get("name"): o for o in objs}
 
 
-def button_lesson(name, cls, fields, cutscenes, first_timeline):
+def button_lesson(name, cls, fields, cutscenes, first_timeline, actors=None):
     """A button lesson `name` of class `cls`, off until its trigger switches it on, with its cutscenes:
     `cutscenes` maps each cutscene field to the (speaker, text ID) lines it plays, in the order played;
-    their timelines are written as LVL01_TutorialNN from `first_timeline` on."""
+    their timelines are written as LVL01_TutorialNN from `first_timeline` on. `actors` maps a cutscene
+    field to what else it plays: (further tracks as JSON text, further children of its object)."""
     fields = dict(fields)
     children = []
     for i, (field, lines) in enumerate(cutscenes.items()):
         timeline = "LVL01_Tutorial%02d" % (first_timeline + i)
-        lesson_timeline("content/timelines/%s.json" % timeline, lines)
-        children.append(lesson_cutscene(name, field, timeline))
+        tracks, extra = (actors or {}).get(field, ((), ()))
+        lesson_timeline("content/timelines/%s.json" % timeline, lines, tracks)
+        cutscene = lesson_cutscene(name, field, timeline)
+        if extra:
+            cutscene["children"] = list(extra)
+        children.append(cutscene)
         fields[field] = {"path": "/%s/%s" % (name, field), "component": "Cutscene"}
     return {"name": name, "active": False, "components": [{"class": cls, "fields": fields}], "children": children}
 
@@ -214,9 +219,9 @@ def lesson_cutscene(owner, name, timeline):
         {"class": "Cutscene", "fields": {"director": {"path": path, "component": "TimelineDirector"}}}]}
 
 
-def lesson_timeline(path, lines):
+def lesson_timeline(path, lines, more_tracks=()):
     """Writes a lesson cutscene's timeline: `lines` are (speaker, text ID) said one after the other,
-    2.5 s each, in the cutscene band."""
+    2.5 s each, in the cutscene band; `more_tracks` (JSON text) follow them."""
     tracks = []
     for i, (speaker, text_id) in enumerate(lines):
         binding = "Quab" if speaker == "quab" else "Orvanel"
@@ -224,6 +229,7 @@ def lesson_timeline(path, lines):
                       '      "clips": [ { "start": %s, "duration": 2.5, "asset": "TLSubtitlesPlayable",\n'
                       '                   "data": { "textId": "%s", "character": "%s", "subs": "CutsceneUI" } } ] }'
                       % (binding, i + 1, binding, 0.2 + 2.5 * i, text_id, speaker))
+    tracks += list(more_tracks)
     with open(path, "w") as f:
         f.write('{\n  "duration": %s,\n  "tracks": [\n%s\n  ]\n}\n' % (0.4 + 2.5 * len(lines), ",\n".join(tracks)))
 

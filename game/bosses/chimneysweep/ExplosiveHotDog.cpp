@@ -65,7 +65,9 @@ void ExplosiveHotDog::Throw(const eng::Vec3& force) {
     PickableItem::Throw(useStandardThrow ? force : eng::Vec3{});
     if (useStandardThrow) return;
     _simulateThrow = true;
-    _explosionDamagerItem = std::make_unique<ExplosiveHotDogDamager>(this);
+    // Kept when there is one: its own blast may be striking with it right now, as the one who holds it
+    // throws it on being struck.
+    if (!_explosionDamagerItem) _explosionDamagerItem = std::make_unique<ExplosiveHotDogDamager>(this);
     if (eng::RigidBody* body = rigidBody()) body->SetUseGravity(false);
     if (Game* game = Game::existing()) game->StartRoutine(SimulateThrow(this));
 }

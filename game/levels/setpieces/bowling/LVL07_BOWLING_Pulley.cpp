@@ -185,7 +185,7 @@ bool AIScriptDelegate_LVL07_ElevatorPulleyQuab::ProcessAI(AIContext& context) {
     Character* quab = context.character();
     Character* orvanel = Orvanel();
     if (quab && orvanel && dynamic_cast<CharacterState_CLIMB*>(orvanel->currentState()) &&
-        quab->transform()->position().x < kWalkUntilX)
+        quab->transform()->position().x < walkUntilX)
         context.inputState.moveVector = {1.0f, 0.0f, 0.0f};
     return true;
 }
@@ -209,6 +209,7 @@ static const auto kReg = eng::Register<Self, eng::Component>("LVL07_BOWLING_Pull
                              .Method("AllowLightsSfx", &Self::AllowLightsSfx);
 
 static const auto kRegQuab = eng::Register<AIScriptDelegate_LVL07_ElevatorPulleyQuab, AIScriptDelegate>(
-    "AIScriptDelegate_LVL07_ElevatorPulleyQuab");
+                                 "AIScriptDelegate_LVL07_ElevatorPulleyQuab")
+                                 .Field("walkUntilX", &AIScriptDelegate_LVL07_ElevatorPulleyQuab::walkUntilX);
 
 }  // namespace zot

@@ -74,7 +74,8 @@ private:
 
 class AIScriptDelegate_LVL07_ElevatorPulleyQuab : public AIScriptDelegate {
 public:
-    static constexpr float kWalkUntilX = 434.0f;  // where the heavy hero stops, past the pulley
+    // Where the heavy hero stops, past the pulley: a place of the level's layout, so level data.
+    float walkUntilX = 434.0f;
     bool ProcessAI(AIContext& context) override;
 };
 

@@ -33,6 +33,7 @@
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_THROW.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
@@ -475,6 +476,22 @@ TEST_F(RoofTestLevel, AnExplosiveHotDogThrownBackHitsTheHelicopterAndOneLeftInHa
     Step(3);
     EXPECT_FALSE(held);
     EXPECT_EQ(quab->interactions->GetFirstItemInHands(), nullptr);
+    // A third goes off in a henchman's hands as he swings to throw it: its blast makes him let go of it
+    // first, and goes on hitting with the blow it began with.
+    Character* thug = fight->_henchmens.empty() ? fight->SpawnHenchman() : fight->_henchmens.front().Get();
+    ASSERT_NE(thug, nullptr);
+    go = eng::Instantiate(t, thug->GetPosition() + eng::Vec3{0.5f, 0, 0}, eng::Quat::identity());
+    go->SetActive(true);
+    eng::Ref<zot::ExplosiveHotDog> swung(go->GetComponent<zot::ExplosiveHotDog>());
+    Step(2);
+    ASSERT_TRUE(thug->interactions->PutInHand(swung.Get()));
+    ASSERT_NE(thug->stateMachine->ChangeState<zot::CharacterState_THROW>(), nullptr);
+    const float before = thug->stats->health;
+    swung->Explode();
+    EXPECT_LT(thug->stats->health, before) << "the blast hit him";
+    Step(3);
+    EXPECT_FALSE(swung);
+    EXPECT_EQ(thug->interactions->GetFirstItemInHands(), nullptr);
 }
 
 // ---- the whole fight, and a retry ----
