@@ -7,13 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "game/GameLevel.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/menu/GUIContainer.h"
@@ -250,4 +253,42 @@ TEST_F(PauseInAFight, TheFightStandsStillBehindThePauseMenu) {
     float lost = 0.0f;
     for (const Seen& s : before) lost += s.health - s.c->stats->health;
     EXPECT_GT(lost, 0.0f) << "after the pause the fight goes on";
+}
+
+// The main and drop pages set their entries on an opaque panel: the backdrop only dims the level, and over
+// a busy street the entries were hard to read.
+TEST_F(PauseInAFight, TheMainAndDropPagesSetEveryEntryOnAnOpaquePanel) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    Step(30);
+    ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(eng::Time::Frame() + 1) + " P0 tap OpenMenu\n"));
+    Step(60);
+    ASSERT_TRUE(Game::instance()->IsState<GameState_PAUSE>());
+    const std::vector<GameState_PAUSE*> states = eng::World::FindAll<GameState_PAUSE>();
+    ASSERT_EQ(states.size(), 1u);
+    GameState_PAUSE* pause = states.front();
+    auto onPanels = [&](zot::GUIContainer* page) {
+        ASSERT_TRUE(page && page->gameObject()->activeInHierarchy());
+        std::vector<eng::SlicedSprite*> panels;
+        for (eng::SlicedSprite* s : pause->gameObject()->GetComponentsInChildren<eng::SlicedSprite>(false))
+            if (s->enabled() && s->color().a >= 0.95f) panels.push_back(s);
+        int entries = 0;
+        for (eng::TextMesh* t : page->gameObject()->GetComponentsInChildren<eng::TextMesh>(false)) {
+            if (t->text().empty()) continue;
+            ++entries;
+            const eng::Bounds b = t->bounds();
+            bool on = false;
+            for (eng::SlicedSprite* s : panels) {
+                const eng::Bounds p = s->bounds();
+                on = on || (s->sortingLayerIndex() == t->sortingLayerIndex() && s->sortingOrder() < t->sortingOrder() &&
+                            p.min().x <= b.min().x && p.min().y <= b.min().y && p.max().x >= b.max().x &&
+                            p.max().y >= b.max().y);
+            }
+            EXPECT_TRUE(on) << page->gameObject()->name() << ": \"" << t->text() << "\" has no panel under it";
+        }
+        EXPECT_GE(entries, 2) << page->gameObject()->name();
+    };
+    onPanels(pause->mainWindow.Get());
+    pause->hClickOnDrop();
+    Step(30);
+    onPanels(pause->dropWindow.Get());
 }
