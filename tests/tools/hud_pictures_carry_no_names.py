@@ -4,10 +4,10 @@
 Placeholder art used to write a sprite's or a clip's own name on its frame: on the HUD a portrait read
 "HUDPORTRAIT" and a controller icon a cut "COMMANDER_..."; on the party screen's player card "AVATAR_QUAB",
 "HERO_QUAB" and "ARROW_LEFT" stood beside the translated texts; in the levels the props read "COIN",
-"CRATE_DAMAGED" or "SWITCH_ICON". So:
-- the HUD's and the party card's pictures carry an empty label or a short mark of their own (P1, P2, CPU,
-  an arrow's < and >), and the portraits and controller icons still tell each hero and player apart by
-  colour;
+"CRATE_DAMAGED" or "SWITCH_ICON", with a clip's frame number under it. So:
+- the HUD's, the party card's and the lesson cards' pictures carry an empty label or a short mark of their
+  own (P1, P2, CPU, an arrow's < and >): the "Two heroes" card showed an English "SWITCH" in every
+  language; the portraits and controller icons still tell each hero and player apart by colour;
 - in every atlas the placeholder lists draw, a picture without words of its own in the list carries no
   text plate (the dark plate placeholder art writes every label on), read from the atlas's pixels;
 - two such pictures of one collection never look alike: each carries a mark of its own, so they keep
@@ -25,7 +25,8 @@ import sys
 import zlib
 
 COLLECTIONS = {"placeholders.json": ["hud_icons"],
-               "placeholders_party.json": ["party_heroes", "party_icons"]}
+               "placeholders_party.json": ["party_heroes", "party_icons"],
+               "placeholders_tutorials.json": ["hud_tutorials"]}
 # Pictures told apart by colour: each group's colours differ.
 DISTINCT = [["HUDportrait_QUAB", "HUDportrait_ORVANEL"], ["commander_P1", "commander_P2", "commander_CPU"],
             ["avatar_quab", "avatar_orvanel", "avatar_quab_alt", "avatar_orvanel_alt"]]
@@ -126,6 +127,9 @@ def check_hud(sprites, wrong):
                 if len(label) > SHORT:
                     wrong.append("%s/%s draws %r" % (name, sprite, label))
                 colour[sprite] = (s.get("color") if isinstance(s, dict) else None) or c.get("color")
+            for clip in c.get("clips", []):
+                if len(clip.get("label", "")) > SHORT:
+                    wrong.append("%s/%s draws %r" % (name, clip["name"], clip["label"]))
     for group in DISTINCT:
         seen = [colour.get(s) for s in group]
         if None in seen or len(set(seen)) != len(seen):

@@ -4,9 +4,9 @@
 // fist and toes tell the facing; they carry no text, since the drawer mirrors
 // whole frames and draws shadows from their silhouettes. Other shapes carry
 // a mark of their own picked by their name (never the name itself), or the
-// words a list gives them with the frame number. A collection may also ask
-// for a small name plate, a frame of its own ("NAME_tag"), for a label drawn
-// apart from the mirrored body. Frames are trimmed to their visible pixels and
+// words a list gives them (never a frame number: a clip's mark steps
+// instead). A collection may also ask for a small name plate, a frame of its
+// own ("NAME_tag"), for a label drawn apart from the mirrored body. Frames are trimmed to their visible pixels and
 // packed into one atlas per collection, frames of one picture in one place; the
 // tool writes the atlas (PNG), its frame table and its animation library in the
 // formats the engine's sprite toolkit loads.
@@ -552,7 +552,7 @@ void DrawMark(Canvas& cv, bool round, Color32 color, int variant, int index, int
 }
 
 void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX, float pivotY, int index, int count,
-               const std::string& label, int number, const std::string& collection, Pose pose, int mark = -1) {
+               const std::string& label, const std::string& collection, Pose pose, int mark = -1) {
     const float w = float(cv.w), h = float(cv.h);
     const float phase = count > 0 ? 6.2831853f * index / count : 0.0f;
     const Color32 dark = Shade(color, 0.55f);
@@ -588,12 +588,6 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
     int tw = int(text.size()) * 6 * scale;
     int ty = int(h * 0.3f);
     cv.Text(text, std::max(0, (cv.w - tw) / 2), ty, scale, Color32(255, 255, 255), Color32(0, 0, 0));
-    if (number >= 0) {
-        std::string n = std::to_string(number);
-        int ns = scale * 2;
-        int nw = int(n.size()) * 6 * ns;
-        cv.Text(n, std::max(0, (cv.w - nw) / 2), ty + 9 * scale, ns, Color32(255, 255, 120), Color32(0, 0, 0));
-    }
 }
 
 // A button glyph for texts: a key cap (light face on a darker rim, dark ink) or a round pad button
@@ -858,7 +852,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
         const bool words = !named && !given.empty();
         DrawFrame(f.canvas, ownShape.empty() ? shape : ownShape,
                   ownColor.is_string() ? ParseColor(ownColor, frameName) : color, px, py, index, count,
-                  words ? given : std::string(), words && count > 0 ? index : -1, name, PoseOfClip(clip, given),
+                  words ? given : std::string(), name, PoseOfClip(clip, given),
                   labels && named ? marks.try_emplace(label, int(marks.size())).first->second : -1);
         // A pointer keeps only its own pixels, so that what it covers on screen is what it draws.
         f.pointer = !ownShape.empty();
