@@ -18,9 +18,12 @@
 #include "game/core/Game.h"
 #include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
+#include "game/ui/screens/GUIPausePages.h"
 #include "game/ui/prompts/MobileInputManager.h"
 #include "game/ui/touch/MobileMoveButtons.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
@@ -291,4 +294,35 @@ TEST_F(PauseInAFight, TheMainAndDropPagesSetEveryEntryOnAnOpaquePanel) {
     pause->hClickOnDrop();
     Step(30);
     onPanels(pause->dropWindow.Get());
+}
+
+// While the level lets nobody leave (a lesson waits for a hero's key), the drop page offers no drop: a hero
+// dropped in the village's block lesson was left to the computer, who never blocks, and the lesson waited
+// for good.
+TEST_F(PauseInAFight, TheDropPageOffersNoDropWhileTheLevelLetsNobodyLeave) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    Step(30);
+    ASSERT_TRUE(zot::PlayerManager::player(0).isHuman());
+    zot::LevelManager::instance()->canPlayerJoinOrLeave = false;
+    ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(eng::Time::Frame() + 1) + " P0 tap OpenMenu\n"));
+    Step(60);
+    const std::vector<GameState_PAUSE*> states = eng::World::FindAll<GameState_PAUSE>();
+    ASSERT_EQ(states.size(), 1u);
+    GameState_PAUSE* pause = states.front();
+    pause->hClickOnDrop();
+    Step(5);
+    auto* page = dynamic_cast<zot::GUIPausePlayerDropContainer*>(pause->dropWindow.Get());
+    ASSERT_TRUE(page);
+    for (const auto* entry : {page->p1.Get(), page->p2.Get()})
+        if (entry) EXPECT_FALSE(entry->gameObject()->activeInHierarchy()) << entry->gameObject()->name();
+    page->DropP1();
+    EXPECT_TRUE(zot::PlayerManager::player(0).isHuman()) << "nobody leaves while the level holds the players";
+
+    zot::LevelManager::instance()->canPlayerJoinOrLeave = true;
+    pause->hClickOnDrop();
+    Step(5);
+    ASSERT_TRUE(page->p1.Get());
+    EXPECT_TRUE(page->p1->gameObject()->activeInHierarchy());
+    page->DropP1();
+    EXPECT_TRUE(zot::PlayerManager::player(0).isCPU());
 }
