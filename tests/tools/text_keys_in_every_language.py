@@ -5,7 +5,8 @@ A sentence a table lacks shows as its ID ("CS_LVL01_INTRO_01") in that language:
 pick any of the languages, and from then on every cut-scene, balloon, hint and menu is read from its table.
 The languages are the values of the options' text-language list; each has its table under
 content/localization. The IDs looked up are read from the content (the sentence fields of the scenes,
-timelines and resources, the characters' names, and the option buttons' value lists) and from the game's code (the quoted IDs
+timelines and resources, the characters' names, the option buttons' value lists and the levels whose boards the
+leaderboard screen names) and from the game's code (the quoted IDs
 given to the sentence lookups, and the ID constants the tutorial areas name). Each must be in English, and
 each language must hold every sentence English holds, which also covers the IDs the code builds from a
 name ("<boss>_HINT<phase>", "<tutorial>_TITLE"). Each translation keeps the markup of the English text
@@ -74,6 +75,15 @@ def content_ids(content):
                 path = os.path.join(directory, f)
                 with open(path, encoding="utf-8") as src:
                     walk(json.load(src), os.path.relpath(path, content))
+    # The leaderboard screen's switch names each level's board by the level's ID.
+    for directory, _, files in os.walk(os.path.join(content, "resources", "Settings")):
+        for f in files:
+            if f.startswith("GAMECONFIG") and f.endswith(".xml"):
+                with open(os.path.join(directory, f), encoding="utf-8-sig") as src:
+                    config = ET.fromstring(re.sub(r"^<\?xml[^>]*\?>", "", src.read().lstrip()))
+                for level in config.iter("Level"):
+                    if level.get("leaderboard") == "true" and level.get("ID"):
+                        used.setdefault(level.get("ID"), set()).add("the leaderboards of " + f)
     for option in options_document(content):
         for value in (option.get("values") or "").split(","):
             if value:

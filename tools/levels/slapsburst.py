@@ -279,9 +279,9 @@ def place(variant, name, x, go_on_success, z=0.0, cam_area=None, fields=None):
 def art():
     figure_clips = [{"name": c, "frames": 6, "fps": 12, "wrap": "Loop"} for c in FALLS]
     extra_clips = [{"name": "idle", "frames": 4, "fps": 8, "wrap": "Loop"},
-                   {"name": "enemy_idle", "label": "idle", "frames": 4, "fps": 8, "wrap": "Loop"},
-                   {"name": "enemy_walk", "label": "walk", "frames": 8, "fps": 12, "wrap": "Loop"},
-                   {"name": "idle_pause_R", "label": "pause", "frames": 4, "fps": 8, "wrap": "Loop"},
+                   {"name": "enemy_idle", "frames": 4, "fps": 8, "wrap": "Loop"},
+                   {"name": "enemy_walk", "frames": 8, "fps": 12, "wrap": "Loop"},
+                   {"name": "idle_pause_R", "frames": 4, "fps": 8, "wrap": "Loop"},
                    {"name": "walk", "frames": 8, "fps": 12, "wrap": "Loop"}]
     return {"collections": [
         {"name": "slapsburst_figure", "frameSize": [128, 128], "pivot": [64, 100], "color": "#7A4A8C", "tag": "Brawler",
@@ -292,7 +292,7 @@ def art():
          "color": "#8A5A30", "shape": "box", "labels": True,
          "sprites": ["Tavern", "Cafe", "Saloon", "Containers", "Arcade", "HorrorHouse", "Booth", "WindowWhole",
                      "WindowBroken", "HatchOpen", "BrawlCloud", "SaloonDoor"],
-         "clips": [{"name": "LevWstern_Saloon_DoorOpenClose", "label": "door", "frames": 6, "fps": 12,
+         "clips": [{"name": "LevWstern_Saloon_DoorOpenClose", "frames": 6, "fps": 12,
                     "wrap": "Once"}]},
     ]}
 

@@ -2,7 +2,8 @@
 """Rewrites the pause screen's controls page ("_GAME/PAUSE/ControlsMenu") in every scene that carries one:
 the page's scale makes the code's panel places (x -1 and +1 with two players, 0 with one) a panel's width
 apart, and each player's panel shows that player's controls ("MENU_CONTROLS") with their own button glyphs;
-the main page's Resume entry is made a button like its others. Everything else in the scenes is left as it
+the main page's Resume entry is made a button like its others; the main and drop pages get a panel behind
+their entries. Everything else in the scenes is left as it
 stands; run it again after a level generator copies the village's frame.
 
     python3 tools/menu/pause_controls.py [content/scenes]
@@ -111,6 +112,31 @@ def resume_button(pause):
                 selection["component"] = "GUIButton"
 
 
+MENU_SCALE = 40.0           # pixels of the main and drop pages' unit
+MENU_PANEL_WIDTH = 600.0    # pixels: the longest entry of any language, with room on either side
+MENU_PANEL_MARGIN = 36.0    # pixels above the first entry's middle and below the last one's
+
+
+def menu_panel(menu):
+    """A panel behind a page's entries: the backdrop only dims the level, and over a busy street the
+    entries were hard to read. It is a child of the page, so it shows and hides with it, drawn under the
+    entries and over the backdrop; its own scale undoes the page's, so its size and borders are pixels."""
+    children = menu.get("children", []) if menu else []
+    ys = [c["transform"]["position"][1] for c in children
+          if c.get("name") != "Panel" and "position" in c.get("transform", {})]
+    if len(ys) < 2:
+        return  # a page without laid out entries (the test levels' stubs)
+    top = max(ys) * MENU_SCALE + MENU_PANEL_MARGIN
+    bottom = min(ys) * MENU_SCALE - MENU_PANEL_MARGIN
+    k = 1.0 / MENU_SCALE
+    panel = {"name": "Panel", "layer": 6,
+             "transform": {"position": [0, (top + bottom) * 0.5 * k, 0], "scale": [k, k, 1]},
+             "components": [{"class": "SlicedSprite", "fields": {
+                 "sprite": "hud_panel/panel_bg", "dimensions": [MENU_PANEL_WIDTH, top - bottom],
+                 "color": "#FFFFFFFF", "sortingLayerName": "Menu", "sortingOrder": 10, "anchor": "MiddleCenter"}}]}
+    menu["children"] = [panel] + [c for c in children if c.get("name") != "Panel"]
+
+
 def find(node, path):
     if not path:
         return node
@@ -129,6 +155,8 @@ def lay_out(scene):
         patch(page)
     fit(page)
     resume_button(find(game, ["PAUSE"]))
+    for name in ("PauseMenu", "DropMenu"):
+        menu_panel(find(game, ["PAUSE", name]))
 
 
 def main():

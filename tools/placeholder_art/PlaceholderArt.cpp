@@ -2,10 +2,11 @@
 // until real art exists. Characters are coloured brawlers whose pose tells the
 // clip (guard, stride, punch, reach, jump, fall) and whose nose, eye, leading
 // fist and toes tell the facing; they carry no text, since the drawer mirrors
-// whole frames and draws shadows from their silhouettes. Other shapes are
-// labelled with their clip name and frame number. A collection may also ask
-// for a small name plate, a frame of its own ("NAME_tag"), for a label drawn
-// apart from the mirrored body. Frames are trimmed to their visible pixels and
+// whole frames and draws shadows from their silhouettes. Other shapes carry
+// a mark of their own picked by their name (never the name itself), or the
+// words a list gives them (never a frame number: a clip's mark steps
+// instead). A collection may also ask for a small name plate, a frame of its
+// own ("NAME_tag"), for a label drawn apart from the mirrored body. Frames are trimmed to their visible pixels and
 // packed into one atlas per collection, frames of one picture in one place; the
 // tool writes the atlas (PNG), its frame table and its animation library in the
 // formats the engine's sprite toolkit loads.
@@ -504,12 +505,61 @@ bool DrawPointer(Canvas& cv, const std::string& shape, Color32 color, float pivo
     return true;
 }
 
+// A picture that has no words of its own carries a mark instead of its name: a pattern in a shade of its
+// colour, the collection's `variant`-th, so that a coin, a crate and a switch in one collection still look
+// apart and no player reads "CRATE_DAMAGED" in a level. The pattern steps along with a clip's frames.
+void DrawMark(Canvas& cv, bool round, Color32 color, int variant, int index, int count) {
+    const int kind = variant % 8;
+    const float n = float(2 + (variant / 8) % 3);
+    const int tone = (variant / 24) % 3;
+    const float offset = 0.3f * float(variant / 72);
+    const float lum = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const Color32 dark = Shade(color, 0.45f), light = Mix(color, Color32(255, 255, 255), 0.6f);
+    const Color32 ink = tone == 2                       ? Mix(color, Color32(30, 30, 120), 0.6f)
+                        : (lum > 110.0f) == (tone == 0) ? dark
+                                                        : light;
+    const float w = float(cv.w), h = float(cv.h), cx = w * 0.5f, cy = h * 0.5f;
+    const float rx = round ? std::min(w, h) * 0.28f : w * 0.32f, ry = round ? rx : h * 0.32f;
+    const float shift = offset + (count > 0 ? float(index) / float(count) : 0.0f);
+    const float turn = shift * 1.5707963f, cs = std::cos(turn), sn = std::sin(turn);
+    auto frac = [](float v) { return v - std::floor(v); };
+    for (int y = int(std::floor(cy - ry)); y < int(std::ceil(cy + ry)); ++y)
+        for (int x = int(std::floor(cx - rx)); x < int(std::ceil(cx + rx)); ++x) {
+            const float u = (x + 0.5f - cx) / rx, v = (y + 0.5f - cy) / ry;
+            if (std::abs(u) > 1.0f || std::abs(v) > 1.0f || (round && u * u + v * v > 1.0f)) continue;
+            const float gu = (u + 1.0f) * 0.5f * n, gv = (v + 1.0f) * 0.5f * n;
+            bool on = false;
+            switch (kind) {
+                case 0: on = frac(gv + shift) < 0.5f; break;                // bands across
+                case 1: on = frac(gu + shift) < 0.5f; break;                // bands down
+                case 2: on = frac((gu + gv) * 0.5f + shift) < 0.5f; break;  // stripes aslant
+                case 3: {                                                   // a cross, turning
+                    const float a = u * cs - v * sn, b = u * sn + v * cs;
+                    on = std::abs(a) < 0.08f * n || std::abs(b) < 0.08f * n;
+                    break;
+                }
+                case 4: on = frac(std::sqrt(u * u + v * v) * n * 0.7f - shift) < 0.5f; break;     // rings
+                case 5: on = frac((std::abs(u) + std::abs(v)) * n * 0.6f - shift) < 0.5f; break;  // diamonds
+                case 6: {                                                                         // dots
+                    const float du = frac(gu + shift) - 0.5f, dv = frac(gv) - 0.5f;
+                    on = du * du + dv * dv < 0.09f;
+                    break;
+                }
+                default: on = (int(std::floor(gu + shift)) + int(std::floor(gv))) % 2 == 0; break;  // checks
+            }
+            if (on) cv.Set(x, y, ink);
+        }
+}
+
 void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX, float pivotY, int index, int count,
-               const std::string& label, int number, const std::string& collection, Pose pose) {
+               const std::string& label, const std::string& collection, Pose pose, int mark = -1) {
     const float w = float(cv.w), h = float(cv.h);
     const float phase = count > 0 ? 6.2831853f * index / count : 0.0f;
     const Color32 dark = Shade(color, 0.55f);
     if (DrawPointer(cv, shape, color, pivotX, pivotY)) return;
+    // Each marked picture also takes a shade of the colour of its own: pictures too small for their
+    // pattern to show still differ.
+    if (mark >= 0) color = Shade(color, 0.94f + 0.02f * float(mark % 7));
     if (shape != "box" && shape != "panel" && shape != "round") {
         DrawCharacter(cv, collection, color, pivotX, pivotY, pose, index, count);
         cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
@@ -528,6 +578,7 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
     } else {
         cv.Disc(w * 0.5f, h * 0.5f, std::min(w, h) * (0.38f + 0.04f * std::sin(phase)), color);
     }
+    if (label.empty() && mark >= 0) DrawMark(cv, shape == "round", color, mark, index, count);
     cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
     if (label.empty()) return;
     int scale = std::max(1, int(std::min(w, h) / 64));
@@ -537,12 +588,6 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
     int tw = int(text.size()) * 6 * scale;
     int ty = int(h * 0.3f);
     cv.Text(text, std::max(0, (cv.w - tw) / 2), ty, scale, Color32(255, 255, 255), Color32(0, 0, 0));
-    if (number >= 0) {
-        std::string n = std::to_string(number);
-        int ns = scale * 2;
-        int nw = int(n.size()) * 6 * ns;
-        cv.Text(n, std::max(0, (cv.w - nw) / 2), ty + 9 * scale, ns, Color32(255, 255, 120), Color32(0, 0, 0));
-    }
 }
 
 // A button glyph for texts: a key cap (light face on a darker rim, dark ink) or a round pad button
@@ -794,16 +839,21 @@ int Collection(const json& c, const std::filesystem::path& out) {
     const bool labels = c.value("labels", !c.contains("borders"));
     const json& maskFlag = c.contains("mask") ? c["mask"] : json();
     const bool withMask = shape == "character" && maskFlag.is_boolean() && maskFlag.get<bool>();
-    auto addFrame = [&](const std::string& frameName, const std::string& label, int index, int count,
+    // `named`: the label is the picture's own name, not words given to it. A name is never written on a
+    // frame (a player would read it in the level); such a frame carries its mark instead.
+    std::unordered_map<std::string, int> marks;  // each nameless picture's mark, in the order they come
+    auto addFrame = [&](const std::string& frameName, const std::string& label, bool named, int index, int count,
                         const json& anchors = json(), const json& clip = json::object(),
                         const std::string& ownShape = std::string(), const json& ownColor = json()) {
         Frame f{frameName, Canvas(fw, fh)};
         if (withMask) f.canvas.KeepMask();
         f.anchors = anchors;
-        const std::string shown = labels ? label : std::string();
+        const std::string given = labels ? label : std::string();
+        const bool words = !named && !given.empty();
         DrawFrame(f.canvas, ownShape.empty() ? shape : ownShape,
-                  ownColor.is_string() ? ParseColor(ownColor, frameName) : color, px, py, index, count, shown,
-                  labels && count > 0 ? index : -1, name, PoseOfClip(clip, shown));
+                  ownColor.is_string() ? ParseColor(ownColor, frameName) : color, px, py, index, count,
+                  words ? given : std::string(), name, PoseOfClip(clip, given),
+                  labels && named ? marks.try_emplace(label, int(marks.size())).first->second : -1);
         // A pointer keeps only its own pixels, so that what it covers on screen is what it draws.
         f.pointer = !ownShape.empty();
         Trim(f, keepWhole && !f.pointer);
@@ -813,7 +863,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
     };
     for (const json& s : c.value("sprites", json::array())) {
         if (s.is_string()) {
-            addFrame(s.get<std::string>(), s.get<std::string>(), 0, 0);
+            addFrame(s.get<std::string>(), s.get<std::string>(), true, 0, 0);
         } else if (shape == "glyphs" && s.is_object() && s.contains("name")) {
             frames.push_back(GlyphFrame(s, fh, color));
         } else if (s.is_object() && s.contains("name") && s["name"].is_string()) {
@@ -821,9 +871,9 @@ int Collection(const json& c, const std::filesystem::path& out) {
             // may also be a pointer of its own shape and colour among the collection's panels.
             const json& label = s.value("label", s["name"]);
             const json& ownShape = s.value("shape", json());
-            addFrame(s["name"].get<std::string>(), label.is_string() ? label.get<std::string>() : std::string(), 0, 0,
-                     json(), json::object(), ownShape.is_string() ? ownShape.get<std::string>() : std::string(),
-                     s.value("color", json()));
+            addFrame(s["name"].get<std::string>(), label.is_string() ? label.get<std::string>() : std::string(),
+                     !s.contains("label"), 0, 0, json(), json::object(),
+                     ownShape.is_string() ? ownShape.get<std::string>() : std::string(), s.value("color", json()));
         }
     }
     for (const json& clip : c.value("clips", json::array())) {
@@ -837,7 +887,8 @@ int Collection(const json& c, const std::filesystem::path& out) {
             char buf[16];
             std::snprintf(buf, sizeof buf, threeDigits ? "_%03d" : "_%02d", i);
             std::string frameName = cn + buf;
-            addFrame(frameName, clip.value("label", cn), i, n, clip.value("anchors", json()), clip);
+            addFrame(frameName, clip.value("label", cn), !clip.contains("label"), i, n, clip.value("anchors", json()),
+                     clip);
             json fr = {{"collection", name}, {"sprite", frameName}};
             for (const json& e : clip.value("events", json::array()))
                 if (e.is_object() && IntWithin(e.value("frame", json()), -1, 256, -1) == i)
@@ -854,7 +905,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
         clipsOut.push_back(co);
         if (kept > kMaxAtlasPixels) break;
     }
-    if (frames.empty()) addFrame(name, name, 0, 0);
+    if (frames.empty()) addFrame(name, name, true, 0, 0);
     if (kept > kMaxAtlasPixels) {
         std::fprintf(stderr, "placeholder_art: collection \"%s\" skipped: its frames would not fit one atlas\n",
                      name.c_str());

@@ -69,11 +69,17 @@ void CharacterNameTag::LayOutAll() {
     if (placed.empty()) return;
     // The plate lowest in the picture (the character nearest the front) keeps its place first.
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.y0 < b.y0; });
-    const float top = 1.0f - HUD_BAND;
+    // The highest a plate may reach: lower where it comes under a corner panel's enemy bar.
+    auto top = [](const Placed& p) {
+        const bool corner = p.x0 < CORNER_WIDTH || p.x1 > 1.0f - CORNER_WIDTH;
+        return 1.0f - (corner ? CORNER_BAND : HUD_BAND);
+    };
     auto fit = [&](Placed& p) {
         const float w = p.x1 - p.x0, h = p.y1 - p.y0;
         const float x0 = std::clamp(p.x0, kEdge, std::max(kEdge, 1.0f - kEdge - w));
-        const float y0 = std::min(p.y0, top - h);
+        p.x0 = x0;
+        p.x1 = x0 + w;
+        const float y0 = std::min(p.y0, top(p) - h);
         p = {p.tag, p.renderer, x0, y0, x0 + w, y0 + h};
     };
     auto overlaps = [](const Placed& a, const Placed& b) {
@@ -92,7 +98,7 @@ void CharacterNameTag::LayOutAll() {
                 if (!overlaps(p, q)) continue;
                 const float h = p.y1 - p.y0;
                 float y0 = q.y1 + kGap;
-                if (y0 + h > top) y0 = q.y0 - kGap - h;
+                if (y0 + h > top(p)) y0 = q.y0 - kGap - h;
                 p.y0 = y0;
                 p.y1 = y0 + h;
                 moved = true;

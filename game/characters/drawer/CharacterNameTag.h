@@ -3,7 +3,7 @@
 // the drop shadow. Each frame it rides at the height of the drawer's sprite (jumps lift it too), comes
 // down with a hero lying on the floor, and hides while the character is dead or not active. The plates
 // shown are then laid out together in the picture: each stays inside it, below the corner panels of the
-// HUD, and clear of the other plates.
+// HUD and the enemy bars under them, and clear of the other plates.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,10 @@ public:
 
     // Of the picture's height, the top band the HUD's panels cover; no plate goes into it.
     static constexpr float HUD_BAND = 0.19f;
+    // Under each corner panel hangs the bar of the enemy its hero fights: within CORNER_WIDTH of either side
+    // of the picture the band reaches down to CORNER_BAND.
+    static constexpr float CORNER_BAND = 0.27f;
+    static constexpr float CORNER_WIDTH = 0.35f;
     // Of the plate's standing height, where it rides while its hero lies on the floor.
     static constexpr float LYING_HEIGHT = 0.4f;
 

@@ -14,6 +14,11 @@
 
 namespace zot {
 
+namespace {
+// Whether the level lets players join or leave now (no level: nothing holds them).
+bool LeavingAllowed() { return !LevelManager::exists() || LevelManager::instance()->canPlayerJoinOrLeave; }
+}  // namespace
+
 void GUIPausePlayerControlsContainer::Awake() {
     // Twice: the panels lay themselves out from the first pass.
     Sync();
@@ -43,7 +48,7 @@ void GUIPausePlayerControlsContainer::Sync() {
     if (inputPlayers >= 2) SyncPlayer(right, 1);
     SetActive(dropP1.Get(), PlayerManager::player(0).isHuman());
     SetActive(dropP2.Get(), PlayerManager::player(1).isHuman());
-    if (LevelManager* level = LevelManager::instance(); level && !level->canPlayerJoinOrLeave) {
+    if (!LeavingAllowed()) {
         SetActive(dropP1.Get(), false);
         SetActive(dropP2.Get(), false);
     }
@@ -84,20 +89,24 @@ void GUIPausePlayerDropContainer::SelectFirstEntry() {
         }
 }
 
+// While the level lets no player leave (a lesson waiting for a hero's key, a cutscene, a hero at a lever),
+// the drop page offers no drop, as the controls page does not: a hero dropped then would be left to the
+// computer in the middle of a step only a player can finish, and the level would wait for good.
 void GUIPausePlayerDropContainer::Sync() {
-    SetActive(p1.Get(), PlayerManager::player(0).isHuman());
-    SetActive(p2.Get(), PlayerManager::player(1).isHuman());
+    const bool leaving = LeavingAllowed();
+    SetActive(p1.Get(), leaving && PlayerManager::player(0).isHuman());
+    SetActive(p2.Get(), leaving && PlayerManager::player(1).isHuman());
 }
 
 void GUIPausePlayerDropContainer::DropP1() {
-    PlayerManager::Leave(0);
+    if (LeavingAllowed()) PlayerManager::Leave(0);
     Sync();
     // The drop is done: back to the pause page, as the abort button would.
     GoBack();
 }
 
 void GUIPausePlayerDropContainer::DropP2() {
-    PlayerManager::Leave(1);
+    if (LeavingAllowed()) PlayerManager::Leave(1);
     Sync();
     // The drop is done: back to the pause page, as the abort button would.
     GoBack();

@@ -7,18 +7,24 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "game/GameLevel.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/logic/LevelLogic.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/screens/GUIPausePages.h"
 #include "game/ui/touch/MobileMoveButtons.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
 #include "support/DirectLevelRun.h"
@@ -250,4 +256,73 @@ TEST_F(PauseInAFight, TheFightStandsStillBehindThePauseMenu) {
     float lost = 0.0f;
     for (const Seen& s : before) lost += s.health - s.c->stats->health;
     EXPECT_GT(lost, 0.0f) << "after the pause the fight goes on";
+}
+
+// The main and drop pages set their entries on an opaque panel: the backdrop only dims the level, and over
+// a busy street the entries were hard to read.
+TEST_F(PauseInAFight, TheMainAndDropPagesSetEveryEntryOnAnOpaquePanel) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    Step(30);
+    ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(eng::Time::Frame() + 1) + " P0 tap OpenMenu\n"));
+    Step(60);
+    ASSERT_TRUE(Game::instance()->IsState<GameState_PAUSE>());
+    const std::vector<GameState_PAUSE*> states = eng::World::FindAll<GameState_PAUSE>();
+    ASSERT_EQ(states.size(), 1u);
+    GameState_PAUSE* pause = states.front();
+    auto onPanels = [&](zot::GUIContainer* page) {
+        ASSERT_TRUE(page && page->gameObject()->activeInHierarchy());
+        std::vector<eng::SlicedSprite*> panels;
+        for (eng::SlicedSprite* s : pause->gameObject()->GetComponentsInChildren<eng::SlicedSprite>(false))
+            if (s->enabled() && s->color().a >= 0.95f) panels.push_back(s);
+        int entries = 0;
+        for (eng::TextMesh* t : page->gameObject()->GetComponentsInChildren<eng::TextMesh>(false)) {
+            if (t->text().empty()) continue;
+            ++entries;
+            const eng::Bounds b = t->bounds();
+            bool on = false;
+            for (eng::SlicedSprite* s : panels) {
+                const eng::Bounds p = s->bounds();
+                on = on || (s->sortingLayerIndex() == t->sortingLayerIndex() && s->sortingOrder() < t->sortingOrder() &&
+                            p.min().x <= b.min().x && p.min().y <= b.min().y && p.max().x >= b.max().x &&
+                            p.max().y >= b.max().y);
+            }
+            EXPECT_TRUE(on) << page->gameObject()->name() << ": \"" << t->text() << "\" has no panel under it";
+        }
+        EXPECT_GE(entries, 2) << page->gameObject()->name();
+    };
+    onPanels(pause->mainWindow.Get());
+    pause->hClickOnDrop();
+    Step(30);
+    onPanels(pause->dropWindow.Get());
+}
+
+// While the level lets nobody leave (a lesson waits for a hero's key), the drop page offers no drop: a hero
+// dropped in the village's block lesson was left to the computer, who never blocks, and the lesson waited
+// for good.
+TEST_F(PauseInAFight, TheDropPageOffersNoDropWhileTheLevelLetsNobodyLeave) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
+    Step(30);
+    ASSERT_TRUE(zot::PlayerManager::player(0).isHuman());
+    zot::LevelManager::instance()->canPlayerJoinOrLeave = false;
+    ASSERT_TRUE(eng::Input::LoadScriptText(std::to_string(eng::Time::Frame() + 1) + " P0 tap OpenMenu\n"));
+    Step(60);
+    const std::vector<GameState_PAUSE*> states = eng::World::FindAll<GameState_PAUSE>();
+    ASSERT_EQ(states.size(), 1u);
+    GameState_PAUSE* pause = states.front();
+    pause->hClickOnDrop();
+    Step(5);
+    auto* page = dynamic_cast<zot::GUIPausePlayerDropContainer*>(pause->dropWindow.Get());
+    ASSERT_TRUE(page);
+    for (const auto* entry : {page->p1.Get(), page->p2.Get()})
+        if (entry) EXPECT_FALSE(entry->gameObject()->activeInHierarchy()) << entry->gameObject()->name();
+    page->DropP1();
+    EXPECT_TRUE(zot::PlayerManager::player(0).isHuman()) << "nobody leaves while the level holds the players";
+
+    zot::LevelManager::instance()->canPlayerJoinOrLeave = true;
+    pause->hClickOnDrop();
+    Step(5);
+    ASSERT_TRUE(page->p1.Get());
+    EXPECT_TRUE(page->p1->gameObject()->activeInHierarchy());
+    page->DropP1();
+    EXPECT_TRUE(zot::PlayerManager::player(0).isCPU());
 }

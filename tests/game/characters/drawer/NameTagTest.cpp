@@ -105,8 +105,8 @@ TEST_F(NameTag, AHeroOnTheFloorHasHisPlateDownOverHim) {
     EXPECT_NEAR(Height(), 8.9f, 1e-4f);
 }
 
-// Both heroes' plates in one picture: inside it, below the HUD's corner panels, and never one over the other,
-// whether the heroes stand together or one is high in a jump.
+// Both heroes' plates in one picture: inside it, below the HUD's corner panels and the enemy bars under them,
+// and never one over the other, whether the heroes stand together or one is high in a jump.
 TEST_F(NameTag, ThePlatesStayInThePictureBelowTheHudAndApart) {
     test::CameraRig rig;
     rig.Build({0, 4, 0}, {-30, 0, 0}, {30, 0, 0}, false);
@@ -138,6 +138,9 @@ TEST_F(NameTag, ThePlatesStayInThePictureBelowTheHudAndApart) {
         {"one behind the other", {0, 0, 0}, {0, 0, 1}, 0.0f},
         {"one high in a jump", {0, 0, 0}, {0.5f, 0, 0}, 9.0f},
         {"at the picture's left edge", {-15.5f, 0, 0}, {-15.0f, 0, 1}, 0.0f},
+        // Up by the corner panel, where the bar of the enemy the hero fights hangs under it.
+        {"high in a jump at the left edge", {-15.5f, 0, 0}, {-15.0f, 0, 1}, 9.0f},
+        {"high in a jump at the right edge", {15.5f, 0, 0}, {15.0f, 0, 1}, 9.0f},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -149,7 +152,10 @@ TEST_F(NameTag, ThePlatesStayInThePictureBelowTheHudAndApart) {
         for (const Rect& r : {a, b}) {
             EXPECT_GE(r.x0, 0.0f);
             EXPECT_LE(r.x1, 1.0f);
+            const bool corner =
+                r.x0 < zot::CharacterNameTag::CORNER_WIDTH || r.x1 > 1.0f - zot::CharacterNameTag::CORNER_WIDTH;
             EXPECT_LE(r.y1, 1.0f - zot::CharacterNameTag::HUD_BAND + 1e-4f) << "under the HUD";
+            if (corner) EXPECT_LE(r.y1, 1.0f - zot::CharacterNameTag::CORNER_BAND + 1e-4f) << "under the enemy bar";
         }
         const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
         EXPECT_TRUE(apart) << "one plate over the other";
