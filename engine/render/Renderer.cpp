@@ -848,12 +848,15 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         SDL_SetRenderDrawBlendMode(sdl, old);
         return;
     }
-    SDL_Vertex vx[4] = {{{bl.x, bl.y}, col, {u0, v1}},
-                        {{br.x, br.y}, col, {u1, v1}},
-                        {{tr.x, tr.y}, col, {u1, v0}},
-                        {{tl.x, tl.y}, col, {u0, v0}}};
+    const std::array<SDL_Vertex, 4> vx{{{{bl.x, bl.y}, col, {u0, v1}},
+                                        {{br.x, br.y}, col, {u1, v1}},
+                                        {{tr.x, tr.y}, col, {u1, v0}},
+                                        {{tl.x, tl.y}, col, {u0, v0}}}};
+    // A sheared quad (a flattened shadow) takes SDL's triangles' pixels without SDL testing every pixel
+    // of their boxes.
+    if (BlitSoftQuad(sdl, tex, vx, blend)) return;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, tex, vx, 4, idx, 6);
+    SDL_RenderGeometry(sdl, tex, vx.data(), 4, idx, 6);
 }
 
 void DrawContext::Triangles(const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend) {

@@ -71,4 +71,12 @@ bool CopyClearOrOpaqueSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& t
 bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend);
 
+// SDL_RenderGeometry of the quad `quad` (triangles 0 1 2 and 0 2 3) with `tex`, blended or added, its
+// corners of one colour, its texels slanted across the screen or not (a flattened, sheared shadow): written
+// with the pixels SDL's software triangles give it, straight into the headless screen or into the render
+// target drawn on, read back and written again. Only on SDL's software renderer at its own scale, from a
+// streaming texture that is not tinted or faded itself, with texel coordinates inside it. False, with
+// nothing drawn, where any of that fails.
+bool BlitSoftQuad(SDL_Renderer* sdl, SDL_Texture* tex, const std::array<SDL_Vertex, 4>& quad, SDL_BlendMode blend);
+
 }  // namespace eng
