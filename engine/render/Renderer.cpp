@@ -196,6 +196,9 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     if (blend == SDL_BLENDMODE_BLEND &&
         BlendFillSoft(sdl, to, SDL_Color{mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a}))
         return;
+    if (blend == SDL_BLENDMODE_NONE &&
+        FillSoft(sdl, to, SDL_Color{mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a}))
+        return;
     SDL_BlendMode old = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(sdl, &old);
     SDL_SetRenderDrawBlendMode(sdl, blend);

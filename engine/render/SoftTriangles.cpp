@@ -238,9 +238,37 @@ struct TexturedTriangle {
         return true;
     }
     // C's division, toward zero, as SDL's.
-    int Column(long long x) const { return int((nx0 + nxStep * x) / t.area); }
     int Line(long long y) const { return int((ny0 + nyStep * y) / t.area); }
 };
+
+// C's division of a numerator growing by `step` a pixel, taken a pixel at a time without dividing: the
+// quotient and remainder of a numerator that stays at or above zero.
+struct Stepped {
+    long long q = 0, r = 0, dq = 0, dr = 0, d = 1;
+    Stepped(long long n, long long step, long long divisor) : d(divisor) {
+        q = n / d;
+        r = n % d;
+        dq = FloorDiv(step, d);
+        dr = step - dq * d;
+    }
+    void Next() {
+        r += dr;
+        const long long carry = r >= d;  // without a branch: the carry comes and goes along a run
+        q += dq + carry;
+        r -= carry * d;
+    }
+};
+
+// (n + step·k) / d for k in [0, count), as C divides (toward zero), into `out`.
+void Quotients(long long n, long long step, long long d, int count, int* out) {
+    if (count <= 0) return;
+    if (n >= 0 && n + step * (count - 1) >= 0) {
+        Stepped q(n, step, d);
+        for (int k = 0; k < count; ++k, q.Next()) out[k] = int(q.q);
+        return;
+    }
+    for (int k = 0; k < count; ++k) out[k] = int((n + step * k) / d);
+}
 
 // Whether the quad `q` (the triangles q0 q1 q2 and q0 q2 q3) is upright as SDL takes it: its corners cut
 // to whole pixels make a rectangle, its texel corners cut to whole texels run along the same sides, and
@@ -433,17 +461,53 @@ bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int pitch, int f
 
 }  // namespace
 
-bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
-    SDL_Rect vp{}, bounds{};
-    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
-    if (!screen || colour.a == 0 || colour.a == 255) return false;
+namespace {
+
+// The pixels `d` that SDL_RenderFillRectF of `rect` (viewport pixels) takes in viewport `vp` with what may
+// change `bounds`, with what is queued drawn first, to go under the fill. False for a rectangle too far
+// out for SDL's sums.
+bool Filled(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Rect& vp, const SDL_Rect& bounds, SDL_Rect& d) {
     // As SDL cuts the rectangle to whole pixels (toward zero, at least one pixel each way) and moves it
     // by the viewport.
     if (!(std::fabs(rect.x) < 1e6f && std::fabs(rect.y) < 1e6f && rect.w < 1e6f && rect.h < 1e6f)) return false;
     const SDL_Rect r{int(rect.x) + vp.x, int(rect.y) + vp.y, std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
-    // What is queued for the screen goes under the fill.
     SDL_RenderFlush(sdl);
-    const SDL_Rect d = Intersect(r, bounds);
+    d = Intersect(r, bounds);
+    return true;
+}
+
+}  // namespace
+
+bool FillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
+    SDL_Texture* target = nullptr;
+    SDL_Surface* screen = nullptr;
+    SDL_Rect vp{}, bounds{}, d{};
+    if (!SoftTargetDrawnOn(sdl, target, screen, vp, bounds) || !Filled(sdl, rect, vp, bounds, d)) return false;
+    if (d.w <= 0 || d.h <= 0) return true;
+    const Uint32 pixel = (Uint32(colour.a) << 24) | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    if (target) {
+        // A render target's rows written one at a time from a row of the colour.
+        static std::vector<Uint32> line;
+        line.assign(std::size_t(d.w), pixel);
+        for (int y = d.y; y < d.y + d.h; ++y) {
+            const SDL_Rect row{d.x, y, d.w, 1};
+            // Part of it written already, SDL's fill of the same colour gives the same pixels.
+            if (SDL_UpdateTexture(target, &row, line.data(), d.w * 4) != 0) return false;
+        }
+        return true;
+    }
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    for (int y = d.y; y < d.y + d.h; ++y)
+        std::fill_n(reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch)) + d.x, d.w, pixel);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
+
+bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
+    SDL_Rect vp{}, bounds{}, d{};
+    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
+    if (!screen || colour.a == 0 || colour.a == 255 || !Filled(sdl, rect, vp, bounds, d)) return false;
     if (d.w <= 0 || d.h <= 0) return true;
     // SDL's sums: the colour premultiplied by its alpha, each channel of the pixel scaled by 255 - alpha
     // (C's division), then added.
@@ -774,7 +838,7 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
     if (bounds.w <= 0 || bounds.h <= 0) return true;
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
-    static std::vector<int> columns;
+    static std::vector<int> columns, lines;
     static std::vector<Uint32> sampled;
     for (const TexturedTriangle& tt : triangles) {
         const Triangle& t = tt.t;
@@ -782,7 +846,7 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         const long long y0 = std::max(t.by0, (long long)bounds.y), y1 = std::min(t.by1, (long long)bounds.y + bounds.h);
         if (x0 >= x1 || y0 >= y1) continue;
         columns.resize(std::size_t(x1 - x0));
-        for (long long x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = tt.Column(x);
+        Quotients(tt.nx0 + tt.nxStep * x0, tt.nxStep, t.area, int(x1 - x0), columns.data());
         sampled.resize(columns.size());
         const LineBlend blendLine(tt.colour, blend);
         if (tt.rectangle) {
@@ -790,8 +854,10 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
             const int n = int(x1 - x0);
             bool run = true;
             for (int k = 1; k < n && run; ++k) run = columns[std::size_t(k)] == columns[0] + k;
+            lines.resize(std::size_t(y1 - y0));
+            Quotients(tt.ny0 + tt.nyStep * y0, tt.nyStep, t.area, int(y1 - y0), lines.data());
             for (long long y = y0; y < y1; ++y) {
-                const Uint32* line = &texels[std::size_t(tt.Line(y)) * std::size_t(texW)];
+                const Uint32* line = &texels[std::size_t(lines[std::size_t(y - y0)]) * std::size_t(texW)];
                 auto* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch));
                 if (!run)
                     for (int k = 0; k < n; ++k) sampled[std::size_t(k)] = line[columns[std::size_t(k)]];
@@ -814,30 +880,6 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }
-
-namespace {
-
-// C's division of a numerator growing by `step` a pixel, taken a pixel at a time without dividing: the
-// quotient and remainder of a numerator that stays at or above zero.
-struct Stepped {
-    long long q = 0, r = 0, dq = 0, dr = 0, d = 1;
-    Stepped(long long n, long long step, long long divisor) : d(divisor) {
-        q = n / d;
-        r = n % d;
-        dq = FloorDiv(step, d);
-        dr = step - dq * d;
-    }
-    void Next() {
-        q += dq;
-        r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
-    }
-};
-
-}  // namespace
 
 bool BlitSoftQuad(SDL_Renderer* sdl, SDL_Texture* tex, const std::array<SDL_Vertex, 4>& quad, SDL_BlendMode blend) {
     if (!sdl || !tex || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;

@@ -31,6 +31,12 @@ bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vect
 // at a time. False, with nothing drawn, on a render target or another screen.
 bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour);
 
+// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, unblended, on SDL's software renderer at its
+// own scale: the pixels it takes hold the colour, written straight into the headless screen, or into the
+// render target drawn on a row at a time, through the cache where SDL's fill writes past it (what is drawn
+// next blends onto them). False, with nothing drawn, on another screen.
+bool FillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour);
+
 // SDL_RenderCopy of texels `from` of `tex` (the display copy of `texture`) scaled onto `to` (viewport pixels),
 // blended or added as the texture's blend mode, colour and alpha say, written straight into the headless
 // screen with the pixels SDL's scaled copy gives it (its nearest sampling and its sums): only a scaled copy

@@ -458,9 +458,12 @@ TEST_F(SoftTriangles, ClearOrOpaqueCopiesWrittenStraightIntoTheScreenTakeSdlsPix
 }
 
 // A see-through fill (a panel, a card's dark backdrop) blended straight into the screen, against SDL's
-// blended fill: rectangles cut to whole pixels as SDL cuts them, in offset and clipped viewports, at every
-// alpha a blend takes; and through DrawContext::Quad, against SDL's copy of the tinted white texel.
+// blended fill, and an unblended one (onto a target too) against SDL's unblended fill: rectangles cut to whole pixels as SDL
+// cuts them, in offset and clipped viewports, at every alpha a blend takes; and through DrawContext::Quad,
+// against SDL's copy of the tinted white texel.
 TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels) {
+    auto target = eng::RenderTexture::Create(W, H);
+    ASSERT_NE(target, nullptr);
     auto fill = [&](const SDL_FRect& r, const SDL_Color& c, bool quick) {
         if (quick) {
             EXPECT_TRUE(eng::BlendFillSoft(sdl(), r, c));
@@ -487,6 +490,21 @@ TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels)
         const auto want = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, false); });
         const auto got = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, true); });
         ExpectSame(c.what, got, want);
+        // Unblended, the colour (its alpha too) written over the pixels, as SDL's unblended fill writes it, on
+        // the screen or a target.
+        for (const SDL_Color opaque : {SDL_Color{12, 200, 77, 255}, SDL_Color{90, 14, 240, 96}}) {
+            auto sdlFill = [&] {
+                SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl(), opaque.r, opaque.g, opaque.b, opaque.a);
+                SDL_RenderFillRectF(sdl(), &c.rect);
+                SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+            };
+            auto quick = [&] { EXPECT_TRUE(eng::FillSoft(sdl(), c.rect, opaque)) << c.what; };
+            ExpectSame((std::string(c.what) + ", unblended").c_str(), Drawn(c.viewport, c.clip, quick),
+                       Drawn(c.viewport, c.clip, sdlFill));
+            ExpectSame((std::string(c.what) + ", unblended onto a target").c_str(),
+                       OnTarget(*target, c.viewport, c.clip, quick), OnTarget(*target, c.viewport, c.clip, sdlFill));
+        }
     }
     for (int a = 1; a < 255; ++a) {
         const SDL_Color colour{Uint8(255 - a), Uint8(a * 7), Uint8(a / 3), Uint8(a)};
