@@ -364,7 +364,7 @@ public:
     void operator()(Uint32* row, const Uint32* line, int n) const {
         int i = 0;
 #if defined(__SSE2__)
-        // Two pixels at a time with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is
+        // Two pixels at a time (four where they can) with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is
         // (x + 1 + (x >> 8)) >> 8. A sum SDL leaves out (no tint, an opaque texel's premultiplying, a clear
         // texel) changes nothing when taken: x * 255 / 255 is x, and a clear texel adds nothing.
         const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
@@ -373,24 +373,43 @@ public:
         auto div255 = [&](__m128i v) {
             return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
         };
+        const bool plain = plain_, add = add_;  // kept out of memory the rows are written to
+        // Two texels and the two pixels under them, unpacked to 16 bits a channel: the pixels they leave.
+        auto sums = [&](__m128i t, __m128i p) {
+            t = div255(_mm_mullo_epi16(t, mod));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+            t = _mm_or_si128(_mm_andnot_si128(alphaLanes, div255(_mm_mullo_epi16(t, a))), _mm_and_si128(alphaLanes, t));
+            return add ? _mm_or_si128(_mm_andnot_si128(alphaLanes, _mm_add_epi16(t, p)), _mm_and_si128(alphaLanes, p))
+                       : _mm_add_epi16(t, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), p)));
+        };
+        // Four at a time where a glyph's or a picture's row is long enough.
+        const __m128i opaque = _mm_set1_epi32(255);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+            const __m128i alpha = _mm_srli_epi32(tv, 24);
+            // Four clear texels leave the pixels as they were.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+            // Unmodulated and blended, opaque texels leave the pixels the texels themselves.
+            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), tv);
+                continue;
+            }
+            const __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i lo = sums(_mm_unpacklo_epi8(tv, zero), _mm_unpacklo_epi8(pv, zero));
+            const __m128i hi = sums(_mm_unpackhi_epi8(tv, zero), _mm_unpackhi_epi8(pv, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+        }
         for (; i + 2 <= n; i += 2) {
             const Uint32 t0 = line[i], t1 = line[i + 1];
-            // Unmodulated and blended, an opaque texel leaves the pixel the texel itself.
-            if (plain_ && (t0 & t1) >= 0xFF000000u) {
+            if (plain && (t0 & t1) >= 0xFF000000u) {
                 row[i] = t0;
                 row[i + 1] = t1;
                 continue;
             }
-            // Two clear texels leave both pixels as they were.
             if ((t0 | t1) < 0x01000000u) continue;
-            __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero);
-            const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
-            t = div255(_mm_mullo_epi16(t, mod));
-            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
-            t = _mm_or_si128(_mm_andnot_si128(alphaLanes, div255(_mm_mullo_epi16(t, a))), _mm_and_si128(alphaLanes, t));
             const __m128i out =
-                add_ ? _mm_or_si128(_mm_andnot_si128(alphaLanes, _mm_add_epi16(t, p)), _mm_and_si128(alphaLanes, p))
-                     : _mm_add_epi16(t, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), p)));
+                sums(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero),
+                     _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(out, out));
         }
 #endif
