@@ -524,16 +524,34 @@ bool FillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour)
 }
 
 bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
+    SDL_Texture* target = nullptr;
+    SDL_Surface* screen = nullptr;
     SDL_Rect vp{}, bounds{}, d{};
-    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
-    if (!screen || colour.a == 0 || colour.a == 255 || !Filled(sdl, rect, vp, bounds, d)) return false;
+    if (colour.a == 0 || colour.a == 255 || !SoftTargetDrawnOn(sdl, target, screen, vp, bounds) ||
+        !Filled(sdl, rect, vp, bounds, d))
+        return false;
     if (d.w <= 0 || d.h <= 0) return true;
     // SDL's sums: the colour premultiplied by its alpha, each channel of the pixel scaled by 255 - alpha
     // (C's division), then added.
     const unsigned a = colour.a, inva = 255u - a;
     const unsigned add[4] = {colour.b * a / 255u, colour.g * a / 255u, colour.r * a / 255u, a};
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    // The pixels blended: the screen's own, or a render target's read back and written again.
+    static std::vector<Uint32> under;
+    std::uint8_t* base = nullptr;
+    std::size_t pitch = 0;
+    int ox = 0, oy = 0;
+    if (target) {
+        under.resize(std::size_t(d.w) * std::size_t(d.h));
+        if (SDL_RenderReadPixels(sdl, &d, SDL_PIXELFORMAT_ARGB8888, under.data(), d.w * 4) != 0) return false;
+        base = reinterpret_cast<std::uint8_t*>(under.data());
+        pitch = std::size_t(d.w) * 4u;
+        ox = d.x;
+        oy = d.y;
+    } else {
+        if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+        base = static_cast<std::uint8_t*>(screen->pixels);
+        pitch = std::size_t(screen->pitch);
+    }
 #if defined(__SSE2__)
     // Four pixels at a time with the same sums: for x up to 255 · 255, x / 255 is (x + 1 + (x >> 8)) >> 8.
     const __m128i scale = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
@@ -546,7 +564,7 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
     };
 #endif
     for (int y = d.y; y < d.y + d.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch)) + d.x;
+        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(y - oy) * pitch) + (d.x - ox);
         int x = 0;
 #if defined(__SSE2__)
         for (; x + 4 <= d.w; x += 4) {
@@ -561,6 +579,7 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
             row[x] = out;
         }
     }
+    if (target) return SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }

@@ -26,9 +26,10 @@ bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vec
 // out of reach.
 bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows);
 
-// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, blended (alpha neither 0 nor 255), written
-// straight into the headless screen with the pixels SDL's blended fill gives it, its sums worked four pixels
-// at a time. False, with nothing drawn, on a render target or another screen.
+// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, blended (alpha neither 0 nor 255), with the
+// pixels SDL's blended fill gives it, its sums worked four pixels at a time: written straight into the
+// headless screen, or into the render target drawn on, read back and written again. Only on SDL's software
+// renderer at its own scale; false, with nothing drawn, on another screen.
 bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour);
 
 // SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, unblended, on SDL's software renderer at its

@@ -457,10 +457,10 @@ TEST_F(SoftTriangles, ClearOrOpaqueCopiesWrittenStraightIntoTheScreenTakeSdlsPix
     EXPECT_GT(changed, 0);
 }
 
-// A see-through fill (a panel, a card's dark backdrop) blended straight into the screen, against SDL's
-// blended fill, and an unblended one (onto a target too) against SDL's unblended fill: rectangles cut to whole pixels as SDL
-// cuts them, in offset and clipped viewports, at every alpha a blend takes; and through DrawContext::Quad,
-// against SDL's copy of the tinted white texel.
+// A see-through fill (a panel, a card's dark backdrop) blended straight into the screen or a target,
+// against SDL's blended fill, and an unblended one against SDL's unblended fill: rectangles cut to whole
+// pixels as SDL cuts them, in offset and clipped viewports, at every alpha a blend takes; and through
+// DrawContext::Quad, against SDL's copy of the tinted white texel.
 TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels) {
     auto target = eng::RenderTexture::Create(W, H);
     ASSERT_NE(target, nullptr);
@@ -490,6 +490,9 @@ TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels)
         const auto want = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, false); });
         const auto got = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, true); });
         ExpectSame(c.what, got, want);
+        ExpectSame((std::string(c.what) + ", onto a target").c_str(),
+                   OnTarget(*target, c.viewport, c.clip, [&] { fill(c.rect, colour, true); }),
+                   OnTarget(*target, c.viewport, c.clip, [&] { fill(c.rect, colour, false); }));
         // Unblended, the colour (its alpha too) written over the pixels, as SDL's unblended fill writes it, on
         // the screen or a target.
         for (const SDL_Color opaque : {SDL_Color{12, 200, 77, 255}, SDL_Color{90, 14, 240, 96}}) {
@@ -715,13 +718,10 @@ TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
         EXPECT_FALSE(quick) << c.what;
         EXPECT_EQ(after, before) << c.what << ": nothing was drawn";
     }
-    // A see-through fill onto a render target, and fills SDL does not blend.
+    // Fills SDL does not blend.
     const auto before = Drawn({}, {}, [] {});
     const SDL_FRect r{2, 2, 20, 20};
     const auto after = Drawn({}, {}, [&] {
-        SDL_SetRenderTarget(sdl(), target->sdl());
-        EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 128})) << "onto a render target";
-        SDL_SetRenderTarget(sdl(), nullptr);
         EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 255})) << "opaque";
         EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 0})) << "clear";
     });
