@@ -196,6 +196,9 @@ void FillUniform(SDL_Renderer* sdl, const Color32& texel, const SDL_FRect& to, c
     if (blend == SDL_BLENDMODE_BLEND &&
         BlendFillSoft(sdl, to, SDL_Color{mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a}))
         return;
+    if (blend == SDL_BLENDMODE_NONE &&
+        FillSoft(sdl, to, SDL_Color{mod(texel.r, color.r), mod(texel.g, color.g), mod(texel.b, color.b), a}))
+        return;
     SDL_BlendMode old = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(sdl, &old);
     SDL_SetRenderDrawBlendMode(sdl, blend);
@@ -850,12 +853,15 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
         SDL_SetRenderDrawBlendMode(sdl, old);
         return;
     }
-    SDL_Vertex vx[4] = {{{bl.x, bl.y}, col, {u0, v1}},
-                        {{br.x, br.y}, col, {u1, v1}},
-                        {{tr.x, tr.y}, col, {u1, v0}},
-                        {{tl.x, tl.y}, col, {u0, v0}}};
+    const std::array<SDL_Vertex, 4> vx{{{{bl.x, bl.y}, col, {u0, v1}},
+                                        {{br.x, br.y}, col, {u1, v1}},
+                                        {{tr.x, tr.y}, col, {u1, v0}},
+                                        {{tl.x, tl.y}, col, {u0, v0}}}};
+    // A sheared quad (a flattened shadow) takes SDL's triangles' pixels without SDL testing every pixel
+    // of their boxes.
+    if (BlitSoftQuad(sdl, tex, vx, blend)) return;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, tex, vx, 4, idx, 6);
+    SDL_RenderGeometry(sdl, tex, vx.data(), 4, idx, 6);
 }
 
 void DrawContext::Triangles(const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend) {

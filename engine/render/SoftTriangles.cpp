@@ -235,8 +235,11 @@ struct TexturedTriangle {
     Fixed s[3];
     SDL_Color colour{};
     long long nx0 = 0, nxStep = 0, ny0 = 0, nyStep = 0;  // texel numerators at pixel 0 and per pixel
+    long long nxDown = 0, nyAlong = 0;  // for texels slanted across the screen: the column down, the row along
+    bool rectangle = false;             // this triangle and its mirror across the long side: a whole upright quad
 
-    bool Set(const SDL_Vertex* v[3], int texW, int texH, long long offX, long long offY) {
+    // `upright`: only texels along the screen's axes (false for any other, as SDL sums them).
+    bool Set(const SDL_Vertex* v[3], int texW, int texH, long long offX, long long offY, bool upright = true) {
         std::array<SDL_FPoint, 3> p{};
         for (int i = 0; i < 3; ++i) {
             p[std::size_t(i)] = v[i]->position;
@@ -264,8 +267,10 @@ struct TexturedTriangle {
         if (t.area * std::max<long long>(texW, texH) >= (1LL << 31)) return false;
         const long long ax = s[0].x - s[2].x, bx = s[1].x - s[2].x, ay = s[0].y - s[2].y, by = s[1].y - s[2].y;
         // Texel numerators: w0·(s0 − s2) + w1·(s1 − s2) + s2·area, over the area.
-        if (t.StepY(0) * ax + t.StepY(1) * bx != 0) return false;  // the column would change down a column
-        if (t.StepX(0) * ay + t.StepX(1) * by != 0) return false;  // the row would change along a row
+        nxDown = t.StepY(0) * ax + t.StepY(1) * bx;
+        nyAlong = t.StepX(0) * ay + t.StepX(1) * by;
+        if (upright && nxDown != 0) return false;   // the column would change down a column
+        if (upright && nyAlong != 0) return false;  // the row would change along a row
         nx0 = t.Weight(0, 0, 0) * ax + t.Weight(1, 0, 0) * bx + s[2].x * t.area;
         nxStep = t.StepX(0) * ax + t.StepX(1) * bx;
         ny0 = t.Weight(0, 0, 0) * ay + t.Weight(1, 0, 0) * by + s[2].y * t.area;
@@ -273,9 +278,61 @@ struct TexturedTriangle {
         return true;
     }
     // C's division, toward zero, as SDL's.
-    int Column(long long x) const { return int((nx0 + nxStep * x) / t.area); }
     int Line(long long y) const { return int((ny0 + nyStep * y) / t.area); }
 };
+
+// C's division of a numerator growing by `step` a pixel, taken a pixel at a time without dividing: the
+// quotient and remainder of a numerator that stays at or above zero.
+struct Stepped {
+    long long q = 0, r = 0, dq = 0, dr = 0, d = 1;
+    Stepped(long long n, long long step, long long divisor) : d(divisor) {
+        q = n / d;
+        r = n % d;
+        dq = FloorDiv(step, d);
+        dr = step - dq * d;
+    }
+    void Next() {
+        r += dr;
+        const long long carry = r >= d;  // without a branch: the carry comes and goes along a run
+        q += dq + carry;
+        r -= carry * d;
+    }
+};
+
+// (n + step·k) / d for k in [0, count), as C divides (toward zero), into `out`.
+void Quotients(long long n, long long step, long long d, int count, int* out) {
+    if (count <= 0) return;
+    if (n >= 0 && n + step * (count - 1) >= 0) {
+        Stepped q(n, step, d);
+        for (int k = 0; k < count; ++k, q.Next()) out[k] = int(q.q);
+        return;
+    }
+    for (int k = 0; k < count; ++k) out[k] = int((n + step * k) / d);
+}
+
+// Whether the quad `q` (the triangles q0 q1 q2 and q0 q2 q3) is upright as SDL takes it: its corners cut
+// to whole pixels make a rectangle, its texel corners cut to whole texels run along the same sides, and
+// it is of one colour. Both triangles then take the same texel at each pixel (the same corners pulled in,
+// the same area, the same sums), and between them every pixel of the rectangle once (the top-left rule
+// gives the shared diagonal to one of them): the quad is drawn as the rectangle's rows.
+bool UprightQuad(const SDL_Vertex* q[4], int texW, int texH) {
+    int x[4], y[4], sx[4], sy[4];
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = *q[i];
+        if (!(std::fabs(v.position.x) < kFar && std::fabs(v.position.y) < kFar)) return false;
+        x[i] = static_cast<int>(v.position.x);
+        y[i] = static_cast<int>(v.position.y);
+        sx[i] = static_cast<int>(v.tex_coord.x * float(texW));
+        sy[i] = static_cast<int>(v.tex_coord.y * float(texH));
+        const SDL_Color &c = v.color, &c0 = q[0]->color;
+        if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) return false;
+    }
+    // Side 0-1 along the rows (0-3 down a column), or down a column (0-3 along the rows).
+    auto sides = [&](const int* a, const int* b) {
+        return a[0] == a[1] && b[1] == b[2] && a[2] == a[3] && b[3] == b[0];
+    };
+    return (sides(y, x) && sides(sy, sx)) || (sides(x, y) && sides(sx, sy));
+}
 
 // The texels of `texture` (ARGB8888), read once for as long as it stays the same (a glyph atlas changes
 // when a glyph is added), for the few pictures drawn this way.
@@ -347,7 +404,7 @@ public:
     void operator()(Uint32* row, const Uint32* line, int n) const {
         int i = 0;
 #if defined(__SSE2__)
-        // Two pixels at a time with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is
+        // Two pixels at a time (four where they can) with the same sums, each channel in 16 bits: for x up to 255 * 255, x / 255 is
         // (x + 1 + (x >> 8)) >> 8. A sum SDL leaves out (no tint, an opaque texel's premultiplying, a clear
         // texel) changes nothing when taken: x * 255 / 255 is x, and a clear texel adds nothing.
         const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
@@ -356,24 +413,43 @@ public:
         auto div255 = [&](__m128i v) {
             return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
         };
+        const bool plain = plain_, add = add_;  // kept out of memory the rows are written to
+        // Two texels and the two pixels under them, unpacked to 16 bits a channel: the pixels they leave.
+        auto sums = [&](__m128i t, __m128i p) {
+            t = div255(_mm_mullo_epi16(t, mod));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+            t = _mm_or_si128(_mm_andnot_si128(alphaLanes, div255(_mm_mullo_epi16(t, a))), _mm_and_si128(alphaLanes, t));
+            return add ? _mm_or_si128(_mm_andnot_si128(alphaLanes, _mm_add_epi16(t, p)), _mm_and_si128(alphaLanes, p))
+                       : _mm_add_epi16(t, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), p)));
+        };
+        // Four at a time where a glyph's or a picture's row is long enough.
+        const __m128i opaque = _mm_set1_epi32(255);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+            const __m128i alpha = _mm_srli_epi32(tv, 24);
+            // Four clear texels leave the pixels as they were.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+            // Unmodulated and blended, opaque texels leave the pixels the texels themselves.
+            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), tv);
+                continue;
+            }
+            const __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i lo = sums(_mm_unpacklo_epi8(tv, zero), _mm_unpacklo_epi8(pv, zero));
+            const __m128i hi = sums(_mm_unpackhi_epi8(tv, zero), _mm_unpackhi_epi8(pv, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+        }
         for (; i + 2 <= n; i += 2) {
             const Uint32 t0 = line[i], t1 = line[i + 1];
-            // Unmodulated and blended, an opaque texel leaves the pixel the texel itself.
-            if (plain_ && (t0 & t1) >= 0xFF000000u) {
+            if (plain && (t0 & t1) >= 0xFF000000u) {
                 row[i] = t0;
                 row[i + 1] = t1;
                 continue;
             }
-            // Two clear texels leave both pixels as they were.
             if ((t0 | t1) < 0x01000000u) continue;
-            __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero);
-            const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
-            t = div255(_mm_mullo_epi16(t, mod));
-            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
-            t = _mm_or_si128(_mm_andnot_si128(alphaLanes, div255(_mm_mullo_epi16(t, a))), _mm_and_si128(alphaLanes, t));
             const __m128i out =
-                add_ ? _mm_or_si128(_mm_andnot_si128(alphaLanes, _mm_add_epi16(t, p)), _mm_and_si128(alphaLanes, p))
-                     : _mm_add_epi16(t, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), p)));
+                sums(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + i)), zero),
+                     _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(out, out));
         }
 #endif
@@ -405,6 +481,38 @@ SDL_Surface* ScreenDrawnOn(SDL_Renderer* sdl, SDL_Rect& vp, SDL_Rect& bounds) {
     return screen;
 }
 
+// SDL's software renderer at its own scale drawing on the headless screen (`target` null) or on a render
+// target (the pixels drawn on are then the target's, read back and written again), both ARGB8888, with the
+// viewport `vp` and what may change, `bounds` (viewport and clip).
+bool SoftTargetDrawnOn(SDL_Renderer* sdl, SDL_Texture*& target, SDL_Surface*& screen, SDL_Rect& vp, SDL_Rect& bounds) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+    if (scaleX != 1.0f || scaleY != 1.0f) return false;
+    target = SDL_GetRenderTarget(sdl);
+    screen = Display::headlessSurface();
+    int targetW = 0, targetH = 0;
+    if (target) {
+        Uint32 targetFormat = 0;
+        if (SDL_QueryTexture(target, &targetFormat, nullptr, &targetW, &targetH) != 0 ||
+            targetFormat != SDL_PIXELFORMAT_ARGB8888)
+            return false;
+    } else {
+        if (!screen || screen->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+        targetW = screen->w;
+        targetH = screen->h;
+    }
+    SDL_RenderGetViewport(sdl, &vp);
+    bounds = Intersect(vp, SDL_Rect{0, 0, targetW, targetH});
+    if (SDL_RenderIsClipEnabled(sdl)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(sdl, &clip);
+        bounds = Intersect(bounds, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
+    }
+    return true;
+}
+
 // `fromW`×`fromH` texels (ARGB8888, `pitch` to a row) scaled onto `d` of `screen`, modulated by `c`, blended
 // or added with the pixels SDL's scaled copy gives.
 bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int pitch, int fromW, int fromH, const SDL_Rect& d,
@@ -412,24 +520,78 @@ bool BlendScaledOnto(SDL_Surface* screen, const Uint32* texels, int pitch, int f
 
 }  // namespace
 
-bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
-    SDL_Rect vp{}, bounds{};
-    SDL_Surface* screen = ScreenDrawnOn(sdl, vp, bounds);
-    if (!screen || colour.a == 0 || colour.a == 255) return false;
+namespace {
+
+// The pixels `d` that SDL_RenderFillRectF of `rect` (viewport pixels) takes in viewport `vp` with what may
+// change `bounds`, with what is queued drawn first, to go under the fill. False for a rectangle too far
+// out for SDL's sums.
+bool Filled(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Rect& vp, const SDL_Rect& bounds, SDL_Rect& d) {
     // As SDL cuts the rectangle to whole pixels (toward zero, at least one pixel each way) and moves it
     // by the viewport.
     if (!(std::fabs(rect.x) < 1e6f && std::fabs(rect.y) < 1e6f && rect.w < 1e6f && rect.h < 1e6f)) return false;
     const SDL_Rect r{int(rect.x) + vp.x, int(rect.y) + vp.y, std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
-    // What is queued for the screen goes under the fill.
     SDL_RenderFlush(sdl);
-    const SDL_Rect d = Intersect(r, bounds);
+    d = Intersect(r, bounds);
+    return true;
+}
+
+}  // namespace
+
+bool FillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
+    SDL_Texture* target = nullptr;
+    SDL_Surface* screen = nullptr;
+    SDL_Rect vp{}, bounds{}, d{};
+    if (!SoftTargetDrawnOn(sdl, target, screen, vp, bounds) || !Filled(sdl, rect, vp, bounds, d)) return false;
+    if (d.w <= 0 || d.h <= 0) return true;
+    const Uint32 pixel = (Uint32(colour.a) << 24) | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    if (target) {
+        // A render target's rows written one at a time from a row of the colour.
+        static std::vector<Uint32> line;
+        line.assign(std::size_t(d.w), pixel);
+        for (int y = d.y; y < d.y + d.h; ++y) {
+            const SDL_Rect row{d.x, y, d.w, 1};
+            // Part of it written already, SDL's fill of the same colour gives the same pixels.
+            if (SDL_UpdateTexture(target, &row, line.data(), d.w * 4) != 0) return false;
+        }
+        return true;
+    }
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    for (int y = d.y; y < d.y + d.h; ++y)
+        std::fill_n(reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch)) + d.x, d.w, pixel);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
+
+bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour) {
+    SDL_Texture* target = nullptr;
+    SDL_Surface* screen = nullptr;
+    SDL_Rect vp{}, bounds{}, d{};
+    if (colour.a == 0 || colour.a == 255 || !SoftTargetDrawnOn(sdl, target, screen, vp, bounds) ||
+        !Filled(sdl, rect, vp, bounds, d))
+        return false;
     if (d.w <= 0 || d.h <= 0) return true;
     // SDL's sums: the colour premultiplied by its alpha, each channel of the pixel scaled by 255 - alpha
     // (C's division), then added.
     const unsigned a = colour.a, inva = 255u - a;
     const unsigned add[4] = {colour.b * a / 255u, colour.g * a / 255u, colour.r * a / 255u, a};
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    // The pixels blended: the screen's own, or a render target's read back and written again.
+    static std::vector<Uint32> under;
+    std::uint8_t* base = nullptr;
+    std::size_t pitch = 0;
+    int ox = 0, oy = 0;
+    if (target) {
+        under.resize(std::size_t(d.w) * std::size_t(d.h));
+        if (SDL_RenderReadPixels(sdl, &d, SDL_PIXELFORMAT_ARGB8888, under.data(), d.w * 4) != 0) return false;
+        base = reinterpret_cast<std::uint8_t*>(under.data());
+        pitch = std::size_t(d.w) * 4u;
+        ox = d.x;
+        oy = d.y;
+    } else {
+        if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+        base = static_cast<std::uint8_t*>(screen->pixels);
+        pitch = std::size_t(screen->pitch);
+    }
 #if defined(__SSE2__)
     // Four pixels at a time with the same sums: for x up to 255 · 255, x / 255 is (x + 1 + (x >> 8)) >> 8.
     const __m128i scale = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
@@ -442,7 +604,7 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
     };
 #endif
     for (int y = d.y; y < d.y + d.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch)) + d.x;
+        Uint32* row = reinterpret_cast<Uint32*>(base + std::size_t(y - oy) * pitch) + (d.x - ox);
         int x = 0;
 #if defined(__SSE2__)
         for (; x + 4 <= d.w; x += 4) {
@@ -457,6 +619,7 @@ bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& co
             row[x] = out;
         }
     }
+    if (target) return SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }
@@ -685,33 +848,10 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
         (scaled && scaling != SDL_ScaleModeNearest) || from.x < 0 || from.y < 0 || from.x + from.w > texW ||
         from.y + from.h > texH)
         return false;
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    SDL_RenderGetScale(sdl, &scaleX, &scaleY);
-    if (scaleX != 1.0f || scaleY != 1.0f) return false;
-    // The pixels drawn on: the headless screen's, or the render target's read back and written again.
-    SDL_Texture* target = SDL_GetRenderTarget(sdl);
-    SDL_Surface* screen = Display::headlessSurface();
-    int targetW = 0, targetH = 0;
-    if (target) {
-        Uint32 targetFormat = 0;
-        if (SDL_QueryTexture(target, &targetFormat, nullptr, &targetW, &targetH) != 0 ||
-            targetFormat != SDL_PIXELFORMAT_ARGB8888)
-            return false;
-    } else {
-        if (!screen || screen->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-        targetW = screen->w;
-        targetH = screen->h;
-    }
-    SDL_Rect vp{};
-    SDL_RenderGetViewport(sdl, &vp);
-    SDL_Rect bounds = Intersect(vp, SDL_Rect{0, 0, targetW, targetH});
-    if (SDL_RenderIsClipEnabled(sdl)) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(sdl, &clip);
-        bounds = Intersect(bounds, SDL_Rect{clip.x + vp.x, clip.y + vp.y, clip.w, clip.h});
-    }
+    SDL_Texture* target = nullptr;
+    SDL_Surface* screen = nullptr;
+    SDL_Rect vp{}, bounds{};
+    if (!SoftTargetDrawnOn(sdl, target, screen, vp, bounds)) return false;
     // Wholly inside the viewport and clip, SDL copies it uncut.
     const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
     if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
@@ -796,10 +936,18 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
     static std::vector<TexturedTriangle> triangles;
     triangles.clear();
     for (std::size_t k = 0; k < indices.size(); k += 3) {
-        const SDL_Vertex* v[3] = {&vertices[std::size_t(indices[k])], &vertices[std::size_t(indices[k + 1])],
-                                  &vertices[std::size_t(indices[k + 2])]};
+        const SDL_Vertex* v[4] = {&vertices[std::size_t(indices[k])], &vertices[std::size_t(indices[k + 1])],
+                                  &vertices[std::size_t(indices[k + 2])], nullptr};
         TexturedTriangle tt;
         if (!tt.Set(v, texW, texH, vp.x, vp.y)) return false;
+        // A glyph's quad: its second triangle shares the first's diagonal.
+        if (k + 6 <= indices.size() && indices[k + 3] == indices[k] && indices[k + 4] == indices[k + 2]) {
+            v[3] = &vertices[std::size_t(indices[k + 5])];
+            if (UprightQuad(v, texW, texH)) {
+                tt.rectangle = true;
+                k += 3;
+            }
+        }
         if (tt.t.area != 0) triangles.push_back(tt);
     }
     const std::vector<Uint32>* read = Texels(texture, texW, texH);
@@ -810,7 +958,7 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
     if (bounds.w <= 0 || bounds.h <= 0) return true;
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
-    static std::vector<int> columns;
+    static std::vector<int> columns, lines;
     static std::vector<Uint32> sampled;
     for (const TexturedTriangle& tt : triangles) {
         const Triangle& t = tt.t;
@@ -818,9 +966,25 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         const long long y0 = std::max(t.by0, (long long)bounds.y), y1 = std::min(t.by1, (long long)bounds.y + bounds.h);
         if (x0 >= x1 || y0 >= y1) continue;
         columns.resize(std::size_t(x1 - x0));
-        for (long long x = x0; x < x1; ++x) columns[std::size_t(x - x0)] = tt.Column(x);
+        Quotients(tt.nx0 + tt.nxStep * x0, tt.nxStep, t.area, int(x1 - x0), columns.data());
         sampled.resize(columns.size());
         const LineBlend blendLine(tt.colour, blend);
+        if (tt.rectangle) {
+            // Every pixel of the rectangle's rows; a glyph at its own size reads its texels in a run.
+            const int n = int(x1 - x0);
+            bool run = true;
+            for (int k = 1; k < n && run; ++k) run = columns[std::size_t(k)] == columns[0] + k;
+            lines.resize(std::size_t(y1 - y0));
+            Quotients(tt.ny0 + tt.nyStep * y0, tt.nyStep, t.area, int(y1 - y0), lines.data());
+            for (long long y = y0; y < y1; ++y) {
+                const Uint32* line = &texels[std::size_t(lines[std::size_t(y - y0)]) * std::size_t(texW)];
+                auto* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch));
+                if (!run)
+                    for (int k = 0; k < n; ++k) sampled[std::size_t(k)] = line[columns[std::size_t(k)]];
+                blendLine(row + x0, run ? line + columns[0] : sampled.data(), n);
+            }
+            continue;
+        }
         for (long long y = y0; y < y1; ++y) {
             long long lo = 0, hi = -1;
             t.Row(y, x0, x1, lo, hi);
@@ -918,6 +1082,111 @@ bool CopyTurnedSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     SDL_UnlockTexture(tex);
     return true;
+}
+
+bool BlitSoftQuad(SDL_Renderer* sdl, SDL_Texture* tex, const std::array<SDL_Vertex, 4>& quad, SDL_BlendMode blend) {
+    if (!sdl || !tex || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+    Uint32 format = 0;
+    int access = 0, texW = 0, texH = 0;
+    SDL_Color mod{};
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || texW <= 0 || texH <= 0 ||
+        SDL_GetTextureColorMod(tex, &mod.r, &mod.g, &mod.b) != 0 || SDL_GetTextureAlphaMod(tex, &mod.a) != 0 ||
+        mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255)
+        return false;
+    // SDL draws nothing at all for a texel coordinate outside the texture: that stays SDL's.
+    for (const SDL_Vertex& v : quad) {
+        const float u = v.tex_coord.x, w = v.tex_coord.y;
+        if (!(u >= 0.0f && u <= 1.0f && w >= 0.0f && w <= 1.0f)) return false;
+    }
+    SDL_Texture* target = nullptr;
+    SDL_Surface* screen = nullptr;
+    SDL_Rect vp{}, bounds{};
+    if (!SoftTargetDrawnOn(sdl, target, screen, vp, bounds)) return false;
+    TexturedTriangle tris[2];
+    const SDL_Vertex* first[3] = {&quad[0], &quad[1], &quad[2]};
+    const SDL_Vertex* second[3] = {&quad[0], &quad[2], &quad[3]};
+    if (!tris[0].Set(first, texW, texH, vp.x, vp.y, false) || !tris[1].Set(second, texW, texH, vp.x, vp.y, false))
+        return false;
+    // What the two triangles can change.
+    long long bx0 = bounds.x + bounds.w, by0 = bounds.y + bounds.h, bx1 = bounds.x, by1 = bounds.y;
+    for (const TexturedTriangle& tt : tris)
+        if (tt.t.area != 0) {
+            bx0 = std::min(bx0, std::max(tt.t.bx0, (long long)bounds.x));
+            by0 = std::min(by0, std::max(tt.t.by0, (long long)bounds.y));
+            bx1 = std::max(bx1, std::min(tt.t.bx1, (long long)bounds.x + bounds.w));
+            by1 = std::max(by1, std::min(tt.t.by1, (long long)bounds.y + bounds.h));
+        }
+    if (bx0 >= bx1 || by0 >= by1) {
+        SDL_RenderFlush(sdl);
+        return true;
+    }
+    const SDL_Rect box{int(bx0), int(by0), int(bx1 - bx0), int(by1 - by0)};
+    // The pixels under the triangles: the screen's own, or the target's read back (which draws what is
+    // queued for it first).
+    static std::vector<Uint32> under;
+    Uint32* pixels = nullptr;
+    std::size_t pitch = 0;     // in pixels
+    long long ox = 0, oy = 0;  // where the box's first pixel is
+    if (target) {
+        under.resize(std::size_t(box.w) * std::size_t(box.h));
+        if (SDL_RenderReadPixels(sdl, &box, SDL_PIXELFORMAT_ARGB8888, under.data(), box.w * 4) != 0) return false;
+        pixels = under.data();
+        pitch = std::size_t(box.w);
+        ox = box.x;
+        oy = box.y;
+    } else {
+        SDL_RenderFlush(sdl);  // what is queued for the screen goes under the triangles
+        if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+        pixels = static_cast<Uint32*>(screen->pixels);
+        pitch = std::size_t(screen->pitch) / 4u;
+    }
+    // The texels, where SDL holds them.
+    void* texPixels = nullptr;
+    int texPitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &texPixels, &texPitch) != 0) {
+        if (!target && SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+        return false;
+    }
+    const auto* texBase = static_cast<const std::uint8_t*>(texPixels);
+    static std::vector<Uint32> sampled;
+    sampled.resize(std::size_t(box.w));
+    for (const TexturedTriangle& tt : tris) {
+        const Triangle& t = tt.t;
+        if (t.area == 0) continue;
+        const long long x0 = std::max(t.bx0, bx0), x1 = std::min(t.bx1, bx1);
+        const long long y0 = std::max(t.by0, by0), y1 = std::min(t.by1, by1);
+        const LineBlend blendLine(tt.colour, blend);
+        for (long long y = y0; y < y1; ++y) {
+            long long lo = 0, hi = -1;
+            t.Row(y, x0, x1, lo, hi);
+            if (lo > hi) continue;
+            const int n = int(hi - lo + 1);
+            // The texel numerators at the run's two ends: at or above zero inside the triangle.
+            const long long cx = tt.nx0 + tt.nxDown * y, cy = tt.ny0 + tt.nyStep * y;
+            const long long c0 = cx + tt.nxStep * lo, r0 = cy + tt.nyAlong * lo;
+            if (c0 < 0 || r0 < 0 || c0 + tt.nxStep * (n - 1) < 0 || r0 + tt.nyAlong * (n - 1) < 0) {
+                for (int k = 0; k < n; ++k) {
+                    const long long x = lo + k;
+                    const int col = int((cx + tt.nxStep * x) / t.area), line = int((cy + tt.nyAlong * x) / t.area);
+                    sampled[std::size_t(k)] =
+                        reinterpret_cast<const Uint32*>(texBase + std::size_t(line) * std::size_t(texPitch))[col];
+                }
+            } else {
+                Stepped col(c0, tt.nxStep, t.area), line(r0, tt.nyAlong, t.area);
+                for (int k = 0; k < n; ++k, col.Next(), line.Next())
+                    sampled[std::size_t(k)] =
+                        reinterpret_cast<const Uint32*>(texBase + std::size_t(line.q) * std::size_t(texPitch))[col.q];
+            }
+            blendLine(pixels + std::size_t(y - oy) * pitch + std::size_t(lo - ox), sampled.data(), n);
+        }
+    }
+    SDL_UnlockTexture(tex);
+    if (!target) {
+        if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+        return true;
+    }
+    return SDL_UpdateTexture(target, &box, under.data(), box.w * 4) == 0;
 }
 
 }  // namespace eng

@@ -26,10 +26,17 @@ bool SoftTriangleRows(const std::array<SDL_FPoint, 3>& p, int w, int h, std::vec
 // out of reach.
 bool SoftTurnedRows(const SDL_FRect& d, double degrees, bool mirrored, std::vector<SDL_Rect>& rows);
 
-// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, blended (alpha neither 0 nor 255), written
-// straight into the headless screen with the pixels SDL's blended fill gives it, its sums worked four pixels
-// at a time. False, with nothing drawn, on a render target or another screen.
+// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, blended (alpha neither 0 nor 255), with the
+// pixels SDL's blended fill gives it, its sums worked four pixels at a time: written straight into the
+// headless screen, or into the render target drawn on, read back and written again. Only on SDL's software
+// renderer at its own scale; false, with nothing drawn, on another screen.
 bool BlendFillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour);
+
+// SDL_RenderFillRectF of `rect` (viewport pixels) in `colour`, unblended, on SDL's software renderer at its
+// own scale: the pixels it takes hold the colour, written straight into the headless screen, or into the
+// render target drawn on a row at a time, through the cache where SDL's fill writes past it (what is drawn
+// next blends onto them). False, with nothing drawn, on another screen.
+bool FillSoft(SDL_Renderer* sdl, const SDL_FRect& rect, const SDL_Color& colour);
 
 // SDL_RenderCopy of texels `from` of `tex` (the display copy of `texture`) scaled onto `to` (viewport pixels),
 // blended or added as the texture's blend mode, colour and alpha say, written straight into the headless
@@ -80,5 +87,13 @@ bool CopyTurnedSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
 // texture whose memory copy is what SDL holds and whose serial changes with its texels (a glyph atlas). False, with nothing drawn, where any of that fails.
 bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend);
+
+// SDL_RenderGeometry of the quad `quad` (triangles 0 1 2 and 0 2 3) with `tex`, blended or added, its
+// corners of one colour, its texels slanted across the screen or not (a flattened, sheared shadow): written
+// with the pixels SDL's software triangles give it, straight into the headless screen or into the render
+// target drawn on, read back and written again. Only on SDL's software renderer at its own scale, from a
+// streaming texture that is not tinted or faded itself, with texel coordinates inside it. False, with
+// nothing drawn, where any of that fails.
+bool BlitSoftQuad(SDL_Renderer* sdl, SDL_Texture* tex, const std::array<SDL_Vertex, 4>& quad, SDL_BlendMode blend);
 
 }  // namespace eng

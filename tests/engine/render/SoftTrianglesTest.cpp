@@ -72,6 +72,32 @@ protected:
         return out;
     }
 
+    // As Drawn, on `target` in place of the screen.
+    template <class DrawFn>
+    std::vector<Uint32> OnTarget(eng::RenderTexture& target, const SDL_Rect& viewport, const SDL_Rect& clip,
+                                 DrawFn draw) {
+        SDL_SetRenderTarget(sdl(), target.sdl());
+        SDL_RenderSetViewport(sdl(), nullptr);
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Uint32 p = Background(x, y);
+                SDL_SetRenderDrawColor(sdl(), Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24));
+                SDL_RenderDrawPoint(sdl(), x, y);
+            }
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+        SDL_RenderSetViewport(sdl(), viewport.w > 0 ? &viewport : nullptr);
+        SDL_RenderSetClipRect(sdl(), clip.w > 0 ? &clip : nullptr);
+        draw();
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        SDL_RenderSetViewport(sdl(), nullptr);
+        std::vector<Uint32> out(std::size_t(W) * H);
+        EXPECT_EQ(SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), W * 4), 0);
+        SDL_SetRenderTarget(sdl(), nullptr);
+        return out;
+    }
+
     // A quad of the white texel tinted `colour` through DrawContext::Quad in `viewport` (the screen when
     // empty): told that its texel is uniform, it takes the quick ways; else SDL draws it.
     void WhiteQuad(const std::array<Vec2, 4>& corners, const eng::Color& colour, SDL_BlendMode blend,
@@ -267,6 +293,12 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
         {"blown up and shrunk",
          {{5, 5, 69, 77, 0, 0, 32, 24}, {70, 40, 79, 47, 3, 2, 21, 20}},
          {90, 200, 255, 255},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"on fractions of pixels, one mirrored",
+         {{10.7f, 20.4f, 22.2f, 38.9f, 12, 0, 0, 18}, {23.5f, 19.99f, 33.01f, 38.5f, 12, 0, 22, 18}},
+         {120, 255, 60, 255},
          SDL_BLENDMODE_BLEND,
          {},
          {}},
@@ -580,10 +612,13 @@ TEST_F(SoftTriangles, TurnedCopiesWrittenStraightIntoTheScreenTakeSdlsPixels) {
     EXPECT_EQ(after, before) << "nothing was drawn";
 }
 
-// A see-through fill (a panel, a card's dark backdrop) blended straight into the screen, against SDL's
-// blended fill: rectangles cut to whole pixels as SDL cuts them, in offset and clipped viewports, at every
-// alpha a blend takes; and through DrawContext::Quad, against SDL's copy of the tinted white texel.
+// A see-through fill (a panel, a card's dark backdrop) blended straight into the screen or a target,
+// against SDL's blended fill, and an unblended one against SDL's unblended fill: rectangles cut to whole
+// pixels as SDL cuts them, in offset and clipped viewports, at every alpha a blend takes; and through
+// DrawContext::Quad, against SDL's copy of the tinted white texel.
 TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels) {
+    auto target = eng::RenderTexture::Create(W, H);
+    ASSERT_NE(target, nullptr);
     auto fill = [&](const SDL_FRect& r, const SDL_Color& c, bool quick) {
         if (quick) {
             EXPECT_TRUE(eng::BlendFillSoft(sdl(), r, c));
@@ -610,6 +645,24 @@ TEST_F(SoftTriangles, SeeThroughFillsBlendedStraightIntoTheScreenTakeSdlsPixels)
         const auto want = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, false); });
         const auto got = Drawn(c.viewport, c.clip, [&] { fill(c.rect, colour, true); });
         ExpectSame(c.what, got, want);
+        ExpectSame((std::string(c.what) + ", onto a target").c_str(),
+                   OnTarget(*target, c.viewport, c.clip, [&] { fill(c.rect, colour, true); }),
+                   OnTarget(*target, c.viewport, c.clip, [&] { fill(c.rect, colour, false); }));
+        // Unblended, the colour (its alpha too) written over the pixels, as SDL's unblended fill writes it, on
+        // the screen or a target.
+        for (const SDL_Color opaque : {SDL_Color{12, 200, 77, 255}, SDL_Color{90, 14, 240, 96}}) {
+            auto sdlFill = [&] {
+                SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl(), opaque.r, opaque.g, opaque.b, opaque.a);
+                SDL_RenderFillRectF(sdl(), &c.rect);
+                SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+            };
+            auto quick = [&] { EXPECT_TRUE(eng::FillSoft(sdl(), c.rect, opaque)) << c.what; };
+            ExpectSame((std::string(c.what) + ", unblended").c_str(), Drawn(c.viewport, c.clip, quick),
+                       Drawn(c.viewport, c.clip, sdlFill));
+            ExpectSame((std::string(c.what) + ", unblended onto a target").c_str(),
+                       OnTarget(*target, c.viewport, c.clip, quick), OnTarget(*target, c.viewport, c.clip, sdlFill));
+        }
     }
     for (int a = 1; a < 255; ++a) {
         const SDL_Color colour{Uint8(255 - a), Uint8(a * 7), Uint8(a / 3), Uint8(a)};
@@ -638,28 +691,8 @@ TEST_F(SoftTriangles, ScaledOrModulatedCopiesOntoTheScreenOrATargetTakeSdlsPixel
     SDL_Texture* tex = picture->sdl();
     ASSERT_NE(tex, nullptr) << SDL_GetError();
     ASSERT_NE(target, nullptr);
-    // The target painted, the viewport and clip set (none when empty), the drawing done, its pixels read.
     auto onTarget = [&](const SDL_Rect& viewport, const SDL_Rect& clip, auto draw) {
-        SDL_SetRenderTarget(sdl(), target->sdl());
-        SDL_RenderSetViewport(sdl(), nullptr);
-        SDL_RenderSetClipRect(sdl(), nullptr);
-        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const Uint32 p = Background(x, y);
-                SDL_SetRenderDrawColor(sdl(), Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24));
-                SDL_RenderDrawPoint(sdl(), x, y);
-            }
-        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
-        SDL_RenderSetViewport(sdl(), viewport.w > 0 ? &viewport : nullptr);
-        SDL_RenderSetClipRect(sdl(), clip.w > 0 ? &clip : nullptr);
-        draw();
-        SDL_RenderSetClipRect(sdl(), nullptr);
-        SDL_RenderSetViewport(sdl(), nullptr);
-        std::vector<Uint32> out(std::size_t(W) * H);
-        EXPECT_EQ(SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), W * 4), 0);
-        SDL_SetRenderTarget(sdl(), nullptr);
-        return out;
+        return OnTarget(*target, viewport, clip, draw);
     };
     using Case = CopyCase;
     const SDL_Color plain{255, 255, 255, 255};
@@ -712,6 +745,101 @@ TEST_F(SoftTriangles, ScaledOrModulatedCopiesOntoTheScreenOrATargetTakeSdlsPixel
     EXPECT_EQ(after, before) << "nothing was drawn";
 }
 
+// Quads of a picture of distinct texels whose texels run slanted across the screen (a sheared, flattened
+// shadow, a turned picture, a trapezoid, one mirrored and past the screen's edge), blended or added, onto the
+// screen or a target, in an offset viewport and clip: their two triangles drawn the quick way against SDL's.
+TEST_F(SoftTriangles, SlantedQuadsOntoTheScreenOrATargetTakeSdlsPixels) {
+    auto picture = Picture();
+    auto target = eng::RenderTexture::Create(W, H);
+    SDL_Texture* tex = picture->sdl();
+    ASSERT_NE(tex, nullptr) << SDL_GetError();
+    ASSERT_NE(target, nullptr);
+    struct Case {
+        const char* what;
+        std::array<SDL_FPoint, 4> corners;  // bottom-left, bottom-right, top-right, top-left
+        std::array<float, 4> texels;        // u0 v0 u1 v1, the texels at the top-left and bottom-right
+        SDL_Color colour;
+        SDL_BlendMode blend;
+        SDL_Rect viewport, clip;
+    };
+    const Case cases[] = {
+        {"a shadow, flattened and sheared",
+         {{{70.4f, 60.7f}, {10.3f, 61.2f}, {2.6f, 44.3f}, {62.8f, 43.9f}}},
+         {0.0f, 0.0f, 1.0f, 1.0f},
+         {0, 0, 0, 26},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"turned, tinted",
+         {{{30.5f, 70.2f}, {75.1f, 50.6f}, {60.3f, 12.9f}, {15.7f, 32.4f}}},
+         {0.1f, 0.05f, 0.9f, 0.95f},
+         {230, 140, 60, 255},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"a trapezoid, added",
+         {{{5.0f, 75.0f}, {120.0f, 70.0f}, {90.0f, 30.0f}, {30.0f, 34.0f}}},
+         {0.0f, 0.0f, 1.0f, 1.0f},
+         {255, 255, 255, 150},
+         SDL_BLENDMODE_ADD,
+         {},
+         {}},
+        {"mirrored, past the edges",
+         {{{-20.0f, 90.0f}, {80.0f, 85.0f}, {95.0f, -10.0f}, {-5.0f, -3.0f}}},
+         {1.0f, 0.0f, 0.0f, 1.0f},
+         {255, 255, 255, 200},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {}},
+        {"in an offset viewport and clip",
+         {{{70.4f, 60.7f}, {10.3f, 61.2f}, {2.6f, 24.3f}, {62.8f, 23.9f}}},
+         {0.0f, 0.0f, 1.0f, 1.0f},
+         {40, 60, 80, 120},
+         SDL_BLENDMODE_BLEND,
+         {13, 7, 90, 60},
+         {4, 3, 50, 40}},
+    };
+    for (const bool toTarget : {false, true})
+        for (const Case& c : cases) {
+            const auto [u0, v0, u1, v1] = c.texels;
+            const auto& p = c.corners;
+            const std::array<SDL_Vertex, 4> quad{{{p[0], c.colour, {u0, v1}},
+                                                  {p[1], c.colour, {u1, v1}},
+                                                  {p[2], c.colour, {u1, v0}},
+                                                  {p[3], c.colour, {u0, v0}}}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            auto draw = [&](bool quick) {
+                SDL_SetTextureBlendMode(tex, c.blend);
+                if (quick) EXPECT_TRUE(eng::BlitSoftQuad(sdl(), tex, quad, c.blend)) << c.what;
+                else SDL_RenderGeometry(sdl(), tex, quad.data(), 4, idx, 6);
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            };
+            const std::string what = std::string(c.what) + (toTarget ? ", onto a target" : ", onto the screen");
+            if (toTarget)
+                ExpectSame(what.c_str(), OnTarget(*target, c.viewport, c.clip, [&] { draw(true); }),
+                           OnTarget(*target, c.viewport, c.clip, [&] { draw(false); }));
+            else
+                ExpectSame(what.c_str(), Drawn(c.viewport, c.clip, [&] { draw(true); }),
+                           Drawn(c.viewport, c.clip, [&] { draw(false); }));
+        }
+    // A tinted texture, or a texel outside it, stays SDL's.
+    const std::array<SDL_Vertex, 4> outside{{{{10, 60}, {255, 255, 255, 255}, {0.0f, 1.2f}},
+                                             {{70, 60}, {255, 255, 255, 255}, {1.0f, 1.2f}},
+                                             {{60, 20}, {255, 255, 255, 255}, {1.0f, 0.0f}},
+                                             {{0, 20}, {255, 255, 255, 255}, {0.0f, 0.0f}}}};
+    std::array<SDL_Vertex, 4> inside = outside;
+    for (SDL_Vertex& v : inside) v.tex_coord.y = std::min(v.tex_coord.y, 1.0f);
+    const auto before = Drawn({}, {}, [] {});
+    const auto after = Drawn({}, {}, [&] {
+        EXPECT_FALSE(eng::BlitSoftQuad(sdl(), tex, outside, SDL_BLENDMODE_BLEND)) << "a texel outside";
+        SDL_SetTextureAlphaMod(tex, 128);
+        EXPECT_FALSE(eng::BlitSoftQuad(sdl(), tex, inside, SDL_BLENDMODE_BLEND)) << "a faded texture";
+        SDL_SetTextureAlphaMod(tex, 255);
+        EXPECT_FALSE(eng::BlitSoftQuad(sdl(), tex, inside, SDL_BLENDMODE_NONE)) << "unblended";
+    });
+    EXPECT_EQ(after, before) << "nothing was drawn";
+}
+
 TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
     auto picture = eng::Texture::Solid(8, 8, eng::Color32(255, 255, 255, 200), "glyph");
     auto target = eng::RenderTexture::Create(16, 16);
@@ -745,13 +873,10 @@ TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
         EXPECT_FALSE(quick) << c.what;
         EXPECT_EQ(after, before) << c.what << ": nothing was drawn";
     }
-    // A see-through fill onto a render target, and fills SDL does not blend.
+    // Fills SDL does not blend.
     const auto before = Drawn({}, {}, [] {});
     const SDL_FRect r{2, 2, 20, 20};
     const auto after = Drawn({}, {}, [&] {
-        SDL_SetRenderTarget(sdl(), target->sdl());
-        EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 128})) << "onto a render target";
-        SDL_SetRenderTarget(sdl(), nullptr);
         EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 255})) << "opaque";
         EXPECT_FALSE(eng::BlendFillSoft(sdl(), r, SDL_Color{10, 20, 30, 0})) << "clear";
     });
