@@ -122,37 +122,63 @@ bool Self::AreAllEnemiesDead() {
     return _henchmens.empty();
 }
 
+void Self::HideHenchman(Character* h) {
+    if (CharacterDrawer* d = h ? h->drawer.Get() : nullptr) d->gameObject()->SetActive(false);
+}
+
+void Self::BeginHenchmanWalk(Character* h) {
+    auto* spawn = h ? dynamic_cast<CharacterState_SPAWN*>(h->currentState()) : nullptr;
+    if (!spawn) return;
+    if (CharacterDrawer* d = h->drawer.Get()) d->gameObject()->SetActive(true);
+    std::vector<eng::Transform*> wps;
+    for (const auto& w : spawnWPs)
+        if (w) wps.push_back(w.Get());
+    spawn->MoveTo(
+        wps,
+        [](Character* who) {
+            if (!who || !who->stateMachine) return;
+            who->stateMachine->ChangeState<CharacterState_IDLE>();
+            BossFightPhase::SetCharacterPosition(who, Utils::GetNavMeshPoint(who->GetPosition(), 10.0f));
+        },
+        "walk");
+}
+
 eng::Routine Self::SpawnHenchmenCR(eng::Ref<Self> fight) {
     while (fight) {
         eng::Ref<Character> h(fight->SpawnHenchman());
         if (h) {
             // Hidden for two frames, so that he is not seen standing at the point before his walk begins.
-            auto hide = [&h] {
-                if (CharacterDrawer* d = h ? h->drawer.Get() : nullptr) d->gameObject()->SetActive(false);
-            };
-            hide();
-            co_await eng::EndOfFrame;
-            hide();
-            co_await eng::EndOfFrame;
-            auto* spawn = h && fight ? dynamic_cast<CharacterState_SPAWN*>(h->currentState()) : nullptr;
-            if (spawn) {
-                if (CharacterDrawer* d = h->drawer.Get()) d->gameObject()->SetActive(true);
-                std::vector<eng::Transform*> wps;
-                for (const auto& w : fight->spawnWPs)
-                    if (w) wps.push_back(w.Get());
-                spawn->MoveTo(
-                    wps,
-                    [](Character* who) {
-                        if (!who || !who->stateMachine) return;
-                        who->stateMachine->ChangeState<CharacterState_IDLE>();
-                        BossFightPhase::SetCharacterPosition(who, Utils::GetNavMeshPoint(who->GetPosition(), 10.0f));
-                    },
-                    "walk");
+            fight->_enteringHenchman = h;
+            fight->_enteringFramesLeft = 2;
+            while (fight && h && fight->_enteringFramesLeft > 0) {
+                HideHenchman(h.Get());
+                co_await eng::EndOfFrame;
+                if (fight) --fight->_enteringFramesLeft;
             }
+            if (!fight) co_return;
+            fight->_enteringHenchman = nullptr;
+            if (h) fight->BeginHenchmanWalk(h.Get());
         }
         co_await Game::StopOnPause{};
         co_await Pause(1.0f);
     }
+}
+
+eng::Routine Self::HenchmanEntranceCR(eng::Ref<Self> fight, eng::Ref<Character> h, int hiddenFrames) {
+    for (int i = 0; i < hiddenFrames && fight && h; ++i) {
+        HideHenchman(h.Get());
+        co_await eng::EndOfFrame;
+    }
+    if (fight && h) fight->BeginHenchmanWalk(h.Get());
+}
+
+void Self::StopSpawningHenchmen(eng::RoutineHandle& handle) {
+    StopHandle(handle);
+    eng::Ref<Character> h = _enteringHenchman;
+    _enteringHenchman = nullptr;
+    if (!h) return;
+    if (Game* game = Game::existing())
+        game->StartRoutine(HenchmanEntranceCR(eng::Ref<Self>(this), h, _enteringFramesLeft));
 }
 
 void Self::PlugBossChart(const char* chart, std::unique_ptr<IAIScriptDelegate> script) {
@@ -249,7 +275,7 @@ void Self::Phase1::Begin() {
 }
 
 void Self::Phase1::StopRoutines() {
-    StopHandle(_spawnEnemyCR);
+    bossFight()->StopSpawningHenchmen(_spawnEnemyCR);
     StopHandle(_spawnChymneysweepCR);
 }
 
@@ -453,7 +479,7 @@ void Self::Phase2::SetupPlayersAIs() {
             f->AI_AddAlwaysExectNode(hero, std::make_unique<MOVE_AWAY_FROM_BOMBS>());
 }
 
-void Self::Phase2::StopSpawning() { StopHandle(_spawnEnemyCR); }
+void Self::Phase2::StopSpawning() { bossFight()->StopSpawningHenchmen(_spawnEnemyCR); }
 
 void Self::Phase2::End() {
     BossFightPhase::End();

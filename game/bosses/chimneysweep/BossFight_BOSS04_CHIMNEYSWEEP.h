@@ -74,6 +74,9 @@ public:
     bool AreAllEnemiesDead();
     // The routine both phases run: a henchman every second, up to the cap, walking in from his point.
     static eng::Routine SpawnHenchmenCR(eng::Ref<BossFight_BOSS04_CHIMNEYSWEEP> fight);
+    // Stops a phase's spawning routine. A henchman it had put on his point but not yet set walking is
+    // left in his spawn state, which nothing else ends: his entrance is finished apart from it.
+    void StopSpawningHenchmen(eng::RoutineHandle& handle);
 
     // ---- the danger grid ----
     eng::Vec2 GetMapPos(const eng::Vec3& position) const;
@@ -92,6 +95,13 @@ public:
 private:
     static eng::Routine SmokeCR(eng::Ref<BossFight_BOSS04_CHIMNEYSWEEP> fight, bool on);
     eng::Vec3 CenterPosition() const;
+    // The rest of a henchman's entrance: hidden for `hiddenFrames` more frames, then the walk in.
+    static eng::Routine HenchmanEntranceCR(eng::Ref<BossFight_BOSS04_CHIMNEYSWEEP> fight, eng::Ref<Character> h,
+                                           int hiddenFrames);
+    static void HideHenchman(Character* h);
+    void BeginHenchmanWalk(Character* h);
+    eng::Ref<Character> _enteringHenchman;                     // spawned by the routine, not yet walking
+    int _enteringFramesLeft = 0;                               // of his hidden frames
     std::vector<std::unique_ptr<IAIScriptDelegate>> _scripts;  // the boss's context only points at them
 };
 

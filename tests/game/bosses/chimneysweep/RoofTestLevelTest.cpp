@@ -30,9 +30,11 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/Input_CPU.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
+#include "game/characters/states/CharacterState_SPAWN.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
@@ -316,6 +318,35 @@ TEST_F(RoofTestLevel, AtATenthOfHisHealthTheSweepHidesUntilHisMenAreBeaten) {
     sweep->stats->health = 0.0f;
     Step(2);
     EXPECT_NE(P2(), nullptr);
+}
+
+// The sweep brought down to a tenth just as a henchman appears on his point, before the man's walk in has
+// begun: the spawning stops, but that man still walks in and fights, and the fight goes on once he is
+// beaten (left in his entrance he took no blow and the fight waited for him for good).
+TEST_F(RoofTestLevel, AHenchmanSpawnedAsTheSpawningStopsStillWalksIn) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    sweep->gameObject()->SetActive(true);
+    Step();
+    Character* fresh = nullptr;
+    for (int i = 0; i < 600 && !fresh; ++i) {
+        const std::size_t before = fight->_henchmens.size();
+        KeepTheHeroesUp();
+        Step();
+        if (fight->_henchmens.size() > before) fresh = fight->_henchmens.back().Get();
+    }
+    ASSERT_NE(fresh, nullptr) << "no henchman came";
+    ASSERT_FALSE(fresh->drawer->gameObject()->activeSelf()) << "still hidden on his point, his walk not begun";
+    sweep->stats->health = sweep->stats->maxHealth * 0.1f;
+    Step();
+    ASSERT_EQ(P1()->_subPhase, Fight::Phase1::SUBPHASE::WAIT_FREE_FROM_ENEMIES);
+    const auto entering = [&] { return !fresh->currentState() || StateOf<zot::CharacterState_SPAWN>(fresh); };
+    for (int i = 0; i < 60 * 10 && entering(); ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    EXPECT_FALSE(entering()) << "he stayed in his entrance";
+    EXPECT_TRUE(fresh->drawer->gameObject()->activeSelf());
 }
 
 // His men beaten while he is still running to his chimney, the fight brings him out again just as he jumps
