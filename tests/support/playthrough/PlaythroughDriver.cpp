@@ -946,13 +946,16 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     // Badly hurt with a sounder partner still fighting: keep out of the enemies' reach and let him take
-    // them on, blocking what comes near.
+    // them on, blocking what comes near. With no enemy near the partner nobody is taking them on, and
+    // waiting there would wait for good (a fight staged ahead waits for the heroes to walk on).
     const float share = hero.maxHealth > 0.0f ? hero.health / hero.maxHealth : 1.0f;
-    const bool sounderPartner = std::any_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& other) {
+    const bool sounderPartnerFighting = std::any_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& other) {
         return other.character != hero.character && !Helpless(other) && other.maxHealth > 0.0f &&
-               other.health / other.maxHealth > share + 0.25f;
+               other.health / other.maxHealth > share + 0.25f &&
+               std::any_of(s.enemies.begin(), s.enemies.end(),
+                           [&](const Fighter& e) { return std::fabs(e.position.x - other.position.x) < kSafeX; });
     });
-    if (share < kBadlyHurt && sounderPartner && !s.enemies.empty()) {
+    if (share < kBadlyHurt && sounderPartnerFighting) {
         const Fighter* nearest = nullptr;
         for (const Fighter& e : s.enemies)
             if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;

@@ -282,6 +282,25 @@ TEST(PlaythroughGeneralPlay, AHeroFightsOthersBeforeAnEnemyNoBlowHarms) {
     EXPECT_GT(fight.HeroXAfter(240), 9.0f) << "the hero went over to the one he can beat";
 }
 
+// Badly hurt beside a sounder partner, the hero keeps out of the way while the partner takes the enemies
+// on; with no enemy near the partner nobody is taking them on, and a fight staged ahead waits for the heroes
+// to come: the hero goes on rather than wait there for good.
+TEST(PlaythroughGeneralPlay, ABadlyHurtHeroWaitsOnlyWhileHisPartnerFights) {
+    struct Case {
+        const char* what;
+        float partnerX;
+        bool goesOn;
+    };
+    const Case cases[] = {{"the partner among the enemies", 10.0f, false}, {"the partner far behind", -8.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StillFight fight(0.0f, 1.0f, 20.0f);
+        fight.s.heroes.back().position = {c.partnerX, 0.0f, 0.0f};
+        fight.AddEnemy(1, 10.5f, "CharacterState_IDLE_ENEMY");
+        EXPECT_EQ(fight.HeroXAfter(120) > 3.0f, c.goesOn);
+    }
+}
+
 // One waiting past the floor's end (behind a barrier that cuts his floor away) is nearer, but no one a hero
 // gets to: the hero goes for the one on the floor, who is farther.
 TEST_F(PlaythroughInProcess, AHeroGoesForTheEnemyOnTheFloorNotANearerOneOffIt) {

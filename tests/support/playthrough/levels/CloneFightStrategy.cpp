@@ -160,6 +160,15 @@ bool HoldsBunch(zot::Character* hero) {
     return bunch && !bunch->balloons().empty();
 }
 
+// The widow in the hero's hands: taken up as she lay, with the hand the bunch left free.
+bool HoldsHer(zot::Character* hero, zot::Character* widow) {
+    zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
+    if (!i || !widow) return false;
+    for (int hand = 0; hand < 2; ++hand)
+        if (dynamic_cast<zot::Character*>(i->GetItemInHand(hand)) == widow) return true;
+    return false;
+}
+
 bool HoldsEmptyBunch(zot::Character* hero) {
     zot::PickableItem_BALLOON* bunch = BunchInHand(hero);
     return bunch && bunch->balloons().empty();
@@ -384,6 +393,12 @@ public:
         Fight* f = WidowFight();
         zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
         if (!f || !hero || !widow) return;
+        // Held up, she hangs at his back whichever way he turns, and he would turn to face her for good:
+        // he throws her down, fresh presses of the grab button.
+        if (HoldsHer(hero, widow)) {
+            keys.grab = (s.frame / 10) % 2 == 0;
+            return;
+        }
         // Its balloons tied to her, the empty bunch is let go (thrown down) for a fresh one from a stand.
         if (HoldsEmptyBunch(hero)) {
             keys.grab = (s.frame / 10) % 2 == 0;
