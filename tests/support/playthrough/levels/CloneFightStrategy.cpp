@@ -324,6 +324,8 @@ public:
         // beats the man at the hero's elbow itself and gets a partner who is down up.
         if (InTheWidowPhase()) return true;
         if (h.carrying) return false;
+        // Reeling, he strikes back out of it where he can: the general play's.
+        if (h.state.find("HITTED") != std::string::npos) return false;
         if (HeavyBlowComing(s, h)) return true;
         // Among Druvex's crowd the blows come from every side: a player eats while there is food, long
         // before he is down to his last strength.
