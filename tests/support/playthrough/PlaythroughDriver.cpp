@@ -22,6 +22,7 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
@@ -32,6 +33,7 @@
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
+#include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/LadderItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
@@ -122,6 +124,12 @@ float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
 bool Helpless(const Fighter& f) {
     return f.health <= 0.0f || Has(f.state, "DEAD") || Has(f.state, "HITTED") || Has(f.state, "STUNNED") ||
            Has(f.state, "PICKED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") || Has(f.state, "SPAWN");
+}
+
+// Dragging a block: the interaction holds him until the grab button is let go.
+bool HoldsABlock(const Fighter& f) {
+    auto* interact = f.character ? dynamic_cast<zot::CharacterState_INTERACT*>(f.character->currentState()) : nullptr;
+    return interact && dynamic_cast<zot::DraggableItem*>(interact->GetInteractiveItem());
 }
 
 bool HoldsOnBlockedFist(const Fighter& f) {
@@ -794,6 +802,15 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     if (Helpless(hero)) {
         m.doing = "helpless (" + hero.state + ")";
         m.planStart = -1;
+        return;
+    }
+    // Holding a block to drag (taken up by a press meant for something else, or left held by a level's
+    // play): the general play never drags one, and while he holds it the hero neither strikes nor guards,
+    // blows wearing him down. The grab button let go after a moment's hold lets go of the block.
+    if (HoldsABlock(hero)) {
+        m.doing = "let go of the block";
+        m.planStart = -1;
+        keys.grab = f % 40 < 20;
         return;
     }
     // In the scrum the prompt asks for taps of the block button: enough of them, let go, burst out. Held

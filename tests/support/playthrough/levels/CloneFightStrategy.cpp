@@ -381,9 +381,17 @@ public:
         // down the bunch goes before him: a man at the hero's elbow stands between them, or comes between
         // them as the hero kneels, and would keep him from his partner for good.
         const bool partnerDown = PartnerDown(s, seat.hero) != nullptr;
-        if (const Fighter* man = ManAtTheElbow(s, at);
-            man && (!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) {
+        const Fighter* man = ManAtTheElbow(s, at);
+        if (man && (!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) {
             GoFor(man->character, seat, s.frame, keys);
+            return;
+        }
+        // A man striking at him with her beyond: waiting there for her kick, the hero only reels from the
+        // man's blows, which keep him from every guard, and she kicks the reeling hero for good. He steps
+        // back out of the man's reach, who follows him away from her.
+        if (man && WidowBeyond(at, man->position) && man->Attacking() &&
+            (at.x < man->position.x ? -1.0f : 1.0f) == man->facing) {
+            keys.x = at.x < man->position.x ? -1.0f : 1.0f;
             return;
         }
         if (const Fighter* down = PartnerDown(s, seat.hero)) {
