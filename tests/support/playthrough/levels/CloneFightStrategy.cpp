@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,6 +68,7 @@ constexpr long kFoodWalkFrames = 360;   // food not reached in this long is left
 constexpr long kFoodGiveUpFrames = 900;
 constexpr float kGuardDepth = 0.8f;
 constexpr float kGuardFrom = 2.0f;   // how far in front of her the heavy hero takes his guard
+constexpr long kLongestHold = 1200;  // frames a bunch is held for her kick before the man beside is beaten
 constexpr float kTooClose = 0.9f;    // nearer along the floor, which way he faces her is a toss-up
 constexpr float kDanceReach = 4.0f;  // a blow struck facing her from nearer draws her into her dance
 constexpr float kDashLineZ = 2.2f;   // a clone's running attack takes heroes this near its line in depth
@@ -381,17 +383,14 @@ public:
         // down the bunch goes before him: a man at the hero's elbow stands between them, or comes between
         // them as the hero kneels, and would keep him from his partner for good.
         const bool partnerDown = PartnerDown(s, seat.hero) != nullptr;
-        const Fighter* man = ManAtTheElbow(s, at);
-        if (man && (!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) {
+        // A bunch held long with no kick of hers to tie it: the man beside him keeps him reeling (and her
+        // from him) for good. A player gives the bunch up and beats the man; a fresh one is fetched.
+        const auto held = lastWithoutBunch_.try_emplace(seat.playerId, s.frame).first;
+        if (!HoldsBunch(hero)) held->second = s.frame;
+        const bool heldLong = s.frame - held->second > kLongestHold;
+        if (const Fighter* man = ManAtTheElbow(s, at);
+            man && (((!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) || heldLong)) {
             GoFor(man->character, seat, s.frame, keys);
-            return;
-        }
-        // A man striking at him with her beyond: waiting there for her kick, the hero only reels from the
-        // man's blows, which keep him from every guard, and she kicks the reeling hero for good. He steps
-        // back out of the man's reach, who follows him away from her.
-        if (man && WidowBeyond(at, man->position) && man->Attacking() &&
-            (at.x < man->position.x ? -1.0f : 1.0f) == man->facing) {
-            keys.x = at.x < man->position.x ? -1.0f : 1.0f;
             return;
         }
         if (const Fighter* down = PartnerDown(s, seat.hero)) {
@@ -456,6 +455,7 @@ private:
     };
     std::vector<std::pair<eng::Vec3, long>> foodLeftUntil_;  // food not reached, left until the frame
     std::vector<std::pair<int, FoodWalk>> foodWalks_;        // per player, the food walked to
+    std::map<int, long> lastWithoutBunch_;                   // per player, the last frame with no bunch in hand
 
     bool FoodLeft(const eng::Vec3& at, long frame) const {
         return std::any_of(foodLeftUntil_.begin(), foodLeftUntil_.end(),
