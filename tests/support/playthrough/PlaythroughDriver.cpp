@@ -22,6 +22,7 @@
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
@@ -32,6 +33,7 @@
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
+#include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/LadderItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
@@ -124,6 +126,12 @@ bool Helpless(const Fighter& f) {
            Has(f.state, "PICKED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") || Has(f.state, "SPAWN");
 }
 
+// Dragging a block: the interaction holds him until the grab button is let go.
+bool HoldsABlock(const Fighter& f) {
+    auto* interact = f.character ? dynamic_cast<zot::CharacterState_INTERACT*>(f.character->currentState()) : nullptr;
+    return interact && dynamic_cast<zot::DraggableItem*>(interact->GetInteractiveItem());
+}
+
 bool HoldsOnBlockedFist(const Fighter& f) {
     zot::CharacterAttackManager* m = f.character ? f.character->attacks.Get() : nullptr;
     auto* fist = m ? dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(m->GetCurrentAttack()) : nullptr;
@@ -159,6 +167,21 @@ constexpr long kLyingFrames = 300;     // longer than any knock-down an enemy ge
 constexpr float kReachFood = 0.45f;
 constexpr float kOffTheFloor = 1.5f;     // farther than this from the walkable floor, no hero gets to him
 constexpr long kChainedBlowFrames = 30;  // a heavy one's blow begun this soon after the last is chained to it
+constexpr float kCrushingShare = 0.15f;  // a blow taking this share of a hero's health is guarded, whoever strikes
+
+// Reeling from a blow, still on his feet.
+bool Reeling(const Fighter& f) { return f.health > 0.0f && Has(f.state, "HITTED"); }
+
+// An enemy on his feet in front of the hero within his blows' reach, worth a blow.
+const Fighter* EnemyAtHand(const Situation& s, const Fighter& hero) {
+    for (const Fighter& e : s.enemies) {
+        const float dx = e.position.x - hero.position.x;
+        if (!e.spared && !Has(e.state, "STUNNED") && Sign(dx) == hero.facing && std::fabs(dx) < kLongestReach &&
+            std::fabs(e.position.z - hero.position.z) < kStrikeSlackZ * 2.0f)
+            return &e;
+    }
+    return nullptr;
+}
 
 // One who stands well off the walkable floor (waiting behind a barrier that cuts his floor away, say) is no
 // one a hero can walk up to and strike: a player fights those he can get to.
@@ -186,6 +209,20 @@ bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
         if (std::hypot(ax, az) < reach) return true;
     }
     return false;
+}
+
+// A blow that would take a large share of the hero's health at once (its hardest hit sphere at the
+// striker's strength): a player never trades it, whoever strikes it.
+bool Crushing(const Fighter& e, const Fighter& hero) {
+    auto* swing =
+        e.swinging && e.character ? dynamic_cast<zot::CharacterState_ATTACK0*>(e.character->currentState()) : nullptr;
+    zot::CharacterAttack* blow = swing ? swing->currentAttack() : nullptr;
+    zot::CharacterStats* stats = e.character ? e.character->stats.Get() : nullptr;
+    if (!blow || !stats || hero.maxHealth <= 0.0f) return false;
+    float hardest = 0.0f;
+    for (const zot::CharacterAttack::AttackArea& area : blow->targetAreas)
+        hardest = std::max(hardest, area.GetDamage(blow));
+    return hardest * stats->currentDamageValue() >= kCrushingShare * hero.maxHealth;
 }
 
 // Whether a hero at `at` stands where he strikes an enemy at `enemy` from: the general play's striking
@@ -680,7 +717,8 @@ void PlaythroughDriver::Step(long frame) {
         PlaythroughStrategy* chosen = nullptr;
         // A partner to get up goes before the level's own business: the general play revives him. So does
         // the heavy hero's scrum, which only the taps the general play gives it ends, and the guard against
-        // a blow about to land from a summoner his fight keeps on his feet.
+        // a blow about to land from a summoner his fight keeps on his feet, or one that would take a large
+        // share of his health.
         if (!PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero) && !HardBlowComing(situation_, seat))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
@@ -709,7 +747,7 @@ namespace {
 const Fighter* HardBlowAt(const Situation& s, const Fighter& hero) {
     const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
     const auto heavy = std::find_if(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
-        return BlowCanLand(e, hero.position, body) && (Heavy(e) || e.undying);
+        return BlowCanLand(e, hero.position, body) && (Heavy(e) || e.undying || Crushing(e, hero));
     });
     return heavy != s.enemies.end() && !hero.carrying ? &*heavy : nullptr;
 }
@@ -718,22 +756,27 @@ const Fighter* HardBlowAt(const Situation& s, const Fighter& hero) {
 
 bool PlaythroughDriver::HardBlowComing(const Situation& s, const Seat& seat) {
     const Fighter* from = Helpless(seat.hero) ? nullptr : HardBlowAt(s, seat.hero);
-    return from && from->undying;
+    return from && (from->undying || Crushing(*from, seat.hero));
 }
 
-// The partner knocked out, with no enemy on its feet near this hero and the way to him not given up as
-// blocked: getting him up comes before anything a level's strategy would have the hero do.
+// The partner knocked out, and the way to him not given up as blocked: getting him up comes before anything
+// a level's strategy would have the hero do. The blows that land on a hero helping his partner up do not
+// break his help off, so a hero still sound goes to him whoever stands about: alone he would fight the crowd
+// that floored the partner, and the men who stand over one lying there wait for him to get up before they
+// leave. A badly hurt hero only helps with no enemy on his feet near, or the help would floor him too.
 const Fighter* PlaythroughDriver::PartnerToRevive(const Situation& s, const Seat& seat) {
     const Fighter& hero = seat.hero;
     if (Helpless(hero) || s.frame < Memory(seat.playerId).reviveGivenUpUntil) return nullptr;
+    const Fighter* down = nullptr;
+    for (const Fighter& other : s.heroes)
+        if (other.character != hero.character && other.health <= 0.0f && Has(other.state, "STUNNED_PLAYER"))
+            down = &other;
+    if (!down) return nullptr;
+    const bool sound = hero.maxHealth > 0.0f && hero.health >= kBadlyHurt * hero.maxHealth;
     const bool enemyNear = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
         return !Has(e.state, "STUNNED") && std::fabs(e.position.x - hero.position.x) < kSafeX;
     });
-    if (enemyNear) return nullptr;
-    for (const Fighter& other : s.heroes)
-        if (other.character != hero.character && other.health <= 0.0f && Has(other.state, "STUNNED_PLAYER"))
-            return &other;
-    return nullptr;
+    return sound || !enemyNear ? down : nullptr;
 }
 
 void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys& keys) {
@@ -747,9 +790,27 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         m.lastPosition = at;
         m.stillSince = f;
     }
+    // Reeling from a blow, a hero may strike back out of it: an attack press cuts his recovery short. With
+    // an enemy at hand in front of him a player does, or the crowd's next blow lands before he is free and
+    // keeps him reeling into the one after.
+    if (const Fighter* atHand = Reeling(hero) && !hero.carrying ? EnemyAtHand(s, hero) : nullptr) {
+        m.doing = "strike back out of a hit at " + atHand->name;
+        m.planStart = -1;
+        keys.attack0 = f % 4 < 2;
+        return;
+    }
     if (Helpless(hero)) {
         m.doing = "helpless (" + hero.state + ")";
         m.planStart = -1;
+        return;
+    }
+    // Holding a block to drag (taken up by a press meant for something else, or left held by a level's
+    // play): the general play never drags one, and while he holds it the hero neither strikes nor guards,
+    // blows wearing him down. The grab button let go after a moment's hold lets go of the block.
+    if (HoldsABlock(hero)) {
+        m.doing = "let go of the block";
+        m.planStart = -1;
+        keys.grab = f % 40 < 20;
         return;
     }
     // In the scrum the prompt asks for taps of the block button: enough of them, let go, burst out. Held
@@ -816,8 +877,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     const Fighter* heavy = HardBlowAt(s, hero);
     const zot::LevelManager* level = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
     const bool agile = level && hero.character && level->orvanel.Get() == hero.character;
-    // A summoner his fight keeps on his feet is no heavy one, but his blows are as little worth trading:
-    // each is guarded. A guard comes down by itself (the agile hero's duck in a moment, the heavy hero's
+    // A summoner his fight keeps on his feet is no heavy one, nor one whose blows crush, but their blows
+    // are as little worth trading: each is guarded. A guard comes down by itself (the agile hero's duck in a moment, the heavy hero's
     // after two seconds) and rises again only on a new press, so a guard that is down is pressed anew, the
     // button let go for a frame first.
     if (heavy && !Heavy(*heavy)) {
@@ -923,8 +984,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         }
     }
 
-    // The partner down and out: once no enemy is on its feet near, beside him, press the grab button
-    // again and again to get him up.
+    // The partner down and out (and this hero sound, or no enemy on its feet near): beside him, press the
+    // grab button again and again to get him up.
     if (const Fighter* down = PartnerToRevive(s, seat)) {
         m.doing = "revive " + down->name;
         const eng::Vec3 p = down->position;
@@ -946,13 +1007,16 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     // Badly hurt with a sounder partner still fighting: keep out of the enemies' reach and let him take
-    // them on, blocking what comes near.
+    // them on, blocking what comes near. With no enemy near the partner nobody is taking them on, and
+    // waiting there would wait for good (a fight staged ahead waits for the heroes to walk on).
     const float share = hero.maxHealth > 0.0f ? hero.health / hero.maxHealth : 1.0f;
-    const bool sounderPartner = std::any_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& other) {
+    const bool sounderPartnerFighting = std::any_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& other) {
         return other.character != hero.character && !Helpless(other) && other.maxHealth > 0.0f &&
-               other.health / other.maxHealth > share + 0.25f;
+               other.health / other.maxHealth > share + 0.25f &&
+               std::any_of(s.enemies.begin(), s.enemies.end(),
+                           [&](const Fighter& e) { return std::fabs(e.position.x - other.position.x) < kSafeX; });
     });
-    if (share < kBadlyHurt && sounderPartner && !s.enemies.empty()) {
+    if (share < kBadlyHurt && sounderPartnerFighting) {
         const Fighter* nearest = nullptr;
         for (const Fighter& e : s.enemies)
             if (!nearest || std::fabs(e.position.x - at.x) < std::fabs(nearest->position.x - at.x)) nearest = &e;

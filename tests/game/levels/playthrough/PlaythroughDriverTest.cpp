@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -70,6 +71,32 @@ protected:
         e.health = e.maxHealth = 50.0f;
         e.facing = facing;
         return e;
+    }
+    // The general play's keys for player `playerId`'s `hero` standing at `at` in `heroState`, facing along
+    // the street, with the thug at `at + offset` in the middle of a blow, facing him.
+    static playthrough::Keys BesideASwingingThug(PlaythroughDriver& driver, zot::Character* thug, zot::Character* hero,
+                                                 int playerId, long frame, const eng::Vec3& at, const eng::Vec3& offset,
+                                                 float health, const char* heroState = "CharacterState_IDLE") {
+        thug->transform()->SetPosition(at + offset);
+        EXPECT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
+        auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        EXPECT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
+        playthrough::Situation s;
+        s.frame = frame;
+        s.gameState = "BEATEMUP";
+        playthrough::Seat seat;
+        seat.playerId = playerId;
+        seat.hero.character = hero;
+        seat.hero.position = at;
+        seat.hero.state = heroState;
+        seat.hero.health = seat.hero.maxHealth = health;
+        seat.hero.facing = 1.0f;
+        s.heroes = {seat.hero};
+        s.enemies = {SwingingThug(thug, -1.0f)};
+        s.seats = {seat};
+        playthrough::Keys keys;
+        driver.DecideGeneral(s, seat, keys);
+        return keys;
     }
     long frame_ = 0;
 };
@@ -247,6 +274,16 @@ struct StillFight {
         return seat.hero.position.x;
     }
     bool Strikes() const { return keys.attack0 || keys.attack1 || keys.grab; }
+    // Whether the general play presses `button` in any of the next `frames` frames.
+    bool Presses(bool playthrough::Keys::*button, long frames) {
+        PlaythroughDriver driver(2);
+        bool pressed = false;
+        for (long f = 0; f < frames; ++f) {
+            Frame(driver, f);
+            pressed = pressed || keys.*button;
+        }
+        return pressed;
+    }
 };
 
 // Just inside striking distance and facing away, the hero steps back out of it, and the tap that turns him
@@ -280,6 +317,65 @@ TEST(PlaythroughGeneralPlay, AHeroFightsOthersBeforeAnEnemyNoBlowHarms) {
     fight.s.enemies.back().spared = true;
     fight.AddEnemy(2, 12.0f, "CharacterState_IDLE_ENEMY");
     EXPECT_GT(fight.HeroXAfter(240), 9.0f) << "the hero went over to the one he can beat";
+}
+
+// Badly hurt beside a sounder partner, the hero keeps out of the way while the partner takes the enemies
+// on; with no enemy near the partner nobody is taking them on, and a fight staged ahead waits for the heroes
+// to come: the hero goes on rather than wait there for good.
+TEST(PlaythroughGeneralPlay, ABadlyHurtHeroWaitsOnlyWhileHisPartnerFights) {
+    struct Case {
+        const char* what;
+        float partnerX;
+        bool goesOn;
+    };
+    const Case cases[] = {{"the partner among the enemies", 10.0f, false}, {"the partner far behind", -8.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StillFight fight(0.0f, 1.0f, 20.0f);
+        fight.s.heroes.back().position = {c.partnerX, 0.0f, 0.0f};
+        fight.AddEnemy(1, 10.5f, "CharacterState_IDLE_ENEMY");
+        EXPECT_EQ(fight.HeroXAfter(120) > 3.0f, c.goesOn);
+    }
+}
+
+// The partner knocked out beside the hero with an enemy standing over them: the blows that land on a hero
+// helping his partner up do not break his help off, so a sound hero helps him up there and then; a badly
+// hurt one fights first, or the help would floor him too.
+TEST(PlaythroughGeneralPlay, ASoundHeroRevivesHisPartnerAmongEnemiesABadlyHurtOneFightsFirst) {
+    struct Case {
+        const char* what;
+        float health;  // of 120
+        bool revives;
+    };
+    const Case cases[] = {{"sound", 90.0f, true}, {"badly hurt", 20.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StillFight fight(0.0f, 1.0f, c.health);
+        playthrough::Fighter& partner = fight.s.heroes.back();
+        partner.position = {1.5f, 0.0f, 0.0f};
+        partner.health = 0.0f;
+        partner.state = "CharacterState_STUNNED_PLAYER";
+        fight.AddEnemy(1, -1.2f, "CharacterState_IDLE_ENEMY");
+        EXPECT_EQ(fight.Presses(&playthrough::Keys::grab, 60), c.revives);
+    }
+}
+
+// Reeling from a blow, the hero strikes back out of it at an enemy in front of him within his reach (an
+// attack press cuts his recovery short); with the enemy at his back his blow would go the wrong way.
+TEST(PlaythroughGeneralPlay, AReelingHeroStrikesBackOutOfTheHitAtAnEnemyInFront) {
+    struct Case {
+        const char* what;
+        float enemyX;
+        bool strikes;
+    };
+    const Case cases[] = {{"in front", 1.2f, true}, {"at his back", -1.2f, false}, {"out of reach", 4.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StillFight fight(0.0f, 1.0f, 100.0f);
+        fight.seat.hero.state = "CharacterState_HITTED_QUAB";
+        fight.AddEnemy(1, c.enemyX, "CharacterState_IDLE_ENEMY");
+        EXPECT_EQ(fight.Presses(&playthrough::Keys::attack0, 8), c.strikes);
+    }
 }
 
 // One waiting past the floor's end (behind a barrier that cuts his floor away) is nearer, but no one a hero
@@ -375,26 +471,8 @@ TEST_F(PlaythroughInProcess, TheAgileHeroRollsThroughAHeavyOnesChainedBlowsFromS
         SCOPED_TRACE(c.what);
         PlaythroughDriver driver(3);
         auto decide = [&](long frame, const eng::Vec3& at) {
-            thug->transform()->SetPosition(at + eng::Vec3{c.dx, 0.0f, c.dz});
-            EXPECT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
-            auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
-            EXPECT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
-            playthrough::Situation s;
-            s.frame = frame;
-            s.gameState = "BEATEMUP";
-            playthrough::Seat seat;
-            seat.playerId = c.hero == quab ? 0 : 1;
-            seat.hero.character = c.hero;
-            seat.hero.position = at;
-            seat.hero.state = "CharacterState_IDLE";
-            seat.hero.health = seat.hero.maxHealth = 100.0f;
-            seat.hero.facing = 1.0f;
-            s.heroes = {seat.hero};
-            s.enemies = {SwingingThug(thug, -1.0f)};
-            s.seats = {seat};
-            playthrough::Keys keys;
-            driver.DecideGeneral(s, seat, keys);
-            return keys;
+            return BesideASwingingThug(driver, thug, c.hero, c.hero == quab ? 0 : 1, frame, at, {c.dx, 0.0f, c.dz},
+                                       100.0f);
         };
         const eng::Vec3 at = c.hero->GetPosition();
         const playthrough::Keys first = decide(100, at);
@@ -468,6 +546,35 @@ TEST_F(PlaythroughInProcess, AKeptUpSummonersBlowsAreGuardedAnewEachTimeTheGuard
             EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1 && !keys.grab);
             ++frame;
         }
+    }
+}
+
+// A blow that would take a large share of the hero's health is never traded, whoever strikes it (a
+// summoner of the last fight is neither muscled nor kept up, and his blow takes a fifth of a hero): it is
+// guarded as a kept-up summoner's is, the guard pressed anew as it comes down. An ordinary blow is not.
+TEST_F(PlaythroughInProcess, ABlowThatWouldTakeALargeShareOfTheHerosHealthIsGuardedAnew) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && thug);
+    struct Case {
+        const char* what;
+        float strength;
+        bool guardedAnew;
+    };
+    const Case cases[] = {{"a crushing blow", 100.0f, true}, {"an ordinary blow", 0.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        thug->stats->strength = c.strength;
+        PlaythroughDriver driver(3);
+        std::vector<bool> blocks;
+        for (long frame = 100; frame < 103; ++frame)  // the guard down each frame
+            blocks.push_back(
+                BesideASwingingThug(driver, thug, quab, 0, frame, quab->GetPosition(), {1.2f, 0.0f, 0.0f}, 120.0f)
+                    .block);
+        // Pressed, let go for a frame as it came down, pressed again: a blow held off with a guard a random
+        // block would hold throughout.
+        EXPECT_EQ(blocks == std::vector<bool>({true, false, true}), c.guardedAnew);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,6 +68,7 @@ constexpr long kFoodWalkFrames = 360;   // food not reached in this long is left
 constexpr long kFoodGiveUpFrames = 900;
 constexpr float kGuardDepth = 0.8f;
 constexpr float kGuardFrom = 2.0f;   // how far in front of her the heavy hero takes his guard
+constexpr long kLongestHold = 1200;  // frames a bunch is held for her kick before the man beside is beaten
 constexpr float kTooClose = 0.9f;    // nearer along the floor, which way he faces her is a toss-up
 constexpr float kDanceReach = 4.0f;  // a blow struck facing her from nearer draws her into her dance
 constexpr float kDashLineZ = 2.2f;   // a clone's running attack takes heroes this near its line in depth
@@ -158,6 +160,15 @@ zot::PickableItem_BALLOON* BunchInHand(zot::Character* hero) {
 bool HoldsBunch(zot::Character* hero) {
     zot::PickableItem_BALLOON* bunch = BunchInHand(hero);
     return bunch && !bunch->balloons().empty();
+}
+
+// The widow in the hero's hands: taken up as she lay, with the hand the bunch left free.
+bool HoldsHer(zot::Character* hero, zot::Character* widow) {
+    zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
+    if (!i || !widow) return false;
+    for (int hand = 0; hand < 2; ++hand)
+        if (dynamic_cast<zot::Character*>(i->GetItemInHand(hand)) == widow) return true;
+    return false;
 }
 
 bool HoldsEmptyBunch(zot::Character* hero) {
@@ -315,6 +326,8 @@ public:
         // beats the man at the hero's elbow itself and gets a partner who is down up.
         if (InTheWidowPhase()) return true;
         if (h.carrying) return false;
+        // Reeling, he strikes back out of it where he can: the general play's.
+        if (h.state.find("HITTED") != std::string::npos) return false;
         if (HeavyBlowComing(s, h)) return true;
         // Among Druvex's crowd the blows come from every side: a player eats while there is food, long
         // before he is down to his last strength.
@@ -370,8 +383,13 @@ public:
         // down the bunch goes before him: a man at the hero's elbow stands between them, or comes between
         // them as the hero kneels, and would keep him from his partner for good.
         const bool partnerDown = PartnerDown(s, seat.hero) != nullptr;
+        // A bunch held long with no kick of hers to tie it: the man beside him keeps him reeling (and her
+        // from him) for good. A player gives the bunch up and beats the man; a fresh one is fetched.
+        const auto held = lastWithoutBunch_.try_emplace(seat.playerId, s.frame).first;
+        if (!HoldsBunch(hero)) held->second = s.frame;
+        const bool heldLong = s.frame - held->second > kLongestHold;
         if (const Fighter* man = ManAtTheElbow(s, at);
-            man && (!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) {
+            man && (((!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) || heldLong)) {
             GoFor(man->character, seat, s.frame, keys);
             return;
         }
@@ -384,6 +402,12 @@ public:
         Fight* f = WidowFight();
         zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
         if (!f || !hero || !widow) return;
+        // Held up, she hangs at his back whichever way he turns, and he would turn to face her for good:
+        // he throws her down, fresh presses of the grab button.
+        if (HoldsHer(hero, widow)) {
+            keys.grab = (s.frame / 10) % 2 == 0;
+            return;
+        }
         // Its balloons tied to her, the empty bunch is let go (thrown down) for a fresh one from a stand.
         if (HoldsEmptyBunch(hero)) {
             keys.grab = (s.frame / 10) % 2 == 0;
@@ -431,6 +455,7 @@ private:
     };
     std::vector<std::pair<eng::Vec3, long>> foodLeftUntil_;  // food not reached, left until the frame
     std::vector<std::pair<int, FoodWalk>> foodWalks_;        // per player, the food walked to
+    std::map<int, long> lastWithoutBunch_;                   // per player, the last frame with no bunch in hand
 
     bool FoodLeft(const eng::Vec3& at, long frame) const {
         return std::any_of(foodLeftUntil_.begin(), foodLeftUntil_.end(),
