@@ -44,6 +44,9 @@ constexpr long kHelpLeaks = 60;       // a revive's progress is mostly gone this
 // press held, a partner's part): it is left alone for a while.
 constexpr long kPromptFrames = 480;
 constexpr long kPromptRest = 600;
+// ... and one that asks while the hero is free to move and an enemy stands in view (a lesson's offer to
+// kick what lies at his feet) is left sooner: the fight goes first.
+constexpr long kPromptFramesInAFight = 90;
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
@@ -369,6 +372,14 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     }
     const Figure& hero = *me;
     const eng::Vec3 at = hero.position;
+    // Back from frames another play had the seat: no goal is held over them, so none is timed from
+    // before them (a walk to food given up at once as if it had gone on all the while).
+    if (frame - m.lastDecided > 1) {
+        m.goal = Goal::NONE;
+        m.planStart = -1;
+        m.reviveSince = -1;
+    }
+    m.lastDecided = frame;
     WatchTheBlow(m, v, frame);
     // A blow that took much: whose it was is the nearest enemy whose blow was just live.
     if (m.lastHealth - hero.health >= kHardHit * hero.maxHealth) {
@@ -394,7 +405,11 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool asked = frame - m.ownPromptAt <= kBlink;
     if (!asked || frame < m.promptGivenUpUntil) m.promptSince = -1;  // counted while it is answered
     else if (m.promptSince < 0) m.promptSince = frame;
-    if (m.promptSince >= 0 && frame - m.promptSince > kPromptFrames) {
+    const bool fightOn = !hero.helpless && std::any_of(v.figures.begin(), v.figures.end(), [](const Figure& f) {
+        return f.kind == View::Kind::ENEMY && f.inView && Standing(f);
+    });
+    const long patience = fightOn ? kPromptFramesInAFight : kPromptFrames;
+    if (m.promptSince >= 0 && frame - m.promptSince > patience) {
         m.promptGivenUpUntil = frame + kPromptRest;
         m.promptSince = -1;
     }
