@@ -36,6 +36,7 @@ constexpr float kGuardShare = 0.45f;
 constexpr float kGuardShareHurt = 0.9f;
 constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.4f;
+constexpr long kFoodFrames = 300;     // walking to food this long without getting there: given up
 constexpr float kReviveReach = 2.4f;  // inside the 3 units (height counted) a partner helps from
 constexpr long kReviveFrames = 600;   // pressing and walking this long without getting him up: given up
 constexpr long kReviveRest = 600;     // ... for this long, to be tried again from where the fight has gone
@@ -86,6 +87,13 @@ const Figure* FigureOf(const View& v, std::uint64_t id) {
     for (const Figure& f : v.figures)
         if (f.id == id) return &f;
     return nullptr;
+}
+
+// Beyond an edge of the view that holds (a locked fight's ground ends there): no hero gets within reach.
+bool PastAHeldEdge(const View::Camera& cam, const eng::Vec3& p) {
+    if (!cam.known) return false;
+    return (cam.heldRight && p.x > cam.maxX - cam.edgeMargin + kReachFood) ||
+           (cam.heldLeft && p.x < cam.minX + cam.edgeMargin - kReachFood);
 }
 
 bool OnTheFloor(const Figure& e) {
@@ -477,7 +485,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         for (const View::Pickup& p : v.pickups) {
             const bool givenUp = std::any_of(m.givenUp.begin(), m.givenUp.end(),
                                              [&](const eng::Vec3& u) { return Flat(u, p.position) < 0.3f; });
-            if (p.food && !givenUp && (!food || Flat(p.position, at) < Flat(food->position, at))) food = &p;
+            if (p.food && !givenUp && !PastAHeldEdge(v.camera, p.position) &&
+                (!food || Flat(p.position, at) < Flat(food->position, at)))
+                food = &p;
         }
     if (food) worth[Goal::EAT] = 0.7f + (kHungry - hero.Share());
     // A partner knocked out is got up once no enemy on his feet is near, with nothing in the hands (the
@@ -558,7 +568,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 m.lastGrab = frame;
                 keys.grab = true;
             }
-            if (!there && frame - m.goalSince > 300) m.givenUp.push_back(food->position);
+            // Timed over the frames spent walking to it: blows in between break the walk off, not the
+            // count, so food that no walk reaches is given up however often the hero is hit on the way.
+            if (Flat(m.foodAt, food->position) > 0.3f) {
+                m.foodAt = food->position;
+                m.foodFrames = 0;
+            }
+            if (!there && ++m.foodFrames > kFoodFrames) m.givenUp.push_back(food->position);
             return;
         }
         case Goal::REVIVE: {

@@ -227,6 +227,35 @@ TEST_F(ViewPlayOnTheFloor, AWalkToFoodGoesOnAfterFramesAnotherPlayHadTheSeat) {
     EXPECT_GT(keys[0].x, 0.0f) << "on towards the food";
 }
 
+// Food past an edge of the view that holds (a locked fight's ground ends short of it) is none a hero can
+// reach: he is not sent to push against the edge for it while the fight goes on round him. Inside the
+// edge he goes for it.
+TEST_F(ViewPlayOnTheFloor, AHurtHeroGoesForFoodOnlyInsideAnEdgeOfTheViewThatHolds) {
+    const struct {
+        float foodX;
+        bool goes;
+    } cases[] = {{9.6f, true}, {11.0f, false}};
+    for (const auto& c : cases) {
+        view = {};
+        view.gameState = "BEATEMUP";
+        view.camera.known = true;
+        view.camera.minX = 0.0f;
+        view.camera.maxX = 10.0f;
+        view.camera.heldRight = true;
+        view.camera.edgeMargin = 0.5f;
+        View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        hero.health = 20.0f;
+        View::Pickup apple;
+        apple.position = {c.foodX, 0.0f, 0.0f};
+        apple.food = true;
+        view.pickups.push_back(apple);
+        ViewPlay play(3);
+        Keys keys[2];
+        for (long f = 0; f < 5; ++f) Frame(play, f, keys);
+        EXPECT_EQ(play.Doing(0).rfind("go for food", 0) == 0, c.goes) << "food at " << c.foodX << ": " << play.Doing(0);
+    }
+}
+
 // An enemy whose stick parries every plain blow (his health never moves) is met, after a few of them, with
 // a charged blow: the heavy button held for its charge, where a plain press goes through no guard.
 TEST_F(ViewPlayOnTheFloor, AnEnemyWhoParriesPlainBlowsIsMetWithChargedOnes) {
