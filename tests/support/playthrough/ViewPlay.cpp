@@ -380,14 +380,6 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     }
     const Figure& hero = *me;
     const eng::Vec3 at = hero.position;
-    // Back from frames another play had the seat: no goal is held over them, so none is timed from
-    // before them (a walk to food given up at once as if it had gone on all the while).
-    if (frame - m.lastDecided > 1) {
-        m.goal = Goal::NONE;
-        m.planStart = -1;
-        m.reviveSince = -1;
-    }
-    m.lastDecided = frame;
     WatchTheBlow(m, v, frame);
     // A blow that took much: whose it was is the nearest enemy whose blow was just live.
     if (m.lastHealth - hero.health >= kHardHit * hero.maxHealth) {

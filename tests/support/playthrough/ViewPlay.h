@@ -45,7 +45,6 @@ private:
         Goal goal = Goal::NONE;
         float score = 0.0f;
         long goalSince = 0;
-        long lastDecided = -1000;  // a frame skipped: the seat was played otherwise (a level's strategy)
         std::uint64_t target = 0;  // the enemy fought, kept while he is worth it
         std::vector<Press> plan;   // a combo or a throw under way
         int planLength = 0;
