@@ -36,6 +36,7 @@ constexpr float kGuardShare = 0.45f;
 constexpr float kGuardShareHurt = 0.9f;
 constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.4f;
+constexpr long kFoodFrames = 300;     // walking to food this long without getting there: given up
 constexpr float kReviveReach = 2.4f;  // inside the 3 units (height counted) a partner helps from
 constexpr long kReviveFrames = 600;   // pressing and walking this long without getting him up: given up
 constexpr long kReviveRest = 600;     // ... for this long, to be tried again from where the fight has gone
@@ -44,6 +45,9 @@ constexpr long kHelpLeaks = 60;       // a revive's progress is mostly gone this
 // press held, a partner's part): it is left alone for a while.
 constexpr long kPromptFrames = 480;
 constexpr long kPromptRest = 600;
+// ... and one that asks while the hero is free to move and an enemy stands in view (a lesson's offer to
+// kick what lies at his feet) is left sooner: the fight goes first.
+constexpr long kPromptFramesInAFight = 90;
 constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
@@ -83,6 +87,13 @@ const Figure* FigureOf(const View& v, std::uint64_t id) {
     for (const Figure& f : v.figures)
         if (f.id == id) return &f;
     return nullptr;
+}
+
+// Beyond an edge of the view that holds (a locked fight's ground ends there): no hero gets within reach.
+bool PastAHeldEdge(const View::Camera& cam, const eng::Vec3& p) {
+    if (!cam.known) return false;
+    return (cam.heldRight && p.x > cam.maxX - cam.edgeMargin + kReachFood) ||
+           (cam.heldLeft && p.x < cam.minX + cam.edgeMargin - kReachFood);
 }
 
 bool OnTheFloor(const Figure& e) {
@@ -394,7 +405,11 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool asked = frame - m.ownPromptAt <= kBlink;
     if (!asked || frame < m.promptGivenUpUntil) m.promptSince = -1;  // counted while it is answered
     else if (m.promptSince < 0) m.promptSince = frame;
-    if (m.promptSince >= 0 && frame - m.promptSince > kPromptFrames) {
+    const bool fightOn = !hero.helpless && std::any_of(v.figures.begin(), v.figures.end(), [](const Figure& f) {
+        return f.kind == View::Kind::ENEMY && f.inView && Standing(f);
+    });
+    const long patience = fightOn ? kPromptFramesInAFight : kPromptFrames;
+    if (m.promptSince >= 0 && frame - m.promptSince > patience) {
         m.promptGivenUpUntil = frame + kPromptRest;
         m.promptSince = -1;
     }
@@ -462,7 +477,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         for (const View::Pickup& p : v.pickups) {
             const bool givenUp = std::any_of(m.givenUp.begin(), m.givenUp.end(),
                                              [&](const eng::Vec3& u) { return Flat(u, p.position) < 0.3f; });
-            if (p.food && !givenUp && (!food || Flat(p.position, at) < Flat(food->position, at))) food = &p;
+            if (p.food && !givenUp && !PastAHeldEdge(v.camera, p.position) &&
+                (!food || Flat(p.position, at) < Flat(food->position, at)))
+                food = &p;
         }
     if (food) worth[Goal::EAT] = 0.7f + (kHungry - hero.Share());
     // A partner knocked out is got up once no enemy on his feet is near, with nothing in the hands (the
@@ -543,7 +560,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 m.lastGrab = frame;
                 keys.grab = true;
             }
-            if (!there && frame - m.goalSince > 300) m.givenUp.push_back(food->position);
+            // Timed over the frames spent walking to it: blows in between break the walk off, not the
+            // count, so food that no walk reaches is given up however often the hero is hit on the way.
+            if (Flat(m.foodAt, food->position) > 0.3f) {
+                m.foodAt = food->position;
+                m.foodFrames = 0;
+            }
+            if (!there && ++m.foodFrames > kFoodFrames) m.givenUp.push_back(food->position);
             return;
         }
         case Goal::REVIVE: {

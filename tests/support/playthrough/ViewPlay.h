@@ -94,6 +94,8 @@ private:
         long sideStepUntil = 0;
         float sideStepZ = 0.0f;
         std::vector<eng::Vec3> givenUp;  // food the hero could not reach
+        eng::Vec3 foodAt;                // the food walked to, and for how many frames
+        long foodFrames = 0;
         long carrySince = -1;
         long lastGrab = -1000;
         // The prompt last seen over his own hero: a blinking one (the scrum's) is still asking between two

@@ -44,6 +44,15 @@ protected:
         view.figures.push_back(f);
         return view.figures.back();
     }
+    // The punch button's prompt over player 0's hero.
+    void PunchPromptOver(const View::Figure& hero) {
+        View::Prompt p;
+        p.action = "Attack0";
+        p.position = hero.position;
+        p.over = hero.id;
+        p.player = 0;
+        view.prompts.push_back(p);
+    }
     // One frame: each seat decides; a hero the stick is held for walks, unless he blocks or strikes.
     void Frame(ViewPlay& play, long frame, Keys (&keys)[2]) {
         for (int p = 0; p < 2; ++p) {
@@ -178,14 +187,73 @@ TEST_F(ViewPlayOnTheFloor, AReviveUnderWayGoesOnBesideAnEnemyOnHisFeetUntilHisBl
 // A prompt over the hero that no taps of its button send away (it asks for a press held, or for the
 // partner's part) is answered for a while, then left alone for a while: the hero goes back to the fight.
 TEST_F(ViewPlayOnTheFloor, APromptNoTapsSendAwayIsLeftAloneForAWhile) {
-    const View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
-    View::Prompt p;
-    p.action = "Attack0";
-    p.position = hero.position;
-    p.over = hero.id;
-    p.player = 0;
-    view.prompts.push_back(p);
+    PunchPromptOver(Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f));
     ExpectLeftOffForAWhile("tap Attack0", &Keys::attack0, {});
+}
+
+// Such a prompt while an enemy stands in view (a lesson's offer to kick what lies at the hero's feet, which
+// stays up for as long as he stands there) is answered a moment only: the fight goes first.
+TEST_F(ViewPlayOnTheFloor, APromptThatStaysUpWhileAnEnemyStandsInViewGivesWayToTheFight) {
+    Add(View::Kind::ENEMY, -1, 12.0f, 0.0f, -1.0f);
+    PunchPromptOver(Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f));
+    ViewPlay play(3);
+    Keys keys[2];
+    long taps = 0, foughtAt = -1;
+    for (long f = 0; f < 400 && foughtAt < 0; ++f) {
+        Frame(play, f, keys);
+        if (play.Doing(0).rfind("tap Attack0", 0) == 0) taps += keys[0].attack0;
+        if (play.Doing(0).find("strike Muscled") != std::string::npos) foughtAt = f;
+    }
+    EXPECT_GT(taps, 5) << "the prompt was answered first";
+    EXPECT_GT(foughtAt, 60);
+    EXPECT_LT(foughtAt, 150) << "then the hero went for the enemy";
+}
+
+// A level's own play may take the seat for a while (a set piece) as the hero walks to food: back in the
+// seat, the walk is timed anew, not given up as if it had gone on all the while.
+TEST_F(ViewPlayOnTheFloor, AWalkToFoodGoesOnAfterFramesAnotherPlayHadTheSeat) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.health = 30.0f;
+    View::Pickup apple;
+    apple.position = {14.0f, 0.0f, 0.0f};
+    apple.food = true;
+    view.pickups.push_back(apple);
+    ViewPlay play(3);
+    Keys keys[2];
+    for (long f = 0; f < 10; ++f) Frame(play, f, keys);
+    ASSERT_EQ(play.Doing(0).rfind("go for food", 0), 0u) << play.Doing(0);
+    for (long f = 500; f < 520; ++f) Frame(play, f, keys);
+    EXPECT_EQ(play.Doing(0).rfind("go for food", 0), 0u) << play.Doing(0);
+    EXPECT_GT(keys[0].x, 0.0f) << "on towards the food";
+}
+
+// Food past an edge of the view that holds (a locked fight's ground ends short of it) is none a hero can
+// reach: he is not sent to push against the edge for it while the fight goes on round him. Inside the
+// edge he goes for it.
+TEST_F(ViewPlayOnTheFloor, AHurtHeroGoesForFoodOnlyInsideAnEdgeOfTheViewThatHolds) {
+    const struct {
+        float foodX;
+        bool goes;
+    } cases[] = {{9.6f, true}, {11.0f, false}};
+    for (const auto& c : cases) {
+        view = {};
+        view.gameState = "BEATEMUP";
+        view.camera.known = true;
+        view.camera.minX = 0.0f;
+        view.camera.maxX = 10.0f;
+        view.camera.heldRight = true;
+        view.camera.edgeMargin = 0.5f;
+        View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        hero.health = 20.0f;
+        View::Pickup apple;
+        apple.position = {c.foodX, 0.0f, 0.0f};
+        apple.food = true;
+        view.pickups.push_back(apple);
+        ViewPlay play(3);
+        Keys keys[2];
+        for (long f = 0; f < 5; ++f) Frame(play, f, keys);
+        EXPECT_EQ(play.Doing(0).rfind("go for food", 0) == 0, c.goes) << "food at " << c.foodX << ": " << play.Doing(0);
+    }
 }
 
 // An enemy whose stick parries every plain blow (his health never moves) is met, after a few of them, with
