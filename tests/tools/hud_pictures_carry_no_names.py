@@ -11,7 +11,10 @@ Placeholder art used to write a sprite's or a clip's own name on its frame: on t
 - in every atlas the placeholder lists draw, a picture without words of its own in the list carries no
   text plate (the dark plate placeholder art writes every label on), read from the atlas's pixels;
 - two such pictures of one collection never look alike: each carries a mark of its own, so they keep
-  places of their own in the sheet (identical frames share one).
+  places of their own in the sheet (identical frames share one);
+- no prop's picture is given words to draw either: the training range's targets read "BANDIT" and
+  "LADY", the crane's levers "yellow stop" and "blue stop", all in English; they are told apart by
+  colour and mark instead, and a prop keeps at most a short mark like the HUD's.
 Button glyphs (the "glyphs" collections) are words by design and are left out. Prints what is wrong and
 fails on it.
 
@@ -145,6 +148,9 @@ def check_atlases(sprites, wrong):
                 continue  # characters carry no text; glyphs are words
             if not c.get("labels", "borders" not in c):
                 continue
+            for s in c.get("sprites", []) + c.get("clips", []):
+                if isinstance(s, dict) and len(s.get("label", "")) > SHORT:
+                    wrong.append("%s/%s draws %r" % (c["name"], s["name"], s["label"]))
             frames = nameless(c)
             if not frames:
                 continue

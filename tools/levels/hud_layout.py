@@ -5,7 +5,8 @@ bottom edge to a height that holds all of its rows, so no row is left above the 
 players' panels: "PRESS START" stands clear of the controller icon in the panel's corner, and under each
 panel an instant-kill banner waits for the hero's finishing blows, coming in from the screen's nearer edge.
 The level generators copy the HUD and "CutsceneUI" of an existing scene, so a scene made later takes this
-layout from its model.
+layout from its model. The bar of the enemy a hero fights, under his panel, stands on a dark plate of
+its own, the panels' colour: its pink name was lost on the bright walls of the levels.
 
     python3 tools/levels/hud_layout.py [content/scenes/SCENE.json ...]
 """
@@ -38,6 +39,25 @@ def insta_kill(panel_path, side, layer):
             "components": [{"class": "HUDInstaKill", "fields": {"text": panel_path + "/InstaKill/Label",
                                                                 "side": side}}],
             "children": [label]}
+
+
+ENEMY_PLATE = {"position": [-8, -42, 0.4], "dimensions": [244, 48], "color": "#1C1C28D8", "sortingOrder": 111}
+
+
+def add_enemy_plates(roots):
+    """A plate behind each enemy bar's name and health bar (name from y 0 down, bar at y -34 to -24)."""
+    for _, o in walk_paths(roots):
+        bar = next((c for c in o.get("components", []) if c.get("class") == "HUDCharacter"
+                    and c.get("fields", {}).get("isEnemy")), None)
+        if bar is None:
+            continue
+        plate = {"name": "Plate", "layer": o.get("layer", 6),
+                 "transform": {"position": list(ENEMY_PLATE["position"])},
+                 "components": [{"class": "SlicedSprite", "fields": {
+                     "sprite": "hud_bars/bar", "dimensions": list(ENEMY_PLATE["dimensions"]),
+                     "color": ENEMY_PLATE["color"], "sortingOrder": ENEMY_PLATE["sortingOrder"],
+                     "anchor": "LowerLeft"}}]}
+        o["children"] = [plate] + [c for c in o.get("children", []) if c.get("name") != "Plate"]
 
 
 def add_insta_kill(roots):
@@ -77,6 +97,7 @@ def lay_out(scene):
                     if c.get("class") == "SlicedSprite" and isinstance(fields.get("color"), list):
                         fields["color"][3] = BAND_ALPHA
     add_insta_kill(roots)
+    add_enemy_plates(roots)
 
 
 def main():

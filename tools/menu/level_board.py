@@ -33,7 +33,12 @@ LEVELS = [
     ("MilitaryBase", "LVL09_MILITARYBASE", "LVL09_MILITARYBASE"),
     ("Cuba", "LVL10_CUBA", "LVL10_CUBA"),
 ]
-COLUMNS, STEP_X, ROWS_Y = 5, 230, (130, -70)  # pictures are 192 by 108
+# The pictures (192 by 108 in their art) are drawn at PICTURE_SCALE. The menu's hand stands a name's width
+# and its bob to the left of the tile it points at: the board is narrow enough that beside the first
+# column the hand stays on the screen through its whole bob.
+COLUMNS, STEP_X, ROWS_Y = 5, 165, (130, -70)
+PICTURE_SCALE = 0.75
+NAME_Y = -72
 
 
 def sprite(name, order):
@@ -45,6 +50,7 @@ def button(i, name, level, text):
     path = "%s/root/%s" % (BOARD, name)
     x = (i % COLUMNS - (COLUMNS - 1) / 2) * STEP_X
     y = ROWS_Y[i // COLUMNS]
+    scale = [PICTURE_SCALE, PICTURE_SCALE, 1]
     return {"name": name, "transform": {"position": [x, y, 0]},
             "components": [{"class": "GUILevelButton", "fields": {
                 "localizedSentenceID": text, "textMesh": {"path": path + "/Name", "component": "TextMesh"},
@@ -52,12 +58,13 @@ def button(i, name, level, text):
                 "levelSprite": {"path": path + "/Picture", "component": "ToolkitSprite"},
                 "overSprite": "level_%s_over" % level, "lockSprite": path + "/Lock"}}],
             "children": [
-                {"name": "Name", "transform": {"position": [0, -85, 0]},
+                {"name": "Name", "transform": {"position": [0, NAME_Y, 0]},
                  "components": [{"class": "TextMesh", "fields": {"text": "", "fontSize": 32, "anchor": "MiddleCenter",
                                                                   "alignment": "Center", "sortingOrder": 10}}]},
-                {"name": "Picture", "transform": {"position": [0, 0, 0]}, "components": [sprite("level_" + level, 4)]},
-                {"name": "Lock", "transform": {"position": [0, 0, 0]}, "components": [sprite("level_padlock", 6)],
-                 "active": False}]}
+                {"name": "Picture", "transform": {"position": [0, 0, 0], "scale": scale},
+                 "components": [sprite("level_" + level, 4)]},
+                {"name": "Lock", "transform": {"position": [0, 0, 0], "scale": scale},
+                 "components": [sprite("level_padlock", 6)], "active": False}]}
 
 
 HUD = os.path.join(CONTENT, "resources", "HUD", "HUDLevelComplete.json")

@@ -48,8 +48,10 @@ CLIPS = [  # name, frames, fps, wrap, events
     ("EndModule_Victory", 4, 8, "Loop", []),
     ("EndModule_Loose", 2, 4, "Loop", []),
 ]
-TARGET_CLIPS = [("BanditUp", "BANDIT"), ("LadyUp", "LADY"), ("BanditDown", "bandit down"),
-                ("LadyDown", "lady down"), ("AllDown", "HIT")]
+# The targets carry no English words: a bandit is red, a lady pink (each darker once down), and each clip
+# its own mark.
+TARGET_CLIPS = [("BanditUp", "#9A2A22"), ("LadyUp", "#F0A8D0"), ("BanditDown", "#5A1C18"),
+                ("LadyDown", "#A87890"), ("AllDown", None)]
 
 
 def label(name, value, pos, size=32, color="#FFFFFF", order=20, active=True):
@@ -259,7 +261,8 @@ def art():
     return {"collections": racers + [
         {"name": "training_targets", "frameSize": [80, 120], "pivot": [40, 60], "shape": "panel", "color": "#D0B080",
          "pixelsPerUnit": 40, "labels": True,
-         "clips": [{"name": n, "label": t, "frames": 3, "fps": 12, "wrap": "Once"} for n, t in TARGET_CLIPS]},
+         "clips": [dict({"name": n, "frames": 3, "fps": 12, "wrap": "Once"}, **({"color": c} if c else {}))
+                   for n, c in TARGET_CLIPS]},
         {"name": "training_fx", "frameSize": [48, 48], "pivot": [24, 24], "shape": "round", "color": "#FFE060",
          "pixelsPerUnit": 40, "labels": False,
          "clips": [{"name": "GunMuzzle", "frames": 2, "fps": 24, "wrap": "Loop"},

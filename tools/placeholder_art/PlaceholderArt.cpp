@@ -19,9 +19,9 @@
 //   "labels": true (default: false for nine-slice collections), "mask": true,
 //   "sprites": ["name" | {"name": "...", "label": "shown text, empty for none",
 //                "shape": "hand" | "arrow_down" | "arrow_sides", "color": "#RRGGBB"}, ...],
-//   "clips": [{"name": "...", "label": "shown text", "frames": n, "fps": 12, "wrap": "Loop", "loopStart": 0,
-//              "events": [{"frame": i, "text": "...", "int": 0, "float": 0}], "frameDigits": 2 | 3,
-//              "anchors": [...], "pose": "fall" | "down" | "standup"}]}]}
+//   "clips": [{"name": "...", "label": "shown text", "color": "#RRGGBB", "frames": n, "fps": 12, "wrap": "Loop",
+//              "loopStart": 0, "events": [{"frame": i, "text": "...", "int": 0, "float": 0}],
+//              "frameDigits": 2 | 3, "anchors": [...], "pose": "fall" | "down" | "standup"}]}]}
 // A clip's own "anchors" replace the collection's on its frames (a carried body is held elsewhere).
 // "mask": a character collection also gets its recolouring mask, NAME_mask (a sheet laid out like NAME's,
 // whose red channel numbers each pixel's part: skin 25, hair 50, shirt 75, trousers 100, shoes 125, waist
@@ -888,7 +888,7 @@ int Collection(const json& c, const std::filesystem::path& out) {
             std::snprintf(buf, sizeof buf, threeDigits ? "_%03d" : "_%02d", i);
             std::string frameName = cn + buf;
             addFrame(frameName, clip.value("label", cn), !clip.contains("label"), i, n, clip.value("anchors", json()),
-                     clip);
+                     clip, std::string(), clip.value("color", json()));
             json fr = {{"collection", name}, {"sprite", frameName}};
             for (const json& e : clip.value("events", json::array()))
                 if (e.is_object() && IntWithin(e.value("frame", json()), -1, 256, -1) == i)

@@ -84,6 +84,9 @@ void Zot2UISubtitles::Show(const std::string& id, const std::string& character, 
         eng::Log::Warning("Subtitles: no text slot " + std::to_string(txtIndex));
         return;
     }
+    // The slot may still be fading the line before out: left running, that fade would take the new line
+    // down with it and switch its text off, so that it stayed unreadable to its end.
+    eng::Tweens::KillFor(text);
     text->SetColor(_firstShow ? eng::Color::white() : eng::Color(0, 0, 0, 0));
     _firstShow = false;
     const eng::Color color = ColorOf(character);

@@ -112,6 +112,27 @@ TEST_F(Subtitles, ALineTakesItsColourThoughTheSceneFreezesUnderIt) {
     EXPECT_NEAR(line->color().a, 1.0f, 0.01f);
 }
 
+// With fading on, a clip ends and the next begins in the same frame: the line before fades out in the
+// slot the new line takes. The new line fades in and stays, whole, to its own end.
+TEST_F(Subtitles, ALineShownAsTheLastFadesOutStaysWhole) {
+    subs->EnableFade = true;
+    subs->Show("CS_LVL01_INTRO_01", "quab", nullptr, 0);
+    Step(60);
+    subs->Hide("CS_LVL01_INTRO_01");
+    Step(6);  // part way out
+    subs->Show("CS_LVL01_INTRO_02", "orvanel", nullptr, 0);
+    Step(60);
+    EXPECT_TRUE(line->gameObject()->activeSelf());
+    EXPECT_EQ(subs->currentId(), "CS_LVL01_INTRO_02");
+    const eng::Color want = zot::ZotCONSTS::Get().DCOLOR_ORVANEL;
+    EXPECT_NEAR(line->color().r, want.r, 0.01f);
+    EXPECT_NEAR(line->color().b, want.b, 0.01f);
+    EXPECT_NEAR(line->color().a, 1.0f, 0.01f);
+    subs->Hide("CS_LVL01_INTRO_02");
+    Step(60);
+    EXPECT_FALSE(line->gameObject()->activeSelf()) << "its own end still fades it out";
+}
+
 TEST_F(Subtitles, SubtitlesOffShowNothingAndMissingIdsShowThemselves) {
     zot::Options::instance()->subtitles->valueInt = 0;
     subs->Show("MENU_PLAY", "quab", nullptr, 0);

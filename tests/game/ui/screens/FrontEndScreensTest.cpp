@@ -497,9 +497,13 @@ TEST_F(MenuScene, TheMenuHandStandsClearOfTheEntryItPointsAt) {
     const float edge = first->GetBounds().min().x;
     manager->SelectElement(first);
     Step(60);
+    eng::Camera* camera = eng::Camera::main();
+    ASSERT_NE(camera, nullptr);
     for (int i = 0; i < 40; ++i) {
         Step(1);
         EXPECT_LT(picture->bounds().max().x, edge);
+        // The bob swings the hand out to the left of the tile: it swung out of the picture beside the first.
+        EXPECT_GE(camera->WorldToViewportPoint(picture->bounds().min()).x, 0.0f) << "the hand leaves the screen";
     }
 }
 
