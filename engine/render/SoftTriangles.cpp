@@ -682,19 +682,32 @@ void BlendPixelAlphaRow(Uint32* row, const Uint32* t, int n) {
     };
     int x = 0;
 #if defined(__SSE2__)
-    // Four clear or opaque texels at a time.
+    // Four texels at a time: the sums of see-through ones in 16 bits a channel, then each pixel taken from
+    // them, from the texel (opaque) or left (clear).
     const __m128i opaque = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255), full = _mm_set1_epi16(255);
+    // Two texels and the two pixels under them, unpacked: texel · a >> 8 plus pixel · (255 - a) >> 8, a
+    // channel at a time, the texel's alpha times 255.
+    auto sums = [&](__m128i t16, __m128i p16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xFF), 0xFF);
+        const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(t16, _mm_or_si128(a, alphaLanes)), 8);
+        return _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(p16, _mm_xor_si128(a, full)), 8));
+    };
     for (; x + 4 <= n; x += 4) {
         const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + x));
         const __m128i a = _mm_srli_epi32(tv, 24);
-        const __m128i keep = _mm_cmpeq_epi32(a, opaque);
-        if (_mm_movemask_epi8(_mm_or_si128(keep, _mm_cmpeq_epi32(a, zero))) != 0xFFFF) {
-            for (int k = 0; k < 4; ++k) one(x + k);
-            continue;
-        }
+        const __m128i keep = _mm_cmpeq_epi32(a, opaque), clear = _mm_cmpeq_epi32(a, zero);
+        const int which = _mm_movemask_epi8(_mm_or_si128(keep, clear));
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
         const __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
-                         _mm_or_si128(_mm_and_si128(keep, tv), _mm_andnot_si128(keep, pv)));
+        __m128i out = _mm_or_si128(_mm_and_si128(keep, tv), _mm_andnot_si128(keep, pv));
+        if (which != 0xFFFF) {
+            const __m128i blended = _mm_packus_epi16(sums(_mm_unpacklo_epi8(tv, zero), _mm_unpacklo_epi8(pv, zero)),
+                                                     sums(_mm_unpackhi_epi8(tv, zero), _mm_unpackhi_epi8(pv, zero)));
+            const __m128i seeThrough = _mm_andnot_si128(_mm_or_si128(keep, clear), _mm_set1_epi32(-1));
+            out = _mm_or_si128(_mm_and_si128(seeThrough, blended), _mm_andnot_si128(seeThrough, out));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
     }
 #endif
     for (; x < n; ++x) one(x);
@@ -867,6 +880,49 @@ bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h
     return BlendScaledOnto(screen, texels, w, w, h, d, c, blend);
 }
 
+namespace {
+
+// The unscaled, unmodulated blend of texels `from` of `tex` onto `d` (whole pixels, inside what may change) of
+// the headless screen or of `target`, read back and written again, with the sums of SDL's own: the texels
+// read where the display copy holds them.
+bool BlendUnscaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& d,
+                       SDL_Texture* target, SDL_Surface* screen) {
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &from, &locked, &pitch) != 0) return false;
+    const auto* texels = static_cast<const std::uint8_t*>(locked);
+    auto texelRow = [&](int y) {
+        return reinterpret_cast<const Uint32*>(texels + std::size_t(y) * std::size_t(pitch));
+    };
+    bool drawn = false;
+    if (!target) {
+        SDL_RenderFlush(sdl);  // what is queued for the screen goes under the copy
+        if (!SDL_MUSTLOCK(screen) || SDL_LockSurface(screen) == 0) {
+            auto* base = static_cast<std::uint8_t*>(screen->pixels);
+            for (int y = 0; y < d.h; ++y)
+                BlendPixelAlphaRow(
+                    reinterpret_cast<Uint32*>(base + std::size_t(d.y + y) * std::size_t(screen->pitch)) + d.x,
+                    texelRow(y), d.w);
+            if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+            drawn = true;
+        }
+    } else {
+        // Grown only, so that a smaller copy does not clear it again.
+        static std::vector<Uint32> under;
+        const std::size_t size = std::size_t(d.w) * std::size_t(d.h);
+        if (under.size() < size) under.resize(size);
+        if (SDL_RenderReadPixels(sdl, &d, SDL_PIXELFORMAT_ARGB8888, under.data(), d.w * 4) == 0) {
+            for (int y = 0; y < d.h; ++y)
+                BlendPixelAlphaRow(&under[std::size_t(y) * std::size_t(d.w)], texelRow(y), d.w);
+            drawn = SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
+        }
+    }
+    SDL_UnlockTexture(tex);
+    return drawn;
+}
+
+}  // namespace
+
 bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend) {
     if (!sdl || !tex || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
         to.w <= 0 || to.h <= 0 || from.w >= 32768 || from.h >= 32768 || to.w * to.h < kCopiedStraightFrom)
@@ -874,8 +930,9 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     SDL_Color c{255, 255, 255, 255};
     if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
     const bool scaled = from.w != to.w || from.h != to.h;
-    // Unscaled and unmodulated, SDL blends with other sums.
-    if (!scaled && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;
+    // Unscaled and unmodulated, SDL blends with other sums (and adds with others still, left to it).
+    const bool plain = !scaled && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (plain && blend != SDL_BLENDMODE_BLEND) return false;
     Uint32 format = 0;
     int access = 0, texW = 0, texH = 0;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
@@ -892,6 +949,7 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
     if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
         return false;
+    if (plain) return BlendUnscaledSoft(sdl, tex, from, d, target, screen);
     // The texels copied: a picture's display copy holds them, and locking it hands them over as they are.
     static std::vector<Uint32> texels;
     texels.resize(std::size_t(from.w) * std::size_t(from.h));

@@ -733,6 +733,15 @@ TEST_F(SoftTriangles, ScaledOrModulatedCopiesOntoTheScreenOrATargetTakeSdlsPixel
         {"unscaled, tinted", {0, 0, 48, 40}, {3, 7, 48, 40}, {250, 90, 120, 255}, SDL_BLENDMODE_BLEND, {}, {}},
         {"unscaled, added", {0, 0, 48, 40}, {70, 30, 48, 40}, {255, 255, 255, 170}, SDL_BLENDMODE_ADD, {}, {}},
         {"faded and tinted, down", {2, 0, 16, 12}, {100, 1, 16, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
+        // A sprite at its own size: SDL's unscaled blend, with its own sums.
+        {"unscaled, unmodulated", {0, 0, 48, 40}, {9, 11, 48, 40}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"unscaled, unmodulated, part of it, in a viewport",
+         {5, 3, 37, 29},
+         {4, 6, 37, 29},
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 90, 60},
+         {2, 3, 80, 50}},
         {"in an offset viewport and clip",
          {0, 0, 20, 12},
          {6, 5, 50, 30},
@@ -758,13 +767,15 @@ TEST_F(SoftTriangles, ScaledOrModulatedCopiesOntoTheScreenOrATargetTakeSdlsPixel
                 ExpectSame(what.c_str(), Drawn(c.viewport, c.clip, [&] { copy(true); }),
                            Drawn(c.viewport, c.clip, [&] { copy(false); }));
         }
-    // What SDL blends with other sums, or clips, stays SDL's.
+    // What SDL adds with other sums, or clips, stays SDL's.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     const auto before = Drawn({}, {}, [] {});
     const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
-        EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 30}, SDL_BLENDMODE_BLEND))
-            << "unscaled, unmodulated";
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+        EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 30}, SDL_BLENDMODE_ADD))
+            << "unscaled, unmodulated, added";
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {10, 20, 40, 31}, SDL_BLENDMODE_BLEND))
             << "past the clip";
         EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 31}, SDL_BLENDMODE_NONE))
