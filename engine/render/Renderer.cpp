@@ -763,6 +763,9 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             if (flip == 0 && picture && !scaled && !modulated && blend == SDL_BLENDMODE_BLEND &&
                 CopyClearOrOpaqueSoft(sdl, tex, *picture, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}))
                 return;
+            if (flip == 0 && !scaled && !modulated && blend == SDL_BLENDMODE_BLEND &&
+                BlendCopySoft(sdl, tex, s, SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, blend))
+                return;
             copy(s, SDL_FRect{x0, y0, x1 - x0, y1 - y0});
             return;
         }
@@ -775,7 +778,8 @@ void DrawContext::Quad(SDL_Texture* tex, int texW, int texH, const Rect& src, co
             const SDL_Rect& p = pieces[std::size_t(i)].dst;
             const SDL_Rect& from = pieces[std::size_t(i)].src;
             if (flip == 0 && picture && FillBlownUp(sdl, tex, *picture, from, p, color, blend)) continue;
-            if (flip == 0 && (modulated || from.w != p.w || from.h != p.h) && BlendCopySoft(sdl, tex, from, p, blend))
+            if (flip == 0 && (modulated || from.w != p.w || from.h != p.h || blend == SDL_BLENDMODE_BLEND) &&
+                BlendCopySoft(sdl, tex, from, p, blend))
                 continue;
             copy(pieces[std::size_t(i)].src, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)});
         }

@@ -237,6 +237,10 @@ struct TexturedTriangle {
     long long nx0 = 0, nxStep = 0, ny0 = 0, nyStep = 0;  // texel numerators at pixel 0 and per pixel
     long long nxDown = 0, nyAlong = 0;  // for texels slanted across the screen: the column down, the row along
     bool rectangle = false;             // this triangle and its mirror across the long side: a whole upright quad
+    // Corners of other colours: SDL modulates each pixel by Σ wᵢ·cᵢ / area, channel by channel (b, g, r, a),
+    // here the numerators at pixel 0 and per pixel.
+    bool uniform = true;
+    long long cn0[4] = {0, 0, 0, 0}, cnX[4] = {0, 0, 0, 0}, cnY[4] = {0, 0, 0, 0};
 
     // `upright`: only texels along the screen's axes (false for any other, as SDL sums them).
     bool Set(const SDL_Vertex* v[3], int texW, int texH, long long offX, long long offY, bool upright = true) {
@@ -248,13 +252,27 @@ struct TexturedTriangle {
                     static_cast<int>(v[i]->tex_coord.y * float(texH))};
         }
         const SDL_Color& c0 = v[0]->color;
+        uniform = true;
         for (int i = 1; i < 3; ++i) {
             const SDL_Color& c = v[i]->color;
-            if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) return false;  // interpolated colours
+            if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) uniform = false;
         }
         colour = c0;
         if (!t.Set(p, offX, offY)) return false;
         if (t.area == 0) return true;
+        if (!uniform) {
+            // Kept well inside an int, whichever width SDL's colour sums take.
+            if (t.area * 255 * 3 >= (1LL << 31)) return false;
+            for (int ch = 0; ch < 4; ++ch) {
+                cn0[ch] = cnX[ch] = cnY[ch] = 0;
+                for (int i = 0; i < 3; ++i) {
+                    const long long c = Channel(v[i]->color, ch);
+                    cn0[ch] += t.Weight(i, 0, 0) * c;
+                    cnX[ch] += t.StepX(i) * c;
+                    cnY[ch] += t.StepY(i) * c;
+                }
+            }
+        }
         const long long maxX = std::max({s[0].x, s[1].x, s[2].x}), minX = std::min({s[0].x, s[1].x, s[2].x});
         const long long maxY = std::max({s[0].y, s[1].y, s[2].y}), minY = std::min({s[0].y, s[1].y, s[2].y});
         for (Fixed& q : s) {
@@ -279,6 +297,26 @@ struct TexturedTriangle {
     }
     // C's division, toward zero, as SDL's.
     int Line(long long y) const { return int((ny0 + nyStep * y) / t.area); }
+
+    static long long Channel(const SDL_Color& c, int ch) { return ch == 0 ? c.b : ch == 1 ? c.g : ch == 2 ? c.r : c.a; }
+    // Whether the colour is the same all along each row.
+    bool RowsOfOneColour() const { return uniform || (cnX[0] == 0 && cnX[1] == 0 && cnX[2] == 0 && cnX[3] == 0); }
+    // SDL's colour at pixel (x, y) inside the triangle, where the weights are at or above zero.
+    SDL_Color ColourAt(long long x, long long y) const {
+        if (uniform) return colour;
+        Uint8 c[4];
+        for (int ch = 0; ch < 4; ++ch) c[ch] = Uint8((cn0[ch] + cnX[ch] * x + cnY[ch] * y) / t.area);
+        return SDL_Color{c[2], c[1], c[0], c[3]};
+    }
+    // Whether `o` gives every pixel the colour this one gives it.
+    bool SameColours(const TexturedTriangle& o) const {
+        if (uniform && o.uniform)
+            return colour.r == o.colour.r && colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a;
+        if (uniform != o.uniform || t.area != o.t.area) return false;
+        for (int ch = 0; ch < 4; ++ch)
+            if (cn0[ch] != o.cn0[ch] || cnX[ch] != o.cnX[ch] || cnY[ch] != o.cnY[ch]) return false;
+        return true;
+    }
 };
 
 // C's division of a numerator growing by `step` a pixel, taken a pixel at a time without dividing: the
@@ -311,10 +349,10 @@ void Quotients(long long n, long long step, long long d, int count, int* out) {
 }
 
 // Whether the quad `q` (the triangles q0 q1 q2 and q0 q2 q3) is upright as SDL takes it: its corners cut
-// to whole pixels make a rectangle, its texel corners cut to whole texels run along the same sides, and
-// it is of one colour. Both triangles then take the same texel at each pixel (the same corners pulled in,
+// to whole pixels make a rectangle and its texel corners cut to whole texels run along the same sides. Both triangles then take the same texel at each pixel (the same corners pulled in,
 // the same area, the same sums), and between them every pixel of the rectangle once (the top-left rule
-// gives the shared diagonal to one of them): the quad is drawn as the rectangle's rows.
+// gives the shared diagonal to one of them): the quad is drawn as the rectangle's rows, where both give each
+// pixel the same colour too.
 bool UprightQuad(const SDL_Vertex* q[4], int texW, int texH) {
     int x[4], y[4], sx[4], sy[4];
     for (int i = 0; i < 4; ++i) {
@@ -324,8 +362,6 @@ bool UprightQuad(const SDL_Vertex* q[4], int texW, int texH) {
         y[i] = static_cast<int>(v.position.y);
         sx[i] = static_cast<int>(v.tex_coord.x * float(texW));
         sy[i] = static_cast<int>(v.tex_coord.y * float(texH));
-        const SDL_Color &c = v.color, &c0 = q[0]->color;
-        if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) return false;
     }
     // Side 0-1 along the rows (0-3 down a column), or down a column (0-3 along the rows).
     auto sides = [&](const int* a, const int* b) {
@@ -646,19 +682,32 @@ void BlendPixelAlphaRow(Uint32* row, const Uint32* t, int n) {
     };
     int x = 0;
 #if defined(__SSE2__)
-    // Four clear or opaque texels at a time.
+    // Four texels at a time: the sums of see-through ones in 16 bits a channel, then each pixel taken from
+    // them, from the texel (opaque) or left (clear).
     const __m128i opaque = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255), full = _mm_set1_epi16(255);
+    // Two texels and the two pixels under them, unpacked: texel · a >> 8 plus pixel · (255 - a) >> 8, a
+    // channel at a time, the texel's alpha times 255.
+    auto sums = [&](__m128i t16, __m128i p16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xFF), 0xFF);
+        const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(t16, _mm_or_si128(a, alphaLanes)), 8);
+        return _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(p16, _mm_xor_si128(a, full)), 8));
+    };
     for (; x + 4 <= n; x += 4) {
         const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + x));
         const __m128i a = _mm_srli_epi32(tv, 24);
-        const __m128i keep = _mm_cmpeq_epi32(a, opaque);
-        if (_mm_movemask_epi8(_mm_or_si128(keep, _mm_cmpeq_epi32(a, zero))) != 0xFFFF) {
-            for (int k = 0; k < 4; ++k) one(x + k);
-            continue;
-        }
+        const __m128i keep = _mm_cmpeq_epi32(a, opaque), clear = _mm_cmpeq_epi32(a, zero);
+        const int which = _mm_movemask_epi8(_mm_or_si128(keep, clear));
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
         const __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
-                         _mm_or_si128(_mm_and_si128(keep, tv), _mm_andnot_si128(keep, pv)));
+        __m128i out = _mm_or_si128(_mm_and_si128(keep, tv), _mm_andnot_si128(keep, pv));
+        if (which != 0xFFFF) {
+            const __m128i blended = _mm_packus_epi16(sums(_mm_unpacklo_epi8(tv, zero), _mm_unpacklo_epi8(pv, zero)),
+                                                     sums(_mm_unpackhi_epi8(tv, zero), _mm_unpackhi_epi8(pv, zero)));
+            const __m128i seeThrough = _mm_andnot_si128(_mm_or_si128(keep, clear), _mm_set1_epi32(-1));
+            out = _mm_or_si128(_mm_and_si128(seeThrough, blended), _mm_andnot_si128(seeThrough, out));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
     }
 #endif
     for (; x < n; ++x) one(x);
@@ -831,6 +880,49 @@ bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h
     return BlendScaledOnto(screen, texels, w, w, h, d, c, blend);
 }
 
+namespace {
+
+// The unscaled, unmodulated blend of texels `from` of `tex` onto `d` (whole pixels, inside what may change) of
+// the headless screen or of `target`, read back and written again, with the sums of SDL's own: the texels
+// read where the display copy holds them.
+bool BlendUnscaledSoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& d,
+                       SDL_Texture* target, SDL_Surface* screen) {
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &from, &locked, &pitch) != 0) return false;
+    const auto* texels = static_cast<const std::uint8_t*>(locked);
+    auto texelRow = [&](int y) {
+        return reinterpret_cast<const Uint32*>(texels + std::size_t(y) * std::size_t(pitch));
+    };
+    bool drawn = false;
+    if (!target) {
+        SDL_RenderFlush(sdl);  // what is queued for the screen goes under the copy
+        if (!SDL_MUSTLOCK(screen) || SDL_LockSurface(screen) == 0) {
+            auto* base = static_cast<std::uint8_t*>(screen->pixels);
+            for (int y = 0; y < d.h; ++y)
+                BlendPixelAlphaRow(
+                    reinterpret_cast<Uint32*>(base + std::size_t(d.y + y) * std::size_t(screen->pitch)) + d.x,
+                    texelRow(y), d.w);
+            if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+            drawn = true;
+        }
+    } else {
+        // Grown only, so that a smaller copy does not clear it again.
+        static std::vector<Uint32> under;
+        const std::size_t size = std::size_t(d.w) * std::size_t(d.h);
+        if (under.size() < size) under.resize(size);
+        if (SDL_RenderReadPixels(sdl, &d, SDL_PIXELFORMAT_ARGB8888, under.data(), d.w * 4) == 0) {
+            for (int y = 0; y < d.h; ++y)
+                BlendPixelAlphaRow(&under[std::size_t(y) * std::size_t(d.w)], texelRow(y), d.w);
+            drawn = SDL_UpdateTexture(target, &d, under.data(), d.w * 4) == 0;
+        }
+    }
+    SDL_UnlockTexture(tex);
+    return drawn;
+}
+
+}  // namespace
+
 bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend) {
     if (!sdl || !tex || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || from.w <= 0 || from.h <= 0 ||
         to.w <= 0 || to.h <= 0 || from.w >= 32768 || from.h >= 32768 || to.w * to.h < kCopiedStraightFrom)
@@ -838,8 +930,9 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     SDL_Color c{255, 255, 255, 255};
     if (SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b) != 0 || SDL_GetTextureAlphaMod(tex, &c.a) != 0) return false;
     const bool scaled = from.w != to.w || from.h != to.h;
-    // Unscaled and unmodulated, SDL blends with other sums.
-    if (!scaled && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;
+    // Unscaled and unmodulated, SDL blends with other sums (and adds with others still, left to it).
+    const bool plain = !scaled && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (plain && blend != SDL_BLENDMODE_BLEND) return false;
     Uint32 format = 0;
     int access = 0, texW = 0, texH = 0;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
@@ -856,6 +949,7 @@ bool BlendCopySoft(SDL_Renderer* sdl, SDL_Texture* tex, const SDL_Rect& from, co
     const SDL_Rect d{to.x + vp.x, to.y + vp.y, to.w, to.h};
     if (d.x < bounds.x || d.y < bounds.y || d.x + d.w > bounds.x + bounds.w || d.y + d.h > bounds.y + bounds.h)
         return false;
+    if (plain) return BlendUnscaledSoft(sdl, tex, from, d, target, screen);
     // The texels copied: a picture's display copy holds them, and locking it hands them over as they are.
     static std::vector<Uint32> texels;
     texels.resize(std::size_t(from.w) * std::size_t(from.h));
@@ -944,8 +1038,18 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         if (k + 6 <= indices.size() && indices[k + 3] == indices[k] && indices[k + 4] == indices[k + 2]) {
             v[3] = &vertices[std::size_t(indices[k + 5])];
             if (UprightQuad(v, texW, texH)) {
-                tt.rectangle = true;
-                k += 3;
+                const SDL_Color &c0 = v[0]->color, &c3 = v[3]->color;
+                bool same = tt.uniform && c0.r == c3.r && c0.g == c3.g && c0.b == c3.b && c0.a == c3.a;
+                if (!same && tt.RowsOfOneColour()) {
+                    // A gradient: the second triangle must colour the rectangle's pixels as the first does.
+                    const SDL_Vertex* w[3] = {v[0], v[2], v[3]};
+                    TexturedTriangle other;
+                    same = other.Set(w, texW, texH, vp.x, vp.y) && tt.SameColours(other);
+                }
+                if (same) {
+                    tt.rectangle = true;
+                    k += 3;
+                }
             }
         }
         if (tt.t.area != 0) triangles.push_back(tt);
@@ -969,6 +1073,7 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         Quotients(tt.nx0 + tt.nxStep * x0, tt.nxStep, t.area, int(x1 - x0), columns.data());
         sampled.resize(columns.size());
         const LineBlend blendLine(tt.colour, blend);
+        const bool rowsOfOneColour = tt.RowsOfOneColour();
         if (tt.rectangle) {
             // Every pixel of the rectangle's rows; a glyph at its own size reads its texels in a run.
             const int n = int(x1 - x0);
@@ -981,7 +1086,9 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
                 auto* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch));
                 if (!run)
                     for (int k = 0; k < n; ++k) sampled[std::size_t(k)] = line[columns[std::size_t(k)]];
-                blendLine(row + x0, run ? line + columns[0] : sampled.data(), n);
+                const Uint32* texelRow = run ? line + columns[0] : sampled.data();
+                if (tt.uniform) blendLine(row + x0, texelRow, n);
+                else LineBlend(tt.ColourAt(x0, y), blend)(row + x0, texelRow, n);
             }
             continue;
         }
@@ -994,7 +1101,15 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
             const int n = int(hi - lo + 1);
             const int* from = &columns[std::size_t(lo - x0)];
             for (int k = 0; k < n; ++k) sampled[std::size_t(k)] = line[from[k]];
-            blendLine(row + lo, sampled.data(), n);
+            if (tt.uniform) {
+                blendLine(row + lo, sampled.data(), n);
+            } else if (rowsOfOneColour) {
+                LineBlend(tt.ColourAt(lo, y), blend)(row + lo, sampled.data(), n);
+            } else {
+                for (int k = 0; k < n; ++k)
+                    BlendTexel(row[lo + k], sampled[std::size_t(k)], tt.ColourAt(lo + k, y), true, true,
+                               blend == SDL_BLENDMODE_ADD);
+            }
         }
     }
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
@@ -1106,7 +1221,8 @@ bool BlitSoftQuad(SDL_Renderer* sdl, SDL_Texture* tex, const std::array<SDL_Vert
     TexturedTriangle tris[2];
     const SDL_Vertex* first[3] = {&quad[0], &quad[1], &quad[2]};
     const SDL_Vertex* second[3] = {&quad[0], &quad[2], &quad[3]};
-    if (!tris[0].Set(first, texW, texH, vp.x, vp.y, false) || !tris[1].Set(second, texW, texH, vp.x, vp.y, false))
+    if (!tris[0].Set(first, texW, texH, vp.x, vp.y, false) || !tris[1].Set(second, texW, texH, vp.x, vp.y, false) ||
+        !tris[0].uniform || !tris[1].uniform)
         return false;
     // What the two triangles can change.
     long long bx0 = bounds.x + bounds.w, by0 = bounds.y + bounds.h, bx1 = bounds.x, by1 = bounds.y;

@@ -54,8 +54,8 @@ bool BlendScaledOntoScreen(SDL_Renderer* sdl, const Uint32* texels, int w, int h
                            SDL_BlendMode blend);
 
 // SDL_RenderCopy of texels `from` of `tex` (a picture's display copy) onto `to` (viewport pixels), blended
-// or added as its blend mode, colour and alpha say, scaled or modulated (SDL's unscaled, unmodulated blend
-// takes other sums), written with the pixels SDL gives it: straight into the headless screen, or into the
+// or added as its blend mode, colour and alpha say (unscaled and unmodulated, blended only, with the other
+// sums SDL's unscaled blend takes), written with the pixels SDL gives it: straight into the headless screen, or into the
 // render target drawn on, read back and written again. Only a copy of 1024 pixels or more wholly inside
 // the viewport and clip, on SDL's software renderer at its own scale, scaled only without smoothing.
 // False, with nothing drawn, where any of that fails.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -265,15 +266,18 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
         float x0, y0, x1, y1;  // screen pixels, top-left and bottom-right
         int u0, v0, u1, v1;    // texels
     };
-    auto geometry = [&](const std::vector<Glyph>& glyphs, SDL_Color colour, std::vector<SDL_Vertex>& v,
+    // Corners coloured top and bottom as a text's gradient, or each its own colour (`corners`).
+    auto geometry = [&](const std::vector<Glyph>& glyphs, SDL_Color top, SDL_Color bottom,
+                        const std::optional<std::array<SDL_Color, 4>>& corners, std::vector<SDL_Vertex>& v,
                         std::vector<int>& idx) {
         for (const Glyph& g : glyphs) {
             const int base = int(v.size());
             const float u0 = g.u0 / 32.0f, u1 = g.u1 / 32.0f, v0 = g.v0 / 24.0f, v1 = g.v1 / 24.0f;
-            v.push_back({{g.x0, g.y1}, colour, {u0, v1}});
-            v.push_back({{g.x1, g.y1}, colour, {u1, v1}});
-            v.push_back({{g.x1, g.y0}, colour, {u1, v0}});
-            v.push_back({{g.x0, g.y0}, colour, {u0, v0}});
+            const std::array<SDL_Color, 4> c = corners ? *corners : std::array<SDL_Color, 4>{bottom, bottom, top, top};
+            v.push_back({{g.x0, g.y1}, c[0], {u0, v1}});
+            v.push_back({{g.x1, g.y1}, c[1], {u1, v1}});
+            v.push_back({{g.x1, g.y0}, c[2], {u1, v0}});
+            v.push_back({{g.x0, g.y0}, c[3], {u0, v0}});
             for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
         }
     };
@@ -283,6 +287,8 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
         SDL_Color colour;
         SDL_BlendMode blend;
         SDL_Rect viewport, clip;
+        std::optional<SDL_Color> bottom{};                  // a gradient from `colour` at the top
+        std::optional<std::array<SDL_Color, 4>> corners{};  // bottom left, bottom right, top right, top left
     };
     const std::vector<Glyph> word{
         {10, 20, 22, 38, 0, 0, 12, 18}, {21, 20, 31, 38, 12, 0, 22, 18}, {30, 24, 44, 38, 18, 4, 32, 18}};
@@ -314,11 +320,35 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
          SDL_BLENDMODE_BLEND,
          {13, 7, 60, 40},
          {4, 3, 20, 24}},
+        // A caption's gradient: SDL works each pixel's colour out of the corners' (each row its own).
+        {"a gradient, faded toward the bottom",
+         word,
+         {255, 240, 20, 255},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {},
+         SDL_Color{200, 60, 10, 90}},
+        {"a gradient blown up, on fractions of pixels, clipped",
+         {{-20.5f, -10.25f, 90.75f, 70.5f, 0, 0, 32, 24}, {70.3f, 40.6f, 79.9f, 47.2f, 3, 2, 21, 20}},
+         {30, 250, 120, 240},
+         SDL_BLENDMODE_BLEND,
+         {13, 7, 100, 60},
+         {2, 3, 80, 50},
+         SDL_Color{250, 10, 200, 255}},
+        {"a gradient added", word, {10, 20, 30, 255}, SDL_BLENDMODE_ADD, {}, {}, SDL_Color{250, 180, 90, 120}},
+        {"corners of four colours",
+         {{5, 5, 69, 77, 0, 0, 32, 24}},
+         {},
+         SDL_BLENDMODE_BLEND,
+         {},
+         {},
+         {},
+         std::array<SDL_Color, 4>{SDL_Color{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {250, 250, 250, 30}}},
     };
     for (const Case& c : cases) {
         std::vector<SDL_Vertex> v;
         std::vector<int> idx;
-        geometry(c.glyphs, c.colour, v, idx);
+        geometry(c.glyphs, c.colour, c.bottom.value_or(c.colour), c.corners, v, idx);
         SDL_Texture* tex = atlas->sdl();
         const auto want = Drawn(c.viewport, c.clip, [&] {
             SDL_SetTextureBlendMode(tex, c.blend);
@@ -332,8 +362,8 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
     }
 }
 
-// What the quick way cannot take as SDL would is left to SDL, with nothing drawn: a sheared glyph, corners
-// of two colours, a texel outside the picture, and a render target in place of the screen.
+// What the quick way cannot take as SDL would is left to SDL, with nothing drawn: a sheared glyph, a texel
+// outside the picture, and a render target in place of the screen.
 // A scaled copy of a picture of distinct texels, see-through ones among them, blended or added straight into
 // the screen, against SDL's scaled copy: grown, shrunk, stretched one way, tinted and faded, in an offset
 // viewport and clip.
@@ -703,6 +733,15 @@ TEST_F(SoftTriangles, ScaledOrModulatedCopiesOntoTheScreenOrATargetTakeSdlsPixel
         {"unscaled, tinted", {0, 0, 48, 40}, {3, 7, 48, 40}, {250, 90, 120, 255}, SDL_BLENDMODE_BLEND, {}, {}},
         {"unscaled, added", {0, 0, 48, 40}, {70, 30, 48, 40}, {255, 255, 255, 170}, SDL_BLENDMODE_ADD, {}, {}},
         {"faded and tinted, down", {2, 0, 16, 12}, {100, 1, 16, 70}, {90, 200, 250, 140}, SDL_BLENDMODE_BLEND, {}, {}},
+        // A sprite at its own size: SDL's unscaled blend, with its own sums.
+        {"unscaled, unmodulated", {0, 0, 48, 40}, {9, 11, 48, 40}, plain, SDL_BLENDMODE_BLEND, {}, {}},
+        {"unscaled, unmodulated, part of it, in a viewport",
+         {5, 3, 37, 29},
+         {4, 6, 37, 29},
+         plain,
+         SDL_BLENDMODE_BLEND,
+         {17, 9, 90, 60},
+         {2, 3, 80, 50}},
         {"in an offset viewport and clip",
          {0, 0, 20, 12},
          {6, 5, 50, 30},
@@ -728,13 +767,15 @@ TEST_F(SoftTriangles, ScaledOrModulatedCopiesOntoTheScreenOrATargetTakeSdlsPixel
                 ExpectSame(what.c_str(), Drawn(c.viewport, c.clip, [&] { copy(true); }),
                            Drawn(c.viewport, c.clip, [&] { copy(false); }));
         }
-    // What SDL blends with other sums, or clips, stays SDL's.
+    // What SDL adds with other sums, or clips, stays SDL's.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     const auto before = Drawn({}, {}, [] {});
     const auto after = Drawn({}, {17, 9, 90, 60}, [&] {
-        EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 30}, SDL_BLENDMODE_BLEND))
-            << "unscaled, unmodulated";
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+        EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 30}, SDL_BLENDMODE_ADD))
+            << "unscaled, unmodulated, added";
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {10, 20, 40, 31}, SDL_BLENDMODE_BLEND))
             << "past the clip";
         EXPECT_FALSE(eng::BlendCopySoft(sdl(), tex, {0, 0, 40, 30}, {20, 20, 40, 31}, SDL_BLENDMODE_NONE))
@@ -845,7 +886,7 @@ TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
     auto target = eng::RenderTexture::Create(16, 16);
     SDL_Texture* tex = picture->sdl();
     ASSERT_NE(tex, nullptr) << SDL_GetError();
-    const SDL_Color white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    const SDL_Color white{255, 255, 255, 255};
     auto quad = [](std::array<SDL_FPoint, 4> p, SDL_Color top, SDL_Color bottom, float u1) {
         return std::vector<SDL_Vertex>{
             {p[0], bottom, {0, 1}}, {p[1], bottom, {u1, 1}}, {p[2], top, {u1, 0}}, {p[3], top, {0, 0}}};
@@ -858,7 +899,6 @@ TEST_F(SoftTriangles, WhatIsNotCertainToMatchIsLeftToSdl) {
         bool toTarget;
     } cases[] = {
         {"sheared", quad({SDL_FPoint{4, 20}, {12, 20}, {14, 12}, {6, 12}}, white, white, 1), false},
-        {"two colours", quad(upright, white, red, 1), false},
         {"a texel outside", quad(upright, white, white, 1.5f), false},
         {"onto a render target", quad(upright, white, white, 1), true},
     };
