@@ -1,9 +1,10 @@
 // The horn car on the chase's street ("LVL_HORNSCAR"): its heading along the street, the steering that
-// slides it across the lanes, the horn that moves the car ahead aside, the passenger's repair arrows
+// slides it across the lanes and over the kerb, the walls that keep it on the street, the horn that moves the car ahead aside, the passenger's repair arrows
 // against the damage bar, the faint blink while the computer drives; and the engine sound's gears, revs
 // and pitch that the race buggies share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/Wheel.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -111,6 +113,32 @@ TEST_F(HornsCarScene, ItDrivesAlongTheStreetAndTheSteeringSlidesItAcrossTheLanes
     EXPECT_NEAR(car->transform()->eulerAngles().y, car->m_SteerAngle, 0.5f);
     EXPECT_GT(car->m_SteerAngle, 0.0f);
     Keys("0 key D up\n0 key W up\n");
+}
+
+// Full left and gas from a standstill: the car crosses the lanes at the steering's angle, climbs the top
+// kerb and scrapes along the wall beyond the pavement. It keeps to its wheels on the way (once a wheel's
+// ray slipped past the long road box, the car sank onto its belly below the road and never rose again)
+// and never leaves the street.
+TEST_F(HornsCarScene, DrivenIntoTheTopKerbItStaysOnTheStreet) {
+    Keys("0 key A down\n0 key W down\n");
+    float lowest = 1e9f;
+    float leftmost = 1e9f;
+    for (int i = 0; i < 420; ++i) {
+        Step();
+        const eng::Vec3 p = car->transform()->position();
+        lowest = std::min(lowest, p.y);
+        leftmost = std::min(leftmost, p.x);
+    }
+    const eng::Vec3 end = car->transform()->position();
+    EXPECT_LT(end.x, 4.0f) << "over the kerb, on the pavement";
+    EXPECT_GT(leftmost, 1.0f) << "the wall beyond the pavement holds it";
+    EXPECT_GT(lowest, 0.2f) << "on its wheels, never below the road";
+    EXPECT_GT(end.z, 20.0f) << "still driving along the street";
+    Keys("0 key A up\n");
+    Step(30);
+    for (const auto& wheel : car->m_WheelColliders) EXPECT_TRUE(wheel->isGrounded());
+    EXPECT_FALSE(car->isFlyng);
+    Keys("0 key W up\n");
 }
 
 TEST_F(HornsCarScene, OnTouchControlsTheArrowsSteerAndGiveGas) {
