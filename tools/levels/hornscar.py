@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes "LVL_HORNSCAR", the horn car on the car chase's street, a developer scene:
 
-  content/scenes/LVL_HORNSCAR.json   the chase's street (four lanes along +z, the kerbs, walls round it), traffic cars ahead
+  content/scenes/LVL_HORNSCAR.json   the chase's street (four lanes along +z, walled kerbs), traffic cars ahead
                                      in the lanes, the horn car "DuneBuggy_PLAYER" (the race buggy's body
                                      on four wheels with the horn car's driving model, driver and passenger
                                      control and engine sound), the race manager that keeps its damage bar,
@@ -68,18 +68,19 @@ def horns_car():
 
 
 def street_edges():
-    """Walls the car cannot climb round the street: along the pavement's and the beach's outer sides and
-    across both ends of the road, which the car drives over as well as the road itself. On the kerbs'
-    ignored layer: the traffic cars do not react to them."""
+    """Walls the car cannot climb round the road: on both kerbs, whose height the car's body rides over,
+    and across both ends of the road box. On the kerbs' ignored layer: the traffic cars do not react to
+    them."""
     road = street()["children"]
     solid = next(o for o in road if o["name"] == "RoadCollider")
     length = solid["components"][0]["fields"]["size"][2]
     mid = solid["transform"]["position"][2]
+    kerbs = [o["transform"]["position"][0] for o in road if o["name"] in ("KerbTop", "KerbBottom")]
     height = 3.0
-    walls = [("EdgeTop", (0.5, height / 2, mid), (1.0, height, length)),
-             ("EdgeBottom", (26.5, height / 2, mid), (1.0, height, length)),
-             ("EdgeStart", (13.5, height / 2, mid - length / 2), (28.0, height, 1.0)),
-             ("EdgeEnd", (13.5, height / 2, mid + length / 2), (28.0, height, 1.0))]
+    walls = [("EdgeTop", (kerbs[0], height / 2, mid), (1.0, height, length)),
+             ("EdgeBottom", (kerbs[1], height / 2, mid), (1.0, height, length)),
+             ("EdgeStart", (13.0, height / 2, mid - length / 2), (18.0, height, 1.0)),
+             ("EdgeEnd", (13.0, height / 2, mid + length / 2), (18.0, height, 1.0))]
     return node("StreetEdges", children=[node(name, pos, [box(size)], layer=IGNORED) for name, pos, size in walls])
 
 
