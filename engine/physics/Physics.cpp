@@ -219,22 +219,6 @@ void SortByDistance(std::vector<RaycastHit>& hits) {
     });
 }
 
-// The one collider a broadphase proxy stands for when it can be tested exactly without Bullet's
-// narrow phase (boxes, spheres and capsules on their own object or as a body's only shape).
-Collider* AnalyticCollider(const btBroadphaseProxy* proxy) {
-    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    auto* tag = static_cast<const ObjectTag*>(obj->getUserPointer());
-    if (!tag) return nullptr;
-    Collider* c = nullptr;
-    if (tag->kind == ObjectTag::Body) {
-        if (tag->body->state().direct && !tag->body->state().solids.empty()) c = tag->body->state().solids[0];
-    } else {
-        c = tag->collider;
-    }
-    if (!c || !c->state().shape || !IsAnalytic(*c->state().shape)) return nullptr;
-    return c;
-}
-
 // Sphere (world centre, radius) against a box, sphere or capsule collider.
 bool SphereTouches(const Collider* c, const btVector3& centre, float radius) {
     const btCollisionShape& shape = *c->state().shape;
@@ -405,6 +389,22 @@ std::optional<RaycastHit> Sweep(btConvexShape& shape, const Quat& orientation, c
 }
 
 }  // namespace
+
+// The one collider a broadphase proxy stands for when it can be tested exactly without Bullet's
+// narrow phase (boxes, spheres and capsules on their own object or as a body's only shape).
+Collider* AnalyticCollider(const btBroadphaseProxy* proxy) {
+    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* tag = static_cast<const ObjectTag*>(obj->getUserPointer());
+    if (!tag) return nullptr;
+    Collider* c = nullptr;
+    if (tag->kind == ObjectTag::Body) {
+        if (tag->body->state().direct && !tag->body->state().solids.empty()) c = tag->body->state().solids[0];
+    } else {
+        c = tag->collider;
+    }
+    if (!c || !c->state().shape || !IsAnalytic(*c->state().shape)) return nullptr;
+    return c;
+}
 
 bool RefineRay(const Collider* c, const btVector3& from, const btVector3& to, float& fraction, btVector3& normal) {
     const btCollisionShape* shape = c->state().shape.get();

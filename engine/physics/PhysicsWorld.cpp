@@ -67,7 +67,9 @@ struct KinematicMotion : btMotionState {
     void setWorldTransform(const btTransform&) override {}
 };
 
-// The vehicle's suspension rays: solid colliders only, never the vehicle itself.
+// The vehicle's suspension rays: solid colliders only, never the vehicle itself. Boxes, spheres and
+// capsules are answered exactly at the broadphase, as the scene queries do: Bullet's convex ray test
+// misses large shapes now and then (a long road box), and a wheel that misses its road drops the car.
 struct VehicleRaycaster : btVehicleRaycaster {
     btCollisionWorld* world = nullptr;
     RigidBody* self = nullptr;
@@ -78,10 +80,19 @@ struct VehicleRaycaster : btVehicleRaycaster {
             Collider* collider = nullptr;
             Cb(const btVector3& f, const btVector3& t, RigidBody* s) : ClosestRayResultCallback(f, t), self(s) {}
             bool needsCollision(btBroadphaseProxy* proxy) const override {
-                const ObjectTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+                const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                const ObjectTag* tag = TagOf(obj);
                 if (!tag) return false;
                 if (tag->kind == ObjectTag::TriggerCollider) return false;
-                return tag->body != self;
+                if (tag->body == self) return false;
+                Collider* c = AnalyticCollider(proxy);
+                if (!c) return true;
+                if (c->isTrigger()) return false;
+                float fraction = 0.0f;
+                btVector3 normal(0, 1, 0);
+                if (RefineRay(c, m_rayFromWorld, m_rayToWorld, fraction, normal))
+                    const_cast<Cb*>(this)->Record(c, obj, fraction, normal);
+                return false;
             }
             btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
                 const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -92,13 +103,16 @@ struct VehicleRaycaster : btVehicleRaycaster {
                                        ? r.m_hitNormalLocal
                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
                 if (!RefineRay(c, m_rayFromWorld, m_rayToWorld, fraction, normal)) return m_closestHitFraction;
-                if (fraction >= m_closestHitFraction) return m_closestHitFraction;
+                Record(c, r.m_collisionObject, fraction, normal);
+                return m_closestHitFraction;
+            }
+            void Record(Collider* c, const btCollisionObject* obj, float fraction, const btVector3& normal) {
+                if (fraction >= m_closestHitFraction) return;
                 collider = c;
                 m_closestHitFraction = fraction;
-                m_collisionObject = r.m_collisionObject;
+                m_collisionObject = obj;
                 m_hitNormalWorld = normal;
                 m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, fraction);
-                return fraction;
             }
         } cb(from, to, self);
         world->rayTest(from, to, cb);

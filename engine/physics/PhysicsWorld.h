@@ -119,5 +119,8 @@ bool RayAgainst(const Collider* c, const btTransform& frame, const btCollisionSh
 // ray starts inside. Other shapes keep Bullet's answer.
 bool RefineRay(const Collider* c, const btVector3& from, const btVector3& to, float& fraction, btVector3& normal);
 bool ContainsPoint(const Collider* c, const btTransform& frame, const btCollisionShape& shape, const Vec3& p);
+// The one collider a broadphase proxy stands for when it can be tested exactly without Bullet's
+// narrow phase (boxes, spheres and capsules on their own object or as a body's only shape), or null.
+Collider* AnalyticCollider(const btBroadphaseProxy* proxy);
 
 }  // namespace eng::physics_detail

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes "LVL_HORNSCAR", the horn car on the car chase's street, a developer scene:
 
-  content/scenes/LVL_HORNSCAR.json   the chase's street (four lanes along +z, the kerbs), traffic cars ahead
+  content/scenes/LVL_HORNSCAR.json   the chase's street (four lanes along +z, walled kerbs), traffic cars ahead
                                      in the lanes, the horn car "DuneBuggy_PLAYER" (the race buggy's body
                                      on four wheels with the horn car's driving model, driver and passenger
                                      control and engine sound), the race manager that keeps its damage bar,
@@ -21,7 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chase  # noqa: E402
 import dunebuggy  # noqa: E402
-from chase import LANES, UI, body, box, node, ref, sprite, street, text, traffic_car  # noqa: E402
+from chase import IGNORED, LANES, UI, body, box, node, ref, sprite, street, text, traffic_car  # noqa: E402
 from scene_parts import write_json  # noqa: E402
 
 CONTENT = chase.CONTENT
@@ -65,6 +65,23 @@ def horns_car():
         burst("Smoke", (0, 1.2, -1.0), "#505050", 0.5, 1.5),
     ]
     return node("DuneBuggy_PLAYER", (LANES[1], 1.2, 0.0), comps, children, tag="Player")
+
+
+def street_edges():
+    """Walls the car cannot climb round the road: on both kerbs, whose height the car's body rides over,
+    and across both ends of the road box. On the kerbs' ignored layer: the traffic cars do not react to
+    them."""
+    road = street()["children"]
+    solid = next(o for o in road if o["name"] == "RoadCollider")
+    length = solid["components"][0]["fields"]["size"][2]
+    mid = solid["transform"]["position"][2]
+    kerbs = [o["transform"]["position"][0] for o in road if o["name"] in ("KerbTop", "KerbBottom")]
+    height = 3.0
+    walls = [("EdgeTop", (kerbs[0], height / 2, mid), (1.0, height, length)),
+             ("EdgeBottom", (kerbs[1], height / 2, mid), (1.0, height, length)),
+             ("EdgeStart", (13.0, height / 2, mid - length / 2), (18.0, height, 1.0)),
+             ("EdgeEnd", (13.0, height / 2, mid + length / 2), (18.0, height, 1.0))]
+    return node("StreetEdges", children=[node(name, pos, [box(size)], layer=IGNORED) for name, pos, size in walls])
 
 
 def traffic():
@@ -134,7 +151,7 @@ def scene():
             o["components"] = [{"class": "PlayerSlotsPreset", "fields": {"humanPlayers": 1}}]
     objects = frame + [
         {"name": "_AUDIO", "components": [{"class": "AudioLevelInit", "fields": {"localizedBanks": []}}]},
-    ] + cameras() + [street(), traffic(), horns_car(), manager(), hud()]
+    ] + cameras() + [street(), street_edges(), traffic(), horns_car(), manager(), hud()]
     return {"objects": objects}
 
 

@@ -1,9 +1,10 @@
 // The horn car on the chase's street ("LVL_HORNSCAR"): its heading along the street, the steering that
-// slides it across the lanes, the horn that moves the car ahead aside, the passenger's repair arrows
-// against the damage bar, the faint blink while the computer drives; and the engine sound's gears, revs
-// and pitch that the race buggies share.
+// slides it across the lanes, the kerbs' walls that keep it on the road, the horn that moves the car ahead
+// aside, the passenger's repair arrows against the damage bar, the faint blink while the computer drives;
+// and the engine sound's gears, revs and pitch that the race buggies share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/Wheel.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -110,6 +112,42 @@ TEST_F(HornsCarScene, ItDrivesAlongTheStreetAndTheSteeringSlidesItAcrossTheLanes
     EXPECT_GT(car->transform()->position().x, on.x + 0.5f);
     EXPECT_NEAR(car->transform()->eulerAngles().y, car->m_SteerAngle, 0.5f);
     EXPECT_GT(car->m_SteerAngle, 0.0f);
+    Keys("0 key D up\n0 key W up\n");
+}
+
+// Full left and gas from a standstill: the car crosses the lanes at the steering's angle into the top kerb
+// and scrapes along it. It keeps to its wheels on the way (once a wheel's ray slipped past the long road
+// box, the car sank onto its belly below the road and never rose again), the kerb's wall keeps it on the
+// road, and steered the other way it drives back across the lanes to the bottom kerb, held there too.
+TEST_F(HornsCarScene, DrivenIntoTheKerbsItStaysOnTheRoad) {
+    Keys("0 key A down\n0 key W down\n");
+    float lowest = 1e9f;
+    float leftmost = 1e9f;
+    for (int i = 0; i < 300; ++i) {
+        Step();
+        const eng::Vec3 p = car->transform()->position();
+        lowest = std::min(lowest, p.y);
+        leftmost = std::min(leftmost, p.x);
+    }
+    const eng::Vec3 kerb = car->transform()->position();
+    EXPECT_LT(kerb.x, 7.5f) << "against the kerb";
+    EXPECT_GT(leftmost, 5.5f) << "never over the kerb (x 4 to 5)";
+    EXPECT_GT(kerb.z, 20.0f) << "still driving along the street";
+    Keys("0 key A up\n0 key D down\n");
+    Step(30);
+    EXPECT_GT(car->transform()->position().x, kerb.x + 2.0f) << "back across the lanes";
+    for (const auto& wheel : car->m_WheelColliders) EXPECT_TRUE(wheel->isGrounded());
+    // On to the bottom kerb, whose wall holds it as well.
+    float rightmost = -1e9f;
+    for (int i = 0; i < 200; ++i) {
+        Step();
+        lowest = std::min(lowest, car->transform()->position().y);
+        rightmost = std::max(rightmost, car->transform()->position().x);
+    }
+    EXPECT_GT(rightmost, 18.0f);
+    EXPECT_LT(rightmost, 20.5f) << "never over the kerb (x 21 to 22)";
+    EXPECT_GT(lowest, 0.2f) << "on its wheels, never below the road";
+    EXPECT_FALSE(car->isFlyng);
     Keys("0 key D up\n0 key W up\n");
 }
 
