@@ -90,8 +90,8 @@ void GUIPausePlayerDropContainer::SelectFirstEntry() {
 }
 
 // While the level lets no player leave (a lesson waiting for a hero's key, a cutscene, a hero at a lever),
-// the drop page offers no drop, as the controls page does not: a hero dropped then would be left to the
-// computer in the middle of a step only a player can finish, and the level would wait for good.
+// the drop page offers no drop, as the controls page already offers none: a hero dropped then would be
+// left to the computer in the middle of a step only a player can finish, and the level would wait for good.
 void GUIPausePlayerDropContainer::Sync() {
     const bool leaving = LeavingAllowed();
     SetActive(p1.Get(), leaving && PlayerManager::player(0).isHuman());
