@@ -29,6 +29,9 @@ long long FloorDiv(long long n, long long q) { return n >= 0 ? n / q : -((-n + q
 
 // Corners this far out (in pixels) would overflow SDL's own sums.
 constexpr float kFar = 4096.0f;
+// How far out an upright glyph's corners may lie (a caption blown up well past the screen): its sums are
+// taken in 64 bits, exact, where SDL's overflow; within 2^20 pixels none of them reaches 2^60.
+constexpr float kFarGlyph = 1048576.0f;
 
 // One triangle as SDL's software rasteriser sets it up: corners in half pixels, each edge's weight
 // turned to be positive inside, the top-left rule's bias, and the bounding box in whole pixels.
@@ -39,11 +42,11 @@ struct Triangle {
     long long bias[3] = {0, 0, 0};
     long long bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;  // [bx0, bx1) × [by0, by1)
 
-    // False for corners too far out; a flat triangle has area 0 and draws nothing.
-    bool Set(const std::array<SDL_FPoint, 3>& p, long long offX, long long offY) {
+    // False for corners `far` or further out; a flat triangle has area 0 and draws nothing.
+    bool Set(const std::array<SDL_FPoint, 3>& p, long long offX, long long offY, float far = kFar) {
         for (int i = 0; i < 3; ++i) {
             const SDL_FPoint& q = p[std::size_t(i)];
-            if (!(std::fabs(q.x) < kFar && std::fabs(q.y) < kFar)) return false;
+            if (!(std::fabs(q.x) < far && std::fabs(q.y) < far)) return false;
             // SDL cuts each corner to a whole pixel (toward zero), then counts in half pixels.
             d[i] = {(static_cast<long long>(static_cast<int>(q.x)) + offX) * 2,
                     (static_cast<long long>(static_cast<int>(q.y)) + offY) * 2};
@@ -242,8 +245,10 @@ struct TexturedTriangle {
     bool uniform = true;
     long long cn0[4] = {0, 0, 0, 0}, cnX[4] = {0, 0, 0, 0}, cnY[4] = {0, 0, 0, 0};
 
-    // `upright`: only texels along the screen's axes (false for any other, as SDL sums them).
-    bool Set(const SDL_Vertex* v[3], int texW, int texH, long long offX, long long offY, bool upright = true) {
+    // `upright`: only texels along the screen's axes (false for any other, as SDL sums them). `exact`:
+    // corners out to kFarGlyph, and where SDL's int sums would overflow, the sums they stand for, exact.
+    bool Set(const SDL_Vertex* v[3], int texW, int texH, long long offX, long long offY, bool upright = true,
+             bool exact = false) {
         std::array<SDL_FPoint, 3> p{};
         for (int i = 0; i < 3; ++i) {
             p[std::size_t(i)] = v[i]->position;
@@ -258,11 +263,11 @@ struct TexturedTriangle {
             if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) uniform = false;
         }
         colour = c0;
-        if (!t.Set(p, offX, offY)) return false;
+        if (!t.Set(p, offX, offY, exact ? kFarGlyph : kFar)) return false;
         if (t.area == 0) return true;
         if (!uniform) {
             // Kept well inside an int, whichever width SDL's colour sums take.
-            if (t.area * 255 * 3 >= (1LL << 31)) return false;
+            if (!exact && t.area * 255 * 3 >= (1LL << 31)) return false;
             for (int ch = 0; ch < 4; ++ch) {
                 cn0[ch] = cnX[ch] = cnY[ch] = 0;
                 for (int i = 0; i < 3; ++i) {
@@ -282,7 +287,7 @@ struct TexturedTriangle {
         for (const Fixed& q : s)
             if (q.x < 0 || q.y < 0 || q.x >= texW || q.y >= texH) return false;
         // SDL keeps texel·area in an int.
-        if (t.area * std::max<long long>(texW, texH) >= (1LL << 31)) return false;
+        if (!exact && t.area * std::max<long long>(texW, texH) >= (1LL << 31)) return false;
         const long long ax = s[0].x - s[2].x, bx = s[1].x - s[2].x, ay = s[0].y - s[2].y, by = s[1].y - s[2].y;
         // Texel numerators: w0·(s0 − s2) + w1·(s1 − s2) + s2·area, over the area.
         nxDown = t.StepY(0) * ax + t.StepY(1) * bx;
@@ -357,7 +362,7 @@ bool UprightQuad(const SDL_Vertex* q[4], int texW, int texH) {
     int x[4], y[4], sx[4], sy[4];
     for (int i = 0; i < 4; ++i) {
         const SDL_Vertex& v = *q[i];
-        if (!(std::fabs(v.position.x) < kFar && std::fabs(v.position.y) < kFar)) return false;
+        if (!(std::fabs(v.position.x) < kFarGlyph && std::fabs(v.position.y) < kFarGlyph)) return false;
         x[i] = static_cast<int>(v.position.x);
         y[i] = static_cast<int>(v.position.y);
         sx[i] = static_cast<int>(v.tex_coord.x * float(texW));
@@ -1033,7 +1038,7 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
         const SDL_Vertex* v[4] = {&vertices[std::size_t(indices[k])], &vertices[std::size_t(indices[k + 1])],
                                   &vertices[std::size_t(indices[k + 2])], nullptr};
         TexturedTriangle tt;
-        if (!tt.Set(v, texW, texH, vp.x, vp.y)) return false;
+        if (!tt.Set(v, texW, texH, vp.x, vp.y, true, true)) return false;
         // A glyph's quad: its second triangle shares the first's diagonal.
         if (k + 6 <= indices.size() && indices[k + 3] == indices[k] && indices[k + 4] == indices[k + 2]) {
             v[3] = &vertices[std::size_t(indices[k + 5])];
@@ -1044,7 +1049,7 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
                     // A gradient: the second triangle must colour the rectangle's pixels as the first does.
                     const SDL_Vertex* w[3] = {v[0], v[2], v[3]};
                     TexturedTriangle other;
-                    same = other.Set(w, texW, texH, vp.x, vp.y) && tt.SameColours(other);
+                    same = other.Set(w, texW, texH, vp.x, vp.y, true, true) && tt.SameColours(other);
                 }
                 if (same) {
                     tt.rectangle = true;
@@ -1082,9 +1087,11 @@ bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& textu
             lines.resize(std::size_t(y1 - y0));
             Quotients(tt.ny0 + tt.nyStep * y0, tt.nyStep, t.area, int(y1 - y0), lines.data());
             for (long long y = y0; y < y1; ++y) {
-                const Uint32* line = &texels[std::size_t(lines[std::size_t(y - y0)]) * std::size_t(texW)];
+                const int l = lines[std::size_t(y - y0)];
+                const Uint32* line = &texels[std::size_t(l) * std::size_t(texW)];
                 auto* row = reinterpret_cast<Uint32*>(base + std::size_t(y) * std::size_t(screen->pitch));
-                if (!run)
+                // A glyph blown up takes each texel row for many pixel rows: sampled once for them all.
+                if (!run && (y == y0 || l != lines[std::size_t(y - y0 - 1)]))
                     for (int k = 0; k < n; ++k) sampled[std::size_t(k)] = line[columns[std::size_t(k)]];
                 const Uint32* texelRow = run ? line + columns[0] : sampled.data();
                 if (tt.uniform) blendLine(row + x0, texelRow, n);

@@ -84,7 +84,10 @@ bool CopyTurnedSoft(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
 // SDL_RenderGeometry of `vertices` through `indices` with `tex` (the display copy of `texture`) blended (`blend`: blend or add),
 // written straight into the headless screen with the pixels SDL would give it: only triangles of one
 // colour each whose texels run along the screen's axes (upright glyphs), onto the screen itself, from a
-// texture whose memory copy is what SDL holds and whose serial changes with its texels (a glyph atlas). False, with nothing drawn, where any of that fails.
+// texture whose memory copy is what SDL holds and whose serial changes with its texels (a glyph atlas). False,
+// with nothing drawn, where any of that fails. Glyphs blown up far past the screen (corners out to a million
+// pixels) are taken too, only their pixels on the screen sampled: where SDL's own int sums would overflow
+// there, these take the sums exact: each pixel the texel SDL interpolates for its centre.
 bool BlitSoftTriangles(SDL_Renderer* sdl, SDL_Texture* tex, const Texture& texture,
                        const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend);
 

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from party_scenes import HEROES, node, ref, sprite, text, write_json  # noqa: E402
+from party_scenes import HEROES, localized, node, ref, sprite, text, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 ROOT = "/MG_TRAINING"
@@ -60,9 +60,18 @@ def label(name, value, pos, size=32, color="#FFFFFF", order=20, active=True):
     return o
 
 
-def hint(name, pos, action, caption, path):
-    """A button prompt of the module: the action's key for the racer's player, with what it does."""
-    o = label(name, caption, pos, 26, YELLOW, order=30)
+# A prompt names its action as the controls do, in the player's language. Prompts stand above the racer's
+# name label (which passes under them), and stay hidden until a human racer enters their module, so only
+# the module being run shows its prompts.
+HINT_Y = 4.7
+HINT_SIZE = 22
+ACTION_SENTENCES = {"Attack0": "ACTION_ATTACK0", "Attack1": "ACTION_ATTACK1", "Grab": "ACTION_GRAB",
+                    "Block": "ACTION_BLOCK"}
+
+
+def hint(name, pos, action, path):
+    """A button prompt of the module: the action the racer's player presses, by its name."""
+    o = localized(label(name, "", pos, HINT_SIZE, YELLOW, order=30, active=False), ACTION_SENTENCES[action])
     o["components"].insert(0, {"class": "MGButtonHint", "fields": {"actionID": action,
                                                                    "keyboardTextMesh": ref(path, "TextMesh")}})
     return o
@@ -85,8 +94,9 @@ def run_template():
         "trainingModuleType": "RUNNING",
         "mgButtons": [ref(path + "/HintA", "MGButtonHint"), ref(path + "/HintB", "MGButtonHint")]}}], children=[
         floor("#5A8A4A"),
-        hint("HintA", (-1.0, 4.2, 0), "Attack0", "run: attack", path + "/HintA"),
-        hint("HintB", (1.0, 4.2, 0), "Attack1", "then heavy", path + "/HintB")])
+        # Apart by more than the longest pair of names takes.
+        hint("HintA", (-3.2, HINT_Y, 0), "Attack0", path + "/HintA"),
+        hint("HintB", (3.2, HINT_Y, 0), "Attack1", path + "/HintB")])
 
 
 def breakable(kind, path, intact, broken):
@@ -110,7 +120,7 @@ def wall_template():
         "pezzettiniRoot": path + "/Pieces",
         "pezzettiWobrek": [ref(path + "/Pieces/Big%d" % k, "ToolkitSprite") for k in range(3)],
         "pezzettiDrisselo": [ref(path + "/Pieces/Small%d" % k, "ToolkitSprite") for k in range(4)]}}], children=[
-        floor("#8A6A4A"), group_node, pieces_node, hint("Hint", (-2.5, 4.2, 0), "Grab", "smash: grab", path + "/Hint")])
+        floor("#8A6A4A"), group_node, pieces_node, hint("Hint", (-2.5, HINT_Y, 0), "Grab", path + "/Hint")])
 
 
 def obstacle_template():
@@ -125,9 +135,11 @@ def obstacle_template():
         "pezzettiniRoot": path + "/Pieces",
         "pezzettiWobrek": [ref(path + "/Pieces/Big%d" % k, "ToolkitSprite") for k in range(3)],
         "pezzettiDrisselo": [ref(path + "/Pieces/Small%d" % k, "ToolkitSprite") for k in range(4)]}}], children=[
-        floor("#6A6A8A"), group_node, pieces_node, hint("Hint", (-2.5, 4.2, 0), "Block", "over: block", path + "/Hint")])
+        floor("#6A6A8A"), group_node, pieces_node, hint("Hint", (-2.5, HINT_Y, 0), "Block", path + "/Hint")])
 
 
+# Each target with the action that shoots it; the middle one's prompt stands a line lower than its
+# neighbours', so that the three names never run into each other.
 TARGETS = [("Grab", -1.5, "Grab"), ("Block", 0.75, "Block"), ("Attack0", 3.0, "Attack0")]
 
 
@@ -160,7 +172,8 @@ def shoot_template():
         sprite("Stand", "training_props", "stand", (-SHOOT_LENGTH / 2 + 0.5, 0.4, 0.2), order=3, scale=(1.6, 0.8, 1)),
         sprite("Gun", "training_props", "gun", (-SHOOT_LENGTH / 2 - 0.2, 1.7, 0), order=9, scale=(0.8, 0.35, 1),
                enabled=False)] + [target(a, x) for a, x, _ in TARGETS] + [
-        hint("Hint" + a, (x, 4.2, 0), action, a.lower(), path + "/Hint" + a) for a, x, action in TARGETS])
+        hint("Hint" + a, (x, HINT_Y - (1.0 if k == 1 else 0.0), 0), action, path + "/Hint" + a)
+        for k, (a, x, action) in enumerate(TARGETS)])
 
 
 def racer(i):
@@ -218,6 +231,18 @@ def tutorial_card():
             label("Go", "press any button", (0, -2.5, 0), 26, GREY, order=42)])
 
 
+def countdown():
+    """The "3", "2", "1", "GO!" over the course. The race punches the number's own scale (by 3 for the "3"),
+    so the number stands at scale 1 and the down-scaling of canvas texts is on the node above it: a punch of
+    3 grows it to four times its size (on the canvas scale itself it would grow 76 times, far past the
+    screen)."""
+    o = node("Countdown", pos=(0, 2, 10), children=[
+        text("Shadow", "", (0.3 / TEXT, -0.3 / TEXT, 0.1), 120, "#00000080", order=60),
+        text("Text", "", (0, 0, 0), 120, "#FFFFFF", order=61, active=False)])
+    o["transform"]["scale"] = [TEXT, TEXT, 1]
+    return o
+
+
 def training_scene():
     fields = {
         "MGCamera": ref("/Main Camera", "Camera"), "tutorialGo": "/Main Camera/Tutorial",
@@ -237,9 +262,7 @@ def training_scene():
               "components": [{"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 15, "depth": 0,
                                                             "backgroundColor": "#203040"}}],
               "children": [tutorial_card(),
-                           node("Countdown", pos=(0, 2, 10), children=[
-                               label("Shadow", "", (0.3, -0.3, 0.1), 120, "#00000080", order=60),
-                               label("Text", "", (0, 0, 0), 120, "#FFFFFF", order=61, active=False)])]}
+                           countdown()]}
     objects = [camera, {"template": "_FONTMANAGER"},
                {"name": "GUIManager", "components": [{"class": "GUIManager"}]},
                node("MG_TRAINING", components=[{"class": "MGTraining", "fields": fields}], children=[

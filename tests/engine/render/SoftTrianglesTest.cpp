@@ -362,6 +362,135 @@ TEST_F(SoftTriangles, UprightGlyphsBlendedStraightIntoTheScreenTakeSdlsPixels) {
     }
 }
 
+// A glyph blown up far past the screen (a caption's pulse), from a wide atlas: there SDL's own int sums
+// (texel times area) overflow and its pixels are off, so they are checked against the texel each pixel's
+// centre falls on, worked out here straight from the corners as SDL interpolates them (the corners cut to
+// whole pixels, the last texel column and row pulled in by one), and the colour of its row between the top
+// and the bottom. Texels are clear or opaque, so each pixel is the background or the modulated texel.
+TEST_F(SoftTriangles, GlyphsBlownUpPastTheScreenTakeTheTexelUnderEachPixel) {
+    constexpr int kW = 1024, kH = 64;
+    std::vector<eng::Color32> texels;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            texels.push_back(eng::Color32(std::uint8_t(13 * x + 7 * y), std::uint8_t(200 - 3 * y), std::uint8_t(31 * x),
+                                          (x + 2 * y) % 3 == 0 ? 0 : 255));
+    auto atlas = eng::Texture::FromPixels(kW, kH, texels.data(), "wide glyphs");
+    ASSERT_NE(atlas->sdl(), nullptr) << SDL_GetError();
+    struct Case {
+        const char* what;
+        double x0, y0, x1, y1;  // screen pixels (of the viewport), top-left and bottom-right
+        int u0, v0, u1, v1;     // texels
+        SDL_Color top, bottom;
+        SDL_Rect viewport, clip;
+    };
+    const SDL_Color white{255, 255, 255, 255};
+    const Case cases[] = {
+        {"past every edge, a texel column and row ending on the screen",
+         60.0 - 5 * 8000,
+         30.0 - 7 * 5000,
+         60.0 + 18 * 8000,
+         30.0 + 40 * 5000,
+         990,
+         8,
+         1014,
+         56,
+         white,
+         white,
+         {},
+         {}},
+        {"its left and bottom edges on the screen, the top and right a hundred thousand pixels out",
+         20.7,
+         -99000.2,
+         120000.9,
+         70.4,
+         1000,
+         3,
+         1020,
+         40,
+         white,
+         white,
+         {},
+         {}},
+        {"a few hundred pixels, from the atlas's far end, in an offset viewport and clip",
+         -500.5,
+         -300.25,
+         700.0,
+         400.75,
+         1001,
+         10,
+         1023,
+         30,
+         white,
+         white,
+         {9, 5, 100, 70},
+         {3, 4, 80, 50}},
+        {"a gradient blown up",
+         -7000.0,
+         -4000.0,
+         5000.0,
+         3000.0,
+         995,
+         0,
+         1015,
+         64,
+         {40, 255, 120, 255},
+         {250, 30, 200, 255},
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<SDL_Vertex> v;
+        const float u0 = c.u0 / float(kW), u1 = c.u1 / float(kW), v0 = c.v0 / float(kH), v1 = c.v1 / float(kH);
+        const auto fx0 = float(c.x0), fy0 = float(c.y0), fx1 = float(c.x1), fy1 = float(c.y1);
+        v.push_back({{fx0, fy1}, c.bottom, {u0, v1}});
+        v.push_back({{fx1, fy1}, c.bottom, {u1, v1}});
+        v.push_back({{fx1, fy0}, c.top, {u1, v0}});
+        v.push_back({{fx0, fy0}, c.top, {u0, v0}});
+        const std::vector<int> idx{0, 1, 2, 0, 2, 3};
+        SDL_Texture* tex = atlas->sdl();
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        bool quick = false;
+        const auto got = Drawn(c.viewport, c.clip, [&] {
+            quick = eng::BlitSoftTriangles(sdl(), tex, *atlas, v, idx, SDL_BLENDMODE_BLEND);
+        });
+        EXPECT_TRUE(quick) << c.what;
+
+        // The corners cut to whole pixels as SDL cuts them, in viewport pixels.
+        const long long X0 = (long long)fx0, X1 = (long long)fx1, Y0 = (long long)fy0, Y1 = (long long)fy1;
+        const SDL_Rect vp = c.viewport.w > 0 ? c.viewport : SDL_Rect{0, 0, W, H};
+        SDL_Rect area = vp;
+        if (c.clip.w > 0) {
+            const SDL_Rect clip{vp.x + c.clip.x, vp.y + c.clip.y, c.clip.w, c.clip.h};
+            SDL_IntersectRect(&area, &clip, &area);
+        }
+        std::vector<Uint32> want;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                Uint32 px = Background(x, y);
+                const long long px0 = x - vp.x, py0 = y - vp.y;  // in the viewport
+                const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h &&
+                                    px0 >= X0 && px0 < X1 && py0 >= Y0 && py0 < Y1;
+                if (inside) {
+                    // Centres in half pixels, from the left and top edges, over the widths in half pixels.
+                    const long long tx = c.u0 + (2 * (px0 - X0) + 1) * (c.u1 - 1 - c.u0) / (2 * (X1 - X0));
+                    const long long ty = c.v0 + (2 * (py0 - Y0) + 1) * (c.v1 - 1 - c.v0) / (2 * (Y1 - Y0));
+                    const eng::Color32 t = texels[std::size_t(ty) * kW + std::size_t(tx)];
+                    if (t.a == 255) {
+                        const long long fromTop = 2 * (py0 - Y0) + 1, fromBottom = 2 * (Y1 - py0) - 1;
+                        auto channel = [&](Uint8 top, Uint8 bottom, Uint8 texel) {
+                            const long long mod = (top * fromBottom + bottom * fromTop) / (2 * (Y1 - Y0));
+                            return Uint32(texel * mod / 255);
+                        };
+                        px = 0xFF000000u | (channel(c.top.r, c.bottom.r, t.r) << 16) |
+                             (channel(c.top.g, c.bottom.g, t.g) << 8) | channel(c.top.b, c.bottom.b, t.b);
+                    }
+                }
+                want.push_back(px);
+            }
+        ExpectSame(c.what, got, want);
+    }
+}
+
 // What the quick way cannot take as SDL would is left to SDL, with nothing drawn: a sheared glyph, a texel
 // outside the picture, and a render target in place of the screen.
 // A scaled copy of a picture of distinct texels, see-through ones among them, blended or added straight into
