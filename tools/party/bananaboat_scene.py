@@ -138,8 +138,8 @@ def obstacle(b, side, j):
                         scale=(0.6, 0.6, 1), color="#C87830"),
                  sprite("TeskanIcon", "bananaboat_scene", "icon_teskan", (0.6, 2.6, 0), order=24, active=False,
                         scale=(0.6, 0.6, 1), color="#3070C8"),
-                 hint("NuffelHint", (-0.6, 3.6, 0), "Grab", "grab", path + "/NuffelHint"),
-                 hint("TeskanHint", (0.6, 3.6, 0), "Grab", "grab", path + "/TeskanHint")]
+                 localized(hint("NuffelHint", (-0.6, 3.6, 0), "Grab", "", path + "/NuffelHint"), "ACTION_GRAB"),
+                 localized(hint("TeskanHint", (0.6, 3.6, 0), "Grab", "", path + "/TeskanHint"), "ACTION_GRAB")]
     return node(obj, pos=(x, 0.4, 0), active=False, components=[
         {"class": "BananaboatWeight", "fields": {"weight": weight, "addOnEnable": True,
                                                  "myObstacle": ref(path, "BananaboatObstacle")}},

@@ -159,8 +159,8 @@ def selection_panel_template():
         sprite("ReadyTick", "party_icons", "ready_tick", (0, -150, 0), order=8, enabled=False),
         localized(text("Ready", "", (0, -200, 0), 30, YELLOW, active=False), "PARTY_SEAT_READY"),
         localized(text("Choose", "", (0, -150, 0), 24, GREY), "PARTY_CHOOSE"),
-        hint("SelectHint", (0, -240, 0), "Menu_Confirm", "select", root + "/SelectHint"),
-        hint("CancelHint", (0, -270, 0), "Menu_Abort", "back", root + "/CancelHint")])
+        localized(hint("SelectHint", (0, -240, 0), "Menu_Confirm", "", root + "/SelectHint"), "PARTY_SELECT"),
+        localized(hint("CancelHint", (0, -270, 0), "Menu_Abort", "", root + "/CancelHint"), "PARTY_BACK")])
 
 
 def join_panel(i):
