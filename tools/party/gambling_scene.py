@@ -40,8 +40,9 @@ DECK_START, DECK_END = (-9.0, 0), (-5.0, 0)
 TYPES = ["rhombus", "star", "cross", "triangle"]
 POSES = ["rest", "idle", "punch", "win", "lose"]
 CARD_ACTIONS = ["Attack1", "Grab", "Block", "Attack0"]
-# What each prompt reads: the action by its name as the controls give it, the cheat by what it does.
-CARD_LABELS = ["ACTION_ATTACK1", "ACTION_GRAB", "ACTION_BLOCK", "MG_GAMBLING_CHEAT"]
+# What each prompt reads, short enough for the next card's: the action by its name (the heavy attack by its
+# short one), the cheat by what it does.
+CARD_LABELS = ["MG_GAMBLING_HEAVY", "ACTION_GRAB", "ACTION_BLOCK", "MG_GAMBLING_CHEAT"]
 
 
 def on_table(o):
