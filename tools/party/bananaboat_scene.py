@@ -268,7 +268,11 @@ def template():
         node("Hints", children=[hint("QuabMove", (-6, 11.5, 0), "AxisX", "Nuffel: A D", "Hints/QuabMove"),
                                 hint("OrvanelMove", (6, 11.5, 0), "AimX", "Teskan: Z X", "Hints/OrvanelMove")]),
         tutorial()])
-    return {"root": on_layer(root)}
+    on_layer(root)
+    # The boat's texts are localized, which takes a fonts manager: a story level placing the template may have
+    # none, so the template brings it.
+    root["children"].append({"template": "_FONTMANAGER"})
+    return {"root": root}
 
 
 def scene():
@@ -276,7 +280,6 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 360, "depth": 1,
                                                        "clearFlags": "Nothing", "cullingMask": 1}}]},
-        {"template": "_FONTMANAGER"},
         {"name": "GUIManager", "components": [{"class": "GUIManager"}]},
         {"template": "Minigames/MG_BANANABOAT", "name": "MG_BANANABOAT"}]}
 

@@ -140,7 +140,6 @@ def binge_scene():
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 5.4, "depth": 0,
                                                        "backgroundColor": "#5A3020"}}]},
-        {"template": "_FONTMANAGER"},
         {"name": "GUIManager", "components": [{"class": "GUIManager"}]},
         node("MG_BINGE", components=[{"class": "MGBinge", "fields": fields}], children=[
             sprite("Wall", "binge_table", "wall", (0, 2.5, 2), order=0, scale=(19.2, 6, 1), color="#7A4A30"),
@@ -172,6 +171,9 @@ def split(scene):
     objects = scene["objects"]
     contest = objects[-1]
     del contest["components"][0]["fields"]["MGCamera"]
+    # The contest's texts are localized, which takes a fonts manager: a story level placing the template may
+    # have none, so the template brings it.
+    contest["children"].append({"template": "_FONTMANAGER"})
     return {"root": relative(contest)}, {"objects": objects[:-1] + [{"template": "Minigames/MG_BINGE",
                                                                       "name": "MG_BINGE"}]}
 
