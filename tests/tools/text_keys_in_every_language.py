@@ -11,7 +11,8 @@ given to the sentence lookups, and the ID constants the tutorial areas name). Ea
 each language must hold every sentence English holds, which also covers the IDs the code builds from a
 name ("<boss>_HINT<phase>", "<tutorial>_TITLE"). Each translation keeps the markup of the English text
 (its button glyphs, sentence references, colour runs and sprites): a lesson that lost its "[Grab]" would name
-no button. Prints what is missing and fails on it.
+no button. The party's scenes show no English of their own either: every text a player reads on their cards,
+panels and labels is a sentence (see `bare_party_texts`). Prints what is missing and fails on it.
 
 usage: text_keys_in_every_language.py SOURCE_DIR
 """
@@ -22,7 +23,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 # Fields of the content's components that hold a sentence ID.
-SENTENCE_FIELDS = {"localizedSentenceID", "sentenceID", "suffixTextID", "textId", "titleID", "descriptionID"}
+SENTENCE_FIELDS = {"localizedSentenceID", "sentenceID", "suffixTextID", "textId", "titleID", "descriptionID",
+                   "pgPlayerControlsID", "smPlayerOneControlsID", "smPlayerTwoControlsID"}
 # A character's name on the enemy panel is a sentence ID too, unless it names a pool of drawn names
 # ("%ENEMY_BASE%").
 NAME_FIELDS = {"characterName"}
@@ -109,6 +111,63 @@ def code_ids(game):
     return used
 
 
+# The party's scenes, with the minigame templates and the results panel they load.
+PARTY_SCENES = re.compile(r"^scenes/MG_[^/]*\.json$|^resources/Minigames/[^/]*\.json$|^resources/MGResults\.json$")
+TEXT_CLASSES = {"TextMesh", "TextMesh2D", "RichTextMesh"}
+# A run of two or more letters is a word a player has to read in some language.
+WORD = re.compile(r"[^\W\d_]{2,}")
+# Words that are the same in every language: the boat roles of the banana boat.
+NAMES = {"Nuffel", "Teskan"}
+# Texts the minigames' code writes itself, which the scene shows before it does: the eating contest's empty
+# plate and its score.
+CODE_TEXTS = {"Piatto vuoto", "0pts"}
+# Texts still to be keyed, by scene and object name: the join seats' "Player 1" (the seat is to write its
+# caption from PARTY_PLAYER), and the obstacle course's button prompts, which are to name their actions as
+# the controls do.
+PENDING = {"scenes/MG_PARTYGAME.json": {"PlayerText"},
+           "scenes/MG_TRAINING.json": {"HintA", "HintB", "Hint", "HintGrab", "HintBlock", "HintAttack0"}}
+
+
+def bare_party_texts(content):
+    """The texts of the party's scenes that a player reads in English whatever the language: a text
+    component with a word in its text and no sentence ID on its object. Returns (problems, texts looked at)."""
+    problems, seen = [], [0]
+
+    def walk(node, where, path):
+        if isinstance(node, list):
+            for item in node:
+                walk(item, where, path)
+            return
+        if not isinstance(node, dict):
+            return
+        name = node.get("name")
+        here = path + "/" + name if isinstance(name, str) else path
+        components = node.get("components")
+        if isinstance(components, list):
+            classes = {c.get("class") for c in components if isinstance(c, dict)}
+            for c in components:
+                if not isinstance(c, dict) or c.get("class") not in TEXT_CLASSES:
+                    continue
+                seen[0] += 1
+                value = (c.get("fields") or {}).get("text") or ""
+                if "LocalizeTextMesh" in classes or value in CODE_TEXTS or name in PENDING.get(where, ()):
+                    continue
+                if any(w not in NAMES for w in WORD.findall(value)):
+                    problems.append(f"{where}: {here} shows \"{value}\" with no sentence ID")
+        for key, value in node.items():
+            if key != "components":
+                walk(value, where, here)
+
+    for folder in ("scenes", "resources"):
+        for directory, _, files in os.walk(os.path.join(content, folder)):
+            for f in sorted(files):
+                where = os.path.relpath(os.path.join(directory, f), content).replace(os.sep, "/")
+                if PARTY_SCENES.match(where):
+                    with open(os.path.join(content, where), encoding="utf-8") as src:
+                        walk(json.load(src), where, "")
+    return problems, seen[0]
+
+
 def main(source):
     content = os.path.join(source, "content")
     languages = [code.lower() for code in options_document(content).find("Language").get("values").split(",")]
@@ -142,6 +201,11 @@ def main(source):
             if sentence in english and sorted(TOKENS.findall(text)) != sorted(TOKENS.findall(english[sentence])):
                 problems.append(f"{code} {sentence} has the markup {TOKENS.findall(text)}, English "
                                 f"{TOKENS.findall(english[sentence])}")
+
+    bare, seen = bare_party_texts(content)
+    problems += bare
+    if seen < 100:
+        problems.append(f"only {seen} texts found in the party's scenes: their files are no longer recognised")
 
     for p in problems:
         print(p)

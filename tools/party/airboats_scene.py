@@ -268,10 +268,8 @@ def airboats_scene():
         layered(ripples()),
         node("Canvas", children=[panel(i) for i in range(4)]),
         node("MG_AIRBOATS", components=[{"class": "MGAirboats", "fields": fields}],
-             children=[layered(templates()), tutorial_panel(ROOT, "AIRBOATS", [
-                 "Sail over a floating box to pick it up, hold heavy attack and let go to throw it.",
-                 "Each hit costs a boat a point of its bar; the last boat afloat wins."],
-                 "steer, throttle, hold heavy")])]
+             children=[layered(templates()), tutorial_panel(ROOT, "MG_AIRBOATS", [
+                 "MG_AIRBOATS_RULES_1", "MG_AIRBOATS_RULES_2"], "MG_AIRBOATS_CONTROLS")])]
     return {"objects": objects}
 
 

@@ -22,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from party_scenes import HEROES, node, ref, sprite, text, write_json  # noqa: E402
+from party_scenes import HEROES, controls_manager, localized, node, ref, seat_controls_fields, sprite, text, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 LAYER = 4
@@ -138,8 +138,8 @@ def obstacle(b, side, j):
                         scale=(0.6, 0.6, 1), color="#C87830"),
                  sprite("TeskanIcon", "bananaboat_scene", "icon_teskan", (0.6, 2.6, 0), order=24, active=False,
                         scale=(0.6, 0.6, 1), color="#3070C8"),
-                 hint("NuffelHint", (-0.6, 3.6, 0), "Grab", "grab", path + "/NuffelHint"),
-                 hint("TeskanHint", (0.6, 3.6, 0), "Grab", "grab", path + "/TeskanHint")]
+                 localized(hint("NuffelHint", (-0.6, 3.6, 0), "Grab", "", path + "/NuffelHint"), "ACTION_GRAB"),
+                 localized(hint("TeskanHint", (0.6, 3.6, 0), "Grab", "", path + "/TeskanHint"), "ACTION_GRAB")]
     return node(obj, pos=(x, 0.4, 0), active=False, components=[
         {"class": "BananaboatWeight", "fields": {"weight": weight, "addOnEnable": True,
                                                  "myObstacle": ref(path, "BananaboatObstacle")}},
@@ -228,23 +228,21 @@ def hippos():
 def seat_controls(i):
     path = "Tutorial/Seat%d" % (i + 1)
     return node("Seat%d" % (i + 1), pos=(-12 + i * 8, -4.5, 0), active=False, components=[
-        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
         label("Label", "P%d" % (i + 1), (0, 0.6, 0), 30, order=53),
-        label("Human", "walk: A D - repair: Y", (0, -0.4, 0), 22, order=53, active=False),
-        label("Cpu", "CPU", (0, -0.4, 0), 22, "#A0A0A0", order=53, active=False)])
+        localized(label("Human", "", (0, -0.4, 0), 22, order=53, active=False), "MG_BANANABOAT_CONTROLS"),
+        localized(label("Cpu", "", (0, -0.4, 0), 22, "#A0A0A0", order=53, active=False), "PARTY_CPU")])
 
 
 def tutorial():
     return node("Tutorial", pos=(0, 2, -2), active=False, components=[
-        {"class": "MGTutorialControls_Manager", "fields": {
-            "partyGamePlayerControls": [ref("Tutorial/Seat%d" % (i + 1), "MGTutorialControls") for i in range(4)]}}],
+        controls_manager(["Tutorial/Seat%d" % (i + 1) for i in range(4)], "MG_BANANABOAT_CONTROLS")],
         children=[sprite("Card", "bananaboat_scene", "card", (0, 0, 0.5), order=50, scale=(40, 18, 1), color="#283C64F0"),
-                  label("Title", "BANANA BOAT", (0, 6.5, 0), 48, "#FFEB04", order=52),
-                  label("Body", "Walk along the deck to keep the boat level: bananas slide off when it leans.", (0, 4.2, 0), 24, order=52),
-                  label("Body2", "Stand by a crocodile, a bird or a leak and press repair to get rid of it.", (0, 3.0, 0), 24, order=52),
-                  label("Body3", "The boat with more bananas at the end wins.", (0, 1.8, 0), 24, order=52),
-                  label("Go", "press any button", (0, -1.5, 0), 28, "#A0A0A0", order=52)]
+                  localized(label("Title", "", (0, 6.5, 0), 48, "#FFEB04", order=52), "MG_BANANABOAT", upper=True),
+                  localized(label("Body", "", (0, 4.2, 0), 24, order=52), "MG_BANANABOAT_RULES_1"),
+                  localized(label("Body2", "", (0, 3.0, 0), 24, order=52), "MG_BANANABOAT_RULES_2"),
+                  localized(label("Body3", "", (0, 1.8, 0), 24, order=52), "MG_BANANABOAT_RULES_3"),
+                  localized(label("Go", "", (0, -1.5, 0), 28, "#A0A0A0", order=52), "MENU_PRESS_START")]
         + [seat_controls(i) for i in range(4)])
 
 
@@ -270,7 +268,11 @@ def template():
         node("Hints", children=[hint("QuabMove", (-6, 11.5, 0), "AxisX", "Nuffel: A D", "Hints/QuabMove"),
                                 hint("OrvanelMove", (6, 11.5, 0), "AimX", "Teskan: Z X", "Hints/OrvanelMove")]),
         tutorial()])
-    return {"root": on_layer(root)}
+    on_layer(root)
+    # The boat's texts are localized, which takes a fonts manager: a story level placing the template may have
+    # none, so the template brings it.
+    root["children"].append({"template": "_FONTMANAGER"})
+    return {"root": root}
 
 
 def scene():
@@ -278,7 +280,6 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 360, "depth": 1,
                                                        "clearFlags": "Nothing", "cullingMask": 1}}]},
-        {"template": "_FONTMANAGER"},
         {"name": "GUIManager", "components": [{"class": "GUIManager"}]},
         {"template": "Minigames/MG_BANANABOAT", "name": "MG_BANANABOAT"}]}
 

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from party_scenes import HEROES, node, ref, sprite, text, write_json  # noqa: E402
+from party_scenes import HEROES, controls_manager, localized, node, ref, seat_controls_fields, sprite, text, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 ROOT = "/MG_BINGE"
@@ -26,7 +26,9 @@ SLOT_X = [-6.0, -2.0, 2.0, 6.0]
 CHARACTERS = [2, 3, 4, 5]  # the hero kinds QUAB, ORVANEL, QUAB_ALT, ORVANEL_ALT by value
 EATERS = ["quab", "orvanel", "caddoro", "fornaxi"]
 FOODS = ["pasta", "pizza", "cake", "soup", "fish", "roast"]
-LABELS = ["Pasta", "Pizza", "Cake", "Soup", "Fish", "Roast"]
+# The dishes' names, in the player's language (a plate takes the name of the dish it is given).
+LABELS = ["MG_BINGE_FOOD_PASTA", "MG_BINGE_FOOD_PIZZA", "MG_BINGE_FOOD_CAKE", "MG_BINGE_FOOD_SOUP",
+          "MG_BINGE_FOOD_FISH", "MG_BINGE_FOOD_ROAST"]
 TEXT = 0.015
 
 
@@ -70,7 +72,7 @@ def dish(i):
         sprite("Food", "binge_food", "tier01_" + FOODS[i], order=12),
         sprite("Plate", "binge_food", "tier01_%s-plate" % FOODS[i], order=11, active=False),
         sprite("ButtonSpot", "binge_arrows", "arrow_up", (0, 1.3, 0), order=30, enabled=False),
-        label("Label", LABELS[i], (0, -0.9, 0), 28)])
+        localized(label("Label", "", (0, -0.9, 0), 28), LABELS[i])])
 
 
 def seat(i):
@@ -104,23 +106,21 @@ def eater(i):
 def seat_controls(i):
     path = ROOT + "/Tutorial/Seat%d" % (i + 1)
     return node("Seat%d" % (i + 1), pos=(SEAT_X[i], -2.4, 0), active=False, components=[
-        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
         label("Label", "P%d" % (i + 1), (0, 0.3, 0), 26, order=43),
-        label("Human", "stick / W A S D", (0, -0.2, 0), 20, order=43, active=False),
-        label("Cpu", "CPU", (0, -0.2, 0), 20, "#A0A0A0", order=43, active=False)])
+        localized(label("Human", "", (0, -0.2, 0), 20, order=43, active=False), "MG_BINGE_CONTROLS"),
+        localized(label("Cpu", "", (0, -0.2, 0), 20, "#A0A0A0", order=43, active=False), "PARTY_CPU")])
 
 
 def tutorial_card():
     return node("Tutorial", active=False, components=[
-        {"class": "MGTutorialControls_Manager", "fields": {
-            "partyGamePlayerControls": [ref(ROOT + "/Tutorial/Seat%d" % (i + 1), "MGTutorialControls") for i in range(4)]}}],
+        controls_manager([ROOT + "/Tutorial/Seat%d" % (i + 1) for i in range(4)], "MG_BINGE_CONTROLS")],
         children=[sprite("Card", "binge_table", "tutorial_card", (0, 0, -0.5), order=40, scale=(16, 9, 1),
                          color="#283C64F0")] + [seat_controls(i) for i in range(4)] + [
-            label("Title", "EATING CONTEST", (0, 3.0, 0), 44, "#FFEB04", order=42),
-            label("Body", "Enter a dish's arrows to grab it, then its plate's arrows to eat it.", (0, 1.6, 0), 24, order=42),
-            label("Body2", "Points for every dish grabbed and every bite; a wrong bite costs one.", (0, 1.0, 0), 24, order=42),
-            label("Go", "press any button", (0, -0.6, 0), 26, "#A0A0A0", order=42)])
+            localized(label("Title", "", (0, 3.0, 0), 44, "#FFEB04", order=42), "MG_BINGE", upper=True),
+            localized(label("Body", "", (0, 1.6, 0), 24, order=42), "MG_BINGE_RULES_1"),
+            localized(label("Body2", "", (0, 1.0, 0), 24, order=42), "MG_BINGE_RULES_2"),
+            localized(label("Go", "", (0, -0.6, 0), 26, "#A0A0A0", order=42), "MENU_PRESS_START")])
 
 
 def binge_scene():
@@ -140,7 +140,6 @@ def binge_scene():
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"class": "Camera", "fields": {"orthographic": True, "orthographicSize": 5.4, "depth": 0,
                                                        "backgroundColor": "#5A3020"}}]},
-        {"template": "_FONTMANAGER"},
         {"name": "GUIManager", "components": [{"class": "GUIManager"}]},
         node("MG_BINGE", components=[{"class": "MGBinge", "fields": fields}], children=[
             sprite("Wall", "binge_table", "wall", (0, 2.5, 2), order=0, scale=(19.2, 6, 1), color="#7A4A30"),
@@ -172,6 +171,9 @@ def split(scene):
     objects = scene["objects"]
     contest = objects[-1]
     del contest["components"][0]["fields"]["MGCamera"]
+    # The contest's texts are localized, which takes a fonts manager: a story level placing the template may
+    # have none, so the template brings it.
+    contest["children"].append({"template": "_FONTMANAGER"})
     return {"root": relative(contest)}, {"objects": objects[:-1] + [{"template": "Minigames/MG_BINGE",
                                                                       "name": "MG_BINGE"}]}
 

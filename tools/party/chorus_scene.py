@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from party_scenes import HEROES, node, ref, sprite, text, write_json  # noqa: E402
+from party_scenes import HEROES, controls_manager, localized, node, ref, seat_controls_fields, sprite, text, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 ROOT = "/MG_CHORUS"
@@ -236,21 +236,19 @@ def tutorial_card():
     for i in range(4):
         path = ROOT + "/Tutorial/Seat%d" % (i + 1)
         seats.append(node("Seat%d" % (i + 1), pos=(-24 + 16 * i, -8, 0), active=False, components=[
-            {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                       "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+            {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
             label("Label", "P%d" % (i + 1), (0, 1.5, 0), 60, order=72),
-            label("Human", "attack on the beat, stick to move", (0, 0, 0), 34, order=72, active=False),
-            label("Cpu", "CPU", (0, 0, 0), 40, "#A0A0A0", order=72, active=False)]))
+            localized(label("Human", "", (0, 0, 0), 34, order=72, active=False), "MG_CHORUS_CONTROLS"),
+            localized(label("Cpu", "", (0, 0, 0), 40, "#A0A0A0", order=72, active=False), "PARTY_CPU")]))
     return node("Tutorial", active=False, components=[
-        {"class": "MGTutorialControls_Manager", "fields": {
-            "partyGamePlayerControls": [ref(ROOT + "/Tutorial/Seat%d" % (i + 1), "MGTutorialControls") for i in range(4)]}}],
+        controls_manager([ROOT + "/Tutorial/Seat%d" % (i + 1) for i in range(4)], "MG_CHORUS_CONTROLS")],
         children=[sprite("Card", "chorus_ui", "card", (0, 0, -1), order=70, scale=(60, 32, 1), color="#283C64F0")]
         + seats + [
-            label("Title", "RHYTHM MAZE", (0, 11, 0), 90, "#FFEB04", order=72),
-            label("Body", "Press attack when your circle lights up; three good beats fill your voice.", (0, 6, 0), 44, order=72),
-            label("Body2", "With a full voice, push the stick on the beat to step through the choir.", (0, 3.5, 0), 44, order=72),
-            label("Body3", "Cross to the far side first.", (0, 1, 0), 44, order=72),
-            label("Go", "press any button", (0, -13, 0), 40, "#A0A0A0", order=72)])
+            localized(label("Title", "", (0, 11, 0), 90, "#FFEB04", order=72), "MG_CHORUS", upper=True),
+            localized(label("Body", "", (0, 6, 0), 44, order=72), "MG_CHORUS_RULES_1"),
+            localized(label("Body2", "", (0, 3.5, 0), 44, order=72), "MG_CHORUS_RULES_2"),
+            localized(label("Body3", "", (0, 1, 0), 44, order=72), "MG_CHORUS_RULES_3"),
+            localized(label("Go", "", (0, -13, 0), 40, "#A0A0A0", order=72), "MENU_PRESS_START")])
 
 
 def chorus_scene():

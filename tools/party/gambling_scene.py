@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from party_scenes import GREY, YELLOW, node, ref, selection_arrow, sprite, text, tutorial_panel, write_json  # noqa: E402
+from party_scenes import GREY, YELLOW, localized, node, ref, selection_arrow, sprite, text, tutorial_panel, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 ROOT = "/MG_GAMBLING"
@@ -40,7 +40,9 @@ DECK_START, DECK_END = (-9.0, 0), (-5.0, 0)
 TYPES = ["rhombus", "star", "cross", "triangle"]
 POSES = ["rest", "idle", "punch", "win", "lose"]
 CARD_ACTIONS = ["Attack1", "Grab", "Block", "Attack0"]
-CARD_LABELS = ["heavy", "grab", "block", "attack: cheat"]
+# What each prompt reads, short enough for the next card's: the action by its name (the heavy attack by its
+# short one), the cheat by what it does.
+CARD_LABELS = ["MG_GAMBLING_HEAVY", "ACTION_GRAB", "ACTION_BLOCK", "MG_GAMBLING_CHEAT"]
 
 
 def on_table(o):
@@ -149,9 +151,10 @@ def prompt(s, i):
     return {"name": "B%d" % i, "active": False, "transform": {"position": [x, y, 0]},
             "components": [{"class": "MGButtonHint", "fields": {"actionID": CARD_ACTIONS[i],
                                                                  "keyboardTextMesh": ref(path, "TextMesh")}},
-                           {"class": "TextMesh", "fields": {"text": CARD_LABELS[i], "fontSize": 18, "anchor": "MiddleCenter",
+                           {"class": "TextMesh", "fields": {"text": "", "fontSize": 18, "anchor": "MiddleCenter",
                                                             "alignment": "Center", "color": "#FFFFFF",
-                                                            "sortingOrder": 30}}]}
+                                                            "sortingOrder": 30}},
+                           {"class": "LocalizeTextMesh", "fields": {"sentenceID": CARD_LABELS[i]}}]}
 
 
 def canvas():
@@ -160,10 +163,10 @@ def canvas():
     return node("Canvas", children=[
         node("Prompts", children=[node("Seat%d" % (s + 1), children=[prompt(s, i) for i in range(4)]) for s in range(4)]),
         node("Clock", children=digits + [text("Text", "02:30", (0, 295, 0), 20, YELLOW, order=32)]),
-        node("CheatHint", active=False, children=[text("Text", "point the stick at a card to cheat", (0, -330, 0), 22,
-                                                       YELLOW, order=32)]),
-        text("Win", "YOU WIN", (0, 0, 0), 60, YELLOW, order=36, active=False),
-        text("GameOver", "GAME OVER", (0, 0, 0), 60, GREY, order=36, active=False)])
+        node("CheatHint", active=False, children=[
+            localized(text("Text", "", (0, -330, 0), 22, YELLOW, order=32), "MG_GAMBLING_CHEAT_HINT")]),
+        localized(text("Win", "", (0, 0, 0), 60, YELLOW, order=36, active=False), "MG_GAMBLING_YOU_WIN", upper=True),
+        localized(text("GameOver", "", (0, 0, 0), 60, GREY, order=36, active=False), "GAMEOVER", upper=True)])
 
 
 def seats():
@@ -242,10 +245,8 @@ def gambling_scene():
         table_world(), canvas(),
         node("MG_GAMBLING", components=[{"class": "MGGambling", "fields": fields},
                                         {"class": "MG08TableInterface", "fields": table_fields()}],
-             children=[seat_nodes, team_nodes, tutorial_panel(ROOT, "CARDS", [
-                 "Lay a card with heavy attack, grab or block: three of your suit on the table score a point.",
-                 "Then point the stick at a table card to turn it into your suit - a cheat that fails costs one."],
-                 "heavy, grab, block; stick cheats")])]
+             children=[seat_nodes, team_nodes, tutorial_panel(ROOT, "MG_GAMBLING", [
+                 "MG_GAMBLING_RULES_1", "MG_GAMBLING_RULES_2"], "MG_GAMBLING_CONTROLS")])]
     return {"objects": objects}
 
 

@@ -61,10 +61,28 @@ def text(name, value, pos, size=32, color=WHITE, order=20, active=True, anchor="
     return o
 
 
-def localized(o, sentence):
-    """A text object that shows the sentence of that ID in the current language."""
-    o["components"].append({"class": "LocalizeTextMesh", "fields": {"sentenceID": sentence}})
+def localized(o, sentence, upper=False):
+    """A text object that shows the sentence of that ID in the current language (`upper`: in capitals, as a
+    card's title)."""
+    fields = {"sentenceID": sentence}
+    if upper:
+        fields["textToUpper"] = True
+    o["components"].append({"class": "LocalizeTextMesh", "fields": fields})
     return o
+
+
+def seat_controls_fields(i, path):
+    """The `MGTutorialControls` of seat `i`'s block at `path`: its "Human" text carries the localized
+    control description that the card's manager names (`controls_manager`)."""
+    return {"playerID": i, "localizedControls": ref(path + "/Human", "LocalizeTextMesh"),
+            "toActivateIfHUMAN": [path + "/Human"], "toActivateIfCPU": [path + "/Cpu"]}
+
+
+def controls_manager(seat_paths, sentence):
+    """The `MGTutorialControls_Manager` of a tutorial card: the party blocks and the sentence their people read."""
+    return {"class": "MGTutorialControls_Manager", "fields": {
+        "pgPlayerControlsID": sentence,
+        "partyGamePlayerControls": [ref(path, "MGTutorialControls") for path in seat_paths]}}
 
 
 def sprite(name, collection, sprite_name, pos=(0, 0, 0), order=5, scale=None, active=True, color=None,
@@ -141,8 +159,8 @@ def selection_panel_template():
         sprite("ReadyTick", "party_icons", "ready_tick", (0, -150, 0), order=8, enabled=False),
         localized(text("Ready", "", (0, -200, 0), 30, YELLOW, active=False), "PARTY_SEAT_READY"),
         localized(text("Choose", "", (0, -150, 0), 24, GREY), "PARTY_CHOOSE"),
-        hint("SelectHint", (0, -240, 0), "Menu_Confirm", "select", root + "/SelectHint"),
-        hint("CancelHint", (0, -270, 0), "Menu_Abort", "back", root + "/CancelHint")])
+        localized(hint("SelectHint", (0, -240, 0), "Menu_Confirm", "", root + "/SelectHint"), "PARTY_SELECT"),
+        localized(hint("CancelHint", (0, -270, 0), "Menu_Abort", "", root + "/CancelHint"), "PARTY_BACK")])
 
 
 def join_panel(i):
@@ -236,12 +254,11 @@ def seat_controls(i):
     """One seat's block of the tutorial card: its controls for a person, a plain label for the computer."""
     path = "/MG_FOOTBALL/Tutorial/Seat%d" % (i + 1)
     return node("Seat%d" % (i + 1), pos=(PANEL_X[i], -200, 0), active=False, components=[
-        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
         sprite("Avatar", "party_icons", "avatar_" + HEROES[i], (0, 40, 0), order=43),
         text("Label", "P%d" % (i + 1), (0, -10, 0), 26, order=43),
-        text("Human", "wait and cheer", (0, -40, 0), 20, order=43, active=False),
-        text("Cpu", "CPU", (0, -40, 0), 20, GREY, order=43, active=False)])
+        localized(text("Human", "", (0, -40, 0), 20, order=43, active=False), "MG_FOOTBALL_CONTROLS"),
+        localized(text("Cpu", "", (0, -40, 0), 20, GREY, order=43, active=False), "PARTY_CPU")])
 
 
 def tutorial_card():
@@ -249,13 +266,13 @@ def tutorial_card():
     return node("Tutorial", pos=(0, 0, 0), active=False,
                 components=[{"class": "ToolkitSprite", "fields": {"collection": "party_tutorial", "spriteName": "tutorial_card",
                                                                    "sortingOrder": 40}},
-                            {"class": "MGTutorialControls_Manager", "fields": {
-                                "partyGamePlayerControls": [ref("/MG_FOOTBALL/Tutorial/Seat%d" % (i + 1), "MGTutorialControls")
-                                                            for i in range(4)]}}],
-                children=[seat_controls(i) for i in range(4)] + [text("Title", "FOOTBALL", (0, 130, 0), 44, YELLOW, order=42),
-                          text("Body", "This game is still on the pitch's drawing board.", (0, 40, 0), 24, order=42),
-                          text("Body2", "Everybody waits four seconds and takes a trophy.", (0, 0, 0), 24, order=42),
-                          text("Go", "press any button", (0, -110, 0), 26, GREY, order=42)])
+                            controls_manager(["/MG_FOOTBALL/Tutorial/Seat%d" % (i + 1) for i in range(4)],
+                                             "MG_FOOTBALL_CONTROLS")],
+                children=[seat_controls(i) for i in range(4)] + [
+                    localized(text("Title", "", (0, 130, 0), 44, YELLOW, order=42), "MG_FOOTBALL", upper=True),
+                    localized(text("Body", "", (0, 40, 0), 24, order=42), "MG_FOOTBALL_RULES_1"),
+                    localized(text("Body2", "", (0, 0, 0), 24, order=42), "MG_FOOTBALL_RULES_2"),
+                    localized(text("Go", "", (0, -110, 0), 26, GREY, order=42), "MENU_PRESS_START")])
 
 
 def football_scene():
@@ -274,7 +291,7 @@ def football_scene():
              children=[tutorial_card(),
                        node("Placeholder", active=False, children=[
                            sprite("Pitch", "party_cards", "pitch", (0, 80, 0), order=2),
-                           text("Label", "FOOTBALL - coming soon", (0, 80, 0), 40, WHITE, order=10)])] + players)]
+                           localized(text("Label", "", (0, 80, 0), 40, WHITE, order=10), "MG_FOOTBALL_SOON")])] + players)]
     return {"objects": objects}
 
 
@@ -314,13 +331,13 @@ def results_template():
         node("Party", active=False, children=[
             text("Progress", "", (0, -230, 0), 30, WHITE, order=44),
             node("Single", active=False, children=[
-                text("Hint", "confirm: again - back: main menu - grab: other minigame", (0, -290, 0), 22, order=44)]),
+                localized(text("Hint", "", (0, -290, 0), 22, order=44), "PARTY_RESULTS_HINT")]),
             node("Sequence", active=False, children=[
-                text("Hint", "next minigame in", (-40, -290, 0), 22, order=44),
+                localized(text("Hint", "", (-40, -290, 0), 22, order=44), "PARTY_NEXT_MINIGAME_IN"),
                 text("Timer", "", (100, -290, 0), 28, YELLOW, order=44)])]),
         node("Story", active=False, children=[
-            text("Win", "WELL DONE!", (0, -230, 0), 44, YELLOW, order=44, active=False),
-            text("Lose", "TOO BAD...", (0, -230, 0), 44, GREY, order=44, active=False)])])
+            localized(text("Win", "", (0, -230, 0), 44, YELLOW, order=44, active=False), "PARTY_WELL_DONE", upper=True),
+            localized(text("Lose", "", (0, -230, 0), 44, GREY, order=44, active=False), "PARTY_TOO_BAD", upper=True)])])
     return {"root": root}
 
 
@@ -399,31 +416,30 @@ def main():
 
 # ---- pieces the minigames' scene writers share ----
 
-def tutorial_seat(root, i, human_text):
+def tutorial_seat(root, i, controls):
     """One seat's block of a minigame's tutorial card (`root`: the minigame object's path): its controls
-    for a person, "CPU" for the computer."""
+    (the sentence `controls`) for a person, "CPU" for the computer."""
     path = root + "/Tutorial/Seat%d" % (i + 1)
     return node("Seat%d" % (i + 1), pos=(PANEL_X[i], -200, 0), active=False, components=[
-        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
         sprite("Avatar", "party_icons", "avatar_" + HEROES[i], (0, 40, 0), order=43),
         text("Label", "P%d" % (i + 1), (0, -10, 0), 26, order=43),
-        text("Human", human_text, (0, -40, 0), 18, order=43, active=False),
-        text("Cpu", "CPU", (0, -40, 0), 20, GREY, order=43, active=False)])
+        localized(text("Human", "", (0, -40, 0), 18, order=43, active=False), controls),
+        localized(text("Cpu", "", (0, -40, 0), 20, GREY, order=43, active=False), "PARTY_CPU")])
 
 
-def tutorial_panel(root, title, lines, human_text):
-    """A minigame's tutorial card on the menu canvas: the title, the rules' lines and each seat's block."""
-    body = [text("Body%d" % (k + 1), line, (0, 60 - 35 * k, 0), 22, order=42) for k, line in enumerate(lines)]
+def tutorial_panel(root, title, lines, controls):
+    """A minigame's tutorial card on the menu canvas: the title, the rules' lines and each seat's block, each
+    the sentence of that ID (the title in capitals)."""
+    body = [localized(text("Body%d" % (k + 1), "", (0, 60 - 35 * k, 0), 22, order=42), line)
+            for k, line in enumerate(lines)]
     return node("Tutorial", active=False, components=[
         {"class": "ToolkitSprite", "fields": {"collection": "party_tutorial", "spriteName": "tutorial_card",
                                               "sortingOrder": 40}},
-        {"class": "MGTutorialControls_Manager", "fields": {
-            "partyGamePlayerControls": [ref(root + "/Tutorial/Seat%d" % (i + 1), "MGTutorialControls")
-                                        for i in range(4)]}}],
-        children=[tutorial_seat(root, i, human_text) for i in range(4)]
-        + [text("Title", title, (0, 130, 0), 44, YELLOW, order=42)] + body
-        + [text("Go", "press any button", (0, -110, 0), 26, GREY, order=42)])
+        controls_manager([root + "/Tutorial/Seat%d" % (i + 1) for i in range(4)], controls)],
+        children=[tutorial_seat(root, i, controls) for i in range(4)]
+        + [localized(text("Title", "", (0, 130, 0), 44, YELLOW, order=42), title, upper=True)] + body
+        + [localized(text("Go", "", (0, -110, 0), 26, GREY, order=42), "MENU_PRESS_START")])
 
 
 def selection_arrow(name, root, collection, pos=(0, 0, 0), direction=None, order=42):

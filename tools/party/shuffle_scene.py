@@ -4,7 +4,7 @@ The table object "MG_3CARDS" is scaled a hundred times, so the table is laid out
 screen is 12.8 by 7.2 of them, a card 1.6 by 2.2); the tutorial card, the round counter and the time bar
 stand beside it on the menu camera's pixel canvas.
 """
-from party_scenes import HEROES, PANEL_X, GREY, WHITE, YELLOW, menu_scene_head, node, ref, sprite, text
+from party_scenes import HEROES, PANEL_X, GREY, WHITE, YELLOW, menu_scene_head, controls_manager, localized, node, ref, seat_controls_fields, sprite, text
 
 ROOT = "/MG_3CARDS"
 SLOT_X = [-3.3, -1.1, 1.1, 3.3]
@@ -75,21 +75,19 @@ def tutorial_card():
     for i in range(4):
         path = "/Tutorial/Seat%d" % (i + 1)
         seats.append(node("Seat%d" % (i + 1), pos=(PANEL_X[i], -200, 0), active=False, components=[
-            {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                       "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+            {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
             sprite("Avatar", "party_icons", "avatar_" + HEROES[i], (0, 40, 0), order=43),
             text("Label", "P%d" % (i + 1), (0, -10, 0), 26, order=43),
-            text("Human", "stick: left up down right", (0, -40, 0), 20, order=43, active=False),
-            text("Cpu", "CPU", (0, -40, 0), 20, GREY, order=43, active=False)]))
+            localized(text("Human", "", (0, -40, 0), 20, order=43, active=False), "MG_3CARDS_CONTROLS"),
+            localized(text("Cpu", "", (0, -40, 0), 20, GREY, order=43, active=False), "PARTY_CPU")]))
     return node("Tutorial", active=False, components=[
         {"class": "ToolkitSprite", "fields": {"collection": "party_tutorial", "spriteName": "tutorial_card", "sortingOrder": 40}},
-        {"class": "MGTutorialControls_Manager", "fields": {
-            "partyGamePlayerControls": [ref("/Tutorial/Seat%d" % (i + 1), "MGTutorialControls") for i in range(4)]}}],
-        children=seats + [text("Title", "THREE-CARD SHUFFLE", (0, 160, 0), 44, YELLOW, order=42),
-                          text("Body", "Follow your own card while the dealer shuffles.", (0, 80, 0), 24, order=42),
-                          text("Body2", "Then push the stick towards its slot: left, up, down or right.", (0, 40, 0), 24, order=42),
-                          text("Body3", "The first right vote scores 4, then 3, 2 and 1. Three rounds.", (0, 0, 0), 24, order=42),
-                          text("Go", "press any button", (0, -110, 0), 26, GREY, order=42)])
+        controls_manager(["/Tutorial/Seat%d" % (i + 1) for i in range(4)], "MG_3CARDS_CONTROLS")],
+        children=seats + [localized(text("Title", "", (0, 160, 0), 44, YELLOW, order=42), "MG_3CARDS", upper=True),
+                          localized(text("Body", "", (0, 80, 0), 24, order=42), "MG_3CARDS_RULES_1"),
+                          localized(text("Body2", "", (0, 40, 0), 24, order=42), "MG_3CARDS_RULES_2"),
+                          localized(text("Body3", "", (0, 0, 0), 24, order=42), "MG_3CARDS_RULES_3"),
+                          localized(text("Go", "", (0, -110, 0), 26, GREY, order=42), "MENU_PRESS_START")])
 
 
 def time_bar():
@@ -148,7 +146,7 @@ def scene():
     objects = menu_scene_head("#10301C") + [
         table,
         node("Arrows", active=False, children=[arrow(i) for i in range(4)]),
-        node("Rounds", pos=(520, 290, -1), children=[text("Label", "rounds left", (0, 30, 0), 20, GREY, order=44),
+        node("Rounds", pos=(520, 290, -1), children=[localized(text("Label", "", (0, 30, 0), 20, GREY, order=44), "MG_3CARDS_ROUNDS_LEFT"),
                                                       text("Count", "3/3", (0, -10, 0), 36, WHITE, order=44)]),
         node("PlaceLabels", children=labels),
         time_bar(),

@@ -207,28 +207,30 @@ def lane(i):
         racer(i)])
 
 
+# The card's seat blocks are set up as on every party card.
+from party_scenes import controls_manager, seat_controls_fields  # noqa: E402
+
+
 def seat_controls(i):
     path = "/Main Camera/Tutorial/Seat%d" % (i + 1)
     return node("Seat%d" % (i + 1), pos=(-16 + 10.6 * i, -6.5, 0), active=False, components=[
-        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
         label("Label", "P%d" % (i + 1), (0, 0.8, 0), 30, order=43),
-        label("Human", "G H to run - Y J X to pass", (0, -0.4, 0), 20, order=43, active=False),
-        label("Cpu", "CPU", (0, -0.4, 0), 22, GREY, order=43, active=False)])
+        localized(label("Human", "", (0, -0.4, 0), 20, order=43, active=False), "MG_TRAINING_CONTROLS"),
+        localized(label("Cpu", "", (0, -0.4, 0), 22, GREY, order=43, active=False), "PARTY_CPU")])
 
 
 def tutorial_card():
     card = "/Main Camera/Tutorial"
     return node("Tutorial", pos=(0, 0, 10), active=False, components=[
-        {"class": "MGTutorialControls_Manager", "fields": {
-            "partyGamePlayerControls": [ref(card + "/Seat%d" % (i + 1), "MGTutorialControls") for i in range(4)]}}],
+        controls_manager([card + "/Seat%d" % (i + 1) for i in range(4)], "MG_TRAINING_CONTROLS")],
         children=[sprite("Card", "training_props", "tutorial_card", (0, 0, -0.5), order=40, scale=(44, 24, 1),
                          color="#283C64F0")] + [seat_controls(i) for i in range(4)] + [
-            label("Title", "OBSTACLE COURSE", (0, 8.0, 0), 44, YELLOW, order=42),
-            label("Body", "Tap attack and heavy attack in turn to run.", (0, 4.5, 0), 26, order=42),
-            label("Body2", "Grab breaks walls, block clears obstacles; at the gallery shoot the bandits", (0, 2.8, 0), 24, order=42),
-            label("Body3", "with grab, block or attack - never the lady. Fall behind the screen and you are out.", (0, 1.4, 0), 24, order=42),
-            label("Go", "press any button", (0, -2.5, 0), 26, GREY, order=42)])
+            localized(label("Title", "", (0, 8.0, 0), 44, YELLOW, order=42), "MG_TRAINING", upper=True),
+            localized(label("Body", "", (0, 4.5, 0), 26, order=42), "MG_TRAINING_RULES_1"),
+            localized(label("Body2", "", (0, 2.8, 0), 24, order=42), "MG_TRAINING_RULES_2"),
+            localized(label("Body3", "", (0, 1.4, 0), 24, order=42), "MG_TRAINING_RULES_3"),
+            localized(label("Go", "", (0, -2.5, 0), 26, GREY, order=42), "MENU_PRESS_START")])
 
 
 def countdown():

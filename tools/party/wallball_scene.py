@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from party_scenes import GREY, HEROES, PANEL_X, WHITE, YELLOW, node, ref, sprite, text, write_json  # noqa: E402
+from party_scenes import GREY, HEROES, PANEL_X, WHITE, YELLOW, controls_manager, localized, node, ref, seat_controls_fields, sprite, text, write_json  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 ROOT = "/MG_WALLBALL"
@@ -219,28 +219,23 @@ def bounce_arrow():
 def seat_controls(i):
     path = ROOT + "/Tutorial/Seat%d" % (i + 1)
     return node("Seat%d" % (i + 1), pos=(PANEL_X[i], -200, 0), active=False, components=[
-        {"class": "MGTutorialControls", "fields": {"playerID": i, "toActivateIfHUMAN": [path + "/Human"],
-                                                   "toActivateIfCPU": [path + "/Cpu"]}}], children=[
+        {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
         sprite("Avatar", "party_icons", "avatar_" + HEROES[i], (0, 40, 0), order=43),
         text("Label", "P%d" % (i + 1), (0, -10, 0), 26, order=43),
-        text("Human", "stick aims, Shift charges", (0, -40, 0), 18, order=43, active=False),
-        text("Cpu", "CPU", (0, -40, 0), 20, GREY, order=43, active=False)])
+        localized(text("Human", "", (0, -40, 0), 18, order=43, active=False), "MG_WALLBALL_CONTROLS"),
+        localized(text("Cpu", "", (0, -40, 0), 20, GREY, order=43, active=False), "PARTY_CPU")])
 
 
 def tutorial_card():
     return node("Tutorial", active=False, components=[
         {"class": "ToolkitSprite", "fields": {"collection": "party_tutorial", "spriteName": "tutorial_card",
                                               "sortingOrder": 40}},
-        {"class": "MGTutorialControls_Manager", "fields": {
-            "partyGamePlayerControls": [ref(ROOT + "/Tutorial/Seat%d" % (i + 1), "MGTutorialControls")
-                                        for i in range(4)]}}],
+        controls_manager([ROOT + "/Tutorial/Seat%d" % (i + 1) for i in range(4)], "MG_WALLBALL_CONTROLS")],
         children=[seat_controls(i) for i in range(4)] + [
-            text("Title", "WALL BALL", (0, 130, 0), 44, YELLOW, order=42),
-            text("Body", "P1 and P2 against P3 and P4: throw the ball at the green band of the wall.", (0, 60, 0),
-                 22, order=42),
-            text("Body2", "Catch it before it lands twice. Run catches and charges; attack throws at once.",
-                 (0, 25, 0), 22, order=42),
-            text("Go", "press any button", (0, -110, 0), 26, GREY, order=42)])
+            localized(text("Title", "", (0, 130, 0), 44, YELLOW, order=42), "MG_WALLBALL", upper=True),
+            localized(text("Body", "", (0, 60, 0), 22, order=42), "MG_WALLBALL_RULES_1"),
+            localized(text("Body2", "", (0, 25, 0), 22, order=42), "MG_WALLBALL_RULES_2"),
+            localized(text("Go", "", (0, -110, 0), 26, GREY, order=42), "MENU_PRESS_START")])
 
 
 def wallball_scene():
