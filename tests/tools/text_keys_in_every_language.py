@@ -122,10 +122,8 @@ NAMES = {"Nuffel", "Teskan"}
 # plate and its score.
 CODE_TEXTS = {"Piatto vuoto", "0pts"}
 # Texts still to be keyed, by scene and object name: the join seats' "Player 1" (the seat is to write its
-# caption from PARTY_PLAYER), and the obstacle course's button prompts, which are to name their actions as
-# the controls do.
-PENDING = {"scenes/MG_PARTYGAME.json": {"PlayerText"},
-           "scenes/MG_TRAINING.json": {"HintA", "HintB", "Hint", "HintGrab", "HintBlock", "HintAttack0"}}
+# caption from PARTY_PLAYER).
+PENDING = {"scenes/MG_PARTYGAME.json": {"PlayerText"}}
 
 
 def bare_party_texts(content):
