@@ -121,8 +121,8 @@ NAMES = {"Nuffel", "Teskan"}
 # Texts the minigames' code writes itself, which the scene shows before it does: the eating contest's empty
 # plate and its score.
 CODE_TEXTS = {"Piatto vuoto", "0pts"}
-# Texts still to be keyed, by scene and object name: the join seats' "Player 1" (the seat is to write its
-# caption from PARTY_PLAYER).
+# Texts the scene's code writes over in the player's language, by scene and object name: the join seats'
+# "Player 1" (each seat writes its caption from PARTY_PLAYER as the selection starts).
 PENDING = {"scenes/MG_PARTYGAME.json": {"PlayerText"}}
 
 

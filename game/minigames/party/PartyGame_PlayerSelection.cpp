@@ -58,6 +58,8 @@ void PartyGame_PlayerSelection::Start() {
     eng::GameObject* tmpl = playerSelectionTemplate.Get();
     for (std::size_t i = 0; i < playerJoinGO.size(); ++i) {
         PartyGameMenu_Join* join = playerJoinGO[i].Get();
+        // The seat's caption in the player's language, before the hero panel copies it.
+        if (join) join->Init(static_cast<int>(i));
         PartyGameMenu_SelectCharacter* panel = nullptr;
         if (tmpl && join) {
             eng::GameObject* copy = eng::Instantiate(tmpl, join->transform()->parent());

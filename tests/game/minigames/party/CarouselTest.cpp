@@ -156,6 +156,30 @@ TEST_F(Carousel, EachCardIsTitledWithItsMinigamesNameInTheCurrentLanguage) {
     ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
 }
 
+// The join seats and the hero panels made from them name their player in the current language.
+TEST_F(Carousel, TheSeatsNameTheirPlayerInTheCurrentLanguage) {
+    ASSERT_TRUE(zot::Localization::SetLanguage("ita"));
+    zot::PartyGameManager::partyGameMode = zot::PartyGameManager::MODE::SINGLE;
+    ASSERT_TRUE(eng::SceneManager::LoadScene("MG_PARTYGAME"));
+    Run(5);
+    const std::string player = zot::Localization::GetSentence("PARTY_PLAYER");
+    ASSERT_NE(player, "Player");
+    std::vector<std::string> seats, panels(4, "(no panel)");
+    for (int i = 1; i <= 4; ++i) seats.push_back(player + " " + std::to_string(i));
+    for (auto* p : eng::World::FindAll<zot::PartyGameMenu_SelectCharacter>(true))
+        if (p->playerID >= 0 && p->playerID < 4 && p->playerText)
+            panels[static_cast<std::size_t>(p->playerID)] = p->playerText->text();
+    EXPECT_EQ(panels, seats);
+    int joins = 0;
+    for (auto* j : eng::World::FindAll<zot::PartyGameMenu_Join>(true)) {
+        ASSERT_TRUE(j->playerText);
+        EXPECT_EQ(j->playerText->text(), player + " " + std::to_string(j->playerIndex + 1));
+        ++joins;
+    }
+    EXPECT_EQ(joins, 4);
+    ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
+}
+
 TEST_F(Carousel, ConfirmPicksTheCentreCardAndTheCountdownStartsIt) {
     PartyGame_MinigameSelection* c = Open();
     ASSERT_NE(c, nullptr);
