@@ -113,9 +113,10 @@ def seat_controls(i):
 
 
 def tutorial_card():
-    return node("Tutorial", active=False, components=[
+    # In the world, depth sorts before order: the texts stand half a unit before the card.
+    return node("Tutorial", pos=(0, 0, -1), active=False, components=[
         controls_manager([ROOT + "/Tutorial/Seat%d" % (i + 1) for i in range(4)], "MG_BINGE_CONTROLS")],
-        children=[sprite("Card", "binge_table", "tutorial_card", (0, 0, -0.5), order=40, scale=(16, 9, 1),
+        children=[sprite("Card", "binge_table", "tutorial_card", (0, 0, 0.5), order=40, scale=(16, 9, 1),
                          color="#283C64F0")] + [seat_controls(i) for i in range(4)] + [
             localized(label("Title", "", (0, 3.0, 0), 44, "#FFEB04", order=42), "MG_BINGE", upper=True),
             localized(label("Body", "", (0, 1.6, 0), 24, order=42), "MG_BINGE_RULES_1"),

@@ -240,14 +240,15 @@ def tutorial_card():
             label("Label", "P%d" % (i + 1), (0, 1.5, 0), 60, order=72),
             localized(label("Human", "", (0, 0, 0), 34, order=72, active=False), "MG_CHORUS_CONTROLS"),
             localized(label("Cpu", "", (0, 0, 0), 40, "#A0A0A0", order=72, active=False), "PARTY_CPU")]))
-    return node("Tutorial", active=False, components=[
+    # In the world, depth sorts before order: the texts stand half a unit before the card.
+    return node("Tutorial", pos=(0, 0, -1.5), active=False, components=[
         controls_manager([ROOT + "/Tutorial/Seat%d" % (i + 1) for i in range(4)], "MG_CHORUS_CONTROLS")],
-        children=[sprite("Card", "chorus_ui", "card", (0, 0, -1), order=70, scale=(60, 32, 1), color="#283C64F0")]
+        children=[sprite("Card", "chorus_ui", "card", (0, 0, 0.5), order=70, scale=(60, 32, 1), color="#283C64F0")]
         + seats + [
             localized(label("Title", "", (0, 11, 0), 90, "#FFEB04", order=72), "MG_CHORUS", upper=True),
-            localized(label("Body", "", (0, 6, 0), 44, order=72), "MG_CHORUS_RULES_1"),
-            localized(label("Body2", "", (0, 3.5, 0), 44, order=72), "MG_CHORUS_RULES_2"),
-            localized(label("Body3", "", (0, 1, 0), 44, order=72), "MG_CHORUS_RULES_3"),
+            localized(label("Body", "", (0, 6, 0), 30, order=72), "MG_CHORUS_RULES_1"),
+            localized(label("Body2", "", (0, 3.5, 0), 30, order=72), "MG_CHORUS_RULES_2"),
+            localized(label("Body3", "", (0, 1, 0), 30, order=72), "MG_CHORUS_RULES_3"),
             localized(label("Go", "", (0, -13, 0), 40, "#A0A0A0", order=72), "MENU_PRESS_START")])
 
 

@@ -222,14 +222,15 @@ def seat_controls(i):
 
 def tutorial_card():
     card = "/Main Camera/Tutorial"
-    return node("Tutorial", pos=(0, 0, 10), active=False, components=[
+    # Depth sorts before order: the texts stand half a unit before the card.
+    return node("Tutorial", pos=(0, 0, 9), active=False, components=[
         controls_manager([card + "/Seat%d" % (i + 1) for i in range(4)], "MG_TRAINING_CONTROLS")],
-        children=[sprite("Card", "training_props", "tutorial_card", (0, 0, -0.5), order=40, scale=(44, 24, 1),
+        children=[sprite("Card", "training_props", "tutorial_card", (0, 0, 0.5), order=40, scale=(44, 24, 1),
                          color="#283C64F0")] + [seat_controls(i) for i in range(4)] + [
             localized(label("Title", "", (0, 8.0, 0), 44, YELLOW, order=42), "MG_TRAINING", upper=True),
             localized(label("Body", "", (0, 4.5, 0), 26, order=42), "MG_TRAINING_RULES_1"),
-            localized(label("Body2", "", (0, 2.8, 0), 24, order=42), "MG_TRAINING_RULES_2"),
-            localized(label("Body3", "", (0, 1.4, 0), 24, order=42), "MG_TRAINING_RULES_3"),
+            localized(label("Body2", "", (0, 2.8, 0), 22, order=42), "MG_TRAINING_RULES_2"),
+            localized(label("Body3", "", (0, 1.4, 0), 22, order=42), "MG_TRAINING_RULES_3"),
             localized(label("Go", "", (0, -2.5, 0), 26, GREY, order=42), "MENU_PRESS_START")])
 
 
