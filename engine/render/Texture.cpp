@@ -18,6 +18,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/core/Workers.h"
 #include "engine/render/Display.h"
 #include "engine/render/PictureHeader.h"
@@ -330,6 +331,18 @@ bool ReadPicture(const std::string& path, int maxSize, std::vector<Color32>& out
     return DecodeWithImage(path, bytes, maxSize, out, w, h);
 }
 
+// The recoloured copies made, by picture, mask and colour set; `asked` is the last frame that asked for one.
+struct RecolouredCopy {
+    std::uint64_t key;
+    std::shared_ptr<Texture> tex;
+    std::int64_t asked;
+};
+
+std::vector<RecolouredCopy>& RecolouredCopies() {
+    static std::vector<RecolouredCopy> copies;
+    return copies;
+}
+
 // The files textures were read from, by texture serial: when the display that
 // held such a picture's only copy closes, the picture is read again from its
 // file on its next use instead of being copied back, which at the program's end
@@ -476,6 +489,9 @@ void Texture::TakeBackPixels() {
 }
 
 void Texture::KeepPixelsOfAll() {
+    // Recoloured copies are made again from their pictures when next asked for: taken back, each would cost
+    // a sheet's size once more (at the program's end, for nothing).
+    RecolouredCopies().clear();
     for (Texture* t = LiveHead(); t; t = t->nextLive_) {
         TakePicture(t->serial_, t->name_, t->pixels_, t->opaque_, t->pixelsInDisplay_, t->tex_, t->gen_);
         t->TakeBackPixels();
@@ -704,56 +720,75 @@ std::shared_ptr<Texture> Texture::Recoloured(const Texture& mask, const std::vec
         key = key * 1099511628211ull ^ (std::uint64_t(r.index) << 40) ^ c.ToRGBA() ^
               (std::uint64_t(std::lround(r.strength * 1000.0f)) << 48);
     }
-    struct Entry {
-        std::uint64_t key;
-        std::shared_ptr<Texture> tex;
-    };
-    static std::vector<Entry> cache;
+    auto& cache = RecolouredCopies();
+    const std::int64_t frame = Time::Frame();
     for (auto& e : cache)
-        if (e.key == key) return e.tex;
-    std::vector<Color32> out(std::size_t(width_) * height_);
+        if (e.key == key) {
+            e.asked = frame;
+            return e.tex;
+        }
+    // A copy asked for neither in this frame nor in the last one is no longer drawn (a colour picked over,
+    // its hero gone): it goes before another is made. Each is a sheet's size.
+    std::erase_if(cache, [&](const RecolouredCopy& e) { return e.asked < frame - 1; });
+    // The copy is made in place: no picture-sized buffer in between.
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = width_;
+    t->height_ = height_;
+    t->filter_ = filter_;
+    t->name_ = name_ + " (recoloured)";
+    std::vector<Color32>& out = t->pixels_;
+    out.resize(std::size_t(width_) * height_);
     {
         View picture(*this);
         if (!picture.valid()) return nullptr;
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x) out[std::size_t(y) * width_ + x] = picture.at(x, y);
     }
-    // The mask may be the picture itself, which is read once more here.
-    const std::vector<Color32>* maskPixels = &mask == this ? &out : nullptr;
-    std::optional<View> maskView;
-    if (!maskPixels) maskView.emplace(mask);
-    if (maskView && !maskView->valid()) return nullptr;
-    std::vector<Color32> maskCopy;
-    if (maskPixels) {
-        maskCopy = out;
-        maskPixels = &maskCopy;
-    }
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            // The mask may be smaller or larger than the picture: sample it at the
-            // same relative place.
-            int mx = mask.width_ == width_ ? x : x * mask.width_ / width_;
-            int my = mask.height_ == height_ ? y : y * mask.height_ / height_;
-            const Color32 mp = maskPixels ? (*maskPixels)[std::size_t(my) * mask.width_ + mx] : maskView->at(mx, my);
-            int region = (mp.r + 12) / 25;
-            if (region == 0) continue;
-            for (const Region& r : regions) {
-                if (r.index != region) continue;
-                Color32& p = out[std::size_t(y) * width_ + x];
-                float lum = (0.299f * p.r + 0.587f * p.g + 0.114f * p.b) / 255.0f * 2.0f;
-                Color base(p);
-                Color shaded(Mathf::Clamp01(r.color.r * lum), Mathf::Clamp01(r.color.g * lum),
-                             Mathf::Clamp01(r.color.b * lum), base.a);
-                Color32 q(Color::Lerp(base, shaded, Mathf::Clamp01(r.strength)));
-                q.a = p.a;
-                p = q;
-                break;
+    {
+        // The mask may be the picture itself, which is read once more here.
+        std::vector<Color32> maskCopy;
+        std::optional<View> maskView;
+        if (&mask == this) maskCopy = out;
+        else maskView.emplace(mask);
+        if (maskView && !maskView->valid()) return nullptr;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                // The mask may be smaller or larger than the picture: sample it at the
+                // same relative place.
+                int mx = mask.width_ == width_ ? x : x * mask.width_ / width_;
+                int my = mask.height_ == height_ ? y : y * mask.height_ / height_;
+                const Color32 mp = maskView ? maskView->at(mx, my) : maskCopy[std::size_t(my) * mask.width_ + mx];
+                int region = (mp.r + 12) / 25;
+                if (region == 0) continue;
+                for (const Region& r : regions) {
+                    if (r.index != region) continue;
+                    Color32& p = out[std::size_t(y) * width_ + x];
+                    float lum = (0.299f * p.r + 0.587f * p.g + 0.114f * p.b) / 255.0f * 2.0f;
+                    Color base(p);
+                    Color shaded(Mathf::Clamp01(r.color.r * lum), Mathf::Clamp01(r.color.g * lum),
+                                 Mathf::Clamp01(r.color.b * lum), base.a);
+                    Color32 q(Color::Lerp(base, shaded, Mathf::Clamp01(r.strength)));
+                    q.a = p.a;
+                    p = q;
+                    break;
+                }
             }
-        }
-    auto t = FromPixels(width_, height_, out.data(), name_ + " (recoloured)");
-    t->filter_ = filter_;
+    }
+    t->opaque_ = AllOpaque(out);
+    // A mask is only ever read to make these copies, and one from a file is read again from it for the next:
+    // it need not be held meanwhile (a hero's is as large as the hero's sheet).
+    if (Texture& m = const_cast<Texture&>(mask); &m != this && SourceFiles().count(m.serial_)) {
+        TakePicture(m.serial_, m.name_, m.pixels_, m.opaque_, m.pixelsInDisplay_, m.tex_, m.gen_);
+        if (m.Current())
+            for (SDL_Texture* copy : {m.tex_, m.sil_, m.mir_, m.silMir_})
+                if (copy) SDL_DestroyTexture(copy);
+        m.tex_ = m.sil_ = m.mir_ = m.silMir_ = nullptr;
+        std::vector<Color32>().swap(m.pixels_);
+        m.pixelsInDisplay_ = false;
+        Pieces().DropOwner(m.serial_);
+    }
     if (cache.size() >= 64) cache.erase(cache.begin());
-    cache.push_back({key, t});
+    cache.push_back({key, t, frame});
     return t;
 }
 

@@ -24,18 +24,23 @@ protected:
         MakeCamera(Color(0.2f, 0.4f, 0.6f, 1));
         eng::Shader::Register({"TextureCopyTest/Additive", eng::ShaderMode::Additive, {"_MainTex", "_Color"}});
     }
+    // `px` (w×h, rows top to bottom) written to a PNG file of the test's temporary folder, read back as a
+    // texture.
+    static std::shared_ptr<eng::Texture> FromFile(std::vector<Color32> px, int w, int h, const std::string& name) {
+        const std::string path = ::testing::TempDir() + "/texture_copy_" + name + ".png";
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return nullptr;
+        const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+        SDL_FreeSurface(surface);
+        return saved ? eng::Texture::LoadFile(path) : nullptr;
+    }
 };
 
 TEST_F(TextureCopyTest, PixelsReadBackFromTheDisplayAndSurviveItsReopening) {
     std::vector<Color32> px{kRed, kBlue, Color32(10, 20, 30, 40), kWhite};
     auto made = eng::Texture::FromPixels(2, 2, px.data(), "two by two");
     // The same picture from a file, which is read again rather than copied back.
-    const std::string path = ::testing::TempDir() + "/texture_copy_two_by_two.png";
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 2, 2, 32, 8, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(surface);
-    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
-    SDL_FreeSurface(surface);
-    auto read = eng::Texture::LoadFile(path);
+    auto read = FromFile(px, 2, 2, "two_by_two");
     ASSERT_TRUE(read);
     for (const auto& t : {made, read}) {
         ASSERT_TRUE(t->sdl());
@@ -213,6 +218,37 @@ TEST_F(TextureCopyTest, RecolouredCopiesAreMadeOncePerColourSet) {
     auto half = picture->Recoloured(*mask, {{3, first[0].color, 0.5f}});
     ASSERT_TRUE(half);
     EXPECT_NE(half, a);
+}
+
+// Each recoloured copy is a sheet's size: one no longer asked for (a colour picked over) goes as the next is
+// made, while one asked for in every frame stays. The mask, read from a file, need not be held between
+// recolours: the next copy reads it again and comes out recoloured all the same.
+TEST_F(TextureCopyTest, RecolouredCopiesNoLongerAskedForGoAsTheNextIsMade) {
+    const Color32 grey(128, 128, 128), shirt(75, 0, 0);  // red 75: region 3
+    std::vector<Color32> px{grey, grey}, parts{shirt, Color32(0, 0, 0)};
+    auto picture = eng::Texture::FromPixels(2, 1, px.data(), "recolour picture");
+    auto mask = FromFile(parts, 2, 1, "recolour_mask");
+    ASSERT_TRUE(picture && mask);
+    auto shirtOf = [&](const Color& c) { return std::vector<eng::Texture::Region>{{3, c, 1.0f}}; };
+    const Color red(0.9f, 0.1f, 0.1f, 1), blue(0.1f, 0.1f, 0.9f, 1), green(0.1f, 0.9f, 0.1f, 1);
+    auto worn = picture->Recoloured(*mask, shirtOf(red));
+    std::weak_ptr<eng::Texture> pickedOver = picture->Recoloured(*mask, shirtOf(blue));
+    ASSERT_TRUE(worn);
+    ASSERT_FALSE(pickedOver.expired());
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        EXPECT_EQ(picture->Recoloured(*mask, shirtOf(red)), worn) << "frame " << frame;
+    }
+    EXPECT_FALSE(pickedOver.expired()) << "nothing new was made";
+    auto next = picture->Recoloured(*mask, shirtOf(green));
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(pickedOver.expired());
+    EXPECT_EQ(picture->Recoloured(*mask, shirtOf(red)), worn);
+    eng::Texture::View greenShirt(*next);
+    ASSERT_TRUE(greenShirt.valid());
+    EXPECT_GT(greenShirt.at(0, 0).g, greenShirt.at(0, 0).r);
+    EXPECT_EQ(greenShirt.at(1, 0), grey);
+    EXPECT_EQ(mask->GetPixel(0, 0), shirt);
 }
 
 }  // namespace
