@@ -87,6 +87,9 @@ public:
         if (f && f->currentPhaseID() <= 1) return LastManStanding(f, seat.hero.position) != nullptr;
         if (f && f->currentPhaseID() == kEscapePhase) return true;
         if (!f || !BossOut(f)) return false;
+        // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
+        // the general play (it guards his blows and strikes back) before the hero goes back to the boss.
+        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position)) return false;
         auto* looting = dynamic_cast<Fight::Phase3*>(f->currentPhase());
         if (looting && looting->_phaseTime < kHelpClearAt * looting->_phaseMaxTime) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
@@ -113,6 +116,16 @@ public:
             }
         }
         return best;
+    }
+
+    // An enemy on his feet, the boss aside, closer to `at` than kComingAt.
+    static bool ComingAt(const Situation& s, const eng::Vec3& at) {
+        Fight* f = RunningFight();
+        for (const Fighter& e : s.enemies)
+            if (f && e.character != f->boss.Get() && !e.Down() && e.state.find("STUNNED") == std::string::npos &&
+                (e.position - at).Length() < kComingAt)
+                return true;
+        return false;
     }
 
     static void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys) {
