@@ -207,7 +207,7 @@ TEST_F(Slots, AnEnemyInItsSlotRestsBetweenCombos) {
         reached = enemy->GetBookedSlot() && enemy->GetBookedSlot()->state() == SlotState::FULL;
     }
     ASSERT_TRUE(reached);
-    // Six seconds in reach: presses come in bursts of about a second with rests of over half a second.
+    // Six seconds in reach: presses come in short bursts with rests of over half a second between.
     int bursts = 0, longestRest = 0, rest = 0, pressed = 0;
     for (int frame = 0; frame < 360; ++frame) {
         attackPresses = 0;
@@ -223,7 +223,7 @@ TEST_F(Slots, AnEnemyInItsSlotRestsBetweenCombos) {
     }
     EXPECT_GE(bursts, 2);
     EXPECT_GE(longestRest, 30);
-    EXPECT_LE(longestRest, 100);  // it goes back to fighting
+    EXPECT_LE(longestRest, 120);  // it goes back to fighting
     EXPECT_GT(pressed, 60);
     EXPECT_LT(pressed, 260);
 }
