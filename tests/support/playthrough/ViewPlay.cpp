@@ -568,6 +568,12 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 m.spellSince = frame;
             }
             m.spellLast = frame;
+            // Dug in among them (the heavy hero's scrum), the prompt over him asks for taps of the guard
+            // button: with enough of them he bursts out.
+            if (answering && m.ownPrompt == "Block") {
+                TapThePrompt(m, frame, keys);
+                return;
+            }
             GuardAgainst(hero, *threat, frame, keys);
             return;
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
