@@ -1,7 +1,7 @@
 // Slots in a level with both heroes: booking rules, the side and depth queries, the heroes' near and far
 // layouts, and an enemy running its shipped chart on a navigation floor: it books a slot by a hero,
-// walks to it and presses attack, a short combo at a time with rests between; a slot across a gap is never
-// taken, and one booked anyway is dropped.
+// walks to it and presses attack (the office's fighters a short combo at a time, with rests between); a slot
+// across a gap is never taken, and one booked anyway is dropped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,15 +62,15 @@ protected:
     static zot::CharacterCommander_CPU* Cpu(Character* c) {
         return dynamic_cast<zot::CharacterCommander_CPU*>(c->commander.Get());
     }
-    // A thug on a navigation floor beside the two heroes, running the enemies' shipped chart, his presses
-    // counted in `attackPresses` (from 0).
-    Character* ThugOnTheShippedChart() {
+    // A thug on a navigation floor beside the two heroes, running a shipped chart, his presses counted in
+    // `attackPresses` (from 0).
+    Character* ThugOnTheShippedChart(const char* chart = "EnemyBase/Main") {
         Floor({0, -0.25f, 0}, {40, 0.5f, 20});
         Build();
         BuildNav();
         Character* enemy = Thug({8, 0, 0});
         Step(2);
-        Cpu(enemy)->PlugAI("EnemyBase/Main");
+        Cpu(enemy)->PlugAI(chart);
         auto* runner = dynamic_cast<zot::AI_FC*>(Cpu(enemy)->flowchartInput()->ai());
         if (!runner) return nullptr;
         runner->AddExecAlwaysNodes("TEST_PAD_SPY", std::make_unique<TEST_PAD_SPY>());
@@ -194,10 +194,10 @@ TEST_F(Slots, EnemyBooksASlotWalksToItAndAttacks) {
     EXPECT_GT(attackPresses, 0);
 }
 
-// A player meets enemies that swing a short combo and then stand off for a moment, not ones that press
-// attack on every frame they stand in reach.
-TEST_F(Slots, AnEnemyInItsSlotRestsBetweenCombos) {
-    Character* enemy = ThugOnTheShippedChart();
+// The office's fighters hit hard; a player meets them between short combos, each followed by a moment's
+// rest, not pressing attack on every frame they stand in reach.
+TEST_F(Slots, AnOfficeFighterInHisSlotRestsBetweenCombos) {
+    Character* enemy = ThugOnTheShippedChart("EnemyOffice/Main");
     ASSERT_NE(enemy, nullptr);
     orvanel->stats->SetInvulnerable(true);  // the blows must not push the hero out of reach
     quab->stats->SetInvulnerable(true);
