@@ -19,6 +19,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_PICKED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -63,6 +64,7 @@ zot::Character* LastManStanding(Fight* f, const eng::Vec3& at) {
         for (const auto& e : list.GetSpawnedEnemies()) {
             zot::Character* c = e.Get();
             if (!c || !c->stats || c->stats->IsDead() || !c->gameObject()->activeInHierarchy()) continue;
+            if (dynamic_cast<zot::CharacterState_PICKED*>(c->currentState())) continue;  // in a hero's hands
             if (!best || (c->GetPosition() - at).Length() < (best->GetPosition() - at).Length()) best = c;
         }
     return best;
@@ -84,7 +86,9 @@ public:
         Fight* f = RunningFight();
         // A hero worn down goes for the food in view, as a player would, before the fight's errands.
         if (Hungry(s, seat)) return false;
-        if (f && f->currentPhaseID() <= 1) return LastManStanding(f, seat.hero.position) != nullptr;
+        // A man in his hands is thrown by the general play (into the others, as it throws).
+        if (f && f->currentPhaseID() <= 1)
+            return !seat.hero.carrying && LastManStanding(f, seat.hero.position) != nullptr;
         if (f && f->currentPhaseID() == kEscapePhase) return true;
         if (!f || !BossOut(f)) return false;
         // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
