@@ -351,6 +351,8 @@ def shadow_fighters():
         for child in t["root"]["children"]:
             if child["name"] == "CharacterStats":
                 child["components"][0]["fields"].update({"health": health, "maxHealth": health, "strength": strength})
+            if name == "ENEMY_OFFICE_THUG" and child["name"] == "CharacterCommander":
+                child["components"][0]["fields"]["AI_FC_TemplateName"] = office_fight.OFFICE_CHART
         out[name] = t
     return out
 

@@ -87,6 +87,11 @@ def elevator(root, name, x, with_summons_point):
         button])
 
 
+# The office's fighters swing a blow or two and then rest a moment before they strike again (the charts of
+# content/resources/AI/EnemyOffice): the summoners hit hard, and a player meets them between combos.
+OFFICE_CHART = "EnemyOffice/Main"
+
+
 def summoner_lists(root, elevator_name, first_count, second_count):
     door = {"path": f"/{root}/{elevator_name}", "component": "ElevatorDoor"}
     point = f"/{root}/{elevator_name}/SpawnPoint"
@@ -102,7 +107,8 @@ def summoner_lists(root, elevator_name, first_count, second_count):
 
 def summoner(root, name, template, stats_class, x, elevator_name):
     return obj(name, (x, 0, 20.6), template=template, overrides=[
-        {"path": "CharacterCommander", "component": "CharacterCommander_CPU", "fields": {"disableOnStart": True}},
+        {"path": "CharacterCommander", "component": "CharacterCommander_CPU",
+         "fields": {"disableOnStart": True, "AI_FC_TemplateName": OFFICE_CHART}},
         {"path": "CharacterStats", "component": stats_class,
          "fields": {"health": 200, "maxHealth": 200, "autoSummon": False,
                     "enemiesLists": summoner_lists(root, elevator_name, 2, 2)}}])

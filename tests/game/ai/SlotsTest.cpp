@@ -1,7 +1,10 @@
 // Slots in a level with both heroes: booking rules, the side and depth queries, the heroes' near and far
 // layouts, and an enemy running its shipped chart on a navigation floor: it books a slot by a hero,
-// walks to it and presses attack; a slot across a gap is never taken, and one booked anyway is dropped.
+// walks to it and presses attack (the office's fighters a short combo at a time, with rests between); a slot
+// across a gap is never taken, and one booked anyway is dropped.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -58,6 +61,21 @@ protected:
     CharacterSlot* SlotOf(Character* c, int i) { return c->slots->GetSlots()[static_cast<std::size_t>(i)].Get(); }
     static zot::CharacterCommander_CPU* Cpu(Character* c) {
         return dynamic_cast<zot::CharacterCommander_CPU*>(c->commander.Get());
+    }
+    // A thug on a navigation floor beside the two heroes, running a shipped chart, his presses counted in
+    // `attackPresses` (from 0).
+    Character* ThugOnTheShippedChart(const char* chart = "EnemyBase/Main") {
+        Floor({0, -0.25f, 0}, {40, 0.5f, 20});
+        Build();
+        BuildNav();
+        Character* enemy = Thug({8, 0, 0});
+        Step(2);
+        Cpu(enemy)->PlugAI(chart);
+        auto* runner = dynamic_cast<zot::AI_FC*>(Cpu(enemy)->flowchartInput()->ai());
+        if (!runner) return nullptr;
+        runner->AddExecAlwaysNodes("TEST_PAD_SPY", std::make_unique<TEST_PAD_SPY>());
+        attackPresses = 0;
+        return enemy;
     }
     void Place(Character* c, const Vec3& p) {
         c->transform()->SetPosition(p);
@@ -159,16 +177,8 @@ TEST_F(Slots, NearAndFarLayouts) {
 }
 
 TEST_F(Slots, EnemyBooksASlotWalksToItAndAttacks) {
-    Floor({0, -0.25f, 0}, {40, 0.5f, 20});
-    Build();
-    BuildNav();
-    Character* enemy = Thug({8, 0, 0});
-    Step(2);
-    Cpu(enemy)->PlugAI("EnemyBase/Main");
-    auto* runner = dynamic_cast<zot::AI_FC*>(Cpu(enemy)->flowchartInput()->ai());
-    ASSERT_NE(runner, nullptr);
-    runner->AddExecAlwaysNodes("TEST_PAD_SPY", std::make_unique<TEST_PAD_SPY>());
-    attackPresses = 0;
+    Character* enemy = ThugOnTheShippedChart();
+    ASSERT_NE(enemy, nullptr);
     Step(1);
     CharacterSlot* booked = enemy->GetBookedSlot();
     ASSERT_NE(booked, nullptr);
@@ -182,6 +192,40 @@ TEST_F(Slots, EnemyBooksASlotWalksToItAndAttacks) {
                          << (enemy->GetBookedSlot() ? enemy->GetBookedSlot()->GetPosition().x : 0.0f);
     Step(10);
     EXPECT_GT(attackPresses, 0);
+}
+
+// The office's fighters hit hard; a player meets them between short combos, each followed by a moment's
+// rest, not pressing attack on every frame they stand in reach.
+TEST_F(Slots, AnOfficeFighterInHisSlotRestsBetweenCombos) {
+    Character* enemy = ThugOnTheShippedChart("EnemyOffice/Main");
+    ASSERT_NE(enemy, nullptr);
+    orvanel->stats->SetInvulnerable(true);  // the blows must not push the hero out of reach
+    quab->stats->SetInvulnerable(true);
+    bool reached = false;
+    for (int i = 0; i < 600 && !reached; ++i) {
+        Step(1);
+        reached = enemy->GetBookedSlot() && enemy->GetBookedSlot()->state() == SlotState::FULL;
+    }
+    ASSERT_TRUE(reached);
+    // Six seconds in reach: presses come in short bursts with rests of over half a second between.
+    int bursts = 0, longestRest = 0, rest = 0, pressed = 0;
+    for (int frame = 0; frame < 360; ++frame) {
+        attackPresses = 0;
+        Step(1);
+        if (attackPresses > 0) {
+            if (pressed == 0 || rest >= 30) ++bursts;
+            longestRest = std::max(longestRest, rest);
+            rest = 0;
+            ++pressed;
+        } else {
+            ++rest;
+        }
+    }
+    EXPECT_GE(bursts, 2);
+    EXPECT_GE(longestRest, 30);
+    EXPECT_LE(longestRest, 120);  // it goes back to fighting
+    EXPECT_GT(pressed, 60);
+    EXPECT_LT(pressed, 260);
 }
 
 TEST_F(Slots, ReplugDuringTheRunIsSafe) {

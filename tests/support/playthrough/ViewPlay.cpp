@@ -118,6 +118,25 @@ bool Threatens(const Figure& e, const Figure& hero) {
            std::fabs(dz) <= e.blowDepth + hero.radius + kGuardSlack;
 }
 
+// The guard button while a blow comes at the hero. A press in the middle of his own blow would be lost:
+// the guard goes up once it is over. A guard goes up on a press and is over in its own time (the agile
+// hero's dodge in a moment, the heavy hero's block after a while) however long the button is held, so
+// once it is down while the blows keep coming the button is let go and pressed again.
+bool GuardButton(const Figure& hero, long frame) {
+    if (hero.blow != View::Blow::NONE) return false;
+    return hero.guarding || frame % 2 == 0;
+}
+
+// A guard stops blows from in front only: the hero faces the striker (he stands face to face with him,
+// also when the two have come so close that one is nearly on the other), then guards.
+void GuardAgainst(const Figure& hero, const Figure& striker, long frame, Keys& keys) {
+    if (hero.facing == striker.facing) {
+        keys.x = -striker.facing * 0.5f;
+        return;
+    }
+    keys.block = GuardButton(hero, frame);
+}
+
 }  // namespace
 
 const char* ViewPlay::Name(Goal g) {
@@ -549,8 +568,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 m.spellSince = frame;
             }
             m.spellLast = frame;
-            // A press in the middle of his own blow would be lost: the guard goes up once it is over.
-            keys.block = hero.blow == View::Blow::NONE;
+            // Dug in among them (the heavy hero's scrum), the prompt over him asks for taps of the guard
+            // button: with enough of them he bursts out.
+            if (answering && m.ownPrompt == "Block") {
+                TapThePrompt(m, frame, keys);
+                return;
+            }
+            GuardAgainst(hero, *threat, frame, keys);
             return;
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
         case Goal::EAT: {

@@ -131,6 +131,39 @@ TEST_F(ViewPlayOnTheFloor, TwoHeroesAtAHeavyOnesUnendingSwingsStrikeHimBackToBac
                                   << play.Doing(1) << " at " << view.figures[1].position.x;
 }
 
+// A heavy one who has come so close that he stands nearly on the hero, both facing the same way, swings:
+// a guard stops blows from in front only, so the hero turns to face him before he guards. His guard is
+// over in a moment however long the button is held (the agile hero's dodge): once it is down while the
+// blows keep coming, he lets the button go and presses it again.
+TEST_F(ViewPlayOnTheFloor, AGuardFacesTheStrikerAndIsRaisedAgainOnceItIsDown) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    View::Figure& heavy = Add(View::Kind::ENEMY, -1, 8.1f, 0.0f, 1.0f);
+    heavy.heavy = true;
+    heavy.blowReach = 1.6f;
+    heavy.blowDepth = 0.7f;
+    heavy.blow = View::Blow::LIVE;
+    ViewPlay play(3);
+    Keys keys[2];
+    long firstGuard = -1, guardDownAt = -1, raisedAgain = -1, guardUntil = -1;
+    bool held = false;
+    for (long f = 0; f < 60 && raisedAgain < 0; ++f) {
+        View::Figure& hero = view.figures[0];
+        hero.guarding = f < guardUntil;
+        Frame(play, f, keys);
+        const bool press = keys[0].block && !held;
+        held = keys[0].block;
+        if (press && firstGuard < 0) {
+            firstGuard = f;
+            EXPECT_EQ(hero.facing, -view.figures[1].facing) << "the first guard goes up face to face";
+        }
+        if (press) guardUntil = f + 18;
+        if (firstGuard >= 0 && guardDownAt < 0 && f >= guardUntil) guardDownAt = f;
+        if (press && guardDownAt >= 0 && f > guardDownAt) raisedAgain = f;
+    }
+    EXPECT_GE(firstGuard, 0) << play.Doing(0);
+    EXPECT_GE(raisedAgain, 0) << "the guard was down from frame " << guardDownAt << "; " << play.Doing(0);
+}
+
 // A partner who does not get up however the grab button is pressed beside him (he lies where the game
 // does not let him be helped) holds the hero only for a while: then he goes on, and tries again later.
 TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {

@@ -1,7 +1,7 @@
 // LVL_DEVICESTEST2 played as a player plays it. The bikers and the enemies are fought by the driver's
 // general play; the devices are the heavy hero's player's (or the one player's): he knocks the cart along
 // its rail, sets the invisible fist off, strikes the door open into the enemies once they wait behind it, topples the platform with
-// two blows, stands on the scales until the lift has gone down (it comes up again once he steps off),
+// two blows, stands on the scales until the lift is all the way down (it comes up again once he steps off),
 // presses the grab button in the exit area and uses the panel. The other seat keeps a few steps behind him meanwhile. A riding bike is
 // met the way a player meets it: step into its lane and strike as it comes (a hero mid-blow is not run
 // over, and one blow drops the rider).
@@ -154,7 +154,10 @@ private:
         if (auto* d = Find<zot::DamagerDoor>("HITDOOR"); d && d->_hitting) doorStruck_ = true;
         if (auto* f = Find<zot::InvisibleFist>("FIST"); f && f->_hitting) fistStruck_ = true;
         if (auto* c = Find<zot::DamagerCartItem>("CART"); c && c->transform()->position().x > 1.5f) cartPushed_ = true;
-        if (auto* l = Find<zot::ElevatorItem>("LIFT"); l && !l->isUp()) liftDown_ = true;
+        // Down once its ride is over: the bar on the rope rises for as long as the lift goes down.
+        if (auto* l = Find<zot::ElevatorItem>("LIFT");
+            l && !l->isUp() && l->elevatorState() == zot::ElevatorItem::STATE::IDLE)
+            liftDown_ = true;
     }
 
     // An enemy standing within reach of the device player.

@@ -19,6 +19,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/CharacterState_PICKED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -63,6 +64,7 @@ zot::Character* LastManStanding(Fight* f, const eng::Vec3& at) {
         for (const auto& e : list.GetSpawnedEnemies()) {
             zot::Character* c = e.Get();
             if (!c || !c->stats || c->stats->IsDead() || !c->gameObject()->activeInHierarchy()) continue;
+            if (dynamic_cast<zot::CharacterState_PICKED*>(c->currentState())) continue;  // in a hero's hands
             if (!best || (c->GetPosition() - at).Length() < (best->GetPosition() - at).Length()) best = c;
         }
     return best;
@@ -84,9 +86,14 @@ public:
         Fight* f = RunningFight();
         // A hero worn down goes for the food in view, as a player would, before the fight's errands.
         if (Hungry(s, seat)) return false;
-        if (f && f->currentPhaseID() <= 1) return LastManStanding(f, seat.hero.position) != nullptr;
+        // A man in his hands is thrown by the general play (into the others, as it throws).
+        if (f && f->currentPhaseID() <= 1)
+            return !seat.hero.carrying && LastManStanding(f, seat.hero.position) != nullptr;
         if (f && f->currentPhaseID() == kEscapePhase) return true;
         if (!f || !BossOut(f)) return false;
+        // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
+        // the general play (it guards his blows and strikes back) before the hero goes back to the boss.
+        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position)) return false;
         auto* looting = dynamic_cast<Fight::Phase3*>(f->currentPhase());
         if (looting && looting->_phaseTime < kHelpClearAt * looting->_phaseMaxTime) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
@@ -113,6 +120,16 @@ public:
             }
         }
         return best;
+    }
+
+    // An enemy on his feet, the boss aside, closer to `at` than kComingAt.
+    static bool ComingAt(const Situation& s, const eng::Vec3& at) {
+        Fight* f = RunningFight();
+        for (const Fighter& e : s.enemies)
+            if (f && e.character != f->boss.Get() && !e.Down() && e.state.find("STUNNED") == std::string::npos &&
+                (e.position - at).Length() < kComingAt)
+                return true;
+        return false;
     }
 
     static void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys) {
