@@ -557,14 +557,16 @@ void DrawFrame(Canvas& cv, const std::string& shape, Color32 color, float pivotX
     const float phase = count > 0 ? 6.2831853f * index / count : 0.0f;
     const Color32 dark = Shade(color, 0.55f);
     if (DrawPointer(cv, shape, color, pivotX, pivotY)) return;
-    // Each marked picture also takes a shade of the colour of its own: pictures too small for their
-    // pattern to show still differ.
-    if (mark >= 0) color = Shade(color, 0.94f + 0.02f * float(mark % 7));
+    // A character's pictures are told apart by their poses and carry no mark: a shade of their own per
+    // clip would keep the sheet from sharing a pose between clips, and the sheets would grow by half.
     if (shape != "box" && shape != "panel" && shape != "round") {
         DrawCharacter(cv, collection, color, pivotX, pivotY, pose, index, count);
         cv.Outline(Color32(25, 25, 30, 255), std::max(1, int(h / 128)));
         return;
     }
+    // Each marked picture also takes a shade of the colour of its own: pictures too small for their
+    // pattern to show still differ.
+    if (mark >= 0) color = Shade(color, 0.94f + 0.02f * float(mark % 7));
     if (shape == "box" || shape == "panel") {
         float m = shape == "panel" ? 0.0f : 0.1f;
         cv.Rect(w * m, h * m, w * (1 - m), h * (1 - m), color);
