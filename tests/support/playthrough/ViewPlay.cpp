@@ -69,6 +69,7 @@ constexpr int kChargeFrames = 50;
 constexpr long kParrierMemory = 1800;
 // A body stops this far inside an edge of the view that holds.
 constexpr float kEdgeSlack = 0.2f;
+constexpr float kStepAway = 2.0f;  // a step that takes a hero out of his free hand's reach of a thing
 
 bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
@@ -361,6 +362,27 @@ void ViewPlay::WatchTheBlow(Seat& m, const View& v, long frame) {
     ++it->second.futile;
 }
 
+bool ViewPlay::StepAwayFromTheGrabsOffer(Seat& m, const View& v, const Figure& hero, int player, long frame,
+                                         Keys& keys) {
+    // With a hand free and something else in its reach, the game offers to take that (its grab prompt
+    // floats over it), and a press of grab would take it rather than throw what he holds: he steps away
+    // from it until the offer goes.
+    const View::Prompt* offer = nullptr;
+    for (const View::Prompt& p : v.prompts)
+        if (p.player == player && p.action == "Grab" && p.over != hero.id) offer = &p;
+    if (!offer) return false;
+    const eng::Vec3 at = hero.position;
+    float side = std::fabs(at.x - offer->position.x) > 0.05f ? Sign(at.x - offer->position.x) : hero.facing;
+    const View::Camera& cam = v.camera;
+    const float spot = at.x + side * kStepAway;
+    if (cam.known && ((side > 0.0f && cam.heldRight && spot > cam.maxX - cam.edgeMargin) ||
+                      (side < 0.0f && cam.heldLeft && spot < cam.minX + cam.edgeMargin)))
+        side = -side;
+    m.doing = "step away from what lies at his feet before he throws";
+    WalkTo(m, hero, {at.x + side * kStepAway, at.y, at.z}, 0.2f, frame, keys);
+    return true;
+}
+
 void ViewPlay::TapThePrompt(Seat& m, long frame, Keys& keys) {
     // A prompt over his own hero asks for taps of its button: out of the scrum, the counter, the
     // way down.
@@ -590,6 +612,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                     nearest = e;
             const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
             m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
+            if (StepAwayFromTheGrabsOffer(m, v, hero, player, frame, keys)) return;
             if (hero.facing != towards) {
                 keys.x = towards * 0.5f;
                 return;

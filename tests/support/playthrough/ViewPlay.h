@@ -119,6 +119,9 @@ private:
     const zot::PlayerView::Figure* Target(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                                           int player);
     void TapThePrompt(Seat& m, long frame, Keys& keys);
+    // Carrying, with the game's offer to grab something else up: steps out of its reach (true) first.
+    bool StepAwayFromTheGrabsOffer(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,
+                                   long frame, Keys& keys);
     void Fight(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                const zot::PlayerView::Figure& target, long frame, Keys& keys);
     // The side of `e` (+1 his right) the hero strikes him from.

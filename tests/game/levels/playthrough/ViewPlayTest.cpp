@@ -324,4 +324,41 @@ TEST_F(ViewPlayOnTheFloor, NoHeroGoesRoundAThugBackedOntoAnEdgeOfTheViewThatHold
     EXPECT_GT(strikes, 0);
 }
 
+// A hero carrying a body, with a hand free and a beaten enemy at his feet: the game offers to grab that one
+// (its prompt floats over him), and a press of grab would take it, not throw what he holds. He steps out of
+// its reach first (away from the edge of the view that holds him on this side), and throws once the offer
+// has gone.
+TEST_F(ViewPlayOnTheFloor, ACarriedBodyIsThrownOnlyOnceTheGrabsOfferOfAnotherHasGone) {
+    view.camera = {true, -2.0f, 9.0f, false, true, 1.0f};
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.carrying = true;
+    View::Figure& beaten = Add(View::Kind::ENEMY, -1, 7.3f, 0.0f, 1.0f);
+    beaten.health = 0.0f;
+    beaten.down = true;
+    const std::uint64_t beatenId = beaten.id;
+    ViewPlay play(3);
+    Keys keys[2];
+    long grabsOffered = 0, thrownAt = -1;
+    for (long f = 0; f < 400 && thrownAt < 0; ++f) {
+        // The offer is up while the body lies within his free hand's reach.
+        const View::Figure& h = view.figures[0];
+        const View::Figure& b = view.figures[1];
+        view.prompts.clear();
+        if (std::hypot(h.position.x - b.position.x, h.position.z - b.position.z) < 1.5f) {
+            View::Prompt p;
+            p.action = "Grab";
+            p.position = b.position;
+            p.over = beatenId;
+            p.player = 0;
+            view.prompts.push_back(p);
+        }
+        const bool offered = !view.prompts.empty();
+        Frame(play, f, keys);
+        if (keys[0].grab && offered) ++grabsOffered;
+        if (keys[0].grab && !offered) thrownAt = f;
+    }
+    EXPECT_EQ(grabsOffered, 0) << "no grab while it would take the body at his feet";
+    EXPECT_GE(thrownAt, 0) << play.Doing(0) << " at " << view.figures[0].position.x;
+}
+
 }  // namespace
