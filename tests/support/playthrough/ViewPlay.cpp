@@ -70,6 +70,10 @@ constexpr long kParrierMemory = 1800;
 // A body stops this far inside an edge of the view that holds.
 constexpr float kEdgeSlack = 0.2f;
 constexpr float kStepAway = 2.0f;  // a step that takes a hero out of his free hand's reach of a thing
+// Block held this long with his guard never up (the tied heroes have none): no guard of his is worth trying
+// for a long while.
+constexpr long kGuardNeverUp = 40;
+constexpr long kNoGuardFrames = 1800;
 
 bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
@@ -393,7 +397,48 @@ void ViewPlay::TapThePrompt(Seat& m, long frame, Keys& keys) {
     else if (m.ownPrompt == "Grab") keys.grab = frame % 8 < 2;
 }
 
+bool ViewPlay::OneDecisionForTwoSeats(const View& v, int player, long frame, Keys& keys) {
+    // Two players on one figure (the tied heroes): the game takes one's stick and the other's buttons, so
+    // both seats send what one player would, the lower seat's decision. Played apart, the two would walk
+    // to one enemy and strike at another.
+    const Figure* me = HeroOf(v, player);
+    if (leading_ || !me || me->player < 0 || me->otherPlayer < 0) return false;
+    const int lead = std::min(me->player, me->otherPlayer);
+    Seat& l = SeatOf(lead);
+    if (l.keysAt != frame) {
+        leading_ = true;
+        Keys decided;
+        Decide(v, lead, frame, decided);
+        leading_ = false;
+        l.keysAt = frame;
+        l.keys = decided;
+    }
+    keys = l.keys;
+    if (player != lead) SeatOf(player).doing = l.doing;
+    return true;
+}
+
+void ViewPlay::WatchTheGuard(Seat& m, const Figure& hero, long frame, bool pressed) {
+    // A spell of block held, from its first frame: did the guard go up at all?
+    if (!pressed || hero.helpless) {
+        m.guardPressSince = -1;
+        return;
+    }
+    if (m.guardPressSince < 0 || m.guardPressLast != frame - 1) {
+        m.guardPressSince = frame;
+        m.guardWentUp = false;
+    }
+    m.guardPressLast = frame;
+    m.guardWentUp |= hero.guarding;
+    if (!m.guardWentUp && frame - m.guardPressSince > kGuardNeverUp) {
+        m.noGuardOf = hero.id;
+        m.noGuardUntil = frame + kNoGuardFrames;
+        m.guardPressSince = -1;
+    }
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
+    if (OneDecisionForTwoSeats(v, player, frame, keys)) return;
     Seat& m = SeatOf(player);
     const Figure* me = HeroOf(v, player);
     if (!me) {
@@ -489,7 +534,8 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.spellOf = 0;
             flanking = true;
         }
-        if (m.guarding && !flanking) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
+        const bool noGuard = m.noGuardOf == hero.id && frame < m.noGuardUntil;
+        if (m.guarding && !flanking && !noGuard) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
     } else {
         m.guardedBlowOf = 0;
     }
@@ -573,6 +619,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.spellLast = frame;
             // A press in the middle of his own blow would be lost: the guard goes up once it is over.
             keys.block = hero.blow == View::Blow::NONE;
+            WatchTheGuard(m, hero, frame, keys.block);
             return;
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
         case Goal::EAT: {

@@ -361,4 +361,63 @@ TEST_F(ViewPlayOnTheFloor, ACarriedBodyIsThrownOnlyOnceTheGrabsOfferOfAnotherHas
     EXPECT_GE(thrownAt, 0) << play.Doing(0) << " at " << view.figures[0].position.x;
 }
 
+// The guard is tried, and a hero whose guard goes up keeps it against a heavy one's blow for a while; one
+// whose guard never goes up however long the button is held (the tied heroes have none) leaves off trying
+// and strikes first.
+TEST_F(ViewPlayOnTheFloor, AHeroWhoseGuardNeverGoesUpStrikesInstead) {
+    for (const bool guardGoesUp : {true, false}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        View::Figure& heavy = Add(View::Kind::ENEMY, -1, 9.1f, 0.0f, -1.0f);
+        heavy.heavy = true;
+        heavy.blow = View::Blow::WINDING_UP;
+        heavy.blowReach = 1.6f;
+        heavy.blowDepth = 0.7f;
+        ViewPlay play(3);
+        Keys keys[2];
+        long guarded = 0, struckAt = -1;
+        for (long f = 0; f < 70 && struckAt < 0; ++f) {
+            Frame(play, f, keys);
+            view.figures[0].guarding = guardGoesUp && keys[0].block;
+            guarded += keys[0].block;
+            if (keys[0].attack0 || keys[0].attack1) struckAt = f;
+        }
+        EXPECT_GT(guarded, 20) << "the guard was tried";
+        EXPECT_EQ(struckAt >= 0, !guardGoesUp)
+            << (guardGoesUp ? "guarded" : "struck") << " at " << struckAt << ": " << play.Doing(0);
+    }
+}
+
+// Two players on one figure (the tied heroes): the game walks it by one's stick and strikes by the other's
+// buttons. Both seats send the same keys, so the strikes go at the enemy the figure walked up to, whichever
+// two enemies stand about.
+TEST_F(ViewPlayOnTheFloor, TwoSeatsOnOneFigureSendOneDecision) {
+    View::Figure& tied = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    tied.name = "TiedPlayers";
+    tied.otherPlayer = 1;
+    Add(View::Kind::ENEMY, -1, 11.0f, 0.0f, -1.0f).name = "Right";
+    Add(View::Kind::ENEMY, -1, 5.5f, 0.5f, 1.0f).name = "Left";
+    ViewPlay play(3);
+    long differ = 0, strikes = 0;
+    for (long f = 0; f < 300; ++f) {
+        Keys keys[2];
+        for (int p : {1, 0}) play.Decide(view, p, f, keys[p]);
+        const Keys& a = keys[0];
+        const Keys& b = keys[1];
+        if (a.x != b.x || a.z != b.z || a.attack0 != b.attack0 || a.attack1 != b.attack1 || a.grab != b.grab ||
+            a.block != b.block)
+            ++differ;
+        // Player 0's stick walks it, player 1's buttons strike.
+        View::Figure& h = view.figures[0];
+        strikes += b.attack0 || b.attack1;
+        if (!(b.attack0 || b.attack1 || b.grab)) {
+            h.position.x += a.x * kStep;
+            h.position.z += a.z * kStep;
+            if (a.x != 0.0f) h.facing = a.x < 0.0f ? -1.0f : 1.0f;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(strikes, 0) << play.Doing(1);
+}
+
 }  // namespace
