@@ -69,7 +69,9 @@ constexpr int kChargeFrames = 50;
 constexpr long kParrierMemory = 1800;
 // A body stops this far inside an edge of the view that holds.
 constexpr float kEdgeSlack = 0.2f;
-constexpr float kStepAway = 2.0f;  // a step that takes a hero out of his free hand's reach of a thing
+constexpr float kStepAway = 2.0f;     // a step that takes a hero out of his free hand's reach of a thing
+constexpr long kStepAwayFrames = 90;  // stepping away this long without the offer going: given up ...
+constexpr long kStepAwayRest = 600;   // ... for this long
 // Block held this long with his guard never up (the tied heroes have none): no guard of his is worth trying
 // for a long while.
 constexpr long kGuardNeverUp = 40;
@@ -370,20 +372,46 @@ bool ViewPlay::StepAwayFromTheGrabsOffer(Seat& m, const View& v, const Figure& h
                                          Keys& keys) {
     // With a hand free and something else in its reach, the game offers to take that (its grab prompt
     // floats over it), and a press of grab would take it rather than throw what he holds: he steps away
-    // from it until the offer goes.
+    // from it until the offer goes, to open floor beside him. An offer that stays however he steps (the
+    // thing comes with him, or walls hem him in) is given up for a while: he throws as he stands.
     const View::Prompt* offer = nullptr;
     for (const View::Prompt& p : v.prompts)
         if (p.player == player && p.action == "Grab" && p.over != hero.id) offer = &p;
-    if (!offer) return false;
+    if (!offer || frame < m.stepAwayGivenUpUntil) {
+        m.stepAwaySince = -1;
+        return false;
+    }
+    if (m.stepAwaySince < 0) m.stepAwaySince = frame;
+    if (frame - m.stepAwaySince > kStepAwayFrames) {
+        m.stepAwayGivenUpUntil = frame + kStepAwayRest;
+        m.stepAwaySince = -1;
+        return false;
+    }
     const eng::Vec3 at = hero.position;
-    float side = std::fabs(at.x - offer->position.x) > 0.05f ? Sign(at.x - offer->position.x) : hero.facing;
-    const View::Camera& cam = v.camera;
-    const float spot = at.x + side * kStepAway;
-    if (cam.known && ((side > 0.0f && cam.heldRight && spot > cam.maxX - cam.edgeMargin) ||
-                      (side < 0.0f && cam.heldLeft && spot < cam.minX + cam.edgeMargin)))
-        side = -side;
+    const bool arrived = Flat(at, m.stepAwayTo) < 0.3f;
+    if (m.stepAwaySince == frame || arrived) {
+        // Away from the thing along the street first, then the other way, then in depth.
+        const float side = std::fabs(at.x - offer->position.x) > 0.05f ? Sign(at.x - offer->position.x) : hero.facing;
+        const eng::Vec3 spots[] = {{at.x + side * kStepAway, at.y, at.z},
+                                   {at.x - side * kStepAway, at.y, at.z},
+                                   {at.x, at.y, at.z + kStepAway},
+                                   {at.x, at.y, at.z - kStepAway}};
+        const View::Camera& cam = v.camera;
+        const auto open = [&](const eng::Vec3& spot) {
+            if (cam.known && ((cam.heldRight && spot.x > cam.maxX - cam.edgeMargin) ||
+                              (cam.heldLeft && spot.x < cam.minX + cam.edgeMargin)))
+                return false;
+            return !eng::Nav::Raycast(at, spot).blocked;
+        };
+        m.stepAwayTo = spots[0];
+        for (const eng::Vec3& spot : spots)
+            if (open(spot)) {
+                m.stepAwayTo = spot;
+                break;
+            }
+    }
     m.doing = "step away from what lies at his feet before he throws";
-    WalkTo(m, hero, {at.x + side * kStepAway, at.y, at.z}, 0.2f, frame, keys);
+    WalkTo(m, hero, m.stepAwayTo, 0.2f, frame, keys);
     return true;
 }
 

@@ -104,6 +104,11 @@ private:
         long ownPromptAt = -1000;
         long promptSince = -1;        // answering it since, without its going
         long promptGivenUpUntil = 0;  // a prompt no taps send away is left alone until then
+        // Stepping away from the grab's offer of another thing: since when, to where, and until when it is
+        // given up.
+        long stepAwaySince = -1;
+        eng::Vec3 stepAwayTo;
+        long stepAwayGivenUpUntil = 0;
         // Block held without his guard going up: since when, and whether it went up meanwhile. A hero whose
         // guard never goes up has none (noGuardOf) for a while.
         long guardPressSince = -1;

@@ -361,6 +361,28 @@ TEST_F(ViewPlayOnTheFloor, ACarriedBodyIsThrownOnlyOnceTheGrabsOfferOfAnotherHas
     EXPECT_GE(thrownAt, 0) << play.Doing(0) << " at " << view.figures[0].position.x;
 }
 
+// An offer that stays however the hero steps (the thing comes with him, or walls hem him in) holds his throw
+// only for a while: then he throws as he stands.
+TEST_F(ViewPlayOnTheFloor, AGrabsOfferThatStaysHoldsTheThrowOnlyForAWhile) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.carrying = true;
+    View::Prompt p;
+    p.action = "Grab";
+    p.over = 0x999;
+    p.player = 0;
+    ViewPlay play(3);
+    Keys keys[2];
+    long thrownAt = -1;
+    for (long f = 0; f < 400 && thrownAt < 0; ++f) {
+        p.position = view.figures[0].position;
+        view.prompts = {p};
+        Frame(play, f, keys);
+        if (keys[0].grab) thrownAt = f;
+    }
+    EXPECT_GT(thrownAt, 60) << "he stepped away first";
+    EXPECT_LT(thrownAt, 200) << play.Doing(0);
+}
+
 // The guard is tried, and a hero whose guard goes up keeps it against a heavy one's blow for a while; one
 // whose guard never goes up however long the button is held (the tied heroes have none) leaves off trying
 // and strikes first.
