@@ -69,6 +69,13 @@ constexpr int kChargeFrames = 50;
 constexpr long kParrierMemory = 1800;
 // A body stops this far inside an edge of the view that holds.
 constexpr float kEdgeSlack = 0.2f;
+constexpr float kStepAway = 2.0f;     // a step that takes a hero out of his free hand's reach of a thing
+constexpr long kStepAwayFrames = 90;  // stepping away this long without the offer going: given up ...
+constexpr long kStepAwayRest = 600;   // ... for this long
+// Block held this long with his guard never up (the tied heroes have none): no guard of his is worth trying
+// for a long while.
+constexpr long kGuardNeverUp = 40;
+constexpr long kNoGuardFrames = 1800;
 
 bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
@@ -380,6 +387,53 @@ void ViewPlay::WatchTheBlow(Seat& m, const View& v, long frame) {
     ++it->second.futile;
 }
 
+bool ViewPlay::StepAwayFromTheGrabsOffer(Seat& m, const View& v, const Figure& hero, int player, long frame,
+                                         Keys& keys) {
+    // With a hand free and something else in its reach, the game offers to take that (its grab prompt
+    // floats over it), and a press of grab would take it rather than throw what he holds: he steps away
+    // from it until the offer goes, to open floor beside him. An offer that stays however he steps (the
+    // thing comes with him, or walls hem him in) is given up for a while: he throws as he stands.
+    const View::Prompt* offer = nullptr;
+    for (const View::Prompt& p : v.prompts)
+        if (p.player == player && p.action == "Grab" && p.over != hero.id) offer = &p;
+    if (!offer || frame < m.stepAwayGivenUpUntil) {
+        m.stepAwaySince = -1;
+        return false;
+    }
+    if (m.stepAwaySince < 0) m.stepAwaySince = frame;
+    if (frame - m.stepAwaySince > kStepAwayFrames) {
+        m.stepAwayGivenUpUntil = frame + kStepAwayRest;
+        m.stepAwaySince = -1;
+        return false;
+    }
+    const eng::Vec3 at = hero.position;
+    const bool arrived = Flat(at, m.stepAwayTo) < 0.3f;
+    if (m.stepAwaySince == frame || arrived) {
+        // Away from the thing along the street first, then the other way, then in depth.
+        const float side = std::fabs(at.x - offer->position.x) > 0.05f ? Sign(at.x - offer->position.x) : hero.facing;
+        const eng::Vec3 spots[] = {{at.x + side * kStepAway, at.y, at.z},
+                                   {at.x - side * kStepAway, at.y, at.z},
+                                   {at.x, at.y, at.z + kStepAway},
+                                   {at.x, at.y, at.z - kStepAway}};
+        const View::Camera& cam = v.camera;
+        const auto open = [&](const eng::Vec3& spot) {
+            if (cam.known && ((cam.heldRight && spot.x > cam.maxX - cam.edgeMargin) ||
+                              (cam.heldLeft && spot.x < cam.minX + cam.edgeMargin)))
+                return false;
+            return !eng::Nav::Raycast(at, spot).blocked;
+        };
+        m.stepAwayTo = spots[0];
+        for (const eng::Vec3& spot : spots)
+            if (open(spot)) {
+                m.stepAwayTo = spot;
+                break;
+            }
+    }
+    m.doing = "step away from what lies at his feet before he throws";
+    WalkTo(m, hero, m.stepAwayTo, 0.2f, frame, keys);
+    return true;
+}
+
 void ViewPlay::TapThePrompt(Seat& m, long frame, Keys& keys) {
     // A prompt over his own hero asks for taps of its button: out of the scrum, the counter, the
     // way down.
@@ -390,7 +444,48 @@ void ViewPlay::TapThePrompt(Seat& m, long frame, Keys& keys) {
     else if (m.ownPrompt == "Grab") keys.grab = frame % 8 < 2;
 }
 
+bool ViewPlay::OneDecisionForTwoSeats(const View& v, int player, long frame, Keys& keys) {
+    // Two players on one figure (the tied heroes): the game takes one's stick and the other's buttons, so
+    // both seats send what one player would, the lower seat's decision. Played apart, the two would walk
+    // to one enemy and strike at another.
+    const Figure* me = HeroOf(v, player);
+    if (leading_ || !me || me->player < 0 || me->otherPlayer < 0) return false;
+    const int lead = std::min(me->player, me->otherPlayer);
+    Seat& l = SeatOf(lead);
+    if (l.keysAt != frame) {
+        leading_ = true;
+        Keys decided;
+        Decide(v, lead, frame, decided);
+        leading_ = false;
+        l.keysAt = frame;
+        l.keys = decided;
+    }
+    keys = l.keys;
+    if (player != lead) SeatOf(player).doing = l.doing;
+    return true;
+}
+
+void ViewPlay::WatchTheGuard(Seat& m, const Figure& hero, long frame, bool pressed) {
+    // A spell of block held, from its first frame: did the guard go up at all?
+    if (!pressed || hero.helpless) {
+        m.guardPressSince = -1;
+        return;
+    }
+    if (m.guardPressSince < 0 || m.guardPressLast != frame - 1) {
+        m.guardPressSince = frame;
+        m.guardWentUp = false;
+    }
+    m.guardPressLast = frame;
+    m.guardWentUp |= hero.guarding;
+    if (!m.guardWentUp && frame - m.guardPressSince > kGuardNeverUp) {
+        m.noGuardOf = hero.id;
+        m.noGuardUntil = frame + kNoGuardFrames;
+        m.guardPressSince = -1;
+    }
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
+    if (OneDecisionForTwoSeats(v, player, frame, keys)) return;
     Seat& m = SeatOf(player);
     const Figure* me = HeroOf(v, player);
     if (!me) {
@@ -486,7 +581,8 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.spellOf = 0;
             flanking = true;
         }
-        if (m.guarding && !flanking) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
+        const bool noGuard = m.noGuardOf == hero.id && frame < m.noGuardUntil;
+        if (m.guarding && !flanking && !noGuard) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
     } else {
         m.guardedBlowOf = 0;
     }
@@ -575,6 +671,10 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 return;
             }
             GuardAgainst(hero, *threat, frame, keys);
+            // The guard button is let go a frame at a time to raise a guard anew: the spell of guarding
+            // goes on through those frames, and only a guard meant (face to face, no blow of his own
+            // under way) counts.
+            WatchTheGuard(m, hero, frame, hero.facing != threat->facing && hero.blow == View::Blow::NONE);
             return;
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
         case Goal::EAT: {
@@ -614,6 +714,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                     nearest = e;
             const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
             m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
+            if (StepAwayFromTheGrabsOffer(m, v, hero, player, frame, keys)) return;
             if (hero.facing != towards) {
                 keys.x = towards * 0.5f;
                 return;

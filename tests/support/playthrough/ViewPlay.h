@@ -104,6 +104,21 @@ private:
         long ownPromptAt = -1000;
         long promptSince = -1;        // answering it since, without its going
         long promptGivenUpUntil = 0;  // a prompt no taps send away is left alone until then
+        // Stepping away from the grab's offer of another thing: since when, to where, and until when it is
+        // given up.
+        long stepAwaySince = -1;
+        eng::Vec3 stepAwayTo;
+        long stepAwayGivenUpUntil = 0;
+        // Block held without his guard going up: since when, and whether it went up meanwhile. A hero whose
+        // guard never goes up has none (noGuardOf) for a while.
+        long guardPressSince = -1;
+        long guardPressLast = -1;
+        bool guardWentUp = false;
+        std::uint64_t noGuardOf = 0;
+        long noGuardUntil = 0;
+        // The keys decided for this seat's figure at frame keysAt, for another seat playing it too.
+        Keys keys;
+        long keysAt = -1;
         std::string doing;
     };
 
@@ -119,6 +134,9 @@ private:
     const zot::PlayerView::Figure* Target(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                                           int player);
     void TapThePrompt(Seat& m, long frame, Keys& keys);
+    // Carrying, with the game's offer to grab something else up: steps out of its reach (true) first.
+    bool StepAwayFromTheGrabsOffer(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,
+                                   long frame, Keys& keys);
     void Fight(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                const zot::PlayerView::Figure& target, long frame, Keys& keys);
     // The side of `e` (+1 his right) the hero strikes him from.
@@ -132,8 +150,14 @@ private:
     // Counts the blow watched once it is over, and forgets parriers whose hands changed.
     static void WatchTheBlow(Seat& m, const zot::PlayerView& v, long frame);
 
+    // Two seats on one figure take one decision (true: `keys` are it).
+    bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);
+    // Learns from the block held whether the hero's guard goes up at all.
+    static void WatchTheGuard(Seat& m, const zot::PlayerView::Figure& hero, long frame, bool pressed);
+
     Rng rng_;
     std::map<int, Seat> seats_;
+    bool leading_ = false;  // deciding for the lead seat of a figure two seats play
 };
 
 }  // namespace playthrough

@@ -357,4 +357,122 @@ TEST_F(ViewPlayOnTheFloor, NoHeroGoesRoundAThugBackedOntoAnEdgeOfTheViewThatHold
     EXPECT_GT(strikes, 0);
 }
 
+// A hero carrying a body, with a hand free and a beaten enemy at his feet: the game offers to grab that one
+// (its prompt floats over him), and a press of grab would take it, not throw what he holds. He steps out of
+// its reach first (away from the edge of the view that holds him on this side), and throws once the offer
+// has gone.
+TEST_F(ViewPlayOnTheFloor, ACarriedBodyIsThrownOnlyOnceTheGrabsOfferOfAnotherHasGone) {
+    view.camera = {true, -2.0f, 9.0f, false, true, 1.0f};
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.carrying = true;
+    View::Figure& beaten = Add(View::Kind::ENEMY, -1, 7.3f, 0.0f, 1.0f);
+    beaten.health = 0.0f;
+    beaten.down = true;
+    const std::uint64_t beatenId = beaten.id;
+    ViewPlay play(3);
+    Keys keys[2];
+    long grabsOffered = 0, thrownAt = -1;
+    for (long f = 0; f < 400 && thrownAt < 0; ++f) {
+        // The offer is up while the body lies within his free hand's reach.
+        const View::Figure& h = view.figures[0];
+        const View::Figure& b = view.figures[1];
+        view.prompts.clear();
+        if (std::hypot(h.position.x - b.position.x, h.position.z - b.position.z) < 1.5f) {
+            View::Prompt p;
+            p.action = "Grab";
+            p.position = b.position;
+            p.over = beatenId;
+            p.player = 0;
+            view.prompts.push_back(p);
+        }
+        const bool offered = !view.prompts.empty();
+        Frame(play, f, keys);
+        if (keys[0].grab && offered) ++grabsOffered;
+        if (keys[0].grab && !offered) thrownAt = f;
+    }
+    EXPECT_EQ(grabsOffered, 0) << "no grab while it would take the body at his feet";
+    EXPECT_GE(thrownAt, 0) << play.Doing(0) << " at " << view.figures[0].position.x;
+}
+
+// An offer that stays however the hero steps (the thing comes with him, or walls hem him in) holds his throw
+// only for a while: then he throws as he stands.
+TEST_F(ViewPlayOnTheFloor, AGrabsOfferThatStaysHoldsTheThrowOnlyForAWhile) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.carrying = true;
+    View::Prompt p;
+    p.action = "Grab";
+    p.over = 0x999;
+    p.player = 0;
+    ViewPlay play(3);
+    Keys keys[2];
+    long thrownAt = -1;
+    for (long f = 0; f < 400 && thrownAt < 0; ++f) {
+        p.position = view.figures[0].position;
+        view.prompts = {p};
+        Frame(play, f, keys);
+        if (keys[0].grab) thrownAt = f;
+    }
+    EXPECT_GT(thrownAt, 60) << "he stepped away first";
+    EXPECT_LT(thrownAt, 200) << play.Doing(0);
+}
+
+// The guard is tried, and a hero whose guard goes up keeps it against a heavy one's blow for a while; one
+// whose guard never goes up however long the button is held (the tied heroes have none) leaves off trying
+// and strikes first.
+TEST_F(ViewPlayOnTheFloor, AHeroWhoseGuardNeverGoesUpStrikesInstead) {
+    for (const bool guardGoesUp : {true, false}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        View::Figure& heavy = Add(View::Kind::ENEMY, -1, 9.1f, 0.0f, -1.0f);
+        heavy.heavy = true;
+        heavy.blow = View::Blow::WINDING_UP;
+        heavy.blowReach = 1.6f;
+        heavy.blowDepth = 0.7f;
+        ViewPlay play(3);
+        Keys keys[2];
+        long guarded = 0, struckAt = -1;
+        for (long f = 0; f < 70 && struckAt < 0; ++f) {
+            Frame(play, f, keys);
+            view.figures[0].guarding = guardGoesUp && keys[0].block;
+            guarded += keys[0].block;
+            if (keys[0].attack0 || keys[0].attack1) struckAt = f;
+        }
+        EXPECT_GT(guarded, 20) << "the guard was tried";
+        EXPECT_EQ(struckAt >= 0, !guardGoesUp)
+            << (guardGoesUp ? "guarded" : "struck") << " at " << struckAt << ": " << play.Doing(0);
+    }
+}
+
+// Two players on one figure (the tied heroes): the game walks it by one's stick and strikes by the other's
+// buttons. Both seats send the same keys, so the strikes go at the enemy the figure walked up to, whichever
+// two enemies stand about.
+TEST_F(ViewPlayOnTheFloor, TwoSeatsOnOneFigureSendOneDecision) {
+    View::Figure& tied = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    tied.name = "TiedPlayers";
+    tied.otherPlayer = 1;
+    Add(View::Kind::ENEMY, -1, 11.0f, 0.0f, -1.0f).name = "Right";
+    Add(View::Kind::ENEMY, -1, 5.5f, 0.5f, 1.0f).name = "Left";
+    ViewPlay play(3);
+    long differ = 0, strikes = 0;
+    for (long f = 0; f < 300; ++f) {
+        Keys keys[2];
+        for (int p : {1, 0}) play.Decide(view, p, f, keys[p]);
+        const Keys& a = keys[0];
+        const Keys& b = keys[1];
+        if (a.x != b.x || a.z != b.z || a.attack0 != b.attack0 || a.attack1 != b.attack1 || a.grab != b.grab ||
+            a.block != b.block)
+            ++differ;
+        // Player 0's stick walks it, player 1's buttons strike.
+        View::Figure& h = view.figures[0];
+        strikes += b.attack0 || b.attack1;
+        if (!(b.attack0 || b.attack1 || b.grab)) {
+            h.position.x += a.x * kStep;
+            h.position.z += a.z * kStep;
+            if (a.x != 0.0f) h.facing = a.x < 0.0f ? -1.0f : 1.0f;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(strikes, 0) << play.Doing(1);
+}
+
 }  // namespace
