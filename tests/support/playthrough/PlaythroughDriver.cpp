@@ -912,7 +912,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         const bool press = !Has(hero.state, "ATTACK") && (Has(hero.state, "BLOCK") || m.guardHeld != f - 1);
         keys.block = press;
         if (press) m.guardHeld = f;
-        keys.x = TurnToTheStriker(hero, *heavy, agile);
+        // Turned for a crushing blow only: a kept-up summoner whose blows hurt little is guarded as he comes.
+        if (Crushing(*heavy, hero)) keys.x = TurnToTheStriker(hero, *heavy, agile);
         return;
     }
     if (heavy) {
