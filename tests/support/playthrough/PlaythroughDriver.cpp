@@ -74,6 +74,7 @@ std::vector<StrategyMaker>& RegisteredStrategies() {
 namespace {
 
 bool Has(const std::string& text, const char* piece) { return text.find(piece) != std::string::npos; }
+bool Heavy(const Fighter& e);
 
 Fighter Describe(zot::Character& c) {
     Fighter f;
@@ -92,6 +93,11 @@ Fighter Describe(zot::Character& c) {
         f.health = stats->health;
         f.maxHealth = stats->maxHealth;
         f.undying = stats->cantDie && dynamic_cast<zot::CharacterStats_SUMMONER*>(stats);
+        if (zot::CharacterAttackManager* attacks = c.attacks.Get(); attacks && !Heavy(f))
+            for (zot::CharacterAttack* blow : attacks->allAttacks())
+                if (blow)
+                    for (const zot::CharacterAttack::AttackArea& area : blow->targetAreas)
+                        f.hardestBlow = std::max(f.hardestBlow, area.GetDamage(blow) * stats->currentDamageValue());
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
     zot::CharacterInteractions* hands = c.interactions.Get();
@@ -238,6 +244,16 @@ bool Heavy(const Fighter& e) {
     zot::CharacterStats* stats = e.character ? e.character->stats.Get() : nullptr;
     return stats &&
            (stats->HasTag(zot::CharacterStats::TAGS::ISMUSCLED) || stats->HasTag(zot::CharacterStats::TAGS::ISFAT));
+}
+
+// An enemy whose blows each take a large share of the hero's health, on his feet within the reach of his
+// blows and facing the hero: a blow at someone else would be struck in the middle of his. A player fights
+// that one first (the heavy ones, whose blows the hero's never break, are guarded instead).
+bool CrushesWithinReach(const Fighter& e, const Fighter& hero) {
+    const float dx = hero.position.x - e.position.x;
+    return hero.maxHealth > 0.0f && e.hardestBlow >= kCrushingShare * hero.maxHealth && Sign(dx) == e.facing &&
+           std::fabs(dx) < kDangerX && std::fabs(hero.position.z - e.position.z) < 2.0f * kDangerZ && !e.spared &&
+           !e.Down() && !Has(e.state, "STUNNED");
 }
 
 // Whether a hero walks from one point to the other on the navigation mesh, with no ladder or lift.
@@ -753,6 +769,15 @@ const Fighter* HardBlowAt(const Situation& s, const Fighter& hero) {
     return heavy != s.enemies.end() && !hero.carrying ? &*heavy : nullptr;
 }
 
+// The heavy hero's guard stops only the blows of a striker who faces him (their facings opposed, however
+// they stand): facing the way the striker faces, he guards with the stick tapped against it, which turns
+// him about in the guard as well as out of it. The agile hero's guard is a dodge, whichever way he faces;
+// a stick held in it would make it a roll.
+float TurnToTheStriker(const Fighter& hero, const Fighter& striker, bool agile) {
+    const float against = -striker.facing;
+    return agile || hero.facing == against ? 0.0f : against * 0.5f;
+}
+
 }  // namespace
 
 bool PlaythroughDriver::HardBlowComing(const Situation& s, const Seat& seat) {
@@ -888,6 +913,8 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         const bool press = !Has(hero.state, "ATTACK") && (Has(hero.state, "BLOCK") || m.guardHeld != f - 1);
         keys.block = press;
         if (press) m.guardHeld = f;
+        // Turned for a crushing blow only: a kept-up summoner whose blows hurt little is guarded as he comes.
+        if (Crushing(*heavy, hero)) keys.x = TurnToTheStriker(hero, *heavy, agile);
         return;
     }
     if (heavy) {
@@ -1077,6 +1104,13 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     const auto within = [&](const Fighter& e) { return (!anyOnTheFloor || OnTheFloor(e)) && !(e.spared && anyHarmed); };
     for (const Fighter& e : s.enemies)
         if (e.character == m.target && within(e)) target = &e;
+    if (!target || !CrushesWithinReach(*target, hero))
+        for (const Fighter& e : s.enemies)
+            if (within(e) && CrushesWithinReach(e, hero)) {
+                target = &e;
+                m.target = e.character;
+                break;
+            }
     // One who stays down far longer than a knock-down lasts (a boss his fight keeps down) takes no harm
     // from being hit there: a player leaves him for those still on their feet until he is up again.
     auto knockedDown = [](const Fighter& e) { return Has(e.state, "STUNNED"); };

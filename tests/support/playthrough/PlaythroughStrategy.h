@@ -74,6 +74,9 @@ struct Fighter {
     // Blows on it are wasted for now (a boss his fight keeps from harm while others stand): the general
     // play fights the others first.
     bool spared = false;
+    // The damage his hardest blow deals at his strength; 0 for a muscled or fat one, whose blows are
+    // guarded, never traded.
+    float hardestBlow = 0.0f;
     bool Attacking() const;
     bool Down() const;  // dead, in a hero's hands or out of the fight (OutOfTheFight): no one to fight
 };

@@ -360,6 +360,34 @@ TEST(PlaythroughGeneralPlay, ASoundHeroRevivesHisPartnerAmongEnemiesABadlyHurtOn
     }
 }
 
+// An enemy whose every blow takes a large share of the hero's health, facing him from within his reach, is
+// fought first: a blow at the nearer man in front would be struck in the middle of his. Turned away, he is
+// no danger yet, and the nearer man is struck.
+TEST(PlaythroughGeneralPlay, ACrushingStrikerFacingTheHeroIsFoughtBeforeANearerMan) {
+    struct Case {
+        const char* what;
+        float strikerFacing;
+        bool turnsToHim;
+    };
+    const Case cases[] = {{"facing the hero", 1.0f, true}, {"turned away", -1.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StillFight fight(0.0f, 1.0f, 120.0f);
+        fight.AddEnemy(1, 1.2f, "CharacterState_IDLE_ENEMY");
+        fight.AddEnemy(2, -1.6f, "CharacterState_IDLE_ENEMY");
+        fight.s.enemies.back().facing = c.strikerFacing;
+        fight.s.enemies.back().hardestBlow = 25.0f;
+        PlaythroughDriver driver(2);
+        bool struckHim = false, struckTheMan = false;
+        for (long f = 0; f < 60; ++f) {
+            fight.Frame(driver, f);
+            if (fight.Strikes()) (fight.seat.hero.facing < 0.0f ? struckHim : struckTheMan) = true;
+        }
+        EXPECT_EQ(struckHim, c.turnsToHim);
+        EXPECT_EQ(struckTheMan, !c.turnsToHim);
+    }
+}
+
 // Reeling from a blow, the hero strikes back out of it at an enemy in front of him within his reach (an
 // attack press cuts his recovery short); with the enemy at his back his blow would go the wrong way.
 TEST(PlaythroughGeneralPlay, AReelingHeroStrikesBackOutOfTheHitAtAnEnemyInFront) {
@@ -575,6 +603,53 @@ TEST_F(PlaythroughInProcess, ABlowThatWouldTakeALargeShareOfTheHerosHealthIsGuar
         // Pressed, let go for a frame as it came down, pressed again: a blow held off with a guard a random
         // block would hold throughout.
         EXPECT_EQ(blocks == std::vector<bool>({true, false, true}), c.guardedAnew);
+    }
+}
+
+// The heavy hero's guard stops only a blow struck at his face (his facing and the striker's opposed): with
+// his back to a crushing blow he guards with the stick against the striker's facing, which turns him in the
+// guard. The agile hero's guard is a dodge whichever way he faces, and the stick would make it a roll.
+TEST_F(PlaythroughInProcess, TheHeavyHeroGuardsACrushingBlowAtHisBackFacingTheStriker) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && orvanel && thug);
+    thug->stats->strength = 100.0f;
+    struct Case {
+        const char* what;
+        bool heavy;
+        float heroFacing;
+        float stick;
+    };
+    const Case cases[] = {{"the heavy hero, his back to the striker", true, -1.0f, 0.5f},
+                          {"the heavy hero, facing him", true, 1.0f, 0.0f},
+                          {"the agile hero, his back to the striker", false, -1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zot::Character* hero = c.heavy ? quab : orvanel;
+        // The striker at the hero's right, facing left at him.
+        thug->transform()->SetPosition(hero->GetPosition() + eng::Vec3{1.2f, 0.0f, 0.0f});
+        ASSERT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
+        ASSERT_NE(thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>(), nullptr);
+        playthrough::Situation s;
+        s.frame = 100;
+        s.gameState = "BEATEMUP";
+        playthrough::Seat seat;
+        seat.playerId = c.heavy ? 0 : 1;
+        seat.hero.character = hero;
+        seat.hero.position = hero->GetPosition();
+        seat.hero.state = "CharacterState_IDLE";
+        seat.hero.health = seat.hero.maxHealth = 120.0f;
+        seat.hero.facing = c.heroFacing;
+        s.heroes = {seat.hero};
+        s.enemies = {SwingingThug(thug, -1.0f)};
+        s.seats = {seat};
+        PlaythroughDriver driver(3);
+        playthrough::Keys keys;
+        driver.DecideGeneral(s, seat, keys);
+        EXPECT_TRUE(keys.block);
+        EXPECT_EQ(keys.x, c.stick);
     }
 }
 

@@ -352,10 +352,12 @@ public:
         }
         const eng::Vec3 at = seat.hero.position;
         if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
-            // Face him (a touch of the stick), then block.
+            // Block. The heavy hero's guard stops only what comes at his face: a touch of the stick toward
+            // the striker turns him in it. The agile hero's is a dodge, which the stick would make a roll.
+            zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
             const float toward = blow->position.x < at.x ? -1.0f : 1.0f;
-            if (seat.hero.facing != toward) keys.x = toward * 0.5f;
-            else keys.block = true;
+            if (lm && hero == lm->quab.Get() && seat.hero.facing != toward) keys.x = toward * 0.5f;
+            keys.block = true;
             return;
         }
         if (const Pickup* food = FoodAmongTheCrowd(s, seat.hero)) {
