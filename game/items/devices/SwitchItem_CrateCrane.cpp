@@ -33,7 +33,10 @@ bool IsHero(Character* c) {
 }  // namespace
 
 bool SwitchItem_CrateCrane::CanInteract(Character* character) {
-    if (AiInteraction) return !IsInteracting();
+    // One operator at a time, also when the lever is closed to the computer: a second hero taken on while
+    // the first still steers got no buttons of its own and waited at the lever for good.
+    if (IsInteracting()) return false;
+    if (AiInteraction) return true;
     return character && dynamic_cast<CharacterCommander_PLAYER*>(character->commander.Get()) != nullptr;
 }
 
@@ -176,7 +179,7 @@ void SwitchItem_CrateCrane::ShowMobileButtons(bool show) {
         if (eng::GameObject* go = b.Get()) go->SetActive(show);
 }
 
-// Free for the next operator without ending his interaction: the lever never raises OnEnd.
+// Free for the next operator at once; the exit routine that follows ends the use.
 void SwitchItem_CrateCrane::Release() { _interacting = false; }
 
 eng::Routine SwitchItem_CrateCrane::HintCR(eng::Ref<SwitchItem_CrateCrane> self) {
@@ -199,8 +202,9 @@ eng::Routine SwitchItem_CrateCrane::ExitCR(eng::Ref<SwitchItem_CrateCrane> self,
     // Taken by someone else meanwhile (a knocked-off hero frees the lever at once): it stays his, and the
     // hook comes to him once it is down.
     if (Character* next = self->user(); next && next != op) co_return;
-    self->End();
-    self->Release();
+    // Free, and the use is over: an operator still waiting in his interaction state (one whose buttons
+    // the lever never took, as an enemy's or one let go by a pause) is let go too.
+    self->FinishInteraction(false);
     self->PlaySwitch(self->animIdle);
 }
 

@@ -1,8 +1,9 @@
-// The lever of the crate crane. Whoever takes it raises the hook; from then on the stick moves the crane,
-// either attack button slams it and grab lowers it and lets the lever go. A hero's buttons go to the lever
-// while he steers (and no player may join or leave meanwhile); an enemy operator's own interaction state
-// hands his input over every frame. The lever lets go by itself when the game pauses or its operator dies,
-// and a hero at it also when a blow reaches him.
+// The lever of the crate crane, one operator at a time. Whoever takes it raises the hook; from then on the
+// stick moves the crane, either attack button slams it and grab lowers it and lets the lever go. A hero's
+// buttons go to the lever while he steers (and no player may join or leave meanwhile); an enemy operator's
+// own interaction state hands his input over every frame. The lever lets go by itself when the game pauses
+// or its operator dies, and a hero at it also when a blow reaches him; a tenth of a second after it let go
+// the use is over (OnEnd), unless someone else has taken it meanwhile.
 #pragma once
 
 #include <string>

@@ -2,7 +2,8 @@
 // stick steers it inside its rectangle with the shadow on the floor, a slam comes down, tells the floor hit
 // and rises again by itself, a crane that is no damager does not slam, and the lever reads only a clear
 // push of the stick and lets go on grab, and a hero who punched his way onto the lever steers it with his
-// own buttons and gets off it again; one who takes it from a hero knocked off it keeps it.
+// own buttons and gets off it again; one who takes it from a hero knocked off it keeps it. It takes one
+// operator at a time, and ends the use of an enemy it let go on a pause.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/core/Game.h"
 #include "game/items/devices/CrateCrane.h"
 #include "game/items/devices/SwitchItem_CrateCrane.h"
 #include "game/items/pickables/PickableItem.h"
@@ -236,6 +238,53 @@ TEST_F(CrateCraneTest, AHeroWhoTookTheLeverSteersWithHisStickAndLeavesOnGrabOrWh
         EXPECT_TRUE(dynamic_cast<zot::CharacterState_IDLE*>(quab->currentState()));
         Seconds(1.5f);  // the hook down again before the next operator
     }
+}
+
+// One operator at a time, also while the lever is closed to the computer (as in the captain's batting):
+// a second hero taken on beside the first got no buttons and stood at it for good.
+TEST_F(CrateCraneTest, TheLeverTakesNoSecondOperatorWhileOneSteers) {
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    ASSERT_TRUE(quab && orvanel);
+    quab->SetCommander<zot::CharacterCommander_PLAYER>();
+    orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+    for (const bool aiToo : {true, false}) {
+        SCOPED_TRACE(aiToo ? "open to the computer" : "players only");
+        lever->AiInteraction = aiToo;
+        ASSERT_TRUE(lever->CanInteract(orvanel));
+        lever->BeginCharacterInteraction(quab);
+        EXPECT_FALSE(lever->CanInteract(orvanel)) << "the heavy hero steers";
+        zot::InputState grab;
+        grab.grab = zot::InputState::ButtonState::DOWN;
+        lever->ProcessMoveInput(quab, &grab);
+        Seconds(0.2f);
+        EXPECT_TRUE(lever->CanInteract(orvanel)) << "free again once he let go";
+        Seconds(1.5f);
+    }
+}
+
+// Let go by a pause, the lever ends the use of an operator whose buttons it never took (an enemy's own
+// interaction state steers it): he was left in that state with the lever free, and nothing ended it.
+TEST_F(CrateCraneTest, ALeverLetGoByAPauseEndsItsEnemyOperatorsUse) {
+    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
+        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
+    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    ASSERT_NE(jospar, nullptr);
+    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
+    auto* use = jospar->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
+    ASSERT_NE(use, nullptr);
+    use->SetInteractiveItem(lever);
+    for (int i = 0; i < 600 && !use->interacted(); ++i) Step();
+    ASSERT_TRUE(use->interacted()) << "he never reached the lever";
+    ASSERT_EQ(lever->user(), jospar);
+    zot::Game* game = zot::Game::instance();
+    game->Pause();
+    Seconds(0.5f);
+    game->Resume();
+    Seconds(0.5f);
+    EXPECT_FALSE(lever->IsInteracting());
+    EXPECT_EQ(dynamic_cast<zot::CharacterState_INTERACT*>(jospar->currentState()), nullptr)
+        << "he was left at the lever in his interaction state";
 }
 
 }  // namespace
