@@ -169,7 +169,10 @@ void Self::Phase1::Begin() {
     Self* f = bossFight();
     // The lever is Jospar's, and only from the crane phase on: the captain going for his stick must not
     // take it, since nothing would make him let go again and the batting could never end.
-    if (SwitchItem_CrateCrane* lever = f->craneSwitch.Get()) lever->AiInteraction = false;
+    if (SwitchItem_CrateCrane* lever = f->craneSwitch.Get()) {
+        lever->AiInteraction = false;
+        lever->computerOperator = nullptr;
+    }
     Character* jospar = f->characterJospar.Get();
     f->PlugScript(jospar, nullptr, std::make_unique<JosparAI>(f));
     if (jospar && jospar->stats) jospar->stats->SetInvulnerable(true);
@@ -241,7 +244,13 @@ void Self::Phase1::End() {
 void Self::Phase2::Begin() {
     BossFightPhase::Begin();
     Self* f = bossFight();
-    if (SwitchItem_CrateCrane* lever = f->craneSwitch.Get()) lever->AiInteraction = true;
+    // The lever is Jospar's now, and only his: the captain's own play would take it whenever Jospar is off
+    // it, and nothing but Jospar's state works it or lets it go, so the captain would stand at it for good
+    // and Jospar never get back to it.
+    if (SwitchItem_CrateCrane* lever = f->craneSwitch.Get()) {
+        lever->AiInteraction = true;
+        lever->computerOperator = f->characterJospar;
+    }
     if (CrateCrane* cr = f->crane.Get()) {
         _hitToken = cr->OnHit.Add(this, &Phase2::hOnCraneHitFloor);
         _hitCharacterToken = cr->OnHitCharacter.Add(this, &Phase2::hOnCraneHitCharacter);

@@ -36,8 +36,12 @@ bool SwitchItem_CrateCrane::CanInteract(Character* character) {
     // One operator at a time, also when the lever is closed to the computer: a second hero taken on while
     // the first still steers got no buttons of its own and waited at the lever for good.
     if (IsInteracting()) return false;
-    if (AiInteraction) return true;
-    return character && dynamic_cast<CharacterCommander_PLAYER*>(character->commander.Get()) != nullptr;
+    const bool player = character && dynamic_cast<CharacterCommander_PLAYER*>(character->commander.Get()) != nullptr;
+    if (!AiInteraction || player) return player || AiInteraction;
+    // Any other computer-driven character's own interaction state neither works the lever nor lets it go:
+    // taken from the fight's operator, it would stand at it for good.
+    Character* own = computerOperator.Get();
+    return !own || own == character;
 }
 
 void SwitchItem_CrateCrane::BeginCharacterInteraction(Character* character) {

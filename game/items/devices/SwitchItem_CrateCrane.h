@@ -45,6 +45,9 @@ public:
     eng::Vec3 starPos{0, 0, 0};
     eng::Ref<eng::GameObject> activateObj;
     bool activate = true;
+    // Run-time: while set, the only computer-driven character the lever takes (a fight's own operator, whose
+    // state works it); players' heroes are taken as before.
+    eng::Ref<Character> computerOperator;
 
     bool CanInteract(Character* character) override;
     void BeginCharacterInteraction(Character* character) override;

@@ -278,8 +278,10 @@ TEST_F(CaptainTestLevel, FromTheBatToTheCaptainsExitWithTheAchievement) {
     EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>());
 }
 
-// Jospar falls with the captain at the lever (his own play took it at the crane) and a hero knocked out:
-// the captain lets the lever go and sets off on his way out, and the hero held for it is up.
+// At the crane the lever is Jospar's: the captain's own play, on his feet again while Jospar is off it, is
+// refused it (nothing would let him go again, and Jospar never get back to it). Put at it all the same,
+// when Jospar falls with a hero knocked out: the captain lets the lever go and sets off on his way out, and
+// the hero held for it is up.
 TEST_F(CaptainTestLevel, AtTheExitTheCaptainLetsTheLeverGoAndAKnockedOutHeroIsUp) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
@@ -293,6 +295,8 @@ TEST_F(CaptainTestLevel, AtTheExitTheCaptainLetsTheLeverGoAndAKnockedOutHeroIsUp
     captain->stats->health = captain->stats->maxHealth;
     captain->stateMachine->ChangeState<zot::CharacterState_IDLE>();  // up from the knock-down
     Step(5);
+    EXPECT_FALSE(lever->CanInteract(captain));
+    EXPECT_TRUE(lever->CanInteract(jospar));
     auto* use = captain->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
     ASSERT_NE(use, nullptr);
     use->SetInteractiveItem(lever);
