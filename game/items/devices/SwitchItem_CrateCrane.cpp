@@ -44,6 +44,10 @@ bool SwitchItem_CrateCrane::CanInteract(Character* character) {
     return !own || own == character;
 }
 
+void SwitchItem_CrateCrane::OnTriggerStay(eng::Collider* other) {
+    if (colliderMeaning == COLLIDER_MEANING::AREA) EnterArea(other);
+}
+
 void SwitchItem_CrateCrane::BeginCharacterInteraction(Character* character) {
     InteractiveItem::BeginCharacterInteraction(character);
     PlayCharacterAnim();

@@ -50,6 +50,10 @@ public:
     eng::Ref<Character> computerOperator;
 
     bool CanInteract(Character* character) override;
+    // The area's entry handling runs again while a character stays in it: one refused on entering (the
+    // lever was in use, or not yet open to him) or knocked off it in place has it near as soon as it
+    // takes him, instead of standing beside it for good.
+    void OnTriggerStay(eng::Collider* other) override;
     void BeginCharacterInteraction(Character* character) override;
     // Lets the lever go at once, whoever holds it: the hook goes down, his buttons are his again and his
     // use of it ends (for a script that must free him; the lever itself never ends a use so).

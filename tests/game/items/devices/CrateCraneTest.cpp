@@ -3,7 +3,8 @@
 // and rises again by itself, a crane that is no damager does not slam, and the lever reads only a clear
 // push of the stick and lets go on grab, and a hero who punched his way onto the lever steers it with his
 // own buttons and gets off it again; one who takes it from a hero knocked off it keeps it. It takes one
-// operator at a time, and ends the use of an enemy it let go on a pause.
+// operator at a time, ends the use of an enemy it let go on a pause, and one who stood in its area while
+// it refused him has it near once it takes him.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/input/InputState.h"
 #include "game/characters/states/CharacterState_IDLE.h"
@@ -237,6 +239,40 @@ TEST_F(CrateCraneTest, AHeroWhoTookTheLeverSteersWithHisStickAndLeavesOnGrabOrWh
         for (int i = 0; i < 240 && !dynamic_cast<zot::CharacterState_IDLE*>(quab->currentState()); ++i) Step();
         EXPECT_TRUE(dynamic_cast<zot::CharacterState_IDLE*>(quab->currentState()));
         Seconds(1.5f);  // the hook down again before the next operator
+    }
+}
+
+// Standing in the lever's area when it would not take him (closed to the computer, or another at it), a
+// character has it near once it does, without stepping out and in again: Jospar, stunned onto the lever's
+// point before the crane phase opened it to him, stood beside it for good.
+TEST_F(CrateCraneTest, OneStandingInTheAreaWhenTheLeverRefusedHimHasItNearOnceItTakesHim) {
+    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
+        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    ASSERT_TRUE(quab && jospar);
+    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
+    const eng::Vec3 point = lever->GetNearestInteractionPoint(lever->transform()->position());
+    auto nearOf = [](zot::Character* c) {
+        zot::InteractiveItem* item = nullptr;
+        c->interactions->HaveISomeInteractiveItemAround(item);
+        return item;
+    };
+    for (const bool inUse : {false, true}) {
+        SCOPED_TRACE(inUse ? "the lever in use" : "closed to the computer");
+        lever->AiInteraction = inUse;
+        if (inUse) lever->BeginCharacterInteraction(quab);
+        jospar->transform()->SetPosition(point + eng::Vec3{5, 0, 0});
+        Step(3);
+        jospar->transform()->SetPosition(point);
+        Step(3);
+        ASSERT_FALSE(lever->CanInteract(jospar));
+        EXPECT_EQ(nearOf(jospar), nullptr);
+        if (inUse) lever->EndCharacterInteraction();
+        else lever->AiInteraction = true;
+        Step(3);
+        EXPECT_EQ(nearOf(jospar), lever) << "he stands beside a free lever that takes him";
+        Seconds(1.5f);
     }
 }
 
