@@ -262,7 +262,10 @@ bool Character::TryToPick(Character* picker, CharacterHand* hand) {
 
 void Character::Drop(const eng::Vec3& force) {
     if (LevelManager::exists()) LevelManager::instance()->pickablesManager()->ClearPickableItem(this);
-    if (CharacterStateMachine* m = stateMachine.Get())
+    CharacterStateMachine* m = stateMachine.Get();
+    // A body that died in its carrier's hands is only let go: thrown, it would fly and die a second time.
+    if (m && dynamic_cast<CharacterState_DEAD*>(m->currentState())) return;
+    if (m)
         if (auto* thrown = m->ChangeState<CharacterState_THROWED>()) thrown->AddPushForce(force * 0.5f);
 }
 

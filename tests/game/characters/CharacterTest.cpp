@@ -190,6 +190,24 @@ TEST_F(CharacterEntity, AStunnedEnemyIsLiftedDifferentlyByEachHero) {
     EXPECT_EQ(flying->pushForce, (eng::Vec3{5, 0, 0})) << "a thrown body starts with half the force";
 }
 
+TEST_F(CharacterEntity, ABodyThatDiedInTheCarriersHandsIsLetGoNotThrown) {
+    Character* quab = Hero();
+    Character* thug = Thug({1, 0, 0});
+    Step(1);
+    zot::LevelManager::instance()->quab = quab;
+    zot::CharacterHand hand(zot::CharacterHand::ID::RIGHT);
+    thug->stateMachine->ChangeState<zot::CharacterState_STUNNED>();
+    thug->SetPickable(true);
+    ASSERT_TRUE(thug->TryToPick(quab, &hand));
+    thug->transform()->SetPosition({1, 3.6f, 0});
+    thug->stats->health = 0.0f;
+    thug->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+
+    thug->Drop({300, 150, 0});
+    EXPECT_NE(dynamic_cast<zot::CharacterState_DEAD*>(thug->currentState()), nullptr);
+    EXPECT_EQ(dynamic_cast<zot::CharacterState_THROWED*>(thug->currentState()), nullptr);
+}
+
 TEST_F(CharacterEntity, AHeroNamedOrvanelInAnyCaseScoresDoubleForItsAttackers) {
     eng::World::BeginActivationBatch();
     for (const char* name : {"Hero_OrVaNeL", "Quab"}) {
