@@ -55,12 +55,17 @@ void CharacterState_ATTACK0::Begin() {
 }
 
 void CharacterState_ATTACK0::Subscribe() {
-    if (CharacterAttack* a = _currentAttack.Get()) _actionToken = a->OnAction.Add([this] { hOnAction(); });
+    Unsubscribe();
+    if (CharacterAttack* a = _currentAttack.Get()) {
+        _actionToken = a->OnAction.Add([this] { hOnAction(); });
+        _subscribedTo = a;
+    }
 }
 
 void CharacterState_ATTACK0::Unsubscribe() {
-    if (CharacterAttack* a = _currentAttack.Get(); a && _actionToken) a->OnAction.Remove(_actionToken);
+    if (CharacterAttack* a = _subscribedTo.Get(); a && _actionToken) a->OnAction.Remove(_actionToken);
     _actionToken = 0;
+    _subscribedTo = nullptr;
 }
 
 void CharacterState_ATTACK0::hOnAction() {

@@ -58,7 +58,10 @@ protected:
     float _chargeTime = 0.0f;
     bool _aiCanMove = false;
     bool _stuckWarned = false;
+    // The one subscription to an attack's action this state holds, and the attack it is held on: a state
+    // begun by another that then begins its attack again subscribes twice, and each must go with the state.
     eng::EventToken _actionToken = 0;
+    eng::Ref<CharacterAttack> _subscribedTo;
 };
 
 }  // namespace zot

@@ -111,6 +111,25 @@ TEST_F(Attack, AnAttackStateWithNothingLeftToRunGoesBackToIdle) {
     }
 }
 
+// A state whose attack is begun again after the change that began it (the agile hero's dodge forward does
+// so) holds one listener on the attack's action, and drops it as it ends: one left behind would be called on
+// the retired state the next time the attack lands.
+TEST_F(Attack, AnAttackBegunTwiceByItsStateLeavesNoListenerOnceTheStateEnds) {
+    CharacterAttack* punch = AttackNamed(quab, "Punch1");
+    ASSERT_NE(punch, nullptr);
+    quab->attacks->SetAttack(punch);
+    auto* state = quab->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+    ASSERT_NE(state, nullptr);
+    state->BeginAttack();
+    state->BeginAttack();
+    EXPECT_EQ(punch->OnAction.size(), 1u);
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_IDLE>(), nullptr);
+    EXPECT_TRUE(punch->OnAction.empty());
+    Step(2);  // the attack state retired
+    StartAttack(quab, punch);
+    EXPECT_TRUE(StepUntil([&] { return enemy->stats->health < enemy->stats->maxHealth; }, 120)) << "it landed";
+}
+
 TEST_F(Attack, OnlyAComputerFighterRampsItsClipSpeedUp) {
     struct Case {
         const char* what;
