@@ -69,6 +69,24 @@ constexpr int kChargeFrames = 50;
 constexpr long kParrierMemory = 1800;
 // A body stops this far inside an edge of the view that holds.
 constexpr float kEdgeSlack = 0.2f;
+// How far in front of a reeling hero an enemy stands at hand: as far as a blow carries, and in depth.
+constexpr float kAtHandX = 2.2f;
+constexpr float kAtHandZ = 0.4f;
+// Other enemies this near the one struck, along the street and in depth, stand at the hero's back when he
+// strikes from their side; the side taken away from them is kept this long.
+constexpr float kCrowdNear = 0.5f;
+constexpr float kCrowdX = 4.0f;
+constexpr float kCrowdZ = 1.5f;
+constexpr long kUncrowdedFrames = 45;
+// Badly hurt (this share of full health or less), with a partner on his feet this much sounder near the
+// enemy, a hero backs off behind him, out of the enemy's reach, for this long at most and then not again
+// for a while.
+constexpr float kBadlyHurt = 0.3f;
+constexpr float kSounder = 0.25f;
+constexpr float kPartnerNear = 8.0f;
+constexpr float kBehindThePartner = 2.0f;
+constexpr long kBackOffFrames = 420;
+constexpr long kBackOffRest = 600;
 
 bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
@@ -112,6 +130,7 @@ std::vector<const Figure*> Foes(const View& v) {
 // The blow `e` winds up (or has live) can land on `hero` where he stands.
 bool Threatens(const Figure& e, const Figure& hero) {
     if (e.blow != View::Blow::WINDING_UP && e.blow != View::Blow::LIVE) return false;
+    if (e.blowLanded) return false;  // it met its mark or a guard: the rest of his swing is follow-through
     const float dx = hero.position.x - e.position.x, dz = hero.position.z - e.position.z;
     if (std::fabs(dx) > 0.3f && Sign(dx) != e.facing) return false;  // behind him
     return std::fabs(dx) <= e.blowReach + hero.radius + kGuardSlack &&
@@ -131,6 +150,7 @@ const char* ViewPlay::Name(Goal g) {
         case Goal::FIGHT: return "fight";
         case Goal::DEVICE: return "use the device";
         case Goal::GO_ON: return "go on";
+        case Goal::BACK_OFF: return "back off";
     }
     return "?";
 }
@@ -267,10 +287,88 @@ float ViewPlay::StrikeSide(Seat& m, const View& v, const Figure& hero, const Fig
         if (cam.known && s < 0.0f && cam.heldLeft && spot < cam.minX + cam.edgeMargin + kEdgeSlack) return false;
         return !eng::Nav::Raycast(e.position, {spot, e.position.y, e.position.z}).blocked;
     };
+    if (!flanking && !e.heavy) side = Uncrowded(m, v, e, side, frame);
     if (!open(side) && open(-side)) side = -side;
     m.strikeSideOf = e.heavy || flanking ? e.id : 0;
     m.strikeSide = side;
     return side;
+}
+
+float ViewPlay::Uncrowded(Seat& m, const View& v, const Figure& e, float side, long frame) {
+    if (m.uncrowdedOf == e.id && frame < m.uncrowdedUntil) return m.uncrowdedSide;
+    // The others on his feet beyond him on side `s`: where the hero would have them at his back.
+    const auto behind = [&](float s) {
+        int n = 0;
+        for (const Figure* o : Foes(v)) {
+            const float dx = o->position.x - e.position.x;
+            if (o->id != e.id && Standing(*o) && Sign(dx) == s && std::fabs(dx) > kCrowdNear &&
+                std::fabs(dx) < kCrowdX && std::fabs(o->position.z - e.position.z) < kCrowdZ)
+                ++n;
+        }
+        return n;
+    };
+    if (behind(-side) < behind(side)) side = -side;
+    m.uncrowdedOf = e.id;
+    m.uncrowdedSide = side;
+    m.uncrowdedUntil = frame + kUncrowdedFrames;
+    return side;
+}
+
+bool ViewPlay::GuardPress(Seat& m, const Figure& hero, long frame) {
+    // A press in the middle of his own blow would be lost: the guard goes up once it is over. A guard comes
+    // down by itself (the agile hero's duck in a moment, the heavy hero's after two seconds) and rises again
+    // only on a new press: one that is down is pressed anew, the button let go for a frame first.
+    if (hero.blow != View::Blow::NONE) return false;
+    const bool press = hero.guarding || m.guardPressed != frame - 1;
+    if (press) m.guardPressed = frame;
+    return press;
+}
+
+bool ViewPlay::StrikeBackOutOfAHit(Seat& m, const View& v, const Figure& hero, long frame, Keys& keys) {
+    // An attack press cuts a stagger short: with an enemy on his feet at hand in front of him a player
+    // strikes back, or the crowd's next blow lands before he is free and keeps him reeling into the one after.
+    if (!hero.reeling || hero.carrying || v.cutscene) return false;
+    const Figure* atHand = nullptr;
+    for (const Figure* e : Foes(v)) {
+        const float dx = e->position.x - hero.position.x;
+        if (Standing(*e) && !e->invulnerable && Sign(dx) == hero.facing && std::fabs(dx) < kAtHandX &&
+            std::fabs(e->position.z - hero.position.z) < kAtHandZ)
+            atHand = e;
+    }
+    if (!atHand) return false;
+    m.doing = "strike back out of a hit at " + atHand->name;
+    m.planStart = -1;
+    keys.attack0 = frame % 4 < 2;
+    return true;
+}
+
+const Figure* ViewPlay::PartnerToBackOffBehind(Seat& m, const View& v, const Figure& hero, long frame,
+                                               const Figure** from) const {
+    if (hero.Share() > kBadlyHurt || frame < m.backOffGivenUpUntil) return nullptr;
+    // Backed off, he stays back while the enemy is still about, or he would walk up to him again at once.
+    const float about = m.goal == Goal::BACK_OFF ? 2.0f * kSafeX : kSafeX;
+    const Figure* near = nullptr;
+    for (const Figure* e : Foes(v))
+        if (Standing(*e) && std::fabs(e->position.x - hero.position.x) < about &&
+            (!near || Flat(e->position, hero.position) < Flat(near->position, hero.position)))
+            near = e;
+    if (!near) return nullptr;
+    for (const Figure& h : v.figures)
+        if (h.kind == View::Kind::HERO && h.id != hero.id && Standing(h) && !h.knockedOut &&
+            h.Share() >= hero.Share() + kSounder && std::fabs(h.position.x - near->position.x) < kPartnerNear) {
+            *from = near;
+            return &h;
+        }
+    return nullptr;
+}
+
+void ViewPlay::BackOff(Seat& m, const Figure& hero, const Figure& partner, const Figure& from, long frame, Keys& keys) {
+    // Round behind the partner, on his side away from the enemy: the enemy meets him first.
+    if (m.backOffSince < 0) m.backOffSince = frame;
+    const float away = Sign(partner.position.x - from.position.x);
+    const eng::Vec3 spot{partner.position.x + away * kBehindThePartner, partner.position.y, partner.position.z};
+    m.doing = "back off behind " + partner.name + " from " + from.name;
+    if (WalkTo(m, hero, spot, 0.4f, frame, keys) && hero.facing != -away) keys.x = -away * 0.5f;
 }
 
 void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e, long frame, Keys& keys) {
@@ -392,6 +490,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.hardHitters.push_back(striker->id);
     }
     m.lastHealth = hero.health;
+    if (hero.reeling) m.struckOf = 0;  // his blow was broken off by a hit: it tells nothing of a parry
     if (Flat(at, m.lastAt) > 0.05f) {
         m.lastAt = at;
         m.stillSince = frame;
@@ -421,6 +520,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         TapThePrompt(m, frame, keys);
         return;
     }
+    if (StrikeBackOutOfAHit(m, v, hero, frame, keys)) return;
     if (hero.helpless || v.cutscene) {
         m.doing = v.cutscene ? "watch the cutscene" : "helpless (" + hero.state + ")";
         m.planStart = -1;
@@ -505,6 +605,15 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (hero.carrying && (frame - m.carrySince > kCarryFrames || throwing)) worth[Goal::THROW] = 0.75f;
     const Figure* target = Target(m, v, hero, player);
     if (target) worth[Goal::FIGHT] = 0.6f;
+    const Figure* backOffFrom = nullptr;
+    const Figure* shield = food ? nullptr : PartnerToBackOffBehind(m, v, hero, frame, &backOffFrom);
+    if (!shield) m.backOffSince = -1;
+    if (shield && m.backOffSince >= 0 && frame - m.backOffSince > kBackOffFrames) {
+        m.backOffGivenUpUntil = frame + kBackOffRest;
+        m.backOffSince = -1;
+        shield = nullptr;
+    }
+    if (shield) worth[Goal::BACK_OFF] = 0.85f;
     if (v.arrow.visible && v.arrow.atPoint) worth[Goal::DEVICE] = 0.5f;
     worth[Goal::GO_ON] = 0.2f;
 
@@ -549,8 +658,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 m.spellSince = frame;
             }
             m.spellLast = frame;
-            // A press in the middle of his own blow would be lost: the guard goes up once it is over.
-            keys.block = hero.blow == View::Blow::NONE;
+            keys.block = GuardPress(m, hero, frame);
             return;
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
         case Goal::EAT: {
@@ -601,6 +709,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             return;
         }
         case Goal::FIGHT: Fight(m, v, hero, *target, frame, keys); return;
+        case Goal::BACK_OFF: BackOff(m, hero, *shield, *backOffFrom, frame, keys); return;
         case Goal::DEVICE: {
             m.doing = "use the device at " + Where(v.arrow.point);
             if (!WalkTo(m, hero, v.arrow.point, 0.6f, frame, keys)) return;
