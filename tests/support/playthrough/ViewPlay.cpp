@@ -78,12 +78,11 @@ constexpr float kCrowdNear = 0.5f;
 constexpr float kCrowdX = 4.0f;
 constexpr float kCrowdZ = 1.5f;
 constexpr long kUncrowdedFrames = 45;
-// Badly hurt (this share of full health or less), with a partner on his feet this much sounder near the
-// enemy, a hero backs off behind him, out of the enemy's reach, for this long at most and then not again
-// for a while.
+// Badly hurt (this share of full health or less), with a partner on his feet in view this much sounder, a
+// hero backs off behind him from an enemy near, out of the enemy's reach, for this long at most and then not
+// again for a while: the enemy who comes after him meets the partner first.
 constexpr float kBadlyHurt = 0.3f;
 constexpr float kSounder = 0.25f;
-constexpr float kPartnerNear = 8.0f;
 constexpr float kBehindThePartner = 2.0f;
 constexpr long kBackOffFrames = 420;
 constexpr long kBackOffRest = 600;
@@ -355,7 +354,7 @@ const Figure* ViewPlay::PartnerToBackOffBehind(Seat& m, const View& v, const Fig
     if (!near) return nullptr;
     for (const Figure& h : v.figures)
         if (h.kind == View::Kind::HERO && h.id != hero.id && Standing(h) && !h.knockedOut &&
-            h.Share() >= hero.Share() + kSounder && std::fabs(h.position.x - near->position.x) < kPartnerNear) {
+            h.Share() >= hero.Share() + kSounder && h.inView) {
             *from = near;
             return &h;
         }

@@ -138,7 +138,7 @@ private:
     // Reeling from a blow with an enemy at hand in front of him: the attack press that cuts it short.
     bool StrikeBackOutOfAHit(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, long frame,
                              Keys& keys);
-    // Badly hurt beside a sounder partner with an enemy near: the partner to back off behind, and the
+    // Badly hurt with an enemy near and a sounder partner in view: the partner to back off behind, and the
     // enemy he is kept from; null when the hero has no such partner or no reason to.
     const zot::PlayerView::Figure* PartnerToBackOffBehind(Seat& m, const zot::PlayerView& v,
                                                           const zot::PlayerView::Figure& hero, long frame,

@@ -432,15 +432,18 @@ TEST_F(ViewPlayOnTheFloor, AHeavyOnesBlowThatMetTheGuardIsAnsweredInItsFollowThr
     }
 }
 
-// Badly hurt, with no food in view and a sound partner beside the thug who comes at him, the hero backs off
-// behind the partner, on his side away from the thug, and strikes no blow; with the partner far off, he
-// fights on.
-TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartnerNearTheEnemy) {
-    for (const float partnerX : {9.0f, 25.0f}) {
+// Badly hurt, with no food in view and a sound partner in view, the hero backs off from the thug who comes
+// at him behind the partner, on his side away from the thug, and strikes no blow; with the partner as hurt
+// as he is, he fights on.
+TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartner) {
+    for (const float partnerHealth : {100.0f, 30.0f}) {
+        const float partnerX = 9.0f;
         view.figures.clear();
         View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
         hero.health = 20.0f;
-        Add(View::Kind::HERO, -1, partnerX, 0.5f, 1.0f).name = "Orvanel";
+        View::Figure& partner = Add(View::Kind::HERO, -1, partnerX, 0.5f, 1.0f);
+        partner.name = "Orvanel";
+        partner.health = partnerHealth;
         Add(View::Kind::ENEMY, -1, 10.5f, 0.0f, -1.0f);
         ViewPlay play(3);
         Keys keys[2];
@@ -450,11 +453,11 @@ TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartnerNearTheEne
             strikes += keys[0].attack0 || keys[0].attack1;
         }
         const float x = view.figures[0].position.x;
-        if (partnerX < 10.0f) {
+        if (partnerHealth > 50.0f) {
             EXPECT_EQ(strikes, 0) << play.Doing(0);
             EXPECT_LT(x, partnerX - 1.0f) << "behind the partner: " << play.Doing(0);
         } else {
-            EXPECT_GT(strikes, 0) << "no partner near: " << play.Doing(0);
+            EXPECT_GT(strikes, 0) << "no sounder partner: " << play.Doing(0);
         }
     }
 }
