@@ -80,6 +80,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     if (CharacterAttackManager* attacks = c.attacks.Get())
         if (CharacterAttack* blow = attacks->GetCurrentAttack()) {
             f.blow = BlowOf(*blow);
+            f.blowLanded = f.blow != PlayerView::Blow::NONE && (blow->_hitted || blow->_blocked);
             if (f.blow == PlayerView::Blow::WINDING_UP || f.blow == PlayerView::Blow::LIVE) {
                 // Each sphere reaches from where it sits ahead of him; depth counts as the hit pass counts it.
                 const float depth = CharacterAttack::AreaDepthFactor();
@@ -94,6 +95,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     f.held = Has(f.state, "PICKED");
     f.down = f.health <= 0.0f || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
     f.knockedOut = kind == PlayerView::Kind::HERO && f.health <= 0.0f && Has(f.state, "STUNNED_PLAYER");
+    f.reeling = !f.down && !f.held && Has(f.state, "HITTED");
     f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") ||
                  Has(f.state, "SPAWN");
     f.inView = c.IsInView();

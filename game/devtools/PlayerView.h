@@ -37,12 +37,17 @@ struct PlayerView {
         // reaches, its hit spheres and a victim's body counted; 0 without a blow.
         float blowReach = 0.0f;
         float blowDepth = 0.0f;
+        // The blow under way has met its mark or a guard: what is left of its swing is follow-through.
+        bool blowLanded = false;
         bool heavy = false;         // muscled or fat: the heroes' blows do not knock him down
         bool invulnerable = false;  // no blow harms him now
         bool down = false;          // lying on the floor (knocked down, stunned, knocked out)
         bool knockedOut = false;    // a hero out until his partner gets him up
         bool helpless = false;      // hit, thrown, held, in a cutscene or coming in: takes no orders
-        bool carrying = false;      // something in his hands
+        // Staggered by a blow, still on his feet (one way of being helpless): a hero strikes back out of it,
+        // as an attack press cuts his stagger short.
+        bool reeling = false;
+        bool carrying = false;  // something in his hands
         // His guard is up: a block or a dodge under way. A guard goes up on a press of the button, and a
         // dodge is over in a moment however long the button is held.
         bool guarding = false;

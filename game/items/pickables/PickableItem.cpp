@@ -160,6 +160,7 @@ void PickableItem::SetDefault() {
         body->SetUseGravity(false);
     }
     _droppingTime = 0.0f;
+    _stillTime = 0.0f;
     if (PickablesManager* pm = Book()) {
         pm->AddToPickables(this);
         pm->ClearPickableItem(this);
@@ -217,6 +218,7 @@ void PickableItem::SetDropping() {
         if (!_overridePhysics) body->SetUseGravity(true);
     }
     _droppingTime = 0.0f;
+    _stillTime = 0.0f;
     if (PickablesManager* pm = Book()) pm->RemoveFromPickables(this);
     if (ItemDrawer* d = drawer.Get()) d->Flash(false);
 }
@@ -395,9 +397,19 @@ void PickableItem::LateUpdate() {
                 eng::RigidBody* body = _rigidBody.Get();
                 if (body && !body->isKinematic()) {
                     const eng::Vec3 v = body->velocity();
-                    bool still = v.Length() <= 0.1f;
+                    const bool slow = v.Length() <= 0.1f;
+                    bool still = slow;
                     if (v.x * v.z <= 0.0001f && std::abs(v.y) > 0.01f) still = false;
-                    rest = (_droppingTime > 1.0f && still) ||
+                    // A body wedged on the ground can keep a little downward speed for good while it goes
+                    // nowhere: an item that stays put half a second lies there, or nobody could ever take it.
+                    if ((p - _restCheckPosition).Length() > REST_DRIFT) {
+                        _restCheckPosition = p;
+                        _stillTime = 0.0f;
+                    } else {
+                        _stillTime += eng::Time::Delta();
+                    }
+                    const bool stayed = slow && _stillTime > STAY_PUT_TIME;
+                    rest = (_droppingTime > 1.0f && (still || stayed)) ||
                            (_droppingTime > 0.3f && !_simulateThrow && body->IsSleeping());
                 } else if (body && body->useGravity()) {
                     body->SetKinematic(false);

@@ -65,6 +65,9 @@ public:
     static constexpr float FORCED_SPEED = 66.666f;
     static constexpr float SAFE_DISTANCE = 1.5f;
     static constexpr float CANDIDACY_DISTANCE = 3.0f;
+    // A falling item that moves less than this in STAY_PUT_TIME seconds has come to rest.
+    static constexpr float REST_DRIFT = 0.02f;
+    static constexpr float STAY_PUT_TIME = 0.5f;
 
     std::string gameStatsID;
     PICKABLEBY pickableBy = PICKABLEBY::BOTH;
@@ -81,6 +84,9 @@ public:
     eng::Ref<Character> dropper;  // the holder that last dropped or threw it
     STATE state = STATE::DEFAULT;
     float _droppingTime = 0.0f;
+    // Where a falling item last moved to, and how long it has stayed there.
+    eng::Vec3 _restCheckPosition{};
+    float _stillTime = 0.0f;
     bool _isThrow = false;
     float meleeDamageFlat = 20.0f;
     float rangedDamageMul_Min = 1.0f;

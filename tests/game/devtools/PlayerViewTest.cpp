@@ -115,6 +115,44 @@ TEST_F(ViewOfABlow, AHeroWhoseGuardIsUpIsSeenGuarding) {
     EXPECT_FALSE(Quab(PlayerView::Read())->guarding);
 }
 
+// The blow is not landed while it winds up; once it has met the enemy it is, for the rest of its swing.
+TEST_F(ViewOfABlow, ABlowThatMetItsMarkIsSeenLandedForTheRestOfItsSwing) {
+    StartAttack(quab, AttackNamed(quab, "Punch1"));
+    bool landedBeforeTheHit = false, landedAfter = false;
+    for (int frame = 0; frame < 120 && !landedAfter; ++frame) {
+        const PlayerView v = PlayerView::Read();
+        const PlayerView::Figure* q = Quab(v);
+        ASSERT_NE(q, nullptr);
+        const bool hit = enemy->stats->health < enemy->stats->maxHealth;
+        if (!hit && q->blowLanded) landedBeforeTheHit = true;
+        if (hit && q->blow != PlayerView::Blow::NONE) landedAfter = q->blowLanded;
+        if (hit && q->blow == PlayerView::Blow::NONE) break;
+        Step(1);
+    }
+    EXPECT_FALSE(landedBeforeTheHit);
+    EXPECT_TRUE(landedAfter) << "the punch landed and its swing went on";
+}
+
+// The punched enemy staggers on his feet for a few frames, helpless and reeling; once he lies, he reels no
+// longer.
+TEST_F(ViewOfABlow, OneStaggeredByABlowIsSeenReelingOnHisFeet) {
+    const auto seen = [&]() {
+        const PlayerView v = PlayerView::Read();
+        const auto e = std::find_if(v.figures.begin(), v.figures.end(),
+                                    [&](const auto& f) { return f.id == enemy->InstanceId(); });
+        return e == v.figures.end() ? PlayerView::Figure{} : *e;
+    };
+    EXPECT_FALSE(seen().reeling);
+    StartAttack(quab, AttackNamed(quab, "Punch1"));
+    ASSERT_TRUE(StepUntil([&] { return seen().reeling; }, 60)) << "the punch staggers him";
+    EXPECT_TRUE(seen().helpless);
+    EXPECT_FALSE(seen().down);
+    enemy->stats->health = 0.0f;
+    Step(2);
+    EXPECT_TRUE(seen().down);
+    EXPECT_FALSE(seen().reeling) << "lying is no stagger";
+}
+
 // The logic test level: a start trigger, a checkpoint and the end, with the heroes and a camera.
 class ViewOfALevel : public test::EngineFixture {
 protected:

@@ -76,6 +76,23 @@ constexpr long kStepAwayRest = 600;   // ... for this long
 // for a long while.
 constexpr long kGuardNeverUp = 40;
 constexpr long kNoGuardFrames = 1800;
+// How far in front of a reeling hero an enemy stands at hand: as far as a blow carries, and in depth.
+constexpr float kAtHandX = 2.2f;
+constexpr float kAtHandZ = 0.4f;
+// Other enemies this near the one struck, along the street and in depth, stand at the hero's back when he
+// strikes from their side; the side taken away from them is kept this long.
+constexpr float kCrowdNear = 0.5f;
+constexpr float kCrowdX = 4.0f;
+constexpr float kCrowdZ = 1.5f;
+constexpr long kUncrowdedFrames = 45;
+// Badly hurt (this share of full health or less), with a partner on his feet in view this much sounder, a
+// hero backs off behind him from an enemy near, out of the enemy's reach, for this long at most and then not
+// again for a while: the enemy who comes after him meets the partner first.
+constexpr float kBadlyHurt = 0.3f;
+constexpr float kSounder = 0.25f;
+constexpr float kBehindThePartner = 2.0f;
+constexpr long kBackOffFrames = 420;
+constexpr long kBackOffRest = 600;
 
 bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
@@ -119,29 +136,11 @@ std::vector<const Figure*> Foes(const View& v) {
 // The blow `e` winds up (or has live) can land on `hero` where he stands.
 bool Threatens(const Figure& e, const Figure& hero) {
     if (e.blow != View::Blow::WINDING_UP && e.blow != View::Blow::LIVE) return false;
+    if (e.blowLanded) return false;  // it met its mark or a guard: the rest of his swing is follow-through
     const float dx = hero.position.x - e.position.x, dz = hero.position.z - e.position.z;
     if (std::fabs(dx) > 0.3f && Sign(dx) != e.facing) return false;  // behind him
     return std::fabs(dx) <= e.blowReach + hero.radius + kGuardSlack &&
            std::fabs(dz) <= e.blowDepth + hero.radius + kGuardSlack;
-}
-
-// The guard button while a blow comes at the hero. A press in the middle of his own blow would be lost:
-// the guard goes up once it is over. A guard goes up on a press and is over in its own time (the agile
-// hero's dodge in a moment, the heavy hero's block after a while) however long the button is held, so
-// once it is down while the blows keep coming the button is let go and pressed again.
-bool GuardButton(const Figure& hero, long frame) {
-    if (hero.blow != View::Blow::NONE) return false;
-    return hero.guarding || frame % 2 == 0;
-}
-
-// A guard stops blows from in front only: the hero faces the striker (he stands face to face with him,
-// also when the two have come so close that one is nearly on the other), then guards.
-void GuardAgainst(const Figure& hero, const Figure& striker, long frame, Keys& keys) {
-    if (hero.facing == striker.facing) {
-        keys.x = -striker.facing * 0.5f;
-        return;
-    }
-    keys.block = GuardButton(hero, frame);
 }
 
 }  // namespace
@@ -157,6 +156,7 @@ const char* ViewPlay::Name(Goal g) {
         case Goal::FIGHT: return "fight";
         case Goal::DEVICE: return "use the device";
         case Goal::GO_ON: return "go on";
+        case Goal::BACK_OFF: return "back off";
     }
     return "?";
 }
@@ -293,10 +293,88 @@ float ViewPlay::StrikeSide(Seat& m, const View& v, const Figure& hero, const Fig
         if (cam.known && s < 0.0f && cam.heldLeft && spot < cam.minX + cam.edgeMargin + kEdgeSlack) return false;
         return !eng::Nav::Raycast(e.position, {spot, e.position.y, e.position.z}).blocked;
     };
+    if (!flanking && !e.heavy) side = Uncrowded(m, v, e, side, frame);
     if (!open(side) && open(-side)) side = -side;
     m.strikeSideOf = e.heavy || flanking ? e.id : 0;
     m.strikeSide = side;
     return side;
+}
+
+float ViewPlay::Uncrowded(Seat& m, const View& v, const Figure& e, float side, long frame) {
+    if (m.uncrowdedOf == e.id && frame < m.uncrowdedUntil) return m.uncrowdedSide;
+    // The others on his feet beyond him on side `s`: where the hero would have them at his back.
+    const auto behind = [&](float s) {
+        int n = 0;
+        for (const Figure* o : Foes(v)) {
+            const float dx = o->position.x - e.position.x;
+            if (o->id != e.id && Standing(*o) && Sign(dx) == s && std::fabs(dx) > kCrowdNear &&
+                std::fabs(dx) < kCrowdX && std::fabs(o->position.z - e.position.z) < kCrowdZ)
+                ++n;
+        }
+        return n;
+    };
+    if (behind(-side) < behind(side)) side = -side;
+    m.uncrowdedOf = e.id;
+    m.uncrowdedSide = side;
+    m.uncrowdedUntil = frame + kUncrowdedFrames;
+    return side;
+}
+
+bool ViewPlay::GuardPress(Seat& m, const Figure& hero, long frame) {
+    // A press in the middle of his own blow would be lost: the guard goes up once it is over. A guard comes
+    // down by itself (the agile hero's duck in a moment, the heavy hero's after two seconds) and rises again
+    // only on a new press: one that is down is pressed anew, the button let go for a frame first.
+    if (hero.blow != View::Blow::NONE) return false;
+    const bool press = hero.guarding || m.guardPressed != frame - 1;
+    if (press) m.guardPressed = frame;
+    return press;
+}
+
+bool ViewPlay::StrikeBackOutOfAHit(Seat& m, const View& v, const Figure& hero, long frame, Keys& keys) {
+    // An attack press cuts a stagger short: with an enemy on his feet at hand in front of him a player
+    // strikes back, or the crowd's next blow lands before he is free and keeps him reeling into the one after.
+    if (!hero.reeling || hero.carrying || v.cutscene) return false;
+    const Figure* atHand = nullptr;
+    for (const Figure* e : Foes(v)) {
+        const float dx = e->position.x - hero.position.x;
+        if (Standing(*e) && !e->invulnerable && Sign(dx) == hero.facing && std::fabs(dx) < kAtHandX &&
+            std::fabs(e->position.z - hero.position.z) < kAtHandZ)
+            atHand = e;
+    }
+    if (!atHand) return false;
+    m.doing = "strike back out of a hit at " + atHand->name;
+    m.planStart = -1;
+    keys.attack0 = frame % 4 < 2;
+    return true;
+}
+
+const Figure* ViewPlay::PartnerToBackOffBehind(Seat& m, const View& v, const Figure& hero, long frame,
+                                               const Figure** from) const {
+    if (hero.Share() > kBadlyHurt || frame < m.backOffGivenUpUntil) return nullptr;
+    // Backed off, he stays back while the enemy is still about, or he would walk up to him again at once.
+    const float about = m.goal == Goal::BACK_OFF ? 2.0f * kSafeX : kSafeX;
+    const Figure* near = nullptr;
+    for (const Figure* e : Foes(v))
+        if (Standing(*e) && std::fabs(e->position.x - hero.position.x) < about &&
+            (!near || Flat(e->position, hero.position) < Flat(near->position, hero.position)))
+            near = e;
+    if (!near) return nullptr;
+    for (const Figure& h : v.figures)
+        if (h.kind == View::Kind::HERO && h.id != hero.id && Standing(h) && !h.knockedOut &&
+            h.Share() >= hero.Share() + kSounder && h.inView) {
+            *from = near;
+            return &h;
+        }
+    return nullptr;
+}
+
+void ViewPlay::BackOff(Seat& m, const Figure& hero, const Figure& partner, const Figure& from, long frame, Keys& keys) {
+    // Round behind the partner, on his side away from the enemy: the enemy meets him first.
+    if (m.backOffSince < 0) m.backOffSince = frame;
+    const float away = Sign(partner.position.x - from.position.x);
+    const eng::Vec3 spot{partner.position.x + away * kBehindThePartner, partner.position.y, partner.position.z};
+    m.doing = "back off behind " + partner.name + " from " + from.name;
+    if (WalkTo(m, hero, spot, 0.4f, frame, keys) && hero.facing != -away) keys.x = -away * 0.5f;
 }
 
 void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e, long frame, Keys& keys) {
@@ -506,6 +584,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.hardHitters.push_back(striker->id);
     }
     m.lastHealth = hero.health;
+    if (hero.reeling) m.struckOf = 0;  // his blow was broken off by a hit: it tells nothing of a parry
     if (Flat(at, m.lastAt) > 0.05f) {
         m.lastAt = at;
         m.stillSince = frame;
@@ -535,6 +614,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         TapThePrompt(m, frame, keys);
         return;
     }
+    if (StrikeBackOutOfAHit(m, v, hero, frame, keys)) return;
     if (hero.helpless || v.cutscene) {
         m.doing = v.cutscene ? "watch the cutscene" : "helpless (" + hero.state + ")";
         m.planStart = -1;
@@ -620,6 +700,15 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (hero.carrying && (frame - m.carrySince > kCarryFrames || throwing)) worth[Goal::THROW] = 0.75f;
     const Figure* target = Target(m, v, hero, player);
     if (target) worth[Goal::FIGHT] = 0.6f;
+    const Figure* backOffFrom = nullptr;
+    const Figure* shield = food ? nullptr : PartnerToBackOffBehind(m, v, hero, frame, &backOffFrom);
+    if (!shield) m.backOffSince = -1;
+    if (shield && m.backOffSince >= 0 && frame - m.backOffSince > kBackOffFrames) {
+        m.backOffGivenUpUntil = frame + kBackOffRest;
+        m.backOffSince = -1;
+        shield = nullptr;
+    }
+    if (shield) worth[Goal::BACK_OFF] = 0.85f;
     if (v.arrow.visible && v.arrow.atPoint) worth[Goal::DEVICE] = 0.5f;
     worth[Goal::GO_ON] = 0.2f;
 
@@ -670,10 +759,12 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 TapThePrompt(m, frame, keys);
                 return;
             }
-            GuardAgainst(hero, *threat, frame, keys);
-            // The guard button is let go a frame at a time to raise a guard anew: the spell of guarding
-            // goes on through those frames, and only a guard meant (face to face, no blow of his own
-            // under way) counts.
+            // A guard stops blows from in front only: the hero faces the striker first (face to face with
+            // him, also when the two have come so close that one is nearly on the other), then guards.
+            if (hero.facing == threat->facing) keys.x = -threat->facing * 0.5f;
+            else keys.block = GuardPress(m, hero, frame);
+            // The button let go a frame to raise a guard anew is no end of the spell of guarding; only a
+            // guard meant (face to face, no blow of his own under way) counts.
             WatchTheGuard(m, hero, frame, hero.facing != threat->facing && hero.blow == View::Blow::NONE);
             return;
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
@@ -726,6 +817,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             return;
         }
         case Goal::FIGHT: Fight(m, v, hero, *target, frame, keys); return;
+        case Goal::BACK_OFF: BackOff(m, hero, *shield, *backOffFrom, frame, keys); return;
         case Goal::DEVICE: {
             m.doing = "use the device at " + Where(v.arrow.point);
             if (!WalkTo(m, hero, v.arrow.point, 0.6f, frame, keys)) return;

@@ -23,7 +23,7 @@ namespace playthrough {
 
 class ViewPlay {
 public:
-    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON };
+    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF };
 
     explicit ViewPlay(std::uint64_t seed) : rng_(seed ^ 0x71E3u) {}
 
@@ -119,6 +119,16 @@ private:
         // The keys decided for this seat's figure at frame keysAt, for another seat playing it too.
         Keys keys;
         long keysAt = -1;
+        // Backing off behind a sounder partner, badly hurt: since when, and until when it is given up (a foe
+        // who waits where he stands for the heroes to come on is no one to wait out).
+        long backOffSince = -1;
+        long backOffGivenUpUntil = 0;
+        // The last frame the guard button was pressed: a guard come down by itself is pressed anew.
+        long guardPressed = -1000;
+        // The side of a crowded enemy he strikes from, where the others are not at his back; kept a while.
+        std::uint64_t uncrowdedOf = 0;
+        float uncrowdedSide = 0.0f;
+        long uncrowdedUntil = 0;
         std::string doing;
     };
 
@@ -142,6 +152,22 @@ private:
     // The side of `e` (+1 his right) the hero strikes him from.
     float StrikeSide(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                      const zot::PlayerView::Figure& e, long frame);
+
+    // Reeling from a blow with an enemy at hand in front of him: the attack press that cuts it short.
+    bool StrikeBackOutOfAHit(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, long frame,
+                             Keys& keys);
+    // Badly hurt with an enemy near and a sounder partner in view: the partner to back off behind, and the
+    // enemy he is kept from; null when the hero has no such partner or no reason to.
+    const zot::PlayerView::Figure* PartnerToBackOffBehind(Seat& m, const zot::PlayerView& v,
+                                                          const zot::PlayerView::Figure& hero, long frame,
+                                                          const zot::PlayerView::Figure** from) const;
+    void BackOff(Seat& m, const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& partner,
+                 const zot::PlayerView::Figure& from, long frame, Keys& keys);
+    // The guard button for a frame of guarding.
+    static bool GuardPress(Seat& m, const zot::PlayerView::Figure& hero, long frame);
+    // The side of `e` to strike him from so that no other enemy stands at the hero's back: `side` unless
+    // the other side has fewer of them.
+    static float Uncrowded(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& e, float side, long frame);
 
     // He parried enough of this seat's blows that only charged ones are worth it.
     static bool Parries(const Seat& m, const zot::PlayerView::Figure& e);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterInteractions.h"
@@ -210,6 +211,22 @@ TEST_F(PickableItems, ADroppedBoxComesToRestOnTheMeshAndCanBeTakenAgain) {
     Place(orvanel, box->GetPosition());
     EXPECT_EQ(box->state, St::PICKABLE);
     EXPECT_TRUE(orvanel->interactions->PutInHand(box));
+}
+
+// A body wedged on the ground may keep a small downward speed while it goes nowhere (a stick the crane
+// flung did so for good, and the partner waiting for it to land waited for ever): it still comes to rest.
+TEST_F(PickableItems, AnItemThatStaysPutWithALittleDownwardSpeedComesToRest) {
+    PickableItem* box = Make("Box", {10.3f, 0.5f, 4});
+    Step();
+    box->Drop({0, 0, 0});
+    auto* body = box->GetComponent<eng::RigidBody>();
+    ASSERT_NE(body, nullptr);
+    for (int i = 0; i < 120 && box->state == St::DROPPING; ++i) {
+        body->SetUseGravity(false);
+        body->SetVelocity({0, -0.03f, 0});
+        Step();
+    }
+    EXPECT_EQ(box->state, St::DEFAULT);
 }
 
 TEST_F(PickableItems, TheSpawnArcHopsThreeTimesAlongX) {

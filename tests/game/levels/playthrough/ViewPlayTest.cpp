@@ -475,4 +475,142 @@ TEST_F(ViewPlayOnTheFloor, TwoSeatsOnOneFigureSendOneDecision) {
     EXPECT_GT(strikes, 0) << play.Doing(1);
 }
 
+// Staggered by a blow with a thug at hand in front of him, the hero presses attack, which cuts the stagger
+// short; with the thug at his back, out of reach, or with something in his hands he waits it out.
+TEST_F(ViewPlayOnTheFloor, AReelingHeroStrikesBackOutOfTheHitAtAnEnemyInFront) {
+    const struct {
+        const char* what;
+        float thugX;
+        bool carrying;
+        bool strikes;
+    } cases[] = {
+        {"at hand in front", 9.2f, false, true},
+        {"at his back", 6.8f, false, false},
+        {"out of reach", 11.5f, false, false},
+        {"something in his hands", 9.2f, true, false},
+    };
+    for (const auto& c : cases) {
+        view.figures.clear();
+        View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        hero.reeling = hero.helpless = true;
+        hero.carrying = c.carrying;
+        Add(View::Kind::ENEMY, -1, c.thugX, 0.0f, -1.0f);
+        ViewPlay play(3);
+        Keys keys[2];
+        long presses = 0;
+        for (long f = 0; f < 12; ++f) {
+            Frame(play, f, keys);
+            presses += keys[0].attack0;
+        }
+        EXPECT_EQ(presses > 0, c.strikes) << c.what << ": " << play.Doing(0);
+    }
+}
+
+// A heavy one swings again as soon as a blow is over: the hero's guard comes down by itself after a while
+// however long the button is held, and goes up again only on a new press. Guarding his swings, the hero
+// lets go of the button for a frame once his guard is down and presses it anew, for as long as he stays to
+// guard (later he goes round to the heavy one's back).
+TEST_F(ViewPlayOnTheFloor, AGuardThatCameDownBySelfIsPressedAnew) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    View::Figure& heavy = Add(View::Kind::ENEMY, -1, 9.2f, 0.0f, -1.0f);
+    heavy.heavy = true;
+    heavy.blowReach = 1.6f;
+    heavy.blowDepth = 0.7f;
+    heavy.blow = View::Blow::WINDING_UP;
+    ViewPlay play(3);
+    Keys keys[2];
+    bool wasPressed = false;
+    long upFor = 0, guardedFrames = 0;
+    for (long f = 0; f < 75; ++f) {
+        Frame(play, f, keys);
+        View::Figure& hero = view.figures[0];
+        // The guard goes up on a press and stays while held, for 40 frames at most.
+        if (keys[0].block && (!wasPressed || hero.guarding) && upFor < 40) {
+            hero.guarding = true;
+            ++upFor;
+        } else {
+            hero.guarding = false;
+            upFor = 0;
+        }
+        wasPressed = keys[0].block;
+        guardedFrames += hero.guarding;
+    }
+    EXPECT_GT(guardedFrames, 65) << play.Doing(0);
+}
+
+// A hero who has a thug in front of him and another at his back takes the blows of both: he strikes the
+// one he goes for from the side where the other is not, and has them both before him.
+TEST_F(ViewPlayOnTheFloor, AHeroBetweenTwoThugsStepsOutToHaveBothOnOneSide) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    Add(View::Kind::ENEMY, -1, 9.4f, 0.0f, -1.0f).name = "Right";
+    Add(View::Kind::ENEMY, -1, 6.9f, 0.0f, 1.0f).name = "Left";
+    ViewPlay play(3);
+    Keys keys[2];
+    long outside = 0;
+    for (long f = 0; f < 400; ++f) {
+        Frame(play, f, keys);
+        const float x = view.figures[0].position.x;
+        if ((keys[0].attack0 || keys[0].attack1) && (x > 9.4f || x < 6.9f)) ++outside;
+        if (keys[0].attack0 || keys[0].attack1)
+            EXPECT_TRUE(x > 9.4f || x < 6.9f) << "struck at " << x << " between them: " << play.Doing(0);
+    }
+    EXPECT_GT(outside, 0) << play.Doing(0) << " at " << view.figures[0].position.x;
+}
+
+// A heavy one's blow is guarded while it can still land; once it has met the hero's guard, the rest of his
+// long swing is follow-through, and the hero strikes him in it.
+TEST_F(ViewPlayOnTheFloor, AHeavyOnesBlowThatMetTheGuardIsAnsweredInItsFollowThrough) {
+    for (const bool landed : {false, true}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        View::Figure& heavy = Add(View::Kind::ENEMY, -1, 9.2f, 0.0f, -1.0f);
+        heavy.heavy = true;
+        heavy.blow = View::Blow::LIVE;
+        heavy.blowReach = 1.6f;
+        heavy.blowDepth = 0.7f;
+        heavy.blowLanded = landed;
+        ViewPlay play(3);
+        Keys keys[2];
+        long strikes = 0, guards = 0;
+        for (long f = 0; f < 20; ++f) {
+            Frame(play, f, keys);
+            strikes += keys[0].attack0 || keys[0].attack1;
+            guards += keys[0].block;
+        }
+        if (landed) EXPECT_GT(strikes, 0) << "landed: " << play.Doing(0);
+        else EXPECT_EQ(strikes, 0) << "still to land: " << play.Doing(0);
+        EXPECT_EQ(guards > 0, !landed) << play.Doing(0);
+    }
+}
+
+// Badly hurt, with no food in view and a sound partner in view, the hero backs off from the thug who comes
+// at him behind the partner, on his side away from the thug, and strikes no blow; with the partner as hurt
+// as he is, he fights on.
+TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartner) {
+    for (const float partnerHealth : {100.0f, 30.0f}) {
+        const float partnerX = 9.0f;
+        view.figures.clear();
+        View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        hero.health = 20.0f;
+        View::Figure& partner = Add(View::Kind::HERO, -1, partnerX, 0.5f, 1.0f);
+        partner.name = "Orvanel";
+        partner.health = partnerHealth;
+        Add(View::Kind::ENEMY, -1, 10.5f, 0.0f, -1.0f);
+        ViewPlay play(3);
+        Keys keys[2];
+        long strikes = 0;
+        for (long f = 0; f < 200; ++f) {
+            Frame(play, f, keys);
+            strikes += keys[0].attack0 || keys[0].attack1;
+        }
+        const float x = view.figures[0].position.x;
+        if (partnerHealth > 50.0f) {
+            EXPECT_EQ(strikes, 0) << play.Doing(0);
+            EXPECT_LT(x, partnerX - 1.0f) << "behind the partner: " << play.Doing(0);
+        } else {
+            EXPECT_GT(strikes, 0) << "no sounder partner: " << play.Doing(0);
+        }
+    }
+}
+
 }  // namespace

@@ -130,8 +130,13 @@ public:
         if (Fallen(s)) return true;
         for (const Seat& seat : s.seats)
             if (AtTheFishHallCorner(seat.hero)) return true;
-        const float x = quab->position.x;
-        return Current(x) != Piece::None;
+        const Piece piece = Current(quab->position.x);
+        // A body in a hero's hands (a thug picked up, one in each hand) is the fight's, not a piece's: the
+        // general play throws it, and the fight ends. Only the box and the bench are carried for a piece.
+        if (piece != Piece::Box && piece != Piece::Bench)
+            for (const Seat& seat : s.seats)
+                if (seat.hero.carrying) return false;
+        return piece != Piece::None;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
@@ -165,7 +170,13 @@ private:
 
     // Where the heavy hero has to be for each piece to be his business.
     Piece Current(float quabX) const {
-        if (!boxDone_ && quabX > 16.0f && quabX < 34.0f) return Piece::Box;
+        // Once begun, the box stays his business however far back he goes to its grip: a fight may have
+        // pushed the box back over the line where it began, and the step back would hand him to the general
+        // play, which walks him on again, frame after frame.
+        if (!boxDone_ && (boxBegun_ || quabX > 16.0f) && quabX < 34.0f) {
+            boxBegun_ = true;
+            return Piece::Box;
+        }
         if (!sawDone_ && quabX > 30.0f && quabX < 52.0f) return Piece::SeeSaw;
         if (!benchDone_ && quabX > 77.0f && quabX < 89.0f) return Piece::Bench;
         if (!liftsDone_ && quabX > 84.0f && quabX < 116.0f) return Piece::Lifts;
@@ -178,7 +189,7 @@ private:
         zot::LevelLogic* logic = zot::LevelLogic::Instance();
         if (!logic || logic == level_.Get()) return;
         if (seenALevel_) {
-            boxDone_ = sawDone_ = benchDone_ = liftsDone_ = climbDone_ = wentUp_ = lessonDone_ = false;
+            boxDone_ = boxBegun_ = sawDone_ = benchDone_ = liftsDone_ = climbDone_ = wentUp_ = lessonDone_ = false;
             atLongLadder_ = false;
             std::printf("zot_playthrough: market: the level begins again\n");
         }
@@ -468,6 +479,7 @@ private:
     mutable bool seenALevel_ = false;
     mutable bool lessonDone_ = false;
     long cardSince_ = -1;
+    mutable bool boxBegun_ = false;
     mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false, climbDone_ = false;
     mutable bool wentUp_ = false;
     bool sawGaveUp_ = false;
