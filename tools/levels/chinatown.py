@@ -290,12 +290,11 @@ def to_office():
 
 
 # The office's fighters hit as the street's do: the summoners and the men they call up by elevator are
-# lighter than the fight's own, which is set for heroes that never tire. A chicken on each side of the
-# office, and an apple by each hiding place, are there for heroes who come up from the theatre hurt and for
-# the long looting.
+# lighter than the fight's own, which is set for heroes that never tire. The boss keeps his template's
+# strength. A chicken on each side of the office, and an apple by each hiding place, are there for heroes
+# who come up from the theatre hurt and for the long looting.
 SUMMONER_STRENGTH = 0.3
 THUG_STRENGTH = 0.4
-BOSS_STRENGTH = 1.0
 OFFICE_THUG = "Characters/ENEMY_OFFICE_THUG"
 OFFICE_FOOD = [("Chicken04", [979, 0, 12.6]), ("Chicken05", [1008, 0, 12.6]), ("Apple02", [990, 0, 12.4]),
               ("Apple03", [998, 0, 12.4])]
@@ -309,8 +308,6 @@ def office():
             stats["strength"] = SUMMONER_STRENGTH
             for entry in stats["enemiesLists"]:
                 entry["enemiesPrefabs"] = [OFFICE_THUG]
-        if o["name"] == "Boss":
-            o["overrides"] = [{"path": "CharacterStats", "component": "CharacterStats", "fields": {"strength": BOSS_STRENGTH}}]
     root["children"] += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": at}} for n, at in OFFICE_FOOD]
     return root
 
