@@ -94,7 +94,8 @@ constexpr float kBehindThePartner = 2.0f;
 constexpr long kBackOffFrames = 420;
 constexpr long kBackOffRest = 600;
 
-bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
+// On his feet, whatever his health shows: one a fight keeps from dying walks and strikes with none left.
+bool Standing(const Figure& f) { return !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
 bool Lying(const Figure& f) {
     return f.health > 0.0f && f.down && !f.held && f.state.find("DEAD") == std::string::npos;

@@ -357,6 +357,24 @@ TEST_F(ViewPlayOnTheFloor, NoHeroGoesRoundAThugBackedOntoAnEdgeOfTheViewThatHold
     EXPECT_GT(strikes, 0);
 }
 
+// A summoner whom his fight keeps from dying is on his feet with his health bar empty, and strikes as
+// before: he is fought like any other.
+TEST_F(ViewPlayOnTheFloor, AnEnemyOnHisFeetWithNoHealthLeftIsFought) {
+    Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+    View::Figure& held = Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f);
+    held.health = 0.0f;
+    held.blowReach = 1.2f;
+    held.blowDepth = 0.5f;
+    ViewPlay play(3);
+    Keys keys[2];
+    long strikes = 0;
+    for (long f = 0; f < 300 && strikes == 0; ++f) {
+        Frame(play, f, keys);
+        strikes += keys[0].attack0 || keys[0].attack1;
+    }
+    EXPECT_GT(strikes, 0) << play.Doing(0);
+}
+
 // A hero carrying a body, with a hand free and a beaten enemy at his feet: the game offers to grab that one
 // (its prompt floats over him), and a press of grab would take it, not throw what he holds. He steps out of
 // its reach first (away from the edge of the view that holds him on this side), and throws once the offer
