@@ -48,7 +48,9 @@ constexpr long kPromptRest = 600;
 // ... and one that asks while the hero is free to move and an enemy stands in view (a lesson's offer to
 // kick what lies at his feet) is left sooner: the fight goes first.
 constexpr long kPromptFramesInAFight = 90;
-constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
+constexpr float kSafeX = 4.0f;  // an enemy farther along the street gives time to help
+// The enemy fought who went down is kept this long while another stands (frames).
+constexpr long kDownKept = 150;
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
 constexpr long kCarryFrames = 20;
@@ -214,9 +216,15 @@ bool ViewPlay::WalkTo(Seat& m, const Figure& hero, const eng::Vec3& goal, float 
     return false;
 }
 
-const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int player) {
+const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int player, long frame) {
     const std::vector<const Figure*> foes = Foes(v);
     if (foes.empty()) return nullptr;
+    // The one fought who went down is kept for a while (to be picked up or struck as he gets up); one who
+    // stays down longer (a fight keeps him lying, with nothing to pick up) is left for those on their feet.
+    const Figure* fought = FigureOf(v, m.target);
+    if (!fought || Standing(*fought)) m.targetDownSince = -1;
+    else if (m.targetDownSince < 0) m.targetDownSince = frame;
+    const bool keptDownTooLong = m.targetDownSince >= 0 && frame - m.targetDownSince > kDownKept;
     // One no blow harms now is fought only when no one else is left: one the view shows so, and one whom
     // charged blows too left whole (an enemy busy at a machine, say).
     const auto unhurt = [&](const Figure& e) { return e.invulnerable || Unharmed(m, e); };
@@ -239,7 +247,7 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     const Figure* held = nullptr;
     for (const Figure* e : foes) {
         if (!left(*e)) continue;
-        if (!Standing(*e) && anyStanding && e->id != m.target) continue;
+        if (!Standing(*e) && anyStanding && (e->id != m.target || keptDownTooLong)) continue;
         if (e->id == m.target) held = e;
         const float c = cost(*e);
         if (c < bestCost) {
@@ -699,7 +707,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     // its press, and a press broken off after a frame throws nothing.
     const bool throwing = m.goal == Goal::THROW && m.planStart >= 0;
     if (hero.carrying && (frame - m.carrySince > kCarryFrames || throwing)) worth[Goal::THROW] = 0.75f;
-    const Figure* target = Target(m, v, hero, player);
+    const Figure* target = Target(m, v, hero, player, frame);
     if (target) worth[Goal::FIGHT] = 0.6f;
     const Figure* backOffFrom = nullptr;
     const Figure* shield = food ? nullptr : PartnerToBackOffBehind(m, v, hero, frame, &backOffFrom);

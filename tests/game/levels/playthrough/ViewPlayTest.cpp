@@ -375,6 +375,25 @@ TEST_F(ViewPlayOnTheFloor, AnEnemyOnHisFeetWithNoHealthLeftIsFought) {
     EXPECT_GT(strikes, 0) << play.Doing(0);
 }
 
+// The enemy fought goes down and stays down (a summoner his fight keeps lying, with nothing to pick up),
+// while another stands a little deeper: the hero leaves the body for the one on his feet.
+TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {
+    Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+    Add(View::Kind::ENEMY, -1, 7.3f, 0.0f, -1.0f);
+    View::Figure& thug = Add(View::Kind::ENEMY, -1, 6.5f, 1.5f, -1.0f);
+    thug.name = "Thug";
+    ViewPlay play(3);
+    Keys keys[2];
+    long thugFrom = -1;
+    for (long f = 0; f < 900 && thugFrom < 0; ++f) {
+        if (f == 60) view.figures[1].down = view.figures[1].helpless = true;
+        Frame(play, f, keys);
+        if (f < 60) ASSERT_EQ(play.Doing(0).find("Thug"), std::string::npos) << "the nearer one first";
+        if (play.Doing(0).find("Thug") != std::string::npos) thugFrom = f;
+    }
+    EXPECT_GT(thugFrom, 60) << play.Doing(0);
+}
+
 // A hero carrying a body, with a hand free and a beaten enemy at his feet: the game offers to grab that one
 // (its prompt floats over him), and a press of grab would take it, not throw what he holds. He steps out of
 // its reach first (away from the edge of the view that holds him on this side), and throws once the offer
