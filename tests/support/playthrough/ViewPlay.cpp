@@ -607,9 +607,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool asked = frame - m.ownPromptAt <= kBlink;
     if (!asked || frame < m.promptGivenUpUntil) m.promptSince = -1;  // counted while it is answered
     else if (m.promptSince < 0) m.promptSince = frame;
-    const bool fightOn = !hero.helpless && std::any_of(v.figures.begin(), v.figures.end(), [](const Figure& f) {
-        return f.kind == View::Kind::ENEMY && f.inView && Standing(f);
-    });
+    // Dug in among them (the heavy hero's scrum, his guard up and the prompt over him asking for it) he
+    // cannot move: the taps it asks for are his only way out, however long they take and however hurt he is.
+    const bool dugIn = asked && hero.guarding && m.ownPrompt == "Block";
+    const bool fightOn =
+        !hero.helpless && !dugIn && std::any_of(v.figures.begin(), v.figures.end(), [](const Figure& f) {
+            return f.kind == View::Kind::ENEMY && f.inView && Standing(f);
+        });
     const long patience = fightOn ? kPromptFramesInAFight : kPromptFrames;
     if (m.promptSince >= 0 && frame - m.promptSince > patience) {
         m.promptGivenUpUntil = frame + kPromptRest;
@@ -618,7 +622,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool answering = asked && frame >= m.promptGivenUpUntil;
     // A prompt over his own hero asks for taps of its button even while he cannot move: a lesson stops
     // him until its button is pressed.
-    if (hero.helpless && !v.cutscene && answering) {
+    if ((hero.helpless || dugIn) && !v.cutscene && answering) {
         m.goal = Goal::PROMPT;
         TapThePrompt(m, frame, keys);
         return;

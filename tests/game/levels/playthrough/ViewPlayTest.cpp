@@ -394,6 +394,35 @@ TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {
     EXPECT_GT(thugFrom, 60) << play.Doing(0);
 }
 
+// The heavy hero dug in among them, his guard up, the prompt over him asking for taps of it: he taps on
+// until he bursts out, badly hurt and with food in view though he is, for he can go nowhere else.
+TEST_F(ViewPlayOnTheFloor, AHeroDugInAmongThemTapsHisGuardOnHoweverHurt) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.guarding = true;
+    hero.health = 15.0f;
+    Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f);
+    Add(View::Kind::ENEMY, -1, 7.0f, 0.0f, 1.0f);
+    View::Pickup food;
+    food.position = {3.0f, 0.0f, 0.0f};
+    food.food = true;
+    view.pickups.push_back(food);
+    ViewPlay play(3);
+    Keys keys[2];
+    long taps = 0, lastTap = -1;
+    for (long f = 0; f < 300; ++f) {
+        view.prompts.clear();
+        PunchPromptOver(view.figures[0]);
+        view.prompts.back().action = "Block";
+        Frame(play, f, keys);
+        if (keys[0].block) {
+            ++taps;
+            lastTap = f;
+        }
+    }
+    EXPECT_GT(lastTap, 250) << play.Doing(0);
+    EXPECT_GE(taps, 20);
+}
+
 // A hero carrying a body, with a hand free and a beaten enemy at his feet: the game offers to grab that one
 // (its prompt floats over him), and a press of grab would take it, not throw what he holds. He steps out of
 // its reach first (away from the edge of the view that holds him on this side), and throws once the offer
