@@ -93,7 +93,10 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     if (CharacterInteractions* hands = c.interactions.Get()) f.carrying = hands->HasItemInHands();
     f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");
-    f.down = f.health <= 0.0f || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
+    // One who cannot die (a fight holds him until it lets him fall) stays on his feet at no health, walking
+    // and striking as before: he lies only when his state lays him down.
+    const bool cantDie = c.stats.Get() && c.stats->cantDie;
+    f.down = (f.health <= 0.0f && !cantDie) || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
     f.knockedOut = kind == PlayerView::Kind::HERO && f.health <= 0.0f && Has(f.state, "STUNNED_PLAYER");
     f.reeling = !f.down && !f.held && Has(f.state, "HITTED");
     f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") ||

@@ -290,12 +290,12 @@ def to_office():
 
 
 # The office's fighters hit as the street's do: the summoners and the men they call up by elevator are
-# lighter than the fight's own, which is set for heroes that never tire. A chicken on each side of the
-# office, and an apple by each hiding place, are there for heroes who come up from the theatre hurt and for
-# the long looting.
+# lighter than the fight's own, which is set for heroes that never tire; they take as many blows as their
+# templates say. The boss keeps his template's strength. A chicken on each side of the office, and an
+# apple by each hiding place, are there for heroes who come up from the theatre hurt and for the long
+# looting.
 SUMMONER_STRENGTH = 0.3
 THUG_STRENGTH = 0.4
-BOSS_STRENGTH = 1.0
 OFFICE_THUG = "Characters/ENEMY_OFFICE_THUG"
 OFFICE_FOOD = [("Chicken04", [979, 0, 12.6]), ("Chicken05", [1008, 0, 12.6]), ("Apple02", [990, 0, 12.4]),
               ("Apple03", [998, 0, 12.4])]
@@ -307,10 +307,10 @@ def office():
         if o["name"] in ("Fornaxi", "Tellumo"):
             stats = [v for v in o["overrides"] if v["path"] == "CharacterStats"][0]["fields"]
             stats["strength"] = SUMMONER_STRENGTH
+            for key in ("health", "maxHealth"):
+                stats.pop(key, None)
             for entry in stats["enemiesLists"]:
                 entry["enemiesPrefabs"] = [OFFICE_THUG]
-        if o["name"] == "Boss":
-            o["overrides"] = [{"path": "CharacterStats", "component": "CharacterStats", "fields": {"strength": BOSS_STRENGTH}}]
     root["children"] += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": at}} for n, at in OFFICE_FOOD]
     return root
 
@@ -340,11 +340,11 @@ OFFICE_END_TIMELINE = story_level.talk_timeline([("Quab", "CS_LVL05_OFFICE_03", 
 def shadow_fighters():
     """The shadow stage's fighters: the street's thug and ninja, lighter and hitting no harder than the wave
     file lets the street's, since the stage drops them by the dozen for two heroes; and the men the office's
-    summoners call up, as light."""
+    summoners call up, of their template's health and hitting lighter."""
     out = {}
     for source, name, health, strength in (("ENEMY_BASE", "ENEMY_SHADOW_THUG", 25, 1.5),
                                            ("ENEMY_NINJA_BASE", "ENEMY_SHADOW_NINJA", 20, 1.0),
-                                           ("ENEMY_BASE", "ENEMY_OFFICE_THUG", 50, THUG_STRENGTH)):
+                                           ("ENEMY_BASE", "ENEMY_OFFICE_THUG", 100, THUG_STRENGTH)):
         with open(os.path.join(RES, "Characters", source + ".json")) as f:
             t = json.load(f)
         t["root"]["name"] = name if "NINJA" not in name else "EnemyShadowNinja"

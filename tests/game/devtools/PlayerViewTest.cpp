@@ -104,6 +104,15 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
     ASSERT_NE(dead, after.figures.end());
     EXPECT_TRUE(dead->down);
     EXPECT_TRUE(dead->helpless);
+
+    // One who cannot die is on his feet at no health until his state lays him down.
+    enemy->stats->cantDie = true;
+    const PlayerView held = PlayerView::Read();
+    const auto up = std::find_if(held.figures.begin(), held.figures.end(),
+                                 [&](const auto& f) { return f.id == enemy->InstanceId(); });
+    ASSERT_NE(up, held.figures.end());
+    EXPECT_FALSE(up->down);
+    EXPECT_FALSE(up->helpless);
 }
 
 // His guard shows while a block is under way; a hero pinned between two blockers has none up.

@@ -48,7 +48,9 @@ constexpr long kPromptRest = 600;
 // ... and one that asks while the hero is free to move and an enemy stands in view (a lesson's offer to
 // kick what lies at his feet) is left sooner: the fight goes first.
 constexpr long kPromptFramesInAFight = 90;
-constexpr float kSafeX = 4.0f;        // an enemy farther along the street gives time to help
+constexpr float kSafeX = 4.0f;  // an enemy farther along the street gives time to help
+// The enemy fought who went down is kept this long while another stands (frames).
+constexpr long kDownKept = 150;
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
 constexpr long kCarryFrames = 20;
@@ -94,7 +96,8 @@ constexpr float kBehindThePartner = 2.0f;
 constexpr long kBackOffFrames = 420;
 constexpr long kBackOffRest = 600;
 
-bool Standing(const Figure& f) { return f.health > 0.0f && !f.down && !f.held; }
+// On his feet, whatever his health shows: one a fight keeps from dying walks and strikes with none left.
+bool Standing(const Figure& f) { return !f.down && !f.held; }
 // Lying but not beaten: a body to pick up and throw.
 bool Lying(const Figure& f) {
     return f.health > 0.0f && f.down && !f.held && f.state.find("DEAD") == std::string::npos;
@@ -213,9 +216,15 @@ bool ViewPlay::WalkTo(Seat& m, const Figure& hero, const eng::Vec3& goal, float 
     return false;
 }
 
-const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int player) {
+const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int player, long frame) {
     const std::vector<const Figure*> foes = Foes(v);
     if (foes.empty()) return nullptr;
+    // The one fought who went down is kept for a while (to be picked up or struck as he gets up); one who
+    // stays down longer (a fight keeps him lying, with nothing to pick up) is left for those on their feet.
+    const Figure* fought = FigureOf(v, m.target);
+    if (!fought || Standing(*fought)) m.targetDownSince = -1;
+    else if (m.targetDownSince < 0) m.targetDownSince = frame;
+    const bool keptDownTooLong = m.targetDownSince >= 0 && frame - m.targetDownSince > kDownKept;
     // One no blow harms now is fought only when no one else is left: one the view shows so, and one whom
     // charged blows too left whole (an enemy busy at a machine, say).
     const auto unhurt = [&](const Figure& e) { return e.invulnerable || Unharmed(m, e); };
@@ -238,7 +247,7 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     const Figure* held = nullptr;
     for (const Figure* e : foes) {
         if (!left(*e)) continue;
-        if (!Standing(*e) && anyStanding && e->id != m.target) continue;
+        if (!Standing(*e) && anyStanding && (e->id != m.target || keptDownTooLong)) continue;
         if (e->id == m.target) held = e;
         const float c = cost(*e);
         if (c < bestCost) {
@@ -598,9 +607,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool asked = frame - m.ownPromptAt <= kBlink;
     if (!asked || frame < m.promptGivenUpUntil) m.promptSince = -1;  // counted while it is answered
     else if (m.promptSince < 0) m.promptSince = frame;
-    const bool fightOn = !hero.helpless && std::any_of(v.figures.begin(), v.figures.end(), [](const Figure& f) {
-        return f.kind == View::Kind::ENEMY && f.inView && Standing(f);
-    });
+    // Dug in among them (the heavy hero's scrum, his guard up and the prompt over him asking for it) he
+    // cannot move: the taps it asks for are his only way out, however long they take and however hurt he is.
+    const bool dugIn = asked && hero.guarding && m.ownPrompt == "Block";
+    const bool fightOn =
+        !hero.helpless && !dugIn && std::any_of(v.figures.begin(), v.figures.end(), [](const Figure& f) {
+            return f.kind == View::Kind::ENEMY && f.inView && Standing(f);
+        });
     const long patience = fightOn ? kPromptFramesInAFight : kPromptFrames;
     if (m.promptSince >= 0 && frame - m.promptSince > patience) {
         m.promptGivenUpUntil = frame + kPromptRest;
@@ -609,7 +622,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool answering = asked && frame >= m.promptGivenUpUntil;
     // A prompt over his own hero asks for taps of its button even while he cannot move: a lesson stops
     // him until its button is pressed.
-    if (hero.helpless && !v.cutscene && answering) {
+    if ((hero.helpless || dugIn) && !v.cutscene && answering) {
         m.goal = Goal::PROMPT;
         TapThePrompt(m, frame, keys);
         return;
@@ -698,7 +711,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     // its press, and a press broken off after a frame throws nothing.
     const bool throwing = m.goal == Goal::THROW && m.planStart >= 0;
     if (hero.carrying && (frame - m.carrySince > kCarryFrames || throwing)) worth[Goal::THROW] = 0.75f;
-    const Figure* target = Target(m, v, hero, player);
+    const Figure* target = Target(m, v, hero, player, frame);
     if (target) worth[Goal::FIGHT] = 0.6f;
     const Figure* backOffFrom = nullptr;
     const Figure* shield = food ? nullptr : PartnerToBackOffBehind(m, v, hero, frame, &backOffFrom);

@@ -45,8 +45,9 @@ private:
         Goal goal = Goal::NONE;
         float score = 0.0f;
         long goalSince = 0;
-        std::uint64_t target = 0;  // the enemy fought, kept while he is worth it
-        std::vector<Press> plan;   // a combo or a throw under way
+        std::uint64_t target = 0;   // the enemy fought, kept while he is worth it
+        long targetDownSince = -1;  // ... the first frame he has lain since, or -1 while he stands
+        std::vector<Press> plan;    // a combo or a throw under way
         int planLength = 0;
         long planStart = -1;
         long restUntil = 0;
@@ -142,7 +143,7 @@ private:
     bool WalkTo(Seat& m, const zot::PlayerView::Figure& hero, const eng::Vec3& to, float arrive, long frame,
                 Keys& keys);
     const zot::PlayerView::Figure* Target(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
-                                          int player);
+                                          int player, long frame);
     void TapThePrompt(Seat& m, long frame, Keys& keys);
     // Carrying, with the game's offer to grab something else up: steps out of its reach (true) first.
     bool StepAwayFromTheGrabsOffer(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,

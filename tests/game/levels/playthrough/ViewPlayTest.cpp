@@ -357,6 +357,72 @@ TEST_F(ViewPlayOnTheFloor, NoHeroGoesRoundAThugBackedOntoAnEdgeOfTheViewThatHold
     EXPECT_GT(strikes, 0);
 }
 
+// A summoner whom his fight keeps from dying is on his feet with his health bar empty, and strikes as
+// before: he is fought like any other.
+TEST_F(ViewPlayOnTheFloor, AnEnemyOnHisFeetWithNoHealthLeftIsFought) {
+    Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+    View::Figure& held = Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f);
+    held.health = 0.0f;
+    held.blowReach = 1.2f;
+    held.blowDepth = 0.5f;
+    ViewPlay play(3);
+    Keys keys[2];
+    long strikes = 0;
+    for (long f = 0; f < 300 && strikes == 0; ++f) {
+        Frame(play, f, keys);
+        strikes += keys[0].attack0 || keys[0].attack1;
+    }
+    EXPECT_GT(strikes, 0) << play.Doing(0);
+}
+
+// The enemy fought goes down and stays down (a summoner his fight keeps lying, with nothing to pick up),
+// while another stands a little deeper: the hero leaves the body for the one on his feet.
+TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {
+    Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+    Add(View::Kind::ENEMY, -1, 7.3f, 0.0f, -1.0f);
+    View::Figure& thug = Add(View::Kind::ENEMY, -1, 6.5f, 1.5f, -1.0f);
+    thug.name = "Thug";
+    ViewPlay play(3);
+    Keys keys[2];
+    long thugFrom = -1;
+    for (long f = 0; f < 900 && thugFrom < 0; ++f) {
+        if (f == 60) view.figures[1].down = view.figures[1].helpless = true;
+        Frame(play, f, keys);
+        if (f < 60) ASSERT_EQ(play.Doing(0).find("Thug"), std::string::npos) << "the nearer one first";
+        if (play.Doing(0).find("Thug") != std::string::npos) thugFrom = f;
+    }
+    EXPECT_GT(thugFrom, 60) << play.Doing(0);
+}
+
+// The heavy hero dug in among them, his guard up, the prompt over him asking for taps of it: he taps on
+// until he bursts out, badly hurt and with food in view though he is, for he can go nowhere else.
+TEST_F(ViewPlayOnTheFloor, AHeroDugInAmongThemTapsHisGuardOnHoweverHurt) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.guarding = true;
+    hero.health = 15.0f;
+    Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f);
+    Add(View::Kind::ENEMY, -1, 7.0f, 0.0f, 1.0f);
+    View::Pickup food;
+    food.position = {3.0f, 0.0f, 0.0f};
+    food.food = true;
+    view.pickups.push_back(food);
+    ViewPlay play(3);
+    Keys keys[2];
+    long taps = 0, lastTap = -1;
+    for (long f = 0; f < 300; ++f) {
+        view.prompts.clear();
+        PunchPromptOver(view.figures[0]);
+        view.prompts.back().action = "Block";
+        Frame(play, f, keys);
+        if (keys[0].block) {
+            ++taps;
+            lastTap = f;
+        }
+    }
+    EXPECT_GT(lastTap, 250) << play.Doing(0);
+    EXPECT_GE(taps, 20);
+}
+
 // A hero carrying a body, with a hand free and a beaten enemy at his feet: the game offers to grab that one
 // (its prompt floats over him), and a press of grab would take it, not throw what he holds. He steps out of
 // its reach first (away from the edge of the view that holds him on this side), and throws once the offer
