@@ -25,6 +25,8 @@
 #include "game/devtools/StateDump.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
+#include "game/items/devices/AnimatedDoor.h"
+#include "game/items/devices/portals/PortalItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -174,6 +176,20 @@ void ReadPickups(PlayerView& v) {
     }
 }
 
+void ReadDoors(PlayerView& v) {
+    CameraManager* camera = CameraManager::existing();
+    if (!camera) return;
+    for (PortalDoorItem* portal : eng::World::FindAll<PortalDoorItem>()) {
+        if (!portal->gameObject()->activeInHierarchy()) continue;
+        // The shared exit: the one every hero comes out of.
+        AnimatedDoor* out = portal->GetDoor(nullptr, false);
+        if (!portal->enterDoor || !out) continue;
+        const eng::Vec3 at = portal->transform()->position();
+        if (!camera->IsInViewPort(at)) continue;
+        v.doors.push_back({at, out->transform()->position()});
+    }
+}
+
 void ReadHud(PlayerView& v) {
     if (HUDArrowDirection* arrow = HUDArrowDirection::Instance()) {
         static constexpr const char* kDirections[] = {"LEFT", "RIGHT", "UP", "DOWN"};
@@ -241,6 +257,7 @@ PlayerView PlayerView::Read() {
     ReadFigures(v, scene);
     ReadPrompts(v);
     ReadPickups(v);
+    ReadDoors(v);
     ReadHud(v);
     return v;
 }

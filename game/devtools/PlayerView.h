@@ -1,9 +1,9 @@
 // What a player sees of a running level, published for programs that play it (the playthrough bot) beside
 // the state dump: the characters on screen with their kind, health and facing and where their blow stands
 // (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
-// pickups and food in view, the camera's bounds and which of its edges hold, the boss bar with its hint
-// line, and whether a card or a cutscene holds the play. It is plain data: one who reads it needs no other
-// header of the game.
+// pickups and food in view, the doors in view and where they lead, the camera's bounds and which of its
+// edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain
+// data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +71,13 @@ struct PlayerView {
         bool food = false;
     };
 
+    // A door a hero walks into to come out of another (a door portal) in view: where he stands to go in,
+    // and the door he comes out of.
+    struct Door {
+        eng::Vec3 position;
+        eng::Vec3 leadsTo;
+    };
+
     struct Arrow {
         bool visible = false;
         std::string direction;  // "LEFT", "RIGHT", "UP", "DOWN"
@@ -100,6 +107,7 @@ struct PlayerView {
     std::vector<Figure> figures;
     std::vector<Prompt> prompts;
     std::vector<Pickup> pickups;
+    std::vector<Door> doors;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -5,9 +5,8 @@
 // his fight on the roof, his helicopter's drops and its crash, to the level-complete screen. Two keyboard
 // players and one player beside the computer partner, six seeds each; the outcome is read from the state
 // dump: the level's end reached, no error logged but the strike's own line, both heroes on their feet, no
-// enemy standing; and from the log: the partner took the roof's door after his partner, the sweep was beaten
-// on the roof and his helicopter came, it was hit, and the fight was won. It is the configuration's last level
-// for now.
+// enemy standing, both heroes through the roof's door (the partner after his partner), the sweep beaten on
+// the roof and his helicopter come, hit, and the fight won. It is the configuration's last level for now.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,10 +22,9 @@ const apptest::StoryLevel kBowling{"LVL07_BOWLING", 45000, false, {" STRIKE ACHI
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kBowling, seed)
                                                  : apptest::PlayTheLevel(kBowling, partner, seed);
-    if (partner == "cpu") {
-        EXPECT_NE(r.output.find("bowling: the partner Orvanel through the roof's door"), std::string::npos)
-            << "the partner followed through the door onto the roof";
-    }
+    // The roof's floor lies apart from the hall's: its trigger, which waits for both heroes, saw them both
+    // come up through the door.
+    EXPECT_TRUE(apptest::Passed(r.dump, "TR_CHECKPOINT_ROOF", "TR_ON_ROOF")) << "both heroes through the roof's door";
     EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS04_CHIMNEYSWEEP", 1))
         << "the sweep beaten on the roof, the helicopter came";
     EXPECT_TRUE(apptest::Reached(r.dump, "helicopter hit")) << "a hot dog was thrown back at the helicopter";

@@ -17,6 +17,8 @@
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
+#include "game/items/devices/AnimatedDoor.h"
+#include "game/items/devices/portals/PortalItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -222,6 +224,35 @@ TEST_F(ViewOfALevel, TellsWhichEdgeOfTheViewHoldsAndHowFarInsideItAHeroStops) {
     EXPECT_TRUE(v.camera.heldRight);
     EXPECT_FALSE(v.camera.heldLeft);
     EXPECT_FLOAT_EQ(v.camera.edgeMargin, 1.5f);
+}
+
+// A door portal in view is seen with where a hero goes in and the door every hero comes out of; one out of
+// view, or with no exit shared by every hero, is not.
+TEST_F(ViewOfALevel, ShowsTheDoorsInViewAndWhereTheyLead) {
+    Load();
+    const eng::Vec3 at = lm->quab->GetPosition();
+    const auto door = [](const char* name, const eng::Vec3& p) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->transform()->SetPosition(p);
+        return go->AddComponent<zot::AnimatedDoor>();
+    };
+    const auto portal = [&](const eng::Vec3& p, zot::AnimatedDoor* exit, bool shared) {
+        eng::GameObject* go = eng::GameObject::Create("PortalDoor");
+        go->transform()->SetPosition(p);
+        auto* item = go->AddComponent<zot::PortalDoorItem>();
+        item->enterDoor = door("In", p + eng::Vec3{0, 0, 1});
+        item->exitDoors.push_back(
+            {shared ? eng::Ref<zot::Character>() : eng::Ref<zot::Character>(lm->quab.Get()), exit});
+    };
+    zot::AnimatedDoor* upstairs = door("Upstairs", at + eng::Vec3{40, 0, 0});
+    portal(at + eng::Vec3{2, 0, 1}, upstairs, true);
+    portal(at + eng::Vec3{-2, 0, 1}, upstairs, false);
+    portal(at + eng::Vec3{200, 0, 1}, upstairs, true);
+    Step();
+    const PlayerView v = PlayerView::Read();
+    ASSERT_EQ(v.doors.size(), 1u);
+    EXPECT_NEAR(v.doors[0].position.x, at.x + 2.0f, 1e-3f);
+    EXPECT_NEAR(v.doors[0].leadsTo.x, at.x + 40.0f, 1e-3f);
 }
 
 TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {

@@ -146,6 +146,24 @@ bool Threatens(const Figure& e, const Figure& hero) {
            std::fabs(dz) <= e.blowDepth + hero.radius + kGuardSlack;
 }
 
+// A door in view whose far door lies on the way on (`dx` along the street), on floor that no walk from `at`
+// reaches: the way on goes through it. The nearest of them, or null.
+const View::Door* DoorOn(const View& v, const eng::Vec3& at, float dx) {
+    constexpr float kAhead = 2.0f;  // a far door this much farther on than the hero leads on
+    if (dx == 0.0f) return nullptr;
+    const View::Door* best = nullptr;
+    for (const View::Door& d : v.doors) {
+        if ((d.leadsTo.x - at.x) * Sign(dx) < kAhead) continue;
+        const auto beyond = eng::Nav::SamplePosition(d.leadsTo, 3.0f);
+        eng::NavPath path;
+        if (beyond && eng::Nav::CalculatePath(at, beyond->position, path) &&
+            path.status == eng::NavPathStatus::Complete)
+            continue;  // the floor goes there: the street leads on
+        if (!best || Flat(d.position, at) < Flat(best->position, at)) best = &d;
+    }
+    return best;
+}
+
 }  // namespace
 
 const char* ViewPlay::Name(Goal g) {
@@ -851,6 +869,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (v.arrow.visible && v.arrow.direction == "LEFT") dx = -4.0f;
     if (v.arrow.visible && v.arrow.direction == "UP") dx = 0.0f, dz = 3.0f;
     if (v.arrow.visible && v.arrow.direction == "DOWN") dx = 0.0f, dz = -3.0f;
+    // Where the floor goes no farther that way and a door leads on, through the door: into it, and a press.
+    if (const View::Door* door = DoorOn(v, at, dx)) {
+        m.doing = "go on through the door at " + Where(door->position);
+        const auto on = eng::Nav::SamplePosition(door->position, 3.0f);
+        if (WalkTo(m, hero, on ? on->position : door->position, 0.3f, frame, keys)) keys.grab = frame % 10 < 2;
+        return;
+    }
     m.doing =
         std::string("go on ") + (v.arrow.visible ? "as the arrow points, " + v.arrow.direction : "along the street");
     // Held in place with a prompt up for him: he tries what the game offers (a crate to break, a ledge).

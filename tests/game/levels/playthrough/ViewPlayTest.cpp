@@ -680,3 +680,40 @@ TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartner) {
 }
 
 }  // namespace
+
+// Going on, a door in view whose far door lies ahead on floor no walk reaches (a roof that lies apart from
+// the hall) is the way on: the hero walks into it and presses there. One whose far door the floor reaches,
+// or one that leads back, is passed by on the street.
+TEST_F(ViewPlayOnTheFloor, TheWayOnGoesThroughADoorOnlyWhereTheFloorDoesNot) {
+    struct Case {
+        const char* what;
+        eng::Vec3 leadsTo;
+        bool through;
+    };
+    const Case cases[] = {
+        {"to floor apart, ahead", {40.0f, 0.0f, 0.0f}, true},
+        {"along the floor, ahead", {14.0f, 0.0f, 0.0f}, false},
+        {"to floor apart, behind", {-40.0f, 0.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 2.0f, 0.0f, 1.0f);
+        view.arrow.visible = true;
+        view.arrow.direction = "RIGHT";
+        view.doors = {{{4.0f, 0.0f, 2.0f}, c.leadsTo}};
+        ViewPlay play(3);
+        Keys keys[2];
+        long pressedAtTheDoor = 0;
+        for (long f = 0; f < 200; ++f) {
+            Frame(play, f, keys);
+            const eng::Vec3 at = view.figures[0].position;
+            if (keys[0].grab && std::hypot(at.x - 4.0f, at.z - 2.0f) < 0.5f) ++pressedAtTheDoor;
+        }
+        if (c.through) {
+            EXPECT_GT(pressedAtTheDoor, 5) << c.what << ": " << play.Doing(0);
+        } else {
+            EXPECT_EQ(pressedAtTheDoor, 0) << c.what;
+            EXPECT_GT(view.figures[0].position.x, 10.0f) << c.what << ": on along the street; " << play.Doing(0);
+        }
+    }
+}
