@@ -22,17 +22,14 @@ struct BossTestLevel {
     const char* scene;
     const char* word;  // the level's word in the entries' names, as in its in-process test's suite
     long frameBudget;
-    int retries;     // game overs retried from the checkpoint before the fight, as a player would
-    int phases;      // the fight's phases, each played from 0 on
-    bool twoOnEasy;  // two players play it on the easy difficulty (see the clone test level's test)
+    int retries;  // game overs retried from the checkpoint before the fight, as a player would
+    int phases;   // the fight's phases, each played from 0 on
 };
 
 const BossTestLevel kLevels[] = {
-    {"LVL_ROOFTEST", "RoofTestLevel", 45000, 3, 2, false},
-    {"LVL_CLONETEST", "CloneTestLevel", 60000, 3, 4, true},
-    {"LVL_OFFICETEST", "OfficeTestLevel", 30000, 0, 4, false},
-    {"LVL_THEATERTEST", "TheaterTestLevel", 30000, 2, 4, false},
-    {"LVL_POACHERTEST", "PoacherTestLevel", 40000, 0, 4, false},
+    {"LVL_ROOFTEST", "RoofTestLevel", 45000, 3, 2},       {"LVL_CLONETEST", "CloneTestLevel", 60000, 3, 4},
+    {"LVL_OFFICETEST", "OfficeTestLevel", 30000, 0, 4},   {"LVL_THEATERTEST", "TheaterTestLevel", 30000, 2, 4},
+    {"LVL_POACHERTEST", "PoacherTestLevel", 40000, 0, 4},
 };
 
 struct ChildRun {
@@ -62,11 +59,10 @@ TEST_P(BossTestLevelRun, EveryPhaseToTheLevelEnd) {
     setenv("ZOT_PLAYTHROUGH_OVERLAY", overlay.c_str(), 1);
     setenv("ZOT_PLAYTHROUGH_RETRIES", std::to_string(level.retries).c_str(), 1);
     const std::string partner = run.twoPlayers ? "human" : "cpu";
-    const apptest::LevelRun r =
-        apptest::RunLevel(level.scene, apptest::OptimizedPlaythrough(),
-                          "--partner " + partner + " --seed " + std::to_string(run.seed) + " --frames " +
-                              std::to_string(level.frameBudget),
-                          partner + std::to_string(run.seed), level.twoOnEasy && run.twoPlayers ? 0 : -1);
+    const apptest::LevelRun r = apptest::RunLevel(level.scene, apptest::OptimizedPlaythrough(),
+                                                  "--partner " + partner + " --seed " + std::to_string(run.seed) +
+                                                      " --frames " + std::to_string(level.frameBudget),
+                                                  partner + std::to_string(run.seed));
     unsetenv("ZOT_PLAYTHROUGH_RETRIES");
     unsetenv("ZOT_PLAYTHROUGH_OVERLAY");
     const std::string driver = apptest::DriverLines(r.output);

@@ -3,8 +3,8 @@
 // seller hands the heavy hero, the avenue's traffic, the balconies with their awning bars and high ledge,
 // and past the checkpoint the ballroom's clone fight through its four phases (the siege, the black widow,
 // the heroes' clones, Druvex), to the level-complete screen; then on, as the end of the story, through the
-// ending and the credits back to the menu. Two keyboard players (on the easy difficulty, three seeds) and
-// one player beside the computer partner (six seeds); the level's outcome is read from the state dump (the
+// ending and the credits back to the menu. Two keyboard players and one player beside the computer partner,
+// six seeds each, on the middle difficulty of a fresh save; the level's outcome is read from the state dump (the
 // level's end reached, no error logged in the whole run but the barrels' own achievement line, both heroes
 // on their feet, no enemy standing), the fight's phases and the scenes after it from the driver's lines.
 #include <gtest/gtest.h>
@@ -19,14 +19,10 @@ namespace {
 // The widow, carried off by her balloons, stays up above the ballroom to the end, out of the fight.
 const apptest::StoryLevel kCuba{"LVL10_CUBA", 60000, true, {" BARRELS ACHIEVEMENT "}};
 
-// Beside the partner the level is played on the middle difficulty of a fresh save; two players play it on
-// the easy one (the clone test level's playthrough says why).
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kCuba, seed)
-                                                 : apptest::PlayTheLevel(kCuba, partner, seed, 0);
-    if (partner != "cpu" && r.dump.is_object()) {
-        EXPECT_EQ(r.dump["settings"]["options"].value("difficultyLevel", ""), "EASY");
-    }
+                                                 : apptest::PlayTheLevel(kCuba, partner, seed);
+    if (r.dump.is_object()) EXPECT_EQ(r.dump["settings"]["options"].value("difficultyLevel", ""), "MEDIUM");
     for (int phase = 0; phase < 4; ++phase)
         EXPECT_TRUE(apptest::PhaseSeen(r.dump, "BOSS06_CLONES", phase))
             << "the clone fight's phase " << phase << " was played";
@@ -73,3 +69,6 @@ TEST(CubaPlaythrough, OnePlayerAndThePartnerOnSeed6) { Play("cpu", 6); }
 TEST(CubaPlaythrough, TwoPlayersOnSeed1) { Play("human", 1); }
 TEST(CubaPlaythrough, TwoPlayersOnSeed2) { Play("human", 2); }
 TEST(CubaPlaythrough, TwoPlayersOnSeed3) { Play("human", 3); }
+TEST(CubaPlaythrough, TwoPlayersOnSeed4) { Play("human", 4); }
+TEST(CubaPlaythrough, TwoPlayersOnSeed5) { Play("human", 5); }
+TEST(CubaPlaythrough, TwoPlayersOnSeed6) { Play("human", 6); }

@@ -33,6 +33,7 @@ import json
 import os
 
 from football_fight import write
+from office_fight import OFFICE_CHART
 from scene_parts import boss_test_level, side_walls, sprite
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -346,10 +347,10 @@ def henchman(name, x, z):
 
 def summoner(name, x, z):
     # Asleep on the mezzanine until Druvex brings them into the fight; lighter than elsewhere, for here they
-    # stand among Druvex's crowd.
+    # stand among Druvex's crowd. They fight as in their office, a blow or two and then a rest.
     return {"name": name, "template": "Characters/ENEMY_" + name.upper(), "transform": {"position": [x, 0, z]},
             "overrides": [{"path": "CharacterCommander", "component": "CharacterCommander_CPU",
-                           "fields": {"disableOnStart": True}},
+                           "fields": {"disableOnStart": True, "AI_FC_TemplateName": OFFICE_CHART}},
                           {"path": "CharacterStats", "component": "CharacterStats",
                            "fields": {"health": SUMMONER_HEALTH, "maxHealth": SUMMONER_HEALTH}}]}
 

@@ -177,6 +177,24 @@ protected:
         return i < pieces.size() && pieces[i] ? pieces[i]->value : -1.0f;
     }
     zot::BalloonSpawner* Stand(int i) const { return fight->balloonSpawners[static_cast<std::size_t>(i)].Get(); }
+    // The siege, the widow and the clones won: Druvex's phase after his entrance, his crowd and summoners in.
+    void IntoDruvexsPhase() {
+        Load();
+        ASSERT_TRUE(WalkIntoTheFight());
+        WinPhase1();
+        WinPhase2();
+        CutsceneOver<Fight::Phase3>();
+        Floor(fight->quabClone.Get(), 0.0f);
+        Floor(fight->orvanelClone.Get(), 0.0f);
+        BeatTheHenchmen();
+        ASSERT_TRUE(StepUntilPhase<Fight::Phase4>(200));
+        CutsceneOver<Fight::Phase4>();
+    }
+    static std::unique_ptr<playthrough::PlaythroughStrategy> TheDriversStrategy() {
+        for (const auto& make : playthrough::RegisteredStrategies())
+            if (auto made = make(); made->name() == "clone fight") return made;
+        return nullptr;
+    }
 
     Fight* fight = nullptr;
     Character* widow = nullptr;
@@ -675,9 +693,7 @@ TEST_F(CloneTestLevel, TheDriverNeverStandsStillJustShortOfTheSpotToStrikeAManFr
     Character* man = fight->SpawnHenchman(fight->henchmanTemplates_phase2, 5, true);
     ASSERT_NE(man, nullptr);
     zot::CharacterCommander_CPU::ToggleInput(man, false);
-    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
-    for (const auto& make : playthrough::RegisteredStrategies())
-        if (auto made = make(); made->name() == "clone fight") strategy = std::move(made);
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = TheDriversStrategy();
     ASSERT_NE(strategy, nullptr);
     for (const eng::Vec3 off : {eng::Vec3{1.41f, 0, 0.32f}, eng::Vec3{1.58f, 0, 0.1f}, eng::Vec3{1.2f, 0, 0.33f}}) {
         SCOPED_TRACE(std::to_string(off.x) + ", " + std::to_string(off.z));
@@ -696,6 +712,53 @@ TEST_F(CloneTestLevel, TheDriverNeverStandsStillJustShortOfTheSpotToStrikeAManFr
         playthrough::Keys keys;
         strategy->Decide(s, seat, rng, keys);
         EXPECT_TRUE(keys.x != 0.0f || keys.z != 0.0f || keys.attack0) << "the hero walks on or strikes";
+    }
+}
+
+// The guard goes up on a press, not while the button is held: against Druvex's cane or a summoner's blow a
+// hero who held the button while he lay gets up with no guard. Up and out of his guard he presses it anew
+// (let go, pressed); in it, he holds it.
+TEST_F(CloneTestLevel, AgainstDruvexsCaneAHeroJustUpPressesTheGuardAnew) {
+    ASSERT_NO_FATAL_FAILURE(IntoDruvexsPhase());
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = TheDriversStrategy();
+    ASSERT_NE(strategy, nullptr);
+    for (Character* c : {quab, orvanel}) {
+        SCOPED_TRACE(c == quab ? "the heavy hero" : "the agile hero");
+        const eng::Vec3 at{0, 0, 0};
+        playthrough::Fighter cane{druvex, "Druvex", at + eng::Vec3{1.5f, 0, 0}, "CharacterState_ATTACK0", 100.0f,
+                                  100.0f, -1.0f};
+        cane.swinging = true;
+        struct Frame {
+            const char* state;
+            bool guarding;  // the guard is up
+        };
+        const Frame frames[] = {{"CharacterState_STUNNED_PLAYER", false},
+                                {"CharacterState_STUNNED_PLAYER", false},
+                                {"CharacterState_IDLE", false},
+                                {"CharacterState_IDLE", false},
+                                {"CharacterState_IDLE", false},
+                                {"CharacterState_BLOCK", true},
+                                {"CharacterState_BLOCK", true}};
+        bool heldUp = true, pressedAnew = false, last = true;
+        long frame = 200;
+        for (const Frame& f : frames) {
+            playthrough::Situation s;
+            s.frame = frame++;
+            s.gameState = "BEATEMUP";
+            playthrough::Fighter hero{c, c->gameObject()->name(), at, f.state, 100.0f, 100.0f, 1.0f};
+            s.heroes = {hero};
+            s.enemies = {cane};
+            const playthrough::Seat seat{c == quab ? 0 : 1, hero};
+            ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, seat)) << f.state;
+            playthrough::Rng rng;
+            playthrough::Keys keys;
+            strategy->Decide(s, seat, rng, keys);
+            if (f.guarding) heldUp = heldUp && keys.block;
+            else if (std::string(f.state) == "CharacterState_IDLE") pressedAnew = pressedAnew || (!last && keys.block);
+            last = keys.block;
+        }
+        EXPECT_TRUE(pressedAnew) << "on his feet out of the guard, the button let go and pressed again";
+        EXPECT_TRUE(heldUp) << "held while the guard is up";
     }
 }
 
@@ -782,16 +845,7 @@ TEST_F(CloneTestLevel, TheClonePhaseEndsOnlyWithBothClonesDownAtOnceAndTheMenGon
 }
 
 TEST_F(CloneTestLevel, DruvexIsPushOnlyUntilHisSummonersFallThenMortalAndTheEndingPunchCompletesTheLevel) {
-    Load();
-    ASSERT_TRUE(WalkIntoTheFight());
-    WinPhase1();
-    WinPhase2();
-    CutsceneOver<Fight::Phase3>();
-    Floor(fight->quabClone.Get(), 0.0f);
-    Floor(fight->orvanelClone.Get(), 0.0f);
-    BeatTheHenchmen();
-    ASSERT_TRUE(StepUntilPhase<Fight::Phase4>(200));
-    CutsceneOver<Fight::Phase4>();
+    ASSERT_NO_FATAL_FAILURE(IntoDruvexsPhase());
     auto* p4 = Phase<Fight::Phase4>();
     EXPECT_GE(fight->GetHenchemenQty(), Fight::DRUVEX_HENCHMEN) << "his crowd came with him";
     EXPECT_FALSE(fight->staticEnemiesContainer->activeSelf());

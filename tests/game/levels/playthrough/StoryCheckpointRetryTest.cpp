@@ -24,7 +24,6 @@
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
-#include "game/core/GameStats.h"
 #include "game/core/Main.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -55,7 +54,6 @@ protected:
     }
     void TearDown() override {
         zot::PlayerSlotsPreset::humanPlayersOverride = -1;
-        zot::GameStats::SetCurrentDifficulty(1);
         test::EngineFixture::TearDown();
     }
     template <class Stop>
@@ -118,8 +116,6 @@ protected:
 TEST_P(StoryCheckpointRetry, TheRetryBeginsAtTheCheckpointAndPlaysToTheEnd) {
     budget_ = GetParam().budget;
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow(GetParam().scene));
-    // Two players play Cuba on the easy difficulty (the clone test level's playthrough says why).
-    if (std::string(GetParam().scene) == "LVL10_CUBA") zot::GameStats::SetCurrentDifficulty(0);
     {
         playthrough::PlaythroughDriver driver(1);
         driver.AllowRetries(2);  // a fall before the checkpoint begins the level again, as a player would

@@ -228,6 +228,13 @@ const Fighter* PartnerFarOff(const Situation& s, const Fighter& hero) {
     return nullptr;
 }
 
+// The guard goes up on a press, not while the button is held: a hero who held it while he lay or reeled
+// stands up with no guard. Out of the guard the button is pressed for two frames and let go for two; in it,
+// held.
+bool GuardKey(const Fighter& hero, long frame) {
+    return hero.state.find("BLOCK") != std::string::npos || (frame / 2) % 2 == 0;
+}
+
 // In her phase, the clones' and the time between the phases the strategy does more than the top says. A
 // bunch is lost to any blow struck with it in hand and to her kick when it knocks the hero down: with one he
 // strikes no one, and the heavy hero, who answers her kick with his own block, waits for it behind his guard,
@@ -357,7 +364,7 @@ public:
             zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
             const float toward = blow->position.x < at.x ? -1.0f : 1.0f;
             if (lm && hero == lm->quab.Get() && seat.hero.facing != toward) keys.x = toward * 0.5f;
-            keys.block = true;
+            keys.block = GuardKey(seat.hero, s.frame);
             return;
         }
         if (const Pickup* food = FoodAmongTheCrowd(s, seat.hero)) {
