@@ -466,6 +466,8 @@ TEST_F(App, FirstRunWalksFromTheSplashIntoALevelAndTheNextStartContinues) {
     ASSERT_TRUE(j.is_object());
     EXPECT_EQ(j.value("scene", ""), "LVL01_VILLAGE");
     EXPECT_EQ(j.value("errors", -1), 0) << first.output;
+    EXPECT_EQ(apptest::ScenesLoaded(j),
+              (std::vector<std::string>{"SPLASH", "MAIN", "MENU", "LOADING", "LVL01_VILLAGE"}));
     // Hero selection: the player took the agile hero, so the computer plays the heavy one.
     for (const char* step : {"confirm NewGame", "confirm Easy", "confirm Village", "confirm Start"})
         EXPECT_TRUE(apptest::Reached(j, step)) << step;

@@ -14,8 +14,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "game/core/Main.h"
 #include "game/ui/menu/GUIButton.h"
+#include "game/ui/screens/GUIWikiContainer.h"
+#include "game/ui/screens/MainMenu.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -41,7 +44,7 @@ protected:
 };
 
 // Value lists, sliders, level entries and key-remap entries act on confirm by themselves; the hero guide's
-// attack entries show their attack when selected, and the leaderboard's loading line is a label.
+// attack entries act their attack out through the guide, and the leaderboard's loading line is a label.
 TEST_F(MainMenuButtons, EveryPlainButtonOfBothMenusCallsAMethodItsTargetHas) {
     for (const char* scene : {"MENU", "MENU_TEMP"}) {
         SCOPED_TRACE(scene);
@@ -52,8 +55,8 @@ TEST_F(MainMenuButtons, EveryPlainButtonOfBothMenusCallsAMethodItsTargetHas) {
             if (typeid(*b) != typeid(zot::GUIButton)) continue;
             const std::string path = PathOf(b->transform());
             const std::string parent = b->transform()->parent()->gameObject()->name();
-            if (parent == "QuabWiki" || parent == "OrvanelWiki" || path.ends_with("/LeaderboardWindow/Loading"))
-                continue;
+            const bool attack = (parent == "QuabWiki" || parent == "OrvanelWiki") && !path.ends_with("/Bio");
+            if (attack || path.ends_with("/LeaderboardWindow/Loading")) continue;
             ++wired;
             EXPECT_FALSE(b->SceneOnConfirmDown.calls.empty()) << path << " does nothing on confirm";
             for (const eng::PersistentCall& call : b->SceneOnConfirmDown.calls)
@@ -106,6 +109,36 @@ TEST_F(MainMenuButtons, EveryEntryOfTheMainWindowOpensAWindowOrLoadsAScene) {
     EXPECT_GE(windows, 5);
     EXPECT_GE(scenes, 3);
     eng::SceneManager::OnSceneLoaded().Remove(token);
+}
+
+// On either hero's page of the guide, the biography entry brings the biography back once an attack's
+// description has replaced it.
+TEST_F(MainMenuButtons, TheGuidesBiographyEntryShowsTheBiographyAgainAfterAnAttack) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(2);
+    ASSERT_NE(zot::MainMenu::instance(), nullptr);
+    zot::MainMenu::instance()->hClickOnWiki();
+    Step(60, 0.02f);
+    const std::vector<zot::GUIWikiContainer*> guides = eng::World::FindAll<zot::GUIWikiContainer>(true);
+    ASSERT_EQ(guides.size(), 1u);
+    zot::GUIWikiContainer* guide = guides.front();
+    for (const bool quab : {true, false}) {
+        SCOPED_TRACE(quab ? "Quab" : "Orvanel");
+        quab ? guide->hSelectQuab() : guide->hSelectOrvanel();
+        Step(2);
+        eng::TextMesh* text = (quab ? guide->quabText : guide->orvanelText).Get();
+        zot::GUIButton* bio = (quab ? guide->quabBioBT : guide->orvanelBioBT).Get();
+        const auto& attacks = quab ? guide->quabAttackButtons : guide->orvanelAttackButtons;
+        ASSERT_TRUE(text && bio && !attacks.empty() && attacks.front().Get());
+        const std::string biography = text->text();
+        ASSERT_FALSE(biography.empty());
+        attacks.front().Get()->ConfirmDown();
+        Step(2);
+        ASSERT_NE(text->text(), biography) << "the attack's description is shown";
+        bio->ConfirmDown();
+        Step(2);
+        EXPECT_EQ(text->text(), biography);
+    }
 }
 
 }  // namespace
