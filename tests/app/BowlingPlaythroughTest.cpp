@@ -17,7 +17,7 @@ namespace {
 
 // An enemy thrown into a pin set writes the strike's achievement line to the error log on purpose. A run
 // takes about half the budget; the rest is room for the driver's retries.
-const apptest::StoryLevel kBowling{"LVL07_BOWLING", 45000, false, {" STRIKE ACHIEVEMENT "}};
+const apptest::StoryLevel kBowling{"LVL07_BOWLING", 45000, false, {" STRIKE ACHIEVEMENT ", " ACHIEVEMENT EASTER EGG "}};
 
 void Play(const std::string& partner, int seed) {
     const apptest::LevelRun r = partner == "cpu" ? apptest::PlayWithTheComputerPartner(kBowling, seed)

@@ -27,7 +27,7 @@ const Progression kLevels[] = {
     {{"LVL04_CIA", 20000, false, {}}, "Cia"},
     {{"LVL05_CHINATOWN", 45000, false, {}}, "Chinatown"},
     {{"LVL06_SPORTCENTER", 40000, false, {}}, "SportCentre"},
-    {{"LVL07_BOWLING", 45000, false, {" STRIKE ACHIEVEMENT "}}, "Bowling"},
+    {{"LVL07_BOWLING", 45000, false, {" STRIKE ACHIEVEMENT ", " ACHIEVEMENT EASTER EGG "}}, "Bowling"},
     {{"LVL08_THEATER", 40000, false, {" SACKS ACHIEVEMENT "}}, "Theater"},
     {{"LVL09_MILITARYBASE", 40000, false, {" ALARM SECTION ", " PRISONER ACHIEVEMENT "}}, "MilitaryBase"},
     {{"LVL10_CUBA", 60000, true, {" BARRELS ACHIEVEMENT "}}, "Cuba"},
