@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/camera/CameraArea.h"
@@ -26,10 +27,12 @@
 #include "game/devtools/StateDump.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/props/Placement.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
@@ -133,6 +136,7 @@ void ReadFigures(PlayerView& v, eng::Scene* scene) {
         if (pair && pair->gameObject()->activeInHierarchy()) {
             heroes.push_back(pair);
             PlayerView::Figure f = Describe(*pair, PlayerView::Kind::HERO);
+            f.tied = true;
             for (Character* hero : {level->quab.Get(), level->orvanel.Get()})
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0)
                     (f.player < 0 ? f.player : f.otherPlayer) = id;
@@ -173,6 +177,26 @@ void ReadPickups(PlayerView& v) {
         if (!camera || !camera->IsInViewPort(food->transform()->position())) continue;
         v.pickups.push_back({food->transform()->position(), true});
     }
+}
+
+// What a blow works, where the hint manager offers its attack prompt (shown, switched on), and whose body a
+// blow still meets (a one-hit device's collider goes off once it is hit).
+void ReadStrikeables(PlayerView& v) {
+    CameraManager* camera = CameraManager::existing();
+    for (ActivatorByAttack* a : eng::World::FindAll<ActivatorByAttack>()) {
+        if (!a->showHint || !a->enabled() || !a->gameObject()->activeInHierarchy()) continue;
+        eng::Collider* body = a->gameObject()->GetComponent<eng::Collider>();
+        if (body && !body->enabled()) continue;
+        const eng::Vec3 at = body ? body->bounds().center : a->transform()->position();
+        if (!camera || !camera->IsInViewPort(at)) continue;
+        v.strikeables.push_back(at);
+    }
+}
+
+void ReadMarkers(PlayerView& v) {
+    for (LVL09_MILITARYBASE_AlarmButton* button : eng::World::FindAll<LVL09_MILITARYBASE_AlarmButton>())
+        if (eng::GameObject* arrow = button->HUDArrow.Get(); arrow && arrow->activeInHierarchy())
+            v.markers.push_back(arrow->transform()->position());
 }
 
 void ReadHud(PlayerView& v) {
@@ -242,6 +266,8 @@ PlayerView PlayerView::Read() {
     ReadFigures(v, scene);
     ReadPrompts(v);
     ReadPickups(v);
+    ReadStrikeables(v);
+    ReadMarkers(v);
     ReadHud(v);
     return v;
 }
