@@ -728,7 +728,9 @@ void PlaythroughDriver::Step(long frame) {
         return;
     }
     fromTheView_ = PlaysFromTheView(situation_.scene);
-    const zot::PlayerView view = fromTheView_ ? zot::PlayerView::Read() : zot::PlayerView{};
+    // The view is read for either play: a strategy may play its set piece from it.
+    const zot::PlayerView view = zot::PlayerView::Read();
+    situation_.view = &view;
     byStrategy_.clear();
     for (const Seat& seat : situation_.seats) {
         Keys keys;
@@ -754,6 +756,7 @@ void PlaythroughDriver::Step(long frame) {
         }
         Press(seat.playerId, keys);
     }
+    situation_.view = nullptr;
 }
 
 // ---- the general play ----
