@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/camera/CameraArea.h"
@@ -18,6 +19,7 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -25,12 +27,14 @@
 #include "game/devtools/StateDump.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
 #include "game/items/devices/portals/PortalItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/props/Placement.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
@@ -79,19 +83,22 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
         f.invulnerable = stats->isInvulnerable();
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
-    if (CharacterAttackManager* attacks = c.attacks.Get())
-        if (CharacterAttack* blow = attacks->GetCurrentAttack()) {
-            f.blow = BlowOf(*blow);
-            f.blowLanded = f.blow != PlayerView::Blow::NONE && (blow->_hitted || blow->_blocked);
-            if (f.blow == PlayerView::Blow::WINDING_UP || f.blow == PlayerView::Blow::LIVE) {
-                // Each sphere reaches from where it sits ahead of him; depth counts as the hit pass counts it.
-                const float depth = CharacterAttack::AreaDepthFactor();
-                for (const CharacterAttack::AttackArea& area : blow->targetAreas) {
-                    f.blowReach = std::max(f.blowReach, std::fabs(area.point.x) + area.radius);
-                    f.blowDepth = std::max(f.blowDepth, std::fabs(area.point.z) + area.radius / std::max(depth, 0.1f));
-                }
+    // The blow he strikes is his attack state's own: his manager's may already name the next one he means.
+    CharacterAttack* blow = nullptr;
+    if (auto* attacking = dynamic_cast<CharacterState_ATTACK0*>(state)) blow = attacking->currentAttack();
+    if (CharacterAttackManager* attacks = c.attacks.Get(); attacks && !blow) blow = attacks->GetCurrentAttack();
+    if (blow) {
+        f.blow = BlowOf(*blow);
+        f.blowLanded = f.blow != PlayerView::Blow::NONE && (blow->_hitted || blow->_blocked);
+        if (f.blow == PlayerView::Blow::WINDING_UP || f.blow == PlayerView::Blow::LIVE) {
+            // Each sphere reaches from where it sits ahead of him; depth counts as the hit pass counts it.
+            const float depth = CharacterAttack::AreaDepthFactor();
+            for (const CharacterAttack::AttackArea& area : blow->targetAreas) {
+                f.blowReach = std::max(f.blowReach, std::fabs(area.point.x) + area.radius);
+                f.blowDepth = std::max(f.blowDepth, std::fabs(area.point.z) + area.radius / std::max(depth, 0.1f));
             }
         }
+    }
     if (CharacterInteractions* hands = c.interactions.Get()) f.carrying = hands->HasItemInHands();
     f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");
@@ -134,6 +141,7 @@ void ReadFigures(PlayerView& v, eng::Scene* scene) {
         if (pair && pair->gameObject()->activeInHierarchy()) {
             heroes.push_back(pair);
             PlayerView::Figure f = Describe(*pair, PlayerView::Kind::HERO);
+            f.tied = true;
             for (Character* hero : {level->quab.Get(), level->orvanel.Get()})
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0)
                     (f.player < 0 ? f.player : f.otherPlayer) = id;
@@ -188,6 +196,26 @@ void ReadDoors(PlayerView& v) {
         if (!camera->IsInViewPort(at)) continue;
         v.doors.push_back({at, out->transform()->position()});
     }
+}
+
+// What a blow works, where the hint manager offers its attack prompt (shown, switched on), and whose body a
+// blow still meets (a one-hit device's collider goes off once it is hit).
+void ReadStrikeables(PlayerView& v) {
+    CameraManager* camera = CameraManager::existing();
+    for (ActivatorByAttack* a : eng::World::FindAll<ActivatorByAttack>()) {
+        if (!a->showHint || !a->enabled() || !a->gameObject()->activeInHierarchy()) continue;
+        eng::Collider* body = a->gameObject()->GetComponent<eng::Collider>();
+        if (body && !body->enabled()) continue;
+        const eng::Vec3 at = body ? body->bounds().center : a->transform()->position();
+        if (!camera || !camera->IsInViewPort(at)) continue;
+        v.strikeables.push_back(at);
+    }
+}
+
+void ReadMarkers(PlayerView& v) {
+    for (LVL09_MILITARYBASE_AlarmButton* button : eng::World::FindAll<LVL09_MILITARYBASE_AlarmButton>())
+        if (eng::GameObject* arrow = button->HUDArrow.Get(); arrow && arrow->activeInHierarchy())
+            v.markers.push_back(arrow->transform()->position());
 }
 
 void ReadHud(PlayerView& v) {
@@ -258,6 +286,8 @@ PlayerView PlayerView::Read() {
     ReadPrompts(v);
     ReadPickups(v);
     ReadDoors(v);
+    ReadStrikeables(v);
+    ReadMarkers(v);
     ReadHud(v);
     return v;
 }

@@ -53,6 +53,7 @@ struct PlayerView {
         bool guarding = false;
         bool held = false;    // in someone's hands
         bool inView = false;  // inside the camera's view (a player knows only of those)
+        bool tied = false;    // the two heroes tied together: this one figure is both
         std::string state;    // the state's class name, for an account of the run only
         float Share() const { return maxHealth > 0.0f ? health / maxHealth : 1.0f; }
     };
@@ -108,6 +109,12 @@ struct PlayerView {
     std::vector<Prompt> prompts;
     std::vector<Pickup> pickups;
     std::vector<Door> doors;
+    // Things in view that a blow works (a switch to hit, a device to knock down), as the game offers its
+    // attack prompt in front of each: the middle of the body a blow has to reach.
+    std::vector<eng::Vec3> strikeables;
+    // Arrows the level floats over a thing to use besides the "go on" arrow (the base's alarm button while
+    // the alarm rings): the points of the world they point down at.
+    std::vector<eng::Vec3> markers;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/camera/CameraArea.h"
@@ -17,11 +19,13 @@
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
+#include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
 #include "game/items/devices/portals/PortalItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/save/GameConfig.h"
 #include "support/EngineFixture.h"
 #include "support/LevelTestHelpers.h"
@@ -81,6 +85,28 @@ TEST_F(ViewOfABlow, ABlowWindsUpGoesLiveRecoversAndEnds) {
                                                     PlayerView::Blow::LIVE, PlayerView::Blow::NONE};
     EXPECT_EQ(seen, expected);
     EXPECT_LT(enemy->stats->health, enemy->stats->maxHealth) << "and it landed";
+}
+
+// The attack a fighter's manager names may be the next one he means (a computer-driven one picks it while
+// his blow is still under way): the blow seen is the one his attack state strikes.
+TEST_F(ViewOfABlow, TheBlowSeenIsTheOneStruckNotTheNextOneMeant) {
+    zot::CharacterAttack* punch = AttackNamed(quab, "Punch1");
+    zot::CharacterAttack* next = AttackNamed(quab, "Punch2");
+    ASSERT_NE(punch, nullptr);
+    ASSERT_NE(next, nullptr);
+    StartAttack(quab, punch);
+    Step(1);
+    quab->attacks->SetAttack(next);
+    bool seenUnderWay = false;
+    for (int frame = 0; frame < 60 && !seenUnderWay; ++frame) {
+        const PlayerView v = PlayerView::Read();
+        const PlayerView::Figure* q = Quab(v);
+        ASSERT_NE(q, nullptr);
+        seenUnderWay = q->blow == PlayerView::Blow::WINDING_UP || q->blow == PlayerView::Blow::LIVE;
+        if (seenUnderWay) EXPECT_GT(q->blowReach, 0.5f);
+        Step(1);
+    }
+    EXPECT_TRUE(seenUnderWay);
 }
 
 TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
@@ -253,6 +279,45 @@ TEST_F(ViewOfALevel, ShowsTheDoorsInViewAndWhereTheyLead) {
     ASSERT_EQ(v.doors.size(), 1u);
     EXPECT_NEAR(v.doors[0].position.x, at.x + 2.0f, 1e-3f);
     EXPECT_NEAR(v.doors[0].leadsTo.x, at.x + 40.0f, 1e-3f);
+}
+
+// A thing a blow works is seen at the middle of its body while the game offers a blow on it, and not while
+// it offers none or once its one hit has switched its body off; an alarm button's arrow is seen while it
+// shows.
+TEST_F(ViewOfALevel, ShowsWhatABlowWorksAndTheArrowsOverThings) {
+    Load();
+    const float x = lm->quab->transform()->position().x;
+    eng::GameObject* go = eng::GameObject::Create("Device");
+    go->transform()->SetPosition({x + 2.0f, 0.0f, 1.0f});
+    auto* body = go->AddComponent<eng::BoxCollider>();
+    body->SetSize({1, 2, 1});
+    body->SetCenter({0, 1, -0.5f});
+    auto* device = go->AddComponent<zot::ActivatorByAttack>();
+    device->disableAfterActivation = true;
+    eng::GameObject* button = eng::GameObject::Create("AlarmButton");
+    button->transform()->SetPosition({x - 2.0f, 0.0f, 3.0f});
+    auto* alarm = button->AddComponent<zot::LVL09_MILITARYBASE_AlarmButton>();
+    eng::GameObject* arrow = eng::GameObject::Create("Arrow");
+    arrow->transform()->SetParent(button->transform(), false);
+    arrow->transform()->SetLocalPosition({0.0f, 2.6f, 0.0f});
+    alarm->HUDArrow = arrow;
+    arrow->SetActive(false);
+    Step(1);
+    const auto strikeables = [] { return PlayerView::Read().strikeables; };
+    ASSERT_EQ(strikeables().size(), 1u) << "the device; the button offers no blow while no alarm rings";
+    EXPECT_NEAR(strikeables()[0].x, x + 2.0f, 0.01f);
+    EXPECT_NEAR(strikeables()[0].z, 0.5f, 0.01f);
+    EXPECT_TRUE(PlayerView::Read().markers.empty());
+    arrow->SetActive(true);
+    const PlayerView v = PlayerView::Read();
+    ASSERT_EQ(v.markers.size(), 1u);
+    EXPECT_NEAR(v.markers[0].x, x - 2.0f, 0.01f);
+    EXPECT_NEAR(v.markers[0].z, 3.0f, 0.01f);
+    device->showHint = false;
+    EXPECT_TRUE(strikeables().empty()) << "no blow offered";
+    device->showHint = true;
+    device->Activate(nullptr);
+    EXPECT_TRUE(strikeables().empty()) << "its one hit switched its body off";
 }
 
 TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {

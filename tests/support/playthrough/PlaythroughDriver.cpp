@@ -400,8 +400,8 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     // A level moves once the play from the view passes its runs and does at least as well on more seeds
     // than the play it replaces. The tutorial draft is the village's button lessons on their own.
     static const std::vector<std::string> kMoved{
-        "LVL01_VILLAGE",     "LVL02_MARKET",  "LVL03_ESTATE",  "LVL04_CIA",  "LVL05_CHINATOWN",
-        "LVL06_SPORTCENTER", "LVL07_BOWLING", "LVL08_THEATER", "LVL10_CUBA", "LVL_TUTORIAL_draft"};
+        "LVL01_VILLAGE", "LVL02_MARKET",  "LVL03_ESTATE",       "LVL04_CIA",  "LVL05_CHINATOWN",   "LVL06_SPORTCENTER",
+        "LVL07_BOWLING", "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA", "LVL_TUTORIAL_draft"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
@@ -728,7 +728,9 @@ void PlaythroughDriver::Step(long frame) {
         return;
     }
     fromTheView_ = PlaysFromTheView(situation_.scene);
-    const zot::PlayerView view = fromTheView_ ? zot::PlayerView::Read() : zot::PlayerView{};
+    // The view is read for either play: a strategy may play its set piece from it.
+    const zot::PlayerView view = zot::PlayerView::Read();
+    situation_.view = &view;
     byStrategy_.clear();
     for (const Seat& seat : situation_.seats) {
         Keys keys;
@@ -754,6 +756,7 @@ void PlaythroughDriver::Step(long frame) {
         }
         Press(seat.playerId, keys);
     }
+    situation_.view = nullptr;
 }
 
 // ---- the general play ----

@@ -17,6 +17,7 @@
 namespace zot {
 class Character;
 class LogicItem;
+struct PlayerView;
 }  // namespace zot
 
 namespace playthrough {
@@ -108,6 +109,8 @@ struct Situation {
     std::vector<std::string> prompts;  // the actions the on-screen button prompts name
     bool cardOpen = false;             // a tutorial card or the hero-switch notice stops play
     bool switchCardOpen = false;       // the open card asks the player to take over the other hero
+    // What a player sees this frame, for a strategy that plays from it; set while the seats are decided.
+    const zot::PlayerView* view = nullptr;
 };
 
 // The side of an enemy (-1 left, +1 right) a hero strikes it from, `reach` from it: the hero's own side,

@@ -103,6 +103,12 @@ bool Lying(const Figure& f) {
     return f.health > 0.0f && f.down && !f.held && f.state.find("DEAD") == std::string::npos;
 }
 
+// One of the two heroes (a player's or the computer partner's), not a friend the heroes escort: only a hero
+// fights beside the other, gets up again with his help, and is someone to back off behind.
+bool OneOfTheHeroes(const Figure& f) {
+    return f.kind == View::Kind::HERO && (f.player >= 0 || f.name == "Quab" || f.name == "Orvanel");
+}
+
 const Figure* HeroOf(const View& v, int player) {
     const Figure* found = nullptr;
     for (const Figure& f : v.figures)
@@ -387,7 +393,7 @@ const Figure* ViewPlay::PartnerToBackOffBehind(Seat& m, const View& v, const Fig
             near = e;
     if (!near) return nullptr;
     for (const Figure& h : v.figures)
-        if (h.kind == View::Kind::HERO && h.id != hero.id && Standing(h) && !h.knockedOut &&
+        if (OneOfTheHeroes(h) && h.id != hero.id && Standing(h) && !h.knockedOut &&
             h.Share() >= hero.Share() + kSounder && h.inView) {
             *from = near;
             return &h;
@@ -654,8 +660,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     }
     const Figure* partner = nullptr;
     for (const Figure& f : v.figures)
-        if (f.kind == View::Kind::HERO && f.id != hero.id && (f.player >= 0 || f.name == "Quab" || f.name == "Orvanel"))
-            partner = &f;
+        if (OneOfTheHeroes(f) && f.id != hero.id) partner = &f;
     const std::vector<const Figure*> foes = Foes(v);
     const auto standingNear = [&](float x) {
         return std::any_of(foes.begin(), foes.end(),

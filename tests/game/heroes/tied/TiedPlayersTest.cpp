@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@
 #include "game/combat/Director.h"
 #include "game/combat/rules/QuabRules.h"
 #include "game/devtools/Cheats.h"
+#include "game/devtools/PlayerView.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -84,6 +86,11 @@ TEST_F(TiedPlayers, TyingHidesTheHeroesInsideThePairAndSharesItsHealth) {
         EXPECT_NEAR(eng::Vec3::Distance(hero->GetPosition(), tied->GetPosition()), 0.0f, 1e-4f);
     }
     EXPECT_TRUE(RuleListed());
+    // A player sees one hero on screen: the pair, tied.
+    std::vector<std::string> heroes;
+    for (const zot::PlayerView::Figure& f : zot::PlayerView::Read().figures)
+        if (f.kind == zot::PlayerView::Kind::HERO) heroes.push_back(f.name + (f.tied ? " tied" : ""));
+    EXPECT_EQ(heroes, std::vector<std::string>{"TiedPlayers tied"});
 
     // Whatever writes a hero's health meanwhile, the pair's health wins the next frame.
     tied->stats->health = 42.0f;

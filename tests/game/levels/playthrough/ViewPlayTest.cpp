@@ -651,16 +651,22 @@ TEST_F(ViewPlayOnTheFloor, AHeavyOnesBlowThatMetTheGuardIsAnsweredInItsFollowThr
 
 // Badly hurt, with no food in view and a sound partner in view, the hero backs off from the thug who comes
 // at him behind the partner, on his side away from the thug, and strikes no blow; with the partner as hurt
-// as he is, he fights on.
+// as he is, he fights on, and so he does beside a sound friend the heroes escort, who is no fighter.
 TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartner) {
-    for (const float partnerHealth : {100.0f, 30.0f}) {
+    struct Case {
+        const char* name;
+        float health;
+        bool backsOff;
+    };
+    for (const Case c : {Case{"Orvanel", 100.0f, true}, Case{"Orvanel", 30.0f, false}, Case{"Zivov", 100.0f, false}}) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.health));
         const float partnerX = 9.0f;
         view.figures.clear();
         View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
         hero.health = 20.0f;
         View::Figure& partner = Add(View::Kind::HERO, -1, partnerX, 0.5f, 1.0f);
-        partner.name = "Orvanel";
-        partner.health = partnerHealth;
+        partner.name = c.name;
+        partner.health = c.health;
         Add(View::Kind::ENEMY, -1, 10.5f, 0.0f, -1.0f);
         ViewPlay play(3);
         Keys keys[2];
@@ -670,11 +676,11 @@ TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartner) {
             strikes += keys[0].attack0 || keys[0].attack1;
         }
         const float x = view.figures[0].position.x;
-        if (partnerHealth > 50.0f) {
+        if (c.backsOff) {
             EXPECT_EQ(strikes, 0) << play.Doing(0);
             EXPECT_LT(x, partnerX - 1.0f) << "behind the partner: " << play.Doing(0);
         } else {
-            EXPECT_GT(strikes, 0) << "no sounder partner: " << play.Doing(0);
+            EXPECT_GT(strikes, 0) << "no one to back off behind: " << play.Doing(0);
         }
     }
 }

@@ -1,27 +1,24 @@
-// LVL09_MILITARYBASE's set pieces the general play does not know:
+// LVL09_MILITARYBASE's set pieces the general play does not know, played from what a player sees:
 //  - the stealth section, played by one player: the tied heroes keep to the front of the floor, out of
 //    the camera's and the torch's reach (two players walk on as they like, and are seen);
-//  - the alarm: while it rings the tied heroes, who cannot fight the soldiers it calls, make for the
-//    zone's alarm button and hit it, as the arrow over it asks;
-//  - the untying: at the lab the tied heroes walk up to the alien device and hit it until it falls,
-//    whoever is left of the zone's soldiers.
+//  - the alarm: while it rings an arrow points at the button that silences it, and the tied heroes, who
+//    cannot fight the soldiers it calls, make for it and hit it;
+//  - the untying: at the lab the tied heroes walk up to the alien device, the thing in view a blow works,
+//    and hit it until it falls, whoever is left of the zone's soldiers.
 // The strategy prints a line when it takes each one up, for whoever reads the run.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "game/characters/Character.h"
-#include "game/heroes/tied/DoubleCharactersManager.h"
-#include "game/levels/runtime/PlayerManager.h"
-#include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
+#include "engine/nav/Nav.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
 namespace {
+
+using View = zot::PlayerView;
 
 constexpr const char* kScene = "LVL09_MILITARYBASE";
 constexpr float kStealthEnd = 66.0f;  // TR_STEALTH_END
@@ -33,28 +30,29 @@ public:
 
     bool Applies(const Situation& s) const override { return Task(s) != nullptr; }
 
-    void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+    void Decide(const Situation& s, const Seat&, Rng&, Keys& keys) override {
         const char* what = Task(s);
         if (!what) return;
         if (announced_ != what) {
             announced_ = what;
             std::printf("zot_playthrough: military base: %s at frame %ld\n", what, s.frame);
         }
+        const View::Figure& hero = *Tied(s);
         if (what == kSneak) {
             keys.x = 1.0f;
-            keys.z = std::clamp((kFrontLane - seat.hero.position.z) * 2.0f, -1.0f, 1.0f);
+            keys.z = std::clamp((kFrontLane - hero.position.z) * 2.0f, -1.0f, 1.0f);
             // Into the lane before going on.
-            if (seat.hero.position.z > kFrontLane + 0.5f && seat.hero.position.x > 22.0f) keys.x = 0.0f;
+            if (hero.position.z > kFrontLane + 0.5f && hero.position.x > 22.0f) keys.x = 0.0f;
             return;
         }
-        eng::GameObject* target = eng::World::FindByName(what == kButton ? "AlarmButton" : "Device");
-        if (!target) return;
-        const eng::Vec3 at = target->transform()->position();
-        // The button is hit from the nearer side (soldiers are about); the device from its left.
-        const float side = what == kButton && seat.hero.position.x > at.x ? 1.0f : -1.0f;
-        const eng::Vec3 spot{at.x + 1.3f * side, 0, what == kButton ? at.z - 0.6f : 2.0f};
-        if (!Toward(seat.hero.position, spot, keys, 0.3f)) return;
-        if (seat.hero.facing * side > 0.0f) {
+        const eng::Vec3 at = *Thing(*s.view, hero, what);
+        // The button is hit from the nearer side (soldiers are about); the device from its left. The hero
+        // stands beside it on the floor, level with the middle of it or as near as the floor goes.
+        const float side = what == kButton && hero.position.x > at.x ? 1.0f : -1.0f;
+        eng::Vec3 spot{at.x + 1.3f * side, hero.position.y, at.z};
+        if (const auto floor = eng::Nav::SamplePosition(spot, 2.0f)) spot = {spot.x, spot.y, floor->position.z};
+        if (!Toward(hero.position, spot, keys, 0.3f)) return;
+        if (hero.facing * side > 0.0f) {
             keys.x = -side;  // turn to face it first
             return;
         }
@@ -66,20 +64,34 @@ private:
     static constexpr const char* kButton = "to the alarm button";
     static constexpr const char* kDevice = "to the alien device";
 
-    static const char* Task(const Situation& s) {
-        if (s.scene != kScene || s.gameState != "BEATEMUP" || s.seats.empty()) return nullptr;
-        zot::DoubleCharactersManager* tied = zot::DoubleCharactersManager::instance();
-        if (!tied || !tied->started()) return nullptr;
-        if (AlarmRings()) return kButton;
-        if (s.itemName == "TR_UNTIE") return kDevice;
-        const bool stealth = s.itemName == "TR_STEALTH" || s.itemName == "TR_STEALTH_END";
-        if (stealth && zot::PlayerManager::IsSinglePlayer() && s.seats.front().hero.position.x < kStealthEnd + 1.0f)
-            return kSneak;
+    // The tied heroes' figure, as the first seat plays it; null once they are apart.
+    static const View::Figure* Tied(const Situation& s) {
+        if (!s.view || s.seats.empty()) return nullptr;
+        for (const View::Figure& f : s.view->figures)
+            if (f.tied && (f.player == s.seats.front().playerId || f.otherPlayer == s.seats.front().playerId))
+                return &f;
         return nullptr;
     }
-    static bool AlarmRings() {
-        zot::LVL09_MILITARYBASE_Alarm* a = zot::LVL09_MILITARYBASE_Alarm::instance();
-        return a && a->IsAlarmOn() && !a->_disabled;
+    // What the task walks up to and hits: the button the arrow points at, or the nearest thing in view a
+    // blow works.
+    static const eng::Vec3* Thing(const View& v, const View::Figure& hero, const char* what) {
+        if (what == kButton) return v.markers.empty() ? nullptr : &v.markers.front();
+        const eng::Vec3* nearest = nullptr;
+        for (const eng::Vec3& p : v.strikeables)
+            if (!nearest || std::fabs(p.x - hero.position.x) < std::fabs(nearest->x - hero.position.x)) nearest = &p;
+        return nearest;
+    }
+    static const char* Task(const Situation& s) {
+        const View::Figure* hero = Tied(s);
+        if (!hero || s.view->scene != kScene || s.view->gameState != "BEATEMUP") return nullptr;
+        const std::string& item = s.view->levelItem;
+        if (Thing(*s.view, *hero, kButton)) return kButton;
+        if (item == "TR_UNTIE" && Thing(*s.view, *hero, kDevice)) return kDevice;
+        // One player plays the tied heroes alone: the partner's seat sends nothing.
+        const bool alone = hero->otherPlayer < 0;
+        const bool stealth = item == "TR_STEALTH" || item == "TR_STEALTH_END";
+        if (stealth && alone && hero->position.x < kStealthEnd + 1.0f) return kSneak;
+        return nullptr;
     }
     std::string announced_;
 };
