@@ -399,9 +399,9 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     if (chosen == "none") return false;
     // A level moves once the play from the view passes its runs and does at least as well on more seeds
     // than the play it replaces. The tutorial draft is the village's button lessons on their own.
-    static const std::vector<std::string> kMoved{"LVL01_VILLAGE",     "LVL02_MARKET",    "LVL03_ESTATE",
-                                                 "LVL04_CIA",         "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
-                                                 "LVL_TUTORIAL_draft"};
+    static const std::vector<std::string> kMoved{"LVL01_VILLAGE",      "LVL02_MARKET",    "LVL03_ESTATE",
+                                                 "LVL04_CIA",          "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
+                                                 "LVL_TUTORIAL_draft", "LVL_DEVICESTEST"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
