@@ -401,7 +401,7 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     // than the play it replaces. The tutorial draft is the village's button lessons on their own.
     static const std::vector<std::string> kMoved{"LVL01_VILLAGE",      "LVL02_MARKET",    "LVL03_ESTATE",
                                                  "LVL04_CIA",          "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
-                                                 "LVL_TUTORIAL_draft", "LVL_DEVICESTEST"};
+                                                 "LVL_TUTORIAL_draft", "LVL_DEVICESTEST", "LVL_LUNAPARK"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 

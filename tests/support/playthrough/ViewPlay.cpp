@@ -650,6 +650,34 @@ void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int play
     else keys.grab = true;
 }
 
+bool ViewPlay::RegroupWithAPartnerWhoHoldsTheView(Seat& m, const View& v, const Figure& hero, float way, long frame,
+                                                  Keys& keys) {
+    // At an edge, how near counts; how long he walks back, and how near the partner is near enough.
+    constexpr float kAtTheEdge = 0.6f;
+    constexpr long kRegroupFrames = 240;
+    constexpr float kTogether = 4.0f;
+    const View::Camera& cam = v.camera;
+    if (!cam.known) return false;
+    const auto atEdge = [&](float x, float side) {
+        return side > 0.0f ? x >= cam.maxX - cam.edgeMargin - kAtTheEdge : x <= cam.minX + cam.edgeMargin + kAtTheEdge;
+    };
+    const Figure* partner = nullptr;
+    for (const Figure& f : v.figures)
+        if (f.kind == View::Kind::HERO && f.id != hero.id && !f.knockedOut) partner = &f;
+    const bool heldByTheArea = way > 0.0f ? cam.heldRight : cam.heldLeft;
+    if (frame >= m.regroupUntil && partner && !heldByTheArea && atEdge(hero.position.x, way) &&
+        atEdge(partner->position.x, -way))
+        m.regroupUntil = frame + kRegroupFrames;
+    if (frame >= m.regroupUntil || !partner) return false;
+    if (std::fabs(partner->position.x - hero.position.x) < kTogether) {
+        m.regroupUntil = -1;
+        return false;
+    }
+    m.doing = "back to " + partner->name + ", who holds the view at its other edge";
+    keys.x = -way;
+    return true;
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (OneDecisionForTwoSeats(v, player, frame, keys)) return;
     Seat& m = SeatOf(player);
@@ -932,6 +960,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (v.arrow.visible && v.arrow.direction == "DOWN") dx = 0.0f, dz = -3.0f;
     m.doing =
         std::string("go on ") + (v.arrow.visible ? "as the arrow points, " + v.arrow.direction : "along the street");
+    if (dx != 0.0f && RegroupWithAPartnerWhoHoldsTheView(m, v, hero, Sign(dx), frame, keys)) return;
     // Held in place with a prompt up for him: he tries what the game offers (a crate to break, a ledge).
     if (frame - m.stillSince > 60)
         for (const View::Prompt& p : v.prompts)

@@ -140,6 +140,8 @@ private:
             float side = 0.0f;
             std::map<std::string, long> givenUpUntil;
         } use;
+        // Walking back to a partner who stands at the far edge of the view and holds it there: until when.
+        long regroupUntil = -1;
         std::string doing;
     };
 
@@ -195,6 +197,11 @@ private:
     // one that does not answer within a while is given up for a while.
     void UseTheDevice(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,
                       const zot::PlayerView::Affordance& a, long frame, Keys& keys);
+
+    // Going on the way `way` (+1 right) with the view held at his edge only by a partner at its other edge
+    // (the view keeps both heroes in it): he walks back to him for a while (true).
+    bool RegroupWithAPartnerWhoHoldsTheView(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
+                                            float way, long frame, Keys& keys);
 
     // Two seats on one figure take one decision (true: `keys` are it).
     bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);

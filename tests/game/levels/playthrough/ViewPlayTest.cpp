@@ -764,3 +764,37 @@ TEST_F(ViewPlayAtADevice, ADeviceThatNeverAnswersIsGivenUpForAWhile) {
     EXPECT_GT(leftAt, 300) << "for a while";
     EXPECT_GT(againAt, leftAt + 300) << "then left off, and tried again later";
 }
+
+// The view keeps both heroes in it: going on, a hero held at its edge by a partner at its other edge (not by
+// the area, which lets it go on) walks back to him for a while, then goes on again. With the partner near,
+// or the edge the area's, he keeps going on.
+TEST_F(ViewPlayOnTheFloor, AHeroHeldAtTheViewsEdgeByHisPartnerAtTheOtherWalksBackToHim) {
+    const struct {
+        float partnerX;
+        bool heldByTheArea;
+        bool back;
+    } cases[] = {{-11.5f, false, true}, {6.0f, false, false}, {-11.5f, true, false}};
+    for (const auto& c : cases) {
+        view = {};
+        view.gameState = "BEATEMUP";
+        view.camera.known = true;
+        view.camera.minX = -12.0f;
+        view.camera.maxX = 10.0f;
+        view.camera.edgeMargin = 0.5f;
+        view.camera.heldRight = c.heldByTheArea;
+        Add(View::Kind::HERO, 0, 9.5f, 0.0f, 1.0f);
+        Add(View::Kind::HERO, -1, c.partnerX, 0.0f, -1.0f).name = "Orvanel";
+        ViewPlay play(3);
+        Keys keys[2];
+        play.Decide(view, 0, 0, keys[0]);
+        EXPECT_EQ(keys[0].x < 0.0f, c.back) << "partner at " << c.partnerX << ": " << play.Doing(0);
+        if (!c.back) continue;
+        view.figures[0].position.x = 0.0f;  // the view went back with him: the partner is off its edge
+        view.camera.minX = -20.0f;
+        view.camera.maxX = 2.0f;
+        play.Decide(view, 0, 100, keys[0] = {});
+        EXPECT_LT(keys[0].x, 0.0f) << "back he goes while it lasts: " << play.Doing(0);
+        play.Decide(view, 0, 400, keys[0] = {});
+        EXPECT_GT(keys[0].x, 0.0f) << "then on again: " << play.Doing(0);
+    }
+}
