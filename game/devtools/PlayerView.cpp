@@ -255,8 +255,12 @@ void ReadZones(PlayerView& v, const std::vector<Character*>& heroes) {
         PlayerView::Affordance a;
         a.name = game->gameObject()->name();
         a.position = zone->transform()->position();
-        a.standAt = box->bounds().center;
-        a.standAt.y = a.position.y;
+        // Its mark, where the arrow points, when the box holds it; else the middle of the box.
+        const eng::Bounds area = box->bounds();
+        const eng::Vec3 lo = area.min(), hi = area.max();
+        const bool markInside =
+            a.position.x >= lo.x && a.position.x <= hi.x && a.position.z >= lo.z && a.position.z <= hi.z;
+        a.standAt = markInside ? a.position : eng::Vec3{area.center.x, a.position.y, area.center.z};
         a.atPoint = true;
         a.done = game->state != InGameMinigame::MinigameState::WAIT_FOR_PLAYERS;
         if (!a.done && LevelManager::exists())

@@ -104,7 +104,7 @@ TEST_F(LunaParkLevel, TheViewOffersTheLeverOnItsTurnAndTheArcadesZoneWhileItsBra
     ASSERT_TRUE(zone);
     EXPECT_EQ(zone->action, "");
     EXPECT_EQ(zone->takes.size(), 2u) << "both heroes go in";
-    EXPECT_LT(zone->standAt.x, zone->position.x) << "its box reaches west of its mark";
+    EXPECT_NEAR(zone->standAt.x, zone->position.x, 1e-3f) << "at its mark, inside its box";
 }
 
 TEST_F(LunaParkLevel, TheHorrorHouseSendsItsCartsOffAndShowsAFigureForEachKnockOutOfItsBrawl) {
