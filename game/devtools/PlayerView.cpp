@@ -29,12 +29,16 @@
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
+#include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/SwitchItem.h"
 #include "game/items/devices/portals/PortalItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
+#include "game/minigames/base/InGameMinigame.h"
+#include "game/minigames/base/MinigameTrigger.h"
 #include "game/props/Placement.h"
 #include "game/ui/hud/HUDArrowDirection.h"
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
@@ -218,6 +222,104 @@ void ReadMarkers(PlayerView& v) {
             v.markers.push_back(arrow->transform()->position());
 }
 
+std::vector<Character*> Heroes() {
+    std::vector<Character*> heroes;
+    if (!LevelManager::exists()) return heroes;
+    for (Character* hero : {LevelManager::instance()->quab.Get(), LevelManager::instance()->orvanel.Get()})
+        if (hero && hero->gameObject()->activeInHierarchy()) heroes.push_back(hero);
+    return heroes;
+}
+
+bool InView(const eng::Vec3& at) {
+    CameraManager* camera = CameraManager::existing();
+    return camera && camera->IsInViewPort(at);
+}
+
+// A device a press settles (a lever, a panel): its user stands at its nearest point facing it. One switched
+// off offers nothing. An elevator's lever is the ride's and goes with it.
+void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes) {
+    std::vector<const InteractiveItem*> rides;
+    for (ElevatorItem* lift : eng::World::FindAll<ElevatorItem>())
+        if (const SwitchItem* lever = lift->switchItem.Get()) rides.push_back(lever);
+    for (InteractiveItem* device : eng::World::FindAll<InteractiveItem>()) {
+        if (!device->UsedByAPress() || !device->enabled() || !device->gameObject()->activeInHierarchy()) continue;
+        if (!device->showHint || device->HintButton().empty()) continue;
+        if (std::find(rides.begin(), rides.end(), device) != rides.end()) continue;
+        PlayerView::Affordance a;
+        a.name = device->gameObject()->name();
+        a.position = device->transform()->position();
+        const eng::Vec3 from = heroes.empty() ? a.position : heroes.front()->transform()->position();
+        a.standAt = device->GetNearestInteractionPoint(from);
+        a.atPoint = true;
+        a.face = a.position.x < a.standAt.x ? -1.0f : 1.0f;
+        a.action = device->HintButton();
+        for (Character* hero : heroes)
+            if (device->CanInteract(hero)) a.takes.push_back(hero->InstanceId());
+        if (Character* user = device->user()) a.user = user->InstanceId();
+        a.done = device->Answered();
+        a.inView = InView(a.position);
+        v.affordances.push_back(std::move(a));
+    }
+}
+
+// A button struck: from as near as the hint row's look ahead offers it. One that answers every blow asks
+// nothing of a player in particular and is not listed; one that takes its blows and goes quiet is done
+// then.
+void ReadActivators(PlayerView& v, const std::vector<Character*>& heroes) {
+    constexpr float kOfferedWithin = 2.0f;
+    for (ActivatorByAttack* button : eng::World::FindAll<ActivatorByAttack>()) {
+        if (!button->gameObject()->activeInHierarchy() || !button->showHint) continue;
+        auto* counter = dynamic_cast<ActivatorByAttackCounter*>(button);
+        auto* ladder = dynamic_cast<ActivatorByAttack_TelescopingLadder*>(button);
+        if (!button->disableAfterActivation && !counter && !ladder) continue;
+        eng::Collider* body = button->GetComponent<eng::Collider>();
+        if (!body) body = button->GetComponentInChildren<eng::Collider>(true);
+        PlayerView::Affordance a;
+        a.name = button->gameObject()->name();
+        a.position = button->transform()->position();
+        a.strikeFrom = kOfferedWithin;
+        a.action = "Attack0";
+        a.press = counter ? PlayerView::Affordance::Press::MASH : PlayerView::Affordance::Press::TAP;
+        a.done = !button->enabled() || (button->disableAfterActivation && body && !body->enabled()) ||
+                 (counter && counter->counter <= 0) || (ladder && ladder->activated());
+        if (!a.done)
+            for (Character* hero : heroes) a.takes.push_back(hero->InstanceId());
+        a.inView = InView(a.position);
+        v.affordances.push_back(std::move(a));
+    }
+}
+
+// The walk-in zone of a game that waits for its heroes: they stand in its box, pressing nothing, until
+// the game takes them.
+void ReadZones(PlayerView& v, const std::vector<Character*>& heroes) {
+    using Type = MinigameTrigger::MinigameTriggerType;
+    for (MinigameTrigger* zone : eng::World::FindAll<MinigameTrigger>()) {
+        InGameMinigame* game = zone->myMinigame.Get();
+        eng::Collider* box = zone->GetComponent<eng::Collider>();
+        if (!game || !box || !box->enabled() || !zone->enabled() || !zone->gameObject()->activeInHierarchy()) continue;
+        PlayerView::Affordance a;
+        a.name = game->gameObject()->name();
+        a.position = zone->transform()->position();
+        // Its mark, where the arrow points, when the box holds it; else the middle of the box.
+        const eng::Bounds area = box->bounds();
+        const eng::Vec3 lo = area.min(), hi = area.max();
+        const bool markInside =
+            a.position.x >= lo.x && a.position.x <= hi.x && a.position.z >= lo.z && a.position.z <= hi.z;
+        a.standAt = markInside ? a.position : eng::Vec3{area.center.x, a.position.y, area.center.z};
+        a.atPoint = true;
+        a.done = game->state != InGameMinigame::MinigameState::WAIT_FOR_PLAYERS;
+        if (!a.done && LevelManager::exists())
+            for (Character* hero : heroes) {
+                const bool heavy = hero == LevelManager::instance()->quab.Get();
+                if (zone->triggerType == Type::QuabAndOrvanel || zone->triggerType == Type::QuabOrOrvanel ||
+                    (zone->triggerType == Type::Quab) == heavy)
+                    a.takes.push_back(hero->InstanceId());
+            }
+        a.inView = InView(a.standAt) || InView(a.position);
+        v.affordances.push_back(std::move(a));
+    }
+}
+
 void ReadHud(PlayerView& v) {
     if (HUDArrowDirection* arrow = HUDArrowDirection::Instance()) {
         static constexpr const char* kDirections[] = {"LEFT", "RIGHT", "UP", "DOWN"};
@@ -288,6 +390,10 @@ PlayerView PlayerView::Read() {
     ReadDoors(v);
     ReadStrikeables(v);
     ReadMarkers(v);
+    const std::vector<Character*> heroes = Heroes();
+    ReadDevices(v, heroes);
+    ReadActivators(v, heroes);
+    ReadZones(v, heroes);
     ReadHud(v);
     return v;
 }

@@ -96,6 +96,28 @@ struct PlayerView {
         float edgeMargin = 0.0f;
     };
 
+    // Something of the level a hero uses, as the device itself tells it: a lever or a panel worked from
+    // where its user stands, a button struck, the walk-in zone of a game that waits for its heroes. It is
+    // listed while it stands in the level, `done` once it has answered and asks nothing more (a lever
+    // thrown, a panel used, a button that takes one blow struck, the game begun).
+    struct Affordance {
+        enum class Press { TAP, MASH };  // one press, then watch it answer; or presses until it does
+        std::string name;                // the device's object name
+        eng::Vec3 position;              // the device
+        // Its user stands at `standAt` facing `face` (+1 right, -1 left) ...
+        bool atPoint = false;
+        eng::Vec3 standAt;
+        float face = 0.0f;
+        // ... or, for one struck, anywhere along the street nearer than this to it, facing it.
+        float strikeFrom = 0.0f;
+        std::string action;  // the button its hint row shows: "Grab", "Attack0", "Attack1"; "" to stand there
+        Press press = Press::TAP;
+        std::vector<std::uint64_t> takes;  // the heroes (Figure ids) it takes as its user now
+        std::uint64_t user = 0;            // the one using it now; 0 while idle
+        bool done = false;
+        bool inView = false;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -115,6 +137,7 @@ struct PlayerView {
     // Arrows the level floats over a thing to use besides the "go on" arrow (the base's alarm button while
     // the alarm rings): the points of the world they point down at.
     std::vector<eng::Vec3> markers;
+    std::vector<Affordance> affordances;
     Arrow arrow;
     Camera camera;
     BossBar boss;

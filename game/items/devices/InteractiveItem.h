@@ -90,6 +90,13 @@ public:
     Character* user() const { return _interacting ? _interactingCharacter.Get() : nullptr; }
     bool IsInteracting() const { return _interacting; }
 
+    // What it asks of a player, for the view a program that plays the level reads: whether a press of its
+    // hint button at its point is all its use is (a lever, a panel: true), or a use goes on in the hands
+    // (a ladder climbed, a box pushed, a bench carried: false, the base); and whether it has answered and
+    // asks nothing more.
+    virtual bool UsedByAPress() const { return false; }
+    virtual bool Answered() const { return false; }
+
     // The computer partner's side of the device: whether it takes part, and one frame of driving it
     // through the partner's AI context (true: stay with the device). The base drives nothing.
     virtual bool CanProcessFriendAI() { return toggleFriendAI; }

@@ -39,6 +39,9 @@ public:
     // A switch that is not interactive refuses everyone.
     void SetInteractive(bool toggle);
     void OnTriggerStay(eng::Collider* other) override;
+    // A press throws it; one that flips has answered once on, a plain one once used.
+    bool UsedByAPress() const override { return true; }
+    bool Answered() const override { return IsToggle ? IsON : interactingCharacter() != nullptr; }
 
 protected:
     void PlayClip(const std::string& clip);

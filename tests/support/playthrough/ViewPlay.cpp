@@ -184,6 +184,7 @@ const char* ViewPlay::Name(Goal g) {
         case Goal::DEVICE: return "use the device";
         case Goal::GO_ON: return "go on";
         case Goal::BACK_OFF: return "back off";
+        case Goal::USE: return "use what the level offers";
     }
     return "?";
 }
@@ -595,6 +596,121 @@ void ViewPlay::WatchTheGuard(Seat& m, const Figure& hero, long frame, bool press
     }
 }
 
+namespace {
+
+// Using what the level offers: the street's slack in arriving where its user stands and the step short of a
+// button struck; the frames a press is watched before another; how long standing there with no prompt up
+// before pressing anyway; the frames spent on one that never answers before it is given up, and for how
+// long; how far above or below his floor a device is out of his reach.
+constexpr float kAtTheDevice = 0.3f;
+constexpr float kStrikeDeviceX = 1.0f;
+constexpr long kWatchTheDevice = 45;
+constexpr long kMashEvery = 8;
+constexpr long kUnprompted = 60;
+constexpr long kDeviceFrames = 600;
+constexpr long kDeviceRest = 900;
+constexpr float kDeviceFloor = 1.0f;
+
+eng::Vec3 UsedFrom(const View::Affordance& a) { return a.atPoint ? a.standAt : a.position; }
+
+}  // namespace
+
+const View::Affordance* ViewPlay::DeviceToUse(Seat& m, const View& v, const Figure& hero, long frame) const {
+    const auto offered = [&](const View::Affordance& a) {
+        if (a.done || !a.inView || (a.user && a.user != hero.id)) return false;
+        if (std::find(a.takes.begin(), a.takes.end(), hero.id) == a.takes.end()) return false;
+        if (auto g = m.use.givenUpUntil.find(a.name); g != m.use.givenUpUntil.end() && frame < g->second) return false;
+        const eng::Vec3 from = UsedFrom(a);
+        return std::fabs(from.y - hero.position.y) < kDeviceFloor && !PastAHeldEdge(v.camera, from);
+    };
+    const View::Affordance* best = nullptr;
+    for (const View::Affordance& a : v.affordances) {
+        if (!offered(a)) continue;
+        if (a.name == m.use.name) return &a;
+        // One pressed is left to another player's hero that it takes and who stands nearer; a zone to stand
+        // in takes them all.
+        const float mine = Flat(UsedFrom(a), hero.position);
+        const bool nearerOne = std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& f) {
+            return f.kind == View::Kind::HERO && f.id != hero.id && f.player >= 0 && Standing(f) &&
+                   std::find(a.takes.begin(), a.takes.end(), f.id) != a.takes.end() &&
+                   Flat(UsedFrom(a), f.position) < mine;
+        });
+        if ((!nearerOne || a.action.empty()) && (!best || mine < Flat(UsedFrom(*best), hero.position))) best = &a;
+    }
+    return best;
+}
+
+void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int player, const View::Affordance& a,
+                            long frame, Keys& keys) {
+    if (m.use.name != a.name) {
+        m.use.name = a.name;
+        m.use.frames = 0;
+        m.use.thereSince = -1;
+        m.use.side = Sign(hero.position.x - a.position.x);
+    }
+    if (a.user == hero.id) {
+        m.doing = "busy at " + a.name;  // hands off until it lets him go
+        return;
+    }
+    // Standing in a zone is waiting for the others, not a use that fails to answer: only the walk there counts.
+    if ((m.use.thereSince < 0 || !a.action.empty()) && ++m.use.frames > kDeviceFrames) {
+        m.use.givenUpUntil[a.name] = frame + kDeviceRest;
+        m.use.name.clear();
+        return;
+    }
+    m.doing = a.action.empty() ? "use " + a.name + " (stand in it)" : "use " + a.name + " (" + a.action + ")";
+    const eng::Vec3 spot =
+        a.atPoint ? a.standAt : eng::Vec3{a.position.x + m.use.side * kStrikeDeviceX, a.position.y, a.position.z};
+    if (!WalkTo(m, hero, spot, kAtTheDevice, frame, keys)) {
+        m.use.thereSince = -1;
+        return;
+    }
+    const float face = a.atPoint ? a.face : -m.use.side;
+    if (face != 0.0f && hero.facing != face) {
+        keys.x = face * 0.3f;  // a touch of the stick turns him to it
+        return;
+    }
+    if (m.use.thereSince < 0) m.use.thereSince = frame;
+    if (a.action.empty()) return;
+    const bool prompted = std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
+        return p.player == player && p.action == a.action && p.over != hero.id;
+    });
+    const long every = a.press == View::Affordance::Press::MASH ? kMashEvery : kWatchTheDevice;
+    if ((!prompted && frame - m.use.thereSince < kUnprompted) || frame - m.use.lastPress < every) return;
+    m.use.lastPress = frame;
+    if (a.action == "Attack0") keys.attack0 = true;
+    else if (a.action == "Attack1") keys.attack1 = true;
+    else keys.grab = true;
+}
+
+bool ViewPlay::RegroupWithAPartnerWhoHoldsTheView(Seat& m, const View& v, const Figure& hero, float way, long frame,
+                                                  Keys& keys) {
+    // At an edge, how near counts; how long he walks back, and how near the partner is near enough.
+    constexpr float kAtTheEdge = 0.6f;
+    constexpr long kRegroupFrames = 240;
+    constexpr float kTogether = 4.0f;
+    const View::Camera& cam = v.camera;
+    if (!cam.known) return false;
+    const auto atEdge = [&](float x, float side) {
+        return side > 0.0f ? x >= cam.maxX - cam.edgeMargin - kAtTheEdge : x <= cam.minX + cam.edgeMargin + kAtTheEdge;
+    };
+    const Figure* partner = nullptr;
+    for (const Figure& f : v.figures)
+        if (f.kind == View::Kind::HERO && f.id != hero.id && !f.knockedOut) partner = &f;
+    const bool heldByTheArea = way > 0.0f ? cam.heldRight : cam.heldLeft;
+    if (frame >= m.regroupUntil && partner && !heldByTheArea && atEdge(hero.position.x, way) &&
+        atEdge(partner->position.x, -way))
+        m.regroupUntil = frame + kRegroupFrames;
+    if (frame >= m.regroupUntil || !partner) return false;
+    if (std::fabs(partner->position.x - hero.position.x) < kTogether) {
+        m.regroupUntil = -1;
+        return false;
+    }
+    m.doing = "back to " + partner->name + ", who holds the view at its other edge";
+    keys.x = -way;
+    return true;
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (OneDecisionForTwoSeats(v, player, frame, keys)) return;
     Seat& m = SeatOf(player);
@@ -745,6 +861,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         shield = nullptr;
     }
     if (shield) worth[Goal::BACK_OFF] = 0.85f;
+    const View::Affordance* device = DeviceToUse(m, v, hero, frame);
+    if (device) worth[Goal::USE] = 0.55f;
+    else m.use.name.clear();
     if (v.arrow.visible && v.arrow.atPoint) worth[Goal::DEVICE] = 0.5f;
     worth[Goal::GO_ON] = 0.2f;
 
@@ -854,6 +973,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         }
         case Goal::FIGHT: Fight(m, v, hero, *target, frame, keys); return;
         case Goal::BACK_OFF: BackOff(m, hero, *shield, *backOffFrom, frame, keys); return;
+        case Goal::USE: UseTheDevice(m, v, hero, player, *device, frame, keys); return;
         case Goal::DEVICE: {
             m.doing = "use the device at " + Where(v.arrow.point);
             if (!WalkTo(m, hero, v.arrow.point, 0.6f, frame, keys)) return;
@@ -883,6 +1003,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     }
     m.doing =
         std::string("go on ") + (v.arrow.visible ? "as the arrow points, " + v.arrow.direction : "along the street");
+    if (dx != 0.0f && RegroupWithAPartnerWhoHoldsTheView(m, v, hero, Sign(dx), frame, keys)) return;
     // Held in place with a prompt up for him: he tries what the game offers (a crate to break, a ledge).
     if (frame - m.stillSince > 60)
         for (const View::Prompt& p : v.prompts)

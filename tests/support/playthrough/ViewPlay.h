@@ -23,7 +23,7 @@ namespace playthrough {
 
 class ViewPlay {
 public:
-    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF };
+    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF, USE };
 
     explicit ViewPlay(std::uint64_t seed) : rng_(seed ^ 0x71E3u) {}
 
@@ -130,6 +130,19 @@ private:
         std::uint64_t uncrowdedOf = 0;
         float uncrowdedSide = 0.0f;
         long uncrowdedUntil = 0;
+        // What the level offers to use (a lever, a panel, a button to strike) that he goes to: its name, the
+        // frames spent on it, his last press and the frame he first stood there; the side of one struck he
+        // strikes from; and those given up, until when.
+        struct DeviceUse {
+            std::string name;
+            long frames = 0;
+            long lastPress = -1000;
+            long thereSince = -1;
+            float side = 0.0f;
+            std::map<std::string, long> givenUpUntil;
+        } use;
+        // Walking back to a partner who stands at the far edge of the view and holds it there: until when.
+        long regroupUntil = -1;
         std::string doing;
     };
 
@@ -176,6 +189,20 @@ private:
     static bool Unharmed(const Seat& m, const zot::PlayerView::Figure& e);
     // Counts the blow watched once it is over, and forgets parriers whose hands changed.
     static void WatchTheBlow(Seat& m, const zot::PlayerView& v, long frame);
+
+    // What the level offers this hero to use now: the one he goes to already while it still asks for him,
+    // else the nearest on his floor in view that takes him, unless another player's hero is nearer it.
+    const zot::PlayerView::Affordance* DeviceToUse(Seat& m, const zot::PlayerView& v,
+                                                   const zot::PlayerView::Figure& hero, long frame) const;
+    // Walks to where its user stands, faces it and presses its button, watching it answer between presses;
+    // one that does not answer within a while is given up for a while.
+    void UseTheDevice(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,
+                      const zot::PlayerView::Affordance& a, long frame, Keys& keys);
+
+    // Going on the way `way` (+1 right) with the view held at his edge only by a partner at its other edge
+    // (the view keeps both heroes in it): he walks back to him for a while (true).
+    bool RegroupWithAPartnerWhoHoldsTheView(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
+                                            float way, long frame, Keys& keys);
 
     // Two seats on one figure take one decision (true: `keys` are it).
     bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);

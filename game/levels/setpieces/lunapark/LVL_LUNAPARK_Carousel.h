@@ -83,6 +83,9 @@ public:
     bool CanInteract(Character* character) override;
     void Begin() override;
     void Update() override;
+    // Pulled once, for good.
+    bool UsedByAPress() const override { return true; }
+    bool Answered() const override { return interactingCharacter() != nullptr; }
 };
 
 // The girl riding a horse: she shows the horse's view, and the animators kept in step run four frames for

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -17,11 +18,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/core/platform/Platform.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
 #include "game/items/devices/SwitchItem.h"
@@ -144,10 +147,64 @@ TEST_F(DevicesLevel, TheHeroWorksEachDeviceFromWhereAPlayerWouldAndTheLevelEnds)
     EXPECT_TRUE(zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>());
 }
 
+// What the view tells a program that plays the level of each device, read off the devices themselves: the
+// lever and the panel are worked from their points facing them, the button is struck from along the street;
+// each names the button its hint row shows and whom it takes, until it has answered.
+TEST_F(DevicesLevel, TheViewTellsWhereEachDeviceIsUsedWithWhatButtonUntilItHasAnswered) {
+    const auto named = [](const zot::PlayerView& v, const std::string& name) -> const zot::PlayerView::Affordance* {
+        for (const zot::PlayerView::Affordance& a : v.affordances)
+            if (a.name == name) return &a;
+        return nullptr;
+    };
+    const auto takes = [](const zot::PlayerView::Affordance& a, zot::Character* hero) {
+        return std::find(a.takes.begin(), a.takes.end(), hero->InstanceId()) != a.takes.end();
+    };
+    zot::PlayerView v = zot::PlayerView::Read();
+    ASSERT_EQ(v.affordances.size(), 3u);
+    const zot::PlayerView::Affordance* lever = named(v, "LEVER");
+    ASSERT_NE(lever, nullptr);
+    EXPECT_TRUE(lever->atPoint);
+    EXPECT_NEAR(lever->standAt.x, -7.2f, 1e-4f);
+    EXPECT_EQ(lever->face, 1.0f);
+    EXPECT_EQ(lever->action, "Grab");
+    EXPECT_TRUE(takes(*lever, quab) && takes(*lever, orvanel)) << "both heroes are players'";
+    EXPECT_FALSE(lever->done);
+    const zot::PlayerView::Affordance* button = named(v, "BUTTON");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->atPoint);
+    EXPECT_GT(button->strikeFrom, 1.0f);
+    EXPECT_EQ(button->action, "Attack0");
+    EXPECT_EQ(button->press, zot::PlayerView::Affordance::Press::TAP);
+    const zot::PlayerView::Affordance* panel = named(v, "TR_PANEL");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(panel->standAt.x, 11.2f, 1e-4f);
+    EXPECT_FALSE(panel->done);
+
+    ASSERT_TRUE(WalkTo(-7.6f));
+    Frame(0.0f, BS::DOWN);
+    bool usedByHim = false;
+    for (int i = 0; i < 30 && !usedByHim; ++i, Frame(0.0f))
+        usedByHim = named(zot::PlayerView::Read(), "LEVER")->user == quab->InstanceId();
+    EXPECT_TRUE(usedByHim) << "in use while he works it";
+    ASSERT_TRUE(UntilIdle());
+    v = zot::PlayerView::Read();
+    EXPECT_TRUE(named(v, "LEVER")->done) << "thrown, the lever asks nothing more";
+    EXPECT_EQ(named(v, "LEVER")->user, 0u);
+    EXPECT_FALSE(named(v, "BUTTON")->done);
+
+    ASSERT_TRUE(WalkTo(3.0f));
+    Frame(0.0f, BS::OFF, BS::DOWN);
+    for (int i = 0; i < 40; ++i) Frame(0.0f);
+    v = zot::PlayerView::Read();
+    EXPECT_TRUE(named(v, "BUTTON")->done) << "a button that takes one blow is done once struck";
+    EXPECT_TRUE(named(v, "BUTTON")->takes.empty());
+}
+
 // The playthrough driver at the players' keys, for two players and for one with the computer partner, on
-// three seeds each: each device answers the way a player works it, the computer partner goes up the
-// tower's ladder through the delegate its AI area hands it, and the run reaches the level-complete screen
-// without an error.
+// three seeds each: it has no play of its own for this level, only what the view says each device asks;
+// each device answers the way a player works it, the computer partner keeping up is handed the ladder's
+// delegate by its AI area (its climb is the partner delegates' play test's), and the run reaches the
+// level-complete screen without an error.
 // The player slots a level start sets stay for the process's later levels (as after hero selection):
 // each number of players is a test of its own.
 class DevicesPlaythrough : public DevicesLevelRun {
@@ -162,7 +219,8 @@ protected:
             auto* door = eng::World::FindByName("DOOR")->GetComponent<zot::AnimatedDoor>();
             auto* shutter = eng::World::FindByName("SHUTTER")->GetComponent<zot::AnimatedDoor>();
             playthrough::PlaythroughDriver driver(seed);
-            bool leverPulled = false, doorOpened = false, shutterOpened = false, partnerClimbed = false;
+            bool leverPulled = false, doorOpened = false, shutterOpened = false, partnerHandedTheClimb = false;
+            auto* cpu = dynamic_cast<zot::CharacterCommander_CPU*>(partner->commander.Get());
             for (long frame = 0; frame < 3600 && driver.outcome() == playthrough::PlaythroughDriver::Outcome::Playing;
                  ++frame) {
                 driver.Step(frame);
@@ -170,7 +228,7 @@ protected:
                 leverPulled |= lever->IsON;
                 doorOpened |= door->IsOpen();
                 shutterOpened |= shutter->IsOpen();
-                partnerClimbed |= partner->GetPosition().y > 7.0f;
+                partnerHandedTheClimb |= cpu && cpu->currentAIFlowchartName() == "Common/ScriptDelegate";
             }
             ASSERT_EQ(driver.outcome(), playthrough::PlaythroughDriver::Outcome::LevelComplete)
                 << driver.WhereItStands();
@@ -179,7 +237,7 @@ protected:
             EXPECT_EQ(eng::World::FindByName("TR_PANEL")->GetComponent<zot::SwitchItem>(), nullptr)
                 << "the panel was used for the level's way on";
             if (humans == 1) {
-                EXPECT_TRUE(partnerClimbed) << "the computer partner went up the ladder by its delegate";
+                EXPECT_TRUE(partnerHandedTheClimb) << "the computer partner kept up and took the ladder's delegate";
             }
         }
         zot::PlayerSlotsPreset::humanPlayersOverride = -1;
@@ -188,6 +246,6 @@ protected:
 
 TEST_F(DevicesPlaythrough, TwoPlayersWorkEveryDeviceAndReachTheEnd) { PlayOnThreeSeeds(2); }
 
-TEST_F(DevicesPlaythrough, OnePlayerWorksEveryDeviceWhileThePartnerClimbsTheTower) { PlayOnThreeSeeds(1); }
+TEST_F(DevicesPlaythrough, OnePlayerWorksEveryDeviceWithThePartnerAlongside) { PlayOnThreeSeeds(1); }
 
 }  // namespace

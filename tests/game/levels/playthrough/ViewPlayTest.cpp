@@ -723,3 +723,187 @@ TEST_F(ViewPlayOnTheFloor, TheWayOnGoesThroughADoorOnlyWhereTheFloorDoesNot) {
         }
     }
 }
+
+// What the level offers to use, as the view tells it: the lever a hero walks to, turns to and pulls.
+class ViewPlayAtADevice : public ViewPlayOnTheFloor {
+protected:
+    View::Affordance& Lever(float standX, float face, const View::Figure& taker) {
+        View::Affordance a;
+        a.name = "LEVER";
+        a.position = {standX + face * 0.8f, 0.0f, 0.0f};
+        a.atPoint = true;
+        a.standAt = {standX, 0.0f, 0.0f};
+        a.face = face;
+        a.action = "Grab";
+        a.takes = {taker.id};
+        a.inView = true;
+        view.affordances.push_back(a);
+        return view.affordances.back();
+    }
+    // Its hint row's prompt for player 0, shown while the hero stands by it.
+    void OfferWhileBeside(const View::Figure& hero, const View::Affordance& a) {
+        view.prompts.clear();
+        if (std::fabs(hero.position.x - a.standAt.x) > 0.5f) return;
+        View::Prompt p;
+        p.action = a.action;
+        p.position = a.position;
+        p.player = 0;
+        view.prompts.push_back(p);
+    }
+};
+
+// He walks to where its user stands, turns to face it, presses its button once the prompt is up and
+// watches it answer before pressing again; once it is done he goes on.
+TEST_F(ViewPlayAtADevice, TheHeroWalksToItFacesItPressesAndWatchesUntilItIsDone) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    Lever(11.0f, -1.0f, view.figures[0]);
+    ViewPlay play(3);
+    Keys keys[2];
+    long firstPress = -1, presses = 0;
+    for (long f = 0; f < 200; ++f) {
+        OfferWhileBeside(view.figures[0], view.affordances[0]);
+        Frame(play, f, keys);
+        if (!keys[0].grab) continue;
+        ++presses;
+        if (firstPress < 0) firstPress = f;
+        EXPECT_NEAR(view.figures[0].position.x, 11.0f, 0.35f) << "pressed where its user stands";
+        EXPECT_EQ(view.figures[0].facing, -1.0f) << "facing it";
+    }
+    ASSERT_GE(firstPress, 0) << play.Doing(0);
+    EXPECT_LE(presses, 1 + (200 - firstPress) / 45) << "each press watched before the next";
+    view.affordances[0].done = true;
+    view.prompts.clear();  // a device done offers nothing
+    for (long f = 200; f < 260; ++f) Frame(play, f, keys);
+    EXPECT_EQ(play.Doing(0).rfind("go on", 0), 0u) << play.Doing(0);
+    EXPECT_GT(keys[0].x, 0.0f);
+}
+
+// A device is left alone while it is not his to use: done, another's in use, not taking him, out of view,
+// on another floor, or nearer another player's hero (who goes for it).
+TEST_F(ViewPlayAtADevice, ADeviceNotHisToUseNowIsLeftAlone) {
+    const struct {
+        const char* why;
+        std::function<void(View::Affordance&, View&)> make;
+        bool player1Goes;
+    } cases[] = {
+        {"done", [](View::Affordance& a, View&) { a.done = true; }, false},
+        {"in the other's use", [](View::Affordance& a, View& v) { a.user = v.figures[1].id; }, false},
+        {"taking only the other", [](View::Affordance& a, View& v) { a.takes = {v.figures[1].id}; }, true},
+        {"out of view", [](View::Affordance& a, View&) { a.inView = false; }, false},
+        {"a floor up", [](View::Affordance& a, View&) { a.standAt.y = 4.0f; }, false},
+        {"nearer the other player's hero", [](View::Affordance&, View& v) { v.figures[1].position.x = 10.0f; }, true},
+    };
+    for (const auto& c : cases) {
+        view = {};
+        view.gameState = "BEATEMUP";
+        Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+        Add(View::Kind::HERO, 1, 2.0f, 0.0f, 1.0f);
+        View::Affordance& a = Lever(11.0f, -1.0f, view.figures[0]);
+        a.takes.push_back(view.figures[1].id);
+        c.make(a, view);
+        ViewPlay play(3);
+        Keys keys[2];
+        for (long f = 0; f < 5; ++f) Frame(play, f, keys);
+        EXPECT_NE(play.Doing(0).rfind("use LEVER", 0), 0u) << c.why << ": " << play.Doing(0);
+        EXPECT_EQ(play.Doing(1).rfind("use LEVER", 0) == 0, c.player1Goes) << c.why << ": " << play.Doing(1);
+    }
+}
+
+// A button to strike has no point: he strikes it from along the street on his side of it, facing it.
+TEST_F(ViewPlayAtADevice, AButtonIsStruckFromHisSideOfItFacingIt) {
+    Add(View::Kind::HERO, 0, 14.0f, 0.0f, 1.0f);
+    View::Affordance a;
+    a.name = "BUTTON";
+    a.position = {10.0f, 0.0f, 0.0f};
+    a.strikeFrom = 2.0f;
+    a.action = "Attack0";
+    a.takes = {view.figures[0].id};
+    a.inView = true;
+    view.affordances.push_back(a);
+    ViewPlay play(3);
+    Keys keys[2];
+    long struck = -1;
+    for (long f = 0; f < 300 && struck < 0; ++f) {
+        Frame(play, f, keys);
+        if (keys[0].attack0) struck = f;
+    }
+    ASSERT_GE(struck, 0) << play.Doing(0);
+    EXPECT_GT(view.figures[0].position.x, 10.5f);
+    EXPECT_LT(view.figures[0].position.x, 10.0f + a.strikeFrom);
+    EXPECT_EQ(view.figures[0].facing, -1.0f);
+}
+
+// Going to a device holds against a fight that comes on (a player finishes the pull), and a fight under way
+// holds against a device that comes into view: each goal keeps its bonus. Once the device is done, the
+// enemy is fought.
+TEST_F(ViewPlayAtADevice, ADeviceAndAFightEachHoldOnceChosen) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    Lever(12.0f, -1.0f, view.figures[0]);
+    ViewPlay play(3);
+    Keys keys[2];
+    for (long f = 0; f < 5; ++f) Frame(play, f, keys);
+    ASSERT_EQ(play.Doing(0).rfind("use LEVER", 0), 0u) << play.Doing(0);
+    Add(View::Kind::ENEMY, -1, 4.0f, 0.0f, 1.0f);
+    for (long f = 5; f < 10; ++f) Frame(play, f, keys);
+    EXPECT_EQ(play.Doing(0).rfind("use LEVER", 0), 0u) << "the pull goes on: " << play.Doing(0);
+    view.affordances[0].done = true;
+    for (long f = 10; f < 15; ++f) Frame(play, f, keys);
+    EXPECT_NE(play.Doing(0).find("strike"), std::string::npos) << play.Doing(0);
+    view.affordances[0].done = false;
+    for (long f = 15; f < 20; ++f) Frame(play, f, keys);
+    EXPECT_NE(play.Doing(0).find("strike"), std::string::npos) << "the fight goes on: " << play.Doing(0);
+}
+
+// A device that never answers his presses is given up for a while, then tried again.
+TEST_F(ViewPlayAtADevice, ADeviceThatNeverAnswersIsGivenUpForAWhile) {
+    Add(View::Kind::HERO, 0, 10.8f, 0.0f, -1.0f);
+    Lever(11.0f, -1.0f, view.figures[0]);
+    ViewPlay play(3);
+    Keys keys[2];
+    long presses = 0, leftAt = -1, againAt = -1;
+    for (long f = 0; f < 2500 && againAt < 0; ++f) {
+        OfferWhileBeside(view.figures[0], view.affordances[0]);
+        Frame(play, f, keys);
+        const bool at = play.Doing(0).rfind("use LEVER", 0) == 0;
+        if (at && leftAt < 0) presses += keys[0].grab;
+        if (!at && presses > 0 && leftAt < 0) leftAt = f;
+        if (at && leftAt >= 0) againAt = f;
+    }
+    EXPECT_GT(presses, 5) << "he tried";
+    EXPECT_GT(leftAt, 300) << "for a while";
+    EXPECT_GT(againAt, leftAt + 300) << "then left off, and tried again later";
+}
+
+// The view keeps both heroes in it: going on, a hero held at its edge by a partner at its other edge (not by
+// the area, which lets it go on) walks back to him for a while, then goes on again. With the partner near,
+// or the edge the area's, he keeps going on.
+TEST_F(ViewPlayOnTheFloor, AHeroHeldAtTheViewsEdgeByHisPartnerAtTheOtherWalksBackToHim) {
+    const struct {
+        float partnerX;
+        bool heldByTheArea;
+        bool back;
+    } cases[] = {{-11.5f, false, true}, {6.0f, false, false}, {-11.5f, true, false}};
+    for (const auto& c : cases) {
+        view = {};
+        view.gameState = "BEATEMUP";
+        view.camera.known = true;
+        view.camera.minX = -12.0f;
+        view.camera.maxX = 10.0f;
+        view.camera.edgeMargin = 0.5f;
+        view.camera.heldRight = c.heldByTheArea;
+        Add(View::Kind::HERO, 0, 9.5f, 0.0f, 1.0f);
+        Add(View::Kind::HERO, -1, c.partnerX, 0.0f, -1.0f).name = "Orvanel";
+        ViewPlay play(3);
+        Keys keys[2];
+        play.Decide(view, 0, 0, keys[0]);
+        EXPECT_EQ(keys[0].x < 0.0f, c.back) << "partner at " << c.partnerX << ": " << play.Doing(0);
+        if (!c.back) continue;
+        view.figures[0].position.x = 0.0f;  // the view went back with him: the partner is off its edge
+        view.camera.minX = -20.0f;
+        view.camera.maxX = 2.0f;
+        play.Decide(view, 0, 100, keys[0] = {});
+        EXPECT_LT(keys[0].x, 0.0f) << "back he goes while it lasts: " << play.Doing(0);
+        play.Decide(view, 0, 400, keys[0] = {});
+        EXPECT_GT(keys[0].x, 0.0f) << "then on again: " << play.Doing(0);
+    }
+}

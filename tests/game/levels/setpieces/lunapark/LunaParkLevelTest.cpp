@@ -3,11 +3,15 @@
 // figure for each knock-out of its slap burst; the arcade's brawl breaks the park's own windows.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/lunapark/HorrorHouse.h"
 #include "game/levels/setpieces/lunapark/LVL_LUNAPARK_Carousel.h"
@@ -67,6 +71,40 @@ TEST_F(LunaParkLevel, TheLeverWaitsForItsTurnThenBringsTheCarouselAndItsFellowAn
     Seconds(3);
     EXPECT_FLOAT_EQ(carousel->speed, 0.0f);
     EXPECT_EQ(test::CountGameErrors(errors), 0);
+}
+
+// What the view offers a program that plays the level: the lever only once its turn has come, where its user
+// stands and with its button, and no more once pulled; the arcade's zone to stand in while its brawl waits.
+TEST_F(LunaParkLevel, TheViewOffersTheLeverOnItsTurnAndTheArcadesZoneWhileItsBrawlWaits) {
+    const auto offered = [](const std::string& name) -> std::optional<zot::PlayerView::Affordance> {
+        for (const zot::PlayerView::Affordance& a : zot::PlayerView::Read().affordances)
+            if (a.name == name && !a.done) return a;
+        return std::nullopt;
+    };
+    const eng::Vec3 at = eng::World::FindByName("TR_LEVER")->transform()->position();
+    zot::LevelLogic::Instance()->GoTo("TR_CAROUSEL");
+    Step(2);
+    EXPECT_FALSE(offered("TR_LEVER")) << "not during the carousel's fight";
+    zot::LevelLogic::Instance()->GoTo("TR_LEVER");
+    Step(2);
+    const auto lever = offered("TR_LEVER");
+    ASSERT_TRUE(lever);
+    EXPECT_EQ(lever->action, "Grab");
+    EXPECT_TRUE(lever->atPoint);
+    EXPECT_NEAR(lever->standAt.x, at.x - 0.8f, 1e-3f);
+    EXPECT_EQ(lever->face, 1.0f);
+    EXPECT_EQ(lever->takes.size(), 2u);
+    PullAt(at);
+    for (int i = 0; i < 300 && test::CurrentLogicItemName() != "TR_ARCADE"; ++i) Step();
+    EXPECT_FALSE(offered("TR_LEVER")) << "pulled once, for good";
+
+    zot::LevelLogic::Instance()->GoTo("Arcade");
+    Step(2);
+    const auto zone = offered("Arcade");
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->action, "");
+    EXPECT_EQ(zone->takes.size(), 2u) << "both heroes go in";
+    EXPECT_NEAR(zone->standAt.x, zone->position.x, 1e-3f) << "at its mark, inside its box";
 }
 
 TEST_F(LunaParkLevel, TheHorrorHouseSendsItsCartsOffAndShowsAFigureForEachKnockOutOfItsBrawl) {
