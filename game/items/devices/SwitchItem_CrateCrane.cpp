@@ -12,6 +12,7 @@
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/InputState.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/core/Game.h"
 #include "game/items/devices/CrateCrane.h"
@@ -49,6 +50,13 @@ void SwitchItem_CrateCrane::OnTriggerStay(eng::Collider* other) {
 }
 
 void SwitchItem_CrateCrane::BeginCharacterInteraction(Character* character) {
+    // One who set out for the lever while it was free and reaches it after another took it is turned
+    // away: taken over, the first kept steering it with his own state, and the newcomer, whose buttons it
+    // never took, stood at it for good.
+    if (Character* holder = user(); holder && holder != character) {
+        if (character && character->stateMachine) character->stateMachine->ChangeState<CharacterState_IDLE>();
+        return;
+    }
     InteractiveItem::BeginCharacterInteraction(character);
     PlayCharacterAnim();
     // Anyone else may hold a lever meant for the heroes, but it steers nothing for them.

@@ -3,8 +3,8 @@
 // and rises again by itself, a crane that is no damager does not slam, and the lever reads only a clear
 // push of the stick and lets go on grab, and a hero who punched his way onto the lever steers it with his
 // own buttons and gets off it again; one who takes it from a hero knocked off it keeps it. It takes one
-// operator at a time, ends the use of an enemy it let go on a pause, and one who stood in its area while
-// it refused him has it near once it takes him.
+// operator at a time (one who reaches it after another took it is turned away), ends the use of an enemy
+// it let go on a pause, and one who stood in its area while it refused him has it near once it takes him.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -297,6 +297,36 @@ TEST_F(CrateCraneTest, TheLeverTakesNoSecondOperatorWhileOneSteers) {
         EXPECT_TRUE(lever->CanInteract(orvanel)) << "free again once he let go";
         Seconds(1.5f);
     }
+}
+
+// One who set out for the lever while it was free and reaches it after another has taken it is turned
+// away: he took it over without its buttons and stood at it for good (the captain's fight stalled), while
+// the first kept steering it from his own state.
+TEST_F(CrateCraneTest, OneWhoReachesTheLeverAfterAnotherTookItIsTurnedAway) {
+    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
+        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    ASSERT_TRUE(quab && jospar);
+    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
+    quab->SetCommander<zot::CharacterCommander_PLAYER>();
+    if (auto* clamp = quab->gameObject()->GetComponent<zot::ClampInCameraArea>()) clamp->SetEnabled(false);
+    const eng::Vec3 point = lever->GetNearestInteractionPoint(lever->transform()->position());
+    jospar->transform()->SetPosition(point + eng::Vec3{0.3f, 0, 0});
+    quab->transform()->SetPosition(point + eng::Vec3{-3.0f, 0, 0});
+    Step(3);
+    auto* josparUse = jospar->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
+    auto* quabUse = quab->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
+    ASSERT_TRUE(josparUse && quabUse);
+    josparUse->SetInteractiveItem(lever);
+    quabUse->SetInteractiveItem(lever);
+    for (int i = 0; i < 600 && !josparUse->interacted(); ++i) Step();
+    ASSERT_EQ(lever->user(), jospar) << "Jospar, nearer, takes it first";
+    for (int i = 0; i < 600 && quab->currentState() == quabUse && !quabUse->interacted(); ++i) Step();
+    Step(3);
+    EXPECT_EQ(lever->user(), jospar) << "the first keeps it";
+    EXPECT_EQ(dynamic_cast<zot::CharacterState_INTERACT*>(quab->currentState()), nullptr)
+        << "the hero stands at a lever that is not his";
 }
 
 // Let go by a pause, the lever ends the use of an operator whose buttons it never took (an enemy's own
