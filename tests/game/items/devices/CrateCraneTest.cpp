@@ -52,6 +52,17 @@ protected:
         ASSERT_FLOAT_EQ(crane->GetPosition().y, crane->takeHeight);
     }
 
+    // Jospar on his own, his AI's input off, with the captain's fight kept out of it (its opening would
+    // hold the heroes).
+    zot::Character* JosparOutOfTheFight() {
+        for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
+            if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
+        eng::GameObject* go = eng::World::FindByName("Jospar");
+        zot::Character* jospar = go ? go->GetComponent<zot::Character>() : nullptr;
+        if (jospar) zot::CharacterCommander_CPU::ToggleInput(jospar, false);
+        return jospar;
+    }
+
     CrateCrane* crane = nullptr;
     zot::SwitchItem_CrateCrane* lever = nullptr;
     eng::GameObject* shadow = nullptr;
@@ -153,12 +164,9 @@ TEST_F(CrateCraneTest, TheLeverReadsAClearPushAndLetsGoOnGrab) {
 // A hero knocked off the lever frees it at once, and his exit ends a tenth of a second later: Jospar, who
 // takes it in between, keeps it when that exit ends, and the hook comes to him once it is down again.
 TEST_F(CrateCraneTest, JosparTakingTheLeverFromAKnockedOffHeroKeepsItAndGetsTheHook) {
-    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
-        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
-    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    zot::Character* jospar = JosparOutOfTheFight();
     ASSERT_NE(jospar, nullptr);
-    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
     lever->BeginCharacterInteraction(quab);
     Seconds(3.1f);
     ASSERT_TRUE(crane->canMove);
@@ -246,12 +254,9 @@ TEST_F(CrateCraneTest, AHeroWhoTookTheLeverSteersWithHisStickAndLeavesOnGrabOrWh
 // character has it near once it does, without stepping out and in again: Jospar, stunned onto the lever's
 // point before the crane phase opened it to him, stood beside it for good.
 TEST_F(CrateCraneTest, OneStandingInTheAreaWhenTheLeverRefusedHimHasItNearOnceItTakesHim) {
-    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
-        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
-    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    zot::Character* jospar = JosparOutOfTheFight();
     ASSERT_TRUE(quab && jospar);
-    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
     const eng::Vec3 point = lever->GetNearestInteractionPoint(lever->transform()->position());
     auto nearOf = [](zot::Character* c) {
         zot::InteractiveItem* item = nullptr;
@@ -303,12 +308,9 @@ TEST_F(CrateCraneTest, TheLeverTakesNoSecondOperatorWhileOneSteers) {
 // away: he took it over without its buttons and stood at it for good (the captain's fight stalled), while
 // the first kept steering it from his own state.
 TEST_F(CrateCraneTest, OneWhoReachesTheLeverAfterAnotherTookItIsTurnedAway) {
-    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
-        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
-    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    zot::Character* jospar = JosparOutOfTheFight();
     ASSERT_TRUE(quab && jospar);
-    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
     quab->SetCommander<zot::CharacterCommander_PLAYER>();
     if (auto* clamp = quab->gameObject()->GetComponent<zot::ClampInCameraArea>()) clamp->SetEnabled(false);
     const eng::Vec3 point = lever->GetNearestInteractionPoint(lever->transform()->position());
@@ -332,11 +334,8 @@ TEST_F(CrateCraneTest, OneWhoReachesTheLeverAfterAnotherTookItIsTurnedAway) {
 // Let go by a pause, the lever ends the use of an operator whose buttons it never took (an enemy's own
 // interaction state steers it): he was left in that state with the lever free, and nothing ended it.
 TEST_F(CrateCraneTest, ALeverLetGoByAPauseEndsItsEnemyOperatorsUse) {
-    for (const char* name : {"TR_START", "TR_CAPTAIN", "BF_CAPTAIN", "MINIBOSS00_CAPTAIN", "Captain"})
-        if (eng::GameObject* go = eng::World::FindByName(name)) go->SetActive(false);
-    zot::Character* jospar = eng::World::FindByName("Jospar")->GetComponent<zot::Character>();
+    zot::Character* jospar = JosparOutOfTheFight();
     ASSERT_NE(jospar, nullptr);
-    zot::CharacterCommander_CPU::ToggleInput(jospar, false);
     auto* use = jospar->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
     ASSERT_NE(use, nullptr);
     use->SetInteractiveItem(lever);
