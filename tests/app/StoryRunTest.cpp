@@ -106,8 +106,9 @@ TEST(StoryRun, ANewGameBesideThePartnerPlaysEveryLevelInOrderToTheMenu) {
     // The levels write a few lines to the error log on purpose (achievements, the base's alarm); nothing
     // else may be logged as an error in the whole story.
     long meant = 0;
-    for (const char* own : {" MINIGAME ACHIEVEMENT ", " STRIKE ACHIEVEMENT ", " SACKS ACHIEVEMENT ", " ALARM SECTION ",
-                            " PRISONER ACHIEVEMENT ", " BARRELS ACHIEVEMENT "})
+    for (const char* own :
+         {" MINIGAME ACHIEVEMENT ", " STRIKE ACHIEVEMENT ", " ACHIEVEMENT EASTER EGG ", " SACKS ACHIEVEMENT ",
+          " ALARM SECTION ", " PRISONER ACHIEVEMENT ", " BARRELS ACHIEVEMENT "})
         meant += apptest::CountOf(r.output, own);
     EXPECT_EQ(r.dump.value("errors", -1), meant) << driver;
     std::printf("[ story ] %s", driver.c_str());

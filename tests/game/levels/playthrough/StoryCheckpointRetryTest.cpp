@@ -87,13 +87,14 @@ protected:
             roofStages_[3] = roofStages_[3] || dynamic_cast<Heli::Phase_ENDING*>(h->currentPhase()) != nullptr;
         }
     }
-    // Errors other than the lines the village's throw lesson, the bowling hall's pins, the theatre's sandbags and Cuba's barrels
-    // write to the error log on purpose with their achievements.
+    // Errors other than the lines the village's throw lesson, the bowling hall's pins and switches, the theatre's
+    // sandbags and Cuba's barrels write to the error log on purpose with their achievements.
     int GameErrors() const {
         int n = 0;
         for (const std::string& e : errors)
             n += e.find(" MINIGAME ACHIEVEMENT ") == std::string::npos &&
                  e.find(" STRIKE ACHIEVEMENT ") == std::string::npos &&
+                 e.find(" ACHIEVEMENT EASTER EGG ") == std::string::npos &&
                  e.find(" SACKS ACHIEVEMENT ") == std::string::npos &&
                  e.find(" BARRELS ACHIEVEMENT ") == std::string::npos;
         return n;
