@@ -217,18 +217,31 @@ bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
     return false;
 }
 
+// The blow an enemy is in the middle of, if any.
+zot::CharacterAttack* BlowSwung(const Fighter& e) {
+    auto* swing =
+        e.swinging && e.character ? dynamic_cast<zot::CharacterState_ATTACK0*>(e.character->currentState()) : nullptr;
+    return swing ? swing->currentAttack() : nullptr;
+}
+
 // A blow that would take a large share of the hero's health at once (its hardest hit sphere at the
 // striker's strength): a player never trades it, whoever strikes it.
 bool Crushing(const Fighter& e, const Fighter& hero) {
-    auto* swing =
-        e.swinging && e.character ? dynamic_cast<zot::CharacterState_ATTACK0*>(e.character->currentState()) : nullptr;
-    zot::CharacterAttack* blow = swing ? swing->currentAttack() : nullptr;
+    zot::CharacterAttack* blow = BlowSwung(e);
     zot::CharacterStats* stats = e.character ? e.character->stats.Get() : nullptr;
     if (!blow || !stats || hero.maxHealth <= 0.0f) return false;
     float hardest = 0.0f;
     for (const zot::CharacterAttack::AttackArea& area : blow->targetAreas)
         hardest = std::max(hardest, area.GetDamage(blow));
     return hardest * stats->currentDamageValue() >= kCrushingShare * hero.maxHealth;
+}
+
+// Whether the blow an enemy is swinging knocks a hero back: a hit area doing more than 1 is a heavy hit
+// to either hero, who is pushed off (the heavy hero set down 1.15 farther away) or floored.
+bool KnocksBack(const Fighter& e) {
+    zot::CharacterAttack* blow = BlowSwung(e);
+    return blow && std::any_of(blow->targetAreas.begin(), blow->targetAreas.end(),
+                               [](const zot::CharacterAttack::AttackArea& a) { return a.damage > 1.0f; });
 }
 
 // Whether a hero at `at` stands where he strikes an enemy at `enemy` from: the general play's striking
@@ -779,6 +792,18 @@ float TurnToTheStriker(const Fighter& hero, const Fighter& striker, bool agile) 
     return agile || hero.facing == against ? 0.0f : against * 0.5f;
 }
 
+// A blow that knocks the hero back and can land where he stands, swung by an enemy he is short of striking
+// distance of: one he would walk into to strike.
+const Fighter* KnockBackBlowAt(const Situation& s, const Fighter& hero) {
+    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
+    const auto blow = std::find_if(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        const bool inStrikingDistance = std::fabs(e.position.x - hero.position.x) < kStrikeX + 2.0f * kStrikeSlackX &&
+                                        std::fabs(e.position.z - hero.position.z) < kStrikeSlackZ * 1.5f;
+        return !inStrikingDistance && BlowCanLand(e, hero.position, body) && KnocksBack(e);
+    });
+    return blow != s.enemies.end() && !hero.carrying ? &*blow : nullptr;
+}
+
 }  // namespace
 
 bool PlaythroughDriver::HardBlowComing(const Situation& s, const Seat& seat) {
@@ -908,14 +933,17 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     // are as little worth trading: each is guarded. A guard comes down by itself (the agile hero's duck in a moment, the heavy hero's
     // after two seconds) and rises again only on a new press, so a guard that is down is pressed anew, the
     // button let go for a frame first.
-    if (heavy && !Heavy(*heavy)) {
-        m.doing = "guard against " + heavy->name;
+    auto guard = [&](const std::string& doing, const Fighter& striker) {
+        m.doing = doing;
         m.planStart = -1;
         const bool press = !Has(hero.state, "ATTACK") && (Has(hero.state, "BLOCK") || m.guardHeld != f - 1);
         keys.block = press;
         if (press) m.guardHeld = f;
         // Turned for a crushing blow only: a kept-up summoner whose blows hurt little is guarded as he comes.
-        if (Crushing(*heavy, hero)) keys.x = TurnToTheStriker(hero, *heavy, agile);
+        if (Crushing(striker, hero)) keys.x = TurnToTheStriker(hero, striker, agile);
+    };
+    if (heavy && !Heavy(*heavy)) {
+        guard("guard against " + heavy->name, *heavy);
         return;
     }
     if (heavy) {
@@ -953,6 +981,14 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             }
             return;
         }
+    }
+
+    // A blow that knocks him back sets the hero down short of striking distance and still inside its reach:
+    // walking back in to strike meets the next one as it lands. From short of striking distance he does not
+    // walk into such a blow winding up where it can land on him, but guards it, and walks in once it is over.
+    if (const Fighter* blow = KnockBackBlowAt(s, hero)) {
+        guard("guard against " + blow->name + "'s knock-back blow", *blow);
+        return;
     }
 
     // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its

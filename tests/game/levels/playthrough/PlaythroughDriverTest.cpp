@@ -72,6 +72,28 @@ protected:
         e.facing = facing;
         return e;
     }
+    // The general play's keys in `frame` for player `playerId`'s `hero` at `at`, facing right, in `state`,
+    // with `health` of his own and `enemy` in view.
+    static playthrough::Keys Decide(PlaythroughDriver& driver, long frame, zot::Character* hero, int playerId,
+                                    const eng::Vec3& at, const playthrough::Fighter& enemy,
+                                    const char* state = "CharacterState_IDLE", float health = 100.0f) {
+        playthrough::Situation s;
+        s.frame = frame;
+        s.gameState = "BEATEMUP";
+        playthrough::Seat seat;
+        seat.playerId = playerId;
+        seat.hero.character = hero;
+        seat.hero.position = at;
+        seat.hero.state = state;
+        seat.hero.health = seat.hero.maxHealth = health;
+        seat.hero.facing = 1.0f;
+        s.heroes = {seat.hero};
+        s.enemies = {enemy};
+        s.seats = {seat};
+        playthrough::Keys keys;
+        driver.DecideGeneral(s, seat, keys);
+        return keys;
+    }
     // The general play's keys for player `playerId`'s `hero` standing at `at` in `heroState`, facing along
     // the street, with the thug at `at + offset` in the middle of a blow, facing him.
     static playthrough::Keys BesideASwingingThug(PlaythroughDriver& driver, zot::Character* thug, zot::Character* hero,
@@ -81,22 +103,7 @@ protected:
         EXPECT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
         auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
         EXPECT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
-        playthrough::Situation s;
-        s.frame = frame;
-        s.gameState = "BEATEMUP";
-        playthrough::Seat seat;
-        seat.playerId = playerId;
-        seat.hero.character = hero;
-        seat.hero.position = at;
-        seat.hero.state = heroState;
-        seat.hero.health = seat.hero.maxHealth = health;
-        seat.hero.facing = 1.0f;
-        s.heroes = {seat.hero};
-        s.enemies = {SwingingThug(thug, -1.0f)};
-        s.seats = {seat};
-        playthrough::Keys keys;
-        driver.DecideGeneral(s, seat, keys);
-        return keys;
+        return Decide(driver, frame, hero, playerId, at, SwingingThug(thug, -1.0f), heroState, health);
     }
     long frame_ = 0;
 };
@@ -555,21 +562,8 @@ TEST_F(PlaythroughInProcess, AKeptUpSummonersBlowsAreGuardedAnewEachTimeTheGuard
             auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
             ASSERT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
             summoner.position = thug->GetPosition();
-            playthrough::Situation s;
-            s.frame = frame;
-            s.gameState = "BEATEMUP";
-            playthrough::Seat seat;
-            seat.playerId = hero == quab ? 0 : 1;
-            seat.hero.character = hero;
-            seat.hero.position = hero->GetPosition();
-            seat.hero.state = at.heroState;
-            seat.hero.health = seat.hero.maxHealth = 100.0f;
-            seat.hero.facing = 1.0f;
-            s.heroes = {seat.hero};
-            s.enemies = {summoner};
-            s.seats = {seat};
-            playthrough::Keys keys;
-            driver.DecideGeneral(s, seat, keys);
+            const playthrough::Keys keys =
+                Decide(driver, frame, hero, hero == quab ? 0 : 1, hero->GetPosition(), summoner, at.heroState);
             EXPECT_EQ(keys.block, at.blocks);
             EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1 && !keys.grab);
             ++frame;
@@ -699,6 +693,65 @@ std::unique_ptr<playthrough::PlaythroughStrategy> TheAlienStrategy() {
     for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
         if (auto strategy = make(); strategy && strategy->name() == "alien") return strategy;
     return nullptr;
+}
+
+// A blow that knocks a hero back (a hit area doing more than 1) sets him down short of striking distance
+// and still inside its reach: walking back in to strike met the next one. From short of striking distance
+// such a blow that can land on him is guarded, by either hero; a blow that does not knock back, one out of
+// reach and one that has landed are walked in on; from striking distance the hero still mostly hits first.
+TEST_F(PlaythroughInProcess, AKnockBackBlowIsGuardedFromShortOfStrikingDistanceNotWalkedInto) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && orvanel && thug);
+    // The keys of the hero's player in `frame` with the thug `dx`, `dz` from him swinging `blow` at him.
+    auto decide = [&](PlaythroughDriver& driver, long frame, zot::Character* hero, const char* blow, float dx, float dz,
+                      bool landed) {
+        thug->transform()->SetPosition(hero->GetPosition() + eng::Vec3{dx, 0.0f, dz});
+        zot::CharacterAttack* attack = thug->attacks->GetByName(blow);
+        EXPECT_TRUE(attack && attack->gameObject()->name() == blow);
+        thug->attacks->SetAttack(attack);
+        auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        EXPECT_TRUE(swing && swing->currentAttack() == attack && attack->isRunning());
+        attack->_performed = landed;
+        return Decide(driver, frame, hero, hero == quab ? 0 : 1, hero->GetPosition(), SwingingThug(thug, -1.0f));
+    };
+    struct Case {
+        const char* what;
+        zot::Character* hero;
+        const char* blow;  // the kick does 2, the punch 1, from the same spot with the same reach
+        float dx, dz;
+        bool landed;
+        bool guards;
+    };
+    const Case cases[] = {
+        {"a kick, short of striking distance on his line", quab, "Kick", 2.15f, 0.0f, false, true},
+        {"a kick, short of striking distance off his line", quab, "Kick", 1.9f, 0.8f, false, true},
+        {"a kick at the agile hero", orvanel, "Kick", 1.9f, 0.8f, false, true},
+        {"a punch, which does not knock back", quab, "Punch", 1.9f, 0.8f, false, false},
+        {"a kick out of its reach", quab, "Kick", 4.0f, 0.0f, false, false},
+        {"a kick that has landed", quab, "Kick", 1.9f, 0.8f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaythroughDriver driver(3);
+        const playthrough::Keys keys = decide(driver, 100, c.hero, c.blow, c.dx, c.dz, c.landed);
+        EXPECT_EQ(keys.block, c.guards);
+        if (c.guards) EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1);
+        else EXPECT_TRUE(keys.x > 0.0f || keys.z > 0.0f) << "walks in to strike";
+    }
+    // From striking distance the play's mix is left as it is: now and then a block or a step back, else a
+    // blow first (its press comes in the frame after it is chosen), which breaks the kick. The guard above
+    // would leave no seed striking.
+    int strikes = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        PlaythroughDriver driver(seed);
+        decide(driver, 100, quab, "Kick", 1.2f, 0.0f, false);
+        const playthrough::Keys keys = decide(driver, 101, quab, "Kick", 1.2f, 0.0f, false);
+        strikes += keys.attack0 || keys.attack1;
+    }
+    EXPECT_GT(strikes, 0);
 }
 
 // The alien's shield parries the agile hero at its face; the heavy hero comes round it to its back and
