@@ -364,6 +364,7 @@ struct PlaythroughDriver::SeatMemory {
     std::string doing;  // what the seat's play is trying, for the account of a failed run
     long reviveGivenUpUntil = 0;
     long reviveWalkSince = -1;
+    long reviveWalkLast = -1000;  // the last frame of that walk
     long carrySince = -1;
     long stepClearSince = -1;  // stepping clear of a beaten boss at his feet to throw what he holds
     long runStart = -1;
@@ -792,16 +793,24 @@ float TurnToTheStriker(const Fighter& hero, const Fighter& striker, bool agile) 
     return agile || hero.facing == against ? 0.0f : against * 0.5f;
 }
 
-// A blow that knocks the hero back and can land where he stands, swung by an enemy he is short of striking
-// distance of: one he would walk into to strike.
-const Fighter* KnockBackBlowAt(const Situation& s, const Fighter& hero) {
+// A blow that knocks the hero back and can land where he stands, swung by the enemy he is walking up to
+// strike (`target`), whom he faces (a guard holds off blows from the front) and is short of striking
+// distance of: one he would walk into.
+const Fighter* KnockBackBlowAt(const Situation& s, const Fighter& hero, const zot::Character* target) {
     const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
     const auto blow = std::find_if(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
         const bool inStrikingDistance = std::fabs(e.position.x - hero.position.x) < kStrikeX + 2.0f * kStrikeSlackX &&
                                         std::fabs(e.position.z - hero.position.z) < kStrikeSlackZ * 1.5f;
-        return !inStrikingDistance && BlowCanLand(e, hero.position, body) && KnocksBack(e);
+        return e.character == target && hero.facing == Sign(e.position.x - hero.position.x) && !inStrikingDistance &&
+               BlowCanLand(e, hero.position, body) && KnocksBack(e);
     });
-    return blow != s.enemies.end() && !hero.carrying ? &*blow : nullptr;
+    if (!target || blow == s.enemies.end() || hero.carrying) return nullptr;
+    // Among others close about him a guard facing one of them only holds off his man's blows.
+    const bool crowded = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return e.character != target && !e.Down() && !Has(e.state, "STUNNED") &&
+               std::hypot(e.position.x - hero.position.x, e.position.z - hero.position.z) < kDangerX;
+    });
+    return crowded ? nullptr : &*blow;
 }
 
 }  // namespace
@@ -984,9 +993,10 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     }
 
     // A blow that knocks him back sets the hero down short of striking distance and still inside its reach:
-    // walking back in to strike meets the next one as it lands. From short of striking distance he does not
-    // walk into such a blow winding up where it can land on him, but guards it, and walks in once it is over.
-    if (const Fighter* blow = KnockBackBlowAt(s, hero)) {
+    // walking back in to strike his man meets the next one as it lands. From short of striking distance he
+    // does not walk into such a blow winding up where it can land on him, but guards it, and walks in once it
+    // is over. In a crowd there is always such a blow about: only his own man's is waited out so.
+    if (const Fighter* blow = KnockBackBlowAt(s, hero, m.target)) {
         guard("guard against " + blow->name + "'s knock-back blow", *blow);
         return;
     }
@@ -1055,9 +1065,12 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         m.doing = "revive " + down->name;
         const eng::Vec3 p = down->position;
         if (std::fabs(p.x - at.x) > kReviveReach || std::fabs(p.z - at.z) > kReviveReach) {
-            // He may lie beyond where the fight lets the heroes go.
-            if (m.reviveWalkSince < 0) m.reviveWalkSince = f;
-            if (f - m.stillSince > 40 || f - m.reviveWalkSince > 240) {
+            // He may lie beyond where the fight lets the heroes go. A walk to him broken off (an enemy came
+            // near) is begun anew, and timed from its own start: the hero who stood his ground meanwhile has
+            // not been held still on his way.
+            if (m.reviveWalkSince < 0 || m.reviveWalkLast != f - 1) m.reviveWalkSince = f;
+            m.reviveWalkLast = f;
+            if (f - std::max(m.stillSince, m.reviveWalkSince) > 40 || f - m.reviveWalkSince > 240) {
                 m.reviveGivenUpUntil = f + 600;
                 m.reviveWalkSince = -1;
             } else {

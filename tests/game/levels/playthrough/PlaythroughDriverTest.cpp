@@ -179,6 +179,40 @@ TEST_F(PlaythroughInProcess, AKnockedOutPartnerIsRevivedBeforeAStrategysBusiness
     EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
 }
 
+// A walk to a knocked-out partner is timed from its own start: one broken off long ago, and a hero who
+// stood his ground since (fighting the last enemy of the fight), gave it up at once for ten seconds, and
+// the level could end with the partner still down.
+TEST_F(PlaythroughInProcess, AWalkToReviveThePartnerBegunAnewIsNotGivenUpAtOnce) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    ASSERT_TRUE(quab && orvanel);
+    playthrough::Fighter down;
+    down.character = orvanel;
+    down.name = "Orvanel";
+    down.position = quab->GetPosition() - eng::Vec3{7.0f, 0.0f, 0.0f};  // behind him: walking on goes the other way
+    down.state = "CharacterState_STUNNED_PLAYER";
+    down.maxHealth = 100.0f;
+    playthrough::Situation s;
+    s.gameState = "BEATEMUP";
+    playthrough::Seat seat;
+    seat.hero.character = quab;
+    seat.hero.name = "Quab";
+    seat.hero.position = quab->GetPosition();
+    seat.hero.state = "CharacterState_IDLE_QUAB";
+    seat.hero.health = seat.hero.maxHealth = 120.0f;
+    s.heroes = {seat.hero, down};
+    s.seats = {seat};
+    PlaythroughDriver driver(1);
+    for (long frame : {100L, 1000L}) {
+        SCOPED_TRACE(frame);
+        s.frame = frame;
+        playthrough::Keys keys;
+        driver.DecideGeneral(s, seat, keys);
+        EXPECT_LT(keys.x, 0.0f) << "walks back to him";
+    }
+}
+
 // The heavy hero dug in among the enemies only comes out of his scrum with the taps its prompt asks for:
 // the general play gives them, even while a set piece's strategy holds the seat, or the enemies he drew in
 // would wear him down there.
@@ -697,8 +731,9 @@ std::unique_ptr<playthrough::PlaythroughStrategy> TheAlienStrategy() {
 
 // A blow that knocks a hero back (a hit area doing more than 1) sets him down short of striking distance
 // and still inside its reach: walking back in to strike met the next one. From short of striking distance
-// such a blow that can land on him is guarded, by either hero; a blow that does not knock back, one out of
-// reach and one that has landed are walked in on; from striking distance the hero still mostly hits first.
+// his man's such blow that can land on him is guarded (no other enemy close about him), by either hero; a
+// blow that does not knock back, one out of reach and one that has landed are walked in on; from striking
+// distance the hero still mostly hits first.
 TEST_F(PlaythroughInProcess, AKnockBackBlowIsGuardedFromShortOfStrikingDistanceNotWalkedInto) {
     Step();
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
@@ -736,7 +771,13 @@ TEST_F(PlaythroughInProcess, AKnockBackBlowIsGuardedFromShortOfStrikingDistanceN
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlaythroughDriver driver(3);
-        const playthrough::Keys keys = decide(driver, 100, c.hero, c.blow, c.dx, c.dz, c.landed);
+        // The thug standing, the hero takes him for his man and walks up to strike him; then the thug swings.
+        thug->transform()->SetPosition(c.hero->GetPosition() + eng::Vec3{c.dx, 0.0f, c.dz});
+        playthrough::Fighter standing = SwingingThug(thug, -1.0f);
+        standing.swinging = false;
+        standing.state = "CharacterState_IDLE_ENEMY";
+        Decide(driver, 100, c.hero, c.hero == quab ? 0 : 1, c.hero->GetPosition(), standing);
+        const playthrough::Keys keys = decide(driver, 101, c.hero, c.blow, c.dx, c.dz, c.landed);
         EXPECT_EQ(keys.block, c.guards);
         if (c.guards) EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1);
         else EXPECT_TRUE(keys.x > 0.0f || keys.z > 0.0f) << "walks in to strike";
