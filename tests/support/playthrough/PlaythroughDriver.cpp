@@ -793,6 +793,14 @@ float TurnToTheStriker(const Fighter& hero, const Fighter& striker, bool agile) 
     return agile || hero.facing == against ? 0.0f : against * 0.5f;
 }
 
+// Whether the hero's way points more in depth than a blow along the street allows: his last steps went up
+// or down the street.
+bool FacesInDepth(const Fighter& hero) {
+    if (!hero.character) return false;
+    const eng::Vec3 way = hero.character->direction();
+    return std::fabs(way.z) > 0.3f * std::fabs(way.x);
+}
+
 // A blow that knocks the hero back and can land where he stands, swung by the enemy he is walking up to
 // strike (`target`), whom he faces (a guard holds off blows from the front) and is short of striking
 // distance of: one he would walk into.
@@ -1209,8 +1217,10 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             walkTo(e.x + StrikeSide(at, e, kStrikeX) * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
             return;
         }
-        // Face the enemy: a touch of the stick towards it.
-        if (hero.facing != -side) {
+        // Face the enemy: a touch of the stick towards it. A hero whose last steps went in depth still faces
+        // that way, and his blow goes with him (up the street it is the back jab, which lands behind him): he
+        // is turned along the street first.
+        if (hero.facing != -side || FacesInDepth(hero)) {
             keys.x = -side * 0.5f;
             return;
         }

@@ -457,6 +457,34 @@ TEST_F(PlaythroughInProcess, AHeroGoesForTheEnemyOnTheFloorNotANearerOneOffIt) {
     EXPECT_LT(fight.HeroXAfter(120), 10.0f) << "the hero went over to the enemy on the floor";
 }
 
+// A hero whose last steps went in depth still faces that way, though on the thug's side of him, and his blow
+// then is the back jab, which lands behind him: at striking distance he is turned along the street with a
+// touch of the stick first, and strikes once he faces along it.
+TEST_F(PlaythroughInProcess, AHeroWhoseLastStepsWentInDepthIsTurnedAlongTheStreetBeforeHeStrikes) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && thug);
+    const eng::Vec3 at = quab->GetPosition();
+    thug->transform()->SetPosition(at + eng::Vec3{1.0f, 0.0f, 0.0f});
+    playthrough::Fighter standing = SwingingThug(thug, -1.0f);
+    standing.swinging = false;
+    standing.state = "CharacterState_IDLE_ENEMY";
+    for (const bool inDepth : {true, false}) {
+        SCOPED_TRACE(inDepth ? "his way in depth" : "his way along the street");
+        PlaythroughDriver driver(3);
+        long strikes = 0, turns = 0;
+        for (long f = 100; f < 130; ++f) {
+            quab->SetDirection(inDepth ? eng::Vec3{0.2f, 0.0f, 1.0f}.Normalized() : eng::Vec3{1.0f, 0.0f, 0.0f});
+            const playthrough::Keys keys = Decide(driver, f, quab, 0, at, standing);
+            strikes += keys.attack0 || keys.attack1;
+            turns += keys.x > 0.0f && keys.z == 0.0f;
+        }
+        EXPECT_EQ(strikes > 0, !inDepth);
+        EXPECT_EQ(turns > 0, inDepth);
+    }
+}
+
 // A muscled thug's blow is never traded: the hero guards against it wherever its hit spheres can still
 // reach him (well off his line in depth too), and not against one that cannot reach him, nor one that
 // has landed already.
