@@ -19,7 +19,6 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
-#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -87,22 +86,19 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
         f.invulnerable = stats->isInvulnerable();
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
-    // The blow he strikes is his attack state's own: his manager's may already name the next one he means.
-    CharacterAttack* blow = nullptr;
-    if (auto* attacking = dynamic_cast<CharacterState_ATTACK0*>(state)) blow = attacking->currentAttack();
-    if (CharacterAttackManager* attacks = c.attacks.Get(); attacks && !blow) blow = attacks->GetCurrentAttack();
-    if (blow) {
-        f.blow = BlowOf(*blow);
-        f.blowLanded = f.blow != PlayerView::Blow::NONE && (blow->_hitted || blow->_blocked);
-        if (f.blow == PlayerView::Blow::WINDING_UP || f.blow == PlayerView::Blow::LIVE) {
-            // Each sphere reaches from where it sits ahead of him; depth counts as the hit pass counts it.
-            const float depth = CharacterAttack::AreaDepthFactor();
-            for (const CharacterAttack::AttackArea& area : blow->targetAreas) {
-                f.blowReach = std::max(f.blowReach, std::fabs(area.point.x) + area.radius);
-                f.blowDepth = std::max(f.blowDepth, std::fabs(area.point.z) + area.radius / std::max(depth, 0.1f));
+    if (CharacterAttackManager* attacks = c.attacks.Get())
+        if (CharacterAttack* blow = attacks->GetCurrentAttack()) {
+            f.blow = BlowOf(*blow);
+            f.blowLanded = f.blow != PlayerView::Blow::NONE && (blow->_hitted || blow->_blocked);
+            if (f.blow == PlayerView::Blow::WINDING_UP || f.blow == PlayerView::Blow::LIVE) {
+                // Each sphere reaches from where it sits ahead of him; depth counts as the hit pass counts it.
+                const float depth = CharacterAttack::AreaDepthFactor();
+                for (const CharacterAttack::AttackArea& area : blow->targetAreas) {
+                    f.blowReach = std::max(f.blowReach, std::fabs(area.point.x) + area.radius);
+                    f.blowDepth = std::max(f.blowDepth, std::fabs(area.point.z) + area.radius / std::max(depth, 0.1f));
+                }
             }
         }
-    }
     if (CharacterInteractions* hands = c.interactions.Get()) f.carrying = hands->HasItemInHands();
     f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");

@@ -87,28 +87,6 @@ TEST_F(ViewOfABlow, ABlowWindsUpGoesLiveRecoversAndEnds) {
     EXPECT_LT(enemy->stats->health, enemy->stats->maxHealth) << "and it landed";
 }
 
-// The attack a fighter's manager names may be the next one he means (a computer-driven one picks it while
-// his blow is still under way): the blow seen is the one his attack state strikes.
-TEST_F(ViewOfABlow, TheBlowSeenIsTheOneStruckNotTheNextOneMeant) {
-    zot::CharacterAttack* punch = AttackNamed(quab, "Punch1");
-    zot::CharacterAttack* next = AttackNamed(quab, "Punch2");
-    ASSERT_NE(punch, nullptr);
-    ASSERT_NE(next, nullptr);
-    StartAttack(quab, punch);
-    Step(1);
-    quab->attacks->SetAttack(next);
-    bool seenUnderWay = false;
-    for (int frame = 0; frame < 60 && !seenUnderWay; ++frame) {
-        const PlayerView v = PlayerView::Read();
-        const PlayerView::Figure* q = Quab(v);
-        ASSERT_NE(q, nullptr);
-        seenUnderWay = q->blow == PlayerView::Blow::WINDING_UP || q->blow == PlayerView::Blow::LIVE;
-        if (seenUnderWay) EXPECT_GT(q->blowReach, 0.5f);
-        Step(1);
-    }
-    EXPECT_TRUE(seenUnderWay);
-}
-
 TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
     enemy->stats->health = 40.0f;
     const PlayerView v = PlayerView::Read();
