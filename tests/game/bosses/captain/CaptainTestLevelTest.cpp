@@ -297,6 +297,8 @@ TEST_F(CaptainTestLevel, AtTheExitTheCaptainLetsTheLeverGoAndAKnockedOutHeroIsUp
     Step(5);
     EXPECT_FALSE(lever->CanInteract(captain));
     EXPECT_TRUE(lever->CanInteract(jospar));
+    // Jospar is held off while the captain is put at it: one who reaches the lever another holds is turned away.
+    jospar->stateMachine->ChangeState<zot::CharacterState_CUTSCENE>();
     auto* use = captain->stateMachine->ChangeState<zot::CharacterState_INTERACT>();
     ASSERT_NE(use, nullptr);
     use->SetInteractiveItem(lever);
