@@ -24,6 +24,7 @@
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/devtools/StateDump.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/ActivatorByAttack.h"
@@ -70,6 +71,21 @@ PlayerView::Blow BlowOf(const CharacterAttack& attack) {
     return PlayerView::Blow::NONE;
 }
 
+// A hero whose mind is held shows it (his look, his portrait); the alien shows its mood: its shield's glow
+// and its sparks as it rages, its sag when spent. Between two phases of its fight nothing hurts it.
+void DescribeMindAndMood(Character& c, PlayerView::Figure& f) {
+    if (CharacterInteractions* in = c.interactions.Get()) f.mindHeld = in->psychicControlled;
+    CharacterStats_ALIEN* alien = CharacterStats_ALIEN::Get(&c);
+    if (!alien) return;
+    using MS = CharacterStats_ALIEN::MENTAL_STATE;
+    switch (alien->mentalState) {
+        case MS::DEFAULT: f.mood = PlayerView::Mood::CALM; break;
+        case MS::MAD: f.mood = PlayerView::Mood::RAGING; break;
+        case MS::RESET: f.mood = PlayerView::Mood::SPENT; break;
+    }
+    if (alien->interPhase) f.invulnerable = true;
+}
+
 PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     PlayerView::Figure f;
     f.id = c.InstanceId();
@@ -111,6 +127,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") ||
                  Has(f.state, "SPAWN");
     f.inView = c.IsInView();
+    DescribeMindAndMood(c, f);
     return f;
 }
 
@@ -175,6 +192,24 @@ void ReadPrompts(PlayerView& v) {
     }
 }
 
+// The rows of buttons pressed in turn: as many of them as the row shows, the next first.
+void ReadRows(PlayerView& v) {
+    for (HUDButtonPsychic* row : eng::World::FindAll<HUDButtonPsychic>()) {
+        PlayerView::ButtonRow r;
+        for (const eng::Ref<HUDButtonHint>& ref : row->hints) {
+            HUDButtonHint* hint = ref.Get();
+            if (!hint || !hint->visible() || hint->actionName.empty()) break;
+            r.actions.push_back(hint->actionName);
+            if (r.over) continue;
+            Character* who = hint->character.Get();
+            r.player = who ? HumanPlayerOf(*who) : -1;
+            if (auto* c = dynamic_cast<Character*>(hint->_gameElement.Get())) r.over = c->InstanceId();
+            else if (who) r.over = who->InstanceId();
+        }
+        if (!r.actions.empty()) v.rows.push_back(std::move(r));
+    }
+}
+
 void ReadPickups(PlayerView& v) {
     CameraManager* camera = CameraManager::existing();
     for (ConsumableItem* food : eng::World::FindAll<ConsumableItem>()) {
@@ -231,6 +266,14 @@ bool InView(const eng::Vec3& at) {
     return camera && camera->IsInViewPort(at);
 }
 
+// A device worked only together with another is worked by presses on a beat both users keep.
+void ReadTogether(const InteractiveItem& device, PlayerView::Affordance& a) {
+    const InteractiveItem* other = device.WorkedWith();
+    if (!other) return;
+    a.together = other->gameObject()->name();
+    a.press = PlayerView::Affordance::Press::MASH;
+}
+
 // A device a press settles (a lever, a panel): its user stands at its nearest point facing it. One switched
 // off offers nothing. An elevator's lever is the ride's and goes with it.
 void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes) {
@@ -253,6 +296,7 @@ void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes) {
             if (device->CanInteract(hero)) a.takes.push_back(hero->InstanceId());
         if (Character* user = device->user()) a.user = user->InstanceId();
         a.done = device->Answered();
+        ReadTogether(*device, a);
         a.inView = InView(a.position);
         v.affordances.push_back(std::move(a));
     }
@@ -382,6 +426,7 @@ PlayerView PlayerView::Read() {
     }
     ReadFigures(v, scene);
     ReadPrompts(v);
+    ReadRows(v);
     ReadPickups(v);
     ReadDoors(v);
     ReadStrikeables(v);

@@ -19,6 +19,10 @@ struct PlayerView {
     // Where a character's blow stands; see CharacterAttack::BLOW.
     enum class Blow { NONE, WINDING_UP, LIVE, RECOVERING };
     enum class Kind { HERO, ENEMY, NEUTRAL };
+    // The mood one with a mind of his own shows (the alien): at ease, his shield parrying blows from in
+    // front; raging, glowing and sparking, parrying every blow and slapping all round; spent, sagging, when
+    // every blow tells. NONE for all who show no such moods.
+    enum class Mood { NONE, CALM, RAGING, SPENT };
 
     struct Figure {
         // The character's own serial: his while he lives and never another's after, as an address would be
@@ -55,7 +59,11 @@ struct PlayerView {
         bool held = false;    // in someone's hands
         bool inView = false;  // inside the camera's view (a player knows only of those)
         bool tied = false;    // the two heroes tied together: this one figure is both
-        std::string state;    // the state's class name, for an account of the run only
+        // A psychic enemy holds his mind (his look and his portrait show it): he fights his own side, with
+        // feeble blows, until he is freed, by the row of buttons over him or when the hold runs out.
+        bool mindHeld = false;
+        Mood mood = Mood::NONE;
+        std::string state;  // the state's class name, for an account of the run only
         float Share() const { return maxHealth > 0.0f ? health / maxHealth : 1.0f; }
     };
 
@@ -66,6 +74,14 @@ struct PlayerView {
         eng::Vec3 position;
         std::uint64_t over = 0;  // the id of the Figure it floats over, when it floats over a character
         int player = -1;
+    };
+
+    // A row of buttons floating over a character, pressed one after the other (the row that frees a hero
+    // whose mind is held): the buttons still to press as shown, the next first.
+    struct ButtonRow {
+        std::vector<std::string> actions;
+        std::uint64_t over = 0;  // the Figure it floats over
+        int player = -1;         // the input player it asks
     };
 
     struct Pickup {
@@ -113,6 +129,9 @@ struct PlayerView {
         float strikeFrom = 0.0f;
         std::string action;  // the button its hint row shows: "Grab", "Attack0", "Attack1"; "" to stand there
         Press press = Press::TAP;
+        // The device it works with (its name): it answers only while both are worked at once, so their two
+        // users press together, on the same beat; "" for one worked alone.
+        std::string together;
         std::vector<std::uint64_t> takes;  // the heroes (Figure ids) it takes as its user now
         std::uint64_t user = 0;            // the one using it now; 0 while idle
         bool done = false;
@@ -130,6 +149,7 @@ struct PlayerView {
     std::string levelItem;  // the level logic's current item's name
     std::vector<Figure> figures;
     std::vector<Prompt> prompts;
+    std::vector<ButtonRow> rows;
     std::vector<Pickup> pickups;
     std::vector<Door> doors;
     // Things in view that a blow works (a switch to hit, a device to knock down), as the game offers its

@@ -96,6 +96,9 @@ public:
     // asks nothing more.
     virtual bool UsedByAPress() const { return false; }
     virtual bool Answered() const { return false; }
+    // The device it works only together with (the other of two cranks turned in time), whose user presses
+    // on the same beat as this one's; none for one worked alone.
+    virtual const InteractiveItem* WorkedWith() const { return nullptr; }
 
     // The computer partner's side of the device: whether it takes part, and one frame of driving it
     // through the partner's AI context (true: stay with the device). The base drives nothing.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,18 +15,22 @@
 #include "game/bosses/fight/BossFight.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/combat/CombatFixture.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
+#include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
+#include "game/items/devices/CrankItem.h"
 #include "game/items/devices/portals/PortalItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
+#include "game/levels/setpieces/theater/LVL08_THEATER_Cranks.h"
 #include "game/save/GameConfig.h"
 #include "support/EngineFixture.h"
 #include "support/LevelTestHelpers.h"
@@ -169,6 +174,72 @@ TEST_F(ViewOfABlow, OneStaggeredByABlowIsSeenReelingOnHisFeet) {
 }
 
 // The logic test level: a start trigger, a checkpoint and the end, with the heroes and a camera.
+// A hero whose mind is held shows it, with the row of buttons that frees him over him, the next first, as
+// the row shows them; a computer partner held has the look and no row. The alien shows its mood, and
+// between two phases of its fight no blow harms it.
+TEST_F(ViewOfABlow, AHeldMindItsFreeingRowAndTheAliensMoodAreSeen) {
+    zot::Character* alien = Spawn("Characters/ENEMY_ALIEN_BOTH", quab->GetPosition() + eng::Vec3{-2, 0, 0});
+    ASSERT_NE(alien, nullptr);
+    alien->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+    Step(3);
+    const auto figure = [](const PlayerView& v, zot::Character* c) {
+        const auto f = std::find_if(v.figures.begin(), v.figures.end(),
+                                    [&](const PlayerView::Figure& x) { return x.id == c->InstanceId(); });
+        return f == v.figures.end() ? nullptr : &*f;
+    };
+    {
+        const PlayerView v = PlayerView::Read();
+        EXPECT_FALSE(figure(v, quab)->mindHeld);
+        EXPECT_EQ(figure(v, quab)->mood, PlayerView::Mood::NONE);
+        EXPECT_EQ(figure(v, enemy)->mood, PlayerView::Mood::NONE) << "a plain enemy shows no mood";
+        EXPECT_TRUE(v.rows.empty());
+    }
+    zot::CharacterInteractions* q = quab->interactions.Get();
+    zot::CharacterInteractions* o = orvanel->interactions.Get();
+    q->previousInputPlayer = 0;
+    q->psychicControlled = true;
+    q->psychicUnlockSequence = {"Attack1", "Grab", "Attack1"};
+    o->psychicControlled = true;  // a computer partner: no row frees him
+    Step(3);                      // the hint manager's refresh
+    {
+        const PlayerView v = PlayerView::Read();
+        EXPECT_TRUE(figure(v, quab)->mindHeld);
+        EXPECT_TRUE(figure(v, orvanel)->mindHeld);
+        ASSERT_EQ(v.rows.size(), 1u);
+        EXPECT_EQ(v.rows[0].over, quab->InstanceId());
+        EXPECT_EQ(v.rows[0].player, 0);
+        EXPECT_EQ(v.rows[0].actions, (std::vector<std::string>{"Attack1", "Grab", "Attack1"}));
+    }
+    q->psychicUnlockSequence.erase(q->psychicUnlockSequence.begin());  // the first one pressed
+    Step(3);
+    EXPECT_EQ(PlayerView::Read().rows.at(0).actions, (std::vector<std::string>{"Grab", "Attack1"}));
+    q->psychicControlled = o->psychicControlled = false;
+    q->psychicUnlockSequence.clear();
+    Step(3);
+    EXPECT_TRUE(PlayerView::Read().rows.empty());
+
+    using MS = zot::CharacterStats_ALIEN::MENTAL_STATE;
+    struct Case {
+        MS state;
+        bool interPhase;
+        PlayerView::Mood mood;
+        bool invulnerable;
+    };
+    zot::CharacterStats_ALIEN* mind = zot::CharacterStats_ALIEN::Get(alien);
+    ASSERT_NE(mind, nullptr);
+    for (const Case& c :
+         {Case{MS::DEFAULT, false, PlayerView::Mood::CALM, false},
+          Case{MS::MAD, false, PlayerView::Mood::RAGING, false}, Case{MS::RESET, false, PlayerView::Mood::SPENT, false},
+          Case{MS::RESET, true, PlayerView::Mood::SPENT, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.state) * 2 + c.interPhase);
+        mind->mentalState = c.state;
+        mind->interPhase = c.interPhase;
+        const PlayerView v = PlayerView::Read();
+        EXPECT_EQ(figure(v, alien)->mood, c.mood);
+        EXPECT_EQ(figure(v, alien)->invulnerable, c.invulnerable);
+    }
+}
+
 class ViewOfALevel : public test::EngineFixture {
 protected:
     void Load() {
@@ -335,6 +406,43 @@ TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {
         EXPECT_TRUE(fresh[trail].empty()) << trail << ": a new count starts the trail over";
     zot::StateDump::NoteInputSource("OtherHero", "PLAYER:0");
     EXPECT_EQ(zot::StateDump::Build(0)["inputSources"].size(), 1u) << "and what drives the heroes with it";
+}
+
+// Two cranks turned in time are seen as devices worked together, each naming the other, by repeated presses
+// of the button its hint shows, at its point.
+TEST_F(ViewOfALevel, TwoCranksTurnedInTimeAreSeenWorkedTogether) {
+    Load();
+    const eng::Vec3 at = lm->quab->GetPosition();
+    const auto crank = [&](const char* name, float dx) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->SetActive(false);
+        go->transform()->SetPosition(at + eng::Vec3{dx, 0, 0});
+        go->AddComponent<eng::BoxCollider>()->SetSize({0.6f, 3, 0.6f});
+        auto* c = go->AddComponent<zot::CrankItem>();
+        eng::GameObject* point = eng::GameObject::Create("Point", go->transform());
+        point->transform()->SetLocalPosition({-1, 0, 0});
+        c->interactionPoints.emplace_back(point->transform());
+        go->SetActive(true);
+        return c;
+    };
+    zot::CrankItem* l = crank("CrankL", 2.0f);
+    zot::CrankItem* r = crank("CrankR", 5.0f);
+    auto* cranks = eng::GameObject::Create("Cranks")->AddComponent<zot::LVL08_THEATER_Cranks>();
+    cranks->crankL = l;
+    cranks->crankR = r;
+    Step(2);
+    const PlayerView v = PlayerView::Read();
+    for (const auto& [name, other] : {std::pair{"CrankL", "CrankR"}, std::pair{"CrankR", "CrankL"}}) {
+        SCOPED_TRACE(name);
+        const auto a = std::find_if(v.affordances.begin(), v.affordances.end(),
+                                    [&](const PlayerView::Affordance& x) { return x.name == name; });
+        ASSERT_NE(a, v.affordances.end());
+        EXPECT_EQ(a->together, other);
+        EXPECT_EQ(a->press, PlayerView::Affordance::Press::MASH);
+        EXPECT_EQ(a->action, "Grab");
+        EXPECT_TRUE(a->atPoint);
+        EXPECT_FALSE(a->done);
+    }
 }
 
 }  // namespace

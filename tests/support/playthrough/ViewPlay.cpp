@@ -672,11 +672,35 @@ void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int play
     }
     if (m.use.thereSince < 0) m.use.thereSince = frame;
     if (a.action.empty()) return;
+    if (!a.together.empty()) {
+        PressOnTheBeat(m, v, a, frame, keys);
+        return;
+    }
     const bool prompted = std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
         return p.player == player && p.action == a.action && p.over != hero.id;
     });
     const long every = a.press == View::Affordance::Press::MASH ? kMashEvery : kWatchTheDevice;
     if ((!prompted && frame - m.use.thereSince < kUnprompted) || frame - m.use.lastPress < every) return;
+    m.use.lastPress = frame;
+    if (a.action == "Attack0") keys.attack0 = true;
+    else if (a.action == "Attack1") keys.attack1 = true;
+    else keys.grab = true;
+}
+
+void ViewPlay::PressOnTheBeat(Seat& m, const View& v, const View::Affordance& a, long frame, Keys& keys) {
+    // A press opens a short window in which the device counts as worked; on a beat this long the presses
+    // of two players fall in each other's windows.
+    constexpr long kBeat = 12;
+    constexpr float kAtIt = 0.6f;
+    m.doing = "use " + a.name + " (" + a.action + ") in time with " + a.together;
+    const auto other = std::find_if(v.affordances.begin(), v.affordances.end(),
+                                    [&](const View::Affordance& o) { return o.name == a.together; });
+    const bool manned = other != v.affordances.end() &&
+                        (other->user || std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& f) {
+                             return f.kind == View::Kind::HERO && Flat(f.position, UsedFrom(*other)) < kAtIt;
+                         }));
+    if (manned) m.use.frames = 0;  // waiting on nobody: no failure to answer
+    if (frame % kBeat != 0) return;
     m.use.lastPress = frame;
     if (a.action == "Attack0") keys.attack0 = true;
     else if (a.action == "Attack1") keys.attack1 = true;

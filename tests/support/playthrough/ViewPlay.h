@@ -199,6 +199,12 @@ private:
     void UseTheDevice(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,
                       const zot::PlayerView::Affordance& a, long frame, Keys& keys);
 
+    // At a device worked together with another (two cranks turned in time): a press on a beat every player
+    // keeps, so that two players' presses fall together; the time spent while someone stands at the other
+    // is no failure of the device to answer.
+    void PressOnTheBeat(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Affordance& a, long frame,
+                        Keys& keys);
+
     // Going on the way `way` (+1 right) with the view held at his edge only by a partner at its other edge
     // (the view keeps both heroes in it): he walks back to him for a while (true).
     bool RegroupWithAPartnerWhoHoldsTheView(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,

@@ -18,6 +18,14 @@ void JamWhenAlone(CrankItem* turned, CrankItem* other) {
 
 }  // namespace
 
+void LVL08_THEATER_Cranks::Start() {
+    CrankItem* l = crankL.Get();
+    CrankItem* r = crankR.Get();
+    if (!l || !r) return;
+    l->turnedWith = r;
+    r->turnedWith = l;
+}
+
 void LVL08_THEATER_Cranks::Update() {
     CrankItem* l = crankL.Get();
     CrankItem* r = crankR.Get();

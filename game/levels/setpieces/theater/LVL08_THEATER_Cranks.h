@@ -27,6 +27,8 @@ public:
     std::vector<eng::Ref<eng::SpriteAnimator>> animatedChains;
     bool _initialized = false;  // the first descent was started
 
+    // Pairs the two cranks: each is turned in time with the other.
+    void Start() override;
     void Update() override;
     void InitAnimations();
     void SyncAnimations(bool play);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/scene/SceneManager.h"
 #include "game/core/Main.h"
@@ -872,6 +873,34 @@ TEST_F(ViewPlayAtADevice, ADeviceThatNeverAnswersIsGivenUpForAWhile) {
     EXPECT_GT(presses, 5) << "he tried";
     EXPECT_GT(leftAt, 300) << "for a while";
     EXPECT_GT(againAt, leftAt + 300) << "then left off, and tried again later";
+}
+
+// Two cranks worked only together: each hero walks to his, and their presses fall on the same frames (on a
+// press of his own each, the two would answer only by luck). While both stand at them it is no device that
+// fails to answer: they keep at it past the while after which one that never answers is given up.
+TEST_F(ViewPlayAtADevice, TwoDevicesWorkedTogetherArePressedOnTheSameFramesForAsLongAsItTakes) {
+    Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+    Add(View::Kind::HERO, 1, 16.5f, 0.0f, -1.0f);  // a few frames farther from his
+    for (const auto& [name, other, standX] : {std::tuple{"CRANK_L", "CRANK_R", 9.0f}, {"CRANK_R", "CRANK_L", 12.0f}}) {
+        View::Affordance& a = Lever(standX, 1.0f, view.figures[0]);
+        a.name = name;
+        a.together = other;
+        a.press = View::Affordance::Press::MASH;
+        a.takes.push_back(view.figures[1].id);
+    }
+    ViewPlay play(3);
+    Keys keys[2];
+    long together = 0, alone = 0;
+    for (long f = 0; f < 1200; ++f) {
+        Frame(play, f, keys);
+        if (f < 100) continue;  // both walk up to theirs
+        if (keys[0].grab && keys[1].grab) ++together;
+        else if (keys[0].grab || keys[1].grab) ++alone;
+    }
+    EXPECT_EQ(play.Doing(0).rfind("use CRANK_L", 0), 0u) << play.Doing(0);
+    EXPECT_EQ(play.Doing(1).rfind("use CRANK_R", 0), 0u) << play.Doing(1);
+    EXPECT_GT(together, 50);
+    EXPECT_EQ(alone, 0);
 }
 
 // The view keeps both heroes in it: going on, a hero held at its edge by a partner at its other edge (not by
