@@ -26,6 +26,7 @@
 #include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Main.h"
+#include "game/devtools/PlayerView.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
@@ -666,15 +667,19 @@ struct AlienBeside {
         c->SetDirection({facing, 0, 0});
         if (zot::CharacterState* st = c->currentState()) st->inputState().lookVector = {facing, 0, 0};
     }
-    // The driver's picture of one of them standing at `at`, facing `facing`.
-    static playthrough::Fighter Seen(zot::Character* c, const eng::Vec3& at, float facing) {
-        playthrough::Fighter f;
-        f.character = c;
+    // A player's picture of one of them standing at `at`, facing `facing`, on screen; the heroes as the
+    // players `player` play them.
+    static zot::PlayerView::Figure Seen(zot::Character* c, const eng::Vec3& at, float facing, int player = -1) {
+        zot::PlayerView::Figure f;
+        f.id = c->InstanceId();
         f.name = c->gameObject()->name();
+        f.kind = player >= 0 ? zot::PlayerView::Kind::HERO : zot::PlayerView::Kind::ENEMY;
+        f.player = player;
         f.position = at;
-        f.state = "CharacterState_IDLE";
         f.health = f.maxHealth = c->stats->maxHealth;
         f.facing = facing;
+        f.inView = true;
+        if (player < 0) f.mood = zot::PlayerView::Mood::CALM;
         return f;
     }
 };
@@ -735,17 +740,24 @@ protected:
         strategy = TheAlienStrategy();
         ASSERT_NE(strategy, nullptr);
     }
-    // The alien looks along `alienFacing`, each hero along the other facing given.
+    // The alien, calm, looks along `alienFacing`, each hero along the other facing given; the rest of the
+    // view (the camera's edges) as the game shows it.
     playthrough::Situation Picture(const eng::Vec3& alienAt, float alienFacing, const eng::Vec3& quabAt,
-                                   float quabFacing, const eng::Vec3& orvanelAt, float orvanelFacing) const {
+                                   float quabFacing, const eng::Vec3& orvanelAt, float orvanelFacing) {
+        view = zot::PlayerView::Read();
+        view.figures = {AlienBeside::Seen(scene.alien, alienAt, alienFacing),
+                        AlienBeside::Seen(scene.quab, quabAt, quabFacing, 0),
+                        AlienBeside::Seen(scene.orvanel, orvanelAt, orvanelFacing, 1)};
+        view.pickups.clear();
         playthrough::Situation s;
         s.gameState = "BEATEMUP";
-        s.enemies = {AlienBeside::Seen(scene.alien, alienAt, alienFacing)};
-        s.heroes = {AlienBeside::Seen(scene.quab, quabAt, quabFacing),
-                    AlienBeside::Seen(scene.orvanel, orvanelAt, orvanelFacing)};
-        s.seats = {{0, s.heroes[0]}, {1, s.heroes[1]}};
+        s.view = &view;
+        s.seats = {{0, {}}, {1, {}}};
+        s.seats[0].hero.name = "Quab";
+        s.seats[1].hero.name = "Orvanel";
         return s;
     }
+    zot::PlayerView view;
     AlienBeside scene;
     std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
     playthrough::Rng rng;
@@ -754,7 +766,7 @@ protected:
 // An alien beyond the screen's edge, where no hero follows it, has no room in front of it on that side:
 // both heroes draw it out from the side towards the middle, the one whose side it is as well.
 TEST_F(BesideTheAlien, AnAlienBeyondTheScreensEdgeIsDrawnOutTowardsTheMiddle) {
-    const float edge = zot::CameraServices::GetCameraBorderMinX();
+    const float edge = zot::PlayerView::Read().camera.minX;
     const playthrough::Situation s =
         Picture({edge - 0.5f, 0, 0}, 1.0f, {edge + 2.0f, 0, 0}, -1.0f, {edge + 2.5f, 0, 0.5f}, -1.0f);
     for (const playthrough::Seat& seat : s.seats) {
@@ -780,12 +792,53 @@ TEST_F(BesideTheAlien, AHeroWhoPushesTowardsTheAliensBackWithoutMovingDrawsItAwa
     EXPECT_LT(last.x, 0.0f) << "drawing it away";
 }
 
+// Of two players, one at the alien's face strikes there while his partner draws its look from its other
+// side. With the partner fighting elsewhere (another alien) nobody does: once its shield has taken all his
+// blows for a good while, he goes round to its back.
+TEST_F(BesideTheAlien, AHeroAtTheAliensFaceGoesRoundWhenHisPartnerFightsElsewhere) {
+    for (const float partnerX : {-1.8f, -15.0f}) {
+        SCOPED_TRACE(partnerX);
+        strategy = TheAlienStrategy();
+        playthrough::Situation s = Picture({0, 0, 0}, 1.0f, {1.8f, 0, 0}, -1.0f, {partnerX, 0, 0}, 1.0f);
+        const bool partnerAtIt = partnerX > -5.0f;
+        for (s.frame = 0; s.frame <= 660; s.frame += 60) {
+            SCOPED_TRACE(s.frame);
+            playthrough::Keys keys;
+            strategy->Decide(s, s.seats[0], rng, keys);
+            const bool round = !partnerAtIt && s.frame > 600;
+            EXPECT_EQ(keys.attack0, !round) << "striking";
+            EXPECT_EQ(keys.z != 0.0f, round) << "into the lane round it";
+        }
+    }
+}
+
+// A held hero presses the next button of the row over him, then watches the row: it shows a press taken a
+// few frames later, and a press on a row not yet brought up to date would be the wrong button, which holds
+// the row up. Once it shows the press taken, the next one.
+TEST_F(BesideTheAlien, AHeldHeroPressesTheRowsNextButtonOnceTheRowShowsTheLastPressTaken) {
+    playthrough::Situation s = Picture({0, 0, 0}, -1.0f, {1.8f, 0, 0}, -1.0f, {-1.8f, 0, 0}, 1.0f);
+    view.figures[1].mindHeld = true;
+    view.rows = {{{"Attack1", "Grab"}, view.figures[1].id, 0}};
+    ASSERT_TRUE(strategy->Applies(s));
+    ASSERT_TRUE(strategy->TakesSeat(s, s.seats[0]));
+    std::vector<std::string> pressed;
+    for (s.frame = 0; s.frame < 25; ++s.frame) {
+        if (s.frame == 10) view.rows[0].actions = {"Grab"};  // the first press taken
+        playthrough::Keys keys;
+        strategy->Decide(s, s.seats[0], rng, keys);
+        if (keys.attack1) pressed.push_back("Attack1");
+        if (keys.grab) pressed.push_back("Grab");
+        EXPECT_FALSE(keys.attack0 || keys.block) << s.frame;
+    }
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Attack1", "Grab"}));
+}
+
 // Hurt, a hero is left to the general play to fetch food in view, but not food on screen past where the
 // fight lets him go: the general play would give it up and beat at the alien's shield instead.
 TEST_F(BesideTheAlien, AHurtHeroIsLeftToFetchOnlyFoodHeCanGetTo) {
-    const float edge = zot::CameraServices::GetCameraBorderMaxX();
+    const float edge = zot::PlayerView::Read().camera.maxX;
     playthrough::Situation s = Picture({0, 0, 0}, -1.0f, {1.8f, 0, 0}, -1.0f, {-1.8f, 0, 0}, 1.0f);
-    s.seats[0].hero.health = 0.3f * s.seats[0].hero.maxHealth;
+    view.figures[1].health = 0.3f * view.figures[1].maxHealth;
     struct Case {
         const char* what;
         float foodX;
@@ -794,7 +847,7 @@ TEST_F(BesideTheAlien, AHurtHeroIsLeftToFetchOnlyFoodHeCanGetTo) {
     for (const Case& c :
          {Case{"on the floor on screen", 4.0f, true}, Case{"past the fight's hold", edge - 1.0f, false}}) {
         SCOPED_TRACE(c.what);
-        s.pickups = {{{c.foodX, 0, 0}, true}};
+        view.pickups = {{{c.foodX, 0, 0}, true}};
         EXPECT_EQ(strategy->TakesSeat(s, s.seats[0]), !c.leftToTheGeneralPlay);
     }
 }
