@@ -812,6 +812,26 @@ TEST_F(BesideTheAlien, AHeroAtTheAliensFaceGoesRoundWhenHisPartnerFightsElsewher
     }
 }
 
+// A single player's hero whose blows the alien's shield takes for a good while (where he strikes is its face,
+// whatever way it looks) tries its other side for as long again, going round to it, and then back.
+TEST_F(BesideTheAlien, ASinglePlayersHeroWhoseBlowsItsShieldTakesTriesItsOtherSide) {
+    playthrough::Situation s = Picture({0, 0, 0}, 1.0f, {-1.8f, 0, 0}, 1.0f, {-15.0f, 0, 0}, 1.0f);
+    s.seats.resize(1);
+    view.figures[2].player = -1;  // the computer partner, fighting elsewhere
+    struct Case {
+        long frame;
+        bool strikes;
+    };
+    for (const Case& c : {Case{0, true}, Case{540, true}, Case{660, false}, Case{1260, true}}) {
+        SCOPED_TRACE(c.frame);
+        s.frame = c.frame;
+        playthrough::Keys keys;
+        strategy->Decide(s, s.seats[0], rng, keys);
+        EXPECT_EQ(keys.attack0, c.strikes);
+        EXPECT_EQ(keys.z != 0.0f, !c.strikes) << "round it to its other side";
+    }
+}
+
 // A held hero presses the next button of the row over him, then watches the row: it shows a press taken a
 // few frames later, and a press on a row not yet brought up to date would be the wrong button, which holds
 // the row up. Once it shows the press taken, the next one.

@@ -247,6 +247,9 @@ private:
                 if (otherUp && Flat(other->position, a) < kEngaged) side = other->position.x >= a.x ? -1.0f : 1.0f;
                 const bool elsewhere = otherUp && Flat(other->position, a) > kWithIt && unharmedFor_ > kAtItsFace;
                 if (!onePlayer && otherUp && !elsewhere) side = hero.name == "Quab" ? -1.0f : 1.0f;
+                // A single player's hero whose blows its shield has taken for a good while tries its other
+                // side for as long again, and so on: where he strikes is its face.
+                if (onePlayer && (unharmedFor_ / kAtItsFace) % 2 == 1) side = -side;
                 toItsBack_ = true;
                 Strike(v, frame, hero, {a.x - side * kReach, 0, a.z}, side, onePlayer || elsewhere, shut, keys);
                 return;
