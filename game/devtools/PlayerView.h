@@ -1,8 +1,9 @@
 // What a player sees of a running level, published for programs that play it (the playthrough bot) beside
 // the state dump: the characters on screen with their kind, health and facing and where their blow stands
-// (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
-// pickups and food in view, the doors in view and where they lead, what a blow works and the arrows over
-// things to use, what each device asks of its user (where to stand, what to press, whether it is done), the
+// (as the attack itself says), a held mind and the alien's mood, the prompts with the world points they
+// float over and the rows of buttons pressed in turn, the "go on" arrow, the pickups and food in view, the
+// doors in view and where they lead, what a blow works and the arrows over things to use, what each device
+// asks of its user (where to stand, what to press, whether it is done, which other it is worked with), the
 // camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a
 // cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
