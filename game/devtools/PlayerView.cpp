@@ -31,6 +31,7 @@
 #include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "game/items/devices/portals/PortalItem.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -40,6 +41,7 @@
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/props/Placement.h"
 #include "game/ui/hud/HUDArrowDirection.h"
+#include "game/ui/hud/aim/HUDThrowAim.h"
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
@@ -86,6 +88,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
         f.invulnerable = stats->isInvulnerable();
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
+    if (const eng::Vec3 d{c.direction().x, 0.0f, c.direction().z}; d.Length() > 1e-4f) f.heading = d.Normalized();
     if (CharacterAttackManager* attacks = c.attacks.Get())
         if (CharacterAttack* blow = attacks->GetCurrentAttack()) {
             f.blow = BlowOf(*blow);
@@ -106,6 +109,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     // and striking as before: he lies only when his state lays him down.
     const bool cantDie = c.stats.Get() && c.stats->cantDie;
     f.down = (f.health <= 0.0f && !cantDie) || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
+    f.lying = Has(f.state, "STUNNED") || Has(f.state, "DEAD");
     f.knockedOut = kind == PlayerView::Kind::HERO && f.health <= 0.0f && Has(f.state, "STUNNED_PLAYER");
     f.reeling = !f.down && !f.held && Has(f.state, "HITTED");
     f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") ||
@@ -316,6 +320,36 @@ void ReadZones(PlayerView& v, const std::vector<Character*>& heroes) {
     }
 }
 
+// The things a hero carries, throws or swings, wherever they are: food is among the pickups.
+void ReadCarriables(PlayerView& v) {
+    using State = PickableItem::STATE;
+    for (PickableItem* item : eng::World::FindAll<PickableItem>()) {
+        if (dynamic_cast<ConsumableItem*>(item) || !item->gameObject()->activeInHierarchy()) continue;
+        if (item->state == State::EXPLODING || item->state == State::SPAWNING) continue;
+        PlayerView::Carriable c;
+        c.name = item->gameObject()->name();
+        c.shape = static_cast<PlayerView::Carriable::Shape>(item->type);
+        c.position = item->GetPosition();
+        if (Character* holder = item->state == State::PICKED ? item->picker() : nullptr)
+            c.heldBy = holder->InstanceId();
+        c.lying = item->IsPickable();
+        c.inView = InView(c.position);
+        v.carriables.push_back(std::move(c));
+    }
+}
+
+void ReadAim(PlayerView& v) {
+    for (HUDThrowAim* guide : eng::World::FindAll<HUDThrowAim>()) {
+        Character* who = guide->character.Get();
+        if (!who || !guide->gameObject()->activeInHierarchy()) continue;
+        v.aim.visible = true;
+        v.aim.user = who->InstanceId();
+        v.aim.steerable = !guide->locked;
+        v.aim.lands = guide->rayCastEndTarget;
+        break;
+    }
+}
+
 void ReadHud(PlayerView& v) {
     if (HUDArrowDirection* arrow = HUDArrowDirection::Instance()) {
         static constexpr const char* kDirections[] = {"LEFT", "RIGHT", "UP", "DOWN"};
@@ -390,6 +424,8 @@ PlayerView PlayerView::Read() {
     ReadDevices(v, heroes);
     ReadActivators(v, heroes);
     ReadZones(v, heroes);
+    ReadCarriables(v);
+    ReadAim(v);
     ReadHud(v);
     return v;
 }

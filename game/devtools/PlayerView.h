@@ -3,8 +3,9 @@
 // (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
 // pickups and food in view, the doors in view and where they lead, what a blow works and the arrows over
 // things to use, what each device asks of its user (where to stand, what to press, whether it is done), the
-// camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a
-// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// things to carry and who holds them, an aimed throw's guide, the camera's bounds and which of its edges
+// hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data:
+// one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,9 @@ struct PlayerView {
         float health = 0.0f;
         float maxHealth = 0.0f;
         float facing = 1.0f;  // +1 right, -1 left
+        // The way he faces on the floor, x along the street and z in depth (unit length): one whose last
+        // steps went up or down the street faces that way, and his blow goes with him.
+        eng::Vec3 heading{1.0f, 0.0f, 0.0f};
         Blow blow = Blow::NONE;
         // How far in front of him (along the street) and to either side in depth the blow under way
         // reaches, its hit spheres and a victim's body counted; 0 without a blow.
@@ -44,7 +48,10 @@ struct PlayerView {
         bool invulnerable = false;  // no blow harms him now
         bool down = false;          // lying on the floor (knocked down, stunned, knocked out)
         bool knockedOut = false;    // a hero out until his partner gets him up
-        bool helpless = false;      // hit, thrown, held, in a cutscene or coming in: takes no orders
+        // His body lies on the floor (stunned, knocked out, dead), whatever his health says: a beaten boss
+        // his fight keeps at no health walks and strikes on his feet.
+        bool lying = false;
+        bool helpless = false;  // hit, thrown, held, in a cutscene or coming in: takes no orders
         // Staggered by a blow, still on his feet (one way of being helpless): a hero strikes back out of it,
         // as an attack press cuts his stagger short.
         bool reeling = false;
@@ -119,6 +126,27 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // A thing a hero picks up to carry, throw or swing (a box, a stick), food aside: lying on the floor, on
+    // its way through the air or in someone's hands.
+    struct Carriable {
+        enum class Shape { SMALL_BOX, BIG_BOX, STICK, PAN, TWO_HANDS };
+        std::string name;  // its object's name
+        Shape shape = Shape::SMALL_BOX;
+        eng::Vec3 position;
+        std::uint64_t heldBy = 0;  // the Figure whose hands hold it; 0 for none
+        bool lying = false;        // not held nor on its way: where a hero picks it up
+        bool inView = false;
+    };
+
+    // The guide of an aimed throw or swing while it shows: whose aim it is and where on the floor (or on
+    // whom) it lands. The player steers it with the move stick.
+    struct Aim {
+        bool visible = false;
+        std::uint64_t user = 0;  // the Figure aiming
+        bool steerable = false;  // the stick moves it
+        eng::Vec3 lands;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -139,6 +167,8 @@ struct PlayerView {
     // the alarm rings): the points of the world they point down at.
     std::vector<eng::Vec3> markers;
     std::vector<Affordance> affordances;
+    std::vector<Carriable> carriables;
+    Aim aim;
     Arrow arrow;
     Camera camera;
     BossBar boss;
