@@ -28,6 +28,8 @@
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
+#include "game/items/devices/CoopItem.h"
+#include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "game/items/devices/portals/PortalItem.h"
@@ -36,6 +38,7 @@
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/minigames/base/InGameMinigame.h"
 #include "game/minigames/base/MinigameTrigger.h"
@@ -338,6 +341,70 @@ void ReadCarriables(PlayerView& v) {
     }
 }
 
+// The blocks pushed from a grip and the benches carried by two, with the outline a block is to go into
+// while the level shows it waiting.
+void ReadMovables(PlayerView& v, const std::vector<Character*>& heroes) {
+    const auto grips = [](InteractiveItem& device, PlayerView::Movable& m) {
+        for (const auto& point : device.interactionPoints)
+            if (eng::Transform* at = point.Get(); at && at->gameObject()->activeInHierarchy())
+                m.grips.push_back(at->position());
+    };
+    for (DraggableItem* block : eng::World::FindAll<DraggableItem>()) {
+        if (!block->gameObject()->activeInHierarchy()) continue;
+        PlayerView::Movable m;
+        m.name = block->gameObject()->name();
+        m.position = block->transform()->position();
+        grips(*block, m);
+        if (Character* user = block->user()) m.holders.push_back(user->InstanceId());
+        for (LVL02_MARKET_BoxHint* hint : eng::World::FindAll<LVL02_MARKET_BoxHint>())
+            if (hint->draggableBox.Get() == block && hint->enabled() && hint->ghostBox.Get()) {
+                m.toPlace = true;
+                m.place = hint->ghostBox->transform()->position();
+            }
+        m.inView = InView(m.position);
+        v.movables.push_back(std::move(m));
+    }
+    for (CoopItem* bench : eng::World::FindAll<CoopItem>()) {
+        if (!bench->gameObject()->activeInHierarchy()) continue;
+        PlayerView::Movable m;
+        m.name = bench->gameObject()->name();
+        m.position = bench->transform()->position();
+        m.byTwo = true;
+        grips(*bench, m);
+        for (Character* hero : heroes)
+            if (bench->IsBound(hero)) m.holders.push_back(hero->InstanceId());
+        m.inView = InView(m.position);
+        v.movables.push_back(std::move(m));
+    }
+}
+
+// The lifts, with the floor of each platform and the lever that sends it.
+void ReadLifts(PlayerView& v) {
+    for (ElevatorItem* lift : eng::World::FindAll<ElevatorItem>()) {
+        eng::Transform* deck = lift->platform.Get();
+        if (!deck || !lift->gameObject()->activeInHierarchy()) continue;
+        PlayerView::Lift l;
+        l.name = lift->gameObject()->name();
+        l.deck = deck->position();
+        if (auto* floor = deck->gameObject()->GetComponent<eng::BoxCollider>()) {
+            const eng::Bounds b = floor->bounds();
+            l.deck = {b.center.x, b.max().y, b.center.z};
+            l.halfWidth = b.extents.x;
+            l.halfDepth = b.extents.z;
+        }
+        l.up = lift->isUp();
+        l.moving = lift->elevatorState() != ElevatorItem::STATE::IDLE;
+        if (SwitchItem* lever = lift->switchItem.Get(); lever && lever->gameObject()->activeInHierarchy()) {
+            l.hasLever = true;
+            l.leverStandAt = lever->GetNearestInteractionPoint(l.deck);
+            l.leverFace = lever->transform()->position().x < l.leverStandAt.x ? -1.0f : 1.0f;
+            if (Character* user = lever->user()) l.leverUser = user->InstanceId();
+        }
+        l.inView = InView(l.deck);
+        v.lifts.push_back(std::move(l));
+    }
+}
+
 void ReadAim(PlayerView& v) {
     for (HUDThrowAim* guide : eng::World::FindAll<HUDThrowAim>()) {
         Character* who = guide->character.Get();
@@ -425,6 +492,8 @@ PlayerView PlayerView::Read() {
     ReadActivators(v, heroes);
     ReadZones(v, heroes);
     ReadCarriables(v);
+    ReadMovables(v, heroes);
+    ReadLifts(v);
     ReadAim(v);
     ReadHud(v);
     return v;

@@ -3,9 +3,10 @@
 // (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
 // pickups and food in view, the doors in view and where they lead, what a blow works and the arrows over
 // things to use, what each device asks of its user (where to stand, what to press, whether it is done), the
-// things to carry and who holds them, an aimed throw's guide, the camera's bounds and which of its edges
-// hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data:
-// one who reads it needs no other header of the game.
+// things to carry and who holds them, the blocks and benches moved by hand, the lifts and their levers, an
+// aimed throw's guide, the camera's bounds and which of its edges hold, the boss bar with its hint line, and
+// whether a card or a cutscene holds the play. It is plain data: one who reads it needs no other header of
+// the game.
 #pragma once
 
 #include <cstdint>
@@ -147,6 +148,34 @@ struct PlayerView {
         eng::Vec3 lands;
     };
 
+    // A thing the heroes move with their hands from where they take hold of it: a block pushed or pulled
+    // from its grip, a bench carried by both heroes at once from its two ends. While the level shows the
+    // outline a block is to go into, `place` is that outline.
+    struct Movable {
+        std::string name;  // its object's name
+        eng::Vec3 position;
+        std::vector<eng::Vec3> grips;        // where a hero stands to take hold, in the device's own order
+        std::vector<std::uint64_t> holders;  // the heroes (Figure ids) holding it now
+        bool byTwo = false;                  // it moves only while two heroes hold it
+        bool toPlace = false;                // an outline waits for it ...
+        eng::Vec3 place;                     // ... here
+        bool inView = false;
+    };
+
+    // A platform that rides between a low and a high end, and the lever on it or beside it that sends it.
+    struct Lift {
+        std::string name;                          // its object's name
+        eng::Vec3 deck;                            // the middle of its platform's floor
+        float halfWidth = 0.0f, halfDepth = 0.0f;  // how far the floor reaches from there along the street and in depth
+        bool up = false;                           // at its high end, or on its way there
+        bool moving = false;                       // on its way
+        bool hasLever = false;
+        eng::Vec3 leverStandAt;       // where the lever's user stands, the one nearest the deck
+        float leverFace = 0.0f;       // facing the lever from there (+1 right, -1 left)
+        std::uint64_t leverUser = 0;  // the one at the lever now; 0 while none
+        bool inView = false;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -168,6 +197,8 @@ struct PlayerView {
     std::vector<eng::Vec3> markers;
     std::vector<Affordance> affordances;
     std::vector<Carriable> carriables;
+    std::vector<Movable> movables;
+    std::vector<Lift> lifts;
     Aim aim;
     Arrow arrow;
     Camera camera;
