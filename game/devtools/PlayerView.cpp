@@ -31,6 +31,7 @@
 #include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "game/items/devices/portals/PortalItem.h"
 #include "game/items/pickables/PickableItem.h"
@@ -405,6 +406,27 @@ void ReadLifts(PlayerView& v) {
     }
 }
 
+// The see-saws: the end a fist works is the raised one, and its partner is thrown from the other.
+void ReadSeeSaws(PlayerView& v) {
+    for (SeeSawItem* saw : eng::World::FindAll<SeeSawItem>()) {
+        if (!saw->gameObject()->activeInHierarchy()) continue;
+        const bool left = saw->swingState == SeeSawItem::SWING_STATE::LEFT ||
+                          saw->swingState == SeeSawItem::SWING_STATE::SWINGING_TO_LEFT;
+        eng::Transform* hammer = (left ? saw->interactionLeft : saw->interactionRight).Get();
+        eng::Transform* launch = (left ? saw->aiTargetRight : saw->aiTargetLeft).Get();
+        if (!hammer || !launch) continue;
+        PlayerView::SeeSaw w;
+        w.name = saw->gameObject()->name();
+        w.position = saw->transform()->position();
+        w.hammerAt = hammer->position();
+        w.hammerFace = left ? 1.0f : -1.0f;
+        w.launchFrom = launch->position();
+        if (Character* user = saw->user()) w.user = user->InstanceId();
+        w.inView = InView(w.position);
+        v.seesaws.push_back(std::move(w));
+    }
+}
+
 void ReadAim(PlayerView& v) {
     for (HUDThrowAim* guide : eng::World::FindAll<HUDThrowAim>()) {
         Character* who = guide->character.Get();
@@ -494,6 +516,7 @@ PlayerView PlayerView::Read() {
     ReadCarriables(v);
     ReadMovables(v, heroes);
     ReadLifts(v);
+    ReadSeeSaws(v);
     ReadAim(v);
     ReadHud(v);
     return v;

@@ -3,8 +3,8 @@
 // (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
 // pickups and food in view, the doors in view and where they lead, what a blow works and the arrows over
 // things to use, what each device asks of its user (where to stand, what to press, whether it is done), the
-// things to carry and who holds them, the blocks and benches moved by hand, the lifts and their levers, an
-// aimed throw's guide, the camera's bounds and which of its edges hold, the boss bar with its hint line, and
+// things to carry and who holds them, the blocks and benches moved by hand, the lifts and their levers, the
+// see-saws, an aimed throw's guide, the camera's bounds and which of its edges hold, the boss bar with its hint line, and
 // whether a card or a cutscene holds the play. It is plain data: one who reads it needs no other header of
 // the game.
 #pragma once
@@ -176,6 +176,18 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // A see-saw board: where a hero stands to bring his fist down on its raised end, facing it, and where
+    // one stands on its far end to be thrown up.
+    struct SeeSaw {
+        std::string name;  // its object's name
+        eng::Vec3 position;
+        eng::Vec3 hammerAt;
+        float hammerFace = 1.0f;  // +1 right, -1 left
+        eng::Vec3 launchFrom;
+        std::uint64_t user = 0;  // the one working it now; 0 while none
+        bool inView = false;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -199,6 +211,7 @@ struct PlayerView {
     std::vector<Carriable> carriables;
     std::vector<Movable> movables;
     std::vector<Lift> lifts;
+    std::vector<SeeSaw> seesaws;
     Aim aim;
     Arrow arrow;
     Camera camera;

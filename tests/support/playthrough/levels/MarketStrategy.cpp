@@ -34,7 +34,6 @@
 #include "game/devtools/PlayerView.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/LadderItem.h"
-#include "game/items/devices/SeeSawItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -347,16 +346,16 @@ private:
     }
 
     void SeeSaw(const Situation& s, const Seat& seat, Keys& keys) {
-        auto* saw = Find<zot::SeeSawItem>("SEESAW");
+        const View::SeeSaw* saw = s.view ? SeenNamed(s.view->seesaws, "SEESAW") : nullptr;
         if (!saw) return;
         const Fighter* orvanel = Hero(s, false);
-        const eng::Vec3 thrown = saw->aiTargetRight->position();
+        const eng::Vec3 thrown = saw->launchFrom;
         if (!IsQuab(seat.hero)) {
             WalkTo(seat.hero, thrown.x, thrown.z, keys, 0.15f);
             return;
         }
-        if (saw->IsInteracting() || Has(seat.hero.state, "INTERACT")) return;
-        const eng::Vec3 end = saw->interactionLeft->position();
+        if (saw->user != 0 || Has(seat.hero.state, "INTERACT")) return;
+        const eng::Vec3 end = saw->hammerAt;
         if (!StepUpFacingRight(seat.hero, end.x, end.z, keys)) return;
         if (waitingSince_ < 0) waitingSince_ = s.frame;
         const bool partnerOn = orvanel && std::fabs(orvanel->position.x - thrown.x) < 0.5f &&
