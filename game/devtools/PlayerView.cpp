@@ -29,18 +29,24 @@
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
+#include "game/items/devices/CoopItem.h"
+#include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "game/items/devices/portals/PortalItem.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/minigames/base/InGameMinigame.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/props/Placement.h"
 #include "game/ui/hud/HUDArrowDirection.h"
+#include "game/ui/hud/aim/HUDThrowAim.h"
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
@@ -102,6 +108,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
         f.invulnerable = stats->isInvulnerable();
     }
     f.facing = c.direction().x < 0.0f ? -1.0f : 1.0f;
+    if (const eng::Vec3 d{c.direction().x, 0.0f, c.direction().z}; d.Length() > 1e-4f) f.heading = d.Normalized();
     if (CharacterAttackManager* attacks = c.attacks.Get())
         if (CharacterAttack* blow = attacks->GetCurrentAttack()) {
             f.blow = BlowOf(*blow);
@@ -122,6 +129,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     // and striking as before: he lies only when his state lays him down.
     const bool cantDie = c.stats.Get() && c.stats->cantDie;
     f.down = (f.health <= 0.0f && !cantDie) || Has(f.state, "STUNNED") || Has(f.state, "DEAD");
+    f.lying = Has(f.state, "STUNNED") || Has(f.state, "DEAD");
     f.knockedOut = kind == PlayerView::Kind::HERO && f.health <= 0.0f && Has(f.state, "STUNNED_PLAYER");
     f.reeling = !f.down && !f.held && Has(f.state, "HITTED");
     f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") ||
@@ -360,6 +368,121 @@ void ReadZones(PlayerView& v, const std::vector<Character*>& heroes) {
     }
 }
 
+// The things a hero carries, throws or swings, wherever they are: food is among the pickups.
+void ReadCarriables(PlayerView& v) {
+    using State = PickableItem::STATE;
+    for (PickableItem* item : eng::World::FindAll<PickableItem>()) {
+        if (dynamic_cast<ConsumableItem*>(item) || !item->gameObject()->activeInHierarchy()) continue;
+        if (item->state == State::EXPLODING || item->state == State::SPAWNING) continue;
+        PlayerView::Carriable c;
+        c.name = item->gameObject()->name();
+        c.shape = static_cast<PlayerView::Carriable::Shape>(item->type);
+        c.position = item->GetPosition();
+        if (Character* holder = item->state == State::PICKED ? item->picker() : nullptr)
+            c.heldBy = holder->InstanceId();
+        c.lying = item->IsPickable();
+        c.inView = InView(c.position);
+        v.carriables.push_back(std::move(c));
+    }
+}
+
+// The blocks pushed from a grip and the benches carried by two, with the outline a block is to go into
+// while the level shows it waiting.
+void ReadMovables(PlayerView& v, const std::vector<Character*>& heroes) {
+    const auto grips = [](InteractiveItem& device, PlayerView::Movable& m) {
+        for (const auto& point : device.interactionPoints)
+            if (eng::Transform* at = point.Get(); at && at->gameObject()->activeInHierarchy())
+                m.grips.push_back(at->position());
+    };
+    for (DraggableItem* block : eng::World::FindAll<DraggableItem>()) {
+        if (!block->gameObject()->activeInHierarchy()) continue;
+        PlayerView::Movable m;
+        m.name = block->gameObject()->name();
+        m.position = block->transform()->position();
+        grips(*block, m);
+        if (Character* user = block->user()) m.holders.push_back(user->InstanceId());
+        for (LVL02_MARKET_BoxHint* hint : eng::World::FindAll<LVL02_MARKET_BoxHint>())
+            if (hint->draggableBox.Get() == block && hint->enabled() && hint->ghostBox.Get()) {
+                m.toPlace = true;
+                m.place = hint->ghostBox->transform()->position();
+            }
+        m.inView = InView(m.position);
+        v.movables.push_back(std::move(m));
+    }
+    for (CoopItem* bench : eng::World::FindAll<CoopItem>()) {
+        if (!bench->gameObject()->activeInHierarchy()) continue;
+        PlayerView::Movable m;
+        m.name = bench->gameObject()->name();
+        m.position = bench->transform()->position();
+        m.byTwo = true;
+        grips(*bench, m);
+        for (Character* hero : heroes)
+            if (bench->IsBound(hero)) m.holders.push_back(hero->InstanceId());
+        m.inView = InView(m.position);
+        v.movables.push_back(std::move(m));
+    }
+}
+
+// The lifts, with the floor of each platform and the lever that sends it.
+void ReadLifts(PlayerView& v) {
+    for (ElevatorItem* lift : eng::World::FindAll<ElevatorItem>()) {
+        eng::Transform* deck = lift->platform.Get();
+        if (!deck || !lift->gameObject()->activeInHierarchy()) continue;
+        PlayerView::Lift l;
+        l.name = lift->gameObject()->name();
+        l.deck = deck->position();
+        if (auto* floor = deck->gameObject()->GetComponent<eng::BoxCollider>()) {
+            const eng::Bounds b = floor->bounds();
+            l.deck = {b.center.x, b.max().y, b.center.z};
+            l.halfWidth = b.extents.x;
+            l.halfDepth = b.extents.z;
+        }
+        l.up = lift->isUp();
+        l.moving = lift->elevatorState() != ElevatorItem::STATE::IDLE;
+        if (SwitchItem* lever = lift->switchItem.Get(); lever && lever->gameObject()->activeInHierarchy()) {
+            l.hasLever = true;
+            l.leverStandAt = lever->GetNearestInteractionPoint(l.deck);
+            l.leverFace = lever->transform()->position().x < l.leverStandAt.x ? -1.0f : 1.0f;
+            if (Character* user = lever->user()) l.leverUser = user->InstanceId();
+        }
+        l.inView = InView(l.deck);
+        v.lifts.push_back(std::move(l));
+    }
+}
+
+// The see-saws: the end a fist works is the raised one, and its partner is thrown from the other.
+void ReadSeeSaws(PlayerView& v) {
+    for (SeeSawItem* saw : eng::World::FindAll<SeeSawItem>()) {
+        if (!saw->gameObject()->activeInHierarchy()) continue;
+        const bool left = saw->swingState == SeeSawItem::SWING_STATE::LEFT ||
+                          saw->swingState == SeeSawItem::SWING_STATE::SWINGING_TO_LEFT;
+        eng::Transform* hammer = (left ? saw->interactionLeft : saw->interactionRight).Get();
+        eng::Transform* launch = (left ? saw->aiTargetRight : saw->aiTargetLeft).Get();
+        if (!hammer || !launch) continue;
+        PlayerView::SeeSaw w;
+        w.name = saw->gameObject()->name();
+        w.position = saw->transform()->position();
+        w.hammerAt = hammer->position();
+        w.hammerFace = left ? 1.0f : -1.0f;
+        w.launchFrom = launch->position();
+        if (Character* user = saw->user()) w.user = user->InstanceId();
+        w.inView = InView(w.position);
+        v.seesaws.push_back(std::move(w));
+    }
+}
+
+void ReadAim(PlayerView& v) {
+    for (HUDThrowAim* guide : eng::World::FindAll<HUDThrowAim>()) {
+        Character* who = guide->character.Get();
+        if (!who || !guide->gameObject()->activeInHierarchy()) continue;
+        v.aim.visible = true;
+        v.aim.user = who->InstanceId();
+        v.aim.steerable = !guide->locked;
+        v.aim.lands = guide->rayCastEndTarget;
+        break;
+    }
+}
+
 void ReadHud(PlayerView& v) {
     if (HUDArrowDirection* arrow = HUDArrowDirection::Instance()) {
         static constexpr const char* kDirections[] = {"LEFT", "RIGHT", "UP", "DOWN"};
@@ -435,6 +558,11 @@ PlayerView PlayerView::Read() {
     ReadDevices(v, heroes);
     ReadActivators(v, heroes);
     ReadZones(v, heroes);
+    ReadCarriables(v);
+    ReadMovables(v, heroes);
+    ReadLifts(v);
+    ReadSeeSaws(v);
+    ReadAim(v);
     ReadHud(v);
     return v;
 }

@@ -4,8 +4,10 @@
 // float over and the rows of buttons pressed in turn, the "go on" arrow, the pickups and food in view, the
 // doors in view and where they lead, what a blow works and the arrows over things to use, what each device
 // asks of its user (where to stand, what to press, whether it is done, which other it is worked with), the
-// camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a
-// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// things to carry and who holds them, the blocks and benches moved by hand, the lifts and their levers, the
+// see-saws, an aimed throw's guide, the camera's bounds and which of its edges hold, the boss bar with its
+// hint line, and whether a card or a cutscene holds the play. It is plain data: one who reads it needs no
+// other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,9 @@ struct PlayerView {
         float health = 0.0f;
         float maxHealth = 0.0f;
         float facing = 1.0f;  // +1 right, -1 left
+        // The way he faces on the floor, x along the street and z in depth (unit length): one whose last
+        // steps went up or down the street faces that way, and his blow goes with him.
+        eng::Vec3 heading{1.0f, 0.0f, 0.0f};
         Blow blow = Blow::NONE;
         // How far in front of him (along the street) and to either side in depth the blow under way
         // reaches, its hit spheres and a victim's body counted; 0 without a blow.
@@ -49,7 +54,10 @@ struct PlayerView {
         bool invulnerable = false;  // no blow harms him now
         bool down = false;          // lying on the floor (knocked down, stunned, knocked out)
         bool knockedOut = false;    // a hero out until his partner gets him up
-        bool helpless = false;      // hit, thrown, held, in a cutscene or coming in: takes no orders
+        // His body lies on the floor (stunned, knocked out, dead), whatever his health says: a beaten boss
+        // his fight keeps at no health walks and strikes on his feet.
+        bool lying = false;
+        bool helpless = false;  // hit, thrown, held, in a cutscene or coming in: takes no orders
         // Staggered by a blow, still on his feet (one way of being helpless): a hero strikes back out of it,
         // as an attack press cuts his stagger short.
         bool reeling = false;
@@ -139,6 +147,67 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // A thing a hero picks up to carry, throw or swing (a box, a stick), food aside: lying on the floor, on
+    // its way through the air or in someone's hands.
+    struct Carriable {
+        enum class Shape { SMALL_BOX, BIG_BOX, STICK, PAN, TWO_HANDS };
+        std::string name;  // its object's name
+        Shape shape = Shape::SMALL_BOX;
+        eng::Vec3 position;
+        std::uint64_t heldBy = 0;  // the Figure whose hands hold it; 0 for none
+        bool lying = false;        // not held nor on its way: where a hero picks it up
+        bool inView = false;
+    };
+
+    // The guide of an aimed throw or swing while it shows: whose aim it is and where on the floor (or on
+    // whom) it lands. The player steers it with the move stick.
+    struct Aim {
+        bool visible = false;
+        std::uint64_t user = 0;  // the Figure aiming
+        bool steerable = false;  // the stick moves it
+        eng::Vec3 lands;
+    };
+
+    // A thing the heroes move with their hands from where they take hold of it: a block pushed or pulled
+    // from its grip, a bench carried by both heroes at once from its two ends. While the level shows the
+    // outline a block is to go into, `place` is that outline.
+    struct Movable {
+        std::string name;  // its object's name
+        eng::Vec3 position;
+        std::vector<eng::Vec3> grips;        // where a hero stands to take hold, in the device's own order
+        std::vector<std::uint64_t> holders;  // the heroes (Figure ids) holding it now
+        bool byTwo = false;                  // it moves only while two heroes hold it
+        bool toPlace = false;                // an outline waits for it ...
+        eng::Vec3 place;                     // ... here
+        bool inView = false;
+    };
+
+    // A platform that rides between a low and a high end, and the lever on it or beside it that sends it.
+    struct Lift {
+        std::string name;                          // its object's name
+        eng::Vec3 deck;                            // the middle of its platform's floor
+        float halfWidth = 0.0f, halfDepth = 0.0f;  // how far the floor reaches from there along the street and in depth
+        bool up = false;                           // at its high end, or on its way there
+        bool moving = false;                       // on its way
+        bool hasLever = false;
+        eng::Vec3 leverStandAt;       // where the lever's user stands, the one nearest the deck
+        float leverFace = 0.0f;       // facing the lever from there (+1 right, -1 left)
+        std::uint64_t leverUser = 0;  // the one at the lever now; 0 while none
+        bool inView = false;
+    };
+
+    // A see-saw board: where a hero stands to bring his fist down on its raised end, facing it, and where
+    // one stands on its far end to be thrown up.
+    struct SeeSaw {
+        std::string name;  // its object's name
+        eng::Vec3 position;
+        eng::Vec3 hammerAt;
+        float hammerFace = 1.0f;  // +1 right, -1 left
+        eng::Vec3 launchFrom;
+        std::uint64_t user = 0;  // the one working it now; 0 while none
+        bool inView = false;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -160,6 +229,11 @@ struct PlayerView {
     // the alarm rings): the points of the world they point down at.
     std::vector<eng::Vec3> markers;
     std::vector<Affordance> affordances;
+    std::vector<Carriable> carriables;
+    std::vector<Movable> movables;
+    std::vector<Lift> lifts;
+    std::vector<SeeSaw> seesaws;
+    Aim aim;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,19 +20,23 @@
 #include "game/combat/CombatFixture.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
+#include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
 #include "game/items/devices/CrankItem.h"
 #include "game/items/devices/portals/PortalItem.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/levels/setpieces/theater/LVL08_THEATER_Cranks.h"
 #include "game/save/GameConfig.h"
+#include "game/ui/hud/aim/HUDThrowAim.h"
 #include "support/EngineFixture.h"
 #include "support/LevelTestHelpers.h"
 
@@ -99,6 +104,10 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->kind, PlayerView::Kind::HERO);
     EXPECT_EQ(q->player, 0) << "his commander reads the first player's keys";
+    quab->SetDirection(eng::Vec3{0.2f, 0, 1}.Normalized());
+    const PlayerView upTheStreet = PlayerView::Read();
+    EXPECT_GT(Quab(upTheStreet)->heading.z, 0.9f) << "his last steps went up the street";
+    EXPECT_EQ(Quab(upTheStreet)->facing, 1.0f);
     const auto e =
         std::find_if(v.figures.begin(), v.figures.end(), [&](const auto& f) { return f.id == enemy->InstanceId(); });
     ASSERT_NE(e, v.figures.end());
@@ -124,6 +133,16 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
     ASSERT_NE(up, held.figures.end());
     EXPECT_FALSE(up->down);
     EXPECT_FALSE(up->helpless);
+    EXPECT_FALSE(up->lying);
+
+    // Laid down, he lies whatever his health: a beaten boss at no health is on his feet until then.
+    ASSERT_NE(enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED>(), nullptr);
+    const PlayerView floored = PlayerView::Read();
+    const auto lies = std::find_if(floored.figures.begin(), floored.figures.end(),
+                                   [&](const auto& f) { return f.id == enemy->InstanceId(); });
+    ASSERT_NE(lies, floored.figures.end());
+    EXPECT_TRUE(lies->lying);
+    EXPECT_TRUE(lies->down);
 }
 
 // His guard shows while a block is under way; a hero pinned between two blockers has none up.
@@ -367,6 +386,54 @@ TEST_F(ViewOfALevel, ShowsWhatABlowWorksAndTheArrowsOverThings) {
     device->showHint = true;
     device->Activate(nullptr);
     EXPECT_TRUE(strikeables().empty()) << "its one hit switched its body off";
+}
+
+// The things a hero carries are seen with their shape, lying until someone's hands hold them; food is not
+// among them. An aimed throw's guide is seen with its thrower and where it lands while it shows.
+TEST_F(ViewOfALevel, ShowsTheThingsToCarryWhoHoldsThemAndWhereAnAimLands) {
+    Load();
+    const eng::Vec3 at = lm->quab->GetPosition();
+    const auto thing = [&](const char* name, zot::PickableItem::Type type, float dx) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->transform()->SetPosition(at + eng::Vec3{dx, 0, 0});
+        auto* item = go->AddComponent<zot::PickableItem>();
+        item->type = type;
+        return item;
+    };
+    zot::PickableItem* stick = thing("Stick", zot::PickableItem::Type::STICK, 2.0f);
+    thing("Box", zot::PickableItem::Type::SMALL_BOX, -2.0f);
+    eng::GameObject::Create("Apple")->AddComponent<zot::ConsumableItem>();
+    Step();
+    const auto seen = [](const char* name) {
+        const PlayerView v = PlayerView::Read();
+        const auto t =
+            std::find_if(v.carriables.begin(), v.carriables.end(), [&](const auto& c) { return c.name == name; });
+        return t == v.carriables.end() ? std::optional<PlayerView::Carriable>() : std::optional(*t);
+    };
+    ASSERT_TRUE(seen("Stick") && seen("Box"));
+    EXPECT_FALSE(seen("Apple")) << "food is a pickup";
+    EXPECT_EQ(seen("Stick")->shape, PlayerView::Carriable::Shape::STICK);
+    EXPECT_EQ(seen("Box")->shape, PlayerView::Carriable::Shape::SMALL_BOX);
+    EXPECT_NEAR(seen("Stick")->position.x, at.x + 2.0f, 1e-3f);
+    EXPECT_TRUE(seen("Stick")->lying);
+    EXPECT_EQ(seen("Stick")->heldBy, 0u);
+    stick->SetPicker(lm->quab.Get());
+    stick->state = zot::PickableItem::STATE::PICKED;
+    EXPECT_EQ(seen("Stick")->heldBy, lm->quab->InstanceId());
+    EXPECT_FALSE(seen("Stick")->lying);
+
+    EXPECT_FALSE(PlayerView::Read().aim.visible);
+    eng::GameObject* go = eng::GameObject::Create("Aim");
+    auto* guide = go->AddComponent<zot::HUDThrowAim>();
+    guide->character = lm->orvanel.Get();
+    guide->rayCastEndTarget = at + eng::Vec3{5, 0, 1};
+    const PlayerView v = PlayerView::Read();
+    ASSERT_TRUE(v.aim.visible);
+    EXPECT_EQ(v.aim.user, lm->orvanel->InstanceId());
+    EXPECT_TRUE(v.aim.steerable);
+    EXPECT_NEAR(v.aim.lands.x, at.x + 5.0f, 1e-3f);
+    guide->locked = true;
+    EXPECT_FALSE(PlayerView::Read().aim.steerable);
 }
 
 TEST_F(ViewOfALevel, TheDumpKeepsTheLogicItemsPassedAndTheBossPhasesSeen) {

@@ -39,6 +39,7 @@
 #include "game/core/platform/Achievements.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/devtools/PlayerView.h"
 #include "game/fx/ParryFX.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/devices/CrateCrane.h"
@@ -402,10 +403,10 @@ TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfReachGoesAndTheNextLandingBri
     EXPECT_NE(fight->itemStick, nullptr);
 }
 
-// At the crane the driver answers a captain on his feet at a hero's elbow before anything else. A hero
-// whose last steps went up the street still faces that way, and his blow then is the back jab, which lands
-// behind him and never on the captain beside him: the driver turns him along the street first, and strikes
-// once he faces the captain. A hero who took the lever lets it go first of all.
+// At the crane the driver answers a captain on his feet at a hero's elbow before anything else, as the view
+// shows them. A hero whose last steps went up the street still faces that way, and his blow then is the back
+// jab, which lands behind him and never on the captain beside him: the driver turns him along the street
+// first, and strikes once he faces the captain. A hero who took the lever lets it go first of all.
 TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeverGo) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
@@ -420,11 +421,22 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
     captain->stateMachine->ChangeState<zot::CharacterState_IDLE>();
     const eng::Vec3 at = quab->GetPosition();
     captain->transform()->SetPosition(at + eng::Vec3{1.0f, 0, 0});
-    // The keys the driver gives the heavy hero, standing in `state`, on a frame a strike is pressed on.
-    auto decide = [&](const char* state) {
+    // The keys the driver gives the heavy hero on a frame a strike is pressed on.
+    long frame = 0;
+    bool atTheLever = false;
+    auto decide = [&] {
+        zot::PlayerView view = zot::PlayerView::Read();
+        if (atTheLever) {
+            zot::PlayerView::Affordance lever;
+            lever.name = "CraneLever";
+            lever.user = quab->InstanceId();
+            view.affordances.push_back(lever);
+        }
         playthrough::Situation s;
+        s.frame = frame;
         s.gameState = "BEATEMUP";
-        const playthrough::Fighter hero{quab, "QUAB", at, state, 120.0f, 120.0f, 1.0f};
+        s.view = &view;
+        const playthrough::Fighter hero{quab, "QUAB", quab->GetPosition(), "", 120.0f, 120.0f, 1.0f};
         s.heroes = {hero};
         const playthrough::Seat seat{0, hero};
         s.seats = {seat};
@@ -432,6 +444,7 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
         playthrough::Rng rng;
         playthrough::Keys keys;
         strategy->Decide(s, seat, rng, keys);
+        frame += 8;
         return keys;
     };
     struct Case {
@@ -441,13 +454,15 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
     for (const Case& k : {Case{{0.2f, 0, 1.0f}, false}, Case{{0.2f, 0, -1.0f}, false}, Case{{1.0f, 0, 0}, true}}) {
         SCOPED_TRACE(std::to_string(k.way.z));
         quab->SetDirection(k.way.Normalized());
-        const playthrough::Keys keys = decide("CharacterState_IDLE_QUAB");
+        const playthrough::Keys keys = decide();
         EXPECT_EQ(keys.attack0, k.strikes);
         EXPECT_EQ(keys.x > 0.0f, !k.strikes) << "a touch of the stick towards the captain";
     }
     // A blow beside the crane lever with Jospar off it takes the lever, and while a hero holds it no landing
-    // brings a stick: the hero lets it go with the grab button, before anything else.
-    const playthrough::Keys keys = decide("CharacterState_INTERACT");
+    // brings a stick: the hero the view shows at the lever lets it go with the grab button, before anything
+    // else.
+    atTheLever = true;
+    const playthrough::Keys keys = decide();
     EXPECT_TRUE(keys.grab && !keys.attack0);
 }
 

@@ -24,6 +24,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/core/Game.h"
+#include "game/devtools/PlayerView.h"
 #include "game/heroes/orvanel/attacks/CharacterAttack_SLAPS.h"
 #include "game/heroes/shared/CharacterState_COOPITEM.h"
 #include "game/items/devices/CoopItem.h"
@@ -367,6 +368,67 @@ TEST_F(MarketDevices, TheLiftCarriesTheHeroesOnItsDeckAndShowsItsLinksAtTheEnd) 
     // Up there he walks on the link the lift shows, and cannot step off into the air.
     Frames(120, {1, 0, 0});
     EXPECT_NEAR(quab->GetPosition().y, 4.0f, 0.05f);
+}
+
+// The view shows the block with its grip and the outline it is to go into, who holds it, the bench with
+// its two ends and the heroes at them, and the lift's deck, its lever and how it rides.
+TEST_F(MarketDevices, TheViewShowsTheBlockItsOutlineTheBenchAndTheLiftWithItsLever) {
+    const auto movable = [](const char* name) {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        for (const auto& m : v.movables)
+            if (m.name == name) return m;
+        ADD_FAILURE() << name << " not in view";
+        return zot::PlayerView::Movable{};
+    };
+    const eng::Vec3 ghost = eng::World::FindByName("BOX_GHOST")->transform()->position();
+    zot::PlayerView::Movable seen = movable("PUSHBOX");
+    ASSERT_EQ(seen.grips.size(), 1u);
+    EXPECT_NEAR(seen.grips[0].x, box->interactionPoints.front()->position().x, 1e-3f);
+    EXPECT_TRUE(seen.toPlace);
+    EXPECT_NEAR(seen.place.x, ghost.x, 1e-3f);
+    EXPECT_FALSE(seen.byTwo);
+    EXPECT_TRUE(seen.holders.empty());
+    TakeTheBlock();
+    seen = movable("PUSHBOX");
+    ASSERT_EQ(seen.holders.size(), 1u);
+    EXPECT_EQ(seen.holders[0], quab->InstanceId());
+
+    const eng::Vec3 start = bench->transform()->position();
+    Place(quab, start + eng::Vec3{-1.6f, 0, 0});
+    bench->BeginCharacterInteraction(quab);
+    seen = movable("BENCH");
+    EXPECT_TRUE(seen.byTwo);
+    EXPECT_EQ(seen.grips.size(), 2u);
+    ASSERT_EQ(seen.holders.size(), 1u);
+    EXPECT_EQ(seen.holders[0], quab->InstanceId());
+
+    Place(quab, {19, 0, -1});
+    Step(3);
+    const auto lift = [] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        for (const auto& l : v.lifts)
+            if (l.name == "LIFT_YELLOW") return l;
+        ADD_FAILURE() << "no yellow lift";
+        return zot::PlayerView::Lift{};
+    };
+    zot::PlayerView::Lift l = lift();
+    EXPECT_NEAR(l.deck.x, 18.0f, 1e-3f);
+    EXPECT_NEAR(l.deck.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(l.halfWidth, 3.0f, 1e-3f);
+    EXPECT_NEAR(l.halfDepth, 5.0f, 1e-3f);
+    ASSERT_TRUE(l.hasLever);
+    const eng::Vec3 point = yellow->switchItem->interactionPoints.front()->position();
+    EXPECT_NEAR(l.leverStandAt.x, point.x, 1e-3f);
+    EXPECT_NEAR(l.leverStandAt.z, point.z, 1e-3f);
+    EXPECT_FALSE(l.up || l.moving);
+    yellow->MoveUp(false);
+    Step();
+    l = lift();
+    EXPECT_TRUE(l.up && l.moving);
+    Seconds(yellow->moveTime);
+    l = lift();
+    EXPECT_TRUE(l.up && !l.moving);
+    EXPECT_NEAR(l.deck.y, 4.0f, 0.01f);
 }
 
 TEST_F(MarketDevices, TheLiftRefusesAMoveUnderABlockAndReplacesAMoveOnlyWhenForced) {

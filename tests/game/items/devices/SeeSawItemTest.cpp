@@ -16,6 +16,7 @@
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/devices/SeeSawItem.h"
 
 namespace {
@@ -163,6 +164,30 @@ TEST_F(SeeSaw, OneUseFromTheLeftThrowsTheRightEndAndLeavesTheBoardOnTheRight) {
     EXPECT_EQ(s->state(), SeeSawItem::STATE::DEFAULT);
     EXPECT_TRUE(s->interactionRight->gameObject()->activeSelf());
     EXPECT_FALSE(s->interactionLeft->gameObject()->activeSelf());
+}
+
+// The view shows where a fist works the board, facing its raised end, and where one stands to be thrown up
+// from the far end; the other way round once it lies the other way; and who works it.
+TEST_F(SeeSaw, TheViewShowsTheRaisedEndToHammerAndTheFarEndToBeThrownFrom) {
+    Build();
+    SeeSawItem* s = Board();
+    s->aiTargetRight->SetPosition({13.5f, 0, 0.5f});
+    const auto seen = [] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        return v.seesaws.size() == 1 ? v.seesaws[0] : zot::PlayerView::SeeSaw{};
+    };
+    EXPECT_NEAR(seen().hammerAt.x, 7.0f, 1e-3f);
+    EXPECT_EQ(seen().hammerFace, 1.0f);
+    EXPECT_NEAR(seen().launchFrom.x, 13.5f, 1e-3f);
+    EXPECT_NEAR(seen().launchFrom.z, 0.5f, 1e-3f);
+    EXPECT_EQ(seen().user, 0u);
+    quab->transform()->SetPosition({7, 0, 0});
+    s->BeginCharacterInteraction(quab);
+    EXPECT_EQ(seen().user, quab->InstanceId());
+    s->swingState = SS::RIGHT;
+    EXPECT_NEAR(seen().hammerAt.x, 13.0f, 1e-3f);
+    EXPECT_EQ(seen().hammerFace, -1.0f);
+    EXPECT_NEAR(seen().launchFrom.x, 7.0f, 1e-3f);
 }
 
 // Whatever took the board from a hero standing at its raised end, he has it near again without stepping

@@ -1,8 +1,8 @@
-// LVL_MARKETDEVICESTEST played as players play it, one set piece after another: the heavy hero's player
-// pushes the box into its outline (the other player keeps a few steps behind); both players take the
-// bench at its two ends and carry it on a few steps, or the one player takes it and waits for the
-// computer partner to take the other end; then everybody steps onto the yellow lift, the heavy hero's
-// player pulls its lever once the others are aboard (or after a while, when the partner is slow), and
+// LVL_MARKETDEVICESTEST played as players play it, one set piece after another, from what they see: the
+// heavy hero's player pushes the box into its outline (the other player keeps a few steps behind); both
+// players take the bench at its two ends and carry it on a few steps, or the one player takes it and waits
+// for the computer partner to take the other end; then everybody steps onto the yellow lift, the heavy
+// hero's player pulls its lever once the others are aboard (or after a while, when the partner is slow), and
 // everybody waits up top until the blue lift has bridged the way on. The driver's general play then walks
 // on to the level's end.
 #include <algorithm>
@@ -10,61 +10,65 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "game/characters/Character.h"
-#include "game/items/devices/CoopItem.h"
-#include "game/items/devices/DraggableItem.h"
-#include "game/items/devices/ElevatorItem.h"
-#include "game/items/devices/SwitchItem.h"
-#include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
 namespace {
 
+using View = zot::PlayerView;
+using Figure = View::Figure;
+
 constexpr const char* kScene = "LVL_MARKETDEVICESTEST";
-constexpr float kBenchGoalX = 12.0f;    // the bench is carried this far before it is put down
+constexpr float kBenchCarry = 4.0f;     // the bench is carried this far on from where it stood before it is put down
 constexpr long kPatience = 45;          // frames between two presses of one button
 constexpr long kPartnerWait = 60 * 10;  // how long the lever's player waits for a slow partner
 
-template <class T>
-T* Find(const char* name) {
-    eng::GameObject* go = eng::World::FindByName(name);
-    return go ? go->GetComponent<T>() : nullptr;
+const Figure* Hero(const View& v, bool heavy) {
+    for (const Figure& f : v.figures)
+        if (f.kind == View::Kind::HERO && !f.tied && (f.name == "Quab") == heavy) return &f;
+    return nullptr;
 }
 
-bool In(const Fighter& f, const char* state) { return f.state.find(state) != std::string::npos; }
-bool IsQuab(const Fighter& f) { return f.character && f.character->gameObject()->name() == "Quab"; }
+bool Holds(const View::Movable& m, const Figure& who) {
+    return std::find(m.holders.begin(), m.holders.end(), who.id) != m.holders.end();
+}
+
+bool Offered(const View& v, const char* action) {
+    return std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) { return p.action == action; });
+}
 
 class MarketDevicesTestStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "market devices test"; }
 
     bool Applies(const Situation& s) const override {
-        if (s.scene != kScene || s.gameState != "BEATEMUP") return false;
-        auto* blue = Find<zot::ElevatorItem>("LIFT_BLUE");
-        return blue && !(blue->isUp() && blue->state == zot::ElevatorItem::STATE::IDLE);
+        if (!s.view || s.scene != kScene || s.gameState != "BEATEMUP") return false;
+        const View::Lift* blue = SeenNamed(s.view->lifts, "LIFT_BLUE");
+        return blue && !(blue->up && !blue->moving);
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        const Fighter& me = seat.hero;
-        if (!me.character) return;
-        auto* hint = Find<zot::LVL02_MARKET_BoxHint>("BOX_HINT");
-        auto* box = Find<zot::DraggableItem>("PUSHBOX");
-        const bool quabPlayed =
-            std::any_of(s.seats.begin(), s.seats.end(), [](const Seat& o) { return IsQuab(o.hero); });
-        if (hint && hint->enabled() && box && quabPlayed) return PushTheBox(s, seat, box, keys);
-        auto* bench = Find<zot::CoopItem>("BENCH");
-        if (bench && (bench->transform()->position().x < kBenchGoalX || bench->IsInteracting()))
-            return CarryTheBench(s, seat, bench, keys);
-        RideTheLift(s, seat, keys);
+        if (!s.view) return;
+        const View& v = *s.view;
+        const Figure* me = SeatedHero(v, seat);
+        if (!me) return;
+        const View::Movable* box = SeenNamed(v.movables, "PUSHBOX");
+        const Figure* quab = Hero(v, true);
+        const bool quabPlayed = quab && quab->player >= 0;
+        if (box && box->toPlace && quabPlayed) return PushTheBox(s, seat, *me, *box, keys);
+        const View::Movable* bench = SeenNamed(v.movables, "BENCH");
+        if (bench && benchFrom_ < 0.0f) benchFrom_ = bench->position.x;
+        if (bench && (bench->position.x < benchFrom_ + kBenchCarry || !bench->holders.empty()))
+            return CarryTheBench(s, seat, *me, *bench, keys);
+        RideTheLift(s, seat, *me, keys);
     }
 
 private:
     long lastPress_[2] = {-1000, -1000};
     long waitingSince_ = -1;
+    float benchFrom_ = -1.0f;  // where the bench stood when first seen
 
     bool Press(const Situation& s, const Seat& seat) {
         long& last = lastPress_[seat.playerId & 1];
@@ -73,77 +77,78 @@ private:
         return true;
     }
     // The stick towards a spot on the floor; true once there.
-    static bool WalkTo(const Fighter& me, float x, float z, Keys& keys, float within = 0.2f) {
+    static bool WalkTo(const Figure& me, float x, float z, Keys& keys, float within = 0.2f) {
         const float dx = x - me.position.x, dz = z - me.position.z;
         if (std::fabs(dx) <= within && std::fabs(dz) <= within) return true;
         if (std::fabs(dx) > within) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
         if (std::fabs(dz) > within) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
         return false;
     }
-    static const Fighter* Quab(const Situation& s) {
-        for (const Fighter& f : s.heroes)
-            if (IsQuab(f)) return &f;
-        return nullptr;
-    }
 
-    void PushTheBox(const Situation& s, const Seat& seat, zot::DraggableItem* box, Keys& keys) {
-        const Fighter& me = seat.hero;
-        if (!IsQuab(me)) {
-            const Fighter* q = Quab(s);
-            if (q) WalkTo(me, q->position.x - 3.0f, q->position.z + 1.5f, keys, 1.0f);
+    void PushTheBox(const Situation& s, const Seat& seat, const Figure& me, const View::Movable& box, Keys& keys) {
+        const View& v = *s.view;
+        if (me.name != "Quab") {
+            if (const Figure* q = Hero(v, true)) WalkTo(me, q->position.x - 3.0f, q->position.z + 1.5f, keys, 1.0f);
             return;
         }
-        if (box->IsInteracting()) {
-            keys.x = 1.0f;  // the outline is to the right, on the box's own line
+        if (Holds(box, me)) {
+            // Onto the outline, wherever it lies from the box.
+            constexpr float kOnTheOutline = 0.08f;  // along each axis, a box this near it is not pushed on
+            const eng::Vec3 d = box.place - box.position;
+            const auto axis = [](float a) { return std::fabs(a) < kOnTheOutline ? 0.0f : std::copysign(1.0f, a); };
+            keys.x = axis(d.x);
+            keys.z = axis(d.z);
             return;
         }
-        const eng::Vec3 hold = box->interactionPoints.front()->position();
+        if (box.grips.empty()) return;
+        const eng::Vec3 hold = box.grips.front();
         if (!WalkTo(me, hold.x - 0.3f, hold.z, keys)) return;
         if (me.facing < 0.0f) {
             keys.x = 0.3f;
             return;
         }
-        const bool offered = std::find(s.prompts.begin(), s.prompts.end(), "Grab") != s.prompts.end();
-        if (offered && Press(s, seat)) keys.grab = true;
+        if (Offered(v, "Grab") && Press(s, seat)) keys.grab = true;
     }
 
-    void CarryTheBench(const Situation& s, const Seat& seat, zot::CoopItem* bench, Keys& keys) {
-        const Fighter& me = seat.hero;
-        const float x = bench->transform()->position().x;
-        if (In(me, "COOPITEM")) {
-            if (!bench->AreBothCharacterAdded()) return;  // waits for the other end to be taken
-            if (x < kBenchGoalX) {
+    void CarryTheBench(const Situation& s, const Seat& seat, const Figure& me, const View::Movable& bench, Keys& keys) {
+        const float x = bench.position.x;
+        const bool heavy = me.name == "Quab";
+        if (Holds(bench, me)) {
+            if (bench.holders.size() < 2) return;  // waits for the other end to be taken
+            if (x < benchFrom_ + kBenchCarry) {
                 keys.x = 1.0f;
-            } else if (IsQuab(me) && Press(s, seat)) {
+            } else if (heavy && Press(s, seat)) {
                 keys.grab = true;  // far enough: put it down
             }
             return;
         }
-        if (In(me, "INTERACT") || x >= kBenchGoalX) return;
+        if (x >= benchFrom_ + kBenchCarry || bench.grips.size() < 2) return;
         // The heavy hero takes the left end, the other the right one.
-        const bool left = IsQuab(me);
-        const eng::Transform* end = bench->interactionPoints[left ? 0 : 1].Get();
-        if (!end) return;
-        const float standX = end->position().x + (left ? -0.3f : 0.3f);
-        if (!WalkTo(me, standX, end->position().z, keys)) return;
+        const auto left = std::min_element(bench.grips.begin(), bench.grips.end(),
+                                           [](const eng::Vec3& a, const eng::Vec3& b) { return a.x < b.x; });
+        const auto right = std::max_element(bench.grips.begin(), bench.grips.end(),
+                                            [](const eng::Vec3& a, const eng::Vec3& b) { return a.x < b.x; });
+        const eng::Vec3 end = heavy ? *left : *right;
+        const float standX = end.x + (heavy ? -0.3f : 0.3f);
+        if (!WalkTo(me, standX, end.z, keys)) return;
         if (Press(s, seat)) keys.grab = true;
     }
 
-    void RideTheLift(const Situation& s, const Seat& seat, Keys& keys) {
-        auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
+    void RideTheLift(const Situation& s, const Seat& seat, const Figure& me, Keys& keys) {
+        const View& v = *s.view;
+        const View::Lift* yellow = SeenNamed(v.lifts, "LIFT_YELLOW");
         if (!yellow) return;
-        const Fighter& me = seat.hero;
         // Aboard and on the way, or up there: still until the blue lift has come up.
-        if (yellow->state == zot::ElevatorItem::STATE::MOVING || yellow->isUp()) return;
-        if (In(me, "INTERACT")) return;
-        auto* lever = yellow->switchItem.Get();
-        const bool pulls =
-            IsQuab(me) || std::none_of(s.seats.begin(), s.seats.end(), [](const Seat& o) { return IsQuab(o.hero); });
-        if (!pulls || !lever) {
-            WalkTo(me, 16.5f, 1.0f, keys);
+        if (yellow->moving || yellow->up) return;
+        if (yellow->leverUser == me.id) return;
+        const Figure* quab = Hero(v, true);
+        const bool pulls = me.name == "Quab" || !(quab && quab->player >= 0);
+        const eng::Vec3 deck = yellow->deck;
+        if (!pulls || !yellow->hasLever) {
+            WalkTo(me, deck.x - 1.5f, deck.z + 1.0f, keys);
             return;
         }
-        const eng::Vec3 p = lever->GetNearestInteractionPoint(lever->transform()->position() - eng::Vec3{3, 0, 0});
+        const eng::Vec3 p = yellow->leverStandAt;
         if (!WalkTo(me, p.x - 0.3f, p.z, keys)) return;
         if (me.facing < 0.0f) {
             keys.x = 0.3f;
@@ -151,12 +156,13 @@ private:
         }
         // Everybody aboard, or the partner has had his time.
         if (waitingSince_ < 0) waitingSince_ = s.frame;
-        const bool allAboard = std::all_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& f) {
-            return f.position.x > 15.3f && f.position.x < 20.7f && f.position.y < 0.5f;
+        const bool allAboard = std::all_of(v.figures.begin(), v.figures.end(), [&](const Figure& f) {
+            return f.kind != View::Kind::HERO || f.tied ||
+                   (std::fabs(f.position.x - deck.x) < yellow->halfWidth - 0.3f &&
+                    std::fabs(f.position.y - deck.y) < 0.5f);
         });
         if (!allAboard && s.frame - waitingSince_ < kPartnerWait) return;
-        const bool offered = std::find(s.prompts.begin(), s.prompts.end(), "Grab") != s.prompts.end();
-        if (offered && Press(s, seat)) keys.grab = true;
+        if (Offered(v, "Grab") && Press(s, seat)) keys.grab = true;
     }
 };
 

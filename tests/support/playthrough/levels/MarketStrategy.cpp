@@ -31,17 +31,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/devices/ActivatorByAttack.h"
-#include "game/items/devices/CoopItem.h"
-#include "game/items/devices/DraggableItem.h"
-#include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/LadderItem.h"
-#include "game/items/devices/SeeSawItem.h"
-#include "game/items/devices/SwitchItem.h"
 #include "game/levels/logic/LevelLogic.h"
-#include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
 #include "game/levels/tutorials/LVL02_MARKET_Tutorial01.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
 namespace {
@@ -106,6 +102,17 @@ bool StepUpFacingRight(const Fighter& hero, float x, float z, Keys& keys) {
 
 bool IsQuab(const Fighter& f) { return f.character && f.character->gameObject()->name() == "Quab"; }
 
+using View = zot::PlayerView;
+
+// The box, the bench and the lifts as the view shows them; null when not there.
+const View::Movable* Movable(const Situation& s, const char* name) {
+    return s.view ? SeenNamed(s.view->movables, name) : nullptr;
+}
+const View::Lift* Lift(const Situation& s, const char* name) {
+    return s.view ? SeenNamed(s.view->lifts, name) : nullptr;
+}
+bool Held(const View::Movable* m) { return m && !m->holders.empty(); }
+
 const Fighter* Hero(const Situation& s, bool quab) {
     for (const Fighter& f : s.heroes)
         if (IsQuab(f) == quab) return &f;
@@ -149,8 +156,7 @@ public:
         // The box still held once the heavy hero has pushed it on past its own stretch is let go of, as a
         // player would; held, it would keep him from every piece after it.
         if (piece != Piece::Box && IsQuab(seat.hero)) {
-            auto* box = Find<zot::DraggableItem>("PUSHBOX");
-            if (box && box->IsInteracting()) {
+            if (Held(Movable(s, "PUSHBOX"))) {
                 PressGrab(s, keys);
                 return;
             }
@@ -264,8 +270,8 @@ private:
     // The level's own account of each piece.
     void Update(const Situation& s) const {
         if (!boxDone_) {
-            auto* hint = Find<zot::LVL02_MARKET_BoxHint>("PUSHBOX_HINT");
-            if (!hint || !hint->enabled()) Done(boxDone_, "push box placed on its outline", s.frame);
+            const View::Movable* box = Movable(s, "PUSHBOX");
+            if (!box || !box->toPlace) Done(boxDone_, "push box placed on its outline", s.frame);
         }
         if (!sawDone_) {
             const Fighter* orvanel = Hero(s, false);
@@ -274,8 +280,8 @@ private:
             if (sawGaveUp_) Done(sawDone_, "see-saw hammered without the partner on it", s.frame);
         }
         if (!benchDone_) {
-            auto* bench = Find<zot::CoopItem>("BENCH");
-            if (!bench || (bench->transform()->position().x >= kBenchGoalX && !bench->IsInteracting()))
+            const View::Movable* bench = Movable(s, "BENCH");
+            if (!bench || (bench->position.x >= kBenchGoalX && !Held(bench)))
                 Done(benchDone_, "bench carried by both heroes", s.frame);
         }
         const Fighter* quab = Hero(s, true);
@@ -283,10 +289,10 @@ private:
             std::all_of(s.heroes.begin(), s.heroes.end(), [](const Fighter& f) { return f.position.y > kRoof; }))
             Done(climbDone_, "both heroes climbed onto the warehouse roof", s.frame);
         if (!liftsDone_) {
-            auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
-            auto* end = Find<zot::ElevatorItem>("LIFT_END");
-            if (yellow && yellow->isUp() && yellow->elevatorState() == zot::ElevatorItem::STATE::IDLE) wentUp_ = true;
-            if (wentUp_ && end && !end->isUp() && end->elevatorState() == zot::ElevatorItem::STATE::IDLE)
+            const View::Lift* yellow = Lift(s, "LIFT_YELLOW");
+            const View::Lift* end = Lift(s, "LIFT_END");
+            if (yellow && yellow->up && !yellow->moving) wentUp_ = true;
+            if (wentUp_ && end && !end->up && !end->moving)
                 Done(liftsDone_, "lifts ridden up to the gallery and down again", s.frame);
         }
     }
@@ -312,43 +318,44 @@ private:
     }
 
     void PushBox(const Situation& s, const Seat& seat, Keys& keys) {
-        auto* box = Find<zot::DraggableItem>("PUSHBOX");
+        const View::Movable* box = Movable(s, "PUSHBOX");
         if (!box) return;
         if (!IsQuab(seat.hero)) {
             WalkTo(seat.hero, 18.0f, -2.0f, keys);  // out of the box's way
             return;
         }
-        if (box->IsInteracting()) {
+        if (Held(box)) {
             keys.grab = true;  // held for the whole push
             // Onto the outline, wherever it lies from the box: a fight beside it may have pushed the box off
             // the outline's line, or on past it, and straight on it would only miss it.
-            auto* hint = Find<zot::LVL02_MARKET_BoxHint>("PUSHBOX_HINT");
-            eng::GameObject* outline = hint ? hint->ghostBox.Get() : nullptr;
-            if (!outline) {
+            if (!box->toPlace) {
                 keys.x = 1.0f;
                 return;
             }
-            const eng::Vec3 d = outline->transform()->position() - box->transform()->position();
+            const eng::Vec3 d = box->place - box->position;
             const auto axis = [](float v) { return std::fabs(v) < kOnTheOutline ? 0.0f : std::copysign(1.0f, v); };
             keys.x = axis(d.x);
             keys.z = axis(d.z);
             return;
         }
-        const eng::Vec3 p = box->GetNearestInteractionPoint(seat.hero.position);
+        if (box->grips.empty()) return;
+        const eng::Vec3 p = *std::min_element(box->grips.begin(), box->grips.end(), [&](const auto& a, const auto& b) {
+            return (a - seat.hero.position).Length() < (b - seat.hero.position).Length();
+        });
         if (StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) PressGrab(s, keys);
     }
 
     void SeeSaw(const Situation& s, const Seat& seat, Keys& keys) {
-        auto* saw = Find<zot::SeeSawItem>("SEESAW");
+        const View::SeeSaw* saw = s.view ? SeenNamed(s.view->seesaws, "SEESAW") : nullptr;
         if (!saw) return;
         const Fighter* orvanel = Hero(s, false);
-        const eng::Vec3 thrown = saw->aiTargetRight->position();
+        const eng::Vec3 thrown = saw->launchFrom;
         if (!IsQuab(seat.hero)) {
             WalkTo(seat.hero, thrown.x, thrown.z, keys, 0.15f);
             return;
         }
-        if (saw->IsInteracting() || Has(seat.hero.state, "INTERACT")) return;
-        const eng::Vec3 end = saw->interactionLeft->position();
+        if (saw->user != 0 || Has(seat.hero.state, "INTERACT")) return;
+        const eng::Vec3 end = saw->hammerAt;
         if (!StepUpFacingRight(seat.hero, end.x, end.z, keys)) return;
         if (waitingSince_ < 0) waitingSince_ = s.frame;
         const bool partnerOn = orvanel && std::fabs(orvanel->position.x - thrown.x) < 0.5f &&
@@ -359,11 +366,11 @@ private:
     }
 
     void Bench(const Situation& s, const Seat& seat, Keys& keys) {
-        auto* bench = Find<zot::CoopItem>("BENCH");
+        const View::Movable* bench = Movable(s, "BENCH");
         if (!bench) return;
-        const float x = bench->transform()->position().x;
+        const float x = bench->position.x;
         if (Has(seat.hero.state, "COOPITEM")) {
-            if (!bench->AreBothCharacterAdded()) return;  // waits for the other end to be taken
+            if (bench->holders.size() < 2) return;  // waits for the other end to be taken
             if (x < kBenchGoalX) {
                 keys.x = 1.0f;
             } else if (IsQuab(seat.hero) && s.frame - lastPress_ >= kPatience) {
@@ -372,12 +379,12 @@ private:
             }
             return;
         }
-        if (Has(seat.hero.state, "INTERACT") || x >= kBenchGoalX) return;
+        if (Has(seat.hero.state, "INTERACT") || x >= kBenchGoalX || bench->grips.size() < 2) return;
         // The heavy hero takes the left end, the other the right one.
         const bool left = IsQuab(seat.hero);
-        const eng::Transform* end = bench->interactionPoints[left ? 0 : 1].Get();
-        if (!end) return;
-        const eng::Vec3 p = end->position();
+        const auto byX = [](const eng::Vec3& a, const eng::Vec3& b) { return a.x < b.x; };
+        const eng::Vec3 p = left ? *std::min_element(bench->grips.begin(), bench->grips.end(), byX)
+                                 : *std::max_element(bench->grips.begin(), bench->grips.end(), byX);
         if (!WalkTo(seat.hero, p.x + (left ? -0.2f : 0.2f), p.z, keys)) return;
         PressGrab(s, keys);
     }
@@ -441,30 +448,29 @@ private:
     }
 
     void Lifts(const Situation& s, const Seat& seat, Keys& keys) {
-        auto* yellow = Find<zot::ElevatorItem>("LIFT_YELLOW");
-        auto* end = Find<zot::ElevatorItem>("LIFT_END");
-        if (!yellow || !end || !yellow->platform || !end->platform) return;
+        const View::Lift* yellow = Lift(s, "LIFT_YELLOW");
+        const View::Lift* end = Lift(s, "LIFT_END");
+        if (!yellow || !end) return;
         if (Has(seat.hero.state, "INTERACT")) return;
         const bool up = seat.hero.position.y > kUp;
         if (!wentUp_ || !up) {
-            if (yellow->elevatorState() != zot::ElevatorItem::STATE::IDLE || yellow->isUp()) return;  // riding
-            Ride(s, seat, yellow, "LeverYellow", keys);
+            if (yellow->moving || yellow->up) return;  // riding
+            Ride(s, seat, *yellow, keys);
             return;
         }
-        if (end->elevatorState() != zot::ElevatorItem::STATE::IDLE || !end->isUp()) return;
-        Ride(s, seat, end, "LeverEnd", keys);
+        if (end->moving || !end->up) return;
+        Ride(s, seat, *end, keys);
     }
 
     // Both heroes step onto the lift; the heavy hero works its lever once everyone a player has is on.
-    void Ride(const Situation& s, const Seat& seat, zot::ElevatorItem* lift, const char* leverName, Keys& keys) {
-        const eng::Vec3 deck = lift->platform->position();
-        auto* lever = Find<zot::SwitchItem>(leverName);
-        if (!lever) return;
+    void Ride(const Situation& s, const Seat& seat, const View::Lift& lift, Keys& keys) {
+        const eng::Vec3 deck = lift.deck;
+        if (!lift.hasLever) return;
         if (!IsQuab(seat.hero)) {
             WalkTo(seat.hero, deck.x - 1.4f, deck.z - 1.0f, keys, 0.15f);  // clear of the heavy hero
             return;
         }
-        const eng::Vec3 p = lever->GetNearestInteractionPoint(seat.hero.position);
+        const eng::Vec3 p = lift.leverStandAt;
         if (!StepUpFacingRight(seat.hero, p.x - 0.2f, p.z, keys)) return;
         for (const Seat& other : s.seats) {
             if (IsQuab(other.hero)) continue;
