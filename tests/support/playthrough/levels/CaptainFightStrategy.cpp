@@ -19,6 +19,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
+#include "game/items/devices/SwitchItem_CrateCrane.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
@@ -104,7 +105,9 @@ public:
         charge_[seat.playerId] = 0;
         // A blow struck beside the crane lever takes it when Jospar is off it, and while a hero holds it no
         // landing brings a stick or a ball: the lever is let go, as its prompt asks, with the grab button.
-        if (Has(hero.state, "INTERACT")) {
+        // The lever has his buttons whatever he looks to be doing (pushing the stick, he walks on the spot).
+        const zot::SwitchItem_CrateCrane* lever = f->craneSwitch.Get();
+        if (Has(hero.state, "INTERACT") || (lever && lever->user() == me)) {
             keys.grab = tap;
             return;
         }
