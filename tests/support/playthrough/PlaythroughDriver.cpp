@@ -754,7 +754,15 @@ void PlaythroughDriver::Step(long frame) {
         // the heavy hero's scrum, which only the taps the general play gives it ends, and the guard against
         // a blow about to land from a summoner his fight keeps on his feet, or one that would take a large
         // share of his health.
-        if (!PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero) && !HardBlowComing(situation_, seat))
+        // A hero between two foes steps out from between them first, whichever play has his seat: a guard
+        // there stops the blows of one of them only.
+        const bool unclaimed = !PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero);
+        if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
+            Memory(seat.playerId).doing = viewPlay_.Doing(seat.playerId);
+            Press(seat.playerId, keys);
+            continue;
+        }
+        if (unclaimed && !HardBlowComing(situation_, seat))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();
