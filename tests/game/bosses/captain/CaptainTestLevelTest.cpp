@@ -464,6 +464,15 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
     atTheLever = true;
     const playthrough::Keys keys = decide();
     EXPECT_TRUE(keys.grab && !keys.attack0);
+    // The lever takes over a hero's buttons and leaves him in his own states: pushing the stick at it, he
+    // walks on the spot. He lets it go all the same.
+    zot::SwitchItem_CrateCrane* lever = fight->craneSwitch.Get();
+    ASSERT_NE(lever, nullptr);
+    lever->EndCharacterInteraction();
+    lever->BeginCharacterInteraction(quab);
+    ASSERT_EQ(lever->user(), quab);
+    const playthrough::Keys walking = decide("CharacterState_WALK_QUAB");
+    EXPECT_TRUE(walking.grab && !walking.attack0);
 }
 
 TEST_F(CaptainTestLevel, AHeroTheCraneKnocksOutStaysOnTheGround) {
