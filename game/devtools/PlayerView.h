@@ -1,10 +1,10 @@
 // What a player sees of a running level, published for programs that play it (the playthrough bot) beside
 // the state dump: the characters on screen with their kind, health and facing and where their blow stands
 // (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
-// pickups and food in view, the doors in view and where they lead, what a blow works and the arrows over
-// things to use, what each device asks of its user (where to stand, what to press, whether it is done), the
-// camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a
-// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// pickups and food in view, the doors in view and where they lead, the arrows over things to use, what each
+// device asks of its user (where to stand, what to press or strike, whether it is done), the camera's
+// bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a cutscene
+// holds the play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -109,8 +109,10 @@ struct PlayerView {
         bool atPoint = false;
         eng::Vec3 standAt;
         float face = 0.0f;
-        // ... or, for one struck, anywhere along the street nearer than this to it, facing it.
+        // ... or, for one struck, anywhere along the street nearer than this to it, facing it; `body` is the
+        // middle of what a blow has to reach.
         float strikeFrom = 0.0f;
+        eng::Vec3 body;
         std::string action;  // the button its hint row shows: "Grab", "Attack0", "Attack1"; "" to stand there
         Press press = Press::TAP;
         std::vector<std::uint64_t> takes;  // the heroes (Figure ids) it takes as its user now
@@ -132,11 +134,8 @@ struct PlayerView {
     std::vector<Prompt> prompts;
     std::vector<Pickup> pickups;
     std::vector<Door> doors;
-    // Things in view that a blow works (a switch to hit, a device to knock down), as the game offers its
-    // attack prompt in front of each: the middle of the body a blow has to reach.
-    std::vector<eng::Vec3> strikeables;
     // Arrows the level floats over a thing to use besides the "go on" arrow (the base's alarm button while
-    // the alarm rings): the points of the world they point down at.
+    // the alarm rings, a steak to take): the points of the world they point down at.
     std::vector<eng::Vec3> markers;
     std::vector<Affordance> affordances;
     Arrow arrow;
