@@ -198,7 +198,8 @@ void ReadDoors(PlayerView& v) {
     }
 }
 
-// What a set piece's own objects show of themselves: the arrows over things to use.
+// What a set piece's own objects show of themselves: the arrows over things to use, what flies, the bombs,
+// the patches of floor that hurt.
 void ReadWhatShowsItself(PlayerView& v) {
     for (ShownInTheView* thing : eng::World::FindAll<ShownInTheView>()) thing->ShowIn(v);
 }

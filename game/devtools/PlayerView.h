@@ -2,9 +2,10 @@
 // the state dump: the characters on screen with their kind, health and facing and where their blow stands
 // (as the attack itself says), the prompts with the world points they float over, the "go on" arrow, the
 // pickups and food in view, the doors in view and where they lead, the arrows over things to use, what each
-// device asks of its user (where to stand, what to press or strike, whether it is done), the camera's
-// bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a cutscene
-// holds the play. It is plain data: one who reads it needs no other header of the game.
+// device asks of its user (where to stand, what to press or strike, whether it is done), what flies above
+// the heroes, the bombs and the patches of floor that hurt, the camera's bounds and which of its edges
+// hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain
+// data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -121,6 +122,34 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // Something in the air whose body hurts whoever it touches (the roof fight's helicopter), and what it
+    // is seen doing: flying to a place, passing over the heroes, hovering where it stays, winding up for a
+    // charge, charging, or coming down at its end.
+    struct Craft {
+        enum class Move { FLIES, PASSES, HOVERS, WINDS_UP, CHARGES, FALLS };
+        std::string name;
+        eng::Vec3 position;  // its body
+        Move move = Move::FLIES;
+        bool hurts = false;  // its body hurts whoever it touches now
+    };
+
+    // Something with its fuse burning that goes off where it is (a bomb): lying free to take, or in a
+    // character's hands.
+    struct Bomb {
+        eng::Vec3 position;
+        float fuse = 0.0f;          // seconds left before it goes off
+        float blast = 0.0f;         // how far round it its blast hurts
+        bool lying = false;         // on the floor, free to be taken
+        std::uint64_t carrier = 0;  // the Figure whose hands hold it; 0 for none
+    };
+
+    // A patch of floor that hurts whoever stands in it: the shadow of something about to land there, or
+    // what it left on landing.
+    struct Danger {
+        eng::Vec3 position;
+        float radius = 0.0f;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -138,6 +167,9 @@ struct PlayerView {
     // the alarm rings, a steak to take): the points of the world they point down at.
     std::vector<eng::Vec3> markers;
     std::vector<Affordance> affordances;
+    std::vector<Craft> crafts;
+    std::vector<Bomb> bombs;
+    std::vector<Danger> dangers;
     Arrow arrow;
     Camera camera;
     BossBar boss;

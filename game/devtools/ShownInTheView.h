@@ -1,6 +1,7 @@
 // A thing of a level that tells the player's view (PlayerView.h) what a player sees of it, so that the view
-// reads a set piece's own objects without knowing their classes (an arrow floated over a thing to use). The
-// view asks every enabled one on an active object, each frame it is read.
+// reads a set piece's own objects without knowing their classes: an arrow floated over a thing to use, a
+// helicopter at its moves, a bomb with its fuse burning, the shadow of what is about to land. The view
+// asks every enabled one on an active object, each frame it is read.
 #pragma once
 
 #include "game/devtools/PlayerView.h"
