@@ -23,6 +23,7 @@
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/devtools/StateDump.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
@@ -41,7 +42,6 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
-#include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/minigames/base/InGameMinigame.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/props/Placement.h"
@@ -241,24 +241,10 @@ void ReadDoors(PlayerView& v) {
     }
 }
 
-// What a blow works, where the hint manager offers its attack prompt (shown, switched on), and whose body a
-// blow still meets (a one-hit device's collider goes off once it is hit).
-void ReadStrikeables(PlayerView& v) {
-    CameraManager* camera = CameraManager::existing();
-    for (ActivatorByAttack* a : eng::World::FindAll<ActivatorByAttack>()) {
-        if (!a->showHint || !a->enabled() || !a->gameObject()->activeInHierarchy()) continue;
-        eng::Collider* body = a->gameObject()->GetComponent<eng::Collider>();
-        if (body && !body->enabled()) continue;
-        const eng::Vec3 at = body ? body->bounds().center : a->transform()->position();
-        if (!camera || !camera->IsInViewPort(at)) continue;
-        v.strikeables.push_back(at);
-    }
-}
-
-void ReadMarkers(PlayerView& v) {
-    for (LVL09_MILITARYBASE_AlarmButton* button : eng::World::FindAll<LVL09_MILITARYBASE_AlarmButton>())
-        if (eng::GameObject* arrow = button->HUDArrow.Get(); arrow && arrow->activeInHierarchy())
-            v.markers.push_back(arrow->transform()->position());
+// What a set piece's own objects show of themselves: the arrows over things to use, what flies, the bombs,
+// the patches of floor that hurt.
+void ReadWhatShowsItself(PlayerView& v) {
+    for (ShownInTheView* thing : eng::World::FindAll<ShownInTheView>()) thing->ShowIn(v);
 }
 
 std::vector<Character*> Heroes() {
@@ -326,6 +312,7 @@ void ReadActivators(PlayerView& v, const std::vector<Character*>& heroes) {
         a.name = button->gameObject()->name();
         a.position = button->transform()->position();
         a.strikeFrom = kOfferedWithin;
+        a.body = body ? body->bounds().center : a.position;
         a.action = "Attack0";
         a.press = counter ? PlayerView::Affordance::Press::MASH : PlayerView::Affordance::Press::TAP;
         a.done = !button->enabled() || (button->disableAfterActivation && body && !body->enabled()) ||
@@ -534,6 +521,10 @@ void ReadHud(PlayerView& v) {
 
 }  // namespace
 
+void ShowTheArrow(PlayerView& view, const eng::GameObject* arrow) {
+    if (arrow && arrow->activeInHierarchy()) view.markers.push_back(arrow->transform()->position());
+}
+
 PlayerView PlayerView::Read() {
     PlayerView v;
     eng::Scene* scene = eng::World::ActiveScene();
@@ -552,8 +543,7 @@ PlayerView PlayerView::Read() {
     ReadRows(v);
     ReadPickups(v);
     ReadDoors(v);
-    ReadStrikeables(v);
-    ReadMarkers(v);
+    ReadWhatShowsItself(v);
     const std::vector<Character*> heroes = Heroes();
     ReadDevices(v, heroes);
     ReadActivators(v, heroes);

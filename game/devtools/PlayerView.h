@@ -2,12 +2,12 @@
 // the state dump: the characters on screen with their kind, health and facing and where their blow stands
 // (as the attack itself says), a held mind and the alien's mood, the prompts with the world points they
 // float over and the rows of buttons pressed in turn, the "go on" arrow, the pickups and food in view, the
-// doors in view and where they lead, what a blow works and the arrows over things to use, what each device
-// asks of its user (where to stand, what to press, whether it is done, which other it is worked with), the
-// things to carry and who holds them, the blocks and benches moved by hand, the lifts and their levers, the
-// see-saws, an aimed throw's guide, the camera's bounds and which of its edges hold, the boss bar with its
-// hint line, and whether a card or a cutscene holds the play. It is plain data: one who reads it needs no
-// other header of the game.
+// doors in view and where they lead, the arrows over things to use, what each device asks of its user (where
+// to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
+// and who holds them, the blocks and benches moved by hand, the lifts and their levers, the see-saws, an
+// aimed throw's guide, what flies above the heroes, the bombs and the patches of floor that hurt, the
+// camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a
+// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -134,8 +134,10 @@ struct PlayerView {
         bool atPoint = false;
         eng::Vec3 standAt;
         float face = 0.0f;
-        // ... or, for one struck, anywhere along the street nearer than this to it, facing it.
+        // ... or, for one struck, anywhere along the street nearer than this to it, facing it; `body` is the
+        // middle of what a blow has to reach.
         float strikeFrom = 0.0f;
+        eng::Vec3 body;
         std::string action;  // the button its hint row shows: "Grab", "Attack0", "Attack1"; "" to stand there
         Press press = Press::TAP;
         // The device it works with (its name): it answers only while both are worked at once, so their two
@@ -208,6 +210,34 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // Something in the air whose body hurts whoever it touches (the roof fight's helicopter), and what it
+    // is seen doing: flying to a place, passing over the heroes, hovering where it stays, winding up for a
+    // charge, charging, or coming down at its end.
+    struct Craft {
+        enum class Move { FLIES, PASSES, HOVERS, WINDS_UP, CHARGES, FALLS };
+        std::string name;
+        eng::Vec3 position;  // its body
+        Move move = Move::FLIES;
+        bool hurts = false;  // its body hurts whoever it touches now
+    };
+
+    // Something with its fuse burning that goes off where it is (a bomb): lying free to take, or in a
+    // character's hands.
+    struct Bomb {
+        eng::Vec3 position;
+        float fuse = 0.0f;          // seconds left before it goes off
+        float blast = 0.0f;         // how far round it its blast hurts
+        bool lying = false;         // on the floor, free to be taken
+        std::uint64_t carrier = 0;  // the Figure whose hands hold it; 0 for none
+    };
+
+    // A patch of floor that hurts whoever stands in it: the shadow of something about to land there, or
+    // what it left on landing.
+    struct Danger {
+        eng::Vec3 position;
+        float radius = 0.0f;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -222,11 +252,8 @@ struct PlayerView {
     std::vector<ButtonRow> rows;
     std::vector<Pickup> pickups;
     std::vector<Door> doors;
-    // Things in view that a blow works (a switch to hit, a device to knock down), as the game offers its
-    // attack prompt in front of each: the middle of the body a blow has to reach.
-    std::vector<eng::Vec3> strikeables;
     // Arrows the level floats over a thing to use besides the "go on" arrow (the base's alarm button while
-    // the alarm rings): the points of the world they point down at.
+    // the alarm rings, a steak to take): the points of the world they point down at.
     std::vector<eng::Vec3> markers;
     std::vector<Affordance> affordances;
     std::vector<Carriable> carriables;
@@ -234,6 +261,9 @@ struct PlayerView {
     std::vector<Lift> lifts;
     std::vector<SeeSaw> seesaws;
     Aim aim;
+    std::vector<Craft> crafts;
+    std::vector<Bomb> bombs;
+    std::vector<Danger> dangers;
     Arrow arrow;
     Camera camera;
     BossBar boss;

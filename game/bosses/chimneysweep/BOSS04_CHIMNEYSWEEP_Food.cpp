@@ -102,6 +102,11 @@ int BOSS04_CHIMNEYSWEEP_FallingFood::LandingHit() {
     return hits;
 }
 
+void BOSS04_CHIMNEYSWEEP_FallingFood::ShowIn(PlayerView& view) {
+    const eng::Vec3 at = GetPosition();
+    view.dangers.push_back({{at.x, _groundY, at.z}, hitRadius});
+}
+
 // ---- the hot dog ----
 
 void BOSS04_CHIMNEYSWEEP_HotDog::Drop(BOSS04_CHIMNEYSWEEP_Helicopter* helicopter) {
@@ -185,6 +190,12 @@ IPoolable* BOSS04_CHIMNEYSWEEP_MayoSplash::PushInPool() {
 }
 
 eng::Vec3 BOSS04_CHIMNEYSWEEP_MayoSplash::GetPosition() { return transform()->position(); }
+
+void BOSS04_CHIMNEYSWEEP_MayoSplash::ShowIn(PlayerView& view) {
+    const eng::Collider* puddle = GetComponent<eng::Collider>();
+    const eng::Bounds b = puddle ? puddle->bounds() : eng::Bounds{};
+    view.dangers.push_back({GetPosition(), std::max({b.extents.x, b.extents.z, 1.0f})});
+}
 
 void BOSS04_CHIMNEYSWEEP_MayoSplash::Start() {
     _statsModifier.stat = CharacterStatsModifier::STAT::HEALTH;

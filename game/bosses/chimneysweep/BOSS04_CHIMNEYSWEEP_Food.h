@@ -11,6 +11,7 @@
 #include "engine/core/math/Vector.h"
 #include "game/characters/stats/CharacterStatsModifier.h"
 #include "game/core/GameElements.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/pools/IPoolable.h"
 
 namespace eng {
@@ -27,7 +28,8 @@ class Character;
 class BOSS04_CHIMNEYSWEEP_FallingFood : public eng::Component,
                                         public IPoolable,
                                         public IDamagerItem,
-                                        public IGameElement {
+                                        public IGameElement,
+                                        public ShownInTheView {
 public:
     static constexpr float START_SPEED = 4.0f;
     static constexpr float GRAVITY = 9.81f;
@@ -48,6 +50,8 @@ public:
 
     // Everyone within `hitRadius` who is not blocking takes a hit; how many did.
     int LandingHit();
+    // Its shadow on the floor, where the landing hits, while it falls.
+    void ShowIn(PlayerView& view) override;
 
 protected:
     void StartFall(BOSS04_CHIMNEYSWEEP_Helicopter* helicopter, const eng::Vec3& from);
@@ -83,7 +87,8 @@ protected:
 class BOSS04_CHIMNEYSWEEP_MayoSplash : public eng::Component,
                                        public IPoolable,
                                        public IDamagerItem,
-                                       public IGameElement {
+                                       public IGameElement,
+                                       public ShownInTheView {
 public:
     float damage = 10.0f;
     float duration = 4.0f;
@@ -100,6 +105,8 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(eng::Collider* other) override;
+    // The puddle on the floor while it lasts.
+    void ShowIn(PlayerView& view) override;
 };
 
 }  // namespace zot

@@ -79,6 +79,26 @@ void Self::hOnCharChimneyAnimationEvent(eng::SpriteAnimator*, const eng::SpriteC
     _currentPhase->hOnCharChimneyAnimationEvent(clip->frames[static_cast<std::size_t>(frame)].eventText);
 }
 
+void Self::ShowIn(PlayerView& view) {
+    using Move = PlayerView::Craft::Move;
+    Phase* phase = currentPhase();
+    if (!phase) return;  // parked, out of the fight
+    PlayerView::Craft c;
+    c.name = gameObject()->name();
+    c.position = BodyPosition();
+    if (auto* side = dynamic_cast<Phase_DROP_FROM_SIDE*>(phase))
+        c.move = side->_state == Phase_DROP_FROM_SIDE::STATE::STAY_AND_DROP ? Move::HOVERS : Move::FLIES;
+    else if (auto* charge = dynamic_cast<Phase_FASTCHARGE*>(phase))
+        c.move = charge->_state == Phase_FASTCHARGE::STATE::REACH_TARGET   ? Move::FLIES
+                 : charge->_state == Phase_FASTCHARGE::STATE::CHARGE_INTRO ? Move::WINDS_UP
+                                                                           : Move::CHARGES;
+    else if (dynamic_cast<Phase_DROP_FROM_TOP*>(phase)) c.move = Move::PASSES;
+    else if (dynamic_cast<Phase_ENDING*>(phase)) c.move = Move::FALLS;
+    const eng::Collider* edge = damagerCollider.Get();
+    c.hurts = edge && edge->enabled();
+    view.crafts.push_back(std::move(c));
+}
+
 eng::Vec3 Self::BodyPosition() const {
     const eng::GameObject* body = helicopterGO.Get();
     return body ? body->transform()->position() : transform()->position();

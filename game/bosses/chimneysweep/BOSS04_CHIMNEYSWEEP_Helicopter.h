@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
 #include "game/core/GameElements.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -32,7 +33,10 @@ namespace zot {
 class Character;
 class SoundEmitter_Environment;
 
-class BOSS04_CHIMNEYSWEEP_Helicopter : public eng::Component, public IDamagerItem, public IGameElement {
+class BOSS04_CHIMNEYSWEEP_Helicopter : public eng::Component,
+                                       public IDamagerItem,
+                                       public IGameElement,
+                                       public ShownInTheView {
 public:
     class Phase;
     class Phase_DROP_FROM_TOP;
@@ -98,6 +102,8 @@ public:
     float GetDamageValue() override { return 10.0f; }
     void OnMakeDamage(Character*, float) override {}
     eng::Vec3 GetPosition() override { return BodyPosition(); }
+    // Its body and what it is seen doing, while it is at its moves.
+    void ShowIn(PlayerView& view) override;
 
 private:
     void hOnCharChimneyAnimationEvent(eng::SpriteAnimator* animator, const eng::SpriteClip* clip, int frame);

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/items/pickables/PickableItem.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ class Renderer;
 
 namespace zot {
 
-class ExplosiveHotDog : public PickableItem {
+class ExplosiveHotDog : public PickableItem, public ShownInTheView {
 public:
     static constexpr float FUSE_SPEED = 1.5f;  // fuse units per second: 10 last about 6.67 s
     static constexpr float EXPLOSION_RADIUS = 3.0f;
@@ -51,6 +52,8 @@ public:
     void Update() override;
     // Hits everyone close (and the helicopter, when it is this close to its centre), then goes.
     void Explode();
+    // Where it is with its fuse burning, lying or in someone's hands, until it goes off.
+    void ShowIn(PlayerView& view) override;
 
 private:
     static eng::Routine SimulateThrow(eng::Ref<ExplosiveHotDog> self);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/items/breakables/BreakableItem.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ namespace zot {
 class AIArea;
 class Character;
 
-class BreakableItem_LionCage : public BreakableItem {
+class BreakableItem_LionCage : public BreakableItem, public ShownInTheView {
 public:
     static constexpr float DOOR_OPEN_HEIGHT = 3.5f;   // a blow that finds the door this high opens the cage
     static constexpr float DOOR_STEP = 0.5f;          // how much higher each blow knocks the door
@@ -42,6 +43,8 @@ public:
     void Update() override;
     void ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) override;
     void Open();
+    // Its arrow while it shows.
+    void ShowIn(PlayerView& view) override { ShowTheArrow(view, hudArrow.Get()); }
 
 private:
     static eng::Routine ExitCR(eng::Ref<BreakableItem_LionCage> self);

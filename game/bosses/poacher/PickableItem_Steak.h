@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/items/pickables/PickableItem.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ class GameObject;
 
 namespace zot {
 
-class PickableItem_Steak : public PickableItem {
+class PickableItem_Steak : public PickableItem, public ShownInTheView {
 public:
     static constexpr float ARROW_DELAY = 3.0f;      // lying untouched this long shows the arrow over it
     static constexpr float RING_MIN_HEIGHT = 0.8f;  // lower than this it hit the ring's apron, not its floor
@@ -34,6 +35,8 @@ public:
     // it is told here.
     void OnTriggerEnter(eng::Collider* other) override;
 
+    // Its arrow while it shows (lying untouched a while).
+    void ShowIn(PlayerView& view) override { ShowTheArrow(view, hudArrow.Get()); }
     void StopRigidbody();
     void TurnOff();
 

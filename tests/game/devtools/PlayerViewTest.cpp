@@ -349,10 +349,10 @@ TEST_F(ViewOfALevel, ShowsTheDoorsInViewAndWhereTheyLead) {
     EXPECT_NEAR(v.doors[0].leadsTo.x, at.x + 40.0f, 1e-3f);
 }
 
-// A thing a blow works is seen at the middle of its body while the game offers a blow on it, and not while
-// it offers none or once its one hit has switched its body off; an alarm button's arrow is seen while it
-// shows.
-TEST_F(ViewOfALevel, ShowsWhatABlowWorksAndTheArrowsOverThings) {
+// A button to strike is listed with the middle of its body a blow has to reach, not while the game offers no
+// blow on it, and done once its one hit has switched its body off; an alarm button's arrow is seen among
+// the markers while it shows, as the button itself tells the view.
+TEST_F(ViewOfALevel, ShowsTheBodyOfAButtonToStrikeAndTheArrowsOverThings) {
     Load();
     const float x = lm->quab->transform()->position().x;
     eng::GameObject* go = eng::GameObject::Create("Device");
@@ -371,21 +371,31 @@ TEST_F(ViewOfALevel, ShowsWhatABlowWorksAndTheArrowsOverThings) {
     alarm->HUDArrow = arrow;
     arrow->SetActive(false);
     Step(1);
-    const auto strikeables = [] { return PlayerView::Read().strikeables; };
-    ASSERT_EQ(strikeables().size(), 1u) << "the device; the button offers no blow while no alarm rings";
-    EXPECT_NEAR(strikeables()[0].x, x + 2.0f, 0.01f);
-    EXPECT_NEAR(strikeables()[0].z, 0.5f, 0.01f);
+    const auto struck = [] {
+        std::vector<PlayerView::Affordance> out;
+        for (const PlayerView::Affordance& a : PlayerView::Read().affordances)
+            if (a.strikeFrom > 0.0f) out.push_back(a);
+        return out;
+    };
+    ASSERT_EQ(struck().size(), 1u) << "the device; the button offers no blow while no alarm rings";
+    EXPECT_EQ(struck()[0].name, "Device");
+    EXPECT_NEAR(struck()[0].body.x, x + 2.0f, 0.01f);
+    EXPECT_NEAR(struck()[0].body.y, 1.0f, 0.01f);
+    EXPECT_NEAR(struck()[0].body.z, 0.5f, 0.01f);
+    EXPECT_FALSE(struck()[0].done);
     EXPECT_TRUE(PlayerView::Read().markers.empty());
     arrow->SetActive(true);
     const PlayerView v = PlayerView::Read();
     ASSERT_EQ(v.markers.size(), 1u);
     EXPECT_NEAR(v.markers[0].x, x - 2.0f, 0.01f);
+    EXPECT_NEAR(v.markers[0].y, 2.6f, 0.01f);
     EXPECT_NEAR(v.markers[0].z, 3.0f, 0.01f);
     device->showHint = false;
-    EXPECT_TRUE(strikeables().empty()) << "no blow offered";
+    EXPECT_TRUE(struck().empty()) << "no blow offered";
     device->showHint = true;
     device->Activate(nullptr);
-    EXPECT_TRUE(strikeables().empty()) << "its one hit switched its body off";
+    ASSERT_EQ(struck().size(), 1u);
+    EXPECT_TRUE(struck()[0].done) << "its one hit switched its body off";
 }
 
 // The things a hero carries are seen with their shape, lying until someone's hands hold them; food is not

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/tween/Tween.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/items/devices/ActivatorByAttack.h"
 
 namespace eng {
@@ -99,7 +100,7 @@ public:
 };
 
 // The zone's button: a hero's blow silences a ringing alarm.
-class LVL09_MILITARYBASE_AlarmButton : public ActivatorByAttack {
+class LVL09_MILITARYBASE_AlarmButton : public ActivatorByAttack, public ShownInTheView {
 public:
     eng::Ref<eng::SpriteAnimator> animator;
     std::string onAnim, offAnim;  // empty: nothing played
@@ -109,6 +110,8 @@ public:
     void OnAlarmON();
     void OnAlarmOFF();
     void DisableButton();
+    // Its arrow while it shows (while the alarm rings).
+    void ShowIn(PlayerView& view) override { ShowTheArrow(view, HUDArrow.Get()); }
 
     void Awake() override;
     void OnDestroy() override;

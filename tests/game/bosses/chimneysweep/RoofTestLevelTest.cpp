@@ -43,6 +43,7 @@
 #include "game/core/Utils.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -523,6 +524,87 @@ TEST_F(RoofTestLevel, AnExplosiveHotDogThrownBackHitsTheHelicopterAndOneLeftInHa
     Step(3);
     EXPECT_FALSE(swung);
     EXPECT_EQ(thug->interactions->GetFirstItemInHands(), nullptr);
+}
+
+// ---- what a player sees of it ----
+
+// The player's view shows the helicopter's body at each of its moves and whether its body hurts, each hot
+// dog with its fuse, lying free or in a hero's hands, and the shadow of food coming down where it lands.
+TEST_F(RoofTestLevel, TheViewShowsTheHelicopterAtItsMovesTheHotDogsAndWhatIsAboutToLand) {
+    using Move = zot::PlayerView::Craft::Move;
+    Load();
+    EXPECT_TRUE(zot::PlayerView::Read().crafts.empty()) << "parked before the fight";
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    ASSERT_TRUE(StepUntilHeliIn<Heli::Phase_DROP_FROM_TOP>(120));
+    const auto craft = [] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        EXPECT_EQ(v.crafts.size(), 1u);
+        return v.crafts.empty() ? zot::PlayerView::Craft{} : v.crafts.front();
+    };
+    EXPECT_EQ(craft().move, Move::PASSES);
+    EXPECT_NEAR((craft().position - heli->BodyPosition()).Length(), 0.0f, 1e-4f);
+    using Side = Heli::Phase_DROP_FROM_SIDE;
+    using Charge = Heli::Phase_FASTCHARGE;
+    struct Case {
+        bool side;
+        int state;
+        bool edge;
+        Move seen;
+    };
+    for (const Case c : {Case{true, static_cast<int>(Side::STATE::REACH_TARGET), true, Move::FLIES},
+                         Case{true, static_cast<int>(Side::STATE::STAY_AND_DROP), false, Move::HOVERS},
+                         Case{false, static_cast<int>(Charge::STATE::REACH_TARGET), true, Move::FLIES},
+                         Case{false, static_cast<int>(Charge::STATE::CHARGE_INTRO), false, Move::WINDS_UP},
+                         Case{false, static_cast<int>(Charge::STATE::CHOO_CHOO), true, Move::CHARGES}}) {
+        SCOPED_TRACE(std::string(c.side ? "side drop, state " : "charge, state ") + std::to_string(c.state));
+        // Begun, then put in the state at hand.
+        if (c.side) {
+            heli->ChangePhase(std::make_unique<Side>(heli));
+            static_cast<Side*>(heli->currentPhase())->_state = static_cast<Side::STATE>(c.state);
+        } else {
+            heli->ChangePhase(std::make_unique<Charge>(heli));
+            static_cast<Charge*>(heli->currentPhase())->_state = static_cast<Charge::STATE>(c.state);
+        }
+        heli->damagerCollider->SetEnabled(c.edge);
+        EXPECT_EQ(craft().move, c.seen);
+        EXPECT_EQ(craft().hurts, c.edge);
+    }
+    heli->ChangePhase(std::make_unique<Side>(heli));
+    Step();
+    // A hot dog by the heavy hero: lying with its fuse burning, then in his hands.
+    eng::GameObject* go = eng::Instantiate(heli->explosiveHotDogTemplate.Get(),
+                                           quab->GetPosition() + eng::Vec3{0.5f, 0, 0}, eng::Quat::identity());
+    go->SetActive(true);
+    auto* dog = go->GetComponent<zot::ExplosiveHotDog>();
+    ASSERT_NE(dog, nullptr);
+    Step(2);
+    const auto bomb = [] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        EXPECT_EQ(v.bombs.size(), 1u);
+        return v.bombs.empty() ? zot::PlayerView::Bomb{} : v.bombs.front();
+    };
+    EXPECT_TRUE(bomb().lying);
+    EXPECT_EQ(bomb().carrier, 0u);
+    EXPECT_NEAR(bomb().fuse, dog->timer() / zot::ExplosiveHotDog::FUSE_SPEED, 1e-4f);
+    EXPECT_EQ(bomb().blast, zot::ExplosiveHotDog::EXPLOSION_RADIUS);
+    ASSERT_TRUE(dog->TryToPick(quab, nullptr) || quab->interactions->PutInHand(dog));
+    Step(2);
+    EXPECT_FALSE(bomb().lying);
+    EXPECT_EQ(bomb().carrier, quab->InstanceId());
+    go->SetActive(false);
+    // Food coming down: its shadow on the floor below it, as wide as its landing hits.
+    auto* food = zot::PoolManager::instance()->Get<zot::BOSS04_CHIMNEYSWEEP_HotDog>("HelicopterHotDog");
+    ASSERT_NE(food, nullptr);
+    heli->hotDogSpawnPosition->SetPosition(Center() + eng::Vec3{3, 10, 1});
+    food->Drop(heli);
+    Step();
+    const zot::PlayerView v = zot::PlayerView::Read();
+    ASSERT_FALSE(v.dangers.empty());
+    EXPECT_NEAR(v.dangers[0].position.x, Center().x + 3.0f, 1e-3f);
+    EXPECT_NEAR(v.dangers[0].position.z, Center().z + 1.0f, 1e-3f);
+    EXPECT_NEAR(v.dangers[0].position.y, heli->ground->position().y, 1e-3f);
+    EXPECT_EQ(v.dangers[0].radius, food->hitRadius);
 }
 
 // ---- the whole fight, and a retry ----

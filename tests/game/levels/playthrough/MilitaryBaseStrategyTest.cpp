@@ -1,6 +1,6 @@
 // The military base's strategy plays its set pieces from the player's view alone: a picture of the tied
 // heroes on the small play-test level's floor (its navigation mesh is the one the strategy stands on), with
-// the level item, the alarm button's arrow and the things a blow works as the view would show them.
+// the level item, the alarm button's arrow and the device to strike as the view would show them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -84,8 +84,8 @@ protected:
     playthrough::Rng rng{1};
 };
 
-// One player alone keeps to the front of the stealth section: off the front lane he steers to it before
-// going on. Two players, or heroes no longer tied, leave the section to the general play.
+// One player alone keeps to the front of the stealth section: off the front lane (a step inside the
+// floor's front edge) he steers to it before going on. Two players, or heroes no longer tied, leave the section to the general play.
 TEST_F(MilitaryBaseFromTheView, OnePlayerSneaksAlongTheFrontOfTheStealthSection) {
     view.levelItem = "TR_STEALTH_END";
     Heroes(true, false, 30.0f, 1.0f);
@@ -94,6 +94,17 @@ TEST_F(MilitaryBaseFromTheView, OnePlayerSneaksAlongTheFrontOfTheStealthSection)
     strategy->Decide(Now(0), Now(0).seats.front(), rng, keys);
     EXPECT_LT(keys.z, 0.0f) << "towards the front";
     EXPECT_EQ(keys.x, 0.0f) << "into the lane before going on";
+    // Walked on by the strategy, he comes to the front of the floor and goes on along it.
+    View::Figure& hero = view.figures.front();
+    for (long f = 0; f < 120; ++f) {
+        keys = Keys{};
+        strategy->Decide(Now(f), Now(f).seats.front(), rng, keys);
+        hero.position.x += keys.x * 0.12f;
+        hero.position.z += keys.z * 0.12f;
+    }
+    EXPECT_GT(keys.x, 0.0f) << "on along the lane";
+    EXPECT_LT(hero.position.z, 0.0f) << "at the front of the floor";
+    EXPECT_GT(hero.position.x, 32.0f);
     Heroes(true, true, 30.0f, 1.0f);
     EXPECT_FALSE(strategy->Applies(Now(0))) << "two players walk on as they like";
     Heroes(false, false, 30.0f, 1.0f);
@@ -113,11 +124,22 @@ TEST_F(MilitaryBaseFromTheView, TheTiedHeroesHitTheButtonTheArrowShowsAndTheDevi
         SCOPED_TRACE(std::string(c.item) + " from " + std::to_string(c.fromX));
         view.levelItem = c.item;
         view.markers.clear();
-        view.strikeables.clear();
+        view.affordances.clear();
         Heroes(true, true, c.fromX, 0.0f);
         EXPECT_FALSE(strategy->Applies(Now(0))) << "nothing to hit in view";
         const eng::Vec3 at{0.0f, c.marker ? 2.6f : 1.0f, 0.5f};
-        (c.marker ? view.markers : view.strikeables).push_back(at);
+        if (c.marker) {
+            view.markers.push_back(at);
+        } else {
+            View::Affordance device;
+            device.name = "Device";
+            device.position = {at.x, 2.5f, at.z};
+            device.body = at;
+            device.strikeFrom = 2.0f;
+            device.action = "Attack0";
+            device.inView = true;
+            view.affordances.push_back(device);
+        }
         ASSERT_TRUE(strategy->Applies(Now(0)));
         EXPECT_GT(PunchesBeside(at, 240), 0)
             << "at " << view.figures.front().position.x << "," << view.figures.front().position.z;

@@ -1,144 +1,131 @@
-// The roof fight played where fighting the nearest enemy is not enough: in the helicopter phase the
-// explosive hot dogs the sweep throws down are the only thing that hurts the helicopter. A player carrying
-// one throws it back, from far enough off that its blast at the helicopter does not reach him; otherwise
-// the player nearest a hot dog lying on the roof runs over and picks it up before its fuse runs out; and a
-// player standing where food is about to land steps out from under its shadow, as the partner does. While
-// the helicopter hovers at the side its body hurts whoever it touches, and a hot dog going off at it hurts
-// whoever stands below: a player keeps clear of it, leaves the hot dogs that land under it, and fights a
-// henchman at his side before he goes for one. While it winds up for a charge and charges across, every
-// player who carries nothing holds block, and so does one standing in its body's way while it flies to
-// where it charges from or to where it hovers: the body hurts whoever it touches, and a block holds it off.
-// Everything else, the chimneys, the sweep on the roof and the henchmen, is the driver's general play.
+// The roof fight played where fighting the nearest enemy is not enough: while the helicopter is about, the
+// bombs the sweep throws down are the only thing that hurts it. A player carrying one throws it back, from
+// far enough off that its blast at the helicopter does not reach him; otherwise the player nearest a bomb
+// lying on the roof runs over and picks it up before its fuse runs out; and a player standing in a patch
+// of the roof about to be hit (the shadow of food coming down, a puddle, a bomb nobody holds about to go
+// off) steps out of it. While the helicopter hovers at the side its body hurts whoever it touches, and a
+// bomb going off at it hurts whoever stands below: a player keeps clear of it, leaves the bombs that land
+// under it, and fights a henchman at his side before he goes for one. While it winds up for a charge and
+// charges across, every player who carries nothing holds block, and so does one standing in its body's
+// way while it flies about: the body hurts whoever it touches, and a block holds it off. Everything else,
+// the chimneys, the sweep on the roof and the henchmen, is the general play. All of it is read from what a
+// player sees (the craft and what it does, the bombs and their fuses, the shadows, the grab prompts).
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "game/bosses/chimneysweep/BOSS04_CHIMNEYSWEEP_Helicopter.h"
-#include "game/bosses/chimneysweep/BossFight_BOSS04_CHIMNEYSWEEP.h"
-#include "game/bosses/chimneysweep/ExplosiveHotDog.h"
-#include "game/characters/Character.h"
-#include "game/levels/runtime/LevelManager.h"
-#include "game/levels/runtime/PickablesManager.h"
-#include "tests/support/playthrough/FindComponents.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
 namespace {
 
-using Fight = zot::BossFight_BOSS04_CHIMNEYSWEEP;
+using View = zot::PlayerView;
+using Move = View::Craft::Move;
 
-constexpr int kHelicopterPhase = 1;
 constexpr float kArrive = 0.35f;
-constexpr float kFuseLeft = 1.5f;  // a hot dog this near its end is left to go off
-constexpr float kGoFor = 9.0f;     // a hot dog lying this close is worth the run
-constexpr float kStepOff = 1.6f;   // out of its reach
-constexpr float kBlast = 3.5f;     // clear of its explosion
-// Clear of the hovering helicopter along the roof: beyond its body's half width and a hot dog's blast
+constexpr float kFuseLeft = 1.0f;    // seconds: a bomb this near its end is left to go off
+constexpr float kTakeFuse = 1.67f;   // seconds: one lying with less than this is not worth the run
+constexpr float kGoFor = 9.0f;       // a bomb lying this close is worth the run
+constexpr float kStepOff = 1.6f;     // out of its reach
+constexpr float kClearOf = 1.5f;     // a step beyond a danger's or a blast's edge
+constexpr float kPromptNear = 1.0f;  // a grab prompt this near a bomb floats over it
+// Clear of the hovering helicopter along the roof: beyond its body's half width and a bomb's blast
 // radius at its centre, with a step to spare.
 constexpr float kClearOfHover = 5.0f;
-constexpr float kThrowFuse = 3.5f;  // with less fuse left a carried hot dog is thrown from where he stands
-constexpr float kBusyX = 2.5f;      // a henchman this near is fought first
+constexpr float kThrowFuse = 2.33f;  // seconds: with less left a carried bomb is thrown from where he stands
+constexpr float kBusyX = 2.5f;       // a henchman this near is fought first
 constexpr float kBusyZ = 0.8f;
 constexpr float kBodyLane = 2.0f;  // a hero this near the body's line in depth is in its way
 
-using Heli = zot::BOSS04_CHIMNEYSWEEP_Helicopter;
-
-Fight* HelicopterFight() {
-    Fight* f = Fight::instance.Get();
-    return f && f->isRunning() && f->currentPhaseID() == kHelicopterPhase ? f : nullptr;
-}
-
 float Distance(const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-// The helicopter hovering at the side, throwing: where its body is; null at any other time.
-const zot::BOSS04_CHIMNEYSWEEP_Helicopter* Hovering(Fight* f) {
-    const zot::BOSS04_CHIMNEYSWEEP_Helicopter* h = f ? f->helicopter.Get() : nullptr;
-    return h && dynamic_cast<zot::BOSS04_CHIMNEYSWEEP_Helicopter::Phase_DROP_FROM_SIDE*>(h->currentPhase()) ? h
-                                                                                                            : nullptr;
-}
-
-// Under the hovering helicopter, or near enough that a hot dog going off at it reaches: the way out is
-// towards the middle of the roof, away from the side it hovers at.
-bool NearHover(Fight* f, const eng::Vec3& at, float& away) {
-    const zot::BOSS04_CHIMNEYSWEEP_Helicopter* h = Hovering(f);
-    if (!h) return false;
-    const float dx = at.x - h->BodyPosition().x;
-    away = h->side > 0.0f ? -1.0f : 1.0f;
-    return std::fabs(dx) < kClearOfHover;
-}
-
-// The helicopter winding up for a charge or charging: its body sweeps the roof end to end.
-bool Charging(Fight* f) {
-    const Heli* h = f ? f->helicopter.Get() : nullptr;
-    const auto* charge = h ? dynamic_cast<const Heli::Phase_FASTCHARGE*>(h->currentPhase()) : nullptr;
-    return charge && charge->_state != Heli::Phase_FASTCHARGE::STATE::REACH_TARGET;
-}
-
-// The body flying over the roof to where it charges from or hovers, its edge live, with the hero in its way.
-bool InTheBodysWay(Fight* f, const eng::Vec3& at) {
-    const Heli* h = f ? f->helicopter.Get() : nullptr;
-    const eng::Collider* edge = h ? h->damagerCollider.Get() : nullptr;
-    if (!edge || !edge->enabled()) return false;
-    const auto* side = dynamic_cast<const Heli::Phase_DROP_FROM_SIDE*>(h->currentPhase());
-    const bool flying = dynamic_cast<const Heli::Phase_FASTCHARGE*>(h->currentPhase()) ||
-                        (side && side->_state == Heli::Phase_DROP_FROM_SIDE::STATE::REACH_TARGET);
-    const eng::Vec3 body = h->BodyPosition();
-    return flying && std::fabs(at.x - body.x) < kClearOfHover && std::fabs(at.z - body.z) < kBodyLane;
-}
-
-// A hot dog lying still on the roof, free to be picked up.
-bool Lying(const zot::ExplosiveHotDog* dog) {
-    using S = zot::PickableItem::STATE;
-    return dog && !dog->exploded() && dog->gameObject()->activeInHierarchy() && !dog->picker() &&
-           (dog->state == S::DEFAULT || dog->state == S::PICKABLE) && dog->timer() > kFuseLeft + 1.0f;
-}
-
-bool OfferedTo(zot::ExplosiveHotDog* dog, zot::Character* hero) {
-    zot::PickablesManager* pm =
-        zot::LevelManager::exists() ? zot::LevelManager::instance()->pickablesManager() : nullptr;
-    if (!pm) return false;
-    const auto candidates = pm->GetCharactersThatCanPickMe(dog);
-    return std::any_of(candidates.begin(), candidates.end(),
-                       [hero](const eng::Ref<zot::Character>& c) { return c.Get() == hero; });
-}
-
-zot::ExplosiveHotDog* Carried(zot::Character* hero) {
-    for (zot::ExplosiveHotDog* dog : playthrough::FindAll<zot::ExplosiveHotDog>())
-        if (dog->picker() == hero && !dog->exploded()) return dog;
+// The helicopter at its moves, as the view shows it; null while none is about.
+const View::Craft* Helicopter(const View& v) {
+    for (const View::Craft& c : v.crafts)
+        if (c.move != Move::FALLS) return &c;
     return nullptr;
 }
 
-zot::ExplosiveHotDog* NearestLying(const eng::Vec3& at) {
-    zot::ExplosiveHotDog* best = nullptr;
-    float bestD = std::numeric_limits<float>::max();
+// The way along the roof towards its middle, as the view frames it, from `x`.
+float TowardsTheMiddle(const View& v, float x) {
+    const float middle = v.camera.known ? (v.camera.minX + v.camera.maxX) * 0.5f : x;
+    return middle < x ? -1.0f : 1.0f;
+}
+
+// Under the hovering helicopter, or near enough that a bomb going off at it reaches: the way out is towards
+// the middle of the roof, away from the side it hovers at.
+bool NearHover(const View& v, const eng::Vec3& at, float& away) {
+    const View::Craft* h = Helicopter(v);
+    if (!h || h->move != Move::HOVERS) return false;
+    away = TowardsTheMiddle(v, h->position.x);
+    return std::fabs(at.x - h->position.x) < kClearOfHover;
+}
+
+// The helicopter winding up for a charge or charging: its body sweeps the roof end to end.
+bool Charging(const View& v) {
+    const View::Craft* h = Helicopter(v);
+    return h && (h->move == Move::WINDS_UP || h->move == Move::CHARGES);
+}
+
+// The body flying over the roof to where it charges from or hovers, its edge live, with the hero in its way.
+bool InTheBodysWay(const View& v, const eng::Vec3& at) {
+    const View::Craft* h = Helicopter(v);
+    if (!h || !h->hurts || h->move == Move::PASSES || h->move == Move::HOVERS) return false;
+    return std::fabs(at.x - h->position.x) < kClearOfHover && std::fabs(at.z - h->position.z) < kBodyLane;
+}
+
+const View::Bomb* Carried(const View& v, const View::Figure& hero) {
+    for (const View::Bomb& b : v.bombs)
+        if (b.carrier == hero.id) return &b;
+    return nullptr;
+}
+
+bool Takeable(const View::Bomb& b) { return b.lying && b.fuse > kTakeFuse; }
+
+const View::Bomb* NearestLying(const View& v, const eng::Vec3& at) {
+    const View::Bomb* best = nullptr;
     float away = 0.0f;
-    for (zot::ExplosiveHotDog* dog : playthrough::FindAll<zot::ExplosiveHotDog>())
-        if (Lying(dog) && !NearHover(HelicopterFight(), dog->GetPosition(), away))
-            if (const float d = Distance(dog->GetPosition(), at); d < bestD) {
-                bestD = d;
-                best = dog;
-            }
+    for (const View::Bomb& b : v.bombs)
+        if (Takeable(b) && !NearHover(v, b.position, away) &&
+            (!best || Distance(b.position, at) < Distance(best->position, at)))
+            best = &b;
     return best;
 }
 
-// Where to step when something is coming down on the hero's cell of the roof, or a hot dog nobody holds is
-// about to go off next to him; false when neither.
-bool UnderFood(Fight* f, const eng::Vec3& at, eng::Vec3& to) {
-    for (zot::ExplosiveHotDog* dog : playthrough::FindAll<zot::ExplosiveHotDog>()) {
-        if (dog->exploded() || dog->picker() || dog->timer() > kFuseLeft) continue;
-        const eng::Vec3 d = dog->GetPosition();
-        if (Distance(at, d) > kBlast) continue;
-        to = d + eng::Vec3{at.x < d.x ? -kBlast - 1.0f : kBlast + 1.0f, 0.0f, 0.0f};
-        return true;
-    }
-    bool bad = false;
-    to = f->GetNearestFreeCell(at, bad);
-    return bad && Distance(at, to) > 0.5f;
+// The game offers the bomb to this player: its grab prompt floats over it.
+bool OfferedTo(const View& v, const View::Bomb& b, int player) {
+    return std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
+        return p.player == player && p.action == "Grab" && !p.over && Distance(p.position, b.position) < kPromptNear;
+    });
+}
+
+// Where to step when the hero stands in a patch about to be hit (a shadow of what comes down, a puddle) or
+// by a bomb nobody holds about to go off; false when he does not. Out along the roof, towards its middle
+// when both ways would do.
+bool UnderFood(const View& v, const eng::Vec3& at, eng::Vec3& to) {
+    const auto stepOut = [&](const eng::Vec3& from, float reach) {
+        float way = at.x < from.x ? -1.0f : 1.0f;
+        const float out = reach + kClearOf;
+        if (v.camera.known) {
+            const float lo = v.camera.minX + v.camera.edgeMargin, hi = v.camera.maxX - v.camera.edgeMargin;
+            const float x = from.x + way * out;
+            if (x < lo || x > hi) way = -way;
+        }
+        to = {from.x + way * out, at.y, at.z};
+    };
+    for (const View::Bomb& b : v.bombs)
+        if (!b.carrier && b.fuse <= kFuseLeft && Distance(at, b.position) < b.blast + 0.5f) {
+            stepOut(b.position, b.blast);
+            return true;
+        }
+    for (const View::Danger& d : v.dangers)
+        if (Distance(at, d.position) < d.radius + 0.5f) {
+            stepOut(d.position, d.radius);
+            return true;
+        }
+    return false;
 }
 
 class RoofFightStrategy : public PlaythroughStrategy {
@@ -146,22 +133,26 @@ public:
     std::string name() const override { return "roof fight"; }
 
     bool Applies(const Situation& s) const override {
-        if (s.gameState != "BEATEMUP" || !HelicopterFight()) return false;
+        if (!s.view || s.view->gameState != "BEATEMUP" || !Helicopter(*s.view)) return false;
         return std::any_of(s.seats.begin(), s.seats.end(),
-                           [&](const Seat& seat) { return JobOf(s, seat) != Job::None; });
+                           [&](const Seat& seat) { return JobOf(*s.view, seat) != Job::None; });
     }
 
-    bool TakesSeat(const Situation& s, const Seat& seat) const override { return JobOf(s, seat) != Job::None; }
+    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+        return s.view && JobOf(*s.view, seat) != Job::None;
+    }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
+        const View& v = *s.view;
+        const View::Figure* hero = HeroOf(v, seat);
+        if (!hero) return;
         // A fresh press each time: the one that picked it up may still be held.
         const bool press = (s.frame / 3) % 2 == 0;
-        const eng::Vec3 at = seat.hero.position;
+        const eng::Vec3 at = hero->position;
         float away = 0.0f;
-        switch (JobOf(s, seat)) {
+        switch (JobOf(v, seat)) {
             case Job::Throw:
-                if (zot::ExplosiveHotDog* dog = Carried(seat.hero.character);
-                    dog && dog->timer() > kThrowFuse && NearHover(HelicopterFight(), at, away)) {
+                if (const View::Bomb* b = Carried(v, *hero); b && b->fuse > kThrowFuse && NearHover(v, at, away)) {
                     keys.x = away;
                     return;
                 }
@@ -169,21 +160,21 @@ public:
                 return;
             case Job::Block: keys.block = true; return;
             case Job::StepOff:
-                if (eng::Vec3 free; UnderFood(HelicopterFight(), at, free)) Walk(at, free, keys);
+                if (eng::Vec3 free; UnderFood(v, at, free)) Walk(at, free, keys);
                 return;
             case Job::ClearOfHover:
-                NearHover(HelicopterFight(), at, away);
+                NearHover(v, at, away);
                 keys.x = away;
                 return;
             case Job::Fetch: break;
             case Job::None: return;
         }
-        zot::ExplosiveHotDog* dog = NearestLying(at);
-        if (!dog) return;
-        const eng::Vec3 to = dog->GetPosition();
+        const View::Bomb* b = NearestLying(v, at);
+        if (!b) return;
+        const eng::Vec3 to = b->position;
         // It is offered to a hero walking onto it: one that was already standing there when it landed
         // steps off and back on. Someone else on it leaves it offered, but not to him.
-        const bool offered = dog->state == zot::PickableItem::STATE::PICKABLE && OfferedTo(dog, seat.hero.character);
+        const bool offered = OfferedTo(v, *b, seat.playerId);
         if (!offered && Distance(at, to) < kStepOff) {
             Walk(at, to + eng::Vec3{at.x < to.x ? -kStepOff - 0.5f : kStepOff + 0.5f, 0.0f, 0.0f}, keys);
             return;
@@ -202,23 +193,31 @@ public:
 private:
     enum class Job { None, Throw, Block, StepOff, ClearOfHover, Fetch };
 
-    // What a seat does in the helicopter phase, most pressing first; None leaves it to the general play.
-    static Job JobOf(const Situation& s, const Seat& seat) {
-        const eng::Vec3 at = seat.hero.position;
-        Fight* f = HelicopterFight();
-        if (Carried(seat.hero.character)) return Job::Throw;
-        if ((Charging(f) && !seat.hero.carrying) || InTheBodysWay(f, at)) return Job::Block;
+    static const View::Figure* HeroOf(const View& v, const Seat& seat) {
+        for (const View::Figure& f : v.figures)
+            if (f.kind == View::Kind::HERO && f.player == seat.playerId) return &f;
+        return nullptr;
+    }
+
+    // What a seat does while the helicopter is about, most pressing first; None leaves it to the general
+    // play.
+    static Job JobOf(const View& v, const Seat& seat) {
+        const View::Figure* hero = HeroOf(v, seat);
+        if (!hero || !Helicopter(v)) return Job::None;
+        const eng::Vec3 at = hero->position;
+        if (Carried(v, *hero)) return Job::Throw;
+        if ((Charging(v) && !hero->carrying) || InTheBodysWay(v, at)) return Job::Block;
         eng::Vec3 to;
-        if (UnderFood(f, at, to)) return Job::StepOff;
+        if (UnderFood(v, at, to)) return Job::StepOff;
         float away = 0.0f;
-        if (NearHover(f, at, away)) return Job::ClearOfHover;
-        const bool busy = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
-            return !e.Down() && e.state.find("STUNNED") == std::string::npos &&
-                   std::fabs(e.position.x - at.x) < kBusyX && std::fabs(e.position.z - at.z) < kBusyZ;
+        if (NearHover(v, at, away)) return Job::ClearOfHover;
+        const bool busy = std::any_of(v.figures.begin(), v.figures.end(), [&](const View::Figure& e) {
+            return e.kind == View::Kind::ENEMY && e.inView && !e.down && std::fabs(e.position.x - at.x) < kBusyX &&
+                   std::fabs(e.position.z - at.z) < kBusyZ;
         });
         if (busy) return Job::None;
-        zot::ExplosiveHotDog* dog = NearestLying(at);
-        return dog && Distance(at, dog->GetPosition()) < kGoFor ? Job::Fetch : Job::None;
+        const View::Bomb* b = NearestLying(v, at);
+        return b && Distance(at, b->position) < kGoFor ? Job::Fetch : Job::None;
     }
 };
 

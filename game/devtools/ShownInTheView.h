@@ -1,0 +1,25 @@
+// A thing of a level that tells the player's view (PlayerView.h) what a player sees of it, so that the view
+// reads a set piece's own objects without knowing their classes: an arrow floated over a thing to use, a
+// helicopter at its moves, a bomb with its fuse burning, the shadow of what is about to land. The view
+// asks every enabled one on an active object, each frame it is read.
+#pragma once
+
+#include "game/devtools/PlayerView.h"
+
+namespace eng {
+class GameObject;
+}  // namespace eng
+
+namespace zot {
+
+class ShownInTheView {
+public:
+    virtual ~ShownInTheView() = default;
+    // Adds what shows of it now to `view`; nothing while nothing does.
+    virtual void ShowIn(PlayerView& view) = 0;
+};
+
+// An arrow over a thing to use, while it shows: the point of the world it floats at, among the markers.
+void ShowTheArrow(PlayerView& view, const eng::GameObject* arrow);
+
+}  // namespace zot
