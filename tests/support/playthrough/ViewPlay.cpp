@@ -486,6 +486,7 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
 // Frames an enemy who hits hard has been without a blow before the hero in front of him strikes: the blows
 // of one combo follow each other closer than this.
 constexpr long kComboGap = 10;
+constexpr long kComboWaitFrames = 60;  // waiting for a pause longer than this in a row: he strikes anyway
 
 void ViewPlay::WatchTheHardHitters(const View& v, long frame) {
     if (frame == watchedAt_) return;
@@ -514,11 +515,16 @@ bool ViewPlay::HardHitter(const Seat& m, std::uint64_t id) const {
            std::find(hardHitters_.begin(), hardHitters_.end(), id) != hardHitters_.end();
 }
 
-bool ViewPlay::WaitOutTheCombo(const Seat& m, const Figure& hero, const Figure& e, long frame) const {
-    if (e.heavy || !Standing(e) || !HardHitter(m, e.id)) return false;
-    if (Sign(hero.position.x - e.position.x) != e.facing) return false;  // at his back no blow of his lands
+bool ViewPlay::WaitOutTheCombo(Seat& m, const Figure& hero, const Figure& e, long frame) const {
     const auto last = lastBlowAt_.find(e.id);
-    return e.blow != View::Blow::NONE || (last != lastBlowAt_.end() && frame - last->second < kComboGap);
+    const bool wait = !e.heavy && Standing(e) && HardHitter(m, e.id) &&
+                      Sign(hero.position.x - e.position.x) == e.facing &&  // at his back no blow of his lands
+                      (e.blow != View::Blow::NONE || (last != lastBlowAt_.end() && frame - last->second < kComboGap));
+    // One whose blows never pause (at the partner, say) is not waited for long: the hero strikes anyway.
+    if (!wait || m.comboWaitOf != e.id || m.comboWaitLast != frame - 1) m.comboWaitSince = frame;
+    m.comboWaitOf = wait ? e.id : 0;
+    m.comboWaitLast = frame;
+    return wait && frame - m.comboWaitSince < kComboWaitFrames;
 }
 
 bool ViewPlay::Parries(const Seat& m, const Figure& e) {

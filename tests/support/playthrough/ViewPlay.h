@@ -131,6 +131,10 @@ private:
         long backOffGivenUpUntil = 0;
         // The last frame the guard button was pressed: a guard come down by itself is pressed anew.
         long guardPressed = -1000;
+        // Waiting in front of a hard hitter for a pause in his blows: whom, since when, the last frame of it.
+        std::uint64_t comboWaitOf = 0;
+        long comboWaitSince = -1;
+        long comboWaitLast = -1000;
         // Turning to face a striker for a guard: since when, and the last frame of it.
         long turnSince = -1;
         long turnLast = -1000;
@@ -225,8 +229,8 @@ private:
     bool HardHitter(const Seat& m, std::uint64_t id) const;
     // In front of a hard hitter who is not heavy, the hero starts no blow while one of the enemy's is under
     // way or only just over: the next blow of his combo would come in the middle of the hero's. He strikes
-    // once the enemy rests between combos.
-    bool WaitOutTheCombo(const Seat& m, const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& e,
+    // once the enemy rests between combos, or after a while of no pause.
+    bool WaitOutTheCombo(Seat& m, const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& e,
                          long frame) const;
     // Learns from the block held whether the hero's guard goes up at all.
     static void WatchTheGuard(Seat& m, const zot::PlayerView::Figure& hero, long frame, bool pressed);

@@ -932,9 +932,15 @@ TEST_F(ViewPlayOnTheFloor, AHeroTheStickDoesNotTurnGuardsWithTheStickHeldAgainst
 
 // An enemy whose blow took a fifth of the partner's health hits hard: in front of him, the hero starts no
 // blow until he has been a while without one (a combo's next blow would come in the middle of the hero's),
-// then strikes. One whose blow took little is struck at once.
+// then strikes; one whose blows never pause is struck after a while all the same. One whose blow took
+// little is struck at once.
 TEST_F(ViewPlayOnTheFloor, InFrontOfOneWhoFlooredThePartnerTheHeroWaitsOutHisCombo) {
-    for (const float taken : {20.0f, 2.0f}) {
+    const struct {
+        float taken;
+        bool swingsOn;  // his blows follow each other with no pause
+        long earliest, latest;
+    } cases[] = {{20.0f, false, 11, 30}, {20.0f, true, 50, 90}, {2.0f, false, 2, 8}};
+    for (const auto& c : cases) {
         view.figures.clear();
         Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
         Add(View::Kind::HERO, -1, 7.4f, 0.6f, 1.0f).name = "Orvanel";  // the computer's hero, beside him
@@ -946,21 +952,18 @@ TEST_F(ViewPlayOnTheFloor, InFrontOfOneWhoFlooredThePartnerTheHeroWaitsOutHisCom
         ViewPlay play(3);
         Keys keys[2];
         long firstStrike = -1;
-        for (long f = 0; f < 60 && firstStrike < 0; ++f) {
+        for (long f = 0; f < 120 && firstStrike < 0; ++f) {
             // His blow lands on the partner at frame 1, while the hero is still reeling from another, and is
-            // over at frame 2; no other comes.
-            view.figures[enemyAt].blow = f == 0 ? View::Blow::LIVE : f == 1 ? View::Blow::RECOVERING : View::Blow::NONE;
+            // over at frame 2; then no other comes, or one after another.
+            View::Blow blow = f == 0 ? View::Blow::LIVE : f == 1 ? View::Blow::RECOVERING : View::Blow::NONE;
+            if (c.swingsOn && f >= 2) blow = View::Blow::RECOVERING;
+            view.figures[enemyAt].blow = blow;
             view.figures[0].helpless = f < 2;
-            if (f == 1) view.figures[1].health -= taken;
+            if (f == 1) view.figures[1].health -= c.taken;
             Frame(play, f, keys);
             if (keys[0].attack0 || keys[0].attack1) firstStrike = f;
         }
-        if (taken > 10.0f) {
-            EXPECT_GE(firstStrike, 11) << "not while his combo may go on: " << play.Doing(0);
-            EXPECT_LT(firstStrike, 30) << "but once he rests: " << play.Doing(0);
-        } else {
-            EXPECT_GE(firstStrike, 2) << play.Doing(0);
-            EXPECT_LT(firstStrike, 8) << play.Doing(0);
-        }
+        EXPECT_GE(firstStrike, c.earliest) << c.taken << (c.swingsOn ? ", swinging on: " : ": ") << play.Doing(0);
+        EXPECT_LE(firstStrike, c.latest) << c.taken << (c.swingsOn ? ", swinging on: " : ": ") << play.Doing(0);
     }
 }
