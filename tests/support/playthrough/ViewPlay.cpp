@@ -839,9 +839,14 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     for (const Figure& f : v.figures)
         if (OneOfTheHeroes(f) && f.id != hero.id) partner = &f;
     const std::vector<const Figure*> foes = Foes(v);
-    const auto standingNear = [&](float x) {
-        return std::any_of(foes.begin(), foes.end(),
-                           [&](const Figure* e) { return Standing(*e) && std::fabs(e->position.x - at.x) < x; });
+    // An enemy on his feet near, who is a danger to a revive: one no blow harms and who swings at no one
+    // (busy at a machine, say) does not come for the heroes while he stands so, and striking him gets
+    // nowhere.
+    const auto dangerNear = [&](float x) {
+        return std::any_of(foes.begin(), foes.end(), [&](const Figure* e) {
+            const bool idleAndUnharmed = e->blow == View::Blow::NONE && (e->invulnerable || Unharmed(m, *e));
+            return Standing(*e) && std::fabs(e->position.x - at.x) < x && !idleAndUnharmed;
+        });
     };
 
     // ---- what each goal is worth now ----
@@ -890,8 +895,8 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 food = &p;
         }
     if (food) worth[Goal::EAT] = 0.7f + (kHungry - hero.Share());
-    // A partner knocked out is got up once no enemy on his feet is near, with nothing in the hands (the
-    // grab would throw it), and for as long as it gets anywhere.
+    // A partner knocked out is got up once no enemy on his feet is near to come at him, with nothing in the
+    // hands (the grab would throw it), and for as long as it gets anywhere.
     if (!partner || !partner->knockedOut) m.reviveSince = -1;
     if (m.goal == Goal::REVIVE && m.reviveSince >= 0 && frame - m.reviveSince > kReviveFrames) {
         m.reviveGivenUpUntil = frame + kReviveRest;
@@ -902,7 +907,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool besidePartner = partner && std::hypot(partner->position.x - at.x, partner->position.y - at.y,
                                                      partner->position.z - at.z) < kReviveReach;
     const bool helpUnderWay = besidePartner && frame - m.lastHelp <= kHelpLeaks && !threat;
-    if (partner && partner->knockedOut && (!standingNear(kSafeX) || helpUnderWay) && !hero.carrying &&
+    if (partner && partner->knockedOut && (!dangerNear(kSafeX) || helpUnderWay) && !hero.carrying &&
         frame >= m.reviveGivenUpUntil)
         worth[Goal::REVIVE] = 0.8f;
     if (!hero.carrying) m.carrySince = -1;

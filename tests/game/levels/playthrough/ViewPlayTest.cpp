@@ -187,18 +187,23 @@ TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {
 
 // A partner being got up, an enemy nearby gets to his feet: the presses go on while he only stands there,
 // for the help already given leaks away; a blow of his coming at the hero breaks them off. One who stands
-// there before any help is given keeps the hero from beginning it.
+// there before any help is given keeps the hero from beginning it, unless no blow harms him and he swings at
+// no one: striking him would get nowhere, and the partner would lie there for good.
 TEST_F(ViewPlayOnTheFloor, AReviveUnderWayGoesOnBesideAnEnemyOnHisFeetUntilHisBlowComes) {
     struct Case {
         const char* what;
         bool lyingFirst;  // the enemy lies for the first frames, while the help begins
         View::Blow blow;  // what he does once up
+        bool invulnerable;
         bool pressesOn;
     };
     const Case cases[] = {
-        {"up and standing there", true, View::Blow::NONE, true},
-        {"up and winding up a blow at the hero", true, View::Blow::WINDING_UP, false},
-        {"standing there from the start", false, View::Blow::NONE, false},
+        {"up and standing there", true, View::Blow::NONE, false, true},
+        {"up and winding up a blow at the hero", true, View::Blow::WINDING_UP, false, false},
+        {"standing there from the start", false, View::Blow::NONE, false, false},
+        // Busy at a machine, whom no blow harms: he comes at no one while he stands so.
+        {"standing there from the start, no blow harming him", false, View::Blow::NONE, true, true},
+        {"no blow harming him, winding up a blow at the hero", false, View::Blow::WINDING_UP, true, false},
     };
     for (const Case& c : cases) {
         view.figures.clear();
@@ -209,6 +214,7 @@ TEST_F(ViewPlayOnTheFloor, AReviveUnderWayGoesOnBesideAnEnemyOnHisFeetUntilHisBl
         View::Figure& thug = Add(View::Kind::ENEMY, -1, 9.8f, 0.0f, -1.0f);
         thug.blowReach = 1.2f;
         thug.blowDepth = 0.5f;
+        thug.invulnerable = c.invulnerable;
         ViewPlay play(3);
         Keys keys[2];
         long before = 0, after = 0;
