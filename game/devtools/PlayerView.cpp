@@ -270,6 +270,17 @@ void ReadTogether(const InteractiveItem& device, PlayerView::Affordance& a) {
 
 // A device a press settles (a lever, a panel): its user stands at its nearest point facing it. One switched
 // off offers nothing. An elevator's lever is the ride's and goes with it.
+// Whose hands are on which device: every device a character works now, listed to use or not (the crane
+// lever a hero took with a blow beside it has his buttons while he looks to walk on the spot).
+void ReadWorking(PlayerView& v) {
+    for (InteractiveItem* device : eng::World::FindAll<InteractiveItem>()) {
+        const Character* user = device->user();
+        if (!user) continue;
+        for (PlayerView::Figure& f : v.figures)
+            if (f.id == user->InstanceId()) f.working = device->gameObject()->name();
+    }
+}
+
 void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes) {
     std::vector<const InteractiveItem*> rides;
     for (ElevatorItem* lift : eng::World::FindAll<ElevatorItem>())
@@ -546,6 +557,7 @@ PlayerView PlayerView::Read() {
     ReadWhatShowsItself(v);
     const std::vector<Character*> heroes = Heroes();
     ReadDevices(v, heroes);
+    ReadWorking(v);
     ReadActivators(v, heroes);
     ReadZones(v, heroes);
     ReadCarriables(v);

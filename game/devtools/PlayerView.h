@@ -62,6 +62,9 @@ struct PlayerView {
         // as an attack press cuts his stagger short.
         bool reeling = false;
         bool carrying = false;  // something in his hands
+        // The device his hands are on now (its object name: a lever he steers, a panel he works), whether
+        // or not the view lists it among the things to use; "" for none.
+        std::string working;
         // His guard is up: a block or a dodge under way. A guard goes up on a press of the button, and a
         // dodge is over in a moment however long the button is held.
         bool guarding = false;

@@ -426,12 +426,9 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
     bool atTheLever = false;
     auto decide = [&] {
         zot::PlayerView view = zot::PlayerView::Read();
-        if (atTheLever) {
-            zot::PlayerView::Affordance lever;
-            lever.name = "CraneLever";
-            lever.user = quab->InstanceId();
-            view.affordances.push_back(lever);
-        }
+        if (atTheLever)
+            for (zot::PlayerView::Figure& f : view.figures)
+                if (f.id == quab->InstanceId()) f.working = "CraneLever";
         playthrough::Situation s;
         s.frame = frame;
         s.gameState = "BEATEMUP";
@@ -465,13 +462,14 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
     const playthrough::Keys keys = decide();
     EXPECT_TRUE(keys.grab && !keys.attack0);
     // The lever takes over a hero's buttons and leaves him in his own states: pushing the stick at it, he
-    // walks on the spot. He lets it go all the same.
+    // walks on the spot. The view shows him its user, and he lets it go all the same.
+    atTheLever = false;
     zot::SwitchItem_CrateCrane* lever = fight->craneSwitch.Get();
     ASSERT_NE(lever, nullptr);
     lever->EndCharacterInteraction();
     lever->BeginCharacterInteraction(quab);
     ASSERT_EQ(lever->user(), quab);
-    const playthrough::Keys walking = decide("CharacterState_WALK_QUAB");
+    const playthrough::Keys walking = decide();
     EXPECT_TRUE(walking.grab && !walking.attack0);
 }
 

@@ -102,11 +102,10 @@ public:
         }
         // A blow struck beside the crane lever takes it when Jospar is off it, and while a hero holds it no
         // landing brings a stick or a box: the lever is let go, as its prompt asks, with the grab button.
-        for (const View::Affordance& a : v.affordances)
-            if (a.user == me.id) {
-                keys.grab = tap;
-                return;
-            }
+        if (!me.working.empty()) {
+            keys.grab = tap;
+            return;
+        }
         // The swing's slow motion: the aim steered onto Jospar.
         if (v.aim.visible && v.aim.user == me.id) {
             if (v.aim.steerable) {
