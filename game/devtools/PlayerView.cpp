@@ -536,6 +536,38 @@ void ShowTheArrow(PlayerView& view, const eng::GameObject* arrow) {
     if (arrow && arrow->activeInHierarchy()) view.markers.push_back(arrow->transform()->position());
 }
 
+void ShowToStrike(PlayerView& view, const eng::Component& thing) {
+    constexpr float kFistReach = 1.0f;  // beyond its body's side
+    const eng::Collider* body = thing.GetComponent<eng::Collider>();
+    PlayerView::Affordance a;
+    a.name = thing.gameObject()->name();
+    a.position = thing.transform()->position();
+    a.body = body ? body->bounds().center : a.position;
+    a.strikeFrom = (body ? body->bounds().extents.x : 0.0f) + kFistReach;
+    a.action = "Attack0";
+    a.press = PlayerView::Affordance::Press::MASH;
+    for (const PlayerView::Figure& f : view.figures)
+        if (f.kind == PlayerView::Kind::HERO && !f.tied) a.takes.push_back(f.id);
+    a.inView = InView(a.position);
+    view.affordances.push_back(std::move(a));
+}
+
+void ShowCharging(PlayerView& view, const eng::Component& thing, float way, float speed, bool hurts) {
+    const eng::Collider* body = thing.GetComponent<eng::Collider>();
+    PlayerView::Charger c;
+    c.name = thing.gameObject()->name();
+    c.position = body ? body->bounds().center : thing.transform()->position();
+    if (body) {
+        c.halfWidth = body->bounds().extents.x;
+        c.halfDepth = body->bounds().extents.z;
+    }
+    c.way = way < 0.0f ? -1.0f : 1.0f;
+    c.speed = speed;
+    c.hurts = hurts;
+    c.inView = InView(c.position);
+    view.chargers.push_back(std::move(c));
+}
+
 PlayerView PlayerView::Read() {
     PlayerView v;
     eng::Scene* scene = eng::World::ActiveScene();

@@ -5,9 +5,10 @@
 // doors in view and where they lead, the arrows over things to use, what each device asks of its user (where
 // to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
 // and who holds them, the blocks and benches moved by hand, the lifts and their levers, the see-saws, an
-// aimed throw's guide, what flies above the heroes, the bombs and the patches of floor that hurt, the
-// camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a
-// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, the floors a
+// thing is to be thrown onto, the patches of floor that hurt, the camera's bounds and which of its edges
+// hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data:
+// one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -234,6 +235,27 @@ struct PlayerView {
         std::uint64_t carrier = 0;  // the Figure whose hands hold it; 0 for none
     };
 
+    // Something heavy that runs along the street and bowls over whoever is in its way (a bulldozer, a
+    // stampeding animal): its body on the floor, the way it goes, and whether its body hurts now.
+    struct Charger {
+        std::string name;                          // its object's name
+        eng::Vec3 position;                        // the middle of its body
+        float halfWidth = 0.0f, halfDepth = 0.0f;  // how far its body reaches from there along the street and in depth
+        float way = 1.0f;                          // +1 it goes right, -1 left
+        float speed = 0.0f;                        // units a second
+        bool hurts = false;
+        bool inView = false;
+    };
+
+    // A floor the level asks a thing to be thrown onto, while it shows where (the hint over the ring the
+    // steak is to lure the lion onto): where the floor lies and what is to land there.
+    struct Landing {
+        std::string thing;   // the object name of the thing asked for, as among the carriables
+        eng::Vec3 position;  // the middle of the floor
+        float halfWidth = 0.0f, halfDepth = 0.0f;
+        bool inView = false;
+    };
+
     // A patch of floor that hurts whoever stands in it: the shadow of something about to land there, or
     // what it left on landing.
     struct Danger {
@@ -266,6 +288,8 @@ struct PlayerView {
     Aim aim;
     std::vector<Craft> crafts;
     std::vector<Bomb> bombs;
+    std::vector<Charger> chargers;
+    std::vector<Landing> landings;
     std::vector<Danger> dangers;
     Arrow arrow;
     Camera camera;

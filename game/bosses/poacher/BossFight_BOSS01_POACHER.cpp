@@ -40,6 +40,7 @@
 #include "game/core/GameStats.h"
 #include "game/core/Utils.h"
 #include "game/items/base/ItemDrawer.h"
+#include "game/items/breakables/BreakableItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -187,6 +188,25 @@ Character* Self::SpawnHenchmanOnRing(eng::Transform*& endPoint) {
 
 void Self::ToggleSteakThrowHint(bool toggle) {
     if (eng::GameObject* h = steakThrowHint.Get(); h && h->activeSelf() != toggle) h->SetActive(toggle);
+}
+
+void Self::ShowIn(PlayerView& view) {
+    if (!isRunning()) return;
+    eng::GameObject* hint = steakThrowHint.Get();
+    const eng::Collider* ring = ringAreaTrigger.Get();
+    if (PickableItem_Steak* s = steak.Get(); s && ring && hint && hint->activeInHierarchy()) {
+        const eng::Bounds floor = ring->bounds();
+        PlayerView::Landing l;
+        l.thing = s->gameObject()->name();
+        l.position = {floor.center.x, floor.max().y, floor.center.z};
+        l.halfWidth = floor.extents.x;
+        l.halfDepth = floor.extents.z;
+        l.inView = CameraManager::existing() && CameraManager::existing()->IsInViewPort(l.position);
+        view.landings.push_back(std::move(l));
+    }
+    eng::GameObject* wall = chaseWallObstacle.Get();
+    auto* barricade = wall && wall->activeInHierarchy() ? wall->GetComponent<BreakableItem>() : nullptr;
+    if (barricade && barricade->enabled() && barricade->hp > 0.0f) ShowToStrike(view, *barricade);
 }
 
 void Self::PlugScript(Character* character, const char* chart, std::unique_ptr<IAIScriptDelegate> script) {

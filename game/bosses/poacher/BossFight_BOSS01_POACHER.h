@@ -17,6 +17,7 @@
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/BossFightPhase.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -37,7 +38,7 @@ class PickableItem;
 class PickableItem_Steak;
 class RingRope;
 
-class BossFight_BOSS01_POACHER : public BossFightOf<BossFight_BOSS01_POACHER> {
+class BossFight_BOSS01_POACHER : public BossFightOf<BossFight_BOSS01_POACHER>, public ShownInTheView {
 public:
     struct RingSpawnPoint {
         eng::Ref<eng::Transform> start;
@@ -128,6 +129,10 @@ public:
     void PlugScript(Character* character, const char* chart, std::unique_ptr<IAIScriptDelegate> script);
     // The run-away chart with a RunAway after `delay` seconds.
     void SendAway(Character* character, float delay);
+
+    // While a hero carries the steak, the ring's floor it is to land on (its hint shows over it); the
+    // chase's barricade to strike while it stands.
+    void ShowIn(PlayerView& view) override;
 
 private:
     std::vector<std::unique_ptr<IAIScriptDelegate>> _scripts;  // owned here: contexts only point at them

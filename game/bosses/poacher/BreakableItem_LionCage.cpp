@@ -45,6 +45,11 @@ void BreakableItem_LionCage::ApplyDamage(float /*damage*/, const eng::Vec3& push
     BreakableItem::ApplyDamage(0.0f, pushVector, character);
 }
 
+void BreakableItem_LionCage::ShowIn(PlayerView& view) {
+    ShowTheArrow(view, hudArrow.Get());
+    if (!_opened) ShowToStrike(view, *this);
+}
+
 void BreakableItem_LionCage::Open() {
     _opened = true;
     Character* l = lion.Get();

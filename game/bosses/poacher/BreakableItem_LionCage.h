@@ -43,8 +43,8 @@ public:
     void Update() override;
     void ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) override;
     void Open();
-    // Its arrow while it shows.
-    void ShowIn(PlayerView& view) override { ShowTheArrow(view, hudArrow.Get()); }
+    // Its arrow while it shows, and itself to strike while it stays shut.
+    void ShowIn(PlayerView& view) override;
 
 private:
     static eng::Routine ExitCR(eng::Ref<BreakableItem_LionCage> self);

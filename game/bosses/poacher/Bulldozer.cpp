@@ -42,6 +42,10 @@ void Bulldozer::EndingCutscene() {
 
 eng::Vec3 Bulldozer::GetPosition() { return transform()->position(); }
 
+void Bulldozer::ShowIn(PlayerView& view) {
+    if (state == STATE::WALK) ShowCharging(view, *this, 1.0f, speed, _checkCollisions);
+}
+
 void Bulldozer::PlayUnlessPlaying(const char* clip) {
     if (eng::SpriteAnimator* a = animator.Get(); a && !a->IsPlaying(clip)) a->Play(clip);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameElements.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -22,7 +23,7 @@ class Transform;
 
 namespace zot {
 
-class Bulldozer : public eng::Component, public IDamagerItem, public IGameElement {
+class Bulldozer : public eng::Component, public IDamagerItem, public IGameElement, public ShownInTheView {
 public:
     enum class STATE : std::int32_t { IDLE = 0, WALK = 1 };
 
@@ -53,6 +54,8 @@ public:
     void Update() override;
     void OnTriggerEnter(eng::Collider* other) override { OnContact(other); }
     void OnTriggerStay(eng::Collider* other) override { OnContact(other); }
+    // Driving, it charges along the street; its body hurts until the ending's scene takes it over.
+    void ShowIn(PlayerView& view) override;
 
 private:
     static eng::Routine TurnOnCR(eng::Ref<Bulldozer> self);

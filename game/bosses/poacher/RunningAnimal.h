@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/GameElements.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -13,7 +14,7 @@ class SpriteAnimator;
 
 namespace zot {
 
-class RunningAnimal : public eng::Component, public IDamagerItem, public IGameElement {
+class RunningAnimal : public eng::Component, public IDamagerItem, public IGameElement, public ShownInTheView {
 public:
     static constexpr float DAMAGE = 10.0f;
     static constexpr float FOOTSTEP_PERIOD = 0.5f;
@@ -33,6 +34,7 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(eng::Collider* other) override;
+    void ShowIn(PlayerView& view) override { ShowCharging(view, *this, -1.0f, speed, true); }
 };
 
 }  // namespace zot

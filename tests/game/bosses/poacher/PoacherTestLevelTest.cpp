@@ -3,8 +3,10 @@
 // bulldozer chase with its speeds and its losing line, the ending, and a retry from the checkpoint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -34,6 +36,8 @@
 #include "game/core/GameStats.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/devtools/PlayerView.h"
+#include "game/items/breakables/BreakableItem.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/props/ring/RingRope.h"
@@ -45,6 +49,15 @@ namespace {
 
 using Fight = zot::BossFight_BOSS01_POACHER;
 using Cage = zot::BreakableItem_LionCage;
+using View = zot::PlayerView;
+
+// The things to strike the view lists by that name.
+std::vector<View::Affordance> Struck(const View& v, const std::string& name) {
+    std::vector<View::Affordance> out;
+    for (const View::Affordance& a : v.affordances)
+        if (a.name == name && a.strikeFrom > 0.0f) out.push_back(a);
+    return out;
+}
 
 class PoacherTestLevel : public test::BossTestLevelFixture {
 protected:
@@ -292,6 +305,92 @@ TEST_F(PoacherTestLevel, TheBulldozerShowsOnlyOnceTheChaseTurnsItOn) {
     EXPECT_FALSE(shown()) << "among the cages";
     ToTheChase();
     EXPECT_TRUE(shown()) << "in the chase";
+}
+
+// The view shows the shut cages as things a run of blows opens, for either hero, the lion's once it stands
+// among them; while a hero carries the steak (its hint over the ring), the ring's floor it is to land on.
+TEST_F(PoacherTestLevel, TheViewShowsTheCagesToStrikeAndTheRingTheSteakIsThrownOnto) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    View v = View::Read();
+    const std::vector<View::Affordance> cages = Struck(v, "Cage");
+    ASSERT_EQ(cages.size(), 3u) << "the decoys";
+    EXPECT_TRUE(Struck(v, "LionCage").empty()) << "hidden at the start";
+    Cage* first = fight->firstLionCages.front().Get();
+    const auto seen = std::find_if(cages.begin(), cages.end(), [&](const View::Affordance& a) {
+        return std::fabs(a.position.x - first->transform()->position().x) < 0.01f;
+    });
+    ASSERT_NE(seen, cages.end());
+    EXPECT_EQ(seen->action, "Attack0");
+    EXPECT_EQ(seen->press, View::Affordance::Press::MASH);
+    EXPECT_NEAR(seen->body.y, 1.5f, 0.3f) << "the middle of the cage's body";
+    EXPECT_GT(seen->strikeFrom, 1.0f);
+    EXPECT_EQ(seen->takes.size(), 2u) << "either hero opens it";
+    EXPECT_TRUE(seen->inView);
+    EXPECT_TRUE(v.landings.empty()) << "no one carries the steak";
+
+    for (const auto& c : fight->firstLionCages) Hammer(c.Get(), quab, 20, 4);
+    Step(30);
+    v = View::Read();
+    EXPECT_TRUE(Struck(v, "Cage").empty()) << "the opened ones are done with";
+    ASSERT_EQ(Struck(v, "LionCage").size(), 1u) << "the lion's cage in the last one's place";
+    Hammer(fight->cage.Get(), quab, 20, 4);
+    Step(60);
+    EXPECT_TRUE(Struck(View::Read(), "LionCage").empty());
+
+    fight->ToggleSteakThrowHint(true);
+    v = View::Read();
+    ASSERT_EQ(v.landings.size(), 1u);
+    const View::Landing& ring = v.landings.front();
+    EXPECT_EQ(ring.thing, fight->steak->gameObject()->name());
+    const eng::Bounds floor = fight->ringAreaTrigger->bounds();
+    EXPECT_NEAR(ring.position.x - ring.halfWidth, floor.min().x, 0.01f) << "its near edge";
+    EXPECT_NEAR(ring.position.x + ring.halfWidth, floor.max().x, 0.01f);
+    EXPECT_NEAR(ring.halfDepth, floor.extents.z, 0.01f);
+    fight->ToggleSteakThrowHint(false);
+    EXPECT_TRUE(View::Read().landings.empty());
+}
+
+// In the chase the view shows the bulldozer charging behind the heroes, its body hurting until the ending's
+// scene takes it over, the barricade and the last cage to strike until they give; in the ending, the
+// stampede charging at them.
+TEST_F(PoacherTestLevel, TheViewShowsWhatChargesInTheChaseAndWhatStandsInTheWay) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_TRUE(View::Read().chargers.empty()) << "the machine waits, out of sight";
+    ToTheChase();
+    Step(70);
+    View v = View::Read();
+    ASSERT_EQ(v.chargers.size(), 1u);
+    const View::Charger& dozer = v.chargers.front();
+    EXPECT_EQ(dozer.name, "Bulldozer");
+    EXPECT_FLOAT_EQ(dozer.way, 1.0f);
+    EXPECT_FLOAT_EQ(dozer.speed, this->dozer->speed);
+    EXPECT_NEAR(dozer.position.x, this->dozer->GetPosition().x, 0.01f);
+    EXPECT_NEAR(dozer.halfWidth, 3.0f, 0.01f);
+    EXPECT_NEAR(dozer.halfDepth, 5.5f, 0.01f);
+    EXPECT_TRUE(dozer.hurts);
+    ASSERT_EQ(Struck(v, "Barricade").size(), 1u);
+    ASSERT_EQ(Struck(v, "EndingCage").size(), 1u);
+    EXPECT_NEAR(Struck(v, "Barricade")[0].position.x, fight->chaseWallObstacle->transform()->position().x, 0.01f);
+
+    fight->chaseWallObstacle->GetComponent<zot::BreakableItem>()->Break({1, 0, 0});
+    Step(2);
+    EXPECT_TRUE(Struck(View::Read(), "Barricade").empty()) << "broken";
+    this->dozer->EndingCutscene();
+    EXPECT_FALSE(View::Read().chargers.front().hurts) << "the ending's scene drives it now";
+
+    fight->runningAnimalsContainer->SetActive(true);
+    Step();
+    int animals = 0;
+    for (const View::Charger& c : View::Read().chargers)
+        if (c.way < 0.0f) {
+            ++animals;
+            EXPECT_TRUE(c.hurts);
+            EXPECT_GT(c.speed, 0.0f);
+            EXPECT_GT(c.halfDepth, 0.0f);
+        }
+    EXPECT_EQ(animals, 3) << "the stampede comes the other way";
 }
 
 TEST_F(PoacherTestLevel, TheChaseSlowsOnceAtTheMarkAndIsLostAtTheFinishingLine) {
