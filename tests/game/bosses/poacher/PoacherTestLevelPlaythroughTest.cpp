@@ -19,6 +19,7 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
@@ -166,7 +167,10 @@ TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSte
 
     const auto strategy = TheStrategy();
     ASSERT_NE(strategy, nullptr);
-    const playthrough::Situation& s = driver_.situation();
+    // What the players see, as the driver hands it to a strategy while it decides the seats.
+    playthrough::Situation s = driver_.situation();
+    const zot::PlayerView view = zot::PlayerView::Read();
+    s.view = &view;
     ASSERT_TRUE(strategy->Applies(s)) << "the henchman is too far to be the general play's business";
     for (const playthrough::Seat& seat : s.seats) {
         playthrough::Rng rng;

@@ -1,89 +1,93 @@
-// The poacher fight played as a player plays it, in whatever level holds it. Among the cages, the players
-// hammer the next closed cage until the lion's opens, pick up the steak and throw it from short of the ring
-// (a little closer after each throw that falls short); on the ring they go for the poacher himself, since
-// his brawler cannot be put down; in the chase they run ahead of the bulldozer, smash the barricade and then
-// the last cage; and in the ending they keep out of its way. Blows are quick presses, as a player mashes.
+// The poacher fight played as a player plays it, in whatever level holds it, read from what a player sees.
+// Among the cages (the poacher waits on his ring, no one's foe yet), the players hammer the next closed
+// cage until the lion's opens, pick up the steak and throw it from short of the floor the level shows it
+// is to land on (a little closer after each throw that falls short); on the ring they go for the poacher
+// himself, since his brawler cannot be put down; in the chase, with the bulldozer charging behind them,
+// they smash the barricade on the way and then the last cage; and in the ending they keep out of the way
+// of the machine and of whatever charges at them. Blows are quick presses, as a player mashes.
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "game/bosses/poacher/BossFight_BOSS01_POACHER.h"
-#include "game/bosses/poacher/BreakableItem_LionCage.h"
-#include "game/bosses/poacher/Bulldozer.h"
-#include "game/bosses/poacher/PickableItem_Steak.h"
-#include "game/characters/Character.h"
-#include "game/items/breakables/BreakableItem.h"
-#include "game/levels/cutscenes/Cutscene.h"
-#include "game/props/ring/RingRope.h"
-#include "tests/support/playthrough/PlaythroughDriver.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/ViewPlay.h"
+#include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
 namespace {
 
-using Fight = zot::BossFight_BOSS01_POACHER;
+using View = zot::PlayerView;
+using Figure = View::Figure;
 
-constexpr float kReach = 2.5f;         // where a hero stands from the side of what he hits
-constexpr float kThrowFrom = 9.5f;     // the first throw of the steak starts this far short of the ring's left rope
-constexpr float kThrowCloser = 1.5f;   // and each throw that falls short starts this much closer
+constexpr float kReach = 2.5f;  // where a hero stands from the middle of what he hits
+// The first throw of the steak starts this far short of the near edge of the floor it is to land on, and
+// each throw that falls short starts this much closer, down to the nearest.
+constexpr float kThrowFrom = 10.0f;
+constexpr float kThrowCloser = 1.5f;
+constexpr float kThrowNearest = 2.5f;
 constexpr float kAheadOfDozer = 9.0f;  // the chase and ending keep this far ahead of the machine
 constexpr float kArrive = 0.3f;
-constexpr float kChaseLane = 1.5f;
-constexpr float kStampedeGap = 2.1f;  // between the stampede's lanes (the animals run at z 0 and 4.2 either side)
-constexpr float kThreat = 4.0f;       // an enemy this close is dealt with before the cages
-constexpr float kLaneZ = 0.5f;        // the open lane in front of the cages
-constexpr long kBarricadeFrames = 180;
-constexpr float kRingHurt = 0.3f;   // the general play's own "badly hurt"
-constexpr float kCageReach = 0.8f;  // how far from the ending cage's spot a hero still hits it
-// How far past the chase's finishing line the heroes go: short of it before the fences fall, well past it
-// (short of the stampede) in the ending. From the line, since the fight stands wherever a level puts it.
-constexpr float kChaseLimit = -4.0f;
-constexpr float kEndingLimit = 25.0f;
+constexpr float kChaseLane = 1.5f;     // each hero's lane in depth, either side of the middle
+constexpr float kRunStep = 0.18f;      // a frame's step between a hero's walk and his run
+constexpr float kThreat = 4.0f;        // an enemy this close is dealt with before the cages
+constexpr float kLaneZ = 0.5f;         // the open lane in front of the cages
+constexpr long kStrikeOnTheWay = 180;  // frames given to a thing to strike that is not the last ahead
+constexpr float kRingHurt = 0.3f;      // the general play's own "badly hurt"
+constexpr float kCageReach = 0.8f;     // how far from the ending cage's spot a hero still hits it
+constexpr float kClearOf = 0.8f;       // a hero's body and a step to spare beside a charger's
 
-float Distance(const eng::Vec3& a, const eng::Vec3& b) {
-    const float dx = a.x - b.x, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
+float Distance(const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The parts of the fight, as they show: the poacher on his ring, a bystander among the cages and a foe in
+// the bout; the bulldozer charging behind the heroes, in the chase until the last thing along it to strike
+// (the cage that frees the lion) has given, then in the ending.
+enum class Part { NONE, CAGES, RING, CHASE, ENDING };
+
+const View::Charger* Dozer(const View& v) {
+    for (const View::Charger& c : v.chargers)
+        if (c.way > 0.0f) return &c;
+    return nullptr;
 }
 
-// The steak out of its cage and in someone's hands: a hero's, or a henchman's who picked it up.
-zot::Character* SteakCarrier(Fight& f) {
-    zot::PickableItem_Steak* steak = f.steak.Get();
-    return steak && steak->gameObject()->activeInHierarchy() ? steak->picker() : nullptr;
+// The things to strike still standing (those in view only, or those farther along too), left to right.
+std::vector<const View::Affordance*> ToStrike(const View& v, bool inViewOnly) {
+    std::vector<const View::Affordance*> out;
+    for (const View::Affordance& a : v.affordances)
+        if (a.strikeFrom > 0.0f && !a.done && (a.inView || !inViewOnly)) out.push_back(&a);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->position.x < b->position.x; });
+    return out;
 }
 
-bool HeroCarriesSteak(Fight& f) {
-    zot::Character* carrier = SteakCarrier(f);
-    return carrier && carrier->faction == zot::Character::Faction::GOOD;
+// Without the machine charging.
+Part PartOf(const View& v) {
+    if (v.gameState != "BEATEMUP" || !v.boss.visible) return Part::NONE;
+    const Figure* poacher = SeenNamed(v.figures, "Poacher");
+    if (!poacher) return Part::NONE;
+    return poacher->kind == View::Kind::ENEMY ? Part::RING : Part::CAGES;
 }
 
-Fight* TheFight() {
-    Fight* f = Fight::instance.Get();
-    return f && f->isRunning() ? f : nullptr;
+const View::Carriable* Steak(const View& v) {
+    for (const View::Landing& l : v.landings)
+        if (const View::Carriable* c = SeenNamed(v.carriables, l.thing)) return c;
+    return SeenNamed(v.carriables, "Steak");
+}
+
+const Figure* ById(const View& v, std::uint64_t id) {
+    for (const Figure& f : v.figures)
+        if (f.id == id) return &f;
+    return nullptr;
 }
 
 // Standing at `spot` (within `arrive`), turned to face along `side` (+1 right), mashing the first attack.
-void HitFrom(const Seat& seat, const eng::Vec3& spot, float side, long frame, Keys& keys, float arrive = kArrive) {
-    if (!Toward(seat.hero.position, spot, keys, arrive)) return;
-    if (seat.hero.facing * side < 0.0f) {
+void HitFrom(const Figure& me, const eng::Vec3& spot, float side, long frame, Keys& keys, float arrive = kArrive) {
+    if (!Toward(me.position, spot, keys, arrive)) return;
+    if (me.facing * side < 0.0f) {
         keys.x = 0.3f * side;  // a touch turns the hero round
         return;
     }
     keys.attack0 = (frame / 3) % 2 == 0;
-}
-
-zot::BreakableItem_LionCage* NextCage(Fight& f) {
-    zot::BreakableItem_LionCage* lionCage = f.cage.Get();
-    eng::GameObject* container = f.lionContainer.Get();
-    if (lionCage && lionCage->enabled() && container && container->activeInHierarchy()) return lionCage;
-    for (const auto& ref : f.firstLionCages) {
-        zot::BreakableItem_LionCage* c = ref.Get();
-        if (c && c->enabled() && c->gameObject()->activeInHierarchy()) return c;
-    }
-    return nullptr;
 }
 
 class PoacherFightStrategy : public PlaythroughStrategy {
@@ -93,78 +97,132 @@ public:
     // Among the cages the players first deal with whoever comes at them, the way the general play fights;
     // the rest of the time the fight's own job comes first.
     bool Applies(const Situation& s) const override {
-        Fight* f = TheFight();
-        if (s.gameState != "BEATEMUP" || !f) return false;
-        if (f->currentPhaseID() != 0 || HeroCarriesSteak(*f)) return true;
-        for (const Seat& seat : s.seats)
-            for (const Fighter& e : s.enemies)
-                if (!e.Down() && e.character != f->lion.Get() && Distance(e.position, seat.hero.position) < kThreat)
+        if (!s.view) return false;
+        const View& v = *s.view;
+        const Part part = PartNow(v);
+        if (part == Part::NONE) return false;
+        const View::Carriable* steak = Steak(v);
+        const Figure* carrier = steak ? ById(v, steak->heldBy) : nullptr;
+        if (part != Part::CAGES || (carrier && carrier->kind == View::Kind::HERO)) return true;
+        for (const Seat& seat : s.seats) {
+            const Figure* me = SeatedHero(v, seat);
+            if (!me) continue;
+            // One lying stunned is still one to finish off before he gets up.
+            for (const Figure& e : v.figures)
+                if (e.kind == View::Kind::ENEMY && e.inView && e.health > 0.0f && !e.held && e.name != "Lion" &&
+                    Distance(e.position, me->position) < kThreat)
                     return false;
+        }
         return true;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        Fight* f = TheFight();
-        if (!f || !f->currentPhase()) return;
-        // The ending's scripted part goes on after its cutscene has handed the heroes back: they must
-        // keep out of the machine's way meanwhile.
-        if (f->currentPhaseID() < 3 && f->currentPhase()->cutsceneIsRunning()) return;
-        switch (f->currentPhaseID()) {
-            case 0: Cages(*f, s, seat, keys); break;
-            case 1: Ring(*f, s, seat, keys); break;
-            case 2: Chase(*f, s, seat, keys); break;
-            default: KeepAhead(*f, seat, keys, kEndingLimit, kStampedeGap); break;
+        if (!s.view) return;
+        const View& v = *s.view;
+        const Figure* me = SeatedHero(v, seat);
+        if (!me) return;
+        for (const View::Landing& l : v.landings) {
+            ringEdge_ = l.position.x - l.halfWidth;
+            ringKnown_ = true;
         }
-        Unstick(s, seat, keys);
+        const Part part = PartNow(v);
+        if (part == Part::RING) {
+            Ring(v, *me, seat, s.frame, keys);
+            return;
+        }
+        switch (part) {
+            case Part::CAGES: Cages(v, *me, seat, s.frame, keys); break;
+            case Part::CHASE: Chase(v, *me, seat, s.frame, keys); break;
+            case Part::ENDING: KeepAhead(v, *me, seat, keys); break;
+            default: return;
+        }
+        Unstick(*me, seat, s.frame, keys);
     }
 
 private:
-    void Cages(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
-        zot::PickableItem_Steak* steak = f.steak.Get();
-        const bool steakOut = steak && steak->gameObject()->activeInHierarchy() && !steak->placedOnRing;
-        if (steakOut && steak->picker() == seat.hero.character) {
-            ThrowSteak(f, seat, s.frame, keys);
+    // The part of the fight now. The chase's last thing to strike is the one it is after: once that has
+    // given, the chase is over, whatever else still stands behind the heroes (a barricade they went round).
+    Part PartNow(const View& v) const {
+        if (v.gameState != "BEATEMUP" || !v.boss.visible) return Part::NONE;
+        if (!Dozer(v)) {
+            chaseGoal_.clear();
+            return PartOf(v);
+        }
+        const std::vector<const View::Affordance*> things = ToStrike(v, false);
+        if (chaseGoal_.empty() && !things.empty()) chaseGoal_ = things.back()->name;
+        const bool standing =
+            std::any_of(things.begin(), things.end(), [&](const View::Affordance* a) { return a->name == chaseGoal_; });
+        return standing ? Part::CHASE : Part::ENDING;
+    }
+
+    struct Memory {
+        eng::Vec3 last;
+        long stillSince = 0;
+        long stepUntil = -1;
+        float stepZ = 0.0f;
+        bool throwing = false;  // carrying the steak, with the spot he throws it from chosen
+        eng::Vec3 throwFrom;
+        eng::Vec3 previous;  // where he stood a frame ago, in the chase
+    };
+
+    void Cages(const View& v, const Figure& me, const Seat& seat, long frame, Keys& keys) {
+        const View::Carriable* steak = Steak(v);
+        Memory& m = memory_[seat.playerId];
+        if (steak && steak->heldBy == me.id) {
+            ThrowSteak(me, m, frame, keys);
             return;
         }
-        if (steakOut && !steak->picker()) {
-            const eng::Vec3 at = steak->GetPosition();
-            if (thrown_) {
+        m.throwing = false;
+        if (steak && !steak->heldBy) {
+            if (thrown_ && ringKnown_) {
                 thrown_ = false;
                 // Short of the ring: the next throw starts closer; a steak knocked out of a hand counts not.
-                if (at.x < ropeX(f)) throwFrom_ = std::max(throwFrom_ - kThrowCloser, 2.0f);
+                if (steak->position.x < ringEdge_) throwFrom_ = std::max(throwFrom_ - kThrowCloser, kThrowNearest);
             }
-            if (Toward(seat.hero.position, {at.x - 0.6f, 0.0f, at.z}, keys)) keys.grab = (s.frame / 3) % 2 == 0;
+            const eng::Vec3 at = steak->position;
+            if (Toward(me.position, {at.x - 0.6f, 0.0f, at.z}, keys)) keys.grab = (frame / 3) % 2 == 0;
             return;
         }
         // A henchman who picked it up hits hard with it: after him, to knock it out of his hands.
-        if (zot::Character* carrier = steakOut ? steak->picker() : nullptr;
-            carrier && carrier->faction != zot::Character::Faction::GOOD) {
-            const eng::Vec3 at = carrier->GetPosition();
-            const float side = at.x >= seat.hero.position.x ? 1.0f : -1.0f;
-            HitFrom(seat, {at.x - side * 1.0f, 0.0f, at.z}, side, s.frame, keys);
+        if (const Figure* carrier = steak ? ById(v, steak->heldBy) : nullptr;
+            carrier && carrier->kind != View::Kind::HERO) {
+            const eng::Vec3 at = carrier->position;
+            const float side = at.x >= me.position.x ? 1.0f : -1.0f;
+            HitFrom(me, {at.x - side * 1.0f, 0.0f, at.z}, side, frame, keys);
             return;
         }
-        if (steakOut) return;  // the other player has it
-        zot::BreakableItem_LionCage* cage = NextCage(f);
+        if (steak) return;  // the other player has it
+        // The first of the row in view; else the nearest, as the row comes into view.
+        const std::vector<const View::Affordance*> inView = ToStrike(v, true), all = ToStrike(v, false);
+        const View::Affordance* cage = inView.empty() ? nullptr : inView.front();
+        for (const View::Affordance* a : all)
+            if (!cage || (inView.empty() && Distance(a->position, me.position) < Distance(cage->position, me.position)))
+                cage = a;
         if (!cage) return;
-        const eng::Vec3 c = cage->transform()->position();
+        const eng::Vec3 c = cage->position;
         // Along the lane in front of the row, then in beside the cage: the opened ones still stand there.
         const eng::Vec3 spot{c.x - kReach, 0.0f, c.z - (seat.playerId == 0 ? 0.0f : 0.6f)};
-        if (std::fabs(seat.hero.position.x - spot.x) > 1.0f) {
-            Toward(seat.hero.position, {spot.x, 0.0f, kLaneZ}, keys);
+        if (std::fabs(me.position.x - spot.x) > 1.0f) {
+            Toward(me.position, {spot.x, 0.0f, kLaneZ}, keys);
             return;
         }
-        HitFrom(seat, spot, 1.0f, s.frame, keys);
+        HitFrom(me, spot, 1.0f, frame, keys);
     }
 
-    void ThrowSteak(Fight& f, const Seat& seat, long frame, Keys& keys) {
-        const float ropeX = PoacherFightStrategy::ropeX(f);
-        // Already between the throwing spot and the ring: throw from here, before the lion gets there.
-        const float x = seat.hero.position.x;
-        const bool inRange = x >= ropeX - throwFrom_ - kArrive && x < ropeX - 1.0f;
-        const eng::Vec3 spot{ropeX - throwFrom_, 0.0f, 0.0f};
-        if (!inRange && !Toward(seat.hero.position, spot, keys)) return;
-        if (seat.hero.facing < 0.0f) {
+    // From the throwing spot, or from where he stands when that is between it and the ring, before the lion
+    // gets there. The spot once chosen is kept: the touch that turns him round to throw must not take him out
+    // of range, or he would walk on to the spot and turn again, to and fro.
+    void ThrowSteak(const Figure& me, Memory& m, long frame, Keys& keys) {
+        if (!ringKnown_) return;
+        const float from = ringEdge_ - throwFrom_, upTo = ringEdge_ - kThrowNearest;
+        if (!m.throwing) {
+            const float x = me.position.x;
+            m.throwFrom =
+                x >= from - kArrive && x < upTo ? eng::Vec3{x, 0.0f, me.position.z} : eng::Vec3{from, 0.0f, 0.0f};
+            m.throwing = true;
+        }
+        if (!Toward(me.position, m.throwFrom, keys)) return;
+        if (me.facing < 0.0f) {
             keys.x = 0.3f;
             return;
         }
@@ -174,93 +232,85 @@ private:
     }
 
     // The general play, shown the poacher alone: his brawler cannot be put down, so he is the one to beat.
-    void Ring(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
-        // Made on first use: a driver builds every registered strategy, this one among them.
-        if (!general_) general_ = std::make_unique<PlaythroughDriver>(7);
-        // Badly hurt, a hero keeps out of everyone's reach, the brawler's too: shown the poacher alone he
-        // would stand still beside the brawler.
-        const float share = seat.hero.maxHealth > 0.0f ? seat.hero.health / seat.hero.maxHealth : 1.0f;
-        if (share < kRingHurt) {
-            general_->DecideGeneral(s, seat, keys);
+    // Badly hurt, a hero keeps out of everyone's reach, the brawler's too: shown the poacher alone he would
+    // stand still beside the brawler.
+    void Ring(const View& v, const Figure& me, const Seat& seat, long frame, Keys& keys) {
+        if (me.Share() < kRingHurt) {
+            general_.Decide(v, seat.playerId, frame, keys);
             return;
         }
-        Situation narrowed = s;
-        narrowed.enemies.clear();
-        for (const Fighter& e : s.enemies)
-            if (e.character == f.enemyBoss.Get()) narrowed.enemies.push_back(e);
-        general_->DecideGeneral(narrowed, seat, keys);
+        View narrowed = v;
+        std::erase_if(narrowed.figures,
+                      [](const Figure& f) { return f.kind == View::Kind::ENEMY && f.name != "Poacher"; });
+        general_.Decide(narrowed, seat.playerId, frame, keys);
     }
 
-    void Chase(Fight& f, const Situation& s, const Seat& seat, Keys& keys) {
-        keys.run = true;
-        eng::GameObject* barricade = f.chaseWallObstacle.Get();
-        auto* wall = barricade ? barricade->GetComponent<zot::BreakableItem>() : nullptr;
-        const eng::Vec3 me = seat.hero.position;
-        // The barricade is worth a few blows on the way; the machine behind does the rest.
-        long& since = barricadeSince_[seat.playerId];
-        if (barricade && barricade->activeInHierarchy() && wall && wall->hp > 0.0f &&
-            me.x < barricade->transform()->position().x && (since == 0 || s.frame - since < kBarricadeFrames)) {
-            if (since == 0) since = s.frame;
-            const eng::Vec3 w = barricade->transform()->position();
-            HitFrom(seat, {w.x - kReach + 0.4f, 0.0f, seat.playerId == 0 ? -1.0f : 1.0f}, 1.0f, s.frame, keys);
-            return;
-        }
-        if (zot::BreakableItem_LionCage* cage = f.endingCage.Get(); cage && cage->enabled()) {
-            const eng::Vec3 c = cage->transform()->position();
-            // Anywhere in reach will do: a hero who ran up against the cage hits it from where he stands.
-            HitFrom(seat, {c.x - kReach, 0.0f, c.z}, 1.0f, s.frame, keys, kCageReach);
-            return;
-        }
-        KeepAhead(f, seat, keys, kChaseLimit, kChaseLane);
-    }
-
-    // Far enough ahead of the machine, never further than `past` the finishing line, each hero in his own
-    // lane (`lane` from the middle).
-    static void KeepAhead(Fight& f, const Seat& seat, Keys& keys, float past, float lane) {
-        zot::Bulldozer* dozer = f.bulldozer.Get();
-        eng::Transform* line = f.bulldozerFinishingLine.Get();
-        if (!dozer || !dozer->gameObject()->activeInHierarchy() || !line) return;
-        const float limit = line->position().x + past;
-        const float x = std::max(seat.hero.position.x, std::min(dozer->GetPosition().x + kAheadOfDozer, limit));
-        Toward(seat.hero.position, {x, 0.0f, seat.playerId == 0 ? -lane : lane}, keys);
-    }
-
-    // Pushing and not moving (held by a cage, the ring's doors): a side-step in depth, as a player
-    // walks round what stops him.
-    void Unstick(const Situation& s, const Seat& seat, Keys& keys) {
+    void Chase(const View& v, const Figure& me, const Seat& seat, long frame, Keys& keys) {
+        // The run button held while the game still held the hero is no fresh press once he is handed back,
+        // and his run never starts: one who goes no faster than a walk lets go of it for a moment.
         Memory& m = memory_[seat.playerId];
-        const eng::Vec3 at = seat.hero.position;
+        const bool walking = Distance(me.position, m.previous) < kRunStep;
+        m.previous = me.position;
+        keys.run = !(walking && frame % 20 == 0);
+        // A thing in the way (the barricade) is worth a few blows on the way; the machine behind does the
+        // rest. The last one along the chase (the cage) is the one that matters: the heroes run on to it.
+        for (const View::Affordance* a : ToStrike(v, false)) {
+            if (a->name == chaseGoal_) {
+                // Anywhere in reach will do: a hero who ran up against the cage hits it from where he stands.
+                HitFrom(me, {a->position.x - kReach, 0.0f, a->position.z}, 1.0f, frame, keys, kCageReach);
+                return;
+            }
+            long& since = strikingSince_[{seat.playerId, a->name}];
+            if (me.position.x >= a->position.x || (since != 0 && frame - since >= kStrikeOnTheWay)) continue;
+            if (since == 0) since = frame;
+            HitFrom(me, {a->position.x - kReach + 0.4f, 0.0f, seat.playerId == 0 ? -1.0f : 1.0f}, 1.0f, frame, keys);
+            return;
+        }
+        KeepAhead(v, me, seat, keys);
+    }
+
+    // Far enough ahead of the machine, each hero in his own lane, out of the way of whatever charges at him.
+    static void KeepAhead(const View& v, const Figure& me, const Seat& seat, Keys& keys) {
+        const View::Charger* dozer = Dozer(v);
+        if (!dozer) return;
+        const float x = std::max(me.position.x, dozer->position.x + kAheadOfDozer);
+        float z = seat.playerId == 0 ? -kChaseLane : kChaseLane;
+        for (const View::Charger& c : v.chargers) {
+            const float clear = c.halfDepth + kClearOf;
+            if (c.way > 0.0f || !c.hurts || std::fabs(z - c.position.z) >= clear) continue;
+            z = c.position.z + (z < c.position.z ? -clear : clear);  // beside its lane, on his own side
+        }
+        Toward(me.position, {x, 0.0f, z}, keys);
+    }
+
+    // Pushing and not moving (held by a cage, the ring's doors): a side-step in depth, as a player walks
+    // round what stops him.
+    void Unstick(const Figure& me, const Seat& seat, long frame, Keys& keys) {
+        Memory& m = memory_[seat.playerId];
+        const eng::Vec3 at = me.position;
         if (Distance(at, m.last) > 0.05f) {
             m.last = at;
-            m.stillSince = s.frame;
+            m.stillSince = frame;
         }
-        if (s.frame < m.stepUntil) {
+        if (frame < m.stepUntil) {
             keys.x = 0.0f;
             keys.z = m.stepZ;
             return;
         }
         const bool pushing = keys.x != 0.0f || keys.z != 0.0f;
-        if (pushing && s.frame - m.stillSince > 45) {
+        if (pushing && frame - m.stillSince > 45) {
             m.stepZ = at.z < 2.0f ? 1.0f : -1.0f;
-            m.stepUntil = s.frame + 40;
-            m.stillSince = s.frame;
+            m.stepUntil = frame + 40;
+            m.stillSince = frame;
         }
     }
 
-    static float ropeX(Fight& f) {
-        zot::RingRope* rope = f.ropeLeft.Get();
-        return rope ? rope->transform()->position().x : 0.0f;
-    }
-
-    struct Memory {
-        eng::Vec3 last;
-        long stillSince = 0;
-        long stepUntil = -1;
-        float stepZ = 0.0f;
-    };
     std::map<int, Memory> memory_;
-    std::map<int, long> barricadeSince_;
-    std::unique_ptr<PlaythroughDriver> general_;  // only its general play is used, on a narrowed view
+    std::map<std::pair<int, std::string>, long> strikingSince_;
+    ViewPlay general_{7};            // its general play, on a narrowed view
+    mutable std::string chaseGoal_;  // the name of the chase's last thing to strike, once seen
+    float ringEdge_ = 0.0f;          // the near edge of the ring's floor, as last shown
+    bool ringKnown_ = false;
     float throwFrom_ = kThrowFrom;
     bool thrown_ = false;
 };
