@@ -12,6 +12,8 @@ class GameObject;
 
 namespace zot {
 
+class Character;
+
 class ShownInTheView {
 public:
     virtual ~ShownInTheView() = default;
@@ -21,5 +23,8 @@ public:
 
 // An arrow over a thing to use, while it shows: the point of the world it floats at, among the markers.
 void ShowTheArrow(PlayerView& view, const eng::GameObject* arrow);
+
+// The input player whose keys drive `hero`, as the view's figures have it: -1 for a computer-driven one.
+int InputPlayerOf(Character& hero);
 
 }  // namespace zot
