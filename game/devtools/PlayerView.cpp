@@ -33,6 +33,7 @@
 #include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/LadderItem.h"
 #include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
 #include "game/items/devices/portals/PortalItem.h"
@@ -125,6 +126,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     if (CharacterInteractions* hands = c.interactions.Get()) f.carrying = hands->HasItemInHands();
     f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");
+    f.climbing = Has(f.state, "LADDER");
     // One who cannot die (a fight holds him until it lets him fall) stays on his feet at no health, walking
     // and striking as before: he lies only when his state lays him down.
     const bool cantDie = c.stats.Get() && c.stats->cantDie;
@@ -448,6 +450,21 @@ void ReadLifts(PlayerView& v) {
     }
 }
 
+// The ladders in use, with their two ends and who is on them.
+void ReadLadders(PlayerView& v, eng::Scene* scene) {
+    for (LadderItem* ladder : eng::World::FindAll<LadderItem>()) {
+        if (!ladder->isActiveAndEnabled() || (scene && ladder->gameObject()->scene() != scene)) continue;
+        PlayerView::Ladder l;
+        l.name = ladder->gameObject()->name();
+        l.foot = ladder->FootPoint();
+        l.top = ladder->RoofPoint();
+        for (const eng::Ref<Character>& c : ladder->characters())
+            if (Character* climber = c.Get()) l.climbers.push_back(climber->InstanceId());
+        l.inView = InView(l.foot) || InView(l.top);
+        v.ladders.push_back(std::move(l));
+    }
+}
+
 // The see-saws: the end a fist works is the raised one, and its partner is thrown from the other.
 void ReadSeeSaws(PlayerView& v) {
     for (SeeSawItem* saw : eng::World::FindAll<SeeSawItem>()) {
@@ -532,6 +549,8 @@ void ReadHud(PlayerView& v) {
 
 }  // namespace
 
+int InputPlayerOf(Character& hero) { return HumanPlayerOf(hero); }
+
 void ShowTheArrow(PlayerView& view, const eng::GameObject* arrow) {
     if (arrow && arrow->activeInHierarchy()) view.markers.push_back(arrow->transform()->position());
 }
@@ -595,6 +614,7 @@ PlayerView PlayerView::Read() {
     ReadCarriables(v);
     ReadMovables(v, heroes);
     ReadLifts(v);
+    ReadLadders(v, scene);
     ReadSeeSaws(v);
     ReadAim(v);
     ReadHud(v);

@@ -4,11 +4,11 @@
 // float over and the rows of buttons pressed in turn, the "go on" arrow, the pickups and food in view, the
 // doors in view and where they lead, the arrows over things to use, what each device asks of its user (where
 // to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
-// and who holds them, the blocks and benches moved by hand, the lifts and their levers, the see-saws, an
-// aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, the floors a
-// thing is to be thrown onto, the patches of floor that hurt, the camera's bounds and which of its edges
-// hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data:
-// one who reads it needs no other header of the game.
+// and who holds them, the blocks and benches moved by hand, the lifts and their levers, the ladders, the
+// see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, the
+// floors a thing is to be thrown onto, the patches of floor that hurt, a contest's lanes with the input lit in
+// each, the camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or
+// a cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +63,7 @@ struct PlayerView {
         // as an attack press cuts his stagger short.
         bool reeling = false;
         bool carrying = false;  // something in his hands
+        bool climbing = false;  // on a ladder, going up or down it
         // The device his hands are on now (its object name: a lever he steers, a panel he works), whether
         // or not the view lists it among the things to use; "" for none.
         std::string working;
@@ -202,6 +203,28 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // A ladder from a floor below to one above: where a hero stands at its foot and at its top to take it
+    // (with a press of grab), and who is on it now.
+    struct Ladder {
+        std::string name;  // its object's name
+        eng::Vec3 foot;
+        eng::Vec3 top;
+        std::vector<std::uint64_t> climbers;  // the Figure ids on it
+        bool inView = false;
+    };
+
+    // One hero's lane in a contest of inputs (the beer contest): symbols slide down it, and the input a
+    // symbol asks for counts while the symbol lies lit inside the lane's marked area. `lit` is that input
+    // ("Left", "Right", "Up", "Down" for the stick; "Attack0", "Attack1", "Block"), "" while no symbol is
+    // lit there; `symbol` tells one lit symbol from the next that asks the same.
+    struct Lane {
+        std::uint64_t hero = 0;  // the Figure whose lane it is
+        int player = -1;         // the input player it asks; -1 for a lane the computer plays
+        bool open = false;       // it takes inputs now (not while the hero drinks)
+        std::string lit;
+        std::uint64_t symbol = 0;
+    };
+
     // A see-saw board: where a hero stands to bring his fist down on its raised end, facing it, and where
     // one stands on its far end to be thrown up.
     struct SeeSaw {
@@ -284,6 +307,7 @@ struct PlayerView {
     std::vector<Carriable> carriables;
     std::vector<Movable> movables;
     std::vector<Lift> lifts;
+    std::vector<Ladder> ladders;
     std::vector<SeeSaw> seesaws;
     Aim aim;
     std::vector<Craft> crafts;
@@ -291,6 +315,7 @@ struct PlayerView {
     std::vector<Charger> chargers;
     std::vector<Landing> landings;
     std::vector<Danger> dangers;
+    std::vector<Lane> lanes;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -14,6 +14,8 @@ class GameObject;
 
 namespace zot {
 
+class Character;
+
 class ShownInTheView {
 public:
     virtual ~ShownInTheView() = default;
@@ -30,5 +32,8 @@ void ShowToStrike(PlayerView& view, const eng::Component& thing);
 
 // Something charging along the street, among the chargers: its body is the thing's collider.
 void ShowCharging(PlayerView& view, const eng::Component& thing, float way, float speed, bool hurts);
+
+// The input player whose keys drive `hero`, as the view's figures have it: -1 for a computer-driven one.
+int InputPlayerOf(Character& hero);
 
 }  // namespace zot

@@ -319,8 +319,10 @@ def barrels_course():
              partner_area("AREA_DK_DOWN", SCAF_X0, SCAF_X1, DECK_Y - 0.5, DECK_Y + 3, SCAF_Z, 5,
                           "AIScriptDelegate_DownLadders", "DK_LADDER_DOWN"),
              partner_area("AREA_DK_OFF", SET_WALL_X + 0.6, DK_END_X + 4, 0, 3, -5, SCAF_Z)]
+    # The way down and on stays on after the course: a partner still on the deck or the ladder when the
+    # checkpoint switches the course off gets his own play back as he steps onto the street past the wall.
     course = {"name": "DK_COURSE", "active": False, "transform": {"position": [0, 0, 0]},
-              "children": [barrel] + branches + areas}
+              "children": [barrel] + branches + areas[:2]}
     wall_z0 = -5.0
     solids = [block("Scaffold", SCAF_X0, SCAF_X1, SCAF_Z, 5, DECK_Y),
               block("SetWall", SET_WALL_X - 0.6, SET_WALL_X + 0.6, wall_z0, SCAF_Z, DECK_Y, walkable_top=False)]
@@ -335,7 +337,7 @@ def barrels_course():
                L.scenery("SetWallTop", [SET_WALL_X, DECK_Y + 0.01, (wall_z0 + SCAF_Z) / 2], 1.2, SCAF_Z - wall_z0,
                          [0.5, 0.36, 0.26, 1], 3, flat=True, layer=None)]
     return scenery + solids + [ladder("DK_LADDER_UP", LADDER_UP_X, "RIGHT"),
-                               ladder("DK_LADDER_DOWN", LADDER_DOWN_X, "LEFT"), course]
+                               ladder("DK_LADDER_DOWN", LADDER_DOWN_X, "LEFT"), course, areas[2]]
 
 
 def backlot():

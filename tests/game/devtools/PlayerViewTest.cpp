@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
 #include "game/items/devices/CrankItem.h"
+#include "game/items/devices/LadderItem.h"
 #include "game/items/devices/portals/PortalItem.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -190,6 +192,36 @@ TEST_F(ViewOfABlow, OneStaggeredByABlowIsSeenReelingOnHisFeet) {
     Step(2);
     EXPECT_TRUE(seen().down);
     EXPECT_FALSE(seen().reeling) << "lying is no stagger";
+}
+
+// A ladder is seen with its foot and its top; a hero who gets on it is seen climbing, and among those on it.
+TEST_F(ViewOfABlow, ALadderIsSeenWithItsEndsAndWhoIsOnIt) {
+    const eng::Vec3 at = quab->GetPosition();
+    eng::GameObject* go = eng::GameObject::Create("LADDER");
+    go->SetActive(false);
+    go->transform()->SetPosition(at);
+    auto* ladder = go->AddComponent<zot::LadderItem>();
+    eng::GameObject* foot = eng::GameObject::Create("Foot", go->transform());
+    eng::GameObject* roof = eng::GameObject::Create("Roof", go->transform());
+    roof->transform()->SetLocalPosition({0, 4, 1});
+    ladder->interactionPoints.emplace_back(foot->transform());
+    ladder->roof = roof->transform();
+    go->SetActive(true);
+    Step(1);
+    const auto seen = [] {
+        const PlayerView v = PlayerView::Read();
+        return v.ladders.size() == 1 ? v.ladders.front() : PlayerView::Ladder{};
+    };
+    EXPECT_EQ(seen().name, "LADDER");
+    EXPECT_NEAR(seen().foot.y, at.y, 1e-4f);
+    EXPECT_NEAR(seen().top.y, at.y + 4.0f, 1e-4f);
+    EXPECT_NEAR(seen().top.z, at.z + 1.0f, 1e-4f);
+    EXPECT_TRUE(seen().climbers.empty());
+    EXPECT_FALSE(Quab(PlayerView::Read())->climbing);
+    ladder->BeginCharacterInteraction(quab);
+    Step(1);
+    EXPECT_TRUE(Quab(PlayerView::Read())->climbing);
+    EXPECT_EQ(seen().climbers, std::vector<std::uint64_t>{quab->InstanceId()});
 }
 
 // The logic test level: a start trigger, a checkpoint and the end, with the heroes and a camera.

@@ -185,6 +185,8 @@ const char* ViewPlay::Name(Goal g) {
         case Goal::GO_ON: return "go on";
         case Goal::BACK_OFF: return "back off";
         case Goal::USE: return "use what the level offers";
+        case Goal::LANE: return "play the lane";
+        case Goal::CLIMB: return "climb";
     }
     return "?";
 }
@@ -735,9 +737,108 @@ bool ViewPlay::RegroupWithAPartnerWhoHoldsTheView(Seat& m, const View& v, const 
     return true;
 }
 
+bool ViewPlay::PlayTheLane(Seat& m, const View& v, int player, long frame, Keys& keys) {
+    // A player's eye: a frame or two from the symbol's lighting to his press.
+    constexpr int kReaction = 3;
+    const auto lane =
+        std::find_if(v.lanes.begin(), v.lanes.end(), [&](const View::Lane& l) { return l.player == player; });
+    if (lane == v.lanes.end()) return false;
+    m.goal = Goal::LANE;
+    m.planStart = -1;
+    if (!lane->open || lane->lit.empty()) {
+        m.doing = lane->open ? "watch the lane" : "wait for the lane";
+        return true;
+    }
+    if (lane->symbol != m.litSymbol) {
+        m.litSymbol = lane->symbol;
+        m.answerAt = frame + rng_.Below(kReaction);
+    }
+    m.doing = "give " + lane->lit + " in the lane";
+    if (lane->symbol == m.answered || frame < m.answerAt) return true;
+    m.answered = lane->symbol;
+    const std::string& in = lane->lit;
+    if (in == "Up") keys.z = 1.0f;
+    else if (in == "Down") keys.z = -1.0f;
+    else if (in == "Right") keys.x = 1.0f;
+    else if (in == "Left") keys.x = -1.0f;
+    else if (in == "Attack0") keys.attack0 = true;
+    else if (in == "Attack1") keys.attack1 = true;
+    else if (in == "Block") keys.block = true;
+    return true;
+}
+
+bool ViewPlay::Climb(Seat& m, const View& v, const Figure& hero, Keys& keys) {
+    if (!hero.climbing) {
+        m.ladder.clear();
+        return false;
+    }
+    // The way is decided as he gets on: up from the foot, down from the top.
+    const auto on = std::find_if(v.ladders.begin(), v.ladders.end(), [&](const View::Ladder& l) {
+        return std::find(l.climbers.begin(), l.climbers.end(), hero.id) != l.climbers.end();
+    });
+    const std::string name = on != v.ladders.end() ? on->name : std::string("a ladder");
+    if (m.ladder != name) {
+        m.ladder = name;
+        if (on != v.ladders.end())
+            m.climbUp = std::fabs(hero.position.y - on->foot.y) <= std::fabs(hero.position.y - on->top.y);
+    }
+    m.goal = Goal::CLIMB;
+    m.planStart = -1;
+    m.doing = std::string("climb ") + (m.climbUp ? "up " : "down ") + name;
+    keys.z = m.climbUp ? 1.0f : -1.0f;
+    return true;
+}
+
+bool ViewPlay::TakeTheLadderOn(Seat& m, const View& v, const Figure& hero, float way, long frame, Keys& keys) {
+    // How much farther on the far end's floor must lead; how near its end he presses, and how often.
+    constexpr float kFarther = 2.0f;
+    constexpr float kAtTheLadder = 0.25f;
+    constexpr long kGrabEvery = 30;
+    constexpr float kOutOfSight = 12.0f;  // how far a view that says nothing of its bounds shows
+    if (v.ladders.empty()) return false;
+    const eng::Vec3 at = hero.position;
+    // How far the floor under `p` goes the way on, straight along the street.
+    const auto reach = [&](const eng::Vec3& p) {
+        return eng::Nav::Raycast(p, {p.x + way * 1000.0f, p.y, p.z}).position.x * way;
+    };
+    const View::Camera& cam = v.camera;
+    const float edge = cam.known ? (way > 0.0f ? cam.maxX : cam.minX) * way : at.x * way + kOutOfSight;
+    const float mine = reach(at);
+    if (mine >= edge) return false;  // the floor goes on out of sight
+    const auto walks = [&](const eng::Vec3& to) {
+        const auto onTheFloor = eng::Nav::SamplePosition(to, 1.0f);
+        eng::NavPath path;
+        return onTheFloor && eng::Nav::CalculatePath(at, onTheFloor->position, path) &&
+               path.status == eng::NavPathStatus::Complete;
+    };
+    const View::Ladder* best = nullptr;
+    eng::Vec3 from;
+    bool up = true;
+    for (const View::Ladder& l : v.ladders) {
+        if (!l.inView) continue;
+        for (const bool fromFoot : {true, false}) {
+            const eng::Vec3 near = fromFoot ? l.foot : l.top, far = fromFoot ? l.top : l.foot;
+            if (reach(far) < mine + kFarther || !walks(near) || walks(far)) continue;
+            if (!best || Flat(near, at) < Flat(from, at)) {
+                best = &l;
+                from = near;
+                up = fromFoot;
+            }
+        }
+    }
+    if (!best) return false;
+    m.doing = "take " + best->name + (up ? " up" : " down") + " from " + Where(from);
+    if (WalkTo(m, hero, from, kAtTheLadder, frame, keys) && frame - m.lastLadderGrab >= kGrabEvery) {
+        m.lastLadderGrab = frame;
+        keys.grab = true;
+    }
+    return true;
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (OneDecisionForTwoSeats(v, player, frame, keys)) return;
     Seat& m = SeatOf(player);
+    if (PlayTheLane(m, v, player, frame, keys)) return;
     const Figure* me = HeroOf(v, player);
     if (!me) {
         m.doing = "no hero of his on screen";
@@ -798,6 +899,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         m.goal = Goal::NONE;
         return;
     }
+    if (Climb(m, v, hero, keys)) return;
     const Figure* partner = nullptr;
     for (const Figure& f : v.figures)
         if (OneOfTheHeroes(f) && f.id != hero.id) partner = &f;
@@ -1025,6 +1127,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         if (WalkTo(m, hero, on ? on->position : door->position, 0.3f, frame, keys)) keys.grab = frame % 10 < 2;
         return;
     }
+    if (dx != 0.0f && TakeTheLadderOn(m, v, hero, Sign(dx), frame, keys)) return;
     m.doing =
         std::string("go on ") + (v.arrow.visible ? "as the arrow points, " + v.arrow.direction : "along the street");
     if (dx != 0.0f && RegroupWithAPartnerWhoHoldsTheView(m, v, hero, Sign(dx), frame, keys)) return;

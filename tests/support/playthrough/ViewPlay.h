@@ -2,7 +2,8 @@
 // screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
 // survive (guard a blow winding up within reach, eat when hurt), revive the partner, answer a prompt over
 // one's own hero, fight (the target chosen by threat and reach, charged blows at one who parries plain
-// ones, thrown bodies into the rest), use a device the arrow points at, and go on the way the arrow shows.
+// ones, thrown bodies into the rest), use a device the arrow points at, and go on the way the arrow shows,
+// up or down a ladder where the floor ends. Seated at a contest's lane, he gives each input lit there once.
 // The goal held keeps a bonus over the others (hysteresis), so the play does not flip between two of them
 // from frame to frame. Walking goes along the navigation mesh's own paths, corner by corner.
 //
@@ -23,7 +24,7 @@ namespace playthrough {
 
 class ViewPlay {
 public:
-    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF, USE };
+    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF, USE, LANE, CLIMB };
 
     explicit ViewPlay(std::uint64_t seed) : rng_(seed ^ 0x71E3u) {}
 
@@ -143,6 +144,14 @@ private:
         } use;
         // Walking back to a partner who stands at the far edge of the view and holds it there: until when.
         long regroupUntil = -1;
+        // The ladder he is on and the way he goes on it, decided as he got on.
+        std::string ladder;
+        bool climbUp = true;
+        long lastLadderGrab = -1000;
+        // At a contest's lane: the symbol seen lit last, the frame he answers it on, and the one answered.
+        std::uint64_t litSymbol = 0;
+        long answerAt = 0;
+        std::uint64_t answered = 0;
         std::string doing;
     };
 
@@ -209,6 +218,16 @@ private:
     // (the view keeps both heroes in it): he walks back to him for a while (true).
     bool RegroupWithAPartnerWhoHoldsTheView(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                                             float way, long frame, Keys& keys);
+
+    // Seated at a contest's lane of his own (true): the input lit there, given once per symbol a moment
+    // after it lights, the keys let go in between.
+    bool PlayTheLane(Seat& m, const zot::PlayerView& v, int player, long frame, Keys& keys);
+    // On a ladder (true): on up or down it, the way decided as he got on, whatever goes on around him.
+    bool Climb(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, Keys& keys);
+    // Going on the way `way` (+1 right) where his floor ends within sight (true): to the end of a ladder in
+    // view whose other end stands on floor that leads farther on, and a press of grab there.
+    bool TakeTheLadderOn(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, float way, long frame,
+                         Keys& keys);
 
     // Two seats on one figure take one decision (true: `keys` are it).
     bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);

@@ -233,15 +233,30 @@ void MGBeerSausagesTrack::CreateNewSymbol(Input inputType) {
     }
 }
 
+bool MGBeerSausagesTrack::InTheOkArea(const MGBeerSausagesSymbol& symbol) const {
+    const float y = symbol.transform()->position().y;
+    return y < Height(startOkArea) && y > Height(endOkArea);
+}
+
 bool MGBeerSausagesTrack::SymbolInSuccessArea() {
     MGBeerSausagesSymbol* s = currentSymbol.Get();
-    if (!s) return false;
-    const float y = s->transform()->position().y;
-    if (y < Height(startOkArea) && y > Height(endOkArea)) {
-        s->Highlight();
-        return true;
+    if (!s || !InTheOkArea(*s)) return false;
+    s->Highlight();
+    return true;
+}
+
+void MGBeerSausagesTrack::ShowIn(PlayerView& view) {
+    Character* hero = player.Get();
+    if (!hero || (status != STATUS::EATING && status != STATUS::DRINKING)) return;
+    PlayerView::Lane lane;
+    lane.hero = hero->InstanceId();
+    lane.player = InputPlayerOf(*hero);
+    lane.open = status == STATUS::EATING;
+    if (MGBeerSausagesSymbol* s = currentSymbol.Get(); s && lane.open && InTheOkArea(*s)) {
+        lane.lit = MGBeerSausagesSymbol::InputName(s->input);
+        lane.symbol = s->InstanceId();
     }
-    return false;
+    view.lanes.push_back(std::move(lane));
 }
 
 void MGBeerSausagesTrack::ExpiredSymbol() {

@@ -4,7 +4,8 @@
 // costs a point. A fast enough hero who has bitten since the last drink may take a beer break: the
 // speed falls with every press of the drink button and the drink scores a point per second. A hero the
 // computer drives plays its lane itself: it answers when a symbol passes a height drawn at the symbol's
-// creation, and drinks whenever its speed passes a threshold.
+// creation, and drinks whenever its speed passes a threshold. The player sees the lane with the input lit
+// in its ok-area (the player's view).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "engine/render/Sprite.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/minigames/level/beer/MGBeerSausagesSymbol.h"
 
 namespace eng {
@@ -36,7 +38,7 @@ class MGBeerBoccale;
 class MGBeerSpeedBar;
 class MobileInputManager;
 
-class MGBeerSausagesTrack : public eng::Component {
+class MGBeerSausagesTrack : public eng::Component, public ShownInTheView {
 public:
     enum class STATUS : std::int32_t { IDLE = 0, EATING = 1, DRINKING = 2, END = 3 };
 
@@ -107,6 +109,8 @@ public:
     void ProcessInput(Character* sender, InputState& inputState);
     void CreateNewSymbol(MGBeerSausagesSymbol::Input inputType);
     bool SymbolInSuccessArea();
+    // Whether `symbol` lies inside the ok-area, strictly between its two edges.
+    bool InTheOkArea(const MGBeerSausagesSymbol& symbol) const;
     void ExpiredSymbol();
     void NextKey(bool success);
     void PressOK();
@@ -132,6 +136,10 @@ public:
     // The drink button in the highlight colour, with "Jump" on the drink prompt.
     void DrinkButtonHighlight();
     void PressBtnEvent(eng::SpriteAnimator* a, const eng::SpriteClip* clip, int frame);
+
+    // While the contest runs: the lane, open while the hero eats, with the current symbol's input while it
+    // lies in the ok-area.
+    void ShowIn(PlayerView& view) override;
 
     // Height of a lane position 0..1.
     float LaneHeight(float progress) const;

@@ -1,15 +1,23 @@
 // The play from the player's view against a still picture of a fight on the small play-test level's floor
 // (its navigation mesh is the one the play walks on): the heroes are moved as the game moves them, a step
-// of a walk per frame the stick is held, and the enemies do what the picture says.
+// of a walk per frame the stick is held, and the enemies do what the picture says. Besides, a contest's
+// lane, and ladders between floors built for them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/Nav.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Main.h"
 #include "support/EngineFixture.h"
@@ -934,5 +942,140 @@ TEST_F(ViewPlayOnTheFloor, AHeroHeldAtTheViewsEdgeByHisPartnerAtTheOtherWalksBac
         EXPECT_LT(keys[0].x, 0.0f) << "back he goes while it lasts: " << play.Doing(0);
         play.Decide(view, 0, 400, keys[0] = {});
         EXPECT_GT(keys[0].x, 0.0f) << "then on again: " << play.Doing(0);
+    }
+}
+
+// Seated at his lane of the contest, a player gives the input lit there once per symbol, soon after it
+// lights, and lets the stick go in between: a second push while the same symbol is lit would be judged
+// on the next one. Two symbols in a row asking the same push get one each; a lane where the hero drinks
+// asks nothing.
+TEST_F(ViewPlayOnTheFloor, AtHisLaneAHeroGivesEachLitInputOnce) {
+    Add(View::Kind::HERO, 0, 2.0f, 0.0f, 1.0f);
+    struct Lit {
+        const char* input;
+        std::uint64_t symbol;
+        bool open;
+    };
+    // Each shown for 8 frames, then 4 frames with none lit.
+    const Lit shown[] = {
+        {"Right", 11, true}, {"Right", 12, true}, {"Up", 13, true}, {"Attack0", 14, true}, {"Left", 15, false}};
+    ViewPlay play(5);
+    long frame = 0;
+    for (const Lit& lit : shown) {
+        int given = 0, other = 0;
+        long firstAt = -1;
+        for (int f = 0; f < 12; ++f, ++frame) {
+            view.lanes = {{view.figures[0].id, 0, lit.open, f < 8 ? lit.input : "", lit.symbol}};
+            Keys k;
+            play.Decide(view, 0, frame, k);
+            const std::string in = lit.input;
+            const bool wanted = (in == "Right" && k.x > 0.5f) || (in == "Left" && k.x < -0.5f) ||
+                                (in == "Up" && k.z > 0.5f) || (in == "Attack0" && k.attack0);
+            const int pressed = (k.x != 0.0f) + (k.z != 0.0f) + k.attack0 + k.attack1 + k.block + k.grab;
+            if (wanted && firstAt < 0) firstAt = f;
+            given += wanted;
+            other += pressed - wanted;
+        }
+        EXPECT_EQ(other, 0) << lit.symbol << ": nothing else pressed";
+        if (!lit.open) {
+            EXPECT_EQ(given, 0) << "a lane that takes no input: " << play.Doing(0);
+            continue;
+        }
+        EXPECT_EQ(given, 1) << lit.symbol << " " << lit.input;
+        EXPECT_GE(firstAt, 0);
+        EXPECT_LT(firstAt, 3) << lit.symbol << ": soon after it lit";
+    }
+}
+
+// A street whose floor ends at a raised deck's wall, the deck, and the street on beyond its far end: a
+// ladder up from the near street and one down to the far one. The play walks on this floor.
+class ViewPlayAtLadders : public test::EngineFixture {
+protected:
+    static constexpr float kStep = 0.12f;
+    static constexpr float kDeck = 4.0f;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const auto block = [](const char* name, float x0, float x1, float y0, float y1) {
+            eng::GameObject* go = eng::GameObject::Create(name);
+            go->transform()->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2, 0});
+            go->AddComponent<eng::BoxCollider>()->SetSize({x1 - x0, y1 - y0, 10});
+            go->AddComponent<eng::NavMeshSource>()->size = {x1 - x0, y1 - y0, 10};
+        };
+        block("NearStreet", -10, 8, -1, 0);
+        block("Deck", 8, 22, -1, kDeck);
+        block("FarStreet", 22, 50, -1, 0);
+        eng::Nav::InvalidateAll();
+        ASSERT_TRUE(eng::Nav::BuildForScene(eng::World::ActiveScene()));
+        view.gameState = "BEATEMUP";
+        view.camera = {true, -5.0f, 30.0f, false, false, 0.5f};
+        view.ladders = {{"UP", {7, 0, 0}, {9, kDeck, 0}, {}, true}, {"DOWN", {23, 0, 0}, {21, kDeck, 0}, {}, true}};
+        View::Figure hero;
+        hero.id = 0x100;
+        hero.name = "Quab";
+        hero.kind = View::Kind::HERO;
+        hero.player = 0;
+        hero.health = hero.maxHealth = 100.0f;
+        hero.inView = true;
+        view.figures = {hero};
+    }
+    // Plays `frames` frames walking the hero as the stick says; the first point a grab was pressed at.
+    std::optional<eng::Vec3> GrabbedAt(ViewPlay& play, int frames) {
+        View::Figure& hero = view.figures[0];
+        for (long f = 0; f < frames; ++f) {
+            Keys k;
+            play.Decide(view, 0, f, k);
+            if (k.grab) return hero.position;
+            hero.position.x += k.x * kStep;
+            hero.position.z += k.z * kStep;
+        }
+        return std::nullopt;
+    }
+    View view;
+};
+
+// Going on where his floor ends within sight, a hero takes the ladder whose other end leads farther on: up
+// from the near street, down from the deck, and none where the floor goes on beyond the view or on the
+// far street.
+TEST_F(ViewPlayAtLadders, WhereTheFloorEndsTheHeroTakesTheLadderThatLeadsOn) {
+    const struct {
+        const char* where;
+        eng::Vec3 at;
+        float viewMaxX;
+        std::optional<eng::Vec3> grab;
+    } cases[] = {
+        {"near street", {2, 0, 1}, 30.0f, eng::Vec3{7, 0, 0}},
+        {"near street, its end out of sight", {-8, 0, 1}, 6.0f, std::nullopt},
+        {"deck", {12, kDeck, 1}, 30.0f, eng::Vec3{21, kDeck, 0}},
+        {"far street, its end in sight", {26, 0, 1}, 60.0f, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        view.figures[0].position = c.at;
+        view.camera.maxX = c.viewMaxX;
+        ViewPlay play(3);
+        const std::optional<eng::Vec3> at = GrabbedAt(play, 150);
+        ASSERT_EQ(at.has_value(), c.grab.has_value()) << play.Doing(0);
+        if (at) EXPECT_LT(std::hypot(at->x - c.grab->x, at->z - c.grab->z), 0.3f) << play.Doing(0);
+    }
+}
+
+// On a ladder he climbs the way he got on it, up from the foot and down from the top, for as long as he is
+// on it, whatever the height he has reached.
+TEST_F(ViewPlayAtLadders, OnALadderTheHeroClimbsTheWayHeGotOn) {
+    for (const bool fromFoot : {true, false}) {
+        View::Figure& hero = view.figures[0];
+        hero.position = fromFoot ? eng::Vec3{7, 0, 0} : eng::Vec3{21, kDeck, 0};
+        hero.climbing = true;
+        view.ladders[fromFoot ? 0 : 1].climbers = {hero.id};
+        ViewPlay play(3);
+        for (long f = 0; f < 40; ++f) {
+            Keys k;
+            play.Decide(view, 0, f, k);
+            ASSERT_EQ(k.z, fromFoot ? 1.0f : -1.0f) << f << ": " << play.Doing(0);
+            hero.position.y += k.z * 0.15f;  // past the middle by the end
+        }
+        view.ladders[0].climbers.clear();
+        view.ladders[1].climbers.clear();
     }
 }

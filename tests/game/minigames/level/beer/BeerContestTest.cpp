@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/characters/input/InputState.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Utils.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/level/beer/MGBeerAnimDirector.h"
@@ -230,6 +232,56 @@ TEST_F(BeerContest, ALaneJudgesEachPushOnce) {
     EXPECT_EQ(t->points, before - 1);
     Give(t, human, {}, BS::DOWN);
     EXPECT_EQ(t->points, before - 1);
+}
+
+// The player sees his lane while the contest runs: the symbol's input lit only while the symbol lies inside
+// the ok-area, not above it nor below, and the lane shut while the hero drinks. The computer's lane is seen
+// as no player's.
+TEST_F(BeerContest, TheLaneIsSeenWithTheInputLitInsideItsArea) {
+    Track* t = Lane("QuabLane", human);
+    Track* c = Lane("OrvanelLane", cpu);
+    t->Initialize();
+    const auto seen = [&](zot::Character* hero) -> std::optional<zot::PlayerView::Lane> {
+        for (const zot::PlayerView::Lane& l : zot::PlayerView::Read().lanes)
+            if (l.hero == hero->InstanceId()) return l;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(seen(human)) << "no lane before the contest";
+    t->status = c->status = Track::STATUS::EATING;
+    ASSERT_TRUE(seen(cpu));
+    EXPECT_EQ(seen(cpu)->player, -1);
+    Symbol(t, Input::Up, 6.0f);
+    zot::MGBeerSausagesSymbol* s = t->currentSymbol.Get();
+    const std::uint64_t first = s->InstanceId();
+    const struct {
+        float height;
+        Track::STATUS status;
+        bool open;
+        const char* lit;
+    } cases[] = {{6.0f, Track::STATUS::EATING, true, ""},
+                 {3.0f, Track::STATUS::EATING, true, "Up"},
+                 {1.0f, Track::STATUS::EATING, true, ""},
+                 {3.0f, Track::STATUS::DRINKING, false, ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.height);
+        s->transform()->SetPosition({0, k.height, 0});
+        t->status = k.status;
+        const std::optional<zot::PlayerView::Lane> lane = seen(human);
+        ASSERT_TRUE(lane);
+        EXPECT_GE(lane->player, 0);
+        EXPECT_EQ(lane->open, k.open);
+        EXPECT_EQ(lane->lit, k.lit);
+        EXPECT_EQ(lane->symbol, *k.lit ? first : 0u);
+    }
+    // The next symbol asking the same is another symbol.
+    t->status = Track::STATUS::EATING;
+    s->transform()->SetPosition({0, 3.0f, 0});
+    Give(t, human, Stick(Input::Up));
+    Give(t, human, {});
+    Symbol(t, Input::Up, 3.0f);
+    ASSERT_TRUE(seen(human));
+    EXPECT_EQ(seen(human)->lit, "Up");
+    EXPECT_NE(seen(human)->symbol, first);
 }
 
 // With three hits per bite the figure is asked to bite on hits 1, 4 and 7; a miss does not reset the count.
