@@ -59,8 +59,9 @@ void CharacterDrawer::Initialize() {
 }
 
 float CharacterDrawer::side() {
+    // Our sprites mirror by their flip; a negative x scale mirrors them too, and the two undo each other.
     for (eng::ToolkitSprite* s : gameObject()->GetComponentsInChildren<eng::ToolkitSprite>())
-        return s->scale().x >= 0.0f ? 1.0f : -1.0f;
+        return (s->scale().x < 0.0f) != s->flipX() ? -1.0f : 1.0f;
     return 1.0f;
 }
 

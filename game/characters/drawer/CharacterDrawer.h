@@ -80,7 +80,8 @@ public:
     // Fills the clip table from `animations` in list order (a later entry for the same id wins).
     void Initialize() override;
 
-    // +1 when the first sprite on an active object of the drawer's tree has a non-negative x scale.
+    // -1 when the first sprite on an active object of the drawer's tree is drawn mirrored (by its flip
+    // or by a negative x scale, not both), else +1.
     virtual float side();
     virtual bool PlayAnimation(AnimationId animation, float fps, float startTime);
     virtual void StopAnimation() {}

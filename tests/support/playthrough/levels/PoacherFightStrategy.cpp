@@ -165,7 +165,9 @@ private:
         const eng::Vec3 spot{ropeX - throwFrom_, 0.0f, 0.0f};
         if (!inRange && !Toward(seat.hero.position, spot, keys)) return;
         if (seat.hero.facing < 0.0f) {
-            keys.x = 0.3f;
+            // The touch that turns him round carries him a step on: close to the range's end it would take
+            // him out of it, and back in, by turns, for good. There a step back comes first.
+            keys.x = x > ropeX - 1.5f ? -1.0f : 0.3f;
             return;
         }
         // A fresh press: the one that picked the steak up may still be held.
