@@ -80,7 +80,8 @@ public:
     // Fills the clip table from `animations` in list order (a later entry for the same id wins).
     void Initialize() override;
 
-    // +1 when the first sprite on an active object of the drawer's tree has a non-negative x scale.
+    // -1 when the first sprite on an active object of the drawer's tree is drawn mirrored (by its flip
+    // or by a negative x scale, not both), else +1.
     virtual float side();
     virtual bool PlayAnimation(AnimationId animation, float fps, float startTime);
     virtual void StopAnimation() {}
@@ -98,6 +99,9 @@ public:
     virtual const eng::SpriteClip* GetClipByName(std::string_view) { return nullptr; }
     virtual const eng::SpriteClip* GetClipByCharacterAnimationName(std::string_view) { return nullptr; }
     virtual eng::ToolkitSprite* GetMainSprite() { return nullptr; }
+    // How far the drawn body reaches sideways from the character's position while it stands, walks or
+    // runs, the farther of its two sides (a turn mirrors them), in world units; 0 when nothing is drawn.
+    virtual float BodyReach() { return 0.0f; }
     virtual int SetAnimationFrame(AnimationId, float, bool) { return 0; }
     virtual int SetAnimationFrame(AnimationId animation, const std::string& animationClipName, float time,
                                   bool convertNegativeFramesToPositive);
@@ -160,6 +164,7 @@ public:
     const eng::SpriteClip* GetClipByName(std::string_view animationClipName) override;
     const eng::SpriteClip* GetClipByCharacterAnimationName(std::string_view animationClipName) override;
     eng::ToolkitSprite* GetMainSprite() override;
+    float BodyReach() override;
     using CharacterDrawer::SetAnimationFrame;
     int SetAnimationFrame(AnimationId animation, float time, bool convertNegativeFramesToPositive) override;
     float GetAnimatorTime() override;

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundEmitter.h"
@@ -149,9 +148,7 @@ float Self::FilterAttackDamage(CharacterAttack* attack, eng::Object*, float dama
             Character* attacker = attack ? attack->character() : nullptr;
             CharacterDrawer* drawer = me ? me->drawer.Get() : nullptr;
             if (me && attacker && drawer) {
-                // The side it shows: our sprites mirror by their flip, not by a negative scale.
-                eng::ToolkitSprite* body = drawer->GetMainSprite();
-                const float s = drawer->side() * (body && body->flipX() ? -1.0f : 1.0f);
+                const float s = drawer->side();
                 const float d = me->GetPosition().x >= attacker->GetPosition().x ? 1.0f : -1.0f;
                 // The attacker stands on the side the alien turns its back to.
                 if (s * d >= 0.9f) return damage * BACK_DAMAGE;

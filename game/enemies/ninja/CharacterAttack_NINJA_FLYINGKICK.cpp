@@ -39,7 +39,7 @@ void Self::Begin(bool dontAddCharge) {
     eng::Vec3 dir = s ? s->inputState().moveVector : eng::Vec3{};
     dir.y = 0.0f;
     dir.z *= 0.1f;
-    if (dir.x == 0.0f && dir.z == 0.0f) dir = eng::Vec3::right() * ninjalunge::SideOf(c);
+    if (dir.x == 0.0f && dir.z == 0.0f) dir = eng::Vec3::right() * ninjalunge::DrawnSide(c);
     _direction = dir.Length() <= 0.00001f ? eng::Vec3{} : dir.Normalized();
     _startPosition = c->GetPosition();
 }

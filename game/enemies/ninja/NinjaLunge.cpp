@@ -14,6 +14,8 @@ namespace zot::ninjalunge {
 
 float SideOf(Character* c) { return c && c->direction().x < 0.0f ? -1.0f : 1.0f; }
 
+float DrawnSide(Character* c) { return c && c->drawer ? c->drawer->side() : SideOf(c); }
+
 void Detach(Character* c) {
     if (!c) return;
     c->SetCanAIforceDirection(false);
@@ -46,9 +48,7 @@ void Step(Character* c, float side, float speed) {
 void PlaceAtEnd(Character* c, const eng::Vec3& start, const eng::Vec3& offset) {
     if (!c) return;
     eng::Log::Info("MOVE OFFSET");
-    // The facing, not the drawer's sprite scale: the drawing is mirrored by its flip, which the scale
-    // does not show.
-    const eng::Vec3 p = Utils::GetNavMeshPoint(start + offset * SideOf(c), 10.0f);
+    const eng::Vec3 p = Utils::GetNavMeshPoint(start + offset * DrawnSide(c), 10.0f);
     c->transform()->SetPosition(p);
     if (eng::NavAgent* agent = c->navMeshAgent(); agent && agent->enabled()) agent->Warp(p);
 }

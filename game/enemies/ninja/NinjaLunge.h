@@ -13,6 +13,8 @@ namespace ninjalunge {
 
 // +1 facing right (or straight on), -1 facing left.
 float SideOf(Character* c);
+// The side its drawing shows (the drawer's side; the facing when it has no drawer).
+float DrawnSide(Character* c);
 // Frees the drawing from the character (it stays where it is drawn) and locks the facing.
 void Detach(Character* c);
 // Takes the drawing back at the character's feet and gives the facing back to the AI.
@@ -23,8 +25,8 @@ void Slide(Character* c, float side, float speed);
 void Start(Character* c, eng::Vec3& startPosition);
 // One frame of a lunge: the facing held to `side` and the body slid under the drawing.
 void Step(Character* c, float side, float speed);
-// Puts the body `offset` (for a character facing right) from `start`, mirrored by its facing, on the
-// navigation mesh.
+// Puts the body `offset` (for a character drawn facing right) from `start`, mirrored by the side its
+// drawing shows, on the navigation mesh.
 void PlaceAtEnd(Character* c, const eng::Vec3& start, const eng::Vec3& offset);
 
 }  // namespace ninjalunge

@@ -217,18 +217,31 @@ bool BlowCanLand(const Fighter& e, const eng::Vec3& at, float radius) {
     return false;
 }
 
+// The blow an enemy is in the middle of, if any.
+zot::CharacterAttack* BlowSwung(const Fighter& e) {
+    auto* swing =
+        e.swinging && e.character ? dynamic_cast<zot::CharacterState_ATTACK0*>(e.character->currentState()) : nullptr;
+    return swing ? swing->currentAttack() : nullptr;
+}
+
 // A blow that would take a large share of the hero's health at once (its hardest hit sphere at the
 // striker's strength): a player never trades it, whoever strikes it.
 bool Crushing(const Fighter& e, const Fighter& hero) {
-    auto* swing =
-        e.swinging && e.character ? dynamic_cast<zot::CharacterState_ATTACK0*>(e.character->currentState()) : nullptr;
-    zot::CharacterAttack* blow = swing ? swing->currentAttack() : nullptr;
+    zot::CharacterAttack* blow = BlowSwung(e);
     zot::CharacterStats* stats = e.character ? e.character->stats.Get() : nullptr;
     if (!blow || !stats || hero.maxHealth <= 0.0f) return false;
     float hardest = 0.0f;
     for (const zot::CharacterAttack::AttackArea& area : blow->targetAreas)
         hardest = std::max(hardest, area.GetDamage(blow));
     return hardest * stats->currentDamageValue() >= kCrushingShare * hero.maxHealth;
+}
+
+// Whether the blow an enemy is swinging knocks a hero back: a hit area doing more than 1 is a heavy hit
+// to either hero, who is pushed off (the heavy hero set down 1.15 farther away) or floored.
+bool KnocksBack(const Fighter& e) {
+    zot::CharacterAttack* blow = BlowSwung(e);
+    return blow && std::any_of(blow->targetAreas.begin(), blow->targetAreas.end(),
+                               [](const zot::CharacterAttack::AttackArea& a) { return a.damage > 1.0f; });
 }
 
 // Whether a hero at `at` stands where he strikes an enemy at `enemy` from: the general play's striking
@@ -351,6 +364,7 @@ struct PlaythroughDriver::SeatMemory {
     std::string doing;  // what the seat's play is trying, for the account of a failed run
     long reviveGivenUpUntil = 0;
     long reviveWalkSince = -1;
+    long reviveWalkLast = -1000;  // the last frame of that walk
     long carrySince = -1;
     long stepClearSince = -1;  // stepping clear of a beaten boss at his feet to throw what he holds
     long runStart = -1;
@@ -740,7 +754,15 @@ void PlaythroughDriver::Step(long frame) {
         // the heavy hero's scrum, which only the taps the general play gives it ends, and the guard against
         // a blow about to land from a summoner his fight keeps on his feet, or one that would take a large
         // share of his health.
-        if (!PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero) && !HardBlowComing(situation_, seat))
+        // A hero between two foes steps out from between them first, whichever play has his seat: a guard
+        // there stops the blows of one of them only.
+        const bool unclaimed = !PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero);
+        if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
+            Memory(seat.playerId).doing = viewPlay_.Doing(seat.playerId);
+            Press(seat.playerId, keys);
+            continue;
+        }
+        if (unclaimed && !HardBlowComing(situation_, seat))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();
@@ -781,6 +803,34 @@ const Fighter* HardBlowAt(const Situation& s, const Fighter& hero) {
 float TurnToTheStriker(const Fighter& hero, const Fighter& striker, bool agile) {
     const float against = -striker.facing;
     return agile || hero.facing == against ? 0.0f : against * 0.5f;
+}
+
+// Whether the hero's way points more in depth than a blow along the street allows: his last steps went up
+// or down the street.
+bool FacesInDepth(const Fighter& hero) {
+    if (!hero.character) return false;
+    const eng::Vec3 way = hero.character->direction();
+    return std::fabs(way.z) > 0.3f * std::fabs(way.x);
+}
+
+// A blow that knocks the hero back and can land where he stands, swung by the enemy he is walking up to
+// strike (`target`), whom he faces (a guard holds off blows from the front) and is short of striking
+// distance of: one he would walk into.
+const Fighter* KnockBackBlowAt(const Situation& s, const Fighter& hero, const zot::Character* target) {
+    const float body = hero.character && hero.character->stats ? hero.character->stats->radius : 0.0f;
+    const auto blow = std::find_if(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        const bool inStrikingDistance = std::fabs(e.position.x - hero.position.x) < kStrikeX + 2.0f * kStrikeSlackX &&
+                                        std::fabs(e.position.z - hero.position.z) < kStrikeSlackZ * 1.5f;
+        return e.character == target && hero.facing == Sign(e.position.x - hero.position.x) && !inStrikingDistance &&
+               BlowCanLand(e, hero.position, body) && KnocksBack(e);
+    });
+    if (!target || blow == s.enemies.end() || hero.carrying) return nullptr;
+    // Among others close about him a guard facing one of them only holds off his man's blows.
+    const bool crowded = std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& e) {
+        return e.character != target && !e.Down() && !Has(e.state, "STUNNED") &&
+               std::hypot(e.position.x - hero.position.x, e.position.z - hero.position.z) < kDangerX;
+    });
+    return crowded ? nullptr : &*blow;
 }
 
 }  // namespace
@@ -912,14 +962,17 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
     // are as little worth trading: each is guarded. A guard comes down by itself (the agile hero's duck in a moment, the heavy hero's
     // after two seconds) and rises again only on a new press, so a guard that is down is pressed anew, the
     // button let go for a frame first.
-    if (heavy && !Heavy(*heavy)) {
-        m.doing = "guard against " + heavy->name;
+    auto guard = [&](const std::string& doing, const Fighter& striker) {
+        m.doing = doing;
         m.planStart = -1;
         const bool press = !Has(hero.state, "ATTACK") && (Has(hero.state, "BLOCK") || m.guardHeld != f - 1);
         keys.block = press;
         if (press) m.guardHeld = f;
         // Turned for a crushing blow only: a kept-up summoner whose blows hurt little is guarded as he comes.
-        if (Crushing(*heavy, hero)) keys.x = TurnToTheStriker(hero, *heavy, agile);
+        if (Crushing(striker, hero)) keys.x = TurnToTheStriker(hero, striker, agile);
+    };
+    if (heavy && !Heavy(*heavy)) {
+        guard("guard against " + heavy->name, *heavy);
         return;
     }
     if (heavy) {
@@ -957,6 +1010,15 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             }
             return;
         }
+    }
+
+    // A blow that knocks him back sets the hero down short of striking distance and still inside its reach:
+    // walking back in to strike his man meets the next one as it lands. From short of striking distance he
+    // does not walk into such a blow winding up where it can land on him, but guards it, and walks in once it
+    // is over. In a crowd there is always such a blow about: only his own man's is waited out so.
+    if (const Fighter* blow = KnockBackBlowAt(s, hero, m.target)) {
+        guard("guard against " + blow->name + "'s knock-back blow", *blow);
+        return;
     }
 
     // An enemy starting a blow near the hero and facing it: block it now and then, or step out of its
@@ -1023,9 +1085,12 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
         m.doing = "revive " + down->name;
         const eng::Vec3 p = down->position;
         if (std::fabs(p.x - at.x) > kReviveReach || std::fabs(p.z - at.z) > kReviveReach) {
-            // He may lie beyond where the fight lets the heroes go.
-            if (m.reviveWalkSince < 0) m.reviveWalkSince = f;
-            if (f - m.stillSince > 40 || f - m.reviveWalkSince > 240) {
+            // He may lie beyond where the fight lets the heroes go. A walk to him broken off (an enemy came
+            // near) is begun anew, and timed from its own start: the hero who stood his ground meanwhile has
+            // not been held still on his way.
+            if (m.reviveWalkSince < 0 || m.reviveWalkLast != f - 1) m.reviveWalkSince = f;
+            m.reviveWalkLast = f;
+            if (f - std::max(m.stillSince, m.reviveWalkSince) > 40 || f - m.reviveWalkSince > 240) {
                 m.reviveGivenUpUntil = f + 600;
                 m.reviveWalkSince = -1;
             } else {
@@ -1164,8 +1229,10 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
             walkTo(e.x + StrikeSide(at, e, kStrikeX) * kStrikeX, e.z, kStrikeSlackX, kStrikeSlackZ);
             return;
         }
-        // Face the enemy: a touch of the stick towards it.
-        if (hero.facing != -side) {
+        // Face the enemy: a touch of the stick towards it. A hero whose last steps went in depth still faces
+        // that way, and his blow goes with him (up the street it is the back jab, which lands behind him): he
+        // is turned along the street first.
+        if (hero.facing != -side || FacesInDepth(hero)) {
             keys.x = -side * 0.5f;
             return;
         }

@@ -187,6 +187,7 @@ const char* ViewPlay::Name(Goal g) {
         case Goal::USE: return "use what the level offers";
         case Goal::LANE: return "play the lane";
         case Goal::CLIMB: return "climb";
+        case Goal::STEP_OUT: return "step out from between two foes";
     }
     return "?";
 }
@@ -835,6 +836,110 @@ bool ViewPlay::TakeTheLadderOn(Seat& m, const View& v, const Figure& hero, float
     return true;
 }
 
+namespace {
+
+// Between two foes: the nearest on each side of the hero along the street within a blow's reach of him and
+// in his line in depth, on his feet and facing him. The step out ends beyond the one gone round along the
+// street and to his side in depth; one not done in a while is given up, and after one none comes for a
+// while (the foes come on again, and he fights them from where he stands now).
+constexpr float kHemX = 2.2f;
+constexpr float kHemZ = 0.8f;
+constexpr float kRoundPast = 1.2f;
+constexpr float kRoundDepth = 1.4f;
+constexpr long kStepOutFrames = 75;
+constexpr long kStepOutRest = 90;
+
+bool Hems(const Figure& e, const Figure& hero) {
+    const float dx = e.position.x - hero.position.x;
+    return Standing(e) && std::fabs(dx) > 0.05f && std::fabs(dx) < kHemX &&
+           std::fabs(e.position.z - hero.position.z) < kHemZ && e.facing == -Sign(dx);
+}
+
+// Where a hero between two foes steps out to: round the nearer of them on the side with fewer foes about
+// (of two sides as crowded, round the one with no blow under way, else the nearer one), to the side of him
+// in depth with the more room from the others, on the floor and inside the view. Nothing when he stands
+// between no two, or no such spot is open.
+bool WayOutFromBetween(const View& v, const Figure& hero, eng::Vec3& out) {
+    const Figure* nearest[2] = {nullptr, nullptr};  // left, right
+    int crowd[2] = {0, 0};
+    const std::vector<const Figure*> foes = Foes(v);
+    for (const Figure* e : foes) {
+        if (!Standing(*e)) continue;
+        const float dx = e->position.x - hero.position.x;
+        const int side = dx < 0.0f ? 0 : 1;
+        if (std::fabs(dx) < kCrowdX && std::fabs(e->position.z - hero.position.z) < kCrowdZ) ++crowd[side];
+        if (Hems(*e, hero) &&
+            (!nearest[side] || std::fabs(dx) < std::fabs(nearest[side]->position.x - hero.position.x)))
+            nearest[side] = e;
+    }
+    if (!nearest[0] || !nearest[1]) return false;
+    int round = crowd[0] < crowd[1] ? 0 : 1;
+    if (crowd[0] == crowd[1]) {
+        const bool busy[2] = {nearest[0]->blow != View::Blow::NONE, nearest[1]->blow != View::Blow::NONE};
+        if (busy[0] != busy[1]) round = busy[0] ? 1 : 0;
+        else
+            round = std::fabs(nearest[0]->position.x - hero.position.x) <=
+                            std::fabs(nearest[1]->position.x - hero.position.x)
+                        ? 0
+                        : 1;
+    }
+    const Figure& r = *nearest[round];
+    const float side = round == 1 ? 1.0f : -1.0f;
+    const View::Camera& cam = v.camera;
+    float bestRoom = -1.0f;
+    for (const float dz : {1.0f, -1.0f}) {
+        const eng::Vec3 spot{r.position.x + side * kRoundPast, r.position.y, r.position.z + dz * kRoundDepth};
+        if (cam.known &&
+            (spot.x > cam.maxX - cam.edgeMargin - kEdgeSlack || spot.x < cam.minX + cam.edgeMargin + kEdgeSlack))
+            continue;
+        const auto on = eng::Nav::SamplePosition(spot, 1.0f);
+        if (!on || Flat(on->position, spot) > 0.3f) continue;
+        float room = 1e9f;
+        for (const Figure* e : foes)
+            if (Standing(*e)) room = std::min(room, Flat(e->position, spot));
+        if (room > bestRoom) {
+            bestRoom = room;
+            out = spot;
+        }
+    }
+    return bestRoom >= 0.0f;
+}
+
+}  // namespace
+
+bool ViewPlay::StepOutFromBetween(const View& v, int player, long frame, Keys& keys) {
+    Seat& m = SeatOf(player);
+    const Figure* me = HeroOf(v, player);
+    // Not while he cannot move or has something else on hand: what he carries, a prompt over him (the
+    // scrum's taps), a partner he is helping up.
+    const bool promptOver =
+        std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) { return me && p.over == me->id; });
+    if (!me || me->helpless || me->carrying || v.cutscene || promptOver || frame - m.lastHelp <= kHelpLeaks) {
+        m.stepOutUntil = -1;
+        return false;
+    }
+    const Figure& hero = *me;
+    if (frame >= m.stepOutUntil) {
+        eng::Vec3 to;
+        if (frame < m.stepOutRestUntil || !WayOutFromBetween(v, hero, to)) return false;
+        m.stepOutTo = to;
+        m.stepOutUntil = frame + kStepOutFrames;
+        m.stepOutRestUntil = m.stepOutUntil + kStepOutRest;
+    }
+    if (WalkTo(m, hero, m.stepOutTo, 0.3f, frame, keys)) {
+        m.stepOutUntil = -1;
+        m.stepOutRestUntil = frame + kStepOutRest;
+        return false;
+    }
+    m.doing = "step out from between two foes to " + Where(m.stepOutTo);
+    if (m.goal != Goal::STEP_OUT) {
+        m.goal = Goal::STEP_OUT;
+        m.goalSince = frame;
+        m.planStart = -1;  // a combo under way is broken off
+    }
+    return true;
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (OneDecisionForTwoSeats(v, player, frame, keys)) return;
     Seat& m = SeatOf(player);
@@ -900,13 +1005,19 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         return;
     }
     if (Climb(m, v, hero, keys)) return;
+    if (StepOutFromBetween(v, player, frame, keys)) return;
     const Figure* partner = nullptr;
     for (const Figure& f : v.figures)
         if (OneOfTheHeroes(f) && f.id != hero.id) partner = &f;
     const std::vector<const Figure*> foes = Foes(v);
-    const auto standingNear = [&](float x) {
-        return std::any_of(foes.begin(), foes.end(),
-                           [&](const Figure* e) { return Standing(*e) && std::fabs(e->position.x - at.x) < x; });
+    // An enemy on his feet near, who is a danger to a revive: one no blow harms and who swings at no one
+    // (busy at a machine, say) does not come for the heroes while he stands so, and striking him gets
+    // nowhere.
+    const auto dangerNear = [&](float x) {
+        return std::any_of(foes.begin(), foes.end(), [&](const Figure* e) {
+            const bool idleAndUnharmed = e->blow == View::Blow::NONE && (e->invulnerable || Unharmed(m, *e));
+            return Standing(*e) && std::fabs(e->position.x - at.x) < x && !idleAndUnharmed;
+        });
     };
 
     // ---- what each goal is worth now ----
@@ -955,8 +1066,8 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 food = &p;
         }
     if (food) worth[Goal::EAT] = 0.7f + (kHungry - hero.Share());
-    // A partner knocked out is got up once no enemy on his feet is near, with nothing in the hands (the
-    // grab would throw it), and for as long as it gets anywhere.
+    // A partner knocked out is got up once no enemy on his feet is near to come at him, with nothing in the
+    // hands (the grab would throw it), and for as long as it gets anywhere.
     if (!partner || !partner->knockedOut) m.reviveSince = -1;
     if (m.goal == Goal::REVIVE && m.reviveSince >= 0 && frame - m.reviveSince > kReviveFrames) {
         m.reviveGivenUpUntil = frame + kReviveRest;
@@ -967,7 +1078,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const bool besidePartner = partner && std::hypot(partner->position.x - at.x, partner->position.y - at.y,
                                                      partner->position.z - at.z) < kReviveReach;
     const bool helpUnderWay = besidePartner && frame - m.lastHelp <= kHelpLeaks && !threat;
-    if (partner && partner->knockedOut && (!standingNear(kSafeX) || helpUnderWay) && !hero.carrying &&
+    if (partner && partner->knockedOut && (!dangerNear(kSafeX) || helpUnderWay) && !hero.carrying &&
         frame >= m.reviveGivenUpUntil)
         worth[Goal::REVIVE] = 0.8f;
     if (!hero.carrying) m.carrySince = -1;
@@ -1112,6 +1223,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             return;
         }
         case Goal::GO_ON:
+        case Goal::STEP_OUT:  // taken before the goals are weighed
         case Goal::NONE: break;
     }
 

@@ -24,7 +24,7 @@ namespace playthrough {
 
 class ViewPlay {
 public:
-    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF, USE, LANE, CLIMB };
+    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF, USE, LANE, CLIMB, STEP_OUT };
 
     explicit ViewPlay(std::uint64_t seed) : rng_(seed ^ 0x71E3u) {}
 
@@ -32,6 +32,11 @@ public:
     void Decide(const zot::PlayerView& view, int player, long frame, Keys& keys);
     // What the seat's play is trying, for the account of a run.
     std::string Doing(int player) const;
+    // Between two foes on their feet who face him close by on either side along the street, a guard stops
+    // the blows of the one he faces only, and the other strikes his back at will: he steps out round the
+    // nearer foe on the side with fewer of them, in depth, until all of them are on one side of him (true:
+    // `keys` are the step). Decide takes the step first; the driver asks it for a seat another play has.
+    bool StepOutFromBetween(const zot::PlayerView& view, int player, long frame, Keys& keys);
     // Forgets every seat (a level loaded again).
     void Forget() { seats_.clear(); }
 
@@ -142,6 +147,10 @@ private:
             float side = 0.0f;
             std::map<std::string, long> givenUpUntil;
         } use;
+        // Stepping out from between two foes: to where, until when at most, and no new step until when.
+        eng::Vec3 stepOutTo;
+        long stepOutUntil = -1;
+        long stepOutRestUntil = 0;
         // Walking back to a partner who stands at the far edge of the view and holds it there: until when.
         long regroupUntil = -1;
         // The ladder he is on and the way he goes on it, decided as he got on.

@@ -178,13 +178,19 @@ TEST_F(Drawer, FacingIsFrozenBelowHalfTimeScale) {
     EXPECT_TRUE(body->flipX());
     EXPECT_TRUE(d->shadows()[0]->GetComponent<eng::ToolkitSprite>()->flipX());
     EXPECT_FLOAT_EQ(body->material()->GetFloat("_FlipX"), -1.0f);
-    EXPECT_FLOAT_EQ(d->side(), 1.0f) << "side reads the x scale, not the flip";
+    EXPECT_FLOAT_EQ(d->side(), -1.0f) << "the side is the mirroring shown";
 
     eng::Time::SetScale(1.0f);
     hero->SetDirection({1, 0, 0});
     d->PlayAnimation(CharacterAnimation::IDLE, 0, 0);
     EXPECT_FALSE(body->flipX()) << "a play faces the right way from its first frame";
     EXPECT_FLOAT_EQ(body->material()->GetFloat("_FlipX"), 1.0f);
+    EXPECT_FLOAT_EQ(d->side(), 1.0f);
+    // A sprite drawn with a negative x scale is mirrored too, and its flip mirrors it back.
+    body->SetScale({-1, 1, 1});
+    EXPECT_FLOAT_EQ(d->side(), -1.0f);
+    body->SetFlipX(true);
+    EXPECT_FLOAT_EQ(d->side(), 1.0f);
 }
 
 TEST_F(Drawer, ClipQueries) {

@@ -85,7 +85,7 @@ TEST_F(OrvanelHandling, TheLiftWalksToItsSpotTurnsTheEnemyByItsPoseAndEndsInTheS
     };
     const Case cases[] = {
         {"angelFall", {0, 0.3f, 0}, false, false, false},
-        {"pigeonFall", {1, 0.1f, 0}, true, false, true},   // turned as the turn starts and again as it ends
+        {"pigeonFall", {1, 0.1f, 0}, true, false, false},  // turned as the turn starts and back as it ends
         {"doubleFlipFall", {0, -1, 0}, true, true, true},  // approached from the other side, turned once
     };
     Drive(false);
@@ -149,6 +149,7 @@ TEST_F(OrvanelHandling, WithoutInstaKillsAComputerAttacksAfterTheLiftAPersonIdle
 TEST_F(OrvanelHandling, AnEnemyGoneBeforeTheLiftLeavesTheHeroFree) {
     Drive(true);
     Character* e = Floored({4, 0, 0}, {0, 0.3f, 0});
+    orvanel->transform()->SetPosition({-4, 0, 0});  // well short of the lift's spot, either side of him
     Grab(e);
     ASSERT_NE(As<LIFT>(orvanel), nullptr);
     Step(2);

@@ -8,6 +8,7 @@
 #include "game/HeroesLevel.h"
 #include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/characters/CharacterSlot.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -65,6 +66,27 @@ TEST_F(Quab, HisTemplateUsesHisOwnSelectorAndStates) {
         ASSERT_NE(named, nullptr) << name;
         EXPECT_EQ(named->gameObject()->name(), name);
     }
+}
+
+// The heavy blow steps in on its clip's "MOVE" event, towards the side each hero faces.
+TEST_F(Quab, EachHerosHeavyBlowStepsTheWayHeFaces) {
+    orvanel->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+    Step(1);
+    for (Character* hero : {quab, orvanel})
+        for (float facing : {1.0f, -1.0f}) {
+            SCOPED_TRACE(hero->gameObject()->name() + (facing > 0 ? " facing right" : " facing left"));
+            hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+            hero->SetDirection({facing, 0, 0});
+            Step(2);
+            ASSERT_FLOAT_EQ(hero->drawer->side(), facing);
+            zot::CharacterAttack* heavy = hero->attacks->GetByName("Heavy");
+            ASSERT_TRUE(heavy && heavy->moveOnEvent);
+            const float x = hero->GetPosition().x;
+            hero->attacks->SetAttack(heavy);
+            ASSERT_NE(hero->stateMachine->ChangeState<zot::CharacterState_ATTACK0>(), nullptr);
+            for (int i = 0; i < 120 && Is<zot::CharacterState_ATTACK0>(hero); ++i) Step(1);
+            EXPECT_GT((hero->GetPosition().x - x) * facing, 0.3f) << "stepped forward";
+        }
 }
 
 TEST_F(Quab, AForcedNameIsHandedOutOnceThenCleared) {

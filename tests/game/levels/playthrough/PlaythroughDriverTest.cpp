@@ -73,6 +73,28 @@ protected:
         e.facing = facing;
         return e;
     }
+    // The general play's keys in `frame` for player `playerId`'s `hero` at `at`, facing right, in `state`,
+    // with `health` of his own and `enemy` in view.
+    static playthrough::Keys Decide(PlaythroughDriver& driver, long frame, zot::Character* hero, int playerId,
+                                    const eng::Vec3& at, const playthrough::Fighter& enemy,
+                                    const char* state = "CharacterState_IDLE", float health = 100.0f) {
+        playthrough::Situation s;
+        s.frame = frame;
+        s.gameState = "BEATEMUP";
+        playthrough::Seat seat;
+        seat.playerId = playerId;
+        seat.hero.character = hero;
+        seat.hero.position = at;
+        seat.hero.state = state;
+        seat.hero.health = seat.hero.maxHealth = health;
+        seat.hero.facing = 1.0f;
+        s.heroes = {seat.hero};
+        s.enemies = {enemy};
+        s.seats = {seat};
+        playthrough::Keys keys;
+        driver.DecideGeneral(s, seat, keys);
+        return keys;
+    }
     // The general play's keys for player `playerId`'s `hero` standing at `at` in `heroState`, facing along
     // the street, with the thug at `at + offset` in the middle of a blow, facing him.
     static playthrough::Keys BesideASwingingThug(PlaythroughDriver& driver, zot::Character* thug, zot::Character* hero,
@@ -82,22 +104,7 @@ protected:
         EXPECT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
         auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
         EXPECT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
-        playthrough::Situation s;
-        s.frame = frame;
-        s.gameState = "BEATEMUP";
-        playthrough::Seat seat;
-        seat.playerId = playerId;
-        seat.hero.character = hero;
-        seat.hero.position = at;
-        seat.hero.state = heroState;
-        seat.hero.health = seat.hero.maxHealth = health;
-        seat.hero.facing = 1.0f;
-        s.heroes = {seat.hero};
-        s.enemies = {SwingingThug(thug, -1.0f)};
-        s.seats = {seat};
-        playthrough::Keys keys;
-        driver.DecideGeneral(s, seat, keys);
-        return keys;
+        return Decide(driver, frame, hero, playerId, at, SwingingThug(thug, -1.0f), heroState, health);
     }
     long frame_ = 0;
 };
@@ -171,6 +178,40 @@ TEST_F(PlaythroughInProcess, AKnockedOutPartnerIsRevivedBeforeAStrategysBusiness
     Play(driver, 600);
     EXPECT_GT(orvanel->stats->health, 0.0f) << driver.WhereItStands();
     EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
+}
+
+// A walk to a knocked-out partner is timed from its own start: one broken off long ago, and a hero who
+// stood his ground since (fighting the last enemy of the fight), gave it up at once for ten seconds, and
+// the level could end with the partner still down.
+TEST_F(PlaythroughInProcess, AWalkToReviveThePartnerBegunAnewIsNotGivenUpAtOnce) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    ASSERT_TRUE(quab && orvanel);
+    playthrough::Fighter down;
+    down.character = orvanel;
+    down.name = "Orvanel";
+    down.position = quab->GetPosition() - eng::Vec3{7.0f, 0.0f, 0.0f};  // behind him: walking on goes the other way
+    down.state = "CharacterState_STUNNED_PLAYER";
+    down.maxHealth = 100.0f;
+    playthrough::Situation s;
+    s.gameState = "BEATEMUP";
+    playthrough::Seat seat;
+    seat.hero.character = quab;
+    seat.hero.name = "Quab";
+    seat.hero.position = quab->GetPosition();
+    seat.hero.state = "CharacterState_IDLE_QUAB";
+    seat.hero.health = seat.hero.maxHealth = 120.0f;
+    s.heroes = {seat.hero, down};
+    s.seats = {seat};
+    PlaythroughDriver driver(1);
+    for (long frame : {100L, 1000L}) {
+        SCOPED_TRACE(frame);
+        s.frame = frame;
+        playthrough::Keys keys;
+        driver.DecideGeneral(s, seat, keys);
+        EXPECT_LT(keys.x, 0.0f) << "walks back to him";
+    }
 }
 
 // The heavy hero dug in among the enemies only comes out of his scrum with the taps its prompt asks for:
@@ -417,6 +458,34 @@ TEST_F(PlaythroughInProcess, AHeroGoesForTheEnemyOnTheFloorNotANearerOneOffIt) {
     EXPECT_LT(fight.HeroXAfter(120), 10.0f) << "the hero went over to the enemy on the floor";
 }
 
+// A hero whose last steps went in depth still faces that way, though on the thug's side of him, and his blow
+// then is the back jab, which lands behind him: at striking distance he is turned along the street with a
+// touch of the stick first, and strikes once he faces along it.
+TEST_F(PlaythroughInProcess, AHeroWhoseLastStepsWentInDepthIsTurnedAlongTheStreetBeforeHeStrikes) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && thug);
+    const eng::Vec3 at = quab->GetPosition();
+    thug->transform()->SetPosition(at + eng::Vec3{1.0f, 0.0f, 0.0f});
+    playthrough::Fighter standing = SwingingThug(thug, -1.0f);
+    standing.swinging = false;
+    standing.state = "CharacterState_IDLE_ENEMY";
+    for (const bool inDepth : {true, false}) {
+        SCOPED_TRACE(inDepth ? "his way in depth" : "his way along the street");
+        PlaythroughDriver driver(3);
+        long strikes = 0, turns = 0;
+        for (long f = 100; f < 130; ++f) {
+            quab->SetDirection(inDepth ? eng::Vec3{0.2f, 0.0f, 1.0f}.Normalized() : eng::Vec3{1.0f, 0.0f, 0.0f});
+            const playthrough::Keys keys = Decide(driver, f, quab, 0, at, standing);
+            strikes += keys.attack0 || keys.attack1;
+            turns += keys.x > 0.0f && keys.z == 0.0f;
+        }
+        EXPECT_EQ(strikes > 0, !inDepth);
+        EXPECT_EQ(turns > 0, inDepth);
+    }
+}
+
 // A muscled thug's blow is never traded: the hero guards against it wherever its hit spheres can still
 // reach him (well off his line in depth too), and not against one that cannot reach him, nor one that
 // has landed already.
@@ -556,21 +625,8 @@ TEST_F(PlaythroughInProcess, AKeptUpSummonersBlowsAreGuardedAnewEachTimeTheGuard
             auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
             ASSERT_TRUE(swing && swing->currentAttack() && swing->currentAttack()->isRunning());
             summoner.position = thug->GetPosition();
-            playthrough::Situation s;
-            s.frame = frame;
-            s.gameState = "BEATEMUP";
-            playthrough::Seat seat;
-            seat.playerId = hero == quab ? 0 : 1;
-            seat.hero.character = hero;
-            seat.hero.position = hero->GetPosition();
-            seat.hero.state = at.heroState;
-            seat.hero.health = seat.hero.maxHealth = 100.0f;
-            seat.hero.facing = 1.0f;
-            s.heroes = {seat.hero};
-            s.enemies = {summoner};
-            s.seats = {seat};
-            playthrough::Keys keys;
-            driver.DecideGeneral(s, seat, keys);
+            const playthrough::Keys keys =
+                Decide(driver, frame, hero, hero == quab ? 0 : 1, hero->GetPosition(), summoner, at.heroState);
             EXPECT_EQ(keys.block, at.blocks);
             EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1 && !keys.grab);
             ++frame;
@@ -704,6 +760,72 @@ std::unique_ptr<playthrough::PlaythroughStrategy> TheAlienStrategy() {
     for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
         if (auto strategy = make(); strategy && strategy->name() == "alien") return strategy;
     return nullptr;
+}
+
+// A blow that knocks a hero back (a hit area doing more than 1) sets him down short of striking distance
+// and still inside its reach: walking back in to strike met the next one. From short of striking distance
+// his man's such blow that can land on him is guarded (no other enemy close about him), by either hero; a
+// blow that does not knock back, one out of reach and one that has landed are walked in on; from striking
+// distance the hero still mostly hits first.
+TEST_F(PlaythroughInProcess, AKnockBackBlowIsGuardedFromShortOfStrikingDistanceNotWalkedInto) {
+    Step();
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && orvanel && thug);
+    // The keys of the hero's player in `frame` with the thug `dx`, `dz` from him swinging `blow` at him.
+    auto decide = [&](PlaythroughDriver& driver, long frame, zot::Character* hero, const char* blow, float dx, float dz,
+                      bool landed) {
+        thug->transform()->SetPosition(hero->GetPosition() + eng::Vec3{dx, 0.0f, dz});
+        zot::CharacterAttack* attack = thug->attacks->GetByName(blow);
+        EXPECT_TRUE(attack && attack->gameObject()->name() == blow);
+        thug->attacks->SetAttack(attack);
+        auto* swing = thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        EXPECT_TRUE(swing && swing->currentAttack() == attack && attack->isRunning());
+        attack->_performed = landed;
+        return Decide(driver, frame, hero, hero == quab ? 0 : 1, hero->GetPosition(), SwingingThug(thug, -1.0f));
+    };
+    struct Case {
+        const char* what;
+        zot::Character* hero;
+        const char* blow;  // the kick does 2, the punch 1, from the same spot with the same reach
+        float dx, dz;
+        bool landed;
+        bool guards;
+    };
+    const Case cases[] = {
+        {"a kick, short of striking distance on his line", quab, "Kick", 2.15f, 0.0f, false, true},
+        {"a kick, short of striking distance off his line", quab, "Kick", 1.9f, 0.8f, false, true},
+        {"a kick at the agile hero", orvanel, "Kick", 1.9f, 0.8f, false, true},
+        {"a punch, which does not knock back", quab, "Punch", 1.9f, 0.8f, false, false},
+        {"a kick out of its reach", quab, "Kick", 4.0f, 0.0f, false, false},
+        {"a kick that has landed", quab, "Kick", 1.9f, 0.8f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaythroughDriver driver(3);
+        // The thug standing, the hero takes him for his man and walks up to strike him; then the thug swings.
+        thug->transform()->SetPosition(c.hero->GetPosition() + eng::Vec3{c.dx, 0.0f, c.dz});
+        playthrough::Fighter standing = SwingingThug(thug, -1.0f);
+        standing.swinging = false;
+        standing.state = "CharacterState_IDLE_ENEMY";
+        Decide(driver, 100, c.hero, c.hero == quab ? 0 : 1, c.hero->GetPosition(), standing);
+        const playthrough::Keys keys = decide(driver, 101, c.hero, c.blow, c.dx, c.dz, c.landed);
+        EXPECT_EQ(keys.block, c.guards);
+        if (c.guards) EXPECT_TRUE(keys.x == 0.0f && keys.z == 0.0f && !keys.attack0 && !keys.attack1);
+        else EXPECT_TRUE(keys.x > 0.0f || keys.z > 0.0f) << "walks in to strike";
+    }
+    // From striking distance the play's mix is left as it is: now and then a block or a step back, else a
+    // blow first (its press comes in the frame after it is chosen), which breaks the kick. The guard above
+    // would leave no seed striking.
+    int strikes = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        PlaythroughDriver driver(seed);
+        decide(driver, 100, quab, "Kick", 1.2f, 0.0f, false);
+        const playthrough::Keys keys = decide(driver, 101, quab, "Kick", 1.2f, 0.0f, false);
+        strikes += keys.attack0 || keys.attack1;
+    }
+    EXPECT_GT(strikes, 0);
 }
 
 // The alien's shield parries the agile hero at its face; the heavy hero comes round it to its back and

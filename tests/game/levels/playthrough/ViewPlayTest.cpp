@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -187,18 +188,23 @@ TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {
 
 // A partner being got up, an enemy nearby gets to his feet: the presses go on while he only stands there,
 // for the help already given leaks away; a blow of his coming at the hero breaks them off. One who stands
-// there before any help is given keeps the hero from beginning it.
+// there before any help is given keeps the hero from beginning it, unless no blow harms him and he swings at
+// no one: striking him would get nowhere, and the partner would lie there for good.
 TEST_F(ViewPlayOnTheFloor, AReviveUnderWayGoesOnBesideAnEnemyOnHisFeetUntilHisBlowComes) {
     struct Case {
         const char* what;
         bool lyingFirst;  // the enemy lies for the first frames, while the help begins
         View::Blow blow;  // what he does once up
+        bool invulnerable;
         bool pressesOn;
     };
     const Case cases[] = {
-        {"up and standing there", true, View::Blow::NONE, true},
-        {"up and winding up a blow at the hero", true, View::Blow::WINDING_UP, false},
-        {"standing there from the start", false, View::Blow::NONE, false},
+        {"up and standing there", true, View::Blow::NONE, false, true},
+        {"up and winding up a blow at the hero", true, View::Blow::WINDING_UP, false, false},
+        {"standing there from the start", false, View::Blow::NONE, false, false},
+        // Busy at a machine, whom no blow harms: he comes at no one while he stands so.
+        {"standing there from the start, no blow harming him", false, View::Blow::NONE, true, true},
+        {"no blow harming him, winding up a blow at the hero", false, View::Blow::WINDING_UP, true, false},
     };
     for (const Case& c : cases) {
         view.figures.clear();
@@ -209,6 +215,7 @@ TEST_F(ViewPlayOnTheFloor, AReviveUnderWayGoesOnBesideAnEnemyOnHisFeetUntilHisBl
         View::Figure& thug = Add(View::Kind::ENEMY, -1, 9.8f, 0.0f, -1.0f);
         thug.blowReach = 1.2f;
         thug.blowDepth = 0.5f;
+        thug.invulnerable = c.invulnerable;
         ViewPlay play(3);
         Keys keys[2];
         long before = 0, after = 0;
@@ -630,6 +637,59 @@ TEST_F(ViewPlayOnTheFloor, AHeroBetweenTwoThugsStepsOutToHaveBothOnOneSide) {
             EXPECT_TRUE(x > 9.4f || x < 6.9f) << "struck at " << x << " between them: " << play.Doing(0);
     }
     EXPECT_GT(outside, 0) << play.Doing(0) << " at " << view.figures[0].position.x;
+}
+
+// Between two strikers who face him and swing on and on, a guard stops the blows of the one he faces only,
+// and the other's land on his back: the hero raises none there but steps out at once round one of them, the
+// one on the side with fewer of them (of two as crowded, the nearer), until he has them all on one side.
+// One at his back who faces away is no striker of his: the hero stays.
+TEST_F(ViewPlayOnTheFloor, AHeroBetweenTwoStrikersStepsOutRoundTheSideWithFewerOfThem) {
+    const struct Case {
+        const char* what;
+        std::vector<float> right;  // the strikers on his right, facing left
+        float left;                // the one on his left, facing right ...
+        float leftFacing;          // ... or away
+        float outBeyond;           // the side he steps out to (-1 left, +1 right); 0: he stays
+    } cases[] = {
+        {"one each side, the left one nearer", {9.3f}, 6.9f, 1.0f, -1.0f},
+        {"one each side, the right one nearer", {9.0f}, 6.7f, 1.0f, 1.0f},
+        {"two on his right", {9.2f, 10.4f}, 6.7f, 1.0f, -1.0f},
+        {"the one on his left facing away", {9.2f}, 6.9f, -1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        for (const float x : c.right) Add(View::Kind::ENEMY, -1, x, 0.0f, -1.0f).heavy = true;
+        Add(View::Kind::ENEMY, -1, c.left, 0.0f, c.leftFacing).heavy = true;
+        ViewPlay play(3);
+        Keys keys[2];
+        bool allOnOneSide = false, steppedOut = false;
+        long guardedBetween = 0;
+        for (long f = 0; f < 60 && !allOnOneSide; ++f) {
+            const View::Figure& hero = view.figures[0];
+            for (std::size_t i = 1; i < view.figures.size(); ++i) {
+                View::Figure& e = view.figures[i];
+                e.blowReach = 1.6f;
+                e.blowDepth = 0.7f;
+                e.blow = f % 30 < 24 ? View::Blow::WINDING_UP : View::Blow::LIVE;
+            }
+            Frame(play, f, keys);
+            guardedBetween += keys[0].block;
+            steppedOut |= play.Doing(0).rfind("step out", 0) == 0;
+            const auto beyond = [&](const View::Figure& e) {
+                return (e.position.x - hero.position.x) * c.outBeyond < 0.0f;
+            };
+            allOnOneSide = c.outBeyond != 0.0f && std::all_of(view.figures.begin() + 1, view.figures.end(), beyond);
+        }
+        const View::Figure& hero = view.figures[0];
+        if (c.outBeyond == 0.0f) {
+            EXPECT_FALSE(steppedOut) << c.what << ": " << play.Doing(0);
+        } else {
+            EXPECT_EQ(guardedBetween, 0) << c.what;
+            EXPECT_TRUE(allOnOneSide) << c.what << ": at " << hero.position.x << "," << hero.position.z << ", "
+                                      << play.Doing(0);
+        }
+    }
 }
 
 // A heavy one's blow is guarded while it can still land; once it has met the hero's guard, the rest of his

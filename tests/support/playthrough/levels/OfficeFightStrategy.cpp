@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/bosses/office/BossFight_BOSS02_CHINATOWN.h"
+#include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
 #include "game/bosses/office/CharacterState_UNDERTABLE.h"
 #include "game/characters/Character.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
@@ -50,6 +51,12 @@ bool BossOut(Fight* f) {
     if (!boss || !boss->gameObject()->activeInHierarchy()) return false;
     zot::CharacterState* s = boss->currentState();
     return !dynamic_cast<zot::CharacterState_UNDERTABLE*>(s) && !dynamic_cast<zot::CharacterState_CUTSCENE*>(s);
+}
+
+// The boss at a strong box, taking its money.
+bool AtABox(Fight* f) {
+    zot::Character* boss = f ? f->boss.Get() : nullptr;
+    return boss && dynamic_cast<zot::CharacterState_TAKEMONEY_BOSSLITTLEITALY*>(boss->currentState());
 }
 
 // In the summoners' phases, the man of the knocked-down summoner nearest to `at`; none while the summoner
@@ -92,8 +99,10 @@ public:
         if (f && f->currentPhaseID() == kEscapePhase) return true;
         if (!f || !BossOut(f)) return false;
         // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
-        // the general play (it guards his blows and strikes back) before the hero goes back to the boss.
-        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position)) return false;
+        // the general play (it guards his blows and strikes back) before the hero goes back to the boss;
+        // but not while the boss stands at a box taking its money: each box he empties undisturbed brings
+        // his escape nearer, and the men can be fought once he has been driven off it.
+        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position) && !AtABox(f)) return false;
         auto* looting = dynamic_cast<Fight::Phase3*>(f->currentPhase());
         if (looting && looting->_phaseTime < kHelpClearAt * looting->_phaseMaxTime) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
