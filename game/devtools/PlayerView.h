@@ -5,9 +5,10 @@
 // doors in view and where they lead, the arrows over things to use, what each device asks of its user (where
 // to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
 // and who holds them, the blocks and benches moved by hand, the lifts and their levers, the see-saws, an
-// aimed throw's guide, what flies above the heroes, the bombs and the patches of floor that hurt, the
-// camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or a
-// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// aimed throw's guide, what flies above the heroes, the bombs, what rolls or rides at the heroes along the
+// floor and the patches of floor that hurt, the camera's bounds and which of its edges hold, the boss bar
+// with its hint line, and whether a card or a cutscene holds the play. It is plain data: one who reads it
+// needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -234,6 +235,23 @@ struct PlayerView {
         std::uint64_t carrier = 0;  // the Figure whose hands hold it; 0 for none
     };
 
+    // Something that rolls or rides at the heroes along the floor and strikes whoever it reaches on its way
+    // (a barrel rolled down the street, a ridden bike): its body, the way it goes and how far its body
+    // reaches from its middle along that way and across it, a victim's body not counted. A blow meets one
+    // that `blowStops` (a bike's rider comes off at the first, and a hero mid-blow is not run over); the
+    // others are stepped out of.
+    struct Hazard {
+        std::string name;
+        eng::Vec3 position;
+        eng::Vec3 way{1.0f, 0.0f, 0.0f};  // unit length, on the floor
+        float speed = 0.0f;               // along its way, a second
+        float reach = 0.0f;
+        float depth = 0.0f;
+        bool blowStops = false;
+        std::uint64_t figure = 0;  // the Figure it is, when it is a character (the bike with its rider)
+        bool inView = false;
+    };
+
     // A patch of floor that hurts whoever stands in it: the shadow of something about to land there, or
     // what it left on landing.
     struct Danger {
@@ -266,6 +284,7 @@ struct PlayerView {
     Aim aim;
     std::vector<Craft> crafts;
     std::vector<Bomb> bombs;
+    std::vector<Hazard> hazards;
     std::vector<Danger> dangers;
     Arrow arrow;
     Camera camera;

@@ -134,11 +134,17 @@ bool OnTheFloor(const Figure& e) {
     return hit && Flat(hit->position, e.position) <= kOffTheFloor;
 }
 
+// One who rides at the heroes (a biker on his bike): met in his line as he comes, not fought as a man on foot.
+bool Rides(const View& v, const Figure& f) {
+    return std::any_of(v.hazards.begin(), v.hazards.end(), [&](const View::Hazard& h) { return h.figure == f.id; });
+}
+
 // The enemies a player would fight: standing (or lying, to be thrown) in view, on floor he can get to.
 std::vector<const Figure*> Foes(const View& v) {
     std::vector<const Figure*> out;
     for (const Figure& f : v.figures)
-        if (f.kind == View::Kind::ENEMY && f.inView && (Standing(f) || Lying(f)) && OnTheFloor(f)) out.push_back(&f);
+        if (f.kind == View::Kind::ENEMY && f.inView && (Standing(f) || Lying(f)) && OnTheFloor(f) && !Rides(v, f))
+            out.push_back(&f);
     return out;
 }
 
@@ -707,6 +713,87 @@ void ViewPlay::PressOnTheBeat(Seat& m, const View& v, const View::Affordance& a,
     else keys.grab = true;
 }
 
+namespace {
+
+// What rolls or rides at a hero: a ride a blow stops is met once it is this near along the street, struck
+// at once it comes this near (as often as a blow can be pressed), from as far off his line in depth; what
+// would reach him within this many seconds is stepped out of, this far out of its line, the side kept this
+// long; and how far the floor is looked along either side.
+constexpr float kMeetARide = 8.0f;
+constexpr float kStrikeARide = 4.0f;
+constexpr float kStrikeARideZ = 1.5f;
+constexpr long kRideBlowEvery = 12;
+constexpr float kSeeItComing = 1.2f;
+constexpr float kOutOfTheWay = 0.6f;
+constexpr long kOutOfTheWayFrames = 30;
+constexpr float kLookAside = 4.0f;
+constexpr long kWaitForARide = 600;  // frames a ride out of view is waited for before he goes on
+
+}  // namespace
+
+bool ViewPlay::KeepOutOfAHazardsWay(Seat& m, const View& v, const Figure& hero, long frame, Keys& keys) {
+    const eng::Vec3 at = hero.position;
+    const View::Hazard* ride = nullptr;
+    for (const View::Hazard& h : v.hazards)
+        if (h.blowStops && h.inView && std::fabs(h.position.x - at.x) < kMeetARide &&
+            (!ride || Flat(h.position, at) < Flat(ride->position, at)))
+            ride = &h;
+    if (ride) {
+        // Into its line, facing it; a hero mid-blow is not run over, and the blow that reaches it stops it.
+        const float dx = ride->position.x - at.x, dz = ride->position.z - at.z;
+        const float toIt = Sign(dx);
+        const bool coming = ride->way.x * toIt < 0.0f;
+        m.doing = "meet " + ride->name + " in its line";
+        m.rideAwaySince = -1;
+        if (std::fabs(dz) > ride->depth) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
+        if (hero.facing != toIt) {
+            keys.x = 0.3f * toIt;
+            return true;
+        }
+        if (coming && std::fabs(dx) < kStrikeARide && std::fabs(dz) < kStrikeARideZ &&
+            frame - m.lastRideBlow >= kRideBlowEvery) {
+            m.lastRideBlow = frame;
+            keys.attack0 = true;
+        }
+        return true;
+    }
+    // Along its way from its middle to him, and across it.
+    const auto ahead = [&](const View::Hazard& h) {
+        return (at.x - h.position.x) * h.way.x + (at.z - h.position.z) * h.way.z;
+    };
+    const auto across = [&](const View::Hazard& h) {
+        return (at.z - h.position.z) * h.way.x - (at.x - h.position.x) * h.way.z;
+    };
+    const View::Hazard* coming = nullptr;
+    for (const View::Hazard& h : v.hazards) {
+        if (h.blowStops || !h.inView) continue;
+        const float body = h.reach + hero.radius, d = ahead(h);
+        if (d < -body || d > body + h.speed * kSeeItComing) continue;
+        if (std::fabs(across(h)) > h.depth + hero.radius + kOutOfTheWay) continue;
+        if (!coming || ahead(h) < ahead(*coming)) coming = &h;
+    }
+    if (!coming) {
+        m.outOfTheWayUntil = -1;
+        return false;
+    }
+    // Square to its way, to the side with more floor (the side he is on, at a draw), kept while it comes.
+    const eng::Vec3 side{-coming->way.z, 0.0f, coming->way.x};
+    if (frame >= m.outOfTheWayUntil) {
+        const auto floor = [&](float s) {
+            const eng::Vec3 to{at.x + side.x * s * kLookAside, at.y, at.z + side.z * s * kLookAside};
+            return eng::Nav::Raycast(at, to).distance;
+        };
+        const float own = across(*coming) < 0.0f ? -1.0f : 1.0f;
+        m.outOfTheWaySide = floor(-own) > floor(own) + 0.5f ? -own : own;
+    }
+    m.outOfTheWayUntil = frame + kOutOfTheWayFrames;
+    m.doing = "step out of the way of " + coming->name;
+    keys.x = side.x * m.outOfTheWaySide;
+    keys.z = side.z * m.outOfTheWaySide;
+    keys.run = true;
+    return true;
+}
+
 bool ViewPlay::RegroupWithAPartnerWhoHoldsTheView(Seat& m, const View& v, const Figure& hero, float way, long frame,
                                                   Keys& keys) {
     // At an edge, how near counts; how long he walks back, and how near the partner is near enough.
@@ -794,6 +881,11 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (StrikeBackOutOfAHit(m, v, hero, frame, keys)) return;
     if (hero.helpless || v.cutscene) {
         m.doing = v.cutscene ? "watch the cutscene" : "helpless (" + hero.state + ")";
+        m.planStart = -1;
+        m.goal = Goal::NONE;
+        return;
+    }
+    if (KeepOutOfAHazardsWay(m, v, hero, frame, keys)) {
         m.planStart = -1;
         m.goal = Goal::NONE;
         return;
@@ -1023,6 +1115,16 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         m.doing = "go on through the door at " + Where(door->position);
         const auto on = eng::Nav::SamplePosition(door->position, 3.0f);
         if (WalkTo(m, hero, on ? on->position : door->position, 0.3f, frame, keys)) keys.grab = frame % 10 < 2;
+        return;
+    }
+    // A ride still about, far off or gone out of view (its engine is heard), turns and comes back: he waits
+    // for it where he stands rather than going after it, for a while.
+    const auto away =
+        std::find_if(v.hazards.begin(), v.hazards.end(), [](const View::Hazard& h) { return h.blowStops; });
+    if (away == v.hazards.end()) m.rideAwaySince = -1;
+    else if (m.rideAwaySince < 0) m.rideAwaySince = frame;
+    if (away != v.hazards.end() && frame - m.rideAwaySince < kWaitForARide) {
+        m.doing = "wait for " + away->name + " to come";
         return;
     }
     m.doing =

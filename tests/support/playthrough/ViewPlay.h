@@ -1,8 +1,9 @@
 // The bot's general play from a player's view: each frame it reads only what the game publishes of the
 // screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
-// survive (guard a blow winding up within reach, eat when hurt), revive the partner, answer a prompt over
-// one's own hero, fight (the target chosen by threat and reach, charged blows at one who parries plain
-// ones, thrown bodies into the rest), use a device the arrow points at, and go on the way the arrow shows.
+// survive (step out of what rolls at him, meet a ride with a blow, guard a blow winding up within reach,
+// eat when hurt), revive the partner, answer a prompt over one's own hero, fight (the target chosen by
+// threat and reach, charged blows at one who parries plain ones, thrown bodies into the rest), use what the
+// level offers or the arrow points at, and go on the way the arrow shows.
 // The goal held keeps a bonus over the others (hysteresis), so the play does not flip between two of them
 // from frame to frame. Walking goes along the navigation mesh's own paths, corner by corner.
 //
@@ -143,6 +144,12 @@ private:
         } use;
         // Walking back to a partner who stands at the far edge of the view and holds it there: until when.
         long regroupUntil = -1;
+        // Out of the way of what rolls at him: the side of its line he steps to, and until when it is kept;
+        // the last blow he met a ride with.
+        float outOfTheWaySide = 0.0f;
+        long outOfTheWayUntil = -1;
+        long lastRideBlow = -1000;
+        long rideAwaySince = -1;  // a ride out of view, waited for since
         std::string doing;
     };
 
@@ -209,6 +216,12 @@ private:
     // (the view keeps both heroes in it): he walks back to him for a while (true).
     bool RegroupWithAPartnerWhoHoldsTheView(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                                             float way, long frame, Keys& keys);
+
+    // What rolls or rides at the hero along the floor (true: `keys` are his answer): a ride a blow stops
+    // (a bike) near him along the street is met in its line, facing it, with a blow as it comes; anything
+    // else coming at him soon is stepped out of, to the side of its line with more floor.
+    bool KeepOutOfAHazardsWay(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, long frame,
+                              Keys& keys);
 
     // Two seats on one figure take one decision (true: `keys` are it).
     bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);
