@@ -139,9 +139,12 @@ struct PlayerView {
         eng::Vec3 standAt;
         float face = 0.0f;
         // ... or, for one struck, anywhere along the street nearer than this to it, facing it; `body` is the
-        // middle of what a blow has to reach.
+        // middle of what a blow has to reach. One that answers only a blow from one side of it (a door
+        // swung open, a cart knocked along its rail) is struck from that side: +1 its right, -1 its left;
+        // 0 for either.
         float strikeFrom = 0.0f;
         eng::Vec3 body;
+        float strikeSide = 0.0f;
         std::string action;  // the button its hint row shows: "Grab", "Attack0", "Attack1"; "" to stand there
         Press press = Press::TAP;
         // The device it works with (its name): it answers only while both are worked at once, so their two
@@ -149,6 +152,7 @@ struct PlayerView {
         std::string together;
         std::vector<std::uint64_t> takes;  // the heroes (Figure ids) it takes as its user now
         std::uint64_t user = 0;            // the one using it now; 0 while idle
+        bool leadsOn = false;              // its use moves the level on (a panel that ends it, say)
         bool done = false;
         bool inView = false;
     };
