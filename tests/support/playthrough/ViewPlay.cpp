@@ -610,6 +610,8 @@ namespace {
 // long; how far above or below his floor a device is out of his reach.
 constexpr float kAtTheDevice = 0.3f;
 constexpr float kStrikeDeviceX = 1.0f;
+constexpr float kBackOff = 1.0f;
+constexpr long kTurnFrames = 20;  // a touch of the stick that has not turned him by then will not
 constexpr long kWatchTheDevice = 45;
 constexpr long kMashEvery = 8;
 constexpr long kUnprompted = 60;
@@ -629,9 +631,17 @@ const View::Affordance* ViewPlay::DeviceToUse(Seat& m, const View& v, const Figu
         const eng::Vec3 from = UsedFrom(a);
         return std::fabs(from.y - hero.position.y) < kDeviceFloor && !PastAHeldEdge(v.camera, from);
     };
+    // One whose use moves the level on is left until nothing else in view asks for a hero (a player works
+    // what the level shows him before he leaves it).
+    const bool othersAsk = std::any_of(v.affordances.begin(), v.affordances.end(), [&](const View::Affordance& a) {
+        const auto g = m.use.givenUpUntil.find(a.name);
+        return !a.leadsOn && !a.done && a.inView && !a.takes.empty() &&
+               std::fabs(UsedFrom(a).y - hero.position.y) < kDeviceFloor &&
+               (g == m.use.givenUpUntil.end() || frame >= g->second);
+    });
     const View::Affordance* best = nullptr;
     for (const View::Affordance& a : v.affordances) {
-        if (!offered(a)) continue;
+        if (!offered(a) || (a.leadsOn && othersAsk)) continue;
         if (a.name == m.use.name) return &a;
         // One pressed is left to another player's hero that it takes and who stands nearer; a zone to stand
         // in takes them all.
@@ -652,7 +662,9 @@ void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int play
         m.use.name = a.name;
         m.use.frames = 0;
         m.use.thereSince = -1;
-        m.use.side = Sign(hero.position.x - a.position.x);
+        m.use.backingOff = false;
+        m.use.turnSince = -1;
+        m.use.side = a.strikeSide != 0.0f ? a.strikeSide : Sign(hero.position.x - a.position.x);
     }
     if (a.user == hero.id) {
         m.doing = "busy at " + a.name;  // hands off until it lets him go
@@ -665,17 +677,34 @@ void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int play
         return;
     }
     m.doing = a.action.empty() ? "use " + a.name + " (stand in it)" : "use " + a.name + " (" + a.action + ")";
+    // There facing away from it, a touch of the stick turns him to it. Pressed against one struck (he came
+    // from its other side, or slid up to it) the touch may not turn him: then he backs off a step and walks
+    // in again, facing it as he arrives. One that answers only a blow from one side he backs off from at
+    // once.
+    const float face = a.atPoint ? a.face : -m.use.side;
+    const float out = kStrikeDeviceX + (m.use.backingOff ? kBackOff : 0.0f);
     const eng::Vec3 spot =
-        a.atPoint ? a.standAt : eng::Vec3{a.position.x + m.use.side * kStrikeDeviceX, a.position.y, a.position.z};
+        a.atPoint ? a.standAt : eng::Vec3{a.position.x + m.use.side * out, a.position.y, a.position.z};
     if (!WalkTo(m, hero, spot, kAtTheDevice, frame, keys)) {
         m.use.thereSince = -1;
         return;
     }
-    const float face = a.atPoint ? a.face : -m.use.side;
-    if (face != 0.0f && hero.facing != face) {
-        keys.x = face * 0.3f;  // a touch of the stick turns him to it
+    if (m.use.backingOff) {
+        m.use.backingOff = false;
         return;
     }
+    if (face != 0.0f && hero.facing != face) {
+        if (m.use.turnSince < 0) m.use.turnSince = frame;
+        const bool unturned = !a.atPoint && (a.strikeSide != 0.0f || frame - m.use.turnSince > kTurnFrames);
+        if (unturned) {
+            m.use.backingOff = true;
+            m.use.turnSince = -1;
+        } else {
+            keys.x = face * 0.3f;
+        }
+        return;
+    }
+    m.use.turnSince = -1;
     if (m.use.thereSince < 0) m.use.thereSince = frame;
     if (a.action.empty()) return;
     if (!a.together.empty()) {

@@ -133,13 +133,15 @@ private:
         long uncrowdedUntil = 0;
         // What the level offers to use (a lever, a panel, a button to strike) that he goes to: its name, the
         // frames spent on it, his last press and the frame he first stood there; the side of one struck he
-        // strikes from; and those given up, until when.
+        // strikes from, and whether he is backing off from it; and those given up, until when.
         struct DeviceUse {
             std::string name;
             long frames = 0;
             long lastPress = -1000;
             long thereSince = -1;
             float side = 0.0f;
+            bool backingOff = false;  // from one struck, to walk up to it again facing it
+            long turnSince = -1;      // turning to it there since
             std::map<std::string, long> givenUpUntil;
         } use;
         // Walking back to a partner who stands at the far edge of the view and holds it there: until when.
@@ -198,7 +200,8 @@ private:
     static void WatchTheBlow(Seat& m, const zot::PlayerView& v, long frame);
 
     // What the level offers this hero to use now: the one he goes to already while it still asks for him,
-    // else the nearest on his floor in view that takes him, unless another player's hero is nearer it.
+    // else the nearest on his floor in view that takes him, unless another player's hero is nearer it; one
+    // that moves the level on only once nothing else in view asks for a hero.
     const zot::PlayerView::Affordance* DeviceToUse(Seat& m, const zot::PlayerView& v,
                                                    const zot::PlayerView::Figure& hero, long frame) const;
     // Walks to where its user stands, faces it and presses its button, watching it answer between presses;
