@@ -1,6 +1,5 @@
 #include "game/levels/setpieces/cuba/LVL10_CUBA_RollingBarrel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Fields.h"
@@ -14,7 +13,6 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
@@ -118,7 +116,6 @@ eng::Routine LVL10_CUBA_RollingBarrel::BarrelCR(eng::Ref<LVL10_CUBA_RollingBarre
     if (eng::SpriteAnimator* a = r->barrelAnimator.Get()) a->Play();
     for (std::size_t i = 1; i < self->wayPoints.size(); ++i) {
         const float time = LegTime(i);
-        self->barrels[index]._leg = i;
         barrel = self->barrels[index].barrel.Get();
         if (barrel && self->wayPoints[i]) {
             KillTweens(barrel);
@@ -134,31 +131,6 @@ eng::Routine LVL10_CUBA_RollingBarrel::BarrelCR(eng::Ref<LVL10_CUBA_RollingBarre
     }
     if (eng::SpriteAnimator* a = r->barrelAnimator.Get()) a->Stop();
     r->IsBusy(false);
-    r->_leg = 0;
-}
-
-void LVL10_CUBA_RollingBarrel::ShowIn(PlayerView& view) {
-    const CameraManager* camera = CameraManager::existing();
-    for (const RollBarrels& r : barrels) {
-        const eng::GameObject* b = r.barrel.Get();
-        if (!b || !b->activeInHierarchy() || !r.IsBusy() || r._leg == 0 || r._leg >= wayPoints.size()) continue;
-        const eng::Transform* from = wayPoints[r._leg - 1].Get();
-        const eng::Transform* to = wayPoints[r._leg].Get();
-        if (!from || !to) continue;
-        eng::Vec3 leg = to->position() - from->position();
-        leg.y = 0.0f;
-        const float length = leg.Length();
-        if (length < 1e-4f) continue;
-        PlayerView::Hazard h;
-        h.name = gameObject()->name() + "/" + b->name();
-        h.position = b->transform()->position();
-        h.way = leg / length;
-        h.speed = length / std::max(LegTime(r._leg), 0.1f);
-        const auto* body = b->GetComponent<eng::Collider>();
-        h.reach = h.depth = body ? body->bounds().extents.x : 1.0f;
-        h.inView = camera && camera->IsInViewPort(h.position);
-        view.hazards.push_back(std::move(h));
-    }
 }
 
 void LVL10_CUBA_RollingBarrel::OnTriggerEnter(eng::Collider* other) {

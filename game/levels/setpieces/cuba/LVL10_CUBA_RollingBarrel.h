@@ -4,7 +4,6 @@
 // a person's hero is touched.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "game/ai/AI.h"
 #include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/core/GameElements.h"
-#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -33,7 +31,6 @@ struct RollBarrels {
     eng::Ref<eng::SpriteAnimator> barrelAnimator;  // its default clip is the roll
     float startDelay = 0.0f;                       // before the first cycle only
     bool _isBusy = false;                          // rolling
-    std::size_t _leg = 0;                          // the way point it rolls to; 0 before its first leg
 
     bool IsBusy() const { return _isBusy; }
     void IsBusy(bool busy) { _isBusy = busy; }
@@ -41,10 +38,7 @@ struct RollBarrels {
     bool operator==(const RollBarrels& o) const { return barrel.Get() == o.barrel.Get(); }
 };
 
-class LVL10_CUBA_RollingBarrel : public eng::Component,
-                                 public IDamagerItem,
-                                 public IGameElement,
-                                 public ShownInTheView {
+class LVL10_CUBA_RollingBarrel : public eng::Component, public IDamagerItem, public IGameElement {
 public:
     std::vector<RollBarrels> barrels;
     std::vector<eng::Ref<eng::Transform>> wayPoints;  // the first is where a barrel is launched
@@ -61,8 +55,6 @@ public:
     void OnMakeDamage(Character*, float) override {}
     eng::Vec3 GetPosition() override;
     void OnTriggerEnter(eng::Collider* other) override;
-    // Each barrel under way, as something that rolls at the heroes along its leg of the path.
-    void ShowIn(PlayerView& view) override;
 
     // A leg's time: six seconds over the leg's number, in whole seconds (6, 3, 2, 1, 1, 1, then 0).
     static float LegTime(std::size_t leg) { return leg == 0 ? 0.0f : static_cast<float>(6 / leg); }

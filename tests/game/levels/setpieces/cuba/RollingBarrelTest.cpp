@@ -15,7 +15,6 @@
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/platform/Achievements.h"
-#include "game/devtools/PlayerView.h"
 #include "game/enemies/base/CharacterDrawer_ENEMYBASE.h"
 #include "game/levels/setpieces/cuba/LVL10_CUBA_RollingBarrel.h"
 #include "tests/support/SpriteClips.h"
@@ -124,36 +123,6 @@ TEST_F(RollingBarrels, PausingTheGameHoldsTheStartDelayAndTheLegs) {
     Step(60 * 2);
     EXPECT_FALSE(t->barrels[0].IsBusy()) << "and ends once its own time has gone by";
     EXPECT_FALSE(Shown(t));
-}
-
-// A player sees a barrel under way as something rolling at him: where it is, the way its leg goes, how fast
-// and how far its body reaches; none before it rolls or once its cycle is over.
-TEST_F(RollingBarrels, TheViewShowsABarrelUnderWayWithItsWayAndBody) {
-    LVL10_CUBA_RollingBarrel* t = Thrower(3, 1.0f);
-    auto* body = t->barrels[0].barrel->AddComponent<eng::SphereCollider>();
-    body->SetRadius(1.1f);
-    t->Stop();
-    Step(10);
-    EXPECT_TRUE(zot::PlayerView::Read().hazards.empty()) << "waiting out its start delay";
-    const auto seenAt = [&](int frames) {
-        Step(frames);
-        const zot::PlayerView v = zot::PlayerView::Read();
-        EXPECT_EQ(v.hazards.size(), 1u);
-        return v.hazards.empty() ? zot::PlayerView::Hazard{} : v.hazards.front();
-    };
-    const zot::PlayerView::Hazard first = seenAt(230);  // halfway through its first leg, 10 along x in 6 s
-    EXPECT_NEAR(first.position.x, X(t), 1e-4f);
-    test::ExpectVec3(first.way, {1, 0, 0}, 1e-4f);
-    EXPECT_NEAR(first.speed, 10.0f / 6.0f, 1e-3f);
-    EXPECT_NEAR(first.reach, 1.1f, 1e-3f);
-    EXPECT_NEAR(first.depth, 1.1f, 1e-3f);
-    EXPECT_FALSE(first.blowStops) << "a blow does not stop a barrel";
-    EXPECT_EQ(first.figure, 0u);
-    const zot::PlayerView::Hazard second = seenAt(270);  // halfway through its second, 10 in 3 s
-    EXPECT_NEAR(second.speed, 10.0f / 3.0f, 1e-3f);
-    Step(60 * 3);
-    EXPECT_FALSE(t->barrels[0].IsBusy());
-    EXPECT_TRUE(zot::PlayerView::Read().hazards.empty()) << "its cycle is over";
 }
 
 // The thrower's slap: the barrel waits at the hidden point until the first "HIT", flies to the launch point,
