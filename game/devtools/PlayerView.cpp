@@ -27,6 +27,7 @@
 #include "game/devtools/StateDump.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
+#include "game/items/base/IStruckDevice.h"
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
@@ -283,7 +284,10 @@ void ReadWorking(PlayerView& v) {
     }
 }
 
-void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes) {
+// A device whose object carries a step of the level logic (a panel whose use leads on) answers only while
+// that step is the current one: it asks for nothing before or after, and a use before its turn is no
+// answer. An area worked from anywhere inside it is stood in at its middle, facing any way.
+void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes, const LogicItem* step) {
     std::vector<const InteractiveItem*> rides;
     for (ElevatorItem* lift : eng::World::FindAll<ElevatorItem>())
         if (const SwitchItem* lever = lift->switchItem.Get()) rides.push_back(lever);
@@ -291,6 +295,8 @@ void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes) {
         if (!device->UsedByAPress() || !device->enabled() || !device->gameObject()->activeInHierarchy()) continue;
         if (!device->showHint || device->HintButton().empty()) continue;
         if (std::find(rides.begin(), rides.end(), device) != rides.end()) continue;
+        const auto* own = device->GetComponent<LogicItem>();
+        if (own && own != step) continue;
         PlayerView::Affordance a;
         a.name = device->gameObject()->name();
         a.position = device->transform()->position();
@@ -298,11 +304,18 @@ void ReadDevices(PlayerView& v, const std::vector<Character*>& heroes) {
         a.standAt = device->GetNearestInteractionPoint(from);
         a.atPoint = true;
         a.face = a.position.x < a.standAt.x ? -1.0f : 1.0f;
+        const eng::Collider* area = device->GetComponent<eng::Collider>();
+        if (device->colliderMeaning == InteractiveItem::COLLIDER_MEANING::AREA && area && a.standAt == from) {
+            const eng::Vec3 middle = area->bounds().center;
+            a.standAt = {middle.x, a.position.y, middle.z};
+            a.face = 0.0f;
+        }
         a.action = device->HintButton();
         for (Character* hero : heroes)
             if (device->CanInteract(hero)) a.takes.push_back(hero->InstanceId());
         if (Character* user = device->user()) a.user = user->InstanceId();
-        a.done = device->Answered();
+        a.leadsOn = own != nullptr;
+        a.done = !own && device->Answered();
         ReadTogether(*device, a);
         a.inView = InView(a.position);
         v.affordances.push_back(std::move(a));
@@ -330,6 +343,27 @@ void ReadActivators(PlayerView& v, const std::vector<Character*>& heroes) {
         a.press = counter ? PlayerView::Affordance::Press::MASH : PlayerView::Affordance::Press::TAP;
         a.done = !button->enabled() || (button->disableAfterActivation && body && !body->enabled()) ||
                  (counter && counter->counter <= 0) || (ladder && ladder->activated());
+        if (!a.done)
+            for (Character* hero : heroes) a.takes.push_back(hero->InstanceId());
+        a.inView = InView(a.position);
+        v.affordances.push_back(std::move(a));
+    }
+}
+
+// A device that answers a blow from one side of it: struck from there, as near as a button is.
+void ReadStruckDevices(PlayerView& v, const std::vector<Character*>& heroes) {
+    constexpr float kOfferedWithin = 2.0f;
+    for (IStruckDevice* device : eng::World::FindAll<IStruckDevice>()) {
+        const auto* self = dynamic_cast<const eng::Component*>(device);
+        if (!self) continue;
+        PlayerView::Affordance a;
+        a.name = self->gameObject()->name();
+        a.position = self->transform()->position();
+        a.strikeFrom = kOfferedWithin;
+        a.body = device->StruckBody();
+        a.strikeSide = device->StruckFromSide();
+        a.action = "Attack0";
+        a.done = device->StruckAnswered();
         if (!a.done)
             for (Character* hero : heroes) a.takes.push_back(hero->InstanceId());
         a.inView = InView(a.position);
@@ -609,9 +643,10 @@ PlayerView PlayerView::Read() {
     ReadDoors(v);
     ReadWhatShowsItself(v);
     const std::vector<Character*> heroes = Heroes();
-    ReadDevices(v, heroes);
+    ReadDevices(v, heroes, item);
     ReadWorking(v);
     ReadActivators(v, heroes);
+    ReadStruckDevices(v, heroes);
     ReadZones(v, heroes);
     ReadCarriables(v);
     ReadMovables(v, heroes);

@@ -5,10 +5,11 @@
 // doors in view and where they lead, the arrows over things to use, what each device asks of its user (where
 // to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
 // and who holds them, the blocks and benches moved by hand, the lifts and their levers, the ladders, the
-// see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, the
-// floors a thing is to be thrown onto, the patches of floor that hurt, a contest's lanes with the input lit in
-// each, the camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a card or
-// a cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
+// rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, the patches of floor
+// that hurt, a contest's lanes with the input lit in each, the camera's bounds and which of its edges hold, the
+// boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data: one who reads
+// it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -140,9 +141,12 @@ struct PlayerView {
         eng::Vec3 standAt;
         float face = 0.0f;
         // ... or, for one struck, anywhere along the street nearer than this to it, facing it; `body` is the
-        // middle of what a blow has to reach.
+        // middle of what a blow has to reach. One that answers only a blow from one side of it (a door
+        // swung open, a cart knocked along its rail) is struck from that side: +1 its right, -1 its left;
+        // 0 for either.
         float strikeFrom = 0.0f;
         eng::Vec3 body;
+        float strikeSide = 0.0f;
         std::string action;  // the button its hint row shows: "Grab", "Attack0", "Attack1"; "" to stand there
         Press press = Press::TAP;
         // The device it works with (its name): it answers only while both are worked at once, so their two
@@ -150,6 +154,7 @@ struct PlayerView {
         std::string together;
         std::vector<std::uint64_t> takes;  // the heroes (Figure ids) it takes as its user now
         std::uint64_t user = 0;            // the one using it now; 0 while idle
+        bool leadsOn = false;              // its use moves the level on (a panel that ends it, say)
         bool done = false;
         bool inView = false;
     };
@@ -279,6 +284,23 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // Something that rolls or rides at the heroes along the floor and strikes whoever it reaches on its way
+    // (a barrel rolled down the street, a ridden bike): its body, the way it goes and how far its body
+    // reaches from its middle along that way and across it, a victim's body not counted. A blow meets one
+    // that `blowStops` (a bike's rider comes off at the first, and a hero mid-blow is not run over); the
+    // others are stepped out of.
+    struct Hazard {
+        std::string name;
+        eng::Vec3 position;
+        eng::Vec3 way{1.0f, 0.0f, 0.0f};  // unit length, on the floor
+        float speed = 0.0f;               // along its way, a second
+        float reach = 0.0f;
+        float depth = 0.0f;
+        bool blowStops = false;
+        std::uint64_t figure = 0;  // the Figure it is, when it is a character (the bike with its rider)
+        bool inView = false;
+    };
+
     // A patch of floor that hurts whoever stands in it: the shadow of something about to land there, or
     // what it left on landing.
     struct Danger {
@@ -314,6 +336,7 @@ struct PlayerView {
     std::vector<Bomb> bombs;
     std::vector<Charger> chargers;
     std::vector<Landing> landings;
+    std::vector<Hazard> hazards;
     std::vector<Danger> dangers;
     std::vector<Lane> lanes;
     Arrow arrow;

@@ -182,7 +182,7 @@ def scales():
         {"name": "LIFT_DECK", "transform": {"position": [54, 4, 4.5]}, "components": [quad(2, 0.6, [0.3, 0.4, 0.7, 1], 5, layer=None)]},
         {"name": "ROPE_BAR", "transform": {"position": [57, 1.5, 4.5]}, "components": [quad(0.5, 3, [0.7, 0.2, 0.2, 1], 5, layer=None)]},
         {"name": "PULLEY", "components": [{"class": "PulleyItem", "fields": {
-            "WeightNeeded": 1, "elevator": "/LIFT", "elevatorPlatform": "/LIFT_DECK", "balanceUI": "/BALANCE_UI",
+            "WeightNeeded": 1, "balance": "/BALANCE", "elevator": "/LIFT", "elevatorPlatform": "/LIFT_DECK", "balanceUI": "/BALANCE_UI",
             "platformDirection": "DOWN", "movingPlatform": "/ROPE_BAR", "movetime": 2, "waitOnWeightReached": 1}}]},
     ]
 

@@ -134,11 +134,17 @@ bool OnTheFloor(const Figure& e) {
     return hit && Flat(hit->position, e.position) <= kOffTheFloor;
 }
 
+// One who rides at the heroes (a biker on his bike): met in his line as he comes, not fought as a man on foot.
+bool Rides(const View& v, const Figure& f) {
+    return std::any_of(v.hazards.begin(), v.hazards.end(), [&](const View::Hazard& h) { return h.figure == f.id; });
+}
+
 // The enemies a player would fight: standing (or lying, to be thrown) in view, on floor he can get to.
 std::vector<const Figure*> Foes(const View& v) {
     std::vector<const Figure*> out;
     for (const Figure& f : v.figures)
-        if (f.kind == View::Kind::ENEMY && f.inView && (Standing(f) || Lying(f)) && OnTheFloor(f)) out.push_back(&f);
+        if (f.kind == View::Kind::ENEMY && f.inView && (Standing(f) || Lying(f)) && OnTheFloor(f) && !Rides(v, f))
+            out.push_back(&f);
     return out;
 }
 
@@ -607,6 +613,8 @@ namespace {
 // long; how far above or below his floor a device is out of his reach.
 constexpr float kAtTheDevice = 0.3f;
 constexpr float kStrikeDeviceX = 1.0f;
+constexpr float kBackOff = 1.0f;
+constexpr long kTurnFrames = 20;  // a touch of the stick that has not turned him by then will not
 constexpr long kWatchTheDevice = 45;
 constexpr long kMashEvery = 8;
 constexpr long kUnprompted = 60;
@@ -626,9 +634,17 @@ const View::Affordance* ViewPlay::DeviceToUse(Seat& m, const View& v, const Figu
         const eng::Vec3 from = UsedFrom(a);
         return std::fabs(from.y - hero.position.y) < kDeviceFloor && !PastAHeldEdge(v.camera, from);
     };
+    // One whose use moves the level on is left until nothing else in view asks for a hero (a player works
+    // what the level shows him before he leaves it).
+    const bool othersAsk = std::any_of(v.affordances.begin(), v.affordances.end(), [&](const View::Affordance& a) {
+        const auto g = m.use.givenUpUntil.find(a.name);
+        return !a.leadsOn && !a.done && a.inView && !a.takes.empty() &&
+               std::fabs(UsedFrom(a).y - hero.position.y) < kDeviceFloor &&
+               (g == m.use.givenUpUntil.end() || frame >= g->second);
+    });
     const View::Affordance* best = nullptr;
     for (const View::Affordance& a : v.affordances) {
-        if (!offered(a)) continue;
+        if (!offered(a) || (a.leadsOn && othersAsk)) continue;
         if (a.name == m.use.name) return &a;
         // One pressed is left to another player's hero that it takes and who stands nearer; a zone to stand
         // in takes them all.
@@ -649,7 +665,9 @@ void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int play
         m.use.name = a.name;
         m.use.frames = 0;
         m.use.thereSince = -1;
-        m.use.side = Sign(hero.position.x - a.position.x);
+        m.use.backingOff = false;
+        m.use.turnSince = -1;
+        m.use.side = a.strikeSide != 0.0f ? a.strikeSide : Sign(hero.position.x - a.position.x);
     }
     if (a.user == hero.id) {
         m.doing = "busy at " + a.name;  // hands off until it lets him go
@@ -662,17 +680,34 @@ void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int play
         return;
     }
     m.doing = a.action.empty() ? "use " + a.name + " (stand in it)" : "use " + a.name + " (" + a.action + ")";
+    // There facing away from it, a touch of the stick turns him to it. Pressed against one struck (he came
+    // from its other side, or slid up to it) the touch may not turn him: then he backs off a step and walks
+    // in again, facing it as he arrives. One that answers only a blow from one side he backs off from at
+    // once.
+    const float face = a.atPoint ? a.face : -m.use.side;
+    const float out = kStrikeDeviceX + (m.use.backingOff ? kBackOff : 0.0f);
     const eng::Vec3 spot =
-        a.atPoint ? a.standAt : eng::Vec3{a.position.x + m.use.side * kStrikeDeviceX, a.position.y, a.position.z};
+        a.atPoint ? a.standAt : eng::Vec3{a.position.x + m.use.side * out, a.position.y, a.position.z};
     if (!WalkTo(m, hero, spot, kAtTheDevice, frame, keys)) {
         m.use.thereSince = -1;
         return;
     }
-    const float face = a.atPoint ? a.face : -m.use.side;
-    if (face != 0.0f && hero.facing != face) {
-        keys.x = face * 0.3f;  // a touch of the stick turns him to it
+    if (m.use.backingOff) {
+        m.use.backingOff = false;
         return;
     }
+    if (face != 0.0f && hero.facing != face) {
+        if (m.use.turnSince < 0) m.use.turnSince = frame;
+        const bool unturned = !a.atPoint && (a.strikeSide != 0.0f || frame - m.use.turnSince > kTurnFrames);
+        if (unturned) {
+            m.use.backingOff = true;
+            m.use.turnSince = -1;
+        } else {
+            keys.x = face * 0.3f;
+        }
+        return;
+    }
+    m.use.turnSince = -1;
     if (m.use.thereSince < 0) m.use.thereSince = frame;
     if (a.action.empty()) return;
     if (!a.together.empty()) {
@@ -708,6 +743,87 @@ void ViewPlay::PressOnTheBeat(Seat& m, const View& v, const View::Affordance& a,
     if (a.action == "Attack0") keys.attack0 = true;
     else if (a.action == "Attack1") keys.attack1 = true;
     else keys.grab = true;
+}
+
+namespace {
+
+// What rolls or rides at a hero: a ride a blow stops is met once it is this near along the street, struck
+// at once it comes this near (as often as a blow can be pressed), from as far off his line in depth; what
+// would reach him within this many seconds is stepped out of, this far out of its line, the side kept this
+// long; and how far the floor is looked along either side.
+constexpr float kMeetARide = 8.0f;
+constexpr float kStrikeARide = 4.0f;
+constexpr float kStrikeARideZ = 1.5f;
+constexpr long kRideBlowEvery = 12;
+constexpr float kSeeItComing = 1.2f;
+constexpr float kOutOfTheWay = 0.6f;
+constexpr long kOutOfTheWayFrames = 30;
+constexpr float kLookAside = 4.0f;
+constexpr long kWaitForARide = 600;  // frames a ride out of view is waited for before he goes on
+
+}  // namespace
+
+bool ViewPlay::KeepOutOfAHazardsWay(Seat& m, const View& v, const Figure& hero, long frame, Keys& keys) {
+    const eng::Vec3 at = hero.position;
+    const View::Hazard* ride = nullptr;
+    for (const View::Hazard& h : v.hazards)
+        if (h.blowStops && h.inView && std::fabs(h.position.x - at.x) < kMeetARide &&
+            (!ride || Flat(h.position, at) < Flat(ride->position, at)))
+            ride = &h;
+    if (ride) {
+        // Into its line, facing it; a hero mid-blow is not run over, and the blow that reaches it stops it.
+        const float dx = ride->position.x - at.x, dz = ride->position.z - at.z;
+        const float toIt = Sign(dx);
+        const bool coming = ride->way.x * toIt < 0.0f;
+        m.doing = "meet " + ride->name + " in its line";
+        m.rideAwaySince = -1;
+        if (std::fabs(dz) > ride->depth) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
+        if (hero.facing != toIt) {
+            keys.x = 0.3f * toIt;
+            return true;
+        }
+        if (coming && std::fabs(dx) < kStrikeARide && std::fabs(dz) < kStrikeARideZ &&
+            frame - m.lastRideBlow >= kRideBlowEvery) {
+            m.lastRideBlow = frame;
+            keys.attack0 = true;
+        }
+        return true;
+    }
+    // Along its way from its middle to him, and across it.
+    const auto ahead = [&](const View::Hazard& h) {
+        return (at.x - h.position.x) * h.way.x + (at.z - h.position.z) * h.way.z;
+    };
+    const auto across = [&](const View::Hazard& h) {
+        return (at.z - h.position.z) * h.way.x - (at.x - h.position.x) * h.way.z;
+    };
+    const View::Hazard* coming = nullptr;
+    for (const View::Hazard& h : v.hazards) {
+        if (h.blowStops || !h.inView) continue;
+        const float body = h.reach + hero.radius, d = ahead(h);
+        if (d < -body || d > body + h.speed * kSeeItComing) continue;
+        if (std::fabs(across(h)) > h.depth + hero.radius + kOutOfTheWay) continue;
+        if (!coming || ahead(h) < ahead(*coming)) coming = &h;
+    }
+    if (!coming) {
+        m.outOfTheWayUntil = -1;
+        return false;
+    }
+    // Square to its way, to the side with more floor (the side he is on, at a draw), kept while it comes.
+    const eng::Vec3 side{-coming->way.z, 0.0f, coming->way.x};
+    if (frame >= m.outOfTheWayUntil) {
+        const auto floor = [&](float s) {
+            const eng::Vec3 to{at.x + side.x * s * kLookAside, at.y, at.z + side.z * s * kLookAside};
+            return eng::Nav::Raycast(at, to).distance;
+        };
+        const float own = across(*coming) < 0.0f ? -1.0f : 1.0f;
+        m.outOfTheWaySide = floor(-own) > floor(own) + 0.5f ? -own : own;
+    }
+    m.outOfTheWayUntil = frame + kOutOfTheWayFrames;
+    m.doing = "step out of the way of " + coming->name;
+    keys.x = side.x * m.outOfTheWaySide;
+    keys.z = side.z * m.outOfTheWaySide;
+    keys.run = true;
+    return true;
 }
 
 bool ViewPlay::RegroupWithAPartnerWhoHoldsTheView(Seat& m, const View& v, const Figure& hero, float way, long frame,
@@ -1005,6 +1121,11 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         return;
     }
     if (Climb(m, v, hero, keys)) return;
+    if (KeepOutOfAHazardsWay(m, v, hero, frame, keys)) {
+        m.planStart = -1;
+        m.goal = Goal::NONE;
+        return;
+    }
     if (StepOutFromBetween(v, player, frame, keys)) return;
     const Figure* partner = nullptr;
     for (const Figure& f : v.figures)
@@ -1237,6 +1358,16 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         m.doing = "go on through the door at " + Where(door->position);
         const auto on = eng::Nav::SamplePosition(door->position, 3.0f);
         if (WalkTo(m, hero, on ? on->position : door->position, 0.3f, frame, keys)) keys.grab = frame % 10 < 2;
+        return;
+    }
+    // A ride still about, far off or gone out of view (its engine is heard), turns and comes back: he waits
+    // for it where he stands rather than going after it, for a while.
+    const auto away =
+        std::find_if(v.hazards.begin(), v.hazards.end(), [](const View::Hazard& h) { return h.blowStops; });
+    if (away == v.hazards.end()) m.rideAwaySince = -1;
+    else if (m.rideAwaySince < 0) m.rideAwaySince = frame;
+    if (away != v.hazards.end() && frame - m.rideAwaySince < kWaitForARide) {
+        m.doing = "wait for " + away->name + " to come";
         return;
     }
     if (dx != 0.0f && TakeTheLadderOn(m, v, hero, Sign(dx), frame, keys)) return;

@@ -1,9 +1,12 @@
 // The bot's general play from a player's view: each frame it reads only what the game publishes of the
 // screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
-// survive (guard a blow winding up within reach, eat when hurt), revive the partner, answer a prompt over
-// one's own hero, fight (the target chosen by threat and reach, charged blows at one who parries plain
-// ones, thrown bodies into the rest), use a device the arrow points at, and go on the way the arrow shows,
-// up or down a ladder where the floor ends. Seated at a contest's lane, he gives each input lit there once.
+// The bot's general play from a player's view: each frame it reads only what the game publishes of the
+// screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
+// survive (step out of what rolls at him, meet a ride with a blow, guard a blow winding up within reach,
+// eat when hurt), revive the partner, answer a prompt over one's own hero, fight (the target chosen by
+// threat and reach, charged blows at one who parries plain ones, thrown bodies into the rest), use what the
+// level offers or the arrow points at, and go on the way the arrow shows, up or down a ladder where the
+// floor ends. Seated at a contest's lane, he gives each input lit there once.
 // The goal held keeps a bonus over the others (hysteresis), so the play does not flip between two of them
 // from frame to frame. Walking goes along the navigation mesh's own paths, corner by corner.
 //
@@ -138,13 +141,15 @@ private:
         long uncrowdedUntil = 0;
         // What the level offers to use (a lever, a panel, a button to strike) that he goes to: its name, the
         // frames spent on it, his last press and the frame he first stood there; the side of one struck he
-        // strikes from; and those given up, until when.
+        // strikes from, and whether he is backing off from it; and those given up, until when.
         struct DeviceUse {
             std::string name;
             long frames = 0;
             long lastPress = -1000;
             long thereSince = -1;
             float side = 0.0f;
+            bool backingOff = false;  // from one struck, to walk up to it again facing it
+            long turnSince = -1;      // turning to it there since
             std::map<std::string, long> givenUpUntil;
         } use;
         // Stepping out from between two foes: to where, until when at most, and no new step until when.
@@ -161,6 +166,12 @@ private:
         std::uint64_t litSymbol = 0;
         long answerAt = 0;
         std::uint64_t answered = 0;
+        // Out of the way of what rolls at him: the side of its line he steps to, and until when it is kept;
+        // the last blow he met a ride with.
+        float outOfTheWaySide = 0.0f;
+        long outOfTheWayUntil = -1;
+        long lastRideBlow = -1000;
+        long rideAwaySince = -1;  // a ride out of view, waited for since
         std::string doing;
     };
 
@@ -209,7 +220,8 @@ private:
     static void WatchTheBlow(Seat& m, const zot::PlayerView& v, long frame);
 
     // What the level offers this hero to use now: the one he goes to already while it still asks for him,
-    // else the nearest on his floor in view that takes him, unless another player's hero is nearer it.
+    // else the nearest on his floor in view that takes him, unless another player's hero is nearer it; one
+    // that moves the level on only once nothing else in view asks for a hero.
     const zot::PlayerView::Affordance* DeviceToUse(Seat& m, const zot::PlayerView& v,
                                                    const zot::PlayerView::Figure& hero, long frame) const;
     // Walks to where its user stands, faces it and presses its button, watching it answer between presses;
@@ -237,6 +249,11 @@ private:
     // view whose other end stands on floor that leads farther on, and a press of grab there.
     bool TakeTheLadderOn(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, float way, long frame,
                          Keys& keys);
+    // What rolls or rides at the hero along the floor (true: `keys` are his answer): a ride a blow stops
+    // (a bike) near him along the street is met in its line, facing it, with a blow as it comes; anything
+    // else coming at him soon is stepped out of, to the side of its line with more floor.
+    bool KeepOutOfAHazardsWay(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, long frame,
+                              Keys& keys);
 
     // Two seats on one figure take one decision (true: `keys` are it).
     bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);

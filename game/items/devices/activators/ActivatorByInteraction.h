@@ -21,6 +21,9 @@ public:
 
     void EndCharacterInteraction() override;
     void Begin() override;
+    // A press at its point is all a player does; the use animation does the rest. Answered once used.
+    bool UsedByAPress() const override { return true; }
+    bool Answered() const override { return interactingCharacter() != nullptr; }
     void Update() override;
     void OnTriggerStay(eng::Collider* other) override;
 

@@ -18,9 +18,11 @@ bool AreaItem::CanInteract(Character* character) {
     return character->faction == faction;
 }
 
+// The area stays at hand for whoever still stands in it: a press the level does not heed yet (its step is
+// still to come) leaves it there for the next.
 void AreaItem::Begin() {
     InteractiveItem::Begin();
-    EndCharacterInteraction();
+    FinishInteraction(false);
 }
 
 bool AreaItem::ProcessFriendAI(AIContext& context) {

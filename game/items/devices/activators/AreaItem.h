@@ -20,6 +20,9 @@ public:
 
     void Begin() override;
     bool CanInteract(Character* character) override;
+    // A press inside it is its whole use; it has answered once someone pressed there.
+    bool UsedByAPress() const override { return true; }
+    bool Answered() const override { return interactingCharacter() != nullptr; }
     bool ProcessFriendAI(AIContext& context) override;
     bool CanProcessFriendAI() override;
 };

@@ -1,8 +1,11 @@
 #include "game/items/devices/balance/PulleyItem.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/camera/CameraManager.h"
 #include "game/items/devices/ElevatorItem.h"
 #include "game/items/devices/balance/BalanceItem.h"
 
@@ -47,6 +50,9 @@ eng::Routine PulleyItem::CheckCoroutine() {
 }
 
 void PulleyItem::Update() {
+    if (const ElevatorItem* e = elevator.Get();
+        e && !e->isUp() && e->elevatorState() == ElevatorItem::STATE::IDLE && _currentWeight >= WeightNeeded)
+        _lowered = true;
     eng::Transform* lift = elevatorPlatform.Get();
     eng::Transform* other = movingPlatform.Get();
     if (!lift || !other) return;
@@ -61,6 +67,29 @@ void PulleyItem::Update() {
     other->SetPosition(p);
 }
 
+// The scales as a spot to stand on, in the middle of what they weigh, taking every hero; done once the lift
+// has come down.
+void PulleyItem::ShowIn(PlayerView& view) {
+    const BalanceItem* scales = balance.Get();
+    if (!scales || !scales->gameObject()->activeInHierarchy()) return;
+    PlayerView::Affordance a;
+    a.name = scales->gameObject()->name();
+    a.position = scales->transform()->position();
+    if (const auto* box = scales->GetComponent<eng::Collider>()) {
+        const eng::Vec3 middle = box->bounds().center;
+        a.position = {middle.x, a.position.y, middle.z};
+    }
+    a.atPoint = true;
+    a.standAt = a.position;
+    a.done = _lowered;
+    if (!a.done)
+        for (const PlayerView::Figure& f : view.figures)
+            if (f.kind == PlayerView::Kind::HERO) a.takes.push_back(f.id);
+    const CameraManager* camera = CameraManager::existing();
+    a.inView = camera && camera->IsInViewPort(a.standAt);
+    view.affordances.push_back(std::move(a));
+}
+
 using PD = PulleyItem::PLATFORMDIRECTION;
 static const bool kRegDir =
     (eng::RegisterEnum<PD>("PulleyItem.PLATFORMDIRECTION",
@@ -69,6 +98,7 @@ static const bool kRegDir =
 
 static const auto kReg = eng::Register<PulleyItem, eng::Component>("PulleyItem")
                              .Field("WeightNeeded", &PulleyItem::WeightNeeded)
+                             .Field("balance", &PulleyItem::balance)
                              .Field("elevator", &PulleyItem::elevator)
                              .Field("elevatorPlatform", &PulleyItem::elevatorPlatform)
                              .Field("balanceUI", &PulleyItem::balanceUI)

@@ -112,6 +112,17 @@ void DamagerCartItem::StopAndBounce() {
     PlayClip(animHit);
 }
 
+eng::Vec3 DamagerCartItem::StruckBody() const {
+    const eng::BoxCollider* body = collider.Get();
+    return body ? body->bounds().center : transform()->position();
+}
+
+float DamagerCartItem::StruckFromSide() const {
+    if (!minXposition || !maxXposition) return 0.0f;
+    const float x = transform()->position().x;
+    return x - MinX() <= MaxX() - x ? -1.0f : 1.0f;
+}
+
 void DamagerCartItem::FixedUpdate() { ApplyConstraints(); }
 
 void DamagerCartItem::ApplyConstraints() {
@@ -147,6 +158,7 @@ void DamagerCartItem::Update() {
     const eng::Vec3 v = body ? body->velocity() : eng::Vec3{};
     if (std::fabs(v.x) > 0.25f) {
         speed = v.Length();
+        if (speed > 1.0f) _rolled = true;
         if (_eventInstance.IsValid()) {
             _eventInstance.SetParameter(nameSpeedParamater, speed * speedParamMultiplier);
             _eventInstance.SetVolume(speed < 1.0f ? volumeCurve.Evaluate(speed) : maxVolume);

@@ -12,6 +12,7 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/core/math/Curve.h"
 #include "game/core/GameElements.h"
+#include "game/items/base/IStruckDevice.h"
 
 namespace eng {
 class BoxCollider;
@@ -24,7 +25,11 @@ class Transform;
 
 namespace zot {
 
-class DamagerCartItem : public eng::Component, public IDamageableItem, public IGameElement, public IDamagerItem {
+class DamagerCartItem : public eng::Component,
+                        public IDamageableItem,
+                        public IGameElement,
+                        public IDamagerItem,
+                        public IStruckDevice {
 public:
     float damage = 1.0f;                                  // per unit of speed, times 15
     float forceMultiplier = 1.0f;                         // of a hit's impulse
@@ -50,11 +55,16 @@ public:
     eng::Ref<eng::ParticleSystem> particle;
     eng::SceneEvent<> OnMove;
     bool _isBouncing = false;
+    bool _rolled = false;  // it has rolled faster than a walk once
 
     void ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) override;
     float GetDamageValue() override;
     eng::Vec3 GetPosition() override;
     void OnMakeDamage(Character*, float) override {}
+    // Struck from the side of the rail's nearer end, so that it rolls the longer way; done once it rolled.
+    eng::Vec3 StruckBody() const override;
+    float StruckFromSide() const override;
+    bool StruckAnswered() const override { return _rolled; }
     void Stop();
     void StopAndBounce();
     // True when a move by `step` (per second) this frame would leave the rail: the cart is put at the end.

@@ -27,9 +27,15 @@ void DamagerDoor::Start() {
 
 eng::Vec3 DamagerDoor::GetPosition() { return transform()->position(); }
 
+eng::Vec3 DamagerDoor::StruckBody() const {
+    const auto* body = GetComponent<eng::Collider>();
+    return body ? body->bounds().center : transform()->position();
+}
+
 void DamagerDoor::ApplyDamage(float, const eng::Vec3& pushVector, Character*) {
     if (_hitting) return;
     if (!AcceptsHitFrom(ActivationHitDir, pushVector)) return;
+    _swung = true;
     if (!startsound.empty()) AudioManager::PlayOneShot(startsound, gameObject());
     for (const auto& ref : animators) {
         eng::SpriteAnimator* a = ref.Get();

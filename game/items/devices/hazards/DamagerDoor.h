@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameElements.h"
+#include "game/items/base/IStruckDevice.h"
 
 namespace eng {
 class Collider;
@@ -32,7 +33,21 @@ bool AcceptsHitFrom(Direction dir, const eng::Vec3& pushVector) {
     }
 }
 
-class DamagerDoor : public eng::Component, public IDamageableItem, public IGameElement, public IDamagerItem {
+// ... and the side of the prop its striker stands on: a push towards +x comes from its left (-1).
+template <class Direction>
+float SideOf(Direction dir) {
+    switch (static_cast<int>(dir)) {
+        case 0: return -1.0f;
+        case 1: return 1.0f;
+        default: return 0.0f;
+    }
+}
+
+class DamagerDoor : public eng::Component,
+                    public IDamageableItem,
+                    public IGameElement,
+                    public IDamagerItem,
+                    public IStruckDevice {
 public:
     enum class ActivationHitDirection : std::int32_t { LEFTtoRIGHT = 0, RIGHTtoLEFT = 1, BOTH = 2 };
 
@@ -46,6 +61,7 @@ public:
     std::string startsound, endSound, hitSound;  // event paths; empty: silent
     std::vector<eng::Ref<eng::SpriteAnimator>> animators;
     bool _hitting = false;
+    bool _swung = false;  // it has swung once
     eng::RoutineHandle _hitCR{};
     eng::Tween _moveTW;
 
@@ -54,6 +70,11 @@ public:
     eng::Vec3 GetPosition() override;
     float GetDamageValue() override { return damage; }
     void OnMakeDamage(Character*, float) override {}
+
+    // Struck from the side its swing goes away from, and done once it has swung.
+    eng::Vec3 StruckBody() const override;
+    float StruckFromSide() const override { return SideOf(ActivationHitDir); }
+    bool StruckAnswered() const override { return _swung; }
 
     void Start() override;
     void OnTriggerEnter(eng::Collider* other) override { HitRule(other); }

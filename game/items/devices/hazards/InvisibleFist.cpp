@@ -26,8 +26,16 @@ void InvisibleFist::Awake() {
 
 eng::Vec3 InvisibleFist::GetPosition() { return transform()->position(); }
 
+eng::Vec3 InvisibleFist::StruckBody() const {
+    const eng::BoxCollider* body = collider.Get();
+    return body ? body->bounds().center : transform()->position();
+}
+
+float InvisibleFist::StruckFromSide() const { return SideOf(ActivationHitDir); }
+
 void InvisibleFist::ApplyDamage(float, const eng::Vec3& pushVector, Character*) {
     if (_hitting || !AcceptsHitFrom(ActivationHitDir, pushVector)) return;
+    _swept = true;
     if (!sound.empty()) AudioManager::PlayOneShot(sound, gameObject());
     for (const auto& ref : animators)
         if (eng::SpriteAnimator* a = ref.Get())

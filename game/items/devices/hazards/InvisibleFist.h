@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameElements.h"
+#include "game/items/base/IStruckDevice.h"
 
 namespace eng {
 class BoxCollider;
@@ -21,7 +22,11 @@ class SpriteAnimator;
 
 namespace zot {
 
-class InvisibleFist : public eng::Component, public IDamageableItem, public IGameElement, public IDamagerItem {
+class InvisibleFist : public eng::Component,
+                      public IDamageableItem,
+                      public IGameElement,
+                      public IDamagerItem,
+                      public IStruckDevice {
 public:
     enum class ActivationHitDirection : std::int32_t { LEFTtoRIGHT = 0, RIGHTtoLEFT = 1, BOTH = 2 };
     static constexpr float SWEEP_TIME = 0.8f;
@@ -38,12 +43,18 @@ public:
     std::vector<eng::Ref<eng::SpriteAnimator>> animators;
     eng::RoutineHandle hitCR{};
     bool _hitting = false;
+    bool _swept = false;  // it has swept once
 
     // A blow from the accepted side sets it off; its damage and striker do not matter.
     void ApplyDamage(float damage, const eng::Vec3& pushVector, Character* character) override;
     eng::Vec3 GetPosition() override;
     float GetDamageValue() override { return damage; }
     void OnMakeDamage(Character*, float) override {}
+
+    // Struck from the side it sweeps back to, and done once it has swept.
+    eng::Vec3 StruckBody() const override;
+    float StruckFromSide() const override;
+    bool StruckAnswered() const override { return _swept; }
 
     void Awake() override;
     void OnTriggerEnter(eng::Collider* other) override;

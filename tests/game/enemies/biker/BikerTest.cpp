@@ -4,6 +4,8 @@
 // for a moment, and the biker counts as beaten only once the rider is.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -14,6 +16,7 @@
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/devtools/PlayerView.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/enemies/base/CharacterDrawer_ENEMYBASE.h"
 #include "game/enemies/biker/CharacterDrawer_ENEMYBIKER.h"
@@ -128,6 +131,43 @@ TEST_F(Bikers, ATurnFlipsTheBikeAndAfterThreeItIsPutBackAtItsStartInstead) {
     Step(2);
     EXPECT_EQ(Stats(b)->nTurns, 0);
     EXPECT_NEAR(b->GetPosition().x, Stats(b)->startPosition.x, 0.5f);
+}
+
+// A player sees a riding bike as something that rides at the heroes and that a blow stops: its body as
+// far as it runs over, the way it goes, and the figure it is; turning, the way it will come back; none
+// once the rider is off.
+TEST_F(Bikers, TheViewShowsARideWithItsWayAndBodyUntilTheRiderIsOff) {
+    Ground(-40, 40);
+    zot::Character* b = Bike({10, 0, 1}, 1);
+    Step(2);
+    const auto ride = [&]() -> std::optional<zot::PlayerView::Hazard> {
+        for (const zot::PlayerView::Hazard& h : zot::PlayerView::Read().hazards)
+            if (h.figure == b->InstanceId()) return h;
+        return std::nullopt;
+    };
+    ASSERT_NE(As<CharacterState_BIKER_MOVE>(b), nullptr);
+    std::optional<zot::PlayerView::Hazard> seen = ride();
+    ASSERT_TRUE(seen);
+    test::ExpectVec3(seen->position, b->GetPosition());
+    test::ExpectVec3(seen->way, {1, 0, 0});
+    EXPECT_FLOAT_EQ(seen->speed, Stats(b)->walkSpeed);
+    EXPECT_FLOAT_EQ(seen->reach, CharacterState_BIKER_MOVE::RUN_OVER_RADIUS);
+    EXPECT_NEAR(seen->depth, CharacterState_BIKER_MOVE::RUN_OVER_RADIUS / CharacterState_BIKER_MOVE::RUN_OVER_DEPTH_MUL,
+                1e-4f);
+    EXPECT_TRUE(seen->blowStops);
+    ASSERT_GE(FramesToTurn(b, 90), 0);
+    seen = ride();
+    ASSERT_TRUE(seen) << "turning";
+    test::ExpectVec3(seen->way, {-1, 0, 0});
+    EXPECT_EQ(seen->speed, 0.0f);
+    for (int i = 0; i < 120 && !As<CharacterState_BIKER_MOVE>(b); ++i) Step();
+    seen = ride();
+    ASSERT_TRUE(seen);
+    test::ExpectVec3(seen->way, {-1, 0, 0});  // riding back
+    b->commander->ProcessHit(nullptr, {1, 0, 0}, zot::DamagerHitType::STANDARD);
+    Step(2);
+    ASSERT_TRUE(Stats(b)->dropped());
+    EXPECT_FALSE(ride()) << "the rider is off";
 }
 
 TEST_F(Bikers, OneBlowDropsTheRiderInTheBikesColoursAndTheBikerIsBeatenWithHim) {

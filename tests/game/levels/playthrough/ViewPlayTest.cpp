@@ -1139,3 +1139,89 @@ TEST_F(ViewPlayAtLadders, OnALadderTheHeroClimbsTheWayHeGotOn) {
         view.ladders[1].climbers.clear();
     }
 }
+
+// What rolls along the floor at the heroes, moved each frame as the view would show it.
+class ViewPlayBeforeAHazard : public ViewPlayOnTheFloor {
+protected:
+    View::Hazard& Rolling(float x, float z, float way, float speed) {
+        View::Hazard h;
+        h.name = "Barrel";
+        h.position = {x, 0.0f, z};
+        h.way = {way, 0.0f, 0.0f};
+        h.speed = speed;
+        h.reach = h.depth = 1.1f;
+        h.inView = true;
+        view.hazards.push_back(h);
+        return view.hazards.back();
+    }
+    void RollOn() {
+        for (View::Hazard& h : view.hazards) {
+            h.position = h.position + h.way * (h.speed / 60.0f);
+            for (View::Figure& f : view.figures)
+                if (f.id == h.figure) f.position = h.position;
+        }
+    }
+};
+
+// A barrel rolling at a hero in its line: he steps out of it, square to its way, towards the side with
+// more floor (the floor ends a little past either lane), and stands clear as it passes him. One rolling away
+// from him, or still far off, is no reason to step aside.
+TEST_F(ViewPlayBeforeAHazard, AHeroStepsOutOfABarrelsLineToTheSideWithMoreFloor) {
+    const struct {
+        const char* what;
+        float z, barrelX, way;
+        bool steps;
+    } cases[] = {
+        {"in the lane near the floor's back edge", 3.0f, 13.0f, -1.0f, true},
+        {"in the lane near its front edge", -3.0f, 13.0f, -1.0f, true},
+        {"rolling away from him", 3.0f, 10.5f, 1.0f, false},
+        {"far off", 3.0f, 19.5f, -1.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view = {};
+        view.gameState = "BEATEMUP";
+        Add(View::Kind::HERO, 0, 8.0f, c.z, 1.0f);
+        Rolling(c.barrelX, c.z, c.way, 5.0f);
+        ViewPlay play(3);
+        Keys keys[2];
+        if (!c.steps) {
+            for (long f = 0; f < 5; ++f, RollOn()) Frame(play, f, keys);
+            EXPECT_NE(play.Doing(0).rfind("step out", 0), 0u) << play.Doing(0);
+            EXPECT_NEAR(view.figures[0].position.z, c.z, 0.05f);
+            continue;
+        }
+        float clearWhenItPassed = -1.0f;
+        for (long f = 0; f < 120 && clearWhenItPassed < 0.0f; ++f, RollOn()) {
+            Frame(play, f, keys);
+            if (view.hazards[0].position.x < view.figures[0].position.x)
+                clearWhenItPassed = std::fabs(view.figures[0].position.z - c.z);
+        }
+        EXPECT_GT(clearWhenItPassed, 1.1f + view.figures[0].radius) << "out of its line as it passed";
+        EXPECT_LT(std::fabs(view.figures[0].position.z), std::fabs(c.z)) << "towards the middle, where the floor is";
+    }
+}
+
+// A ride a blow stops (a bike) near him along the street is no foe to walk up to: he steps into its line,
+// turns to face it and strikes as it comes within reach, not before.
+TEST_F(ViewPlayBeforeAHazard, ABikeComingIsMetInItsLineWithABlowAsItComes) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, -1.0f);
+    View::Figure& biker = Add(View::Kind::ENEMY, -1, 15.0f, 1.5f, -1.0f);
+    View::Hazard& bike = Rolling(15.0f, 1.5f, -1.0f, 6.0f);
+    bike.name = "Biker";
+    bike.reach = 1.666f;
+    bike.depth = 0.53f;
+    bike.blowStops = true;
+    bike.figure = biker.id;
+    ViewPlay play(3);
+    Keys keys[2];
+    float struckAt = -1.0f;
+    for (long f = 0; f < 120 && struckAt < 0.0f; ++f, RollOn()) {
+        Frame(play, f, keys);
+        if (keys[0].attack0) struckAt = view.hazards[0].position.x - view.figures[0].position.x;
+    }
+    ASSERT_GT(struckAt, 0.0f) << play.Doing(0);
+    EXPECT_LT(struckAt, 4.5f) << "as it comes within reach";
+    EXPECT_NEAR(view.figures[0].position.z, 1.5f, 0.53f) << "in its line";
+    EXPECT_EQ(view.figures[0].facing, 1.0f) << "facing it";
+}

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/HeroesLevel.h"
+#include "game/characters/CharacterInteractions.h"
 #include "game/items/devices/activators/ActivatorByInteraction.h"
 #include "game/items/devices/activators/AreaItem.h"
 
@@ -63,6 +64,8 @@ TEST_F(InteractionActivators, WhoMayUseAnAreaGoesByHeroFilterThenFactionAndNeutr
     }
 }
 
+// An area's use ends in the call that began it and leaves the area at hand for whoever stands in it, for
+// the press after; it lends the partner handling of another device.
 TEST_F(InteractionActivators, AnAreasUseEndsInTheCallThatBeganItAndItLendsThePartnerHandling) {
     Build();
     auto* area = eng::GameObject::Create("Area")->AddComponent<AreaItem>();
@@ -70,9 +73,13 @@ TEST_F(InteractionActivators, AnAreasUseEndsInTheCallThatBeganItAndItLendsThePar
     Step();
     int ends = 0;
     area->OnEnd.Add([&](zot::InteractiveItem*) { ++ends; });
+    quab->interactions->SetNearInteractiveItem(area);  // as standing in it does
     area->BeginCharacterInteraction(quab);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(area->IsInteracting());
+    zot::InteractiveItem* near = nullptr;
+    EXPECT_TRUE(quab->interactions->HaveISomeInteractiveItemAround(near));
+    EXPECT_EQ(near, area) << "still at hand";
     area->toggleFriendAI = false;
     EXPECT_FALSE(area->CanProcessFriendAI());
     area->processFriendAIOf = other;  // the other device's own setting now decides
