@@ -1,11 +1,13 @@
 // The office test level played in process: the elevators, the strong boxes and their gauges, the boss's
 // states and the hiding places, the four phases of the office fight from Fornaxi's waves to the escape,
-// its two ways of being lost, and a retry from the checkpoint before it.
+// its two ways of being lost, a retry from the checkpoint before it, and the playthrough's office play
+// where it differs from its general play.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-
 #include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -37,6 +39,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "support/LevelTestHelpers.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
 
@@ -99,13 +102,18 @@ protected:
         KnockDown(summonerCharacter);
         Step(2);
     }
-    // Into the escape phase, with its cutscene played.
-    Fight::Phase4* ToTheEscape() {
+    // Into the looting phase, both summoners' phases won.
+    Fight::Phase3* ToTheLooting() {
         EXPECT_TRUE(WalkIntoTheFight());
         WinSummonerPhase(fornaxi);
         WinSummonerPhase(tellumo);
         auto* looting = dynamic_cast<Fight::Phase3*>(fight->currentPhase());
         EXPECT_NE(looting, nullptr);
+        return looting;
+    }
+    // Into the escape phase, with its cutscene played.
+    Fight::Phase4* ToTheEscape() {
+        auto* looting = ToTheLooting();
         if (!looting) return nullptr;
         looting->_phaseTime = 0.0f;
         for (auto* s : {Summoner(fornaxi), Summoner(tellumo)})
@@ -314,10 +322,7 @@ TEST_F(OfficeTestLevel, EachSummonerHoldsHisPhaseUntilHisListsAreRunAndHisMenDow
 
 TEST_F(OfficeTestLevel, TheLootingStartsFiveSecondsInAndEmptyBoxesLoseTheFightOnceTheBossStands) {
     Load();
-    ASSERT_TRUE(WalkIntoTheFight());
-    WinSummonerPhase(fornaxi);
-    WinSummonerPhase(tellumo);
-    auto* looting = dynamic_cast<Fight::Phase3*>(fight->currentPhase());
+    auto* looting = ToTheLooting();
     ASSERT_NE(looting, nullptr);
     // The phase's clock runs on the game's time, which a knock-down may slow: read it, not the frames.
     for (int i = 0; i < 900 && !looting->_bossStarted; ++i) Step();
@@ -397,6 +402,56 @@ TEST_F(OfficeTestLevel, AHeroAtHisElevatorTurnsTheBossBackWithoutAHit) {
     EXPECT_FALSE(escape->_runningAway);
     EXPECT_TRUE(escape->_runningBack);
     EXPECT_EQ(escape->_numberOfBossHits, 0);
+}
+
+// The office fight's strategy asked for the boss's guard's seat while the boss loots, with a summoner on
+// his feet beside the guard: by the boss the guard fights him first (the general play), away from the boss
+// he goes back to him past the summoner, who would hold him at the elevator while a box empties far off.
+TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByTheBoss) {
+    Load();
+    auto* looting = ToTheLooting();
+    ASSERT_NE(looting, nullptr);
+    for (int i = 0; i < 900 && !(looting->_bossStarted && In<zot::CharacterState_WALK>(boss)); ++i) Step();
+    ASSERT_TRUE(In<zot::CharacterState_WALK>(boss)) << "out, on his way to a box";
+    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
+    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
+        if (auto made = make(); made && made->name() == "office fight") strategy = std::move(made);
+    ASSERT_NE(strategy, nullptr);
+
+    const eng::Vec3 bossAt = boss->GetPosition();
+    struct Case {
+        float away;  // the guard from the boss along the street
+        bool byTheBoss;
+    };
+    for (const Case c : {Case{2.0f, true}, Case{10.0f, false}}) {
+        SCOPED_TRACE(c.away);
+        playthrough::Situation s;
+        s.frame = 100;
+        s.gameState = "BEATEMUP";
+        playthrough::Seat seat;
+        seat.hero.character = quab;
+        seat.hero.name = "Quab";
+        seat.hero.position = bossAt + eng::Vec3{c.away, 0.0f, 0.0f};
+        seat.hero.state = "CharacterState_IDLE_QUAB";
+        s.seats = {seat};
+        s.heroes = {seat.hero};
+        playthrough::Fighter summoner;
+        summoner.character = fornaxi;
+        summoner.name = "Fornaxi";
+        summoner.position = seat.hero.position + eng::Vec3{1.5f, 0.0f, 0.0f};
+        summoner.state = "CharacterState_IDLE_ENEMY";
+        summoner.health = summoner.maxHealth = 300.0f;
+        summoner.facing = -1.0f;
+        s.enemies = {summoner};
+        ASSERT_TRUE(strategy->Applies(s));
+        EXPECT_EQ(strategy->TakesSeat(s, seat), !c.byTheBoss);
+        if (c.byTheBoss) continue;
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        strategy->Decide(s, seat, rng, keys);
+        EXPECT_LT(keys.x, 0.0f) << "back to the boss";
+        EXPECT_FALSE(keys.attack0 || keys.attack1);
+    }
 }
 
 TEST_F(OfficeTestLevel, ARetryAfterAGameOverBeginsAtTheCheckpointBeforeTheFight) {

@@ -2,11 +2,12 @@
 // knocked down stays down until his last men are beaten, so the players go for his men, not for him. While
 // the boss loots the strong boxes, one player stays on him, hitting him and standing by him so that he keeps
 // leaving his box for another; the other players fight the summons as usual, and in the last seconds of
-// the looting the guard helps clear them too, since the phase ends only once they are down. When the boss
-// has left his hiding place for an elevator, every player runs after him and hits him on his way. The rest
-// While he hides, the players wait between the two elevators, out of their way, and fight only the men
-// who come at them: a hero by an elevator keeps the boss from trying it. The rest of the fight is the
-// driver's general play.
+// the looting the guard helps clear them too, since the phase ends only once they are down. Away from the
+// boss the guard goes back to him before he fights whoever comes at him: by an elevator the summoners and
+// their men keep coming, and the boss empties a box far off meanwhile. When the boss has left his hiding
+// place for an elevator, every player runs after him and hits him on his way. While he hides, the players
+// wait between the two elevators, out of their way, and fight only the men who come at them: a hero by an
+// elevator keeps the boss from trying it. The rest of the fight is the driver's general play.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ constexpr float kWaitZ = 12.8f;
 constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
 constexpr float kHelpClearAt = 0.12f;  // the share of the looting's time left when the guard helps clear
 constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
+// The boss minds a hero closer than his caution while he loots; a guard this close to him stays inside it
+// as he fights a man who comes at him.
+constexpr float kOnTheBoss = 0.5f * zot::CharacterState_TAKEMONEY_BOSSLITTLEITALY::NEAR_DISTANCE;
 
 Fight* RunningFight() {
     Fight* f = Fight::instance.Get();
@@ -99,13 +103,24 @@ public:
         if (f && f->currentPhaseID() == kEscapePhase) return true;
         if (!f || !BossOut(f)) return false;
         // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
-        // the general play (it guards his blows and strikes back) before the hero goes back to the boss;
-        // but not while the boss stands at a box taking its money: each box he empties undisturbed brings
-        // his escape nearer, and the men can be fought once he has been driven off it.
-        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position) && !AtABox(f)) return false;
+        // the general play (it guards his blows and strikes back) before the hero goes back to the boss; but
+        // not while the boss stands at a box taking its money (each box he empties undisturbed brings his
+        // escape nearer, and the men can be fought once he has been driven off it), and not by a hero away from
+        // the boss: he goes to him first, as the boss keeps looting as long as no hero is near him.
+        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position) && !AtABox(f) &&
+            OnTheBoss(f, seat.hero))
+            return false;
         auto* looting = dynamic_cast<Fight::Phase3*>(f->currentPhase());
         if (looting && looting->_phaseTime < kHelpClearAt * looting->_phaseMaxTime) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
+    }
+
+    // Close enough to the boss to fight a man beside him and still be minded by him.
+    static bool OnTheBoss(Fight* f, const Fighter& hero) {
+        zot::Character* boss = f ? f->boss.Get() : nullptr;
+        if (!boss) return false;
+        const eng::Vec3 d = boss->GetPosition() - hero.position;
+        return std::hypot(d.x, d.z) < kOnTheBoss;
     }
 
     static bool Hungry(const Situation& s, const Seat& seat) {
