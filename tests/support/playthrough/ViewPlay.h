@@ -27,7 +27,22 @@ namespace playthrough {
 
 class ViewPlay {
 public:
-    enum class Goal { NONE, GUARD, EAT, REVIVE, PROMPT, THROW, FIGHT, DEVICE, GO_ON, BACK_OFF, USE, LANE, CLIMB, STEP_OUT };
+    enum class Goal {
+        NONE,
+        GUARD,
+        EAT,
+        REVIVE,
+        PROMPT,
+        THROW,
+        FIGHT,
+        DEVICE,
+        GO_ON,
+        BACK_OFF,
+        USE,
+        LANE,
+        CLIMB,
+        STEP_OUT
+    };
 
     explicit ViewPlay(std::uint64_t seed) : rng_(seed ^ 0x71E3u) {}
 
