@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ namespace {
 
 constexpr const char* kScene = "LVL02_MARKET";
 constexpr long kPatience = 45;          // frames between two presses of the same button
+constexpr long kThrowHeld = 8;          // frames the grab button is held to throw what is in the hands,
+constexpr long kThrowLetGo = 12;        // and let go after for the throw to fly
 constexpr long kPartnerPatience = 600;  // how long the hammerer waits for a partner that does not come
 constexpr float kUp = 3.5f;             // a hero this high is on the gallery
 constexpr float kFightNear = 14.0f;     // enemies nearer than this along the street are fought first
@@ -139,8 +142,9 @@ public:
             if (AtTheFishHallCorner(seat.hero)) return true;
         const Piece piece = Current(quab->position.x);
         // A body in a hero's hands (a thug picked up, one in each hand) is the fight's, not a piece's: the
-        // general play throws it, and the fight ends. Only the box and the bench are carried for a piece.
-        if (piece != Piece::Box && piece != Piece::Bench)
+        // general play throws it, and the fight ends. Only the box and the bench are carried for a piece; at
+        // the see-saw, with no fight near, what was taken up instead of the board is thrown away by the piece.
+        if (piece != Piece::Box && piece != Piece::Bench && piece != Piece::SeeSaw)
             for (const Seat& seat : s.seats)
                 if (seat.hero.carrying) return false;
         return piece != Piece::None;
@@ -350,6 +354,23 @@ private:
         if (!saw) return;
         const Fighter* orvanel = Hero(s, false);
         const eng::Vec3 thrown = saw->launchFrom;
+        // The grab button takes up a thing lying at his feet before it works a device: one taken up by
+        // mistake there (a stick left by the entrance fight) is thrown away behind him, the grab button held
+        // for the throw and let go for it to fly, and the board is taken after.
+        long& heldUntil = throwHeldUntil_[seat.playerId];
+        if (seat.hero.carrying || s.frame < heldUntil + kThrowLetGo) {
+            if (s.frame < heldUntil) {
+                keys.grab = true;
+            } else if (s.frame >= heldUntil + kThrowLetGo) {
+                if (seat.hero.facing > 0.0f) {
+                    keys.x = -0.5f;
+                } else {
+                    heldUntil = s.frame + kThrowHeld;
+                    keys.grab = true;
+                }
+            }
+            return;
+        }
         if (!IsQuab(seat.hero)) {
             WalkTo(seat.hero, thrown.x, thrown.z, keys, 0.15f);
             return;
@@ -493,6 +514,7 @@ private:
     mutable long downSince_ = -1;
     long waitingSince_ = -1;
     long lastPress_ = -1000;
+    std::map<int, long> throwHeldUntil_;  // by player: the grab held to throw away what he took up, until
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<MarketStrategy>(); });
