@@ -364,6 +364,18 @@ bool ViewPlay::GuardPress(Seat& m, const Figure& hero, long frame) {
     return press;
 }
 
+// Frames the stick alone is given to turn a hero to the striker before his guard goes up with it held: a
+// hero pressed against a body does not turn on the stick, and the heavy hero's guard turns about with the
+// stick held against the striker.
+constexpr long kTurnFrames = 3;
+
+void ViewPlay::GuardTurningToTheStriker(Seat& m, const Figure& hero, const Figure& striker, long frame, Keys& keys) {
+    if (m.turnLast != frame - 1) m.turnSince = frame;
+    m.turnLast = frame;
+    keys.x = -striker.facing * 0.5f;
+    if (frame - m.turnSince >= kTurnFrames) keys.block = GuardPress(m, hero, frame);
+}
+
 bool ViewPlay::StrikeBackOutOfAHit(Seat& m, const View& v, const Figure& hero, long frame, Keys& keys) {
     // An attack press cuts a stagger short: with an enemy on his feet at hand in front of him a player
     // strikes back, or the crowd's next blow lands before he is free and keeps him reeling into the one after.
@@ -439,6 +451,10 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
         return;
     }
     if (frame < m.restUntil) return;
+    if (WaitOutTheCombo(m, hero, e, frame)) {
+        m.doing = "wait out the combo of " + e.name + " in front of him";
+        return;
+    }
     const int pick = rng_.Below(100);
     m.plan.clear();
     m.struckOf = e.id;
@@ -465,6 +481,50 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
     }
     m.planStart = frame;
     m.struckUntil = frame + m.planLength + 1;
+}
+
+// Frames an enemy who hits hard has been without a blow before the hero in front of him strikes: the blows
+// of one combo follow each other closer than this.
+constexpr long kComboGap = 10;
+constexpr long kComboWaitFrames = 60;  // waiting for a pause longer than this in a row: he strikes anyway
+
+void ViewPlay::WatchTheHardHitters(const View& v, long frame) {
+    if (frame == watchedAt_) return;
+    watchedAt_ = frame;
+    for (const Figure& e : v.figures)
+        if (e.kind == View::Kind::ENEMY && e.blow != View::Blow::NONE) lastBlowAt_[e.id] = frame;
+    for (const Figure& h : v.figures) {
+        if (!OneOfTheHeroes(h)) continue;
+        const auto was = heroHealth_.find(h.id);
+        if (was != heroHealth_.end() && was->second - h.health >= kHardHit * h.maxHealth) {
+            // Whose blow it was: the nearest enemy whose blow was just live.
+            const Figure* striker = nullptr;
+            for (const Figure& e : v.figures)
+                if (e.kind == View::Kind::ENEMY && e.blow != View::Blow::NONE && e.blow != View::Blow::WINDING_UP &&
+                    (!striker || Flat(e.position, h.position) < Flat(striker->position, h.position)))
+                    striker = &e;
+            if (striker && std::find(hardHitters_.begin(), hardHitters_.end(), striker->id) == hardHitters_.end())
+                hardHitters_.push_back(striker->id);
+        }
+        heroHealth_[h.id] = h.health;
+    }
+}
+
+bool ViewPlay::HardHitter(const Seat& m, std::uint64_t id) const {
+    return std::find(m.hardHitters.begin(), m.hardHitters.end(), id) != m.hardHitters.end() ||
+           std::find(hardHitters_.begin(), hardHitters_.end(), id) != hardHitters_.end();
+}
+
+bool ViewPlay::WaitOutTheCombo(Seat& m, const Figure& hero, const Figure& e, long frame) const {
+    const auto last = lastBlowAt_.find(e.id);
+    const bool wait = !e.heavy && Standing(e) && HardHitter(m, e.id) &&
+                      Sign(hero.position.x - e.position.x) == e.facing &&  // at his back no blow of his lands
+                      (e.blow != View::Blow::NONE || (last != lastBlowAt_.end() && frame - last->second < kComboGap));
+    // One whose blows never pause (at the partner, say) is not waited for long: the hero strikes anyway.
+    if (!wait || m.comboWaitOf != e.id || m.comboWaitLast != frame - 1) m.comboWaitSince = frame;
+    m.comboWaitOf = wait ? e.id : 0;
+    m.comboWaitLast = frame;
+    return wait && frame - m.comboWaitSince < kComboWaitFrames;
 }
 
 bool ViewPlay::Parries(const Seat& m, const Figure& e) {
@@ -746,6 +806,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const Figure& hero = *me;
     const eng::Vec3 at = hero.position;
     WatchTheBlow(m, v, frame);
+    WatchTheHardHitters(v, frame);
     // A blow that took much: whose it was is the nearest enemy whose blow was just live.
     if (m.lastHealth - hero.health >= kHardHit * hero.maxHealth) {
         const Figure* striker = nullptr;
@@ -821,7 +882,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         if (m.guardedBlowOf != threat->id) {
             m.guardedBlowOf = threat->id;
             const float hurt = std::clamp(1.0f - hero.Share(), 0.0f, 1.0f);
-            const bool hard = std::find(m.hardHitters.begin(), m.hardHitters.end(), threat->id) != m.hardHitters.end();
+            const bool hard = HardHitter(m, threat->id);
             m.guarding = threat->heavy || hard || Parries(m, *threat) ||
                          rng_.Chance(kGuardShare + (kGuardShareHurt - kGuardShare) * hurt);
         }
@@ -940,7 +1001,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             }
             // A guard stops blows from in front only: the hero faces the striker first (face to face with
             // him, also when the two have come so close that one is nearly on the other), then guards.
-            if (hero.facing == threat->facing) keys.x = -threat->facing * 0.5f;
+            if (hero.facing == threat->facing) GuardTurningToTheStriker(m, hero, *threat, frame, keys);
             else keys.block = GuardPress(m, hero, frame);
             // The button let go a frame to raise a guard anew is no end of the spell of guarding; only a
             // guard meant (face to face, no blow of his own under way) counts.
