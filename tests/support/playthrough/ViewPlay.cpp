@@ -54,8 +54,9 @@ constexpr long kDownKept = 150;
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
 constexpr long kCarryFrames = 20;
-// A spell of guarding against one striker that goes on this long (a heavy one swings again as soon as his
-// blow is over) sends the hero round to the striker's back for a while: guarding alone never wins a fight.
+// A spell of guarding that goes on this long (a heavy one swings again as soon as his blow is over, two
+// side by side strike by turns) sends the hero round to the striker's back, or at the one he fights, for a
+// while: guarding alone never wins a fight.
 constexpr long kGuardSpell = 75;
 constexpr long kSpellGap = 40;  // guards this close together are one spell
 constexpr long kFlankFrames = 150;
@@ -451,7 +452,10 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
         return;
     }
     if (frame < m.restUntil) return;
-    if (WaitOutTheCombo(m, hero, e, frame)) {
+    // Waiting for a pause is for a hero who guards the blows meanwhile: one sent round, or done with
+    // guarding for a while, strikes.
+    const bool guardsMeanwhile = frame >= m.spellRestUntil && !(m.flankOf == e.id && frame < m.flankUntil);
+    if (guardsMeanwhile && WaitOutTheCombo(m, hero, e, frame)) {
         m.doing = "wait out the combo of " + e.name + " in front of him";
         return;
     }
@@ -887,19 +891,24 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                          rng_.Chance(kGuardShare + (kGuardShareHurt - kGuardShare) * hurt);
         }
         // Guarding one blow after another for long, or beside a partner who holds that side of a heavy
-        // one: round to his back, where none of them lands.
+        // one: round to his back, where none of them lands. The spell is one whoever's blows it meets (two
+        // side by side strike by turns), and once it has gone on too long no blow is guarded for a while:
+        // he goes round the one of now, or strikes the one he fights.
         bool flanking = m.flankOf == threat->id && frame < m.flankUntil;
-        const bool longSpell =
-            m.spellOf == threat->id && frame - m.spellLast <= kSpellGap && frame - m.spellSince > kGuardSpell;
+        const bool spellRest = frame < m.spellRestUntil;
+        const bool longSpell = frame - m.spellLast <= kSpellGap && frame - m.spellSince > kGuardSpell;
         if (!flanking && (longSpell || (threat->heavy && Covered(v, hero, *threat)))) {
             m.flankOf = threat->id;
             m.flankUntil = frame + kFlankFrames;
             m.flankSide = -threat->facing;
-            m.spellOf = 0;
+            if (longSpell) {
+                m.spellRestUntil = m.flankUntil;
+                m.spellLast = -1000;  // the spell is over
+            }
             flanking = true;
         }
         const bool noGuard = m.noGuardOf == hero.id && frame < m.noGuardUntil;
-        if (m.guarding && !flanking && !noGuard) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
+        if (m.guarding && !flanking && !spellRest && !noGuard) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
     } else {
         m.guardedBlowOf = 0;
     }
@@ -988,10 +997,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     switch (m.goal) {
         case Goal::GUARD:
             m.doing = "guard against " + threat->name;
-            if (m.spellOf != threat->id || frame - m.spellLast > kSpellGap) {
-                m.spellOf = threat->id;
-                m.spellSince = frame;
-            }
+            if (frame - m.spellLast > kSpellGap) m.spellSince = frame;
             m.spellLast = frame;
             // Dug in among them (the heavy hero's scrum), the prompt over him asks for taps of the guard
             // button: with enough of them he bursts out.

@@ -58,11 +58,12 @@ private:
         long restUntil = 0;
         std::uint64_t guardedBlowOf = 0;  // the striker whose blow a guard was decided for
         bool guarding = false;
-        // A spell of guarding against one striker (a heavy one's blows follow each other with hardly a
-        // gap): its first and last frames. A spell gone on too long sends the hero round to his back.
-        std::uint64_t spellOf = 0;
+        // A spell of guarding, against one striker or several by turns (a heavy one's blows follow each
+        // other with hardly a gap): its first and last frames. A spell gone on too long sends the hero round
+        // to the striker's back, and no blow is guarded until spellRestUntil.
         long spellSince = -1;
         long spellLast = -1000;
+        long spellRestUntil = 0;
         std::uint64_t flankOf = 0;  // the striker whose back the hero is going round to
         long flankUntil = 0;
         float flankSide = 0.0f;   // the side of him that was his back then

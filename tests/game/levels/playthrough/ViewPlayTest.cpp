@@ -996,3 +996,46 @@ TEST_F(ViewPlayOnTheFloor, InFrontOfOneWhoFlooredThePartnerTheHeroWaitsOutHisCom
         EXPECT_LE(firstStrike, c.latest) << c.taken << (c.swingsOn ? ", swinging on: " : ": ") << play.Doing(0);
     }
 }
+
+// Two side by side at one side of the hero strike by turns, each blow winding up while the other's is
+// over, so the nearer threat changes with every blow: heavy ones, and hard hitters (a blow of each took a
+// fifth of the hero's health in the first frames, before which he may strike them). Guarding them is one
+// spell all the same: once it has gone on too long the hero leaves off guarding and strikes, or goes round,
+// at once: a hard hitter whose blows hardly pause is not waited out by a hero who no longer guards them.
+TEST_F(ViewPlayOnTheFloor, AGuardAgainstTwoStrikingByTurnsIsOneSpell) {
+    for (const bool heavy : {true, false}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        for (const float x : {9.2f, 10.2f}) {
+            View::Figure& e = Add(View::Kind::ENEMY, -1, x, 0.0f, -1.0f);
+            e.heavy = heavy;
+            e.blowReach = 1.6f;
+            e.blowDepth = 0.7f;
+        }
+        const long from = heavy ? 0 : 40;  // both known for hard hitters by then
+        ViewPlay play(3);
+        Keys keys[2];
+        long guarded = 0, actedAt = -1;
+        for (long f = 0; f < 400 && actedAt < 0; ++f) {
+            for (std::size_t i = 1; i <= 2; ++i) {
+                // By turns: 16 frames winding up, 4 live, 12 recovering, 8 with none.
+                const long t = (f + (i == 2 ? 20 : 0)) % 40;
+                view.figures[i].blow = t < 16   ? View::Blow::WINDING_UP
+                                       : t < 20 ? View::Blow::LIVE
+                                       : t < 32 ? View::Blow::RECOVERING
+                                                : View::Blow::NONE;
+            }
+            if (!heavy && (f == 17 || f == 37)) view.figures[0].health -= 20.0f;  // the first's blow, the second's
+            Frame(play, f, keys);
+            view.figures[0].guarding = keys[0].block;  // his guard goes up on the press
+            const bool guarding = play.Doing(0).rfind("guard against", 0) == 0;
+            guarded += guarding;
+            if (f < from) continue;
+            if (keys[0].attack0 || keys[0].attack1 || (!guarding && view.figures[0].position.x > 9.4f)) actedAt = f;
+        }
+        const char* who = heavy ? "heavy: " : "hard hitters: ";
+        EXPECT_GT(guarded, 60) << who << play.Doing(0);
+        EXPECT_GE(actedAt, from + 30) << who << play.Doing(0);
+        EXPECT_LE(actedAt, from + 100) << who << play.Doing(0) << " at " << view.figures[0].position.x;
+    }
+}
