@@ -289,11 +289,13 @@ def to_office():
     return [cs]
 
 
-# The office's summoners hit lighter than their templates, which are set for heroes that never tire; they
-# take as many blows as their templates say. The men they call up by elevator and the boss keep their
-# templates' strength. A chicken on each side of the office, and an apple by each hiding place, are there
-# for heroes who come up from the theatre hurt and for the long looting.
+# The office's fighters hit as the street's do: the summoners and the men they call up by elevator are
+# lighter than the fight's own, which is set for heroes that never tire; they take as many blows as their
+# templates say. The boss keeps his template's strength. A chicken on each side of the office, and an
+# apple by each hiding place, are there for heroes who come up from the theatre hurt and for the long
+# looting.
 SUMMONER_STRENGTH = 0.3
+THUG_STRENGTH = 0.4
 OFFICE_THUG = "Characters/ENEMY_OFFICE_THUG"
 OFFICE_FOOD = [("Chicken04", [979, 0, 12.6]), ("Chicken05", [1008, 0, 12.6]), ("Apple02", [990, 0, 12.4]),
               ("Apple03", [998, 0, 12.4])]
@@ -338,20 +340,17 @@ OFFICE_END_TIMELINE = story_level.talk_timeline([("Quab", "CS_LVL05_OFFICE_03", 
 def shadow_fighters():
     """The shadow stage's fighters: the street's thug and ninja, lighter and hitting no harder than the wave
     file lets the street's, since the stage drops them by the dozen for two heroes; and the men the office's
-    summoners call up, of their template's health and strength (none given: the template's own)."""
+    summoners call up, of their template's health and hitting lighter."""
     out = {}
     for source, name, health, strength in (("ENEMY_BASE", "ENEMY_SHADOW_THUG", 25, 1.5),
                                            ("ENEMY_NINJA_BASE", "ENEMY_SHADOW_NINJA", 20, 1.0),
-                                           ("ENEMY_BASE", "ENEMY_OFFICE_THUG", 100, None)):
+                                           ("ENEMY_BASE", "ENEMY_OFFICE_THUG", 100, THUG_STRENGTH)):
         with open(os.path.join(RES, "Characters", source + ".json")) as f:
             t = json.load(f)
         t["root"]["name"] = name if "NINJA" not in name else "EnemyShadowNinja"
         for child in t["root"]["children"]:
             if child["name"] == "CharacterStats":
-                fields = child["components"][0]["fields"]
-                fields.update({"health": health, "maxHealth": health})
-                if strength is not None:
-                    fields["strength"] = strength
+                child["components"][0]["fields"].update({"health": health, "maxHealth": health, "strength": strength})
             if name == "ENEMY_OFFICE_THUG" and child["name"] == "CharacterCommander":
                 child["components"][0]["fields"]["AI_FC_TemplateName"] = office_fight.OFFICE_CHART
         out[name] = t

@@ -54,9 +54,8 @@ constexpr long kDownKept = 150;
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the walkable floor, no hero gets to him
 constexpr float kRunFrom = 6.0f;      // the way left at which a player runs
 constexpr long kCarryFrames = 20;
-// A spell of guarding that goes on this long (a heavy one swings again as soon as his blow is over, two
-// side by side strike by turns) sends the hero round to the striker's back, or at the one he fights, for a
-// while: guarding alone never wins a fight.
+// A spell of guarding against one striker that goes on this long (a heavy one swings again as soon as his
+// blow is over) sends the hero round to the striker's back for a while: guarding alone never wins a fight.
 constexpr long kGuardSpell = 75;
 constexpr long kSpellGap = 40;  // guards this close together are one spell
 constexpr long kFlankFrames = 150;
@@ -374,18 +373,6 @@ bool ViewPlay::GuardPress(Seat& m, const Figure& hero, long frame) {
     return press;
 }
 
-// Frames the stick alone is given to turn a hero to the striker before his guard goes up with it held: a
-// hero pressed against a body does not turn on the stick, and the heavy hero's guard turns about with the
-// stick held against the striker.
-constexpr long kGuardTurnFrames = 3;
-
-void ViewPlay::GuardTurningToTheStriker(Seat& m, const Figure& hero, const Figure& striker, long frame, Keys& keys) {
-    if (m.turnLast != frame - 1) m.turnSince = frame;
-    m.turnLast = frame;
-    keys.x = -striker.facing * 0.5f;
-    if (frame - m.turnSince >= kGuardTurnFrames) keys.block = GuardPress(m, hero, frame);
-}
-
 bool ViewPlay::StrikeBackOutOfAHit(Seat& m, const View& v, const Figure& hero, long frame, Keys& keys) {
     // An attack press cuts a stagger short: with an enemy on his feet at hand in front of him a player
     // strikes back, or the crowd's next blow lands before he is free and keeps him reeling into the one after.
@@ -461,13 +448,6 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
         return;
     }
     if (frame < m.restUntil) return;
-    // Waiting for a pause is for a hero who guards the blows meanwhile: one sent round, or done with
-    // guarding for a while, strikes.
-    const bool guardsMeanwhile = frame >= m.spellRestUntil && !(m.flankOf == e.id && frame < m.flankUntil);
-    if (guardsMeanwhile && WaitOutTheCombo(m, hero, e, frame)) {
-        m.doing = "wait out the combo of " + e.name + " in front of him";
-        return;
-    }
     const int pick = rng_.Below(100);
     m.plan.clear();
     m.struckOf = e.id;
@@ -494,50 +474,6 @@ void ViewPlay::Fight(Seat& m, const View& v, const Figure& hero, const Figure& e
     }
     m.planStart = frame;
     m.struckUntil = frame + m.planLength + 1;
-}
-
-// Frames an enemy who hits hard has been without a blow before the hero in front of him strikes: the blows
-// of one combo follow each other closer than this.
-constexpr long kComboGap = 10;
-constexpr long kComboWaitFrames = 60;  // waiting for a pause longer than this in a row: he strikes anyway
-
-void ViewPlay::WatchTheHardHitters(const View& v, long frame) {
-    if (frame == watchedAt_) return;
-    watchedAt_ = frame;
-    for (const Figure& e : v.figures)
-        if (e.kind == View::Kind::ENEMY && e.blow != View::Blow::NONE) lastBlowAt_[e.id] = frame;
-    for (const Figure& h : v.figures) {
-        if (!OneOfTheHeroes(h)) continue;
-        const auto was = heroHealth_.find(h.id);
-        if (was != heroHealth_.end() && was->second - h.health >= kHardHit * h.maxHealth) {
-            // Whose blow it was: the nearest enemy whose blow was just live.
-            const Figure* striker = nullptr;
-            for (const Figure& e : v.figures)
-                if (e.kind == View::Kind::ENEMY && e.blow != View::Blow::NONE && e.blow != View::Blow::WINDING_UP &&
-                    (!striker || Flat(e.position, h.position) < Flat(striker->position, h.position)))
-                    striker = &e;
-            if (striker && std::find(hardHitters_.begin(), hardHitters_.end(), striker->id) == hardHitters_.end())
-                hardHitters_.push_back(striker->id);
-        }
-        heroHealth_[h.id] = h.health;
-    }
-}
-
-bool ViewPlay::HardHitter(const Seat& m, std::uint64_t id) const {
-    return std::find(m.hardHitters.begin(), m.hardHitters.end(), id) != m.hardHitters.end() ||
-           std::find(hardHitters_.begin(), hardHitters_.end(), id) != hardHitters_.end();
-}
-
-bool ViewPlay::WaitOutTheCombo(Seat& m, const Figure& hero, const Figure& e, long frame) const {
-    const auto last = lastBlowAt_.find(e.id);
-    const bool wait = !e.heavy && Standing(e) && HardHitter(m, e.id) &&
-                      Sign(hero.position.x - e.position.x) == e.facing &&  // at his back no blow of his lands
-                      (e.blow != View::Blow::NONE || (last != lastBlowAt_.end() && frame - last->second < kComboGap));
-    // One whose blows never pause (at the partner, say) is not waited for long: the hero strikes anyway.
-    if (!wait || m.comboWaitOf != e.id || m.comboWaitLast != frame - 1) m.comboWaitSince = frame;
-    m.comboWaitOf = wait ? e.id : 0;
-    m.comboWaitLast = frame;
-    return wait && frame - m.comboWaitSince < kComboWaitFrames;
 }
 
 bool ViewPlay::Parries(const Seat& m, const Figure& e) {
@@ -1132,7 +1068,6 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     const Figure& hero = *me;
     const eng::Vec3 at = hero.position;
     WatchTheBlow(m, v, frame);
-    WatchTheHardHitters(v, frame);
     // A blow that took much: whose it was is the nearest enemy whose blow was just live.
     if (m.lastHealth - hero.health >= kHardHit * hero.maxHealth) {
         const Figure* striker = nullptr;
@@ -1220,29 +1155,24 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         if (m.guardedBlowOf != threat->id) {
             m.guardedBlowOf = threat->id;
             const float hurt = std::clamp(1.0f - hero.Share(), 0.0f, 1.0f);
-            const bool hard = HardHitter(m, threat->id);
+            const bool hard = std::find(m.hardHitters.begin(), m.hardHitters.end(), threat->id) != m.hardHitters.end();
             m.guarding = threat->heavy || hard || Parries(m, *threat) ||
                          rng_.Chance(kGuardShare + (kGuardShareHurt - kGuardShare) * hurt);
         }
         // Guarding one blow after another for long, or beside a partner who holds that side of a heavy
-        // one: round to his back, where none of them lands. The spell is one whoever's blows it meets (two
-        // side by side strike by turns), and once it has gone on too long no blow is guarded for a while:
-        // he goes round the one of now, or strikes the one he fights.
+        // one: round to his back, where none of them lands.
         bool flanking = m.flankOf == threat->id && frame < m.flankUntil;
-        const bool spellRest = frame < m.spellRestUntil;
-        const bool longSpell = frame - m.spellLast <= kSpellGap && frame - m.spellSince > kGuardSpell;
+        const bool longSpell =
+            m.spellOf == threat->id && frame - m.spellLast <= kSpellGap && frame - m.spellSince > kGuardSpell;
         if (!flanking && (longSpell || (threat->heavy && Covered(v, hero, *threat)))) {
             m.flankOf = threat->id;
             m.flankUntil = frame + kFlankFrames;
             m.flankSide = -threat->facing;
-            if (longSpell) {
-                m.spellRestUntil = m.flankUntil;
-                m.spellLast = -1000;  // the spell is over
-            }
+            m.spellOf = 0;
             flanking = true;
         }
         const bool noGuard = m.noGuardOf == hero.id && frame < m.noGuardUntil;
-        if (m.guarding && !flanking && !spellRest && !noGuard) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
+        if (m.guarding && !flanking && !noGuard) worth[Goal::GUARD] = threat->heavy ? 1.0f : 0.9f;
     } else {
         m.guardedBlowOf = 0;
     }
@@ -1331,7 +1261,10 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     switch (m.goal) {
         case Goal::GUARD:
             m.doing = "guard against " + threat->name;
-            if (frame - m.spellLast > kSpellGap) m.spellSince = frame;
+            if (m.spellOf != threat->id || frame - m.spellLast > kSpellGap) {
+                m.spellOf = threat->id;
+                m.spellSince = frame;
+            }
             m.spellLast = frame;
             // Dug in among them (the heavy hero's scrum), the prompt over him asks for taps of the guard
             // button: with enough of them he bursts out.
@@ -1341,7 +1274,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             }
             // A guard stops blows from in front only: the hero faces the striker first (face to face with
             // him, also when the two have come so close that one is nearly on the other), then guards.
-            if (hero.facing == threat->facing) GuardTurningToTheStriker(m, hero, *threat, frame, keys);
+            if (hero.facing == threat->facing) keys.x = -threat->facing * 0.5f;
             else keys.block = GuardPress(m, hero, frame);
             // The button let go a frame to raise a guard anew is no end of the spell of guarding; only a
             // guard meant (face to face, no blow of his own under way) counts.

@@ -56,12 +56,7 @@ public:
     // `keys` are the step). Decide takes the step first; the driver asks it for a seat another play has.
     bool StepOutFromBetween(const zot::PlayerView& view, int player, long frame, Keys& keys);
     // Forgets every seat (a level loaded again).
-    void Forget() {
-        seats_.clear();
-        hardHitters_.clear();
-        heroHealth_.clear();
-        lastBlowAt_.clear();
-    }
+    void Forget() { seats_.clear(); }
 
     static const char* Name(Goal g);
 
@@ -82,12 +77,11 @@ private:
         long restUntil = 0;
         std::uint64_t guardedBlowOf = 0;  // the striker whose blow a guard was decided for
         bool guarding = false;
-        // A spell of guarding, against one striker or several by turns (a heavy one's blows follow each
-        // other with hardly a gap): its first and last frames. A spell gone on too long sends the hero round
-        // to the striker's back, and no blow is guarded until spellRestUntil.
+        // A spell of guarding against one striker (a heavy one's blows follow each other with hardly a
+        // gap): its first and last frames. A spell gone on too long sends the hero round to his back.
+        std::uint64_t spellOf = 0;
         long spellSince = -1;
         long spellLast = -1000;
-        long spellRestUntil = 0;
         std::uint64_t flankOf = 0;  // the striker whose back the hero is going round to
         long flankUntil = 0;
         float flankSide = 0.0f;   // the side of him that was his back then
@@ -156,13 +150,6 @@ private:
         long backOffGivenUpUntil = 0;
         // The last frame the guard button was pressed: a guard come down by itself is pressed anew.
         long guardPressed = -1000;
-        // Waiting in front of a hard hitter for a pause in his blows: whom, since when, the last frame of it.
-        std::uint64_t comboWaitOf = 0;
-        long comboWaitSince = -1;
-        long comboWaitLast = -1000;
-        // Turning to face a striker for a guard: since when, and the last frame of it.
-        long turnSince = -1;
-        long turnLast = -1000;
         // The side of a crowded enemy he strikes from, where the others are not at his back; kept a while.
         std::uint64_t uncrowdedOf = 0;
         float uncrowdedSide = 0.0f;
@@ -236,9 +223,6 @@ private:
                  const zot::PlayerView::Figure& from, long frame, Keys& keys);
     // The guard button for a frame of guarding.
     static bool GuardPress(Seat& m, const zot::PlayerView::Figure& hero, long frame);
-    // Facing the way the striker faces: the stick against him, and after a few frames the guard with it.
-    static void GuardTurningToTheStriker(Seat& m, const zot::PlayerView::Figure& hero,
-                                         const zot::PlayerView::Figure& striker, long frame, Keys& keys);
     // The side of `e` to strike him from so that no other enemy stands at the hero's back: `side` unless
     // the other side has fewer of them.
     static float Uncrowded(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& e, float side, long frame);
@@ -288,26 +272,11 @@ private:
 
     // Two seats on one figure take one decision (true: `keys` are it).
     bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);
-
-    // Watches, once a frame, every hero's health and every enemy's blow in view: a blow that takes a good
-    // part of either hero's health marks its striker as a hard hitter for both (a player sees his partner
-    // floored too), and the last frame each enemy had a blow under way is kept.
-    void WatchTheHardHitters(const zot::PlayerView& v, long frame);
-    bool HardHitter(const Seat& m, std::uint64_t id) const;
-    // In front of a hard hitter who is not heavy, the hero starts no blow while one of the enemy's is under
-    // way or only just over: the next blow of his combo would come in the middle of the hero's. He strikes
-    // once the enemy rests between combos, or after a while of no pause.
-    bool WaitOutTheCombo(Seat& m, const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& e,
-                         long frame) const;
     // Learns from the block held whether the hero's guard goes up at all.
     static void WatchTheGuard(Seat& m, const zot::PlayerView::Figure& hero, long frame, bool pressed);
 
     Rng rng_;
     std::map<int, Seat> seats_;
-    std::vector<std::uint64_t> hardHitters_;     // learned from either hero's health
-    std::map<std::uint64_t, float> heroHealth_;  // each hero's health when last watched
-    std::map<std::uint64_t, long> lastBlowAt_;   // each enemy's last frame with a blow under way
-    long watchedAt_ = -1;
     bool leading_ = false;  // deciding for the lead seat of a figure two seats play
 };
 

@@ -54,15 +54,6 @@ protected:
         view.figures.push_back(f);
         return view.figures.back();
     }
-    // A heavy one at `x` facing `facing`, his blow winding up.
-    View::Figure& HeavyWindingUp(float x, float facing) {
-        View::Figure& heavy = Add(View::Kind::ENEMY, -1, x, 0.0f, facing);
-        heavy.heavy = true;
-        heavy.blowReach = 1.6f;
-        heavy.blowDepth = 0.7f;
-        heavy.blow = View::Blow::WINDING_UP;
-        return heavy;
-    }
     // The punch button's prompt over player 0's hero.
     void PunchPromptOver(const View::Figure& hero) {
         View::Prompt p;
@@ -603,7 +594,11 @@ TEST_F(ViewPlayOnTheFloor, AReelingHeroStrikesBackOutOfTheHitAtAnEnemyInFront) {
 // guard (later he goes round to the heavy one's back).
 TEST_F(ViewPlayOnTheFloor, AGuardThatCameDownBySelfIsPressedAnew) {
     Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
-    HeavyWindingUp(9.2f, -1.0f);
+    View::Figure& heavy = Add(View::Kind::ENEMY, -1, 9.2f, 0.0f, -1.0f);
+    heavy.heavy = true;
+    heavy.blowReach = 1.6f;
+    heavy.blowDepth = 0.7f;
+    heavy.blow = View::Blow::WINDING_UP;
     ViewPlay play(3);
     Keys keys[2];
     bool wasPressed = false;
@@ -1229,102 +1224,4 @@ TEST_F(ViewPlayBeforeAHazard, ABikeComingIsMetInItsLineWithABlowAsItComes) {
     EXPECT_LT(struckAt, 4.5f) << "as it comes within reach";
     EXPECT_NEAR(view.figures[0].position.z, 1.5f, 0.53f) << "in its line";
     EXPECT_EQ(view.figures[0].facing, 1.0f) << "facing it";
-}
-
-// A hero pressed against a body does not turn on the stick: facing the way a heavy one who winds up faces,
-// he holds the stick against him and, once it has not turned him, raises his guard with it held.
-TEST_F(ViewPlayOnTheFloor, AHeroTheStickDoesNotTurnGuardsWithTheStickHeldAgainstTheStriker) {
-    Add(View::Kind::HERO, 0, 8.0f, 0.0f, -1.0f);
-    HeavyWindingUp(9.2f, -1.0f);
-    ViewPlay play(3);
-    long guardAt = -1;
-    for (long f = 0; f < 20 && guardAt < 0; ++f) {
-        Keys keys;
-        play.Decide(view, 0, f, keys);  // he stays as he is, facing away
-        EXPECT_GT(keys.x, 0.0f) << "frame " << f << ": the stick against the striker; " << play.Doing(0);
-        if (keys.block) guardAt = f;
-    }
-    EXPECT_GE(guardAt, 1) << "the stick alone first";
-    EXPECT_LE(guardAt, 6) << play.Doing(0);
-}
-
-// An enemy whose blow took a fifth of the partner's health hits hard: in front of him, the hero starts no
-// blow until he has been a while without one (a combo's next blow would come in the middle of the hero's),
-// then strikes; one whose blows never pause is struck after a while all the same. One whose blow took
-// little is struck at once.
-TEST_F(ViewPlayOnTheFloor, InFrontOfOneWhoFlooredThePartnerTheHeroWaitsOutHisCombo) {
-    const struct {
-        float taken;
-        bool swingsOn;  // his blows follow each other with no pause
-        long earliest, latest;
-    } cases[] = {{20.0f, false, 11, 30}, {20.0f, true, 50, 90}, {2.0f, false, 2, 8}};
-    for (const auto& c : cases) {
-        view.figures.clear();
-        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
-        Add(View::Kind::HERO, -1, 7.4f, 0.6f, 1.0f).name = "Orvanel";  // the computer's hero, beside him
-        View::Figure& e = Add(View::Kind::ENEMY, -1, 9.2f, 0.0f, -1.0f);
-        e.name = "Summoner";
-        e.blowReach = 1.6f;
-        e.blowDepth = 0.7f;
-        const std::size_t enemyAt = view.figures.size() - 1;
-        ViewPlay play(3);
-        Keys keys[2];
-        long firstStrike = -1;
-        for (long f = 0; f < 120 && firstStrike < 0; ++f) {
-            // His blow lands on the partner at frame 1, while the hero is still reeling from another, and is
-            // over at frame 2; then no other comes, or one after another.
-            View::Blow blow = f == 0 ? View::Blow::LIVE : f == 1 ? View::Blow::RECOVERING : View::Blow::NONE;
-            if (c.swingsOn && f >= 2) blow = View::Blow::RECOVERING;
-            view.figures[enemyAt].blow = blow;
-            view.figures[0].helpless = f < 2;
-            if (f == 1) view.figures[1].health -= c.taken;
-            Frame(play, f, keys);
-            if (keys[0].attack0 || keys[0].attack1) firstStrike = f;
-        }
-        EXPECT_GE(firstStrike, c.earliest) << c.taken << (c.swingsOn ? ", swinging on: " : ": ") << play.Doing(0);
-        EXPECT_LE(firstStrike, c.latest) << c.taken << (c.swingsOn ? ", swinging on: " : ": ") << play.Doing(0);
-    }
-}
-
-// Two side by side at one side of the hero strike by turns, each blow winding up while the other's is
-// over, so the nearer threat changes with every blow: heavy ones, and hard hitters (a blow of each took a
-// fifth of the hero's health in the first frames, before which he may strike them). Guarding them is one
-// spell all the same: once it has gone on too long the hero leaves off guarding and strikes, or goes round,
-// at once: a hard hitter whose blows hardly pause is not waited out by a hero who no longer guards them.
-TEST_F(ViewPlayOnTheFloor, AGuardAgainstTwoStrikingByTurnsIsOneSpell) {
-    for (const bool heavy : {true, false}) {
-        view.figures.clear();
-        Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
-        for (const float x : {9.2f, 10.2f}) {
-            View::Figure& e = Add(View::Kind::ENEMY, -1, x, 0.0f, -1.0f);
-            e.heavy = heavy;
-            e.blowReach = 1.6f;
-            e.blowDepth = 0.7f;
-        }
-        const long from = heavy ? 0 : 40;  // both known for hard hitters by then
-        ViewPlay play(3);
-        Keys keys[2];
-        long guarded = 0, actedAt = -1;
-        for (long f = 0; f < 400 && actedAt < 0; ++f) {
-            for (std::size_t i = 1; i <= 2; ++i) {
-                // By turns: 16 frames winding up, 4 live, 12 recovering, 8 with none.
-                const long t = (f + (i == 2 ? 20 : 0)) % 40;
-                view.figures[i].blow = t < 16   ? View::Blow::WINDING_UP
-                                       : t < 20 ? View::Blow::LIVE
-                                       : t < 32 ? View::Blow::RECOVERING
-                                                : View::Blow::NONE;
-            }
-            if (!heavy && (f == 17 || f == 37)) view.figures[0].health -= 20.0f;  // the first's blow, the second's
-            Frame(play, f, keys);
-            view.figures[0].guarding = keys[0].block;  // his guard goes up on the press
-            const bool guarding = play.Doing(0).rfind("guard against", 0) == 0;
-            guarded += guarding;
-            if (f < from) continue;
-            if (keys[0].attack0 || keys[0].attack1 || (!guarding && view.figures[0].position.x > 9.4f)) actedAt = f;
-        }
-        const char* who = heavy ? "heavy: " : "hard hitters: ";
-        EXPECT_GT(guarded, 60) << who << play.Doing(0);
-        EXPECT_GE(actedAt, from + 30) << who << play.Doing(0);
-        EXPECT_LE(actedAt, from + 100) << who << play.Doing(0) << " at " << view.figures[0].position.x;
-    }
 }
