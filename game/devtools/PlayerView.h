@@ -7,9 +7,9 @@
 // and who holds them, the blocks and benches moved by hand, the lifts and their levers, the ladders, the
 // see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
 // rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, the patches of floor
-// that hurt, a contest's lanes with the input lit in each, the camera's bounds and which of its edges hold, the
-// boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data: one who reads
-// it needs no other header of the game.
+// that hurt, a contest's lanes with the input lit in each, a throw battle's two sides, the camera's bounds and
+// which of its edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It
+// is plain data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -308,6 +308,17 @@ struct PlayerView {
         float radius = 0.0f;
     };
 
+    // A battle fought with throws alone across the floor (the supermarket's): what lies free on the heroes'
+    // side for them to take, the way their throws fly (straight along the street at the depth they are
+    // thrown from, into whoever stands there) and the throwers across to hit. The spots the other side's
+    // lobs come down on are among the dangers.
+    struct ThrowBattle {
+        bool on = false;
+        float way = 1.0f;                     // the heroes throw this way along the street (+1 right)
+        std::vector<eng::Vec3> toTake;        // lying free, the heroes'
+        std::vector<std::uint64_t> throwers;  // the Figures to hit
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -339,6 +350,7 @@ struct PlayerView {
     std::vector<Hazard> hazards;
     std::vector<Danger> dangers;
     std::vector<Lane> lanes;
+    ThrowBattle throwBattle;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -192,6 +192,27 @@ void Minigame_ThrowBattle::Update() {
     if (isInitialized && Cheats::OnKillAllEnemies()) ForceSuccess();
 }
 
+void Minigame_ThrowBattle::ShowIn(PlayerView& view) {
+    if (!isEnabled || !isInitialized) return;
+    PlayerView::ThrowBattle& battle = view.throwBattle;
+    battle.on = true;
+    battle.way = AIs.empty() ? 1.0f : -AIs.front()->launchDirection.x;
+    if (ItemGenerator* heroes = itemAI.Get())
+        for (const auto& ref : heroes->items) {
+            eng::GameObject* go = ref.Get();
+            auto* fruit = go && go->activeInHierarchy() ? go->GetComponent<PickableItem>() : nullptr;
+            if (fruit && fruit->IsPickable() && fruit->state != PickableItem::STATE::DROPPING)
+                battle.toTake.push_back(fruit->GetPosition());
+        }
+    for (const auto& ai : AIs) {
+        Character* thrower = ai->enemy.Get();
+        if (!thrower || ai->IsDeath() || !thrower->gameObject()->activeInHierarchy()) continue;
+        battle.throwers.push_back(thrower->InstanceId());
+        // The marker shows where the lob is aimed from the moment the thrower has chosen his spot.
+        if (ai->showTarget) view.dangers.push_back({ThrowBattle_Item::LobEnd(ai->currentTarget), LOB_HURTS_WITHIN});
+    }
+}
+
 void Minigame_ThrowBattle::UpdateHealthBar() {
     const float old = currentHealth;
     int alive = 0;

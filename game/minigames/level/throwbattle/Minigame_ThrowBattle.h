@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/levels/logic/LMinigame.h"
 
 namespace eng {
@@ -39,10 +40,12 @@ struct ThrowBattle_Difficulty {
     int numExtraEnemies = 4;
 };
 
-class Minigame_ThrowBattle : public LMinigame {
+class Minigame_ThrowBattle : public LMinigame, public ShownInTheView {
 public:
     static constexpr const char* SUPERMARKET_ID = "SUPERMARKET_1";
     static constexpr const char* SUPERMARKET_FLAG = "NO_HITS_SUPERMARKET_1";
+    // How far round the spot a lob comes down on its fruit hurts.
+    static constexpr float LOB_HURTS_WITHIN = 1.5f;
     // What a thrower's own chart does while its throw machine drives it: stand, leaving the input alone.
     // The plain idle chart goes back to fighting after half a second.
     static constexpr const char* HOLD_CHART = "EnemyBase/Hold";
@@ -88,6 +91,9 @@ public:
     void Start() override;
     void Update() override;
     void Execute() override;
+    // While the battle runs: the heroes' fruit lying free, the throwers standing, and where the lobs on
+    // their way (or about to be thrown at a marked spot) come down.
+    void ShowIn(PlayerView& view) override;
 
     void Initialize();
     void SetDifficulty();

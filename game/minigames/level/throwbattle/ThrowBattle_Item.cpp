@@ -70,8 +70,7 @@ eng::Routine ThrowBattle_Item::SimulateThrowEnemy(eng::Ref<ThrowBattle_Item> sel
     ThrowBattle_Item* item = self.Get();
     if (Gone(item)) co_return;
     const eng::Vec3 start = item->GetPosition();
-    // It comes down a little short of the point aimed at.
-    item->target.x -= 3.0f;
+    item->target = LobEnd(item->target);
     float t = 0.0f;
     while (true) {
         item = self.Get();
@@ -111,6 +110,8 @@ eng::Vec3 ThrowBattle_Item::ArcPoint(const eng::Vec3& start, const eng::Vec3& en
     return start + (end - start) * std::clamp(t, 0.0f, 1.0f) +
            eng::Vec3{0, height * std::sin(t * std::numbers::pi_v<float>), 0};
 }
+
+eng::Vec3 ThrowBattle_Item::LobEnd(const eng::Vec3& aim) { return {aim.x - 3.0f, aim.y, aim.z}; }
 
 eng::Vec3 ThrowBattle_Item::StraightEnd(const eng::Vec3& start, const eng::Vec3& dir) {
     return {start.x + 40.0f * dir.x, 0.0f, start.z};

@@ -30,6 +30,8 @@ public:
 
     // The point of a flight at progress t, rising `height` at mid-flight.
     static eng::Vec3 ArcPoint(const eng::Vec3& start, const eng::Vec3& end, float t, float height);
+    // Where a lob aimed at `aim` comes down: a little short of it.
+    static eng::Vec3 LobEnd(const eng::Vec3& aim);
     // The end of a straight flight: 40 units along x, down on the ground.
     static eng::Vec3 StraightEnd(const eng::Vec3& start, const eng::Vec3& direction);
     // The aimed flight's progress per second on the player's difficulty.

@@ -1,5 +1,6 @@
 // The throw battle as a logic item: its difficulty rows, the count of throwers left on the bar, the
-// extras that take over fallen slots, the heroes' grab button, and the way out by the success exit.
+// extras that take over fallen slots, the heroes' grab button, what a player's view shows of it, and the
+// way out by the success exit.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/combat/states/CharacterState_DEAD.h"
+#include "game/devtools/PlayerView.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/ItemsLevel.h"
 #include "game/items/pickables/ItemGenerator.h"
@@ -286,6 +288,38 @@ TEST_F(ThrowBattle, GrabThrowsWhatIsHeldAndAKnockedOutPartnerGetsAReviveStep) {
     EXPECT_FLOAT_EQ(battle->numHitQuab, 1.0f);
     EXPECT_NE(dynamic_cast<zot::CharacterState_IDLE*>(quab->currentState()), nullptr) << "back to idle at once";
     EXPECT_GT(knocked->resCounter(), res);
+}
+
+TEST_F(ThrowBattle, TheViewShowsTheHeroesFruitTheThrowersStandingAndWhereALobComesDown) {
+    Battle(2, 0);
+    EXPECT_FALSE(zot::PlayerView::Read().throwBattle.on) << "not before it runs";
+    Run();
+    Step(40);
+    // The machines hold their states for the look, the partner's too.
+    for (auto& ai : battle->AIs) ai->AIenabled = false;
+    if (battle->aiOrvanel) battle->aiOrvanel->AIenabled = false;
+    zot::PickableItem* free = Make<zot::ThrowBattle_ItemPlayer>("Mine", {2, 0, 1});
+    zot::PickableItem* held = Make<zot::ThrowBattle_ItemPlayer>("Held", orvanel->GetPosition());
+    battle->itemAI->items = {free->gameObject(), held->gameObject()};
+    Step(2);
+    ASSERT_TRUE(orvanel->interactions->PutInHand(held));
+    battle->AIs[0]->showTarget = true;
+    battle->AIs[0]->currentTarget = {3, 0, 2};
+    Kill(Thrower(1));
+    battle->AIs[1]->showTarget = true;  // a fallen thrower's lob is no more to come
+    const zot::PlayerView v = zot::PlayerView::Read();
+    const zot::PlayerView::ThrowBattle& b = v.throwBattle;
+    EXPECT_TRUE(b.on);
+    EXPECT_FLOAT_EQ(b.way, 1.0f) << "the heroes throw right, at the throwers";
+    ASSERT_EQ(b.toTake.size(), 1u) << "the fruit in a hero's hands is not free, and the throwers' is not theirs";
+    test::ExpectVec3(b.toTake[0], free->GetPosition(), 1e-4f);
+    EXPECT_EQ(b.throwers, std::vector<std::uint64_t>{Thrower(0)->InstanceId()});
+    ASSERT_EQ(v.dangers.size(), 1u);
+    test::ExpectVec3(v.dangers[0].position, zot::ThrowBattle_Item::LobEnd({3, 0, 2}), 1e-4f);
+    EXPECT_FLOAT_EQ(v.dangers[0].radius, Minigame_ThrowBattle::LOB_HURTS_WITHIN);
+    battle->ForceSuccess();
+    Step();
+    EXPECT_FALSE(zot::PlayerView::Read().throwBattle.on) << "nor once it is won";
 }
 
 }  // namespace
