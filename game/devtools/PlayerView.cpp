@@ -605,6 +605,17 @@ void ShowToStrike(PlayerView& view, const eng::Component& thing) {
     view.affordances.push_back(std::move(a));
 }
 
+void ShowTheBomb(PlayerView& view, PickableItem& bomb, float fuse, float blast) {
+    PlayerView::Bomb b;
+    b.position = bomb.GetPosition();
+    b.fuse = std::max(fuse, 0.0f);
+    b.blast = blast;
+    Character* holder = bomb.picker();
+    b.carrier = holder ? holder->InstanceId() : 0;
+    b.lying = !holder && bomb.IsPickable();
+    view.bombs.push_back(b);
+}
+
 void ShowCharging(PlayerView& view, const eng::Component& thing, float way, float speed, bool hurts) {
     const eng::Collider* body = thing.GetComponent<eng::Collider>();
     PlayerView::Charger c;

@@ -7,9 +7,9 @@
 // and who holds them, the blocks and benches moved by hand, the lifts and their levers, the ladders, the
 // see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
 // rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, the patches of floor
-// that hurt, a contest's lanes with the input lit in each, a throw battle's two sides, the camera's bounds and
-// which of its edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It
-// is plain data: one who reads it needs no other header of the game.
+// that hurt, a contest's lanes with the input lit in each, a throw battle's two sides, the heroes' sights in a
+// shoot-out, the camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a
+// card or a cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -319,6 +319,14 @@ struct PlayerView {
         std::vector<std::uint64_t> throwers;  // the Figures to hit
     };
 
+    // A hero's sight in a shoot-out (the train boss's gun): the fire button raises it and it wanders over
+    // what it is aimed at; it turns red while it lies on the mark, the moment a shot tells.
+    struct Sight {
+        std::uint64_t user = 0;  // the Figure whose sight it is
+        bool raised = false;
+        bool onTheMark = false;  // red: fire now
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -351,6 +359,7 @@ struct PlayerView {
     std::vector<Danger> dangers;
     std::vector<Lane> lanes;
     ThrowBattle throwBattle;
+    std::vector<Sight> sights;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -15,6 +15,7 @@ class GameObject;
 namespace zot {
 
 class Character;
+class PickableItem;
 
 class ShownInTheView {
 public:
@@ -32,6 +33,9 @@ void ShowToStrike(PlayerView& view, const eng::Component& thing);
 
 // Something charging along the street, among the chargers: its body is the thing's collider.
 void ShowCharging(PlayerView& view, const eng::Component& thing, float way, float speed, bool hurts);
+
+// A pickable thing with its fuse burning, among the bombs: `fuse` seconds left, `blast` its reach.
+void ShowTheBomb(PlayerView& view, PickableItem& bomb, float fuse, float blast);
 
 // The input player whose keys drive `hero`, as the view's figures have it: -1 for a computer-driven one.
 int InputPlayerOf(Character& hero);

@@ -165,15 +165,7 @@ static const auto kReg = eng::Register<ExplosiveHotDog, PickableItem>("Explosive
                              .Field("explosionOnAir", &ExplosiveHotDog::explosionOnAir);
 
 void ExplosiveHotDog::ShowIn(PlayerView& view) {
-    if (_exploded) return;
-    PlayerView::Bomb b;
-    b.position = GetPosition();
-    b.fuse = std::max(_timer, 0.0f) / FUSE_SPEED;
-    b.blast = EXPLOSION_RADIUS;
-    Character* holder = picker();
-    b.carrier = holder ? holder->InstanceId() : 0;
-    b.lying = !holder && (state == STATE::DEFAULT || state == STATE::PICKABLE);
-    view.bombs.push_back(b);
+    if (!_exploded) ShowTheBomb(view, *this, _timer / FUSE_SPEED, EXPLOSION_RADIUS);
 }
 
 }  // namespace zot

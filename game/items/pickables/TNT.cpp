@@ -108,6 +108,10 @@ void TNT::Explode() {
     Destroy();
 }
 
+void TNT::ShowIn(PlayerView& view) {
+    if (!_exploded) ShowTheBomb(view, *this, _timer / kFuseSpeed, kReach);
+}
+
 static const auto kRegTNT = eng::Register<TNT, PickableItem>("ZOT.LVL_TRAINBOSS.TNT")
                                 .Field("targetPosition", &TNT::targetPosition)
                                 .Field("useStandardThrow", &TNT::useStandardThrow);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/items/pickables/PickableItem.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ namespace zot {
 
 namespace LVL_TRAINBOSS {
 
-class TNT : public PickableItem {
+class TNT : public PickableItem, public ShownInTheView {
 public:
     static constexpr float kFuseSpeed = 1.5f;  // fuse units per second: 10 last 6.67 s
     static constexpr float kFlashBelow = 5.0f;
@@ -46,6 +47,8 @@ public:
     void Throw(const eng::Vec3& force) override;
     void Update() override;
     void Explode();
+    // Its fuse burning, where it is now: lying, flying or in someone's hands.
+    void ShowIn(PlayerView& view) override;
 
     // The flash at a fuse of `timer`: none above five, then |sin((5 − timer)² × 2)|.
     static float Flash(float timer);

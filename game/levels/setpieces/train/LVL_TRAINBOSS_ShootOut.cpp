@@ -180,6 +180,16 @@ void LVL_TRAINBOSS_ShootOut::Finish() {
     if (MG_Guns* g = guns.Get()) g->OnSuccess();
 }
 
+void LVL_TRAINBOSS_ShootOut::ShowIn(PlayerView& view) {
+    if (!_started || _done) return;
+    for (const auto& ref : sights) {
+        LVL_TRAINBOSS::CrossSight* sight = ref.Get();
+        Character* hero = sight ? sight->character.Get() : nullptr;
+        if (!hero) continue;
+        view.sights.push_back({hero->InstanceId(), sight->isOn(), sight->isOn() && sight->isRed()});
+    }
+}
+
 static const auto kRegShootOut = eng::Register<LVL_TRAINBOSS_ShootOut, eng::Component>("LVL_TRAINBOSS_ShootOut")
                                      .Field("guns", &LVL_TRAINBOSS_ShootOut::guns)
                                      .Field("gatling", &LVL_TRAINBOSS_ShootOut::gatling)

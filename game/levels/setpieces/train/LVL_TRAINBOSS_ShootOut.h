@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Transform;
@@ -29,7 +30,7 @@ class Gatling;
 class Pile;
 }  // namespace LVL_TRAINBOSS
 
-class LVL_TRAINBOSS_ShootOut : public eng::Component {
+class LVL_TRAINBOSS_ShootOut : public eng::Component, public ShownInTheView {
 public:
     eng::Ref<MG_Guns> guns;
     eng::Ref<LVL_TRAINBOSS::Gatling> gatling;
@@ -48,6 +49,8 @@ public:
 
     void Update() override;
     void OnDestroy() override;
+    // While the shoot-out runs: each hero's sight, raised or not, and whether it is on the gun.
+    void ShowIn(PlayerView& view) override;
     void hGatlingHit(Bullet* bullet);
     // A player's fire button, taken from his hero's states while aim mode lasts: it goes to his sight.
     void hAttackInput(Character* character, InputState* inputState);

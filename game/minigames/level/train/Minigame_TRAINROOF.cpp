@@ -1,5 +1,7 @@
 #include "game/minigames/level/train/Minigame_TRAINROOF.h"
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -139,6 +141,19 @@ void Minigame_TRAINROOF::Update() {
         case TrainRoofPhase::JUMP: Jump(); break;
         default: break;
     }
+}
+
+void Minigame_TRAINROOF::ShowIn(PlayerView& view) {
+    if (state != TrainRoofPhase::QUICKTIME) return;
+    PlayerView::Affordance a;
+    a.name = gameObject()->name();
+    a.position = FollowPosition();
+    a.action = "Block";
+    for (auto [hero, ducked] : {std::pair{Quab(), quabDodge}, std::pair{Orvanel(), orvanelDodge}})
+        if (hero && !IsComputerDriven(hero) && !ducked) a.takes.push_back(hero->InstanceId());
+    a.done = a.takes.empty();
+    a.inView = true;
+    view.affordances.push_back(std::move(a));
 }
 
 void Minigame_TRAINROOF::SpawnEnemies() {

@@ -10,6 +10,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/levels/logic/LMinigame.h"
 
 namespace eng {
@@ -28,7 +29,7 @@ class HUDButtonHint;
 class IDamagerItem;
 class LVL_TRAIN_RoofDamager;
 
-class Minigame_TRAINROOF : public LMinigame {
+class Minigame_TRAINROOF : public LMinigame, public ShownInTheView {
 public:
     enum class TrainRoofPhase : std::int32_t {
         WAIT = 0,
@@ -72,6 +73,9 @@ public:
     void Execute() override;
     void ProcessInput(Character* sender, InputState& inputState) override;
     void Update() override;
+    // While the bell rings: the press of Block it asks of each player's hero who has not ducked yet,
+    // answered where he stands.
+    void ShowIn(PlayerView& view) override;
 
     void UpdateDrawers(eng::ToolkitSprite* sprite);
     void QuabInputEvent(InputState& inputState);

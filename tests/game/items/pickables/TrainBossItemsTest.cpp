@@ -1,12 +1,13 @@
 // The train boss's dynamite and the island's coconut: the fuse and its flash, the blast on everyone in
-// reach (in a hand too), the scripted arc and a fuse that ends on it, and the coconut that a throw only
-// drops and that breaks only when it lands low.
+// reach (in a hand too) and the bomb a player's view shows, the scripted arc and a fuse that ends on it,
+// and the coconut that a throw only drops and that breaks only when it lands low.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/ItemsLevel.h"
 #include "game/items/pickables/Coconut.h"
 #include "game/items/pickables/TNT.h"
@@ -49,6 +50,13 @@ TEST_F(TrainBossItems, ADynamiteLeftInAHandHurtsHimAndEveryoneInReachAndHeLetsGo
     ASSERT_TRUE(quab->interactions->PutInHand(tnt.Get()));
     Step(2);
     const float q = quab->stats->health, n = near->stats->health, f = far->stats->health, o = orvanel->stats->health;
+    tnt->_timer = 3.0f;
+    std::vector<zot::PlayerView::Bomb> bombs = zot::PlayerView::Read().bombs;
+    ASSERT_EQ(bombs.size(), 1u);
+    EXPECT_NEAR(bombs[0].fuse, 2.0f, 1e-4f) << "seconds left at its fuse's pace";
+    EXPECT_FLOAT_EQ(bombs[0].blast, TNT::kReach);
+    EXPECT_EQ(bombs[0].carrier, quab->InstanceId());
+    EXPECT_FALSE(bombs[0].lying);
     tnt->_timer = 0.02f;
     Step(2);
     EXPECT_FALSE(tnt);
@@ -57,6 +65,7 @@ TEST_F(TrainBossItems, ADynamiteLeftInAHandHurtsHimAndEveryoneInReachAndHeLetsGo
     EXPECT_LT(near->stats->health, n) << "enemies alike";
     EXPECT_EQ(far->stats->health, f);
     EXPECT_EQ(orvanel->stats->health, o) << "out of reach";
+    EXPECT_TRUE(zot::PlayerView::Read().bombs.empty()) << "gone off";
 }
 
 TEST_F(TrainBossItems, TheScriptedArcPeaksFourAboveTheLineAndAFuseEndingOnItEndsTheArc) {

@@ -1,54 +1,55 @@
-// LVL_TRAIN_draft as players play it:
-//  - the roof fight: when the bell rings the heroes freeze and a Block prompt shows over each player's
-//    hero; his player presses Block at once (a press, not a hold) and lets the beam pass;
+// LVL_TRAIN_draft as players play it, from what they see:
+//  - the roof fight: when the bell rings the heroes freeze and the roof asks each player's hero for a
+//    press of Block; his player presses it at once (a press, not a hold) and lets the beam pass;
 //  - the boss's shoot-out: each player raises his sight with the fire button, waits until it turns red
-//    (near the gun's centre) and fires, then raises it again, staying where the cutscene left him, behind
-//    the crates. A lit dynamite landing close is walked away from before it goes off.
+//    (on the gun) and fires, then raises it again, staying where the cutscene left him, behind the
+//    crates. A lit dynamite close by is walked away from before it goes off.
 // Everything else is the driver's general play.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "game/characters/Character.h"
-#include "game/items/pickables/TNT.h"
-#include "game/levels/setpieces/train/LVL_TRAINBOSS_Props.h"
-#include "game/levels/setpieces/train/LVL_TRAINBOSS_ShootOut.h"
-#include "game/minigames/level/train/Minigame_TRAINROOF.h"
-#include "tests/support/playthrough/FindComponents.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
 namespace {
 
+using View = zot::PlayerView;
+
 constexpr const char* kScene = "LVL_TRAIN_draft";
-constexpr float kDynamiteReach = 4.0f;  // the blast's reach and a step to spare
+constexpr float kStepToSpare = 1.0f;  // beyond a dynamite's blast
 
-zot::Minigame_TRAINROOF* Roof(const Situation& s) {
-    if (s.itemName != "MG_TRAINROOF") return nullptr;
-    return dynamic_cast<zot::Minigame_TRAINROOF*>(s.item);
-}
-
-zot::LVL_TRAINBOSS_ShootOut* ShootOut() {
-    zot::LVL_TRAINBOSS_ShootOut* d = playthrough::FindFirst<zot::LVL_TRAINBOSS_ShootOut>();
-    return d && d->started() && !d->done() ? d : nullptr;
-}
-
-zot::LVL_TRAINBOSS::CrossSight* SightOf(zot::Character* hero) {
-    zot::LVL_TRAINBOSS_ShootOut* d = ShootOut();
-    if (!d) return nullptr;
-    for (auto& s : d->sights)
-        if (s && s->character.Get() == hero) return s.Get();
+const View::Figure* HeroOf(const View& v, int player) {
+    for (const View::Figure& f : v.figures)
+        if (f.kind == View::Kind::HERO && f.player == player && !f.tied) return &f;
     return nullptr;
 }
 
-zot::LVL_TRAINBOSS::TNT* DynamiteNear(const eng::Vec3& at) {
-    for (zot::LVL_TRAINBOSS::TNT* t : playthrough::FindAll<zot::LVL_TRAINBOSS::TNT>()) {
-        if (t->exploded()) continue;
-        eng::Vec3 d = t->GetPosition() - at;
+// The bell's press of Block, while the roof asks it of the player's own hero.
+bool BlockAsked(const View& v, const View::Figure& hero) {
+    return std::any_of(v.affordances.begin(), v.affordances.end(), [&](const View::Affordance& a) {
+        return a.action == "Block" && !a.done && std::find(a.takes.begin(), a.takes.end(), hero.id) != a.takes.end();
+    });
+}
+
+// The bell rings: the roof asks its press of someone.
+bool BellRings(const View& v) {
+    return std::any_of(v.affordances.begin(), v.affordances.end(),
+                       [](const View::Affordance& a) { return a.action == "Block" && !a.done; });
+}
+
+const View::Sight* SightOf(const View& v, const View::Figure& hero) {
+    for (const View::Sight& s : v.sights)
+        if (s.user == hero.id) return &s;
+    return nullptr;
+}
+
+const View::Bomb* DynamiteNear(const View& v, const eng::Vec3& at) {
+    for (const View::Bomb& b : v.bombs) {
+        eng::Vec3 d = b.position - at;
         d.y = 0.0f;
-        if (d.Length() < kDynamiteReach) return t;
+        if (d.Length() < b.blast + kStepToSpare) return &b;
     }
     return nullptr;
 }
@@ -58,16 +59,17 @@ public:
     std::string name() const override { return "train"; }
 
     bool Applies(const Situation& s) const override {
-        if (s.scene != kScene) return false;
-        zot::Minigame_TRAINROOF* roof = Roof(s);
-        if (roof && roof->state == zot::Minigame_TRAINROOF::TrainRoofPhase::QUICKTIME) return true;
-        return ShootOut() != nullptr;
+        if (!s.view || s.view->scene != kScene) return false;
+        const View& v = *s.view;
+        return !v.sights.empty() || BellRings(v);
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        zot::Character* hero = seat.hero.character;
+        const View& v = *s.view;
+        const View::Figure* hero = HeroOf(v, seat.playerId);
         if (!hero) return;
-        if (Roof(s)) {
+        if (v.sights.empty()) {
+            if (!BlockAsked(v, *hero)) return;
             if (s.frame > lastBellFrame_ + 60)
                 std::printf("zot_playthrough: train: a bell on the roof at frame %ld\n", s.frame);
             lastBellFrame_ = s.frame;
@@ -77,22 +79,18 @@ public:
             held = keys.block;
             return;
         }
-        if (zot::LVL_TRAINBOSS::TNT* t = DynamiteNear(hero->GetPosition())) {
-            const eng::Vec3 away = hero->GetPosition() - t->GetPosition();
+        if (const View::Bomb* b = DynamiteNear(v, hero->position)) {
+            const eng::Vec3 away = hero->position - b->position;
             keys.x = away.x >= 0.0f ? 1.0f : -1.0f;
             keys.z = away.z >= 0.0f ? 0.6f : -0.6f;
             return;
         }
-        zot::LVL_TRAINBOSS::CrossSight* sight = SightOf(hero);
+        const View::Sight* sight = SightOf(v, *hero);
         if (!sight) return;
         if (!shooting_) std::printf("zot_playthrough: train: the shoot-out at frame %ld\n", s.frame);
         shooting_ = true;
-        if (const int hits = ShootOut()->hits(); hits != hits_) {
-            std::printf("zot_playthrough: train: the gun hit %d times at frame %ld\n", hits, s.frame);
-            hits_ = hits;
-        }
         bool& held = fire_[seat.playerId & 1];
-        const bool want = !sight->isOn() || sight->isRed();
+        const bool want = !sight->raised || sight->onTheMark;
         keys.attack0 = want && !held;
         held = keys.attack0;
     }
@@ -101,7 +99,6 @@ private:
     bool block_[2] = {false, false};
     long lastBellFrame_ = -1000;
     bool shooting_ = false;
-    int hits_ = 0;
     bool fire_[2] = {false, false};
 };
 

@@ -1,11 +1,12 @@
 // The gun sequence and the shoot-out that drives it: aim mode takes the heroes' attack buttons, a success without aim mode is harmless, and enough hits on the gun end the item by its
-// success exit with the gun at rest.
+// success exit with the gun at rest; a player's view shows the heroes' sights while the shoot-out runs.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/input/InputState.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/ItemsLevel.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -91,6 +92,38 @@ TEST_F(Guns, EnoughHitsOnTheGunEndTheShootOutBySuccess) {
     EXPECT_TRUE(shootOut->done());
     EXPECT_TRUE(gun->_paused);
     EXPECT_EQ(Current(), "AFTER");
+}
+
+TEST_F(Guns, TheViewShowsEachHerosSightRaisedAndRedOnlyWhileTheShootOutRuns) {
+    MG_Guns* mg = Make();
+    auto* shootOut = eng::GameObject::Create("SHOOTOUT")->AddComponent<zot::LVL_TRAINBOSS_ShootOut>();
+    auto* quabs = eng::GameObject::Create("SightQ")->AddComponent<zot::LVL_TRAINBOSS::CrossSight>();
+    auto* orvanels = eng::GameObject::Create("SightO")->AddComponent<zot::LVL_TRAINBOSS::CrossSight>();
+    quabs->character = quab;
+    orvanels->character = orvanel;
+    shootOut->sights = {quabs, orvanels};
+    shootOut->hitsToWin = 1;
+    EXPECT_TRUE(zot::PlayerView::Read().sights.empty()) << "not before the gun sequence";
+    shootOut->guns = mg;
+    Step(2);
+    ASSERT_TRUE(shootOut->started());
+    quabs->_state = zot::LVL_TRAINBOSS::CrossSight::STATE::OFF;
+    orvanels->_state = zot::LVL_TRAINBOSS::CrossSight::STATE::ON;
+    orvanels->_offset = {0.2f, 0, 0};
+    std::vector<zot::PlayerView::Sight> v = zot::PlayerView::Read().sights;
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].user, quab->InstanceId());
+    EXPECT_FALSE(v[0].raised);
+    EXPECT_FALSE(v[0].onTheMark) << "a sight down is on no mark";
+    EXPECT_EQ(v[1].user, orvanel->InstanceId());
+    EXPECT_TRUE(v[1].raised);
+    EXPECT_TRUE(v[1].onTheMark);
+    orvanels->_offset = {zot::LVL_TRAINBOSS::CrossSight::kRedReach + 0.1f, 0, 0};
+    EXPECT_FALSE(zot::PlayerView::Read().sights[1].onTheMark) << "wandered off the gun";
+    shootOut->hGatlingHit(nullptr);
+    Step(2);
+    ASSERT_TRUE(shootOut->done());
+    EXPECT_TRUE(zot::PlayerView::Read().sights.empty()) << "nor after it";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The train-roof fight in frames on a small floor: waves per wagon and difficulty, the bell's freeze and
 // Block window, the beam that knocks down whoever did not duck, the wagon change with the camera mark
-// and the heroes run after it, and the success exit after the fourth wagon.
+// and the heroes run after it, the press of Block a player's view shows while the bell rings, and the
+// success exit after the fourth wagon.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/GameStats.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/ItemsLevel.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -37,6 +39,14 @@ protected:
         ItemsLevel::TearDown();
     }
 
+    // A player at the heavy hero's keys beside the computer's hero: his pad.
+    test::Pad* PlayerBesideTheComputer() {
+        quab->SetCommander<zot::CharacterCommander_PLAYER>();
+        test::Pad* pad = test::PlugPad(quab);
+        orvanel->SetCommander<zot::CharacterCommander_CPU>();
+        Step();
+        return pad;
+    }
     // The fight with its camera point at x 0, wagon marks 13 apart, and the beam parked far away.
     Minigame_TRAINROOF* Make() {
         eng::GameObject* go = eng::GameObject::Create("ROOF");
@@ -152,10 +162,7 @@ TEST_F(TrainRoof, TheFightGoesFromWagonToWagonAndLeavesByItsSuccessExit) {
 }
 
 TEST_F(TrainRoof, TheBeamKnocksDownWhoeverDidNotDuckAndABlockLateInTheWindowStillCounts) {
-    quab->SetCommander<zot::CharacterCommander_PLAYER>();
-    test::Pad* pad = test::PlugPad(quab);
-    orvanel->SetCommander<zot::CharacterCommander_CPU>();
-    Step();
+    test::Pad* pad = PlayerBesideTheComputer();
     Minigame_TRAINROOF* mg = Make();
     mg->state = Phase::SPAWN;
     Step();
@@ -197,6 +204,37 @@ TEST_F(TrainRoof, AHeroWhoDidNotDuckTakesTheBeamsHeavyHit) {
     Step();
     EXPECT_LT(quab->stats->health, hp);
     EXPECT_EQ(orvanel->stats->health, orvanelHp);
+}
+
+TEST_F(TrainRoof, TheViewShowsTheBellsBlockAskedOfEachPlayersHeroUntilHeDucks) {
+    test::Pad* pad = PlayerBesideTheComputer();
+    Minigame_TRAINROOF* mg = Make();
+    mg->state = Phase::SPAWN;
+    Step();
+    const auto blockAsked = [] {
+        std::vector<zot::PlayerView::Affordance> asked;
+        for (const auto& a : zot::PlayerView::Read().affordances)
+            if (a.action == "Block") asked.push_back(a);
+        return asked;
+    };
+    EXPECT_TRUE(blockAsked().empty()) << "nothing asked in the fight";
+    mg->_deltaTimeFight = 15.0f;
+    Step();
+    ASSERT_EQ(mg->state, Phase::QUICKTIME);
+    std::vector<zot::PlayerView::Affordance> asked = blockAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].takes, std::vector<std::uint64_t>{quab->InstanceId()}) << "the computer's hero ducks alone";
+    EXPECT_FALSE(asked[0].done);
+    pad->state().block = zot::InputState::ButtonState::DOWN;
+    Step();
+    pad->state().block = zot::InputState::ButtonState::OFF;
+    ASSERT_EQ(mg->state, Phase::QUICKTIME);
+    asked = blockAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].done) << "he ducked";
+    EXPECT_TRUE(asked[0].takes.empty());
+    ASSERT_TRUE(StepUntil(Phase::DAMAGER, 2.1f));
+    EXPECT_TRUE(blockAsked().empty()) << "the window closed";
 }
 
 }  // namespace
