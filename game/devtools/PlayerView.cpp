@@ -616,6 +616,20 @@ void ShowTheBomb(PlayerView& view, PickableItem& bomb, float fuse, float blast) 
     view.bombs.push_back(b);
 }
 
+void ShowTheMount(PlayerView& view, const eng::Component& mount, Character* rider, bool onTheGround, float health,
+                  float maxHealth) {
+    PlayerView::Mount m;
+    if (rider) {
+        m.rider = rider->gameObject()->name();
+        m.player = HumanPlayerOf(*rider);
+    }
+    m.position = mount.transform()->position();
+    m.onTheGround = onTheGround;
+    m.health = health;
+    m.maxHealth = maxHealth;
+    view.mounts.push_back(std::move(m));
+}
+
 void ShowCharging(PlayerView& view, const eng::Component& thing, float way, float speed, bool hurts) {
     const eng::Collider* body = thing.GetComponent<eng::Collider>();
     PlayerView::Charger c;

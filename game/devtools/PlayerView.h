@@ -8,7 +8,7 @@
 // see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
 // rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, the patches of floor
 // that hurt, a contest's lanes with the input lit in each, a throw battle's two sides, the heroes' sights in a
-// shoot-out, the camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a
+// shoot-out, what the heroes ride in a chase, the camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a
 // card or a cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
 
@@ -327,6 +327,16 @@ struct PlayerView {
         bool onTheMark = false;  // red: fire now
     };
 
+    // What a player rides in a chase in place of walking (a horse, a motorcycle): where it is, whether it
+    // runs on the ground (where the jump button takes it up) and the hit points it shows.
+    struct Mount {
+        std::string rider;  // the name of the hero on it, as his Figure has it
+        int player = -1;    // the input player who rides it; -1 for the computer
+        eng::Vec3 position;
+        bool onTheGround = true;
+        float health = 0.0f, maxHealth = 0.0f;  // 0 for one that shows none
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -360,6 +370,7 @@ struct PlayerView {
     std::vector<Lane> lanes;
     ThrowBattle throwBattle;
     std::vector<Sight> sights;
+    std::vector<Mount> mounts;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -37,6 +37,10 @@ void ShowCharging(PlayerView& view, const eng::Component& thing, float way, floa
 // A pickable thing with its fuse burning, among the bombs: `fuse` seconds left, `blast` its reach.
 void ShowTheBomb(PlayerView& view, PickableItem& bomb, float fuse, float blast);
 
+// What `rider` rides in a chase, among the mounts.
+void ShowTheMount(PlayerView& view, const eng::Component& mount, Character* rider, bool onTheGround,
+                  float health = 0.0f, float maxHealth = 0.0f);
+
 // The input player whose keys drive `hero`, as the view's figures have it: -1 for a computer-driven one.
 int InputPlayerOf(Character& hero);
 

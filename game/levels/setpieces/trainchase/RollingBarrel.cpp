@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "game/audio/AudioManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/core/Game.h"
 
 namespace zot::LVL_TRAINCHASE {
@@ -24,6 +25,20 @@ RollingBarrel::Step RollingBarrel::Roll(float y, float speed, float yForce, floa
         s.landed = true;
     }
     return s;
+}
+
+void RollingBarrel::ShowIn(PlayerView& view) {
+    if (destroyed_) return;
+    PlayerView::Hazard h;
+    h.name = gameObject()->name();
+    h.position = transform()->position();
+    h.way = eng::Vec3{-1.0f, 0.0f, 0.0f};
+    h.speed = speed + h.position.y;  // as Roll moves it
+    h.reach = kStrikeReach;
+    h.depth = kStrikeReach;
+    CameraManager* camera = CameraManager::existing();
+    h.inView = camera && camera->IsInViewPort(h.position);
+    view.hazards.push_back(std::move(h));
 }
 
 void RollingBarrel::Update() {

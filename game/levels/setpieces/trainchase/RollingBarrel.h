@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class GameObject;
@@ -14,9 +15,12 @@ class ToolkitSprite;
 
 namespace zot::LVL_TRAINCHASE {
 
-class RollingBarrel : public eng::Component {
+class RollingBarrel : public eng::Component, public ShownInTheView {
 public:
     using EVENT = eng::Event<RollingBarrel*>;
+
+    // A mount this near its middle is struck.
+    static constexpr float kStrikeReach = 1.0f;
 
     float speed = 4.0f;
     float _yForce = 3.0f;      // vertical speed, the first one upwards
@@ -27,6 +31,8 @@ public:
     EVENT OnExplode;
 
     void Update() override;
+    // Rolling at the riders, until it smashes.
+    void ShowIn(PlayerView& view) override;
     void Destroy();
     bool destroyed() const { return destroyed_; }
 

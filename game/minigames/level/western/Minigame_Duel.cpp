@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Fields.h"
@@ -298,6 +299,16 @@ void Minigame_Duel::ResetAI(Character* c) {
 }
 
 // ---- phases ----
+
+void Minigame_Duel::ShowIn(PlayerView& view) {
+    // The heroes hold their guns until the level goes on from the duel, its end's sequence too.
+    LevelLogic* runner = logic();
+    if (!isInitialized && !(runner && runner->currentLogicItem() == this)) return;
+    const bool aiming = status == StatusMG::AIM;
+    for (auto [hero, plays, on] : {std::tuple{quab.Get(), quabIsPlayer, quabCrossOnTarget},
+                                   std::tuple{orvanel.Get(), orvanelIsPlayer, orvanelCrossOnTarget}})
+        if (hero && plays) view.sights.push_back({hero->InstanceId(), aiming, aiming && on});
+}
 
 void Minigame_Duel::Update() {
     if (!isEnabled || Game::isPaused()) return;

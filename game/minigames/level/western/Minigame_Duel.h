@@ -15,6 +15,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/minigames/level/western/DuelPieces.h"
 
@@ -32,7 +33,7 @@ class CustomScript;
 class HUDHpBar;
 class MobileInputManager;
 
-class Minigame_Duel : public LMinigame {
+class Minigame_Duel : public LMinigame, public ShownInTheView {
 public:
     enum class Action : std::int32_t { Attack0 = 0, Attack1 = 1 };
     enum class StatusMG : std::int32_t { TUTORIAL = 0, TAKEGUNS = 1, AIM = 2, SWITCH = 3, SUCCESS = 4, FAIL = 5 };
@@ -111,6 +112,8 @@ public:
     void Start() override;
     void Execute() override;
     void Update() override;
+    // From the guns' taking on: each player's sight, up while he aims and red on a target.
+    void ShowIn(PlayerView& view) override;
     void ProcessInput(Character* sender, InputState& inputState) override;
     void hPlayersChanged(int newMode) override { hOnPlayersChanged(newMode); }
 

@@ -239,6 +239,12 @@ void Minigame_TRAINCHASE::CameraNoise() {
                               eng::Vec3{-(1.0f + std::cos(t)), std::sin(0.4f * t) * std::cos(t), 0});
 }
 
+void Minigame_TRAINCHASE::ShowIn(PlayerView& view) {
+    if (!entered()) return;
+    for (auto [horse, hero] : {std::pair{quabHorse.Get(), Quab()}, std::pair{orvanelHorse.Get(), Orvanel()}})
+        if (horse) ShowTheMount(view, *horse, hero, horse->state == Horse::STATE::RUNNING, horse->hp, horse->_maxhp);
+}
+
 void Minigame_TRAINCHASE::Update() {
     if (!_entered || _exited) return;
     const float dt = eng::Time::Delta();
@@ -353,7 +359,7 @@ void Minigame_TRAINCHASE::UpdateBarrels() {
         RollingBarrel* b = ref.Get();
         if (!b || b->destroyed()) continue;
         near.clear();
-        eng::Physics::OverlapSphere(near, b->transform()->position(), 1.0f);
+        eng::Physics::OverlapSphere(near, b->transform()->position(), RollingBarrel::kStrikeReach);
         bool struckQuab = false, struckOrvanel = false;
         for (eng::Collider* c : near) {
             Horse* h = c ? c->gameObject()->GetComponentInParent<Horse>() : nullptr;

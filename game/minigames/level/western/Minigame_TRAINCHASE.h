@@ -12,6 +12,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "engine/render/Sprite.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/levels/logic/LMinigame.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ class Horse;
 class RollingBarrel;
 }  // namespace LVL_TRAINCHASE
 
-class Minigame_TRAINCHASE : public LMinigame {
+class Minigame_TRAINCHASE : public LMinigame, public ShownInTheView {
 public:
     enum class MINIGAME_STATE : std::int32_t { INTRO = 0, TRAIN_FAR = 1, TRAIN_NEAR = 2, ON_TRAIN = 3 };
     enum class ORVANEL_STATE : std::int32_t { IDLE = 0, JUMPING = 1, ON_ROOF = 2 };
@@ -84,6 +85,8 @@ public:
     void OnSuccess() override;
     void ProcessInput(Character* sender, InputState& inputState) override;
     void Update() override;
+    // While the chase runs: each hero's horse, whether it can jump and its hit points.
+    void ShowIn(PlayerView& view) override;
 
     float GetDifficulty() const;
     void ExitFromMinigame();

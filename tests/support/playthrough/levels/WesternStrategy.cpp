@@ -6,7 +6,8 @@
 //  - the duels: a player fires when his cross-sight turns red on an enemy, never otherwise;
 //  - the train chase: a rider keeps his horse in the picture, leaning forward, rides at a depth clear of
 //    the lines of the barrels he sees rolling at him, and jumps one he can no longer leave.
-// The rest is the driver's general play.
+// The duels and the chase are played from the player's view (the sights, the mounts and what rolls at
+// them); the river still reads its set piece. The rest is the driver's general play.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,16 +20,16 @@
 #include "game/characters/Character.h"
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/movement/CharacterState_CLIMB_H.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/levels/setpieces/western/LVL_WESTERN_Bridge.h"
-#include "game/minigames/level/western/Minigame_Duel.h"
-#include "game/minigames/level/western/Minigame_TRAINCHASE.h"
-#include "game/minigames/level/western/TrainChaseRiders.h"
 #include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
 namespace {
+
+using View = zot::PlayerView;
 
 constexpr const char* kScene = "LVL_WESTERN_draft";
 constexpr float kDropOverX = 53.0f;  // past it a hanging climber lets go over the bank
@@ -51,20 +52,25 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene) return false;
-        return s.itemName == "BRIDGE_CROSSING" || s.itemName == "CHASE" || Duel(s) != nullptr;
+        return s.itemName == "BRIDGE_CROSSING" || s.itemName == "CHASE" || Aiming(s);
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
         if (s.itemName == "BRIDGE_CROSSING") return Bridge(s, seat.hero, keys);
-        if (s.itemName == "CHASE") return Ride(s, seat.hero, keys);
-        if (zot::Minigame_Duel* duel = Duel(s)) {
-            const bool onTarget = IsQuab(seat.hero) ? duel->quabCrossOnTarget : duel->orvanelCrossOnTarget;
-            keys.attack0 = onTarget && (s.frame % 2) == 0;
-        }
+        if (s.itemName == "CHASE") return Ride(s, seat.playerId, keys);
+        // A duel: fire while the sight is red on a target, never otherwise.
+        for (const View::Figure& f : s.view->figures)
+            if (f.kind == View::Kind::HERO && f.player == seat.playerId)
+                for (const View::Sight& sight : s.view->sights)
+                    if (sight.user == f.id) keys.attack0 = sight.onTheMark && (s.frame % 2) == 0;
     }
 
 private:
-    static zot::Minigame_Duel* Duel(const Situation& s) { return dynamic_cast<zot::Minigame_Duel*>(s.item); }
+    // A duel's sights are up: its players aim.
+    static bool Aiming(const Situation& s) {
+        return s.view && std::any_of(s.view->sights.begin(), s.view->sights.end(),
+                                     [](const View::Sight& sight) { return sight.raised; });
+    }
 
     static zot::LVL_WESTERN_Bridge* TheBridge() { return playthrough::FindFirst<zot::LVL_WESTERN_Bridge>(); }
 
@@ -125,26 +131,25 @@ private:
         if (Toward(hero.position, mark + eng::Vec3{-1.2f, 0, 0}, keys, 0.3f)) keys.grab = Press(s);
     }
 
-    void Ride(const Situation& s, const Fighter& hero, Keys& keys) {
-        auto* chase = dynamic_cast<zot::Minigame_TRAINCHASE*>(s.item);
-        if (!chase) return;
-        const bool quab = IsQuab(hero);
-        zot::LVL_TRAINCHASE::Horse* horse = (quab ? chase->quabHorse : chase->orvanelHorse).Get();
+    void Ride(const Situation& s, int player, Keys& keys) {
+        const View& v = *s.view;
+        const View::Mount* horse = nullptr;
+        for (const View::Mount& m : v.mounts)
+            if (m.player == player) horse = &m;
         if (!horse) return;
-        const eng::Vec3 p = horse->transform()->position();
-        if (horse->hp != lastHp_[quab]) {
-            std::printf("zot_playthrough: western: horse %s hp %.2f at %.1f,%.1f frame %ld progress %.1f/%.1f\n",
-                        hero.name.c_str(), horse->hp, p.x, p.z, s.frame, chase->chaseValue, chase->chaseMax);
-            lastHp_[quab] = horse->hp;
+        const bool quab = horse->rider == "Quab";
+        const eng::Vec3 p = horse->position;
+        if (horse->health != lastHp_[quab]) {
+            std::printf("zot_playthrough: western: horse %s hp %.2f at %.1f,%.1f frame %ld\n", horse->rider.c_str(),
+                        horse->health, p.x, p.z, s.frame);
+            lastHp_[quab] = horse->health;
         }
         // Forward of the middle of the picture, leaning on: the lean is what closes on the train.
         keys.x = std::clamp((4.0f - p.x) * 0.5f + 0.45f, -1.0f, 1.0f);
         // The barrels coming at the horse: those ahead of it in the picture and not yet past it.
         std::vector<eng::Vec3> coming;
-        for (const auto& ref : chase->_barrels) {
-            const zot::LVL_TRAINCHASE::RollingBarrel* b = ref.Get();
-            if (!b || b->destroyed()) continue;
-            const eng::Vec3 q = b->transform()->position() - p;
+        for (const View::Hazard& b : v.hazards) {
+            const eng::Vec3 q = b.position - p;
             if (q.x > -kPast && q.x < kSeeBarrel) coming.push_back(q);
         }
         // Ride where no barrel's line runs: of the road's depths clear of them all, the one nearest the
@@ -167,7 +172,7 @@ private:
         keys.z = std::fabs(aim - p.z) < 0.2f ? 0.0f : std::copysign(1.0f, aim - p.z);
         // Over a barrel still in line when it comes within a jump: the jump's own push forward carries
         // the horse over it before it lands.
-        if (horse->state != zot::LVL_TRAINCHASE::Horse::STATE::RUNNING) return;
+        if (!horse->onTheGround) return;
         for (const eng::Vec3& q : coming)
             if (std::fabs(q.z) < kInLine && q.x > kJumpFrom && q.x < kJumpTo) keys.attack0 = (s.frame % 2) == 0;
     }

@@ -1,5 +1,6 @@
 // The western duel in frames: who plays, which targets are in play, the seeded cross-sight sequences,
-// the on-target test and the shots, and both endings through the level logic; plus the bars' and the
+// the on-target test and the shots, the sights a player's view shows, and both endings through the level
+// logic; plus the bars' and the
 // failure sequence's sums as tables.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -276,6 +278,30 @@ TEST_F(Duel, TwoPlayersPlayEveryTargetWithTheirOwnBullets) {
     ShootAt(quab, 3);
     EXPECT_EQ(duel->status, St::SWITCH);
     EXPECT_TRUE(StepUntilItem("WON", 20.0f));
+}
+
+TEST_F(Duel, TheViewShowsEachPlayersSightUpWhileHeAimsAndRedOnATargetUntilTheLevelGoesOn) {
+    zot::PlayerManager::Join(0, CONTROLLER::HUMAN, CHARACTER::QUAB);
+    Make(3);
+    ASSERT_TRUE(StepUntil(St::AIM, 4.0f));
+    std::vector<zot::PlayerView::Sight> v = zot::PlayerView::Read().sights;
+    ASSERT_EQ(v.size(), 1u) << "the computer's hero holds no sight";
+    EXPECT_EQ(v[0].user, quab->InstanceId());
+    EXPECT_TRUE(v[0].raised);
+    EXPECT_FALSE(v[0].onTheMark);
+    zot::DuelCrossSight* cross = duel->quabCross.Get();
+    eng::Tweens::KillFor(cross->crossShight->transform());
+    cross->crossShight->transform()->SetPosition(duel->_targets[0]->target->position());
+    duel->HiglightTargets();
+    EXPECT_TRUE(zot::PlayerView::Read().sights[0].onTheMark);
+    duel->timeout = 0.0f;
+    ASSERT_TRUE(StepUntil(St::SWITCH, 1.0f));
+    v = zot::PlayerView::Read().sights;
+    ASSERT_EQ(v.size(), 1u) << "the duel still holds the heroes";
+    EXPECT_FALSE(v[0].raised);
+    EXPECT_FALSE(v[0].onTheMark);
+    ASSERT_TRUE(StepUntilItem("LOST", 20.0f));
+    EXPECT_TRUE(zot::PlayerView::Read().sights.empty());
 }
 
 }  // namespace

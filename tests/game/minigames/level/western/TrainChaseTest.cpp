@@ -1,6 +1,7 @@
 // The ride after the train: the progress sums and the horses' and barrels' motion as tables, then the
 // chase in frames: computer riders ride to the roof and the level goes on; a struck horse is knocked back
-// and costs progress, and a horse out of hit points ends the game.
+// and costs progress, and a horse out of hit points ends the game; a player's view shows the horses and
+// the barrels rolling at them.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/HeroesLevel.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -174,6 +176,35 @@ TEST_F(TrainChase, AStruckHorseIsKnockedBackAndAHorseWithoutHitPointsEndsTheGame
     h->hp = 0.0f;
     Step();
     EXPECT_TRUE(lm->isGameOver());
+}
+
+TEST_F(TrainChase, TheViewShowsEachHerosHorseAndTheBarrelsRollingAtThem) {
+    zot::PlayerManager::Join(0, CONTROLLER::HUMAN, CHARACTER::QUAB);
+    Make(30.0f);
+    for (int i = 0; i < 120 && chase->state != MS::TRAIN_FAR; ++i) Step();
+    Horse* h = chase->quabHorse.Get();
+    eng::GameObject* barrel = eng::GameObject::Create("Barrel");
+    barrel->transform()->SetPosition(h->transform()->position() + eng::Vec3{20, 0, 0});
+    RollingBarrel* rolling = barrel->AddComponent<RollingBarrel>();
+    chase->_barrels.emplace_back(rolling);
+    zot::PlayerView v = zot::PlayerView::Read();
+    ASSERT_EQ(v.mounts.size(), 2u);
+    EXPECT_EQ(v.mounts[0].rider, quab->gameObject()->name());
+    EXPECT_EQ(v.mounts[0].player, 0);
+    EXPECT_EQ(v.mounts[1].player, -1) << "the computer rides the other";
+    test::ExpectVec3(v.mounts[0].position, h->transform()->position());
+    EXPECT_TRUE(v.mounts[0].onTheGround);
+    EXPECT_FLOAT_EQ(v.mounts[0].health, h->hp);
+    EXPECT_FLOAT_EQ(v.mounts[0].maxHealth, h->_maxhp);
+    ASSERT_EQ(v.hazards.size(), 1u);
+    test::ExpectVec3(v.hazards[0].position, barrel->transform()->position());
+    test::ExpectVec3(v.hazards[0].way, {-1, 0, 0});
+    EXPECT_FLOAT_EQ(v.hazards[0].speed, rolling->speed + barrel->transform()->position().y);
+    EXPECT_FLOAT_EQ(v.hazards[0].reach, RollingBarrel::kStrikeReach);
+    h->Jump();
+    EXPECT_FALSE(zot::PlayerView::Read().mounts[0].onTheGround) << "in the air";
+    rolling->Destroy();
+    EXPECT_TRUE(zot::PlayerView::Read().hazards.empty()) << "smashed";
 }
 
 }  // namespace
