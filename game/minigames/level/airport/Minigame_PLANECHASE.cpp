@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -240,6 +241,12 @@ void Minigame_PLANECHASE::UpdateHUD(float dt) {
     t->SetLocalPosition(Approach(t->localPosition(), to, eng::Mathf::Clamp01(10.0f * dt)));
 }
 
+void Minigame_PLANECHASE::ShowIn(PlayerView& view) {
+    if (!entered()) return;
+    for (auto [moto, hero] : {std::pair{quabMoto.Get(), Quab()}, std::pair{orvanelMoto.Get(), Orvanel()}})
+        if (moto) ShowTheMount(view, *moto, hero, true);
+}
+
 void Minigame_PLANECHASE::Update() {
     if (!_entered) return;
     const float dt = eng::Time::Delta();
@@ -343,7 +350,7 @@ void Minigame_PLANECHASE::UpdateBarrels() {
         RollingBarrel* barrel = ref.Get();
         if (!barrel || barrel->gameObject()->IsDestroyPending()) continue;
         near.clear();
-        eng::Physics::OverlapSphere(near, barrel->transform()->position(), 1.0f);
+        eng::Physics::OverlapSphere(near, barrel->transform()->position(), RollingBarrel::kStrikeReach);
         for (eng::Collider* c : near) {
             Motorcycle* owner = c ? c->gameObject()->GetComponentInParent<Motorcycle>() : nullptr;
             if (!owner) continue;

@@ -15,6 +15,7 @@
 #include "engine/core/math/Quat.h"
 #include "engine/core/math/Vector.h"
 #include "engine/physics/Physics.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/levels/logic/LMinigame.h"
 
 namespace eng {
@@ -73,7 +74,7 @@ private:
 
 }  // namespace LVL_PLANECHASE
 
-class Minigame_PLANECHASE : public LMinigame {
+class Minigame_PLANECHASE : public LMinigame, public ShownInTheView {
 public:
     enum class MINIGAME_STATE : std::int32_t { INTRO = 0, PLANE_FAR = 1, END = 2, GAMEOVER = 3 };
 
@@ -131,6 +132,8 @@ public:
     static float PlaneTickX(float startCountDown, float countdown);
 
     void Update() override;
+    // While the chase runs: each hero's motorcycle.
+    void ShowIn(PlayerView& view) override;
 
 private:
     void UpdateBarrels();

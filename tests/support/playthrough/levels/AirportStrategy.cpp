@@ -13,9 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
-#include "game/levels/setpieces/trainchase/RollingBarrel.h"
-#include "game/minigames/level/airport/Minigame_PLANECHASE.h"
 #include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
@@ -108,17 +107,17 @@ public:
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        auto* chase = dynamic_cast<zot::Minigame_PLANECHASE*>(s.item);
-        if (!chase || !seat.hero.character) return;
-        const bool quab = seat.hero.character->gameObject()->name() == "Quab";
-        const zot::LVL_PLANECHASE::Motorcycle* moto = quab ? chase->quabMoto.Get() : chase->orvanelMoto.Get();
+        if (!s.view) return;
+        const zot::PlayerView::Mount* moto = nullptr;
+        for (const zot::PlayerView::Mount& m : s.view->mounts)
+            if (m.player == seat.playerId) moto = &m;
         if (!moto) return;
-        const eng::Vec3 me = moto->transform()->position();
+        const eng::Vec3 me = moto->position;
         keys.x = 1.0f;
         // The barrels rolling at me, and the lane across the road nearest to mine that none of them is in.
         std::vector<eng::Vec3> coming;
-        for (auto* b : playthrough::FindAll<zot::LVL_TRAINCHASE::RollingBarrel>()) {
-            const eng::Vec3 p = b->transform()->position();
+        for (const zot::PlayerView::Hazard& b : s.view->hazards) {
+            const eng::Vec3 p = b.position;
             if (p.x - me.x > -1.5f && p.x - me.x < kLookAhead) coming.push_back(p);
         }
         auto clear = [&](float z) {

@@ -1,6 +1,7 @@
 // The plane chase in frames: how fast the riders close on the plane at each difficulty, what the stick
 // does to a motorcycle, the plane's and the track's places, the end when the lead drops below zero or the
-// countdown runs out, and barrels that strike only the people's riders.
+// countdown runs out, barrels that strike only the people's riders, and the motorcycles a player's view
+// shows.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/setpieces/trainchase/RollingBarrel.h"
@@ -227,6 +229,19 @@ TEST_F(PlaneChase, BarrelsStrikeOnlyThePeoplesRidersAndStopTheRoad) {
     EXPECT_EQ(mg->_barrels[0], barrels[1]);
     Step(1, 0.02f);
     EXPECT_EQ(barrels[0], nullptr);
+}
+
+TEST_F(PlaneChase, TheViewShowsEachHerosMotorcycleWhileTheChaseRuns) {
+    Minigame_PLANECHASE* mg = Make();
+    EXPECT_TRUE(zot::PlayerView::Read().mounts.empty()) << "not before it runs";
+    Run(mg);
+    const std::vector<zot::PlayerView::Mount> v = zot::PlayerView::Read().mounts;
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].rider, quab->gameObject()->name());
+    EXPECT_EQ(v[1].rider, orvanel->gameObject()->name());
+    test::ExpectVec3(v[0].position, mg->quabMoto->transform()->position());
+    test::ExpectVec3(v[1].position, mg->orvanelMoto->transform()->position());
+    EXPECT_TRUE(v[0].onTheGround);
 }
 
 }  // namespace
