@@ -136,6 +136,10 @@ void LVL_AIRPORT_ENEMYFAT_MOTORBIKE::TurnEndPlacement() {
     transform()->SetLocalPosition(p);
 }
 
+void LVL_AIRPORT_MotorbikeBase::ShowIn(PlayerView& view) {
+    if (state != MotorbikeState::DESTROYED) ShowToStrike(view, *this);
+}
+
 void LVL_AIRPORT_MotorbikeBase::OnTriggerEnter(eng::Collider* other) {
     Character* c = other ? other->gameObject()->GetComponent<Character>() : nullptr;
     if (!c) return;

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "game/core/GameElements.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -25,7 +26,10 @@ class CharacterDrawer;
 
 // What both bikes share; the variants differ in their ride clip, the steps of a turn and what is left
 // of a wreck.
-class LVL_AIRPORT_MotorbikeBase : public eng::Component, public IDamagerItem, public IGameElement {
+class LVL_AIRPORT_MotorbikeBase : public eng::Component,
+                                  public IDamagerItem,
+                                  public IGameElement,
+                                  public ShownInTheView {
 public:
     enum class MotorbikeState : std::int32_t { WAIT = 0, SX = 1, DX = 2, TURN = 3, DESTROYED = 4 };
 
@@ -64,6 +68,8 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void OnTriggerEnter(eng::Collider* other) override;
+    // Until it falls: a thing to strike.
+    void ShowIn(PlayerView& view) override;
 
 protected:
     virtual const char* RideClip() const = 0;

@@ -2,20 +2,16 @@
 // fighters, so a player with no enemy at his heels goes for the nearest bike still running (the boss's
 // own among them), stands beside it on its line and strikes it until it falls; riders thrown off and men
 // on foot are fought by the general play. In the plane chase each player keeps his motorcycle at full
-// throttle, and eases off and steers across the road out of the lane of a barrel rolling at him.
+// throttle, and eases off and steers across the road out of the lane of a barrel rolling at him. Both are
+// played from the player's view: the bikes as things to strike, the motorcycles as mounts, the barrels as
+// hazards.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "game/characters/Character.h"
 #include "game/devtools/PlayerView.h"
-#include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
-#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
@@ -28,21 +24,27 @@ constexpr float kBeside = 1.3f;   // where a player stands to strike a bike, alo
 constexpr float kOnLine = 0.45f;  // and how far off its depth
 constexpr long kSwing = 14;       // frames between two blows
 
-using Bike = zot::LVL_AIRPORT_MotorbikeBase;
+using View = zot::PlayerView;
 
-Bike* NearestBike(const eng::Vec3& from) {
-    Bike* best = nullptr;
+// The nearest thing in view the level offers to strike until it gives (a bike still running).
+const View::Affordance* NearestToStrike(const View& v, const eng::Vec3& from) {
+    const View::Affordance* best = nullptr;
     float bestD = 1e9f;
-    for (Bike* b : playthrough::FindAll<Bike>()) {
-        if (!b->gameObject()->activeInHierarchy() || b->state == Bike::MotorbikeState::DESTROYED) continue;
-        const eng::Vec3 d = b->transform()->position() - from;
-        const float len = std::sqrt(d.x * d.x + d.z * d.z);
+    for (const View::Affordance& a : v.affordances) {
+        if (a.done || a.action != "Attack0" || a.strikeFrom <= 0.0f) continue;
+        const float len = std::hypot(a.position.x - from.x, a.position.z - from.z);
         if (len < bestD) {
             bestD = len;
-            best = b;
+            best = &a;
         }
     }
     return best;
+}
+
+const View::Figure* HeroOf(const View& v, int player) {
+    for (const View::Figure& f : v.figures)
+        if (f.kind == View::Kind::HERO && f.player == player && !f.tied) return &f;
+    return nullptr;
 }
 
 class AirportStrategy : public PlaythroughStrategy {
@@ -50,35 +52,37 @@ public:
     std::string name() const override { return "airport bikes"; }
 
     bool Applies(const Situation& s) const override {
-        return s.scene == kScene && s.gameState == "BEATEMUP" && s.itemName == kBossItem &&
-               NearestBike(eng::Vec3{}) != nullptr;
+        return s.view && s.view->scene == kScene && s.view->gameState == "BEATEMUP" && s.view->levelItem == kBossItem &&
+               NearestToStrike(*s.view, eng::Vec3{}) != nullptr;
     }
 
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
-        for (const Fighter& e : s.enemies) {
-            if (e.Down()) continue;
-            const float dx = e.position.x - seat.hero.position.x, dz = e.position.z - seat.hero.position.z;
-            if (std::sqrt(dx * dx + dz * dz) < kBusy) return false;
+        const View::Figure* me = HeroOf(*s.view, seat.playerId);
+        if (!me) return false;
+        for (const View::Figure& e : s.view->figures) {
+            if (e.kind != View::Kind::ENEMY || !e.inView || e.health <= 0.0f || e.held) continue;
+            if (std::hypot(e.position.x - me->position.x, e.position.z - me->position.z) < kBusy) return false;
         }
         return true;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        const Fighter& me = seat.hero;
-        Bike* bike = NearestBike(me.position);
+        const View::Figure* me = HeroOf(*s.view, seat.playerId);
+        if (!me) return;
+        const View::Affordance* bike = NearestToStrike(*s.view, me->position);
         if (!bike) return;
-        const eng::Vec3 at = bike->transform()->position();
-        const float side = me.position.x <= at.x ? -1.0f : 1.0f;
+        const eng::Vec3 at = bike->position;
+        const float side = me->position.x <= at.x ? -1.0f : 1.0f;
         const eng::Vec3 spot{at.x + side * kBeside, 0.0f, at.z};
-        const float dx = spot.x - me.position.x, dz = spot.z - me.position.z;
+        const float dx = spot.x - me->position.x, dz = spot.z - me->position.z;
         const bool there = std::fabs(dx) < 0.6f && std::fabs(dz) < kOnLine;
         if (!there) {
-            Toward(me.position, spot, keys, 0.2f);
+            Toward(me->position, spot, keys, 0.2f);
             return;
         }
         // Beside it: face it and strike.
         const float facingBike = -side;
-        if (me.facing * facingBike < 0.0f) {
+        if (me->facing * facingBike < 0.0f) {
             keys.x = facingBike;
             return;
         }
@@ -103,7 +107,7 @@ public:
     std::string name() const override { return "plane chase"; }
 
     bool Applies(const Situation& s) const override {
-        return s.scene == kScene && s.gameState == "BEATEMUP" && s.itemName == kChaseItem;
+        return s.view && s.view->scene == kScene && s.view->gameState == "BEATEMUP" && s.view->levelItem == kChaseItem;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {

@@ -1,6 +1,6 @@
 // The airport's enemy motorbikes in frames: the ride to a goal around the camera, the turn in its two
-// halves, the idle that follows two turns in three, running people over only while riding, and the
-// wreck that sets the rider free.
+// halves, the idle that follows two turns in three, running people over only while riding, the wreck
+// that sets the rider free, and the bike a player's view offers to strike until it falls.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +13,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_HITTED.h"
+#include "game/devtools/PlayerView.h"
 #include "game/fx/FlashDestroyer.h"
 #include "game/levels/setpieces/airport/LVL_AIRPORT_Motorbike.h"
 #include "game/props/Placement.h"
@@ -239,6 +240,22 @@ TEST_F(AirportMotorbike, ACompanionWithoutItsBikeIgnoresDamage) {
     auto* companion = eng::GameObject::Create("Damage")->AddComponent<zot::LVL_AIRPORT_ENEMYFAT_MOTORBIKE_DAMAGE>();
     companion->ApplyDamage(50.0f, {}, nullptr);
     EXPECT_EQ(companion->GetPosition(), eng::Vec3{});
+}
+
+TEST_F(AirportMotorbike, TheViewOffersABikeToStrikeUntilItIsWrecked) {
+    auto* bike = Make<LVL_AIRPORT_ENEMY_MOTORBIKE>({kCameraX, 0, 0});
+    Step(1, 0.02f);
+    const auto toStrike = [] {
+        std::vector<zot::PlayerView::Affordance> out;
+        for (const auto& a : zot::PlayerView::Read().affordances)
+            if (a.action == "Attack0" && a.strikeFrom > 0.0f && !a.done) out.push_back(a);
+        return out;
+    };
+    std::vector<zot::PlayerView::Affordance> offered = toStrike();
+    ASSERT_EQ(offered.size(), 1u);
+    test::ExpectVec3(offered[0].position, bike->transform()->position());
+    bike->state = BikeState::DESTROYED;
+    EXPECT_TRUE(toStrike().empty()) << "a wreck is struck no more";
 }
 
 }  // namespace
