@@ -279,6 +279,12 @@ void ReadWorking(PlayerView& v) {
     for (InteractiveItem* device : eng::World::FindAll<InteractiveItem>()) {
         const Character* user = device->user();
         if (!user) continue;
+        // A ladder keeps the last one who took it as its user once he has stepped off it: only while he is
+        // among those on it are his hands on it.
+        if (auto* ladder = dynamic_cast<LadderItem*>(device);
+            ladder && std::none_of(ladder->characters().begin(), ladder->characters().end(),
+                                   [user](const eng::Ref<Character>& c) { return c.Get() == user; }))
+            continue;
         for (PlayerView::Figure& f : v.figures)
             if (f.id == user->InstanceId()) f.working = device->gameObject()->name();
     }
@@ -515,6 +521,7 @@ void ReadSeeSaws(PlayerView& v) {
         w.hammerFace = left ? 1.0f : -1.0f;
         w.launchFrom = launch->position();
         if (Character* user = saw->user()) w.user = user->InstanceId();
+        w.thrownUp = saw->thrownUp();
         w.inView = InView(w.position);
         v.seesaws.push_back(std::move(w));
     }

@@ -89,6 +89,9 @@ struct PlayerView {
         eng::Vec3 position;
         std::uint64_t over = 0;  // the id of the Figure it floats over, when it floats over a character
         int player = -1;
+        // It asks for its button held, not tapped (a charge to build up): held about this many seconds, then
+        // let go; 0 for one answered by taps.
+        float holdFor = 0.0f;
     };
 
     // A row of buttons floating over a character, pressed one after the other (the row that frees a hero
@@ -239,6 +242,7 @@ struct PlayerView {
         float hammerFace = 1.0f;  // +1 right, -1 left
         eng::Vec3 launchFrom;
         std::uint64_t user = 0;  // the one working it now; 0 while none
+        int thrownUp = 0;        // the heroes it has thrown up onto the climb over its far end so far
         bool inView = false;
     };
 
