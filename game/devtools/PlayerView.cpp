@@ -455,6 +455,10 @@ void ReadMovables(PlayerView& v, const std::vector<Character*>& heroes) {
         m.name = bench->gameObject()->name();
         m.position = bench->transform()->position();
         m.byTwo = true;
+        if (const eng::Transform* marks = bench->marks.Get()) {
+            m.toPlace = true;
+            m.place = marks->position();
+        }
         grips(*bench, m);
         for (Character* hero : heroes)
             if (bench->IsBound(hero)) m.holders.push_back(hero->InstanceId());

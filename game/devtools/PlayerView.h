@@ -6,8 +6,8 @@
 // to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
 // and who holds them, the blocks and benches moved by hand, the lifts and their levers, the ladders, the
 // see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
-// rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, the patches of floor
-// that hurt, a contest's lanes with the input lit in each, the camera's bounds and which of its edges hold, the
+// rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, what takes in a body
+// thrown into it, the patches of floor that hurt, a contest's lanes with the input lit in each, the camera's bounds and which of its edges hold, the
 // boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data: one who reads
 // it needs no other header of the game.
 #pragma once
@@ -185,7 +185,8 @@ struct PlayerView {
 
     // A thing the heroes move with their hands from where they take hold of it: a block pushed or pulled
     // from its grip, a bench carried by both heroes at once from its two ends. While the level shows the
-    // outline a block is to go into, `place` is that outline.
+    // outline a block is to go into, `place` is that outline; a bench with marks on the floor to be put down
+    // on has them as its `place`.
     struct Movable {
         std::string name;  // its object's name
         eng::Vec3 position;
@@ -305,6 +306,18 @@ struct PlayerView {
         bool inView = false;
     };
 
+    // Something that takes in a body thrown into it and hurts it (the stadium turnstile whirls an enemy
+    // thrown in and spits him out on its far side): its body on the floor, the side of it a body goes in from
+    // (+1 its right, -1 its left, 0 either), and whether it is busy with one now (whirling him).
+    struct Trap {
+        std::string name;  // its object's name
+        eng::Vec3 position;
+        float halfWidth = 0.0f, halfDepth = 0.0f;
+        float throwFrom = 0.0f;
+        bool busy = false;
+        bool inView = false;
+    };
+
     // A patch of floor that hurts whoever stands in it: the shadow of something about to land there, or
     // what it left on landing.
     struct Danger {
@@ -342,6 +355,7 @@ struct PlayerView {
     std::vector<Landing> landings;
     std::vector<Hazard> hazards;
     std::vector<Danger> dangers;
+    std::vector<Trap> traps;
     std::vector<Lane> lanes;
     Arrow arrow;
     Camera camera;

@@ -110,6 +110,7 @@ public:
 
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene || !s.view) return false;
+        inTheMarket_ = true;
         const View& v = *s.view;
         if (v.gameState != "BEATEMUP" || v.cardOpen || v.cutscene) return false;
         if (WatchTheLesson(v, s.frame)) return false;
@@ -156,6 +157,7 @@ public:
     }
 
     void LevelBegunAgain() override {
+        if (!inTheMarket_) return;
         boxDone_ = boxBegun_ = sawDone_ = benchDone_ = liftsDone_ = climbDone_ = climbBegun_ = wentUp_ = false;
         lessonAsked_ = lessonDone_ = atLongLadder_ = sawGaveUp_ = false;
         lessonStep_.clear();
@@ -446,6 +448,7 @@ private:
         PressGrab(v, frame, keys);
     }
 
+    mutable bool inTheMarket_ = false;  // the level played is the market
     mutable bool lessonAsked_ = false, lessonDone_ = false;
     mutable std::string lessonStep_;  // the level's step while the lesson asked its hold
     mutable bool boxBegun_ = false, climbBegun_ = false;
