@@ -279,6 +279,12 @@ void ReadWorking(PlayerView& v) {
     for (InteractiveItem* device : eng::World::FindAll<InteractiveItem>()) {
         const Character* user = device->user();
         if (!user) continue;
+        // A ladder keeps the last one who took it as its user once he has stepped off it: only while he is
+        // among those on it are his hands on it.
+        if (auto* ladder = dynamic_cast<LadderItem*>(device);
+            ladder && std::none_of(ladder->characters().begin(), ladder->characters().end(),
+                                   [user](const eng::Ref<Character>& c) { return c.Get() == user; }))
+            continue;
         for (PlayerView::Figure& f : v.figures)
             if (f.id == user->InstanceId()) f.working = device->gameObject()->name();
     }
@@ -449,6 +455,10 @@ void ReadMovables(PlayerView& v, const std::vector<Character*>& heroes) {
         m.name = bench->gameObject()->name();
         m.position = bench->transform()->position();
         m.byTwo = true;
+        if (const eng::Transform* marks = bench->marks.Get()) {
+            m.toPlace = true;
+            m.place = marks->position();
+        }
         grips(*bench, m);
         for (Character* hero : heroes)
             if (bench->IsBound(hero)) m.holders.push_back(hero->InstanceId());
@@ -515,6 +525,7 @@ void ReadSeeSaws(PlayerView& v) {
         w.hammerFace = left ? 1.0f : -1.0f;
         w.launchFrom = launch->position();
         if (Character* user = saw->user()) w.user = user->InstanceId();
+        w.thrownUp = saw->thrownUp();
         w.inView = InView(w.position);
         v.seesaws.push_back(std::move(w));
     }

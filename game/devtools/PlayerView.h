@@ -6,10 +6,11 @@
 // to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
 // and who holds them, the blocks and benches moved by hand, the lifts and their levers, the ladders, the
 // see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
-// rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, the patches of floor
-// that hurt, a contest's lanes with the input lit in each, a throw battle's two sides, the heroes' sights in a
-// shoot-out, what the heroes ride in a chase, the camera's bounds and which of its edges hold, the boss bar with its hint line, and whether a
-// card or a cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
+// rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, what takes in a body
+// thrown into it, the patches of floor that hurt, a contest's lanes with the input lit in each, a throw
+// battle's two sides, the heroes' sights in a shoot-out, what the heroes ride in a chase, the camera's bounds
+// and which of its edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the
+// play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +90,9 @@ struct PlayerView {
         eng::Vec3 position;
         std::uint64_t over = 0;  // the id of the Figure it floats over, when it floats over a character
         int player = -1;
+        // It asks for its button held, not tapped (a charge to build up): held about this many seconds, then
+        // let go; 0 for one answered by taps.
+        float holdFor = 0.0f;
     };
 
     // A row of buttons floating over a character, pressed one after the other (the row that frees a hero
@@ -182,7 +186,8 @@ struct PlayerView {
 
     // A thing the heroes move with their hands from where they take hold of it: a block pushed or pulled
     // from its grip, a bench carried by both heroes at once from its two ends. While the level shows the
-    // outline a block is to go into, `place` is that outline.
+    // outline a block is to go into, `place` is that outline; a bench with marks on the floor to be put down
+    // on has them as its `place`.
     struct Movable {
         std::string name;  // its object's name
         eng::Vec3 position;
@@ -239,6 +244,7 @@ struct PlayerView {
         float hammerFace = 1.0f;  // +1 right, -1 left
         eng::Vec3 launchFrom;
         std::uint64_t user = 0;  // the one working it now; 0 while none
+        int thrownUp = 0;        // the heroes it has thrown up onto the climb over its far end so far
         bool inView = false;
     };
 
@@ -298,6 +304,18 @@ struct PlayerView {
         float depth = 0.0f;
         bool blowStops = false;
         std::uint64_t figure = 0;  // the Figure it is, when it is a character (the bike with its rider)
+        bool inView = false;
+    };
+
+    // Something that takes in a body thrown into it and hurts it (the stadium turnstile whirls an enemy
+    // thrown in and spits him out on its far side): its body on the floor, the side of it a body goes in from
+    // (+1 its right, -1 its left, 0 either), and whether it is busy with one now (whirling him).
+    struct Trap {
+        std::string name;  // its object's name
+        eng::Vec3 position;
+        float halfWidth = 0.0f, halfDepth = 0.0f;
+        float throwFrom = 0.0f;
+        bool busy = false;
         bool inView = false;
     };
 
@@ -367,6 +385,7 @@ struct PlayerView {
     std::vector<Landing> landings;
     std::vector<Hazard> hazards;
     std::vector<Danger> dangers;
+    std::vector<Trap> traps;
     std::vector<Lane> lanes;
     ThrowBattle throwBattle;
     std::vector<Sight> sights;

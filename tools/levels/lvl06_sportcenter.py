@@ -68,6 +68,7 @@ def bench():
     legs = {"name": "Legs", "transform": {"position": [0, 0, -0.1]}, "components": L.sprite(P, "bench_legs", 4)}
     item = coop_bench(BENCH_X, box_trigger([5, 3, 4], [0, 1.5, 0]), seat, legs, INTERACTIVE)
     marks = L.scenery("BenchMarks", [BENCH_MARK_X, 0.02, 0], 3.6, 1.0, [0.95, 0.95, 0.9, 1], 2, flat=True)
+    item["components"][-1]["fields"]["marks"] = "/BenchMarks"
     # Once the player's hero holds one end, the computer partner comes to the other.
     area = {"name": "AREA_BENCH", "transform": {"position": [BENCH_X + 2, 1, 0]},
             "components": box_trigger([12, 3, 10], [0, 0, 0]) + [{"class": "AIArea", "fields": {"rules": [

@@ -247,6 +247,7 @@ static const auto kReg = eng::Register<CoopItem, InteractiveItem>("CoopItem")
                              .Field("onlyStationary", &CoopItem::onlyStationary)
                              .Field("toggleOnMove", &CoopItem::toggleOnMove)
                              .Field("navMeshDist", &CoopItem::navMeshDist)
-                             .Field("corners", &CoopItem::corners);
+                             .Field("corners", &CoopItem::corners)
+                             .Field("marks", &CoopItem::marks);
 
 }  // namespace zot

@@ -46,6 +46,7 @@ public:
     eng::Tween _tween;
     float navMeshDist = 0.02f;
     std::vector<eng::Ref<DraggableItemCorner>> corners;
+    eng::Ref<eng::Transform> marks;  // the marks on the floor it is to be put down on; none for anywhere
     eng::Vec3 _lastPosition;
     eng::Vec3 _movedVector;                 // unit direction of the last frame's displacement; zero when it stood
     std::unique_ptr<MOVETO_OBJECT> moveTo;  // the partner's walk to the free end; none when idle

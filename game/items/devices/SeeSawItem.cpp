@@ -177,7 +177,10 @@ void SeeSawItem::JumpCharacters(const eng::Vec3& centre) {
             if (!climbable) continue;
             c->ToggleNavMeshAgent(false);
             if (CharacterState* s = c->currentState())
-                if (auto* climb = s->ChangeState<CharacterState_CLIMB>()) climb->SetClimbable(climbable);
+                if (auto* climb = s->ChangeState<CharacterState_CLIMB>()) {
+                    climb->SetClimbable(climbable);
+                    ++_thrownUp;
+                }
             continue;
         }
         if (SafeFromTheBoard(c) || c->IsIgnorable()) continue;

@@ -79,6 +79,8 @@ public:
     void OnTriggerStay(eng::Collider* other) override;
 
     STATE state() const { return _state; }
+    // The heroes the board has thrown up onto the climb over its far end, one count per throw.
+    int thrownUp() const { return _thrownUp; }
     IDamagerItem* friendlyFireDamager() const { return _friendlyFireDamager.get(); }
 
 private:
@@ -92,6 +94,7 @@ private:
     Character* Hammerer() const { return _interactingCharacter.Get(); }
 
     STATE _state = STATE::DEFAULT;
+    int _thrownUp = 0;
     std::unique_ptr<FriendlyFireDamager> _friendlyFireDamager;
     std::unique_ptr<MOVETO_OBJECT> moveTo;  // shared by both heroes' partner hooks
 };

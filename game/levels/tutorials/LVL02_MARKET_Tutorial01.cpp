@@ -122,6 +122,19 @@ void LVL02_MARKET_Tutorial01::Update() {
     }
 }
 
+void LVL02_MARKET_Tutorial01::ShowIn(PlayerView& view) {
+    if (_ended) return;
+    if (_state == TS::SHOW_PANEL) view.cardOpen = true;
+    Character* hero = _tutorialCharacter.Get();
+    if (_state != TS::HIT_QO || !hero) return;
+    // A hold counts once it outlasts the shortest charge and while it ends short of the blow going off by
+    // itself: the middle of that span.
+    const float longest = LongestCharge(hero, attackName);
+    const float hold = longest > 2.0f * kHoldAtLeast ? 0.5f * longest : 0.5f * (kHoldAtLeast + kLongestHold);
+    for (PlayerView::Prompt& p : view.prompts)
+        if (p.over == hero->InstanceId() && p.action == "Attack1") p.holdFor = hold;
+}
+
 void LVL02_MARKET_Tutorial01::ShowChargePrompt() { ShowPrompt(_tutorialCharacter.Get(), "Attack1", kPromptOffset); }
 
 void LVL02_MARKET_Tutorial01::ChargeCheck() {

@@ -1,16 +1,18 @@
 // The market's lesson of the charged attack: after an opening cutscene and an explanation panel, the
 // hero the player controls holds the heavy button to charge and lets go in time, and the blow launches
-// the captain; a release too early or too late shows the prompt again.
+// the captain; a release too early or too late shows the prompt again. It shows the player's view its
+// panel as a card that any button closes, and its prompt as one to hold for a charge let go in time.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "game/devtools/ShownInTheView.h"
 #include "game/levels/tutorials/ButtonTutorial.h"
 
 namespace zot {
 
-class LVL02_MARKET_Tutorial01 : public ButtonTutorial {
+class LVL02_MARKET_Tutorial01 : public ButtonTutorial, public ShownInTheView {
 public:
     enum class TUTORIAL_STATE : std::int32_t { CS_MOVEQO = 0, SHOW_PANEL = 1, HIT_QO = 2, LAUNCH_CAPTAIN = 3 };
 
@@ -33,6 +35,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void ShowIn(PlayerView& view) override;
 
 protected:
     std::vector<Cutscene*> Cutscenes() const override;

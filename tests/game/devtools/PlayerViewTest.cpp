@@ -194,7 +194,8 @@ TEST_F(ViewOfABlow, OneStaggeredByABlowIsSeenReelingOnHisFeet) {
     EXPECT_FALSE(seen().reeling) << "lying is no stagger";
 }
 
-// A ladder is seen with its foot and its top; a hero who gets on it is seen climbing, and among those on it.
+// A ladder is seen with its foot and its top; a hero who gets on it is seen climbing, among those on it and
+// with his hands on it, until he is off it.
 TEST_F(ViewOfABlow, ALadderIsSeenWithItsEndsAndWhoIsOnIt) {
     const eng::Vec3 at = quab->GetPosition();
     eng::GameObject* go = eng::GameObject::Create("LADDER");
@@ -222,6 +223,10 @@ TEST_F(ViewOfABlow, ALadderIsSeenWithItsEndsAndWhoIsOnIt) {
     Step(1);
     EXPECT_TRUE(Quab(PlayerView::Read())->climbing);
     EXPECT_EQ(seen().climbers, std::vector<std::uint64_t>{quab->InstanceId()});
+    EXPECT_EQ(Quab(PlayerView::Read())->working, "LADDER");
+    // Off it at its top, he is still the last who took it: his hands are on it no more.
+    ladder->RemoveCharacter(quab);
+    EXPECT_EQ(Quab(PlayerView::Read())->working, "");
 }
 
 // The logic test level: a start trigger, a checkpoint and the end, with the heroes and a camera.

@@ -711,6 +711,7 @@ void PlaythroughDriver::Step(long frame) {
         sent_.clear();  // the level is loaded again with every key up
         memory_.clear();
         viewPlay_.Forget();
+        for (auto& strategy : strategies_) strategy->LevelBegunAgain();
     }
     if (outcome_ == Outcome::Playing) {
         if (situation_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;

@@ -143,6 +143,8 @@ public:
     // A level played in a vehicle has no heroes on foot: the strategy seats the human players at what
     // they drive, seen where it is on screen (as seats, and among the heroes for the stall watch).
     virtual void SeatPlayers(Situation& /*s*/) const {}
+    // The level is loaded again after a game over: what the strategy saw done is to be done again.
+    virtual void LevelBegunAgain() {}
 };
 
 // Strategies known to every driver, in registration order; the first that applies wins. A strategy's

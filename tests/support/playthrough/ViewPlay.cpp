@@ -1056,16 +1056,55 @@ bool ViewPlay::StepOutFromBetween(const View& v, int player, long frame, Keys& k
     return true;
 }
 
+bool ViewPlay::HoldAsThePromptAsks(Seat& m, const View& v, const Figure& hero, int player, long frame, Keys& keys) {
+    constexpr float kFramesASecond = 60.0f;
+    constexpr long kLetGo = 30;  // frames the button stays up after a hold
+    if (m.holdUntil < frame && frame >= m.holdRestUntil)
+        for (const View::Prompt& p : v.prompts)
+            if (p.holdFor > 0.0f && p.player == player && p.over == hero.id) {
+                m.holding = p.action;
+                m.holdUntil = frame + static_cast<long>(p.holdFor * kFramesASecond);
+                m.holdRestUntil = m.holdUntil + kLetGo;
+            }
+    if (frame >= m.holdRestUntil) return false;
+    m.goal = Goal::PROMPT;
+    if (frame >= m.holdUntil) {
+        m.doing = "let go of " + m.holding + " after the hold";  // not tapped either: a tap is a new hold
+        return true;
+    }
+    m.doing = "hold " + m.holding + " as the prompt asks";
+    if (m.holding == "Attack0") keys.attack0 = true;
+    else if (m.holding == "Attack1") keys.attack1 = true;
+    else if (m.holding == "Block") keys.block = true;
+    else if (m.holding == "Grab") keys.grab = true;
+    return true;
+}
+
+bool ViewPlay::CloseTheCard(Seat& m, const View& v, long frame, Keys& keys) {
+    constexpr long kReadFor = 60;
+    if (!v.cardOpen) {
+        m.cardSince = -1;
+        return false;
+    }
+    if (m.cardSince < 0) m.cardSince = frame;
+    m.doing = "read the card, then close it";
+    m.goal = Goal::NONE;
+    keys.attack0 = frame - m.cardSince > kReadFor && frame % 2 == 0;
+    return true;
+}
+
 void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (OneDecisionForTwoSeats(v, player, frame, keys)) return;
     Seat& m = SeatOf(player);
     if (PlayTheLane(m, v, player, frame, keys)) return;
+    if (CloseTheCard(m, v, frame, keys)) return;
     const Figure* me = HeroOf(v, player);
     if (!me) {
         m.doing = "no hero of his on screen";
         return;
     }
     const Figure& hero = *me;
+    if (HoldAsThePromptAsks(m, v, hero, player, frame, keys)) return;
     const eng::Vec3 at = hero.position;
     WatchTheBlow(m, v, frame);
     // A blow that took much: whose it was is the nearest enemy whose blow was just live.

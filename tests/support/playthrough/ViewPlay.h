@@ -187,6 +187,12 @@ private:
         long outOfTheWayUntil = -1;
         long lastRideBlow = -1000;
         long rideAwaySince = -1;  // a ride out of view, waited for since
+        // A prompt over his own hero that asks its button held: the button, until when it is held, and no
+        // new hold before when (the prompt shown again after a hold that missed is a new ask).
+        std::string holding;
+        long holdUntil = -1;
+        long holdRestUntil = 0;
+        long cardSince = -1;  // a card the level holds the play with, read since
         std::string doing;
     };
 
@@ -269,6 +275,13 @@ private:
     // else coming at him soon is stepped out of, to the side of its line with more floor.
     bool KeepOutOfAHazardsWay(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, long frame,
                               Keys& keys);
+
+    // A prompt over his own hero that asks for its button held (a charge): held for as long as it says, then
+    // let go, whatever goes on around him (true: `keys` are the hold).
+    bool HoldAsThePromptAsks(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,
+                             long frame, Keys& keys);
+    // A card the level holds the play with: read a while, then closed with a press (true).
+    bool CloseTheCard(Seat& m, const zot::PlayerView& v, long frame, Keys& keys);
 
     // Two seats on one figure take one decision (true: `keys` are it).
     bool OneDecisionForTwoSeats(const zot::PlayerView& v, int player, long frame, Keys& keys);

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteAnimator.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterStateMachine.h"
@@ -22,6 +23,23 @@ namespace zot {
 eng::Vec3 StadiumTurnstile::GetPosition() { return transform()->position(); }
 
 void StadiumTurnstile::Start() { SetAnimation(idle); }
+
+void StadiumTurnstile::ShowIn(PlayerView& view) {
+    if (!gameObject()->activeInHierarchy()) return;
+    PlayerView::Trap t;
+    t.name = gameObject()->name();
+    t.position = transform()->position();
+    if (const eng::Collider* body = GetComponent<eng::Collider>()) {
+        t.position = {body->bounds().center.x, t.position.y, body->bounds().center.z};
+        t.halfWidth = body->bounds().extents.x;
+        t.halfDepth = body->bounds().extents.z;
+    }
+    if (const eng::Transform* out = spitOutPoint.Get()) t.throwFrom = out->position().x < t.position.x ? 1.0f : -1.0f;
+    t.busy = _spinning;  // one walking through turns it slowly, and takes nothing
+    const CameraManager* camera = CameraManager::existing();
+    t.inView = camera && camera->IsInViewPort(t.position);
+    view.traps.push_back(std::move(t));
+}
 
 void StadiumTurnstile::SetAnimation(const std::string& name) {
     if (eng::SpriteAnimator* a = turnstile.Get()) a->Play(name);

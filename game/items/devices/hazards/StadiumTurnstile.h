@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameElements.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -20,7 +21,7 @@ namespace zot {
 
 class Character;
 
-class StadiumTurnstile : public eng::Component, public IDamagerItem, public IGameElement {
+class StadiumTurnstile : public eng::Component, public IDamagerItem, public IGameElement, public ShownInTheView {
 public:
     static constexpr const char* ACHIEVEMENT = "ACHIEVEMENT_08";
 
@@ -50,6 +51,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(eng::Collider* other) override;
+    // Among the traps: an enemy goes in from the side away from where it spits him out.
+    void ShowIn(PlayerView& view) override;
 
 private:
     static eng::Routine SwallowCR(eng::Ref<StadiumTurnstile> self, eng::Ref<Character> enemy);

@@ -371,7 +371,8 @@ TEST_F(MarketDevices, TheLiftCarriesTheHeroesOnItsDeckAndShowsItsLinksAtTheEnd) 
 }
 
 // The view shows the block with its grip and the outline it is to go into, who holds it, the bench with
-// its two ends and the heroes at them, and the lift's deck, its lever and how it rides.
+// its two ends, the heroes at them and the marks it is to be put down on, and the lift's deck, its lever and
+// how it rides.
 TEST_F(MarketDevices, TheViewShowsTheBlockItsOutlineTheBenchAndTheLiftWithItsLever) {
     const auto movable = [](const char* name) {
         const zot::PlayerView v = zot::PlayerView::Read();
@@ -401,6 +402,14 @@ TEST_F(MarketDevices, TheViewShowsTheBlockItsOutlineTheBenchAndTheLiftWithItsLev
     EXPECT_EQ(seen.grips.size(), 2u);
     ASSERT_EQ(seen.holders.size(), 1u);
     EXPECT_EQ(seen.holders[0], quab->InstanceId());
+    EXPECT_FALSE(seen.toPlace) << "this one goes anywhere";
+    // One with marks on the floor to be put down on has them as its place.
+    eng::GameObject* marks = eng::GameObject::Create("BENCH_MARKS");
+    marks->transform()->SetPosition(start + eng::Vec3{6, 0, 0});
+    bench->marks = marks->transform();
+    seen = movable("BENCH");
+    EXPECT_TRUE(seen.toPlace);
+    EXPECT_NEAR(seen.place.x, start.x + 6.0f, 1e-3f);
 
     Place(quab, {19, 0, -1});
     Step(3);

@@ -132,8 +132,14 @@ TEST_F(SeeSaw, TheAgileHeroIsSentClimbingAndOnceClimbingShieldsTheOthers) {
     SeeSawItem* s = Board();
     orvanel->transform()->SetPosition({13, 0, 0});
     Step(2);
+    const auto thrownUp = [] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        return v.seesaws.size() == 1 ? v.seesaws[0].thrownUp : -1;
+    };
+    EXPECT_EQ(thrownUp(), 0);
     s->JumpCharacters({13, 0, 0});
     EXPECT_NE(dynamic_cast<zot::CharacterState_CLIMB*>(orvanel->currentState()), nullptr);
+    EXPECT_EQ(thrownUp(), 1) << "the view shows the board's work done";
 
     // Climbing and nearest the centre, he is first in the list: the enemy behind him is not reached.
     zot::Character* enemy = Thug({14.5f, 0, 0});
@@ -143,6 +149,7 @@ TEST_F(SeeSaw, TheAgileHeroIsSentClimbingAndOnceClimbingShieldsTheOthers) {
     ASSERT_NE(dynamic_cast<zot::CharacterState_CLIMB*>(orvanel->currentState()), nullptr);
     s->JumpCharacters({13, 0, 0});
     EXPECT_FLOAT_EQ(Health(enemy), 500.0f);
+    EXPECT_EQ(thrownUp(), 1) << "one already climbing is not thrown again";
 }
 
 TEST_F(SeeSaw, OneUseFromTheLeftThrowsTheRightEndAndLeavesTheBoardOnTheRight) {

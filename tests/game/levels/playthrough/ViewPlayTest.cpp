@@ -82,6 +82,15 @@ protected:
             if (k.x != 0.0f) hero->facing = k.x < 0.0f ? -1.0f : 1.0f;
         }
     }
+    // Plays up to `frames` frames until player 0 presses `button`: the frame he does, or -1.
+    long FirstPress(ViewPlay& play, long frames, bool Keys::*button) {
+        Keys keys[2];
+        for (long f = 0; f < frames; ++f) {
+            Frame(play, f, keys);
+            if (keys[0].*button) return f;
+        }
+        return -1;
+    }
     // Plays on while the picture stays as it is (`each` keeps it so each frame): the presses of `button`
     // while the seat is at what `doing` begins, then whether it leaves off for a while and later takes it
     // up again.
@@ -238,6 +247,43 @@ TEST_F(ViewPlayOnTheFloor, AReviveUnderWayGoesOnBesideAnEnemyOnHisFeetUntilHisBl
 TEST_F(ViewPlayOnTheFloor, APromptNoTapsSendAwayIsLeftAloneForAWhile) {
     PunchPromptOver(Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f));
     ExpectLeftOffForAWhile("tap Attack0", &Keys::attack0, {});
+}
+
+// A prompt that asks its button held (a lesson's charge) is held for as long as it says, through the frames
+// it is gone while the charge builds, then let go; shown again after a hold that missed, it is held anew.
+TEST_F(ViewPlayOnTheFloor, APromptToHoldIsHeldAsLongAsItSaysThenLetGoAndHeldAnewWhenItShowsAgain) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.helpless = true;  // the lesson holds him
+    PunchPromptOver(hero);
+    view.prompts[0].action = "Attack1";
+    view.prompts[0].holdFor = 1.5f;
+    const View::Prompt ask = view.prompts[0];
+    ViewPlay play(3);
+    Keys keys[2];
+    std::vector<long> holds;  // the frames of each unbroken hold
+    bool held = false;
+    for (long f = 0; f < 300; ++f) {
+        // The prompt goes once the charge is under way, and is back at frame 200 (the hold missed).
+        view.prompts.clear();
+        if (f < 30 || f >= 200) view.prompts.push_back(ask);
+        Frame(play, f, keys);
+        EXPECT_FALSE(keys[0].attack0 || keys[0].grab || keys[0].block) << "frame " << f;
+        if (keys[0].attack1 && !held) holds.push_back(0);
+        if (keys[0].attack1) ++holds.back();
+        held = keys[0].attack1;
+    }
+    ASSERT_EQ(holds.size(), 2u) << "held once, and again once the prompt was back";
+    EXPECT_EQ(holds[0], 90) << "1.5 s";
+}
+
+// A card the level holds the play with is read a moment, then closed with a press.
+TEST_F(ViewPlayOnTheFloor, ACardIsReadThenClosedWithAPress) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    view.cardOpen = true;
+    ViewPlay play(3);
+    const long firstPress = FirstPress(play, 120, &Keys::attack0);
+    ASSERT_GE(firstPress, 0) << "closed";
+    EXPECT_GT(firstPress, 30) << "once read";
 }
 
 // Such a prompt while an enemy stands in view (a lesson's offer to kick what lies at the hero's feet, which
@@ -890,12 +936,7 @@ TEST_F(ViewPlayAtADevice, AButtonIsStruckFromHisSideOfItFacingIt) {
     a.inView = true;
     view.affordances.push_back(a);
     ViewPlay play(3);
-    Keys keys[2];
-    long struck = -1;
-    for (long f = 0; f < 300 && struck < 0; ++f) {
-        Frame(play, f, keys);
-        if (keys[0].attack0) struck = f;
-    }
+    const long struck = FirstPress(play, 300, &Keys::attack0);
     ASSERT_GE(struck, 0) << play.Doing(0);
     EXPECT_GT(view.figures[0].position.x, 10.5f);
     EXPECT_LT(view.figures[0].position.x, 10.0f + a.strikeFrom);

@@ -11,6 +11,7 @@
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/CharacterAttack_CHARGED.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -230,12 +231,15 @@ protected:
         l->FromLogicItem = lesson;
         l->GoOnEndTutorial = after;
         l->CharCaptain = captain;
+        l->hudButtonHint = eng::TemplateRef("HUD/HUDButtonHint");
         panel = eng::GameObject::Create("Panel");
         l->chargedAttackQuabTutorial = panel;
         go->SetActive(true);
         Step(2);
         EXPECT_EQ(l->_state, TM::SHOW_PANEL) << "the opening cutscene is missing: on at once";
+        EXPECT_TRUE(zot::PlayerView::Read().cardOpen) << "the panel holds the play as a card does";
         Press(kAttack0);  // any button closes the panel
+        EXPECT_FALSE(zot::PlayerView::Read().cardOpen);
         EXPECT_EQ(l->_state, TM::HIT_QO);
         EXPECT_EQ(l->_tutorialCharacter.Get(), quab);
         EXPECT_EQ(l->attackName, "ChargedHeavyFist");
@@ -274,6 +278,18 @@ TEST_F(ChargedBlowLesson, AHoldTooShortOrIntoTheEndOfTheChargeIsTriedAgainAndOne
     EXPECT_EQ(captain.Get(), nullptr) << "the captain is gone";
     EXPECT_TRUE(quab->commander->input()->active()) << "the player has his hero back";
     EXPECT_TRUE(lm->canSwitchCharacters);
+}
+
+// The view shows the prompt over the hero as one to hold, for as long as lands inside the charge he has: a
+// hold that long launches the captain, even where the charge leaves little time to let go in.
+TEST_F(ChargedBlowLesson, ThePromptAsksAHoldThatLaunchesTheCaptainForTheChargeTheHeroHas) {
+    charged->maxChargeTimeToPerformAttack = 1.6f;
+    float holdFor = 0.0f;
+    for (const zot::PlayerView::Prompt& p : zot::PlayerView::Read().prompts)
+        if (p.over == quab->InstanceId() && p.action == "Attack1") holdFor = p.holdFor;
+    ASSERT_GT(holdFor, 0.0f) << "a prompt to hold, over the heavy hero";
+    Hold(holdFor);
+    EXPECT_TRUE(l->ended()) << "held " << holdFor << " s";
 }
 
 TEST_F(ChargedBlowLesson, TheHeroWindsUpHisOwnChargedBlowWhileTheButtonIsHeld) {

@@ -16,6 +16,7 @@
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/combat/states/CharacterState_THROWED.h"
 #include "game/core/Main.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/devices/hazards/StadiumTurnstile.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "support/EngineFixture.h"
@@ -40,11 +41,21 @@ protected:
         ASSERT_NE(turnstile, nullptr);
         at = turnstile->transform()->position();
     }
+    // The turnstile as the player's view shows it.
+    static zot::PlayerView::Trap Seen() {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        return v.traps.size() == 1 ? v.traps[0] : zot::PlayerView::Trap{};
+    }
     zot::StadiumTurnstile* turnstile = nullptr;
     eng::Vec3 at;
 };
 
+// The view shows it taking bodies in from the right, and busy while it whirls one.
 TEST_F(SportCentreTurnstile, AnEnemyThrownInFromTheRightComesOutOnTheLeftFlyingOn) {
+    EXPECT_EQ(Seen().name, "TURNSTILE");
+    EXPECT_EQ(Seen().throwFrom, 1.0f);
+    EXPECT_NEAR(Seen().position.x, at.x, 1e-3f);
+    EXPECT_FALSE(Seen().busy);
     auto enemyTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_BASE");
     ASSERT_TRUE(enemyTemplate);
     auto* enemy =
@@ -58,8 +69,10 @@ TEST_F(SportCentreTurnstile, AnEnemyThrownInFromTheRightComesOutOnTheLeftFlyingO
     for (int i = 0; i < 120 && !turnstile->spinning(); ++i) Step();
     ASSERT_TRUE(turnstile->spinning()) << "swallowed by its trigger; the enemy is at " << enemy->GetPosition().x;
     EXPECT_TRUE(In<zot::CharacterState_CUTSCENE>(enemy));
+    EXPECT_TRUE(Seen().busy);
     for (int i = 0; i < 300 && turnstile->spinning(); ++i) Step();
     EXPECT_FALSE(turnstile->spinning());
+    EXPECT_FALSE(Seen().busy);
     EXPECT_TRUE(In<zot::CharacterState_THROWED>(enemy)) << "spat out flying";
     EXPECT_LT(enemy->GetPosition().x, at.x - 1.0f) << "on the far side";
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -75,6 +88,7 @@ TEST_F(SportCentreTurnstile, AHeroWalkingIntoItTurnsItSlowly) {
     for (int i = 0; i < 10 && !turnstile->passingThrough(); ++i) Step();
     EXPECT_TRUE(turnstile->passingThrough());
     EXPECT_FALSE(turnstile->spinning());
+    EXPECT_FALSE(Seen().busy) << "a walk through whirls no body";
 }
 
 }  // namespace
