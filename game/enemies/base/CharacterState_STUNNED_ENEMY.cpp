@@ -97,7 +97,10 @@ void CharacterState_STUNNED_ENEMY::FlyStep(Character* c, eng::Vec3& push, float 
     reaction::PushMove(c, step);
     if (!rays) return;
     eng::Vec3 now = c->GetPosition();
-    eng::Vec3 probe = now + eng::Vec3{0, 1.5f, 0};
+    // The ground is looked for from above where the body was before the step as well as where it is: a
+    // fall fast enough passes through the floor within one frame, and a probe from under its top finds the
+    // ground below it instead (or none), where the body would get up out of every blow's reach.
+    eng::Vec3 probe{now.x, std::max(now.y, pos.y) + 1.5f, now.z};
     eng::Vec3 ground = rays->GetGroundPointFromPosition(probe);
     if (ground == probe) {
         // Nothing below at all: the push has carried the body out over the level's edge (the walls are
@@ -108,7 +111,7 @@ void CharacterState_STUNNED_ENEMY::FlyStep(Character* c, eng::Vec3& push, float 
         c->transform()->SetPosition({edge.x, now.y, edge.z});
         push.x = push.z = 0.0f;
         now = c->GetPosition();
-        probe = now + eng::Vec3{0, 1.5f, 0};
+        probe = {now.x, std::max(now.y, pos.y) + 1.5f, now.z};
         ground = rays->GetGroundPointFromPosition(probe);
         if (ground == probe) return;
     }

@@ -80,6 +80,19 @@ TEST_F(EnemyOnTheFloor, AReactionLeftPastTheEdgeEndsOnTheFloor) {
     }
 }
 
+// A knock-down's fall fast enough to pass through the floor's top within one frame still lands on it: from
+// under the top the ground probe would see no floor, and the body would get up inside it.
+TEST_F(EnemyOnTheFloor, AFallThroughTheFloorInOneFrameLandsOnIt) {
+    auto* stunned = enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_ENEMY>();
+    ASSERT_NE(stunned, nullptr);
+    enemy->transform()->SetPosition({0, 0.5f, 2});
+    stunned->AddPushForce({0, -15, 0}, 1.0f);  // 2.5 units down in the first frame, through the floor's depth
+    ASSERT_TRUE(
+        StepUntil([&] { return dynamic_cast<zot::CharacterState_IDLE*>(enemy->currentState()) != nullptr; }, 600));
+    EXPECT_NEAR(enemy->GetPosition().y, 0.0f, 0.05f);
+    EXPECT_TRUE(OnTheFloor(enemy));
+}
+
 TEST_F(EnemyOnTheFloor, ABodyThrownOverTheEdgeGetsUpOnTheFloor) {
     auto* thrown = enemy->stateMachine->ChangeState<zot::CharacterState_THROWED>();
     ASSERT_NE(thrown, nullptr);
