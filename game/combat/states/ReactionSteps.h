@@ -2,6 +2,8 @@
 // booked slot goes back to the pool, whatever it holds falls out of its hands, and it gets up on the floor.
 #pragma once
 
+#include "engine/core/Transform.h"
+#include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterInteractions.h"
@@ -20,12 +22,19 @@ inline void DropHands(Character* c, float force) {
 }
 
 // A push, a knock-down or a throw may have carried the body past the walkable floor's edge, where no path
-// leads and no hero reaches: it gets up on the nearest floor instead. An agent that is on keeps to the
-// mesh by itself.
+// leads and no hero reaches: it gets up on the nearest floor instead. So does a body under the floor, whose
+// nearest floor is over it (hands that held it too low let it go there): it would get up and walk about
+// down there, out of every blow's reach. An agent that is on keeps to the mesh by itself.
 inline void BackOntoTheFloor(Character* c) {
     if (!c) return;
     if (eng::NavAgent* agent = c->navMeshAgent(); agent && agent->enabled()) return;
-    c->PlaceOnNavMesh(c->GetPosition(), 15.0f);
+    constexpr float kUnderTheFloor = 0.5f;
+    const eng::Vec3 at = c->GetPosition();
+    if (const auto floor = eng::Nav::SamplePosition(at, 15.0f); floor && floor->position.y > at.y + kUnderTheFloor) {
+        c->transform()->SetPosition(floor->position);
+        return;
+    }
+    c->PlaceOnNavMesh(at, 15.0f);
 }
 
 // The part of the step `v` a character's body can make from where it is before solid scenery (a wall, a

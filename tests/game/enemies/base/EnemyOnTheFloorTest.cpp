@@ -58,7 +58,7 @@ TEST_F(EnemyOnTheFloor, AWalkTowardsTheEdgeStopsOnIt) {
     EXPECT_TRUE(OnTheFloor(enemy)) << enemy->GetPosition().z;
 }
 
-// Whatever left the body past the edge, it stands up on the floor.
+// Whatever left the body past the edge or under the floor, it stands up on the floor.
 TEST_F(EnemyOnTheFloor, AReactionLeftPastTheEdgeEndsOnTheFloor) {
     const std::function<zot::CharacterState*()> reactions[] = {
         [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_HITTED>(); },
@@ -70,14 +70,17 @@ TEST_F(EnemyOnTheFloor, AReactionLeftPastTheEdgeEndsOnTheFloor) {
         [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_TELLUMO_BOSS>(); },
         [&] { return enemy->stateMachine->ChangeState<zot::CharacterState_STUNNED_FORNAXI_BOSS>(); },
     };
-    for (std::size_t i = 0; i < std::size(reactions); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_NE(reactions[i](), nullptr);
-        enemy->transform()->SetPosition({0, 0, 7});  // the push carried it off
-        enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>();
-        EXPECT_TRUE(OnTheFloor(enemy)) << enemy->GetPosition().z;
-        EXPECT_LT(enemy->GetPosition().z, 5.0f);
-    }
+    // The push carried it off past the edge, or hands that held it too low let it go under the floor.
+    const eng::Vec3 leftAt[] = {{0, 0, 7}, {0, -1.8f, 2}};
+    for (const eng::Vec3& at : leftAt)
+        for (std::size_t i = 0; i < std::size(reactions); ++i) {
+            SCOPED_TRACE(testing::Message() << "reaction " << i << " left at y " << at.y << ", z " << at.z);
+            ASSERT_NE(reactions[i](), nullptr);
+            enemy->transform()->SetPosition(at);
+            enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+            EXPECT_TRUE(OnTheFloor(enemy)) << enemy->GetPosition().y << ", " << enemy->GetPosition().z;
+            EXPECT_LT(enemy->GetPosition().z, 5.0f);
+        }
 }
 
 // A knock-down's fall fast enough to pass through the floor's top within one frame still lands on it: from
