@@ -557,12 +557,14 @@ void ReadHud(PlayerView& v) {
         v.camera.known = true;
         v.camera.minX = camera->GetCameraBorderMinX();
         v.camera.maxX = camera->GetCameraBorderMaxX();
-        // The heroes' clamp keeps their bodies inside the picture: that much of it, or its margin.
-        if (LevelManager::exists())
-            if (Character* hero = LevelManager::instance()->quab.Get())
-                if (auto* clamp = hero->gameObject()->GetComponent<ClampInCameraArea>())
-                    v.camera.edgeMargin =
-                        std::max(clamp->halfWidth, clamp->PercMarginX * (v.camera.maxX - v.camera.minX));
+        // The heroes' clamps keep their bodies inside the picture: that much of it, or their margin.
+        if (LevelManager::exists()) {
+            LevelManager* lm = LevelManager::instance();
+            for (Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
+                if (auto* clamp = hero ? hero->gameObject()->GetComponent<ClampInCameraArea>() : nullptr)
+                    v.camera.edgeMargin = std::max({v.camera.edgeMargin, clamp->BodyHalfWidth(),
+                                                    clamp->PercMarginX * (v.camera.maxX - v.camera.minX)});
+        }
         // The area bounds the camera's handler: at a bound, the view has gone as far that way as it goes.
         constexpr float kAtBound = 0.1f;
         const CameraArea* area = camera->GetArea();

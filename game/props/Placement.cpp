@@ -89,11 +89,18 @@ void ClampInCameraArea::Start() {
     PercMarginY = std::clamp(PercMarginY, -0.5f, 0.5f);
 }
 
+float ClampInCameraArea::BodyHalfWidth() const {
+    float half = std::max(halfWidth, 0.0f);
+    if (Character* c = GetComponent<Character>())
+        if (CharacterDrawer* d = c->drawer.Get()) half = std::max(half, d->BodyReach());
+    return half;
+}
+
 void ClampInCameraArea::Band(const eng::Camera& cam, const eng::Vec3& vp, float& lo, float& hi) const {
     const float viewWidth =
         cam.ViewportToWorldPoint({1.0f, vp.y, vp.z}).x - cam.ViewportToWorldPoint({0.0f, vp.y, vp.z}).x;
     // The margin is for the position itself; a body wider than that asks for its own half width.
-    const float body = viewWidth > 1e-4f ? std::max(halfWidth, 0.0f) / viewWidth : 0.0f;
+    const float body = viewWidth > 1e-4f ? BodyHalfWidth() / viewWidth : 0.0f;
     lo = std::max(PercMarginX, body);
     hi = 1.0f - lo;
     // A body wider than the view is centred in it.
@@ -108,6 +115,16 @@ bool ClampInCameraArea::IsInside() const {
     float lo = 0.0f, hi = 1.0f;
     Band(*cam, vp, lo, hi);
     return vp.x >= lo && vp.x <= hi && vp.y >= PercMarginY && vp.y <= 0.75f;
+}
+
+bool ClampInCameraArea::Admits(const eng::Vec3& point) const {
+    CameraManager* cm = CameraManager::existing();
+    eng::Camera* cam = cm ? cm->gameCamera.Get() : nullptr;
+    if (!cam || !isActiveAndEnabled()) return true;
+    const eng::Vec3 vp = cam->WorldToViewportPoint(point);
+    float lo = 0.0f, hi = 1.0f;
+    Band(*cam, vp, lo, hi);
+    return vp.x >= lo && vp.x <= hi;
 }
 
 void ClampInCameraArea::LateUpdate() {
@@ -187,7 +204,9 @@ static const auto kRegSnapper = eng::Register<Snapper, eng::Component>("Snapper"
                                     .Field("lateUpdate", &Snapper::lateUpdate)
                                     .Field("fixLocalPosition", &Snapper::fixLocalPosition);
 static const auto kRegMatrix = eng::Register<SpriteSnapper_Matrix, eng::Component>("SpriteSnapper_Matrix");
+// After the camera manager, which moves the view for the frame.
 static const auto kRegClamp = eng::Register<ClampInCameraArea, eng::Component>("ClampInCameraArea")
+                                  .Order(350)
                                   .Field("PercMarginX", &ClampInCameraArea::PercMarginX)
                                   .Field("PercMarginY", &ClampInCameraArea::PercMarginY)
                                   .Field("halfWidth", &ClampInCameraArea::halfWidth);

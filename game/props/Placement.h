@@ -55,8 +55,11 @@ private:
 };
 
 // Pulls its object back into the game camera's view sideways; never up or down. It stops at the margin,
-// not at the picture's edge, and further in when `halfWidth` on either side would not fit, so that a
-// hero's whole body stays in the picture rather than only the point at its feet.
+// not at the picture's edge, and further in when the body would not fit: a character's drawn body (the
+// farther reach of its standing, walking and running frames, the same either way it faces, so a turn at
+// the edge does not shove it along), or `halfWidth` when that is more. A hero's whole body stays in the
+// picture rather than only the point at its feet. It runs after the camera has moved for the frame, so it
+// holds the hero in the picture that is drawn.
 class ClampInCameraArea : public eng::Component {
 public:
     float PercMarginX = 0.02f;
@@ -66,6 +69,10 @@ public:
     void Start() override;
     void LateUpdate() override;
     bool IsInside() const;
+    // World units either side of the position kept inside the picture.
+    float BodyHalfWidth() const;
+    // Whether the clamp lets its object stand at `point` with the camera where it is now (sideways only).
+    bool Admits(const eng::Vec3& point) const;
 
 private:
     // The viewport x band the position may take at the depth of viewport point `vp`.

@@ -20,6 +20,7 @@
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
+#include "game/props/Placement.h"
 
 namespace zot {
 
@@ -33,6 +34,13 @@ LevelManager* Level() { return LevelManager::exists() ? LevelManager::instance()
 template <class E>
 bool OnScreen(E* element) {
     return element && CameraServices::IsInViewPort(element->GetPosition(), 0.0f);
+}
+
+// A hero's clamp holds him inside the picture's edges: a spot beyond it is out of his reach for as long as
+// the camera stays.
+bool Reachable(Character* c, const eng::Vec3& spot) {
+    const ClampInCameraArea* clamp = c ? c->GetComponent<ClampInCameraArea>() : nullptr;
+    return !clamp || clamp->Admits(spot);
 }
 
 bool HoldsSomething(Character* c) {
@@ -77,7 +85,7 @@ void SEARCH_PICKABLEITEM::Do() {
         }
         if (!item->IsPickableBy(c)) continue;
         if (pm->GetCountOfCharactersThatCanPickMe(item) > 0 && !pm->CheckUniquePickable(item, c)) continue;
-        if (!OnScreen(item)) continue;
+        if (!OnScreen(item) || !Reachable(c, item->GetPosition())) continue;
         const eng::Vec3 I = item->GetPosition();
         const float d = (I - P).Length();
         if (d > maxDistance) continue;
@@ -111,6 +119,7 @@ void SEARCH_POWERUP::Do() {
     for (const PickableRef& ref : entries) {
         auto* item = dynamic_cast<ConsumableItem*>(ref.Get());
         if (!item || Consumed(item) || item->mustBeIgnoredByCPU || !OnScreen(item)) continue;
+        if (!Reachable(c, item->GetPosition())) continue;
         const eng::Vec3 I = item->GetPosition();
         const float d = (I - P).Length();
         if (!(d < best) || d > maxDistance || !(I.y - P.y < 0.5f)) continue;
@@ -139,7 +148,7 @@ void MOVETO_PICKABLEITEM::Do() {
     InputState* pad = Pad(*this);
     if (!c || !ctx || !pad) return;
     PickableItem* item = ctx->pickableItem.Get();
-    if (!item || !OnScreen(item)) return;
+    if (!item || !OnScreen(item) || !Reachable(c, item->GetPosition())) return;
     const eng::Vec3 I = item->GetPosition();
     const eng::Vec3 target = useNavMeshPositionAsTarget ? Utils::GetNavMeshPoint(I, 10.0f) : I;
     const eng::Vec3 C = c->transform()->position();
@@ -213,7 +222,7 @@ void SEARCH_BREAKABLEITEM::Do() {
         auto* item = dynamic_cast<BreakableItem*>(b);
         if (!item || !OnScreen(item)) continue;
         const eng::Vec3 A = item->GetNearestAttackPosition(P);
-        if (!Utils::IsValidPath(C, A)) continue;
+        if (!Reachable(c, A) || !Utils::IsValidPath(C, A)) continue;
         // The partner standing at it is already smashing it.
         if (partner && (partner->GetPosition() - A).Length() < 1.0f) continue;
         const float d = (item->GetPosition() - P).Length();
@@ -235,6 +244,7 @@ void MOVETO_BREAKABLEEITEM::Do() {
     BreakableItem* item = context()->breakableItem.Get();
     if (!item || !OnScreen(item)) return;
     const eng::Vec3 A = item->GetNearestAttackPosition(c->GetPosition());
+    if (!Reachable(c, A)) return;
     const eng::Vec3 C = c->transform()->position();
     bool complete = false;
     const eng::Vec3 corner = Utils::GetFirstPathNode(complete, C, A);

@@ -277,6 +277,29 @@ eng::ToolkitSprite* CharacterDrawer_DEFAULT::GetMainSprite() {
     return main ? main->GetComponent<eng::ToolkitSprite>() : nullptr;
 }
 
+float CharacterDrawer_DEFAULT::BodyReach() {
+    eng::SpriteAnimator* main = mainAnimator();
+    eng::ToolkitSprite* body = GetMainSprite();
+    if (!main || !body) return 0.0f;
+    const float scale = std::abs(body->scale().x * body->transform()->lossyScale().x);
+    const eng::Transform* root = _character ? _character->transform() : transform();
+    const float offset = std::abs(body->transform()->position().x - root->position().x);
+    float reach = 0.0f;
+    for (const AnimationId id : {CharacterAnimation::IDLE, CharacterAnimation::WALK, CharacterAnimation::RUN}) {
+        auto it = _animationsClips.find(id);
+        const eng::SpriteClip* clip = it != _animationsClips.end() ? main->GetClipByName(it->second) : nullptr;
+        if (!clip) continue;
+        for (const eng::ClipFrame& f : clip->frames) {
+            const eng::SpriteFrame* frame = f.collection ? f.collection->GetFrame(f.spriteId) : nullptr;
+            if (!frame || f.collection->pixelsPerUnit() <= 0.0f) continue;
+            const float back = frame->pivot.x - frame->offset.x;
+            const float front = frame->offset.x + frame->rect.width - frame->pivot.x;
+            reach = std::max(reach, std::max(back, front) / f.collection->pixelsPerUnit());
+        }
+    }
+    return reach > 0.0f ? reach * scale + offset : 0.0f;
+}
+
 int CharacterDrawer_DEFAULT::SetAnimationFrame(AnimationId animation, float time,
                                                bool convertNegativeFramesToPositive) {
     if (!drawerInitialized_) Initialize();

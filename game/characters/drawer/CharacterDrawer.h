@@ -99,6 +99,9 @@ public:
     virtual const eng::SpriteClip* GetClipByName(std::string_view) { return nullptr; }
     virtual const eng::SpriteClip* GetClipByCharacterAnimationName(std::string_view) { return nullptr; }
     virtual eng::ToolkitSprite* GetMainSprite() { return nullptr; }
+    // How far the drawn body reaches sideways from the character's position while it stands, walks or
+    // runs, the farther of its two sides (a turn mirrors them), in world units; 0 when nothing is drawn.
+    virtual float BodyReach() { return 0.0f; }
     virtual int SetAnimationFrame(AnimationId, float, bool) { return 0; }
     virtual int SetAnimationFrame(AnimationId animation, const std::string& animationClipName, float time,
                                   bool convertNegativeFramesToPositive);
@@ -161,6 +164,7 @@ public:
     const eng::SpriteClip* GetClipByName(std::string_view animationClipName) override;
     const eng::SpriteClip* GetClipByCharacterAnimationName(std::string_view animationClipName) override;
     eng::ToolkitSprite* GetMainSprite() override;
+    float BodyReach() override;
     using CharacterDrawer::SetAnimationFrame;
     int SetAnimationFrame(AnimationId animation, float time, bool convertNegativeFramesToPositive) override;
     float GetAnimatorTime() override;

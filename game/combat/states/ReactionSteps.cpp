@@ -1,12 +1,24 @@
 #include "game/combat/states/ReactionSteps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/core/ZotCONSTS.h"
 
 namespace zot::reaction {
+
+float StrikerSide(Character* victim, Character* striker) {
+    CharacterDrawer* d = striker ? striker->drawer.Get() : nullptr;
+    const float drawn = d ? d->side() : 1.0f;
+    if (!victim || !striker) return drawn;
+    const float dx = victim->GetPosition().x - striker->GetPosition().x;
+    // One right behind the other in depth: the drawing is all there is to go by.
+    if (std::abs(dx) < 1e-3f) return drawn;
+    return dx > 0.0f ? 1.0f : -1.0f;
+}
 
 eng::Vec3 ClearStep(Character* c, const eng::Vec3& v) {
     if (!c) return v;

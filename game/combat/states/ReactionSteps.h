@@ -45,6 +45,13 @@ eng::Vec3 ClearStep(Character* c, const eng::Vec3& v);
 // where no path and no blow reaches it, and the fight it belongs to could never end.
 void PushMove(Character* c, const eng::Vec3& v);
 
+// The side a heavy blow comes from, as +1 or -1 along x: the side the striker faces when he faces the one
+// he struck, which turns the victim to him and knocks him away from him. A striker whose drawing still faces
+// the other way (caught mid-turn by his own blow) gives the side he stands on instead: knocked the way he
+// faces, the victim would be knocked into him, and at the picture's edge, which holds a hero in, be held
+// there for blow after blow.
+float StrikerSide(Character* victim, Character* striker);
+
 // The probe that sweeps the step: a ball this big, this high over the feet.
 inline constexpr float PUSH_PROBE_HEIGHT = 1.0f;
 inline constexpr float PUSH_PROBE_RADIUS = 0.35f;

@@ -7,6 +7,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
+#include "game/combat/states/ReactionSteps.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/pickables/PickableItem.h"
 
@@ -49,9 +50,7 @@ void CharacterState_HITTED_ORVANEL::SelectAnimation(CharacterAttack* attack, Cha
     if (_pushVector.Length() < 2.0f) _pushVector = {};
     if (attack && area && area->GetDamage(attack) > 1.0f) {
         PlayAnimationByName(CharacterAnimation::HITTED, "heavy_hit", 18.0f);
-        Character* attacker = attack->character();
-        CharacterDrawer* ad = attacker ? attacker->drawer.Get() : nullptr;
-        _pushVector = eng::Vec3{1, 0, 0} * (ad ? ad->side() : 1.0f);
+        _pushVector = eng::Vec3{1, 0, 0} * reaction::StrikerSide(c, attack->character());
     }
     if (ProcessGoingToStun(attack, area)) {
         const eng::Vec3 push = _pushVector;

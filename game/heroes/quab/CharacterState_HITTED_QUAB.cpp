@@ -6,6 +6,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/states/ReactionSteps.h"
 #include "game/core/Utils.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/pickables/PickableItem.h"
@@ -52,7 +53,7 @@ void CharacterState_HITTED_QUAB::SelectAnimation(CharacterAttack* attack, Charac
     PlayAnimationByName(CharacterAnimation::HITTED, clip, _animFPS);
     if (_pushVector.Length() < 2.0f) _pushVector = {};
     Character* attacker = attack ? attack->character() : nullptr;
-    const float side = SideOf(attacker ? attacker : c);
+    const float side = attacker ? reaction::StrikerSide(c, attacker) : SideOf(c);
     if ((attack && area && area->damage > 1.0f) || _fromAutoFist) {
         PlayAnimationByName(CharacterAnimation::HITTED, "heavy_hit", 12.0f);
         _pushVector = {};

@@ -37,6 +37,7 @@
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
 #include "game/levels/setpieces/theater/LVL08_THEATER_Cranks.h"
+#include "game/props/Placement.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/hud/aim/HUDThrowAim.h"
 #include "support/EngineFixture.h"
@@ -354,7 +355,12 @@ TEST_F(ViewOfALevel, TellsWhichEdgeOfTheViewHoldsAndHowFarInsideItAHeroStops) {
     const PlayerView v = PlayerView::Read();
     EXPECT_TRUE(v.camera.heldRight);
     EXPECT_FALSE(v.camera.heldLeft);
-    EXPECT_FLOAT_EQ(v.camera.edgeMargin, 1.5f);
+    // The heroes' drawn bodies reach farther than the clamp's margin.
+    float body = 0.0f;
+    for (zot::Character* hero : {lm->quab.Get(), lm->orvanel.Get()})
+        body = std::max(body, hero->GetComponent<zot::ClampInCameraArea>()->BodyHalfWidth());
+    EXPECT_GT(body, 0.02f * (v.camera.maxX - v.camera.minX));
+    EXPECT_FLOAT_EQ(v.camera.edgeMargin, body);
 }
 
 // A door portal in view is seen with where a hero goes in and the door every hero comes out of; one out of

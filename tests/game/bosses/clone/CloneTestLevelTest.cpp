@@ -190,6 +190,21 @@ protected:
         ASSERT_TRUE(StepUntilPhase<Fight::Phase4>(200));
         CutsceneOver<Fight::Phase4>();
     }
+    // The keys the strategy gives the heavy hero's player on `frame`, the hero standing idle at `at` with
+    // `enemies` about; a failure when the strategy does not play him there.
+    void DecideForQuab(playthrough::PlaythroughStrategy& strategy, const eng::Vec3& at,
+                       std::vector<playthrough::Fighter> enemies, long frame, playthrough::Keys& keys) const {
+        playthrough::Situation s;
+        s.frame = frame;
+        s.gameState = "BEATEMUP";
+        const playthrough::Fighter hero{quab, "QUAB", at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
+        s.heroes = {hero};
+        s.enemies = std::move(enemies);
+        const playthrough::Seat seat{0, hero};
+        ASSERT_TRUE(strategy.Applies(s) && strategy.TakesSeat(s, seat));
+        playthrough::Rng rng;
+        strategy.Decide(s, seat, rng, keys);
+    }
     static std::unique_ptr<playthrough::PlaythroughStrategy> TheDriversStrategy() {
         for (const auto& make : playthrough::RegisteredStrategies())
             if (auto made = make(); made->name() == "clone fight") return made;
@@ -700,18 +715,55 @@ TEST_F(CloneTestLevel, TheDriverNeverStandsStillJustShortOfTheSpotToStrikeAManFr
         const eng::Vec3 at{0, 0, 0};
         Put(quab, at);
         Put(man, at + off);
-        playthrough::Situation s;
-        s.gameState = "BEATEMUP";
-        playthrough::Fighter hero{quab, "QUAB", at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
-        playthrough::Fighter enemy{man, "HENCHMAN", at + off, "CharacterState_IDLE_ENEMY", 20.0f, 20.0f, -1.0f};
-        s.heroes = {hero};
-        s.enemies = {enemy};
-        const playthrough::Seat seat{0, hero};
-        ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
-        playthrough::Rng rng;
+        const playthrough::Fighter enemy{man, "HENCHMAN", at + off, "CharacterState_IDLE_ENEMY", 20.0f, 20.0f, -1.0f};
         playthrough::Keys keys;
-        strategy->Decide(s, seat, rng, keys);
+        ASSERT_NO_FATAL_FAILURE(DecideForQuab(*strategy, at, {enemy}, 0, keys));
         EXPECT_TRUE(keys.x != 0.0f || keys.z != 0.0f || keys.attack0) << "the hero walks on or strikes";
+    }
+}
+
+// A spent bunch is let go with the grab button, which beside a stand starts the stand's use instead: a hero
+// pressing it there is given a fresh bunch in his other hand, which her kick never ties while the spent one
+// is the first in his hands, and from then on the stand gives him nothing for good. He steps off the stand
+// first, and lets go away from it.
+TEST_F(CloneTestLevel, TheDriverLetsGoOfASpentBunchOnlyAwayFromTheStands) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WidowIn();
+    BeatTheHenchmen();
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = TheDriversStrategy();
+    ASSERT_NE(strategy, nullptr);
+    zot::BalloonSpawner* stand = Stand(0);
+    zot::PickableItem_BALLOON* spent = GiveBunch(quab, stand);
+    ASSERT_NE(spent, nullptr);
+    Step();
+    stand->EndCharacterInteraction();
+    zot::CharacterStats_BLACKWIDOW::Get(widow)->AttachBalloon(spent);
+    ASSERT_TRUE(spent->balloons().empty());
+    const eng::Vec3 standAt = stand->GetNearestInteractionPoint(quab->GetPosition());
+    struct Case {
+        const char* where;
+        eng::Vec3 at;
+        bool freshInTheOtherHand;
+        bool letsGo;
+    };
+    for (const Case& c : {Case{"at the stand", standAt, false, false}, Case{"at the stand", standAt, true, false},
+                          Case{"away from it", standAt + eng::Vec3{4, 0, -2}, false, true}}) {
+        SCOPED_TRACE(std::string(c.where) + (c.freshInTheOtherHand ? ", a fresh bunch in the other hand" : ""));
+        if (c.freshInTheOtherHand) {
+            ASSERT_NE(GiveBunch(quab, stand), nullptr);
+            Step();
+            stand->EndCharacterInteraction();
+            ASSERT_EQ(quab->interactions->GetFirstItemInHands(), spent) << "the spent one stays the first";
+        }
+        Put(quab, c.at);
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Step(2);  // the stand's area takes him in, or lets him go
+        playthrough::Keys keys;
+        ASSERT_NO_FATAL_FAILURE(DecideForQuab(*strategy, c.at, {}, 20, keys));  // a frame of the grab's presses
+        EXPECT_EQ(keys.grab, c.letsGo);
+        if (!c.letsGo) EXPECT_LT(keys.z, 0.0f) << "off the stand, away from it";
     }
 }
 

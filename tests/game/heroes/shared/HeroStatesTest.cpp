@@ -16,6 +16,7 @@
 #include "game/characters/states/movement/CharacterState_FALL.h"
 #include "game/characters/states/movement/CharacterState_JUMP.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_HITTED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
@@ -187,6 +188,39 @@ TEST_F(HeroStates, AComputerHeroRevivesHimselfAboutTwoSecondsAfterLyingDown) {
     Step(40);
     EXPECT_NE(Is<zot::CharacterState_IDLE>(quab), nullptr);
     EXPECT_FLOAT_EQ(quab->stats->health, quab->stats->maxHealth * 0.5f);
+}
+
+// A heavy blow from a striker whose drawing still faces away from the hero (caught mid-turn, or stood on
+// top of him): the hero turns to the one who struck him and is knocked away from him, not into him. Knocked
+// into him at the picture's edge, which holds a hero in, he was held there for blow after blow.
+TEST_F(HeroStates, AHeavyBlowKnocksEachHeroAwayFromItsStrikerWhicheverWayTheStrikerIsDrawn) {
+    for (Character* hero : {quab, orvanel}) {
+        SCOPED_TRACE(hero->gameObject()->name());
+        Character* other = hero == quab ? orvanel : quab;
+        other->transform()->SetPosition(hero->GetPosition() + eng::Vec3{20, 0, 0});
+        Character* thug = Spawn("Characters/ENEMY_BASE", hero->GetPosition() + eng::Vec3{-1.5f, 0, 0});
+        ASSERT_NE(thug, nullptr);
+        thug->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        thug->SetDirection({-1, 0, 0});  // drawn facing away from the hero on his right
+        hero->SetDirection({-1, 0, 0});
+        Step(2);
+        ASSERT_LT(thug->drawer->side(), 0.0f);
+        zot::CharacterAttack* punch = thug->attacks->GetByName("Punch");
+        ASSERT_TRUE(punch && !punch->targetAreas.empty());
+        zot::CharacterAttack::AttackArea area = punch->targetAreas[0];
+        area.damage = 2.0f;  // a heavy blow, short of a knock-down
+        const float before = hero->GetPosition().x - thug->GetPosition().x;
+        auto* hit =
+            dynamic_cast<zot::CharacterState_HITTED*>(hero->stateMachine->ChangeState<zot::CharacterState_HITTED>());
+        ASSERT_NE(hit, nullptr);
+        hit->Initialize(punch, &area);
+        if (hero == quab) EXPECT_LT(hero->direction().x, 0.0f) << "turned to the striker on his left";
+        for (int i = 0; i < 120 && !Is<zot::CharacterState_IDLE>(hero); ++i) Step(1);
+        ASSERT_NE(Is<zot::CharacterState_IDLE>(hero), nullptr);
+        EXPECT_GT(hero->GetPosition().x - thug->GetPosition().x, before + 0.01f) << "knocked away from him";
+        eng::DestroyImmediate(thug->gameObject());
+        Step(1);
+    }
 }
 
 TEST_F(HeroStates, TheAgileHerosFallClipSaysWhereTheBlowCameFrom) {

@@ -886,11 +886,14 @@ protected:
 };
 
 // An alien beyond the screen's edge, where no hero follows it, has no room in front of it on that side:
-// both heroes draw it out from the side towards the middle, the one whose side it is as well.
+// both heroes draw it out from the side towards the middle, the one whose side it is as well. The edge is
+// where the screen holds a hero's body in, its margin inside the view's own.
 TEST_F(BesideTheAlien, AnAlienBeyondTheScreensEdgeIsDrawnOutTowardsTheMiddle) {
-    const float edge = zot::PlayerView::Read().camera.minX;
+    const zot::PlayerView::Camera camera = zot::PlayerView::Read().camera;
+    ASSERT_GT(camera.edgeMargin, 0.0f);
+    const float edge = camera.minX + camera.edgeMargin;
     const playthrough::Situation s =
-        Picture({edge - 0.5f, 0, 0}, 1.0f, {edge + 2.0f, 0, 0}, -1.0f, {edge + 2.5f, 0, 0.5f}, -1.0f);
+        Picture({edge - 2.0f, 0, 0}, 1.0f, {edge + 0.5f, 0, 0}, -1.0f, {edge + 1.0f, 0, 0.5f}, -1.0f);
     for (const playthrough::Seat& seat : s.seats) {
         SCOPED_TRACE(seat.hero.name);
         playthrough::Keys keys;

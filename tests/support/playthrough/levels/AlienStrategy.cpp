@@ -36,7 +36,7 @@ constexpr float kDrawAway = 4.0f;   // where a hero stands in front of the alien
 constexpr float kGuard = 3.5f;      // a held partner this near is blocked rather than walked away from
 constexpr float kRunTo = 3.0f;      // farther than this from its open alien a hero runs
 constexpr float kHungry = 0.45f;    // the general play's share of health below which a hero goes for food
-constexpr float kEdge = 1.8f;       // the screen holds a hero this far inside its edge, and a little
+constexpr float kEdge = 0.3f;       // a spot this much farther in than the screen holds a hero
 constexpr float kHelpX = 4.0f;      // the general play's own distance for an enemy near a partner to help
 constexpr float kSlack = 0.3f;      // how far off his spot a hero still strikes from where he stands
 constexpr long kStuck = 45;         // frames pushing the stick without moving before the way counts as shut
@@ -81,8 +81,9 @@ const Figure* HeldPartner(const View& v, const Figure& hero) {
 
 // A spot a hero can stand on: on the floor, and on screen, which holds the heroes in and not the alien.
 bool Reachable(const View& v, const eng::Vec3& spot) {
-    return eng::Nav::SamplePosition(spot, 0.3f).has_value() && spot.x > v.camera.minX + kEdge &&
-           spot.x < v.camera.maxX - kEdge;
+    const float edge = v.camera.edgeMargin + kEdge;
+    return eng::Nav::SamplePosition(spot, 0.3f).has_value() && spot.x > v.camera.minX + edge &&
+           spot.x < v.camera.maxX - edge;
 }
 
 const Figure* NearestAlien(const View& v, const eng::Vec3& from) {

@@ -176,6 +176,16 @@ bool HoldsEmptyBunch(zot::Character* hero) {
     return bunch && bunch->balloons().empty();
 }
 
+// The stand the hero stands at, switched on: there the grab button starts its use before it lets go of
+// anything held, and with both hands full the use gives him nothing.
+zot::BalloonSpawner* StandAtHand(zot::Character* hero) {
+    zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
+    zot::InteractiveItem* item = nullptr;
+    if (!i || !i->HaveISomeInteractiveItemAround(item)) return nullptr;
+    auto* stand = dynamic_cast<zot::BalloonSpawner*>(item);
+    return stand && stand->enabled() ? stand : nullptr;
+}
+
 void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys, float arrive = kArrive) {
     const float dx = to.x - at.x, dz = to.z - at.z;
     keys.run = std::fabs(dx) > 4.0f;
@@ -417,9 +427,14 @@ public:
             keys.grab = (s.frame / 10) % 2 == 0;
             return;
         }
-        // Its balloons tied to her, the empty bunch is let go (thrown down) for a fresh one from a stand.
+        // Its balloons tied to her, the empty bunch is let go (thrown down) for a fresh one from a stand. Her
+        // kick ties the first bunch in his hands: one fresh from a stand in the other hand ties nothing while
+        // the empty one is kept. Beside a stand the button uses the stand instead: he steps off it first, away
+        // from it in depth.
         if (HoldsEmptyBunch(hero)) {
-            keys.grab = (s.frame / 10) % 2 == 0;
+            if (zot::BalloonSpawner* stand = StandAtHand(hero))
+                keys.z = stand->transform()->position().z > at.z ? -1.0f : 1.0f;
+            else keys.grab = (s.frame / 10) % 2 == 0;
             return;
         }
         if (!HoldsBunch(hero)) {

@@ -57,6 +57,12 @@ bool BossOut(Fight* f) {
     return !dynamic_cast<zot::CharacterState_UNDERTABLE*>(s) && !dynamic_cast<zot::CharacterState_CUTSCENE*>(s);
 }
 
+// The boss at a strong box, taking its money.
+bool AtABox(Fight* f) {
+    zot::Character* boss = f ? f->boss.Get() : nullptr;
+    return boss && dynamic_cast<zot::CharacterState_TAKEMONEY_BOSSLITTLEITALY*>(boss->currentState());
+}
+
 // In the summoners' phases, the man of the knocked-down summoner nearest to `at`; none while the summoner
 // stands (then he is the one to beat) or once his men are all down.
 zot::Character* LastManStanding(Fight* f, const eng::Vec3& at) {
@@ -97,9 +103,12 @@ public:
         if (f && f->currentPhaseID() == kEscapePhase) return true;
         if (!f || !BossOut(f)) return false;
         // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
-        // the general play (it guards his blows and strikes back) before the hero goes back to the boss. A
-        // hero away from the boss goes to him first: he keeps looting as long as no hero is near him.
-        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position) && OnTheBoss(f, seat.hero))
+        // the general play (it guards his blows and strikes back) before the hero goes back to the boss; but
+        // not while the boss stands at a box taking its money (each box he empties undisturbed brings his
+        // escape nearer, and the men can be fought once he has been driven off it), and not by a hero away from
+        // the boss: he goes to him first, as the boss keeps looting as long as no hero is near him.
+        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position) && !AtABox(f) &&
+            OnTheBoss(f, seat.hero))
             return false;
         auto* looting = dynamic_cast<Fight::Phase3*>(f->currentPhase());
         if (looting && looting->_phaseTime < kHelpClearAt * looting->_phaseMaxTime) return false;
