@@ -1,7 +1,5 @@
 // The bot's general play from a player's view: each frame it reads only what the game publishes of the
 // screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
-// The bot's general play from a player's view: each frame it reads only what the game publishes of the
-// screen (zot::PlayerView) and decides the keys of one human seat by goals, each scored from the view:
 // survive (step out of what rolls at him, meet a ride with a blow, guard a blow winding up within reach,
 // eat when hurt), revive the partner, answer a prompt over one's own hero, fight (the target chosen by
 // threat and reach, charged blows at one who parries plain ones, thrown bodies into the rest), use what the
