@@ -1383,7 +1383,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             return;
         }
         case Goal::GO_ON:
-        case Goal::STEP_OUT:  // taken before the goals are weighed
+        case Goal::STEP_OUT:  // taken before the goals are weighed, as the lane and the ladder are
+        case Goal::LANE:
+        case Goal::CLIMB:
         case Goal::NONE: break;
     }
 
