@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/camera/CameraArea.h"
@@ -594,6 +596,18 @@ void ReadHud(PlayerView& v) {
         if (notice->_splashShowed) v.cardOpen = true;
 }
 
+// A thing's name and its body on the floor: the middle of its collider, and how far that reaches along the
+// street and in depth.
+template <class Shown>
+void TakeTheBody(Shown& shown, const eng::Component& thing, const eng::Collider* body) {
+    shown.name = thing.gameObject()->name();
+    shown.position = body ? body->bounds().center : thing.transform()->position();
+    if (body) {
+        shown.halfWidth = body->bounds().extents.x;
+        shown.halfDepth = body->bounds().extents.z;
+    }
+}
+
 }  // namespace
 
 int InputPlayerOf(Character& hero) { return HumanPlayerOf(hero); }
@@ -629,9 +643,10 @@ void ShowTheBomb(PlayerView& view, PickableItem& bomb, float fuse, float blast) 
     view.bombs.push_back(b);
 }
 
-void ShowTheMount(PlayerView& view, const eng::Component& mount, Character* rider, bool onTheGround, float health,
-                  float maxHealth) {
+PlayerView::Mount& ShowTheMount(PlayerView& view, const eng::Component& mount, Character* rider, bool onTheGround,
+                                float health, float maxHealth) {
     PlayerView::Mount m;
+    m.name = mount.gameObject()->name();
     if (rider) {
         m.rider = rider->gameObject()->name();
         m.player = HumanPlayerOf(*rider);
@@ -641,17 +656,38 @@ void ShowTheMount(PlayerView& view, const eng::Component& mount, Character* ride
     m.health = health;
     m.maxHealth = maxHealth;
     view.mounts.push_back(std::move(m));
+    return view.mounts.back();
+}
+
+void ShowTheDrive(PlayerView::Mount& mount, const eng::Component& vehicle) {
+    const eng::Vec3 f = vehicle.transform()->forward();
+    if (const eng::Vec3 flat{f.x, 0.0f, f.z}; flat.Length() > 1e-4f) mount.heading = flat.Normalized();
+    if (const eng::RigidBody* body = vehicle.GetComponent<eng::RigidBody>())
+        mount.speed = eng::Vec3::Dot(body->velocity(), mount.heading);
+}
+
+void ShowTheObstacle(PlayerView& view, const eng::Component& thing, const eng::Vec3& velocity, bool vehicle, bool solid,
+                     const eng::Collider* collider) {
+    PlayerView::Obstacle o;
+    TakeTheBody(o, thing, collider ? collider : thing.GetComponent<eng::Collider>());
+    o.velocity = velocity;
+    o.vehicle = vehicle;
+    o.solid = solid;
+    o.inView = InThePicture(o.position);
+    view.obstacles.push_back(std::move(o));
+}
+
+bool InThePicture(const eng::Vec3& at) {
+    constexpr float kMargin = 0.05f;
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return false;
+    const eng::Vec3 v = camera->WorldToViewportPoint(at);
+    return v.z > 0.0f && v.x >= -kMargin && v.x <= 1.0f + kMargin && v.y >= -kMargin && v.y <= 1.0f + kMargin;
 }
 
 void ShowCharging(PlayerView& view, const eng::Component& thing, float way, float speed, bool hurts) {
-    const eng::Collider* body = thing.GetComponent<eng::Collider>();
     PlayerView::Charger c;
-    c.name = thing.gameObject()->name();
-    c.position = body ? body->bounds().center : thing.transform()->position();
-    if (body) {
-        c.halfWidth = body->bounds().extents.x;
-        c.halfDepth = body->bounds().extents.z;
-    }
+    TakeTheBody(c, thing, thing.GetComponent<eng::Collider>());
     c.way = way < 0.0f ? -1.0f : 1.0f;
     c.speed = speed;
     c.hurts = hurts;

@@ -8,9 +8,11 @@
 // see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
 // rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, what takes in a body
 // thrown into it, the patches of floor that hurt, a contest's lanes with the input lit in each, a throw
-// battle's two sides, the heroes' sights in a shoot-out, what the heroes ride in a chase, the camera's bounds
-// and which of its edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the
-// play. It is plain data: one who reads it needs no other header of the game.
+// battle's two sides, the heroes' sights in a shoot-out, what the heroes ride or drive in a chase or a race
+// (with its speed and heading, its lap and place), the road it drives along as drawn, what stands or drives
+// on that road in its way, a vehicle's skills with their ready lights, the camera's bounds and which of its
+// edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain
+// data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -345,14 +347,61 @@ struct PlayerView {
         bool onTheMark = false;  // red: fire now
     };
 
-    // What a player rides in a chase in place of walking (a horse, a motorcycle): where it is, whether it
-    // runs on the ground (where the jump button takes it up) and the hit points it shows.
+    // What a player rides or drives in a chase or a race in place of walking (a horse, a motorcycle, a car,
+    // a buggy): where it is, whether it runs on the ground (where the jump button takes it up) and the hit
+    // points it shows; a vehicle's speed and the way it faces, and in a race the lap it is on and its place.
     struct Mount {
+        std::string name;   // its object's name
         std::string rider;  // the name of the hero on it, as his Figure has it
-        int player = -1;    // the input player who rides it; -1 for the computer
+        int player = -1;    // the input player who rides it (a car's driver); -1 for the computer
+        // The input player in a car's passenger seat, working its skills (the horn, the nitro); -1 for none.
+        // A lone player both drives and rides.
+        int passenger = -1;
         eng::Vec3 position;
         bool onTheGround = true;
         float health = 0.0f, maxHealth = 0.0f;  // 0 for one that shows none
+        eng::Vec3 heading{0.0f, 0.0f, 1.0f};    // the way it faces on the ground, unit length
+        float speed = 0.0f;                     // units a second, along its heading (backwards below 0)
+        bool computerDriven = false;            // the computer has the wheel for now (a respawn, the finish)
+        // A race's lap counter for it (1 on the first lap, of `laps`) and its place among the racers (1 the
+        // leader); 0 outside a race.
+        int lap = 0, laps = 0, place = 0;
+    };
+
+    // A stretch of road a vehicle drives along, as it is drawn: a leg of a race's track, straight from one
+    // bend to the next, or one lane of a street marked in lanes. `way` is the way the drive goes along it;
+    // it reaches `halfLength` from its middle that way and back, and `halfWidth` to either side. A street's
+    // lane runs on past both edges of the picture: it is shown from beside the heroes' car, reaching farther
+    // than the picture does.
+    struct Road {
+        std::string name;
+        eng::Vec3 position;
+        eng::Vec3 way{0.0f, 0.0f, 1.0f};  // unit length, on the ground
+        float halfLength = 0.0f, halfWidth = 0.0f;
+        bool lane = false;  // a lane of a street, beside the others
+        bool inView = false;
+    };
+
+    // Something on the road that a vehicle runs into (a car of the traffic, the truck, a cone, a barrier) or
+    // drives through and is slowed by (a patch of oil): its body on the ground (how far it reaches from its
+    // middle along x and in depth along z) and how it moves.
+    struct Obstacle {
+        std::string name;
+        eng::Vec3 position;
+        float halfWidth = 0.0f, halfDepth = 0.0f;
+        eng::Vec3 velocity;
+        bool vehicle = false;  // a car or a bike, driving
+        bool solid = true;     // false for a patch driven through
+        bool inView = false;
+    };
+
+    // A vehicle's skill shown as an icon with its button on the HUD (the chase's horn, nitro and super horn):
+    // the action that works it, the input player who presses it and whether its light says it is ready.
+    struct Skill {
+        std::string name;  // the icon's object name
+        std::string action;
+        int player = -1;
+        bool ready = false;
     };
 
     struct BossBar {
@@ -390,6 +439,9 @@ struct PlayerView {
     ThrowBattle throwBattle;
     std::vector<Sight> sights;
     std::vector<Mount> mounts;
+    std::vector<Road> road;
+    std::vector<Obstacle> obstacles;
+    std::vector<Skill> skills;
     Arrow arrow;
     Camera camera;
     BossBar boss;

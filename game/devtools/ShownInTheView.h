@@ -1,13 +1,14 @@
 // A thing of a level that tells the player's view (PlayerView.h) what a player sees of it, so that the view
 // reads a set piece's own objects without knowing their classes: an arrow floated over a thing to use, a
 // helicopter at its moves, a bomb with its fuse burning, the shadow of what is about to land, a cage to
-// hammer open, a bulldozer charging. The view asks every enabled one on an active object, each frame it is
-// read.
+// hammer open, a bulldozer charging, a leg of a race track, a car in the traffic. The view asks every
+// enabled one on an active object, each frame it is read.
 #pragma once
 
 #include "game/devtools/PlayerView.h"
 
 namespace eng {
+class Collider;
 class Component;
 class GameObject;
 }  // namespace eng
@@ -37,9 +38,23 @@ void ShowCharging(PlayerView& view, const eng::Component& thing, float way, floa
 // A pickable thing with its fuse burning, among the bombs: `fuse` seconds left, `blast` its reach.
 void ShowTheBomb(PlayerView& view, PickableItem& bomb, float fuse, float blast);
 
-// What `rider` rides in a chase, among the mounts.
-void ShowTheMount(PlayerView& view, const eng::Component& mount, Character* rider, bool onTheGround,
-                  float health = 0.0f, float maxHealth = 0.0f);
+// What `rider` rides in a chase, among the mounts; the caller may fill in more of it (a vehicle's seats, its
+// speed).
+PlayerView::Mount& ShowTheMount(PlayerView& view, const eng::Component& mount, Character* rider, bool onTheGround,
+                                float health = 0.0f, float maxHealth = 0.0f);
+
+// How a vehicle among the mounts drives: the way it faces on the ground and its speed that way, from its
+// rigid body.
+void ShowTheDrive(PlayerView::Mount& mount, const eng::Component& vehicle);
+
+// Something on the road in a vehicle's way, among the obstacles: its body is the thing's collider (or
+// `collider`, when given), marked in view while the picture shows its middle.
+void ShowTheObstacle(PlayerView& view, const eng::Component& thing, const eng::Vec3& velocity, bool vehicle,
+                     bool solid = true, const eng::Collider* collider = nullptr);
+
+// Whether the main camera's picture shows `at` (with a small margin round its edges): the vehicles' levels
+// have no beat'em-up camera.
+bool InThePicture(const eng::Vec3& at);
 
 // The input player whose keys drive `hero`, as the view's figures have it: -1 for a computer-driven one.
 int InputPlayerOf(Character& hero);

@@ -64,7 +64,8 @@ def flat(name, x, z, w, h, color, order, y=0.02, yaw=0.0):
 
 
 def track():
-    """The sand, the track's road drawn leg by leg along the route, the start line and the way out."""
+    """The sand, the track's road drawn leg by leg along the route (each leg shown to the player's view), the
+    start line and the way out."""
     out = [node("Ground", (100, -0.5, 60), [{"class": "BoxCollider", "fields": {"size": [400, 1, 300]}}], layer=10),
            ]
     pts = ROUTE + ROUTE[:1]
@@ -72,7 +73,12 @@ def track():
         (x0, z0), (x1, z1) = pts[i], pts[i + 1]
         length = math.hypot(x1 - x0, z1 - z0)
         yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
-        out.append(flat("Road%02d" % i, (x0 + x1) / 2, (z0 + z1) / 2, 14, length + 12, "#B08850", 1, yaw=yaw))
+        road = flat("Road%02d" % i, (x0 + x1) / 2, (z0 + z1) / 2, 14, length + 12, "#B08850", 1, yaw=yaw)
+        # The leg tells the player's view where it lies: the quad's height runs along its up axis, the way
+        # the race goes.
+        road["components"].append({"class": "DuneBugged_Road", "fields": {"halfLength": (length + 12) / 2,
+                                                                          "halfWidth": 7}})
+        out.append(road)
     out.append(flat("StartLine", ROUTE[0][0], ROUTE[0][1], 16, 1.5, "#FFFFFF", 2, y=0.04, yaw=-78))
     out.append(flat("Parking", 10, 9, 24, 10, "#907050", 1))
     return out

@@ -173,6 +173,17 @@ void Chase_Cadillac::Update() {
     if (engineSound.IsValid()) engineSound.SetParameter("RPM", RPM);
 }
 
+void Chase_Cadillac::ShowIn(PlayerView& view) {
+    PlayerView::Mount& m = ShowTheMount(view, *this, nullptr, true);
+    m.player = playerOne;
+    m.passenger = playerTwo;
+    ShowTheDrive(m, *this);
+    m.computerDriven = Phase() == -1 || Phase() == 5;
+    for (auto [icon, action] : {std::pair{&hornIcon, "Attack0"}, {&nitroIcon, "Attack1"}, {&superHornIcon, "Block"}})
+        if (const ChaseSkillIcon* i = icon->Get())
+            view.skills.push_back({i->gameObject()->name(), action, playerTwo, i->Ready()});
+}
+
 void Chase_Cadillac::UpdatePlayer1Controls() {
     steering -= rePlayerOne->GetAxis("SteeringY0");
     accelerator += rePlayerOne->GetAxis("AcceleratorY0");

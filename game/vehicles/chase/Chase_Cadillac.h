@@ -78,6 +78,8 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter(const eng::Collision& c) override;
     void OnDestroy() override;
+    // The heroes' car with its driver and passenger, and the passenger's three skills with their lights.
+    void ShowIn(PlayerView& view) override;
 
     // Obstacles ask for a pad rumble; the car makes none.
     void VibrateGamepad(float, float, float) {}

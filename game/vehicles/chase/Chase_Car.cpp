@@ -328,6 +328,11 @@ void Chase_Car::CountCollision() {
     myLane = nearestLane;
 }
 
+void Chase_Car::ShowIn(PlayerView& view) {
+    const eng::RigidBody* body = rigidbody.Get();
+    ShowTheObstacle(view, *this, body ? body->velocity() : eng::Vec3{}, true, true, collider.Get());
+}
+
 void Chase_Car::OnCollisionEnter(const eng::Collision& c) {
     if (!c.gameObject || c.gameObject->layer() == kIgnoredLayer) return;
     if (c.gameObject->GetComponent<Chase_BOSS>()) {

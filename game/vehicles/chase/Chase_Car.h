@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class BoxCollider;
@@ -30,7 +31,7 @@ enum class ChaseCarState { FORWARD = 0, UP = 1, DOWN = 2, BREAK = 3, HIT = 4 };
 // The drawn direction: an index into the sprite suffix tables.
 enum class CarDirection { FORWARD = 0, LEFT01 = 1, LEFT02 = 2, RIGHT01 = 3, RIGHT02 = 4 };
 
-class Chase_Car : public eng::Component {
+class Chase_Car : public eng::Component, public ShownInTheView {
 public:
     eng::Ref<eng::RigidBody> rigidbody;               // taken from the car's own object on the first frame
     float acceleration = 0.4f;                        // driving force per unit mass
@@ -68,6 +69,8 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const eng::Collision& c) override;
+    // A car of the street in the heroes' way, driving along it.
+    void ShowIn(PlayerView& view) override;
 
     virtual void UpdateNearestLane();
     virtual void CheckForFreeLanes();

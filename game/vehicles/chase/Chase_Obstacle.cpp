@@ -34,6 +34,12 @@ void Chase_Obstacle::Start() {
     if (!sprite) sprite = GetComponentInChildren<eng::SpriteRendererBase>();
 }
 
+void Chase_Obstacle::ShowIn(PlayerView& view) {
+    const eng::Collider* body = GetComponent<eng::Collider>();
+    if (fading_ || !body || !body->enabled()) return;
+    ShowTheObstacle(view, *this, {}, false, !body->isTrigger(), body);
+}
+
 void Chase_Obstacle::Update() {
     if (transform()->position().y < -1.0f) eng::World::Destroy(gameObject());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -18,7 +19,7 @@ namespace zot {
 
 enum class ChaseObstacleType { SMALL = 0, MEDIUM = 1, STATIC = 2, GROUND = 3 };
 
-class Chase_Obstacle : public eng::Component {
+class Chase_Obstacle : public eng::Component, public ShownInTheView {
 public:
     ChaseObstacleType obstacleType = ChaseObstacleType::SMALL;
     eng::Ref<eng::RigidBody> rigidbody;  // looked up on the first frame
@@ -31,6 +32,8 @@ public:
     void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerStay(eng::Collider* other) override;
     void OnTriggerExit(eng::Collider* other) override;
+    // Standing on the street (a patch lies on it) until a car has knocked it away.
+    void ShowIn(PlayerView& view) override;
 
 private:
     bool fading_ = false;

@@ -116,6 +116,21 @@ void MG_Chase_Manager::InitDriverAndPassenger() {
     }
 }
 
+void MG_Chase_Manager::ShowIn(PlayerView& view) {
+    constexpr float kLaneHalfWidth = 2.0f;  // the lines between the lanes lie halfway
+    constexpr float kReach = 200.0f;        // farther than the picture shows
+    for (std::size_t i = 0; i < StreetLanesX.size(); ++i) {
+        PlayerView::Road lane;
+        lane.name = "Lane" + std::to_string(i);
+        lane.position = {StreetLanesX[i], 0.0f, CarZ()};
+        lane.halfLength = kReach;
+        lane.halfWidth = kLaneHalfWidth;
+        lane.lane = true;
+        lane.inView = true;
+        view.road.push_back(std::move(lane));
+    }
+}
+
 void MG_Chase_Manager::Update() {
     UpdateGui();
     UpdateNPCSpawn();

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class GameObject;
@@ -24,7 +25,7 @@ namespace zot {
 class Chase_NPC_Spawner;
 class Horns_StreetDecorations;
 
-class MG_Chase_Manager : public eng::Component {
+class MG_Chase_Manager : public eng::Component, public ShownInTheView {
 public:
     static MG_Chase_Manager* Instance() { return instance_.Get(); }
 
@@ -74,6 +75,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // The street's four lanes, beside the heroes' car.
+    void ShowIn(PlayerView& view) override;
 
     void UpdateGui();
     void UpdateNPCSpawn();

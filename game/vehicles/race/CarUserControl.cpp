@@ -1,5 +1,6 @@
 #include "game/vehicles/race/CarUserControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,8 @@
 #include "game/ui/touch/IMobileMove.h"
 #include "game/vehicles/race/CarAIControl.h"
 #include "game/vehicles/race/CarController.h"
+#include "game/vehicles/race/DuneBugged_Car.h"
+#include "game/vehicles/race/DuneBugged_RaceManager.h"
 #include "game/vehicles/race/DuneBugged_RaceState.h"
 #include "game/vehicles/race/WaypointProgressTracker.h"
 
@@ -125,6 +128,21 @@ void CarUserControl::InitCommandList() {
     }
     iRepair = 0;
     eng::Log::Info(names);
+}
+
+void CarUserControl::ShowTheBuggy(PlayerView& view) {
+    PlayerView::Mount& m = ShowTheMount(view, *this, nullptr, true);
+    m.player = playerIndex;
+    m.computerDriven = isControlledByAI;
+    ShowTheDrive(m, *this);
+    DuneBugged_RaceManager* race = DuneBugged_RaceManager::Instance();
+    const DuneBugged_Car* tag = GetComponentInChildren<DuneBugged_Car>(true);
+    if (!race || !tag) return;
+    m.laps = DuneBugged_RaceState::TotalLaps;
+    if (const WaypointProgressTracker* tracker = tag->btProgressionTraker.Get())
+        m.lap = std::min(WaypointProgressTracker::CompletedLaps(tracker->progressDistance) + 1, m.laps);
+    for (std::size_t i = 0; i < race->CarList.size(); ++i)
+        if (race->CarList[i].Get() == tag) m.place = static_cast<int>(i) + 1;
 }
 
 void CarUserControl::FixedUpdate() {

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Tween.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class InputPlayer;
@@ -51,6 +52,9 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
+    // The player's buggy among the view's mounts, whoever has its wheel now: its speed and heading, and in
+    // a race its lap and place.
+    void ShowTheBuggy(PlayerView& view);
 
     void GiveControlToAI();
     void GiveControlToPlayer();

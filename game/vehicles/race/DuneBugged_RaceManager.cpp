@@ -213,6 +213,11 @@ void DuneBugged_RaceManager::OnDestroy() {
     if (instance_.Get() == this) instance_ = {};
 }
 
+void DuneBugged_RaceManager::ShowIn(PlayerView& view) {
+    for (const eng::Ref<CarUserControl>& ref : playersCarsUserControls)
+        if (CarUserControl* car = ref.Get(); car && car->gameObject()->activeInHierarchy()) car->ShowTheBuggy(view);
+}
+
 void DuneBugged_RaceManager::SetupPlayers() {
     playersCarsUserControls.clear();
     for (const auto& car : {player1Car, player2Car})

@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/vehicles/race/DuneBugged_RaceState.h"
 
 namespace eng {
@@ -32,7 +33,7 @@ public:
     eng::Ref<eng::ToolkitSprite> racerPhoto;
 };
 
-class DuneBugged_RaceManager : public eng::Component, public DuneBugged_RaceState {
+class DuneBugged_RaceManager : public eng::Component, public DuneBugged_RaceState, public ShownInTheView {
 public:
     static constexpr float EASY_DRAG = 0.3f, EASY_ANGULARDRAG = 0.2f;
     static constexpr float NORMAL_DRAG = 0.25f, NORMAL_ANGULARDRAG = 0.15f;
@@ -72,6 +73,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+    // The players' buggies, the computer's hands on the wheel or theirs.
+    void ShowIn(PlayerView& view) override;
 
     void SetupPlayers();
     void StartRace();

@@ -1,6 +1,6 @@
 // The player's view the game publishes for the playthrough bot: a blow's phases as the attack itself sets
-// them, the characters and the HUD of a small level as a player sees them, and the trails the state dump
-// keeps: logic items, boss phases, what drove the heroes.
+// them, the characters and the HUD of a small level as a player sees them, the car chase's car, street and
+// skills, and the trails the state dump keeps: logic items, boss phases, what drove the heroes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,9 @@
 #include "game/props/Placement.h"
 #include "game/save/GameConfig.h"
 #include "game/ui/hud/aim/HUDThrowAim.h"
+#include "game/vehicles/chase/ChaseSkillIcon.h"
+#include "game/vehicles/chase/Chase_Cadillac.h"
+#include "support/DirectLevelRun.h"
 #include "support/EngineFixture.h"
 #include "support/LevelTestHelpers.h"
 
@@ -563,6 +566,87 @@ TEST_F(ViewOfALevel, TwoCranksTurnedInTimeAreSeenWorkedTogether) {
         EXPECT_TRUE(a->atPoint);
         EXPECT_FALSE(a->done);
     }
+}
+
+// The car chase as its player sees it: the heroes' car with its seats, speed and heading, the street's four
+// lanes, what stands or drives on them (the patch of oil driven through), and the passenger's skill icons
+// with their lights.
+class ViewOfTheChase : public test::DirectLevelRun {
+protected:
+    ViewOfTheChase() : DirectLevelRun("zot-chaseview") {}
+    void SetUp() override {
+        DirectLevelRun::SetUp();
+        zot::PlayerSlotsPreset::humanPlayersOverride = 1;
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_CHASE"));
+        eng::GameObject* go = eng::World::FindByName("HornsCar");
+        ASSERT_NE(go, nullptr);
+        car = go->GetComponent<zot::Chase_Cadillac>();
+        ASSERT_NE(car, nullptr);
+        Step(60);
+    }
+    // Puts `name` on the street `ahead` units before the heroes' car in lane `x`.
+    void PutAhead(const char* name, float x, float ahead) {
+        eng::GameObject* go = eng::World::FindByName(name);
+        ASSERT_NE(go, nullptr) << name;
+        const eng::Vec3 p = go->transform()->position();
+        go->transform()->SetPosition({x, p.y, car->transform()->position().z + ahead});
+    }
+    static const PlayerView::Obstacle* Obstacle(const PlayerView& v, const std::string& name) {
+        for (const PlayerView::Obstacle& o : v.obstacles)
+            if (o.name == name) return &o;
+        return nullptr;
+    }
+    zot::Chase_Cadillac* car = nullptr;
+};
+
+TEST_F(ViewOfTheChase, ShowsTheCarItsLanesWhatIsOnThemAndTheSkills) {
+    PutAhead("Cone00", 7.0f, 10.0f);
+    PutAhead("OilPatch0", 15.0f, 12.0f);
+    Step(1);
+    const PlayerView v = PlayerView::Read();
+    ASSERT_EQ(v.mounts.size(), 1u);
+    const PlayerView::Mount& m = v.mounts[0];
+    EXPECT_EQ(m.name, "HornsCar");
+    EXPECT_EQ(m.player, 0);
+    EXPECT_EQ(m.passenger, 0) << "a lone player drives and rides";
+    EXPECT_NEAR(m.position.z, car->transform()->position().z, 1e-3f);
+    EXPECT_GT(m.heading.z, 0.95f) << "it faces up the street";
+    EXPECT_GT(m.speed, 1.0f) << "it drives itself through the opening";
+    std::vector<float> lanes;
+    for (const PlayerView::Road& r : v.road) {
+        EXPECT_TRUE(r.lane);
+        EXPECT_FLOAT_EQ(r.halfWidth, 2.0f);
+        EXPECT_GT(r.way.z, 0.99f);
+        lanes.push_back(r.position.x);
+    }
+    EXPECT_EQ(lanes, (std::vector<float>{7.0f, 11.0f, 15.0f, 19.0f}));
+    const PlayerView::Obstacle* cone = Obstacle(v, "Cone00");
+    ASSERT_NE(cone, nullptr);
+    EXPECT_TRUE(cone->inView);
+    EXPECT_TRUE(cone->solid);
+    EXPECT_FALSE(cone->vehicle);
+    EXPECT_NEAR(cone->halfDepth, 0.4f, 1e-3f);
+    const PlayerView::Obstacle* oil = Obstacle(v, "OilPatch0");
+    ASSERT_NE(oil, nullptr);
+    EXPECT_FALSE(oil->solid) << "driven through, not into";
+    const PlayerView::Obstacle* truck = Obstacle(v, "Truck");
+    ASSERT_NE(truck, nullptr);
+    EXPECT_TRUE(truck->vehicle);
+    EXPECT_NEAR(truck->halfDepth, 4.5f, 0.2f);
+    EXPECT_EQ(Obstacle(v, "HornsCar"), nullptr) << "the heroes' car is no obstacle of its own";
+    const PlayerView::Obstacle* far = Obstacle(v, "Cone01");
+    ASSERT_NE(far, nullptr);
+    EXPECT_FALSE(far->inView) << "far up the street";
+    // The three icons of the passenger's skills, ready; one in use is not.
+    std::vector<std::string> actions;
+    for (const PlayerView::Skill& k : v.skills) {
+        actions.push_back(k.action);
+        EXPECT_EQ(k.player, 0);
+        EXPECT_TRUE(k.ready) << k.action;
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"Attack0", "Attack1", "Block"}));
+    car->nitroIcon->InUse(true, 3.5f);
+    for (const PlayerView::Skill& k : PlayerView::Read().skills) EXPECT_EQ(k.ready, k.action != "Attack1") << k.action;
 }
 
 }  // namespace

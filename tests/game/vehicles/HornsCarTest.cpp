@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDHpBar.h"
 #include "game/ui/prompts/MobileInputManager.h"
@@ -184,6 +185,29 @@ TEST_F(HornsCarScene, TheHornMovesTheCarAheadAside) {
     Keys("0 key G down\n2 key G up\n");
     Step(3);
     EXPECT_NE(traffic->state, zot::ChaseCarState::FORWARD) << "honked at, it changes lanes";
+}
+
+// The player's view shows the horn car as the buggy he drives, and the traffic as cars on the street, the
+// one ahead in its line where the horn reaches it.
+TEST_F(HornsCarScene, TheViewShowsTheCarAndTheTrafficOnTheStreet) {
+    eng::GameObject* ahead = eng::World::FindByName("Car00");
+    ASSERT_NE(ahead, nullptr);
+    const eng::Vec3 t = ahead->transform()->position();
+    body()->SetPosition({t.x, car->transform()->position().y, t.z - 8.0f});
+    car->transform()->SetPosition({t.x, car->transform()->position().y, t.z - 8.0f});
+    const zot::PlayerView v = zot::PlayerView::Read();
+    ASSERT_EQ(v.mounts.size(), 1u);
+    EXPECT_EQ(v.mounts[0].name, "DuneBuggy_PLAYER");
+    EXPECT_EQ(v.mounts[0].player, 0);
+    EXPECT_EQ(v.mounts[0].passenger, -1);
+    EXPECT_TRUE(v.road.empty()) << "no track is drawn on the street";
+    const auto seen = std::find_if(v.obstacles.begin(), v.obstacles.end(),
+                                   [](const zot::PlayerView::Obstacle& o) { return o.name == "Car00"; });
+    ASSERT_NE(seen, v.obstacles.end());
+    EXPECT_TRUE(seen->vehicle);
+    EXPECT_TRUE(seen->inView);
+    EXPECT_NEAR(seen->position.z - v.mounts[0].position.z, 8.0f, 0.5f);
+    EXPECT_NEAR(seen->position.x, v.mounts[0].position.x, 0.5f);
 }
 
 TEST_F(HornsCarScene, ThePassengersArrowsMendTheDamageBarAndAWrongOneDamagesIt) {

@@ -45,7 +45,6 @@
 #include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
 #include "game/ui/hud/tutorials/HUDTutorialSplash.h"
 #include "game/ui/prompts/HUDButtonHint.h"
-#include "game/vehicles/race/CarUserControl.h"
 #include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/OutOfTheFight.h"
 
@@ -429,6 +428,10 @@ std::string PlaythroughDriver::Doing(int playerId) const {
 void PlaythroughDriver::Read(long frame) {
     Situation s;
     s.frame = frame;
+    // What a player sees, read once for the frame: a vehicle's strategy seats its players from it, and
+    // either play decides from it.
+    view_ = zot::PlayerView::Read();
+    s.view = &view_;
     eng::Scene* scene = eng::World::ActiveScene();
     s.scene = scene ? scene->name() : std::string();
     s.gameState = zot::StateDump::GameStateName();
@@ -455,7 +458,6 @@ void PlaythroughDriver::Read(long frame) {
         }
     }
     // What the frame is read from, found in one look over the world (each list in the world's order).
-    std::vector<zot::CarUserControl*> cars;  // inactive ones too
     std::vector<zot::ConsumableItem*> foods;
     std::vector<zot::HUDButtonHint*> hints;
     std::vector<zot::HUDTutorialSplash*> cards;
@@ -466,7 +468,6 @@ void PlaythroughDriver::Read(long frame) {
         for (const auto& component : o->components()) {
             eng::Component* c = component.get();
             if (!c->IsAlive()) continue;
-            if (auto* car = As<zot::CarUserControl>(c)) cars.push_back(car);
             if (!active || !c->enabled()) continue;
             if (auto* character = As<zot::Character>(c)) characters_.push_back(character);
             if (auto* food = As<zot::ConsumableItem>(c)) foods.push_back(food);
@@ -476,19 +477,22 @@ void PlaythroughDriver::Read(long frame) {
         }
         return true;
     });
-    // A race has no heroes on foot: each human's buggy is his seat, seen where it drives.
-    for (zot::CarUserControl* car : cars) {
-        if (!car->gameObject()->activeInHierarchy() || (scene && car->gameObject()->scene() != scene)) continue;
+    // A level driven in vehicles (a race, the car chase) has no heroes on foot: the players at a vehicle's
+    // wheel or in its passenger seat are seated at it, seen where it drives. What a hero rides (a horse) is
+    // his own seat's.
+    for (const zot::PlayerView::Mount& vehicle : view_.mounts) {
+        if (!vehicle.rider.empty() || (vehicle.player < 0 && vehicle.passenger < 0)) continue;
         Fighter f;
-        f.name = car->gameObject()->name();
-        f.position = car->transform()->position();
-        f.state = car->isControlledByAI ? "computer-driven" : "driving";
+        f.name = vehicle.name;
+        f.position = vehicle.position;
+        f.state = vehicle.computerDriven ? "computer-driven" : "driving";
         f.health = f.maxHealth = 1.0f;
         s.heroes.push_back(f);
-        s.seats.push_back({car->playerIndex, f});
+        for (int id : {vehicle.player, vehicle.passenger})
+            if (id >= 0 &&
+                std::none_of(s.seats.begin(), s.seats.end(), [id](const Seat& t) { return t.playerId == id; }))
+                s.seats.push_back({id, f});
     }
-    if (s.heroes.empty())
-        for (auto& st : strategies_) st->SeatPlayers(s);
     for (zot::Character* c : characters_) {
         if (c->faction != zot::Character::Faction::EVIL || !c->IsInView()) continue;
         if (scene && c->gameObject()->scene() != scene) continue;
@@ -744,9 +748,8 @@ void PlaythroughDriver::Step(long frame) {
         return;
     }
     fromTheView_ = PlaysFromTheView(situation_.scene);
-    // The view is read for either play: a strategy may play its set piece from it.
-    const zot::PlayerView view = zot::PlayerView::Read();
-    situation_.view = &view;
+    // Either play reads the view: a strategy may play its set piece from it.
+    const zot::PlayerView& view = view_;
     byStrategy_.clear();
     for (const Seat& seat : situation_.seats) {
         Keys keys;
@@ -780,7 +783,6 @@ void PlaythroughDriver::Step(long frame) {
         }
         Press(seat.playerId, keys);
     }
-    situation_.view = nullptr;
 }
 
 // ---- the general play ----

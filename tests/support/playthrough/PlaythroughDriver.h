@@ -111,6 +111,7 @@ private:
     std::set<int> byStrategy_;  // ... but for these, whom a strategy played
     std::vector<std::unique_ptr<PlaythroughStrategy>> strategies_;
     Situation situation_;
+    zot::PlayerView view_;                     // this frame's, read with the situation
     std::vector<zot::Character*> characters_;  // every enabled character on an active object, as Read found them
     Outcome outcome_ = Outcome::Playing;
     long endFrame_ = -1;

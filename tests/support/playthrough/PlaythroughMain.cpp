@@ -54,6 +54,7 @@
 #include "tests/support/playthrough/FrameTimes.h"
 #include "tests/support/playthrough/MinigameCard.h"
 #include "tests/support/playthrough/PlaythroughDriver.h"
+#include "tests/support/playthrough/RaceBoard.h"
 
 namespace {
 
@@ -244,8 +245,10 @@ int main(int argc, char** argv) {
     app::RunHooks hooks;
     long typingFrom = -1;  // the frame the god-mode keys began, once the level was up
     playthrough::MinigameCard minigameCard;
+    playthrough::RaceBoard raceBoard;
     hooks.beforeFrame = [&](long framesRun) {
         if (trace > 0 && framesRun % trace == 0) std::printf("zot_playthrough: %s\n", driver->WhereItStands().c_str());
+        raceBoard.Step(framesRun);
         // A party minigame started by name has no heroes for the driver (nor for the god-mode keys): the
         // first player only ends its how-to-play card, as in the party.
         minigameCard.Step();

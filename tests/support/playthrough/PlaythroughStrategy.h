@@ -88,8 +88,8 @@ struct Pickup {
     bool food = false;
 };
 
-// One human hero (or, in a race, the human's buggy, with no character) and the input player whose keys
-// drive it.
+// One human hero (or, in a vehicle's level, the vehicle he drives or rides in, with no character) and the
+// input player whose keys drive it.
 struct Seat {
     int playerId = 0;
     Fighter hero;
@@ -109,7 +109,7 @@ struct Situation {
     std::vector<std::string> prompts;  // the actions the on-screen button prompts name
     bool cardOpen = false;             // a tutorial card or the hero-switch notice stops play
     bool switchCardOpen = false;       // the open card asks the player to take over the other hero
-    // What a player sees this frame, for a strategy that plays from it; set while the seats are decided.
+    // What a player sees this frame, for a strategy that plays from it (and seats its players by).
     const zot::PlayerView* view = nullptr;
 };
 
@@ -140,9 +140,6 @@ public:
     virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
     // An enemy in view that no blow harms as the set piece stands (see Fighter::spared).
     virtual bool Spares(const Fighter& /*enemy*/) const { return false; }
-    // A level played in a vehicle has no heroes on foot: the strategy seats the human players at what
-    // they drive, seen where it is on screen (as seats, and among the heroes for the stall watch).
-    virtual void SeatPlayers(Situation& /*s*/) const {}
     // The level is loaded again after a game over: what the strategy saw done is to be done again.
     virtual void LevelBegunAgain() {}
 };

@@ -2,11 +2,12 @@
 // length is known), the opponents' catch-up top speed, the skid strength and the stepped heading, the race
 // camera's zoom, the finishers' rules with the race board's time, and the race scene itself with nobody at
 // the humans' keys: every computer buggy drives its two laps to the finish, and the fourth finisher without
-// a human one ends the race in a game over.
+// a human one ends the race in a game over; and what a player's view shows of the race.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/core/StoryBoard.h"
 #include "game/core/platform/Leaderboards.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/vehicles/race/AutoCam.h"
 #include "game/vehicles/race/CarAIControl.h"
@@ -207,6 +209,56 @@ TEST_F(RaceScene, AFourthFinisherWithNoHumanBeforeItIsAGameOver) {
     // A human finishing fourth still loses: his win is noted only after his line.
     race->ShowWinnerText("P1", 90.0f, eng::World::FindByName("DuneBuggy_PLAYER"));
     EXPECT_TRUE(race->isEnded);
+}
+
+// The player's buggy with its heading, lap and place, whoever has its wheel, and the road's legs the race
+// camera shows, each pointing the way the race goes.
+TEST_F(RaceScene, ThePlayersViewShowsHisBuggyAndTheRoadAheadAsDrawn) {
+    Load(1);
+    for (int i = 0; i < 120 && !zot::DuneBugged_RaceState::IsStarted; ++i) Step(10);
+    ASSERT_TRUE(zot::DuneBugged_RaceState::IsStarted);
+    Step(30);
+    const auto buggy = [](const zot::PlayerView& v) {
+        const zot::PlayerView::Mount* found = nullptr;
+        for (const zot::PlayerView::Mount& m : v.mounts)
+            if (m.name == "DuneBuggy_PLAYER") found = &m;
+        return found ? std::optional<zot::PlayerView::Mount>(*found) : std::nullopt;
+    };
+    zot::PlayerView v = zot::PlayerView::Read();
+    std::optional<zot::PlayerView::Mount> mine = buggy(v);
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->player, 0);
+    EXPECT_EQ(mine->passenger, -1);
+    EXPECT_FALSE(mine->computerDriven);
+    EXPECT_EQ(mine->lap, 1);
+    EXPECT_EQ(mine->laps, 2);
+    EXPECT_GE(mine->place, 1);
+    EXPECT_LE(mine->place, 5);
+    EXPECT_EQ(v.mounts.size(), 1u) << "the second human buggy stays in the garage, the opponents are nobody's";
+    // The first leg runs from the line towards the left of the map, as the grid faces.
+    const eng::Vec3 firstLeg = eng::Vec3{110.0f - 150.0f, 0.0f, 32.0f - 40.0f}.Normalized();
+    EXPECT_GT(eng::Vec3::Dot(mine->heading, firstLeg), 0.9f);
+    ASSERT_EQ(v.road.size(), 12u);
+    int inView = 0;
+    for (const zot::PlayerView::Road& r : v.road) {
+        EXPECT_FALSE(r.lane);
+        EXPECT_FLOAT_EQ(r.halfWidth, 7.0f);
+        if (r.inView) ++inView;
+        if (r.name == "Road00") {
+            EXPECT_GT(eng::Vec3::Dot(r.way, firstLeg), 0.999f) << "the leg points the way the race goes";
+            EXPECT_TRUE(r.inView);
+        }
+        if (r.name == "Road06") EXPECT_FALSE(r.inView) << "the far side of the track is out of the picture";
+    }
+    EXPECT_GT(inView, 0);
+    EXPECT_LT(inView, 12);
+    // The computer takes the wheel after a respawn: the buggy is still his on the screen.
+    eng::World::FindByName("DuneBuggy_PLAYER")->GetComponent<zot::CarUserControl>()->GiveControlToAI();
+    v = zot::PlayerView::Read();
+    mine = buggy(v);
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->computerDriven);
+    EXPECT_EQ(mine->player, 0);
 }
 
 TEST_F(RaceScene, TwoPlayersDriveTheTwoHumanBuggiesUnderTheirSlots) {

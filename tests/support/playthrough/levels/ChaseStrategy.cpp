@@ -1,7 +1,7 @@
-// LVL_CHASE, the car chase, as players drive it. The first human seat drives, the second (or the lone
-// player, who does both) works the passenger's skills. Everything is read off the screen: the heroes' car
-// and the vehicles and obstacles the chase camera shows, where they stand on the street, and the skill
-// icons' ready lights.
+// LVL_CHASE, the car chase, as players drive it. The car's driver drives, its passenger (the lone player,
+// who does both, or the second) works the passenger's skills. Everything is read off the player's view: the
+// heroes' car, the street's lanes, the vehicles and obstacles the chase camera shows, and the skill icons'
+// ready lights.
 //  - The driver keeps the throttle down and steers for the lane with the most room ahead, leaving his lane
 //    when something drives or stands in it close ahead, and only for a lane that is clear beside him.
 //  - The passenger honks at a car right ahead in the lane, fires the nitro when the lane ahead is clear
@@ -12,64 +12,42 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "game/levels/runtime/PlayerManager.h"
-#include "game/vehicles/chase/ChaseSkillIcon.h"
-#include "game/vehicles/chase/Chase_Cadillac.h"
-#include "game/vehicles/chase/Chase_Obstacle.h"
-#include "tests/support/playthrough/FindComponents.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
 namespace {
 
+using View = zot::PlayerView;
+
 constexpr const char* kScene = "LVL_CHASE";
-constexpr float kLanes[4] = {7.0f, 11.0f, 15.0f, 19.0f};
 constexpr float kRoomWanted = 22.0f;  // room ahead in the lane that needs no change
 constexpr float kBeside = 6.0f;       // a car this near along the street blocks a lane change
 constexpr float kHornReach = 12.0f;
 
-struct Seen {
-    eng::Vec3 at;
-    float halfLength = 2.0f;
-};
-
-int LaneOf(float x) {
-    for (int i = 0; i < 3; ++i)
-        if (x < kLanes[i] + 2.0f) return i;
-    return 3;
+// The heroes' car: the mount in the chase.
+const View::Mount* HeroesCar(const View* v) {
+    if (!v) return nullptr;
+    for (const View::Mount& m : v->mounts)
+        if (m.player >= 0 || m.passenger >= 0) return &m;
+    return nullptr;
 }
 
-bool OnScreen(const eng::Vec3& p) {
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return false;
-    const eng::Vec3 v = cam->WorldToViewportPoint(p);
-    return v.z > 0.0f && v.x >= -0.05f && v.x <= 1.05f && v.y >= -0.05f && v.y <= 1.05f;
+// The street's lanes, top of the screen first.
+std::vector<const View::Road*> Lanes(const View& v) {
+    std::vector<const View::Road*> lanes;
+    for (const View::Road& r : v.road)
+        if (r.lane) lanes.push_back(&r);
+    std::sort(lanes.begin(), lanes.end(),
+              [](const View::Road* a, const View::Road* b) { return a->position.x < b->position.x; });
+    return lanes;
 }
 
-zot::Chase_Cadillac* HeroesCar() { return playthrough::FindFirst<zot::Chase_Cadillac>(); }
-
-// Every vehicle and solid obstacle in view, the heroes' car aside.
-std::vector<Seen> InView(const zot::Chase_Cadillac* heroes) {
-    std::vector<Seen> out;
-    for (zot::Chase_Car* c : playthrough::FindAll<zot::Chase_Car>()) {
-        if (c == heroes || !c->gameObject()->activeInHierarchy()) continue;
-        const eng::Vec3 p = c->transform()->position();
-        if (OnScreen(p))
-            out.push_back(
-                {p, c->GetComponent<eng::BoxCollider>() ? c->GetComponent<eng::BoxCollider>()->size().z * 0.5f : 2.0f});
-    }
-    for (zot::Chase_Obstacle* o : playthrough::FindAll<zot::Chase_Obstacle>()) {
-        eng::Collider* col = o->GetComponent<eng::Collider>();
-        if (!col || col->isTrigger() || !o->gameObject()->activeInHierarchy()) continue;
-        const eng::Vec3 p = o->transform()->position();
-        if (OnScreen(p)) out.push_back({p, 0.6f});
-    }
-    return out;
+// The lane a point of the street lies in: each lane reaches to the line beside it.
+int LaneOf(const std::vector<const View::Road*>& lanes, float x) {
+    for (std::size_t i = 0; i + 1 < lanes.size(); ++i)
+        if (x < lanes[i]->position.x + lanes[i]->halfWidth) return static_cast<int>(i);
+    return static_cast<int>(lanes.size()) - 1;
 }
 
 // The free room ahead in `lane` from `z`, and whether something is beside the car there.
@@ -78,69 +56,64 @@ struct LaneView {
     bool besideTaken = false;
 };
 
-LaneView Look(const std::vector<Seen>& seen, int lane, float z) {
-    LaneView v;
-    for (const Seen& s : seen) {
-        if (LaneOf(s.at.x) != lane) continue;
-        const float dz = s.at.z - z;
-        if (std::fabs(dz) < kBeside + s.halfLength) v.besideTaken = true;
-        if (dz > -1.0f) v.room = std::min(v.room, std::max(0.0f, dz - s.halfLength - 2.2f));
-    }
-    return v;
-}
-
-bool Ready(const eng::Ref<zot::ChaseSkillIcon>& icon) { return icon && icon->Ready(); }
-
 class ChaseStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "car chase"; }
 
-    bool Applies(const Situation& s) const override { return s.scene == kScene && HeroesCar(); }
-
-    void SeatPlayers(Situation& s) const override {
-        if (s.scene != kScene) return;
-        zot::Chase_Cadillac* car = HeroesCar();
-        if (!car) return;
-        Fighter f;
-        f.name = car->gameObject()->name();
-        f.position = car->transform()->position();
-        f.state = "DRIVING";
-        f.health = f.maxHealth = 1.0f;
-        for (int id : {0, 1})
-            if (zot::PlayerManager::player(id).isHuman()) s.seats.push_back({id, f});
-        s.heroes.push_back(f);
-    }
+    bool Applies(const Situation& s) const override { return s.scene == kScene && HeroesCar(s.view); }
 
     void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) override {
-        zot::Chase_Cadillac* car = HeroesCar();
-        if (!car) return;
-        const bool alone = s.seats.size() < 2;
-        const bool drives = alone || seat.playerId == s.seats.front().playerId;
-        const bool rides = alone || !drives;
-        const eng::Vec3 me = car->transform()->position();
-        const std::vector<Seen> seen = InView(car);
-        const int lane = LaneOf(me.x);
-        const LaneView here = Look(seen, lane, me.z);
-        if (drives) Drive(me, seen, lane, here, keys);
-        if (rides) Ride(*car, seen, lane, here, s.frame, rng, keys);
+        const View::Mount* car = HeroesCar(s.view);
+        lanes_ = Lanes(*s.view);
+        if (!car || lanes_.empty()) return;
+        const bool drives = seat.playerId == car->player;
+        const bool rides = seat.playerId == car->passenger;
+        seen_.clear();
+        for (const View::Obstacle& o : s.view->obstacles)
+            if (o.inView && o.solid) seen_.push_back(&o);
+        const eng::Vec3 me = car->position;
+        const int lane = LaneOf(lanes_, me.x);
+        const LaneView here = Look(lane, me.z);
+        if (drives) Drive(me, lane, here, keys);
+        if (rides) Ride(*s.view, me, lane, here, s.frame, rng, keys);
     }
 
 private:
+    std::vector<const View::Road*> lanes_;
+    std::vector<const View::Obstacle*> seen_;  // in view, solid
     int target_ = -1;
     long hornUntil_ = -1, hornNext_ = 0;
     long superUntil_ = -1;
     long nitroAt_ = -1000;
 
-    void Drive(const eng::Vec3& me, const std::vector<Seen>& seen, int lane, const LaneView& here, Keys& keys) {
+    LaneView Look(int lane, float z) const {
+        LaneView v;
+        for (const View::Obstacle* o : seen_) {
+            if (LaneOf(lanes_, o->position.x) != lane) continue;
+            const float dz = o->position.z - z;
+            if (std::fabs(dz) < kBeside + o->halfDepth) v.besideTaken = true;
+            if (dz > -1.0f) v.room = std::min(v.room, std::max(0.0f, dz - o->halfDepth - 2.2f));
+        }
+        return v;
+    }
+
+    static bool Ready(const View& v, const char* action) {
+        return std::any_of(v.skills.begin(), v.skills.end(),
+                           [action](const View::Skill& k) { return k.action == action && k.ready; });
+    }
+
+    void Drive(const eng::Vec3& me, int lane, const LaneView& here, Keys& keys) {
+        const int last = static_cast<int>(lanes_.size()) - 1;
         keys.accel = 1.0f;
-        if (target_ < 0) target_ = lane;
+        if (target_ < 0 || target_ > last) target_ = lane;
         // Settled in the lane aimed at: look for a better one only when this one closes up ahead.
-        if (LaneOf(me.x) == target_ && std::fabs(me.x - kLanes[target_]) < 0.8f && here.room < kRoomWanted) {
+        if (LaneOf(lanes_, me.x) == target_ && std::fabs(me.x - lanes_[target_]->position.x) < 0.8f &&
+            here.room < kRoomWanted) {
             int best = lane;
             float bestRoom = here.room;
             for (int side : {lane - 1, lane + 1}) {
-                if (side < 0 || side > 3) continue;
-                const LaneView v = Look(seen, side, me.z);
+                if (side < 0 || side > last) continue;
+                const LaneView v = Look(side, me.z);
                 if (v.besideTaken) continue;
                 if (v.room > bestRoom + 4.0f) {
                     best = side;
@@ -151,12 +124,11 @@ private:
         }
         // Nothing better beside and the lane closing: ease off rather than run into it.
         if (here.room < 4.0f && target_ == lane) keys.accel = 0.2f;
-        const float dx = kLanes[target_] - me.x;
+        const float dx = lanes_[target_]->position.x - me.x;
         keys.steer = std::fabs(dx) < 0.3f ? 0.0f : std::clamp(-dx * 0.9f, -1.0f, 1.0f);
     }
 
-    void Ride(const zot::Chase_Cadillac& car, const std::vector<Seen>& seen, int lane, const LaneView& here, long frame,
-              Rng& rng, Keys& keys) {
+    void Ride(const View& v, const eng::Vec3& me, int lane, const LaneView& here, long frame, Rng& rng, Keys& keys) {
         // The horn: a short press at the car right ahead, then a pause.
         if (frame < hornUntil_) keys.attack0 = true;
         else if (frame >= hornNext_ && here.room < kHornReach) {
@@ -165,7 +137,7 @@ private:
             keys.attack0 = true;
         }
         // The nitro on a clear lane.
-        if (Ready(car.nitroIcon) && here.room > 40.0f && frame - nitroAt_ > 30) {
+        if (Ready(v, "Attack1") && here.room > 40.0f && frame - nitroAt_ > 30) {
             keys.attack1 = true;
             nitroAt_ = frame;
         }
@@ -174,12 +146,11 @@ private:
             keys.block = true;
             return;
         }
-        if (!Ready(car.superHornIcon)) return;
+        if (!Ready(v, "Block")) return;
         int crowd = 0;
-        const eng::Vec3 me = car.transform()->position();
-        for (const Seen& s : seen) {
-            const float dz = s.at.z - me.z;
-            if (dz > 2.0f && dz < 17.0f && std::abs(LaneOf(s.at.x) - lane) <= 1) ++crowd;
+        for (const View::Obstacle* o : seen_) {
+            const float dz = o->position.z - me.z;
+            if (dz > 2.0f && dz < 17.0f && std::abs(LaneOf(lanes_, o->position.x) - lane) <= 1) ++crowd;
         }
         if (crowd >= 2) {
             superUntil_ = frame + 20;

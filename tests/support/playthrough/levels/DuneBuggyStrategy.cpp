@@ -1,61 +1,131 @@
 // The dune-buggy race, driven as a player drives it: gas held from the start, the stick steering for the
-// road a little ahead of the buggy (the road as it is drawn, leg by leg through the circuit's waypoints),
-// easing off the gas in a sharp bend, and backing out for a moment when the buggy stands stuck. The horn car
-// on the chase's street shares the race's manager and keys: there the driver holds the gas and honks the
-// cars ahead aside.
+// road a little ahead of the buggy (the road as it is drawn, leg by leg, as much of it as the picture
+// shows), easing off the gas in a sharp bend, and backing out for a moment when the buggy stands stuck.
+// The horn car on the chase's street, a buggy with no track drawn: there the driver holds the gas and
+// honks the cars ahead aside. All of it is read off the player's view.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/core/math/Mathf.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/text/TextMesh.h"
-#include "game/core/platform/Leaderboards.h"
-#include "game/vehicles/chase/CarHornsUserControl.h"
-#include "game/vehicles/chase/Chase_Car.h"
-#include "game/vehicles/race/CarUserControl.h"
-#include "game/vehicles/race/DuneBugged_RaceManager.h"
-#include "game/vehicles/race/WaypointCircuit.h"
-#include "tests/support/playthrough/FindComponents.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace playthrough {
 namespace {
 
+using View = zot::PlayerView;
+
 constexpr float kLookAhead = 14.0f;  // units of road ahead the driver looks at
 constexpr long kStuckFrames = 120;   // two seconds on the same spot
 constexpr long kBackOutFrames = 60;
 constexpr float kAligned = 6.0f;  // degrees off the road ahead that need no steering
+constexpr float kRad2Deg = 57.2957795f;
+// A leg goes on into the one whose near end lies this near its far end.
+constexpr float kJoins = 30.0f;
+
+// A vehicle one player drives from its one seat (a race buggy, the horn car), no hero riding on it.
+bool Buggy(const View::Mount& m) { return m.player >= 0 && m.passenger < 0 && m.rider.empty(); }
+
+const View::Mount* BuggyOf(const View* v, int playerId) {
+    if (!v) return nullptr;
+    for (const View::Mount& m : v->mounts)
+        if (Buggy(m) && m.player == playerId) return &m;
+    return nullptr;
+}
+
+float FlatDistanceSq(const eng::Vec3& a, const eng::Vec3& b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+// The track's legs the picture shows.
+struct Legs {
+    std::vector<const View::Road*> legs;
+
+    explicit Legs(const View& v) {
+        for (const View::Road& r : v.road)
+            if (!r.lane && r.inView) legs.push_back(&r);
+    }
+    static eng::Vec3 FarEnd(const View::Road& r) { return r.position + r.way * r.halfLength; }
+    static eng::Vec3 NearEnd(const View::Road& r) { return r.position - r.way * r.halfLength; }
+
+    // The leg the road goes on into after leg `i`; -1 when the picture shows none.
+    int Next(int i) const {
+        const eng::Vec3 end = FarEnd(*legs[i]);
+        int best = -1;
+        float bestD = kJoins * kJoins;
+        for (int j = 0; j < static_cast<int>(legs.size()); ++j) {
+            if (j == i) continue;
+            const float d = FlatDistanceSq(NearEnd(*legs[j]), end);
+            if (d < bestD) bestD = d, best = j;
+        }
+        return best;
+    }
+    // The bend from leg `i` into leg `j`: where their middle lines cross (halfway between the ends when
+    // they run side by side).
+    eng::Vec3 Bend(int i, int j) const {
+        const View::Road &a = *legs[i], &b = *legs[j];
+        const float cross = a.way.x * b.way.z - a.way.z * b.way.x;
+        if (std::fabs(cross) < 1e-3f) return (FarEnd(a) + NearEnd(b)) * 0.5f;
+        const eng::Vec3 d = b.position - a.position;
+        const float t = (d.x * b.way.z - d.z * b.way.x) / cross;
+        return a.position + a.way * t;
+    }
+    // The leg whose middle line lies nearest `at`, and the point of it nearest.
+    int Nearest(const eng::Vec3& at, eng::Vec3& on) const {
+        int best = -1;
+        float bestD = 1e30f;
+        for (int i = 0; i < static_cast<int>(legs.size()); ++i) {
+            const View::Road& r = *legs[i];
+            const float t = std::clamp(eng::Vec3::Dot(at - r.position, r.way), -r.halfLength, r.halfLength);
+            const eng::Vec3 p = r.position + r.way * t;
+            if (const float d = FlatDistanceSq(p, at); d < bestD) bestD = d, best = i, on = p;
+        }
+        return best;
+    }
+    // The point `ahead` units on along the road from the point of it nearest `at`.
+    eng::Vec3 Ahead(const eng::Vec3& at, float ahead) const {
+        eng::Vec3 p;
+        int i = Nearest(at, p);
+        for (std::size_t guard = 0; guard <= legs.size(); ++guard) {
+            const int j = Next(i);
+            if (j < 0) return p + legs[i]->way * ahead;
+            const eng::Vec3 bend = Bend(i, j);
+            const float left = eng::Vec3::Dot(bend - p, legs[i]->way);
+            if (left >= ahead) return p + legs[i]->way * ahead;
+            ahead -= std::max(left, 0.0f);
+            p = bend;
+            i = j;
+        }
+        return p;
+    }
+};
 
 class DuneBuggyStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "dune-buggy race"; }
-    bool Applies(const Situation&) const override { return zot::DuneBugged_RaceManager::Instance() != nullptr; }
+    bool Applies(const Situation& s) const override {
+        return s.view && std::any_of(s.view->mounts.begin(), s.view->mounts.end(), Buggy);
+    }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        Report(s.frame);
-        zot::CarUserControl* car = CarOf(seat.playerId);
-        std::vector<eng::Vec3> road = Road();
-        if (car && road.empty() && dynamic_cast<zot::CarHornsUserControl*>(car)) return DriveTheStreet(s, *car, keys);
-        if (!car || road.size() < 2) return;
+        const View::Mount* car = BuggyOf(s.view, seat.playerId);
+        if (!car) return;
+        const Legs road(*s.view);
+        if (road.legs.empty()) return DriveTheStreet(*s.view, s.frame, *car, keys);
         Memory& m = memory_[seat.playerId];
-        const eng::Vec3 at = car->transform()->position();
+        const eng::Vec3 at = car->position;
         if ((at - m.last).Length() > 1.0f) {
             m.last = at;
             m.stillSince = s.frame;
         }
         if (s.frame - m.stillSince > kStuckFrames && m.backOutUntil < s.frame)
             m.backOutUntil = s.frame + kBackOutFrames;
-        const eng::Vec3 aim = Ahead(road, at, kLookAhead);
-        const eng::Vec3 local = car->transform()->InverseTransformPoint(aim);
-        const float bearing = std::atan2(local.x, local.z) * eng::Mathf::Rad2Deg;
+        const eng::Vec3 to = road.Ahead(at, kLookAhead) - at;
+        const eng::Vec3& h = car->heading;
+        const float bearing = std::atan2(to.x * h.z - to.z * h.x, to.x * h.x + to.z * h.z) * kRad2Deg;
         if (s.frame < m.backOutUntil) {
             // Backing out turns the other way round.
             keys.throttle = -1.0f;
@@ -70,87 +140,30 @@ public:
     }
 
 private:
-    // The horn car on the chase's street, which has no circuit: gas held along the street, and the horn
-    // sounded (pressed a moment, then let go) at a car it reaches ahead, which then moves aside.
-    void DriveTheStreet(const Situation& s, zot::CarUserControl& car, Keys& keys) {
+    // The horn car on the chase's street, which has no track drawn: gas held along the street, and the
+    // horn sounded (pressed a moment, then let go) at a car ahead in its line within the horn's reach,
+    // which then moves aside.
+    void DriveTheStreet(const View& v, long frame, const View::Mount& car, Keys& keys) {
         keys.throttle = 1.0f;
-        if (zot::Chase_Car::HonkedAt(car.transform()->position()) && s.frame - honkedAt_ > kHonkEvery)
-            honkedAt_ = s.frame;
-        keys.attack0 = s.frame - honkedAt_ < kHonkFrames;
+        const bool ahead = std::any_of(v.obstacles.begin(), v.obstacles.end(), [&](const View::Obstacle& o) {
+            const float dz = o.position.z - car.position.z;
+            return o.vehicle && o.inView && std::fabs(o.position.x - car.position.x) < o.halfWidth + kHornWidth &&
+                   dz > kHornFrom - o.halfDepth && dz < kHornFrom + kHornReach + o.halfDepth;
+        });
+        if (ahead && frame - honkedAt_ > kHonkEvery) honkedAt_ = frame;
+        keys.attack0 = frame - honkedAt_ < kHonkFrames;
     }
+    // The horn reaches a car in the car's line from 3 units ahead over 10 more.
+    static constexpr float kHornFrom = 3.0f, kHornReach = 10.0f, kHornWidth = 0.35f;
     static constexpr long kHonkEvery = 45;
     static constexpr long kHonkFrames = 6;
     long honkedAt_ = -1000;
-
-    // What the race shows as it ends, told once each: every finisher's line on the race board as it comes
-    // up, and the race board of the leaderboards once the player's time is on it.
-    void Report(long frame) {
-        zot::DuneBugged_RaceManager* race = zot::DuneBugged_RaceManager::Instance();
-        for (std::size_t i = 0; i < race->winnersTexts.size(); ++i) {
-            eng::TextMesh* t = race->winnersTexts[i].Get();
-            if (!t || !t->gameObject()->activeInHierarchy() || t->text().empty() || told_.count(t->text())) continue;
-            told_.insert(t->text());
-            std::printf("zot_playthrough: race board line %zu \"%s\" at frame %ld\n", i + 1, t->text().c_str(), frame);
-        }
-        eng::PlatformServices* service = zot::Leaderboards::service();
-        if (!race->isEnded || boardTold_ || !service) return;
-        std::vector<eng::LeaderboardEntry> rows;
-        service->ReadLeaderboard(zot::Leaderboards::RACE_NAME, rows);
-        if (rows.empty()) return;
-        boardTold_ = true;
-        for (const eng::LeaderboardEntry& r : rows)
-            std::printf("zot_playthrough: leaderboard %s rank %d \"%s\" %lld\n", zot::Leaderboards::RACE_NAME, r.rank,
-                        r.userName.c_str(), static_cast<long long>(r.score));
-    }
-
-    std::set<std::string> told_;
-    bool boardTold_ = false;
 
     struct Memory {
         eng::Vec3 last;
         long stillSince = 0;
         long backOutUntil = -1;
     };
-
-    static zot::CarUserControl* CarOf(int playerId) {
-        for (zot::CarUserControl* c : playthrough::FindAll<zot::CarUserControl>(true))
-            if (c->playerIndex == playerId && c->gameObject()->activeInHierarchy()) return c;
-        return nullptr;
-    }
-    // The circuit's road, corner by corner.
-    static std::vector<eng::Vec3> Road() {
-        std::vector<eng::Vec3> out;
-        eng::GameObject* circuit = eng::World::FindByName("Circuit");
-        zot::WaypointCircuit* c = circuit ? circuit->GetComponent<zot::WaypointCircuit>() : nullptr;
-        if (c)
-            for (eng::Transform* w : c->Waypoints()) out.push_back(w->position());
-        return out;
-    }
-    // The point `ahead` units on along the closed road from the point of it nearest `at`.
-    static eng::Vec3 Ahead(const std::vector<eng::Vec3>& road, const eng::Vec3& at, float ahead) {
-        const std::size_t n = road.size();
-        std::size_t best = 0;
-        float bestT = 0.0f, bestD = 1e30f;
-        for (std::size_t i = 0; i < n; ++i) {
-            const eng::Vec3 a = road[i], b = road[(i + 1) % n], ab = b - a;
-            const float len2 = std::max(ab.SqrLength(), 1e-6f);
-            const float t = eng::Mathf::Clamp01(eng::Vec3::Dot(at - a, ab) / len2);
-            const float d = (a + ab * t - at).SqrLength();
-            if (d < bestD) bestD = d, best = i, bestT = t;
-        }
-        std::size_t i = best;
-        eng::Vec3 p = road[i] + (road[(i + 1) % n] - road[i]) * bestT;
-        for (int guard = 0; guard < int(n) + 1; ++guard) {
-            const eng::Vec3 next = road[(i + 1) % n];
-            const float left = (next - p).Length();
-            if (left >= ahead) return p + (next - p).Normalized() * ahead;
-            ahead -= left;
-            p = next;
-            i = (i + 1) % n;
-        }
-        return p;
-    }
-
     std::map<int, Memory> memory_;
 };
 
