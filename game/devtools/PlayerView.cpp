@@ -13,7 +13,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextMesh.h"
+#include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
+#include "game/bosses/office/StrongBox.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
@@ -127,6 +130,9 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
             }
         }
     if (CharacterInteractions* hands = c.interactions.Get()) f.carrying = hands->HasItemInHands();
+    // A robber at a strong box has his hands in it, taking its money.
+    if (auto* robbing = dynamic_cast<CharacterState_TAKEMONEY_BOSSLITTLEITALY*>(state))
+        if (const StrongBox* box = robbing->strongBox()) f.working = box->gameObject()->name();
     f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");
     f.climbing = Has(f.state, "LADDER");
@@ -581,6 +587,8 @@ void ReadHud(PlayerView& v) {
         if (bar->hiding()) continue;
         v.boss.visible = true;
         for (const auto& piece : bar->pieces()) v.boss.pieces.push_back(piece ? piece->value : 0.0f);
+        if (const BossFight* fight = bar->fight(); fight && fight->isRunning())
+            v.boss.current = fight->currentPhaseID();
         if (eng::TextMesh* hint = bar->hintText.Get(); hint && hint->gameObject()->activeInHierarchy())
             v.boss.hint = hint->text();
         break;

@@ -68,8 +68,8 @@ struct PlayerView {
         bool reeling = false;
         bool carrying = false;  // something in his hands
         bool climbing = false;  // on a ladder, going up or down it
-        // The device his hands are on now (its object name: a lever he steers, a panel he works), whether
-        // or not the view lists it among the things to use; "" for none.
+        // The device his hands are on now (its object name: a lever he steers, a panel he works, the strong
+        // box a robber empties), whether or not the view lists it among the things to use; "" for none.
         std::string working;
         // His guard is up: a block or a dodge under way. A guard goes up on a press of the button, and a
         // dodge is over in a moment however long the button is held.
@@ -408,6 +408,8 @@ struct PlayerView {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
         std::string hint;           // the hint line under it, as shown; empty when none
+        // The piece the hint line speaks of: the phase under way (0 the first); -1 when none is.
+        int current = -1;
     };
 
     std::string scene;

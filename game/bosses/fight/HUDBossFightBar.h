@@ -111,6 +111,7 @@ public:
     const std::vector<eng::Ref<HUDBossFightBarPiece>>& pieces() const { return _pieces; }
     HUDBossFightBarPiece* piece(int index) const;
     bool hiding() const { return _hiding; }
+    BossFight* fight() const { return _bossFight.Get(); }
 
 private:
     static eng::Routine FitHintBackgroundCR(eng::Ref<HUDBossFightBar> self);

@@ -35,6 +35,7 @@
 #include "game/core/Game.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/devtools/PlayerView.h"
 #include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -329,10 +330,17 @@ TEST_F(OfficeTestLevel, TheLootingStartsFiveSecondsInAndEmptyBoxesLoseTheFightOn
     ASSERT_TRUE(looting->_bossStarted);
     EXPECT_NEAR(looting->_phaseTime, 85.0f, 0.05f) << "five seconds in";
     EXPECT_EQ(boss->faction, zot::Character::Faction::EVIL);
+    EXPECT_EQ(zot::PlayerView::Read().boss.current, 2) << "the bar's third piece is the one under way";
     for (int i = 0; i < 900 && !looting->_alternateFlag; ++i) Step();
     EXPECT_NEAR(looting->_phaseTime, 80.0f, 0.05f);
     EXPECT_EQ(fight->fornaxiElevator->state, zot::ElevatorDoor::STATE::CLOSE) << "ten seconds in: Tellumo's turn";
     EXPECT_TRUE(Summoner(tellumo)->autoSummon);
+    // At a box, the boss has his hands in it for all to see.
+    for (int i = 0; i < 900 && !In<zot::CharacterState_TAKEMONEY_BOSSLITTLEITALY>(boss); ++i) Step();
+    auto* robbing = dynamic_cast<zot::CharacterState_TAKEMONEY_BOSSLITTLEITALY*>(boss->currentState());
+    ASSERT_TRUE(robbing && robbing->strongBox());
+    for (const zot::PlayerView::Figure& f : zot::PlayerView::Read().figures)
+        if (f.name == "Boss") EXPECT_EQ(f.working, robbing->strongBox()->gameObject()->name());
 
     const std::vector<int> money = {100, 40, 70};
     for (std::size_t i = 0; i < money.size(); ++i) fight->strongBoxes[i]->moneyPercentage = money[i];
@@ -425,24 +433,31 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
     };
     for (const Case c : {Case{2.0f, true}, Case{10.0f, false}}) {
         SCOPED_TRACE(c.away);
+        // The screen as it stands, with the guard and Fornaxi, facing him, placed for the case.
+        zot::PlayerView view = zot::PlayerView::Read();
+        zot::PlayerView::Figure* guard = nullptr;
+        zot::PlayerView::Figure* summoner = nullptr;
+        for (zot::PlayerView::Figure& f : view.figures) {
+            if (f.name == "Quab") guard = &f;
+            if (f.name == "Fornaxi") summoner = &f;
+        }
+        ASSERT_TRUE(guard && summoner);
+        guard->position = bossAt + eng::Vec3{c.away, 0.0f, 0.0f};
+        summoner->position = guard->position + eng::Vec3{1.5f, 0.0f, 0.0f};
+        summoner->down = summoner->lying = summoner->helpless = false;
+        summoner->inView = true;
+        summoner->facing = -1.0f;
         playthrough::Situation s;
         s.frame = 100;
         s.gameState = "BEATEMUP";
+        s.view = &view;
         playthrough::Seat seat;
+        seat.playerId = guard->player;
         seat.hero.character = quab;
         seat.hero.name = "Quab";
-        seat.hero.position = bossAt + eng::Vec3{c.away, 0.0f, 0.0f};
-        seat.hero.state = "CharacterState_IDLE_QUAB";
+        seat.hero.position = guard->position;
         s.seats = {seat};
         s.heroes = {seat.hero};
-        playthrough::Fighter summoner;
-        summoner.character = fornaxi;
-        summoner.name = "Fornaxi";
-        summoner.position = seat.hero.position + eng::Vec3{1.5f, 0.0f, 0.0f};
-        summoner.state = "CharacterState_IDLE_ENEMY";
-        summoner.health = summoner.maxHealth = 300.0f;
-        summoner.facing = -1.0f;
-        s.enemies = {summoner};
         ASSERT_TRUE(strategy->Applies(s));
         EXPECT_EQ(strategy->TakesSeat(s, seat), !c.byTheBoss);
         if (c.byTheBoss) continue;

@@ -8,29 +8,23 @@
 // place for an elevator, every player runs after him and hits him on his way. While he hides, the players
 // wait between the two elevators, out of their way, and fight only the men who come at them: a hero by an
 // elevator keeps the boss from trying it. The rest of the fight is the driver's general play.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "game/bosses/office/BossFight_BOSS02_CHINATOWN.h"
-#include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
-#include "game/bosses/office/CharacterState_UNDERTABLE.h"
-#include "game/characters/Character.h"
-#include "game/characters/states/CharacterState_CUTSCENE.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/combat/states/CharacterState_PICKED.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
 namespace {
 
-using Fight = zot::BossFight_BOSS02_CHINATOWN;
+using View = zot::PlayerView;
+using Figure = View::Figure;
 
+// The fight's four phases as its bar shows them, the first 0: Fornaxi's men, Tellumo's, the looting, the
+// escape.
 constexpr int kLootingPhase = 2;
 constexpr int kEscapePhase = 3;
 constexpr float kStrikeX = 1.6f;  // close enough along the street to land a punch
@@ -38,46 +32,59 @@ constexpr float kStrikeZ = 0.5f;
 constexpr float kWaitX = 994.0f;  // between the elevators, farther than the boss's caution from both
 constexpr float kWaitZ = 12.8f;
 constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
-constexpr float kHelpClearAt = 0.12f;  // the share of the looting's time left when the guard helps clear
+constexpr float kHelpClearAt = 0.12f;  // the looting's piece of the bar below which the guard helps clear
 constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
-// The boss minds a hero closer than his caution while he loots; a guard this close to him stays inside it
+// The boss minds a hero within a few steps of him while he loots; a guard this close to him stays minded
 // as he fights a man who comes at him.
-constexpr float kOnTheBoss = 0.5f * zot::CharacterState_TAKEMONEY_BOSSLITTLEITALY::NEAR_DISTANCE;
+constexpr float kOnTheBoss = 3.3f;
 
-Fight* RunningFight() {
-    Fight* f = Fight::instance.Get();
-    return f && f->isRunning() && f->enabled() ? f : nullptr;
+bool Named(const Figure& f, const char* name) { return f.name == name; }
+bool OfTheFight(const Figure& f) { return Named(f, "Boss") || Named(f, "Fornaxi") || Named(f, "Tellumo"); }
+
+// The phase under way while the office's bar shows, else -1.
+int PhaseOf(const View& v) {
+    if (!v.boss.visible || v.cutscene || !SeenNamed(v.figures, std::string("Boss"))) return -1;
+    return v.boss.current;
 }
 
-// The boss out in the office: not at his desk, not under a table, not held by a cutscene.
-bool BossOut(Fight* f) {
-    zot::Character* boss = f ? f->boss.Get() : nullptr;
-    if (!boss || !boss->gameObject()->activeInHierarchy()) return false;
-    zot::CharacterState* s = boss->currentState();
-    return !dynamic_cast<zot::CharacterState_UNDERTABLE*>(s) && !dynamic_cast<zot::CharacterState_CUTSCENE*>(s);
+// The boss out in the office: not at his desk, not under a table, not held by a cutscene. Under a table
+// or at his desk no blow harms him; a blow that staggers him or floors him leaves him out.
+bool BossOut(const View& v) {
+    const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
+    if (!boss || boss->invulnerable) return false;
+    return !boss->helpless || boss->reeling || boss->lying;
 }
 
 // The boss at a strong box, taking its money.
-bool AtABox(Fight* f) {
-    zot::Character* boss = f ? f->boss.Get() : nullptr;
-    return boss && dynamic_cast<zot::CharacterState_TAKEMONEY_BOSSLITTLEITALY*>(boss->currentState());
+bool AtABox(const View& v) {
+    const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
+    return boss && !boss->working.empty();
 }
 
-// In the summoners' phases, the man of the knocked-down summoner nearest to `at`; none while the summoner
-// stands (then he is the one to beat) or once his men are all down.
-zot::Character* LastManStanding(Fight* f, const eng::Vec3& at) {
-    if (!f || f->currentPhaseID() > 1) return nullptr;
-    zot::Character* summoner = f->currentPhaseID() == 0 ? f->fornaxi.Get() : f->tellumo.Get();
-    auto* stats = summoner ? dynamic_cast<zot::CharacterStats_SUMMONER*>(summoner->stats.Get()) : nullptr;
-    if (!stats || !dynamic_cast<zot::CharacterState_STUNNED*>(summoner->currentState())) return nullptr;
-    zot::Character* best = nullptr;
-    for (auto& list : stats->enemiesLists)
-        for (const auto& e : list.GetSpawnedEnemies()) {
-            zot::Character* c = e.Get();
-            if (!c || !c->stats || c->stats->IsDead() || !c->gameObject()->activeInHierarchy()) continue;
-            if (dynamic_cast<zot::CharacterState_PICKED*>(c->currentState())) continue;  // in a hero's hands
-            if (!best || (c->GetPosition() - at).Length() < (best->GetPosition() - at).Length()) best = c;
-        }
+// In the summoners' phases, once the summoner lies knocked down, the man of his nearest to `at` (he lies
+// until his last men are beaten); none while the summoner stands (then he is the one to beat) or once his
+// men are all down.
+const Figure* LastManStanding(const View& v, const eng::Vec3& at) {
+    const int phase = PhaseOf(v);
+    if (phase < 0 || phase > 1) return nullptr;
+    const Figure* summoner = SeenNamed(v.figures, std::string(phase == 0 ? "Fornaxi" : "Tellumo"));
+    if (!summoner || !summoner->lying) return nullptr;
+    const Figure* best = nullptr;
+    for (const Figure& f : v.figures) {
+        if (f.kind != View::Kind::ENEMY || OfTheFight(f) || f.down || f.held || f.health <= 0.0f) continue;
+        if (!best || (f.position - at).Length() < (best->position - at).Length()) best = &f;
+    }
+    return best;
+}
+
+// An enemy on his feet, the boss aside, nearest to `at` within kComingAt.
+const Figure* Nearest(const View& v, const eng::Vec3& at) {
+    const Figure* best = nullptr;
+    float bestD = kComingAt;
+    for (const Figure& f : v.figures) {
+        if (f.kind != View::Kind::ENEMY || Named(f, "Boss") || f.down || !f.inView) continue;
+        if (const float d = (f.position - at).Length(); d < bestD) bestD = d, best = &f;
+    }
     return best;
 }
 
@@ -86,103 +93,83 @@ public:
     std::string name() const override { return "office fight"; }
 
     bool Applies(const Situation& s) const override {
-        if (s.gameState != "BEATEMUP") return false;
-        Fight* f = RunningFight();
-        if (!f) return false;
-        if (f->currentPhaseID() == kLootingPhase || f->currentPhaseID() == kEscapePhase) return true;
-        return !s.heroes.empty() && LastManStanding(f, s.heroes.front().position) != nullptr;
+        if (s.gameState != "BEATEMUP" || !s.view) return false;
+        const int phase = PhaseOf(*s.view);
+        if (phase == kLootingPhase || phase == kEscapePhase) return true;
+        for (const Seat& seat : s.seats)
+            if (const Figure* me = SeatedHero(*s.view, seat); me && LastManStanding(*s.view, me->position)) return true;
+        return false;
     }
 
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
-        Fight* f = RunningFight();
+        if (!s.view) return false;
+        const View& v = *s.view;
+        const Figure* me = SeatedHero(v, seat);
+        if (!me) return false;
         // A hero worn down goes for the food in view, as a player would, before the fight's errands.
-        if (Hungry(s, seat)) return false;
+        if (Hungry(v, *me)) return false;
+        const int phase = PhaseOf(v);
         // A man in his hands is thrown by the general play (into the others, as it throws).
-        if (f && f->currentPhaseID() <= 1)
-            return !seat.hero.carrying && LastManStanding(f, seat.hero.position) != nullptr;
-        if (f && f->currentPhaseID() == kEscapePhase) return true;
-        if (!f || !BossOut(f)) return false;
+        if (phase >= 0 && phase <= 1) return !me->carrying && LastManStanding(v, me->position) != nullptr;
+        if (phase == kEscapePhase) return true;
+        if (phase != kLootingPhase || !BossOut(v)) return false;
         // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
         // the general play (it guards his blows and strikes back) before the hero goes back to the boss; but
         // not while the boss stands at a box taking its money (each box he empties undisturbed brings his
         // escape nearer, and the men can be fought once he has been driven off it), and not by a hero away from
         // the boss: he goes to him first, as the boss keeps looting as long as no hero is near him.
-        if (f->currentPhaseID() == kLootingPhase && ComingAt(s, seat.hero.position) && !AtABox(f) &&
-            OnTheBoss(f, seat.hero))
-            return false;
-        auto* looting = dynamic_cast<Fight::Phase3*>(f->currentPhase());
-        if (looting && looting->_phaseTime < kHelpClearAt * looting->_phaseMaxTime) return false;
+        if (Nearest(v, me->position) && !AtABox(v) && OnTheBoss(v, *me)) return false;
+        // In the looting's last seconds the guard helps clear the men too: the phase ends only once they are
+        // down.
+        if (static_cast<int>(v.boss.pieces.size()) > phase && v.boss.pieces[phase] < kHelpClearAt) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
     }
 
     // Close enough to the boss to fight a man beside him and still be minded by him.
-    static bool OnTheBoss(Fight* f, const Fighter& hero) {
-        zot::Character* boss = f ? f->boss.Get() : nullptr;
+    static bool OnTheBoss(const View& v, const Figure& hero) {
+        const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
         if (!boss) return false;
-        const eng::Vec3 d = boss->GetPosition() - hero.position;
+        const eng::Vec3 d = boss->position - hero.position;
         return std::hypot(d.x, d.z) < kOnTheBoss;
     }
 
-    static bool Hungry(const Situation& s, const Seat& seat) {
-        if (seat.hero.maxHealth <= 0.0f || seat.hero.health >= kHungry * seat.hero.maxHealth) return false;
-        for (const Pickup& p : s.pickups)
-            if (p.food) return true;
-        return false;
-    }
-
-    // The nearest standing enemy closer than kComingAt, the boss and his summoners aside.
-    static zot::Character* Nearest(const Situation& s, const eng::Vec3& at) {
-        Fight* f = RunningFight();
-        zot::Character* best = nullptr;
-        float bestD = kComingAt;
-        for (const Fighter& e : s.enemies) {
-            if (!f || e.character == f->boss.Get()) continue;
-            const float d = (e.position - at).Length();
-            if (d < bestD) {
-                bestD = d;
-                best = e.character;
-            }
-        }
-        return best;
-    }
-
-    // An enemy on his feet, the boss aside, closer to `at` than kComingAt.
-    static bool ComingAt(const Situation& s, const eng::Vec3& at) {
-        Fight* f = RunningFight();
-        for (const Fighter& e : s.enemies)
-            if (f && e.character != f->boss.Get() && !e.Down() && e.state.find("STUNNED") == std::string::npos &&
-                (e.position - at).Length() < kComingAt)
-                return true;
-        return false;
+    static bool Hungry(const View& v, const Figure& hero) {
+        if (hero.maxHealth <= 0.0f || hero.health >= kHungry * hero.maxHealth) return false;
+        return std::any_of(v.pickups.begin(), v.pickups.end(), [](const View::Pickup& p) { return p.food; });
     }
 
     static void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys) {
         const float dx = to.x - at.x, dz = to.z - at.z;
-        if (std::fabs(dx) > 0.4f) keys.x = std::fmax(-1.0f, std::fmin(1.0f, dx * 2.0f));
-        if (std::fabs(dz) > 0.4f) keys.z = std::fmax(-1.0f, std::fmin(1.0f, dz * 2.0f));
+        if (std::fabs(dx) > 0.4f) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
+        if (std::fabs(dz) > 0.4f) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) override {
-        Fight* f = RunningFight();
-        const eng::Vec3 at = seat.hero.position;
-        zot::Character* who = f && f->currentPhaseID() <= 1 ? LastManStanding(f, at) : (f ? f->boss.Get() : nullptr);
-        if (f && f->currentPhaseID() == kEscapePhase && !BossOut(f)) who = Nearest(s, at);
+        if (!s.view) return;
+        const View& v = *s.view;
+        const Figure* me = SeatedHero(v, seat);
+        if (!me) return;
+        const eng::Vec3 at = me->position;
+        const int phase = PhaseOf(v);
+        const Figure* who =
+            phase >= 0 && phase <= 1 ? LastManStanding(v, at) : SeenNamed(v.figures, std::string("Boss"));
+        if (phase == kEscapePhase && !BossOut(v)) who = Nearest(v, at);
         if (!who) {
             Walk(at, {kWaitX + (seat.playerId % 2 == 0 ? -1.5f : 1.5f), 0.0f, kWaitZ}, keys);
             return;
         }
-        const eng::Vec3 target = who->transform()->position();
+        const eng::Vec3 target = who->position;
         // Punch him from whichever side the hero already stands on.
         const float side = at.x <= target.x ? -1.0f : 1.0f;
         const float dx = target.x + side * 1.2f - at.x;
         const float dz = target.z - at.z;
-        if (std::fabs(dx) > 0.3f) keys.x = std::fmax(-1.0f, std::fmin(1.0f, dx * 2.0f));
-        if (std::fabs(dz) > 0.3f) keys.z = std::fmax(-1.0f, std::fmin(1.0f, dz * 2.0f));
+        if (std::fabs(dx) > 0.3f) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
+        if (std::fabs(dz) > 0.3f) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
         keys.run = std::fabs(dx) > 6.0f;
         const bool close = std::fabs(target.x - at.x) < kStrikeX && std::fabs(dz) < kStrikeZ;
         if (!close) return;
         // Face him first, then punch with a press every few frames, the way a player taps the button.
-        if ((target.x - at.x) * seat.hero.facing < 0.0f) {
+        if ((target.x - at.x) * me->facing < 0.0f) {
             keys.x = target.x > at.x ? 0.3f : -0.3f;
             return;
         }
