@@ -30,6 +30,7 @@
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/BreakablesManager.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PickablesManager.h"
 #include "game/save/Options.h"
 
 namespace zot {
@@ -516,6 +517,7 @@ bool CharacterAttack::PerformAttackOnOtherColliders(AttackArea* area, float radi
             return free && ApplyDamageToDamageable(area, dynamic_cast<IDamageableItem*>(p));
         }
     }
+    if (throwPickableItems && lm) KickFirstItemAround(attacker, along.x);
     std::vector<eng::Collider*> colliders;
     eng::Physics::OverlapSphere(colliders, centre, area->radius * radiusMul);
     bool any = false;
@@ -528,6 +530,15 @@ bool CharacterAttack::PerformAttackOnOtherColliders(AttackArea* area, float radi
         if (ApplyDamageToDamageable(area, item)) any = true;
     }
     return any;
+}
+
+void CharacterAttack::KickFirstItemAround(Character* attacker, float facingSign) {
+    if (!attacker || !attacker->interactions) return;
+    auto* item = dynamic_cast<PickableItem*>(attacker->interactions->GetFirstPickableItem());
+    if (!item || !item->IsThrowable() || item->state == PickableItem::STATE::DROPPING || !item->canBeKicked) return;
+    // Off the candidates first: nobody picks it up in mid-flight.
+    if (PickablesManager* pm = LevelManager::instance()->pickablesManager()) pm->ClearPickableItem(item);
+    item->Kick(attacker, (eng::Vec3::up() * 50.0f + eng::Vec3::right() * 500.0f * facingSign) * 2.0f);
 }
 
 bool CharacterAttack::ApplyDamageToDamageable(AttackArea* area, IDamageableItem* item) {

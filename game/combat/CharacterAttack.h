@@ -202,6 +202,8 @@ public:
     // One hit pass over the areas (only `forceArea` when given; every area opens with `forceEvent`).
     void PerformAttack(bool forceEvent, AttackArea* forceArea);
     bool PerformAttackOnOtherColliders(AttackArea* area, float radiusMul, float pushForceMul);
+    // A kicking blow sends the first free item at the attacker's feet off along his facing.
+    void KickFirstItemAround(Character* attacker, float facingSign);
     bool ApplyDamageToDamageable(AttackArea* area, IDamageableItem* item);
     void ProcessAttackedWithoutEnterInHitState(CharacterAttack* attack);
     void PerformMissed(bool checkToggle);

@@ -68,6 +68,7 @@ public:
     virtual void EndFight();
     virtual void Success();
     virtual void Fail();
+    void DropBossMusic();
     virtual void SkipToEnd();
 
     // An index past the list ends the fight with success; neither form touches currentPhaseID.
@@ -122,6 +123,7 @@ protected:
 
     bool _initialized = false;
     bool _isRunning = false;
+    bool _bossMusicDropped = false;  // the result dropped the boss music value before it was raised
     std::vector<std::unique_ptr<BossFightPhase>> _phases;
     BossFightPhase* _currentPhase = nullptr;  // one of _phases or _extraPhases; both live as long as the fight
     int _currentPhaseID = 0;

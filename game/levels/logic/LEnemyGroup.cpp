@@ -310,9 +310,10 @@ void LEnemyGroup::Update() {
         if (StuckOn(GoOnKillAll)) return;
         isEnabled = !DisableOnExit;
         current_ = nullptr;
-        if (LevelLogic* runner = logic()) runner->GoTo(GoOnKillAll);
+        // The end music value goes first: the next fight sets its own, which must stand.
         if (musicParamOnEnd != -1)
             AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Orde, static_cast<float>(musicParamOnEnd));
+        if (LevelLogic* runner = logic()) runner->GoTo(GoOnKillAll);
         ActiveteDeactivateItems();  // after the next item has executed
     }
     // After the group's own tests, so the fight it wipes out is seen as beaten on the next frame.

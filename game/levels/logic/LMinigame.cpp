@@ -74,11 +74,13 @@ eng::Routine LMinigame::EntrySequence() {
 }
 
 void LMinigame::Finish(const std::string& exit) {
-    if (LevelLogic* runner = logic()) runner->GoTo(exit);
+    // Done before the exit is taken: a minigame that follows straight on becomes current and sets its own
+    // music value, and both must stand.
     if (muteParamOnEnd != -1)
         AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnEnd));
     _entered = false;
-    current_ = nullptr;
+    if (current_ == this) current_ = nullptr;
+    if (LevelLogic* runner = logic()) runner->GoTo(exit);
     if (minigameCopy != nullptr) eng::Destroy(minigameCopy->gameObject());
     minigameCopy = nullptr;
 }

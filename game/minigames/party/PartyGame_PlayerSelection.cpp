@@ -36,10 +36,11 @@ bool AnySlotHas(KM map) {
     return false;
 }
 bool NoHumanYet() { return PlayerManager::GetPlayerCount_HUMAN() == 0; }
+// -1 once every seat has its person: a further device joins nobody.
 int FirstUnassigned() {
     for (Player* p : PlayerManager::players())
         if (!p->isHuman()) return p->ID;
-    return 0;
+    return -1;
 }
 }  // namespace
 
@@ -179,7 +180,7 @@ void PartyGame_PlayerSelection::ListeInputAndAssigns() {
 
 int PartyGame_PlayerSelection::AssignController(eng::Controller* c, bool isFirstAssignment, int forcePlayerIndex) {
     const int slot = forcePlayerIndex < 0 ? FirstUnassigned() : forcePlayerIndex;
-    eng::InputPlayer* in = eng::Input::Player(slot);
+    eng::InputPlayer* in = slot >= 0 ? eng::Input::Player(slot) : nullptr;
     if (!in) return -1;
     in->ClearAllMaps();
     in->ClearAllControllers();

@@ -14,6 +14,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/ai/AI.h"
 #include "game/ai/AINode.h"
+#include "game/audio/AudioManager.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/characters/Character.h"
@@ -150,11 +151,15 @@ TEST_F(BossFightFramework, PhasesRunInOrderWithTheSplashFromTheSecondAndSuccessE
     EXPECT_FALSE(fight->bar()->piece(2)->gameObject()->activeSelf()) << "a phase without a piece keeps its slot hidden";
 
     trace.clear();
+    // As the ending cutscene the result leads to does: its music value must stand after the fight's end.
+    fight->events.OnSuccess.Add(
+        [] { zot::AudioManager::SetMusicParam(zot::AudioManager::MUSIC_PARAM::CutScene, 1.0f); });
     fight->GoToNextPhase();
     EXPECT_EQ(trace, (std::vector<std::string>{"success", "end2", "onEnd hiding"}));
     EXPECT_FALSE(fight->isRunning());
     EXPECT_EQ(fight->currentPhase(), nullptr);
     EXPECT_FLOAT_EQ(BossMusic(), 0.0f);
+    EXPECT_FLOAT_EQ(eng::Audio::GetGlobalParameter("CutScene"), 1.0f) << "the ending cutscene's music";
     Step(300);  // the final splash gives the time back, then the bar slides away
     EXPECT_EQ(fight->bar(), nullptr) << "the bar destroys itself at the end of its slide";
     EXPECT_EQ(GameErrors(), 0);

@@ -15,6 +15,9 @@
 #include "game/core/ZotCONSTS.h"
 #include "game/heroes/orvanel/attacks/CharacterAttackSelector_ORVANEL.h"
 #include "game/heroes/orvanel/attacks/CharacterAttack_RUNKICK.h"
+#include "game/items/pickables/PickableItem.h"
+#include "game/levels/runtime/LevelManager.h"
+#include "game/levels/runtime/PickablesManager.h"
 
 namespace {
 
@@ -129,3 +132,47 @@ TEST_F(OrvanelKicks, TheRunKickPaysItsPriceOnceHoweverManyItHits) {
 }
 
 }  // namespace
+
+// His kick sends the item lying at his feet off along his facing, and no one may pick it up in flight;
+// an item that may not be kicked, or is already flying, stays where it is.
+TEST_F(OrvanelKicks, TheKickSendsTheFreeItemAtHisFeetOffAlongHisFacing) {
+    struct Case {
+        const char* what;
+        float facing;
+        bool canBeKicked;
+        bool flying;
+        bool kicked;
+    };
+    const Case cases[] = {
+        {"facing right", 1.0f, true, false, true},
+        {"facing left", -1.0f, true, false, true},
+        {"an item that may not be kicked", 1.0f, false, false, false},
+        {"an item already flying", 1.0f, true, true, false},
+    };
+    CharacterAttack* shipped = orvanel->attacks->GetByName("Kick");
+    ASSERT_NE(shipped, nullptr);
+    zot::PickablesManager* pm = zot::LevelManager::instance()->pickablesManager();
+    ASSERT_NE(pm, nullptr);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        orvanel->SetDirection(eng::Vec3::right() * k.facing);
+        eng::GameObject* go = eng::GameObject::Create("Item");
+        go->transform()->SetPosition(orvanel->GetPosition() + eng::Vec3{0.3f * k.facing, 0, 0});
+        auto* item = go->AddComponent<zot::PickableItem>();
+        item->type = zot::PickableItem::Type::SMALL_BOX;
+        item->SetPickable();
+        item->canBeKicked = k.canBeKicked;
+        pm->AddCandidateBind(orvanel, item);
+        if (k.flying) item->state = zot::PickableItem::STATE::DROPPING;
+        StartAttack(orvanel, shipped);
+        StepUntil([&] { return Idle(orvanel); });
+        EXPECT_EQ(item->IsKicked(), k.kicked);
+        if (k.kicked) {
+            EXPECT_GT(item->lastImpulse.x * k.facing, 0.0f) << "along his facing";
+            EXPECT_FALSE(pm->HaveCharacterSomePickableItemsAround(orvanel)) << "off the candidates";
+        }
+        go->SetActive(false);
+        pm->ClearPickableItem(item);
+    }
+}

@@ -2,6 +2,7 @@
 // counts the level manager reports, and the minigame item's hand-over and return.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -376,6 +377,54 @@ TEST_F(Fights, TheMinigameItemHidesTheHudRunsACopyAndRestores) {
     EXPECT_EQ(zot::LMinigame::current(), nullptr);
     Step();
     EXPECT_EQ(item->minigameCopy, nullptr);
+}
+
+// A fight or a minigame that leads straight into another leaves the next one's music value standing, and
+// a minigame that follows on is the current one.
+TEST_F(Fights, AnItemThatLeadsStraightIntoAnotherLeavesTheNextOnesMusicAndMinigameStanding) {
+    // A recording output, to read the music's global sections back.
+    eng::AudioSettings settings;
+    settings.output = eng::AudioOutputKind::Recording;
+    settings.startupBanks = {};
+    ASSERT_TRUE(eng::Audio::Init(settings));
+    struct Down {
+        ~Down() { eng::Audio::Shutdown(); }
+    } down;
+    eng::GameObject* mgGo = eng::GameObject::Create("MG");
+    mgGo->AddComponent<zot::Minigame>();
+    auto minigameItem = [&](const std::string& name, const std::string& next) {
+        auto* item = eng::GameObject::Create(name)->AddComponent<zot::LMinigame>();
+        item->minigame = mgGo->GetComponent<zot::Minigame>();
+        item->GoOnSuccess = next;
+        return item;
+    };
+    zot::LMinigame* first = minigameItem("MG_FIRST", "MG_SECOND");
+    zot::LMinigame* second = minigameItem("MG_SECOND", "FIGHT");
+    first->muteParamOnEnd = 0;
+    second->muteParamOnBegin = 1;
+    auto* group = Group();
+    group->musicParamOnEnd = 0;
+    auto* next = eng::GameObject::Create("NEXT_FIGHT")->AddComponent<LEnemyGroup>();
+    Thug({6, 0, 0})->transform()->SetParent(next->transform());
+    next->musicParamOnBegin = 2;
+    group->GoOnKillAll = "NEXT_FIGHT";
+    group->gameObject()->SetActive(true);
+    Run("MG_FIRST");
+    Step(40);
+
+    first->OnSuccess();
+    Step();
+    EXPECT_EQ(zot::LMinigame::current(), second);
+    EXPECT_FLOAT_EQ(eng::Audio::GetGlobalParameter("Mute"), 1.0f) << "the second minigame's value";
+
+    Step(40);
+    second->OnSuccess();
+    Step();
+    ASSERT_EQ(LEnemyGroup::current(), group);
+    Kill(group->enemies);
+    Step(3);
+    EXPECT_EQ(LEnemyGroup::current(), next);
+    EXPECT_FLOAT_EQ(eng::Audio::GetGlobalParameter("Orde"), 2.0f) << "the next fight's value";
 }
 
 }  // namespace

@@ -66,29 +66,38 @@ protected:
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_A, 0);
         Run(8);
     }
+    // Pads SDL reports as game controllers, then the join screen; true when all is up.
+    bool AttachPadsAndOpen(int count) {
+        static const char* names[] = {"Party Pad One", "Party Pad Two", "Party Pad Three"};
+        for (int i = 0; i < count; ++i) {
+            SDL_VirtualJoystickDesc desc{};
+            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+            desc.name = names[i];
+            const int index = SDL_JoystickAttachVirtualEx(&desc);
+            if (index < 0) return false;
+            pads.push_back(index);
+        }
+        if (!eng::SceneManager::LoadScene("MG_PARTYGAME")) return false;
+        Run(10);
+        return eng::SceneManager::ActiveSceneName() == "MG_PARTYGAME";
+    }
+    // The two keyboard layouts and the first two pads join, in seat order.
+    void FillTheSeats() {
+        Tap(SDL_SCANCODE_G);     // the default layout's key: the first seat
+        Tap(SDL_SCANCODE_KP_1);  // the alternative layout's: the second
+        PadA(0);
+        PadA(1);
+    }
     std::vector<int> pads;
 };
 
 TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
-    for (int i = 0; i < 2; ++i) {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = i == 0 ? "Party Pad One" : "Party Pad Two";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        pads.push_back(index);
-    }
-    ASSERT_TRUE(eng::SceneManager::LoadScene("MG_PARTYGAME"));
-    Run(10);
-    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME");
+    ASSERT_TRUE(AttachPadsAndOpen(2)) << SDL_GetError();
+    FillTheSeats();
 
-    Tap(SDL_SCANCODE_G);     // the default layout's key: the first seat
-    Tap(SDL_SCANCODE_KP_1);  // the alternative layout's: the second
-    PadA(0);
-    PadA(1);
     const std::array<CH, 4> heroes{CH::QUAB, CH::ORVANEL, CH::QUAB_ALT, CH::ORVANEL_ALT};
     for (int s = 0; s < 4; ++s) {
         const zot::Player& p = zot::PlayerManager::player(s);
@@ -137,6 +146,22 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
     test::HoldKey(false, SDL_SCANCODE_H);
     Run(10);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MENU");
+}
+
+// With the four seats taken, a fifth pad's press joins nobody: every seat keeps its device.
+TEST_F(PartyFourSeats, AFifthDeviceTakesNoSeatFromThoseWhoSit) {
+    ASSERT_TRUE(AttachPadsAndOpen(3)) << SDL_GetError();
+    FillTheSeats();
+    std::array<int, 4> devices{};
+    for (int s = 0; s < 4; ++s) {
+        ASSERT_TRUE(zot::PlayerManager::player(s).isHuman()) << s;
+        devices[static_cast<std::size_t>(s)] = zot::PlayerManager::player(s).inputControllerId;
+    }
+    PadA(2);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(zot::PlayerManager::player(s).inputControllerId, devices[static_cast<std::size_t>(s)]) << s;
+    EXPECT_EQ(zot::PlayerManager::player(0).keyboardMap, KM::DEFAULT);
+    EXPECT_EQ(zot::PlayerManager::player(1).keyboardMap, KM::ALTERNATIVE);
 }
 
 }  // namespace
