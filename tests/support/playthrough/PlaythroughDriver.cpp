@@ -412,11 +412,16 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     if (chosen == "all") return true;
     if (chosen == "none") return false;
     // A level moves once the play from the view passes its runs and does at least as well on more seeds
-    // than the play it replaces. The tutorial draft is the village's button lessons on their own.
+    // than the play it replaces. The tutorial draft is the village's button lessons on their own; the test
+    // levels of the fights, the devices and the minigames follow.
     static const std::vector<std::string> kMoved{
-        "LVL01_VILLAGE",     "LVL02_MARKET",     "LVL03_ESTATE",  "LVL04_CIA",          "LVL05_CHINATOWN",
-        "LVL06_SPORTCENTER", "LVL07_BOWLING",    "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA",
-        "LVL_DEVICESTEST",   "LVL_DEVICESTEST2", "LVL_LUNAPARK",  "LVL_TUTORIAL_draft"};
+        "LVL01_VILLAGE", "LVL02_MARKET", "LVL03_ESTATE", "LVL04_CIA", "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
+        "LVL07_BOWLING", "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA", "LVL_DEVICESTEST", "LVL_DEVICESTEST2",
+        "LVL_LUNAPARK", "LVL_TUTORIAL_draft",
+        // the test levels, the laboratory and the film set
+        "LVL_BOSSTEST", "LVL_CAPTAINTEST", "LVL_POACHERTEST", "LVL_NINJATEST", "LVL_ARENATEST", "LVL_ALIENTEST",
+        "LVL_ROOFTEST", "LVL_THEATERTEST", "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST",
+        "LVL_SLAPSBURSTTEST", "LVL_LAB", "LVL_SET_draft"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
