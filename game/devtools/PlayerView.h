@@ -10,7 +10,8 @@
 // thrown into it, the patches of floor that hurt, a contest's lanes with the input lit in each, a throw
 // battle's two sides, the heroes' sights in a shoot-out, what the heroes ride or drive in a chase or a race
 // (with its speed and heading, its lap and place), the road it drives along as drawn, what stands or drives
-// on that road in its way, a vehicle's skills with their ready lights, the camera's bounds and which of its
+// on that road in its way, a vehicle's skills with their ready lights, a game of hammering buttons, throwers
+// rising out of holes, the button that gives a game up, the camera's bounds and which of its
 // edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain
 // data: one who reads it needs no other header of the game.
 #pragma once
@@ -404,6 +405,35 @@ struct PlayerView {
         bool ready = false;
     };
 
+    // A game of hammering buttons (a slap burst's brawl) while its power bar shows: the heroes it holds
+    // hammer its buttons in turn, each press a slap, until the bar is full.
+    struct Hammering {
+        bool on = false;
+        std::vector<std::uint64_t> heroes;  // the Figures in it now
+        std::vector<std::string> buttons;   // pressed in turn ("Attack0", "Attack1")
+    };
+
+    // Throwers that rise out of a row of holes to throw at the heroes, hit only by what the heroes throw
+    // back (the village's throw lesson), while the game runs: where the holes begin along the street (they
+    // lie on to the right of it, and a thrower rising behind a hero throws at his back), the throwers with
+    // their bodies out of the floor and what they threw that is still on its way.
+    struct Holes {
+        struct Thrower {
+            eng::Vec3 position;    // its body
+            bool up = false;       // out of its hole, where a throw hits it; rising or sinking, nothing does
+            bool holding = false;  // a thing in its hand, about to be thrown
+            bool inView = false;
+        };
+        struct Flight {
+            eng::Vec3 position;
+            eng::Vec3 velocity;  // units a second
+        };
+        bool on = false;
+        float front = 0.0f;
+        std::vector<Thrower> throwers;
+        std::vector<Flight> incoming;
+    };
+
     struct BossBar {
         bool visible = false;
         std::vector<float> pieces;  // one per phase, 0 empty .. 1 full, in phase order
@@ -444,6 +474,11 @@ struct PlayerView {
     std::vector<Road> road;
     std::vector<Obstacle> obstacles;
     std::vector<Skill> skills;
+    Hammering hammering;
+    Holes holes;
+    // The button that gives up the game holding the heroes, while it runs and where it offers one (the test
+    // minigame's block); "" for none.
+    std::string giveUp;
     Arrow arrow;
     Camera camera;
     BossBar boss;

@@ -32,6 +32,10 @@ void TestMinigame::CheckGiveUp(Character* hero, const InputState& inputState) {
     if (inputState.block == InputState::ButtonState::DOWN) Close(false);
 }
 
+void TestMinigame::ShowIn(PlayerView& view) {
+    if (state == MinigameState::RUNNING) view.giveUp = "Block";
+}
+
 void TestMinigame::QuabInputEvent(InputState& inputState) { CheckGiveUp(Quab(), inputState); }
 void TestMinigame::OrvanelInputEvent(InputState& inputState) { CheckGiveUp(Orvanel(), inputState); }
 

@@ -11,6 +11,8 @@
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/minigames/level/slapsburst/SlapsburstParts.h"
 #include "game/ui/prompts/HintManager.h"
 
@@ -127,6 +129,16 @@ void MinigameSlapsBurstSlider::EnemyHitOrvanel() {
     Redraw();
     Punch(-25.0f, 0.25f);
     slapsburst::PlayAt("event:/Characters/Enemies/EnemieBase/Atk/Punch", transform()->position());
+}
+
+// Slaps count while the bar fills; a hero thrown out of the brawl is out of it until he is back.
+void MinigameSlapsBurstSlider::ShowIn(PlayerView& view) {
+    if (!isUpdating) return;
+    view.hammering.on = true;
+    view.hammering.buttons = {"Attack0", "Attack1"};
+    for (Character* hero : {QuabHero(), OrvanelHero()})
+        if (hero && dynamic_cast<CharacterState_MINIGAME*>(hero->currentState()))
+            view.hammering.heroes.push_back(hero->InstanceId());
 }
 
 void MinigameSlapsBurstSlider::Update() {

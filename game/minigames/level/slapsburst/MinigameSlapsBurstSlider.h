@@ -1,12 +1,14 @@
 // The slap bursts' power bar: one bar per hero in the HUD, filled by knocked-out enemies and drained
 // while the player slaps too slowly; an idle player is hit by the brawl once a second and loses a
 // knock-out. The games read the two bars as one percentage: 100 wins, 0 loses. A computer-driven hero
-// has no bar, so a lone player fills his own bar to the top.
+// has no bar, so a lone player fills his own bar to the top. While it fills, the view shows the heroes the
+// brawl holds hammering the two attack buttons.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class SlicedSprite;
@@ -17,7 +19,7 @@ namespace zot {
 
 class Character;
 
-class MinigameSlapsBurstSlider : public eng::Component {
+class MinigameSlapsBurstSlider : public eng::Component, public ShownInTheView {
 public:
     static constexpr float MAX_UNITS = 10.0f;
     static constexpr float FULL_PIXELS = 573.0f;
@@ -51,6 +53,7 @@ public:
     void EnableUpdate() { isUpdating = true; }
 
     void Update() override;
+    void ShowIn(PlayerView& view) override;
 
 private:
     void Redraw();

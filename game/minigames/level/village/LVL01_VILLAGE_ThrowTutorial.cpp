@@ -1,6 +1,7 @@
 #include "game/minigames/level/village/LVL01_VILLAGE_ThrowTutorial.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/CameraArea.h"
@@ -25,6 +28,7 @@
 #include "game/core/platform/Achievements.h"
 #include "game/enemies/thrower/EnemyThrower.h"
 #include "game/items/pickables/ItemGenerator.h"
+#include "game/items/pickables/PickableItem.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/level/throwbattle/ThrowBattle_EnemyAI.h"
@@ -229,6 +233,34 @@ eng::Routine LVL01_VILLAGE_ThrowTutorial::OnStartAnimation(eng::Ref<Character> h
     }
     for (const auto& r : currentEnemies)
         if (EnemyThrower* t = r.Get()) t->ThrowPeekABoo(0.0f);
+}
+
+// The holes begin where the first thrower stands up out of its hole. A thrower shows while its body is out;
+// it is hit only while it stands out of its hole, its body's collider on.
+void LVL01_VILLAGE_ThrowTutorial::ShowIn(PlayerView& view) {
+    if (state != MinigameState::RUNNING) return;
+    PlayerView::Holes& holes = view.holes;
+    holes.on = true;
+    holes.front = std::numeric_limits<float>::infinity();
+    auto take = [&holes](const MoleSpawnPoint& hole) {
+        if (eng::Transform* t = hole.endPos.Get()) holes.front = std::min(holes.front, t->position().x);
+    };
+    for (const MoleSpawnPoint& hole : spawnPoints) take(hole);
+    take(spawnPointP2);
+    CameraManager* camera = CameraManager::existing();
+    for (EnemyThrower* t : eng::World::FindAll<EnemyThrower>()) {
+        CharacterDrawer_DEFAULT* body = t->enemyDrawer.Get();
+        if (t->IsDead() || !body || !body->gameObject()->activeInHierarchy()) continue;
+        const eng::Vec3 at = body->transform()->position();
+        holes.throwers.push_back({at, t->enemyCollider && t->enemyCollider->enabled(),
+                                  t->throwableItem.Get() != nullptr, camera && camera->IsInViewPort(at)});
+    }
+    for (PickableItem* item : eng::World::FindAll<PickableItem>()) {
+        if (!item->_isThrow || item->state != PickableItem::STATE::DROPPING) continue;
+        const Character* by = item->dropper.Get();
+        if (!by || by->faction != Character::Faction::EVIL || !item->gameObject()->activeInHierarchy()) continue;
+        holes.incoming.push_back({item->GetPosition(), item->currentVelocity()});
+    }
 }
 
 void LVL01_VILLAGE_ThrowTutorial::MinigameUpdate() {

@@ -3,7 +3,8 @@
 // plain throws with the heavy hero, the second for aimed throws with the agile one, when a further hole
 // opens and the tutorial's talking characters may pop up too. A lone player is handed the hero each wave
 // teaches while the throw machine plays the other; finishing without the human's hero hurt earns an
-// achievement, and whatever health was lost is given back.
+// achievement, and whatever health was lost is given back. While it runs, the view shows the holes, the
+// throwers out of them and what they threw that is on its way.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/devtools/ShownInTheView.h"
 #include "game/minigames/base/InGameMinigame.h"
 
 namespace eng {
@@ -62,7 +64,7 @@ private:
     friend class LVL01_VILLAGE_ThrowTutorial;
 };
 
-class LVL01_VILLAGE_ThrowTutorial : public InGameMinigame {
+class LVL01_VILLAGE_ThrowTutorial : public InGameMinigame, public ShownInTheView {
 public:
     enum class TUTORIAL : std::int32_t { START = 0, PHASE1 = 1, PHASE2 = 2, TRANSITION = 3 };
     static constexpr const char* ACHIEVEMENT = "ACHIEVEMENT_01";
@@ -103,6 +105,7 @@ public:
     void OnStart(Character* hero) override;
     void OnEnd(Character* hero) override;
     void MinigameUpdate() override;
+    void ShowIn(PlayerView& view) override;
 
     void SetDifficulty();
     void ApplyDifficulty();

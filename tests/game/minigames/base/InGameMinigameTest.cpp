@@ -15,6 +15,7 @@
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
+#include "game/devtools/PlayerView.h"
 #include "game/devtools/testers/TestMinigame.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -139,6 +140,18 @@ TEST_F(MinigameLevel, APlayerWhoGivesUpLeavesByTheFailureExitOnceAndMayTryAgain)
 }
 
 // The zone reports, fed with the heroes' own colliders; an enemy passing through is never reported.
+// The button that gives the game up is offered, in the view, while the game runs only.
+TEST_F(MinigameLevel, TheViewShowsTheGiveUpButtonWhileTheGameRuns) {
+    EXPECT_EQ(zot::PlayerView::Read().giveUp, "") << "not while the game waits for the heroes";
+    ASSERT_TRUE(WalkInUntilRunning());
+    EXPECT_EQ(zot::PlayerView::Read().giveUp, "Block");
+    pad->state().block = BS::DOWN;
+    Step();
+    pad->state().block = BS::OFF;
+    ASSERT_EQ(mg->state, MS::END);
+    EXPECT_EQ(zot::PlayerView::Read().giveUp, "") << "nor once it is given up";
+}
+
 TEST_F(MinigameLevel, ZonesReportTheHeroesTheirTypeAdmits) {
     eng::Collider* q = quab->gameObject()->GetComponentInChildren<eng::Collider>();
     eng::Collider* o = orvanel->gameObject()->GetComponentInChildren<eng::Collider>();

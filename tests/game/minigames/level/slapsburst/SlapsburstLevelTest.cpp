@@ -4,7 +4,9 @@
 // prompts; the horror house shows one more of the ride's enemies per knock-out.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -17,6 +19,7 @@
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/level/slapsburst/MinigameSlapsBurstSlider.h"
@@ -133,6 +136,24 @@ TEST_F(SlapsburstLevel, TheSaloonLostThrowsBothHeroesOutHurtAndTakesThemBackWonI
     EXPECT_FALSE(figures.empty());
     Step(60 * 4);
     for (const auto& f : figures) EXPECT_EQ(f, nullptr);
+}
+
+// While the bar fills the view shows the heroes the brawl holds and the buttons they hammer; thrown out
+// of the lost brawl, they are in no game of hammering until they are back in it.
+TEST_F(SlapsburstLevel, TheViewShowsTheHeroesInTheBrawlHammeringWhileItsBarFills) {
+    auto* saloon = Game<zot::Minigame_SLAPSBURST_SALOON>("MG_SALOON");
+    ASSERT_NE(saloon, nullptr);
+    EXPECT_FALSE(zot::PlayerView::Read().hammering.on);
+    zot::LevelLogic::Instance()->GoTo("MG_SALOON");
+    ASSERT_TRUE(StepUntil([&] { return saloon->canProcessInput; }, 2.0f));
+    const zot::PlayerView::Hammering seen = zot::PlayerView::Read().hammering;
+    EXPECT_TRUE(seen.on);
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Attack0", "Attack1"}));
+    EXPECT_EQ(seen.heroes, (std::vector<std::uint64_t>{quab->InstanceId(), orvanel->InstanceId()}));
+    ASSERT_TRUE(StepUntil([&] { return !saloon->canProcessInput; }, 15.0f)) << "nobody slaps: the brawl wins";
+    EXPECT_FALSE(zot::PlayerView::Read().hammering.on) << "thrown out";
+    ASSERT_TRUE(StepUntil([&] { return saloon->canProcessInput; }, 6.0f));
+    EXPECT_TRUE(zot::PlayerView::Read().hammering.on) << "back in";
 }
 
 TEST_F(SlapsburstLevel, TheBaseGameLostRestartsItsBarLowAndTwoPlayersSeeThePadPrompts) {

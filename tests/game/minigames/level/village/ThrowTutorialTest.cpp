@@ -5,12 +5,14 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_THROW.h"
 #include "game/core/platform/Achievements.h"
+#include "game/devtools/PlayerView.h"
 #include "game/enemies/thrower/EnemyThrower.h"
 #include "game/heroes/orvanel/CharacterState_THROW_ORVANEL.h"
 #include "game/levels/logic/LMinigame.h"
@@ -226,6 +228,41 @@ TEST_F(ThrowTutorial, TheAgileHerosHeldThrowAimsAtTheThrowerThatRoseLast) {
         for (int i = 0; i < 120 && dynamic_cast<THROW*>(orvanel->currentState()); ++i) Step();
         pad->state() = zot::InputState{};
     }
+}
+
+// While the lesson runs the view shows where the holes begin, each thrower whose body is out of its hole,
+// whether it stands up to be hit and holds something to throw, and what it threw on its way.
+TEST_F(ThrowTutorial, TheViewShowsTheHolesTheThrowersAndWhatTheyThrew) {
+    EXPECT_FALSE(zot::PlayerView::Read().holes.on) << "not before it runs";
+    game->RunMinigame();
+    bool sawUp = false, sawHolding = false, sawIncoming = false;
+    for (int i = 0; i < 60 * 20 && !(sawUp && sawHolding && sawIncoming); ++i) {
+        Step();
+        const zot::PlayerView::Holes holes = zot::PlayerView::Read().holes;
+        ASSERT_TRUE(holes.on);
+        EXPECT_FLOAT_EQ(holes.front, 10.0f) << "the nearest hole";
+        for (const auto& t : holes.throwers) {
+            EXPECT_GE(t.position.x, 10.0f - 1e-3f);
+            sawUp = sawUp || t.up;
+            sawHolding = sawHolding || t.holding;
+        }
+        for (const auto& box : holes.incoming) {
+            sawIncoming = true;
+            const auto flying = eng::World::FindAll<zot::PickableItem>();
+            const bool thrown = std::any_of(flying.begin(), flying.end(), [&](zot::PickableItem* item) {
+                return item->state == zot::PickableItem::STATE::DROPPING && item->dropper.Get() == thug &&
+                       (item->GetPosition() - box.position).Length() < 1e-4f;
+            });
+            EXPECT_TRUE(thrown) << "a thrower's throw on its way";
+        }
+    }
+    EXPECT_TRUE(sawUp);
+    EXPECT_TRUE(sawHolding);
+    EXPECT_TRUE(sawIncoming) << "a thrower throws at the heroes";
+    HitWhatStandsUp();
+    Play(60 * 60, false);
+    ASSERT_EQ(game->state, zot::InGameMinigame::MinigameState::END);
+    EXPECT_FALSE(zot::PlayerView::Read().holes.on) << "nor once it is over";
 }
 
 // The second wave's talker rises now and then from the extra hole instead of a thrower, says his line over
