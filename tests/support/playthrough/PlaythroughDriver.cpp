@@ -414,9 +414,10 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     // A level moves once the play from the view passes its runs and does at least as well on more seeds
     // than the play it replaces. The tutorial draft is the village's button lessons on their own.
     static const std::vector<std::string> kMoved{
-        "LVL01_VILLAGE",     "LVL02_MARKET",     "LVL03_ESTATE",  "LVL04_CIA",          "LVL05_CHINATOWN",
-        "LVL06_SPORTCENTER", "LVL07_BOWLING",    "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA",
-        "LVL_DEVICESTEST",   "LVL_DEVICESTEST2", "LVL_LUNAPARK",  "LVL_TUTORIAL_draft"};
+        "LVL01_VILLAGE",      "LVL02_MARKET",       "LVL03_ESTATE",      "LVL04_CIA",
+        "LVL05_CHINATOWN",    "LVL06_SPORTCENTER",  "LVL07_BOWLING",     "LVL08_THEATER",
+        "LVL09_MILITARYBASE", "LVL10_CUBA",         "LVL_DEVICESTEST",   "LVL_DEVICESTEST2",
+        "LVL_LUNAPARK",       "LVL_TUTORIAL_draft", "LVL_WESTERN_draft", "LVL_TRAIN_draft"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
