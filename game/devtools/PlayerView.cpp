@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -15,6 +17,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
+#include "game/bosses/football/CharacterState_FOOTBALL.h"
 #include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
 #include "game/bosses/office/StrongBox.h"
 #include "game/camera/CameraArea.h"
@@ -24,6 +27,8 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
+#include "game/characters/states/movement/CharacterState_CLIMB.h"
+#include "game/characters/states/movement/CharacterState_CLIMB_H.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -39,6 +44,7 @@
 #include "game/items/devices/CoopItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/ElevatorItem.h"
+#include "game/items/devices/JumpableElement.h"
 #include "game/items/devices/LadderItem.h"
 #include "game/items/devices/SeeSawItem.h"
 #include "game/items/devices/SwitchItem.h"
@@ -49,6 +55,7 @@
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
+#include "game/levels/setpieces/western/LVL_WESTERN_Bridge.h"
 #include "game/minigames/base/InGameMinigame.h"
 #include "game/minigames/base/MinigameTrigger.h"
 #include "game/props/Placement.h"
@@ -99,6 +106,24 @@ void DescribeMindAndMood(Character& c, PlayerView::Figure& f) {
     if (alien->interPhase) f.invulnerable = true;
 }
 
+// A hero hanging from an edge shows it, and on a bar that swings the way he swings; one the football run
+// carries shows the ball in his arms while he has it.
+void DescribeClimbAndRun(CharacterState* state, PlayerView::Figure& f) {
+    if (auto* climb = dynamic_cast<CharacterState_CLIMB*>(state)) {
+        using Hang = CharacterState_CLIMB::ClimbTypeH;
+        using Step = CharacterState_CLIMB::ClimbType::State;
+        if (auto* hang = dynamic_cast<Hang*>(climb->climb())) {
+            f.hanging = hang->state() == Step::JUMP_LOOP || hang->state() == Step::JUMP_WALL_LOOP;
+            const ClimbableElement* edge = climb->_climbableElement.Get();
+            if (hang->state() == Step::JUMP_LOOP && edge && edge->canSwing) f.swing = hang->swingDir();
+        }
+    }
+    if (auto* run = dynamic_cast<CharacterState_FOOTBALL*>(state)) {
+        f.running = true;
+        f.hasTheBall = run->subState() == CharacterState_FOOTBALL::SUB_STATE::WITH_BALL;
+    }
+}
+
 PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     PlayerView::Figure f;
     f.id = c.InstanceId();
@@ -136,6 +161,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");
     f.climbing = Has(f.state, "LADDER");
+    DescribeClimbAndRun(state, f);
     // One who cannot die (a fight holds him until it lets him fall) stays on his feet at no health, walking
     // and striking as before: he lies only when his state lays him down.
     const bool cantDie = c.stats.Get() && c.stats->cantDie;
@@ -454,6 +480,12 @@ void ReadMovables(PlayerView& v, const std::vector<Character*>& heroes) {
                 m.toPlace = true;
                 m.place = hint->ghostBox->transform()->position();
             }
+        // The barrel below the western's broken bridge, and the outline on the river bed it goes into.
+        for (LVL_WESTERN_Bridge* bridge : eng::World::FindAll<LVL_WESTERN_Bridge>())
+            if (bridge->draggableBarrel.Get() == block && bridge->ghostBarrel.Get()) {
+                m.toPlace = true;
+                m.place = bridge->ghostBarrel->transform()->position();
+            }
         m.inView = InView(m.position);
         v.movables.push_back(std::move(m));
     }
@@ -514,6 +546,30 @@ void ReadLadders(PlayerView& v, eng::Scene* scene) {
             if (Character* climber = c.Get()) l.climbers.push_back(climber->InstanceId());
         l.inView = InView(l.foot) || InView(l.top);
         v.ladders.push_back(std::move(l));
+    }
+}
+
+// The edges to climb onto or hang from, each at the middle of its edge, with who is on it.
+void ReadClimbables(PlayerView& v, eng::Scene* scene) {
+    std::vector<std::pair<const ClimbableElement*, std::uint64_t>> on;
+    for (Character* c : eng::World::FindAll<Character>())
+        if (auto* climb = dynamic_cast<CharacterState_CLIMB*>(c->currentState()))
+            if (const ClimbableElement* edge = climb->_climbableElement.Get()) on.emplace_back(edge, c->InstanceId());
+    for (ClimbableElement* edge : eng::World::FindAll<ClimbableElement>()) {
+        if (!edge->isActiveAndEnabled() || (scene && edge->gameObject()->scene() != scene)) continue;
+        PlayerView::Climbable c;
+        c.name = edge->gameObject()->name();
+        const eng::Vec3 at = edge->transform()->position();
+        c.edge = edge->GetNearestEdgePoint(at);
+        c.from = edge->GetNearestFloorPoint(at);
+        c.top = edge->GetNearestRoofPoint(at);
+        c.swings = edge->canSwing;
+        c.climbsOver = edge->canClimbup;
+        c.holds = !edge->canFall && !edge->autoFall;
+        for (const auto& [element, who] : on)
+            if (element == edge) c.climbers.push_back(who);
+        c.inView = InView(c.edge) || InView(c.from);
+        v.climbables.push_back(std::move(c));
     }
 }
 
@@ -732,6 +788,7 @@ PlayerView PlayerView::Read() {
     ReadMovables(v, heroes);
     ReadLifts(v);
     ReadLadders(v, scene);
+    ReadClimbables(v, scene);
     ReadSeeSaws(v);
     ReadAim(v);
     ReadHud(v);

@@ -1,19 +1,20 @@
 // What a player sees of a running level, published for programs that play it (the playthrough bot) beside
 // the state dump: the characters on screen with their kind, health and facing and where their blow stands
-// (as the attack itself says), a held mind and the alien's mood, the prompts with the world points they
-// float over and the rows of buttons pressed in turn, the "go on" arrow, the pickups and food in view, the
-// doors in view and where they lead, the arrows over things to use, what each device asks of its user (where
-// to stand, what to press or strike, whether it is done, which other it is worked with), the things to carry
-// and who holds them, the blocks and benches moved by hand, the lifts and their levers, the ladders, the
-// see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street, what
-// rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, what takes in a body
-// thrown into it, the patches of floor that hurt, a contest's lanes with the input lit in each, a throw
-// battle's two sides, the heroes' sights in a shoot-out, what the heroes ride or drive in a chase or a race
-// (with its speed and heading, its lap and place), the road it drives along as drawn, what stands or drives
-// on that road in its way, a vehicle's skills with their ready lights, a game of hammering buttons, throwers
-// rising out of holes, the button that gives a game up, the camera's bounds and which of its
-// edges hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain
-// data: one who reads it needs no other header of the game.
+// (as the attack itself says), a held mind and the alien's mood, a hanging hero's swing and a run with the
+// ball, the prompts with the world points they float over and the rows of buttons pressed in turn, the "go
+// on" arrow, the pickups and food in view, the doors in view and where they lead, the arrows over things to
+// use, what each device asks of its user (where to stand, what to press or strike, whether it is done, which
+// other it is worked with), the things to carry and who holds them, the blocks and benches moved by hand and
+// the outlines they go into, the lifts and their levers, the ladders, the edges to climb or hang from, the
+// see-saws, an aimed throw's guide, what flies above the heroes, the bombs, what charges along the street,
+// what rolls or rides at the heroes along the floor, the floors a thing is to be thrown onto, what takes in
+// a body thrown into it, the patches of floor that hurt, a contest's lanes with the input lit in each, a
+// throw battle's two sides, the heroes' sights in a shoot-out, what the heroes ride or drive in a chase or a
+// race (with its speed and heading, its lap and place), the road it drives along as drawn, what stands or
+// drives on that road in its way, a vehicle's skills with their ready lights, a game of hammering buttons,
+// throwers rising out of holes, the button that gives a game up, the camera's bounds and which of its edges
+// hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data:
+// one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,14 @@ struct PlayerView {
         bool reeling = false;
         bool carrying = false;  // something in his hands
         bool climbing = false;  // on a ladder, going up or down it
+        // Hanging by his hands from a climbable's edge (see Climbable); from one that swings, `swing` is the
+        // way he swings now (+1 right, -1 left), 0 otherwise.
+        bool hanging = false;
+        float swing = 0.0f;
+        // A run carries him along (the football run): he goes on by himself and the stick only steers him;
+        // `hasTheBall` while he carries the ball a kick sends on to his partner.
+        bool running = false;
+        bool hasTheBall = false;
         // The device his hands are on now (its object name: a lever he steers, a panel he works, the strong
         // box a robber empties), whether or not the view lists it among the things to use; "" for none.
         std::string working;
@@ -223,6 +232,22 @@ struct PlayerView {
         eng::Vec3 foot;
         eng::Vec3 top;
         std::vector<std::uint64_t> climbers;  // the Figure ids on it
+        bool inView = false;
+    };
+
+    // An edge a hero who can climb takes with a press of grab from the floor on its near side (left of it):
+    // a step he climbs onto, a bar or a beam he hangs from. Hung from one that `swings`, he swings with the
+    // stick, and a press of grab at the outer end of a swing carries him on to the next one along; one he
+    // `climbsOver` he gets up on with the stick up; down on the stick lets him drop, unless it `holds` him.
+    struct Climbable {
+        std::string name;  // its object's name
+        eng::Vec3 edge;    // the middle of its edge
+        eng::Vec3 from;    // the spot on its near side he takes it from (at the edge's height: the floor is under it)
+        eng::Vec3 top;     // where he stands once up on it
+        bool swings = false;
+        bool climbsOver = false;
+        bool holds = false;
+        std::vector<std::uint64_t> climbers;  // the Figure ids on it now, getting up, hanging or letting go
         bool inView = false;
     };
 
@@ -458,6 +483,7 @@ struct PlayerView {
     std::vector<Movable> movables;
     std::vector<Lift> lifts;
     std::vector<Ladder> ladders;
+    std::vector<Climbable> climbables;
     std::vector<SeeSaw> seesaws;
     Aim aim;
     std::vector<Craft> crafts;

@@ -4,8 +4,11 @@
 // hanging climb shows: the swing prompt and the wall's balloon.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -20,6 +23,7 @@
 #include "game/characters/states/movement/CharacterState_JUMPDOWN.h"
 #include "game/characters/states/movement/CharacterState_LADDER.h"
 #include "game/core/Game.h"
+#include "game/devtools/PlayerView.h"
 #include "game/ui/hud/HUDTextBalloon.h"
 #include "game/ui/prompts/HUDSwingHint.h"
 #include "game/ui/prompts/HintManager.h"
@@ -269,6 +273,50 @@ TEST_F(ClimbLevel, AComputerClimberGoesOverAWallThatClimbsComputersUp) {
     ASSERT_NE(StartClimb(orvanel, e), nullptr);
     ASSERT_TRUE(UntilIdle(orvanel));
     test::ExpectVec3(orvanel->GetPosition(), {3, 6, 0}, 1e-3f);
+}
+
+// The player's view shows the bar with the spot below its near side a climb takes it from and who is on it,
+// and the agile hero hanging from it with the way he swings; a wall is hung from with no swing.
+TEST_F(ClimbLevel, TheViewShowsTheEdgeWhoHangsFromItAndTheWayHeSwings) {
+    const auto seen = [this] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        std::pair<zot::PlayerView::Climbable, zot::PlayerView::Figure> out;
+        if (v.climbables.size() == 1) out.first = v.climbables.front();
+        for (const zot::PlayerView::Figure& f : v.figures)
+            if (f.id == orvanel->InstanceId()) out.second = f;
+        return out;
+    };
+    auto* bar = ClimbRig::Edge(2.0f, 7.0f, [](zot::ClimbableElement& e) { e.canClimbup = false; });
+    EXPECT_NEAR(seen().first.edge.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(seen().first.edge.y, 7.0f, 1e-4f);
+    EXPECT_NEAR(seen().first.from.x, 2.0f - bar->floorOffset, 1e-4f);
+    EXPECT_TRUE(seen().first.swings);
+    EXPECT_FALSE(seen().first.climbsOver);
+    EXPECT_TRUE(seen().first.climbers.empty());
+    EXPECT_FALSE(seen().second.hanging);
+    Climb::ClimbTypeH* h = HangFrom(bar, Climb::ClimbType::State::JUMP_LOOP);
+    ASSERT_NE(h, nullptr);
+    Stick(orvanel, {1, 0, 0});
+    for (float way : {1.0f, -1.0f}) {
+        for (int i = 0; i < 600 && h->swingDir() != way; ++i) Tick(1);
+        ASSERT_EQ(h->swingDir(), way);
+        EXPECT_TRUE(seen().second.hanging);
+        EXPECT_EQ(seen().second.swing, way);
+        EXPECT_EQ(seen().first.climbers, std::vector<std::uint64_t>{orvanel->InstanceId()});
+    }
+    Stick(orvanel, {0, 0, -1});
+    ASSERT_TRUE(UntilIdle(orvanel));
+    EXPECT_FALSE(seen().second.hanging);
+    EXPECT_EQ(seen().second.swing, 0.0f);
+    EXPECT_TRUE(seen().first.climbers.empty());
+    Stick(orvanel, {0, 0, 0});
+    bar->gameObject()->SetActive(false);
+
+    auto* wall = ClimbRig::Edge(2.0f, 7.0f, [](zot::ClimbableElement& e) { e.canSwing = false; });
+    ASSERT_NE(HangFrom(wall, Climb::ClimbType::State::JUMP_WALL_LOOP), nullptr);
+    EXPECT_TRUE(seen().second.hanging);
+    EXPECT_EQ(seen().second.swing, 0.0f);
+    EXPECT_FALSE(seen().first.swings);
 }
 
 // While a hero hangs from a swinging bar the swing prompt follows him, for the player of the agile hero,

@@ -418,7 +418,7 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     static const std::vector<std::string> kMoved{
         "LVL01_VILLAGE", "LVL02_MARKET", "LVL03_ESTATE", "LVL04_CIA", "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
         "LVL07_BOWLING", "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA", "LVL_DEVICESTEST", "LVL_DEVICESTEST2",
-        "LVL_LUNAPARK", "LVL_TUTORIAL_draft", "LVL_CHASE", "LVL_DUNEBUGGY",
+        "LVL_LUNAPARK", "LVL_TUTORIAL_draft", "LVL_CHASE", "LVL_DUNEBUGGY", "LVL_WESTERN_draft", "LVL_TRAIN_draft",
         // the test levels, the laboratory and the film set
         "LVL_BOSSTEST", "LVL_CAPTAINTEST", "LVL_POACHERTEST", "LVL_NINJATEST", "LVL_ARENATEST", "LVL_ROOFTEST",
         "LVL_THEATERTEST", "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST", "LVL_SLAPSBURSTTEST",

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
@@ -121,6 +122,7 @@ eng::Routine LVL10_CUBA_RollingBarrel::BarrelCR(eng::Ref<LVL10_CUBA_RollingBarre
             KillTweens(barrel);
             eng::Tweens::Move(barrel->transform(), self->wayPoints[i]->position(), time).SetEase(eng::Ease::Linear);
         }
+        self->barrels[index]._leg = i;
         co_await Game::WaitForSecondsWithPause(time);
         if (!self) co_return;
     }
@@ -131,6 +133,30 @@ eng::Routine LVL10_CUBA_RollingBarrel::BarrelCR(eng::Ref<LVL10_CUBA_RollingBarre
     }
     if (eng::SpriteAnimator* a = r->barrelAnimator.Get()) a->Stop();
     r->IsBusy(false);
+}
+
+void LVL10_CUBA_RollingBarrel::ShowIn(PlayerView& view) {
+    CameraManager* camera = CameraManager::existing();
+    for (const RollBarrels& r : barrels) {
+        const eng::GameObject* barrel = r.barrel.Get();
+        if (!barrel || !barrel->activeInHierarchy() || !r.IsBusy()) continue;
+        PlayerView::Hazard h;
+        h.name = barrel->name();
+        h.position = barrel->transform()->position();
+        // Along its leg, at the leg's length over the leg's time.
+        if (r._leg > 0 && r._leg < wayPoints.size() && wayPoints[r._leg] && wayPoints[r._leg - 1]) {
+            const eng::Vec3 from = wayPoints[r._leg - 1]->position(), to = wayPoints[r._leg]->position();
+            const eng::Vec3 leg{to.x - from.x, 0.0f, to.z - from.z};
+            if (leg.Length() > 1e-4f) h.way = leg.Normalized();
+            if (const float time = LegTime(r._leg); time > 0.0f) h.speed = leg.Length() / time;
+        }
+        if (const auto* body = barrel->GetComponent<eng::Collider>()) {
+            h.reach = body->bounds().extents.x;
+            h.depth = body->bounds().extents.z;
+        }
+        h.inView = camera && camera->IsInViewPort(h.position);
+        view.hazards.push_back(std::move(h));
+    }
 }
 
 void LVL10_CUBA_RollingBarrel::OnTriggerEnter(eng::Collider* other) {

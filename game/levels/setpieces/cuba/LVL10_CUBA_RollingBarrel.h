@@ -14,6 +14,7 @@
 #include "game/ai/AI.h"
 #include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/core/GameElements.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class Collider;
@@ -31,6 +32,7 @@ struct RollBarrels {
     eng::Ref<eng::SpriteAnimator> barrelAnimator;  // its default clip is the roll
     float startDelay = 0.0f;                       // before the first cycle only
     bool _isBusy = false;                          // rolling
+    std::size_t _leg = 0;                          // rolling towards this waypoint
 
     bool IsBusy() const { return _isBusy; }
     void IsBusy(bool busy) { _isBusy = busy; }
@@ -38,7 +40,11 @@ struct RollBarrels {
     bool operator==(const RollBarrels& o) const { return barrel.Get() == o.barrel.Get(); }
 };
 
-class LVL10_CUBA_RollingBarrel : public eng::Component, public IDamagerItem, public IGameElement {
+// The rolling barrels show in the player's view as what rolls at the heroes, each along its leg.
+class LVL10_CUBA_RollingBarrel : public eng::Component,
+                                 public IDamagerItem,
+                                 public IGameElement,
+                                 public ShownInTheView {
 public:
     std::vector<RollBarrels> barrels;
     std::vector<eng::Ref<eng::Transform>> wayPoints;  // the first is where a barrel is launched
@@ -55,6 +61,7 @@ public:
     void OnMakeDamage(Character*, float) override {}
     eng::Vec3 GetPosition() override;
     void OnTriggerEnter(eng::Collider* other) override;
+    void ShowIn(PlayerView& view) override;
 
     // A leg's time: six seconds over the leg's number, in whole seconds (6, 3, 2, 1, 1, 1, then 0).
     static float LegTime(std::size_t leg) { return leg == 0 ? 0.0f : static_cast<float>(6 / leg); }

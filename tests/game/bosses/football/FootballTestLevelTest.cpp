@@ -26,6 +26,7 @@
 #include "game/core/Utils.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/devtools/PlayerView.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
@@ -221,6 +222,39 @@ TEST_F(FootballTestLevel, TheRunPassesTheBallTacklesTheTeamAndEndsInTheLastWave)
     for (int i = 0; i < 600 && !zot::Game::instance()->IsState<zot::GameState_LEVELCOMPLETE>(); ++i) Step();
     EXPECT_FALSE(fight->isRunning());
     EXPECT_EQ(Current(), "TR_END");
+}
+
+// The player's view shows both heroes carried along by the run, and the ball with the one who has it, from
+// the kick on with the other; on their feet again for the last wave neither runs.
+TEST_F(FootballTestLevel, TheViewShowsWhoTheRunCarriesAndWhoHasTheBall) {
+    Load();
+    const auto seen = [](zot::Character* c) {
+        for (const zot::PlayerView::Figure& f : zot::PlayerView::Read().figures)
+            if (f.id == c->InstanceId()) return f;
+        return zot::PlayerView::Figure{};
+    };
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_FALSE(seen(quab).running);
+    ASSERT_TRUE(IntoTheRun());
+    EXPECT_TRUE(seen(quab).running);
+    EXPECT_TRUE(seen(orvanel).running);
+    EXPECT_TRUE(seen(quab).hasTheBall);
+    EXPECT_FALSE(seen(orvanel).hasTheBall);
+    quabPad->state().attack0 = zot::InputState::ButtonState::DOWN;
+    Step();
+    quabPad->state().attack0 = zot::InputState::ButtonState::OFF;
+    for (int i = 0; i < 300 && !seen(orvanel).hasTheBall; ++i) Step();
+    EXPECT_TRUE(seen(orvanel).hasTheBall);
+    EXPECT_FALSE(seen(quab).hasTheBall);
+    EXPECT_TRUE(seen(quab).running);
+    for (int i = 0; i < 3000 && fight->currentPhaseID() == 1; ++i) {
+        test::Pad* pad = seen(quab).hasTheBall ? quabPad : orvanelPad;
+        pad->state().attack0 = i % 40 == 0 ? zot::InputState::ButtonState::DOWN : zot::InputState::ButtonState::OFF;
+        Step();
+    }
+    ASSERT_EQ(fight->currentPhaseID(), 2);
+    EXPECT_FALSE(seen(quab).running);
+    EXPECT_FALSE(seen(orvanel).hasTheBall);
 }
 
 TEST_F(FootballTestLevel, AComputerCarrierKicksAfterOneSecond) {

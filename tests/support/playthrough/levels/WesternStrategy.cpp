@@ -1,30 +1,22 @@
 // LVL_WESTERN_draft as players play it:
-//  - the river: the heavy hero at the keys takes the barrel by its grip and drags it onto its mark below
-//    the broken bridge while the agile hero waits aside; then the agile hero at the keys walks to the
-//    barrel, climbs it, jumps at the beam, holds on with the swing and drops over the bank, and the heavy
-//    hero waits (a computer partner does his half by his own chart);
+//  - the river: the heavy hero at the keys takes the barrel by its grip and drags it into its outline below
+//    the broken bridge while the agile hero waits aside; once the barrel stands there as a step, the agile
+//    hero at the keys walks to it, climbs it, jumps at the beam over it, swings along with the stick and
+//    grab held until he hangs from the last beam, and drops over the bank; the heavy hero waits aside (a
+//    computer partner does his half by his own chart);
 //  - the duels: a player fires when his cross-sight turns red on an enemy, never otherwise;
 //  - the train chase: a rider keeps his horse in the picture, leaning forward, rides at a depth clear of
 //    the lines of the barrels he sees rolling at him, and jumps one he can no longer leave.
-// The duels and the chase are played from the player's view (the sights, the mounts and what rolls at
-// them); the river still reads its set piece. The rest is the driver's general play.
+// All of it is played from the player's view; the rest is the driver's general play.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "game/characters/Character.h"
-#include "game/characters/states/movement/CharacterState_CLIMB.h"
-#include "game/characters/states/movement/CharacterState_CLIMB_H.h"
 #include "game/devtools/PlayerView.h"
-#include "game/items/devices/DraggableItem.h"
-#include "game/levels/setpieces/western/LVL_WESTERN_Bridge.h"
-#include "tests/support/playthrough/FindComponents.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
 namespace {
@@ -32,7 +24,9 @@ namespace {
 using View = zot::PlayerView;
 
 constexpr const char* kScene = "LVL_WESTERN_draft";
-constexpr float kDropOverX = 53.0f;  // past it a hanging climber lets go over the bank
+constexpr float kOnTheStep = 0.5f;       // this near the step's top, up and down, he stands on it
+constexpr float kSwingOnTo = 6.0f;       // a beam this far along the one he hangs from is a swing's reach
+constexpr float kShortOfTheStep = 0.2f;  // the barrel's body stops a hero that far short of its climbing spot
 // The chase's barrels roll at a horse four units a second and strike it within 1.7 units ahead or behind
 // and about 1.6 units aside, unless it is over 1.2 units up. A jump is up that high from 0.08 s to 0.85 s
 // and pushes the horse forward by about 3.5 units a second: taken with the barrel between 2.4 and 4.6
@@ -44,20 +38,29 @@ constexpr float kInLine = 2.0f;
 constexpr float kJumpFrom = 2.5f, kJumpTo = 4.0f;
 constexpr float kRoadNear = -1.0f, kRoadFar = -9.0f;  // the road's depths a horse may ride at
 
-bool IsQuab(const Fighter& f) { return f.character && f.character->gameObject()->name() == "Quab"; }
+// The climbable step the barrel becomes on its mark, and the beams hung from: none before they stand.
+const View::Climbable* TheStep(const View& v) {
+    for (const View::Climbable& c : v.climbables)
+        if (!c.swings && c.climbsOver) return &c;
+    return nullptr;
+}
+
+bool On(const View::Climbable& c, const View::Figure& f) {
+    return std::find(c.climbers.begin(), c.climbers.end(), f.id) != c.climbers.end();
+}
 
 class WesternStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "western"; }
 
     bool Applies(const Situation& s) const override {
-        if (s.scene != kScene) return false;
-        return s.itemName == "BRIDGE_CROSSING" || s.itemName == "CHASE" || Aiming(s);
+        if (!s.view || s.view->scene != kScene) return false;
+        return s.view->levelItem == "BRIDGE_CROSSING" || s.view->levelItem == "CHASE" || Aiming(s);
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        if (s.itemName == "BRIDGE_CROSSING") return Bridge(s, seat.hero, keys);
-        if (s.itemName == "CHASE") return Ride(s, seat.playerId, keys);
+        if (s.view->levelItem == "BRIDGE_CROSSING") return Bridge(s, seat, keys);
+        if (s.view->levelItem == "CHASE") return Ride(s, seat.playerId, keys);
         // A duel: fire while the sight is red on a target, never otherwise.
         for (const View::Figure& f : s.view->figures)
             if (f.kind == View::Kind::HERO && f.player == seat.playerId)
@@ -72,63 +75,84 @@ private:
                                      [](const View::Sight& sight) { return sight.raised; });
     }
 
-    static zot::LVL_WESTERN_Bridge* TheBridge() { return playthrough::FindFirst<zot::LVL_WESTERN_Bridge>(); }
-
-    void Bridge(const Situation& s, const Fighter& hero, Keys& keys) {
-        zot::LVL_WESTERN_Bridge* bridge = TheBridge();
-        if (!bridge || !bridge->ghostBarrel) return;
-        const eng::Vec3 mark = bridge->ghostBarrel->transform()->position();
-        const bool stepUp = bridge->climbableBarrel && bridge->climbableBarrel->activeSelf();
-        if (IsQuab(hero)) {
-            if (stepUp) {
-                Toward(hero.position, mark + eng::Vec3{-5, 0, -3.5f}, keys);
+    void Bridge(const Situation& s, const Seat& seat, Keys& keys) {
+        const View& v = *s.view;
+        const View::Figure* hero = SeatedHero(v, seat);
+        if (!hero) return;
+        // The barrel to drag while its outline waits for it; the step it becomes once in there.
+        const View::Movable* barrel = nullptr;
+        for (const View::Movable& m : v.movables)
+            if (m.toPlace && !m.byTwo) barrel = &m;
+        const View::Climbable* step = TheStep(v);
+        const eng::Vec3 mark = step     ? eng::Vec3{step->edge.x, 0.0f, step->edge.z}
+                               : barrel ? barrel->place
+                                        : eng::Vec3{};
+        if (!step && !barrel) return;
+        if (hero->name == "Quab") {
+            if (step || !barrel) {
+                Toward(hero->position, mark + eng::Vec3{-5, 0, -3.5f}, keys);
                 return;
             }
-            zot::DraggableItem* barrel = bridge->draggableBarrel.Get();
-            if (!barrel) return;
-            if (barrel->IsInteracting()) {
+            if (std::find(barrel->holders.begin(), barrel->holders.end(), hero->id) != barrel->holders.end()) {
                 keys.grab = true;  // held for the whole drag
-                const eng::Vec3 d = mark - barrel->transform()->position();
+                const eng::Vec3 d = barrel->place - barrel->position;
                 keys.x = std::fabs(d.x) < 0.2f ? 0.0f : std::copysign(1.0f, d.x);
                 keys.z = std::fabs(d.z) < 0.2f ? 0.0f : std::copysign(1.0f, d.z);
                 return;
             }
-            const eng::Vec3 grip = barrel->GetNearestInteractionPoint(hero.position);
-            if (Toward(hero.position, grip, keys, 0.25f)) {
-                keys.x = hero.facing < 0 ? 1.0f : 0.0f;  // face the barrel
+            if (barrel->grips.empty()) return;
+            const eng::Vec3 grip = *std::min_element(
+                barrel->grips.begin(), barrel->grips.end(), [&](const eng::Vec3& a, const eng::Vec3& b) {
+                    return eng::Vec3::Distance(a, hero->position) < eng::Vec3::Distance(b, hero->position);
+                });
+            if (Toward(hero->position, grip, keys, 0.25f)) {
+                keys.x = hero->facing < 0 ? 1.0f : 0.0f;  // face the barrel
                 keys.grab = (s.frame % 2) == 0;
             }
             return;
         }
-        if (!stepUp) {
-            Toward(hero.position, mark + eng::Vec3{-9, 0, -3.5f}, keys);
+        if (!step) {
+            Toward(hero->position, mark + eng::Vec3{-9, 0, -3.5f}, keys);
             return;
         }
-        Climb(s, hero, mark, keys);
+        Climb(s, v, *hero, *step, keys);
     }
 
-    void Climb(const Situation& s, const Fighter& hero, const eng::Vec3& mark, Keys& keys) {
-        auto* climbing = dynamic_cast<zot::CharacterState_CLIMB*>(hero.character->currentState());
-        if (hero.position.x > kDropOverX && !climbing) {
-            keys.x = 1.0f;  // over the bank: on to the town
-            return;
-        }
-        if (climbing) {
-            auto* hanging = dynamic_cast<zot::CharacterState_CLIMB::ClimbTypeH*>(climbing->climb());
-            if (hanging && hero.position.x <= kDropOverX) {
-                keys.grab = true;
-                keys.x = hanging->swingDir();
-            } else if (hanging) {
-                keys.x = 1.0f;
+    void Climb(const Situation& s, const View& v, const View::Figure& hero, const View::Climbable& step, Keys& keys) {
+        // The beams he swings along, the first from the step on, and the one he hangs from now.
+        std::vector<const View::Climbable*> beams;
+        const View::Climbable* on = On(step, hero) ? &step : nullptr;
+        for (const View::Climbable& c : v.climbables)
+            if (c.swings && c.edge.x > step.edge.x) {
+                beams.push_back(&c);
+                if (On(c, hero)) on = &c;
+            }
+        std::sort(beams.begin(), beams.end(), [](auto* a, auto* b) { return a->edge.x < b->edge.x; });
+        if (beams.empty()) return;
+        if (on) {
+            if (!hero.hanging || on == &step) return;  // on his way up or down: the climb has him
+            const bool further = std::any_of(beams.begin(), beams.end(), [&](const View::Climbable* b) {
+                return b->edge.x > on->edge.x && b->edge.x - on->edge.x < kSwingOnTo;
+            });
+            if (further) {
+                keys.grab = true;  // held: at the outer end of a swing it carries him on
+                keys.x = hero.swing;
+            } else {
+                keys.x = 1.0f;  // the last beam: down, over the bank
                 keys.z = -1.0f;
             }
             return;
         }
-        if (hero.position.y > 1.2f) {  // on the barrel: at the beam
-            keys.grab = Press(s);
+        if (hero.position.x > beams.back()->from.x) {
+            keys.x = 1.0f;  // over the bank: on to the town
             return;
         }
-        if (Toward(hero.position, mark + eng::Vec3{-1.2f, 0, 0}, keys, 0.3f)) keys.grab = Press(s);
+        if (std::fabs(hero.position.y - step.top.y) < kOnTheStep && std::fabs(hero.position.x - step.top.x) < 1.5f) {
+            keys.grab = Press(s);  // on the step: at the beam
+            return;
+        }
+        // Up to the spot he takes it from, or as near as the barrel's body lets him.
+        if (Toward(hero.position, step.from - eng::Vec3{kShortOfTheStep, 0, 0}, keys, 0.3f)) keys.grab = Press(s);
     }
 
     void Ride(const Situation& s, int player, Keys& keys) {

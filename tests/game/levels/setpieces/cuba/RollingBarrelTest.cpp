@@ -15,6 +15,7 @@
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/platform/Achievements.h"
+#include "game/devtools/PlayerView.h"
 #include "game/enemies/base/CharacterDrawer_ENEMYBASE.h"
 #include "game/levels/setpieces/cuba/LVL10_CUBA_RollingBarrel.h"
 #include "tests/support/SpriteClips.h"
@@ -96,6 +97,30 @@ TEST_F(RollingBarrels, ABarrelRollsItsPathInLegsOfSixSecondsOverTheLegAndStartsA
     EXPECT_FALSE(Shown(t)) << "a stopped thrower lets the rolling barrel finish and starts no more";
     EXPECT_FALSE(t->barrels[0].IsBusy());
     EXPECT_FALSE(t->barrels[0].barrelAnimator->isPlaying());
+}
+
+// A rolling barrel shows in the player's view as what rolls at the heroes: along its leg, at the leg's
+// length over its time, with its body's reach; a barrel waiting hidden does not show.
+TEST_F(RollingBarrels, ARollingBarrelIsSeenAlongItsLegWithItsBody) {
+    LVL10_CUBA_RollingBarrel* t = Thrower(4, 0.0f);
+    auto* body = t->barrels[0].barrel->AddComponent<eng::SphereCollider>();
+    body->SetRadius(1.1f);
+    body->SetTrigger(true);
+    Step(1);
+    EXPECT_TRUE(zot::PlayerView::Read().hazards.empty()) << "hidden before its cycle";
+    const auto seen = [] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        return v.hazards.size() == 1 ? v.hazards.front() : zot::PlayerView::Hazard{};
+    };
+    Step(12 + 180);  // halfway through the first leg: 10 units in 6 s
+    EXPECT_EQ(seen().name, "Barrel");
+    EXPECT_NEAR(seen().position.x, X(t), 1e-4f);
+    EXPECT_NEAR(seen().way.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(seen().speed, 10.0f / 6.0f, 1e-3f);
+    EXPECT_NEAR(seen().reach, 1.1f, 1e-3f);
+    EXPECT_NEAR(seen().depth, 1.1f, 1e-3f);
+    Step(180 + 90);  // halfway through the second: 10 units in 3 s
+    EXPECT_NEAR(seen().speed, 10.0f / 3.0f, 1e-3f);
 }
 
 TEST_F(RollingBarrels, LegsPastTheSixthTakeNoTime) {

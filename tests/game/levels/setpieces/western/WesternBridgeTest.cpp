@@ -2,10 +2,14 @@
 // on its mark, and the crossing's success line; and the rocking train's sums.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/HeroesLevel.h"
+#include "game/devtools/PlayerView.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -98,6 +102,24 @@ TEST_F(Bridge, ItCollapsesUnderTheAgileHeroAndTheBarrelBecomesAStepOnItsMark) {
     EXPECT_TRUE(step->activeSelf());
     EXPECT_TRUE(drag == nullptr) << "the barrel can no longer be dragged";
     EXPECT_EQ(CountLogged("----------"), 1);
+}
+
+// The player sees the barrel with the outline on the river bed it is to go into, and no barrel to drag
+// once it stands there as a step.
+TEST_F(Bridge, TheViewShowsTheBarrelsOutlineUntilItIsAStep) {
+    Make();
+    const auto barrelSeen = [] {
+        const zot::PlayerView v = zot::PlayerView::Read();
+        const auto it = std::find_if(v.movables.begin(), v.movables.end(),
+                                     [](const zot::PlayerView::Movable& m) { return m.name == "Barrel"; });
+        return it != v.movables.end() ? std::optional<zot::PlayerView::Movable>(*it) : std::nullopt;
+    };
+    ASSERT_TRUE(barrelSeen().has_value());
+    EXPECT_TRUE(barrelSeen()->toPlace);
+    EXPECT_NEAR(barrelSeen()->place.x, 12.0f, 1e-4f);
+    barrel->transform()->SetPosition({11.7f, 0, 0.1f});
+    Step(2);
+    EXPECT_FALSE(barrelSeen().has_value());
 }
 
 TEST_F(Bridge, TheCrossingSucceedsOncePastTheFarBank) {
