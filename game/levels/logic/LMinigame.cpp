@@ -76,13 +76,17 @@ eng::Routine LMinigame::EntrySequence() {
 void LMinigame::Finish(const std::string& exit) {
     // Done before the exit is taken: a minigame that follows straight on becomes current and sets its own
     // music value, and both must stand.
+    LeftByItsOwnWay();
+    if (LevelLogic* runner = logic()) runner->GoTo(exit);
+    if (minigameCopy != nullptr) eng::Destroy(minigameCopy->gameObject());
+    minigameCopy = nullptr;
+}
+
+void LMinigame::LeftByItsOwnWay() {
     if (muteParamOnEnd != -1)
         AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Mute, static_cast<float>(muteParamOnEnd));
     _entered = false;
     if (current_ == this) current_ = nullptr;
-    if (LevelLogic* runner = logic()) runner->GoTo(exit);
-    if (minigameCopy != nullptr) eng::Destroy(minigameCopy->gameObject());
-    minigameCopy = nullptr;
 }
 
 eng::Routine LMinigame::SuccessSequence() {

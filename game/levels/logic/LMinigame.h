@@ -54,7 +54,9 @@ protected:
     eng::Routine SuccessSequence();
     eng::Routine FailureSequence();
     void Finish(const std::string& exit);
-    // For items that leave by their own sequences instead of Finish.
+    // For items that leave by their own sequences instead of Finish: the music comes back as Finish has it,
+    // and the item is no longer the current one. Called before the item takes its exit.
+    void LeftByItsOwnWay();
     static void ClearCurrent() { current_ = nullptr; }
 
     bool _entered = false;

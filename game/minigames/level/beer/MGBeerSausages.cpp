@@ -359,6 +359,8 @@ eng::Routine MGBeerSausages::StartEndMinigame() {
     if (!self) co_return;
     HideTouchControls();
     if (HUDManager* hud = HUDManager::instance()) hud->Show();
+    if (LevelManager::exists()) LevelManager::instance()->canSwitchCharacters = _originalSwitchableCharacterToggle;
+    LeftByItsOwnWay();
     if (LevelLogic* runner = logic()) runner->GoTo(GoOnSuccess);
     eng::Time::SetScale(ZotVARS::timeScaleBase);
     if (winner_) {

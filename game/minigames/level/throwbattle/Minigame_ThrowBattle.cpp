@@ -310,8 +310,7 @@ void Minigame_ThrowBattle::EndBattle() {
         if (hero->stateMachine) hero->stateMachine->LeaveInputControl(this, &Minigame_ThrowBattle::ProcessGrabInput);
     }
     if (LevelManager::exists()) LevelManager::instance()->canSwitchCharacters = _originalSwitchableCharacterToggle;
-    _entered = false;
-    if (LMinigame::current() == this) LMinigame::ClearCurrent();
+    LeftByItsOwnWay();
     // A battle authored without one side's generator has nothing of it to put away.
     for (ItemGenerator* gen : {itemEnemies.Get(), itemAI.Get()}) {
         if (!gen) continue;

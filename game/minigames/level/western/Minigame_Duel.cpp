@@ -663,8 +663,7 @@ void Minigame_Duel::end() {
     ClearHUDBullets();
     for (auto& label : {tPlayerOne, tPlayerTwo})
         if (label) eng::Destroy(label.Get());
-    _entered = false;
-    if (LMinigame::current() == this) LMinigame::ClearCurrent();
+    LeftByItsOwnWay();
     isInitialized = false;
 }
 

@@ -3,6 +3,8 @@
 // way out by the success exit.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/characters/CharacterInteractions.h"
@@ -249,12 +251,21 @@ TEST_F(ThrowBattle, TwoThrowersDownTogetherAreReplacedOneAfterTheOtherLaterSlotF
 }
 
 TEST_F(ThrowBattle, AllDownEndsTheBattleByTheSuccessExitWithTheThrowsCounted) {
+    // A recording output, to read the music's mute section back.
+    eng::AudioSettings settings;
+    settings.output = eng::AudioOutputKind::Recording;
+    settings.startupBanks = {};
+    ASSERT_TRUE(eng::Audio::Init(settings));
+    struct Down {
+        ~Down() { eng::Audio::Shutdown(); }
+    } down;
     Battle(2, 0);
     eng::GameObject* shown = eng::GameObject::Create("ShownAfter");
     shown->SetActive(false);
     battle->activateOnEnd = {shown};
     zot::LevelLogic* logic = Run();
     ASSERT_EQ(logic->currentLogicItem(), battle);
+    EXPECT_FLOAT_EQ(eng::Audio::GetGlobalParameter("Mute"), 1.0f) << "the music is muted while it runs";
     battle->numHitQuab = 2;
     const float before = quab->stats->points.addingPoints();
     battle->ForceSuccess();
@@ -268,6 +279,7 @@ TEST_F(ThrowBattle, AllDownEndsTheBattleByTheSuccessExitWithTheThrowsCounted) {
     EXPECT_TRUE(zot::LevelManager::instance()->canPlayerJoinOrLeave);
     EXPECT_FLOAT_EQ(quab->stats->points.addingPoints() - before, 200.0f) << "100 points a throw";
     EXPECT_EQ(zot::LMinigame::current(), nullptr);
+    EXPECT_FLOAT_EQ(eng::Audio::GetGlobalParameter("Mute"), 0.0f) << "and comes back after it";
 }
 
 TEST_F(ThrowBattle, GrabThrowsWhatIsHeldAndAKnockedOutPartnerGetsAReviveStep) {
