@@ -17,6 +17,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/ui/hud/HUDManager.h"
+#include "support/RecordingAudio.h"
 
 namespace {
 
@@ -382,14 +383,8 @@ TEST_F(Fights, TheMinigameItemHidesTheHudRunsACopyAndRestores) {
 // A fight or a minigame that leads straight into another leaves the next one's music value standing, and
 // a minigame that follows on is the current one.
 TEST_F(Fights, AnItemThatLeadsStraightIntoAnotherLeavesTheNextOnesMusicAndMinigameStanding) {
-    // A recording output, to read the music's global sections back.
-    eng::AudioSettings settings;
-    settings.output = eng::AudioOutputKind::Recording;
-    settings.startupBanks = {};
-    ASSERT_TRUE(eng::Audio::Init(settings));
-    struct Down {
-        ~Down() { eng::Audio::Shutdown(); }
-    } down;
+    test::RecordingAudio audio;  // to read the music's sections back
+    ASSERT_TRUE(audio.up);
     eng::GameObject* mgGo = eng::GameObject::Create("MG");
     mgGo->AddComponent<zot::Minigame>();
     auto minigameItem = [&](const std::string& name, const std::string& next) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "support/RecordingAudio.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -251,14 +252,8 @@ TEST_F(ThrowBattle, TwoThrowersDownTogetherAreReplacedOneAfterTheOtherLaterSlotF
 }
 
 TEST_F(ThrowBattle, AllDownEndsTheBattleByTheSuccessExitWithTheThrowsCounted) {
-    // A recording output, to read the music's mute section back.
-    eng::AudioSettings settings;
-    settings.output = eng::AudioOutputKind::Recording;
-    settings.startupBanks = {};
-    ASSERT_TRUE(eng::Audio::Init(settings));
-    struct Down {
-        ~Down() { eng::Audio::Shutdown(); }
-    } down;
+    test::RecordingAudio audio;  // to read the music's sections back
+    ASSERT_TRUE(audio.up);
     Battle(2, 0);
     eng::GameObject* shown = eng::GameObject::Create("ShownAfter");
     shown->SetActive(false);
