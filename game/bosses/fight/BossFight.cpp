@@ -138,18 +138,13 @@ void BossFight::EndFight() {
     if (_playersToken) PlayerManager::OnChange().Remove(_playersToken);
     _playersToken = 0;
     _isRunning = false;
-    if (!_bossMusicDropped) AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Boss, 0.0f);
-    _bossMusicDropped = false;
     if (!baseMusic.empty())
         if (LevelMusic* music = LevelMusic::instance()) music->Play(music->musicReference);
 }
 
 // The boss music value goes before the result is raised: setting it clears the others, and the item
 // the result leads to (an ending cutscene) sets its own, which must stand.
-void BossFight::DropBossMusic() {
-    AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Boss, 0.0f);
-    _bossMusicDropped = true;
-}
+void BossFight::DropBossMusic() { AudioManager::SetMusicParam(AudioManager::MUSIC_PARAM::Boss, 0.0f); }
 
 void BossFight::Success() {
     StateDump::NoteBossFightEnd(gameObject()->name(), true);

@@ -123,7 +123,6 @@ protected:
 
     bool _initialized = false;
     bool _isRunning = false;
-    bool _bossMusicDropped = false;  // the result dropped the boss music value before it was raised
     std::vector<std::unique_ptr<BossFightPhase>> _phases;
     BossFightPhase* _currentPhase = nullptr;  // one of _phases or _extraPhases; both live as long as the fight
     int _currentPhaseID = 0;

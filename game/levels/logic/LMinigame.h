@@ -57,7 +57,6 @@ protected:
     // For items that leave by their own sequences instead of Finish: the music comes back as Finish has it,
     // and the item is no longer the current one. Called before the item takes its exit.
     void LeftByItsOwnWay();
-    static void ClearCurrent() { current_ = nullptr; }
 
     bool _entered = false;
     bool _originalSwitchableCharacterToggle = true;
