@@ -381,7 +381,15 @@ void TakePicture(std::uint64_t serial, const std::string& name, std::vector<Colo
     if (Decodings().empty()) return;
     auto it = Decodings().find(serial);
     if (it == Decodings().end()) return;
-    Decoded picture = it->second.picture.get();
+    Decoded picture;
+    try {
+        picture = it->second.picture.get();
+    } catch (const std::future_error&) {
+        // The workers drop the jobs still queued when the program ends, and the textures kept till then
+        // go after them: such a picture never comes, and nothing will show it any more.
+        Decodings().erase(it);
+        return;
+    }
     const bool intoDisplay = it->second.intoDisplay;
     Decodings().erase(it);
     // A display closes only once every picture decoding into it is done (AwaitAllPictures); a texture of

@@ -17,8 +17,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
@@ -35,6 +33,7 @@
 #include "game/core/Utils.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PickablesManager.h"
+#include "game/pools/PoolManager.h"
 
 namespace zot {
 
@@ -163,12 +162,9 @@ void AcidCherry::LeaveHolder() {
 
 void AcidCherry::GoOff() {
     LeaveHolder();
-    eng::Vec3 at = Utils::GetNavMeshPoint(GetPosition(), 10.0f);
-    if (auto t = eng::Resources::Load<eng::Template>("launcher_acidCherrySplash")) {
-        if (eng::GameObject* pool = eng::Instantiate(t, at, eng::Quat::identity())) pool->SetActive(true);
-    } else {
-        eng::Log::Warning("launcher_acidCherrySplash not found: the cherry leaves no pool");
-    }
+    PoolManager* pools = PoolManager::instance();
+    if (AcidCherrySplash* pool = pools ? pools->Get<AcidCherrySplash>(AcidCherrySplash::kPool) : nullptr)
+        pool->transform()->SetPosition(Utils::GetNavMeshPoint(GetPosition(), 10.0f));
     AudioManager::PlayEvent("event:/Boss/Chimney/MayoExplode", GetPosition());
     if (eng::GameObject* hint = onGroundHint.Get()) eng::Destroy(hint);
     PickableItem::Destroy();
@@ -195,6 +191,17 @@ void ExplosiveCherry::GoOff() {
     PickableItem::Destroy();
 }
 
+IPoolable* AcidCherrySplash::PullFromPool() {
+    gameObject()->SetActive(true);
+    _time = 0.0f;
+    return this;
+}
+
+IPoolable* AcidCherrySplash::PushInPool() {
+    gameObject()->SetActive(false);
+    return this;
+}
+
 void AcidCherrySplash::Start() {
     _statsModifier.stat = CharacterStatsModifier::STAT::HEALTH;
     _statsModifier.modifier = CharacterStatsModifier::MODIFIER::ADD_VALUE;
@@ -205,7 +212,7 @@ void AcidCherrySplash::Start() {
 
 void AcidCherrySplash::Update() {
     _time += eng::Time::Delta();
-    if (_time > duration) gameObject()->SetActive(false);
+    if (_time > duration) PushInPool();
 }
 
 void AcidCherrySplash::OnTriggerEnter(eng::Collider* other) {

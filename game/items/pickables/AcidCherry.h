@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/characters/stats/CharacterStatsModifier.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/pools/IPoolable.h"
 
 namespace zot {
 
@@ -54,13 +55,19 @@ public:
     void GoOff() override;
 };
 
-class AcidCherrySplash : public eng::Component, public IDamagerItem, public IGameElement {
+// The acid pool an acid cherry leaves: it drains the health of the players' heroes who step in and goes
+// back to its pool after `duration` seconds, for the next cherry to lay again.
+class AcidCherrySplash : public eng::Component, public IPoolable, public IDamagerItem, public IGameElement {
 public:
+    static constexpr const char* kPool = "launcher_acidCherrySplash";
+
     float damage = 2.0f;
     float duration = 4.0f;
     float _time = 0.0f;
     CharacterStatsModifier _statsModifier;
 
+    IPoolable* PullFromPool() override;
+    IPoolable* PushInPool() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(eng::Collider* other) override;

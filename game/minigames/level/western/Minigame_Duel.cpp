@@ -47,7 +47,9 @@
 #include "game/save/Options.h"
 #include "game/ui/hud/HUDHpBar.h"
 #include "game/ui/hud/HUDManager.h"
+#include "game/ui/prompts/HintManager.h"
 #include "game/ui/prompts/MobileInputManager.h"
+#include "game/ui/prompts/PromptSprites.h"
 #include "game/ui/touch/MobileMultiTouchButtons.h"
 
 namespace zot {
@@ -60,6 +62,10 @@ eng::ToolkitSprite* SpriteOf(eng::SpriteAnimator* a) {
 
 void Tint(eng::ToolkitSprite* s, const eng::Color& c) {
     if (s) s->SetColor(c);
+}
+
+Input_PLAYER* PlayerInput(Character* hero) {
+    return hero && hero->commander ? dynamic_cast<Input_PLAYER*>(hero->commander->input()) : nullptr;
 }
 
 void Face(Character* c, float x) {
@@ -224,10 +230,13 @@ void Minigame_Duel::Initialize() {
         if (c) Tint(c->crossShight.Get(), {1, 1, 1, 1});
     quabCrossOnTarget = orvanelCrossOnTarget = false;
     for (Character* hero : {quab.Get(), orvanel.Get()}) {
-        auto* input = hero && hero->commander ? dynamic_cast<Input_PLAYER*>(hero->commander->input()) : nullptr;
+        Input_PLAYER* input = PlayerInput(hero);
         if (!input || !IsHuman(hero)) continue;
         eng::ControllerType type{};
-        eng::Log::Info("BUTTTON NAME: " + input->GetActionButton(eng::Input::ActionId("Attack0"), type));
+        const std::string name = input->GetActionButton(eng::Input::ActionId("Attack0"), type);
+        eng::Log::Info("BUTTTON NAME: " + name);
+        if (HintManager::toggle)
+            SetCrossAnimationAccordingToActionButton(hero, eng::ControllerType::Keyboard, name, "Attack0");
     }
     HideTouchButtons();
     isInitialized = true;
@@ -247,7 +256,7 @@ void Minigame_Duel::Execute() {
             SetActive(c->player2label, false);
         }
     if (CoopMode && quab && qc && oc) {
-        auto* input = quab->commander ? dynamic_cast<Input_PLAYER*>(quab->commander->input()) : nullptr;
+        Input_PLAYER* input = PlayerInput(quab.Get());
         const bool swapped = input && input->playerID != 0;
         eng::GameObject* one = swapped ? oc->player1label.Get() : qc->player1label.Get();
         eng::GameObject* two = swapped ? qc->player2label.Get() : oc->player2label.Get();
@@ -537,15 +546,22 @@ void Minigame_Duel::HiglightTargets() {
         DuelTarget* t = _targets[static_cast<std::size_t>(i)];
         if (t->hit || t->isFakeTarget || !t->target) continue;
         const eng::Vec3 at = t->target->position();
-        auto test = [&](bool plays, DuelCrossSight* cross, bool& flag, int& aimed) {
+        auto test = [&](Character* hero, bool plays, DuelCrossSight* cross, bool& flag, int& aimed) {
             if (!plays || !cross || !cross->crossShight) return;
             if (eng::Vec3::Distance(cross->crossShight->transform()->position(), at) >= precisionDistance) return;
             Tint(cross->crossShight.Get(), colorOnTarget);
+            if (Input_PLAYER* input = PlayerInput(hero)) {
+                const char* action = actionShot == Action::Attack1 ? "Attack1" : "Attack0";
+                eng::ControllerType type{};
+                const std::string name = input->GetActionButton(eng::Input::ActionId(action), type);
+                if (HintManager::toggle)
+                    SetCrossAnimationAccordingToActionButton(hero, eng::ControllerType::Keyboard, name, action);
+            }
             aimed = i;
             flag = true;
         };
-        test(quabIsPlayer, quabCross.Get(), quabCrossOnTarget, idEnemyAimedQuab);
-        test(orvanelIsPlayer, orvanelCross.Get(), orvanelCrossOnTarget, idEnemyAimedOrvanel);
+        test(quab.Get(), quabIsPlayer, quabCross.Get(), quabCrossOnTarget, idEnemyAimedQuab);
+        test(orvanel.Get(), orvanelIsPlayer, orvanelCross.Get(), orvanelCrossOnTarget, idEnemyAimedOrvanel);
     }
     if (!_mobileInputManager) return;
     // Played by touch, one pad prompt shows which cross-sight to fire at, the heavy hero's first; the
@@ -557,6 +573,20 @@ void Minigame_Duel::HiglightTargets() {
     SetActive(prompt->btn.Get(), true);
     SetActive(prompt->key.Get(), false);
     if (eng::SpriteAnimator* btn = prompt->btn.Get()) btn->Play("xbONE_X_up");
+}
+
+void Minigame_Duel::SetCrossAnimationAccordingToActionButton(Character* player, eng::ControllerType,
+                                                             const std::string& buttonName,
+                                                             std::string_view actionName) {
+    if (!ShowInputButtons || !Game::IS_CAB) return;
+    DuelCrossSight* cross = player && player == quab.Get()      ? quabCross.Get()
+                            : player && player == orvanel.Get() ? orvanelCross.Get()
+                                                                : nullptr;
+    if (!cross) return;
+    const Input_PLAYER* input = PlayerInput(player);
+    const eng::Color color = Game::GetActionCabBtn(actionName, input ? input->playerID : 0).first;
+    ShowPromptSprite(cross->key.Get(), cross->btn.Get(), "keybSmall_up", 0, true, color);
+    if (eng::TextMesh* t = cross->text.Get()) t->SetText(buttonName);
 }
 
 // ---- shooting ----

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
+#include "engine/input/Controller.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 #include "game/devtools/ShownInTheView.h"
@@ -136,6 +138,10 @@ public:
     void UpdateQuabTargetPositions();
     void UpdateOrvanelTargetPositions();
     void HiglightTargets();
+    // On the arcade cabinet (and with `ShowInputButtons`), the hero's cross-sight shows the key of the
+    // action in the cabinet's colour with its button name on it, in place of the pad prompt.
+    void SetCrossAnimationAccordingToActionButton(Character* player, eng::ControllerType controllerType,
+                                                  const std::string& buttonName, std::string_view actionName);
     std::vector<int> shuffleSequence();
     void HitEnemy(int index);
     void CheckBullets(bool missed);

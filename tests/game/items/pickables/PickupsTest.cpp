@@ -1,5 +1,5 @@
 // Breakables that let out what they hold, power-ups and their revert, the banana peel, the cherry's
-// countdown and the item generator.
+// countdown and the acid cherry's pool, and the item generator.
 #include <gtest/gtest.h>
 
 #include "engine/core/Registry.h"
@@ -9,6 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_GRAB.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/stats/CharacterStats.h"
@@ -22,6 +23,8 @@
 #include "game/items/pickables/GroundDestroyer.h"
 #include "game/items/pickables/ItemGenerator.h"
 #include "game/items/powerups/CharacterPowerupManager.h"
+#include "game/levels/runtime/PlayerManager.h"
+#include "game/pools/PoolManager.h"
 
 namespace {
 
@@ -230,6 +233,58 @@ TEST_F(Pickups, TheCherryCountdownStandsStillWhilePaused) {
     EXPECT_FALSE(ref) << "3 s of play in all";
     EXPECT_LT(thug->stats->health, hp);
     cherry = nullptr;
+}
+
+// The heavy hero is the first player's, so that the acid drains him.
+class AcidPools : public Pickups {
+protected:
+    void SetUp() override {
+        ItemsLevel::SetUp();
+        zot::PlayerManager::Join(0, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+        BuildFloor();
+        Build();
+    }
+    // An acid cherry right where `at` is, going off at once.
+    void GoOff(const Vec3& at) { Make<zot::AcidCherry>("AcidCherry", at)->Explode(); }
+    // Every acid pool the cherries' pool has made.
+    static std::vector<eng::Ref<zot::AcidCherrySplash>> Pools() {
+        const auto& items = zot::PoolManager::instance()->GetPool<zot::AcidCherrySplash>().poolItems;
+        return items.empty() ? std::vector<eng::Ref<zot::AcidCherrySplash>>{} : items.front()->instances;
+    }
+};
+
+TEST_F(AcidPools, ACherryLeavesAPoolThatDrainsThePlayerForItsTimeAndGoesBackForTheNext) {
+    const Vec3 spot{10, 0, 0};
+    quab->transform()->SetPosition(spot);
+    zot::Character* thug = Thug(spot + Vec3{0.5f, 0, 0});
+    Step(2);
+    const float hp = quab->stats->health;
+    const float thugHp = thug->stats->health;
+    GoOff(spot);
+    ASSERT_EQ(Pools().size(), 1u) << "the pool comes from the pool manager";
+    zot::AcidCherrySplash* pool = Pools()[0].Get();
+    ASSERT_TRUE(pool);
+    EXPECT_TRUE(pool->gameObject()->activeSelf());
+    test::ExpectVec3(pool->GetPosition(), spot);
+    Step(3);
+    EXPECT_FLOAT_EQ(quab->stats->health, hp - 5) << "5 at once";
+    Step(60 * 3 + 30);
+    EXPECT_FLOAT_EQ(quab->stats->health, hp - 20) << "and 5 a second while less than 4 s have passed";
+    EXPECT_FLOAT_EQ(thug->stats->health, thugHp) << "an enemy in the acid loses nothing";
+    auto* drawer = dynamic_cast<zot::CharacterDrawer_DEFAULT*>(quab->drawer.Get());
+    ASSERT_TRUE(drawer);
+    EXPECT_FALSE(drawer->_timedPowerupFX.empty()) << "the acid shows on the hero";
+    Step(30);
+    EXPECT_FALSE(pool->gameObject()->activeSelf()) << "back in its pool after 4 s";
+    EXPECT_FLOAT_EQ(quab->stats->health, hp - 20);
+
+    GoOff(spot + Vec3{1, 0, 0});
+    ASSERT_EQ(Pools().size(), 1u) << "the next cherry lays the same pool again";
+    EXPECT_EQ(Pools()[0].Get(), pool);
+    EXPECT_TRUE(pool->gameObject()->activeSelf());
+    test::ExpectVec3(pool->GetPosition(), spot + Vec3{1, 0, 0});
+    Step(3);
+    EXPECT_FLOAT_EQ(quab->stats->health, hp - 25) << "the hero still stands in it";
 }
 
 TEST_F(Pickups, TheGeneratorRefillsInTheNextFrame) {

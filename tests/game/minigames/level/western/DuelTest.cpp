@@ -1,7 +1,7 @@
 // The western duel in frames: who plays, which targets are in play, the seeded cross-sight sequences,
-// the on-target test and the shots, the sights a player's view shows, and both endings through the level
-// logic; plus the bars' and the
-// failure sequence's sums as tables.
+// the on-target test and the shots, the sights a player's view shows, the cabinet's key prompt on the
+// sights, and both endings through the level logic; plus the bars' and the failure sequence's sums as
+// tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/HeroesLevel.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/input/Input_PLAYER.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/core/Game.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/devtools/PlayerView.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -40,6 +45,7 @@ protected:
         duel->GoOnFailed = "LOST";
         duel->FadeOnExecute = false;
         duel->difficulties = std::move(rows);
+        duel->ShowInputButtons = showInputButtons;
         for (int i = 0; i < targetCount; ++i) {
             eng::GameObject* aim = eng::GameObject::Create("Aim" + std::to_string(i));
             aim->transform()->SetPosition({10.0f + 3.0f * static_cast<float>(i), 2, 0});
@@ -58,6 +64,7 @@ protected:
             sight->gameObject()->SetActive(false);
             *cross = c->AddComponent<zot::DuelCrossSight>();
             (*cross)->crossShight = sight;
+            if (withPrompts) AddPrompts(**cross);
         }
         go->SetActive(true);
         for (const char* exit : {"WON", "LOST"})
@@ -90,6 +97,24 @@ protected:
         in.attack0 = zot::InputState::ButtonState::DOWN;
         duel->ProcessInput(hero, in);
     }
+    // The pad prompt showing and the key prompt hidden, as a sight starts, with the clips they play.
+    static void AddPrompts(zot::DuelCrossSight& cross) {
+        auto lib = std::make_shared<eng::AnimationLibrary>("prompts");
+        for (const char* n : {"xbONE_X_up", "keybSmall_up"}) {
+            eng::SpriteClip clip;
+            clip.name = n;
+            lib->AddClip(clip);
+        }
+        for (auto* prompt : {&cross.btn, &cross.key}) {
+            eng::GameObject* go = eng::GameObject::Create(prompt == &cross.btn ? "Btn" : "Key", cross.transform());
+            go->AddComponent<eng::ToolkitSprite>();
+            *prompt = go->AddComponent<eng::SpriteAnimator>();
+            (*prompt)->SetLibrary(lib);
+            go->SetActive(prompt == &cross.btn);
+        }
+        cross.text = eng::GameObject::Create("Text", cross.key->transform())->AddComponent<eng::TextMesh>();
+    }
+    bool withPrompts = false, showInputButtons = true;
     Minigame_Duel* duel = nullptr;
 };
 
@@ -303,5 +328,70 @@ TEST_F(Duel, TheViewShowsEachPlayersSightUpWhileHeAimsAndRedOnATargetUntilTheLev
     ASSERT_TRUE(StepUntilItem("LOST", 20.0f));
     EXPECT_TRUE(zot::PlayerView::Read().sights.empty());
 }
+
+// The cabinet build (with the duel's prompts allowed) shows the fire key on the player's sight in his
+// colour with the key's name on it, as the aim starts and again on a target; any other build leaves the
+// sight's prompts as they were.
+struct CabinetRow {
+    bool cab, showInputButtons, keyShown;
+};
+
+class DuelCabinet : public Duel, public testing::WithParamInterface<CabinetRow> {
+protected:
+    void TearDown() override {
+        zot::Game::IS_CAB = false;
+        Duel::TearDown();
+    }
+};
+
+TEST_P(DuelCabinet, TheSightShowsTheFireKeyInThePlayersColour) {
+    const CabinetRow row = GetParam();
+    zot::PlayerManager::Join(0, CONTROLLER::HUMAN, CHARACTER::QUAB);
+    zot::Game::IS_CAB = row.cab;
+    withPrompts = true;
+    showInputButtons = row.showInputButtons;
+    Make(3);
+    ASSERT_TRUE(StepUntil(St::AIM, 4.0f));
+    auto* input = dynamic_cast<zot::Input_PLAYER*>(quab->commander->input());
+    ASSERT_TRUE(input);
+    eng::ControllerType type{};
+    const std::string name = input->GetActionButton(eng::Input::ActionId("Attack0"), type);
+    EXPECT_FALSE(name.empty());
+    zot::DuelCrossSight* cross = duel->quabCross.Get();
+    auto expectPrompt = [&](const char* when) {
+        if (!row.keyShown) {
+            EXPECT_TRUE(cross->btn->gameObject()->activeSelf()) << when;
+            EXPECT_FALSE(cross->key->gameObject()->activeSelf()) << when;
+            EXPECT_EQ(cross->text->text(), "") << when;
+            return;
+        }
+        EXPECT_FALSE(cross->btn->gameObject()->activeSelf()) << when;
+        ASSERT_TRUE(cross->key->gameObject()->activeSelf()) << when;
+        ASSERT_TRUE(cross->key->currentClip()) << when;
+        EXPECT_EQ(cross->key->currentClip()->name, "keybSmall_up") << when;
+        EXPECT_EQ(cross->key->gameObject()->GetComponent<eng::ToolkitSprite>()->color(),
+                  zot::ZotCONSTS::Get().PLAYER_COLORS[0])
+            << when;
+        EXPECT_EQ(cross->text->text(), name) << when;
+    };
+    expectPrompt("as the aim starts");
+    // Put the prompts back as they started; the on-target test shows the key again.
+    cross->btn->gameObject()->SetActive(true);
+    cross->key->gameObject()->SetActive(false);
+    cross->text->SetText("");
+    eng::Tweens::KillFor(cross->crossShight->transform());
+    cross->crossShight->transform()->SetPosition(duel->_targets[0]->target->position());
+    duel->HiglightTargets();
+    ASSERT_TRUE(duel->quabCrossOnTarget);
+    expectPrompt("on a target");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DuelCabinet,
+                         testing::Values(CabinetRow{false, true, false}, CabinetRow{true, false, false},
+                                         CabinetRow{true, true, true}),
+                         [](const testing::TestParamInfo<CabinetRow>& info) {
+                             return std::string(info.param.cab ? "Cabinet" : "Plain") +
+                                    (info.param.showInputButtons ? "WithPrompts" : "WithoutPrompts");
+                         });
 
 }  // namespace
