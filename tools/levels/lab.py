@@ -10,12 +10,20 @@ and the level goes back to the menu.
 
     python3 tools/levels/lab.py
 """
+import os
+
 import story_level as L
+from scene_parts import clip, write_json
 
 SCENE = "LVL_LAB"
 CAR_X = 62.0       # the elevator car's middle
 SHAFT_START = -60  # the shaft's height when the descent starts; it ends at -10
 L_ELEVATOR_SCRIPT = "ELEVATOR_SCRIPT"  # the fat enemy's landing looks it up by this name
+S = "lab_scenery"
+T = "lab_towel"   # the dispenser's clips: its own pull first, the one it plays when struck
+BREAKABLE = 11     # the layer blows look for
+PAPER_DROP = 3.45  # how far a paper towel slides down from its dispenser
+COMPUTER_LIGHTS = ["lvl_lab_computer01_lights_00%d" % n for n in range(1, 5)]
 ENEMY_BASE, ENEMY_FAT, ENEMY_MUSCLED = "Characters/ENEMY_BASE", "Characters/ENEMY_FAT", "Characters/ENEMY_MUSCLED"
 
 
@@ -38,7 +46,43 @@ def corridor():
         {"template": "Items/Hamburger", "name": "Hamburger01", "transform": {"position": [44, 0, -2]}},
         # Food in the car, for heroes who get up from the crash weak.
         {"template": "Items/Steak", "name": "Steak01", "transform": {"position": [CAR_X + 5, 0, 2.5]}},
-    ]
+    ] + lab_life()
+
+
+def lab_life():
+    """What keeps the lab busy behind the fights: a computer blinking on each bench, a scientist at the
+    second bench whose hair and face keep changing, and a towel dispenser by the first bench that lets a
+    paper towel drop whenever a hero thumps it."""
+    computers = [{"name": "Computer%d" % (i + 1), "transform": {"position": [x, 1.6, 4.5]},
+                  "components": [L.sprite(S, "lvl_lab_computer01", 3)[0]],
+                  "children": [{"name": "Lights", "transform": {"position": [0, 0, -0.05]},
+                                "components": [L.sprite(S, COMPUTER_LIGHTS[0], 4)[0],
+                                               {"class": "LVL_LAB_ComputerLights",
+                                                "fields": {"randomSprites": COMPUTER_LIGHTS}}]}]}
+                 for i, x in enumerate((7, 33))]
+    scientist = {"name": "Scientist", "transform": {"position": [30, 0, 5.2]},
+                 "components": [L.sprite(S, "scientist_body", 3)[0],
+                                {"class": "LVL_LAB_Scientist", "fields": {
+                                    "hairSprite": {"path": "/Scientist/Hair", "component": "ToolkitSprite"},
+                                    "headSprite": {"path": "/Scientist/Head", "component": "ToolkitSprite"},
+                                    "hairSpriteName": "scientist_hair_", "bodySpriteName": "scientist_head_"}}],
+                 "children": [{"name": "Head", "transform": {"position": [0, 2.2, -0.05]},
+                               "components": [L.sprite(S, "scientist_head_1", 4)[0]]},
+                              {"name": "Hair", "transform": {"position": [0, 2.9, -0.1]},
+                               "components": [L.sprite(S, "scientist_hair_1", 5)[0]]}]}
+    # The dispenser hangs on the wall as high as a paper drops (it falls to the floor), and its box reaches
+    # down to where a hero's blow lands: a blow on it is what pulls a towel.
+    paper = {"name": "Paper", "active": False, "transform": {"position": [0, -0.4, -0.1]},
+             "components": L.sprite(T, "towel_paper_00", 4, True)}
+    towel = {"name": "TOWEL", "layer": BREAKABLE, "transform": {"position": [11.5, PAPER_DROP, 4.6]},
+             "components": [{"class": "BoxCollider", "fields": {"size": [1.2, 3.0, 1.2], "center": [0, -1.5, 0]}},
+                            {"class": "ActivatorByAttack", "fields": {"OnActivate": [
+                                L.call("/TOWEL", "SpawnPaper", component="LVL_LAB_TowelPaper")]}},
+                            {"class": "LVL_LAB_TowelPaper", "fields": {
+                                "towel": {"path": "/TOWEL/Box", "component": "SpriteAnimator"},
+                                "paper": "/TOWEL/Paper"}}],
+             "children": [{"name": "Box", "components": L.sprite(T, "towel_00", 3, True)}, paper]}
+    return computers + [scientist, towel]
 
 
 def elevator():
@@ -147,6 +191,19 @@ def waves():
     ]
 
 
+def placeholders():
+    lamps = {"name": "lab_props", "frameSize": [32, 32], "pivot": [16, 16], "shape": "box", "color": "#58C878",
+             "pixelsPerUnit": 32, "sprites": ["lamp_green", "lamp_red"]}
+    scenery = {"name": S, "frameSize": [64, 64], "pivot": [32, 0], "shape": "box", "color": "#7890A0",
+               "pixelsPerUnit": 32, "labels": True,
+               "sprites": ["lvl_lab_computer01", "scientist_body"] + COMPUTER_LIGHTS
+               + ["scientist_hair_%d" % n for n in range(1, 5)] + ["scientist_head_%d" % n for n in range(1, 5)]}
+    towel = {"name": T, "frameSize": [48, 64], "pivot": [24, 56], "shape": "box", "color": "#E8E8E0",
+             "pixelsPerUnit": 32, "labels": True,
+             "clips": [clip("towel", 4, 12), clip("towel_paper", 1, 1, "Loop"), clip("towel_paper_outro", 4, 8)]}
+    return {"collections": [lamps, scenery, towel]}
+
+
 def main():
     objects = L.frame([-4, 0, 0], [-6, 0, 1], [])  # no voice lines: no localized bank
     objects += [
@@ -157,6 +214,7 @@ def main():
     objects += L.ground(-14, 106, [0.6, 0.63, 0.62, 1])
     objects += corridor() + elevator() + basement() + logic()
     L.write_level(SCENE, objects, waves(), {})
+    write_json(os.path.join(L.CONTENT, "sprites", "placeholders_lab.json"), placeholders())
 
 
 if __name__ == "__main__":

@@ -41,6 +41,9 @@ HOUSE_X = 225.0                  # the horror house's door; its slap burst's cam
 ARCADE_X = 84.0                  # where the heroes step up to the arcade's brawl
 ARCADE_IN = 38.0                 # the arcade's game stands this far west of it: its intro's marks start there
 CARTS, FIGURES = 3, 3
+SWING = "lunapark_swing"   # the playground swing's clips
+SWING_AT = (112.0, 0.0, 3.6)     # past the checkpoint, before the midway's fight, by the back of the way
+BREAKABLE = 11                   # the layer blows look for
 
 
 def picture(name, sprite_name, pos, order=4, collection=PROPS, animated=False, active=True, scale=None):
@@ -164,12 +167,49 @@ def midway():
     for i, (x, kind) in enumerate(((120, "booth_darts"), (132, "booth_cotton_candy"), (144, "booth_ring_toss"),
                                    (156, "booth_darts"), (168, "booth_cotton_candy"))):
         out.append(picture("Booth%d" % i, kind, (x, 0, 4.8)))
+    out.append(swing())
     out += [{"template": "Items/Stick", "name": "Stick01", "transform": {"position": [124, 0, 1.5]}},
             {"template": "Items/Apple", "name": "Apple02", "transform": {"position": [150, 0, 2]}},
             {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [176, 0, -1.5]}},
             {"template": "Items/Barrel", "name": "Barrel02", "transform": {"position": [140, 0, -2.5]}},
             {"template": "Items/Hamburger", "name": "Hamburger03", "transform": {"position": [134, 0, -1]}}]
     return out
+
+
+# ---- the playground swing ----
+
+def swing():
+    """A swing in the children's corner: a blow sets it rolling over the way the hero faced, and while
+    it rolls each side strikes whoever it reaches (its clips' frame events switch the two zones)."""
+    def zone(name, dx):
+        return {"name": name, "transform": {"position": [dx, 0, 0]}, "components": [
+            {"class": "BoxCollider", "fields": {"size": [2.0, 3.0, 1.6], "center": [0, 1.5, 0], "isTrigger": True}}]}
+    return {"name": "SWING", "layer": BREAKABLE, "transform": {"position": list(SWING_AT)},
+            "components": [{"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
+                           {"class": "BoxCollider", "fields": {"size": [1.2, 3.0, 1.2], "center": [0, 1.5, 0]}},
+                           {"class": "RotatingSwingItem", "fields": {
+                               "onlyByGOOD": True, "activateSfx": "event:/Items/Hits/Wood/Big",
+                               "swingAnimator": {"path": "/SWING/Roll", "component": "SpriteAnimator"},
+                               "swingSide": "/SWING/Side", "colliderL": "/SWING/StrikeL",
+                               "colliderR": "/SWING/StrikeR", "movingObstacle": "/SWING/Obstacle",
+                               "rollNumber": 2, "damage": 5}}],
+            "children": [picture("Side", "swing_side", (0, 0, 0), order=4),
+                         picture("Roll", "swing_stop_right_00", (0, 0, -0.05), order=5, collection=SWING,
+                                 animated=True),
+                         zone("StrikeL", -1.6), zone("StrikeR", 1.6),
+                         {"name": "Obstacle", "components": [
+                             {"class": "BoxCollider", "fields": {"size": [3.6, 3.0, 1.4], "center": [0, 1.5, 0]}}]}]}
+
+
+def swing_clips():
+    """A roll is two sides striking in turn, right first when it rolls right; a stop switches both off."""
+    def roll(side):
+        first, second = ("R", "L") if side == "right" else ("L", "R")
+        return clip("swing_roll_" + side, 8, 12, "Loop",
+                    [{"frame": 1, "text": first + "_ON"}, {"frame": 3, "text": first + "_OFF"},
+                     {"frame": 5, "text": second + "_ON"}, {"frame": 7, "text": second + "_OFF"}])
+    stop = lambda side: clip("swing_stop_" + side, 6, 8, "Once", [{"frame": 0, "text": "LR"}])  # noqa: E731
+    return [roll("right"), roll("left"), stop("right"), stop("left")]
 
 
 # ---- the horror house ----
@@ -275,7 +315,10 @@ def art():
         {"name": PROPS, "frameSize": [64, 96], "pivot": [32, 92], "shape": "box", "color": "#C87850",
          "pixelsPerUnit": 32, "labels": True,
          "sprites": ["ticket_booth", "wheel_cabin", "horse_shadow", "lever", "booth_darts",
-                     "booth_cotton_candy", "booth_ring_toss", "horror_cart", "ghoul_0", "ghoul_1", "ghoul_2"]},
+                     "booth_cotton_candy", "booth_ring_toss", "horror_cart", "ghoul_0", "ghoul_1", "ghoul_2",
+                     "swing_side"]},
+        {"name": SWING, "frameSize": [96, 96], "pivot": [48, 92], "shape": "box", "color": "#60A0D0",
+         "pixelsPerUnit": 32, "labels": True, "clips": swing_clips()},
         {"name": POLES, "frameSize": [16, 192], "pivot": [8, 96], "shape": "box", "color": "#E8C040",
          "pixelsPerUnit": 32, "labels": False, "sprites": ["carousel_pole"]},
         {"name": WINDOWS, "frameSize": [96, 58], "pivot": [48, 57], "shape": "box", "color": "#8CC8F0",

@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_parts import backdrop, horde, quad  # noqa: E402
+from scene_parts import backdrop, horde, quad, sprite  # noqa: E402
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 VILLAGE = os.path.join(CONTENT, "scenes", "LVL01_VILLAGE.json")
@@ -490,7 +490,36 @@ def props():
             {"target": "/Stick01", "rangeShowHint": 4, "character": "/Orvanel", "iconOffset": [0, 2.5, 0]}],
         "quabIcon": "HUD/HUDTutorialIconQUAB", "orvanelIcon": "HUD/HUDTutorialIconORVANEL",
         "backKickObject": "/SpotBackKick", "pickableKickObject": "/Stick01"}}]})
-    return objs
+    return objs + stacked_crates()
+
+
+STACK_X = 23.0   # the grocer's crates by the back wall, a little past the back-kick wall
+
+
+def stacked_crates():
+    """The grocer's crates by the back wall: the agile hero who blocks beside them kicks the nearer one
+    with a back double kick, and the far one carries a stack of boxes with an apple on top, which fly off
+    when the crate under them breaks."""
+    stack_items = [{"name": "StackBox%d" % i, "tag": "StackItem", "transform": {"position": [dx, dy, -0.1 * i]},
+                    "components": [sprite("items_props", "Box", 6 + i)]}
+                   for i, (dx, dy) in enumerate(((-0.4, 0), (0.4, 0), (0, 0.8)))]
+    stack = {"name": "CRATE_STACK", "transform": {"position": [STACK_X + 2.5, 2, 3.5]},
+             "components": [{"class": "StackOfItems", "fields": {"boomSfx": "event:/Items/Break/Wood/Heavy wood break"}}],
+             "children": stack_items + [{"template": "Items/Apple", "name": "StackApple",
+                                         "transform": {"position": [0, 1.6, -0.3]}}]}
+    crate = {"template": "Items/Crate", "name": "StackCrate", "transform": {"position": [STACK_X + 2.5, 0, 3.5]},
+             "overrides": [{"path": ".", "component": "BreakableItem", "fields": {"OnBreak": [
+                 call("/CRATE_STACK", "Boom", "StackOfItems", arg="dynamic")]}}]}
+    # The kick's ray runs along the floor from the hero's feet: this crate is on the breakables' layer and
+    # its box reaches a little below the floor, so that the ray meets it.
+    kick_crate = {"template": "Items/Crate", "name": "KickCrate", "layer": BREAKABLE,
+                  "transform": {"position": [STACK_X, 0, 3.5]},
+                  "overrides": [{"path": ".", "component": "BoxCollider", "fields": {"size": [2, 2.2, 2],
+                                                                                  "center": [0, 0.9, 0]}}]}
+    # Beside the near crate, on the side a hero comes from.
+    decorator = {"name": "BACKKICK_CRATE", "transform": {"position": [STACK_X - 1.5, 0, 3.0]},
+                 "components": [{"class": "BackKickItemDecorator"}]}
+    return [kick_crate, crate, stack, decorator]
 
 
 # ---- the charged-attack lesson ----

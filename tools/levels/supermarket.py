@@ -114,6 +114,8 @@ def aisle():
 def logic():
     return [
         {"name": "_LOGIC", "components": [{"class": "LevelLogic"}]},
+        # The level's own tally: the enemies an invisible fist laid out here.
+        {"name": "LVL_SUPERMARKET", "components": [{"class": "LVL_SUPERMARKET"}]},
         L.trigger("TR_START", -6, go_on_enable="MG_THROWBATTLE", cam="AREA_BATTLE"),
         L.trigger("TR_EXIT", 30, go_on_enter="TR_END", cam="AREA_AISLE"),
         {"name": "TR_END", "transform": {"position": [32, 0, 0]},

@@ -347,6 +347,28 @@ def logic():
     ]
 
 
+# Kavrim, who stomps from high places (the bridge's height and over) and punches on the ground, comes in
+# with the main street's second wave: a variant of the plain enemy, this level's own.
+KAVRIM = "KAVRIM"
+
+
+def add_kavrim(objects):
+    enemies = next(o for o in objects if o.get("name") == "_ENEMIES")
+    base = enemies["components"][0]["fields"]["prefabs"][L.BASE]
+    base["variants"].append({"ID": KAVRIM, "prefab": "Characters/ENEMY_KAVRIM"})
+
+
+def balcony_lights():
+    """The lamps on the sheriff's and the station's balconies, pulsing softly."""
+    out = []
+    spots = ((DUEL2_X + 4.5, 3.6), (DUEL2_X + 7.5, 3.6), (STATION_X - 2.5, 4.2), (STATION_X + 2.5, 4.2))
+    for i, (x, y) in enumerate(spots):
+        o = picture("BalconyLight%02d" % (i + 1), "balcony_light", 3, (x, y, 5.1))
+        o["components"].append({"class": "LVL_WESTERN_LightsBalcony"})
+        out.append(o)
+    return out
+
+
 def waves():
     E = L.wave_enemy
     return [
@@ -354,7 +376,8 @@ def waves():
             L.horde("FIGHT_DUEL1_LOST_H1", [E(L.BASE, "base", 40), E(L.BASE, "base", 40)])], city=False),
         L.wave_group("FIGHT_MAINSTREET", [
             L.horde("FIGHT_MAINSTREET_H1", [E(L.BASE, "base", 40), E(L.LAUNCHER, "launcher", 40)]),
-            L.horde("FIGHT_MAINSTREET_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED")])], city=False),
+            L.horde("FIGHT_MAINSTREET_H2", [E(L.BASE, "muscled", 50, strength=4.0, variant="MUSCLED"),
+                                            E(L.BASE, "kavrim", 80, strength=4.0, variant=KAVRIM)])], city=False),
         L.wave_group("FIGHT_DUEL2_LOST", [
             L.horde("FIGHT_DUEL2_LOST_H1", [E(L.BASE, "base", 40), E(L.BASE, "fat", 50, variant="FAT")])], city=False),
         L.wave_group("FIGHT_STATION", [
@@ -391,8 +414,8 @@ def placeholders():
     props = {"name": P, "frameSize": [96, 96], "pivot": [48, 92], "color": "#B07A48", "shape": "box",
              "pixelsPerUnit": 20, "labels": True,
              "sprites": ["bridge_piece", "barrel", "barrel_ghost", "beam", "saloon", "sheriff_office", "station",
-                         "cactus", "gun", "crate", "shadow", "debris", "train_body", "train_susp", "train_spring",
-                         "train_wheels", "train_fg"]}
+                         "cactus", "gun", "crate", "shadow", "balcony_light", "debris", "train_body", "train_susp",
+                         "train_spring", "train_wheels", "train_fg"]}
     figure = {"name": FIG, "frameSize": [256, 256], "pivot": [128, 200], "color": "#7A5A3A", "tag": "Duel",
               "shape": "character",
               "clips": [clip("duelist_idle", 4, 8, "Loop"), clip("shot01_fire", 4, 12), clip("shot01_idle", 4, 8, "Loop"),
@@ -439,7 +462,8 @@ def main():
     hud = next(o for o in objects if o.get("name") == "HUD")
     hud["children"] += [duel_hud("DUEL_1"), duel_hud("DUEL_2")]
     objects += L.ground(START_X - 6, END_X + 4, [0.82, 0.68, 0.45, 1])
-    objects += bridge() + town() + [chase()] + logic()
+    add_kavrim(objects)
+    objects += bridge() + town() + balcony_lights() + [chase()] + logic()
     L.write_level(SCENE, objects, waves(), {})
     duel_resources()
     write_json(os.path.join(L.CONTENT, "sprites", "placeholders_western.json"), placeholders())

@@ -220,18 +220,34 @@ def seat_controls(i):
         localized(label("Cpu", "", (0, -0.4, 0), 22, GREY, order=43, active=False), "PARTY_CPU")])
 
 
+# The card's pad prompts for the two presses a racer makes most: the heavy attack's button (on the pad's
+# right) by the running line, the block's (at its bottom) by the obstacles line. As the card comes up they
+# flash one after the other, in the order the lines read.
+PROMPTS = [("PromptRun", "Xbox_B", 4.5, "RIGHT"), ("PromptObstacle", "Xbox_A", 2.8, "DOWN")]
+
+
+def prompt_board(card):
+    look = lambda tint: {"shader": "Zot/GenericGUIFX", "values": {"_Color": tint}}  # noqa: E731
+    return {"class": "HUDTutorialMinigame", "fields": {
+        "steps": [{"renderers": [ref(card + "/" + name, "ToolkitSprite")], "direction": way}
+                  for name, _, _, way in PROMPTS],
+        "defaultMaterial": look("#FFFFFF"), "downMaterial": look("#A0FFA0"), "rightMaterial": look("#FFC080")}}
+
+
 def tutorial_card():
     card = "/Main Camera/Tutorial"
     # Depth sorts before order: the texts stand half a unit before the card.
     return node("Tutorial", pos=(0, 0, 9), active=False, components=[
-        controls_manager([card + "/Seat%d" % (i + 1) for i in range(4)], "MG_TRAINING_CONTROLS")],
+        controls_manager([card + "/Seat%d" % (i + 1) for i in range(4)], "MG_TRAINING_CONTROLS"),
+        prompt_board(card)],
         children=[sprite("Card", "training_props", "tutorial_card", (0, 0, 0.5), order=40, scale=(44, 24, 1),
                          color="#283C64F0")] + [seat_controls(i) for i in range(4)] + [
             localized(label("Title", "", (0, 8.0, 0), 44, YELLOW, order=42), "MG_TRAINING", upper=True),
             localized(label("Body", "", (0, 4.5, 0), 26, order=42), "MG_TRAINING_RULES_1"),
             localized(label("Body2", "", (0, 2.8, 0), 22, order=42), "MG_TRAINING_RULES_2"),
             localized(label("Body3", "", (0, 1.4, 0), 22, order=42), "MG_TRAINING_RULES_3"),
-            localized(label("Go", "", (0, -2.5, 0), 26, GREY, order=42), "MENU_PRESS_START")])
+            localized(label("Go", "", (0, -2.5, 0), 26, GREY, order=42), "MENU_PRESS_START")] + [
+            sprite(name, "button_glyphs", glyph, (-19, y, 0), order=43) for name, glyph, y, _ in PROMPTS])
 
 
 def countdown():

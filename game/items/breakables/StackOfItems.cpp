@@ -34,8 +34,9 @@ void StackOfItems::Start() {
 }
 
 void StackOfItems::Boom(eng::Vec3 pushVector) {
-    eng::Log::Error("BOOM (" + std::to_string(pushVector.x) + ", " + std::to_string(pushVector.y) + ", " +
-                    std::to_string(pushVector.z) + ")");
+    // A stack going off is part of play, not a fault: it is noted, never raised as an error.
+    eng::Log::Info("BOOM (" + std::to_string(pushVector.x) + ", " + std::to_string(pushVector.y) + ", " +
+                   std::to_string(pushVector.z) + ")");
     for (const auto& ref : _gos) {
         eng::GameObject* go = ref.Get();
         if (!go) continue;

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Renderer.h"
 
 namespace zot {
