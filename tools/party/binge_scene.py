@@ -89,7 +89,7 @@ def seat(i):
                         sprite("Dish", "binge_food", "empty_plate", order=13),
                         sprite("Food", "binge_food", "tier01_" + FOODS[i], order=14, active=False),
                         sprite("ButtonSpot", "binge_arrows", "arrow_up", (0, -1.3, 0), order=30, enabled=False),
-                        label("Label", "Piatto vuoto", (0, -0.75, 0), 22)]),
+                        localized(label("Label", "", (0, -0.75, 0), 22), "MG_BINGE_EMPTY_PLATE")]),
                     label("Name", "P%d" % (i + 1), (0, -2.0, 0), 30),
                     label("Points", "0pts", (0, -2.45, 0), 30, "#FFEB04")])
 

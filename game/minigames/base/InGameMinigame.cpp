@@ -91,7 +91,8 @@ void InGameMinigame::PlayerReady(Character* player) {
     if (player == Quab()) isQuabReady = true;
     else if (player == Orvanel()) isOrvanelReady = true;
     else return;
-    if (isQuabReady && isOrvanelReady) RunMinigame();
+    // A hero who steps out and back in while the game runs does not start it over.
+    if (isQuabReady && isOrvanelReady && state == MinigameState::WAIT_FOR_PLAYERS) RunMinigame();
 }
 
 // Also for a hero the game does not need: it walked out, so it is no longer where the game wants it.

@@ -20,6 +20,7 @@
 #include "game/core/Main.h"
 #include "game/core/StoryBoard.h"
 #include "game/core/Utils.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/base/MGPlayer.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/minigames/party/PartyGameManager.h"
@@ -36,6 +37,11 @@ MGResults* MGResults::Instance() {
     if (!r) eng::Log::Error(std::string("MGResults: no results screen \"") + TEMPLATE + "\"");
     _instance = r;
     return r;
+}
+
+std::string MGResults::WinnerSentence(int row) {
+    // One sentence per seat: each language puts the player's number where its own words want it.
+    return Localization::GetSentence("MG_RESULTS_WIN_" + std::to_string(std::clamp(row + 1, 1, PlayerManager::kSlots)));
 }
 
 void MGResults::ShowResults(std::vector<eng::Ref<MGPlayer>>& players) {
@@ -86,7 +92,7 @@ void MGResults::ShowResults(const std::vector<MGPlayer*>& players) {
     if (idWinner >= 0 && idWinner < static_cast<int>(players.size()))
         if (eng::SpriteRendererBase* ribbon = winnerRibbon.Get())
             ribbon->SetColor(players[static_cast<std::size_t>(idWinner)]->GetColor());
-    SetText(winnerText.Get(), "P" + std::to_string(idWinner + 1) + " WIN!");
+    SetText(winnerText.Get(), WinnerSentence(idWinner));
 }
 
 eng::Routine MGResults::PartySequence(std::vector<int> rows) {

@@ -67,6 +67,8 @@ public:
     void OnDestroy() override;
 
     static constexpr const char* TEMPLATE = "MGResults";
+    // The line naming the winner of row `row` (0-based) in the player's language.
+    static std::string WinnerSentence(int row);
 
 private:
     eng::Routine PartySequence(std::vector<int> rows);

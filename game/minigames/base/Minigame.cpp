@@ -22,6 +22,7 @@
 #include "game/core/Analytics.h"
 #include "game/core/Game.h"
 #include "game/core/Main.h"
+#include "game/core/ZotVARS.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/minigames/base/HUDPauseMinigame.h"
 #include "game/minigames/base/MGPlayer.h"
@@ -253,7 +254,12 @@ void Minigame::LateUpdate() {
 }
 
 bool Minigame::ListenPauseInput() {
-    if ((!_startedWithNoControllers && !Game::AnyGamepadConnected()) || _controllersChanged) {
+    // The pad going pauses the game once; whoever resumes it plays on with the keyboard or the touch
+    // controls until a pad is back, whose next loss pauses again.
+    const bool padLost = !_startedWithNoControllers && !Game::AnyGamepadConnected();
+    const bool newPadLoss = padLost && !_padLossPaused;
+    _padLossPaused = padLost;
+    if (newPadLoss || _controllersChanged) {
         _controllersChanged = false;
         return true;
     }
@@ -275,8 +281,11 @@ bool Minigame::ListenPauseInput() {
 
 void Minigame::TogglePause() {
     _isPaused = !_isPaused;
-    eng::Time::SetScale(_isPaused ? PAUSED_TIME_SCALE : 1.0f);
     if (_isPaused) {
+        // A game that runs slowed or hurried (or a level whose base scale is not 1) goes on as it was.
+        const float running = eng::Time::Scale();
+        _timeScaleBeforePause = running > PAUSED_TIME_SCALE ? running : ZotVARS::timeScaleBase;
+        eng::Time::SetScale(PAUSED_TIME_SCALE);
         // Without its screen the minigame still pauses; only the menu is missing.
         eng::GameObject* screen = nullptr;
         if (eng::Resources::Exists(PAUSE_SCREEN))
@@ -286,6 +295,9 @@ void Minigame::TogglePause() {
         if (auto* menu = screen ? screen->GetComponent<HUDPauseMinigame>() : nullptr) menu->minigame = this;
         if (eng::GameObject* t = tutorialGo.Get()) t->SetActive(true);
     } else {
+        eng::Time::SetScale(_timeScaleBeforePause);
+        // Resumed without a pad: the player goes on without one.
+        _padLossPaused = !_startedWithNoControllers && !Game::AnyGamepadConnected();
         _pauseCooldown = PAUSE_COOLDOWN;
         if (eng::GameObject* s = _pauseScreen.Get()) eng::Destroy(s);
         _pauseScreen = nullptr;
@@ -332,7 +344,8 @@ void Minigame::OnDestroy() {
     // A minigame that goes away paused must not leave the world frozen behind its screen.
     if (!_isPaused) return;
     _isPaused = false;
-    eng::Time::SetScale(1.0f);
+    // Whatever pace the game had set goes with it.
+    eng::Time::SetScale(ZotVARS::timeScaleBase);
     if (eng::GameObject* s = _pauseScreen.Get()) eng::Destroy(s);
     _pauseScreen = nullptr;
 }
@@ -340,6 +353,9 @@ void Minigame::OnDestroy() {
 // ---- end, winners and exit ----
 
 void Minigame::EndMinigame() {
+    // Some games mark themselves ended before they call this: the sequence is what runs once.
+    if (_endSequenceStarted) return;
+    _endSequenceStarted = true;
     isEnded = true;
     StartRoutine(OnMinigameEnd_CR());
     if (!gameEnd_sfx.empty()) AudioManager::PlayOneShot(gameEnd_sfx);

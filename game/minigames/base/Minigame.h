@@ -121,15 +121,16 @@ public:
     virtual void OnControllerDisconnected(const eng::ControllerEventArgs* e);
     virtual void MyOnDestroy() {}
 
-    // The game is over: called once, by the minigame itself or by the developer cheat.
+    // The game is over: by the minigame itself or by the developer cheat. Only the first call ends it:
+    // a second end sequence would hand out the party points again.
     void EndMinigame();
     eng::Routine OnMinigameEnd_CR();
     eng::Routine ExitStoryMode_Routine();
     eng::Routine ExitPartyGame_Routine();
 
     // Whether a player asked for the pause in this frame: the menu button, or on the keyboard the
-    // menu's back key; a minigame begun with pads also pauses when the last pad goes, and any controller
-    // change pauses it.
+    // menu's back key; a minigame begun with pads also pauses once when the last pad goes (a resume
+    // stands until a pad comes back and goes again), and any controller change pauses it.
     bool ListenPauseInput();
     // Whether the keyboard's menu back key pauses too; a minigame that plays that key as a game button
     // (the heavy attack shares it on the first keyboard layout) leaves the pause to the pause button.
@@ -154,6 +155,9 @@ protected:
     bool _playerVictoryInitialized = false;
     bool _controllersChanged = false;
     float _pauseCooldown = 0.0f;  // after a resume, the press that resumed must not pause again
+    bool _padLossPaused = false;  // the last pad is gone and its loss was met: paused, or resumed without it
+    bool _endSequenceStarted = false;
+    float _timeScaleBeforePause = 1.0f;  // what the resume gives back
     eng::Ref<eng::GameObject> _pauseScreen;
     eng::Ref<MobileMGInput> _mobileInput;
     eng::AudioInstance _musicEventInstance;

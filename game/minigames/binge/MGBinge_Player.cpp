@@ -15,6 +15,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/Utils.h"
 #include "game/core/platform/Achievements.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/base/MG_Multiplayer_Arrow.h"
 #include "game/minigames/binge/MGBinge.h"
 #include "game/minigames/binge/MGBinge_Character.h"
@@ -217,7 +218,7 @@ void MGBinge_Player::EatFailed() {
 
 void MGBinge_Player::EatCompleted() {
     if (MGBinge_Food* plate = foodToEat.Get()) {
-        if (plate->foodText.Get()) plate->foodText->SetText("Piatto vuoto");
+        if (plate->foodText.Get()) plate->foodText->SetText(Localization::GetSentence(EMPTY_PLATE));
         plate->Clear();
     }
     ReleaseMarks();

@@ -45,6 +45,8 @@ public:
     float cpuTime = 5;
 
     static constexpr float REPEAT_LOCK = 0.666f;
+    // What a plate shows once its dish is eaten.
+    static constexpr const char* EMPTY_PLATE = "MG_BINGE_EMPTY_PLATE";
 
     void SelectFood(MGBinge_Food* dish);
     bool Select_InputPressed(ButtonType direction);

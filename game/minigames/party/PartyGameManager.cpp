@@ -45,8 +45,9 @@ void PartyGameManager::PlayMinigame() {
         const int n = static_cast<int>(partyameSceneList.size());
         if (minigameChainLenght <= 0) {
             minigameChainLenght = n;
-        } else if (randomize) {
-            ShuffleList::Shuffle(partyameSceneList);
+        } else {
+            // A shuffled chain plays a random few of the list, an ordered one its first few.
+            if (randomize) ShuffleList::Shuffle(partyameSceneList);
             if (minigameChainLenght < n) partyameSceneList.resize(static_cast<std::size_t>(minigameChainLenght));
         }
         // Progress reads "played / length": a length past the list would never be reached.

@@ -252,27 +252,51 @@ void Minigame_ThrowBattle::CheckSuccess() {
         if (LevelLogic* runner = logic()) runner->GoTo(exit);
         return;
     }
-    if (!someDead || spawning) return;
-    spawning = true;
-    if (numExtraEnemies <= 0 || !extraEnemyTemplate || !spawnPoint) return;
+    if (!someDead || spawning || numExtraEnemies <= 0) return;
+    // Extras that can never come would keep the battle from ending.
+    if (!extraEnemyTemplate || !spawnPoint) {
+        eng::Log::Error(gameObject()->name() + ": no extra thrower template or spawn point, the " +
+                            std::to_string(numExtraEnemies) + " extras are given up",
+                        this);
+        numExtraEnemies = 0;
+        return;
+    }
+    // A spawn that fails spends its extra all the same, and the next fallen slot tries again.
     --numExtraEnemies;
     eng::GameObject* copy = eng::Instantiate(extraEnemyTemplate.Get(), transform());
-    if (!copy) return;
-    copy->SetActive(true);
-    if (Character* c = copy->GetComponentInChildren<Character>())
-        if (Game::exists()) Game::instance()->StartRoutine(SpawnExtraEnemy(c));
+    if (copy) copy->SetActive(true);
+    Character* c = copy ? copy->GetComponentInChildren<Character>() : nullptr;
+    if (!c || !Game::exists()) {
+        eng::Log::Error(gameObject()->name() + ": the extra thrower could not be brought in, one extra given up", this);
+        if (copy) eng::Destroy(copy);
+        return;
+    }
+    spawning = true;
+    Game::instance()->StartRoutine(SpawnExtraEnemy(c));
 }
 
 eng::Routine Minigame_ThrowBattle::SpawnExtraEnemy(eng::Ref<Character> character) {
     eng::Ref<Minigame_ThrowBattle> self = this;
+    // An extra gone before it stood in its slot is spent: the next fallen slot calls another.
+    auto lost = [&self] {
+        if (!self) return;
+        eng::Log::Error(self->gameObject()->name() + ": the extra thrower went before it came in", self.Get());
+        self->spawning = false;
+    };
     co_await Game::WaitForSecondsWithPause(0.1f);
     co_await Game::StopOnPause{};
-    if (!self || !character) co_return;
+    if (!self || !character) {
+        lost();
+        co_return;
+    }
     character->ToggleNavMeshAgent(false);
     co_await Game::WaitForSecondsWithPause(0.1f);
     co_await Game::StopOnPause{};
     Character* c = character.Get();
-    if (!self || !c) co_return;
+    if (!self || !c) {
+        lost();
+        co_return;
+    }
     if (c->commander) c->commander->PlugAI(HOLD_CHART);
     const eng::Vec3 at = spawnPoint ? spawnPoint->position() : c->GetPosition();
     c->transform()->SetPosition(at + eng::Vec3{15, 0, 0});

@@ -118,7 +118,11 @@ void ThrowBattle_EnemyAI::Update() {
         case St::FIND_BETTERPOS:
             _timeout = 0.0f;
             FindBetterPos();
-            if (Game::exists()) Game::instance()->StartRoutine(EnableTarget(alive_));
+            // Without a spot to go to the machine stays here: one marker countdown at a time.
+            if (!_targetPending && Game::exists()) {
+                _targetPending = true;
+                Game::instance()->StartRoutine(EnableTarget(alive_));
+            }
             break;
         case St::GOTO_BETTERPOS:
             _timeout = 0.0f;
@@ -278,6 +282,7 @@ void ThrowBattle_EnemyAI::GotoBetterPos() {
 eng::Routine ThrowBattle_EnemyAI::EnableTarget(std::weak_ptr<bool> alive) {
     co_await eng::Seconds(delayShowTarget);
     if (alive.expired()) co_return;
+    _targetPending = false;
     if (!IsPlayer) showTarget = true;
 }
 

@@ -86,6 +86,7 @@ private:
     eng::Routine AIThrow(std::weak_ptr<bool> alive);
     // Frames of the machine's sequences end with it: they hold this flag, never the machine.
     std::shared_ptr<bool> alive_;
+    bool _targetPending = false;  // a marker countdown runs
 };
 
 }  // namespace zot

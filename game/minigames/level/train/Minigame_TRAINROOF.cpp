@@ -347,6 +347,9 @@ void Minigame_TRAINROOF::Jump() {
 
 void Minigame_TRAINROOF::EndMinigame() {
     state = TrainRoofPhase::END;
+    // The last wagon's jump took the heroes' inputs: they come back before the level goes on, so that
+    // what comes next (a cut-scene may take them again) decides.
+    SetHeroInputs(true);
     OnSuccess();
     Character* q = Quab();
     Character* o = Orvanel();

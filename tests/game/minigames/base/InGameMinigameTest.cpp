@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterStateMachine.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/CharacterState_MINIGAME.h"
 #include "game/devtools/PlayerView.h"
@@ -210,13 +211,17 @@ TEST_F(MinigameLevel, ReadinessCountsHeroesNotNeededAndIsAskedOnEveryEntry) {
     mg->OnCharacterLeave(quab);
     EXPECT_EQ(mg->EnteredBy(quab), nullptr);
     EXPECT_FALSE(mg->isQuabReady);
-    // The hero not needed who walks in and out loses his flag: back in, the game is started again.
+    // The hero not needed who walks in and out loses his flag; back in, he has it again, and the game
+    // that runs goes on: its start sequence is not played again.
     mg->OnCharacterEnter(orvanel, zone);
     mg->OnCharacterLeave(orvanel);
     mg->OnCharacterEnter(quab, zone);
     EXPECT_FALSE(mg->isOrvanelReady);
+    quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
     mg->OnCharacterEnter(orvanel, zone);
     EXPECT_TRUE(mg->isOrvanelReady);
+    EXPECT_EQ(mg->state, MS::RUNNING);
+    EXPECT_TRUE(In<zot::CharacterState_IDLE>(quab)) << "the start did not take the hero again";
     // An enemy changes nothing.
     mg->PlayerLeave(nullptr);
     EXPECT_TRUE(mg->isQuabReady);

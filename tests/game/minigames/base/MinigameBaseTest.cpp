@@ -1,6 +1,6 @@
 // The minigame base: computer players bound to the heroes nobody holds, forced heroes in story play, the
-// entry's timing, the pause on a controller change, the ranking and the victory rule, the placeholder
-// minigame's own exit.
+// entry's timing, the pause on a controller change and on the loss of the last pad, the ranking and the
+// victory rule, a single end, the placeholder minigame's own exit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/core/ZotVARS.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/minigames/base/MGPlayer.h"
+#include "game/minigames/base/MGResults.h"
 #include "game/minigames/base/Minigame.h"
 #include "game/minigames/football/MGFootball.h"
 #include "support/EngineFixture.h"
@@ -158,6 +160,58 @@ TEST_F(MinigameBase, EntryTakesTutorialAndIntroThenAControllerChangePausesIt) {
     Step(40, dt);
     EXPECT_FALSE(mg->IsPaused()) << "a pad plugged in while paused asks nothing more";
     eng::Destroy(mg->gameObject());
+}
+
+// A game begun with a pad pauses when the pad goes; the player who resumes goes on without it, until a
+// pad comes back and goes again. The resume gives back the time scale the game ran at.
+TEST_F(MinigameBase, ALostPadPausesOnceAndTheResumeStands) {
+    const int padId = eng::Input::ConnectVirtualPad("Pad");
+    Step();
+    auto* mg = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
+    Step();
+    mg->isStarted = true;
+    const float dt = 1.0f / 60.0f;
+    const float slowed = zot::ZotVARS::timeScaleBase * 0.8f;  // the game runs slowed
+    eng::Time::SetScale(slowed);
+    auto resume = [&] {
+        ASSERT_TRUE(mg->IsPaused());
+        mg->TogglePause();
+        EXPECT_FLOAT_EQ(eng::Time::Scale(), slowed);
+        Step(90, dt);  // well past the half second after a resume
+        EXPECT_FALSE(mg->IsPaused()) << "the resume stands";
+    };
+    eng::Input::DisconnectPad(padId);
+    Step(2, dt);
+    resume();
+    Step(120, dt);
+    EXPECT_FALSE(mg->IsPaused());
+
+    const int again = eng::Input::ConnectVirtualPad("Pad");
+    Step(2, dt);
+    resume();  // the pad's arrival paused it, as any controller change does
+    eng::Input::DisconnectPad(again);
+    Step(2, dt);
+    resume();
+    eng::Time::SetScale(1.0f);
+}
+
+// The developer cheat may end a game that is already ending: the party points are handed out once.
+TEST_F(MinigameBase, ASecondEndChangesNothing) {
+    Slots({{CT::HUMAN, CH::QUAB}, {CT::CPU, CH::ORVANEL}, {CT::CPU, CH::QUAB_ALT}, {CT::CPU, CH::ORVANEL_ALT}});
+    eng::GameObject::Create("MGResults")->AddComponent<zot::MGResults>();
+    auto* mg = eng::GameObject::Create("MG")->AddComponent<zot::Minigame>();
+    mg->IsPartyGame = true;
+    std::vector<zot::MGPlayer*> players;
+    for (int i = 0; i < 4; ++i) players.push_back(Competitor(i, 10 - i));
+    mg->InitPlayersList(players);
+    zot::Minigame::currentMinigame = mg;
+    mg->isStarted = true;
+    mg->EndMinigame();
+    Step(60);
+    mg->EndMinigame();
+    Step(60 * 6);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(zot::PlayerManager::player(i).score, 4 - i) << i;
+    zot::Minigame::currentMinigame = nullptr;
 }
 
 TEST_F(MinigameBase, ThePlaceholderInThePartyEndsAfterFourSecondsAndShowsNoGame) {

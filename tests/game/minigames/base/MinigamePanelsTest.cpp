@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
 #include "game/levels/runtime/PlayerManager.h"
+#include "game/localization/Localization.h"
 #include "game/minigames/base/MGButtonUI.h"
 #include "game/minigames/base/MGPlayer.h"
 #include "game/minigames/base/MGPlayerUI.h"
@@ -79,20 +80,24 @@ TEST_F(MinigamePanels, ResultsGivePointsByPlaceAndTheWinnerIsTheLowestTiedRow) {
 }
 
 // A tied round: the tied players share the place (and its points), and the screen names the lowest row
-// among the tied best, P1 when every player ends level.
+// among the tied best, P1 when every player ends level, in the player's language.
 TEST_F(MinigamePanels, ATiedRoundSharesThePlaceAndNamesTheLowestTiedRow) {
     struct Case {
         int scores[4];
         int places[4];
         const char* winner;
         int row;
+        const char* language = "eng";
     } cases[] = {
         {{0, 0, 0, 0}, {0, 0, 0, 0}, "P1 WIN!", 0},
         {{5, 9, 9, 2}, {2, 0, 0, 3}, "P2 WIN!", 1},
         {{3, 3, 7, 7}, {2, 2, 0, 0}, "P3 WIN!", 2},
+        {{1, 2, 3, 9}, {3, 2, 1, 0}, "P4 VINCE!", 3, "ita"},
+        {{9, 9, 1, 1}, {0, 0, 2, 2}, "P1 GEWINNT!", 0, "ger"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.winner);
+        ASSERT_TRUE(zot::Localization::SetLanguage(c.language));
         zot::PlayerManager::Clear();
         for (int i = 0; i < 4; ++i) zot::PlayerManager::player(i).Bind(nullptr, i == 0 ? CT::HUMAN : CT::CPU, CH::QUAB);
         zot::Minigame* mg = Current(true);

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "game/minigames/binge/MGBinge.h"
 #include "game/minigames/binge/MGBinge_Food.h"
 #include "game/minigames/binge/MGBinge_Player.h"
@@ -123,6 +124,7 @@ TEST_F(BingeContest, AGrabScoresTheLengthBitesScoreOneAndTheLockHoldsARepeat) {
     EXPECT_TRUE(seat->Eat_InputPressed(plate->ButtonTypes[1]));
     EXPECT_EQ(seat->score, 2);
     EXPECT_EQ(seat->state, zot::MGBinge_Player::PlayerState::IDLE);
+    EXPECT_EQ(plate->foodText->text(), "Empty plate") << "an eaten dish leaves the plate saying so";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The party's chain: a shuffled list cut to the chain length plays each of its scenes once and then the
-// final results; a forced scene goes first without touching the list.
+// The party's chain: a list cut to the chain length (shuffled first, or in its order) plays each of its
+// scenes once and then the final results; a forced scene goes first without touching the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +67,20 @@ TEST_F(PartyChain, InListOrderWithoutShuffleAndAForcedSceneFirst) {
     m->LoadNextScene();
     m->LoadNextScene();
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"X", "A", "B", PartyGameManager::RESULTS_SCENE}));
+}
+
+TEST_F(PartyChain, AnOrderedChainShorterThanTheListPlaysItsFirstScenes) {
+    PartyGameManager::partyGameMode = PartyGameManager::MODE::SEQUENCE;
+    PartyGameManager* m = Manager({"A", "B", "C", "D"}, 2, false);
+    m->gameObject()->SetActive(true);
+    std::vector<std::string> progress;
+    for (int i = 0; i < 2; ++i) {
+        progress.push_back(std::to_string(m->minigameChainLenght - static_cast<int>(m->partyameSceneList.size())) +
+                           "/" + std::to_string(m->minigameChainLenght));
+        m->LoadNextScene();
+    }
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"A", "B", PartyGameManager::RESULTS_SCENE}));
+    EXPECT_EQ(progress, (std::vector<std::string>{"1/2", "2/2"})) << "what the results board shows";
 }
 
 TEST_F(PartyChain, ASecondManagerReplacesTheFirst) {

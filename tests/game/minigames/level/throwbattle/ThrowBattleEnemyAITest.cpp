@@ -2,6 +2,7 @@
 // launch spot closest in depth to its target and throws; it gives up on an item that leaves its area.
 #include <gtest/gtest.h>
 
+#include "engine/core/Routine.h"
 #include "engine/nav/NavAgent.h"
 #include "game/characters/CharacterInteractions.h"
 #include "game/items/ItemsLevel.h"
@@ -121,7 +122,7 @@ TEST_F(ThrowMachine, AThrowerAimsAtAStandingHeroAndAtTheHeavyOneWhenBothAreDown)
 }
 
 // The rest after a throw is capped by the longest pause, whatever the throw sequence still waits for;
-// without a target list the machine aims at the tutorial's throwers.
+// without a target list the machine aims at the tutorial's throwers, and without one to aim at it waits.
 TEST_F(ThrowMachine, TheRestAfterAThrowEndsByTheLongestPause) {
     zot::Character* thrower = Thug({10, 0, 0});
     Step(2);
@@ -137,6 +138,17 @@ TEST_F(ThrowMachine, TheRestAfterAThrowEndsByTheLongestPause) {
     ai.state = St::FIND_BETTERPOS;
     ai.Update();
     EXPECT_EQ(ai.state, St::FIND_BETTERPOS) << "nothing to aim at: no position chosen";
+    // It stays there, and shows its marker once the delay is over: one countdown, not one a frame.
+    Step();
+    ai.showTarget = false;
+    ai.delayShowTarget = 0.5f;
+    const std::size_t before = eng::Routines::RunningCount();
+    for (int i = 0; i < 20; ++i) ai.Update(), Step();
+    EXPECT_EQ(eng::Routines::RunningCount(), before + 1);
+    EXPECT_FALSE(ai.showTarget);
+    for (int i = 0; i < 20; ++i) ai.Update(), Step();
+    EXPECT_TRUE(ai.showTarget);
+    EXPECT_EQ(ai.state, St::FIND_BETTERPOS);
 }
 
 // A thrower keeps a chart of its own (one that only stands): the machine steers it through the pad that

@@ -251,6 +251,52 @@ TEST_F(ThrowBattle, TwoThrowersDownTogetherAreReplacedOneAfterTheOtherLaterSlotF
     EXPECT_EQ(battle->numExtraEnemies, 0);
 }
 
+// Extras that cannot come are spent, each failure logged, so the last thrower down still ends the battle.
+enum class Spoilt { NoTemplate, NoSpawnPoint, TemplateWithoutThrower, ExtraGoneBeforeItCameIn };
+
+class ThrowBattleWithSpoiltExtras : public ThrowBattle, public ::testing::WithParamInterface<Spoilt> {};
+
+TEST_P(ThrowBattleWithSpoiltExtras, AreGivenUpAndTheBattleEnds) {
+    Battle(1, 2);
+    Extras();
+    if (GetParam() == Spoilt::NoTemplate) battle->extraEnemyTemplate = nullptr;
+    if (GetParam() == Spoilt::NoSpawnPoint) battle->spawnPoint = nullptr;
+    if (GetParam() == Spoilt::TemplateWithoutThrower) {
+        eng::GameObject* empty = eng::GameObject::Create("Empty");
+        empty->SetActive(false);
+        battle->extraEnemyTemplate = empty;
+    }
+    zot::LevelLogic* logic = Run();
+    errors.clear();
+    Kill(Thrower(0));
+    Step();
+    if (GetParam() == Spoilt::ExtraGoneBeforeItCameIn)
+        for (int i = 0; i < 2; ++i) {  // each extra on its way in is taken away again
+            for (int f = 0; f < 10 && !battle->spawning; ++f) Step();
+            ASSERT_TRUE(battle->spawning) << i;
+            for (zot::Character* c : battle->gameObject()->GetComponentsInChildren<zot::Character>(true))
+                if (c != Thrower(0)) eng::Destroy(c->gameObject());
+            for (int f = 0; f < 30 && battle->spawning; ++f) Step();
+        }
+    Step(5);
+    EXPECT_EQ(battle->numExtraEnemies, 0);
+    EXPECT_FALSE(battle->spawning);
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "AFTER") << "the battle is over";
+    EXPECT_FALSE(errors.empty()) << "the extras given up are logged";
+    errors.clear();
+}
+
+std::string SpoiltName(const ::testing::TestParamInfo<Spoilt>& info) {
+    static const char* const kNames[] = {"NoTemplate", "NoSpawnPoint", "TemplateWithoutThrower",
+                                         "ExtraGoneBeforeItCameIn"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, ThrowBattleWithSpoiltExtras,
+                         ::testing::Values(Spoilt::NoTemplate, Spoilt::NoSpawnPoint, Spoilt::TemplateWithoutThrower,
+                                           Spoilt::ExtraGoneBeforeItCameIn),
+                         SpoiltName);
+
 TEST_F(ThrowBattle, AllDownEndsTheBattleByTheSuccessExitWithTheThrowsCounted) {
     test::RecordingAudio audio;  // to read the music's sections back
     ASSERT_TRUE(audio.up);

@@ -1,7 +1,7 @@
 // The train-roof fight in frames on a small floor: waves per wagon and difficulty, the bell's freeze and
 // Block window, the beam that knocks down whoever did not duck, the wagon change with the camera mark
 // and the heroes run after it, the press of Block a player's view shows while the bell rings, and the
-// success exit after the fourth wagon.
+// success exit after the fourth wagon with the heroes' inputs given back.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -154,9 +154,11 @@ TEST_F(TrainRoof, TheFightGoesFromWagonToWagonAndLeavesByItsSuccessExit) {
     }
     EXPECT_EQ(bells, 8);
     EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.4f);
+    EXPECT_FALSE(InputOn(quab) || InputOn(orvanel)) << "the jump off the last wagon";
     Step(2 * 60 + 10);
     EXPECT_EQ(mg->state, Phase::END);
     EXPECT_FALSE(mg->enabled());
+    EXPECT_TRUE(InputOn(quab) && InputOn(orvanel)) << "the end hands the heroes back";
     Step(10);
     EXPECT_EQ(zot::LevelLogic::Instance()->currentLogicItem()->gameObject()->name(), "AFTER");
 }
