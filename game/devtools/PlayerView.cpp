@@ -171,6 +171,8 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     f.reeling = !f.down && !f.held && Has(f.state, "HITTED");
     f.helpless = f.down || f.held || Has(f.state, "HITTED") || Has(f.state, "THROWED") || Has(f.state, "CUTSCENE") ||
                  Has(f.state, "SPAWN");
+    // One a cutscene holds (a summoner laid out where his elevator left him) is passed over by every blow.
+    if (Has(f.state, "CUTSCENE") && c.IsIgnorable()) f.invulnerable = true;
     f.inView = c.IsInView();
     DescribeMindAndMood(c, f);
     return f;

@@ -18,6 +18,8 @@
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/states/CharacterState_CUTSCENE.h"
+#include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CombatFixture.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
@@ -149,6 +151,28 @@ TEST_F(ViewOfABlow, TheFightersAreSeenWithTheirKindHealthAndFacing) {
     ASSERT_NE(lies, floored.figures.end());
     EXPECT_TRUE(lies->lying);
     EXPECT_TRUE(lies->down);
+}
+
+// A cutscene holds one (a summoner laid out where his fight left him): every blow passes him over, and he
+// is seen so; out of it he can be hurt again.
+TEST_F(ViewOfABlow, OneACutsceneHoldsIsSeenUnharmable) {
+    const auto seen = [&] {
+        const PlayerView v = PlayerView::Read();
+        const auto e = std::find_if(v.figures.begin(), v.figures.end(),
+                                    [&](const auto& f) { return f.id == enemy->InstanceId(); });
+        return e != v.figures.end() && e->invulnerable;
+    };
+    EXPECT_FALSE(seen());
+    ASSERT_NE(enemy->stateMachine->ChangeState<zot::CharacterState_CUTSCENE>(), nullptr);
+    Step(1);
+    EXPECT_TRUE(seen());
+    const float health = enemy->stats->health;
+    StartAttack(quab, AttackNamed(quab, "Punch1"));
+    Step(40);
+    EXPECT_FLOAT_EQ(enemy->stats->health, health) << "no blow harmed him";
+    ASSERT_NE(enemy->stateMachine->ChangeState<zot::CharacterState_IDLE>(), nullptr);
+    Step(1);
+    EXPECT_FALSE(seen());
 }
 
 // His guard shows while a block is under way; a hero pinned between two blockers has none up.

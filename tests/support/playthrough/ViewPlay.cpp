@@ -259,9 +259,12 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     if (!fought || Standing(*fought)) m.targetDownSince = -1;
     else if (m.targetDownSince < 0) m.targetDownSince = frame;
     const bool keptDownTooLong = m.targetDownSince >= 0 && frame - m.targetDownSince > kDownKept;
-    // One no blow harms now is fought only when no one else is left: one the view shows so, and one whom
-    // charged blows too left whole (an enemy busy at a machine, say).
-    const auto unhurt = [&](const Figure& e) { return e.invulnerable || Unharmed(m, e); };
+    // One no blow harms now is fought only when no one else is left: one the view shows so, one whom
+    // charged blows too left whole (an enemy busy at a machine, say), and one on his feet whose health bar
+    // is empty (his fight keeps him up: no blow takes more, and his men are the ones to beat).
+    const auto unhurt = [&](const Figure& e) {
+        return e.invulnerable || Unharmed(m, e) || (Standing(e) && e.maxHealth > 0.0f && e.health <= 0.0f);
+    };
     const bool anyHarmed = std::any_of(foes.begin(), foes.end(), [&](const Figure* f) { return !unhurt(*f); });
     // ... and of those left, one lying is fought only when no one else stands.
     const auto left = [&](const Figure& e) { return !unhurt(e) || !anyHarmed; };

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -41,6 +42,7 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "support/LevelTestHelpers.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace {
 
@@ -74,6 +76,29 @@ protected:
         quabPad->state().moveVector = {};
         orvanelPad->state().moveVector = {};
         return fight->isRunning();
+    }
+    // The office fight's strategy, as the driver makes it.
+    static std::unique_ptr<playthrough::PlaythroughStrategy> OfficeStrategy() {
+        for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
+            if (auto made = make(); made && made->name() == "office fight") return made;
+        return nullptr;
+    }
+    // Quab's seat, standing where `hero` shows him, and the situation a strategy reads with `view` as the
+    // screen.
+    std::pair<playthrough::Situation, playthrough::Seat> SeatQuab(zot::PlayerView& view,
+                                                                  const zot::PlayerView::Figure& hero) {
+        playthrough::Situation s;
+        s.frame = 100;
+        s.gameState = "BEATEMUP";
+        s.view = &view;
+        playthrough::Seat seat;
+        seat.playerId = hero.player;
+        seat.hero.character = quab;
+        seat.hero.name = "Quab";
+        seat.hero.position = hero.position;
+        s.seats = {seat};
+        s.heroes = {seat.hero};
+        return {s, seat};
     }
     static std::string Current() { return test::CurrentLogicItemName(); }
     template <class T>
@@ -421,9 +446,7 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
     ASSERT_NE(looting, nullptr);
     for (int i = 0; i < 900 && !(looting->_bossStarted && In<zot::CharacterState_WALK>(boss)); ++i) Step();
     ASSERT_TRUE(In<zot::CharacterState_WALK>(boss)) << "out, on his way to a box";
-    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
-    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
-        if (auto made = make(); made && made->name() == "office fight") strategy = std::move(made);
+    std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
     ASSERT_NE(strategy, nullptr);
 
     const eng::Vec3 bossAt = boss->GetPosition();
@@ -447,17 +470,7 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
         summoner->down = summoner->lying = summoner->helpless = false;
         summoner->inView = true;
         summoner->facing = -1.0f;
-        playthrough::Situation s;
-        s.frame = 100;
-        s.gameState = "BEATEMUP";
-        s.view = &view;
-        playthrough::Seat seat;
-        seat.playerId = guard->player;
-        seat.hero.character = quab;
-        seat.hero.name = "Quab";
-        seat.hero.position = guard->position;
-        s.seats = {seat};
-        s.heroes = {seat.hero};
+        auto [s, seat] = SeatQuab(view, *guard);
         ASSERT_TRUE(strategy->Applies(s));
         EXPECT_EQ(strategy->TakesSeat(s, seat), !c.byTheBoss);
         if (c.byTheBoss) continue;
@@ -465,6 +478,68 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
         playthrough::Keys keys;
         strategy->Decide(s, seat, rng, keys);
         EXPECT_LT(keys.x, 0.0f) << "back to the boss";
+        EXPECT_FALSE(keys.attack0 || keys.attack1);
+    }
+}
+
+// Fornaxi on his feet with his health bar empty before his lists are run: no blow takes more from him, and
+// a blow that staggers him holds up the man he is to call next. The office fight's strategy keeps the hero
+// out of his reach while none of his men stands; a blow of his already coming is left to the general play
+// (which guards it), and so is a man of his on his feet (whom it fights first).
+TEST_F(OfficeTestLevel, TheHeroesKeepOutOfASpentSummonersReachUntilHisNextManComes) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ASSERT_EQ(fight->currentPhaseID(), 0);
+    std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    enum class Then { KEEP_AWAY, HIS_BLOW_COMES, A_MAN_STANDS };
+    for (const Then then : {Then::KEEP_AWAY, Then::HIS_BLOW_COMES, Then::A_MAN_STANDS}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        zot::PlayerView view = zot::PlayerView::Read();
+        view.boss.visible = true;
+        view.boss.current = 0;
+        view.cutscene = false;
+        std::erase_if(view.figures, [](const zot::PlayerView::Figure& f) {
+            return f.kind == zot::PlayerView::Kind::ENEMY && f.name != "Fornaxi" && f.name != "Boss";
+        });
+        zot::PlayerView::Figure* hero = nullptr;
+        zot::PlayerView::Figure* summoner = nullptr;
+        for (zot::PlayerView::Figure& f : view.figures) {
+            if (f.name == "Quab") hero = &f;
+            if (f.name == "Fornaxi") summoner = &f;
+        }
+        ASSERT_TRUE(hero && summoner);
+        ASSERT_NE(playthrough::SeenNamed(view.figures, std::string("Boss")), nullptr);
+        summoner->health = 0.0f;
+        summoner->down = summoner->lying = summoner->helpless = false;
+        summoner->inView = true;
+        summoner->facing = -1.0f;
+        hero->position = summoner->position + eng::Vec3{-1.5f, 0.0f, 0.0f};
+        hero->facing = 1.0f;
+        if (then == Then::HIS_BLOW_COMES) {
+            summoner->blow = zot::PlayerView::Blow::WINDING_UP;
+            summoner->blowReach = 1.5f;
+            summoner->blowDepth = 0.5f;
+        }
+        if (then == Then::A_MAN_STANDS) {
+            zot::PlayerView::Figure man = *summoner;
+            man.id = summoner->id + 1000;
+            man.name = "ENEMY_OFFICE_THUG(Clone)";
+            man.health = man.maxHealth = 100.0f;
+            man.position = summoner->position + eng::Vec3{4.0f, 0.0f, 0.0f};
+            view.figures.push_back(man);
+        }
+        auto [s, seat] = SeatQuab(view, *hero);
+        if (then != Then::KEEP_AWAY) {
+            EXPECT_FALSE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
+            continue;
+        }
+        ASSERT_TRUE(strategy->Applies(s));
+        ASSERT_TRUE(strategy->TakesSeat(s, seat));
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        strategy->Decide(s, seat, rng, keys);
+        EXPECT_LT(keys.x, 0.0f) << "away from him, on his side of him";
         EXPECT_FALSE(keys.attack0 || keys.attack1);
     }
 }

@@ -437,6 +437,23 @@ TEST_F(ViewPlayOnTheFloor, AnEnemyOnHisFeetWithNoHealthLeftIsFought) {
     EXPECT_GT(strikes, 0) << play.Doing(0);
 }
 
+// ... but while one of his men stands in view, farther off than he does, the man is the one fought: no blow
+// takes more from the summoner, and his fight moves on only once his men are beaten.
+TEST_F(ViewPlayOnTheFloor, AManIsFoughtBeforeHisSummonerWhoseHealthBarIsEmpty) {
+    Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+    View::Figure& summoner = Add(View::Kind::ENEMY, -1, 7.5f, 0.0f, -1.0f);
+    summoner.name = "Summoner";
+    summoner.health = 0.0f;
+    Add(View::Kind::ENEMY, -1, 11.0f, 1.0f, -1.0f).name = "Man";
+    ViewPlay play(3);
+    Keys keys[2];
+    for (long f = 0; f < 120; ++f) {
+        Frame(play, f, keys);
+        ASSERT_EQ(play.Doing(0).find("Summoner"), std::string::npos) << "frame " << f << ": " << play.Doing(0);
+    }
+    EXPECT_NE(play.Doing(0).find("Man"), std::string::npos) << play.Doing(0);
+}
+
 // The enemy fought goes down and stays down (a summoner his fight keeps lying, with nothing to pick up),
 // while another stands a little deeper: the hero leaves the body for the one on his feet.
 TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {

@@ -1,5 +1,6 @@
 // The office fight played as a player plays it where fighting the nearest enemy is not enough. A summoner
-// knocked down stays down until his last men are beaten, so the players go for his men, not for him. While
+// knocked down stays down until his last men are beaten, so the players go for his men, not for him; one on
+// his feet with his health bar empty and no man of his about is kept away from, so that he calls the next. While
 // the boss loots the strong boxes, one player stays on him, hitting him and standing by him so that he keeps
 // leaving his box for another; the other players fight the summons as usual, and in the last seconds of
 // the looting the guard helps clear them too, since the phase ends only once they are down. Away from the
@@ -37,6 +38,7 @@ constexpr float kHungry = 0.3f;        // share of full health below which food 
 // The boss minds a hero within a few steps of him while he loots; a guard this close to him stays minded
 // as he fights a man who comes at him.
 constexpr float kOnTheBoss = 3.3f;
+constexpr float kKeepAway = 5.0f;  // out of a spent summoner's reach along the street
 
 bool Named(const Figure& f, const char* name) { return f.name == name; }
 bool OfTheFight(const Figure& f) { return Named(f, "Boss") || Named(f, "Fornaxi") || Named(f, "Tellumo"); }
@@ -77,6 +79,28 @@ const Figure* LastManStanding(const View& v, const eng::Vec3& at) {
     return best;
 }
 
+// In the summoners' phases, the summoner on his feet with his health bar empty and none of his men on
+// their feet in view: no blow takes more from him, and a blow that staggers him holds up the man he is
+// to call next, so the players keep out of his reach until that man comes.
+const Figure* SpentSummoner(const View& v) {
+    const int phase = PhaseOf(v);
+    if (phase < 0 || phase > 1) return nullptr;
+    const Figure* summoner = SeenNamed(v.figures, std::string(phase == 0 ? "Fornaxi" : "Tellumo"));
+    if (!summoner || summoner->lying || summoner->down || summoner->health > 0.0f) return nullptr;
+    for (const Figure& f : v.figures)
+        if (f.kind == View::Kind::ENEMY && !OfTheFight(f) && f.inView && !f.down && !f.held) return nullptr;
+    return summoner;
+}
+
+// His blow under way can land on `hero` where he stands.
+bool Threatens(const Figure& e, const Figure& hero) {
+    if ((e.blow != View::Blow::WINDING_UP && e.blow != View::Blow::LIVE) || e.blowLanded) return false;
+    const float dx = hero.position.x - e.position.x;
+    if (std::fabs(dx) > 0.3f && (dx > 0.0f ? 1.0f : -1.0f) != e.facing) return false;
+    return std::fabs(dx) <= e.blowReach + hero.radius + 0.3f &&
+           std::fabs(hero.position.z - e.position.z) <= e.blowDepth + hero.radius + 0.3f;
+}
+
 // An enemy on his feet, the boss aside, nearest to `at` within kComingAt.
 const Figure* Nearest(const View& v, const eng::Vec3& at) {
     const Figure* best = nullptr;
@@ -96,6 +120,7 @@ public:
         if (s.gameState != "BEATEMUP" || !s.view) return false;
         const int phase = PhaseOf(*s.view);
         if (phase == kLootingPhase || phase == kEscapePhase) return true;
+        if (SpentSummoner(*s.view)) return true;
         for (const Seat& seat : s.seats)
             if (const Figure* me = SeatedHero(*s.view, seat); me && LastManStanding(*s.view, me->position)) return true;
         return false;
@@ -110,7 +135,10 @@ public:
         if (Hungry(v, *me)) return false;
         const int phase = PhaseOf(v);
         // A man in his hands is thrown by the general play (into the others, as it throws).
-        if (phase >= 0 && phase <= 1) return !me->carrying && LastManStanding(v, me->position) != nullptr;
+        if (phase >= 0 && phase <= 1 && me->carrying) return false;
+        // Out of a spent summoner's reach; a blow of his already coming is guarded by the general play.
+        if (const Figure* spent = SpentSummoner(v)) return !Threatens(*spent, *me);
+        if (phase >= 0 && phase <= 1) return LastManStanding(v, me->position) != nullptr;
         if (phase == kEscapePhase) return true;
         if (phase != kLootingPhase || !BossOut(v)) return false;
         // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
@@ -133,6 +161,22 @@ public:
         return std::hypot(d.x, d.z) < kOnTheBoss;
     }
 
+    // A few steps from him along the street, on the side with more floor in view, at the waiting depth;
+    // the second player a little farther on.
+    static void KeepAway(const View& v, const Figure& hero, const Figure& from, const Seat& seat, Keys& keys) {
+        float side = hero.position.x < from.position.x ? -1.0f : 1.0f;
+        if (v.camera.known) {
+            const float room = side < 0.0f ? from.position.x - v.camera.minX : v.camera.maxX - from.position.x;
+            const float other = side < 0.0f ? v.camera.maxX - from.position.x : from.position.x - v.camera.minX;
+            if (room < kKeepAway + 1.0f && other > room) side = -side;
+        }
+        float x = from.position.x + side * (kKeepAway + (seat.playerId % 2 == 0 ? 0.0f : 1.5f));
+        if (v.camera.known)
+            x = std::clamp(x, v.camera.minX + v.camera.edgeMargin + 0.5f, v.camera.maxX - v.camera.edgeMargin - 0.5f);
+        Walk(hero.position, {x, 0.0f, kWaitZ}, keys);
+        keys.run = std::fabs(x - hero.position.x) > 3.0f;
+    }
+
     static bool Hungry(const View& v, const Figure& hero) {
         if (hero.maxHealth <= 0.0f || hero.health >= kHungry * hero.maxHealth) return false;
         return std::any_of(v.pickups.begin(), v.pickups.end(), [](const View::Pickup& p) { return p.food; });
@@ -151,6 +195,10 @@ public:
         if (!me) return;
         const eng::Vec3 at = me->position;
         const int phase = PhaseOf(v);
+        if (const Figure* spent = SpentSummoner(v)) {
+            KeepAway(v, *me, *spent, seat, keys);
+            return;
+        }
         const Figure* who =
             phase >= 0 && phase <= 1 ? LastManStanding(v, at) : SeenNamed(v.figures, std::string("Boss"));
         if (phase == kEscapePhase && !BossOut(v)) who = Nearest(v, at);
