@@ -21,7 +21,7 @@ void CharacterComponent::Start() {
 void CharacterComponent::Update() {
     // Behind the pause menu (the pause state itself, not the game-over screen) no character thinks,
     // moves or strikes.
-    if (Game* g = Game::existing(); g && g->currentState.Get() && g->currentState.Get() == g->pauseState.Get()) return;
+    if (GameState_PAUSE::IsUp()) return;
     Exec();
 }
 

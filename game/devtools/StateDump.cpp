@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterState.h"
@@ -25,6 +26,8 @@
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/prompts/HUDButtonHint.h"
+#include "game/vehicles/chase/Chase_Car.h"
+#include "game/vehicles/race/CarController.h"
 
 // The settings block.
 #include "engine/audio/Audio.h"
@@ -268,6 +271,23 @@ static eng::Json DescribePlayers() {
     return seats;
 }
 
+// Every race buggy and chase car of the scene with its object's name, position and body speed: how the
+// vehicles stand (behind the pause menu they must not move).
+static eng::Json DescribeVehicles(eng::Scene* scene) {
+    eng::Json out = eng::Json::array();
+    auto add = [&](eng::Component& c) {
+        if (c.gameObject()->scene() != scene || !c.gameObject()->activeInHierarchy()) return;
+        const eng::Vec3 p = c.transform()->position();
+        const eng::RigidBody* body = c.GetComponent<eng::RigidBody>();
+        out.push_back({{"name", c.gameObject()->name()},
+                       {"position", {p.x, p.y, p.z}},
+                       {"speed", body ? eng::Json(body->speed()) : eng::Json(nullptr)}});
+    };
+    for (CarController* c : eng::World::FindAll<CarController>(true)) add(*c);
+    for (Chase_Car* c : eng::World::FindAll<Chase_Car>(true)) add(*c);
+    return out;
+}
+
 std::string StateDump::GameStateName() {
     Game* game = Game::existing();  // menus have no game controller, and asking must not complain
     GameState* state = game ? game->currentState.Get() : nullptr;
@@ -297,6 +317,8 @@ eng::Json StateDump::Build(std::int64_t frames) {
         }
     }
     out["characters"] = std::move(characters);
+    out["vehicles"] = scene ? DescribeVehicles(scene) : eng::Json::array();
+    out["timeScale"] = eng::Time::Scale();
     out["players"] = DescribePlayers();
     out["hud"] = DescribeHud();
     out["menu"] = DescribeMenu();

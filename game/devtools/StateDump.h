@@ -1,7 +1,8 @@
 // A JSON snapshot of a run for end-to-end checks: frames run, the active scene, the level logic's
-// current item, the game controller's state, every live character of the active scene, the logic items
-// the run went through, the boss-fight phases it saw begin and the fights' ends, the set pieces' milestones,
-// the scenes loaded, the hits taken, what drove each hero when, and how many error lines were logged.
+// current item, the game controller's state, the engine's time scale, every live character and vehicle
+// of the active scene, the logic items the run went through, the boss-fight phases it saw begin and the
+// fights' ends, the set pieces' milestones, the scenes loaded, the hits taken, what drove each hero when,
+// and how many error lines were logged.
 #pragma once
 
 #include <cstdint>

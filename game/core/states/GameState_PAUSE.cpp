@@ -34,6 +34,12 @@ struct {
 
 }  // namespace
 
+bool GameState_PAUSE::IsUp() {
+    Game* g = Game::existing();
+    GameState* s = g ? g->currentState.Get() : nullptr;
+    return s && s == g->pauseState.Get();
+}
+
 H725* GameState_PAUSE::Crt() {
     if (h725 == nullptr) h725 = eng::World::FindFirst<H725>(true);
     return h725.Get();

@@ -18,6 +18,9 @@ class GameState_PAUSE : public GameState {
 public:
     // Input player id of who opened the menu; -1: every player drives the menu. Class-wide.
     static inline int caller = -1;
+    // True while the pause menu itself is the game's state (not the game-over screen, which derives from
+    // it): behind it nothing in play thinks, drives or counts its time.
+    static bool IsUp();
 
     eng::Ref<H725> h725;
     eng::Ref<eng::Renderer> quadRenderer;             // the screen quad; its parent is scaled by the animations

@@ -102,7 +102,9 @@ void CrateCrane::Update() {
     }
 }
 
-void CrateCrane::OnDisable() { eng::TweenSystem::KillFor(transform()); }
+// A crane switched off mid-move is put where the move was going: the hook then stands at one of its two
+// heights, or it would refuse to be raised or lowered ever again.
+void CrateCrane::OnDisable() { eng::TweenSystem::FinishFor(transform()); }
 
 void CrateCrane::OnTriggerEnter(eng::Collider* other) {
     if (!isDamager || !_hitting || !other) return;

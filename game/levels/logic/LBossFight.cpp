@@ -18,15 +18,37 @@ void LBossFight::Execute() {
         Success();
         return;
     }
-    // Added on every execution, as the fight's result is meant to leave once per execution; before the
-    // fight begins, since a fight with nothing to play ends inside BeginFight.
+    // One pair of handlers for this execution, so a fight fought again leaves once on its result; added
+    // before the fight begins, since a fight with nothing to play ends inside BeginFight.
+    Unhook();
+    hooked_ = eng::Ref<BossFight>(fight);
     fight->events.OnFailed.Add(this, &LBossFight::Fail);
     fight->events.OnSuccess.Add(this, &LBossFight::Success);
     fight->BeginFight();
 }
 
-void LBossFight::Success() { Leave(GoOnSuccess, ": GoOnSuccess->"); }
-void LBossFight::Fail() { Leave(GoOnFailed, ": GoOnFailed->"); }
+void LBossFight::Unhook() {
+    if (BossFight* fight = hooked_.Get()) {
+        fight->events.OnFailed.Remove(this, &LBossFight::Fail);
+        fight->events.OnSuccess.Remove(this, &LBossFight::Success);
+    }
+    hooked_ = {};
+}
+
+void LBossFight::Success() {
+    Unhook();
+    Leave(GoOnSuccess, ": GoOnSuccess->");
+}
+
+void LBossFight::Fail() {
+    Unhook();
+    Leave(GoOnFailed, ": GoOnFailed->");
+}
+
+void LBossFight::OnDestroy() {
+    Unhook();
+    LTrigger::OnDestroy();
+}
 
 static const auto kRegBoss = eng::Register<LBossFight, LTrigger>("LBossFight")
                                  .Field("bossFight", &LBossFight::bossFight)

@@ -21,8 +21,14 @@ public:
     void Execute() override;
     void Success();
     void Fail();
+    void OnDestroy() override;
 
     std::optional<LogicItemType> logicItemType() const override { return LogicItemType::BOSSFIGHT; }
+
+private:
+    // The fight this item listens to, between an execution and its result.
+    void Unhook();
+    eng::Ref<BossFight> hooked_;
 };
 
 }  // namespace zot

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/vehicles/chase/Chase_Car.h"
 #include "game/vehicles/race/CarController.h"
@@ -43,7 +44,7 @@ void CarHornsUserControl::Start() {
 void CarHornsUserControl::FixedUpdate() {
     CarController* car = m_Car.Get();
     eng::InputPlayer* p = rePlayerOne();
-    if (!car || !p) return;
+    if (!car || !p || GameState_PAUSE::IsUp()) return;
     float s = p->GetAxis("SteeringX");
     float a = p->GetAxis("AcceleratorY");
     if (TouchControls()) {
@@ -115,7 +116,7 @@ void CarHornsUserControl::Honk(eng::InputPlayer* p) {
 
 void CarHornsUserControl::Update() {
     eng::InputPlayer* p = rePlayerTwo();
-    if (!p) return;
+    if (!p || GameState_PAUSE::IsUp()) return;
     const std::pair<const char*, Command> arrows[] = {
         {"Up", Command::UP}, {"Down", Command::DOWN}, {"Right", Command::RIGHT}, {"Left", Command::LEFT}};
     for (const auto& [action, command] : arrows)

@@ -16,6 +16,7 @@
 #include "engine/render/Effects.h"
 #include "engine/text/TextMesh.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/vehicles/chase/Chase_Obstacle.h"
 #include "game/vehicles/chase/MG_Chase_Manager.h"
 
@@ -58,6 +59,7 @@ void Chase_BOSS::OnDestroy() {
 }
 
 void Chase_BOSS::Update() {
+    if (GameState_PAUSE::IsUp()) return;
     const int phase = Phase();
     if (phase == 5) return;
     MG_Chase_Manager* m = MG_Chase_Manager::Instance();
@@ -80,6 +82,7 @@ void Chase_BOSS::Update() {
 }
 
 void Chase_BOSS::FixedUpdate() {
+    if (HeldForPause()) return;
     if (Phase() == 5) return;
     eng::RigidBody* body = rigidbody.Get();
     if (!body) return;

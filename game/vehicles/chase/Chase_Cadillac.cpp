@@ -25,6 +25,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/Options.h"
 #include "game/ui/prompts/HUDPlayerSkillButton.h"
@@ -158,6 +159,7 @@ void Chase_Cadillac::OnDestroy() {
 }
 
 void Chase_Cadillac::Update() {
+    if (GameState_PAUSE::IsUp()) return;
     const int phase = Phase();
     const float dt = eng::Time::Delta();
     if (phase != 5) {
@@ -223,6 +225,7 @@ void Chase_Cadillac::UpdatePlayer1Controls() {
 }
 
 void Chase_Cadillac::FixedUpdate() {
+    if (HeldForPause()) return;
     const int phase = Phase();
     if (phase == 5) return;
     if (phase == -1) {

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/devtools/StateDump.h"
 #include "game/vehicles/chase/Chase_BOSS.h"
 #include "game/vehicles/chase/Chase_NPC_Spawner.h"
@@ -125,7 +126,10 @@ void Chase_Car::AnimateWheels() {
     lastZ = 0.0f;
 }
 
+void Chase_Car::OnDisable() { pauseHold_.Let(); }
+
 void Chase_Car::Update() {
+    if (GameState_PAUSE::IsUp()) return;
     const int phase = Phase();
     if (phase == 5) return;
     MG_Chase_Manager* m = MG_Chase_Manager::Instance();
@@ -227,6 +231,7 @@ void Chase_Car::Drive(float size) {
 }
 
 void Chase_Car::FixedUpdate() {
+    if (HeldForPause()) return;
     eng::RigidBody* body = rigidbody.Get();
     if (!body) return;
     const float step = eng::Time::FixedStep();

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
 #include "game/devtools/ShownInTheView.h"
+#include "game/vehicles/PauseHold.h"
 
 namespace eng {
 class BoxCollider;
@@ -66,6 +67,7 @@ public:
     // The first-frame set-up: body, collider and the random start values. Derived cars replace it.
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const eng::Collision& c) override;
@@ -99,6 +101,9 @@ public:
     static int Phase();
 
 protected:
+    // First in every fixed step of a chase car: true behind the pause menu, where the car is held still
+    // and the step drives nothing; its frame updates skip their work there too (GameState_PAUSE::IsUp).
+    bool HeldForPause() { return pauseHold_.Hold(rigidbody.Get()); }
     // Sets body, overlay, wheel and shadow sprites for `d` by the naming rule.
     void SetSprites(CarDirection d);
     // Advances the wheels by this frame's distance, toggling the wheel frame every unit.
@@ -131,6 +136,9 @@ protected:
     void Drive(float size);
     // The collision response every chase car shares: counter, lane and the body's shake.
     void CountCollision();
+
+private:
+    PauseHold pauseHold_;
 };
 
 }  // namespace zot

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/vehicles/chase/MG_Chase_Manager.h"
 
 namespace zot {
@@ -37,6 +38,7 @@ void Chase_Enemy::OnEnable() {
 }
 
 void Chase_Enemy::Update() {
+    if (GameState_PAUSE::IsUp()) return;
     MG_Chase_Manager* m = MG_Chase_Manager::Instance();
     eng::Transform* root = m ? m->CarRoot.Get() : nullptr;
     if (root) {
@@ -50,6 +52,7 @@ void Chase_Enemy::Update() {
 }
 
 void Chase_Enemy::FixedUpdate() {
+    if (HeldForPause()) return;
     eng::RigidBody* body = rigidbody.Get();
     if (!body) return;
     const eng::Vec3 p = transform()->position();

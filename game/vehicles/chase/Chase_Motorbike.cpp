@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/vehicles/chase/Chase_NPC_Spawner.h"
 #include "game/vehicles/chase/MG_Chase_Manager.h"
 
@@ -67,6 +68,7 @@ void Chase_Motorbike::OnEnable() {
 }
 
 void Chase_Motorbike::Update() {
+    if (GameState_PAUSE::IsUp()) return;
     MG_Chase_Manager* m = MG_Chase_Manager::Instance();
     eng::Transform* root = m ? m->CarRoot.Get() : nullptr;
     if (root && (root->position() - transform()->position()).Length() > 65.0f) {

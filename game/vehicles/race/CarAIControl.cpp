@@ -13,6 +13,7 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/save/Options.h"
 #include "game/vehicles/race/CarController.h"
 #include "game/vehicles/race/CarUserControl.h"
@@ -54,7 +55,7 @@ void CarAIControl::SetTarget(eng::Transform* target) {
 }
 
 void CarAIControl::FixedUpdate() {
-    if (!DuneBugged_RaceState::IsStarted) return;
+    if (!DuneBugged_RaceState::IsStarted || GameState_PAUSE::IsUp()) return;
     CarController* car = m_CarController.Get();
     eng::RigidBody* body = m_Rigidbody.Get();
     if (!car || !body) return;
@@ -107,6 +108,7 @@ void CarAIControl::FixedUpdate() {
 }
 
 void CarAIControl::Update() {
+    if (GameState_PAUSE::IsUp()) return;
     if (isAlsoPlayerCar) {
         CarUserControl* user = GetComponent<CarUserControl>();
         eng::InputPlayer* p = user ? user->rePlayerOne() : nullptr;

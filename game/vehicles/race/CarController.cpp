@@ -54,6 +54,10 @@ void CarController::Awake() {
     m_OldRotation = transform()->eulerAngles().y;
 }
 
+void CarController::FixedUpdate() { pauseHold_.Hold(m_Rigidbody.Get()); }
+
+void CarController::OnDisable() { pauseHold_.Let(); }
+
 bool CarController::Complete() const {
     auto full = [](const auto& v) {
         if (v.size() < 4) return false;

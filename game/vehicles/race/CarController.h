@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector.h"
+#include "game/vehicles/PauseHold.h"
 
 namespace eng {
 class RigidBody;
@@ -74,6 +75,9 @@ public:
     bool IsPlayerCar() const;
 
     void Awake() override;
+    // Holds the buggy still behind the pause menu (its drivers skip their steps meanwhile).
+    void FixedUpdate() override;
+    void OnDisable() override;
     void OnCollisionEnter(const eng::Collision& c) override;
 
     virtual void Move(float steering, float accel, float footbrake, float handbrake, bool nitro);
@@ -106,6 +110,7 @@ protected:
 
 private:
     bool warned_ = false;
+    PauseHold pauseHold_;
 };
 
 }  // namespace zot

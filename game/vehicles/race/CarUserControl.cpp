@@ -21,6 +21,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Game.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/save/Options.h"
 #include "game/ui/prompts/MobileInputManager.h"
@@ -148,7 +149,7 @@ void CarUserControl::ShowTheBuggy(PlayerView& view) {
 void CarUserControl::FixedUpdate() {
     CarController* car = m_Car.Get();
     eng::InputPlayer* p = rePlayerOne();
-    if (isDumb || !car || !p) return;
+    if (isDumb || !car || !p || GameState_PAUSE::IsUp()) return;
     float a = p->GetAxis("AcceleratorY");
     float s = p->GetAxis("SteeringX");
     if (TouchControls()) {
@@ -161,7 +162,7 @@ void CarUserControl::FixedUpdate() {
 }
 
 void CarUserControl::Update() {
-    if (!DuneBugged_RaceState::IsStarted) return;
+    if (!DuneBugged_RaceState::IsStarted || GameState_PAUSE::IsUp()) return;
     eng::InputPlayer* p = rePlayerOne();
     if (!p) return;
     const bool touchGas = TouchControls() && (eng::Touch::GetButton("Fire2") || eng::Touch::GetButton("Fire3"));

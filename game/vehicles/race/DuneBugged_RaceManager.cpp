@@ -23,6 +23,7 @@
 #include "game/core/StoryBoard.h"
 #include "game/core/Utils.h"
 #include "game/core/platform/Leaderboards.h"
+#include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/ui/hud/HUDHpBar.h"
 #include "game/vehicles/race/AutoCam.h"
@@ -198,14 +199,26 @@ void DuneBugged_RaceManager::Awake() {
     CarList.clear();
     if (HUDHpBar* bar = HUD_HP_BAR.Get()) bar->Reset(0.66f);
     music = eng::Audio::GetEvent("event:/MUSIC/DuneBuggy_LOOP").CreateInstance();
+    if (Game* game = Game::existing()) {
+        game_ = eng::Ref<Game>(game);
+        pauseToken_ = game->OnPause.Add(this, &DuneBugged_RaceManager::hPause);
+        resumeToken_ = game->OnResume.Add(this, &DuneBugged_RaceManager::hResume);
+    }
     Game::RoutineHost(this)->StartRoutine(StartRaceRoutine(eng::Ref<DuneBugged_RaceManager>(this)));
 }
+
+void DuneBugged_RaceManager::hPause() { scaleBeforePause_ = eng::Time::Scale(); }
+void DuneBugged_RaceManager::hResume() { eng::Time::SetScale(scaleBeforePause_); }
 
 // The race does not silence the engine's log: an error in the race must reach the console like any other.
 void DuneBugged_RaceManager::OnEnable() {}
 void DuneBugged_RaceManager::OnDisable() {}
 
 void DuneBugged_RaceManager::OnDestroy() {
+    if (Game* game = game_.Get()) {
+        game->OnPause.Remove(pauseToken_);
+        game->OnResume.Remove(resumeToken_);
+    }
     if (music.IsValid()) {
         music.Stop(eng::AudioStopMode::AllowFadeout);
         music.Release();
@@ -313,7 +326,7 @@ void DuneBugged_RaceManager::Update() {
         UpdateStandings();
         timer = 0.0f;
     }
-    if (RaceStatus == Phase::START || RaceStatus == Phase::FINISH) return;
+    if (RaceStatus == Phase::START || RaceStatus == Phase::FINISH || GameState_PAUSE::IsUp()) return;
     lapTimer += eng::Time::Delta();
     if (eng::TextMesh* t = LapTimer.Get()) t->SetText(Utils::FloatToTimerString(lapTimer));
 }

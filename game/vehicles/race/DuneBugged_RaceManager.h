@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/devtools/ShownInTheView.h"
 #include "game/vehicles/race/DuneBugged_RaceState.h"
@@ -24,6 +25,7 @@ namespace zot {
 
 class CarUserControl;
 class DuneBugged_Car;
+class Game;
 class HUDHpBar;
 
 // One row of the standings panel.
@@ -101,6 +103,12 @@ public:
 
 private:
     static inline eng::Ref<DuneBugged_RaceManager> instance_;
+    // The pause menu runs at the base time scale; the race goes on at the scale it had before it.
+    void hPause();
+    void hResume();
+    eng::Ref<Game> game_;
+    eng::EventToken pauseToken_ = 0, resumeToken_ = 0;
+    float scaleBeforePause_ = 1.4f;
 };
 
 }  // namespace zot

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Quat.h"
+#include "game/core/states/GameState_PAUSE.h"
 
 namespace zot {
 namespace {
@@ -46,7 +47,10 @@ int WaypointProgressTracker::CompletedLaps(float progress) {
     return laps > 1e6f ? 1000000 : static_cast<int>(laps);
 }
 
-void WaypointProgressTracker::Update() { Track(eng::Time::Delta()); }
+// Behind the pause menu the buggies stand still; their progress and speed along the route wait with them.
+void WaypointProgressTracker::Update() {
+    if (!GameState_PAUSE::IsUp()) Track(eng::Time::Delta());
+}
 
 void WaypointProgressTracker::Track(float dt) {
     WaypointCircuit* c = circuit.Get();

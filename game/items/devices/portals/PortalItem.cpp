@@ -155,7 +155,10 @@ void PortalItem::Begin() {
     if (!c) return;
     eng::Transform* to = IsAgileHero(c) && targetOrvanel ? targetOrvanel.Get() : targetQuab.Get();
     if (!to) return;
-    StartRoutine(EnterDoorCoroutine(eng::Ref<PortalItem>(this), eng::Ref<Character>(c), to->position()));
+    // On the game controller, like the door portal's: a portal switched off mid-passage must not leave the
+    // character faded out with its input off.
+    Game::RoutineHost(this)->StartRoutine(
+        EnterDoorCoroutine(eng::Ref<PortalItem>(this), eng::Ref<Character>(c), to->position()));
 }
 
 eng::Routine PortalItem::EnterDoorCoroutine(eng::Ref<PortalItem> self, eng::Ref<Character> character,

@@ -93,7 +93,10 @@ void Zone::ZoneComplete() {
         if (eng::Component* c = s.Get()) c->SetEnabled(false);
 }
 
+// One wave comes out at a time: an alarm that stops and rings again while the door still lets the last
+// one out must not send a second one beside it.
 void Zone::StartWave() {
+    if (_spawning) return;
     if (Game* g = Game::existing()) g->StartRoutine(SpawnWaveCR(this));
 }
 
@@ -101,6 +104,7 @@ eng::Routine Zone::SpawnWaveCR(eng::Ref<Zone> self) {
     if (!self) co_return;
     self->ActiveEnemyWave.clear();
     self->_spawnedWave = false;
+    self->_spawning = true;
     if (AnimatedDoor* d = self->enemySpawnDoor.Get()) d->OpenDoor();
     co_await Game::WaitForSecondsWithPause(1.0f);
     if (!self) co_return;
@@ -145,6 +149,7 @@ eng::Routine Zone::SpawnWaveCR(eng::Ref<Zone> self) {
         }
     }
     if (AnimatedDoor* d = self->enemySpawnDoor.Get()) d->CloseDoor();
+    self->_spawning = false;
     self->_spawnedWave = true;
     if (LevelManager* lm = LevelManager::instance()) self->_RemoveTheDeadsCR = lm->StartRoutine(RemoveTheDeadsCR(self));
 }

@@ -36,6 +36,7 @@ public:
     float waveCooldown = 3.0f;
     float _t = 0.0f;            // since the wave was cleared
     bool _spawnedWave = false;  // a wave has finished coming out and may be replaced
+    bool _spawning = false;     // a wave is coming out of the door now
     std::vector<eng::Ref<Character>> ActiveEnemyWave;
     eng::RoutineHandle _RemoveTheDeadsCR{};
 

@@ -111,6 +111,31 @@ TEST_F(CrateCraneTest, ASlamHitsTheFloorOnceAndRisesAgain) {
     EXPECT_FLOAT_EQ(crane->GetPosition().y, crane->takeHeight);
 }
 
+// Switched off halfway up or halfway down, the crane is put at the height it was going to and is raised
+// and lowered as before once it is back.
+TEST_F(CrateCraneTest, ACraneSwitchedOffMidMoveStillRisesAndLowersAfterwards) {
+    crane->TakeHook();
+    Seconds(2.0f);  // the grip, then half the rise
+    ASSERT_GT(crane->GetPosition().y, crane->leaveHeight);
+    ASSERT_LT(crane->GetPosition().y, crane->takeHeight);
+    crane->gameObject()->SetActive(false);
+    Seconds(1.5f);
+    crane->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(crane->GetPosition().y, crane->takeHeight);
+    EXPECT_TRUE(crane->canMove);
+
+    crane->LeaveHook();
+    Seconds(0.5f);  // half the lowering
+    ASSERT_LT(crane->GetPosition().y, crane->takeHeight);
+    crane->gameObject()->SetActive(false);
+    Seconds(1.5f);
+    crane->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(crane->GetPosition().y, crane->leaveHeight);
+    crane->TakeHook();
+    Seconds(3.1f);
+    EXPECT_FLOAT_EQ(crane->GetPosition().y, crane->takeHeight) << "raised again";
+}
+
 TEST_F(CrateCraneTest, TheSlamHitsTheHeroBelowButNotAnEnemy) {
     zot::LevelManager* lm = zot::LevelManager::instance();
     zot::Character* quab = lm->quab.Get();

@@ -91,6 +91,18 @@ TEST_F(Portals, APassageCarriesTheCharacterToItsDestinationAndGivesItBack) {
     EXPECT_FALSE(p->IsInteracting());
 }
 
+TEST_F(Portals, APortalSwitchedOffMidPassageStillGivesTheCharacterBack) {
+    eng::Transform* to = Mark("To", {20, 0, 3});
+    PortalItem* p = Portal({0, 0, 0}, to, nullptr, false);
+    Step();
+    p->BeginCharacterInteraction(quab);
+    Step(45);  // frozen, the door open, walking in
+    ASSERT_FALSE(quab->commander->input()->active());
+    p->gameObject()->SetActive(false);
+    EXPECT_LT(UntilThrough(quab), 600) << "given back";
+    EXPECT_NEAR(quab->GetPosition().x, 20.0f, 0.05f);
+}
+
 TEST_F(Portals, OnlyAThrowIsPutBackToStandingBeforeAPassage) {
     struct Case {
         const char* what;

@@ -347,6 +347,12 @@ TEST_F(LogicGraph, BossFightResultsTakeTheirExits) {
     logic->GoTo("BOSS");
     fight->events.OnSuccess.Raise();
     EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
+    // Fought a second time, the fight still leaves once on its result, and one raised after the item
+    // has left moves the level no more.
+    EXPECT_EQ(CountLogged("BOSS: GoOnSuccess->WON"), 1);
+    fight->events.OnFailed.Raise();
+    EXPECT_EQ(logic->currentLogicItem()->gameObject()->name(), "WON");
+    EXPECT_EQ(CountLogged("BOSS: GoOnFailed->LOST"), 1);
 }
 
 // A boss fight item with nothing to play leads on by its success exit, with an error line, instead of

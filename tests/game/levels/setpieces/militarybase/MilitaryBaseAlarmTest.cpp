@@ -132,6 +132,27 @@ TEST_F(MilitaryBaseAlarm, AZoneSendsOneWaveAtATimeOnlyOnceItsLogicItemRuns) {
     EXPECT_EQ(zone->state, zot::LVL09_MILITARYBASE_AlarmZone::ZONE_STATE::COMPLETE) << "done for good";
 }
 
+// Silenced and raised again while the door is still opening for the wave: still one wave.
+TEST_F(MilitaryBaseAlarm, AnAlarmRaisedAgainWhileTheWaveComesOutSendsNoSecondWave) {
+    eng::GameObject* go = eng::GameObject::Create("Zone");
+    auto* item = eng::GameObject::Create("TR_ZONE")->AddComponent<zot::LTrigger>();
+    go->SetActive(false);
+    auto* zone = go->AddComponent<zot::LVL09_MILITARYBASE_AlarmZone>();
+    zone->logicItem = item;
+    zone->enemyWaveTemplate = {eng::TemplateRef("Characters/TEST_Thug"), eng::TemplateRef("Characters/TEST_Thug")};
+    go->SetActive(true);
+    Step(1);
+    item->LogicEvents.OnExecute.Raise();
+
+    alarm->TriggerAlarmON(nullptr);
+    Seconds(0.5f);
+    alarm->TurnAlarmOFF();
+    alarm->TriggerAlarmON(nullptr);
+    Seconds(5);
+    EXPECT_EQ(zone->ActiveEnemyWave.size(), 2u);
+    EXPECT_TRUE(zone->_spawnedWave);
+}
+
 TEST_F(MilitaryBaseAlarm, OnlyAHerosBlowOnTheButtonSilencesTheAlarm) {
     auto* button = eng::GameObject::Create("AlarmButton")->AddComponent<zot::LVL09_MILITARYBASE_AlarmButton>();
     zot::Character* hero = Hero({2, 0, 0});
