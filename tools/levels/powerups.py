@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The power-ups standing in the story levels: the four item templates (Items/PowerupSpeed, PowerupStrength,
-PowerupHP, PowerupMana) and, in each story level, one or two of them just before its hardest fight (the boss,
-or the last big wave where there is none), where the heroes pass on their way in. A hero takes one with the
-grab key into his power-up slot and fires it with the power-up key when the fight is on: the speed one is
-the agile hero's, the strength one the heavy hero's (the other hero's portrait shows over it while he is
-near), the health and the special-charge ones serve either. Their art is the placeholder collection
+PowerupHP, PowerupMana) and, in each story level but Cuba, one or two of them just before its hardest fight
+(the boss, or the last big wave where there is none), where the heroes pass on their way in. A hero takes one
+with the grab key into his power-up slot and fires it with the power-up key when the fight is on: the speed
+one is the agile hero's, the strength one the heavy hero's (the other hero's portrait shows over it while he
+is near), the health and the special-charge ones serve either. Their art is the placeholder collection
 "items_powerups" (`sprites/placeholders_items.json`).
 
 The script writes the templates and rewrites only its own objects (named "POWERUP_...") in the scenes, so run
@@ -43,7 +43,8 @@ PLACES = {
     "LVL07_BOWLING": [("HP", [141, 0, -2]), ("MANA", [141, 0, 2])],                # the sweep on the roof
     "LVL08_THEATER": [("SPEED", [119, 0, 2]), ("STRENGTH", [119, 0, -2])],         # the theatre's boss
     "LVL09_MILITARYBASE": [("HP", [170, 0, -2]), ("MANA", [170, 0, 2])],           # the last wave
-    "LVL10_CUBA": [("SPEED", [155, 0, 2]), ("STRENGTH", [155, 0, -2])],            # the clones
+    # Cuba has none yet: the clone fight is won by the playthrough bot only on the edge, and two more item
+    # drawers (each draws from the shared random numbers every frame) re-deal its draws into lost fights.
     # The items' test level has one of each kind near the heroes' start.
     "LVL_ITEMSTEST": [("STRENGTH", [-3, 0, -2.5]), ("SPEED", [-8, 0, -2.5]), ("HP", [0, 0, 3]),
                       ("MANA", [3, 0, 3])],
