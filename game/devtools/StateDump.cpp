@@ -23,6 +23,7 @@
 #include "game/ui/hud/HUDHpBar.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/HUDPlayer.h"
+#include "game/ui/hud/HUDPowerup.h"
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIManager.h"
 #include "game/ui/prompts/HUDButtonHint.h"
@@ -184,6 +185,23 @@ static eng::Json DescribeHud() {
         if (HUDHpBar* bar = view ? view->hpBar.Get() : nullptr) {
             panel["hpFill"] = bar->_positiveValue;
             panel["hpTrail"] = bar->_negativeValue;
+        }
+        // The power-up slot: the icon of the one held (with its fire key's prompt), or of the one running
+        // over its bar of time left; null where nothing shows.
+        auto* owner = dynamic_cast<HUDCharacter_PLAYER*>(view);
+        if (HUDPowerup* slot = owner ? owner->powerup.Get() : nullptr) {
+            auto shown = [](eng::SpriteRendererBase* icon) {
+                auto* s = dynamic_cast<eng::ToolkitSprite*>(icon);
+                return s && s->gameObject()->activeInHierarchy() ? eng::Json(s->CurrentSpriteName())
+                                                                 : eng::Json(nullptr);
+            };
+            eng::Json p{{"held", shown(slot->slotPowerupIcon.Get())},
+                        {"running", shown(slot->activePowerupIcon.Get())}};
+            HUDButtonHint* hint = slot->buttonHint.Get();
+            p["prompt"] = hint && hint->gameObject()->activeInHierarchy();
+            if (HUDPowerupBar* b = slot->activePowerupBar.Get(); b && b->gameObject()->activeInHierarchy())
+                p["bar"] = b->value;
+            panel["powerup"] = std::move(p);
         }
         panels.push_back(std::move(panel));
     }

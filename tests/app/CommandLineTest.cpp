@@ -408,6 +408,39 @@ TEST_F(App, ScriptedHeroBreaksACrateAndThrowsWhatFellOut) {
     EXPECT_GT(apptest::ThrownHitsBy(j, "Quab"), 0) << "by what the hero threw: " << j["hits"].dump();
 }
 
+// The items' test level: the heavy hero walks onto his strength power-up, takes it with the grab key and
+// fires it with the power-up key; his panel's slot shows it running over its bar, and empty again once its
+// twenty seconds are over.
+TEST_F(App, ScriptedHeroTakesAPowerupFiresItAndItRunsOut) {
+    const std::string script = apptest::InputScript("itemstest_powerup.txt");
+    const auto slotAt = [&](int frames, std::string& log) {
+        const fs::path dump = tmp / ("powerup" + std::to_string(frames) + ".json");
+        const Result r =
+            RunZot({"--headless", "--scene", "LVL_ITEMSTEST", "--input", script, "--frames", std::to_string(frames),
+                    "--fixed-dt", "0.016667", "--seed", "1", "--dump-state", dump.string()});
+        EXPECT_EQ(r.code, 0) << r.output;
+        log = r.output;
+        const eng::Json j = eng::Json::parse(ReadText(dump), nullptr, false);
+        EXPECT_EQ(j.value("errors", -1), 0);
+        if (!j.is_object() || !j["hud"].is_object()) return eng::Json();
+        for (const eng::Json& p : j["hud"]["panels"])
+            if (p.value("character", "") == "Quab") return p.value("powerup", eng::Json());
+        return eng::Json();
+    };
+    std::string log;
+    const eng::Json running = slotAt(300, log);
+    EXPECT_NE(log.find("Quab APPLY POWERUP Powerup_Strength"), std::string::npos) << log;
+    ASSERT_TRUE(running.is_object()) << running.dump();
+    EXPECT_EQ(running.value("running", ""), "Item_PowerUp_Strenght") << running.dump();
+    EXPECT_TRUE(running["held"].is_null()) << running.dump();
+    EXPECT_GT(running.value("bar", 0.0), 0.5) << running.dump();
+    EXPECT_LT(running.value("bar", 1.0), 1.0) << running.dump();
+    const eng::Json over = slotAt(1500, log);
+    EXPECT_NE(log.find("Quab REVERT POWERUP Powerup_Strength"), std::string::npos) << log;
+    ASSERT_TRUE(over.is_object()) << over.dump();
+    EXPECT_TRUE(over["running"].is_null() && over["held"].is_null()) << over.dump();
+}
+
 // The climbing test level: the heavy hero takes the ladder up the tower and the agile one climbs over the
 // wall; mid-way one stands on the ladder and the other holds on to the wall's edge, at the end both stand
 // on top, and the run leaves a picture of it.

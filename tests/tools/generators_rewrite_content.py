@@ -68,6 +68,7 @@ GENERATORS = [
     ["tools/levels/village_lessons.py"],
     ["tools/levels/village_sea_and_bus.py"],
     ["tools/levels/village_throw_tutorial.py"],
+    ["tools/levels/powerups.py"],
     ["tools/levels/screen_fade.py"],
     ["tools/levels/hud_layout.py"],
     ["tools/levels/skip_prompt.py"],

@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/items/ItemsLevel.h"
 #include "game/items/base/ItemDrawer.h"
 #include "game/items/powerups/CharacterPowerupManager.h"
@@ -72,6 +74,45 @@ TEST_F(PowerupItems, TakingOneFillsTheReserveAndTheItemGoes) {
     EXPECT_EQ(quab->stats->powerups().powerupApplied(), nullptr) << "kept in reserve until used";
     Step(3);
     EXPECT_FALSE(ref) << "no use animation plays, so the item goes at once";
+}
+
+// The four item templates the levels place: each one kind, found by standing over it and taken with the
+// grab key alone, with both heroes' icons hidden until a hero comes near and its prompt over it.
+TEST_F(PowerupItems, EachTemplateStandsForItsKind) {
+    struct Case {
+        const char* path;
+        Type type;
+        const char* drawn;
+    } cases[] = {{"Items/PowerupSpeed", Type::SPEED, "Powerup_Speed"},
+                 {"Items/PowerupStrength", Type::STRENGTH, "Powerup_Strength"},
+                 {"Items/PowerupHP", Type::HP, "Powerup_SuperHealth"},
+                 {"Items/PowerupMana", Type::MANA, "Powerup_SuperMana"}};
+    float x = 10.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto t = eng::Resources::Load<eng::Template>(c.path);
+        ASSERT_TRUE(t);
+        eng::GameObject* go = eng::Instantiate(t, {x += 6.0f, 0, 3}, eng::Quat::identity());
+        ASSERT_TRUE(go);
+        auto* item = go->GetComponent<PowerupItem>();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->powerupType, c.type);
+        EXPECT_EQ(item->colliderMeaning, PowerupItem::COLLIDER_MEANING::AREA);
+        EXPECT_TRUE(item->canInteractByGrabButton);
+        EXPECT_FALSE(item->canInteractByAttackButton) << "a blow beside it takes nothing";
+        auto* area = go->GetComponent<eng::SphereCollider>();
+        ASSERT_TRUE(area);
+        EXPECT_TRUE(area->isTrigger());
+        ASSERT_TRUE(item->quabIcon && item->orvanelIcon) << "both icons are required";
+        EXPECT_FALSE(item->quabIcon->activeSelf());
+        EXPECT_FALSE(item->orvanelIcon->activeSelf());
+        EXPECT_GT(item->GetHintOffset().y, 2.0f) << "over the item";
+        ASSERT_TRUE(item->drawer);
+        auto* sprite = item->drawer->GetComponentInChildren<eng::ToolkitSprite>();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->CurrentSpriteName(), c.drawn);
+    }
+    Step(2);
 }
 
 TEST_F(PowerupItems, TheRightfulHerosIconShowsWhileThePartnerIsNear) {

@@ -136,8 +136,9 @@ TEST_F(InstaKillBanner, AFinishingBlowBringsTheLabelInAndSendsItBackOut) {
     EXPECT_FLOAT_EQ(label->color().a, 0.0f);
 }
 
-// Every story level's two hero panels carry the banner, each entering from its own edge of the screen.
-TEST(InstaKillPanels, BothHeroPanelsOfEveryStoryLevelHaveTheirBanner) {
+// Runs `check(scene file, level name)` on every story level, under the level's name.
+template <class Check>
+void ForEachStoryLevel(Check check) {
     for (const char* scene :
          {"LVL01_VILLAGE", "LVL02_MARKET", "LVL03_ESTATE", "LVL04_CIA", "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
           "LVL07_BOWLING", "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA"}) {
@@ -146,11 +147,30 @@ TEST(InstaKillPanels, BothHeroPanelsOfEveryStoryLevelHaveTheirBanner) {
         std::stringstream text;
         text << in.rdbuf();
         const eng::Json j = eng::Json::parse(text.str(), nullptr, false);
-        ASSERT_FALSE(j.is_discarded());
+        if (j.is_discarded()) {
+            ADD_FAILURE() << "unreadable";
+            continue;
+        }
+        check(j, std::string(scene));
+    }
+}
+
+// Calls `visit(object, path)` on every object of a scene file, its path from the scene roots.
+void WalkObjects(const eng::Json& scene, const std::function<void(const eng::Json&, const std::string&)>& visit) {
+    std::function<void(const eng::Json&, const std::string&)> walk = [&](const eng::Json& o,
+                                                                         const std::string& parent) {
+        const std::string path = parent + "/" + o.value("name", "");
+        visit(o, path);
+        for (const eng::Json& child : o.value("children", eng::Json::array())) walk(child, path);
+    };
+    for (const eng::Json& o : scene["objects"]) walk(o, "");
+}
+
+// Every story level's two hero panels carry the banner, each entering from its own edge of the screen.
+TEST(InstaKillPanels, BothHeroPanelsOfEveryStoryLevelHaveTheirBanner) {
+    ForEachStoryLevel([](const eng::Json& j, const std::string&) {
         std::vector<std::pair<std::string, int>> banners;  // the panel's reference and the banner's side
-        std::function<void(const eng::Json&, const std::string&)> walk = [&](const eng::Json& o,
-                                                                             const std::string& parent) {
-            const std::string path = parent + "/" + o.value("name", "");
+        WalkObjects(j, [&](const eng::Json& o, const std::string& path) {
             for (const eng::Json& c : o.value("components", eng::Json::array())) {
                 if (c.value("class", "") != "HUDCharacter_PLAYER") continue;
                 const std::string ref = c["fields"].value("instaKill", "");
@@ -161,14 +181,48 @@ TEST(InstaKillPanels, BothHeroPanelsOfEveryStoryLevelHaveTheirBanner) {
                             if (bc.value("class", "") == "HUDInstaKill") side = bc["fields"].value("side", 0);
                 banners.emplace_back(ref, side);
             }
-            for (const eng::Json& child : o.value("children", eng::Json::array())) walk(child, path);
-        };
-        for (const eng::Json& o : j["objects"]) walk(o, "");
+        });
         ASSERT_EQ(banners.size(), 2u);
         std::sort(banners.begin(), banners.end());
         EXPECT_EQ(banners[0], (std::pair<std::string, int>{"/HUD/Bars/P1/Panel/InstaKill", -1}));
         EXPECT_EQ(banners[1], (std::pair<std::string, int>{"/HUD/Bars/P2/Panel/InstaKill", 1}));
-    }
+    });
+}
+
+// Every story level's two hero panels have their power-up slot, and each of its parts lies inside it: the
+// held icon with its fire key's prompt, the running icon with its bar.
+TEST(PowerupSlotPanels, BothHeroPanelsOfEveryStoryLevelHaveTheirSlot) {
+    ForEachStoryLevel([](const eng::Json& j, const std::string&) {
+        std::vector<std::string> slots;
+        WalkObjects(j, [&](const eng::Json& o, const std::string& path) {
+            for (const eng::Json& c : o.value("components", eng::Json::array())) {
+                if (c.value("class", "") == "HUDCharacter_PLAYER") slots.push_back(c["fields"].value("powerup", ""));
+                if (c.value("class", "") != "HUDPowerup") continue;
+                for (const char* part : {"slotPowerupIcon", "buttonHint", "activePowerupIcon", "activePowerupBar"}) {
+                    const std::string ref = c["fields"].value(part, "");
+                    EXPECT_EQ(ref.rfind(path + "/", 0), 0u) << path << " " << part << " " << ref;
+                }
+            }
+        });
+        std::sort(slots.begin(), slots.end());
+        EXPECT_EQ(slots, (std::vector<std::string>{"/HUD/Bars/P1/Panel/Powerup", "/HUD/Bars/P2/Panel/Powerup"}));
+    });
+}
+
+// Each story level offers each hero a power-up before its hard fight: one that serves both, or the heavy
+// hero's strength and the agile hero's speed together. Cuba has none yet (tools/levels/powerups.py).
+TEST(PowerupSlotPanels, EveryStoryLevelOffersEachHeroAPowerup) {
+    ForEachStoryLevel([](const eng::Json& j, const std::string& level) {
+        if (level == "LVL10_CUBA") return;
+        std::vector<std::string> kinds;
+        for (const eng::Json& o : j["objects"]) {
+            const std::string t = o.value("template", "");
+            if (t.rfind("Items/Powerup", 0) == 0) kinds.push_back(t.substr(13));
+        }
+        const auto has = [&](const char* k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
+        EXPECT_TRUE(has("HP") || has("Mana") || (has("Strength") && has("Speed"))) << kinds.size();
+        EXPECT_LE(kinds.size(), 2u) << "a few, not a shop";
+    });
 }
 
 }  // namespace
