@@ -148,17 +148,13 @@ void Self::BlockedBy(Character* other) {
     if (auto* attackState = c ? dynamic_cast<CharacterState_ATTACK0*>(c->currentState()) : nullptr)
         attackState->backState = [](Character* who) { DoKickRollAttack(who); };
     if (!other) return;
-    CharacterAttackManager* attacks = other->attacks.Get();
-    auto* counter = attacks ? dynamic_cast<CharacterAttack_BLOCKED_FIST*>(attacks->GetByName("BlockFist")) : nullptr;
-    if (counter) {
-        attacks->SetAttack(counter);
-        counter->_forceNextTarget = c;
-        if (other->stateMachine) other->stateMachine->ChangeState<CharacterState_ATTACK0>();
-    } else if (other->stateMachine) {
-        // A hero without that counter (the heavy one) answers with his own block; his counter from it ends
-        // her pre-counter stance, which ties his bunch too.
-        other->stateMachine->ChangeState<CharacterState_BLOCK>();
+    // Either hero answers with his held fist, which grabs her.
+    if (CharacterAttackManager* attacks = other->attacks.Get()) {
+        attacks->SetAttack("BlockFist");
+        if (auto* counter = dynamic_cast<CharacterAttack_BLOCKED_FIST*>(attacks->GetByName("BlockFist")))
+            counter->_forceNextTarget = c;
     }
+    if (other->stateMachine) other->stateMachine->ChangeState<CharacterState_ATTACK0>();
     CharacterInteractions* i = other->interactions.Get();
     if (auto* bunch = i ? dynamic_cast<PickableItem_BALLOON*>(i->GetFirstItemInHands()) : nullptr)
         if (CharacterStats_BLACKWIDOW* s = CharacterStats_BLACKWIDOW::Get(c)) s->AttachBalloon(bunch);

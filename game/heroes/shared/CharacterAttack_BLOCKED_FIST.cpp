@@ -96,11 +96,11 @@ void CharacterAttack_BLOCKED_FIST::Begin(bool dontAddCharge) {
     _direction = t->GetPosition().x < c->GetPosition().x ? eng::Vec3::left() : eng::Vec3::right();
     float d = 4.0f;
     if (IsQuab()) {
-        // The heavy hero steps back to make room for his swings.
-        if (eng::NavAgent* agent = c->navMeshAgent()) {
-            const float s = c->direction().x >= 0.0f ? 1.0f : -1.0f;
-            agent->SetNextPosition(OnMesh(c->GetPosition() + eng::Vec3::left() * s * 2.0f));
-        }
+        // The heavy hero steps back to make room for his swings; a hero without an agent is set there.
+        const float s = c->direction().x >= 0.0f ? 1.0f : -1.0f;
+        const eng::Vec3 back = OnMesh(c->GetPosition() + eng::Vec3::left() * s * 2.0f);
+        if (eng::NavAgent* agent = c->navMeshAgent(); agent && agent->enabled()) agent->SetNextPosition(back);
+        else c->transform()->SetPosition(back);
         d = 5.5f;
     }
     if (IsNinja(t->currentState()) || IsBlackWidow(t->currentState())) {

@@ -19,6 +19,7 @@
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/core/Utils.h"
 #include "game/devtools/Cheats.h"
+#include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
 #include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 #include "game/heroes/orvanel/CharacterState_WALK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
@@ -212,6 +213,11 @@ void HintManager::Update() {
     PickableItem* flying = nullptr;
     if (IsHuman(orvanel) && CharacterState_BLOCK_ORVANEL::CheckBaseBallConditions(orvanel, flying) && flying)
         ToggleButtonHint(orvanel, true, orvanel, "Block", kUp * 3.0f);
+    // A ring brawler's run about to reach a human hero: the block that stops it, over the brawler.
+    using Charge = CharacterAttack_CADDORO_RUNCHARGE;
+    Character* blocker = Charge::blockerCandidate.Get();
+    if (Character* brawler = Charge::currentCharacterCandidate.Get(); brawler && blocker && IsHuman(blocker))
+        ToggleButtonHint(blocker, true, brawler, "Block", kUp * 5.0f);
 }
 
 bool HintManager::HintsAllowed(Character* c) const {

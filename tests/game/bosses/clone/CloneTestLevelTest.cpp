@@ -438,16 +438,12 @@ TEST_F(CloneTestLevel, UnderHerAITheWidowThrowsACherryBombAtHeroesWhoKeepOff) {
 // ---- her kick ----
 
 TEST_F(CloneTestLevel, AHumanHeroBlockingHerKickInTimeAnswersAtOnceAndTiesTheBunchInHisHands) {
-    struct Case {
-        bool agile;
-        bool counters;  // the agile hero's counter; the heavy one answers with his block
-    };
-    for (const Case& c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.agile ? "agile" : "heavy");
+    for (const bool agile : {true, false}) {
+        SCOPED_TRACE(agile ? "agile" : "heavy");
         Load();
         ASSERT_TRUE(WalkIntoTheFight());
-        Character* hero = c.agile ? orvanel : quab;
-        test::Pad* pad = c.agile ? orvanelPad : quabPad;
+        Character* hero = agile ? orvanel : quab;
+        test::Pad* pad = agile ? orvanelPad : quabPad;
         Stand(0)->SetEnabled(true);
         zot::PickableItem_BALLOON* bunch = GiveBunch(hero, Stand(0));
         Stand(0)->EndCharacterInteraction();
@@ -464,14 +460,11 @@ TEST_F(CloneTestLevel, AHumanHeroBlockingHerKickInTimeAnswersAtOnceAndTiesTheBun
         pad->state().block = zot::InputState::ButtonState::OFF;
         EXPECT_TRUE(blocked);
         EXPECT_EQ(zot::CharacterStats_BLACKWIDOW::Get(widow)->attachedBalloonsQty, 1) << "the bunch in hand is tied";
-        if (c.counters) {
-            auto* counter = StateOf<zot::CharacterState_ATTACK0>(hero);
-            ASSERT_NE(counter, nullptr);
-            ASSERT_NE(counter->currentAttack(), nullptr);
-            EXPECT_EQ(counter->currentAttack()->gameObject()->name(), "BlockFist");
-        } else {
-            EXPECT_NE(StateOf<zot::CharacterState_BLOCK>(hero), nullptr);
-        }
+        // Either hero's counter is his held fist on her.
+        auto* counter = StateOf<zot::CharacterState_ATTACK0>(hero);
+        ASSERT_NE(counter, nullptr);
+        ASSERT_NE(counter->currentAttack(), nullptr);
+        EXPECT_EQ(counter->currentAttack()->gameObject()->name(), "BlockFist");
         TearDown();
         SetUp();
     }

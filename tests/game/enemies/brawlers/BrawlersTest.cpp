@@ -1,5 +1,6 @@
 // The ring brawler and the boxer: where the chargers walk before a run, which blows get through a
-// boxer's guard, and how a run charge ends against the heroes' counters and at the edge of the ground.
+// boxer's guard, how a run charge ends against the heroes' counters and at the edge of the ground, and
+// the block it prompts a human hero in its way to make.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,9 @@
 #include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
 #include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/ui/prompts/HUDButtonHint.h"
+#include "game/ui/prompts/HintManager.h"
+#include "support/ScriptedPad.h"
 
 namespace {
 
@@ -149,6 +153,36 @@ TEST_F(Brawlers, ARunChargeEndsOnTheHeroesCountersAndAtTheEdgeOfTheGround) {
         if (walkable) eng::DestroyImmediate(walkable);
         Step(1);
     }
+}
+
+// The block prompt comes over the brawler once his run is about to reach a human hero, not while he
+// winds up.
+TEST_F(Brawlers, AHumanHeroInTheWayOfARunChargeIsShownTheBlockOverTheBrawler) {
+    Ground(-20, 20);
+    Place(quab, {-20, 0, 6});  // out of the run's way
+    Place(orvanel, {2, 0, 0});
+    orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+    test::PlugPad(orvanel);
+    Character* brawler = EnemyOf("ENEMY_CADDORO", {10, 0, 0});
+    ASSERT_NE(brawler, nullptr);
+    auto* charge = dynamic_cast<Charge*>(brawler->attacks->GetByName("Charge"));
+    ASSERT_NE(charge, nullptr);
+    zot::HintManager* hints = lm->hintManager.get();
+    ASSERT_NE(hints, nullptr);
+    const auto blockOverHim = [&] {
+        eng::Ref<zot::HUDButtonHint>* h = hints->cachedButtonsHints.Find(orvanel);
+        return h && h->Get() && (*h)->visible() && (*h)->actionName == "Block" && (*h)->_gameElement.Get() == brawler;
+    };
+    StartAttack(brawler, charge);
+    bool early = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            early |= blockOverHim();
+            return charge->chargeState() == Charge::CHARGE_STATE::CHARGE;
+        },
+        120));
+    EXPECT_FALSE(early) << "none while he winds up";
+    EXPECT_TRUE(StepUntil(blockOverHim, 60)) << "his run reaches the hero";
 }
 
 }  // namespace

@@ -269,6 +269,70 @@ TEST_F(Ninja, AHumanHeroHoldingBlockAgainstTheKickTakesTheNinjaOnHisFist) {
     }
 }
 
+// Either hero who blocks the kick holds the ninja on his fist: the heavy one steps two units back and
+// holds it 5.5 away, the agile one holds it 4 away where he stands; the ninja kicks its way out of the
+// first punch.
+TEST_F(Ninja, EitherHeroHoldsABlockedKickOnHisFistAtHisOwnDistance) {
+    using Fist = zot::CharacterAttack_BLOCKED_FIST;
+    struct Case {
+        const char* what;
+        bool heavy;
+        float stepBack, holdAt;
+    };
+    const Case cases[] = {{"the heavy hero", true, 2.0f, 5.5f}, {"the agile hero", false, 0.0f, 4.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Character* hero = k.heavy ? quab : orvanel;
+        Character* n = NinjaAt({0, 0, 0});
+        ASSERT_NE(n, nullptr);
+        Face(n, 1);
+        Place(hero, {2, 0, 0});
+        hero->SetCommander<zot::CharacterCommander_PLAYER>();
+        zot::InputState& keys = test::PlugPad(hero)->state();
+        hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Face(hero, -1);
+        Step(1);
+        Attack(n, "KickL");
+        Fist* fist = nullptr;
+        float blockedAt = 0.0f;
+        for (int i = 0; i < 20 && !fist; ++i) {
+            keys.block = BS::PRESSING;
+            blockedAt = hero->GetPosition().x;
+            Step(1);
+            fist = dynamic_cast<Fist*>(hero->attacks->GetCurrentAttack());
+            if (fist && !fist->isRunning()) fist = nullptr;
+        }
+        keys.block = BS::OFF;
+        ASSERT_NE(fist, nullptr) << "the block turns into the held fist";
+        EXPECT_EQ(Fist::runningQuab, k.heavy);
+        EXPECT_EQ(Fist::runningOrvanel, !k.heavy);
+        Step(5);
+        ASSERT_NE(As<zot::CharacterState_HITTED_NINJA>(n), nullptr);
+        EXPECT_NEAR(hero->GetPosition().x - blockedAt, k.stepBack, 0.05f) << "away from the ninja";
+        EXPECT_NEAR(hero->GetPosition().x - n->GetPosition().x, k.holdAt, 0.05f);
+        // He punches on a press once he has taken hold (the agile hero's opening clip first).
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                keys.attack0 = BS::DOWN;
+                return fist->currentState() == zot::CharacterAttack::STATE::HIT;
+            },
+            60));
+        keys.attack0 = BS::OFF;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                auto* out = As<zot::CharacterState_ATTACK0>(n);
+                return out && out->currentAttack() && out->currentAttack()->gameObject()->name() == "KickL_blocked";
+            },
+            30))
+            << "it kicks its way out";
+        hero->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        hero->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        Place(hero, k.heavy ? eng::Vec3{-25, 0, 6} : eng::Vec3{25, 0, 6});
+        eng::DestroyImmediate(n->gameObject());
+        Step(1);
+    }
+}
+
 TEST_F(Ninja, EveryBlowFlipsItAwayAndOnlyNoHealthLeftEndsInAFatalStun) {
     Character* n = NinjaAt({0, 0, 0});
     ASSERT_NE(n, nullptr);

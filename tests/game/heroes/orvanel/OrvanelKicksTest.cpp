@@ -176,3 +176,39 @@ TEST_F(OrvanelKicks, TheKickSendsTheFreeItemAtHisFeetOffAlongHisFacing) {
         pm->ClearPickableItem(item);
     }
 }
+
+namespace {
+
+// The shipped agile hero: both attack buttons at once kick him off a low surface in front and nowhere
+// else.
+TEST_F(OrvanelKicks, BothAttackButtonsKickTheShippedHeroOffALowSurfaceOnly) {
+    using BS = zot::InputState::ButtonState;
+    // His player's own input, which keeps the presses of the last few frames for the combos.
+    orvanel->SetCommander<zot::CharacterCommander_PLAYER>();
+    Step(1);
+    zot::InputState& keys = orvanel->commander->input()->state();
+    for (const bool wall : {true, false}) {
+        SCOPED_TRACE(wall ? "a low wall a step ahead" : "nothing ahead");
+        orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        orvanel->transform()->SetPosition({0, 0, 0});
+        orvanel->SetDirection(eng::Vec3::right());
+        eng::GameObject* low = wall ? Wall({1.5f, 1.5f, 0}, {1, 3, 4}) : nullptr;
+        Step(1);
+        bool kicked = false;
+        for (const BS b : {BS::DOWN, BS::PRESSING, BS::UP, BS::OFF}) {
+            keys.attack0 = keys.attack1 = b;
+            Step(1);
+            auto* s = As<zot::CharacterState_ATTACK0>(orvanel);
+            CharacterAttack* a = s ? s->currentAttack() : nullptr;
+            kicked |= a && a->gameObject()->name() == "DoubleKickBack";
+        }
+        EXPECT_EQ(kicked, wall);
+        ASSERT_TRUE(StepUntil([&] { return Idle(orvanel); }));
+        // Off the surface he lands a step back; the plain blows leave him about where he stood.
+        EXPECT_NEAR(orvanel->GetPosition().x, wall ? -1.7f : 0.0f, 0.5f);
+        if (low) eng::Destroy(low);
+        Step(1);
+    }
+}
+
+}  // namespace
