@@ -12,6 +12,7 @@
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/IInput.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
@@ -147,13 +148,21 @@ QUAB_BLOCKED_RULE::QUAB_BLOCKED_RULE() {
     AddCondition(Not<CharacterState_BLOCK>(QUAB_ALIAS));
     AddCondition(Not<CharacterState_STUNNED_PLAYER>(QUAB_ALIAS));
     AddCondition(Not<CharacterState_INTERACT>(QUAB_ALIAS));
+    // A cutscene's actor waits for its script; a hold taken on him would never be let go.
+    AddCondition(Not<CharacterState_CUTSCENE>(QUAB_ALIAS));
 }
 
 void QUAB_BLOCKED_RULE::Begin() {
     DirectorRule::Begin();
     eng::Ref<Character> a(GetCharacter(ENEMYA_ALIAS)), b(GetCharacter(ENEMYB_ALIAS));
     Character* q = Quab();
-    if (q && a && b && a->stats && b->stats && a->stats->HasTag(TAGS::CAN_BLOCK) && b->stats->HasTag(TAGS::CAN_BLOCK)) {
+    // Only two fighters free to hold him: not one that reels, is beaten, or is held by a cutscene or a
+    // boss's phase change (the script walks it away and the hold on him would never end).
+    const auto free = [](Character* e) {
+        return e && e->stats && !e->IsIgnorable() && !IsIn<CharacterState_HITTED>(e) &&
+               !IsIn<CharacterState_CUTSCENE>(e) && e->stats->health > 0.0f;
+    };
+    if (q && free(a.Get()) && free(b.Get()) && a->stats->HasTag(TAGS::CAN_BLOCK) && b->stats->HasTag(TAGS::CAN_BLOCK)) {
         Attack(a.Get(), "BlockF");
         Attack(b.Get(), "BlockB");
         eng::Log::Info(

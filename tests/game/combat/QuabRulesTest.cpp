@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/characters/CharacterSlot.h"
+#include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/combat/CharacterAttack_BLOCK.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/QuabRules.h"
@@ -236,17 +237,25 @@ TEST_F(QuabRules, TheBangKnocksDownAnAlienOnlyWhileItIsExhausted) {
 // ---- pinned by two blockers ----
 
 TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {
+    // What is done to him or to the bottom blocker before the rule is checked.
+    enum class Then { NOTHING, HE_BLOCKS, HE_ACTS_A_CUTSCENE, IT_ACTS_A_CUTSCENE, IT_IS_BEATEN, IT_REELS };
     struct Case {
         const char* what;
         bool bothCanBlock;
-        bool heBlocks;
+        Then then;
         bool pinned;
         const char* blocker = "Characters/TEST_Blocker";
     } cases[] = {
-        {"two blockers", true, false, true},
-        {"one of them cannot block", false, false, false},
-        {"he is blocking", true, true, false},
-        {"two of the game's boxers", true, false, true, "Characters/ENEMY_BOXER_BASE"},
+        {"two blockers", true, Then::NOTHING, true},
+        {"one of them cannot block", false, Then::NOTHING, false},
+        {"he is blocking", true, Then::HE_BLOCKS, false},
+        {"two of the game's boxers", true, Then::NOTHING, true, "Characters/ENEMY_BOXER_BASE"},
+        // A beaten boss held by its phase change's cutscene, with the hero's own hold in it: nothing
+        // would ever let him go.
+        {"he is held by a cutscene", true, Then::HE_ACTS_A_CUTSCENE, false},
+        {"one of them is held by a cutscene", true, Then::IT_ACTS_A_CUTSCENE, false},
+        {"one of them is beaten", true, Then::IT_IS_BEATEN, false},
+        {"one of them reels from a hit", true, Then::IT_REELS, false},
     };
     const auto& top = quab->slots->GetTopSlots();
     const auto& bottom = quab->slots->GetBottomSlots();
@@ -264,7 +273,19 @@ TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {
         }
         Step(1);
         ASSERT_TRUE(top[0]->IsFull() && bottom[0]->IsFull());
-        if (k.heBlocks) quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>();
+        switch (k.then) {
+            case Then::NOTHING: break;
+            case Then::HE_BLOCKS: quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>(); break;
+            case Then::HE_ACTS_A_CUTSCENE:
+                ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_CUTSCENE>(), nullptr);
+                break;
+            case Then::IT_ACTS_A_CUTSCENE:
+                ASSERT_NE(b->stateMachine->ChangeState<zot::CharacterState_CUTSCENE>(), nullptr);
+                b->canBeIgnored = false;  // a boss may never be left aside
+                break;
+            case Then::IT_IS_BEATEN: b->stats->health = 0.0f; break;
+            case Then::IT_REELS: ASSERT_NE(b->stateMachine->ChangeState<zot::CharacterState_HITTED>(), nullptr); break;
+        }
         zot::QUAB_BLOCKED_RULE rule;
         rule.CheckConditions();
         if (k.pinned) {
@@ -283,7 +304,7 @@ TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {
             for (Character* e : {a, b}) EXPECT_NE(Is<zot::CharacterState_ATTACK0>(e), nullptr) << "they keep holding";
         } else {
             EXPECT_EQ(Is<zot::CharacterState_BLOCKED>(quab), nullptr);
-            EXPECT_EQ(Is<zot::CharacterState_ATTACK0>(a), nullptr);
+            for (Character* e : {a, b}) EXPECT_EQ(Is<zot::CharacterState_ATTACK0>(e), nullptr) << "no hold started";
         }
         quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         for (Character* e : {a, b}) eng::DestroyImmediate(e->gameObject());
