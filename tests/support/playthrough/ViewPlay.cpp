@@ -109,6 +109,14 @@ bool OneOfTheHeroes(const Figure& f) {
     return f.kind == View::Kind::HERO && (f.player >= 0 || f.name == "Quab" || f.name == "Orvanel");
 }
 
+// His hands on a block pushed from a grip (one a single hero moves): the grip holds him until the grab
+// button, held a moment, is let go.
+bool HoldsABlock(const View& v, const Figure& hero) {
+    return std::any_of(v.movables.begin(), v.movables.end(), [&](const View::Movable& m) {
+        return !m.byTwo && std::find(m.holders.begin(), m.holders.end(), hero.id) != m.holders.end();
+    });
+}
+
 const Figure* HeroOf(const View& v, int player) {
     const Figure* found = nullptr;
     for (const Figure& f : v.figures)
@@ -1160,6 +1168,16 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         m.doing = v.cutscene ? "watch the cutscene" : "helpless (" + hero.state + ")";
         m.planStart = -1;
         m.goal = Goal::NONE;
+        return;
+    }
+    // A block taken up by a press meant for a blow (its grip beside the enemy he swung at): the fight's
+    // play never pushes one, and while he holds it he neither strikes nor guards, blows wearing him down
+    // and the one striking them left standing. He lets go of it; a level's play pushes the blocks it needs.
+    if (HoldsABlock(v, hero)) {
+        m.doing = "let go of the block";
+        m.planStart = -1;
+        m.goal = Goal::NONE;
+        keys.grab = frame % 40 < 20;
         return;
     }
     if (Climb(m, v, hero, keys)) return;
