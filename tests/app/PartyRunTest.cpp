@@ -1,6 +1,5 @@
 // The party from the main menu, in the executable: one player on the keyboard picks the chain, joins,
-// takes a hero, and three computer players fill the other seats; three rounds of the placeholder minigame,
-// the eating contest (which the computer seats eat through), the wall ball (where the person's run key,
+// takes a hero, and three computer players fill the other seats; the eating contest (which the computer seats eat through), the wall ball (where the person's run key,
 // tapped through the chain, serves, grabs and throws beside three computer players), the obstacle race
 // (which ends once the still first player falls behind), the banana boat (the first seat's boat with a
 // computer partner against a computer crew), the three-card shuffle (where the still player's votes come
@@ -71,9 +70,9 @@ TEST_P(PartyRun, OnePlayerAndThreeComputersPlayTheChainAndComeBackToTheMenu) {
         ASSERT_FALSE(loads.empty()) << out;
         EXPECT_EQ(loads.back(), "MG_PARTYGAME_RESULTS") << out;
         std::sort(loads.begin(), loads.end());
-        EXPECT_EQ(loads, (std::vector<std::string>{"MG_3CARDS", "MG_AIRBOATS", "MG_BANANABOAT", "MG_BINGE", "MG_CHORUS",
-                                                   "MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL", "MG_GAMBLING",
-                                                   "MG_PARTYGAME_RESULTS", "MG_TRAINING", "MG_WALLBALL"}))
+        EXPECT_EQ(loads,
+                  (std::vector<std::string>{"MG_3CARDS", "MG_AIRBOATS", "MG_BANANABOAT", "MG_BINGE", "MG_CHORUS",
+                                            "MG_GAMBLING", "MG_PARTYGAME_RESULTS", "MG_TRAINING", "MG_WALLBALL"}))
             << out;
         // In the shuffle every seat votes once a round: the still player's three votes come from the time-out.
         for (int seat = 0; seat < 4; ++seat)

@@ -3,7 +3,6 @@
 
   content/scenes/MG_PARTYGAME.json          player selection (join and hero panels, countdown), the
                                             minigame carousel and the party manager with its chain
-  content/scenes/MG_FOOTBALL.json           the placeholder minigame with its tutorial card
   content/scenes/MG_PARTYGAME_RESULTS.json  the party's final standings
   content/resources/MGResults.json          the results screen every minigame opens at its end
   content/sprites/placeholders_party.json   the art list; draw it with
@@ -25,9 +24,8 @@ CONTENT = sys.argv[1] if len(sys.argv) > 1 else "content"
 HEROES = ["quab", "orvanel", "quab_alt", "orvanel_alt"]
 HERO_COLOURS = {"quab": "#C04030", "orvanel": "#3868C0", "quab_alt": "#E07860", "orvanel_alt": "#70A0E0"}
 NAMES = ["Quab Drammel", "Orvanel Vatt", "Caddoro", "Fornaxi"]
-# The party's chain: the placeholder minigame stands for the games still to come, three rounds of it.
-CHAIN = ["MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL"]
-CHAIN += ["MG_BINGE"]
+# The party's chain: the eight minigames, each written by its own scene writer.
+CHAIN = ["MG_BINGE"]
 CHAIN += ["MG_WALLBALL"]
 CHAIN += ["MG_TRAINING"]
 CHAIN += ["MG_BANANABOAT"]
@@ -180,7 +178,7 @@ def preview_card():
         "minigamePreviewRenderer": ref(root + "/Picture", "ToolkitSprite"),
         "minigamePreviewText": ref(root + "/Title", "TextMesh"),
         "localize": ref(root + "/Title", "LocalizeTextMesh")}}], children=[
-        sprite("Picture", "party_cards", "preview_MG_FOOTBALL", order=54),
+        sprite("Picture", "party_cards", "preview_" + CHAIN[0], order=54),
         localized(text("Title", "", (0, -120, 0), 28, WHITE, order=60), "")])
 
 
@@ -245,53 +243,6 @@ def party_scene():
                     localized(text("Hint", "", (0, -220, 0), 22, WHITE, order=60), "PARTY_CAROUSEL_HINT")])])]),
         node("PartyGameManager", active=False, components=[{"class": "PartyGameManager", "fields": {
             "partyameSceneList": CHAIN, "randomize": True, "minigameChainLenght": len(CHAIN)}}])]
-    return {"objects": objects}
-
-
-# ---- MG_FOOTBALL ----
-
-def seat_controls(i):
-    """One seat's block of the tutorial card: its controls for a person, a plain label for the computer."""
-    path = "/MG_FOOTBALL/Tutorial/Seat%d" % (i + 1)
-    return node("Seat%d" % (i + 1), pos=(PANEL_X[i], -200, 0), active=False, components=[
-        {"class": "MGTutorialControls", "fields": seat_controls_fields(i, path)}], children=[
-        sprite("Avatar", "party_icons", "avatar_" + HEROES[i], (0, 40, 0), order=43),
-        text("Label", "P%d" % (i + 1), (0, -10, 0), 26, order=43),
-        localized(text("Human", "", (0, -40, 0), 20, order=43, active=False), "MG_FOOTBALL_CONTROLS"),
-        localized(text("Cpu", "", (0, -40, 0), 20, GREY, order=43, active=False), "PARTY_CPU")])
-
-
-def tutorial_card():
-    """The tutorial panel of the placeholder minigame: what it is, each seat's controls, how to go on."""
-    return node("Tutorial", pos=(0, 0, 0), active=False,
-                components=[{"class": "ToolkitSprite", "fields": {"collection": "party_tutorial", "spriteName": "tutorial_card",
-                                                                   "sortingOrder": 40}},
-                            controls_manager(["/MG_FOOTBALL/Tutorial/Seat%d" % (i + 1) for i in range(4)],
-                                             "MG_FOOTBALL_CONTROLS")],
-                children=[seat_controls(i) for i in range(4)] + [
-                    localized(text("Title", "", (0, 130, 0), 44, YELLOW, order=42), "MG_FOOTBALL", upper=True),
-                    localized(text("Body", "", (0, 40, 0), 24, order=42), "MG_FOOTBALL_RULES_1"),
-                    localized(text("Body2", "", (0, 0, 0), 24, order=42), "MG_FOOTBALL_RULES_2"),
-                    localized(text("Go", "", (0, -110, 0), 26, GREY, order=42), "MENU_PRESS_START")])
-
-
-def football_scene():
-    players = [node("P%d" % (i + 1), pos=(PANEL_X[i], -150, 0),
-                    components=[{"class": "MGPlayer", "fields": {"id": i}}],
-                    children=[sprite("Body", "party_icons", "avatar_" + HEROES[i], order=6),
-                              text("Label", "P%d" % (i + 1), (0, -70, 0), 26)])
-               for i in range(4)]
-    objects = menu_scene_head("#1E5A28") + [
-        node("MG_FOOTBALL", components=[{"class": "MGFootball", "fields": {
-            "placeholder": "/MG_FOOTBALL/Placeholder",
-            "MGCamera": ref("/Main Camera", "Camera"),
-            "tutorialGo": "/MG_FOOTBALL/Tutorial",
-            "difficulty": "EASY", "MGMode": "MG4PL",
-            "mgPlayers": [ref("/MG_FOOTBALL/P%d" % (i + 1), "MGPlayer") for i in range(4)]}}],
-             children=[tutorial_card(),
-                       node("Placeholder", active=False, children=[
-                           sprite("Pitch", "party_cards", "pitch", (0, 80, 0), order=2),
-                           localized(text("Label", "", (0, 80, 0), 40, WHITE, order=10), "MG_FOOTBALL_SOON")])] + players)]
     return {"objects": objects}
 
 
@@ -391,8 +342,7 @@ def art():
          "labels": False, "sprites": ["seat_frame", "result_row", "winner_frame", "winner_ribbon", "start_backdrop",
                                       "carousel_backdrop", "results_backdrop"]},
         {"name": "party_cards", "frameSize": [320, 180], "pivot": [160, 90], "shape": "panel", "color": "#3C7850", "pixelsPerUnit": 1,
-         "labels": True, "sprites": ["preview_MG_FOOTBALL", "pitch"]
-         + ["preview_MG_BINGE"]
+         "labels": True, "sprites": ["preview_MG_BINGE"]
          + ["preview_MG_WALLBALL"]
          + ["preview_MG_TRAINING"]
          + ["preview_MG_BANANABOAT"]
@@ -407,7 +357,6 @@ def art():
 def main():
     import shuffle_scene
     write_json(os.path.join(CONTENT, "scenes", "MG_PARTYGAME.json"), party_scene())
-    write_json(os.path.join(CONTENT, "scenes", "MG_FOOTBALL.json"), football_scene())
     write_json(os.path.join(CONTENT, "scenes", "MG_PARTYGAME_RESULTS.json"), final_results_scene())
     write_json(os.path.join(CONTENT, "resources", "MGResults.json"), results_template())
     write_json(os.path.join(CONTENT, "sprites", "placeholders_party.json"), art())

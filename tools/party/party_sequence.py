@@ -17,7 +17,7 @@ TAP_FROM, TAP_EVERY, TAP_HOLD = 500, 60, 20  # 0.4 s held every 1.2 s at the run
 HEADER = """# A party chain from the main menu with one player on the keyboard and three computer players. Written by
 # tools/party/party_sequence.py: edit that and run it again. S and Return on the main menu pick Party, S and
 # Return the chain. In the party scene G joins the first seat and G again confirms its hero; the countdown
-# starts the chain: three placeholder minigames, the eating contest, which the three computer seats eat
+# starts the chain, in its drawn order: the eating contest, which the three computer seats eat
 # through while the first sits still, the wall ball, where the first seat's Left Shift (run), tapped and
 # held for 0.4 s every 1.2 s, serves, grabs at the ball and charges its throws, the obstacle race, which
 # ends as the first player falls behind, and the banana boat, where the first seat stands on its deck

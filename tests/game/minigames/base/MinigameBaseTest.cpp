@@ -216,7 +216,7 @@ TEST_F(MinigameBase, ASecondEndChangesNothing) {
 
 TEST_F(MinigameBase, ThePlaceholderInThePartyEndsAfterFourSecondsAndShowsNoGame) {
     Slots({{CT::HUMAN, CH::QUAB}, {CT::CPU, CH::NONE}, {CT::CPU, CH::NONE}, {CT::CPU, CH::NONE}});
-    auto* root = eng::GameObject::Create("MG_FOOTBALL");
+    auto* root = eng::GameObject::Create("MG_PLACEHOLDER");
     auto* placeholder = eng::GameObject::Create("Placeholder");
     placeholder->SetActive(false);
     auto* mg = root->AddComponent<zot::MGFootball>();

@@ -149,10 +149,11 @@ TEST_F(Carousel, EachCardIsTitledWithItsMinigamesNameInTheCurrentLanguage) {
             if (card && card->levelName == scene && card->minigamePreviewText) return card->minigamePreviewText->text();
         return "(no card)";
     };
-    EXPECT_EQ(titleOf("MG_FOOTBALL"), "Football");
     EXPECT_EQ(titleOf("MG_BINGE"), "Eating contest");
+    EXPECT_EQ(titleOf("MG_WALLBALL"), "Wall ball");
     ASSERT_TRUE(zot::Localization::SetLanguage("ita"));
-    EXPECT_EQ(titleOf("MG_FOOTBALL"), "Calcio");
+    EXPECT_EQ(titleOf("MG_BINGE"), "Gara di mangiate");
+    EXPECT_EQ(titleOf("MG_WALLBALL"), "Palla al muro");
     ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
 }
 
@@ -185,10 +186,10 @@ TEST_F(Carousel, ConfirmPicksTheCentreCardAndTheCountdownStartsIt) {
     ASSERT_NE(c, nullptr);
     Tap(SDL_SCANCODE_G);
     Run(40);  // the pick's punch
-    EXPECT_EQ(c->selectedMinigame, "MG_FOOTBALL");
+    EXPECT_EQ(c->selectedMinigame, "MG_BINGE");
     EXPECT_FALSE(c->gameObject()->activeInHierarchy());
     Run(220);  // the countdown
-    EXPECT_EQ(CountLogged("PARTY LOAD SCENE MG_FOOTBALL"), 1);
+    EXPECT_EQ(CountLogged("PARTY LOAD SCENE MG_BINGE"), 1);
 }
 
 }  // namespace

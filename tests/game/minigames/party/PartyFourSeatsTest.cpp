@@ -1,7 +1,7 @@
 // Four seats of the party taken by two players on the keyboard (one per layout) and two game controllers
-// that SDL itself reports (virtual joysticks): each joins, takes its own hero and confirms it, and the
-// chain of placeholder minigames plays to the final results, from where the first player goes back to the
-// main menu.
+// that SDL itself reports (virtual joysticks): each joins, takes its own hero and confirms it, and a
+// chain of two rounds of the choir plays to the final results, from where the first player goes back to
+// the main menu.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -114,12 +114,12 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
 
     // Four people who never touch a stick would sit at the eating contest or before the race's first wall
     // for ever (and stand on the banana boat's deck to its end), the shuffle would deal them random time-out
-    // votes, and the wall ball's match takes its two and a half minutes: this party plays the placeholder
-    // rounds only.
+    // votes, and the wall ball's match takes its two and a half minutes. The choir ends with its song
+    // whoever steps, and four who never step share the first place: this party plays two rounds of it.
     for (auto* m : eng::World::FindAll<zot::PartyGameManager>(true)) {
         auto& list = m->partyameSceneList;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const std::string& g) { return g != "MG_FOOTBALL"; }),
-                   list.end());
+        ASSERT_NE(std::find(list.begin(), list.end(), "MG_CHORUS"), list.end()) << "the choir is in the chain";
+        list.assign(2, "MG_CHORUS");
         m->minigameChainLenght = static_cast<int>(list.size());
     }
     // Everybody confirms; the countdown starts the chain.
@@ -128,17 +128,17 @@ TEST_F(PartyFourSeats, TwoKeyboardsAndTwoPadsPlayTheChainToTheMenu) {
     PadA(0);
     PadA(1);
     Run(250);
-    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MG_FOOTBALL");
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MG_CHORUS");
 
-    // A key held through the chain answers every tutorial card; the results move on by themselves.
+    // A key held through the chain answers every tutorial card; the results move on by themselves. A
+    // round lasts no longer than its song.
     test::HoldKey(true, SDL_SCANCODE_X);
-    for (int i = 0; i < 60 && eng::SceneManager::ActiveSceneName() != "MG_PARTYGAME_RESULTS"; ++i) Run(50);
+    for (int i = 0; i < 300 && eng::SceneManager::ActiveSceneName() != "MG_PARTYGAME_RESULTS"; ++i) Run(50);
     test::HoldKey(false, SDL_SCANCODE_X);
-    EXPECT_EQ(test::PartyLoads(infos),
-              (std::vector<std::string>{"MG_FOOTBALL", "MG_FOOTBALL", "MG_FOOTBALL", "MG_PARTYGAME_RESULTS"}));
+    EXPECT_EQ(test::PartyLoads(infos), (std::vector<std::string>{"MG_CHORUS", "MG_CHORUS", "MG_PARTYGAME_RESULTS"}));
     ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "MG_PARTYGAME_RESULTS");
-    // Three rounds of four points each for everybody (the placeholder ranks all first).
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(zot::PlayerManager::player(s).score, 12) << s;
+    // Two rounds of four points each for everybody (nobody stepped: all share the first place).
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(zot::PlayerManager::player(s).score, 8) << s;
 
     Run(400);                             // the counting and the winner's trophy
     test::HoldKey(true, SDL_SCANCODE_H);  // the first player's back
