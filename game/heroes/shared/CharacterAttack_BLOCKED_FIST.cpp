@@ -42,7 +42,12 @@ bool IsBlackWidow(CharacterState* s) { return CharacterState_HITTED_ENEMY::IsA(s
 
 }  // namespace
 
-CharacterAttack_BLOCKED_FIST::~CharacterAttack_BLOCKED_FIST() { runningQuab = runningOrvanel = false; }
+CharacterAttack_BLOCKED_FIST::~CharacterAttack_BLOCKED_FIST() { LowerRunningFlag(); }
+
+void CharacterAttack_BLOCKED_FIST::LowerRunningFlag() {
+    if (_runningFlag) *_runningFlag = false;
+    _runningFlag = nullptr;
+}
 
 bool CharacterAttack_BLOCKED_FIST::IsQuab() const {
     return LevelManager::exists() && character() && LevelManager::instance()->quab.Get() == character();
@@ -108,8 +113,9 @@ void CharacterAttack_BLOCKED_FIST::Begin(bool dontAddCharge) {
         const float side = t->direction().x <= 0.0f ? 1.0f : -1.0f;
         _targetPosition = OnMesh(c->GetPosition() + eng::Vec3::right() * d * side);
     }
-    if (IsQuab()) runningQuab = true;
-    else runningOrvanel = true;
+    LowerRunningFlag();
+    _runningFlag = IsQuab() ? &runningQuab : &runningOrvanel;
+    *_runningFlag = true;
     if (eng::NavAgent* agent = c->navMeshAgent()) {
         _originalAvoidance = agent->avoidancePriority();
         agent->SetAvoidancePriority(1);
@@ -165,7 +171,7 @@ void CharacterAttack_BLOCKED_FIST::Exec() {
     Character* c = character();
     Character* t = _target.Get();
     switch (_state) {
-        case STATE::END: runningQuab = runningOrvanel = false; break;
+        case STATE::END: LowerRunningFlag(); break;
         case STATE::ATTACK: {
             _blockTime += eng::Time::Delta();
             if (Gone(t) || (t->stats && t->stats->IsDead())) {
@@ -209,7 +215,7 @@ void CharacterAttack_BLOCKED_FIST::Exec() {
 }
 
 void CharacterAttack_BLOCKED_FIST::End() {
-    runningQuab = runningOrvanel = false;
+    LowerRunningFlag();
     _forceNextTarget = nullptr;
     _target = nullptr;
     if (Character* c = character(); c && c->navMeshAgent()) c->navMeshAgent()->SetAvoidancePriority(_originalAvoidance);

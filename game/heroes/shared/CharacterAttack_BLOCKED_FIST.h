@@ -46,6 +46,10 @@ private:
     bool CounterKick(Character* target);
     void FinalBlow(Character* target);
     void PlayHitSound();
+    // Lowers the prompt flag this hold raised: each hero's hold is his own, and one ending leaves the
+    // other's standing.
+    void LowerRunningFlag();
+    bool* _runningFlag = nullptr;
 };
 
 }  // namespace zot

@@ -2,6 +2,8 @@
 // nothing knocks the hero out of it.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
@@ -115,6 +117,27 @@ TEST_F(HeldFist, NobodyInReachEndsItAtOnce) {
     EXPECT_EQ(fist->currentState(), STATE::END);
     EXPECT_FALSE(FIST::runningOrvanel);
     EXPECT_TRUE(StepUntil([&] { return Idle(orvanel); }, 10));
+}
+
+// Each hero's hold raises his own prompt: another hold going (the heavy hero's, a clone's, one torn down
+// with its owner) leaves the holder's prompt to punch standing while he still holds.
+TEST_F(HeldFist, AnotherHoldEndingLeavesTheHoldersPromptStanding) {
+    Drive(true);
+    enemy->stats->health = 100.0f;
+    ASSERT_TRUE(Start());
+    Step(1);
+    ASSERT_EQ(fist->currentState(), STATE::ATTACK);
+    ASSERT_TRUE(FIST::runningOrvanel);
+    eng::GameObject* go = eng::GameObject::Create("AnotherHolder");
+    FIST* other = go->AddComponent<FIST>();
+    ASSERT_NE(other, nullptr);
+    other->End();
+    EXPECT_TRUE(FIST::runningOrvanel) << "an ended hold that never began lowers nobody's prompt";
+    eng::DestroyImmediate(go);
+    EXPECT_TRUE(FIST::runningOrvanel) << "nor does one torn down";
+    Step(30);
+    EXPECT_EQ(fist->currentState(), STATE::ATTACK);
+    EXPECT_TRUE(FIST::runningOrvanel);
 }
 
 }  // namespace
