@@ -421,10 +421,10 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
         "LVL01_VILLAGE", "LVL02_MARKET", "LVL03_ESTATE", "LVL04_CIA", "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
         "LVL07_BOWLING", "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA", "LVL_DEVICESTEST", "LVL_DEVICESTEST2",
         "LVL_LUNAPARK", "LVL_TUTORIAL_draft", "LVL_CHASE", "LVL_DUNEBUGGY", "LVL_WESTERN_draft", "LVL_TRAIN_draft",
-        // the test levels, the laboratory and the film set
+        // the test levels, the laboratory, the film set and the level made to stall
         "LVL_BOSSTEST", "LVL_CAPTAINTEST", "LVL_NINJATEST", "LVL_ARENATEST", "LVL_ROOFTEST", "LVL_THEATERTEST",
-        "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST", "LVL_SLAPSBURSTTEST", "LVL_LAB",
-        "LVL_SET_draft"};
+        "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST", "LVL_SLAPSBURSTTEST", "LVL_LAB", "LVL_SET_draft",
+        "LVL_FOOTBALLTEST", "LVL_STALLTEST"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 

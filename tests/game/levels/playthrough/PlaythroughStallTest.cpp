@@ -1,6 +1,6 @@
 // The playthrough driver's stall watch on a level made to stall: the exit trigger stands off the floor,
-// beyond its far edge in depth, and opens only to a hero inside it, so the heroes walk to the edge and push
-// against it for good. The run ends as stalled once the window has gone by without progress, not at the
+// beyond its far edge in depth, and opens only to a hero inside it; its arrow points up the screen, so the
+// heroes walk to the edge that way and stay there for good. The run ends as stalled once the window has gone by without progress, not at the
 // end of its budget, and its account names the stuck heroes with their state, place, distance to the
 // walkable floor and how often the state changed in the stretch, and what each seat was trying.
 #include <gtest/gtest.h>
@@ -41,9 +41,9 @@ TEST_P(PlaythroughStall, AnUnreachableTriggerEndsTheRunAsStalledWithWhoIsStuck) 
         for (const char* piece : {", hp ", " at ", " height ", ", nav-mesh distance ", " state changes in the stretch"})
             EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
     }
-    EXPECT_NE(account.find("player 0 (Quab): walk on to trigger TR_EXIT at 0.0,8.0"), std::string::npos) << account;
+    EXPECT_NE(account.find("player 0 (Quab): go on as the arrow points, UP"), std::string::npos) << account;
     if (GetParam().humans == 2)
-        EXPECT_NE(account.find("player 1 (Orvanel): walk on to trigger TR_EXIT"), std::string::npos) << account;
+        EXPECT_NE(account.find("player 1 (Orvanel): go on as the arrow points, UP"), std::string::npos) << account;
     else EXPECT_EQ(account.find("player 1"), std::string::npos) << account;
     // A failed level run's message carries the account.
     EXPECT_EQ(driver.WhereItStands().rfind(account, 0), 0u) << driver.WhereItStands();
