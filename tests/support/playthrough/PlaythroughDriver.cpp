@@ -423,8 +423,8 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
         "LVL_LUNAPARK", "LVL_TUTORIAL_draft", "LVL_CHASE", "LVL_DUNEBUGGY", "LVL_WESTERN_draft", "LVL_TRAIN_draft",
         // the test levels, the laboratory and the film set
         "LVL_BOSSTEST", "LVL_CAPTAINTEST", "LVL_NINJATEST", "LVL_ARENATEST", "LVL_ROOFTEST", "LVL_THEATERTEST",
-        "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST", "LVL_SLAPSBURSTTEST", "LVL_LAB",
-        "LVL_SET_draft"};
+        "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST", "LVL_SLAPSBURSTTEST", "LVL_LAB", "LVL_SET_draft",
+        "LVL_CLONETEST"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
