@@ -13,8 +13,8 @@
 // race (with its speed and heading, its lap and place), the road it drives along as drawn, what stands or
 // drives on that road in its way, a vehicle's skills with their ready lights, a game of hammering buttons,
 // throwers rising out of holes, the button that gives a game up, the camera's bounds and which of its edges
-// hold, the boss bar with its hint line, and whether a card or a cutscene holds the play. It is plain data:
-// one who reads it needs no other header of the game.
+// hold, the boss bar with its hint line, the balloon fight's stands and bunches, and whether a card or a
+// cutscene holds the play. It is plain data: one who reads it needs no other header of the game.
 #pragma once
 
 #include <cstdint>
@@ -467,6 +467,45 @@ struct PlayerView {
         int current = -1;
     };
 
+    // The ballroom fight under its sky of balloons, while it runs (the last boss fight): the part of it
+    // under way, who is who among its figures, how the widow and the clones move, the balloon stands and
+    // the bunches the heroes carry from them.
+    struct BalloonFight {
+        // A stand that hands a hero who uses it a fresh bunch: where he stands to use it, whether it is lit
+        // (it gives nothing while the widow is away), and the heroes at it now, for whom the grab button
+        // works the stand before it lets go of anything held.
+        struct Stand {
+            eng::Vec3 position;
+            std::vector<eng::Vec3> usePoints;
+            bool lit = false;
+            std::vector<std::uint64_t> heroesAt;
+        };
+        // A bunch in a hero's hands and the balloons still on it: none once they are tied to her, and an
+        // empty bunch ties nothing again.
+        struct Bunch {
+            std::uint64_t heldBy = 0;
+            int balloons = 0;
+        };
+        bool on = false;
+        int phase = -1;         // 0 the siege, 1 the widow, 2 the clones, 3 Druvex and his summoners
+        bool entrance = false;  // the part's entrance plays: its fighters come in
+        std::uint64_t widow = 0, druvex = 0;
+        std::vector<std::uint64_t> clones;
+        std::vector<std::uint64_t> summoners;  // those still standing
+        bool widowFlies = false;               // her balloons carry her up and out of the fight
+        // Her kick's first moments, while her outline blinks white: a block from in front stops it now.
+        bool kickBlinks = false;
+        std::uint64_t widowHeldBy = 0;          // the hero holding her up; 0 for none
+        std::vector<std::uint64_t> countering;  // heroes holding her in the grip of their counter
+        std::vector<std::uint64_t> dashing;     // clones on the run or in the dash a run ends in
+        // The stretch of floor the camera keeps to once the entrances are over (the middle of the fight,
+        // not its ends where the men come in); known=false for none.
+        bool arenaKnown = false;
+        float arenaMinX = 0.0f, arenaMaxX = 0.0f;
+        std::vector<Stand> stands;
+        std::vector<Bunch> bunches;
+    };
+
     std::string scene;
     std::string gameState;  // "BEATEMUP", "LEVELCOMPLETE" ...; empty without a game controller
     std::string levelItem;  // the level logic's current item's name
@@ -512,6 +551,7 @@ struct PlayerView {
     bool cardAsksSwitch = false;  // ... and asks the player to take over the other hero
     bool cutscene = false;        // a cutscene of the level logic plays
     bool cutsceneSkippable = false;
+    BalloonFight balloonFight;
 
     // The level as it stands now; empty outside a level.
     static PlayerView Read();

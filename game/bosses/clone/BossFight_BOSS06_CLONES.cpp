@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,22 +22,28 @@
 #include "game/ai/AI.h"
 #include "game/audio/AudioManager.h"
 #include "game/bosses/clone/BalloonSpawner.h"
+#include "game/bosses/clone/CharacterAttack_BLACKWIDOW_KICK.h"
 #include "game/bosses/clone/CharacterState_BLACKWIDOW.h"
 #include "game/bosses/clone/CharacterState_DANCEROLL.h"
 #include "game/bosses/clone/CharacterStats_BLACKWIDOW.h"
+#include "game/bosses/clone/PickableItem_BALLOON.h"
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
+#include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterState.h"
 #include "game/characters/CharacterStateMachine.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/IInput.h"
+#include "game/characters/input/InputState.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/characters/states/movement/CharacterState_WALK.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/Director.h"
 #include "game/combat/rules/DirectorConditions.h"
@@ -50,6 +58,7 @@
 #include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "game/heroes/orvanel/attacks/CharacterAttackSelector_ORVANEL.h"
 #include "game/heroes/quab/attacks/CharacterAttackSelector_QUAB.h"
+#include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/SpacePartitioning.h"
@@ -768,6 +777,94 @@ void Self::DO_RUNNING_ATTACKS::Do() {
         if (attacks->GetCurrentAttack() && me->stateMachine) me->stateMachine->ChangeState<CharacterState_ATTACK0>();
     }
     _timer = 0.0f;
+}
+
+// ---- what a player sees of the fight ----
+
+namespace {
+
+// The widow's kick in its first moments, while her outline blinks: a block from in front stops it.
+bool KickBlinks(Character* widow) {
+    auto* s = widow ? dynamic_cast<CharacterState_ATTACK0*>(widow->currentState()) : nullptr;
+    auto* kick = s ? dynamic_cast<CharacterAttack_BLACKWIDOW_KICK*>(s->currentAttack()) : nullptr;
+    return kick && kick->_time < CharacterAttack_BLACKWIDOW_KICK::BLOCK_WINDOW;
+}
+
+// A hero whose counter holds her where she stood, until he strikes.
+bool Countering(Character* hero) {
+    auto* held = hero ? dynamic_cast<CharacterState_ATTACK0*>(hero->currentState()) : nullptr;
+    return held && dynamic_cast<CharacterAttack_BLOCKED_FIST*>(held->currentAttack());
+}
+
+// A clone on the run, or in the dash a run ends in.
+bool Dashing(Character* clone) {
+    CharacterState* state = clone ? clone->currentState() : nullptr;
+    if (!state) return false;
+    if (auto* a0 = dynamic_cast<CharacterState_ATTACK0*>(state)) {
+        CharacterAttack* a = a0->currentAttack();
+        const std::string n = a ? a->gameObject()->name() : std::string();
+        return n == "Run_Kick" || n == "Shove" || n == "ChargedUppercut";
+    }
+    return state->inputState().run == InputState::ButtonState::PRESSING;
+}
+
+bool Standing(Character* c) { return c && c->gameObject()->activeInHierarchy() && c->stats && !c->stats->IsDead(); }
+
+}  // namespace
+
+void Self::ShowIn(PlayerView& view) {
+    if (!isRunning()) return;
+    PlayerView::BalloonFight& f = view.balloonFight;
+    f.on = true;
+    f.phase = currentPhaseID();
+    f.entrance = currentPhase() && currentPhase()->cutsceneIsRunning();
+    const auto id = [](const eng::Ref<Character>& c) { return c.Get() ? c->InstanceId() : 0; };
+    f.widow = id(blackWidow);
+    f.druvex = id(druvex);
+    for (const eng::Ref<Character>* clone : {&quabClone, &orvanelClone})
+        if (Character* c = clone->Get(); c && c->gameObject()->activeInHierarchy()) {
+            f.clones.push_back(c->InstanceId());
+            if (Dashing(c)) f.dashing.push_back(c->InstanceId());
+        }
+    for (Character* c : {fornaxi.Get(), tellumo.Get()})
+        if (Standing(c)) f.summoners.push_back(c->InstanceId());
+    Character* widow = blackWidow.Get();
+    f.widowFlies = widow && dynamic_cast<CharacterState_FLY_BACKWIDOW*>(widow->currentState());
+    f.kickBlinks = KickBlinks(widow);
+    if (const CameraArea* arena = cameraArea2X.Get()) {
+        f.arenaKnown = true;
+        f.arenaMinX = std::min(arena->topLeftDown.x, arena->bottomRightUp.x);
+        f.arenaMaxX = std::max(arena->topLeftDown.x, arena->bottomRightUp.x);
+    }
+    std::vector<std::pair<Character*, InteractiveItem*>> heroesAt;
+    if (LevelManager::exists())
+        for (Character* hero : {LevelManager::instance()->quab.Get(), LevelManager::instance()->orvanel.Get()}) {
+            if (!hero || !hero->gameObject()->activeInHierarchy()) continue;
+            if (Countering(hero)) f.countering.push_back(hero->InstanceId());
+            CharacterInteractions* hands = hero->interactions.Get();
+            if (!hands) continue;
+            for (int hand = 0; hand < 2; ++hand) {
+                IPickableItem* item = hands->GetItemInHand(hand);
+                if (widow && dynamic_cast<Character*>(item) == widow) f.widowHeldBy = hero->InstanceId();
+                if (auto* bunch = dynamic_cast<PickableItem_BALLOON*>(item))
+                    f.bunches.push_back({hero->InstanceId(), static_cast<int>(bunch->balloons().size())});
+            }
+            InteractiveItem* near = nullptr;
+            if (hands->HaveISomeInteractiveItemAround(near)) heroesAt.emplace_back(hero, near);
+        }
+    for (const eng::Ref<BalloonSpawner>& ref : balloonSpawners) {
+        BalloonSpawner* spawner = ref.Get();
+        if (!spawner) continue;
+        PlayerView::BalloonFight::Stand stand;
+        stand.position = spawner->transform()->position();
+        for (const auto& point : spawner->interactionPoints)
+            if (const eng::Transform* at = point.Get(); at && at->gameObject()->activeInHierarchy())
+                stand.usePoints.push_back(at->position());
+        stand.lit = spawner->enabled();
+        for (const auto& [hero, near] : heroesAt)
+            if (near == spawner) stand.heroesAt.push_back(hero->InstanceId());
+        f.stands.push_back(std::move(stand));
+    }
 }
 
 static const auto kReg = eng::Register<Self, BossFight>("BossFight_BOSS06_CLONES")

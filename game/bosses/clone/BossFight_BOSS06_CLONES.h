@@ -17,6 +17,7 @@
 #include "game/bosses/fight/BossFight.h"
 #include "game/bosses/fight/BossFightPhase.h"
 #include "game/combat/rules/DirectorRule.h"
+#include "game/devtools/ShownInTheView.h"
 
 namespace eng {
 class GameObject;
@@ -34,7 +35,7 @@ class CharacterAttack;
 class CharacterStats_BLACKWIDOW;
 class Cutscene;
 
-class BossFight_BOSS06_CLONES : public BossFightOf<BossFight_BOSS06_CLONES> {
+class BossFight_BOSS06_CLONES : public BossFightOf<BossFight_BOSS06_CLONES>, public ShownInTheView {
 public:
     static constexpr float CAMERA_HANDLER_Y = 11.0f;  // the entrances' camera handler, over the fight object
     static constexpr float CAMERA_HANDLER_Z = 11.0f;
@@ -95,6 +96,8 @@ public:
     int GetHenchemenQty() const { return static_cast<int>(_henchmens.size()); }
     void hOnPause();
     void hOnResume();
+    // What a player sees of the fight: its part, its figures, the widow's moves, the stands and bunches.
+    void ShowIn(PlayerView& view) override;
 
     // Forever a henchman of the phase's kind each second, up to the cap; the phase's end stops it.
     static eng::Routine SpawnHenchmenCR(eng::Ref<BossFight_BOSS06_CLONES> fight,

@@ -424,7 +424,7 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
         // the test levels, the laboratory, the film set and the level made to stall
         "LVL_BOSSTEST", "LVL_CAPTAINTEST", "LVL_NINJATEST", "LVL_ARENATEST", "LVL_ROOFTEST", "LVL_THEATERTEST",
         "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST", "LVL_SLAPSBURSTTEST", "LVL_LAB", "LVL_SET_draft",
-        "LVL_FOOTBALLTEST", "LVL_STALLTEST"};
+        "LVL_FOOTBALLTEST", "LVL_STALLTEST", "LVL_CLONETEST"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 

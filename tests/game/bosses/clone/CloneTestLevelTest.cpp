@@ -48,6 +48,7 @@
 #include "game/core/Utils.h"
 #include "game/core/states/GameState_GAMEOVER.h"
 #include "game/core/states/GameState_LEVELCOMPLETE.h"
+#include "game/devtools/PlayerView.h"
 #include "game/enemies/base/CharacterState_HITTED_ENEMY.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
@@ -197,7 +198,10 @@ protected:
         playthrough::Situation s;
         s.frame = frame;
         s.gameState = "BEATEMUP";
-        const playthrough::Fighter hero{quab, "QUAB", at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
+        const zot::PlayerView view = zot::PlayerView::Read();
+        s.view = &view;
+        const playthrough::Fighter hero{
+            quab, quab->gameObject()->name(), at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
         s.heroes = {hero};
         s.enemies = std::move(enemies);
         const playthrough::Seat seat{0, hero};
@@ -693,6 +697,60 @@ TEST_F(CloneTestLevel, ABodyKnockedThroughTheBarrierGetsUpInTheArena) {
 // In her phase the driver's own play beats a man at a hero's elbow: a hero short of the spot to strike him
 // from by less than a walk's arrival, but more than the spot's slack, still walks on or strikes, never
 // stands there for good.
+// What a player sees of her phase: the part under way and the widow among the figures, the lit stands with
+// the hero at one, his bunch with its balloons and, once tied, empty; her kick blinking while it can be
+// blocked, and the counter holding her after the block.
+TEST_F(CloneTestLevel, ThePlayersViewShowsHerPhaseTheStandsTheBunchesAndHerKick) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    EXPECT_EQ(zot::PlayerView::Read().balloonFight.phase, 0);
+    WinPhase1();
+    WidowIn();
+    BeatTheHenchmen();
+    zot::PlayerView v = zot::PlayerView::Read();
+    const zot::PlayerView::BalloonFight* f = &v.balloonFight;
+    ASSERT_TRUE(f->on);
+    EXPECT_EQ(f->phase, 1);
+    EXPECT_FALSE(f->entrance);
+    EXPECT_EQ(f->widow, widow->InstanceId());
+    EXPECT_EQ(f->druvex, druvex->InstanceId());
+    EXPECT_EQ(f->stands.size(), fight->balloonSpawners.size());
+    EXPECT_TRUE(std::all_of(f->stands.begin(), f->stands.end(), [](const auto& st) { return st.lit; }));
+    EXPECT_TRUE(f->bunches.empty());
+    zot::BalloonSpawner* stand = Stand(0);
+    const eng::Vec3 standAt = stand->GetNearestInteractionPoint(quab->GetPosition());
+    Put(quab, standAt);
+    zot::PickableItem_BALLOON* bunch = GiveBunch(quab, stand);
+    ASSERT_NE(bunch, nullptr);
+    Step();
+    stand->EndCharacterInteraction();
+    Put(quab, standAt);
+    quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    Step(2);  // the stand's area takes him in
+    v = zot::PlayerView::Read();
+    f = &v.balloonFight;
+    ASSERT_EQ(f->bunches.size(), 1u);
+    EXPECT_EQ(f->bunches[0].heldBy, quab->InstanceId());
+    EXPECT_EQ(f->bunches[0].balloons, static_cast<int>(bunch->balloons().size()));
+    EXPECT_GT(f->bunches[0].balloons, 0);
+    ASSERT_FALSE(f->stands[0].usePoints.empty());
+    EXPECT_LT((f->stands[0].usePoints[0] - standAt).Length(), 1e-3f);
+    EXPECT_EQ(f->stands[0].heroesAt, std::vector<std::uint64_t>{quab->InstanceId()});
+    auto* kick = KickAt(quab, 2.0f, 1.0f);
+    ASSERT_NE(kick, nullptr);
+    Step();
+    EXPECT_TRUE(zot::PlayerView::Read().balloonFight.kickBlinks) << "her kick's first moments";
+    quabPad->state().block = zot::InputState::ButtonState::PRESSING;
+    for (int i = 0; i < 10 && zot::PlayerView::Read().balloonFight.countering.empty(); ++i) Step();
+    quabPad->state().block = zot::InputState::ButtonState::OFF;
+    v = zot::PlayerView::Read();
+    f = &v.balloonFight;
+    EXPECT_EQ(f->countering, std::vector<std::uint64_t>{quab->InstanceId()}) << "his counter holds her";
+    EXPECT_FALSE(f->kickBlinks) << "the blocked kick is over";
+    ASSERT_EQ(f->bunches.size(), 1u);
+    EXPECT_EQ(f->bunches[0].balloons, 0) << "its balloons went to her";
+}
+
 TEST_F(CloneTestLevel, TheDriverNeverStandsStillJustShortOfTheSpotToStrikeAManFrom) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
@@ -770,8 +828,9 @@ TEST_F(CloneTestLevel, AgainstDruvexsCaneAHeroJustUpPressesTheGuardAnew) {
     for (Character* c : {quab, orvanel}) {
         SCOPED_TRACE(c == quab ? "the heavy hero" : "the agile hero");
         const eng::Vec3 at{0, 0, 0};
-        playthrough::Fighter cane{druvex, "Druvex", at + eng::Vec3{1.5f, 0, 0}, "CharacterState_ATTACK0", 100.0f,
-                                  100.0f, -1.0f};
+        playthrough::Fighter cane{
+            druvex, druvex->gameObject()->name(), at + eng::Vec3{1.5f, 0, 0}, "CharacterState_ATTACK0", 100.0f, 100.0f,
+            -1.0f};
         cane.swinging = true;
         struct Frame {
             const char* state;
@@ -790,6 +849,8 @@ TEST_F(CloneTestLevel, AgainstDruvexsCaneAHeroJustUpPressesTheGuardAnew) {
             playthrough::Situation s;
             s.frame = frame++;
             s.gameState = "BEATEMUP";
+            const zot::PlayerView view = zot::PlayerView::Read();
+            s.view = &view;
             playthrough::Fighter hero{c, c->gameObject()->name(), at, f.state, 100.0f, 100.0f, 1.0f};
             s.heroes = {hero};
             s.enemies = {cane};

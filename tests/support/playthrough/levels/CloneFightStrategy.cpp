@@ -7,9 +7,10 @@
 // general play leaves him be, a sound player with no man at his elbow goes for the nearest summoner in the
 // fight and throws him when he is down, and against that crowd a player eats early and blocks the heavy blows
 // of Druvex and the summoners. Everything else, the siege, the clones and the men of Druvex's crowd, is the
-// driver's general play.
+// driver's general play. All of it is read from what a player sees: the figures and the fight's own show.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -17,30 +18,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "game/bosses/clone/BalloonSpawner.h"
-#include "game/bosses/clone/BossFight_BOSS06_CLONES.h"
-#include "game/bosses/clone/CharacterAttack_BLACKWIDOW_KICK.h"
-#include "game/bosses/clone/CharacterState_BLACKWIDOW.h"
-#include "game/bosses/clone/PickableItem_BALLOON.h"
-#include "game/camera/CameraArea.h"
-#include "game/characters/Character.h"
-#include "game/characters/CharacterInteractions.h"
-#include "game/characters/CharacterState.h"
-#include "game/characters/input/InputState.h"
-#include "game/characters/states/CharacterState_ATTACK0.h"
-#include "game/characters/stats/CharacterStats.h"
-#include "game/combat/CharacterAttack.h"
-#include "game/combat/states/CharacterState_STUNNED.h"
-#include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
-#include "game/levels/runtime/LevelManager.h"
+#include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
 namespace {
 
-using Fight = zot::BossFight_BOSS06_CLONES;
+using View = zot::PlayerView;
+using Figure = View::Figure;
+using Balloons = View::BalloonFight;
 
 constexpr int kWidowPhase = 1;
 constexpr int kClonePhase = 2;
@@ -76,69 +63,104 @@ constexpr float kDashReachX = 10.0f;
 constexpr float kSideStep = 2.8f;  // the step out of that line
 constexpr float kFloorZ = 3.4f;    // the ballroom floor's depth either side of its middle
 
-Fight* WidowFight() {
-    Fight* f = Fight::instance.Get();
-    if (!f || !f->isRunning() || f->currentPhaseID() != kWidowPhase) return nullptr;
-    zot::BossFightPhase* p = f->currentPhase();
-    zot::Character* widow = f->blackWidow.Get();
-    if (!p || p->cutsceneIsRunning() || !widow) return nullptr;
-    return dynamic_cast<zot::CharacterState_FLY_BACKWIDOW*>(widow->currentState()) ? nullptr : f;
+const Figure* FigureWithId(const View& v, std::uint64_t id) {
+    if (id == 0) return nullptr;
+    for (const Figure& f : v.figures)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+bool Among(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
+    return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The fight as the view shows it; none outside it.
+const Balloons* TheFight(const Situation& s) {
+    return s.view && s.view->balloonFight.on ? &s.view->balloonFight : nullptr;
+}
+
+// The fighter on screen who is the figure `id`: the fight's named ones go by their names.
+bool IsFigure(const Situation& s, std::uint64_t id, const Fighter& e) {
+    const Figure* f = s.view ? FigureWithId(*s.view, id) : nullptr;
+    return f && f->name == e.name;
+}
+
+bool IsAmong(const Situation& s, const std::vector<std::uint64_t>& ids, const Fighter& e) {
+    return std::any_of(ids.begin(), ids.end(), [&](std::uint64_t id) { return IsFigure(s, id, e); });
+}
+
+// The seat's own hero among the view's figures.
+const Figure* Me(const Situation& s, const Seat& seat) { return s.view ? SeatedHero(*s.view, seat) : nullptr; }
+std::uint64_t MyId(const Situation& s, const Seat& seat) {
+    const Figure* me = Me(s, seat);
+    return me ? me->id : 0;
+}
+
+const Figure* Widow(const Situation& s) {
+    const Balloons* f = TheFight(s);
+    return f ? FigureWithId(*s.view, f->widow) : nullptr;
+}
+
+// Her phase after her entrance, while she stands in the fight (not floating off).
+bool WidowFight(const Situation& s) {
+    const Balloons* f = TheFight(s);
+    return f && f->phase == kWidowPhase && !f->entrance && f->widow != 0 && !f->widowFlies;
 }
 
 // The hero's counter still holding her: it pins her where she stood, even when the bunch it tied carries
 // her off, until the hero strikes.
-bool HoldsWithTheCounter(zot::Character* hero) {
-    auto* held = hero ? dynamic_cast<zot::CharacterState_ATTACK0*>(hero->currentState()) : nullptr;
-    return held && dynamic_cast<zot::CharacterAttack_BLOCKED_FIST*>(held->currentAttack());
+bool HoldsWithTheCounter(const Situation& s, std::uint64_t hero) {
+    const Balloons* f = TheFight(s);
+    return f && Among(f->countering, hero);
 }
 
-bool InTheWidowPhase() {
-    Fight* f = Fight::instance.Get();
-    return f && f->isRunning() && f->currentPhaseID() == kWidowPhase;
+bool InTheWidowPhase(const Situation& s) {
+    const Balloons* f = TheFight(s);
+    return f && f->phase == kWidowPhase;
 }
 
 // Within the stretch the camera's centre keeps to after the entrances (anywhere without one): the middle of
 // the fight, not its ends, where the men come in and the summoners wait on the mezzanine.
-bool InTheArena(const eng::Vec3& at) {
-    Fight* f = Fight::instance.Get();
-    const zot::CameraArea* arena = f ? f->cameraArea2X.Get() : nullptr;
-    return !arena || (at.x >= std::min(arena->topLeftDown.x, arena->bottomRightUp.x) &&
-                      at.x <= std::max(arena->topLeftDown.x, arena->bottomRightUp.x));
+bool InTheArena(const Situation& s, const eng::Vec3& at) {
+    const Balloons* f = TheFight(s);
+    return !f || !f->arenaKnown || (at.x >= f->arenaMinX && at.x <= f->arenaMaxX);
 }
 
 // Druvex's phase after his entrance: his summoners still standing, and of them those in the middle of the
 // fight. One waiting behind his crowd on the mezzanine comes down once it thins; walked up to there, he would
 // leave the partner alone among the men.
-std::vector<zot::Character*> SummonersStanding(bool inTheArenaOnly) {
-    Fight* f = Fight::instance.Get();
-    if (!f || !f->isRunning() || f->currentPhaseID() != kDruvexPhase) return {};
-    zot::BossFightPhase* p = f->currentPhase();
-    if (!p || p->cutsceneIsRunning()) return {};
-    std::vector<zot::Character*> out;
-    for (zot::Character* c : {f->fornaxi.Get(), f->tellumo.Get()}) {
-        if (!c || !c->gameObject()->activeInHierarchy() || !c->stats || c->stats->IsDead()) continue;
-        if (!inTheArenaOnly || InTheArena(c->GetPosition())) out.push_back(c);
-    }
+std::vector<const Figure*> SummonersStanding(const Situation& s, bool inTheArenaOnly) {
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kDruvexPhase || f->entrance) return {};
+    std::vector<const Figure*> out;
+    for (std::uint64_t id : f->summoners)
+        if (const Figure* c = FigureWithId(*s.view, id); c && (!inTheArenaOnly || InTheArena(s, c->position)))
+            out.push_back(c);
     return out;
 }
 
-bool ASummonerStands() { return !SummonersStanding(false).empty(); }
+bool ASummonerStands(const Situation& s) { return !SummonersStanding(s, false).empty(); }
 
 // The nearest summoner in the arena.
-zot::Character* SummonerToBeat(const eng::Vec3& at) {
-    zot::Character* best = nullptr;
-    for (zot::Character* c : SummonersStanding(true))
-        if (!best || std::fabs(c->GetPosition().x - at.x) < std::fabs(best->GetPosition().x - at.x)) best = c;
+const Figure* SummonerToBeat(const Situation& s, const eng::Vec3& at) {
+    const Figure* best = nullptr;
+    for (const Figure* c : SummonersStanding(s, true))
+        if (!best || std::fabs(c->position.x - at.x) < std::fabs(best->position.x - at.x)) best = c;
     return best;
+}
+
+// Druvex or one of his summoners: the heaviest blows of his crowd.
+bool HeavyOne(const Situation& s, const Fighter& e) {
+    const Balloons* f = TheFight(s);
+    return f && (IsFigure(s, f->druvex, e) || IsAmong(s, f->summoners, e));
 }
 
 // The nearest of the men who stand within reach of the hero, none of the fight's named ones.
 const Fighter* ManAtTheElbow(const Situation& s, const eng::Vec3& at) {
-    Fight* f = Fight::instance.Get();
+    const Balloons* f = TheFight(s);
     const Fighter* best = nullptr;
     for (const Fighter& e : s.enemies) {
-        const bool named = f && (e.character == f->blackWidow.Get() || e.character == f->druvex.Get() ||
-                                 e.character == f->fornaxi.Get() || e.character == f->tellumo.Get());
+        const bool named = f && (IsFigure(s, f->widow, e) || HeavyOne(s, e));
         if (named || std::fabs(e.position.x - at.x) >= kElbowX || std::fabs(e.position.z - at.z) >= kElbowZ) continue;
         if (!best || std::fabs(e.position.x - at.x) < std::fabs(best->position.x - at.x)) best = &e;
     }
@@ -147,43 +169,52 @@ const Fighter* ManAtTheElbow(const Situation& s, const eng::Vec3& at) {
 
 const Fighter* PartnerDown(const Situation& s, const Fighter& hero) {
     for (const Fighter& other : s.heroes)
-        if (other.character != hero.character && other.health <= 0.0f) return &other;
+        if (other.name != hero.name && other.health <= 0.0f) return &other;
     return nullptr;
 }
 
-zot::PickableItem_BALLOON* BunchInHand(zot::Character* hero) {
-    zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
-    return i ? dynamic_cast<zot::PickableItem_BALLOON*>(i->GetFirstItemInHands()) : nullptr;
+// The first bunch in the hero's hands: the one her kick ties.
+const Balloons::Bunch* BunchInHand(const Situation& s, std::uint64_t hero) {
+    const Balloons* f = TheFight(s);
+    if (!f || hero == 0) return nullptr;
+    for (const Balloons::Bunch& b : f->bunches)
+        if (b.heldBy == hero) return &b;
+    return nullptr;
 }
 
 // A bunch in hand with its balloons: one tied to her stays in the hand empty, and ties nothing again.
-bool HoldsBunch(zot::Character* hero) {
-    zot::PickableItem_BALLOON* bunch = BunchInHand(hero);
-    return bunch && !bunch->balloons().empty();
+bool HoldsBunch(const Situation& s, std::uint64_t hero) {
+    const Balloons::Bunch* bunch = BunchInHand(s, hero);
+    return bunch && bunch->balloons > 0;
 }
 
 // The widow in the hero's hands: taken up as she lay, with the hand the bunch left free.
-bool HoldsHer(zot::Character* hero, zot::Character* widow) {
-    zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
-    if (!i || !widow) return false;
-    for (int hand = 0; hand < 2; ++hand)
-        if (dynamic_cast<zot::Character*>(i->GetItemInHand(hand)) == widow) return true;
-    return false;
+bool HoldsHer(const Situation& s, std::uint64_t hero) {
+    const Balloons* f = TheFight(s);
+    return f && hero != 0 && f->widowHeldBy == hero;
 }
 
-bool HoldsEmptyBunch(zot::Character* hero) {
-    zot::PickableItem_BALLOON* bunch = BunchInHand(hero);
-    return bunch && bunch->balloons().empty();
+bool HoldsEmptyBunch(const Situation& s, std::uint64_t hero) {
+    const Balloons::Bunch* bunch = BunchInHand(s, hero);
+    return bunch && bunch->balloons == 0;
 }
 
-// The stand the hero stands at, switched on: there the grab button starts its use before it lets go of
-// anything held, and with both hands full the use gives him nothing.
-zot::BalloonSpawner* StandAtHand(zot::Character* hero) {
-    zot::CharacterInteractions* i = hero ? hero->interactions.Get() : nullptr;
-    zot::InteractiveItem* item = nullptr;
-    if (!i || !i->HaveISomeInteractiveItemAround(item)) return nullptr;
-    auto* stand = dynamic_cast<zot::BalloonSpawner*>(item);
-    return stand && stand->enabled() ? stand : nullptr;
+// The stand the hero stands at, lit: there the grab button starts its use before it lets go of anything
+// held, and with both hands full the use gives him nothing.
+const Balloons::Stand* StandAtHand(const Situation& s, std::uint64_t hero) {
+    const Balloons* f = TheFight(s);
+    if (!f) return nullptr;
+    for (const Balloons::Stand& stand : f->stands)
+        if (stand.lit && Among(stand.heroesAt, hero)) return &stand;
+    return nullptr;
+}
+
+// Where a hero coming from `at` stands to use the stand.
+eng::Vec3 UsePoint(const Balloons::Stand& stand, const eng::Vec3& at) {
+    const eng::Vec3* best = nullptr;
+    for (const eng::Vec3& p : stand.usePoints)
+        if (!best || (p - at).SqrLength() < (*best - at).SqrLength()) best = &p;
+    return best ? *best : at;
 }
 
 void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys, float arrive = kArrive) {
@@ -193,19 +224,18 @@ void Walk(const eng::Vec3& at, const eng::Vec3& to, Keys& keys, float arrive = k
     if (std::fabs(dz) > arrive) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
 }
 
-// Her kick, in the moments it may still be blocked.
-bool Kicking(zot::Character* widow) {
-    auto* s = widow ? dynamic_cast<zot::CharacterState_ATTACK0*>(widow->currentState()) : nullptr;
-    auto* kick = s ? dynamic_cast<zot::CharacterAttack_BLACKWIDOW_KICK*>(s->currentAttack()) : nullptr;
-    return kick && kick->_time < zot::CharacterAttack_BLACKWIDOW_KICK::BLOCK_WINDOW;
+// Her kick, in the moments it may still be blocked: her outline blinks.
+bool Kicking(const Situation& s) {
+    const Balloons* f = TheFight(s);
+    return f && f->kickBlinks;
 }
 
 // In Druvex's phase, a hero below a sound share of his health with food in view: the nearest of it.
 const Pickup* FoodAmongTheCrowd(const Situation& s, const Fighter& hero) {
-    if (!ASummonerStands() || hero.maxHealth <= 0.0f || hero.health >= kEatBelow * hero.maxHealth) return nullptr;
+    if (!ASummonerStands(s) || hero.maxHealth <= 0.0f || hero.health >= kEatBelow * hero.maxHealth) return nullptr;
     const Pickup* best = nullptr;
     for (const Pickup& p : s.pickups)
-        if (p.food && InTheArena(p.position) &&
+        if (p.food && InTheArena(s, p.position) &&
             (!best || (p.position - hero.position).Length() < (best->position - hero.position).Length()))
             best = &p;
     return best;
@@ -214,14 +244,11 @@ const Pickup* FoodAmongTheCrowd(const Situation& s, const Fighter& hero) {
 // In Druvex's phase, the blow of Druvex or a summoner coming at the hero from in front: theirs are the
 // heaviest of the crowd's, and Druvex's cannot be answered with harm. A player blocks them.
 const Fighter* HeavyBlowComing(const Situation& s, const Fighter& hero) {
-    Fight* f = Fight::instance.Get();
-    if (!f || !ASummonerStands()) return nullptr;
+    if (!ASummonerStands(s)) return nullptr;
     for (const Fighter& e : s.enemies) {
-        const bool heavy =
-            e.character == f->druvex.Get() || e.character == f->fornaxi.Get() || e.character == f->tellumo.Get();
         const float dx = hero.position.x - e.position.x;
-        if (heavy && e.Attacking() && std::fabs(dx) < kHeavyReachX &&
-            std::fabs(hero.position.z - e.position.z) < kHeavyReachZ && (dx < 0.0f ? -1.0f : 1.0f) == e.facing)
+        if (e.Attacking() && std::fabs(dx) < kHeavyReachX && std::fabs(hero.position.z - e.position.z) < kHeavyReachZ &&
+            (dx < 0.0f ? -1.0f : 1.0f) == e.facing && HeavyOne(s, e))
             return &e;
     }
     return nullptr;
@@ -230,10 +257,9 @@ const Fighter* HeavyBlowComing(const Situation& s, const Fighter& hero) {
 // In Druvex's phase, the other hero on his feet but far along the floor: apart, each would have half the
 // crowd on him alone; a player fights beside his partner.
 const Fighter* PartnerFarOff(const Situation& s, const Fighter& hero) {
-    if (!ASummonerStands()) return nullptr;
+    if (!ASummonerStands(s)) return nullptr;
     for (const Fighter& other : s.heroes)
-        if (other.character != hero.character && other.health > 0.0f &&
-            std::fabs(other.position.x - hero.position.x) > kApart)
+        if (other.name != hero.name && other.health > 0.0f && std::fabs(other.position.x - hero.position.x) > kApart)
             return &other;
     return nullptr;
 }
@@ -253,24 +279,18 @@ bool GuardKey(const Fighter& hero, long frame) {
 // the clones or Druvex come in, a hero eats the food that lies about, and against the clones he steps out of
 // the line of their running attacks; the rest of the clones' phase is the general play's.
 
-// The fight's phase, -1 outside it, and whether a cutscene of that phase is on.
-int FightPhase(bool* cutscene = nullptr) {
-    Fight* f = Fight::instance.Get();
-    if (!f || !f->isRunning()) return -1;
-    zot::BossFightPhase* p = f->currentPhase();
-    if (cutscene) *cutscene = p && p->cutsceneIsRunning();
-    return f->currentPhaseID();
+// The fight's phase, -1 outside it.
+int FightPhase(const Situation& s) {
+    const Balloons* f = TheFight(s);
+    return f ? f->phase : -1;
 }
 
 // The time between the fighting: the widow floating off, the clones' and Druvex's entrances.
-bool BetweenThePhases() {
-    bool cutscene = false;
-    const int phase = FightPhase(&cutscene);
-    if (phase == kClonePhase || phase == kDruvexPhase) return cutscene;
-    if (phase != kWidowPhase) return false;
-    Fight* f = Fight::instance.Get();
-    zot::Character* widow = f->blackWidow.Get();
-    return widow && dynamic_cast<zot::CharacterState_FLY_BACKWIDOW*>(widow->currentState());
+bool BetweenThePhases(const Situation& s) {
+    const Balloons* f = TheFight(s);
+    if (!f) return false;
+    if (f->phase == kClonePhase || f->phase == kDruvexPhase) return f->entrance;
+    return f->phase == kWidowPhase && f->widow != 0 && f->widowFlies;
 }
 
 bool StandingEnemyNear(const Situation& s, const eng::Vec3& at, float reachX) {
@@ -285,28 +305,15 @@ bool OnHisFeet(const Fighter& f) {
            f.state.find("HITTED") == std::string::npos && f.state.find("CUTSCENE") == std::string::npos;
 }
 
-// Running, or already dashing: the dash of DO_RUNNING_ATTACKS comes from a run, and a hero in front of it in
-// its line takes it.
-bool Dashing(const Fighter& clone) {
-    zot::CharacterState* state = clone.character->currentState();
-    if (!state) return false;
-    if (auto* a0 = dynamic_cast<zot::CharacterState_ATTACK0*>(state)) {
-        zot::CharacterAttack* a = a0->currentAttack();
-        const std::string n = a ? a->gameObject()->name() : std::string();
-        return n == "Run_Kick" || n == "Shove" || n == "ChargedUppercut";
-    }
-    return state->inputState().run == zot::InputState::ButtonState::PRESSING;
-}
-
-// In the clones' phase, a clone facing the hero from along his line, running or dashing.
+// In the clones' phase, a clone facing the hero from along his line, running or dashing: the dash of its
+// run takes a hero in front of it in its line.
 const Fighter* DashComing(const Situation& s, const Fighter& hero) {
-    if (FightPhase() != kClonePhase || !OnHisFeet(hero)) return nullptr;
-    Fight* f = Fight::instance.Get();
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kClonePhase || !OnHisFeet(hero)) return nullptr;
     for (const Fighter& e : s.enemies) {
-        if (e.character != f->quabClone.Get() && e.character != f->orvanelClone.Get()) continue;
         const float dx = hero.position.x - e.position.x;
         if (std::fabs(dx) < kDashReachX && std::fabs(hero.position.z - e.position.z) < kDashLineZ &&
-            (dx < 0.0f ? -1.0f : 1.0f) == e.facing && Dashing(e))
+            (dx < 0.0f ? -1.0f : 1.0f) == e.facing && IsAmong(s, f->dashing, e))
             return &e;
     }
     return nullptr;
@@ -318,12 +325,14 @@ public:
 
     // A card on screen stops play: the driver answers it.
     bool Applies(const Situation& s) const override {
-        if (s.gameState != "BEATEMUP" || s.cardOpen) return false;
-        if (WidowFight()) return true;
-        zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
-        if (InTheWidowPhase() && lm && (HoldsWithTheCounter(lm->quab.Get()) || HoldsWithTheCounter(lm->orvanel.Get())))
-            return true;
-        return ASummonerStands() || FightPhase() == kClonePhase || BetweenThePhases();
+        const Balloons* f = TheFight(s);
+        seen_.druvex = f ? f->druvex : 0;
+        seen_.summonersStand = ASummonerStands(s);
+        seen_.view = s.view;
+        if (!f || s.gameState != "BEATEMUP" || s.cardOpen) return false;
+        if (WidowFight(s)) return true;
+        if (InTheWidowPhase(s) && !f->countering.empty()) return true;
+        return seen_.summonersStand || FightPhase(s) == kClonePhase || BetweenThePhases(s);
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
@@ -331,17 +340,18 @@ public:
     // summoner.
     bool TakesSeat(const Situation& s, const Seat& seat) const override {
         const Fighter& h = seat.hero;
-        if (HoldsWithTheCounter(h.character)) return true;
-        if (DashComing(s, h) || FoodToEat(s, h)) return true;
+        const std::uint64_t me = MyId(s, seat);
+        if (HoldsWithTheCounter(s, me)) return true;
+        if (DashComing(s, h) || FoodToEat(s, h, me)) return true;
         // Outside her phase and Druvex's the general play does the rest.
-        if (FightPhase() == kClonePhase || BetweenThePhases()) return false;
+        if (FightPhase(s) == kClonePhase || BetweenThePhases(s)) return false;
         const bool hurt = h.maxHealth > 0.0f && h.health < kSoundShare * h.maxHealth;
-        if (hurt && !InTheWidowPhase() &&
+        if (hurt && !InTheWidowPhase(s) &&
             std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
             return false;
         // In her phase the general play would strike at her and be drawn into her dance: the strategy
         // beats the man at the hero's elbow itself and gets a partner who is down up.
-        if (InTheWidowPhase()) return true;
+        if (InTheWidowPhase(s)) return true;
         if (h.carrying) return false;
         // Reeling, he strikes back out of it where he can: the general play's.
         if (h.state.find("HITTED") != std::string::npos) return false;
@@ -351,19 +361,21 @@ public:
         if (FoodAmongTheCrowd(s, h)) return true;
         if (ManAtTheElbow(s, h.position) || PartnerDown(s, h)) return false;
         if (PartnerFarOff(s, h)) return true;
-        return !hurt && SummonerToBeat(h.position);
+        return !hurt && SummonerToBeat(s, h.position);
     }
 
-    // Druvex takes no harm while a summoner of his stands: blows on him are wasted.
+    // Druvex takes no harm while a summoner of his stands: blows on him are wasted. The driver asks while
+    // it reads the frame, before the strategy sees it: what was seen last frame answers.
     bool Spares(const Fighter& enemy) const override {
-        Fight* f = Fight::instance.Get();
-        return f && enemy.character == f->druvex.Get() && ASummonerStands();
+        if (!seen_.view || !seen_.summonersStand || seen_.druvex == 0) return false;
+        const Figure* druvex = FigureWithId(*seen_.view, seen_.druvex);
+        return druvex && druvex->name == enemy.name;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
-        zot::Character* hero = seat.hero.character;
+        const std::uint64_t hero = MyId(s, seat);
         // Holding her with the counter: punch her out of it, or both would stand there for good.
-        if (HoldsWithTheCounter(hero)) {
+        if (HoldsWithTheCounter(s, hero)) {
             keys.attack0 = (s.frame / 4) % 2 == 0;
             return;
         }
@@ -371,9 +383,8 @@ public:
         if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
             // Block. The heavy hero's guard stops only what comes at his face: a touch of the stick toward
             // the striker turns him in it. The agile hero's is a dodge, which the stick would make a roll.
-            zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
             const float toward = blow->position.x < at.x ? -1.0f : 1.0f;
-            if (lm && hero == lm->quab.Get() && seat.hero.facing != toward) keys.x = toward * 0.5f;
+            if (seat.hero.name == "Quab" && seat.hero.facing != toward) keys.x = toward * 0.5f;
             keys.block = GuardKey(seat.hero, s.frame);
             return;
         }
@@ -389,12 +400,13 @@ public:
             StepOutOfTheLine(at, dash->position, keys);
             return;
         }
-        if (const Pickup* food = FoodToEat(s, seat.hero)) {
+        if (const Pickup* food = FoodToEat(s, seat.hero, hero)) {
             Eat(s, seat, *food, keys);
             return;
         }
-        if (!InTheWidowPhase()) {
-            if (zot::Character* summoner = SummonerToBeat(at)) GoFor(summoner, seat, s.frame, keys);
+        if (!InTheWidowPhase(s)) {
+            if (const Figure* summoner = SummonerToBeat(s, at))
+                GoFor(s, summoner->position, summoner->lying, seat, keys);
             return;
         }
         // A blow struck with a bunch in hand loses it, and one struck facing her from near draws her into
@@ -405,11 +417,11 @@ public:
         // A bunch held long with no kick of hers to tie it: the man beside him keeps him reeling (and her
         // from him) for good. A player gives the bunch up and beats the man; a fresh one is fetched.
         const auto held = lastWithoutBunch_.try_emplace(seat.playerId, s.frame).first;
-        if (!HoldsBunch(hero)) held->second = s.frame;
+        if (!HoldsBunch(s, hero)) held->second = s.frame;
         const bool heldLong = s.frame - held->second > kLongestHold;
         if (const Fighter* man = ManAtTheElbow(s, at);
-            man && (((!HoldsBunch(hero) || partnerDown) && !WidowBeyond(at, man->position)) || heldLong)) {
-            GoFor(man->character, seat, s.frame, keys);
+            man && (((!HoldsBunch(s, hero) || partnerDown) && !WidowBeyond(s, at, man->position)) || heldLong)) {
+            GoFor(s, man->position, man->state.find("STUNNED") != std::string::npos, seat, keys);
             return;
         }
         if (const Fighter* down = PartnerDown(s, seat.hero)) {
@@ -418,12 +430,11 @@ public:
                 keys.grab = (s.frame / 3) % 2 == 0;
             return;
         }
-        Fight* f = WidowFight();
-        zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
-        if (!f || !hero || !widow) return;
+        const Figure* widow = WidowFight(s) ? Widow(s) : nullptr;
+        if (!hero || !widow) return;
         // Held up, she hangs at his back whichever way he turns, and he would turn to face her for good:
         // he throws her down, fresh presses of the grab button.
-        if (HoldsHer(hero, widow)) {
+        if (HoldsHer(s, hero)) {
             keys.grab = (s.frame / 10) % 2 == 0;
             return;
         }
@@ -431,22 +442,21 @@ public:
         // kick ties the first bunch in his hands: one fresh from a stand in the other hand ties nothing while
         // the empty one is kept. Beside a stand the button uses the stand instead: he steps off it first, away
         // from it in depth.
-        if (HoldsEmptyBunch(hero)) {
-            if (zot::BalloonSpawner* stand = StandAtHand(hero))
-                keys.z = stand->transform()->position().z > at.z ? -1.0f : 1.0f;
+        if (HoldsEmptyBunch(s, hero)) {
+            if (const Balloons::Stand* stand = StandAtHand(s, hero)) keys.z = stand->position.z > at.z ? -1.0f : 1.0f;
             else keys.grab = (s.frame / 10) % 2 == 0;
             return;
         }
-        if (!HoldsBunch(hero)) {
-            zot::BalloonSpawner* stand = StandToTakeFrom(f, at, widow->GetPosition());
+        if (!HoldsBunch(s, hero)) {
+            const Balloons::Stand* stand = StandToTakeFrom(*TheFight(s), at, widow->position);
             if (!stand) return;
-            const eng::Vec3 to = stand->GetNearestInteractionPoint(at);
+            const eng::Vec3 to = UsePoint(*stand, at);
             Walk(at, to, keys);
             // A fresh press each time: the stand may be busy with the other hero.
             if (std::hypot(to.x - at.x, to.z - at.z) < 1.5f) keys.grab = (s.frame / 4) % 2 == 0;
             return;
         }
-        const eng::Vec3 w = widow->GetPosition();
+        const eng::Vec3 w = widow->position;
         const float dx = w.x - at.x;
         const float side = dx < 0.0f ? 1.0f : -1.0f;  // the side of her the hero is on
         // Close in on whichever side she is and wait there for her kick: she comes for a hero who stands.
@@ -467,8 +477,7 @@ public:
         }
         // The heavy hero's guard stops all her blows from in front and, against her kick, ties his bunch:
         // held. The agile hero's block is a dodge: pressed while she kicks.
-        zot::LevelManager* lm = zot::LevelManager::exists() ? zot::LevelManager::instance() : nullptr;
-        keys.block = (lm && hero == lm->quab.Get()) || Kicking(widow);
+        keys.block = seat.hero.name == "Quab" || Kicking(s);
     }
 
 private:
@@ -480,6 +489,13 @@ private:
     std::vector<std::pair<eng::Vec3, long>> foodLeftUntil_;  // food not reached, left until the frame
     std::vector<std::pair<int, FoodWalk>> foodWalks_;        // per player, the food walked to
     std::map<int, long> lastWithoutBunch_;                   // per player, the last frame with no bunch in hand
+    // What the frame showed for Spares, taken when the strategy last looked.
+    struct Seen {
+        const View* view = nullptr;
+        std::uint64_t druvex = 0;
+        bool summonersStand = false;
+    };
+    mutable Seen seen_;
 
     bool FoodLeft(const eng::Vec3& at, long frame) const {
         return std::any_of(foodLeftUntil_.begin(), foodLeftUntil_.end(),
@@ -489,12 +505,12 @@ private:
     // Food in view the hero should eat now: in her phase without a bunch (one in hand is tied first) below
     // half his health; against the clones below half, or below three quarters with no enemy near; between the
     // phases below three quarters. Druvex's own phase keeps its rules.
-    const Pickup* FoodToEat(const Situation& s, const Fighter& hero) const {
+    const Pickup* FoodToEat(const Situation& s, const Fighter& hero, std::uint64_t heroId) const {
         if (hero.maxHealth <= 0.0f || !OnHisFeet(hero) || hero.carrying) return nullptr;
-        const int phase = FightPhase();
+        const int phase = FightPhase(s);
         float below = 0.0f;
-        if (BetweenThePhases()) below = kLullEatBelow;
-        else if (phase == kWidowPhase) below = HoldsBunch(hero.character) ? 0.0f : kWidowEatBelow;
+        if (BetweenThePhases(s)) below = kLullEatBelow;
+        else if (phase == kWidowPhase) below = HoldsBunch(s, heroId) ? 0.0f : kWidowEatBelow;
         else if (phase == kClonePhase)
             below = StandingEnemyNear(s, hero.position, kLullEnemyX) ? kFightEatBelow : kLullEatBelow;
         if (hero.health >= below * hero.maxHealth) return nullptr;
@@ -532,34 +548,34 @@ private:
     }
 
     // The widow close beyond the man, on the side the hero would face to strike him.
-    static bool WidowBeyond(const eng::Vec3& at, const eng::Vec3& man) {
-        Fight* f = Fight::instance.Get();
-        zot::Character* widow = f ? f->blackWidow.Get() : nullptr;
+    static bool WidowBeyond(const Situation& s, const eng::Vec3& at, const eng::Vec3& man) {
+        const Figure* widow = Widow(s);
         if (!widow) return false;
-        const eng::Vec3 w = widow->GetPosition();
+        const eng::Vec3 w = widow->position;
         return (w.x - at.x) * (man.x - at.x) > 0.0f && std::hypot(w.x - at.x, w.z - at.z) < kDanceReach;
     }
 
     // The nearest stand she is not at: taking a bunch at her feet, the hero takes her kick with it.
-    static zot::BalloonSpawner* StandToTakeFrom(Fight* f, const eng::Vec3& at, const eng::Vec3& widow) {
-        zot::BalloonSpawner* best = nullptr;
+    static const Balloons::Stand* StandToTakeFrom(const Balloons& f, const eng::Vec3& at, const eng::Vec3& widow) {
+        const Balloons::Stand* best = nullptr;
         float bestCost = std::numeric_limits<float>::max();
-        for (const auto& ref : f->balloonSpawners)
-            if (zot::BalloonSpawner* s = ref.Get(); s && s->enabled()) {
-                const eng::Vec3 p = s->transform()->position();
+        for (const Balloons::Stand& s : f.stands)
+            if (s.lit) {
+                const eng::Vec3 p = s.position;
                 float cost = std::hypot(p.x - at.x, p.z - at.z);
                 if (std::hypot(p.x - widow.x, p.z - widow.z) < kDanceReach) cost += 12.0f;
                 if (cost < bestCost) {
                     bestCost = cost;
-                    best = s;
+                    best = &s;
                 }
             }
         return best;
     }
 
     // To the enemy's side, face him, and a run of punches.
-    static void GoFor(zot::Character* enemy, const Seat& seat, long frame, Keys& keys) {
-        const eng::Vec3 at = seat.hero.position, e = enemy->GetPosition();
+    // `lying`: he lies on the floor.
+    static void GoFor(const Situation& s, const eng::Vec3& e, bool lying, const Seat& seat, Keys& keys) {
+        const eng::Vec3 at = seat.hero.position;
         const float side = at.x < e.x ? -1.0f : 1.0f;
         const eng::Vec3 spot{e.x + StrikeSide(at, e, kStrikeAt) * kStrikeAt, 0.0f, e.z};
         // Walked on until well inside the spot: short of it by less than a walk's arrival but more than
@@ -579,10 +595,8 @@ private:
         }
         // In Druvex's phase one knocked down is taken up, to be thrown into the crowd (the general play
         // throws what the hero carries): the fall hurts him more than the blows he would take lying there.
-        auto* state = enemy->currentState();
-        if (ASummonerStands() && state && dynamic_cast<zot::CharacterState_STUNNED*>(state))
-            keys.grab = (frame / 5) % 2 == 0;
-        else keys.attack0 = (frame / 5) % 2 == 0;
+        if (ASummonerStands(s) && lying) keys.grab = (s.frame / 5) % 2 == 0;
+        else keys.attack0 = (s.frame / 5) % 2 == 0;
     }
 };
 
