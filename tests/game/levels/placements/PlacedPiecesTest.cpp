@@ -23,6 +23,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
@@ -219,6 +220,29 @@ TEST_F(PlacedPieces, KavrimFightsInTheWesternsMainStreetWithHisBridgeSetUpHigh) 
         const std::string a = pick();
         EXPECT_TRUE(a == "Stomp" || a == "Kick") << a;
     }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The lab assistant behind the fights changes her poses on her own once the level has run a while: shown
+// a clip she never rests in, she is back in one of her poses, and her art has every clip she plays.
+TEST_F(PlacedPieces, TheLabAssistantChangesHerPosesOnHerOwn) {
+    Load("LVL_LAB");
+    auto* idle = Find<zot::LVL_LAB_GnoccaIdle>("/Assistant");
+    ASSERT_NE(idle, nullptr);
+    Character* her = idle->gnocca.Get();
+    ASSERT_NE(her, nullptr);
+    ASSERT_NE(her->drawer.Get(), nullptr);
+    EXPECT_EQ(her->faction, Character::Faction::NEUTRAL) << "no side in the fights";
+    std::vector<std::string> clips = idle->gnoccaIdles;
+    for (const char* c : {"fists_intro", "fists_outro"}) clips.emplace_back(c);
+    for (const std::string& c : clips) EXPECT_NE(her->drawer->GetClipByName(c), nullptr) << "no art for " << c;
+    her->drawer->PlayCutsceneAnimation("fists_outro");
+    Step(60 * 6);  // her first change comes five seconds in
+    const eng::SpriteClip* now = her->drawer->GetCurrentClip();
+    ASSERT_NE(now, nullptr);
+    const auto& poses = idle->gnoccaIdles;
+    EXPECT_TRUE(std::find(poses.begin(), poses.end(), now->name) != poses.end() || now->name == "fists_intro")
+        << now->name;
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
