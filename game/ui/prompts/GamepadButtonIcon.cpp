@@ -35,8 +35,9 @@ eng::Transform* ArrowOf(eng::TextMesh* text) {
     return text && text->transform()->childCount() > 0 ? text->transform()->GetChild(0) : nullptr;
 }
 
+// The name goes but its object stays: the arrow is its child and shows instead.
 void ShowArrow(eng::TextMesh* text, float degrees) {
-    SetActive(text, false);
+    text->SetEnabled(false);
     if (eng::Transform* arrow = ArrowOf(text)) {
         arrow->gameObject()->SetActive(true);
         arrow->SetLocalRotation(eng::Quat::AngleAxis(degrees, {0, 0, 1}));
@@ -204,6 +205,7 @@ void KeyboardAxisIcon::SetAxis(int pID, const std::string& action, eng::Pole pol
     for (const eng::ActionBinding& b : bindings) {
         if (b.pole != pole) continue;
         SetActive(text, true);
+        text->SetEnabled(true);
         if (eng::Transform* arrow = ArrowOf(text)) arrow->gameObject()->SetActive(false);
         const std::string& key = b.elementName;
         if (Game::IS_CAB) {
