@@ -49,8 +49,11 @@ def caption(pos):
 
 def key_cap(name, x, with_arrow):
     """A key cap with its name on it; a movement key's name carries the arrow shown for an arrow key."""
-    arrow = node("Arrow", (0, 0, -0.1), [{"class": "ToolkitSprite", "fields": {
-        "collection": "hud_icons", "spriteName": "arrow", "sortingOrder": ORDER + 2}}], scale=[0.6, 0.6, 1])
+    # The arrow turns about its own middle: its picture's pivot lies below the middle, so the picture sits
+    # a step down inside it, and the arrow stands at the cap's middle, below the name's place.
+    picture = node("Picture", (0, -18, 0), [{"class": "ToolkitSprite", "fields": {
+        "collection": "hud_icons", "spriteName": "arrow", "sortingOrder": ORDER + 2}}])
+    arrow = node("Arrow", (0, -4, -0.1), [], [picture], scale=[0.6, 0.6, 1])
     label = node("Label", (0, 4, -0.1), [{"class": "TextMesh", "fields": {
         "text": "", "fontSize": 20, "anchor": "MiddleCenter", "alignment": "Center", "color": "#202028",
         "sortingOrder": ORDER + 1}}], [arrow] if with_arrow else [])

@@ -14,6 +14,7 @@
 #include "game/core/Utils.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/localization/Localization.h"
+#include "game/ui/prompts/PromptSprites.h"
 #include "game/ui/screens/MainMenu.h"
 
 namespace zot {
@@ -142,7 +143,8 @@ void KeyboardButtonIcon::Initialize(int pID) {
         } else if (cap) {
             cap->Play(key.size() < 3 ? "keybSmall" : "keybLong");
         }
-        if (eng::TextMesh* t = buttonText.Get()) t->SetText(label);
+        // A long name ("Keypad 1") is written smaller, so that it stays on its cap.
+        SetKeyCapText(buttonText.Get(), label, labelFontSize_);
         if (staticAnim && cap) cap->Stop();
     } else {
         IsMobileButton();
