@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the Chinatown level, its wave file and its timelines.
+"""Writes the Chinatown level, its wave file and its timelines, and the placeholder voices of the gardener's
+cutscene (content/audio/vo/, entered in the level's language banks; tools/levels/placeholder_voices.py).
 
 The level's frame (game controller, players, level manager, cameras, HUD, subtitles, logic root and the
 heroes) is taken from the village, the first story level, so both run on the same set-up. Along the
@@ -10,6 +11,7 @@ place and geometry tools/levels/office_fight.py gives it (x 978..1010, z 12..20,
 a floor of its own); the office fight ends the level.
 
     tools/levels/chinatown.py            # from the repository root
+    python3 tools/levels/powerups.py     # puts back the level's power-ups
 
 Run it again after a change here; the files it writes are not edited by hand.
 """
@@ -21,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import office_fight  # noqa: E402
+import placeholder_voices as voices  # noqa: E402
 import scene_parts  # noqa: E402
 from scene_parts import backdrop  # noqa: E402
 import story_level  # noqa: E402
@@ -100,15 +103,21 @@ def yellow_pipe(x):
                              {"name": "Mouth", "transform": {"position": [0, 2.0, 3.0]}}]}
 
 
+# The gardener's cutscene is voiced: each of its lines has its voice (placeholder murmurs for now).
+GARDENER_LINES = [("CS_LVL05_GARDENER_01", "friend1", 0.3), ("CS_LVL05_GARDENER_02", "quab", 3.0),
+                  ("CS_LVL05_GARDENER_03", "friend1", 5.5)]
+LINE = 2.4  # each line's time on screen
+
+
 def gardener(x):
     name = "GARDENER"
     cs = "CS_GARDENER"
-    lines = [("CS_LVL05_GARDENER_01", "friend1", 0.3), ("CS_LVL05_GARDENER_02", "quab", 3.0),
-             ("CS_LVL05_GARDENER_03", "friend1", 5.5)]
+    lines = GARDENER_LINES
     timeline = {"duration": 8.5, "tracks": [
         {"type": "TLSubtittlesTrack", "name": "Gardener lines", "binding": name,
-         "clips": [{"start": t, "duration": 2.4, "asset": "TLSubtitlesPlayable",
-                    "data": {"textId": tid, "character": who, "subs": "CutsceneUI"}} for tid, who, t in lines]}]}
+         "clips": [{"start": t, "duration": LINE, "asset": "TLSubtitlesPlayable",
+                    "data": {"textId": tid, "character": who, "subs": "CutsceneUI"}} for tid, who, t in lines]},
+        voices.voice_track([(t, LINE, tid, who) for tid, who, t in lines], "Gardener voices")]}
     scene = [
         {"name": name, "transform": {"position": [x, 0, 3.2]}, "components": [
             {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [3, 3, 3], "center": [0, 1.5, -1]}},
@@ -364,6 +373,7 @@ def main():
     write(os.path.join(SCENES, "LVL05_CHINATOWN.json"), scene)
     write(os.path.join(RES, "EnemyLevel", "LVL05_CHINATOWN.json"), waves())
     write(os.path.join(ROOT, "content", "timelines", "LVL05_Gardener.json"), timeline)
+    voices.write_voices("LVL05_Chinatown", [(tid, who, LINE) for tid, who, _ in GARDENER_LINES])
     write(os.path.join(ROOT, "content", "timelines", "LVL05_ToOffice.json"), TO_OFFICE_TIMELINE)
     write(os.path.join(ROOT, "content", "timelines", "LVL05_OfficeEnd.json"), OFFICE_END_TIMELINE)
 

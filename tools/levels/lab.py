@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the laboratory, a level of its own reached from the developer menu: content/scenes/LVL_LAB.json
-and its wave file resources/EnemyLevel/LVL_LAB.json.
+"""Writes the laboratory, a level of its own reached from the developer menu: content/scenes/LVL_LAB.json,
+its wave file resources/EnemyLevel/LVL_LAB.json, the lab assistant's template
+resources/Characters/LAB_ASSISTANT.json and the placeholder-art list content/sprites/placeholders_lab.json.
 
 The heroes fight through the lab's corridor (a punching machine by the wall strikes back at the guards
 when a hero punches it), pass a checkpoint and board the service elevator. On the way down guards jump
@@ -9,7 +10,10 @@ crashes at the bottom, leaving everyone inside stunned. Out of the car, a last f
 and the level goes back to the menu.
 
     python3 tools/levels/lab.py
+    build/test/tools/placeholder_art content/sprites/placeholders_lab.json content/sprites
 """
+import copy
+import json
 import os
 
 import story_level as L
@@ -25,6 +29,12 @@ BREAKABLE = 11     # the layer blows look for
 PAPER_DROP = 3.45  # how far a paper towel slides down from its dispenser
 COMPUTER_LIGHTS = ["lvl_lab_computer01_lights_00%d" % n for n in range(1, 5)]
 ENEMY_BASE, ENEMY_FAT, ENEMY_MUSCLED = "Characters/ENEMY_BASE", "Characters/ENEMY_FAT", "Characters/ENEMY_MUSCLED"
+ASSISTANT = "LAB_ASSISTANT"  # the template of the lab assistant, and her art
+# Her poses, drawn in turn at random; the fists pose is come into and left through its own short clips.
+ASSISTANT_POSES = ["idle", "fists", "idle_flipHead", "idle_handSide"]
+# The stand-in figure each pose borrows, so that the poses tell apart: fists up, leaning back with a toss
+# of the head, a hand out to the side; the short clips into and out of the fists hold the arms halfway.
+ASSISTANT_LOOKS = {"idle": "idle", "fists": "attack", "idle_flipHead": "back", "idle_handSide": "grab"}
 
 
 def corridor():
@@ -82,7 +92,26 @@ def lab_life():
                                 "towel": {"path": "/TOWEL/Box", "component": "SpriteAnimator"},
                                 "paper": "/TOWEL/Paper"}}],
              "children": [{"name": "Box", "components": L.sprite(T, "towel_00", 3, True)}, paper]}
-    return computers + [scientist, towel]
+    # The lab assistant by the first bench, too busy with her poses to mind the fights.
+    assistant = {"template": "Characters/" + ASSISTANT, "name": "Assistant", "transform": {"position": [14, 0, 5.2]}}
+    return computers + [scientist, towel, assistant]
+
+
+def assistant_template():
+    """The plain enemy body with no will of its own and no side in the fights, drawn with her own art, and
+    the idle poses she changes between."""
+    with open(os.path.join(L.CONTENT, "resources", "Characters", "DRAWER_ENEMY.json"), encoding="utf-8") as f:
+        root = copy.deepcopy(json.load(f)["root"])
+    root["name"] = ASSISTANT
+    root["components"][0]["fields"].update({"faction": "NEUTRAL", "characterName": "Lab assistant"})
+    root["components"].append({"class": "LVL_LAB_GnoccaIdle"})
+    drawer = next(c for c in root["children"] if c["name"] == "CharacterDrawer")
+    drawer["components"][0]["fields"]["animations"] = [{"animation": "IDLE", "clipName": "idle"}]
+    body = drawer["children"][0]
+    body["components"] = [{"class": "ToolkitSprite", "fields": {"collection": ASSISTANT.lower(),
+                                                                "spriteName": "idle_00", "sortingOrder": 3}},
+                          {"class": "SpriteAnimator", "fields": {"library": ASSISTANT.lower()}}]
+    return {"root": root}
 
 
 def elevator():
@@ -201,7 +230,11 @@ def placeholders():
     towel = {"name": T, "frameSize": [48, 64], "pivot": [24, 56], "shape": "box", "color": "#E8E8E0",
              "pixelsPerUnit": 32, "labels": True,
              "clips": [clip("towel", 4, 12), clip("towel_paper", 1, 1, "Loop"), clip("towel_paper_outro", 4, 8)]}
-    return {"collections": [lamps, scenery, towel]}
+    assistant = {"name": ASSISTANT.lower(), "frameSize": [256, 256], "pivot": [128, 200], "color": "#E0B0C8",
+                 "shape": "character", "pixelsPerUnit": 20,
+                 "clips": [dict(clip(p, 4, 6, "Loop"), label=ASSISTANT_LOOKS[p]) for p in ASSISTANT_POSES]
+                 + [dict(clip(c, 2, 18), label="grab") for c in ("fists_intro", "fists_outro")]}
+    return {"collections": [lamps, scenery, towel, assistant]}
 
 
 def main():
@@ -214,6 +247,7 @@ def main():
     objects += L.ground(-14, 106, [0.6, 0.63, 0.62, 1])
     objects += corridor() + elevator() + basement() + logic()
     L.write_level(SCENE, objects, waves(), {})
+    write_json(os.path.join(L.CONTENT, "resources", "Characters", ASSISTANT + ".json"), assistant_template())
     write_json(os.path.join(L.CONTENT, "sprites", "placeholders_lab.json"), placeholders())
 
 

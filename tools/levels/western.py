@@ -30,6 +30,8 @@ FIG = "western_duelist"
 HORSE = "western_horse"
 FX = "western_fx"
 HUD = "western_hud"
+PROMPTS = "western_prompts"
+PAD_PROMPT, KEY_PROMPT = "xbONE_X_up", "keybSmall_up"  # the clips the duel plays on a sight's prompts
 
 # World x of the pieces. The train chase plays on its own stage around the origin, out of sight of the
 # rest: its camera, horses and train use the stage's own numbers.
@@ -173,13 +175,16 @@ def duel(name, x, gang, script_success, script_fail, win, lose):
     children.append(point("AimFake", (7, 3.5, 0)))
     targets.append({"target": "/%s/AimFake" % name, "isFakeTarget": True})
     for hero in ("Quab", "Orvanel"):
+        sight = "/%s/Cross%s/Sight" % (name, hero)
         children.append({"name": "Cross" + hero, "components": [{"class": "DuelCrossSight", "fields": {
-            "crossShight": ref("/%s/Cross%s/Sight" % (name, hero), "ToolkitSprite"),
-            "player1label": "/%s/Cross%s/Sight/P1" % (name, hero),
-            "player2label": "/%s/Cross%s/Sight/P2" % (name, hero)}}],
+            "crossShight": ref(sight, "ToolkitSprite"),
+            "btn": ref(sight + "/Button", "SpriteAnimator"), "key": ref(sight + "/Key", "SpriteAnimator"),
+            "text": ref(sight + "/Key/Label", "TextMesh"),
+            "player1label": sight + "/P1", "player2label": sight + "/P2"}}],
             "children": [dict(picture("Sight", "cross_sight", 30, collection=HUD, active=False), children=[
                 picture("P1", "label_p1", 30, (0, 1.8, 0), collection=HUD, active=False, scale=(0.6, 0.6, 1)),
-                picture("P2", "label_p2", 30, (0, 1.8, 0), collection=HUD, active=False, scale=(0.6, 0.6, 1))])]})
+                picture("P2", "label_p2", 30, (0, 1.8, 0), collection=HUD, active=False, scale=(0.6, 0.6, 1))]
+                + sight_prompts())]})
         children.append(picture("Gun" + hero, "gun", 6, (-2, 1.4, 0), active=False))
     children += [point("Landing%d" % i, (10 + 3 * i, 0, -4)) for i in range(3)]
     # The bars sit on the screen camera's canvas.
@@ -207,6 +212,19 @@ def duel(name, x, gang, script_success, script_fail, win, lose):
                  {"name": "OutroFail", "components": [{"class": script_fail}]}]
     return {"name": name, "transform": {"position": [x, 0, 0]},
             "components": [{"class": "Minigame_Duel", "fields": fields}], "children": children}
+
+
+def sight_prompts():
+    """The fire prompt under a cross-sight, both hidden until the duel shows one: the pad button that
+    touch play shows while the sight is on a target, and the key cap of the cabinet build with the key's
+    name written on it."""
+    def prompt(name, clip_name):
+        return picture(name, clip_name + "_00", 31, (0, -2.2, -0.05), collection=PROMPTS, animated=True,
+                       active=False)
+    label = {"name": "Label", "transform": {"position": [0, 0, -0.05]}, "components": [
+        {"class": "TextMesh", "fields": {"text": "", "fontSize": 16, "characterSize": 0.05, "anchor": "MiddleCenter",
+                                         "alignment": "Center", "color": "#202028", "sortingOrder": 32}}]}
+    return [prompt("Button", PAD_PROMPT), dict(prompt("Key", KEY_PROMPT), children=[label])]
 
 
 # The HUD's canvas counts in pixels: its pictures are drawn at their art's size.
@@ -442,7 +460,12 @@ def placeholders():
            "pixelsPerUnit": 20, "labels": True,
            "sprites": ["cross_sight", "label_p1", "label_p2", "tick_quab", "tick_orvanel", "tick_train", "bullet",
                        "portrait_quab", "portrait_orvanel"]}
-    return {"collections": [props, figure, horse_art, fx, hud]}
+    # Light, so that the cabinet's colour tints the key cap; the pad button is the blue of its X.
+    prompts = {"name": PROMPTS, "frameSize": [32, 32], "pivot": [16, 16], "color": "#F0F0F0", "shape": "round",
+               "pixelsPerUnit": 20, "labels": True,
+               "clips": [dict(clip(KEY_PROMPT, 1, 1, "Loop"), label=""),
+                         dict(clip(PAD_PROMPT, 1, 1, "Loop"), label="X", color="#3C78D8")]}
+    return {"collections": [props, figure, horse_art, fx, hud, prompts]}
 
 
 def main():

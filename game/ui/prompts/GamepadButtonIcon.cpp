@@ -14,6 +14,7 @@
 #include "game/core/Utils.h"
 #include "game/fx/ZotGFXS.h"
 #include "game/localization/Localization.h"
+#include "game/ui/prompts/PromptSprites.h"
 #include "game/ui/screens/MainMenu.h"
 
 namespace zot {
@@ -35,8 +36,9 @@ eng::Transform* ArrowOf(eng::TextMesh* text) {
     return text && text->transform()->childCount() > 0 ? text->transform()->GetChild(0) : nullptr;
 }
 
+// The name goes but its object stays: the arrow is its child and shows instead.
 void ShowArrow(eng::TextMesh* text, float degrees) {
-    SetActive(text, false);
+    text->SetEnabled(false);
     if (eng::Transform* arrow = ArrowOf(text)) {
         arrow->gameObject()->SetActive(true);
         arrow->SetLocalRotation(eng::Quat::AngleAxis(degrees, {0, 0, 1}));
@@ -141,7 +143,8 @@ void KeyboardButtonIcon::Initialize(int pID) {
         } else if (cap) {
             cap->Play(key.size() < 3 ? "keybSmall" : "keybLong");
         }
-        if (eng::TextMesh* t = buttonText.Get()) t->SetText(label);
+        // A long name ("Keypad 1") is written smaller, so that it stays on its cap.
+        SetKeyCapText(buttonText.Get(), label, labelFontSize_);
         if (staticAnim && cap) cap->Stop();
     } else {
         IsMobileButton();
@@ -204,6 +207,7 @@ void KeyboardAxisIcon::SetAxis(int pID, const std::string& action, eng::Pole pol
     for (const eng::ActionBinding& b : bindings) {
         if (b.pole != pole) continue;
         SetActive(text, true);
+        text->SetEnabled(true);
         if (eng::Transform* arrow = ArrowOf(text)) arrow->gameObject()->SetActive(false);
         const std::string& key = b.elementName;
         if (Game::IS_CAB) {

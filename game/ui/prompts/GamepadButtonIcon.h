@@ -60,6 +60,7 @@ public:
 
 private:
     eng::EventToken languageToken_ = 0;
+    int labelFontSize_ = 0;  // the label's size from the scene, kept once a name is first written
 };
 
 class KeyboardAxisIcon : public eng::Component {

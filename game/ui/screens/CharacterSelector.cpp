@@ -29,6 +29,7 @@
 #include "game/ui/menu/GUIContainer.h"
 #include "game/ui/menu/GUIFX.h"
 #include "game/ui/menu/GUIManager.h"
+#include "game/ui/prompts/GamepadButtonIcon.h"
 #include "game/ui/screens/MainMenu.h"
 
 namespace zot {
@@ -118,6 +119,7 @@ void CharacterSelectorCharacterInfo::Show(int p, bool forceRefresh) {
     if (group) {
         group->gameObject()->SetActive(true);
         if (keyboard) NameTheMovementKeys(group, p);
+        SetUpPrompts(group, p);
         if (animate) {
             eng::Tweens::LocalMove(group, {}, 0.5f);
             SlideChildren(gamePadRoot.Get(), 0.0f);
@@ -138,6 +140,24 @@ void CharacterSelectorCharacterInfo::Show(int p, bool forceRefresh) {
     if (changeBGColor)
         if (eng::Renderer* bg = bgSprite.Get())
             if (eng::Material* m = bg->material()) m->SetColor(p == 0 ? P1COLOR : P2COLOR);
+}
+
+// The prompts of the group shown draw the controls of whoever holds the panel's hero now. Only that group
+// is set up: a key prompt asked for a player who has no keys would remove itself, and be missing when a
+// keyboard player takes the hero later. The pad glyphs stay whether or not a pad is in use.
+void CharacterSelectorCharacterInfo::SetUpPrompts(eng::Transform* group, int p) {
+    if (!group) return;
+    eng::GameObject* root = group->gameObject();
+    for (GamepadButtonIcon* icon : root->GetComponentsInChildren<GamepadButtonIcon>(true)) {
+        icon->playerIndex = p;
+        icon->destroyIcons = false;
+        icon->Initialize();
+    }
+    for (KeyboardButtonIcon* icon : root->GetComponentsInChildren<KeyboardButtonIcon>(true)) {
+        icon->playerID = p;  // its own first start draws for the same player
+        icon->Initialize(p);
+    }
+    for (KeyboardAxisIcon* icon : root->GetComponentsInChildren<KeyboardAxisIcon>(true)) icon->Initialize(p);
 }
 
 void CharacterSelectorCharacterInfo::Hide(int p) {

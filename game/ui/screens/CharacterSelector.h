@@ -69,6 +69,7 @@ public:
 
 private:
     void SlideChildren(eng::Transform* root, float x);
+    void SetUpPrompts(eng::Transform* group, int p);
     eng::Routine BlinkBorder();
 };
 

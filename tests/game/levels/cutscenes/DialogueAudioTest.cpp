@@ -1,15 +1,22 @@
 // Dialogue lines of cutscenes: a clip plays its line while the playhead is inside it (stopping it on the
-// way out unless told to let it run), a missing voice file is silent, and a key that would reach outside
-// the content folder is refused.
+// way out unless told to let it run), a missing voice file is silent, a key that would reach outside
+// the content folder is refused, and a shipped voiced cutscene is heard.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/timeline/TimelineDirector.h"
+#include "game/core/Main.h"
 #include "game/levels/cutscenes/AudioTableTrack.h"
+#include "game/levels/cutscenes/MultilanguageCS.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -22,6 +29,15 @@ const char* kBank = R"({
   "dialogue": {"CS/Hello": "vo/cs_hello.wav"}
 })";
 
+// Sound goes to the recording output, from `contentDir` (the game's content when empty) with `banks` loaded.
+bool StartRecording(const std::string& contentDir, std::vector<std::string> banks) {
+    eng::AudioSettings settings;
+    settings.output = eng::AudioOutputKind::Recording;
+    settings.contentDir = contentDir;
+    settings.startupBanks = std::move(banks);
+    return eng::Audio::Init(settings);
+}
+
 class Dialogue : public test::EngineFixture {
 protected:
     void SetUp() override {
@@ -32,11 +48,7 @@ protected:
         std::filesystem::remove_all(root);
         eng::test::WriteSineWav(root / "audio" / "vo" / "cs_hello.wav", 3.0f);
         eng::test::WriteSineWav(root / "audio" / "cs_line.wav", 3.0f);
-        eng::AudioSettings settings;
-        settings.output = eng::AudioOutputKind::Recording;
-        settings.contentDir = root.string();
-        settings.startupBanks = {};
-        ASSERT_TRUE(eng::Audio::Init(settings));
+        ASSERT_TRUE(StartRecording(root.string(), {}));
         ASSERT_TRUE(eng::Audio::LoadBankFromText("Test", kBank));
     }
     void TearDown() override {
@@ -126,6 +138,48 @@ TEST_F(Dialogue, PausingTheTimelineCutsTheLineAndResumingStartsItAgain) {
     Step();
     EXPECT_TRUE(Clip(d)->isPlayheadInside);
     EXPECT_NE(Clip(d)->dialogueInstance, first) << "a fresh start of the line";
+}
+
+// The gardener's cutscene in Chinatown is voiced: as it plays, each line is heard in its speaker's voice
+// from the level's language bank, the gardener's and then the heavy hero's.
+class VoicedCutscene : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(StartRecording({}, {"Master"}));
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        eng::Audio::Shutdown();
+    }
+    static int VoicesOf(const std::string& path) {
+        int n = 0;
+        for (const auto& g : eng::Audio::LastVoiceGains()) n += g.path == path ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(VoicedCutscene, TheGardenersCutsceneSpeaksItsLines) {
+    zot::Main::StartDirect();
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL05_CHINATOWN"));
+    Step(5);
+    for (const char* key : {"NPCs/CS_LVL05_GARDENER_01", "QUAB/CS_LVL05_GARDENER_02", "NPCs/CS_LVL05_GARDENER_03"})
+        EXPECT_TRUE(eng::Audio::HasTableKey(key)) << "the level's bank has no voice for " << key;
+    eng::GameObject* gardener = eng::World::FindByName("GARDENER");
+    ASSERT_NE(gardener, nullptr);
+    auto* selector = gardener->GetComponent<zot::MultilanguageCutsceneSelector>();
+    ASSERT_NE(selector, nullptr);
+    selector->PlayCutscene();
+    struct Line {
+        float at;
+        const char* voice;
+    };
+    float t = 0.0f;
+    for (const Line& line : {Line{1.0f, "event:/Voice/NPCs_VOX"}, Line{3.7f, "event:/Voice/Quab_VOX"}}) {
+        SCOPED_TRACE(line.voice);
+        for (; t < line.at; t += 1.0f / 30.0f) Step(1, 1.0f / 30.0f);
+        EXPECT_EQ(VoicesOf(line.voice), 1) << "heard as the line shows";
+    }
 }
 
 }  // namespace

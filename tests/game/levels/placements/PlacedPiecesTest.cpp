@@ -15,18 +15,22 @@
 #include "engine/core/math/Quat.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimator.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextMesh.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/core/Game.h"
 #include "game/core/Main.h"
 #include "game/enemies/kavrim/CharacterAttackSelector_KAVRIM.h"
 #include "game/items/breakables/BackKickItemDecorator.h"
@@ -37,6 +41,8 @@
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/runtime/LevelManager.h"
+#include "game/minigames/level/western/DuelPieces.h"
+#include "game/minigames/level/western/Minigame_Duel.h"
 #include "game/props/scenery/LVL_LAB_Scenery.h"
 #include "game/props/scenery/LVL_SUPERMARKET.h"
 #include "game/props/scenery/LVL_TUTORIAL_Scenery.h"
@@ -219,6 +225,62 @@ TEST_F(PlacedPieces, KavrimFightsInTheWesternsMainStreetWithHisBridgeSetUpHigh) 
         const std::string a = pick();
         EXPECT_TRUE(a == "Stomp" || a == "Kick") << a;
     }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The lab assistant behind the fights changes her poses on her own once the level has run a while: shown
+// a clip she never rests in, she is back in one of her poses, and her art has every clip she plays.
+TEST_F(PlacedPieces, TheLabAssistantChangesHerPosesOnHerOwn) {
+    Load("LVL_LAB");
+    auto* idle = Find<zot::LVL_LAB_GnoccaIdle>("/Assistant");
+    ASSERT_NE(idle, nullptr);
+    Character* her = idle->gnocca.Get();
+    ASSERT_NE(her, nullptr);
+    ASSERT_NE(her->drawer.Get(), nullptr);
+    EXPECT_EQ(her->faction, Character::Faction::NEUTRAL) << "no side in the fights";
+    std::vector<std::string> clips = idle->gnoccaIdles;
+    for (const char* c : {"fists_intro", "fists_outro"}) clips.emplace_back(c);
+    for (const std::string& c : clips) EXPECT_NE(her->drawer->GetClipByName(c), nullptr) << "no art for " << c;
+    her->drawer->PlayCutsceneAnimation("fists_outro");
+    Step(60 * 6);  // her first change comes five seconds in
+    const eng::SpriteClip* now = her->drawer->GetCurrentClip();
+    ASSERT_NE(now, nullptr);
+    const auto& poses = idle->gnoccaIdles;
+    EXPECT_TRUE(std::find(poses.begin(), poses.end(), now->name) != poses.end() || now->name == "fists_intro")
+        << now->name;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The duels' cross-sights carry the fire prompts the duel shows on them, with their art: on the cabinet
+// build the key cap in the player's colour with the key's name on it.
+TEST_F(PlacedPieces, TheDuelsSightsCarryTheirFirePrompts) {
+    Load("LVL_WESTERN_draft");
+    struct Restore {
+        ~Restore() { zot::Game::IS_CAB = false; }
+    } restore;
+    zot::Game::IS_CAB = true;
+    for (const char* name : {"/DUEL_1", "/DUEL_2"}) {
+        SCOPED_TRACE(name);
+        auto* duel = Find<zot::Minigame_Duel>(name);
+        ASSERT_NE(duel, nullptr);
+        for (auto [cross, hero] : {std::pair{duel->quabCross.Get(), lm->quab.Get()},
+                                   std::pair{duel->orvanelCross.Get(), lm->orvanel.Get()}}) {
+            ASSERT_NE(cross, nullptr);
+            ASSERT_TRUE(cross->btn && cross->key && cross->text);
+            EXPECT_FALSE(cross->btn->gameObject()->activeSelf());
+            EXPECT_FALSE(cross->key->gameObject()->activeSelf());
+            EXPECT_NE(cross->btn->GetClipByName("xbONE_X_up"), nullptr) << "the pad prompt's clip";
+            duel->SetCrossAnimationAccordingToActionButton(hero, eng::ControllerType::Keyboard, "G", "Attack0");
+            ASSERT_TRUE(cross->key->gameObject()->activeSelf());
+            EXPECT_FALSE(cross->btn->gameObject()->activeSelf());
+            ASSERT_NE(cross->key->currentClip(), nullptr) << "no art for the key prompt";
+            EXPECT_EQ(cross->key->currentClip()->name, "keybSmall_up");
+            EXPECT_EQ(cross->key->GetComponent<eng::ToolkitSprite>()->CurrentSpriteName(), "keybSmall_up_00");
+            EXPECT_EQ(cross->text->text(), "G");
+        }
+    }
+    // The cabinet's colour look-up logs each action it is asked for as an error of its own.
+    std::erase_if(errors, [](const std::string& e) { return e.find("CAB: Attack0") != std::string::npos; });
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -62,7 +62,7 @@ protected:
     }
     static float ArrowAngle(eng::TextMesh* t) {
         eng::Transform* arrow = t->transform()->GetChild(0);
-        if (!arrow->gameObject()->activeSelf()) return -1.0f;
+        if (!arrow->gameObject()->activeInHierarchy()) return -1.0f;
         const eng::Vec3 right = arrow->localRotation() * eng::Vec3{1, 0, 0};
         float deg = std::atan2(right.y, right.x) * 180.0f / 3.14159265f;
         return std::round(deg < -0.5f ? deg + 360.0f : deg);
@@ -145,7 +145,8 @@ TEST_F(HUDPrompts, ArrowKeysShowFourTurnedArrowsAndOtherKeysTheirCaps) {
     const float angles[4] = {0, 180, 90, 270};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(names[i]->gameObject()->activeSelf()) << "no key name beside an arrow";
+        EXPECT_FALSE(names[i]->enabled() && names[i]->gameObject()->activeInHierarchy())
+            << "no key name beside an arrow";
         EXPECT_EQ(ArrowAngle(names[i]), angles[i]);
     }
 
@@ -154,6 +155,7 @@ TEST_F(HUDPrompts, ArrowKeysShowFourTurnedArrowsAndOtherKeysTheirCaps) {
     axis->SetAxis(0, "MoveX", eng::Pole::Positive, caps[0], names[0]);
     axis->SetAxis(0, "MoveX", eng::Pole::Negative, caps[1], names[1]);
     EXPECT_EQ(names[0]->text(), "D");
+    EXPECT_TRUE(names[0]->enabled()) << "the name shows again where an arrow was";
     EXPECT_EQ(Clip(caps[0]), "keybSmall");
     EXPECT_EQ(ArrowAngle(names[0]), -1.0f) << "arrow hidden";
     EXPECT_EQ(names[1]->text(), "Keypad 4");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "game/ui/screens/boards/GUILevelSelection.h"
 #include "game/ui/screens/boards/GUIPartygameSelectionContainer.h"
 #include "support/EngineFixture.h"
+#include "support/HeldKey.h"
 
 namespace {
 
@@ -446,6 +448,61 @@ TEST_F(MenuScene, HeroSelectionNamesEachKeyboardPlayersKeysEveryTimeItShows) {
     ASSERT_TRUE(menu->characterSelector->activeSelf());
     EXPECT_EQ(hint(0), p1);
     EXPECT_EQ(hint(1), p2);
+}
+
+// A hero's panel shows the controls of the player who holds the hero, as key caps: the two movement keys
+// (the arrow keys as turned arrows) and the ready key, each with its caption. When the other player takes
+// the hero the caps are his.
+TEST_F(MenuScene, AHerosPanelShowsTheKeysOfThePlayerHoldingIt) {
+    CharacterSelector* selector = OpenHeroSelection();
+    ASSERT_NE(selector, nullptr);
+    // A key pressed makes the keyboard both players' last device: their panels show the keyboard group.
+    test::HoldKey(true);
+    Step(1);
+    test::HoldKey(false);
+    Step(1);
+    CharacterSelectorCharacterInfo* panel = selector->quabInfo.Get();
+    ASSERT_NE(panel, nullptr);
+    eng::Transform* keys = panel->keyboardRoot.Get();
+    ASSERT_NE(keys, nullptr);
+    const auto label = [&](const char* path) -> std::string {
+        eng::Transform* t = keys->Find(path);
+        eng::TextMesh* text = t ? t->gameObject()->GetComponent<eng::TextMesh>() : nullptr;
+        return text && text->enabled() && t->gameObject()->activeInHierarchy() ? text->text() : "(hidden)";
+    };
+    const auto arrowTurn = [&](const char* cap) -> float {
+        eng::Transform* arrow = keys->Find(std::string("Move/") + cap + "/Label/Arrow");
+        if (!arrow || !arrow->gameObject()->activeInHierarchy()) return -1.0f;
+        const float z = std::fmod(arrow->localRotation().eulerAngles().z + 360.0f, 360.0f);
+        return z > 359.5f ? 0.0f : z;
+    };
+    struct Holder {
+        int player;
+        const char* left;
+        const char* right;
+        float leftTurn, rightTurn;
+        const char* ready;
+        const char* readyClip;
+    };
+    for (const Holder& h : {Holder{0, "A", "D", -1.0f, -1.0f, "G", "keybSmall"},
+                            Holder{1, "(hidden)", "(hidden)", 180.0f, 0.0f, "Keypad 1", "keybLong"}}) {
+        SCOPED_TRACE(h.player);
+        selector->playersAssignment[std::size_t(1 - h.player)]->value = 0;
+        selector->playersAssignment[std::size_t(h.player)]->value = -1;
+        Step(40);  // the panel slides in and its prompts draw
+        ASSERT_TRUE(keys->gameObject()->activeInHierarchy());
+        EXPECT_EQ(panel->playerIndex, h.player);
+        EXPECT_EQ(label("Move/Left/Label"), h.left);
+        EXPECT_EQ(label("Move/Right/Label"), h.right);
+        EXPECT_NEAR(arrowTurn("Left"), h.leftTurn, 0.5f);
+        EXPECT_NEAR(arrowTurn("Right"), h.rightTurn, 0.5f);
+        EXPECT_EQ(label("Move/Caption"), Localization::GetSentence("MENU_CHOOSE_A_HERO"));
+        EXPECT_EQ(label("Ready/Caption"), Localization::GetSentence("MENU_READY"));
+        auto* readyCap = keys->Find("Ready/Cap")->gameObject()->GetComponent<eng::SpriteAnimator>();
+        ASSERT_TRUE(readyCap->currentClip());
+        EXPECT_EQ(readyCap->currentClip()->name, h.readyClip);
+        EXPECT_EQ(label("Ready/Cap/Label"), h.ready);
+    }
 }
 
 // The menu's hand points at the entry beside it and, through the whole of its bob, never covers it: on each
