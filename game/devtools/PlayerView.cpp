@@ -27,15 +27,20 @@
 #include "game/characters/CharacterInteractions.h"
 #include "game/characters/CharacterState.h"
 #include "game/characters/input/Input_PLAYER.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
 #include "game/characters/states/movement/CharacterState_CLIMB.h"
 #include "game/characters/states/movement/CharacterState_CLIMB_H.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttack.h"
 #include "game/combat/CharacterAttackManager.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
+#include "game/core/Game.h"
+#include "game/devtools/Cheats.h"
 #include "game/devtools/ShownInTheView.h"
 #include "game/devtools/StateDump.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
+#include "game/enemies/summoners/CharacterStats_SUMMONER.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
 #include "game/items/base/IStruckDevice.h"
 #include "game/items/consumables/ConsumableItem.h"
@@ -52,6 +57,7 @@
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
+#include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/setpieces/market/LVL02_MARKET_BoxHint.h"
@@ -124,6 +130,27 @@ void DescribeClimbAndRun(CharacterState* state, PlayerView::Figure& f) {
     }
 }
 
+// The attack move a character is in, as his swing shows it: the blow it runs, and while its hit is to come
+// the spheres it strikes with and the hardest hit they do. The heavy hero dug in among the enemies shows
+// it; so does a summoner his fight keeps on his feet.
+void DescribeSwingAndGuard(Character& c, CharacterState* state, PlayerView::Figure& f) {
+    CharacterStats* stats = c.stats.Get();
+    f.keptUp = stats && stats->cantDie && dynamic_cast<CharacterStats_SUMMONER*>(stats);
+    if (auto* block = dynamic_cast<CharacterState_BLOCK_QUAB*>(state))
+        f.dugIn = block->currentBlock() == &CharacterState_BLOCK_QUAB::scrum();
+    auto* attack = dynamic_cast<CharacterState_ATTACK0*>(state);
+    if (!attack) return;
+    f.swinging = attack->attackState() == CharacterState_ATTACK0::STATE::STARTED;
+    CharacterAttack* blow = attack->currentAttack();
+    if (!blow) return;
+    f.blowName = blow->gameObject()->name();
+    if (!f.swinging || !blow->isRunning() || blow->_performed) return;
+    for (const CharacterAttack::AttackArea& area : blow->targetAreas) {
+        f.hitSpheres.push_back({area.point, area.radius});
+        if (stats) f.hardestHit = std::max(f.hardestHit, area.GetDamage(blow) * stats->currentDamageValue());
+    }
+}
+
 PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     PlayerView::Figure f;
     f.id = c.InstanceId();
@@ -175,6 +202,7 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     if (Has(f.state, "CUTSCENE") && c.IsIgnorable()) f.invulnerable = true;
     f.inView = c.IsInView();
     DescribeMindAndMood(c, f);
+    DescribeSwingAndGuard(c, state, f);
     return f;
 }
 
@@ -196,6 +224,7 @@ void ReadFigures(PlayerView& v, eng::Scene* scene) {
             heroes.push_back(hero);
             PlayerView::Figure f = Describe(*hero, PlayerView::Kind::HERO);
             f.player = HumanPlayerOf(*hero);
+            f.playerHero = true;
             v.figures.push_back(std::move(f));
         }
         // Tied together, both heroes are one character on screen: with two players one walks it and the
@@ -206,6 +235,7 @@ void ReadFigures(PlayerView& v, eng::Scene* scene) {
             heroes.push_back(pair);
             PlayerView::Figure f = Describe(*pair, PlayerView::Kind::HERO);
             f.tied = true;
+            f.playerHero = true;
             for (Character* hero : {level->quab.Get(), level->orvanel.Get()})
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0)
                     (f.player < 0 ? f.player : f.otherPlayer) = id;
@@ -218,6 +248,22 @@ void ReadFigures(PlayerView& v, eng::Scene* scene) {
         // A hero a psychic enemy holds is on the other side for a while, but no player beats him up.
         if (CharacterInteractions* held = c->interactions.Get(); held && held->psychicControlled) continue;
         v.figures.push_back(Describe(*c, KindOf(*c)));  // those out of view too, marked so
+    }
+}
+
+// What holds the play and how it is played: time stood still, a pad, the cheats; the fight under way and
+// its enemies still standing.
+void ReadTheRun(PlayerView& v) {
+    v.frozen = eng::Time::Scale() <= HUDTutorialSplash::FROZEN_TIME_SCALE;
+    const Game* game = Game::existing();
+    v.padConnected = game && game->controllerConnected;
+    v.cheats = Cheats::enabled;
+    v.hitDepthScale = CharacterAttack::AreaDepthFactor();
+    if (LEnemyGroup* group = LEnemyGroup::current()) {
+        v.fight = group->gameObject()->name();
+        for (const auto& e : group->enemies)
+            if (Character* c = e.Get(); c && c->stats.Get() && c->stats->health > 0.0f)
+                v.fightStanding.push_back(c->InstanceId());
     }
 }
 
@@ -652,14 +698,13 @@ void ReadHud(PlayerView& v) {
         break;
     }
     // A card waiting out its delay does not stop play yet: it does once it shows, which holds the game.
-    const bool frozen = eng::Time::Scale() <= HUDTutorialSplash::FROZEN_TIME_SCALE;
     for (HUDTutorialSplash* card : eng::World::FindAll<HUDTutorialSplash>())
-        if (card->gameObject()->activeInHierarchy() && !card->IsHiding() && (frozen || card->DoneShowing())) {
-            v.cardOpen = true;
+        if (card->gameObject()->activeInHierarchy() && !card->IsHiding() && (v.frozen || card->DoneShowing())) {
+            v.cardOpen = v.hudCard = true;
             if (dynamic_cast<HUDTutorialSplashSwitchCharacter*>(card)) v.cardAsksSwitch = true;
         }
     for (HUDSwitchPlayerArea* notice : eng::World::FindAll<HUDSwitchPlayerArea>())
-        if (notice->_splashShowed) v.cardOpen = true;
+        if (notice->_splashShowed) v.cardOpen = v.hudCard = true;
 }
 
 // A thing's name and its body on the floor: the middle of its collider, and how far that reaches along the
@@ -775,6 +820,7 @@ PlayerView PlayerView::Read() {
         v.cutsceneSkippable = skipper && skipper->Skippable;
     }
     ReadFigures(v, scene);
+    ReadTheRun(v);
     ReadPrompts(v);
     ReadRows(v);
     ReadPickups(v);

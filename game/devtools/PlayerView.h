@@ -92,6 +92,29 @@ struct PlayerView {
         bool mindHeld = false;
         Mood mood = Mood::NONE;
         std::string state;  // the state's class name, for an account of the run only
+
+        // One of the two heroes the players play (their portraits on the HUD), or the two tied as one; no
+        // friend the heroes walk beside.
+        bool playerHero = false;
+        // A summoner his fight keeps from dying: with men still to call up he stands and strikes at no
+        // health left, and is down only once he lies or is gone.
+        bool keptUp = false;
+        // The heavy hero dug in among the enemies about him (his scrum): only the taps its prompt asks for
+        // get him out.
+        bool dugIn = false;
+        // His attack move: under way (begun, its swing not yet over), the blow it runs (its name, for an
+        // account), and while that blow's hit is still to come its hit spheres, each where it sits ahead of
+        // him (x along his facing, z in depth) with its radius, and the hardest hit one of them does at his
+        // strength. Empty spheres: no hit to come.
+        struct HitSphere {
+            eng::Vec3 point;
+            float radius = 0.0f;
+        };
+        bool swinging = false;
+        std::string blowName;
+        std::vector<HitSphere> hitSpheres;
+        float hardestHit = 0.0f;
+
         float Share() const { return maxHealth > 0.0f ? health / maxHealth : 1.0f; }
     };
 
@@ -552,6 +575,24 @@ struct PlayerView {
     bool cutscene = false;        // a cutscene of the level logic plays
     bool cutsceneSkippable = false;
     BalloonFight balloonFight;
+
+    // The game's time stands still (a card about to show, or showing, holds it).
+    bool frozen = false;
+    // The card that holds the play is the HUD's own (a tutorial card, the hero-switch notice), answered with
+    // the punch it teaches held or the switch button it names, not a panel a set piece shows of its own.
+    bool hudCard = false;
+    // A pad is plugged in: the prompts show its buttons, and a cutscene is skipped with its grab button
+    // (without one, with the skip button on the screen).
+    bool padConnected = false;
+    // The developer's cheats are on (a god-mode run): a button let go while the heavy blow is held is a
+    // developer's chord then.
+    bool cheats = false;
+    // The fight under way (its name as the level calls it; "" for none) and its own enemies still standing
+    // (their Figure ids), in view or not.
+    std::string fight;
+    std::vector<std::uint64_t> fightStanding;
+    // How much a step in depth counts against a hit sphere's reach, as the blows' hit pass counts it.
+    float hitDepthScale = 1.0f;
 
     // The level as it stands now; empty outside a level.
     static PlayerView Read();

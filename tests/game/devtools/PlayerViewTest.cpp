@@ -21,12 +21,14 @@
 #include "game/characters/states/CharacterState_CUTSCENE.h"
 #include "game/characters/states/CharacterState_IDLE.h"
 #include "game/combat/CombatFixture.h"
+#include "game/combat/rules/QuabRules.h"
 #include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_BLOCKED.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
+#include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/ActivatorByAttack.h"
 #include "game/items/devices/AnimatedDoor.h"
@@ -258,6 +260,79 @@ TEST_F(ViewOfABlow, ALadderIsSeenWithItsEndsAndWhoIsOnIt) {
 }
 
 // The logic test level: a start trigger, a checkpoint and the end, with the heroes and a camera.
+// An attack move shows its blow by name while it runs, and its hit spheres with the hardest hit they do at
+// the striker's strength only until the hit moment: a blow that has struck can land no more.
+TEST_F(ViewOfABlow, AnAttackMoveShowsItsHitSpheresUntilItsHitMoment) {
+    zot::CharacterAttack* punch = AttackNamed(quab, "Punch1");
+    ASSERT_NE(punch, nullptr);
+    const PlayerView before = PlayerView::Read();
+    const PlayerView::Figure* idle = Quab(before);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_TRUE(!idle->swinging && idle->hitSpheres.empty() && idle->blowName.empty());
+    StartAttack(quab, punch);
+    float hardest = 0.0f;
+    for (const zot::CharacterAttack::AttackArea& area : punch->targetAreas)
+        hardest = std::max(hardest, area.GetDamage(punch) * quab->stats->currentDamageValue());
+    bool spheresSeen = false, spheresAfterTheHit = false;
+    for (int frame = 0; frame < 120 && !punch->_performed; ++frame) {
+        const PlayerView v = PlayerView::Read();
+        const PlayerView::Figure* q = Quab(v);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->blowName, punch->gameObject()->name());
+        if (!q->hitSpheres.empty()) {
+            spheresSeen = true;
+            EXPECT_TRUE(q->swinging) << "frame " << frame;
+            EXPECT_EQ(q->hitSpheres.size(), punch->targetAreas.size());
+            EXPECT_FLOAT_EQ(q->hitSpheres.front().radius, punch->targetAreas.front().radius);
+            EXPECT_FLOAT_EQ(q->hardestHit, hardest);
+        }
+        Step(1);
+    }
+    ASSERT_TRUE(punch->_performed) << "the punch struck";
+    for (int frame = 0; frame < 30 && punch->isRunning(); ++frame) {
+        if (!Quab(PlayerView::Read())->hitSpheres.empty()) spheresAfterTheHit = true;
+        Step(1);
+    }
+    EXPECT_TRUE(spheresSeen);
+    EXPECT_GT(hardest, 0.0f);
+    EXPECT_FALSE(spheresAfterTheHit);
+}
+
+// The heroes the players play are told from everyone else; a summoner his fight keeps from dying is seen
+// kept up (no one else who cannot die is); the heavy hero dug in among the enemies is seen so, not in a
+// plain guard.
+TEST_F(ViewOfABlow, ThePlayersHeroesAKeptUpSummonerAndTheScrumAreSeen) {
+    zot::Character* summoner = Spawn("Characters/TEST_Summoner", quab->GetPosition() + eng::Vec3{-2.0f, 0, 0});
+    ASSERT_NE(summoner, nullptr);
+    Step(1);
+    struct Case {
+        zot::Character* who;
+        bool cantDie;
+        bool keptUp;
+    };
+    for (const Case& c : {Case{summoner, true, true}, Case{summoner, false, false}, Case{enemy, true, false}}) {
+        c.who->stats->cantDie = c.cantDie;
+        const PlayerView v = PlayerView::Read();
+        const PlayerView::Figure* f = Named(v, c.who->gameObject()->name());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->keptUp, c.keptUp) << f->name << (c.cantDie ? " who cannot die" : "");
+        EXPECT_FALSE(f->playerHero) << f->name;
+    }
+    EXPECT_TRUE(Quab(PlayerView::Read())->playerHero);
+    EXPECT_TRUE(Named(PlayerView::Read(), orvanel->gameObject()->name())->playerHero);
+
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>(), nullptr);
+    EXPECT_FALSE(Quab(PlayerView::Read())->dugIn) << "a plain guard";
+    ASSERT_NE(quab->stateMachine->ChangeState<zot::CharacterState_IDLE>(), nullptr);
+    zot::QUAB_SCRUM_RULE::cooldown = 0.0f;
+    zot::CharacterState_BLOCK_QUAB::force_Scrum = true;
+    auto* block =
+        dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    zot::CharacterState_BLOCK_QUAB::force_Scrum = false;
+    ASSERT_TRUE(block && block->currentBlock() == &zot::CharacterState_BLOCK_QUAB::scrum());
+    EXPECT_TRUE(Quab(PlayerView::Read())->dugIn);
+}
+
 // A hero whose mind is held shows it, with the row of buttons that frees him over him, the next first, as
 // the row shows them; a computer partner held has the look and no row. The alien shows its mood, and
 // between two phases of its fight no blow harms it.

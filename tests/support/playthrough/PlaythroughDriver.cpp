@@ -10,12 +10,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Nav.h"
-#include "game/camera/CameraManager.h"
+#include "tests/support/playthrough/FindComponents.h"
+#include "tests/support/playthrough/OutOfTheFight.h"
+// The old general play's, goes with it: its own reading of the game, and the building of the Situation
+// (the fighters' characters, the level item) that the strategies still read. The driver's own decisions
+// read the player's view alone.
 #include "game/characters/Character.h"
 #include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterInteractions.h"
@@ -25,28 +28,18 @@
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
-#include "game/core/Game.h"
-#include "game/devtools/Cheats.h"
-#include "game/devtools/StateDump.h"
 #include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/shared/CharacterAttack_BLOCKED_FIST.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
-#include "game/items/consumables/ConsumableItem.h"
 #include "game/items/devices/DraggableItem.h"
 #include "game/items/devices/LadderItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
-#include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LEnemyGroup.h"
 #include "game/levels/logic/LMinigame.h"
 #include "game/levels/logic/LTrigger.h"
 #include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
-#include "game/ui/hud/tutorials/HUDSwitchPlayerArea.h"
-#include "game/ui/hud/tutorials/HUDTutorialSplash.h"
-#include "game/ui/prompts/HUDButtonHint.h"
-#include "tests/support/playthrough/FindComponents.h"
-#include "tests/support/playthrough/OutOfTheFight.h"
 
 namespace playthrough {
 
@@ -314,6 +307,123 @@ std::optional<LadderWay> LadderOnTheWay(const eng::Vec3& at, const eng::Vec3& go
     return std::nullopt;
 }
 
+// ---- what the driver's own decisions read: the player's view ----
+
+using Figure = zot::PlayerView::Figure;
+
+// A hero in one of these cannot take orders until it is over.
+bool Helpless(const Figure& f) { return f.helpless || f.health <= 0.0f; }
+
+// An enemy on screen still in the fight: on his feet (or kept on them by his fight at no health left), in
+// no one's hands and no one left to beat (OutOfTheFight).
+bool InTheFight(const Figure& e) {
+    return e.kind == zot::PlayerView::Kind::ENEMY && e.inView && (e.health > 0.0f || e.keptUp) && !e.held &&
+           !Has(e.state, "DEAD") && !OutOfTheFight(e.state);
+}
+
+// A vehicle at whose wheel (or in whose passenger seat) players sit, as the hero of their seats: a level
+// driven in vehicles has no heroes on foot. What a hero rides (a horse) is his own seat's.
+bool PlayersAtTheWheel(const zot::PlayerView::Mount& vehicle) {
+    return vehicle.rider.empty() && (vehicle.player >= 0 || vehicle.passenger >= 0);
+}
+
+Figure AtTheWheel(const zot::PlayerView::Mount& vehicle) {
+    Figure f;
+    f.kind = zot::PlayerView::Kind::HERO;
+    f.playerHero = true;
+    f.name = vehicle.name;
+    f.position = vehicle.position;
+    f.radius = 0.0f;
+    f.state = vehicle.computerDriven ? "computer-driven" : "driving";
+    f.health = f.maxHealth = 1.0f;
+    f.inView = true;
+    return f;
+}
+
+// The heroes the players play, on foot or tied together, and the vehicles they sit in.
+std::vector<Figure> HeroesInView(const zot::PlayerView& v) {
+    std::vector<Figure> heroes;
+    for (const Figure& f : v.figures)
+        if (f.playerHero) heroes.push_back(f);
+    for (const zot::PlayerView::Mount& vehicle : v.mounts)
+        if (PlayersAtTheWheel(vehicle)) heroes.push_back(AtTheWheel(vehicle));
+    return heroes;
+}
+
+// The human seats and the heroes they play: a player's own hero; with the heroes tied together every human
+// seat plays the pair (one walks it, the other fights with it); in a vehicle, the one at its wheel and the
+// one beside him.
+struct SeatInView {
+    int playerId = 0;
+    Figure hero;
+};
+
+std::vector<SeatInView> SeatsInView(const zot::PlayerView& v) {
+    std::vector<SeatInView> seats;
+    for (const Figure& f : v.figures)
+        if (f.playerHero && !f.tied && f.player >= 0) seats.push_back({f.player, f});
+    for (const Figure& f : v.figures)
+        if (f.playerHero && f.tied)
+            for (const int id : {f.player, f.otherPlayer})
+                if (id >= 0) seats.push_back({id, f});
+    for (const zot::PlayerView::Mount& vehicle : v.mounts) {
+        if (!PlayersAtTheWheel(vehicle)) continue;
+        for (const int id : {vehicle.player, vehicle.passenger})
+            if (id >= 0 &&
+                std::none_of(seats.begin(), seats.end(), [id](const SeatInView& t) { return t.playerId == id; }))
+                seats.push_back({id, AtTheWheel(vehicle)});
+    }
+    return seats;
+}
+
+// The hero a seat plays, as the view shows him.
+const Figure* SeatHero(const std::vector<SeatInView>& seats, const Seat& seat) {
+    for (const SeatInView& t : seats)
+        if (t.playerId == seat.playerId && t.hero.name == seat.hero.name) return &t.hero;
+    return nullptr;
+}
+
+// Whether the blow an enemy is swinging can still land on a fighter standing at `at` with `radius`, judged
+// as the attack judges it: each of its hit spheres reaches from the striker himself (a target close in
+// front) and from where the sphere sits ahead of him (a target farther along the street, depth scaled),
+// the target's body radius added. A blow whose hit moment has passed shows no spheres.
+bool BlowCanLand(const zot::PlayerView& v, const Figure& e, const eng::Vec3& at, float radius) {
+    if (e.hitSpheres.empty()) return false;
+    const float dx = at.x - e.position.x, dz = at.z - e.position.z;
+    if (Sign(dx) != e.facing) return false;  // behind him
+    for (const Figure::HitSphere& sphere : e.hitSpheres) {
+        const float reach = sphere.radius + radius + kDangerSlack;
+        if (std::hypot(dx, dz) < reach) return true;
+        const float ax = dx - e.facing * sphere.point.x, az = (dz - sphere.point.z) * v.hitDepthScale;
+        if (std::hypot(ax, az) < reach) return true;
+    }
+    return false;
+}
+
+// A blow that would take a large share of the hero's health at once: a player never trades it, whoever
+// strikes it.
+bool Crushing(const Figure& e, const Figure& hero) {
+    return hero.maxHealth > 0.0f && e.hardestHit >= kCrushingShare * hero.maxHealth;
+}
+
+// A blow about to land on the hero from a summoner his fight keeps on his feet, or one that would take a
+// large share of his health: guarded, whatever else his seat's play has in hand. The first blow that can
+// land and is never traded (those of a heavy one too) is the one he answers.
+bool HardBlowComing(const zot::PlayerView& v, const Figure& hero) {
+    if (Helpless(hero) || hero.carrying) return false;
+    const auto from = std::find_if(v.figures.begin(), v.figures.end(), [&](const Figure& e) {
+        return InTheFight(e) && BlowCanLand(v, e, hero.position, hero.radius) &&
+               (e.heavy || e.keptUp || Crushing(e, hero));
+    });
+    return from != v.figures.end() && (from->keptUp || Crushing(*from, hero));
+}
+
+// A figure's state for an account: the attack move's blow named, so that a stall's printout names the blow
+// that never ends.
+std::string StateOf(const Figure& f) {
+    return f.state + (f.swinging ? "/swing" : "") + (f.blowName.empty() ? "" : " " + f.blowName);
+}
+
 }  // namespace
 
 bool Fighter::Attacking() const { return swinging; }
@@ -442,8 +552,8 @@ void PlaythroughDriver::Read(long frame) {
     view_ = zot::PlayerView::Read();
     s.view = &view_;
     eng::Scene* scene = eng::World::ActiveScene();
-    s.scene = scene ? scene->name() : std::string();
-    s.gameState = zot::StateDump::GameStateName();
+    s.scene = view_.scene;
+    s.gameState = view_.gameState;
     zot::LevelLogic* logic = zot::LevelLogic::Instance();
     s.item = logic ? logic->currentLogicItem() : nullptr;
     s.itemName = s.item ? s.item->gameObject()->name() : std::string();
@@ -466,23 +576,15 @@ void PlaythroughDriver::Read(long frame) {
                 if (const int id = hero ? HumanPlayerOf(*hero) : -1; id >= 0) s.seats.push_back({id, f});
         }
     }
-    // What the frame is read from, found in one look over the world (each list in the world's order).
-    std::vector<zot::ConsumableItem*> foods;
-    std::vector<zot::HUDButtonHint*> hints;
-    std::vector<zot::HUDTutorialSplash*> cards;
-    std::vector<zot::HUDSwitchPlayerArea*> notices;
-    characters_.clear();
+    // The characters, found in one look over the world (in the world's order).
+    std::vector<zot::Character*> characters;
     eng::World::Walk([&](eng::GameObject* o) {
         const bool active = o->activeInHierarchy();
         for (const auto& component : o->components()) {
             eng::Component* c = component.get();
             if (!c->IsAlive()) continue;
             if (!active || !c->enabled()) continue;
-            if (auto* character = As<zot::Character>(c)) characters_.push_back(character);
-            if (auto* food = As<zot::ConsumableItem>(c)) foods.push_back(food);
-            if (auto* hint = As<zot::HUDButtonHint>(c)) hints.push_back(hint);
-            if (auto* card = As<zot::HUDTutorialSplash>(c)) cards.push_back(card);
-            if (auto* notice = As<zot::HUDSwitchPlayerArea>(c)) notices.push_back(notice);
+            if (auto* character = As<zot::Character>(c)) characters.push_back(character);
         }
         return true;
     });
@@ -502,7 +604,7 @@ void PlaythroughDriver::Read(long frame) {
                 std::none_of(s.seats.begin(), s.seats.end(), [id](const Seat& t) { return t.playerId == id; }))
                 s.seats.push_back({id, f});
     }
-    for (zot::Character* c : characters_) {
+    for (zot::Character* c : characters) {
         if (c->faction != zot::Character::Faction::EVIL || !c->IsInView()) continue;
         if (scene && c->gameObject()->scene() != scene) continue;
         // A partner an alien holds is on the other side for a while, but no player beats it up.
@@ -513,23 +615,10 @@ void PlaythroughDriver::Read(long frame) {
                    std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); });
         if (!f.Down()) s.enemies.push_back(f);
     }
-    zot::CameraManager* camera = zot::CameraManager::existing();
-    for (zot::ConsumableItem* food : foods) {
-        if (food->consumableState != zot::ConsumableItem::CONSUMABLE_STATE::DEFAULT || !food->IsPickable()) continue;
-        if (!camera || !camera->IsInViewPort(food->transform()->position())) continue;
-        s.pickups.push_back({food->transform()->position(), true});
-    }
-    for (zot::HUDButtonHint* hint : hints)
-        if (!hint->actionName.empty()) s.prompts.push_back(hint->actionName);
-    // A card waiting out its delay does not stop play yet: it does once it shows, which holds the game.
-    const bool held = eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE;
-    for (zot::HUDTutorialSplash* card : cards)
-        if (card->gameObject()->activeInHierarchy() && !card->IsHiding() && (held || card->DoneShowing())) {
-            s.cardOpen = true;
-            if (dynamic_cast<zot::HUDTutorialSplashSwitchCharacter*>(card)) s.switchCardOpen = true;
-        }
-    for (zot::HUDSwitchPlayerArea* notice : notices)
-        if (notice->_splashShowed) s.cardOpen = true;
+    for (const zot::PlayerView::Pickup& p : view_.pickups) s.pickups.push_back({p.position, p.food});
+    for (const zot::PlayerView::Prompt& p : view_.prompts) s.prompts.push_back(p.action);
+    s.cardOpen = view_.hudCard;
+    s.switchCardOpen = view_.cardAsksSwitch;
     situation_ = std::move(s);
 }
 
@@ -544,7 +633,7 @@ void PlaythroughDriver::Press(int playerId, const Keys& wanted) {
     // chord: Block skips the level, Grab kills every enemy. A player means neither, so the heavy blow is
     // let go with it.
     Keys keys = wanted;
-    if (zot::Cheats::enabled && ((was.block && !keys.block) || (was.grab && !keys.grab))) keys.attack1 = false;
+    if (view_.cheats && ((was.block && !keys.block) || (was.grab && !keys.grab))) keys.attack1 = false;
     std::ostringstream out;
     const std::string p = "0 P" + std::to_string(playerId) + " ";
     auto axis = [&](const char* action, float now, float before) {
@@ -572,14 +661,10 @@ void PlaythroughDriver::Press(int playerId, const Keys& wanted) {
 // A skippable cutscene is skipped the way the game asks for it: the grab button on a pad, otherwise the
 // on-screen skip button.
 void PlaythroughDriver::SkipCutscene(long frame) {
-    auto* cutscene = dynamic_cast<zot::LCutscene*>(situation_.item);
-    if (!cutscene) return;
-    auto* skipper = cutscene->gameObject()->GetComponent<zot::CutsceneSkipper>();
-    if (!skipper || !skipper->Skippable || frame - lastSkipFrame_ < 45) return;
+    if (!view_.cutscene || !view_.cutsceneSkippable || frame - lastSkipFrame_ < 45) return;
     lastSkipFrame_ = frame;
-    zot::Game* game = zot::Game::existing();
-    if (game && game->controllerConnected) {
-        for (const Seat& seat : situation_.seats) Send("0 P" + std::to_string(seat.playerId) + " tap Grab\n");
+    if (view_.padConnected) {
+        for (const SeatInView& seat : SeatsInView(view_)) Send("0 P" + std::to_string(seat.playerId) + " tap Grab\n");
     } else {
         Send("0 touch 0 down 640 360\n0 touchbutton Skip down\n");
         Send(std::to_string(frame + 2) + " touch 0 up 640 360\n" + std::to_string(frame + 2) +
@@ -606,13 +691,13 @@ float FromTheFloor(const eng::Vec3& at) {
 
 // `changes`: how often his state changed in the quiet stretch. A state seen at every sample of a stall may
 // be one that never ends, or one of a loop sampled in step with it; the count tells which.
-void Account(std::ostream& out, const char* who, const Fighter& f, int changes = 0) {
+void Account(std::ostream& out, const char* who, const Figure& f, int changes = 0) {
     char numbers[160];
     const float floor = FromTheFloor(f.position);
     std::snprintf(numbers, sizeof numbers, "hp %g/%g at %.2f,%.2f height %.2f, %s %.2f", f.health, f.maxHealth,
                   f.position.x, f.position.z, f.position.y, floor < 0.0f ? "no nav mesh within" : "nav-mesh distance",
                   floor < 0.0f ? kFloorSearch : floor);
-    out << who << " " << f.name << ": " << f.state << ", " << numbers << ", " << changes
+    out << who << " " << f.name << ": " << StateOf(f) << ", " << numbers << ", " << changes
         << " state changes in the stretch\n";
 }
 
@@ -623,41 +708,37 @@ void Account(std::ostream& out, const char* who, const Fighter& f, int changes =
 // another kind. Enemies walking about make none: an enemy pacing where no blow reaches him would otherwise
 // hold a stalled run for good. Nor does a hero stepping to and fro over the same few squares.
 void PlaythroughDriver::Watch(long frame) {
-    const Situation& s = situation_;
+    const zot::PlayerView& v = view_;
     std::map<std::uint64_t, float> everyone;
-    eng::Scene* scene = eng::World::ActiveScene();
-    // Read has just found them, and nothing has run since.
-    for (zot::Character* c : characters_) {
-        if (!c->gameObject()->activeInHierarchy() || (scene && c->gameObject()->scene() != scene)) continue;
-        everyone[c->InstanceId()] = c->stats.Get() ? c->stats->health : 0.0f;
-        const void* state = c->currentState();
-        const void*& last = quiet_.lastState[c];
-        if (last && last != state) ++quiet_.stateChanges[c];
-        last = state;
+    for (const Figure& c : v.figures) {
+        everyone[c.id] = c.health;
+        std::string& last = quiet_.lastState[c.id];
+        if (!last.empty() && last != c.state) ++quiet_.stateChanges[c.id];
+        last = c.state;
     }
-    bool progress = quiet_.since < 0 || s.scene != quiet_.scene || s.gameState != quiet_.gameState ||
-                    s.itemName != quiet_.item || everyone != quiet_.everyone;
+    bool progress = quiet_.since < 0 || v.scene != quiet_.scene || v.gameState != quiet_.gameState ||
+                    v.levelItem != quiet_.item || everyone != quiet_.everyone;
     if (progress) quiet_.ground.clear();
-    for (const Fighter& hero : s.heroes)
-        if (quiet_.ground[hero.character].insert(Square(hero.position)).second) progress = true;
+    const std::vector<Figure> heroes = HeroesInView(v);
+    for (const Figure& hero : heroes)
+        if (quiet_.ground[hero.id].insert(Square(hero.position)).second) progress = true;
     if (progress) {
         quiet_.stateChanges.clear();
         quiet_.since = frame;
         quiet_.play = 0;
-        quiet_.scene = s.scene;
-        quiet_.gameState = s.gameState;
-        quiet_.item = s.itemName;
+        quiet_.scene = v.scene;
+        quiet_.gameState = v.gameState;
+        quiet_.item = v.levelItem;
         quiet_.everyone = std::move(everyone);
     }
     // What the game holds the play for, it ends by itself: a cutscene, a card, the game-over or pause screen,
     // a contest that sat every hero down (the beer contest's extra time runs on as long as the points stay
     // equal). A hold that never ends is still caught, at kHeldStallFrames.
-    const bool seated = !s.heroes.empty() && std::all_of(s.heroes.begin(), s.heroes.end(), [](const Fighter& h) {
+    const bool seated = !heroes.empty() && std::all_of(heroes.begin(), heroes.end(), [](const Figure& h) {
         return h.state == "CharacterState_MINIGAME";
     });
-    const bool held = dynamic_cast<zot::LCutscene*>(s.item) || s.cardOpen || seated ||
-                      eng::Time::Scale() <= zot::HUDTutorialSplash::FROZEN_TIME_SCALE || s.gameState == "GAMEOVER" ||
-                      s.gameState == "PAUSE";
+    const bool held =
+        v.cutscene || v.hudCard || seated || v.frozen || v.gameState == "GAMEOVER" || v.gameState == "PAUSE";
     if (!progress && !held) ++quiet_.play;
     quiet_.last = frame;
     if (longest_.since < 0 || quiet_.play > longest_.play) longest_ = quiet_;
@@ -669,26 +750,23 @@ void PlaythroughDriver::Watch(long frame) {
 }
 
 std::string PlaythroughDriver::DescribeStall() const {
-    const Situation& s = situation_;
+    const zot::PlayerView& v = view_;
     std::ostringstream out;
     out << "stalled: no progress from frame " << quiet_.since << " to frame " << quiet_.last << " (" << quiet_.play
-        << " frames of play) in scene \"" << s.scene << "\", game state \"" << s.gameState << "\", level item \""
-        << s.itemName << "\"\n";
-    auto changes = [&](const Fighter& f) {
-        const auto it = quiet_.stateChanges.find(f.character);
-        return it == quiet_.stateChanges.end() ? 0 : it->second;
+        << " frames of play) in scene \"" << v.scene << "\", game state \"" << v.gameState << "\", level item \""
+        << v.levelItem << "\"\n";
+    auto changes = [&](const Figure& f) {
+        const auto it = quiet_.stateChanges.find(f.id);
+        return f.id == 0 || it == quiet_.stateChanges.end() ? 0 : it->second;
     };
-    for (const Fighter& hero : s.heroes) Account(out, "hero", hero, changes(hero));
-    for (const Fighter& enemy : s.enemies) Account(out, "enemy", enemy, changes(enemy));
+    for (const Figure& hero : HeroesInView(v)) Account(out, "hero", hero, changes(hero));
+    for (const Figure& enemy : v.figures)
+        if (InTheFight(enemy)) Account(out, "enemy", enemy, changes(enemy));
     // The fight's own enemies out of view are still in it.
-    if (zot::LEnemyGroup* group = zot::LEnemyGroup::current())
-        for (const auto& e : group->enemies) {
-            zot::Character* c = e.Get();
-            if (!c || !c->gameObject()->activeInHierarchy() || !c->stats.Get() || c->stats->health <= 0.0f) continue;
-            if (std::none_of(s.enemies.begin(), s.enemies.end(), [&](const Fighter& f) { return f.character == c; }))
-                Account(out, "enemy out of view", Describe(*c));
-        }
-    for (const Seat& seat : s.seats)
+    for (const std::uint64_t id : v.fightStanding)
+        for (const Figure& f : v.figures)
+            if (f.id == id && !InTheFight(f)) Account(out, "enemy out of view", f);
+    for (const SeatInView& seat : SeatsInView(v))
         out << "player " << seat.playerId << " (" << seat.hero.name << "): " << Doing(seat.playerId) << "\n";
     std::string text = out.str();
     text.pop_back();
@@ -703,12 +781,31 @@ std::string PlaythroughDriver::QuietestStretch() const {
     return out.str();
 }
 
+// The partner knocked out, and the way to him not given up as blocked: getting him up comes before anything
+// a level's strategy would have the hero do. The blows that land on a hero helping his partner up do not
+// break his help off, so a hero still sound goes to him whoever stands about: alone he would fight the crowd
+// that floored the partner, and the men who stand over one lying there wait for him to get up before they
+// leave. A badly hurt hero only helps with no enemy on his feet near, or the help would floor him too.
+const zot::PlayerView::Figure* PlaythroughDriver::PartnerDown(const zot::PlayerView& v, const Figure& hero,
+                                                              int playerId, long frame) {
+    if (Helpless(hero) || frame < Memory(playerId).reviveGivenUpUntil) return nullptr;
+    const Figure* down = nullptr;
+    for (const Figure& other : v.figures)
+        if (other.playerHero && other.id != hero.id && other.knockedOut) down = &other;
+    if (!down) return nullptr;
+    const bool sound = hero.maxHealth > 0.0f && hero.health >= kBadlyHurt * hero.maxHealth;
+    const bool enemyNear = std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& e) {
+        return InTheFight(e) && !e.lying && std::fabs(e.position.x - hero.position.x) < kSafeX;
+    });
+    return sound || !enemyNear ? down : nullptr;
+}
+
 void PlaythroughDriver::Step(long frame) {
     Read(frame);
     if (outcome_ == Outcome::Playing) Watch(frame);
     // Game over with a retry left: once the screen has typed its words, confirm its first button, Retry,
     // which loads the level again from its checkpoint.
-    if (outcome_ == Outcome::Playing && situation_.gameState == "GAMEOVER" && retriesLeft_ > 0) {
+    if (outcome_ == Outcome::Playing && view_.gameState == "GAMEOVER" && retriesLeft_ > 0) {
         if (gameOverSince_ < 0) {
             gameOverSince_ = frame;
             for (auto& [id, keys] : sent_) Press(id, Keys{});
@@ -727,38 +824,39 @@ void PlaythroughDriver::Step(long frame) {
         for (auto& strategy : strategies_) strategy->LevelBegunAgain();
     }
     if (outcome_ == Outcome::Playing) {
-        if (situation_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;
+        if (view_.gameState == "LEVELCOMPLETE") outcome_ = Outcome::LevelComplete;
         // A level of its own ends by loading the scene after it straight from play, with no
         // level-complete screen: a level left while in play, for another scene, is done.
-        if (!playedScene_.empty() && situation_.scene != playedScene_ && playedState_ == "BEATEMUP")
+        if (!playedScene_.empty() && view_.scene != playedScene_ && playedState_ == "BEATEMUP")
             outcome_ = Outcome::LevelComplete;
-        if (situation_.gameState == "GAMEOVER") outcome_ = Outcome::GameOver;
+        if (view_.gameState == "GAMEOVER") outcome_ = Outcome::GameOver;
         if (outcome_ != Outcome::Playing) endFrame_ = frame;
     }
     if (outcome_ != Outcome::Playing) {
         for (auto& [id, keys] : sent_) Press(id, Keys{});
         return;
     }
-    playedScene_ = situation_.scene;
-    playedState_ = situation_.gameState;
+    playedScene_ = view_.scene;
+    playedState_ = view_.gameState;
     SkipCutscene(frame);
     // A card explains a move and waits for a key held once it has been up a while: the player reads it,
     // then holds the punch it teaches until the card goes. The hero-switch card goes only once the player
     // has taken over the other hero: he presses the switch button it names, anew every other frame.
-    if (situation_.cardOpen) {
+    if (view_.hudCard) {
         Keys hold;
-        if (situation_.switchCardOpen) hold.switchHero = (frame % 2) == 0;
+        if (view_.cardAsksSwitch) hold.switchHero = (frame % 2) == 0;
         else hold.attack0 = true;
-        for (const Seat& seat : situation_.seats) {
+        for (const SeatInView& seat : SeatsInView(view_)) {
             Memory(seat.playerId).doing =
-                situation_.switchCardOpen ? "answer the hero-switch card" : "hold the punch until the card goes";
+                view_.cardAsksSwitch ? "answer the hero-switch card" : "hold the punch until the card goes";
             Press(seat.playerId, hold);
         }
         return;
     }
-    fromTheView_ = PlaysFromTheView(situation_.scene);
+    fromTheView_ = PlaysFromTheView(view_.scene);
     // Either play reads the view: a strategy may play its set piece from it.
     const zot::PlayerView& view = view_;
+    const std::vector<SeatInView> seats = SeatsInView(view);
     byStrategy_.clear();
     for (const Seat& seat : situation_.seats) {
         Keys keys;
@@ -769,13 +867,14 @@ void PlaythroughDriver::Step(long frame) {
         // share of his health.
         // A hero between two foes steps out from between them first, whichever play has his seat: a guard
         // there stops the blows of one of them only.
-        const bool unclaimed = !PartnerToRevive(situation_, seat) && !InTheScrum(seat.hero);
+        const Figure* hero = SeatHero(seats, seat);
+        const bool unclaimed = !hero || (!PartnerDown(view, *hero, seat.playerId, frame) && !hero->dugIn);
         if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
             Memory(seat.playerId).doing = viewPlay_.Doing(seat.playerId);
             Press(seat.playerId, keys);
             continue;
         }
-        if (unclaimed && !HardBlowComing(situation_, seat))
+        if (unclaimed && !(hero && HardBlowComing(view, *hero)))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();
@@ -847,16 +946,7 @@ const Fighter* KnockBackBlowAt(const Situation& s, const Fighter& hero, const zo
 
 }  // namespace
 
-bool PlaythroughDriver::HardBlowComing(const Situation& s, const Seat& seat) {
-    const Fighter* from = Helpless(seat.hero) ? nullptr : HardBlowAt(s, seat.hero);
-    return from && (from->undying || Crushing(*from, seat.hero));
-}
-
-// The partner knocked out, and the way to him not given up as blocked: getting him up comes before anything
-// a level's strategy would have the hero do. The blows that land on a hero helping his partner up do not
-// break his help off, so a hero still sound goes to him whoever stands about: alone he would fight the crowd
-// that floored the partner, and the men who stand over one lying there wait for him to get up before they
-// leave. A badly hurt hero only helps with no enemy on his feet near, or the help would floor him too.
+// The partner to get up, as PartnerDown finds him, for the old general play from its own situation.
 const Fighter* PlaythroughDriver::PartnerToRevive(const Situation& s, const Seat& seat) {
     const Fighter& hero = seat.hero;
     if (Helpless(hero) || s.frame < Memory(seat.playerId).reviveGivenUpUntil) return nullptr;
@@ -1312,28 +1402,27 @@ void PlaythroughDriver::DecideGeneral(const Situation& s, const Seat& seat, Keys
 }
 
 std::string PlaythroughDriver::WhereItStands() const {
-    const Situation& s = situation_;
+    const zot::PlayerView& v = view_;
     std::ostringstream out;
     if (!stallAccount_.empty()) out << stallAccount_ << "\n";
-    out << "frame " << s.frame << ", scene \"" << s.scene << "\", game state \"" << s.gameState << "\", level item \""
-        << s.itemName << "\"";
-    if (zot::LEnemyGroup* group = zot::LEnemyGroup::current()) {
-        int left = 0;
-        for (const auto& e : group->enemies)
-            if (zot::Character* c = e.Get(); c && c->stats.Get() && c->stats->health > 0.0f) ++left;
-        out << "; fight \"" << group->gameObject()->name() << "\" with " << left << " of its own enemies standing";
-    }
-    out << "; " << s.enemies.size() << " enemies in view";
-    for (const Fighter& e : s.enemies)
-        out << " [" << e.name << " " << e.state << " hp " << e.health << " at " << e.position.x << "," << e.position.z
-            << " height " << e.position.y << "]";
-    for (const std::string& p : s.prompts) out << "; prompt \"" << p << "\"";
-    if (s.cardOpen) out << "; a tutorial card is open";
-    for (const Pickup& p : s.pickups) out << "; food at " << p.position.x << "," << p.position.z;
-    for (const Fighter& h : s.heroes)
-        out << "; " << h.name << " " << h.state << " hp " << h.health << "/" << h.maxHealth << " at " << h.position.x
+    out << "frame " << situation_.frame << ", scene \"" << v.scene << "\", game state \"" << v.gameState
+        << "\", level item \"" << v.levelItem << "\"";
+    if (!v.fight.empty())
+        out << "; fight \"" << v.fight << "\" with " << v.fightStanding.size() << " of its own enemies standing";
+    std::vector<const Figure*> enemies;
+    for (const Figure& e : v.figures)
+        if (InTheFight(e)) enemies.push_back(&e);
+    out << "; " << enemies.size() << " enemies in view";
+    for (const Figure* e : enemies)
+        out << " [" << e->name << " " << StateOf(*e) << " hp " << e->health << " at " << e->position.x << ","
+            << e->position.z << " height " << e->position.y << "]";
+    for (const zot::PlayerView::Prompt& p : v.prompts) out << "; prompt \"" << p.action << "\"";
+    if (v.hudCard) out << "; a tutorial card is open";
+    for (const zot::PlayerView::Pickup& p : v.pickups) out << "; food at " << p.position.x << "," << p.position.z;
+    for (const Figure& h : HeroesInView(v))
+        out << "; " << h.name << " " << StateOf(h) << " hp " << h.health << "/" << h.maxHealth << " at " << h.position.x
             << "," << h.position.z << " height " << h.position.y;
-    for (const Seat& seat : s.seats) out << "; player " << seat.playerId << " " << Doing(seat.playerId);
+    for (const SeatInView& seat : SeatsInView(v)) out << "; player " << seat.playerId << " " << Doing(seat.playerId);
     return out.str();
 }
 

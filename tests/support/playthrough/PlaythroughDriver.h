@@ -102,8 +102,10 @@ private:
     void Send(const std::string& lines);
     SeatMemory& Memory(int playerId);
     std::string Doing(int playerId) const;
+    // The partner the seat's hero gets up before anything else, as the view shows him; null for none.
+    const zot::PlayerView::Figure* PartnerDown(const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
+                                               int playerId, long frame);
     const Fighter* PartnerToRevive(const Situation& s, const Seat& seat);
-    bool HardBlowComing(const Situation& s, const Seat& seat);
 
     Rng rng_;
     ViewPlay viewPlay_;
@@ -111,8 +113,7 @@ private:
     std::set<int> byStrategy_;  // ... but for these, whom a strategy played
     std::vector<std::unique_ptr<PlaythroughStrategy>> strategies_;
     Situation situation_;
-    zot::PlayerView view_;                     // this frame's, read with the situation
-    std::vector<zot::Character*> characters_;  // every enabled character on an active object, as Read found them
+    zot::PlayerView view_;  // this frame's, read with the situation
     Outcome outcome_ = Outcome::Playing;
     long endFrame_ = -1;
     std::map<int, Keys> sent_;  // per input player: the keys last pressed
@@ -135,12 +136,14 @@ private:
         // Each character in the scene and his health, by his serial: a newcomer given a character's memory
         // freed meanwhile is still someone come.
         std::map<std::uint64_t, float> everyone;
-        // Per hero, the one-unit squares of floor he has stood on since the last progress of another kind:
-        // a hero walking on the spot, or to and fro, treads no new one for long.
-        std::map<const void*, std::set<std::pair<int, int>>> ground;
-        // Per character, the state he was last seen in and how often it changed in the stretch.
-        std::map<const void*, const void*> lastState;
-        std::map<const void*, int> stateChanges;
+        // Per hero (by his Figure's id; 0 for the vehicles), the one-unit squares of floor he has stood on since
+        // the last progress of another kind: a hero walking on the spot, or to and fro, treads no new one for
+        // long.
+        std::map<std::uint64_t, std::set<std::pair<int, int>>> ground;
+        // Per character (by his Figure's id), the state he was last seen in and how often it changed in the
+        // stretch.
+        std::map<std::uint64_t, std::string> lastState;
+        std::map<std::uint64_t, int> stateChanges;
     };
     Quiet quiet_;
     Stretch longest_;

@@ -235,6 +235,36 @@ TEST_F(PlaythroughInProcess, TheScrumIsTappedOutOfWhileAStrategyApplies) {
     EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
 }
 
+// A blow about to land that would take a large share of the hero's health claims his seat from a set
+// piece's strategy, for the guard; an ordinary blow leaves the seat to the strategy.
+TEST_F(PlaythroughInProcess, ACrushingBlowAboutToLandIsGuardedBeforeAStrategysBusiness) {
+    PlaythroughDriver driver(1);
+    WalkBack* walkBack = AddWalkBack(driver);
+    Play(driver, WalkBack::kFrom);
+    Named("Thug2")->gameObject()->SetActive(false);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && orvanel && thug);
+    orvanel->transform()->SetPosition(quab->GetPosition() - eng::Vec3{6.0f, 0.0f, 0.0f});  // out of the blow's way
+    struct Case {
+        const char* what;
+        float strength;
+        int seatsToTheStrategy;
+    };
+    for (const Case& c : {Case{"a crushing blow", 100.0f, 1}, Case{"an ordinary blow", 0.5f, 2}}) {
+        SCOPED_TRACE(c.what);
+        thug->stats->strength = c.strength;
+        thug->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1.2f, 0.0f, 0.0f});
+        thug->SetDirection({-1.0f, 0.0f, 0.0f});
+        ASSERT_NE(thug->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
+        ASSERT_NE(thug->stateMachine->ChangeState<zot::CharacterState_ATTACK0>(), nullptr);
+        const int before = walkBack->decisions;
+        driver.Step(frame_++);
+        EXPECT_EQ(walkBack->decisions - before, c.seatsToTheStrategy) << driver.WhereItStands();
+    }
+}
+
 // The grab button takes up a body lying at a hero's feet with his free hand before it throws what he holds,
 // and the next press throws the one just taken: a hero carrying a body steps clear of a beaten enemy who
 // stays down beside him, and throws the body he holds.

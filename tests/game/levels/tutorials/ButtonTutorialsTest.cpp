@@ -238,6 +238,7 @@ protected:
         Step(2);
         EXPECT_EQ(l->_state, TM::SHOW_PANEL) << "the opening cutscene is missing: on at once";
         EXPECT_TRUE(zot::PlayerView::Read().cardOpen) << "the panel holds the play as a card does";
+        EXPECT_FALSE(zot::PlayerView::Read().hudCard) << "the set piece's own panel, no card of the HUD's";
         Press(kAttack0);  // any button closes the panel
         EXPECT_FALSE(zot::PlayerView::Read().cardOpen);
         EXPECT_EQ(l->_state, TM::HIT_QO);
