@@ -76,6 +76,7 @@ GENERATORS = [
     ["tools/menu/menu_temp_buttons.py"],
     ["tools/menu/pause_controls.py"],
     ["tools/menu/pause_controls.py", "tests/content/scenes"],
+    ["tools/menu/pause_crt.py"],
 ]
 CHECKED = ["content", os.path.join("tests", "content")]
 

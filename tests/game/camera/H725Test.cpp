@@ -1,18 +1,27 @@
 // The pause screen's tape recorder over test textures: recording round the ring, rewinding to the oldest
-// frame, playing forward to just before the newest, the fast run back to the present, and the pause menu
-// driving it.
+// frame, playing forward to just before the newest, the fast run back to the present, the pause menu
+// driving it, and a shipped level's pause screen showing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameLevel.h"
 #include "game/camera/H725.h"
+#include "game/core/Game.h"
 #include "game/core/states/GameState_PAUSE.h"
+#include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -175,3 +184,92 @@ TEST_F(PauseRecorder, ThePauseMenuPlaysBackAndTheResumeRunsFastToThePresent) {
 }
 
 }  // namespace
+
+// A shipped level, drawn: the recorder takes the game's picture while the level plays, the pause screen's
+// television rewinds it over the level, and the resume runs it to the present and hides the television so
+// that the live picture shows again.
+class LevelRecorder : public test::DisplayFixture<320, 180> {
+protected:
+    static eng::Color32 Average(eng::RenderTexture& t) {
+        std::vector<eng::Color32> px;
+        EXPECT_TRUE(t.ReadPixels(px));
+        long sum[3] = {0, 0, 0};
+        for (const eng::Color32& c : px) {
+            sum[0] += c.r;
+            sum[1] += c.g;
+            sum[2] += c.b;
+        }
+        const long n = px.empty() ? 1 : long(px.size());
+        return eng::Color32(uint8_t(sum[0] / n), uint8_t(sum[1] / n), uint8_t(sum[2] / n), 255);
+    }
+    static std::size_t DrawnAt(const std::vector<eng::Renderer*>& order, const eng::Renderer* r) {
+        return std::size_t(std::find(order.begin(), order.end(), r) - order.begin());
+    }
+};
+
+TEST_F(LevelRecorder, TheVillagesPauseScreenRewindsWhatWasPlayedAndTheResumeShowsTheLevelAgain) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL01_VILLAGE"));
+    zot::Game* game = zot::Game::existing();
+    ASSERT_NE(game, nullptr);
+    auto* pause = static_cast<zot::GameState_PAUSE*>(game->pauseState.Get());
+    auto* crt = eng::World::FindFirst<H725>(true);
+    ASSERT_TRUE(pause && crt);
+    eng::Renderer* tv = pause->quadRenderer.Get();
+    eng::GameObject* screenCameraObject = eng::World::FindByName("ScreenCamera");
+    ASSERT_TRUE(tv && screenCameraObject);
+    eng::Transform* screenQuad = screenCameraObject->transform()->Find("ScreenQuad");
+    ASSERT_NE(screenQuad, nullptr);
+    auto* screen = screenQuad->gameObject()->GetComponent<eng::MeshRenderer>();
+    const eng::TexturePtr live = screen->material()->mainTexture();
+    ASSERT_TRUE(live && live->isRenderTarget());
+    ASSERT_GE(int(crt->frames.size()), crt->framesQty);
+
+    Step(90);  // a second's wait, then half a second of recording
+    ASSERT_TRUE(crt->gameObject()->activeInHierarchy());
+    ASSERT_EQ(crt->state, PS::REC);
+    const int next = crt->currentFrame;
+    ASSERT_GE(next, 10);
+    const int newest = next - 1;
+    // The recorded picture is the level's: a quarter of its size, the same colours on the whole.
+    const eng::Color32 recorded = Average(*crt->frames[std::size_t(newest)]);
+    const eng::Color32 level = Average(*std::static_pointer_cast<eng::RenderTexture>(live));
+    EXPECT_GT(int(recorded.r) + recorded.g + recorded.b, 60) << "something was recorded";
+    EXPECT_NEAR(recorded.r, level.r, 12);
+    EXPECT_NEAR(recorded.g, level.g, 12);
+    EXPECT_NEAR(recorded.b, level.b, 12);
+
+    game->Pause();
+    ASSERT_TRUE(game->IsState<zot::GameState_PAUSE>());
+    EXPECT_EQ(crt->screenQuadRenderer(), tv);
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        Step(1);
+        const eng::TexturePtr t = tv->material()->mainTexture();
+        const auto at = std::find(crt->frames.begin(), crt->frames.end(), t);
+        shown.push_back(at == crt->frames.end() ? -1 : int(at - crt->frames.begin()));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{newest, newest - 1, newest - 2, newest - 3})) << "the newest first, rewinding";
+    EXPECT_EQ(crt->currentFrame, next) << "nothing is recorded while paused";
+    EXPECT_EQ(screen->material()->mainTexture(), live) << "the level's own quad keeps the live picture";
+
+    // On screen: the television over the level's picture, the pause menu's backdrop over the television.
+    eng::Camera* screenCamera = screenCameraObject->GetComponent<eng::Camera>();
+    ASSERT_NE(screenCamera, nullptr);
+    eng::RenderPipeline::RenderCamera(*screenCamera);
+    const std::vector<eng::Renderer*> order = eng::RenderPipeline::lastDrawOrder();
+    eng::Transform* backdropAt = pause->transform()->Find("Backdrop");
+    ASSERT_NE(backdropAt, nullptr);
+    const eng::Renderer* backdrop = backdropAt->gameObject()->GetComponent<eng::Renderer>();
+    EXPECT_LT(DrawnAt(order, screen), DrawnAt(order, tv));
+    EXPECT_LT(DrawnAt(order, tv), DrawnAt(order, backdrop));
+    EXPECT_LT(DrawnAt(order, backdrop), order.size());
+
+    pause->BeginResume();
+    Step(45);
+    EXPECT_FALSE(game->IsState<zot::GameState_PAUSE>());
+    EXPECT_FALSE(tv->gameObject()->activeInHierarchy()) << "the television goes with the pause screen";
+    EXPECT_EQ(crt->state, PS::REC);
+    Step(5);
+    EXPECT_NE(crt->currentFrame, next) << "recording again";
+    EXPECT_EQ(screen->material()->mainTexture(), live);
+}

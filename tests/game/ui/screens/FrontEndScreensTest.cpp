@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PlatformServices.h"
@@ -22,6 +23,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/bosses/fight/BossFight.h"
 #include "game/core/Utils.h"
+#include "game/core/VersionScript.h"
 #include "game/core/platform/Leaderboards.h"
 #include "game/devtools/Cheats.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -562,6 +564,29 @@ TEST_F(MenuScene, TheMenuHandStandsClearOfTheEntryItPointsAt) {
         // The bob swings the hand out to the left of the tile: it swung out of the picture beside the first.
         EXPECT_GE(camera->WorldToViewportPoint(picture->bounds().min()).x, 0.0f) << "the hand leaves the screen";
     }
+}
+
+// The build's version shows on the menu, once, inside the screen and clear of the main page's entries.
+TEST_F(MenuScene, TheBuildsVersionShowsInACornerOfTheMenu) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("MENU"));
+    Step(2);
+    const std::string version = VersionUtils::GetVersion();
+    ASSERT_NE(version, "no_version");
+    std::vector<eng::TextMesh*> labels;
+    for (eng::TextMesh* t : eng::World::FindAll<eng::TextMesh>())
+        if (t->text() == version) labels.push_back(t);
+    ASSERT_EQ(labels.size(), 1u);
+    eng::Camera* camera = eng::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const eng::Bounds b = labels[0]->bounds();
+    for (const eng::Vec3& corner : {b.min(), b.max()}) {
+        const eng::Vec3 v = camera->WorldToViewportPoint(corner);
+        EXPECT_TRUE(v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f) << v.x << " " << v.y;
+    }
+    MainMenu* menu = MainMenu::instance();
+    ASSERT_TRUE(menu && menu->mainWindow.Get());
+    for (GUISelectableElement* e : menu->mainWindow->gameObject()->GetComponentsInChildren<GUISelectableElement>(false))
+        EXPECT_FALSE(e->GetBounds().Intersects(b)) << e->gameObject()->name();
 }
 
 // Hero selection's own menu (start, back) opens only while someone holds a hero, and its hand goes and comes
