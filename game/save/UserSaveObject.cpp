@@ -6,6 +6,10 @@
 #include "engine/scene/Resources.h"
 #include "game/save/SaveManager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace zot {
 namespace {
 
@@ -14,6 +18,22 @@ SaveManager*& Manager() {
     return manager;
 }
 const bool kReset = (eng::Statics::Register([] { Manager() = nullptr; }), true);
+
+// Why path/fileName.txt may not be used, or empty when it may: the name has to stay inside the folder.
+std::string UnsafeFileReason(std::string_view path, std::string_view fileName) {
+    if (path.empty()) return "no folder given";
+    if (fileName.empty()) return "no file name given";
+    if (fileName == "." || fileName == "..") return "\"" + std::string(fileName) + "\" is not a file name";
+    for (char c : fileName) {
+        if (c == '/' || c == '\\' || c == '\0' || c == ':')
+            return "file name \"" + std::string(fileName) + "\" is not a plain name";
+    }
+    return {};
+}
+
+std::filesystem::path TextFilePath(std::string_view path, std::string_view fileName) {
+    return std::filesystem::path(std::string(path)) / (std::string(fileName) + ".txt");
+}
 
 }  // namespace
 
@@ -112,6 +132,60 @@ bool Serializer::Read(std::string_view text, UserSaveObject& into, int* unreadab
     into.AfterDeserialization();
     if (unreadable) *unreadable = doc->unreadableValues();
     return true;
+}
+
+bool Serializer::WriteFile(std::string_view path, std::string_view fileName, std::string_view data, int mode) {
+    (void)mode;
+    auto fail = [](const std::string& reason) {
+        eng::Log::Error("File Write Error\n" + reason);
+        return false;
+    };
+    if (std::string reason = UnsafeFileReason(path, fileName); !reason.empty()) return fail(reason);
+    const std::filesystem::path target = TextFilePath(path, fileName);
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (ec) return fail("cannot make folder \"" + target.parent_path().string() + "\": " + ec.message());
+    // Written beside the file and moved over it, so a failed write never leaves half a text behind.
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return fail("cannot open \"" + temp.string() + "\"");
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            return fail("cannot write \"" + temp.string() + "\"");
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return fail("cannot replace \"" + target.string() + "\": " + ec.message());
+    }
+    return true;
+}
+
+std::string Serializer::ReadFile(std::string_view path, std::string_view fileName) {
+    if (std::string reason = UnsafeFileReason(path, fileName); !reason.empty()) {
+        eng::Log::Error("File Read Error\n" + reason);
+        return {};
+    }
+    const std::filesystem::path target = TextFilePath(path, fileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(target, ec)) {
+        eng::Log::Error("File Read Error\nno file \"" + target.string() + "\"");
+        return {};
+    }
+    std::ifstream in(target, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        eng::Log::Error("File Read Error\ncannot read \"" + target.string() + "\"");
+        return {};
+    }
+    return text.str();
 }
 
 }  // namespace zot

@@ -79,6 +79,15 @@ public:
     // one error line when the text does not read as that document. `unreadable`, when given, receives the
     // number of values that were there but did not read (each kept its constructor value, with a warning).
     static bool Read(std::string_view text, UserSaveObject& into, int* unreadable = nullptr);
+
+    // Plain text files beside the save store (the save chain itself does not use them). The file is
+    // path/fileName.txt; the folder is made when missing and `mode` is not used. `fileName` must be a
+    // plain name, so nothing is ever written outside `path`: a name with a separator or "..", an empty
+    // name or folder, or a failed write logs "File Write Error\n" and the reason, and gives false.
+    static bool WriteFile(std::string_view path, std::string_view fileName, std::string_view data, int mode = 0);
+    // The whole text of path/fileName.txt; empty (and an error line) when the name is not a plain name
+    // or the file cannot be read.
+    static std::string ReadFile(std::string_view path, std::string_view fileName);
 };
 
 // Small helpers the documents share: strings that hold nothing are left out.

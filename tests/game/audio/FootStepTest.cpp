@@ -214,4 +214,46 @@ TEST_F(Footsteps, GenericSlotsKeepTheirFirstInstanceAndStopTheLast) {
     sfx->PlayEvent(5);  // no such slot: nothing
 }
 
+// An emitter that counts its plays.
+class CountingEmitter : public zot::SoundEmitter {
+public:
+    int plays = 0;
+    void Play() override { ++plays; }
+};
+
+TEST_F(Footsteps, ACutsceneFootstepFollowsItsDrawerAndSoundsOnEitherFootOnly) {
+    eng::GameObject* walker = eng::GameObject::Create("CutsceneWalker");
+    auto* cutDrawer = eng::GameObject::Create("Drawer", walker->transform())->AddComponent<StepDrawer>();
+    eng::GameObject* steps = eng::GameObject::Create("CutsceneSteps");
+    auto* counter = steps->AddComponent<CountingEmitter>();
+    auto* cut = steps->AddComponent<zot::FootStepCutscenePlayer>();
+    cut->soundEmitter = counter;
+    cut->drawer = cutDrawer;
+    Step(1);
+
+    struct Case {
+        const char* event;
+        int plays;
+    } cases[] = {{"STEP0", 1}, {"STEP1", 1}, {"STEP2", 0}, {"HIT", 0}, {"", 0}};
+    float x = 1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        walker->transform()->SetPosition({x, 0, 2});
+        if (*c.event) cutDrawer->events = {c.event};
+        counter->plays = 0;
+        Step(1);
+        EXPECT_EQ(counter->plays, c.plays);
+        EXPECT_EQ(steps->transform()->position(), cutDrawer->transform()->position()) << "rides on the drawer";
+        cutDrawer->events.clear();
+        x += 1.5f;
+    }
+
+    // Its drawer gone, it stays where it was and stays silent.
+    const eng::Vec3 last = steps->transform()->position();
+    eng::Destroy(walker);
+    Step(2);
+    EXPECT_EQ(steps->transform()->position(), last);
+    EXPECT_EQ(counter->plays, 0);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // the link hop, the AI's facing and the version text.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -10,6 +12,7 @@
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshSource.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/TextMesh.h"
 #include "game/CameraTestRig.h"
 #include "game/HeroesLevel.h"
@@ -19,6 +22,8 @@
 #include "game/core/Utils.h"
 #include "game/core/VersionScript.h"
 #include "game/enemies/biker/CharacterStats_BIKER.h"
+#include "game/props/Placement.h"
+#include "support/SpriteClips.h"
 
 namespace {
 
@@ -290,6 +295,102 @@ TEST_F(UtilsLevel, VersionText) {
     label->AddComponent<zot::VersionScript>();
     Step();
     EXPECT_EQ(text->text(), "0.1.0");
+}
+
+// The placement components that keep an object on the mesh or send an agent after a target.
+TEST_F(UtilsLevel, SnapOnNavMeshAndNMATargetFollowTheMeshAndTheirTarget) {
+    struct Case {
+        const char* what;
+        Vec3 own;
+        std::optional<Vec3> target, source;
+        float wantX, wantY;
+    };
+    const Case cases[] = {
+        {"no target: its own position comes down onto floor A", {10, 3, 3}, {}, {}, 10, 0},
+        {"the nearest point to its target", {0, 0, 0}, Vec3{15, 2, 4}, {}, 15, 0},
+        {"traced from the source: stopped at floor A's end", {0, 0, 0}, Vec3{25, 0, 3}, Vec3{2, 0, 3}, 19.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::GameObject* go = eng::GameObject::Create("Snapped");
+        go->transform()->SetPosition(c.own);
+        auto* snap = go->AddComponent<zot::SnapOnNavMesh>();
+        if (c.target) {
+            auto* t = eng::GameObject::Create("Target");
+            t->transform()->SetPosition(*c.target);
+            snap->target = t->transform();
+        }
+        if (c.source) {
+            auto* src = eng::GameObject::Create("Source");
+            src->transform()->SetPosition(*c.source);
+            snap->navMeshRaycastSource = src->transform();
+        }
+        Step();
+        EXPECT_NEAR(go->transform()->position().x, c.wantX, 0.35f);
+        EXPECT_NEAR(go->transform()->position().y, c.wantY, 0.05f);
+    }
+
+    // NMATarget: its agent's destination is its target's position, frame after frame.
+    eng::GameObject* walker = eng::GameObject::Create("Walker");
+    walker->transform()->SetPosition({2, 0, 3});
+    auto* agent = walker->AddComponent<eng::NavAgent>();
+    auto* goal = eng::GameObject::Create("Goal");
+    goal->transform()->SetPosition({15, 0, 3});
+    auto* nma = walker->AddComponent<zot::NMATarget>();
+    nma->target = goal->transform();
+    Step();
+    test::ExpectVec3(agent->destination(), {15, 0, 3}, 0.05f);
+    goal->transform()->SetPosition({4, 0, 15});
+    Step();
+    test::ExpectVec3(agent->destination(), {4, 0, 15}, 0.05f);
+    nma->target = nullptr;  // without a target the agent keeps the last one
+    Step();
+    test::ExpectVec3(agent->destination(), {4, 0, 15}, 0.05f);
+}
+
+TEST_F(UtilsLevel, MoveAtStartPlacesFacesAndStartsEveryAnimatorBelowIt) {
+    auto* spot = eng::GameObject::Create("Spot");
+    spot->transform()->SetPosition({15, 0, 4});
+    for (bool random : {false, true}) {
+        SCOPED_TRACE(random ? "random start" : "at once");
+        eng::GameObject* crowd = eng::GameObject::Create("Crowd");
+        crowd->transform()->SetPosition({2, 0, 2});
+        crowd->AddComponent<eng::ToolkitSprite>()->SetScale({1, 2, 3});
+        eng::GameObject* child = eng::GameObject::Create("Child", crowd->transform());
+        child->AddComponent<eng::ToolkitSprite>()->SetScale({0.5f, 1, 1});
+        eng::SpriteAnimator* anims[] = {test::AnimatorWithClips(crowd, {{"idle", 4, eng::ClipWrapMode::Loop},
+                                                                        {"cheer", 4, eng::ClipWrapMode::Loop}}),
+                                        test::AnimatorWithClips(child, {{"idle", 4, eng::ClipWrapMode::Loop},
+                                                                        {"cheer", 4, eng::ClipWrapMode::Loop}})};
+        for (auto* a : anims) a->Play("idle");
+        auto* move = crowd->AddComponent<zot::MoveAtStart>();
+        move->startPosition = spot->transform();
+        move->startDirection = -1.0f;
+        move->startAnimation = "cheer";
+        move->randomStartAnim = random;
+        Step();
+        test::ExpectVec3(crowd->transform()->position(), {15, 0, 4}, 1e-4f);
+        test::ExpectVec3(crowd->GetComponent<eng::ToolkitSprite>()->scale(), {-1, 2, 3}, 1e-6f);
+        test::ExpectVec3(child->GetComponent<eng::ToolkitSprite>()->scale(), {-1, 1, 1}, 1e-6f);
+        for (auto* a : anims) EXPECT_EQ(a->IsPlaying("cheer"), !random) << "random: stopped until its delay";
+        if (random) {
+            for (auto* a : anims) EXPECT_FALSE(a->isPlaying());
+            Step(2 * 60 + 2);
+            for (auto* a : anims) EXPECT_TRUE(a->IsPlaying("cheer")) << "within two seconds";
+        }
+    }
+
+    // A character walking the mesh ends at the start spot, not pulled back by its agent.
+    zot::Character* thug = Thug({2, 0, 3});
+    ASSERT_NE(thug, nullptr);
+    auto* move = thug->gameObject()->AddComponent<zot::MoveAtStart>();
+    move->startPosition = spot->transform();
+    Step(5);
+    EXPECT_NEAR(thug->transform()->position().x, 15.0f, 0.3f);
+    EXPECT_NEAR(thug->transform()->position().z, 4.0f, 0.3f);
+    if (eng::NavAgent* a = thug->navMeshAgent()) {
+        EXPECT_TRUE(a->enabled());
+    }
 }
 
 }  // namespace

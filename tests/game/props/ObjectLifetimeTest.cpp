@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneEvent.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -79,6 +80,23 @@ TEST_F(LifetimeLevel, DontMakeMeDestroyOnloadSurvivesTheNextLevelLoad) {
     Step(1, kDt);
     EXPECT_NE(k.Get(), nullptr);
     EXPECT_EQ(g.Get(), nullptr);
+}
+
+TEST_F(Lifetime, AnEventBoundToDestroyGOTakesAwayItsOwnObjectOnly) {
+    eng::GameObject* doomed = eng::GameObject::Create("doomed");
+    eng::GameObject* child = eng::GameObject::Create("child", doomed->transform());
+    eng::GameObject* bystander = eng::GameObject::Create("bystander");
+    doomed->AddComponent<GODestroyer>();
+    bystander->AddComponent<GODestroyer>();
+    eng::Ref<eng::GameObject> doomedRef(doomed), childRef(child), bystanderRef(bystander);
+    // As content binds it: the object as target, the method by name.
+    eng::SceneEvent<> onFinished;
+    onFinished.AddPersistentCall(doomed, "DestroyGO");
+    onFinished.Invoke();
+    Step(1, kDt);
+    EXPECT_EQ(doomedRef.Get(), nullptr);
+    EXPECT_EQ(childRef.Get(), nullptr);
+    EXPECT_NE(bystanderRef.Get(), nullptr);
 }
 
 }  // namespace

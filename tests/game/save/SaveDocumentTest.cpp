@@ -3,8 +3,11 @@
 // text that does not read or a missing application object.
 #include "game/save/SaveTestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Resources.h"
 #include "game/save/CharacterSkinSetsLibrary.h"
@@ -439,6 +442,65 @@ TEST_F(SaveDocuments, OptionValuesStepWrapAndClamp) {
     EXPECT_EQ(volume.valueFloat, 100.0f);
     volume.Add(-250.5f);
     EXPECT_EQ(volume.valueFloat, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Every regular file under a folder, as paths relative to it.
+std::vector<std::string> FilesUnder(const std::filesystem::path& root) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.is_regular_file()) files.push_back(std::filesystem::relative(e.path(), root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(SaveDocuments, TextFilesAreWrittenWholeIntoAFolderTheyMakeAndReadBack) {
+    const std::string dir = (folder / "notes" / "deep").string();
+    ASSERT_TRUE(Serializer::WriteFile(dir, "log", "first text, longer than the next"));
+    ASSERT_TRUE(Serializer::WriteFile(dir, "log", "second", 7));
+    EXPECT_EQ(Serializer::ReadFile(dir, "log"), "second") << "a write replaces the whole content";
+    ASSERT_TRUE(Serializer::WriteFile(dir, "empty", ""));
+    EXPECT_EQ(Serializer::ReadFile(dir, "empty"), "");
+    EXPECT_EQ(FilesUnder(folder / "notes"), (std::vector<std::string>{"deep/empty.txt", "deep/log.txt"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveDocuments, AFileNameThatWouldLeaveItsFolderOrAFailedWriteLogsAndGivesFalse) {
+    const std::filesystem::path dir = folder / "files";
+    std::filesystem::create_directories(dir);
+    std::ofstream(folder / "plain") << "a file where a folder is asked for";
+    struct Case {
+        std::string path, name;
+    };
+    const std::vector<Case> cases = {
+        {dir.string(), "../escaped"},
+        {dir.string(), "sub/name"},
+        {dir.string(), "..\\escaped"},
+        {dir.string(), ".."},
+        {dir.string(), ""},
+        {"", "rootfile"},
+        {dir.string(), std::string("a\0b", 3)},
+        {(folder / "plain").string(), "inside"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_FALSE(Serializer::WriteFile(c.path, c.name, "data")) << c.path << " / " << c.name;
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors[0].rfind("File Write Error\n", 0), 0u) << errors[0];
+        errors.clear();
+        EXPECT_EQ(Serializer::ReadFile(c.path, c.name), "") << c.name;
+        EXPECT_EQ(errors.size(), 1u) << c.name;
+    }
+    EXPECT_TRUE(FilesUnder(dir).empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "escaped.txt"));
+    EXPECT_FALSE(std::filesystem::exists("/rootfile.txt"));
+
+    errors.clear();
+    EXPECT_EQ(Serializer::ReadFile(dir.string(), "never_written"), "");
+    EXPECT_EQ(errors.size(), 1u) << "a missing file is said, not thrown";
 }
 
 }  // namespace

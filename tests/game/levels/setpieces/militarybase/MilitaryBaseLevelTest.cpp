@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "game/core/platform/Achievements.h"
 #include "game/levels/setpieces/militarybase/CharZivov.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Alarm.h"
+#include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_ConveyorSwitch.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_Props.h"
 #include "game/levels/setpieces/militarybase/LVL09_MILITARYBASE_UntiePlayers.h"
 #include "support/LevelTestHelpers.h"
@@ -165,6 +167,41 @@ TEST_F(MilitaryBaseLevel, TheFinalCutsceneTakesTheScientistOutOfPlay) {
     zivov->stats->health = 0.0f;
     Seconds(4.0f);
     EXPECT_FALSE(zot::Game::instance()->IsState<zot::GameState_GAMEOVER>()) << "out of play, his fall ends nothing";
+}
+
+TEST_F(MilitaryBaseLevel, TheDepotLeverSetsEachPlacedBeltAsItsListsSayAndStopsThemAfterItsTimer) {
+    using Dir = zot::ConveyorBelt::ConveyorBeltDirection;
+    eng::GameObject* lever = Find("BeltSwitch");
+    eng::GameObject* go1 = Find("Belt01");
+    eng::GameObject* go2 = Find("Belt02");
+    ASSERT_TRUE(lever && go1 && go2);
+    auto* sw = lever->GetComponent<zot::LVL09_MILITARYBASE_ConveyorSwitch>();
+    auto* belt1 = go1->GetComponent<zot::ConveyorBelt>();
+    auto* belt2 = go2->GetComponent<zot::ConveyorBelt>();
+    ASSERT_TRUE(sw && belt1 && belt2);
+    // The records as the scene places them: each names its belt, the way it runs, and that it runs.
+    EXPECT_EQ(sw->conveyorsOn,
+              (std::vector<zot::LVL_HARBOR_SwitchConveyor>{{belt1, Dir::LEFT, true}, {belt2, Dir::RIGHT, true}}));
+    EXPECT_EQ(sw->conveyorsOff,
+              (std::vector<zot::LVL_HARBOR_SwitchConveyor>{{belt1, Dir::RIGHT, true}, {belt2, Dir::LEFT, true}}));
+    EXPECT_FALSE(belt1->IsEnabled || belt2->IsEnabled) << "the belts stand until the lever is hit";
+
+    struct Use {
+        bool on;
+        Dir dir1, dir2;
+    };
+    for (const Use& use : {Use{true, Dir::LEFT, Dir::RIGHT}, Use{false, Dir::RIGHT, Dir::LEFT}}) {
+        ASSERT_TRUE(sw->CanInteract(quab));
+        sw->BeginCharacterInteraction(quab);
+        EXPECT_EQ(sw->statusOn, use.on);
+        EXPECT_TRUE(belt1->IsEnabled && belt2->IsEnabled);
+        EXPECT_EQ(belt1->direction, use.dir1);
+        EXPECT_EQ(belt2->direction, use.dir2);
+        Seconds(sw->timer - 0.5f);
+        EXPECT_TRUE(belt1->IsEnabled && belt2->IsEnabled) << "still inside the lever's run";
+        Seconds(0.7f);
+        EXPECT_FALSE(belt1->IsEnabled || belt2->IsEnabled) << "stopped once the run is over";
+    }
 }
 
 }  // namespace
