@@ -7,6 +7,8 @@ without running it.
 
     python3 tests/tools/generators_rewrite_content.py [checkout]
 
+Then each generator of ALONE runs by itself on another copy, and must leave every file as it is too.
+
 Exits 1 listing the generators that failed and the files that came out different.
 """
 import filecmp
@@ -79,6 +81,12 @@ GENERATORS = [
     ["tools/menu/pause_crt.py"],
 ]
 CHECKED = ["content", os.path.join("tests", "content")]
+# Generators that must also leave the content as it is when run by themselves on the checked-in content:
+# they build on another level's pieces (the tutorial draft plays the village's lesson cutscenes), and the
+# run in order above would hide a piece of that other level lost by them.
+ALONE = [
+    ["tools/devtools/tutorial_draft.py"],
+]
 
 
 def differences(ours, theirs):
@@ -93,24 +101,32 @@ def differences(ours, theirs):
     return out
 
 
-def main():
-    checkout = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                               os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    failed, changed = [], []
+def run_on_copy(checkout, commands, failed, changed, label=""):
+    """Runs `commands` in order on a fresh copy of the checkout's tools and content; adds the failures and
+    the files that came out different (prefixed with `label`)."""
     with tempfile.TemporaryDirectory(prefix="zot_generators_") as work:
         for part in ["tools"] + CHECKED:
             shutil.copytree(os.path.join(checkout, part), os.path.join(work, part))
-        started = time.monotonic()
-        for command in GENERATORS:
+        for command in commands:
             run = subprocess.run([sys.executable] + command, cwd=work, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.PIPE, text=True)
             if run.returncode != 0:
                 last = (run.stderr.strip().splitlines() or ["(no message)"])[-1]
                 failed.append("%s: exit %d: %s" % (" ".join(command), run.returncode, last))
         for part in CHECKED:
-            changed += [os.path.join(part, f) for f in differences(os.path.join(work, part),
-                                                                    os.path.join(checkout, part))]
-        seconds = time.monotonic() - started
+            changed += [label + os.path.join(part, f) for f in differences(os.path.join(work, part),
+                                                                            os.path.join(checkout, part))]
+
+
+def main():
+    checkout = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                               os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    failed, changed = [], []
+    started = time.monotonic()
+    run_on_copy(checkout, GENERATORS, failed, changed)
+    for command in ALONE:
+        run_on_copy(checkout, [command], failed, changed, "(%s alone) " % " ".join(command))
+    seconds = time.monotonic() - started
     for line in failed:
         print("generator failed: " + line)
     for path in sorted(changed):

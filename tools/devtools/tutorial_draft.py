@@ -10,8 +10,9 @@
   content/sprites/placeholders_tutorial_draft.json       the art list of its dawn and camp fire; draw it with
                                                `placeholder_art sprites/placeholders_tutorial_draft.json sprites`
 
-The lessons' cutscenes play the village's lesson timelines (LVL01_Tutorial01..07), which this writes again
-as `tools/levels/village_lessons.py` does. The draft is in no story chain: its end goes back to the menu.
+The lessons' cutscenes play the village's lesson timelines (LVL01_Tutorial01..07) as they are: those are
+written by `tools/levels/village_lessons.py` alone (the village's first lesson brings a henchman in that
+the draft has not got). The draft is in no story chain: its end goes back to the menu.
 
     python3 tools/devtools/tutorial_draft.py
 """
@@ -42,7 +43,7 @@ def lessons():
         out.append(lesson_trigger(trig, name, "/AREA_STREET", x))
         out.append(button_lesson(name, cls, {"_state": state, "hudButtonHint": "HUD/HUDButtonHint",
                                              "FromLogicItem": "/" + trig, "GoOnEndTutorial": "/" + after},
-                                 cutscenes, first))
+                                 cutscenes, first, write_timelines=False))
     return out
 
 

@@ -180,17 +180,20 @@ def insert_after(scene, own, anchor, added):
     return {o.get("name"): o for o in objs}
 
 
-def button_lesson(name, cls, fields, cutscenes, first_timeline, actors=None):
+def button_lesson(name, cls, fields, cutscenes, first_timeline, actors=None, write_timelines=True):
     """A button lesson `name` of class `cls`, off until its trigger switches it on, with its cutscenes:
     `cutscenes` maps each cutscene field to the (speaker, text ID) lines it plays, in the order played;
-    their timelines are written as LVL01_TutorialNN from `first_timeline` on. `actors` maps a cutscene
-    field to what else it plays: (further tracks as JSON text, further children of its object)."""
+    they play the timelines LVL01_TutorialNN from `first_timeline` on, written here unless
+    `write_timelines` is false (a level that borrows another's lessons leaves their timelines to it).
+    `actors` maps a cutscene field to what else it plays: (further tracks as JSON text, further children
+    of its object)."""
     fields = dict(fields)
     children = []
     for i, (field, lines) in enumerate(cutscenes.items()):
         timeline = "LVL01_Tutorial%02d" % (first_timeline + i)
         tracks, extra = (actors or {}).get(field, ((), ()))
-        lesson_timeline("content/timelines/%s.json" % timeline, lines, tracks)
+        if write_timelines:
+            lesson_timeline("content/timelines/%s.json" % timeline, lines, tracks)
         cutscene = lesson_cutscene(name, field, timeline)
         if extra:
             cutscene["children"] = list(extra)
