@@ -347,6 +347,8 @@ void ToolkitSprite::SetSprite(CollectionPtr collection, int id) {
     }
     bool otherAtlas = collection_ && collection_ != collection && collection_->texture() != collection->texture();
     bool first = !collection_;
+    // A frame set by code before the first awake wins over the one named in content.
+    pendingName_.clear();
     collection_ = std::move(collection);
     id_ = id;
     if (first) {
@@ -389,6 +391,7 @@ bool ToolkitSprite::SetSprite(std::string_view name) {
         return false;
     }
     id_ = id;
+    pendingName_.clear();
     return true;
 }
 

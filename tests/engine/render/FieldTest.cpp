@@ -52,6 +52,33 @@ TEST_F(FieldTest, SceneFieldsBuildACameraASpriteAndItsAnimator) {
     EXPECT_GT(int(At(0, 0).b), 100) << "the head is drawn at the screen centre";
 }
 
+TEST_F(FieldTest, AFrameSetByCodeBeforeTheFirstAwakeWinsOverTheNamedOne) {
+    // An object that starts switched off: content names a frame, code picks another before it wakes.
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "set by name" : "set by id");
+        auto* slot = eng::GameObject::Create("slot");
+        slot->SetActive(false);
+        auto* s = Load<eng::ToolkitSprite>(slot, "ToolkitSprite",
+                                           R"({"collection": "placeholder_hero", "spriteName": "punch_04"})");
+        ASSERT_TRUE(s && s->collection());
+        const int named = s->collection()->FindId("punch_04");
+        const int chosen = named == 0 ? 1 : 0;
+        ASSERT_GE(named, 0);
+        if (byName) ASSERT_TRUE(s->SetSprite(s->collection()->GetFrame(chosen)->name));
+        else s->SetSprite(chosen);
+        slot->SetActive(true);
+        EXPECT_EQ(s->spriteId(), chosen);
+    }
+    // Nothing set by code: the named frame is taken when it wakes.
+    auto* slot = eng::GameObject::Create("slot");
+    slot->SetActive(false);
+    auto* s = Load<eng::ToolkitSprite>(slot, "ToolkitSprite",
+                                       R"({"collection": "placeholder_hero", "spriteName": "punch_04"})");
+    ASSERT_TRUE(s);
+    slot->SetActive(true);
+    EXPECT_EQ(s->CurrentSpriteName(), "punch_04");
+}
+
 TEST_F(FieldTest, MaterialsAndParticleModulesFromContent) {
     auto* go = eng::GameObject::Create("fx");
     auto* ps =
