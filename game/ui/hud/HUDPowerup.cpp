@@ -78,6 +78,8 @@ void HUDPowerup::Sync() {
         }
     } else {
         SetActive(slotPowerupIcon.Get(), false);
+        // Nothing left to fire: its button's prompt goes with the icon.
+        if (HUDButtonHint* hint = buttonHint.Get()) hint->Hide();
     }
     if (_powerupActive) ShowOn(activePowerupIcon.Get(), *_powerupActive);
     else SetActive(activePowerupIcon.Get(), false);
@@ -86,7 +88,11 @@ void HUDPowerup::Sync() {
 eng::Routine HUDPowerup::ShowHintLater(eng::Ref<HUDButtonHint> hint, eng::Ref<Character> hero) {
     co_await eng::EndOfFrame;
     co_await eng::EndOfFrame;
-    if (HUDButtonHint* h = hint.Get()) h->Show(hero.Get(), "Powerup", eng::Vec3{}, false);
+    // The power-up may have been fired (or lost) meanwhile: then there is no prompt to show.
+    Character* c = hero.Get();
+    CharacterPowerupManager* holder = c && c->stats.Get() ? c->stats->powerupsIfAny() : nullptr;
+    if (!holder || !holder->powerup()) co_return;
+    if (HUDButtonHint* h = hint.Get()) h->Show(c, "Powerup", eng::Vec3{}, false);
 }
 
 void HUDPowerup::MobileUsePowerup() {

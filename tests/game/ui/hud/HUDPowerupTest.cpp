@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/text/TextMesh.h"
 #include "game/HeroesLevel.h"
 #include "game/characters/CharacterEvents.h"
@@ -24,6 +26,7 @@
 #include "game/items/powerups/CharacterPowerupManager.h"
 #include "game/ui/hud/HUDPlayer.h"
 #include "game/ui/hud/HUDPowerup.h"
+#include "game/ui/prompts/HUDButtonHint.h"
 
 namespace {
 
@@ -85,6 +88,31 @@ TEST_F(HUDPowerupSlot, TheHeldPowerupMovesToTheRunningIconAndLeavesWithItsRevert
     EXPECT_EQ(holder().powerupApplied(), nullptr);
     EXPECT_FALSE(active->gameObject()->activeSelf()) << "the revert empties the slot";
     EXPECT_FALSE(slot->gameObject()->activeSelf());
+}
+
+TEST_F(HUDPowerupSlot, TheFirePromptShowsOnlyWhileAPowerupIsHeld) {
+    eng::GameObject* hintGo = eng::Instantiate(eng::Resources::Load<eng::Template>("HUD/HUDButtonHint"));
+    ASSERT_NE(hintGo, nullptr);
+    auto* hint = hintGo->GetComponent<zot::HUDButtonHint>();
+    ASSERT_NE(hint, nullptr);
+    hud->buttonHint = hint;
+    auto held = [&](float duration) {
+        auto speed = std::make_shared<zot::Powerup_Speed>();
+        speed->duration = duration;
+        holder().Add(speed);
+    };
+    held(1.0f);
+    Step(3);
+    ASSERT_TRUE(hint->visible()) << "shown once the panel has laid itself out";
+    holder().Use();
+    Step(3);
+    EXPECT_FALSE(hint->visible()) << "fired: nothing left to fire";
+    Step(70);  // the running one wears off
+    // Taken and fired before the prompt's late show: it stays hidden.
+    held(5.0f);
+    holder().Use();
+    Step(3);
+    EXPECT_FALSE(hint->visible());
 }
 
 TEST_F(HUDPowerupSlot, TheSuperKindsShowEachOthersNamesake) {
