@@ -63,7 +63,8 @@ void MGResults::ShowResults(const std::vector<MGPlayer*>& players) {
         for (int i = 0; i < static_cast<int>(players.size()); ++i) {
             const MGPlayer* p = players[static_cast<std::size_t>(i)];
             Player& slot = PlayerManager::player(std::min(i, PlayerManager::kSlots - 1));
-            if (i < PlayerManager::kSlots && slot.isCPU()) SetText(RefAt(PlayerNameList, i), "CPU");
+            if (i < PlayerManager::kSlots && slot.isCPU())
+                SetText(RefAt(PlayerNameList, i), Localization::GetSentence("PARTY_CPU"));
             if (i < PlayerManager::kSlots) {
                 const int pts = 4 - p->trophyID;
                 SetText(RefAt(PtsList, i), "+" + std::to_string(pts));

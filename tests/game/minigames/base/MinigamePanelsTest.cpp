@@ -77,6 +77,11 @@ TEST_F(MinigamePanels, ResultsGivePointsByPlaceAndTheWinnerIsTheLowestTiedRow) {
     EXPECT_EQ(screen->winnerText->text(), "P1 WIN!");
     EXPECT_TRUE(screen->WinnerFrameList[0]->activeSelf());
     EXPECT_FALSE(screen->WinnerFrameList[1]->activeSelf());
+    // A computer seat is named in the player's language.
+    ASSERT_TRUE(zot::Localization::SetLanguage("hun"));
+    screen->ShowResults(players);
+    EXPECT_EQ(screen->PlayerNameList[1]->text(), "G\u00e9p");
+    ASSERT_TRUE(zot::Localization::SetLanguage("eng"));
 }
 
 // A tied round: the tied players share the place (and its points), and the screen names the lowest row
