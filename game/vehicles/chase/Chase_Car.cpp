@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/Game.h"
 #include "game/core/states/GameState_PAUSE.h"
 #include "game/devtools/StateDump.h"
 #include "game/vehicles/chase/Chase_BOSS.h"
@@ -328,7 +329,7 @@ void Chase_Car::BeepBeep() {
 
 void Chase_Car::CountCollision() {
     ++collisionCounter;
-    Invoke("CollisionCounterEnd", 2.5f);
+    CollisionCounterEndLater();
     UpdateNearestLane();
     myLane = nearestLane;
 }
@@ -360,6 +361,21 @@ void Chase_Car::OnCollisionEnter(const eng::Collision& c) {
                             {AudioParam("Intensity", c.relativeVelocity.Length() / 10.0f)});
     if (eng::ToolkitSprite* s = carSprite.Get())
         eng::Tweens::ShakePosition(s->transform(), 0.1f, 0.1f, 1, 90.0f, false, true);
+}
+
+namespace {
+
+eng::Routine EndCollisionAfterPlay(eng::Ref<Chase_Car> car) {
+    co_await Game::WaitForSecondsWithPause(2.5f);
+    if (Chase_Car* c = car.Get()) c->CollisionCounterEnd();
+}
+
+}  // namespace
+
+void Chase_Car::CollisionCounterEndLater() {
+    // On the game controller, as a timer would: the count runs out while the car is switched off too.
+    if (Game* g = Game::existing()) g->StartRoutine(EndCollisionAfterPlay(eng::Ref<Chase_Car>(this)));
+    else Invoke("CollisionCounterEnd", 2.5f);
 }
 
 void Chase_Car::CollisionCounterEnd() {

@@ -83,6 +83,8 @@ public:
     static Chase_Car* HonkedAt(const eng::Vec3& carPosition, const Chase_Car* self = nullptr);
     // 2.5 s after each collision: the counter falls, and the acceleration comes back with the last one.
     void CollisionCounterEnd();
+    // Calls CollisionCounterEnd 2.5 s of play from now: the wait stands still behind the pause menu.
+    void CollisionCounterEndLater();
 
     // Draws the car turned to `d` (the exit's guide turns the cars it takes over).
     void ShowDirection(CarDirection d) {

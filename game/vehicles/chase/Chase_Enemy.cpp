@@ -99,7 +99,7 @@ void Chase_Enemy::OnCollisionEnter(const eng::Collision& c) {
     AudioManager::PlayEvent("event:/VEHICLE/Dunebuggy/Fall", transform()->position(), 1.0f,
                             {AudioParam("Intensity", speed)});
     ++collisionCounter;
-    Invoke("CollisionCounterEnd", 2.5f);
+    CollisionCounterEndLater();
 }
 
 static const auto kReg = eng::Register<Chase_Enemy, Chase_Car>("Chase_Enemy");

@@ -40,6 +40,10 @@ void Chase_Obstacle::ShowIn(PlayerView& view) {
     ShowTheObstacle(view, *this, {}, false, !body->isTrigger(), body);
 }
 
+void Chase_Obstacle::FixedUpdate() { pauseHold_.Hold(rigidbody.Get()); }
+
+void Chase_Obstacle::OnDisable() { pauseHold_.Let(); }
+
 void Chase_Obstacle::Update() {
     if (transform()->position().y < -1.0f) eng::World::Destroy(gameObject());
 }

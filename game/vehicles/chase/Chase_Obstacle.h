@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/devtools/ShownInTheView.h"
+#include "game/vehicles/PauseHold.h"
 
 namespace eng {
 class Collider;
@@ -28,6 +29,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // Behind the pause menu a loose obstacle is held where it is and goes on as it was afterwards.
+    void FixedUpdate() override;
+    void OnDisable() override;
     void OnCollisionEnter(const eng::Collision& c) override;
     void OnTriggerEnter(eng::Collider* other) override;
     void OnTriggerStay(eng::Collider* other) override;
@@ -37,6 +41,7 @@ public:
 
 private:
     bool fading_ = false;
+    PauseHold pauseHold_;
 };
 
 }  // namespace zot

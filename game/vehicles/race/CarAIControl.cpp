@@ -65,7 +65,7 @@ void CarAIControl::FixedUpdate() {
         car->Move(0, 0, -1, 1, false);
         return;
     }
-    const float now = static_cast<float>(eng::Time::Now());
+    const float now = static_cast<float>(PlayClock());
     eng::Vec3 fwd = transform()->forward();
     if (body->speed() > car->MaxSpeed() * 0.1f) fwd = body->velocity();
     float desiredSpeed = car->MaxSpeed();
@@ -107,8 +107,13 @@ void CarAIControl::FixedUpdate() {
     if (m_StopWhenTargetReached && local.Length() < m_ReachTargetThreshold) m_Driving = false;
 }
 
+double CarAIControl::PlayClock() const { return eng::Time::Now() - m_PausedFor; }
+
 void CarAIControl::Update() {
-    if (GameState_PAUSE::IsUp()) return;
+    if (GameState_PAUSE::IsUp()) {
+        m_PausedFor += eng::Time::Delta();
+        return;
+    }
     if (isAlsoPlayerCar) {
         CarUserControl* user = GetComponent<CarUserControl>();
         eng::InputPlayer* p = user ? user->rePlayerOne() : nullptr;
@@ -129,7 +134,7 @@ void CarAIControl::Update() {
 
 void CarAIControl::OnCollisionStay(const eng::Collision& c) {
     if (!c.gameObject || !c.rigidbody || !c.gameObject->GetComponent<CarAIControl>()) return;
-    m_AvoidOtherCarTime = static_cast<float>(eng::Time::Now()) + 1.0f;
+    m_AvoidOtherCarTime = static_cast<float>(PlayClock()) + 1.0f;
     const eng::Vec3 toOther = c.gameObject->transform()->position() - transform()->position();
     m_AvoidOtherCarSlowdown = eng::Vec3::Angle(transform()->forward(), toOther) < 90.0f ? 0.5f : 1.0f;
     const eng::Vec3 local = transform()->InverseTransformPoint(c.gameObject->transform()->position());

@@ -39,7 +39,7 @@ public:
     eng::Ref<eng::Transform> m_Target;
     float m_RandomPerlin = 0.0f;
     eng::Ref<CarController> m_CarController;
-    float m_AvoidOtherCarTime = 0.0f;
+    float m_AvoidOtherCarTime = 0.0f;  // on the play clock
     float m_AvoidOtherCarSlowdown = 1.0f;
     float m_AvoidPathOffset = 0.0f;
     eng::Ref<eng::RigidBody> m_Rigidbody;
@@ -55,6 +55,12 @@ public:
     // An opponent's top speed for its progress gap to the first human buggy (`playerProgress` − own),
     // on a difficulty 0 easy, 1 normal, 2 hard; any other difficulty leaves it unclamped.
     static float CatchUpTopSpeed(float playerProgress, float ownProgress, bool finished, int difficulty);
+    // Engine time less the time spent behind the pause menu: the swerve window and the wander run on it,
+    // so neither moves on while the race stands still.
+    double PlayClock() const;
+
+private:
+    double m_PausedFor = 0.0;
 };
 
 }  // namespace zot

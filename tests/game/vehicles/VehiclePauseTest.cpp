@@ -19,6 +19,8 @@
 #include "game/core/states/GameState_PAUSE.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/vehicles/chase/Chase_Car.h"
+#include "game/vehicles/chase/Chase_Obstacle.h"
+#include "game/vehicles/race/CarAIControl.h"
 #include "game/vehicles/race/CarController.h"
 #include "game/vehicles/race/DuneBugged_RaceManager.h"
 #include "game/vehicles/race/DuneBugged_RaceState.h"
@@ -90,6 +92,67 @@ TEST_P(VehiclePause, TheVehiclesStandStillBehindThePauseMenuAndGoOnAsTheyWere) {
     for (const Vehicle& v : before) moved = moved || (v.body->position() - v.at).Length() > 1.0f;
     EXPECT_TRUE(moved);
     if (race) EXPECT_GT(race->lapTimer, lapTime);
+}
+
+// What else keeps time or moves in those scenes waits behind the menu too: the chase's loose obstacles, a
+// chase car's crash count, a race driver's swerve window.
+class PauseWaits : public test::DirectLevelRun {
+protected:
+    PauseWaits() : DirectLevelRun("zot-pausewaits") {}
+    void LoadUnderWay(const char* scene, const std::function<bool()>& underWay) {
+        zot::PlayerSlotsPreset::humanPlayersOverride = 1;
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+        for (int i = 0; i < 120 && !underWay(); ++i) Step(10);
+        ASSERT_TRUE(underWay());
+        Step(60);
+    }
+};
+
+TEST_F(PauseWaits, AKnockedConeAndACarsCrashCountStandStillInTheChase) {
+    LoadUnderWay("LVL_CHASE", [] { return zot::Chase_Car::Phase() >= 0; });
+    zot::Chase_Obstacle* cone = nullptr;
+    for (zot::Chase_Obstacle* o : eng::World::FindAll<zot::Chase_Obstacle>())
+        if (o->gameObject()->name().rfind("Cone", 0) == 0 && o->GetComponent<eng::RigidBody>()) cone = o;
+    ASSERT_NE(cone, nullptr);
+    eng::RigidBody* body = cone->GetComponent<eng::RigidBody>();
+    body->SetVelocity({4, 0, 8});  // knocked loose
+    zot::Chase_Car* car = nullptr;
+    for (zot::Chase_Car* c : eng::World::FindAll<zot::Chase_Car>())
+        if (c->gameObject()->activeInHierarchy()) car = c;
+    ASSERT_NE(car, nullptr);
+    ++car->collisionCounter;
+    car->CollisionCounterEndLater();
+    const int crashes = car->collisionCounter;
+    Step(1);
+
+    zot::Game* game = zot::Game::instance();
+    game->Pause();
+    ASSERT_TRUE(zot::GameState_PAUSE::IsUp());
+    const eng::Vec3 at = body->position();
+    Step(180);  // longer than the crash count lasts
+    EXPECT_LT((body->position() - at).Length(), 0.05f) << "the cone stands where it was";
+    EXPECT_EQ(car->collisionCounter, crashes) << "the crash has not run out behind the menu";
+
+    game->Resume();
+    Step(2);
+    EXPECT_GT((body->position() - at).Length(), 0.05f) << "and slides on afterwards";
+    Step(160);
+    EXPECT_LT(car->collisionCounter, crashes) << "2.5 s of play later it has";
+}
+
+TEST_F(PauseWaits, ARaceDriversSwerveWindowStandsStill) {
+    LoadUnderWay("LVL_DUNEBUGGY", [] { return zot::DuneBugged_RaceState::IsStarted; });
+    zot::CarAIControl* driver = nullptr;
+    for (zot::CarAIControl* d : eng::World::FindAll<zot::CarAIControl>())
+        if (!d->isAlsoPlayerCar) driver = d;
+    ASSERT_NE(driver, nullptr);
+    driver->m_AvoidOtherCarTime = static_cast<float>(driver->PlayClock()) + 1.0f;  // just touched another buggy
+    zot::Game* game = zot::Game::instance();
+    game->Pause();
+    Step(180);
+    game->Resume();
+    Step(1);
+    EXPECT_LT(driver->PlayClock(), driver->m_AvoidOtherCarTime) << "still swerving after the menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, VehiclePause,
