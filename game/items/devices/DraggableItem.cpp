@@ -68,8 +68,15 @@ void DraggableItem::End() {
 
 void DraggableItem::DelegateProcessAttacked(Character* attackedCharacter, CharacterAttack* attack) {
     if (!attackedCharacter || attackedCharacter->IsIgnorable()) return;
+    CharacterStats* s = attackedCharacter->stats.Get();
+    // A scratch that would leave him no health: he lets go, and his interaction state hands him the blow
+    // as anyone takes it. Otherwise an enemy striking on could never put a hero down who holds on.
+    if (s && !s->isInvulnerable() && s->health <= 1.0f && user() == attackedCharacter) {
+        EndCharacterInteraction();
+        return;
+    }
     CharacterState::PlayAttackFXs(attackedCharacter, attack);
-    if (CharacterStats* s = attackedCharacter->stats.Get()) s->ApplyDamage(1.0f, nullptr);
+    if (s) s->ApplyDamage(1.0f, nullptr);
 }
 
 void DraggableItem::AddChildElement(eng::GameObject* element) {

@@ -23,6 +23,7 @@
 #include "game/characters/states/CharacterState_INTERACT.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/combat/CharacterAttackManager.h"
+#include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/core/Game.h"
 #include "game/devtools/PlayerView.h"
 #include "game/heroes/orvanel/attacks/CharacterAttack_SLAPS.h"
@@ -292,6 +293,32 @@ TEST_F(MarketDevices, TheCarriedBenchHitsAnEnemyItRunsIntoThroughItsCommander) {
     for (int i = 0; i < 120 && enemy->stats->health == health; ++i) Frames(1, {1, 0, 0}, {1, 0, 0});
     EXPECT_LT(enemy->stats->health, health) << "run into and hit";
     EXPECT_EQ(enemy->commander->GetLastDamagerThatHitMe(), static_cast<zot::IDamagerItem*>(bench));
+}
+
+// A fat enemy slaps a hero who stands within its reach, again and again; blows on a hero dragging the block
+// only scratch him, so one who holds on stands there. He must not drag on with no health left.
+TEST_F(MarketDevices, BlowsOnTheDraggingHeroScratchHimUntilHisLastHealthThenHeGoesDown) {
+    TakeTheBlock();
+    auto fatTemplate = eng::Resources::Load<eng::Template>("Characters/ENEMY_FAT");
+    ASSERT_TRUE(fatTemplate);
+    zot::Character* fat = eng::Instantiate(fatTemplate, quab->GetPosition() + eng::Vec3{-1.5f, 0, 0}, eng::Quat{})
+                              ->GetComponent<zot::Character>();
+    ASSERT_NE(fat, nullptr);
+    quab->stats->health = 2.0f;
+    const auto holdOn = [&] {
+        Hold(quabPad, {}, BS::PRESSING);
+        Hold(orvanelPad, {});
+        Step();
+    };
+    for (int i = 0; i < 120 && quab->stats->health == 2.0f; ++i) holdOn();
+    EXPECT_FLOAT_EQ(quab->stats->health, 1.0f) << "a slap scratches him";
+    EXPECT_TRUE(In<zot::CharacterState_INTERACT>(quab)) << "and the drag goes on";
+    for (int i = 0; i < 120 && box->IsInteracting(); ++i) holdOn();
+    EXPECT_FALSE(box->IsInteracting()) << "the blow that takes his last health takes him off the block";
+    EXPECT_LE(quab->stats->health, 0.0f);
+    Step(2);
+    EXPECT_FALSE(In<zot::CharacterState_INTERACT>(quab));
+    EXPECT_TRUE(quab->stats->IsDead() || In<zot::CharacterState_STUNNED>(quab)) << "he is down";
 }
 
 TEST_F(MarketDevices, AnEnemyInTheBenchesAreaIsNotOfferedIt) {
