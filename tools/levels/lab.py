@@ -105,6 +105,9 @@ def assistant_template():
     root["name"] = ASSISTANT
     root["components"][0]["fields"].update({"faction": "NEUTRAL", "characterName": "Lab assistant"})
     root["components"].append({"class": "LVL_LAB_GnoccaIdle"})
+    # Tuned by the difficulty as every other figure built on the enemy body is, though she never fights.
+    stats = next(c for c in root["children"] if c["name"] == "CharacterStats")
+    stats["components"][0]["fields"]["gameStatsID"] = "ENEMY"
     drawer = next(c for c in root["children"] if c["name"] == "CharacterDrawer")
     drawer["components"][0]["fields"]["animations"] = [{"animation": "IDLE", "clipName": "idle"}]
     body = drawer["children"][0]
