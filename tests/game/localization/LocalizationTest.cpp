@@ -2,7 +2,9 @@
 // count, sprites and line breaks; and the shipped tables themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -200,6 +202,30 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheFrontEndAndHud) {
     Localization::Empty();
     EXPECT_EQ(Localization::currentLangID(), "eng");
     EXPECT_EQ(Localization::GetSentence("LEVEL COMPLETE!"), "Level complete!");
+}
+
+// Every line a cut-scene speaks is written in each language's own words: a table that copies the English
+// line shows English subtitles in the middle of a translated game. Names and cries with no letters to
+// translate ("Quab!", "...") may stay as they are.
+TEST_F(LocalizationTest, EveryCutsceneLineIsTranslatedInEveryLanguage) {
+    ASSERT_TRUE(Localization::SetLanguage("eng"));
+    std::map<std::string, std::string> english;
+    for (const auto& [id, s] : Localization::GetSentences())
+        if (id.rfind("CS_", 0) == 0) english[id] = s->text;
+    std::size_t lines = 0;
+    for (const char* code : Localization::kLanguageCodes) {
+        if (std::string(code) == "eng") continue;
+        ASSERT_TRUE(Localization::SetLanguage(code)) << code;
+        for (const auto& [id, line] : english) {
+            // A name or a cry is a word or two: the same in every language.
+            if (std::count(line.begin(), line.end(), ' ') < 2) continue;
+            ++lines;
+            const auto* own = Localization::GetSentenceData(id);
+            ASSERT_NE(own, nullptr) << code << " lacks " << id;
+            EXPECT_NE(own->text, line) << code << " speaks " << id << " in English";
+        }
+    }
+    EXPECT_GT(lines, 100u);
 }
 
 // Every text the main menu's and the party's screens name, and every value the option buttons show, reads
