@@ -1,9 +1,10 @@
 // Prop sounds.
 #include "game/audio/ObjectAudio.h"
 
+#include <cstdint>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -24,7 +25,12 @@ void ObjectAudio::Start() {
     }
     if (!LoopAudioFx.empty())
         loop_ = AudioManager::PlayEvent(AudioManager::GetEvent(LoopAudioFx), transform()->position(), volume);
-    if (playRandom) timeout_ = eng::Random::Float(minRandomTime, maxRandomTime);
+    if (playRandom) {
+        std::uint64_t seed = 0xcbf29ce484222325ull;  // FNV-1a over the name: the same on every platform
+        for (const char ch : gameObject()->name()) seed = (seed ^ std::uint8_t(ch)) * 0x100000001b3ull;
+        rng_.Seed(seed);
+        timeout_ = rng_.Float(minRandomTime, maxRandomTime);
+    }
 }
 
 void ObjectAudio::PlaySound(eng::SpriteAnimator*, const eng::SpriteClip* clip, int frame) {
@@ -40,7 +46,7 @@ void ObjectAudio::Update() {
     timer_ += eng::Time::Delta();
     if (timer_ > timeout_) {
         timer_ = 0.0f;
-        timeout_ = eng::Random::Float(minRandomTime, maxRandomTime);
+        timeout_ = rng_.Float(minRandomTime, maxRandomTime);
         AudioManager::PlayOneShot(oneShotAudioFx, gameObject());
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 class SpriteAnimator;
@@ -45,6 +46,9 @@ private:
     eng::AudioInstance loop_;
     float timeout_ = 4.0f;
     float timer_ = 0.0f;
+    // A prop's sound never takes a draw from the play's stream: its timeouts come from its own,
+    // seeded by its object's name so that props apart creak apart and a run repeats its creaks.
+    eng::Rng rng_;
 };
 
 class GenericSFX : public eng::Component {

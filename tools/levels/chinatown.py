@@ -8,7 +8,9 @@ street: a first fight of ninjas around a kick pole with the yellow pipe dropping
 who tells his story, a second fight of armed ninjas, a checkpoint, the shadow theatre, and the
 checkpoint before the office. A short cutscene takes the heroes up into the boss's office, which keeps the
 place and geometry tools/levels/office_fight.py gives it (x 978..1010, z 12..20, far from the street, on
-a floor of its own); the office fight ends the level.
+a floor of its own); the office fight ends the level. The level's sound is placed with it: background
+loops, the street's ambience, the market's and the theatre's sounds, the pipe's and the
+boss's radio, and the logic's calls that start and stop them (content/audio/README.md).
 
     tools/levels/chinatown.py            # from the repository root
     python3 tools/levels/powerups.py     # puts back the level's power-ups
@@ -98,9 +100,105 @@ def yellow_pipe(x):
         {"class": "PickableSpawner_YellowPipe", "fields": {
             "pickableToSpawn": "Items/Stick", "maxPickables": 1, "spawnPoint": "/%s/Mouth" % name,
             "spawnDirection": [0, 1, -1], "spawnForce": 2,
-            "pipeParts": ["/%s/Section%d" % (name, i) for i in range(3)]}}],
+            "pipeParts": ["/%s/Section%d" % (name, i) for i in range(3)]}}, pipe_audio()],
         "children": parts + [sprite("MouthGfx", [0, 0.2, 4.5], "pipe_mouth", 2, "chinatown_pipe"),
                              {"name": "Mouth", "transform": {"position": [0, 2.0, 3.0]}}]}
+
+
+BG = "event:/Levels/05_Chinatown/Backgrounds/"
+STREET_X = (-2, 104)  # the street's camera area, along which the street's life comes and goes
+
+
+def level_audio():
+    """The night over the town, the street's life that thickens towards the theatre and thins past it (its
+    "position" follows the camera along the street), the music sections that scene events raise, and the
+    theatre audience's murmur, which the show's logic events start and stop."""
+    return [
+        {"class": "LevelAudio", "fields": {"background": BG + "NightCity"}},
+        {"class": "CameraAudioBackground", "fields": {"backgroundFx": BG + "StreetLife",
+                                                      "minCameraXPos": STREET_X[0], "maxCameraXPos": STREET_X[1]}},
+        {"class": "MusicParamsSetter"},
+        {"class": "GenericSFX", "fields": {"events": [BG + "TheatreAudience"],
+                                           "eventPositions": ["/MG_SHADOWS/Stage"]}}]
+
+
+def ambience():
+    """The street's ambience. Volumes that switch it as a player's hero walks in (TriggerEnvironmentAudio) are
+    left out for now: wherever one lay on the heroes' way, at the street's far end or in the office's
+    doorway, the seeded runs of the level went differently, which a sound must never make them do."""
+    return [{"name": "AMBIENCE", "transform": {"position": [0, 0, 0]}, "components": [
+        {"class": "EnvironmentAudio", "fields": {"eventPath": BG + "StreetAmb", "volume": 0.8}}]}]
+
+
+RADIO_SWITCH = "/RADIO_SWITCH/AudioTrigger"
+
+
+def office_radio():
+    """The boss's radio: silent until the heroes come up, it plays while they are in the office and turns to
+    its fight section when the fight begins. Both switches sit high above the office, where nothing meets
+    them: they act when the logic switches them on and off."""
+    x, z = 1004, 19
+    radio = {"path": "/OFFICE_RADIO", "component": "SoundEmitter_Music"}
+    switch = {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 1]}}
+    return [
+        {"name": "OFFICE_RADIO", "transform": {"position": [x, 2, z]}, "components": [
+            {"class": "SoundEmitter_Music", "fields": {"eventRef": "event:/Levels/05_Chinatown/Music/OfficeRadio",
+                                                       "parameters": [{"name": "Fight", "value": 0}]}}]},
+        # The emitters play only for a collider named "AudioTrigger".
+        {"name": "RADIO_SWITCH", "transform": {"position": [x, 30, z]}, "children": [
+            {"name": "AudioTrigger", "active": False, "layer": 7, "components": [
+                switch, {"class": "MusicTrigger", "fields": {
+                    "trigger": {"path": RADIO_SWITCH, "component": "BoxCollider"},
+                    "emittersToPlayOnEnable": [radio], "emittersToStopOnDisable": [radio]}}]}]},
+        {"name": "RADIO_FIGHT", "active": False, "layer": 7, "transform": {"position": [x, 32, z]},
+         "components": [switch, {"class": "MusicParamTrigger", "fields": {
+             "trigger": {"path": "/RADIO_FIGHT", "component": "BoxCollider"},
+             "paramSwitchOnEnable": [{"emitter": radio, "paramName": "Fight", "paramValue": 1}],
+             "paramSwitchOnDisable": [{"emitter": radio, "paramName": "Fight", "paramValue": 0}]}}]}]
+
+
+def market_sounds(x):
+    """The market's bustle goes on all along; while its fight lasts, panicked cries rise over it, and once the
+    fight is over the bustle starts afresh. The sound trigger and the collider that its emitters answer to
+    (they play only for a collider named "AudioTrigger") sit high above the market, where nothing else meets
+    them: the fight switches the collider on, so that it enters the trigger, and off again, so that it leaves."""
+    above = [x, 40, 0]
+    box = {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 1]}}
+    return [
+        {"name": "MARKET_BUSTLE", "transform": {"position": [x, 0, 4]}, "components": [
+            {"class": "SoundEmitter_Environment", "fields": {"eventRef": BG + "MarketBustle", "type": "ALWAYS"}}]},
+        {"name": "MARKET_PANIC", "transform": {"position": [x, 0, 4]}, "components": [
+            {"class": "SoundEmitter_Environment",
+             "fields": {"eventRef": BG + "MarketPanic", "type": "ON_TRIGGER"}}]},
+        {"name": "MARKET_FIGHT_SOUNDS", "layer": 7, "transform": {"position": above}, "components": [
+            box, {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"class": "SoundTrigger", "fields": {
+                "trigger": {"path": "/MARKET_FIGHT_SOUNDS", "component": "BoxCollider"},
+                "emitters": [{"path": "/MARKET_PANIC", "component": "SoundEmitter_Environment"}],
+                "emittersToPlayOnExit": [{"path": "/MARKET_BUSTLE", "component": "SoundEmitter_Environment"}]}}]},
+        {"name": "MARKET_FIGHT_MARK", "transform": {"position": above}, "children": [
+            {"name": "AudioTrigger", "active": False, "layer": 7, "components": [box]}]}]
+
+
+def pipe_audio():
+    """The yellow pipe hums, and creaks now and then."""
+    return {"class": "ObjectAudio", "fields": {"LoopAudioFx": BG + "PipeHum", "volume": 0.7,
+                                               "oneShotAudioFx": BG + "PipeCreak", "refreshPlay": False,
+                                               "playRandom": True, "minRandomTime": 4, "maxRandomTime": 10}}
+
+
+def logic_event(item, event, target, method, component=None, arg=None):
+    """Adds a call to one of a logic item's events (OnExecute, OnEnd)."""
+    comp = next(c for c in item["components"] if c["class"] in LOGIC_CLASSES)
+    call = {"target": target, "method": method}
+    if component:
+        call["component"] = component
+    if arg is not None:
+        call["arg"], call["value"] = arg
+    comp["fields"].setdefault("LogicEvents", {}).setdefault(event, []).append(call)
+
+
+LOGIC_CLASSES = ("LCutscene", "LBossFight", "LEnemyGroup", "LVL05_CHINATOWN_ChineseShadows")
 
 
 # The gardener's cutscene is voiced: each of its lines has its voice (placeholder murmurs for now).
@@ -149,7 +247,10 @@ def theatre(x):
         quad("Screen", [0, 4, 4.6], [24, 8], [0.95, 0.85, 0.6, 1], 3),
         quad("Frame", [0, 8.4, 4.5], [26, 1.2], [0.5, 0.1, 0.1, 1], 4),
         {"name": "BackLight", "active": False, "transform": {"position": [0, 5, 5]}, "components": [
-            {"class": "Light", "fields": {"color": "#FFC070", "intensity": 1.4, "range": 10}}]}]}
+            {"class": "Light", "fields": {"color": "#FFC070", "intensity": 1.4, "range": 10}}]},
+        # The gong that opens the show, a moment after the stage lights up.
+        {"name": "Gong", "components": [{"class": "PlayAudioEvent", "fields": {
+            "eventRef": "event:/Levels/05_Chinatown/Backgrounds/TheatreGong", "delay": 0.5}}]}]}
     drops = [{"name": "Drop%d" % i, "transform": {"position": [stage_x - 6 + 4 * i, 0, (i % 2) * 2 - 1]}}
              for i in range(4)]
     return {"name": name, "transform": {"position": [x, 0, 0]}, "components": [
@@ -177,6 +278,24 @@ def theatre(x):
             {"name": "StageOut", "transform": {"position": [stage_x + 10, 0, 0]}},
             {"name": "Outside", "transform": {"position": [stage_x + 16, 0, 0]}},
             stage] + drops}
+
+
+def hook_audio(items):
+    """The logic's calls into the level's sound: the market's cries through its fight, the theatre's
+    audience murmurs through the show, the radio comes on with the heroes in the office and turns to its
+    fight section for the fight, and the music rises to its tension section between the office's arrival
+    and the fight."""
+    market = "/MARKET_FIGHT_MARK/AudioTrigger"
+    logic_event(items["EG_MARKET"], "OnExecute", market, "SetActive", arg=("bool", True))
+    logic_event(items["EG_MARKET"], "OnEnd", market, "SetActive", arg=("bool", False))
+    theatre = items["MG_SHADOWS"]
+    logic_event(theatre, "OnExecute", "/_AUDIO", "PlayEvent", "GenericSFX", ("int", 0))
+    logic_event(theatre, "OnEnd", "/_AUDIO", "StopEvent", "GenericSFX", ("int", 0))
+    logic_event(items["CS_TO_OFFICE"], "OnExecute", RADIO_SWITCH, "SetActive", arg=("bool", True))
+    logic_event(items["CS_TO_OFFICE"], "OnEnd", "/_AUDIO", "SetOrdeParam1", "MusicParamsSetter")
+    logic_event(items["BF_OFFICE"], "OnExecute", "/RADIO_FIGHT", "SetActive", arg=("bool", True))
+    for switch in ("/RADIO_FIGHT", RADIO_SWITCH):
+        logic_event(items["CS_OFFICE_END"], "OnExecute", switch, "SetActive", arg=("bool", False))
 
 
 # Street fighters are lighter than the templates' own: a ninja flips away from every blow instead of
@@ -224,7 +343,8 @@ def level():
         for n in PREFABS]}}]}
     audio = {"name": "_AUDIO", "components": [
         {"class": "AudioLevelInit", "fields": {"localizedBanks": ["LVL05_Chinatown"]}},
-        {"class": "LevelMusic", "fields": {"musicReference": "event:/Levels/05_Chinatown/Music/MusicStreet"}}]}
+        {"class": "LevelMusic", "fields": {"musicReference": "event:/Levels/05_Chinatown/Music/MusicStreet"}}]
+        + level_audio()}
     length = 130
     street = [
         area("AREA_STREET", -2, 104, "#40C0FF"), area("AREA_FIGHT1", 12, 12, "#FFC040"),
@@ -262,6 +382,7 @@ def level():
              {"template": "Items/Chicken", "name": "Chicken02", "transform": {"position": [100, 0, 2]}}]
     garden, timeline = gardener(27)
     props = [pole("POLE_01", 8, 1.5), pole("POLE_02", 47, -1.5), yellow_pipe(18)] + garden
+    props += ambience() + market_sounds(44)
     logic = [
         # Entered a few steps into the street, so the first fight's entrances start with the level running.
         {"name": "TR_START", "transform": {"position": [-2, 0, 0]},
@@ -273,11 +394,12 @@ def level():
         theatre(64),
         trigger("TR_CHECKPOINT_OFFICE", 100, "CS_TO_OFFICE", "AREA_THEATRE_END", checkpoint=True),
     ] + to_office() + office_logic()
+    hook_audio({o["name"]: o for o in logic})
     head = [frame[n] for n in ("_GAME", None, "_PLAYERS", "_LEVEL")] + [enemies] + [
         frame[n] for n in ("_CAMERA", "CameraHandler", "ScreenCamera")] + [audio]
     objects = head + street + shops + lanterns + [frame["Quab"], frame["Orvanel"], frame["HUD"],
                                                    frame["CutsceneUI"]] + props + items + [
-        office()] + [frame["_LOGIC"]] + logic
+        office()] + office_radio() + [frame["_LOGIC"]] + logic
     return {"objects": objects}, timeline
 
 

@@ -39,6 +39,8 @@ W = "bowling_windowguy"
 # up is the door at the top of the stairs, and near enough that one view holds a hero on either side of it.
 ROOF_X0 = 158.0
 ROOF_DOOR_X = 131.0
+# The roof stands above the hall's floor, at the top of the stairs; the door there leads out onto it.
+ROOF_Y = 4.0
 
 
 def box(name, pos, size, components, children=(), active=True):
@@ -401,14 +403,15 @@ def roof():
     Whoever comes up first waits on the roof for the other; the computer partner, who cannot walk there,
     follows his partner through the door he took."""
     x0 = ROOF_X0
-    out = []
+    top = []
     for o in L.ground(x0 - 21, x0 + 21, [0.5, 0.32, 0.28, 1]):
         o["name"] = "Roof" + o["name"]
-        out.append(o)
-    out += [L.scenery("RoofSky", [x0, 5, 6.5], 50, 12, [0.32, 0.42, 0.62, 1], 0),
-            L.scenery("RoofParapet", [x0, 0.6, 5.4], 44, 1.2, [0.4, 0.24, 0.22, 1], 1)]
-    out += [animated_door("ROOF_DOOR_IN", ROOF_DOOR_X, 4.0), animated_door("ROOF_DOOR_OUT", x0 - 18, 4.0),
-            portal_door("PORTAL_ROOF", "ROOF_DOOR_IN", "ROOF_DOOR_OUT", ROOF_DOOR_X)]
+        top.append(o)
+    top += [L.scenery("RoofSky", [x0, 5, 6.5], 50, 12, [0.32, 0.42, 0.62, 1], 0),
+            L.scenery("RoofParapet", [x0, 0.6, 5.4], 44, 1.2, [0.4, 0.24, 0.22, 1], 1),
+            animated_door("ROOF_DOOR_OUT", x0 - 18, 4.0)]
+    out = [animated_door("ROOF_DOOR_IN", ROOF_DOOR_X, 4.0),
+           portal_door("PORTAL_ROOF", "ROOF_DOOR_IN", "ROOF_DOOR_OUT", ROOF_DOOR_X)]
     # Switched on once the stairs are won: inside it the computer partner waits while his partner can be
     # walked to, and takes the door after him once he cannot.
     out.append({"name": "AREA_ROOF_DOOR", "active": False, "transform": {"position": [124, 0, 0]},
@@ -427,10 +430,26 @@ def roof():
             for m in o["children"]:
                 if m["name"] in ("SideLeft", "SideRight"):
                     m["transform"]["position"][1] = ROOF_HOVER_Y
-    out += fight
-    out += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": [x0 + x, 0, z]}}
+    top += fight
+    top += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": [x0 + x, 0, z]}}
             for n, x, z in ROOF_FOOD]
-    return out
+    return out + on_the_roof(top)
+
+
+def on_the_roof(objects):
+    """The roof's objects, laid out on the hall's floor level, lifted to the roof's height: each placed
+    object by its position, a group without one by a position of its own, a camera area by its bounds."""
+    for o in objects:
+        if "transform" in o:
+            p = o["transform"].setdefault("position", [0, 0, 0])
+            p[1] += ROOF_Y
+        elif o.get("children"):
+            o["transform"] = {"position": [0, ROOF_Y, 0]}
+        for c in o.get("components", []):
+            if c["class"] == "CameraArea":
+                c["fields"]["topLeftDown"][1] += ROOF_Y
+                c["fields"]["bottomRightUp"][1] += ROOF_Y
+    return objects
 
 
 def roof_logic():
@@ -444,7 +463,18 @@ def roof_logic():
                    "DeactivateObjects": ["/AREA_ROOF_DOOR"]}}]}
     fight = roof_fight.fight_logic(x0, "TR_CHECKPOINT_ROOF", "CS_ROOF_END", "TR_CHECKPOINT_ROOF")
     fight[0]["components"][0]["fields"]["CamArea"] = "/AREA_ROOF"
-    return [up, on_roof] + fight + [L.cutscene("CS_ROOF_END", "LVL07_RoofEnd", "TR_END"), L.end_level(x0 + 10)]
+    return [up] + on_the_roof([on_roof] + fight + [L.end_level(x0 + 10)]) + [
+        L.cutscene("CS_ROOF_END", "LVL07_RoofEnd", "TR_END"), roof_ai()]
+
+
+def roof_ai():
+    """The computer partners' switch to the roof's fight: once both heroes stand on the roof, whoever the
+    computer plays goes back to his own chart from the door script's, and the hall's window thrower, with
+    nobody left below him, goes."""
+    return {"name": "BOWLING_AI", "components": [{"class": "LVL07_BOWLING_AI", "fields": {
+        # A little under the roof's floor, so that a hero standing on it always counts, and above any
+        # jump in the hall.
+        "buiding1": "/WINDOWS", "roofY": ROOF_Y - 0.5}}]}
 
 
 def logic():
@@ -577,6 +607,12 @@ def placeholders():
     return {"collections": [props, anim, arcade_art, bartender, pool, guy]}
 
 
+def to_roof_area():
+    area = L.camera_area("AREA_TO_ROOF", 118, ROOF_X0 - 10, "#40C0FF")
+    area["components"][0]["fields"]["bottomRightUp"][1] = ROOF_Y
+    return area
+
+
 def main():
     objects = L.frame([-4, 0, 0], [-6, 0, 1], ["LVL07_Bowling"])
     objects += [
@@ -584,8 +620,9 @@ def main():
         L.camera_area("AREA_BAR", 10, 10), L.camera_area("AREA_LANES", 40, 40),
         L.camera_area("AREA_ARCADE", 70, 70), L.camera_area("AREA_PULLEY", 92, 92),
         L.camera_area("AREA_STAIRS", 116, 116),
-        # From the top of the stairs to the roof's door: the view follows whoever goes up first.
-        L.camera_area("AREA_TO_ROOF", 118, ROOF_X0 - 10, "#40C0FF"),
+        # From the top of the stairs to the roof's door: the view follows whoever goes up first, up to
+        # the roof's height.
+        to_roof_area(),
     ]
     objects += L.ground(-14, 134, [0.42, 0.3, 0.22, 1])
     objects += bar() + lanes() + arcade() + pulley() + door_portal() + pipe_portal() + window_thrower() + roof()

@@ -16,6 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lvl07_bowling import ROOF_Y as BOWLING_ROOF_Y  # noqa: E402
 from scene_parts import rewrite_scenes, write_json  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -40,7 +41,7 @@ PLACES = {
     "LVL04_CIA": [("SPEED", [84, 0, 2]), ("STRENGTH", [84, 0, -2])],               # the lockers' wave
     "LVL05_CHINATOWN": [("HP", [978, 0, 12.5]), ("MANA", [978, 0, 16.5])],         # the office's boss
     "LVL06_SPORTCENTER": [("SPEED", [115, 0, 2]), ("STRENGTH", [115, 0, -2])],     # the footballer
-    "LVL07_BOWLING": [("HP", [141, 0, -2]), ("MANA", [141, 0, 2])],                # the sweep on the roof
+    "LVL07_BOWLING": [("HP", [141, BOWLING_ROOF_Y, -2]), ("MANA", [141, BOWLING_ROOF_Y, 2])],  # the sweep on the roof
     "LVL08_THEATER": [("SPEED", [119, 0, 2]), ("STRENGTH", [119, 0, -2])],         # the theatre's boss
     "LVL09_MILITARYBASE": [("HP", [170, 0, -2]), ("MANA", [170, 0, 2])],           # the last wave
     # Cuba has none yet: the clone fight is won by the playthrough bot only on the edge, and two more item

@@ -162,6 +162,33 @@ TEST_F(Footsteps, GoodCharactersGetAPuffOnlyPlayer) {
     EXPECT_EQ(thug->GetComponent<zot::FootStepPlayer>(), nullptr);
 }
 
+// A cutscene's walker: the player stands where the drawer it follows is and plays its emitter on either
+// foot's step, and on nothing else.
+TEST_F(Footsteps, CutsceneStepsFollowTheirDrawerAndSoundOnEitherFoot) {
+    player->SetEnabled(false);  // the drawer's steps are the cutscene player's alone
+    eng::GameObject* go = eng::GameObject::Create("CutsceneSteps");
+    auto* steps = go->AddComponent<zot::SoundEmitter>();
+    steps->eventRef = "event:/SFX/Step";
+    auto* walker = go->AddComponent<zot::FootStepCutscenePlayer>();
+    walker->drawer = drawer;
+    walker->soundEmitter = steps;
+    hero->transform()->SetPosition({3, 0, 2});
+    Step(1);
+    EXPECT_EQ(go->transform()->position(), drawer->transform()->position());
+    EXPECT_FALSE(steps->eventInstance().IsValid()) << "no step, no sound";
+    drawer->events = {"BLINK"};
+    Step(1);
+    EXPECT_FALSE(steps->eventInstance().IsValid());
+    drawer->events = {"STEP1"};
+    Step(1);
+    ASSERT_TRUE(steps->eventInstance().IsValid()) << "the left foot";
+    const eng::AudioInstance left = steps->eventInstance();
+    drawer->events = {"STEP0"};
+    Step(1);
+    EXPECT_TRUE(steps->eventInstance().IsValid());
+    EXPECT_NE(steps->eventInstance(), left) << "the right foot plays it again";
+}
+
 TEST_F(Footsteps, PropOneShotsFollowClipEventsAndUnpausedRandomTimes) {
     eng::GameObject* prop = eng::GameObject::Create("Prop");
     auto* audio = prop->AddComponent<zot::ObjectAudio>();

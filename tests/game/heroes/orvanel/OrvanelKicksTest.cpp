@@ -169,7 +169,10 @@ TEST_F(OrvanelKicks, TheKickSendsTheFreeItemAtHisFeetOffAlongHisFacing) {
         StepUntil([&] { return Idle(orvanel); });
         EXPECT_EQ(item->IsKicked(), k.kicked);
         if (k.kicked) {
-            EXPECT_GT(item->lastImpulse.x * k.facing, 0.0f) << "along his facing";
+            // Hard along his facing, a little upwards, never in depth.
+            EXPECT_FLOAT_EQ(item->lastImpulse.x, 1000.0f * k.facing);
+            EXPECT_FLOAT_EQ(item->lastImpulse.y, 100.0f);
+            EXPECT_FLOAT_EQ(item->lastImpulse.z, 0.0f);
             EXPECT_FALSE(pm->HaveCharacterSomePickableItemsAround(orvanel)) << "off the candidates";
         }
         go->SetActive(false);

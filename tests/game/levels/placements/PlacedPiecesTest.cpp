@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quat.h"
@@ -20,6 +22,13 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/EnvironmentAudio.h"
+#include "game/audio/LevelAudio.h"
+#include "game/audio/LevelMusic.h"
+#include "game/audio/ObjectAudio.h"
+#include "game/audio/PlayAudioEvent.h"
+#include "game/audio/SoundEmitter.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
@@ -40,6 +49,7 @@
 #include "game/items/devices/hazards/RotatingSwingItem.h"
 #include "game/items/pickables/PickableItem.h"
 #include "game/levels/logic/LEnemyGroup.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/level/western/DuelPieces.h"
 #include "game/minigames/level/western/Minigame_Duel.h"
@@ -90,6 +100,19 @@ public:  // the scene cases below reach in through a reference
         lm->orvanel->transform()->SetPosition({x, 0, z});
     }
     zot::LevelManager* lm = nullptr;
+};
+
+// The game's own event table on the recording output, for the scenes' sounds to be read back.
+struct GameSounds {
+    GameSounds() {
+        eng::AudioSettings settings;
+        settings.output = eng::AudioOutputKind::Recording;
+        up = eng::Audio::Init(settings) && eng::Audio::HasEvent("event:/UI/Confirm");
+    }
+    ~GameSounds() { eng::Audio::Shutdown(); }
+    GameSounds(const GameSounds&) = delete;
+    GameSounds& operator=(const GameSounds&) = delete;
+    bool up = false;
 };
 
 // The scenery animators: what each shows is set to something it never shows itself, then a few seconds
@@ -379,6 +402,110 @@ TEST_F(PlacedPieces, TheObstacleRacesCardFlashesItsPadPromptsInTurnOnce) {
     EXPECT_GT(flash(block), 0.9f);
     Step(60);
     EXPECT_EQ(block->materials().front(), board->defaultMaterial) << "once through, then it stops";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Chinatown's sound: the night over the town and the street's life along the camera's way, the street's
+// ambience, and the pipe's hum and creaks, which take no draw from the play.
+TEST_F(PlacedPieces, ChinatownsBackgroundsFollowTheCameraAndThePipeDrawsOnItsOwn) {
+    GameSounds sounds;
+    ASSERT_TRUE(sounds.up);
+    Load("LVL05_CHINATOWN");
+    auto* night = Find<zot::LevelAudio>("/_AUDIO");
+    auto* life = Find<zot::CameraAudioBackground>("/_AUDIO");
+    auto* ambience = Find<zot::EnvironmentAudio>("/AMBIENCE");
+    auto* pipe = Find<zot::ObjectAudio>("/YELLOW_PIPE");
+    ASSERT_TRUE(night && life && ambience && pipe);
+    EXPECT_TRUE(night->backgroundEvent().IsValid());
+    EXPECT_TRUE(pipe->loopInstance().IsValid());
+    EXPECT_GE(pipe->randomTimeout(), 4.0f);
+    EXPECT_LE(pipe->randomTimeout(), 10.0f);
+    const std::string street = ambience->eventPath;
+    EXPECT_EQ(street, "event:/Levels/05_Chinatown/Backgrounds/StreetAmb");
+    ASSERT_TRUE(ambience->eventInstance().IsValid());
+
+    eng::Transform* handler = zot::CameraManager::instance()->gameCameraHandler();
+    ASSERT_NE(handler, nullptr);
+    Step(2);
+    const auto sent = [&](float x) {
+        return 2 * (x - life->minCameraXPos) / (life->maxCameraXPos - life->minCameraXPos);
+    };
+    EXPECT_NEAR(life->eventInstance().GetParameter("position"), sent(handler->position().x), 1e-3f);
+    handler->SetPosition({52, handler->position().y, handler->position().z});
+    life->Update();
+    EXPECT_NEAR(life->position, sent(52), 1e-4f);
+    EXPECT_NEAR(life->eventInstance().GetParameter("position"), sent(52), 1e-4f);
+    EXPECT_GT(life->position, 1.0f) << "past the street's middle";
+
+    // The pipe's creaks come from its own stream: the play's is left where it was.
+    const eng::Rng::State before = eng::Random::state();
+    const float first = pipe->randomTimeout();
+    for (int i = 0; i < 2000 && pipe->randomTimeout() == first; ++i) pipe->Update();  // the pipe alone runs
+    EXPECT_NE(pipe->randomTimeout(), first) << "the pipe creaked and drew its next wait";
+    EXPECT_EQ(eng::Random::state(), before);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The logic's calls into Chinatown's sound: panicked cries rise over the market's bustle while its fight
+// lasts and the bustle starts afresh after it; the theatre's audience murmurs through the show and a gong
+// opens it; in the office the boss's radio plays, turns to its fight section for the fight and goes off
+// as the boss slips away, and the music stands in its tension section between the arrival and the fight.
+TEST_F(PlacedPieces, ChinatownsLogicStartsAndStopsItsMarketTheatreAndOfficeSounds) {
+    GameSounds sounds;
+    ASSERT_TRUE(sounds.up);
+    Load("LVL05_CHINATOWN");
+    zot::LevelLogic* logic = zot::LevelLogic::Instance();
+    auto* audience = Find<zot::GenericSFX>("/_AUDIO");
+    ASSERT_TRUE(logic && audience);
+    auto* bustle = Find<zot::SoundEmitter_Environment>("/MARKET_BUSTLE");
+    auto* panic = Find<zot::SoundEmitter_Environment>("/MARKET_PANIC");
+    ASSERT_TRUE(bustle && panic);
+    EXPECT_TRUE(bustle->IsPlaying());
+    EXPECT_FALSE(panic->IsPlaying());
+    const eng::AudioInstance before = bustle->eventInstance();
+    logic->GoTo("EG_MARKET");
+    Step(3);
+    EXPECT_TRUE(panic->IsPlaying()) << "the fight's cries";
+    EXPECT_EQ(bustle->eventInstance(), before);
+    logic->GoTo("TR_MARKET");
+    Step(3);
+    EXPECT_FALSE(panic->IsPlaying());
+    EXPECT_TRUE(bustle->IsPlaying());
+    EXPECT_NE(bustle->eventInstance(), before) << "started afresh";
+
+    logic->GoTo("MG_SHADOWS");
+    HeroesTo(62, 0);  // at the theatre's door
+    Step(2);
+    ASSERT_EQ(audience->instances().size(), 1u);
+    EXPECT_TRUE(audience->instances()[0].IsValid()) << "the show's murmur";
+    auto* gong = Find<zot::PlayAudioEvent>("/MG_SHADOWS/Stage/Gong");
+    ASSERT_NE(gong, nullptr);
+    for (int i = 0; i < 1800 && !gong->eventInstance().IsValid(); ++i) Step();
+    EXPECT_TRUE(gong->eventInstance().IsValid()) << "the stage lit up and the gong struck";
+    logic->GoTo("CS_TO_OFFICE");
+    Step(2);
+    EXPECT_NE(audience->instances()[0].GetPlaybackState(), eng::AudioPlaybackState::Playing) << "the show's over";
+
+    auto* radio = Find<zot::SoundEmitter_Music>("/OFFICE_RADIO");
+    ASSERT_NE(radio, nullptr);
+    EXPECT_TRUE(radio->IsPlaying()) << "on as the heroes come up";
+    for (int i = 0;
+         i < 1200 && logic->currentLogicItem() && logic->currentLogicItem()->gameObject()->name() == "CS_TO_OFFICE";
+         ++i)
+        Step();
+    ASSERT_EQ(logic->currentLogicItem()->gameObject()->name(), "TR_OFFICE");
+    EXPECT_EQ(eng::Audio::GetGlobalParameter("Orde"), 1.0f) << "the tension section, up from the cutscene's end";
+    EXPECT_EQ(eng::Audio::GetGlobalParameter("CutScene"), 0.0f);
+
+    logic->GoTo("BF_OFFICE");
+    Step(2);
+    EXPECT_TRUE(radio->IsPlaying());
+    EXPECT_EQ(radio->eventInstance().GetParameter("Fight"), 1.0f);
+    EXPECT_EQ(eng::Audio::GetGlobalParameter("Boss"), 1.0f);
+    logic->GoTo("CS_OFFICE_END");
+    Step(2);
+    EXPECT_FALSE(radio->IsPlaying()) << "off as the boss slips away";
+    EXPECT_EQ(radio->GetParameter("Fight")->value, 0.0f) << "back to its calm section for the next time";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "BowlingHeroesFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -22,51 +23,17 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "game/levels/setpieces/bowling/LVL07_BOWLING_Pulley.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
-class PulleyClimb : public test::EngineFixture {
+class PulleyClimb : public test::BowlingHeroesFixture {
 protected:
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        zot::Main::StartDirect();
-        using P = zot::Player;
-        zot::PlayerManager::Join(0, P::CONTROLLER::CPU, P::CHARACTER::QUAB);
-        zot::PlayerManager::Join(1, P::CONTROLLER::HUMAN, P::CHARACTER::ORVANEL);
-        // Begun at the checkpoint past the lanes, as a retry begins it: no opening cutscene holds the heroes.
-        zot::LevelLogic::currentCheckpoint = "TR_CHECKPOINT_01";
-        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL07_BOWLING"));
-        Step(5);
-        auto* lm = zot::LevelManager::instance();
-        quab = lm->quab.Get();
-        orvanel = lm->orvanel.Get();
-        ASSERT_TRUE(quab && orvanel);
-        Step(60);
-        ASSERT_TRUE(orvanel->commander->isHuman());
-        ASSERT_FALSE(quab->commander->isHuman()) << "the heavy hero is the computer's";
-    }
-    void TearDown() override {
-        zot::LevelLogic::currentCheckpoint = "TR_START";
-        test::EngineFixture::TearDown();
-    }
-    // Frames with the fight's enemies kept out of the way.
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            for (zot::Character* c : eng::World::FindAll<zot::Character>())
-                if (c->faction == zot::Character::Faction::EVIL) c->gameObject()->SetActive(false);
-            Step();
-        }
-    }
     zot::IAIScriptDelegate* QuabsDelegate() const {
         auto* cpu = dynamic_cast<zot::CharacterCommander_CPU*>(quab->commander.Get());
         zot::Input_CPU* in = cpu ? cpu->flowchartInput() : nullptr;
         return in && in->context() ? in->context()->GetScriptDelegate() : nullptr;
     }
     float QuabX() const { return quab->transform()->position().x; }
-
-    zot::Character* quab = nullptr;
-    zot::Character* orvanel = nullptr;
 };
 
 TEST_F(PulleyClimb, TheHeavyHeroWalksOnWhileTheAgileHeroClimbsTheStackAndWaitsOtherwise) {
