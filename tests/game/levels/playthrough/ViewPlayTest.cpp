@@ -454,6 +454,31 @@ TEST_F(ViewPlayOnTheFloor, AManIsFoughtBeforeHisSummonerWhoseHealthBarIsEmpty) {
     EXPECT_NE(play.Doing(0).find("Man"), std::string::npos) << play.Doing(0);
 }
 
+// An alien close in front of the hero with a thug beyond it: its shield takes every blow from in front
+// while it is at ease and every blow while it rages, so the thug is the one fought; with its back to the
+// hero at ease, the alien is, the nearer of the two.
+TEST_F(ViewPlayOnTheFloor, AThugIsFoughtBeforeAnAlienWhoseShieldIsUpAgainstTheHero) {
+    struct Case {
+        View::Mood mood;
+        float alienFacing;
+        const char* fought;
+    };
+    for (const Case c : {Case{View::Mood::CALM, -1.0f, "Thug"}, Case{View::Mood::RAGING, 1.0f, "Thug"},
+                         Case{View::Mood::CALM, 1.0f, "Alien"}}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+        View::Figure& alien = Add(View::Kind::ENEMY, -1, 7.0f, 0.0f, c.alienFacing);
+        alien.name = "Alien";
+        alien.mood = c.mood;
+        Add(View::Kind::ENEMY, -1, 8.5f, 0.0f, -1.0f).name = "Thug";
+        ViewPlay play(3);
+        Keys keys[2];
+        for (long f = 0; f < 30; ++f) Frame(play, f, keys);
+        EXPECT_NE(play.Doing(0).find(c.fought), std::string::npos)
+            << "alien facing " << c.alienFacing << ", mood " << static_cast<int>(c.mood) << ": " << play.Doing(0);
+    }
+}
+
 // The enemy fought goes down and stays down (a summoner his fight keeps lying, with nothing to pick up),
 // while another stands a little deeper: the hero leaves the body for the one on his feet.
 TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {
