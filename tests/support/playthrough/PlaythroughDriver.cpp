@@ -523,10 +523,8 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
     // A level moves once the play from the view passes its runs and does at least as well on more seeds
     // than the play it replaces. The tutorial draft is the village's button lessons on their own; the car
     // chase and the race are driven, every seat, by their strategies, which read the view alone; the test
-    // levels of the fights, the devices and the minigames follow. Not yet the alien's (one retry in twenty
-    // runs where the old play took none) nor the poacher's: its steak test stages a henchman beside the heavy
-    // hero where the play leaves him at the cages, and after the view play the steak he drops stays 35 up,
-    // out of the picture, where after the old play it comes back to its edge.
+    // levels of the fights (the alien's and the poacher's among them), the devices and the minigames follow,
+    // and the supermarket's throw battle and the airport.
     static const std::vector<std::string> kMoved{
         "LVL01_VILLAGE", "LVL02_MARKET", "LVL03_ESTATE", "LVL04_CIA", "LVL05_CHINATOWN", "LVL06_SPORTCENTER",
         "LVL07_BOWLING", "LVL08_THEATER", "LVL09_MILITARYBASE", "LVL10_CUBA", "LVL_DEVICESTEST", "LVL_DEVICESTEST2",
@@ -534,7 +532,8 @@ bool PlaythroughDriver::PlaysFromTheView(const std::string& scene) {
         // the test levels, the laboratory, the film set and the level made to stall
         "LVL_BOSSTEST", "LVL_CAPTAINTEST", "LVL_NINJATEST", "LVL_ARENATEST", "LVL_ROOFTEST", "LVL_THEATERTEST",
         "LVL_OFFICETEST", "LVL_MINIGAMETEST", "LVL_MARKETDEVICESTEST", "LVL_SLAPSBURSTTEST", "LVL_LAB", "LVL_SET_draft",
-        "LVL_FOOTBALLTEST", "LVL_STALLTEST", "LVL_CLONETEST"};
+        "LVL_FOOTBALLTEST", "LVL_STALLTEST", "LVL_CLONETEST", "LVL_ALIENTEST", "LVL_POACHERTEST", "LVL_SUPERMARKET",
+        "LVL_AIRPORT"};
     return std::find(kMoved.begin(), kMoved.end(), scene) != kMoved.end();
 }
 
