@@ -498,6 +498,28 @@ TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {
     EXPECT_GT(thugFrom, 60) << play.Doing(0);
 }
 
+// One waiting past the floor's end (behind a barrier that cuts his floor away) is nearer, but no one a hero
+// gets to: the hero goes for the one on the floor, who is farther.
+TEST_F(ViewPlayOnTheFloor, AHeroGoesForTheEnemyOnTheFloorNotANearerOneOffIt) {
+    Add(View::Kind::HERO, 0, 15.0f, 0.0f, 1.0f);
+    Add(View::Kind::ENEMY, -1, 22.5f, 0.0f, -1.0f);
+    Add(View::Kind::ENEMY, -1, 5.0f, 0.0f, 1.0f);
+    ViewPlay play(3);
+    Keys keys[2];
+    for (long f = 0; f < 120; ++f) Frame(play, f, keys);
+    EXPECT_LT(view.figures[0].position.x, 10.0f) << play.Doing(0);
+}
+
+// Just inside striking distance and facing away, the hero who turns round steps towards the enemy: he
+// strikes from where that leaves him rather than step back out and turn again, walking on the spot for good.
+TEST_F(ViewPlayOnTheFloor, AHeroTooCloseToAnEnemyStrikesRatherThanWalkOnTheSpot) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, -1.0f);
+    Add(View::Kind::ENEMY, -1, 8.676f, 0.0f, -1.0f);
+    ViewPlay play(2);
+    EXPECT_GE(FirstPress(play, 300, &Keys::attack0), 0)
+        << "hero at " << view.figures[0].position.x << ": " << play.Doing(0);
+}
+
 // The heavy hero dug in among them, his guard up, the prompt over him asking for taps of it: he taps on
 // until he bursts out, badly hurt and with food in view though he is, for he can go nowhere else.
 TEST_F(ViewPlayOnTheFloor, AHeroDugInAmongThemTapsHisGuardOnHoweverHurt) {
