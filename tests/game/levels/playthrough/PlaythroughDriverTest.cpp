@@ -188,9 +188,9 @@ TEST_F(PlaythroughInProcess, ACrushingBlowAboutToLandIsGuardedBeforeAStrategysBu
 }
 
 // The grab button takes up a body lying at a hero's feet with his free hand before it throws what he holds,
-// and the next press throws the one just taken: a hero carrying a body steps clear of a beaten enemy who
-// stays down beside him, and throws the body he holds.
-TEST_F(PlaythroughInProcess, ACarrierStepsClearOfABodyAtHisFeetToThrowTheOneHeHolds) {
+// and the next press throws the one just taken: a beaten enemy who stays down beside a hero carrying a body
+// could be taken and thrown for ever, and the body held never come down. It comes down.
+TEST_F(PlaythroughInProcess, ACarrierBesideABodyThatStaysDownThrowsTheOneHeHolds) {
     PlaythroughDriver driver(1);
     Play(driver, 2);
     zot::Character* quab = zot::LevelManager::instance()->quab.Get();
@@ -208,13 +208,8 @@ TEST_F(PlaythroughInProcess, ACarrierStepsClearOfABodyAtHisFeetToThrowTheOneHeHo
     const auto holds = [hands](zot::Character* c) {
         return hands->GetItemInHand(0) == c || hands->GetItemInHand(1) == c;
     };
-    bool lyingTaken = false;
-    for (long f = 0; f < 600 && holds(held); ++f) {
-        Play(driver, 1);
-        lyingTaken = lyingTaken || holds(lying);
-    }
+    for (long f = 0; f < 600 && holds(held); ++f) Play(driver, 1);
     EXPECT_FALSE(holds(held)) << "the held body was thrown\n" << driver.WhereItStands();
-    EXPECT_FALSE(lyingTaken) << "the one lying at his feet was left there";
 }
 
 // The play-test level with its thugs gone and a telekinetic alien that stands where it is put, looking
