@@ -64,10 +64,14 @@ void PickableItem_Steak::SafeArea() {
     if (!cm) return;
     // Carried out of the picture by an enemy (a henchman walking off with it to the level's far end, the
     // lion at his heels), it would be out of the heroes' reach for good, and with it the fight: it falls
-    // from his hands and comes back into view.
+    // from his hands and comes back into view. It falls straight down at the picture's edge: the way he
+    // carried it off (at a run, or swept far along in a moment) would fling it on past the edge, up and
+    // out of the picture, while the safe area holds it there along the street.
     Character* by = state == STATE::PICKED ? picker() : nullptr;
-    if (by && by->faction == Character::Faction::EVIL && by->interactions && !cm->IsInViewPort(by->GetPosition()))
+    if (by && by->faction == Character::Faction::EVIL && by->interactions && !cm->IsInViewPort(by->GetPosition())) {
         by->interactions->DropItem(this, 0.0f);
+        if (eng::RigidBody* b = rigidBody()) b->SetVelocity({0.0f, 0.0f, 0.0f});
+    }
     if (cm->IsInViewPort(p)) return;
     bool clamped = false;
     const eng::Vec3 in = cm->ClampInCameraWithCheck(p, clamped);

@@ -4,6 +4,8 @@
 // scripted input device for the coming frame: walk on to the next trigger or to the nearest enemy, fight
 // with a mix of combos, heavy blows and grab-and-throw, block when an enemy swings, eat when hurt.
 //
+// It reads the level only through what the game publishes of the screen (zot::PlayerView): its general
+// play (ViewPlay) and the strategies decide from that alone, and so does the situation it gives them.
 // It never moves a character, never hurts an enemy but with the heroes' own blows, and never reads the
 // game's random numbers: its own choices come from its own generator, seeded from the run's seed, so a
 // failing seed replays exactly. Call Step before every World::Frame.
@@ -82,42 +84,27 @@ public:
     // The start of the line the driver prints, on going, of the run's longest quiet stretch.
     void SetLinePrefix(std::string prefix) { linePrefix_ = std::move(prefix); }
 
-    // The general play of one seat, without strategies: what a player does with the situation.
-    void DecideGeneral(const Situation& s, const Seat& seat, Keys& keys);
-
-    // The levels moved across to the play from the player's view (ViewPlay): there it takes the place of
-    // the general play above. ZOT_PLAYTHROUGH_VIEW=all plays every level so (to try one before it moves),
-    // ZOT_PLAYTHROUGH_VIEW=none none (to compare with the play it replaces).
-    static bool PlaysFromTheView(const std::string& scene);
-
 private:
-    struct Plan;  // a short run of button presses (a combo, a grab and throw)
-    struct SeatMemory;
-
     void Read(long frame);
     void Watch(long frame);
     std::string DescribeStall() const;
     void SkipCutscene(long frame);
     void Press(int playerId, const Keys& keys);
     void Send(const std::string& lines);
-    SeatMemory& Memory(int playerId);
     std::string Doing(int playerId) const;
     // The partner the seat's hero gets up before anything else, as the view shows him; null for none.
-    const zot::PlayerView::Figure* PartnerDown(const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
-                                               int playerId, long frame);
-    const Fighter* PartnerToRevive(const Situation& s, const Seat& seat);
+    const zot::PlayerView::Figure* PartnerDown(const zot::PlayerView& v, const zot::PlayerView::Figure& hero);
 
     Rng rng_;
     ViewPlay viewPlay_;
-    bool fromTheView_ = false;  // this frame's seats are played from the view
-    std::set<int> byStrategy_;  // ... but for these, whom a strategy played
     std::vector<std::unique_ptr<PlaythroughStrategy>> strategies_;
     Situation situation_;
     zot::PlayerView view_;  // this frame's, read with the situation
     Outcome outcome_ = Outcome::Playing;
     long endFrame_ = -1;
     std::map<int, Keys> sent_;  // per input player: the keys last pressed
-    std::map<int, std::unique_ptr<SeatMemory>> memory_;
+    // Per input player, what this frame's play other than the general play (a card, a strategy) tried.
+    std::map<int, std::string> doing_;
     long lastSkipFrame_ = -1000;
     int retriesLeft_ = 0;
     int retries_ = 0;

@@ -47,6 +47,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/devtools/StateDump.h"
 #include "game/levels/logic/LBossFight.h"
+#include "game/levels/logic/LevelLogic.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/save/GameConfig.h"
 #include "game/save/UserSaveObject.h"
@@ -126,8 +127,9 @@ bool IsALevel(const std::string& scene) {
 }
 
 // The phase of the boss fight the level is at, -1 outside one.
-int BossFightPhase(const playthrough::Situation& s, std::string& fight) {
-    auto* node = dynamic_cast<zot::LBossFight*>(s.item);
+int BossFightPhase(std::string& fight) {
+    zot::LevelLogic* logic = zot::LevelLogic::Instance();
+    auto* node = logic ? dynamic_cast<zot::LBossFight*>(logic->currentLogicItem()) : nullptr;
     zot::BossFight* f = node ? node->bossFight.Get() : nullptr;
     if (!f || !f->isRunning()) return -1;
     fight = f->gameObject()->name();
@@ -352,7 +354,7 @@ int main(int argc, char** argv) {
                 eng::Input::LoadScriptText("0 P0 tap Menu_Confirm\n", "playthrough");
         }
         driver->Step(framesRun);
-        if (const int now = BossFightPhase(driver->situation(), fight); now != phase) {
+        if (const int now = BossFightPhase(fight); now != phase) {
             if (now >= 0) std::printf("zot_playthrough: %s phase %d at frame %ld\n", fight.c_str(), now, framesRun);
             phase = now;
         }

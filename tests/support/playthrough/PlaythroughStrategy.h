@@ -15,8 +15,6 @@
 #include "engine/core/math/Vector.h"
 
 namespace zot {
-class Character;
-class LogicItem;
 struct PlayerView;
 }  // namespace zot
 
@@ -56,30 +54,19 @@ struct Keys {
     float throttle = 0.0f;
 };
 
-// A fighter as seen on screen.
+// A fighter as seen on screen (a figure of the player's view).
 struct Fighter {
-    zot::Character* character = nullptr;
-    // Its object's name, kept for the account of the run: the character may be gone with a reloaded level
-    // by the time the account is written.
     std::string name;
     eng::Vec3 position;
-    std::string state;  // the state's type name, "CharacterState_ATTACK0_ENEMYBASE"
+    // The state's type name, "CharacterState_ATTACK0_ENEMYBASE", "/swing" and the blow's name added while
+    // he swings one.
+    std::string state;
     float health = 0.0f;
     float maxHealth = 0.0f;
     float facing = 1.0f;    // +1 right, -1 left
     bool swinging = false;  // in the middle of a blow
     bool carrying = false;  // something in the hands
-    // A summoner his fight keeps from dying: with men still to call up he stands and strikes at no health
-    // left, so he is down only once he lies or is gone.
-    bool undying = false;
-    // Blows on it are wasted for now (a boss his fight keeps from harm while others stand): the general
-    // play fights the others first.
-    bool spared = false;
-    // The damage his hardest blow deals at his strength; 0 for a muscled or fat one, whose blows are
-    // guarded, never traded.
-    float hardestBlow = 0.0f;
     bool Attacking() const;
-    bool Down() const;  // dead, in a hero's hands or out of the fight (OutOfTheFight): no one to fight
 };
 
 // A thing on the floor a hero may take (food most of all).
@@ -99,9 +86,8 @@ struct Seat {
 struct Situation {
     long frame = 0;
     std::string scene;
-    std::string gameState;  // "BEATEMUP", "LEVELCOMPLETE" ...; empty without a game controller
-    zot::LogicItem* item = nullptr;
-    std::string itemName;
+    std::string gameState;             // "BEATEMUP", "LEVELCOMPLETE" ...; empty without a game controller
+    std::string itemName;              // the level logic's current item
     std::vector<Seat> seats;           // human heroes
     std::vector<Fighter> heroes;       // both heroes, human or computer
     std::vector<Fighter> enemies;      // standing enemies in view
@@ -138,8 +124,6 @@ public:
     virtual bool TakesSeat(const Situation& /*s*/, const Seat& /*seat*/) const { return true; }
     // The keys of one seat this frame; `rng` is the driver's.
     virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
-    // An enemy in view that no blow harms as the set piece stands (see Fighter::spared).
-    virtual bool Spares(const Fighter& /*enemy*/) const { return false; }
     // The level is loaded again after a game over: what the strategy saw done is to be done again.
     virtual void LevelBegunAgain() {}
 };

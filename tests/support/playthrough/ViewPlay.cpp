@@ -117,6 +117,13 @@ bool HoldsABlock(const View& v, const Figure& hero) {
     });
 }
 
+// His shield up against `hero`: raging he parries every blow, at ease those from in front of him. Blows
+// there take nothing, and the ones beside him who can be hurt are fought first.
+bool ShieldedFrom(const Figure& e, const Figure& hero) {
+    if (e.mood == View::Mood::RAGING) return true;
+    return e.mood == View::Mood::CALM && Sign(hero.position.x - e.position.x) == e.facing;
+}
+
 const Figure* HeroOf(const View& v, int player) {
     const Figure* found = nullptr;
     for (const Figure& f : v.figures)
@@ -267,11 +274,13 @@ const Figure* ViewPlay::Target(Seat& m, const View& v, const Figure& hero, int p
     if (!fought || Standing(*fought)) m.targetDownSince = -1;
     else if (m.targetDownSince < 0) m.targetDownSince = frame;
     const bool keptDownTooLong = m.targetDownSince >= 0 && frame - m.targetDownSince > kDownKept;
-    // One no blow harms now is fought only when no one else is left: one the view shows so, one whom
-    // charged blows too left whole (an enemy busy at a machine, say), and one on his feet whose health bar
-    // is empty (his fight keeps him up: no blow takes more, and his men are the ones to beat).
+    // One no blow harms now is fought only when no one else is left: one the view shows so, one whose
+    // shield is up against the hero, one whom charged blows too left whole (an enemy busy at a machine,
+    // say), and one on his feet whose health bar is empty (his fight keeps him up: no blow takes more, and
+    // his men are the ones to beat).
     const auto unhurt = [&](const Figure& e) {
-        return e.invulnerable || Unharmed(m, e) || (Standing(e) && e.maxHealth > 0.0f && e.health <= 0.0f);
+        return e.invulnerable || Unharmed(m, e) || ShieldedFrom(e, hero) ||
+               (Standing(e) && e.maxHealth > 0.0f && e.health <= 0.0f);
     };
     const bool anyHarmed = std::any_of(foes.begin(), foes.end(), [&](const Figure* f) { return !unhurt(*f); });
     // ... and of those left, one lying is fought only when no one else stands.

@@ -433,7 +433,7 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
         s.frame = frame;
         s.gameState = "BEATEMUP";
         s.view = &view;
-        const playthrough::Fighter hero{quab, "QUAB", quab->GetPosition(), "", 120.0f, 120.0f, 1.0f};
+        const playthrough::Fighter hero{"QUAB", quab->GetPosition(), "", 120.0f, 120.0f, 1.0f};
         s.heroes = {hero};
         const playthrough::Seat seat{0, hero};
         s.seats = {seat};

@@ -201,7 +201,7 @@ protected:
         const zot::PlayerView view = zot::PlayerView::Read();
         s.view = &view;
         const playthrough::Fighter hero{
-            quab, quab->gameObject()->name(), at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
+            quab->gameObject()->name(), at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, 1.0f};
         s.heroes = {hero};
         s.enemies = std::move(enemies);
         const playthrough::Seat seat{0, hero};
@@ -766,7 +766,7 @@ TEST_F(CloneTestLevel, TheDriverNeverStandsStillJustShortOfTheSpotToStrikeAManFr
         const eng::Vec3 at{0, 0, 0};
         Put(quab, at);
         Put(man, at + off);
-        const playthrough::Fighter enemy{man, "HENCHMAN", at + off, "CharacterState_IDLE_ENEMY", 20.0f, 20.0f, -1.0f};
+        const playthrough::Fighter enemy{"HENCHMAN", at + off, "CharacterState_IDLE_ENEMY", 20.0f, 20.0f, -1.0f};
         playthrough::Keys keys;
         ASSERT_NO_FATAL_FAILURE(DecideForQuab(*strategy, at, {enemy}, 0, keys));
         EXPECT_TRUE(keys.x != 0.0f || keys.z != 0.0f || keys.attack0) << "the hero walks on or strikes";
@@ -829,8 +829,7 @@ TEST_F(CloneTestLevel, AgainstDruvexsCaneAHeroJustUpPressesTheGuardAnew) {
         SCOPED_TRACE(c == quab ? "the heavy hero" : "the agile hero");
         const eng::Vec3 at{0, 0, 0};
         playthrough::Fighter cane{
-            druvex, druvex->gameObject()->name(), at + eng::Vec3{1.5f, 0, 0}, "CharacterState_ATTACK0", 100.0f, 100.0f,
-            -1.0f};
+            druvex->gameObject()->name(), at + eng::Vec3{1.5f, 0, 0}, "CharacterState_ATTACK0", 100.0f, 100.0f, -1.0f};
         cane.swinging = true;
         struct Frame {
             const char* state;
@@ -851,7 +850,7 @@ TEST_F(CloneTestLevel, AgainstDruvexsCaneAHeroJustUpPressesTheGuardAnew) {
             s.gameState = "BEATEMUP";
             const zot::PlayerView view = zot::PlayerView::Read();
             s.view = &view;
-            playthrough::Fighter hero{c, c->gameObject()->name(), at, f.state, 100.0f, 100.0f, 1.0f};
+            playthrough::Fighter hero{c->gameObject()->name(), at, f.state, 100.0f, 100.0f, 1.0f};
             s.heroes = {hero};
             s.enemies = {cane};
             const playthrough::Seat seat{c == quab ? 0 : 1, hero};

@@ -93,7 +93,6 @@ protected:
         s.view = &view;
         playthrough::Seat seat;
         seat.playerId = hero.player;
-        seat.hero.character = quab;
         seat.hero.name = "Quab";
         seat.hero.position = hero.position;
         s.seats = {seat};

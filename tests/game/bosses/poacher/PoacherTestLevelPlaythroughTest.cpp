@@ -129,10 +129,13 @@ protected:
         }
         ASSERT_TRUE(amongTheCages()) << driver_.WhereItStands();
     }
-    // The steak out of its cage and in `holder`'s hands.
+    // The steak out of its cage and in `holder`'s hands. Out of the lion's container too, as once it has
+    // first landed: the fight's set-up puts the container away a moment into the phase, and a steak still
+    // in it would be put away with it.
     static void GiveTheSteak(zot::Character* holder) {
         zot::PickableItem_Steak* steak = Fight::instance->steak.Get();
         steak->gameObject()->SetActive(true);
+        steak->transform()->SetParent(Fight::instance->lionContainer->transform()->parent(), true);
         steak->SetPickable(holder);
         ASSERT_TRUE(holder->interactions->PutInHand(steak));
     }

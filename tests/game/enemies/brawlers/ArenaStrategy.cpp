@@ -2,75 +2,82 @@
 
 #include <cmath>
 
-#include "game/characters/Character.h"
-#include "game/combat/CharacterAttackManager.h"
-#include "game/enemies/boxer/states/CharacterState_BLOCK_BOXER.h"
-#include "game/enemies/fat/CharacterAttack_ENEMYFAT_RUNCHARGE.h"
-#include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
+#include "game/devtools/PlayerView.h"
 
 namespace test {
 namespace {
 
 using playthrough::Fighter;
+using Figure = zot::PlayerView::Figure;
 
-// A charger on his run (the wind-up is the moment to hit him, not to step away), with its heading.
-bool Charging(const Fighter& f, eng::Vec3& heading) {
-    zot::CharacterAttack* a = f.character && f.character->attacks ? f.character->attacks->GetCurrentAttack() : nullptr;
-    if (auto* c = dynamic_cast<zot::CharacterAttack_CADDORO_RUNCHARGE*>(a)) {
-        using S = zot::CharacterAttack_CADDORO_RUNCHARGE::CHARGE_STATE;
-        heading = c->_direction;
-        return f.state.find("ATTACK0") != std::string::npos && c->chargeState() == S::CHARGE;
+// Faster than any walk or run of theirs, a frame's way: only a charge carries a brawler so far.
+constexpr float kChargeStep = 0.1f;
+
+bool Has(const std::string& text, const char* piece) { return text.find(piece) != std::string::npos; }
+
+// A charger's run: his charge move under way ("Charge", or the bounce he ends it in).
+bool InTheCharge(const Figure& f) {
+    return f.kind == zot::PlayerView::Kind::ENEMY && f.inView && Has(f.state, "ATTACK0") &&
+           (f.blowName == "Charge" || f.blowName == "BounceHit");
+}
+
+// A boxer behind his guard.
+bool Guarding(const Fighter& f) { return Has(f.state, "BLOCK_BOXER"); }
+
+}  // namespace
+
+void ArenaStrategy::Watch(const playthrough::Situation& s) const {
+    if (!s.view || s.frame == watchedAt_) return;
+    watchedAt_ = s.frame;
+    std::map<std::uint64_t, Track> now;
+    for (const Figure& f : s.view->figures) {
+        if (!InTheCharge(f)) continue;
+        Track t{f.position, {}, false};
+        if (const auto was = tracks_.find(f.id); was != tracks_.end()) {
+            const eng::Vec3 step{f.position.x - was->second.at.x, 0.0f, f.position.z - was->second.at.z};
+            // On his run (the wind-up before it is the moment to hit him, not to step away).
+            if (step.Length() > kChargeStep) {
+                t.running = true;
+                t.heading = step.Normalized();
+            }
+        }
+        now[f.id] = t;
     }
-    if (auto* c = dynamic_cast<zot::CharacterAttack_ENEMYFAT_RUNCHARGE*>(a)) {
-        using S = zot::CharacterAttack_ENEMYFAT_RUNCHARGE::CHARGE_STATE;
-        heading = c->_direction;
-        return f.state.find("ATTACK0") != std::string::npos && c->chargeState() == S::CHARGE;
+    tracks_ = std::move(now);
+}
+
+// The charger whose run line passes within reach of `at`, if any.
+bool ArenaStrategy::ThreatTo(const playthrough::Situation& s, const eng::Vec3& at) const {
+    Watch(s);
+    if (!s.view) return false;
+    for (const Figure& e : s.view->figures) {
+        const auto t = tracks_.find(e.id);
+        if (t == tracks_.end() || !t->second.running) continue;
+        const eng::Vec3 to = at - e.position;
+        const float along = to.x * (t->second.heading.x >= 0 ? 1.0f : -1.0f);
+        // Coming at this spot from no farther than a second's run.
+        if (along > -1.0f && along < 9.0f && std::fabs(to.z) < 1.6f) return true;
     }
     return false;
 }
 
-bool Guarding(const Fighter& f) {
-    return f.character && dynamic_cast<zot::CharacterState_BLOCK_BOXER*>(f.character->currentState());
-}
-
-// The charger whose run line passes within reach of `at`, if any.
-const Fighter* ThreatTo(const playthrough::Situation& s, const eng::Vec3& at, eng::Vec3& heading) {
-    for (const Fighter& e : s.enemies) {
-        eng::Vec3 h;
-        if (!Charging(e, h)) continue;
-        const eng::Vec3 to = at - e.position;
-        const float along = to.x * (h.x >= 0 ? 1.0f : -1.0f);
-        // Coming at this spot from no farther than a second's run.
-        if (along > -1.0f && along < 9.0f && std::fabs(to.z) < 1.6f) {
-            heading = h;
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
-const Fighter* GuardNear(const playthrough::Situation& s, const eng::Vec3& at) {
+const Fighter* ArenaStrategy::GuardNear(const playthrough::Situation& s, const eng::Vec3& at) {
     for (const Fighter& e : s.enemies)
         if (Guarding(e) && (e.position - at).Length() < 4.0f) return &e;
     return nullptr;
 }
 
-}  // namespace
-
 bool ArenaStrategy::Applies(const playthrough::Situation& s) const {
     if (s.scene != "LVL_ARENATEST" || s.gameState != "BEATEMUP") return false;
-    for (const playthrough::Seat& seat : s.seats) {
-        eng::Vec3 h;
-        if (ThreatTo(s, seat.hero.position, h) || GuardNear(s, seat.hero.position)) return true;
-    }
+    for (const playthrough::Seat& seat : s.seats)
+        if (ThreatTo(s, seat.hero.position) || GuardNear(s, seat.hero.position)) return true;
     return false;
 }
 
 void ArenaStrategy::Decide(const playthrough::Situation& s, const playthrough::Seat& seat, playthrough::Rng& rng,
                            playthrough::Keys& keys) {
     const eng::Vec3 at = seat.hero.position;
-    eng::Vec3 heading;
-    if (ThreatTo(s, at, heading)) {
+    if (ThreatTo(s, at)) {
         // Out of the run's line, towards the side of the floor with more room.
         keys.z = at.z > 0.0f ? -1.0f : 1.0f;
         return;

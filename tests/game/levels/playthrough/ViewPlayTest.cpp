@@ -454,6 +454,31 @@ TEST_F(ViewPlayOnTheFloor, AManIsFoughtBeforeHisSummonerWhoseHealthBarIsEmpty) {
     EXPECT_NE(play.Doing(0).find("Man"), std::string::npos) << play.Doing(0);
 }
 
+// An alien close in front of the hero with a thug beyond it: its shield takes every blow from in front
+// while it is at ease and every blow while it rages, so the thug is the one fought; with its back to the
+// hero at ease, the alien is, the nearer of the two.
+TEST_F(ViewPlayOnTheFloor, AThugIsFoughtBeforeAnAlienWhoseShieldIsUpAgainstTheHero) {
+    struct Case {
+        View::Mood mood;
+        float alienFacing;
+        const char* fought;
+    };
+    for (const Case c : {Case{View::Mood::CALM, -1.0f, "Thug"}, Case{View::Mood::RAGING, 1.0f, "Thug"},
+                         Case{View::Mood::CALM, 1.0f, "Alien"}}) {
+        view.figures.clear();
+        Add(View::Kind::HERO, 0, 6.0f, 0.0f, 1.0f);
+        View::Figure& alien = Add(View::Kind::ENEMY, -1, 7.0f, 0.0f, c.alienFacing);
+        alien.name = "Alien";
+        alien.mood = c.mood;
+        Add(View::Kind::ENEMY, -1, 8.5f, 0.0f, -1.0f).name = "Thug";
+        ViewPlay play(3);
+        Keys keys[2];
+        for (long f = 0; f < 30; ++f) Frame(play, f, keys);
+        EXPECT_NE(play.Doing(0).find(c.fought), std::string::npos)
+            << "alien facing " << c.alienFacing << ", mood " << static_cast<int>(c.mood) << ": " << play.Doing(0);
+    }
+}
+
 // The enemy fought goes down and stays down (a summoner his fight keeps lying, with nothing to pick up),
 // while another stands a little deeper: the hero leaves the body for the one on his feet.
 TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {
@@ -471,6 +496,28 @@ TEST_F(ViewPlayOnTheFloor, ABodyThatStaysDownIsLeftForAnEnemyOnHisFeet) {
         if (play.Doing(0).find("Thug") != std::string::npos) thugFrom = f;
     }
     EXPECT_GT(thugFrom, 60) << play.Doing(0);
+}
+
+// One waiting past the floor's end (behind a barrier that cuts his floor away) is nearer, but no one a hero
+// gets to: the hero goes for the one on the floor, who is farther.
+TEST_F(ViewPlayOnTheFloor, AHeroGoesForTheEnemyOnTheFloorNotANearerOneOffIt) {
+    Add(View::Kind::HERO, 0, 15.0f, 0.0f, 1.0f);
+    Add(View::Kind::ENEMY, -1, 22.5f, 0.0f, -1.0f);
+    Add(View::Kind::ENEMY, -1, 5.0f, 0.0f, 1.0f);
+    ViewPlay play(3);
+    Keys keys[2];
+    for (long f = 0; f < 120; ++f) Frame(play, f, keys);
+    EXPECT_LT(view.figures[0].position.x, 10.0f) << play.Doing(0);
+}
+
+// Just inside striking distance and facing away, the hero who turns round steps towards the enemy: he
+// strikes from where that leaves him rather than step back out and turn again, walking on the spot for good.
+TEST_F(ViewPlayOnTheFloor, AHeroTooCloseToAnEnemyStrikesRatherThanWalkOnTheSpot) {
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, -1.0f);
+    Add(View::Kind::ENEMY, -1, 8.676f, 0.0f, -1.0f);
+    ViewPlay play(2);
+    EXPECT_GE(FirstPress(play, 300, &Keys::attack0), 0)
+        << "hero at " << view.figures[0].position.x << ": " << play.Doing(0);
 }
 
 // The heavy hero dug in among them, his guard up, the prompt over him asking for taps of it: he taps on

@@ -326,13 +326,10 @@ public:
     // A card on screen stops play: the driver answers it.
     bool Applies(const Situation& s) const override {
         const Balloons* f = TheFight(s);
-        seen_.druvex = f ? f->druvex : 0;
-        seen_.summonersStand = ASummonerStands(s);
-        seen_.view = s.view;
         if (!f || s.gameState != "BEATEMUP" || s.cardOpen) return false;
         if (WidowFight(s)) return true;
         if (InTheWidowPhase(s) && !f->countering.empty()) return true;
-        return seen_.summonersStand || FightPhase(s) == kClonePhase || BetweenThePhases(s);
+        return ASummonerStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s);
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
@@ -362,14 +359,6 @@ public:
         if (ManAtTheElbow(s, h.position) || PartnerDown(s, h)) return false;
         if (PartnerFarOff(s, h)) return true;
         return !hurt && SummonerToBeat(s, h.position);
-    }
-
-    // Druvex takes no harm while a summoner of his stands: blows on him are wasted. The driver asks while
-    // it reads the frame, before the strategy sees it: what was seen last frame answers.
-    bool Spares(const Fighter& enemy) const override {
-        if (!seen_.view || !seen_.summonersStand || seen_.druvex == 0) return false;
-        const Figure* druvex = FigureWithId(*seen_.view, seen_.druvex);
-        return druvex && druvex->name == enemy.name;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
@@ -489,13 +478,6 @@ private:
     std::vector<std::pair<eng::Vec3, long>> foodLeftUntil_;  // food not reached, left until the frame
     std::vector<std::pair<int, FoodWalk>> foodWalks_;        // per player, the food walked to
     std::map<int, long> lastWithoutBunch_;                   // per player, the last frame with no bunch in hand
-    // What the frame showed for Spares, taken when the strategy last looked.
-    struct Seen {
-        const View* view = nullptr;
-        std::uint64_t druvex = 0;
-        bool summonersStand = false;
-    };
-    mutable Seen seen_;
 
     bool FoodLeft(const eng::Vec3& at, long frame) const {
         return std::any_of(foodLeftUntil_.begin(), foodLeftUntil_.end(),
