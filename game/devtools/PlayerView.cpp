@@ -55,6 +55,8 @@
 #include "game/items/devices/SwitchItem.h"
 #include "game/items/devices/portals/PortalItem.h"
 #include "game/items/pickables/PickableItem.h"
+#include "game/items/powerups/CharacterPowerupManager.h"
+#include "game/items/powerups/PowerupItem.h"
 #include "game/levels/cutscenes/Cutscene.h"
 #include "game/levels/cutscenes/CutsceneSkipper.h"
 #include "game/levels/logic/LEnemyGroup.h"
@@ -309,6 +311,21 @@ void ReadPickups(PlayerView& v) {
         if (food->consumableState != ConsumableItem::CONSUMABLE_STATE::DEFAULT || !food->IsPickable()) continue;
         if (!camera || !camera->IsInViewPort(food->transform()->position())) continue;
         v.pickups.push_back({food->transform()->position(), true});
+    }
+}
+
+void ReadPowerups(PlayerView& v, const std::vector<Character*>& heroes) {
+    CameraManager* camera = CameraManager::existing();
+    for (PowerupItem* item : eng::World::FindAll<PowerupItem>()) {
+        if (!item->enabled() || !item->gameObject()->activeInHierarchy() || item->user()) continue;
+        const eng::Vec3 at = item->transform()->position();
+        if (!camera || !camera->IsInViewPort(at)) continue;
+        PlayerView::Powerup p{at, {}};
+        for (Character* hero : heroes) {
+            const CharacterPowerupManager* slot = hero->stats ? hero->stats->powerupsIfAny() : nullptr;
+            if (item->CanInteract(hero) && !(slot && slot->powerup())) p.takes.push_back(hero->InstanceId());
+        }
+        v.powerups.push_back(std::move(p));
     }
 }
 
@@ -834,6 +851,7 @@ PlayerView PlayerView::Read() {
     ReadZones(v, heroes);
     ReadCarriables(v);
     ReadMovables(v, heroes);
+    ReadPowerups(v, heroes);
     ReadLifts(v);
     ReadLadders(v, scene);
     ReadClimbables(v, scene);

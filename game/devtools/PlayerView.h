@@ -143,6 +143,14 @@ struct PlayerView {
         bool food = false;
     };
 
+    // A power-up lying in view, taken with the grab button: where it lies and the heroes it is for (the speed
+    // one is the agile hero's, the strength one the heavy hero's), none of them one whose slot is full
+    // already (its icon on his panel shows it): taking it would drop the one he holds.
+    struct Powerup {
+        eng::Vec3 position;
+        std::vector<std::uint64_t> takes;
+    };
+
     // A door a hero walks into to come out of another (a door portal) in view: where he stands to go in,
     // and the door he comes out of.
     struct Door {
@@ -536,6 +544,7 @@ struct PlayerView {
     std::vector<Prompt> prompts;
     std::vector<ButtonRow> rows;
     std::vector<Pickup> pickups;
+    std::vector<Powerup> powerups;
     std::vector<Door> doors;
     // Arrows the level floats over a thing to use besides the "go on" arrow (the base's alarm button while
     // the alarm rings, a steak to take): the points of the world they point down at.

@@ -271,6 +271,7 @@ void PlaythroughDriver::Press(int playerId, const Keys& wanted) {
     button("Grab", keys.grab, was.grab);
     button("Run", keys.run, was.run);
     button("Switch", keys.switchHero, was.switchHero);
+    button("Powerup", keys.powerup, was.powerup);
     was = keys;
     Send(out.str());
 }

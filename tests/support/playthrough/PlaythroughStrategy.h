@@ -46,6 +46,7 @@ struct Keys {
     bool grab = false;
     bool run = false;
     bool switchHero = false;  // the switch button: a single player takes over the other hero
+    bool powerup = false;     // fires the power-up in the hero's slot
     // A vehicle's own axes: SteeringY0 (up the screen +) and AcceleratorY0 (gas +, brake -).
     float steer = 0.0f;
     float accel = 0.0f;

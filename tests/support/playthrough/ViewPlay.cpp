@@ -209,6 +209,7 @@ const char* ViewPlay::Name(Goal g) {
         case Goal::LANE: return "play the lane";
         case Goal::CLIMB: return "climb";
         case Goal::STEP_OUT: return "step out from between two foes";
+        case Goal::POWERUP: return "take the power-up";
     }
     return "?";
 }
@@ -1041,15 +1042,74 @@ bool WayOutFromBetween(const View& v, const Figure& hero, eng::Vec3& out) {
     return bestRoom >= 0.0f;
 }
 
+// The use button of the power-up in his slot, shown on his panel while he holds one: it asks for no press
+// now, it says a press fires it.
+bool PowerupPrompt(const View::Prompt& p) { return p.action == "Powerup"; }
+
+// A power-up is kept for a fight that goes badly and fired in it: once he is down to this share of his full
+// health with a foe on his feet this near along the street, pressed every so many frames until his slot is
+// empty (the button is read only while he is free to act).
+constexpr float kPowerupWhenHurt = 0.35f;
+constexpr float kPowerupFoeNear = 6.0f;
+constexpr long kPowerupEvery = 12;
+constexpr float kPowerupAtHand = 6.0f;
+
+void FireThePowerupInNeed(const View& v, const Figure& hero, int player, long frame, Keys& keys) {
+    const bool holds = std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
+        return PowerupPrompt(p) && p.player == player && p.over == hero.id;
+    });
+    if (!holds || hero.helpless || v.cutscene || hero.Share() > kPowerupWhenHurt) return;
+    const std::vector<const Figure*> foes = Foes(v);
+    const bool foeNear = std::any_of(foes.begin(), foes.end(), [&](const Figure* e) {
+        return Standing(*e) && std::fabs(e->position.x - hero.position.x) < kPowerupFoeNear;
+    });
+    if (foeNear) keys.powerup = frame % kPowerupEvery < 2;
+}
+
 }  // namespace
+
+const View::Powerup* ViewPlay::PowerupToTake(const Seat& m, const View& v, const Figure& hero) const {
+    const auto takes = [](const View::Powerup& p, const Figure& f) {
+        return std::find(p.takes.begin(), p.takes.end(), f.id) != p.takes.end();
+    };
+    const View::Powerup* best = nullptr;
+    for (const View::Powerup& p : v.powerups) {
+        const bool givenUp = std::any_of(m.givenUp.begin(), m.givenUp.end(),
+                                         [&](const eng::Vec3& u) { return Flat(u, p.position) < 0.3f; });
+        if (!takes(p, hero) || givenUp || PastAHeldEdge(v.camera, p.position)) continue;
+        const float mine = Flat(p.position, hero.position);
+        const bool nearerOne = std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& f) {
+            return f.kind == View::Kind::HERO && f.id != hero.id && f.player >= 0 && Standing(f) && takes(p, f) &&
+                   Flat(p.position, f.position) < mine;
+        });
+        if (!nearerOne && (!best || mine < Flat(best->position, hero.position))) best = &p;
+    }
+    return best;
+}
+
+void ViewPlay::TakeFromTheFloor(Seat& m, const Figure& hero, const eng::Vec3& at, long frame, Keys& keys) {
+    const bool there = WalkTo(m, hero, at, kReachFood, frame, keys);
+    if (there && frame - m.lastGrab > 30) {
+        m.lastGrab = frame;
+        keys.grab = true;
+    }
+    // Timed over the frames spent walking to it: blows in between break the walk off, not the count, so a
+    // thing that no walk reaches is given up however often the hero is hit on the way.
+    if (Flat(m.foodAt, at) > 0.3f) {
+        m.foodAt = at;
+        m.foodFrames = 0;
+    }
+    if (!there && ++m.foodFrames > kFoodFrames) m.givenUp.push_back(at);
+}
 
 bool ViewPlay::StepOutFromBetween(const View& v, int player, long frame, Keys& keys) {
     Seat& m = SeatOf(player);
     const Figure* me = HeroOf(v, player);
     // Not while he cannot move or has something else on hand: what he carries, a prompt over him (the
     // scrum's taps), a partner he is helping up.
-    const bool promptOver =
-        std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) { return me && p.over == me->id; });
+    const bool promptOver = std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
+        return me && p.over == me->id && !PowerupPrompt(p);
+    });
     if (!me || me->helpless || me->carrying || v.cutscene || promptOver || frame - m.lastHelp <= kHelpLeaks) {
         m.stepOutUntil = -1;
         return false;
@@ -1143,8 +1203,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         m.lastAt = at;
         m.stillSince = frame;
     }
+    FireThePowerupInNeed(v, hero, player, frame, keys);
     for (const View::Prompt& p : v.prompts)
-        if (p.player == player && p.over == hero.id) {
+        if (p.player == player && p.over == hero.id && !PowerupPrompt(p)) {
             m.ownPrompt = p.action;
             m.ownPromptAt = frame;
         }
@@ -1292,6 +1353,10 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     if (device) worth[Goal::USE] = 0.55f;
     else m.use.name.clear();
     if (v.arrow.visible && v.arrow.atPoint) worth[Goal::DEVICE] = 0.5f;
+    // A power-up for him is taken on the way, and before the fight when it lies a few steps off and no blow
+    // is coming: fired when the fight goes badly, it is worth more than the blows he would strike meanwhile.
+    const View::Powerup* powerup = PowerupToTake(m, v, hero);
+    if (powerup) worth[Goal::POWERUP] = !threat && Flat(powerup->position, at) < kPowerupAtHand ? 0.65f : 0.3f;
     worth[Goal::GO_ON] = 0.2f;
 
     // ---- the goal held, unless another is clearly worth more ----
@@ -1352,18 +1417,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
         case Goal::EAT: {
             m.doing = "go for food at " + Where(food->position);
-            const bool there = WalkTo(m, hero, food->position, kReachFood, frame, keys);
-            if (there && frame - m.lastGrab > 30) {
-                m.lastGrab = frame;
-                keys.grab = true;
-            }
-            // Timed over the frames spent walking to it: blows in between break the walk off, not the
-            // count, so food that no walk reaches is given up however often the hero is hit on the way.
-            if (Flat(m.foodAt, food->position) > 0.3f) {
-                m.foodAt = food->position;
-                m.foodFrames = 0;
-            }
-            if (!there && ++m.foodFrames > kFoodFrames) m.givenUp.push_back(food->position);
+            TakeFromTheFloor(m, hero, food->position, frame, keys);
             return;
         }
         case Goal::REVIVE: {
@@ -1398,6 +1452,10 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.carrySince = frame + 60;  // the throw takes its time
             return;
         }
+        case Goal::POWERUP:
+            m.doing = "take the power-up at " + Where(powerup->position);
+            TakeFromTheFloor(m, hero, powerup->position, frame, keys);
+            return;
         case Goal::FIGHT: Fight(m, v, hero, *target, frame, keys); return;
         case Goal::BACK_OFF: BackOff(m, hero, *shield, *backOffFrom, frame, keys); return;
         case Goal::USE: UseTheDevice(m, v, hero, player, *device, frame, keys); return;

@@ -39,7 +39,8 @@ public:
         USE,
         LANE,
         CLIMB,
-        STEP_OUT
+        STEP_OUT,
+        POWERUP
     };
 
     explicit ViewPlay(std::uint64_t seed) : rng_(seed ^ 0x71E3u) {}
@@ -116,8 +117,8 @@ private:
         long stillSince = 0;
         long sideStepUntil = 0;
         float sideStepZ = 0.0f;
-        std::vector<eng::Vec3> givenUp;  // food the hero could not reach
-        eng::Vec3 foodAt;                // the food walked to, and for how many frames
+        std::vector<eng::Vec3> givenUp;  // food (or a power-up) the hero could not reach
+        eng::Vec3 foodAt;                // the food (or power-up) walked to, and for how many frames
         long foodFrames = 0;
         long carrySince = -1;
         long lastGrab = -1000;
@@ -203,6 +204,11 @@ private:
     // Walks towards `to` along the mesh; true once within `arrive` of it (the stick left alone).
     bool WalkTo(Seat& m, const zot::PlayerView::Figure& hero, const eng::Vec3& to, float arrive, long frame,
                 Keys& keys);
+    // The power-up in view that is for him and for no nearer player's hero, or null.
+    const zot::PlayerView::Powerup* PowerupToTake(const Seat& m, const zot::PlayerView& v,
+                                                  const zot::PlayerView::Figure& hero) const;
+    // To the thing lying at `at` and a press of grab there.
+    void TakeFromTheFloor(Seat& m, const zot::PlayerView::Figure& hero, const eng::Vec3& at, long frame, Keys& keys);
     const zot::PlayerView::Figure* Target(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                                           int player, long frame);
     void TapThePrompt(Seat& m, long frame, Keys& keys);

@@ -2,12 +2,16 @@
 // growth with a wide view.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/characters/CharacterCommander.h"
+#include "game/characters/stats/CharacterStats.h"
 #include "game/items/ItemsLevel.h"
 #include "game/items/base/ItemDrawer.h"
 #include "game/items/powerups/CharacterPowerupManager.h"
@@ -74,6 +78,30 @@ TEST_F(PowerupItems, TakingOneFillsTheReserveAndTheItemGoes) {
     EXPECT_EQ(quab->stats->powerups().powerupApplied(), nullptr) << "kept in reserve until used";
     Step(3);
     EXPECT_FALSE(ref) << "no use animation plays, so the item goes at once";
+}
+
+// No chart presses the power-up key: a hero the computer drives fires what he holds by the rule he goes
+// for power-ups by, once he is the more hurt of the two and his partner is not in danger.
+TEST_F(PowerupItems, TheComputerPartnerFiresWhatHeHoldsOnceHeIsTheMoreHurt) {
+    ASSERT_FALSE(orvanel->commander->isHuman());
+    zot::CharacterPowerupManager& holder = orvanel->stats->powerups();
+    struct Case {
+        float own, partner;
+        bool fires;
+    } cases[] = {{40, 80, true}, {80, 40, false}, {10, 15, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.own);
+        orvanel->stats->health = c.own;
+        quab->stats->health = c.partner;
+        holder.Add(std::make_shared<zot::Powerup_Speed>());
+        Step(5);
+        EXPECT_EQ(holder.powerupApplied() != nullptr, c.fires);
+        EXPECT_EQ(holder.powerup() == nullptr, c.fires);
+    }
+    // Kept, he fires it as soon as the rule holds.
+    quab->stats->health = 80;
+    Step(5);
+    EXPECT_NE(holder.powerupApplied(), nullptr);
 }
 
 // The four item templates the levels place: each one kind, found by standing over it and taken with the

@@ -869,6 +869,59 @@ TEST_F(ViewPlayOnTheFloor, ABadlyHurtHeroBacksOffBehindASounderPartner) {
 // Going on, a door in view whose far door lies ahead on floor no walk reaches (a roof that lies apart from
 // the hall) is the way on: the hero walks into it and presses there. One whose far door the floor reaches,
 // or one that leads back, is passed by on the street.
+// The use button of a power-up in his slot shows on his panel for as long as he holds it: no tap is asked
+// of him there. He fights on, and fires it once the fight has worn him down.
+TEST_F(ViewPlayOnTheFloor, APowerupHeldIsFiredOnlyOnceTheFightHasWornHimDown) {
+    Add(View::Kind::ENEMY, -1, 11.0f, 0.0f, -1.0f);
+    const View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    View::Prompt slot;
+    slot.action = "Powerup";
+    slot.over = hero.id;
+    slot.player = 0;
+    view.prompts.push_back(slot);
+    ViewPlay play(3);
+    Keys keys[2];
+    long fired = 0, fought = 0;
+    for (long f = 0; f < 200; ++f) {
+        Frame(play, f, keys);
+        fired += keys[0].powerup;
+        fought += play.Doing(0).find("Muscled") != std::string::npos;
+    }
+    EXPECT_EQ(fired, 0) << "kept while he is sound";
+    EXPECT_GT(fought, 150) << "he fought meanwhile, not tapping at his panel: " << play.Doing(0);
+    view.figures[1].health = 30.0f;
+    EXPECT_GE(FirstPress(play, 30, &Keys::powerup), 0) << "fired once worn down";
+}
+
+// A power-up lying a few steps off is taken before the fight; one for the other hero only (the speed one
+// is the agile hero's), or one farther off, is left while an enemy is to be fought.
+TEST_F(ViewPlayOnTheFloor, APowerupAFewStepsOffAndForHimIsTakenBeforeTheFight) {
+    const struct {
+        float x;
+        bool forHim;
+        bool taken;
+    } cases[] = {{10.0f, true, true}, {10.0f, false, false}, {1.0f, true, false}};
+    for (const auto& c : cases) {
+        view.figures.clear();
+        view.powerups.clear();
+        Add(View::Kind::ENEMY, -1, 16.0f, 0.0f, -1.0f);
+        const View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+        view.powerups.push_back({{c.x, 0.0f, 1.0f}, {}});
+        if (c.forHim) view.powerups.back().takes.push_back(hero.id);
+        ViewPlay play(3);
+        Keys keys[2];
+        long grabbedAt = -1;
+        for (long f = 0; f < 120 && grabbedAt < 0; ++f) {
+            Frame(play, f, keys);
+            if (keys[0].grab) grabbedAt = f;
+        }
+        const View::Figure& h = view.figures[1];
+        const bool there = std::hypot(h.position.x - c.x, h.position.z - 1.0f) < 0.5f;
+        EXPECT_EQ(grabbedAt >= 0 && there, c.taken)
+            << "at " << c.x << (c.forHim ? "" : ", not his") << ": " << play.Doing(0);
+    }
+}
+
 TEST_F(ViewPlayOnTheFloor, TheWayOnGoesThroughADoorOnlyWhereTheFloorDoesNot) {
     struct Case {
         const char* what;

@@ -96,6 +96,8 @@ TEST_F(HUDPowerupSlot, TheFirePromptShowsOnlyWhileAPowerupIsHeld) {
     auto* hint = hintGo->GetComponent<zot::HUDButtonHint>();
     ASSERT_NE(hint, nullptr);
     hud->buttonHint = hint;
+    // The computer drives him: not the more hurt of the two, he keeps what he takes until it is fired here.
+    orvanel->stats->health = quab->stats->health;
     auto held = [&](float duration) {
         auto speed = std::make_shared<zot::Powerup_Speed>();
         speed->duration = duration;
