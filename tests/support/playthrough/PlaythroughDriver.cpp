@@ -482,13 +482,19 @@ void PlaythroughDriver::Step(long frame) {
         // A hero between two foes steps out from between them first, whichever play has his seat: a guard
         // there stops the blows of one of them only.
         const Figure* hero = SeatHero(seats, seat);
-        const bool unclaimed = !hero || (!PartnerDown(view, *hero) && !hero->dugIn);
+        const bool down = hero && PartnerDown(view, *hero);
+        const bool unclaimed = !hero || (!down && !hero->dugIn);
         if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
             doing_[seat.playerId] = viewPlay_.Doing(seat.playerId);
             Press(seat.playerId, keys);
             continue;
         }
-        if (unclaimed && !(hero && HardBlowComing(view, *hero)))
+        // The partner down takes the seat from a strategy only for a play that goes to get him up now: the
+        // view play fights an enemy near the hero first, and one the strategy leaves alone (the poacher's
+        // brawler, whom no blow puts down) it would fight for good while the partner lay there. That seat
+        // stays the strategy's, whose own play gets to the partner once the way is clear.
+        const bool reviveWaits = down && !hero->dugIn && !viewPlay_.WouldGetThePartnerUp(view, seat.playerId, frame);
+        if ((unclaimed || reviveWaits) && !(hero && HardBlowComing(view, *hero)))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();

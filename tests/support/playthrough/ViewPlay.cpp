@@ -507,6 +507,39 @@ bool ViewPlay::Unharmed(const Seat& m, const Figure& e) {
     return it != m.parriers.end() && it->second.futile >= kParried + kChargedFutile;
 }
 
+bool ViewPlay::BesideThePartner(const Figure& hero, const Figure& partner) {
+    const eng::Vec3 d = partner.position - hero.position;
+    return std::hypot(d.x, d.y, d.z) < kReviveReach;
+}
+
+// A partner knocked out is got up once no enemy on his feet is near to come at him, with nothing in the
+// hands (the grab would throw it), and for as long as it gets anywhere. An enemy no blow harms who swings
+// at no one (busy at a machine, say) does not come for the heroes while he stands so, and striking him gets
+// nowhere: he is no danger to the help. Once the presses have begun to tell, an enemy getting up or coming
+// near does not break them off: the help already given leaks away within a second or so. Only a blow
+// coming at the hero does.
+bool ViewPlay::GetsThePartnerUp(const Seat& m, const View& v, const Figure& hero, long frame) {
+    const Figure* partner = nullptr;
+    for (const Figure& f : v.figures)
+        if (OneOfTheHeroes(f) && f.id != hero.id) partner = &f;
+    if (!partner || !partner->knockedOut || hero.carrying || frame < m.reviveGivenUpUntil) return false;
+    const std::vector<const Figure*> foes = Foes(v);
+    const bool threat =
+        std::any_of(foes.begin(), foes.end(), [&](const Figure* e) { return Standing(*e) && Threatens(*e, hero); });
+    if (BesideThePartner(hero, *partner) && frame - m.lastHelp <= kHelpLeaks && !threat) return true;
+    return std::none_of(foes.begin(), foes.end(), [&](const Figure* e) {
+        const bool idleAndUnharmed = e->blow == View::Blow::NONE && (e->invulnerable || Unharmed(m, *e));
+        return Standing(*e) && std::fabs(e->position.x - hero.position.x) < kSafeX && !idleAndUnharmed;
+    });
+}
+
+bool ViewPlay::WouldGetThePartnerUp(const View& v, int player, long frame) const {
+    const Figure* hero = HeroOf(v, player);
+    if (!hero) return false;
+    const auto it = seats_.find(player);
+    return GetsThePartnerUp(it != seats_.end() ? it->second : Seat{}, v, *hero, frame);
+}
+
 void ViewPlay::WatchTheBlow(Seat& m, const View& v, long frame) {
     for (auto it = m.parriers.begin(); it != m.parriers.end();) {
         const Figure* e = FigureOf(v, it->first);
@@ -1261,15 +1294,6 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     for (const Figure& f : v.figures)
         if (OneOfTheHeroes(f) && f.id != hero.id) partner = &f;
     const std::vector<const Figure*> foes = Foes(v);
-    // An enemy on his feet near, who is a danger to a revive: one no blow harms and who swings at no one
-    // (busy at a machine, say) does not come for the heroes while he stands so, and striking him gets
-    // nowhere.
-    const auto dangerNear = [&](float x) {
-        return std::any_of(foes.begin(), foes.end(), [&](const Figure* e) {
-            const bool idleAndUnharmed = e->blow == View::Blow::NONE && (e->invulnerable || Unharmed(m, *e));
-            return Standing(*e) && std::fabs(e->position.x - at.x) < x && !idleAndUnharmed;
-        });
-    };
 
     // ---- what each goal is worth now ----
     std::map<Goal, float> worth;
@@ -1317,21 +1341,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
                 food = &p;
         }
     if (food) worth[Goal::EAT] = 0.7f + (kHungry - hero.Share());
-    // A partner knocked out is got up once no enemy on his feet is near to come at him, with nothing in the
-    // hands (the grab would throw it), and for as long as it gets anywhere.
     if (!partner || !partner->knockedOut) m.reviveSince = -1;
     if (m.goal == Goal::REVIVE && m.reviveSince >= 0 && frame - m.reviveSince > kReviveFrames) {
         m.reviveGivenUpUntil = frame + kReviveRest;
         m.reviveSince = -1;
     }
-    // Once his presses have begun to tell, an enemy getting up or coming near does not break them off:
-    // the help already given leaks away within a second or so. Only a blow coming at the hero does.
-    const bool besidePartner = partner && std::hypot(partner->position.x - at.x, partner->position.y - at.y,
-                                                     partner->position.z - at.z) < kReviveReach;
-    const bool helpUnderWay = besidePartner && frame - m.lastHelp <= kHelpLeaks && !threat;
-    if (partner && partner->knockedOut && (!dangerNear(kSafeX) || helpUnderWay) && !hero.carrying &&
-        frame >= m.reviveGivenUpUntil)
-        worth[Goal::REVIVE] = 0.8f;
+    const bool besidePartner = partner && BesideThePartner(hero, *partner);
+    if (GetsThePartnerUp(m, v, hero, frame)) worth[Goal::REVIVE] = 0.8f;
     if (!hero.carrying) m.carrySince = -1;
     else if (m.carrySince < 0) m.carrySince = frame;
     // Worth it after a moment's walk, and for as long as the throw's press lasts: a goal dropped breaks off

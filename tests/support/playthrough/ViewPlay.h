@@ -54,6 +54,10 @@ public:
     // nearer foe on the side with fewer of them, in depth, until all of them are on one side of him (true:
     // `keys` are the step). Decide takes the step first; the driver asks it for a seat another play has.
     bool StepOutFromBetween(const zot::PlayerView& view, int player, long frame, Keys& keys);
+    // Whether the seat's play would go to get its knocked-out partner up now, were the seat its own: not
+    // while an enemy on his feet stands near, whom it fights first. The driver leaves a seat a set piece's
+    // strategy has to that strategy rather than claim it for a help that would not come.
+    bool WouldGetThePartnerUp(const zot::PlayerView& view, int player, long frame) const;
     // Forgets every seat (a level loaded again).
     void Forget() { seats_.clear(); }
 
@@ -236,6 +240,12 @@ private:
     // The side of `e` to strike him from so that no other enemy stands at the hero's back: `side` unless
     // the other side has fewer of them.
     static float Uncrowded(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& e, float side, long frame);
+
+    // Within reach of the partner to help him up.
+    static bool BesideThePartner(const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& partner);
+    // The partner knocked out and the way clear to help him up now.
+    static bool GetsThePartnerUp(const Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
+                                 long frame);
 
     // He parried enough of this seat's blows that only charged ones are worth it.
     static bool Parries(const Seat& m, const zot::PlayerView::Figure& e);

@@ -20,6 +20,7 @@
 #include "game/characters/stats/CharacterStats.h"
 #include "game/core/Game.h"
 #include "game/devtools/PlayerView.h"
+#include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/levels/runtime/LevelManager.h"
 #include "game/levels/runtime/PlayerManager.h"
 #include "support/EngineFixture.h"
@@ -117,17 +118,19 @@ TEST_P(PoacherTestLevelRetryPlaythrough, ARetryAfterTheChaseIsLostBeginsAtTheCha
 class PoacherFightStrategyOnTheTestLevel : public test::EngineFixture {
 protected:
     // The driver plays the test level up to the cages' phase, past its cutscene.
-    void PlayToTheCages() {
+    void PlayToTheCages() { PlayToPhase(0, 6000); }
+    // ... or on through the cages to the ring, past its cutscene.
+    void PlayToPhase(int phase, long budget) {
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_POACHERTEST"));
-        const auto amongTheCages = [] {
+        const auto there = [phase] {
             Fight* f = Fight::instance.Get();
-            return f && f->isRunning() && f->currentPhaseID() == 0 && !f->currentPhase()->cutsceneIsRunning();
+            return f && f->isRunning() && f->currentPhaseID() == phase && !f->currentPhase()->cutsceneIsRunning();
         };
-        for (; frame_ < 6000 && !amongTheCages(); ++frame_) {
+        for (; frame_ < budget && !there(); ++frame_) {
             driver_.Step(frame_);
             Step();
         }
-        ASSERT_TRUE(amongTheCages()) << driver_.WhereItStands();
+        ASSERT_TRUE(there()) << driver_.WhereItStands();
     }
     // The steak out of its cage and in `holder`'s hands. Out of the lion's container too, as once it has
     // first landed: the fight's set-up puts the container away a moment into the phase, and a steak still
@@ -204,6 +207,32 @@ TEST_F(PoacherFightStrategyOnTheTestLevel, AHenchmanWhoCarriesTheSteakOutOfThePi
     const eng::Vec3 p = steak->GetPosition();
     EXPECT_TRUE(zot::CameraManager::existing()->IsInViewPort(p, 0.05f))
         << "back at the picture's edge at least: " << p.x << ", " << p.y << ", " << p.z;
+}
+
+// On the ring with the partner knocked out and the brawler, whom no blow puts down, at the hero: the hero
+// does not stand and trade blows with the brawler while his partner lies there, but gets him up.
+TEST_F(PoacherFightStrategyOnTheTestLevel, OnTheRingAHeroGetsHisPartnerUpWithTheBrawlerAtHim) {
+    PlayToPhase(1, 20000);
+    for (int i = 0; i < 180; ++i, ++frame_) {  // the bout begins a moment after the cutscene
+        driver_.Step(frame_);
+        Step();
+    }
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+    zot::Character* brawler = Fight::instance->enemyCaddoro.Get();
+    zot::Character* poacher = Fight::instance->enemyBoss.Get();
+    ASSERT_TRUE(quab && orvanel && brawler && poacher);
+    const eng::Vec3 at = quab->GetPosition();
+    orvanel->transform()->SetPosition(at + eng::Vec3{-1.5f, 0.0f, 0.0f});
+    orvanel->stats->health = 0.0f;
+    ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>(), nullptr);
+    brawler->transform()->SetPosition(at + eng::Vec3{1.2f, 0.0f, 0.0f});
+    poacher->transform()->SetPosition(at + eng::Vec3{7.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 900 && orvanel->stats->health <= 0.0f; ++i, ++frame_) {
+        driver_.Step(frame_);
+        Step();
+    }
+    EXPECT_GT(orvanel->stats->health, 0.0f) << driver_.WhereItStands();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PoacherTestLevelPlaythrough, playthrough::FirstLevelRun(), playthrough::DescribeRun);
