@@ -141,11 +141,15 @@ std::vector<const Figure*> SummonersStanding(const Situation& s, bool inTheArena
 
 bool ASummonerStands(const Situation& s) { return !SummonersStanding(s, false).empty(); }
 
-// The nearest summoner in the arena.
+// The nearest summoner in the arena with health left. One whose bar is empty stands on only while men he
+// called up stand: no blow takes more from him, and he falls once they are beaten, so they are the ones
+// to go for (the general play's).
 const Figure* SummonerToBeat(const Situation& s, const eng::Vec3& at) {
     const Figure* best = nullptr;
-    for (const Figure* c : SummonersStanding(s, true))
+    for (const Figure* c : SummonersStanding(s, true)) {
+        if (c->maxHealth > 0.0f && c->health <= 0.0f) continue;
         if (!best || std::fabs(c->position.x - at.x) < std::fabs(best->position.x - at.x)) best = c;
+    }
     return best;
 }
 
