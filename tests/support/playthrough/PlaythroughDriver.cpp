@@ -611,8 +611,14 @@ void PlaythroughDriver::Read(long frame) {
         if (zot::CharacterInteractions* held = c->interactions.Get(); held && held->psychicControlled) continue;
         Fighter f = Describe(*c);
         // A summoner standing with no health left is kept on his feet by his fight: blows on him are wasted.
-        f.spared = (f.undying && f.health <= 0.0f) ||
-                   std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); });
+        const bool sparedByTheSetPiece =
+            std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); });
+        f.spared = (f.undying && f.health <= 0.0f) || sparedByTheSetPiece;
+        // The general play reads the view: there one the set piece keeps from harm (a boss whose men still
+        // stand) is one no blow harms now, fought only when no one else is left.
+        if (sparedByTheSetPiece)
+            for (zot::PlayerView::Figure& seen : view_.figures)
+                if (seen.id == c->InstanceId()) seen.invulnerable = true;
         if (!f.Down()) s.enemies.push_back(f);
     }
     for (const zot::PlayerView::Pickup& p : view_.pickups) s.pickups.push_back({p.position, p.food});
