@@ -874,7 +874,11 @@ void PlaythroughDriver::Step(long frame) {
         // A hero between two foes steps out from between them first, whichever play has his seat: a guard
         // there stops the blows of one of them only.
         const Figure* hero = SeatHero(seats, seat);
-        const bool unclaimed = !hero || (!PartnerDown(view, *hero, seat.playerId, frame) && !hero->dugIn);
+        // ... unless a set piece's own play gets him up, where its crowd would keep the general play from it.
+        const bool partnerDown = hero && PartnerDown(view, *hero, seat.playerId, frame) &&
+                                 std::none_of(strategies_.begin(), strategies_.end(),
+                                              [&](const auto& s) { return s->GetsThePartnerUp(situation_, seat); });
+        const bool unclaimed = !hero || (!partnerDown && !hero->dugIn);
         if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
             Memory(seat.playerId).doing = viewPlay_.Doing(seat.playerId);
             Press(seat.playerId, keys);

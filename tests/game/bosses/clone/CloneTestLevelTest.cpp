@@ -949,6 +949,37 @@ TEST(CloneFightFromTheView, ASoundHeroGoesForTheSummonerWithHealthLeft) {
     }
 }
 
+// Druvex's crowd never clears from round a partner knocked out, and the general play would wait for it to:
+// the strategy gets him up itself, a man at the hero's elbow and a summoner to beat notwithstanding. It walks
+// to his side, and there presses the grab button.
+TEST(CloneFightFromTheView, AmongDruvexsCrowdAPartnerDownIsGotUpInTheMiddleOfIt) {
+    for (const float heroAt : {-2.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << "the hero at " << heroAt << ", the partner lying at 3");
+        DruvexsCrowd crowd;
+        ASSERT_NE(crowd.strategy, nullptr);
+        crowd.Add(1, "Quab", zot::PlayerView::Kind::HERO, heroAt, 120.0f);
+        crowd.Add(2, "Orvanel", zot::PlayerView::Kind::HERO, 3.0f, 0.0f);
+        crowd.Add(20, "Tellumo", zot::PlayerView::Kind::ENEMY, -8.0f, 120.0f);
+        crowd.Add(40, "ENEMY_BALLROOM_HENCHMAN(Clone)", zot::PlayerView::Kind::ENEMY, heroAt - 1.5f, 20.0f);
+        const playthrough::Seat seat = crowd.Quab();
+        EXPECT_TRUE(crowd.strategy->GetsThePartnerUp(crowd.s, seat));
+        ASSERT_TRUE(crowd.strategy->Applies(crowd.s));
+        ASSERT_TRUE(crowd.strategy->TakesSeat(crowd.s, seat));
+        const playthrough::Keys keys = crowd.Decide(seat);
+        if (heroAt < 0.0f) {
+            EXPECT_GT(keys.x, 0.0f) << "walks to him";
+            EXPECT_FALSE(keys.grab);
+        } else {
+            EXPECT_TRUE(keys.grab) << "presses beside him";
+        }
+    }
+    DruvexsCrowd besideTheWidow;  // outside Druvex's phase the general play does it
+    besideTheWidow.view.balloonFight.phase = 1;
+    besideTheWidow.Add(1, "Quab", zot::PlayerView::Kind::HERO, 0.0f, 120.0f);
+    besideTheWidow.Add(2, "Orvanel", zot::PlayerView::Kind::HERO, 3.0f, 0.0f);
+    EXPECT_FALSE(besideTheWidow.strategy->GetsThePartnerUp(besideTheWidow.s, besideTheWidow.Quab()));
+}
+
 TEST_F(CloneTestLevel, ACloneHitNeverFallsByTheHeroesStunRule) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());

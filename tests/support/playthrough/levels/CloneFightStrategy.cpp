@@ -363,9 +363,19 @@ public:
         // Among Druvex's crowd the blows come from every side: a player eats while there is food, long
         // before he is down to his last strength.
         if (FoodAmongTheCrowd(s, h)) return true;
-        if (ManAtTheElbow(s, h.position) || PartnerDown(s, h)) return false;
+        // A partner down is got up in the middle of it, for that crowd never clears from round him.
+        if (PartnerDown(s, h)) return true;
+        if (ManAtTheElbow(s, h.position)) return false;
         if (PartnerFarOff(s, h)) return true;
         return !hurt && SummonerToBeat(s, h.position);
+    }
+
+    // Among Druvex's crowd, a partner down left to the general play would lie there for good: it gets him
+    // up only once no enemy stands near, and that crowd follows the heroes about. A hero on his feet with
+    // nothing in his hands gets him up between the heavy blows he blocks.
+    bool GetsThePartnerUp(const Situation& s, const Seat& seat) const override {
+        const Fighter& h = seat.hero;
+        return ASummonerStands(s) && PartnerDown(s, h) && OnHisFeet(h) && !h.carrying;
     }
 
     // Druvex takes no harm while a summoner of his stands: blows on him are wasted. The driver asks while
@@ -394,6 +404,13 @@ public:
         }
         if (const Pickup* food = FoodAmongTheCrowd(s, seat.hero)) {
             if (Toward(at, food->position, keys, kReachFood)) keys.grab = (s.frame / 4) % 2 == 0;
+            return;
+        }
+        if (const Fighter* down = ASummonerStands(s) ? PartnerDown(s, seat.hero) : nullptr) {
+            // Beside him, fresh presses of the grab button: each one tells, and the help leaks away soon.
+            const eng::Vec3 p = down->position;
+            if (Toward(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys, 0.6f))
+                keys.grab = (s.frame / 3) % 2 == 0;
             return;
         }
         if (const Fighter* partner = PartnerFarOff(s, seat.hero)) {
