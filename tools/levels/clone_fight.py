@@ -192,6 +192,12 @@ def clone_template(hero):
     # Only the heroes themselves weigh on the scales and balances.
     root["components"] = [c for c in root["components"] if c["class"] != "BalanceWeightItem"]
     child(root, "CharacterCommander")["components"][0]["fields"]["AI_FC_TemplateName"] = "EnemyBase/Main"
+    # Only the heroes choose how many attackers they take: the clone keeps the slots the hero is attacked
+    # from under the plain manager, without the heroes' groups and layouts.
+    slots = child(root, "CharacterSlotsManager")
+    attacked = slots["components"][0]["fields"]["_attackSlots"]
+    slots["components"] = [{"class": "CharacterSlotsManager"}]
+    slots["children"] = [c for c in slots["children"] if "CharacterSlotsManager/" + c["name"] in attacked]
     stats = child(root, "CharacterStats")["components"][0]["fields"]
     # Weaker than the heroes they copy: two of them come with henchmen, and both must be down at once.
     stats.update({"health": 30, "maxHealth": 30, "strength": 2, "showHPBar": False, "gameStatsID": "ENEMY"})

@@ -116,6 +116,9 @@ TEST_F(Nodes, SearchBookAndMoveToSlotRunsAfterTheChartsContinuation) {
     Build();
     BuildNav();
     StopAIs();
+    // The heroes' own managers would switch slots off by the crowd every two seconds; these cases want
+    // every slot open.
+    for (Character* hero : {quab, orvanel}) hero->slots->SetEnabled(false);
     quab->slots->GetSlots()[1]->type = CharacterSlot::Type::FAR_MELEE;
     orvanel->slots->GetSlots()[1]->type = CharacterSlot::Type::FAR_MELEE;
     struct Case {

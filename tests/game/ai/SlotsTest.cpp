@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -174,6 +176,63 @@ TEST_F(Slots, NearAndFarLayouts) {
     EXPECT_TRUE(extra->gameObject()->activeSelf());
     // The space partitioning's mode reaches hero managers only; the test heroes have plain ones.
     if (auto* sp = zot::SpacePartitioning::instance()) sp->SetMode(zot::SpacePartitioning::MODE::FAR);
+}
+
+// The shipped heroes carry their own managers, every group they decide with filled from their own slots,
+// and the far layout reaches them through the static entry the space partitioning calls.
+TEST_F(Slots, TheShippedHeroesCarryTheirOwnManagersWithEveryGroupFilled) {
+    using Player = zot::CharacterSlotsManager_PLAYER;
+    Build();
+    auto* heavy = dynamic_cast<zot::CharacterSlotsManager_QUAB*>(quab->slots.Get());
+    auto* agile = dynamic_cast<zot::CharacterSlotsManager_ORVANEL*>(orvanel->slots.Get());
+    ASSERT_TRUE(heavy && agile);
+    struct Group {
+        const char* name;
+        const zot::CharacterSlotsManager::SlotList* slots;
+    };
+    auto common = [](Player* m) {
+        return std::vector<Group>{{"_attackSlots", &m->_attackSlots},
+                                  {"_singleMeleeSlots", &m->_singleMeleeSlots},
+                                  {"_twoSideMeleeSlots", &m->_twoSideMeleeSlots},
+                                  {"_twoFrontalMeleeSlots", &m->_twoFrontalMeleeSlots},
+                                  {"_topBottomMeleeSlots", &m->_topBottomMeleeSlots},
+                                  {"waitSlots", &m->waitSlots},
+                                  {"slotsToDisable_FAR", &m->slotsToDisable_FAR}};
+    };
+    std::vector<Group> heavyGroups = common(heavy), agileGroups = common(agile);
+    heavyGroups.push_back({"_blockSlots", &heavy->_blockSlots});
+    heavyGroups.push_back({"_autofistSlots", &heavy->_autofistSlots});
+    agileGroups.push_back({"_meleeSlots", &agile->_meleeSlots});
+    agileGroups.push_back({"_rangedSlots", &agile->_rangedSlots});
+    for (auto [hero, m, groups] : {std::tuple{quab, static_cast<Player*>(heavy), heavyGroups},
+                                   std::tuple{orvanel, static_cast<Player*>(agile), agileGroups}}) {
+        SCOPED_TRACE(hero->gameObject()->name());
+        const auto& all = m->GetSlots();
+        for (const Group& g : groups) {
+            EXPECT_FALSE(g.slots->empty()) << g.name;
+            for (const auto& r : *g.slots)
+                EXPECT_TRUE(r.Get() && std::find(all.begin(), all.end(), r) != all.end())
+                    << g.name << " holds a slot that is not the hero's own";
+        }
+        // Two attackers at most in the single-attack group: the first two attack slots, one on either side.
+        ASSERT_GE(m->_attackSlots.size(), 2u);
+        EXPECT_EQ(m->_attackSlots[0]->isFrontForDirection, -m->_attackSlots[1]->isFrontForDirection);
+        ASSERT_EQ(m->waitPositions_NEAR.size(), m->waitSlots.size());
+        ASSERT_EQ(m->waitPositions_FAR.size(), m->waitSlots.size());
+        Player::SetMode(hero, Player::MODE::FAR);
+        for (std::size_t i = 0; i < m->waitSlots.size(); ++i) {
+            ASSERT_TRUE(m->waitPositions_FAR[i].Get() && m->waitPositions_NEAR[i].Get());
+            test::ExpectVec3(m->waitSlots[i]->originalLocalPosition(), m->waitPositions_FAR[i]->localPosition(), 1e-4f);
+            EXPECT_GT(m->waitPositions_FAR[i]->localPosition().Length(),
+                      m->waitPositions_NEAR[i]->localPosition().Length());
+        }
+        for (const auto& r : m->slotsToDisable_FAR) {
+            EXPECT_EQ(r->state(), SlotState::OFF);
+            EXPECT_FALSE(r->gameObject()->activeSelf());
+        }
+        Player::SetMode(hero, Player::MODE::NEAR);
+        for (const auto& r : m->slotsToDisable_FAR) EXPECT_EQ(r->state(), SlotState::FREE);
+    }
 }
 
 TEST_F(Slots, EnemyBooksASlotWalksToItAndAttacks) {

@@ -230,8 +230,15 @@ void PlaythroughDriver::Read(long frame) {
     s.itemName = view_.levelItem;
     for (const SeatInView& seat : SeatsInView(view_)) s.seats.push_back({seat.playerId, Seen(seat.hero)});
     for (const Figure& hero : HeroesInView(view_)) s.heroes.push_back(Seen(hero));
-    for (const Figure& e : view_.figures)
-        if (InTheFight(e)) s.enemies.push_back(Seen(e));
+    for (Figure& e : view_.figures) {
+        if (!InTheFight(e)) continue;
+        const Fighter f = Seen(e);
+        // The general play reads the view: there one the set piece keeps from harm (a boss whose men still
+        // stand) is one no blow harms now, fought only when no one else is left.
+        if (std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); }))
+            e.invulnerable = true;
+        s.enemies.push_back(f);
+    }
     for (const zot::PlayerView::Pickup& p : view_.pickups) s.pickups.push_back({p.position, p.food});
     for (const zot::PlayerView::Prompt& p : view_.prompts) s.prompts.push_back(p.action);
     s.cardOpen = view_.hudCard;
@@ -483,7 +490,11 @@ void PlaythroughDriver::Step(long frame) {
         // there stops the blows of one of them only.
         const Figure* hero = SeatHero(seats, seat);
         const bool down = hero && PartnerDown(view, *hero);
-        const bool unclaimed = !hero || (!down && !hero->dugIn);
+        // ... unless a set piece's own play gets him up, where its crowd would keep the general play from it.
+        const bool strategyGetsHimUp = down && std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& s) {
+                                           return s->GetsThePartnerUp(situation_, seat);
+                                       });
+        const bool unclaimed = !hero || ((!down || strategyGetsHimUp) && !hero->dugIn);
         if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
             doing_[seat.playerId] = viewPlay_.Doing(seat.playerId);
             Press(seat.playerId, keys);

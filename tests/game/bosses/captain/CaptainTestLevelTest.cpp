@@ -395,10 +395,13 @@ TEST_F(CaptainTestLevel, AtTheCraneAStickLyingOutOfReachGoesAndTheNextLandingBri
     orvanel->transform()->SetPosition({-4.0f, 0.0f, 0.0f});
     lm->pickablesManager()->AddCandidateBind(orvanel, stick);
     stick->SetPickable(orvanel);
+    const eng::Ref<zot::PickableItem> aloft(stick);
     Step(30);
-    ASSERT_NE(fight->itemStick, nullptr) << "a moment up there";
+    ASSERT_NE(aloft, nullptr) << "a moment up there";
+    EXPECT_EQ(fight->itemStick, aloft);
     Step(60);
-    EXPECT_EQ(fight->itemStick, nullptr);
+    // The crane may land again meanwhile and bring the next stick; the one up there is gone all the same.
+    EXPECT_EQ(aloft, nullptr);
     fight->crane->OnHit.Raise();
     EXPECT_NE(fight->itemStick, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -865,6 +866,117 @@ TEST_F(CloneTestLevel, AgainstDruvexsCaneAHeroJustUpPressesTheGuardAnew) {
         EXPECT_TRUE(pressedAnew) << "on his feet out of the guard, the button let go and pressed again";
         EXPECT_TRUE(heldUp) << "held while the guard is up";
     }
+}
+
+// Druvex's phase as a player sees it, built by hand: the fight's show (its part, Druvex, his summoners) and
+// the figures, the heavy hero the first player's at the middle of the floor.
+struct DruvexsCrowd {
+    using View = zot::PlayerView;
+    DruvexsCrowd() {
+        view.gameState = "BEATEMUP";
+        view.balloonFight.on = true;
+        view.balloonFight.phase = 3;
+        s.frame = 102;
+        s.gameState = "BEATEMUP";
+        s.view = &view;
+        for (const auto& make : playthrough::RegisteredStrategies())
+            if (auto made = make(); made->name() == "clone fight") strategy = std::move(made);
+    }
+    // A figure in view and the fighter the driver sees in it; -1 facing, on his feet.
+    playthrough::Fighter& Add(std::uint64_t id, const char* name, View::Kind kind, float x, float health) {
+        View::Figure f;
+        f.id = id;
+        f.name = name;
+        f.kind = kind;
+        f.position = {x, 0.0f, 0.0f};
+        f.health = health;
+        f.maxHealth = 120.0f;
+        f.inView = true;
+        f.playerHero = kind == View::Kind::HERO;
+        f.knockedOut = f.down = kind == View::Kind::HERO && health <= 0.0f;
+        view.figures.push_back(f);
+        auto& to = kind == View::Kind::HERO ? s.heroes : s.enemies;
+        to.push_back({name, f.position, health > 0.0f ? "CharacterState_IDLE" : "CharacterState_STUNNED_PLAYER", health,
+                      120.0f, -1.0f});
+        if (kind == View::Kind::ENEMY && id == 10) view.balloonFight.druvex = id;
+        if (kind == View::Kind::ENEMY && id >= 20 && id < 30) view.balloonFight.summoners.push_back(id);
+        return to.back();
+    }
+    playthrough::Seat Quab() {
+        view.figures.front().player = 0;
+        s.heroes.front().facing = 1.0f;
+        return {0, s.heroes.front()};
+    }
+    playthrough::Keys Decide(const playthrough::Seat& seat) {
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        strategy->Decide(s, seat, rng, keys);
+        return keys;
+    }
+
+    View view;
+    playthrough::Situation s;
+    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
+};
+
+// Among Druvex's crowd a sound hero goes for a summoner only while the summoner has health to lose: one whose
+// bar is empty stands on only while his men do, and blows on him take nothing. The nearer one (on the left)
+// with an empty bar is passed by for the other; with both bars empty the men are the general play's.
+TEST(CloneFightFromTheView, ASoundHeroGoesForTheSummonerWithHealthLeft) {
+    struct Case {
+        float nearHealth, farHealth;
+        bool played;  // the strategy plays the hero
+    };
+    for (const Case c : {Case{120.0f, 120.0f, true}, Case{0.0f, 120.0f, true}, Case{0.0f, 0.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << "summoners' health " << c.nearHealth << " near, " << c.farHealth << " far");
+        DruvexsCrowd crowd;
+        ASSERT_NE(crowd.strategy, nullptr);
+        crowd.Add(1, "Quab", zot::PlayerView::Kind::HERO, 0.0f, 120.0f);
+        crowd.Add(10, "Druvex", zot::PlayerView::Kind::ENEMY, 0.0f, 100.0f).position.z = 3.0f;  // off in depth
+        crowd.view.figures.back().position.z = 3.0f;
+        crowd.Add(20, "Tellumo", zot::PlayerView::Kind::ENEMY, -4.0f, c.nearHealth);
+        crowd.Add(21, "Fornaxi", zot::PlayerView::Kind::ENEMY, 7.0f, c.farHealth);
+        const playthrough::Seat seat = crowd.Quab();
+        ASSERT_TRUE(crowd.strategy->Applies(crowd.s));
+        EXPECT_EQ(crowd.strategy->TakesSeat(crowd.s, seat), c.played);
+        if (!c.played) continue;
+        const playthrough::Keys keys = crowd.Decide(seat);
+        const bool left = keys.x < 0.0f;
+        const bool toTheNearOne = c.nearHealth > 0.0f;
+        EXPECT_EQ(left, toTheNearOne) << "walks toward the summoner " << (left ? "left" : "right");
+        EXPECT_NE(keys.x, 0.0f);
+    }
+}
+
+// Druvex's crowd never clears from round a partner knocked out, and the general play would wait for it to:
+// the strategy gets him up itself, a man at the hero's elbow and a summoner to beat notwithstanding. It walks
+// to his side, and there presses the grab button.
+TEST(CloneFightFromTheView, AmongDruvexsCrowdAPartnerDownIsGotUpInTheMiddleOfIt) {
+    for (const float heroAt : {-2.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << "the hero at " << heroAt << ", the partner lying at 3");
+        DruvexsCrowd crowd;
+        ASSERT_NE(crowd.strategy, nullptr);
+        crowd.Add(1, "Quab", zot::PlayerView::Kind::HERO, heroAt, 120.0f);
+        crowd.Add(2, "Orvanel", zot::PlayerView::Kind::HERO, 3.0f, 0.0f);
+        crowd.Add(20, "Tellumo", zot::PlayerView::Kind::ENEMY, -8.0f, 120.0f);
+        crowd.Add(40, "ENEMY_BALLROOM_HENCHMAN(Clone)", zot::PlayerView::Kind::ENEMY, heroAt - 1.5f, 20.0f);
+        const playthrough::Seat seat = crowd.Quab();
+        EXPECT_TRUE(crowd.strategy->GetsThePartnerUp(crowd.s, seat));
+        ASSERT_TRUE(crowd.strategy->Applies(crowd.s));
+        ASSERT_TRUE(crowd.strategy->TakesSeat(crowd.s, seat));
+        const playthrough::Keys keys = crowd.Decide(seat);
+        if (heroAt < 0.0f) {
+            EXPECT_GT(keys.x, 0.0f) << "walks to him";
+            EXPECT_FALSE(keys.grab);
+        } else {
+            EXPECT_TRUE(keys.grab) << "presses beside him";
+        }
+    }
+    DruvexsCrowd besideTheWidow;  // outside Druvex's phase the general play does it
+    besideTheWidow.view.balloonFight.phase = 1;
+    besideTheWidow.Add(1, "Quab", zot::PlayerView::Kind::HERO, 0.0f, 120.0f);
+    besideTheWidow.Add(2, "Orvanel", zot::PlayerView::Kind::HERO, 3.0f, 0.0f);
+    EXPECT_FALSE(besideTheWidow.strategy->GetsThePartnerUp(besideTheWidow.s, besideTheWidow.Quab()));
 }
 
 TEST_F(CloneTestLevel, ACloneHitNeverFallsByTheHeroesStunRule) {

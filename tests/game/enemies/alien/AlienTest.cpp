@@ -1,6 +1,6 @@
 // The alien of the shipped templates: what its shield lets through in each mood, the row of buttons that
-// frees a hero it holds, the hand-back of a computer partner at the limit, and what its selector turns
-// to while the powers are busy.
+// frees a hero it holds, the hand-back of a computer partner at the limit, an alien on its own chart that
+// closes in on a standing hero and takes him over, and what its selector turns to while the powers are busy.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +10,7 @@
 #include "../EnemyFixture.h"
 #include "engine/render/Sprite.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterSlot.h"
 #include "game/characters/drawer/CharacterDrawer.h"
 #include "game/characters/input/Input_PLAYER.h"
 #include "game/enemies/alien/CharacterAttackSelector_ALIEN.h"
@@ -166,6 +167,44 @@ TEST_F(AlienFight, AHumanHeroLetGoIsDrivenByItsPlayerAgainAtOnce) {
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->playerID, 0);
     EXPECT_EQ(quab->faction, Character::Faction::GOOD);
+}
+
+// The take-over as a level brings it: the alien walks its own chart to a slot the heavy hero takes
+// attackers on, slaps until the pressure counter passes the selector's draw, and then stares at the first
+// hero its wide area finds. He stands still in the layout the levels set, so after a second he takes
+// attackers only on his depth slots; the alien comes once that holds and must find one of them.
+TEST_F(AlienFight, AnAlienOnItsChartClosesInOnAStandingHeroAndTakesAHeroOver) {
+    using Layout = zot::CharacterSlotsManager_PLAYER;
+    Ground(-40, 40);
+    Place(quab, {0, 0, 0});
+    Place(orvanel, {-35, 0, 8});
+    Slot(0).Bind(nullptr, zot::Player::CONTROLLER::HUMAN, zot::Player::CHARACTER::QUAB);
+    Layout::SetMode(quab, Layout::MODE::TWO_SIDE);
+    Step(4 * 60);
+    zot::CharacterSlotsManager* slots = quab->slots.Get();
+    ASSERT_NE(slots, nullptr);
+    for (const auto& r : slots->GetSlots())
+        EXPECT_EQ(r->state() == zot::CharacterSlot::State::OFF, !(r->isTop || r->isBottom)) << r->gameObject()->name();
+    Character* alien = Spawn("Characters/ENEMY_ALIEN_PSYCHIC", {8, 0, 0});
+    ASSERT_NE(alien, nullptr);
+    Place(alien, {8, 0, 0});
+    const zot::CharacterSlot* stoodOn = nullptr;  // the alien's slot on the hero when it was last there
+    Character* held = nullptr;
+    // At most four slaps come before the stare, whatever is drawn, and each is over within a second.
+    const bool tookOver = StepUntil(
+        [&] {
+            zot::CharacterSlot* s = alien->GetBookedSlot();
+            if (s && s->owner() == quab && s->state() == zot::CharacterSlot::State::FULL) stoodOn = s;
+            for (Character* h : {quab, orvanel})
+                if (h->interactions->psychicControlled) held = h;
+            return held != nullptr;
+        },
+        15 * 60);
+    ASSERT_TRUE(tookOver) << "alien at " << alien->GetPosition().x << "," << alien->GetPosition().z;
+    ASSERT_NE(stoodOn, nullptr);
+    EXPECT_TRUE(stoodOn->isTop || stoodOn->isBottom) << stoodOn->gameObject()->name();
+    EXPECT_EQ(held->faction, Character::Faction::EVIL);
+    EXPECT_TRUE(Psychic::isRunning);
 }
 
 TEST_F(AlienFight, TheSelectorTurnsToTheFreePowerAndSlapsUnderPressure) {

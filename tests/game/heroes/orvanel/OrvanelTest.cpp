@@ -56,7 +56,10 @@ TEST_F(OrvanelTest, ThreeLandedLightBlowsInARowArmTheStepOnForOneSecond) {
         selector->_doStepOn = false;
         for (bool hit : c.landed) selector->PostAttack(Light(), hit);
         Step(c.framesAfter);
-        EXPECT_EQ(Pick() == "StepOn", c.stepOn);
+        // Unarmed, the choice is the set's draw, which may itself be the step-on; so it is the arming
+        // that is checked there, and the choice only when armed.
+        EXPECT_EQ(selector->_doStepOn, c.stepOn);
+        if (c.stepOn) EXPECT_EQ(Pick(), "StepOn");
     }
 }
 

@@ -62,6 +62,18 @@ protected:
         c->stats->dontStandUpAfterStun = true;
         ASSERT_NE(c->stateMachine->ChangeState<zot::CharacterState_STUNNED>(), nullptr);
     }
+    // The thugs gone, and the agile hero knocked out two steps from the heavy one.
+    static zot::Character* KnockOutTheAgileHeroBesideTheOther() {
+        for (const char* thug : {"Thug", "Thug2"}) Named(thug)->gameObject()->SetActive(false);
+        zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+        zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
+        EXPECT_TRUE(quab && orvanel);
+        if (!quab || !orvanel) return nullptr;
+        orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{2.0f, 0.0f, 0.0f});
+        orvanel->stats->health = 0.0f;
+        EXPECT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>(), nullptr);
+        return orvanel;
+    }
     long frame_ = 0;
 };
 
@@ -124,16 +136,38 @@ TEST_F(PlaythroughInProcess, AKnockedOutPartnerIsRevivedBeforeAStrategysBusiness
     PlaythroughDriver driver(1);
     WalkBack* walkBack = AddWalkBack(driver);
     Play(driver, WalkBack::kFrom);
-    for (const char* thug : {"Thug", "Thug2"}) Named(thug)->gameObject()->SetActive(false);
-    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
-    zot::Character* orvanel = zot::LevelManager::instance()->orvanel.Get();
-    ASSERT_TRUE(quab && orvanel);
-    orvanel->transform()->SetPosition(quab->GetPosition() + eng::Vec3{2.0f, 0.0f, 0.0f});
-    orvanel->stats->health = 0.0f;
-    ASSERT_NE(orvanel->stateMachine->ChangeState<zot::CharacterState_STUNNED_PLAYER>(), nullptr);
+    zot::Character* orvanel = KnockOutTheAgileHeroBesideTheOther();
+    ASSERT_NE(orvanel, nullptr);
     Play(driver, 600);
     EXPECT_GT(orvanel->stats->health, 0.0f) << driver.WhereItStands();
     EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
+}
+
+// A set piece's strategy may get a knocked-out partner up itself (its crowd would keep the general play from
+// him for good): then the seat of the hero beside him is the strategy's, not the general play's.
+class GetsThePartnerUpItself : public playthrough::PlaythroughStrategy {
+public:
+    std::string name() const override { return "gets the partner up"; }
+    bool Applies(const playthrough::Situation& s) const override { return s.frame >= WalkBack::kFrom; }
+    bool GetsThePartnerUp(const playthrough::Situation&, const playthrough::Seat&) const override { return true; }
+    void Decide(const playthrough::Situation&, const playthrough::Seat& seat, playthrough::Rng&,
+                playthrough::Keys&) override {
+        if (seat.playerId == 0) ++forTheHeroOnHisFeet;
+    }
+    int forTheHeroOnHisFeet = 0;
+};
+
+TEST_F(PlaythroughInProcess, AStrategyThatGetsThePartnerUpItselfHasTheSeatBesideHim) {
+    PlaythroughDriver driver(1);
+    auto strategy = std::make_unique<GetsThePartnerUpItself>();
+    GetsThePartnerUpItself* getsUp = strategy.get();
+    driver.AddStrategy(std::move(strategy));
+    Play(driver, WalkBack::kFrom);
+    zot::Character* orvanel = KnockOutTheAgileHeroBesideTheOther();
+    ASSERT_NE(orvanel, nullptr);
+    getsUp->forTheHeroOnHisFeet = 0;
+    Play(driver, 60);
+    EXPECT_EQ(getsUp->forTheHeroOnHisFeet, 60) << driver.WhereItStands();
 }
 
 // The heavy hero dug in among the enemies only comes out of his scrum with the taps its prompt asks for:

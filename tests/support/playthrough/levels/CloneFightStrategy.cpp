@@ -141,11 +141,15 @@ std::vector<const Figure*> SummonersStanding(const Situation& s, bool inTheArena
 
 bool ASummonerStands(const Situation& s) { return !SummonersStanding(s, false).empty(); }
 
-// The nearest summoner in the arena.
+// The nearest summoner in the arena with health left. One whose bar is empty stands on only while men he
+// called up stand: no blow takes more from him, and he falls once they are beaten, so they are the ones
+// to go for (the general play's).
 const Figure* SummonerToBeat(const Situation& s, const eng::Vec3& at) {
     const Figure* best = nullptr;
-    for (const Figure* c : SummonersStanding(s, true))
+    for (const Figure* c : SummonersStanding(s, true)) {
+        if (c->maxHealth > 0.0f && c->health <= 0.0f) continue;
         if (!best || std::fabs(c->position.x - at.x) < std::fabs(best->position.x - at.x)) best = c;
+    }
     return best;
 }
 
@@ -326,10 +330,13 @@ public:
     // A card on screen stops play: the driver answers it.
     bool Applies(const Situation& s) const override {
         const Balloons* f = TheFight(s);
+        seen_.druvex = f ? f->druvex : 0;
+        seen_.summonersStand = ASummonerStands(s);
+        seen_.view = s.view;
         if (!f || s.gameState != "BEATEMUP" || s.cardOpen) return false;
         if (WidowFight(s)) return true;
         if (InTheWidowPhase(s) && !f->countering.empty()) return true;
-        return ASummonerStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s);
+        return seen_.summonersStand || FightPhase(s) == kClonePhase || BetweenThePhases(s);
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
@@ -356,9 +363,27 @@ public:
         // Among Druvex's crowd the blows come from every side: a player eats while there is food, long
         // before he is down to his last strength.
         if (FoodAmongTheCrowd(s, h)) return true;
-        if (ManAtTheElbow(s, h.position) || PartnerDown(s, h)) return false;
+        // A partner down is got up in the middle of it, for that crowd never clears from round him.
+        if (PartnerDown(s, h)) return true;
+        if (ManAtTheElbow(s, h.position)) return false;
         if (PartnerFarOff(s, h)) return true;
         return !hurt && SummonerToBeat(s, h.position);
+    }
+
+    // Among Druvex's crowd, a partner down left to the general play would lie there for good: it gets him
+    // up only once no enemy stands near, and that crowd follows the heroes about. A hero on his feet with
+    // nothing in his hands gets him up between the heavy blows he blocks.
+    bool GetsThePartnerUp(const Situation& s, const Seat& seat) const override {
+        const Fighter& h = seat.hero;
+        return ASummonerStands(s) && PartnerDown(s, h) && OnHisFeet(h) && !h.carrying;
+    }
+
+    // Druvex takes no harm while a summoner of his stands: blows on him are wasted. The driver asks while
+    // it reads the frame, before the strategy sees it: what was seen last frame answers.
+    bool Spares(const Fighter& enemy) const override {
+        if (!seen_.view || !seen_.summonersStand || seen_.druvex == 0) return false;
+        const Figure* druvex = FigureWithId(*seen_.view, seen_.druvex);
+        return druvex && druvex->name == enemy.name;
     }
 
     void Decide(const Situation& s, const Seat& seat, Rng&, Keys& keys) override {
@@ -379,6 +404,13 @@ public:
         }
         if (const Pickup* food = FoodAmongTheCrowd(s, seat.hero)) {
             if (Toward(at, food->position, keys, kReachFood)) keys.grab = (s.frame / 4) % 2 == 0;
+            return;
+        }
+        if (const Fighter* down = ASummonerStands(s) ? PartnerDown(s, seat.hero) : nullptr) {
+            // Beside him, fresh presses of the grab button: each one tells, and the help leaks away soon.
+            const eng::Vec3 p = down->position;
+            if (Toward(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys, 0.6f))
+                keys.grab = (s.frame / 3) % 2 == 0;
             return;
         }
         if (const Fighter* partner = PartnerFarOff(s, seat.hero)) {
@@ -478,6 +510,13 @@ private:
     std::vector<std::pair<eng::Vec3, long>> foodLeftUntil_;  // food not reached, left until the frame
     std::vector<std::pair<int, FoodWalk>> foodWalks_;        // per player, the food walked to
     std::map<int, long> lastWithoutBunch_;                   // per player, the last frame with no bunch in hand
+    // What the frame showed for Spares, taken when the strategy last looked.
+    struct Seen {
+        const View* view = nullptr;
+        std::uint64_t druvex = 0;
+        bool summonersStand = false;
+    };
+    mutable Seen seen_;
 
     bool FoodLeft(const eng::Vec3& at, long frame) const {
         return std::any_of(foodLeftUntil_.begin(), foodLeftUntil_.end(),
