@@ -235,7 +235,7 @@ void PlaythroughDriver::Read(long frame) {
         const Fighter f = Seen(e);
         // The general play reads the view: there one the set piece keeps from harm (a boss whose men still
         // stand) is one no blow harms now, fought only when no one else is left.
-        if (std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(f); }))
+        if (std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& st) { return st->Spares(view_, f); }))
             e.invulnerable = true;
         s.enemies.push_back(f);
     }

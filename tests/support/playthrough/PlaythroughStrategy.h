@@ -125,8 +125,9 @@ public:
     virtual bool TakesSeat(const Situation& /*s*/, const Seat& /*seat*/) const { return true; }
     // The keys of one seat this frame; `rng` is the driver's.
     virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
-    // An enemy in view that no blow harms as the set piece stands (a boss his men keep from harm): the general play sees him so.
-    virtual bool Spares(const Fighter& /*enemy*/) const { return false; }
+    // An enemy in view that no blow harms as the set piece stands in `view`, this frame's (a boss his men keep
+    // from harm): the general play sees him so. Asked while the driver reads the frame, before Applies.
+    virtual bool Spares(const zot::PlayerView& /*view*/, const Fighter& /*enemy*/) const { return false; }
     // Whether the strategy gets the seat's partner, knocked out, up itself (asked before Applies, from the
     // situation alone): the general play, which goes first for a partner down, waits for the enemies to clear
     // from round him, and a set piece's crowd may never clear.

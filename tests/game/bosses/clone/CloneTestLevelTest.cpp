@@ -979,6 +979,28 @@ TEST(CloneFightFromTheView, AmongDruvexsCrowdAPartnerDownIsGotUpInTheMiddleOfIt)
     EXPECT_FALSE(besideTheWidow.strategy->GetsThePartnerUp(besideTheWidow.s, besideTheWidow.Quab()));
 }
 
+// The driver asks whom blows spare while it reads the frame, before any strategy has looked at it: the
+// answer is the frame's own. Druvex is spared from the first frame a summoner stands by him, and no longer
+// in the frame the last one falls; during his entrance, and never his men.
+TEST(CloneFightFromTheView, DruvexIsSparedByTheFramesOwnView) {
+    DruvexsCrowd crowd;
+    ASSERT_NE(crowd.strategy, nullptr);
+    crowd.Add(1, "Quab", zot::PlayerView::Kind::HERO, 0.0f, 120.0f);
+    const playthrough::Fighter druvex = crowd.Add(10, "Druvex", zot::PlayerView::Kind::ENEMY, 3.0f, 100.0f);
+    const playthrough::Fighter summoner = crowd.Add(20, "Tellumo", zot::PlayerView::Kind::ENEMY, -4.0f, 120.0f);
+    const auto& strategy = *crowd.strategy;
+    EXPECT_TRUE(strategy.Spares(crowd.view, druvex)) << "asked before the strategy ever applied";
+    EXPECT_FALSE(strategy.Spares(crowd.view, summoner));
+    zot::PlayerView fallen = crowd.view;
+    fallen.balloonFight.summoners.clear();
+    EXPECT_FALSE(strategy.Spares(fallen, druvex)) << "in the frame his last summoner falls";
+    ASSERT_TRUE(strategy.Applies(crowd.s));
+    EXPECT_FALSE(strategy.Spares(fallen, druvex)) << "what the strategy saw before does not answer";
+    zot::PlayerView entrance = crowd.view;
+    entrance.balloonFight.entrance = true;
+    EXPECT_FALSE(strategy.Spares(entrance, druvex));
+}
+
 TEST_F(CloneTestLevel, ACloneHitNeverFallsByTheHeroesStunRule) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());

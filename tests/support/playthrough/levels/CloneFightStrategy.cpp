@@ -121,32 +121,37 @@ bool InTheWidowPhase(const Situation& s) {
 
 // Within the stretch the camera's centre keeps to after the entrances (anywhere without one): the middle of
 // the fight, not its ends, where the men come in and the summoners wait on the mezzanine.
+bool InTheArena(const Balloons& f, const eng::Vec3& at) {
+    return !f.arenaKnown || (at.x >= f.arenaMinX && at.x <= f.arenaMaxX);
+}
+
 bool InTheArena(const Situation& s, const eng::Vec3& at) {
     const Balloons* f = TheFight(s);
-    return !f || !f->arenaKnown || (at.x >= f->arenaMinX && at.x <= f->arenaMaxX);
+    return !f || InTheArena(*f, at);
 }
 
 // Druvex's phase after his entrance: his summoners still standing, and of them those in the middle of the
 // fight. One waiting behind his crowd on the mezzanine comes down once it thins; walked up to there, he would
 // leave the partner alone among the men.
-std::vector<const Figure*> SummonersStanding(const Situation& s, bool inTheArenaOnly) {
-    const Balloons* f = TheFight(s);
-    if (!f || f->phase != kDruvexPhase || f->entrance) return {};
+std::vector<const Figure*> SummonersStanding(const View& v, bool inTheArenaOnly) {
+    const Balloons& f = v.balloonFight;
+    if (!f.on || f.phase != kDruvexPhase || f.entrance) return {};
     std::vector<const Figure*> out;
-    for (std::uint64_t id : f->summoners)
-        if (const Figure* c = FigureWithId(*s.view, id); c && (!inTheArenaOnly || InTheArena(s, c->position)))
+    for (std::uint64_t id : f.summoners)
+        if (const Figure* c = FigureWithId(v, id); c && (!inTheArenaOnly || InTheArena(f, c->position)))
             out.push_back(c);
     return out;
 }
 
-bool ASummonerStands(const Situation& s) { return !SummonersStanding(s, false).empty(); }
+bool ASummonerStands(const Situation& s) { return s.view && !SummonersStanding(*s.view, false).empty(); }
 
 // The nearest summoner in the arena with health left. One whose bar is empty stands on only while men he
 // called up stand: no blow takes more from him, and he falls once they are beaten, so they are the ones
 // to go for (the general play's).
 const Figure* SummonerToBeat(const Situation& s, const eng::Vec3& at) {
     const Figure* best = nullptr;
-    for (const Figure* c : SummonersStanding(s, true)) {
+    if (!s.view) return nullptr;
+    for (const Figure* c : SummonersStanding(*s.view, true)) {
         if (c->maxHealth > 0.0f && c->health <= 0.0f) continue;
         if (!best || std::fabs(c->position.x - at.x) < std::fabs(best->position.x - at.x)) best = c;
     }
@@ -330,13 +335,10 @@ public:
     // A card on screen stops play: the driver answers it.
     bool Applies(const Situation& s) const override {
         const Balloons* f = TheFight(s);
-        seen_.druvex = f ? f->druvex : 0;
-        seen_.summonersStand = ASummonerStands(s);
-        seen_.view = s.view;
         if (!f || s.gameState != "BEATEMUP" || s.cardOpen) return false;
         if (WidowFight(s)) return true;
         if (InTheWidowPhase(s) && !f->countering.empty()) return true;
-        return seen_.summonersStand || FightPhase(s) == kClonePhase || BetweenThePhases(s);
+        return ASummonerStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s);
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
@@ -378,11 +380,10 @@ public:
         return ASummonerStands(s) && PartnerDown(s, h) && OnHisFeet(h) && !h.carrying;
     }
 
-    // Druvex takes no harm while a summoner of his stands: blows on him are wasted. The driver asks while
-    // it reads the frame, before the strategy sees it: what was seen last frame answers.
-    bool Spares(const Fighter& enemy) const override {
-        if (!seen_.view || !seen_.summonersStand || seen_.druvex == 0) return false;
-        const Figure* druvex = FigureWithId(*seen_.view, seen_.druvex);
+    // Druvex takes no harm while a summoner of his stands: blows on him are wasted.
+    bool Spares(const View& v, const Fighter& enemy) const override {
+        if (SummonersStanding(v, false).empty()) return false;
+        const Figure* druvex = FigureWithId(v, v.balloonFight.druvex);
         return druvex && druvex->name == enemy.name;
     }
 
@@ -510,13 +511,6 @@ private:
     std::vector<std::pair<eng::Vec3, long>> foodLeftUntil_;  // food not reached, left until the frame
     std::vector<std::pair<int, FoodWalk>> foodWalks_;        // per player, the food walked to
     std::map<int, long> lastWithoutBunch_;                   // per player, the last frame with no bunch in hand
-    // What the frame showed for Spares, taken when the strategy last looked.
-    struct Seen {
-        const View* view = nullptr;
-        std::uint64_t druvex = 0;
-        bool summonersStand = false;
-    };
-    mutable Seen seen_;
 
     bool FoodLeft(const eng::Vec3& at, long frame) const {
         return std::any_of(foodLeftUntil_.begin(), foodLeftUntil_.end(),
