@@ -43,8 +43,6 @@ float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 // Beyond the reach a heavy one's blow has by its own hit spheres, a step either fighter may take before it
 // lands.
 constexpr float kDangerSlack = 0.3f;
-constexpr float kSafeX = 4.0f;  // an enemy farther along the street gives time to help
-constexpr float kBadlyHurt = 0.3f;
 constexpr float kCrushingShare = 0.15f;  // a blow taking this share of a hero's health is guarded, whoever strikes
 
 using Figure = zot::PlayerView::Figure;
@@ -406,24 +404,6 @@ std::string PlaythroughDriver::QuietestStretch() const {
     return out.str();
 }
 
-// The partner knocked out, and the way to him not given up as blocked: getting him up comes before anything
-// a level's strategy would have the hero do. The blows that land on a hero helping his partner up do not
-// break his help off, so a hero still sound goes to him whoever stands about: alone he would fight the crowd
-// that floored the partner, and the men who stand over one lying there wait for him to get up before they
-// leave. A badly hurt hero only helps with no enemy on his feet near, or the help would floor him too.
-const zot::PlayerView::Figure* PlaythroughDriver::PartnerDown(const zot::PlayerView& v, const Figure& hero) {
-    if (Helpless(hero)) return nullptr;
-    const Figure* down = nullptr;
-    for (const Figure& other : v.figures)
-        if (other.playerHero && other.id != hero.id && other.knockedOut) down = &other;
-    if (!down) return nullptr;
-    const bool sound = hero.maxHealth > 0.0f && hero.health >= kBadlyHurt * hero.maxHealth;
-    const bool enemyNear = std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& e) {
-        return InTheFight(e) && !e.lying && std::fabs(e.position.x - hero.position.x) < kSafeX;
-    });
-    return sound || !enemyNear ? down : nullptr;
-}
-
 void PlaythroughDriver::Step(long frame) {
     Read(frame);
     if (outcome_ == Outcome::Playing) Watch(frame);
@@ -482,30 +462,24 @@ void PlaythroughDriver::Step(long frame) {
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;
-        // A partner to get up goes before the level's own business: the general play revives him. So does
-        // the heavy hero's scrum, which only the taps the general play gives it ends, and the guard against
-        // a blow about to land from a summoner his fight keeps on his feet, or one that would take a large
-        // share of his health.
+        // A partner to get up goes before the level's own business: the general play revives him, when it
+        // would go to him now and no set piece's own play gets him up (where its crowd would keep the general
+        // play from him). So does the heavy hero's scrum, which only the taps the general play gives it ends,
+        // and the guard against a blow about to land from a summoner his fight keeps on his feet, or one that
+        // would take a large share of his health.
         // A hero between two foes steps out from between them first, whichever play has his seat: a guard
         // there stops the blows of one of them only.
         const Figure* hero = SeatHero(seats, seat);
-        const bool down = hero && PartnerDown(view, *hero);
-        // ... unless a set piece's own play gets him up, where its crowd would keep the general play from it.
-        const bool strategyGetsHimUp = down && std::any_of(strategies_.begin(), strategies_.end(), [&](const auto& s) {
-                                           return s->GetsThePartnerUp(situation_, seat);
-                                       });
-        const bool unclaimed = !hero || ((!down || strategyGetsHimUp) && !hero->dugIn);
+        const bool revives = hero && viewPlay_.GoesForThePartner(view, seat.playerId, frame) &&
+                             std::none_of(strategies_.begin(), strategies_.end(),
+                                          [&](const auto& s) { return s->GetsThePartnerUp(situation_, seat); });
+        const bool unclaimed = !revives && (!hero || !hero->dugIn);
         if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
             doing_[seat.playerId] = viewPlay_.Doing(seat.playerId);
             Press(seat.playerId, keys);
             continue;
         }
-        // The partner down takes the seat from a strategy only for a play that goes to get him up now: the
-        // view play fights an enemy near the hero first, and one the strategy leaves alone (the poacher's
-        // brawler, whom no blow puts down) it would fight for good while the partner lay there. That seat
-        // stays the strategy's, whose own play gets to the partner once the way is clear.
-        const bool reviveWaits = down && !hero->dugIn && !viewPlay_.WouldGetThePartnerUp(view, seat.playerId, frame);
-        if ((unclaimed || reviveWaits) && !(hero && HardBlowComing(view, *hero)))
+        if (unclaimed && !(hero && HardBlowComing(view, *hero)))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();

@@ -92,8 +92,6 @@ private:
     void Press(int playerId, const Keys& keys);
     void Send(const std::string& lines);
     std::string Doing(int playerId) const;
-    // The partner the seat's hero gets up before anything else, as the view shows him; null for none.
-    const zot::PlayerView::Figure* PartnerDown(const zot::PlayerView& v, const zot::PlayerView::Figure& hero);
 
     Rng rng_;
     ViewPlay viewPlay_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/nav/Nav.h"
+#include "tests/support/playthrough/OutOfTheFight.h"
 
 namespace playthrough {
 
@@ -533,9 +534,20 @@ bool ViewPlay::GetsThePartnerUp(const Seat& m, const View& v, const Figure& hero
     });
 }
 
-bool ViewPlay::WouldGetThePartnerUp(const View& v, int player, long frame) const {
+// The partner knocked out goes before anything a level's strategy would have the hero do, when the play
+// would go to him now. The blows that land on a hero helping his partner up do not break his help off, so a
+// hero still sound goes to him whoever stands about once the way is clear; a badly hurt one only with no
+// enemy on his feet near, or the help would floor him too. A hero dug in at his spot keeps it.
+bool ViewPlay::GoesForThePartner(const View& v, int player, long frame) const {
     const Figure* hero = HeroOf(v, player);
-    if (!hero) return false;
+    if (!hero || hero->dugIn || hero->helpless || hero->health <= 0.0f) return false;
+    const bool sound = hero->maxHealth > 0.0f && hero->health >= kBadlyHurt * hero->maxHealth;
+    const bool enemyNear = std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& e) {
+        return e.kind == View::Kind::ENEMY && e.inView && (e.health > 0.0f || e.keptUp) && !e.held && !e.lying &&
+               e.state.find("DEAD") == std::string::npos && !OutOfTheFight(e.state) &&
+               std::fabs(e.position.x - hero->position.x) < kSafeX;
+    });
+    if (!sound && enemyNear) return false;
     const auto it = seats_.find(player);
     return GetsThePartnerUp(it != seats_.end() ? it->second : Seat{}, v, *hero, frame);
 }

@@ -54,10 +54,11 @@ public:
     // nearer foe on the side with fewer of them, in depth, until all of them are on one side of him (true:
     // `keys` are the step). Decide takes the step first; the driver asks it for a seat another play has.
     bool StepOutFromBetween(const zot::PlayerView& view, int player, long frame, Keys& keys);
-    // Whether the seat's play would go to get its knocked-out partner up now, were the seat its own: not
-    // while an enemy on his feet stands near, whom it fights first. The driver leaves a seat a set piece's
-    // strategy has to that strategy rather than claim it for a help that would not come.
-    bool WouldGetThePartnerUp(const zot::PlayerView& view, int player, long frame) const;
+    // Whether the seat's play goes to get its knocked-out partner up now, before a level's business: not
+    // while an enemy on his feet stands near, whom it fights first, nor for a badly hurt hero among enemies.
+    // The driver leaves a seat a set piece's strategy has to that strategy rather than claim it for a help
+    // that would not come.
+    bool GoesForThePartner(const zot::PlayerView& view, int player, long frame) const;
     // Forgets every seat (a level loaded again).
     void Forget() { seats_.clear(); }
 
