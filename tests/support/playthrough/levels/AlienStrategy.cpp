@@ -43,6 +43,7 @@ constexpr long kStuck = 45;         // frames pushing the stick without moving b
 constexpr long kGiveUp = 240;       // and then how long the alien is drawn away instead
 constexpr long kPressGap = 4;       // frames at least between two presses on the freeing row
 constexpr long kRowUnchanged = 16;  // frames a row that shows no change is watched before another press
+constexpr long kCornered = 1800;    // frames a cornered alien's shield takes every blow before it is led away
 
 float Flat(const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -213,6 +214,16 @@ private:
             keys.run = Flat(spot, hero.position) > kRunTo;
             return;
         }
+        // Its back to the screen's edge, and its shield has taken every blow for long: it keeps to its spot
+        // as long as anyone stands at its face, the computer partner above all, and drawn away a few steps
+        // it stays there too. A lone player leads the fight to the far side of the screen: his partner comes
+        // after him, and the alien after its heroes.
+        if (onePlayer && Cornered(v, *alien) && unharmedFor_ > kCornered) {
+            const float away = a.x < hero.position.x ? 1.0f : -1.0f;
+            const float edge = v.camera.edgeMargin + kEdge + kSlack;
+            Toward(hero.position, {away > 0.0f ? v.camera.maxX - edge : v.camera.minX + edge, 0, a.z}, keys);
+            return;
+        }
         // A held partner's blows come from the front, where the block takes them; it also keeps the alien
         // from taking this hero's mind in turn.
         if (const Figure* partner = HeldPartner(v, hero); partner && Flat(partner->position, hero.position) < kGuard) {
@@ -258,6 +269,10 @@ private:
         }
     }
 
+    // The side it turns its back to, where blows tell, lies past the screen's edge or off the floor.
+    static bool Cornered(const View& v, const Figure& alien) {
+        return !Reachable(v, {alien.position.x - alien.facing * kReach, 0, alien.position.z});
+    }
     static const Figure* Partner(const View& v, const Figure& hero) {
         for (const Figure& f : v.figures)
             if (f.kind == View::Kind::HERO && !f.tied && f.id != hero.id) return &f;
