@@ -39,6 +39,7 @@
 #include "game/devtools/ShownInTheView.h"
 #include "game/devtools/StateDump.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
+#include "game/enemies/alien/states/CharacterState_ALIEN.h"
 #include "game/enemies/summoners/CharacterStats_SUMMONER.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
 #include "game/heroes/tied/DoubleCharactersManager.h"
@@ -100,7 +101,8 @@ PlayerView::Blow BlowOf(const CharacterAttack& attack) {
 }
 
 // A hero whose mind is held shows it (his look, his portrait); the alien shows its mood: its shield's glow
-// and its sparks as it rages, its sag when spent. Between two phases of its fight nothing hurts it.
+// and its sparks as it rages, its sag when spent. Between two phases of its fight nothing hurts it, nor
+// while it works a power (its stare, the things it lifts): its shield glows then, and parries every blow.
 void DescribeMindAndMood(Character& c, PlayerView::Figure& f) {
     if (CharacterInteractions* in = c.interactions.Get()) f.mindHeld = in->psychicControlled;
     CharacterStats_ALIEN* alien = CharacterStats_ALIEN::Get(&c);
@@ -112,6 +114,9 @@ void DescribeMindAndMood(Character& c, PlayerView::Figure& f) {
         case MS::RESET: f.mood = PlayerView::Mood::SPENT; break;
     }
     if (alien->interPhase) f.invulnerable = true;
+    if (auto* attacking = dynamic_cast<CharacterState_ATTACK_ALIEN*>(c.currentState());
+        attacking && attacking->PowerRunning())
+        f.invulnerable = true;
 }
 
 // A hero hanging from an edge shows it, and on a bar that swings the way he swings; one the football run

@@ -57,10 +57,11 @@ struct PlayerView {
         float blowDepth = 0.0f;
         // The blow under way has met its mark or a guard: what is left of its swing is follow-through.
         bool blowLanded = false;
-        bool heavy = false;         // muscled or fat: the heroes' blows do not knock him down
-        bool invulnerable = false;  // no blow harms him now
-        bool down = false;          // lying on the floor (knocked down, stunned, knocked out)
-        bool knockedOut = false;    // a hero out until his partner gets him up
+        bool heavy = false;  // muscled or fat: the heroes' blows do not knock him down
+        // No blow harms him now (the alien too while it works a power, its shield up).
+        bool invulnerable = false;
+        bool down = false;        // lying on the floor (knocked down, stunned, knocked out)
+        bool knockedOut = false;  // a hero out until his partner gets him up
         // His body lies on the floor (stunned, knocked out, dead), whatever his health says: a beaten boss
         // his fight keeps at no health walks and strikes on his feet.
         bool lying = false;

@@ -335,7 +335,7 @@ TEST_F(ViewOfABlow, ThePlayersHeroesAKeptUpSummonerAndTheScrumAreSeen) {
 
 // A hero whose mind is held shows it, with the row of buttons that frees him over him, the next first, as
 // the row shows them; a computer partner held has the look and no row. The alien shows its mood, and
-// between two phases of its fight no blow harms it.
+// between two phases of its fight, or while it works a power, no blow harms it.
 TEST_F(ViewOfABlow, AHeldMindItsFreeingRowAndTheAliensMoodAreSeen) {
     zot::Character* alien = Spawn("Characters/ENEMY_ALIEN_BOTH", quab->GetPosition() + eng::Vec3{-2, 0, 0});
     ASSERT_NE(alien, nullptr);
@@ -396,6 +396,22 @@ TEST_F(ViewOfABlow, AHeldMindItsFreeingRowAndTheAliensMoodAreSeen) {
         const PlayerView v = PlayerView::Read();
         EXPECT_EQ(figure(v, alien)->mood, c.mood);
         EXPECT_EQ(figure(v, alien)->invulnerable, c.invulnerable);
+    }
+    // At ease it parries only blows from in front, but while it works a power its shield takes them all.
+    mind->mentalState = MS::DEFAULT;
+    mind->interPhase = false;
+    for (const auto& [move, shielded] : {std::pair{"SlapL", false}, std::pair{"Psychic", true}}) {
+        SCOPED_TRACE(move);
+        zot::CharacterAttack* attack = nullptr;  // of any of its sets: the powers have sets of their own
+        for (zot::CharacterAttack* a : alien->attacks->allAttacks())
+            if (a->gameObject()->name() == move) attack = a;
+        ASSERT_NE(attack, nullptr);
+        alien->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        StartAttack(alien, attack);
+        Step(1);
+        const PlayerView v = PlayerView::Read();
+        EXPECT_EQ(figure(v, alien)->mood, PlayerView::Mood::CALM);
+        EXPECT_EQ(figure(v, alien)->invulnerable, shielded);
     }
 }
 

@@ -160,6 +160,17 @@ std::string StateOf(const Figure& f) {
     return f.state + (f.swinging ? "/swing" : "") + (f.blowName.empty() ? "" : " " + f.blowName);
 }
 
+// The alien's mood and the way it faces (its shield takes the blows from there), for an account of the run.
+std::string MoodOf(const Figure& f) {
+    switch (f.mood) {
+        case zot::PlayerView::Mood::NONE: return "";
+        case zot::PlayerView::Mood::CALM: return f.facing > 0.0f ? " calm facing right" : " calm facing left";
+        case zot::PlayerView::Mood::RAGING: return " raging";
+        case zot::PlayerView::Mood::SPENT: return " spent";
+    }
+    return "";
+}
+
 // A figure as a strategy sees it.
 Fighter Seen(const Figure& f) {
     Fighter seen;
@@ -508,14 +519,14 @@ std::string PlaythroughDriver::WhereItStands() const {
         if (InTheFight(e)) enemies.push_back(&e);
     out << "; " << enemies.size() << " enemies in view";
     for (const Figure* e : enemies)
-        out << " [" << e->name << " " << StateOf(*e) << " hp " << e->health << " at " << e->position.x << ","
-            << e->position.z << " height " << e->position.y << "]";
+        out << " [" << e->name << " " << StateOf(*e) << MoodOf(*e) << " hp " << e->health << " at " << e->position.x
+            << "," << e->position.z << " height " << e->position.y << "]";
     for (const zot::PlayerView::Prompt& p : v.prompts) out << "; prompt \"" << p.action << "\"";
     if (v.hudCard) out << "; a tutorial card is open";
     for (const zot::PlayerView::Pickup& p : v.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Figure& h : HeroesInView(v))
-        out << "; " << h.name << " " << StateOf(h) << " hp " << h.health << "/" << h.maxHealth << " at " << h.position.x
-            << "," << h.position.z << " height " << h.position.y;
+        out << "; " << h.name << " " << StateOf(h) << (h.mindHeld ? " (mind held)" : "") << " hp " << h.health << "/"
+            << h.maxHealth << " at " << h.position.x << "," << h.position.z << " height " << h.position.y;
     for (const SeatInView& seat : SeatsInView(v)) out << "; player " << seat.playerId << " " << Doing(seat.playerId);
     return out.str();
 }

@@ -1,5 +1,5 @@
 // The alien of the shipped templates: what its shield lets through in each mood, the row of buttons that
-// frees a hero it holds, the hand-back of a computer partner at the limit, an alien on its own chart that
+// frees a hero it holds, the hand-back of a computer partner at the limit, the blows its stare shrugs off, an alien on its own chart that
 // closes in on a standing hero and takes him over, and what its selector turns to while the powers are busy.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game/enemies/alien/CharacterAttack_PSYCHIC.h"
 #include "game/enemies/alien/CharacterAttack_TELEKINETIC.h"
 #include "game/enemies/alien/CharacterStats_ALIEN.h"
+#include "game/enemies/alien/states/CharacterState_ALIEN.h"
 #include "game/levels/runtime/PlayerManager.h"
 
 namespace {
@@ -43,7 +44,7 @@ protected:
     // true once the target is held.
     bool TakeOver(Character* target, Character* away, int slot, zot::Player::CONTROLLER controller,
                   zot::Player::CHARACTER hero) {
-        Character* alien = AlienAt({0, 0, 0}, "ENEMY_ALIEN_PSYCHIC");
+        Character* alien = starer = AlienAt({0, 0, 0}, "ENEMY_ALIEN_PSYCHIC");
         auto* psychic = alien ? dynamic_cast<Psychic*>(Move(alien, "Psychic")) : nullptr;
         if (!psychic) return false;
         Place(away, {-60, 0, 8});
@@ -54,6 +55,7 @@ protected:
         Step(2);
         return target->interactions->psychicControlled;
     }
+    Character* starer = nullptr;  // the alien of the last take-over
     static zot::CharacterAttack* Move(Character* c, const std::string& name) {
         for (zot::CharacterAttack* a : c->attacks->allAttacks())
             if (a->gameObject()->name() == name) return a;
@@ -151,6 +153,30 @@ TEST_F(AlienFight, AComputerPartnerTakenOverGoesBackToItsSideAfterSixSeconds) {
     EXPECT_EQ(orvanel->faction, Character::Faction::GOOD);
     EXPECT_TRUE(Psychic::cooldown);
     EXPECT_NE(CommanderOf<zot::CharacterCommander_CPU>(orvanel), nullptr);
+}
+
+// Its stare holds the partner and its shield is up: the heavy hero's blows, from behind it as from in
+// front, neither harm it nor break its stare, and the partner stays held.
+TEST_F(AlienFight, BlowsOnAnAlienHoldingAPartnerNeitherHarmItNorFreeHim) {
+    ASSERT_TRUE(TakeOver(orvanel, quab, 1, zot::Player::CONTROLLER::CPU, zot::Player::CHARACTER::ORVANEL));
+    Character* alien = starer;
+    ASSERT_NE(dynamic_cast<zot::CharacterState_ATTACK_ALIEN*>(alien->currentState()), nullptr);
+    const float health = alien->stats->health;
+    zot::CharacterAttack* punch = AttackNamed(quab, "Punch1");
+    ASSERT_NE(punch, nullptr);
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0.0f ? "from its left" : "from its right");
+        Place(quab, alien->GetPosition() + eng::Vec3{side * 1.2f, 0, 0});
+        quab->SetDirection({-side, 0, 0});
+        Step(1);
+        StartAttack(quab, punch);
+        ASSERT_TRUE(StepUntil([&] { return punch->_hitted || punch->_blocked; }, 60)) << "the punch reached it";
+        Step(10);
+        EXPECT_EQ(alien->stats->health, health);
+        EXPECT_NE(dynamic_cast<zot::CharacterState_ATTACK_ALIEN*>(alien->currentState()), nullptr)
+            << alien->currentState();
+        EXPECT_TRUE(orvanel->interactions->psychicControlled);
+    }
 }
 
 TEST_F(AlienFight, AHumanHeroLetGoIsDrivenByItsPlayerAgainAtOnce) {

@@ -3,8 +3,9 @@
 // (the shield parries the front, and the alien turns to one of the two; a single player's hero goes round
 // it to get there and draws it away from the end of the floor or the screen's edge first), keeps clear while
 // the alien rages, blocks a partner it holds, and runs at it the moment it stands exhausted: only in those
-// few seconds do the blows tell in full. All of it from what a player sees: the alien's mood, the row of
-// buttons over a held hero, a held partner's look, the screen's edges.
+// few seconds do the blows tell in full. While it works a power its shield takes every blow: its thugs are
+// beaten meanwhile, or the hero waits at its back for the power to end. All of it from what a player sees:
+// the alien's mood and shield, the row of buttons over a held hero, a held partner's look, the screen's edges.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -43,6 +44,7 @@ constexpr long kStuck = 45;         // frames pushing the stick without moving b
 constexpr long kGiveUp = 240;       // and then how long the alien is drawn away instead
 constexpr long kPressGap = 4;       // frames at least between two presses on the freeing row
 constexpr long kRowUnchanged = 16;  // frames a row that shows no change is watched before another press
+constexpr long kCornered = 1800;    // frames a cornered alien's shield takes every blow before it is led away
 
 float Flat(const eng::Vec3& a, const eng::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -70,6 +72,9 @@ const View::ButtonRow* FreeingRow(const View& v, const Figure& hero) {
 
 // Exhausted, and not between two phases of its fight: every blow tells, from either side, for a few seconds.
 bool Open(const Figure& alien) { return alien.mood == Mood::SPENT && !alien.invulnerable; }
+// At ease but working a power (its stare, the things it lifts over its head): its shield is up and parries
+// every blow from either side until the power is over.
+bool WorksAPower(const Figure& alien) { return alien.mood == Mood::CALM && alien.invulnerable; }
 
 // The computer partner an alien holds: no button frees him, and until his time is up he fights his hero.
 const Figure* HeldPartner(const View& v, const Figure& hero) {
@@ -128,9 +133,12 @@ public:
         // would beat at its shield for good. It is fought alone, as with no partner, until it is away.
         if (Partner(v, *hero) && OtherDown(v, *hero) && !StandingNear(v, hero->position)) return false;
         // A thug at his side is beaten first: left to pound a hero busy with the alien's shield, the
-        // thugs of a boss fight would beat him long before the alien goes down.
+        // thugs of a boss fight would beat him long before the alien goes down. While the alien works a
+        // power no blow tells on it: any thug on screen is beaten meanwhile.
+        const bool power = alien && WorksAPower(*alien);
         for (const Figure& e : v.figures)
-            if (InTheFight(e) && !IsAlien(e) && Flat(e.position, hero->position) < kThugNear) return false;
+            if (InTheFight(e) && !IsAlien(e) && !e.down && (power || Flat(e.position, hero->position) < kThugNear))
+                return false;
         // Between the phases of its fight the exhausted alien is fought like any other enemy.
         return alien && alien->mood != Mood::SPENT;
     }
@@ -139,15 +147,32 @@ public:
         if (!hero) return;
         Way& way = ways_[hero->id];
         toItsBack_ = false;
-        // The nearest alien's health, and since when it has not changed: its shield has taken every blow
-        // since.
+        // The nearest alien's health, and for how long it has kept it with its shield down to where it
+        // looks: every blow struck at it meanwhile went to its shield. The time it works a power does not
+        // count: its shield takes blows from every side then.
+        const long since = s.frame - way.seenAt;
+        way.seenAt = s.frame;
         if (const Figure* alien = NearestAlien(*s.view, hero->position);
             alien && (alien->id != way.alien || alien->health != way.alienHealth)) {
             way.alien = alien->id;
             way.alienHealth = alien->health;
-            way.unharmedSince = s.frame;
+            way.unharmed = 0;
+        } else if (alien && !alien->invulnerable) {
+            way.unharmed += since;
         }
-        unharmedFor_ = s.frame - way.unharmedSince;
+        unharmedFor_ = way.unharmed;
+        // Working a power on him (the things it lifts are for him), it turns after him wherever he goes:
+        // once it has turned to him as he went round, he waits where he is until the power is over.
+        const Figure* alien = NearestAlien(*s.view, hero->position);
+        if (!alien || !WorksAPower(*alien)) {
+            way.powerFacing = 0.0f;
+            way.aimedAt = false;
+        } else {
+            const bool facesHim = (hero->position.x - alien->position.x) * alien->facing > 0.0f;
+            if (way.powerFacing != 0.0f && alien->facing != way.powerFacing && facesHim) way.aimedAt = true;
+            way.powerFacing = alien->facing;
+        }
+        aimedAt_ = way.aimedAt;
         Play(*s.view, s.frame, s.seats.size() == 1, *hero, s.frame < way.shutUntil, keys);
         // Pushed on towards the alien's back without moving, as against a body or the screen's edge where
         // the spot was taken for open: a player stops and draws the alien away instead.
@@ -164,16 +189,21 @@ public:
 private:
     // Where a hero last stood while pushing, since when, and until when his way to the alien's back is
     // taken for shut.
-    // And the alien nearest him, its health and the frame since which it has kept it.
+    // And the alien nearest him, its health and the frames it has kept it with its shield open behind it,
+    // counted up to the frame last decided for.
     struct Way {
         eng::Vec3 last;
         long stillSince = 0;
         long shutUntil = 0;
         std::uint64_t alien = 0;
         float alienHealth = 0.0f;
-        long unharmedSince = 0;
+        long unharmed = 0;
+        long seenAt = 0;
+        float powerFacing = 0.0f;  // the way the alien working a power faced when last seen; 0 while it works none
+        bool aimedAt = false;      // ... and it turned to him as he went round: its power is for him
     };
-    long unharmedFor_ = 0;  // the frames the alien nearest the hero decided for has kept its health
+    bool aimedAt_ = false;  // the power the alien nearest the hero works is for him
+    long unharmedFor_ = 0;  // the frames the alien nearest the hero decided for has kept its health, its back open
     std::map<std::uint64_t, Way> ways_;
     // The freeing row as the last press was made on it, and the frame of that press.
     struct Freeing {
@@ -213,6 +243,16 @@ private:
             keys.run = Flat(spot, hero.position) > kRunTo;
             return;
         }
+        // Its back to the screen's edge, and its shield has taken every blow for long: it keeps to its spot
+        // as long as anyone stands at its face, the computer partner above all, and drawn away a few steps
+        // it stays there too. A lone player leads the fight to the far side of the screen: his partner comes
+        // after him, and the alien after its heroes.
+        if (onePlayer && Cornered(v, *alien) && unharmedFor_ > kCornered) {
+            const float away = a.x < hero.position.x ? 1.0f : -1.0f;
+            const float edge = v.camera.edgeMargin + kEdge + kSlack;
+            Toward(hero.position, {away > 0.0f ? v.camera.maxX - edge : v.camera.minX + edge, 0, a.z}, keys);
+            return;
+        }
         // A held partner's blows come from the front, where the block takes them; it also keeps the alien
         // from taking this hero's mind in turn.
         if (const Figure* partner = HeldPartner(v, hero); partner && Flat(partner->position, hero.position) < kGuard) {
@@ -249,15 +289,27 @@ private:
                 const bool elsewhere = otherUp && Flat(other->position, a) > kWithIt && unharmedFor_ > kAtItsFace;
                 if (!onePlayer && otherUp && !elsewhere) side = hero.name == "Quab" ? -1.0f : 1.0f;
                 // A single player's hero whose blows its shield has taken for a good while tries its other
-                // side for as long again, and so on: where he strikes is its face.
-                if (onePlayer && (unharmedFor_ / kAtItsFace) % 2 == 1) side = -side;
+                // side for as long again, and so on: where he strikes is its face. Not while it works a
+                // power: it turns to no one then, and its back is where it shows it.
+                const bool power = WorksAPower(*alien);
+                if (onePlayer && !power && (unharmedFor_ / kAtItsFace) % 2 == 1) side = -side;
                 toItsBack_ = true;
-                Strike(v, frame, hero, {a.x - side * kReach, 0, a.z}, side, onePlayer || elsewhere, shut, keys);
+                // Working a power it parries every blow: the hero takes his spot and waits there, to strike
+                // the moment its shield is down.
+                if (power && aimedAt_) {
+                    Wait(hero, hero.position, a.x >= hero.position.x ? 1.0f : -1.0f, keys);
+                    return;
+                }
+                Strike(v, frame, hero, {a.x - side * kReach, 0, a.z}, side, onePlayer || elsewhere, shut, !power, keys);
                 return;
             }
         }
     }
 
+    // The side it turns its back to, where blows tell, lies past the screen's edge or off the floor.
+    static bool Cornered(const View& v, const Figure& alien) {
+        return !Reachable(v, {alien.position.x - alien.facing * kReach, 0, alien.position.z});
+    }
     static const Figure* Partner(const View& v, const Figure& hero) {
         for (const Figure& f : v.figures)
             if (f.kind == View::Kind::HERO && !f.tied && f.id != hero.id) return &f;
@@ -278,7 +330,7 @@ private:
     // either of two who finds himself against its body: straight across he would walk into it and stand
     // there, pressed against it, while it slaps him.
     static void Strike(const View& v, long frame, const Figure& hero, const eng::Vec3& spot, float side, bool onePlayer,
-                       bool shut, Keys& keys) {
+                       bool shut, bool strike, Keys& keys) {
         const eng::Vec3 at = hero.position;
         const float alienX = spot.x + side * kReach, alienZ = spot.z;
         // Where the hero stands off to draw it: in front of it, or behind where the screen's edge leaves no
@@ -310,7 +362,13 @@ private:
             Toward(at, {spot.x, 0, at.z}, keys);
             return;
         }
-        Hit(frame, hero, spot, side, keys);
+        if (strike) Hit(frame, hero, spot, side, keys);
+        else Wait(hero, spot, side, keys);
+    }
+    // On `spot` (near enough: a turn there moves the heavy hero a step), turned to face `side`, and no blow.
+    static void Wait(const Figure& hero, const eng::Vec3& spot, float side, Keys& keys) {
+        if (!Toward(hero.position, spot, keys, kSlack + 0.2f)) return;
+        if (hero.facing * side < 0.0f) keys.x = 0.3f * side;
     }
     // To `spot`, turned to face `side`, and at it. A hero already in reach on that side, a little off the
     // spot, strikes from where he stands: the heavy hero's turn moves him a step, and a turn just inside the
