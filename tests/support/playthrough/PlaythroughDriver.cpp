@@ -505,7 +505,10 @@ void PlaythroughDriver::Step(long frame) {
         // brawler, whom no blow puts down) it would fight for good while the partner lay there. That seat
         // stays the strategy's, whose own play gets to the partner once the way is clear.
         const bool reviveWaits = down && !hero->dugIn && !viewPlay_.WouldGetThePartnerUp(view, seat.playerId, frame);
-        if ((unclaimed || reviveWaits) && !(hero && HardBlowComing(view, *hero)))
+        // A hard blow coming is the general play's to guard, unless a strategy meets such blows itself.
+        const bool strategyMeetsIt = std::any_of(strategies_.begin(), strategies_.end(),
+                                                 [&](const auto& s) { return s->MeetsHardBlows(situation_, seat); });
+        if ((unclaimed || reviveWaits) && !(hero && HardBlowComing(view, *hero) && !strategyMeetsIt))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();
