@@ -524,9 +524,11 @@ TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
     ASSERT_EQ(fight->currentPhaseID(), 0);
-    // ... and in the escape, with the boss out of hiding on his way to an elevator, the boss is run after.
-    enum class He { READY, WINDS_UP, RESTS, TURNS_AWAY, WINDS_UP_AS_THE_BOSS_RUNS };
-    for (const He he : {He::READY, He::WINDS_UP, He::RESTS, He::TURNS_AWAY, He::WINDS_UP_AS_THE_BOSS_RUNS}) {
+    // A long spell of guarding against him opens a strike too, however often he swings: guarding alone never
+    // beats him. In the escape, with the boss out of hiding on his way to an elevator, the boss is run after.
+    enum class He { READY, WINDS_UP, RESTS, TURNS_AWAY, SWINGS_ON_THROUGH_A_LONG_GUARD, WINDS_UP_AS_THE_BOSS_RUNS };
+    for (const He he : {He::READY, He::WINDS_UP, He::RESTS, He::TURNS_AWAY, He::SWINGS_ON_THROUGH_A_LONG_GUARD,
+                        He::WINDS_UP_AS_THE_BOSS_RUNS}) {
         SCOPED_TRACE(static_cast<int>(he));
         std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
         ASSERT_NE(strategy, nullptr);
@@ -552,14 +554,19 @@ TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
         hero->guarding = hero->helpless = hero->down = hero->carrying = false;
         hero->health = hero->maxHealth;
         auto [s, seat] = SeatQuab(view, *hero);
-        if (he == He::RESTS) {
-            zot::PlayerView swung = view;
-            for (zot::PlayerView::Figure& f : swung.figures)
-                if (f.name == "Fornaxi") f.blow = zot::PlayerView::Blow::RECOVERING;
+        // The strategy shown the screen `ago` frames before, with his blow as given.
+        const auto shown = [&](long ago, zot::PlayerView::Blow blow) {
+            zot::PlayerView then = view;
+            On(then, "Fornaxi")->blow = blow;
             playthrough::Situation before = s;
-            before.view = &swung;
-            before.frame = s.frame - 20;
-            strategy->Applies(before);
+            before.view = &then;
+            before.frame = s.frame - ago;
+            strategy->MeetsHardBlows(before, seat);
+        };
+        if (he == He::RESTS) shown(20, zot::PlayerView::Blow::RECOVERING);
+        if (he == He::SWINGS_ON_THROUGH_A_LONG_GUARD) {
+            shown(160, zot::PlayerView::Blow::NONE);
+            shown(5, zot::PlayerView::Blow::RECOVERING);
         }
         const bool met = he == He::READY || he == He::WINDS_UP;
         EXPECT_EQ(strategy->MeetsHardBlows(s, seat), met);

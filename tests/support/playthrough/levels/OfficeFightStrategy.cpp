@@ -50,8 +50,8 @@ constexpr float kOnTheBoss = 3.3f;
 constexpr float kKeepAway = 5.0f;  // out of a spent summoner's reach along the street
 // A summoner this near a hero (on the floor, and in depth) can land a blow on him before a guard raised at
 // its first sight goes up; he swings a second blow within this many frames of the first one's end, and
-// rests until this many frames after it. A guard kept up against one who never swings opens a strike
-// after this long, for the length of a rest.
+// rests until this many frames after it. A spell of guarding against one summoner that goes on this long
+// opens a strike, for the length of a rest.
 constexpr float kMeetAt = 3.0f;
 constexpr float kMeetDepth = 2.0f;
 constexpr long kSecondBlow = 12;
@@ -156,7 +156,7 @@ public:
     }
 
     // Whether `hero` keeps his guard up against the summoner at hand now: not while the summoner reels
-    // from a hit or rests after his blows, nor for a while after a long guard against one who never swung.
+    // from a hit or rests after his blows, nor for a while after a long spell of guarding against him.
     // Noted as the frames go: when each summoner's blow was last under way.
     const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
         for (const Figure& f : v.figures)
@@ -177,11 +177,11 @@ public:
         const auto seen = blowSeen_.find(s->id);
         const long since = seen == blowSeen_.end() ? 1000000 : frame - seen->second;
         if (since >= kSecondBlow && since <= kRestsUntil) return nullptr;
-        // A long guard with no blow from him: a strike, for as long as he would rest.
+        // A long spell of guarding against him: a strike, for as long as he would rest. Guarding alone never
+        // beats him, and a hero alone beside his partner down would guard for ever.
         if (spell == guardSince_.end() || spell->second.first != s->id ||
             frame - spell->second.second > kGuardedLong + kRestsUntil)
             spell = guardSince_.insert_or_assign(hero.id, std::make_pair(s->id, frame)).first;
-        if (since < kSecondBlow) spell->second.second = frame;
         if (frame - spell->second.second > kGuardedLong) return nullptr;
         return s;
     }
@@ -345,8 +345,8 @@ public:
 
 private:
     // Seen as the frames go (from Applies, which every frame asks): the last frame each summoner's blow was
-    // under way, and for each hero the summoner he guards against with the frame his spell of guarding began
-    // or that summoner last swung, and the frame of his last press of the guard.
+    // under way, and for each hero the summoner he guards against with the frame his spell of guarding
+    // began, and the frame of his last press of the guard.
     mutable std::map<std::uint64_t, long> blowSeen_;
     mutable std::map<std::uint64_t, std::pair<std::uint64_t, long>> guardSince_;
     std::map<std::uint64_t, long> guardPressed_;
