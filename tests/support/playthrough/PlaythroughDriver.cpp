@@ -490,7 +490,10 @@ void PlaythroughDriver::Step(long frame) {
             Press(seat.playerId, keys);
             continue;
         }
-        if (unclaimed && !(hero && HardBlowComing(view, *hero)))
+        // A hard blow coming is the general play's to guard, unless a strategy meets such blows itself.
+        const bool strategyMeetsIt = std::any_of(strategies_.begin(), strategies_.end(),
+                                                 [&](const auto& s) { return s->MeetsHardBlows(situation_, seat); });
+        if (unclaimed && !(hero && HardBlowComing(view, *hero) && !strategyMeetsIt))
             for (auto& s : strategies_)
                 if (s->Applies(situation_)) {
                     if (s->TakesSeat(situation_, seat)) chosen = s.get();

@@ -123,6 +123,10 @@ public:
     virtual bool Applies(const Situation& s) const = 0;
     // Whether the strategy plays this seat while it applies; a seat it leaves gets the general play.
     virtual bool TakesSeat(const Situation& /*s*/, const Seat& /*seat*/) const { return true; }
+    // Whether the strategy meets a hard blow coming at the seat's hero itself, in its own way (a guard
+    // against the one striker who matters among several): the driver otherwise hands the seat to the
+    // general play's guard while such a blow comes. Asked of every strategy, before any applies.
+    virtual bool MeetsHardBlows(const Situation& /*s*/, const Seat& /*seat*/) const { return false; }
     // The keys of one seat this frame; `rng` is the driver's.
     virtual void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) = 0;
     // An enemy in view that no blow harms as the set piece stands in `view`, this frame's (a boss his men keep

@@ -99,6 +99,32 @@ protected:
         s.heroes = {seat.hero};
         return {s, seat};
     }
+    // The screen as it stands in Fornaxi's phase, with no enemy on it but him and the boss.
+    static zot::PlayerView FornaxisScreen() {
+        zot::PlayerView view = zot::PlayerView::Read();
+        view.boss.visible = true;
+        view.boss.current = 0;
+        view.cutscene = false;
+        std::erase_if(view.figures, [](const zot::PlayerView::Figure& f) {
+            return f.kind == zot::PlayerView::Kind::ENEMY && f.name != "Fornaxi" && f.name != "Boss";
+        });
+        return view;
+    }
+    static zot::PlayerView::Figure* On(zot::PlayerView& view, const std::string& name) {
+        for (zot::PlayerView::Figure& f : view.figures)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
+    // The keys the strategy gives the seat, once it has said that it applies and takes the seat.
+    static playthrough::Keys Played(playthrough::PlaythroughStrategy& strategy, const playthrough::Situation& s,
+                                    const playthrough::Seat& seat) {
+        EXPECT_TRUE(strategy.Applies(s));
+        EXPECT_TRUE(strategy.TakesSeat(s, seat));
+        playthrough::Rng rng;
+        playthrough::Keys keys;
+        strategy.Decide(s, seat, rng, keys);
+        return keys;
+    }
     static std::string Current() { return test::CurrentLogicItemName(); }
     template <class T>
     bool In(zot::Character* c) const {
@@ -437,8 +463,9 @@ TEST_F(OfficeTestLevel, AHeroAtHisElevatorTurnsTheBossBackWithoutAHit) {
 }
 
 // The office fight's strategy asked for the boss's guard's seat while the boss loots, with a summoner on
-// his feet beside the guard: by the boss the guard fights him first (the general play), away from the boss
-// he goes back to him past the summoner, who would hold him at the elevator while a box empties far off.
+// his feet beside the guard, resting after a blow: by the boss the guard fights him first (the general
+// play), away from the boss he goes back to him past the summoner, who would hold him at the elevator while
+// a box empties far off.
 TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByTheBoss) {
     Load();
     auto* looting = ToTheLooting();
@@ -469,7 +496,16 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
         summoner->down = summoner->lying = summoner->helpless = false;
         summoner->inView = true;
         summoner->facing = -1.0f;
+        summoner->blow = zot::PlayerView::Blow::NONE;
+        // He rests after a blow swung a moment ago: the moment to strike him, not to guard.
+        zot::PlayerView swung = view;
+        for (zot::PlayerView::Figure& f : swung.figures)
+            if (f.name == "Fornaxi") f.blow = zot::PlayerView::Blow::RECOVERING;
         auto [s, seat] = SeatQuab(view, *guard);
+        playthrough::Situation before = s;
+        before.view = &swung;
+        before.frame = s.frame - 20;
+        strategy->Applies(before);
         ASSERT_TRUE(strategy->Applies(s));
         EXPECT_EQ(strategy->TakesSeat(s, seat), !c.byTheBoss);
         if (c.byTheBoss) continue;
@@ -478,6 +514,73 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
         strategy->Decide(s, seat, rng, keys);
         EXPECT_LT(keys.x, 0.0f) << "back to the boss";
         EXPECT_FALSE(keys.attack0 || keys.attack1);
+    }
+}
+
+// A summoner on his feet close in front of a hero: while he stands ready the hero begins no blow of his own
+// (the summoner's winds up in a blink and lands first), the guard goes up as his blow winds up, and in the
+// rest after his blow, or with his back to the hero, the seat is the general play's, which strikes him.
+TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    ASSERT_EQ(fight->currentPhaseID(), 0);
+    // A long spell of guarding against him opens a strike too, however often he swings: guarding alone never
+    // beats him. In the escape, with the boss out of hiding on his way to an elevator, the boss is run after.
+    enum class He { READY, WINDS_UP, RESTS, TURNS_AWAY, SWINGS_ON_THROUGH_A_LONG_GUARD, WINDS_UP_AS_THE_BOSS_RUNS };
+    for (const He he : {He::READY, He::WINDS_UP, He::RESTS, He::TURNS_AWAY, He::SWINGS_ON_THROUGH_A_LONG_GUARD,
+                        He::WINDS_UP_AS_THE_BOSS_RUNS}) {
+        SCOPED_TRACE(static_cast<int>(he));
+        std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        zot::PlayerView view = FornaxisScreen();
+        zot::PlayerView::Figure* hero = On(view, "Quab");
+        zot::PlayerView::Figure* summoner = On(view, "Fornaxi");
+        ASSERT_TRUE(hero && summoner);
+        summoner->health = summoner->maxHealth = 300.0f;
+        summoner->down = summoner->lying = summoner->helpless = summoner->reeling = false;
+        summoner->inView = true;
+        summoner->facing = he == He::TURNS_AWAY ? 1.0f : -1.0f;
+        const bool windsUp = he == He::WINDS_UP || he == He::WINDS_UP_AS_THE_BOSS_RUNS;
+        summoner->blow = windsUp ? zot::PlayerView::Blow::WINDING_UP : zot::PlayerView::Blow::NONE;
+        if (he == He::WINDS_UP_AS_THE_BOSS_RUNS) {
+            view.boss.current = 3;
+            zot::PlayerView::Figure* theBoss = On(view, "Boss");
+            ASSERT_NE(theBoss, nullptr);
+            theBoss->invulnerable = theBoss->helpless = theBoss->lying = false;
+        }
+        hero->position = summoner->position + eng::Vec3{-1.5f, 0.0f, 0.0f};
+        hero->facing = 1.0f;
+        hero->blow = zot::PlayerView::Blow::NONE;
+        hero->guarding = hero->helpless = hero->down = hero->carrying = false;
+        hero->health = hero->maxHealth;
+        auto [s, seat] = SeatQuab(view, *hero);
+        // The strategy shown the screen `ago` frames before, with his blow as given.
+        const auto shown = [&](long ago, zot::PlayerView::Blow blow) {
+            zot::PlayerView then = view;
+            On(then, "Fornaxi")->blow = blow;
+            playthrough::Situation before = s;
+            before.view = &then;
+            before.frame = s.frame - ago;
+            strategy->MeetsHardBlows(before, seat);
+        };
+        if (he == He::RESTS) shown(20, zot::PlayerView::Blow::RECOVERING);
+        if (he == He::SWINGS_ON_THROUGH_A_LONG_GUARD) {
+            shown(160, zot::PlayerView::Blow::NONE);
+            shown(5, zot::PlayerView::Blow::RECOVERING);
+        }
+        const bool met = he == He::READY || he == He::WINDS_UP;
+        EXPECT_EQ(strategy->MeetsHardBlows(s, seat), met);
+        if (he == He::WINDS_UP_AS_THE_BOSS_RUNS) {
+            EXPECT_FALSE(Played(*strategy, s, seat).block) << "after the boss";
+            continue;
+        }
+        if (!met) {
+            EXPECT_FALSE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
+            continue;
+        }
+        const playthrough::Keys keys = Played(*strategy, s, seat);
+        EXPECT_FALSE(keys.attack0 || keys.attack1) << "no blow begun";
+        EXPECT_EQ(keys.block, he == He::WINDS_UP) << "the guard up as his blow winds up";
     }
 }
 
@@ -494,19 +597,9 @@ TEST_F(OfficeTestLevel, TheHeroesKeepOutOfASpentSummonersReachUntilHisNextManCom
     enum class Then { KEEP_AWAY, HIS_BLOW_COMES, A_MAN_STANDS };
     for (const Then then : {Then::KEEP_AWAY, Then::HIS_BLOW_COMES, Then::A_MAN_STANDS}) {
         SCOPED_TRACE(static_cast<int>(then));
-        zot::PlayerView view = zot::PlayerView::Read();
-        view.boss.visible = true;
-        view.boss.current = 0;
-        view.cutscene = false;
-        std::erase_if(view.figures, [](const zot::PlayerView::Figure& f) {
-            return f.kind == zot::PlayerView::Kind::ENEMY && f.name != "Fornaxi" && f.name != "Boss";
-        });
-        zot::PlayerView::Figure* hero = nullptr;
-        zot::PlayerView::Figure* summoner = nullptr;
-        for (zot::PlayerView::Figure& f : view.figures) {
-            if (f.name == "Quab") hero = &f;
-            if (f.name == "Fornaxi") summoner = &f;
-        }
+        zot::PlayerView view = FornaxisScreen();
+        zot::PlayerView::Figure* hero = On(view, "Quab");
+        zot::PlayerView::Figure* summoner = On(view, "Fornaxi");
         ASSERT_TRUE(hero && summoner);
         ASSERT_NE(playthrough::SeenNamed(view.figures, std::string("Boss")), nullptr);
         summoner->health = 0.0f;
@@ -533,11 +626,7 @@ TEST_F(OfficeTestLevel, TheHeroesKeepOutOfASpentSummonersReachUntilHisNextManCom
             EXPECT_FALSE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
             continue;
         }
-        ASSERT_TRUE(strategy->Applies(s));
-        ASSERT_TRUE(strategy->TakesSeat(s, seat));
-        playthrough::Rng rng;
-        playthrough::Keys keys;
-        strategy->Decide(s, seat, rng, keys);
+        const playthrough::Keys keys = Played(*strategy, s, seat);
         EXPECT_LT(keys.x, 0.0f) << "away from him, on his side of him";
         EXPECT_FALSE(keys.attack0 || keys.attack1);
     }

@@ -102,6 +102,9 @@ class WalkBack : public playthrough::PlaythroughStrategy {
 public:
     std::string name() const override { return "walk back"; }
     bool Applies(const playthrough::Situation& s) const override { return s.frame >= kFrom; }
+    bool MeetsHardBlows(const playthrough::Situation&, const playthrough::Seat&) const override {
+        return meetsHardBlows;
+    }
     void Decide(const playthrough::Situation&, const playthrough::Seat&, playthrough::Rng&,
                 playthrough::Keys& keys) override {
         keys.x = -1.0f;
@@ -109,6 +112,7 @@ public:
     }
     static constexpr long kFrom = 30;
     int decisions = 0;
+    bool meetsHardBlows = false;  // it meets the hard blows at the heroes itself
 };
 
 // The driver with the walk-back strategy added.
@@ -192,7 +196,8 @@ TEST_F(PlaythroughInProcess, TheScrumIsTappedOutOfWhileAStrategyApplies) {
 }
 
 // A blow about to land that would take a large share of the hero's health claims his seat from a set
-// piece's strategy, for the guard; an ordinary blow leaves the seat to the strategy.
+// piece's strategy, for the guard, unless the strategy meets such blows itself; an ordinary blow leaves the
+// seat to the strategy.
 TEST_F(PlaythroughInProcess, ACrushingBlowAboutToLandIsGuardedBeforeAStrategysBusiness) {
     PlaythroughDriver driver(1);
     WalkBack* walkBack = AddWalkBack(driver);
@@ -206,10 +211,13 @@ TEST_F(PlaythroughInProcess, ACrushingBlowAboutToLandIsGuardedBeforeAStrategysBu
     struct Case {
         const char* what;
         float strength;
+        bool strategyMeetsIt;
         int seatsToTheStrategy;
     };
-    for (const Case& c : {Case{"a crushing blow", 100.0f, 1}, Case{"an ordinary blow", 0.5f, 2}}) {
+    for (const Case& c : {Case{"a crushing blow", 100.0f, false, 1}, Case{"an ordinary blow", 0.5f, false, 2},
+                          Case{"a crushing blow the strategy meets", 100.0f, true, 2}}) {
         SCOPED_TRACE(c.what);
+        walkBack->meetsHardBlows = c.strategyMeetsIt;
         thug->stats->strength = c.strength;
         thug->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1.2f, 0.0f, 0.0f});
         thug->SetDirection({-1.0f, 0.0f, 0.0f});

@@ -9,8 +9,16 @@
 // place for an elevator, every player runs after him and hits him on his way. While he hides, the players
 // wait between the two elevators, out of their way, and fight only the men who come at them: a hero by an
 // elevator keeps the boss from trying it. The rest of the fight is the driver's general play.
+//
+// Until the escape, a summoner on his feet close in front of a hero is met as a player meets a hard
+// hitter whose blow winds up in a blink: no blow of the hero's own begun while the summoner stands ready,
+// the guard up the moment his blow winds up and kept up while a second may follow, and blows struck only
+// in the moment after his blow or two, while he rests, or while he reels from a hit. His men are fought
+// as usual.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,13 +40,23 @@ constexpr float kStrikeX = 1.6f;  // close enough along the street to land a pun
 constexpr float kStrikeZ = 0.5f;
 constexpr float kWaitX = 994.0f;  // between the elevators, farther than the boss's caution from both
 constexpr float kWaitZ = 12.8f;
-constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
-constexpr float kHelpClearAt = 0.12f;  // the looting's piece of the bar below which the guard helps clear
-constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
+constexpr float kComingAt = 3.0f;          // an enemy this close is fought where the hero waits
+constexpr float kHelpClearAt = 0.12f;      // the looting's piece of the bar below which the guard helps clear
+constexpr float kHungry = 0.3f;            // share of full health below which food in view comes first
+constexpr float kPowerupWhenHurt = 0.35f;  // share of full health at which the power-up in his slot is fired
 // The boss minds a hero within a few steps of him while he loots; a guard this close to him stays minded
 // as he fights a man who comes at him.
 constexpr float kOnTheBoss = 3.3f;
 constexpr float kKeepAway = 5.0f;  // out of a spent summoner's reach along the street
+// A summoner this near a hero (on the floor, and in depth) can land a blow on him before a guard raised at
+// its first sight goes up; he swings a second blow within this many frames of the first one's end, and
+// rests until this many frames after it. A spell of guarding against one summoner that goes on this long
+// opens a strike, for the length of a rest.
+constexpr float kMeetAt = 3.0f;
+constexpr float kMeetDepth = 2.0f;
+constexpr long kSecondBlow = 12;
+constexpr long kRestsUntil = 42;
+constexpr long kGuardedLong = 150;
 
 bool Named(const Figure& f, const char* name) { return f.name == name; }
 bool OfTheFight(const Figure& f) { return Named(f, "Boss") || Named(f, "Fornaxi") || Named(f, "Tellumo"); }
@@ -112,12 +130,74 @@ const Figure* Nearest(const View& v, const eng::Vec3& at) {
     return best;
 }
 
+bool Summoner(const Figure& f) { return Named(f, "Fornaxi") || Named(f, "Tellumo"); }
+
+// The summoner on his feet nearest to `hero`, close in front of him: one whose blow can reach him.
+const Figure* SummonerAtHand(const View& v, const Figure& hero) {
+    const Figure* best = nullptr;
+    for (const Figure& f : v.figures) {
+        if (!Summoner(f) || f.lying || f.down || f.held || !f.inView || f.invulnerable) continue;
+        const float dx = hero.position.x - f.position.x, dz = hero.position.z - f.position.z;
+        if (std::hypot(dx, dz) > kMeetAt || std::fabs(dz) > kMeetDepth) continue;
+        if (std::fabs(dx) > 0.3f && (dx > 0.0f ? 1.0f : -1.0f) != f.facing) continue;  // his back to the hero
+        if (!best || std::fabs(dx) < std::fabs(hero.position.x - best->position.x)) best = &f;
+    }
+    return best;
+}
+
 class OfficeFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "office fight"; }
 
+    void LevelBegunAgain() override {
+        blowSeen_.clear();
+        guardSince_.clear();
+        guardPressed_.clear();
+    }
+
+    // Whether `hero` keeps his guard up against the summoner at hand now: not while the summoner reels
+    // from a hit or rests after his blows, nor for a while after a long spell of guarding against him.
+    // Noted as the frames go: when each summoner's blow was last under way.
+    const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
+        for (const Figure& f : v.figures)
+            if (Summoner(f) && f.blow != View::Blow::NONE) blowSeen_[f.id] = frame;
+        // In the escape the boss is watched for and run after, whatever strikes at the heroes meanwhile: a
+        // hero held by a summoner's blows lets him reach an elevator.
+        const int phase = PhaseOf(v);
+        if (phase < 0 || phase == kEscapePhase || hero.helpless || hero.carrying || hero.down) return nullptr;
+        const Figure* s = SummonerAtHand(v, hero);
+        auto spell = guardSince_.find(hero.id);
+        if (!s) {
+            if (spell != guardSince_.end()) guardSince_.erase(spell);
+            return nullptr;
+        }
+        // One whose health bar is empty is kept away from while no man of his stands, and his men are fought
+        // first while one does (see SpentSummoner).
+        if (s->reeling || s->helpless || s->health <= 0.0f) return nullptr;
+        const auto seen = blowSeen_.find(s->id);
+        const long since = seen == blowSeen_.end() ? 1000000 : frame - seen->second;
+        if (since >= kSecondBlow && since <= kRestsUntil) return nullptr;
+        // A long spell of guarding against him: a strike, for as long as he would rest. Guarding alone never
+        // beats him, and a hero alone beside his partner down would guard for ever.
+        if (spell == guardSince_.end() || spell->second.first != s->id ||
+            frame - spell->second.second > kGuardedLong + kRestsUntil)
+            spell = guardSince_.insert_or_assign(hero.id, std::make_pair(s->id, frame)).first;
+        if (frame - spell->second.second > kGuardedLong) return nullptr;
+        return s;
+    }
+
+    // The summoner's blow is guarded here, facing him, whoever else is about: his blows are the ones that
+    // tell.
+    bool MeetsHardBlows(const Situation& s, const Seat& seat) const override {
+        if (s.gameState != "BEATEMUP" || !s.view) return false;
+        const Figure* me = SeatedHero(*s.view, seat);
+        return me && GuardAgainst(*s.view, *me, s.frame);
+    }
+
     bool Applies(const Situation& s) const override {
         if (s.gameState != "BEATEMUP" || !s.view) return false;
+        for (const Seat& seat : s.seats)
+            if (const Figure* me = SeatedHero(*s.view, seat); me && GuardAgainst(*s.view, *me, s.frame)) return true;
         const int phase = PhaseOf(*s.view);
         if (phase == kLootingPhase || phase == kEscapePhase) return true;
         if (SpentSummoner(*s.view)) return true;
@@ -131,6 +211,7 @@ public:
         const View& v = *s.view;
         const Figure* me = SeatedHero(v, seat);
         if (!me) return false;
+        if (GuardAgainst(v, *me, s.frame)) return true;
         // A hero worn down goes for the food in view, as a player would, before the fight's errands.
         if (Hungry(v, *me)) return false;
         const int phase = PhaseOf(v);
@@ -177,6 +258,39 @@ public:
         keys.run = std::fabs(x - hero.position.x) > 3.0f;
     }
 
+    // Face him and stand ready, no blow begun; the guard goes up as his blow winds up (the agile hero's
+    // dodge is over in a moment, so it is not raised before) and is kept up while a second blow may follow:
+    // pressed anew once it has come down by itself (the button let go a frame), never in the middle of the
+    // hero's own blow, where a press is lost.
+    void Guard(const Figure& hero, const Figure& from, long frame, Keys& keys) {
+        const float towards = from.position.x >= hero.position.x ? 1.0f : -1.0f;
+        if (std::fabs(from.position.x - hero.position.x) > 0.3f && hero.facing != towards) {
+            keys.x = 0.3f * towards;
+            return;
+        }
+        const bool coming = (from.blow == View::Blow::WINDING_UP || from.blow == View::Blow::LIVE) && !from.blowLanded;
+        const auto seen = blowSeen_.find(from.id);
+        const bool justSwung = seen != blowSeen_.end() && frame - seen->second < kSecondBlow;
+        if (!coming && !(justSwung && hero.guarding)) return;
+        if (hero.blow != View::Blow::NONE) return;
+        long& last = guardPressed_[hero.id];
+        // The heavy hero's block holds while the button does; the agile hero's dodge ends by itself, and
+        // the next one goes up on a fresh press the moment it is over.
+        const bool holds = !Named(hero, "Orvanel");
+        keys.block = (holds && hero.guarding) || (!hero.guarding && last != frame - 1);
+        if (keys.block) last = frame;
+    }
+
+    // The power-up in his slot (its button shown on his panel) is fired once he is badly hurt, as the
+    // general play fires it: here the office's errands keep him among its fighters.
+    static void FireThePowerupWhenHurt(const View& v, const Figure& hero, const Seat& seat, long frame, Keys& keys) {
+        if (hero.helpless || hero.Share() > kPowerupWhenHurt) return;
+        const bool holds = std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
+            return p.action == "Powerup" && p.player == seat.playerId && p.over == hero.id;
+        });
+        if (holds) keys.powerup = frame % 12 < 2;
+    }
+
     static bool Hungry(const View& v, const Figure& hero) {
         if (hero.maxHealth <= 0.0f || hero.health >= kHungry * hero.maxHealth) return false;
         return std::any_of(v.pickups.begin(), v.pickups.end(), [](const View::Pickup& p) { return p.food; });
@@ -195,6 +309,11 @@ public:
         if (!me) return;
         const eng::Vec3 at = me->position;
         const int phase = PhaseOf(v);
+        FireThePowerupWhenHurt(v, *me, seat, s.frame, keys);
+        if (const Figure* summoner = GuardAgainst(v, *me, s.frame)) {
+            Guard(*me, *summoner, s.frame, keys);
+            return;
+        }
         if (const Figure* spent = SpentSummoner(v)) {
             KeepAway(v, *me, *spent, seat, keys);
             return;
@@ -223,6 +342,14 @@ public:
         }
         keys.attack0 = (s.frame + rng.Below(2)) % 8 < 3;
     }
+
+private:
+    // Seen as the frames go (from Applies, which every frame asks): the last frame each summoner's blow was
+    // under way, and for each hero the summoner he guards against with the frame his spell of guarding
+    // began, and the frame of his last press of the guard.
+    mutable std::map<std::uint64_t, long> blowSeen_;
+    mutable std::map<std::uint64_t, std::pair<std::uint64_t, long>> guardSince_;
+    std::map<std::uint64_t, long> guardPressed_;
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<OfficeFightStrategy>(); });
