@@ -152,7 +152,9 @@ bool CharacterInteractions::CheckThrow(IPickableItem* item) {
     const eng::Vec3 from{c->GetPosition().x, at.y, c->GetPosition().z};
     const eng::Vec3 d = at - from;
     const eng::Vec3 dir = d.Normalized();
-    return !eng::Physics::Raycast(from, dir, THROW_CHECK_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS).has_value();
+    return !eng::Physics::Raycast(from, dir, THROW_CHECK_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS,
+                                  eng::QueryTriggers::Ignore)
+                .has_value();
 }
 
 void CharacterInteractions::ThrowFirstItem(float force, const eng::Vec3& direction) {

@@ -124,8 +124,10 @@ def level_audio():
 
 def ambience():
     """The street's ambience. Volumes that switch it as a player's hero walks in (TriggerEnvironmentAudio) are
-    left out for now: wherever one lay on the heroes' way, at the street's far end or in the office's
-    doorway, the seeded runs of the level went differently, which a sound must never make them do."""
+    left out for now: wherever one lay, at the street's far end or in the office's doorway, the seeded runs
+    of the level went differently, which a sound must never make them do. No query of the play meets them:
+    the physics reads trigger contacts from cached contact points, whose history any added volume changes,
+    so the first ninja loses his kick pole's reach at another step."""
     return [{"name": "AMBIENCE", "transform": {"position": [0, 0, 0]}, "components": [
         {"class": "EnvironmentAudio", "fields": {"eventPath": BG + "StreetAmb", "volume": 0.8}}]}]
 

@@ -20,7 +20,7 @@ void CharacterState_ATTACK0_ENEMYBASE::BackToPreviousState(Character* who) {
         const eng::Vec3 origin = who->GetPosition() + eng::Vec3{0, 1, 0};
         const eng::Vec3 along{who->direction().x >= 0.0f ? 1.0f : -1.0f, 0, 0};
         const auto hit = eng::Physics::SphereCast(origin, WALL_PROBE_RADIUS, along, WALL_PROBE_LENGTH,
-                                                  ZotCONSTS::Get().RAYCAST_GROUND);
+                                                  ZotCONSTS::Get().RAYCAST_GROUND, eng::QueryTriggers::Ignore);
         CharacterAttack* attack = currentAttack();
         const bool wasBlocked = blocked || (attack && attack->_blocked);
         if (hit && wasBlocked && LevelManager::exists()) {

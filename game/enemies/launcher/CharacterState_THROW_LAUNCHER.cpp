@@ -37,7 +37,8 @@ void CharacterState_THROW_LAUNCHER::Begin() {
     if (target) {
         eng::Vec3 toTarget = Flat(target->GetPosition() - _sourcePosition);
         const float distance = toTarget.Length();
-        if (eng::Physics::Raycast(_sourcePosition, toTarget.Normalized(), distance, ZotCONSTS::Get().RAYCAST_WALLS)) {
+        if (eng::Physics::Raycast(_sourcePosition, toTarget.Normalized(), distance, ZotCONSTS::Get().RAYCAST_WALLS,
+                                  eng::QueryTriggers::Ignore)) {
             // Only the first choice is checked: the other hero is taken whatever stands before him.
             eng::Log::Info(WALL_IN_THE_WAY);
             target = lm ? lm->GetFriend(target) : nullptr;

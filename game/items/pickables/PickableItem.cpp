@@ -579,9 +579,10 @@ void PickableItem::FixedUpdate() {
     eng::RigidBody* body = _rigidBody.Get();
     if (state != STATE::DROPPING || !body) return;
     const eng::Vec3 d = body->velocity().Normalized();
-    const auto hit = d.SqrLength() > 0.0f
-                         ? eng::Physics::Raycast(GetPosition(), d, 2.0f, ZotCONSTS::Get().RAYCAST_WALLS)
-                         : std::optional<eng::RaycastHit>{};
+    const auto hit =
+        d.SqrLength() > 0.0f
+            ? eng::Physics::Raycast(GetPosition(), d, 2.0f, ZotCONSTS::Get().RAYCAST_WALLS, eng::QueryTriggers::Ignore)
+            : std::optional<eng::RaycastHit>{};
     if (hit && (type == Type::STICK || type == Type::PAN) && (hit->normal - eng::Vec3{0, 1, 0}).SqrLength() < 1e-10f) {
         body->SetConstraints(body->constraints() | eng::FreezeRotation);
         struct Turn {

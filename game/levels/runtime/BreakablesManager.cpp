@@ -130,7 +130,10 @@ BreakableItem* BreakablesManager::GetBreakableItemFromBoxStack(const eng::Vec3& 
         raycastHit = eng::RaycastHit{};
         return nullptr;
     }
-    auto hit = eng::Physics::Raycast(sourcePosition + raycastStartOffset, direction * (1.0f / len), 2.0f);
+    // A stack is a pile of solid crates: a trigger volume standing before it (a sound or logic zone) does
+    // not hide it.
+    auto hit = eng::Physics::Raycast(sourcePosition + raycastStartOffset, direction * (1.0f / len), 2.0f,
+                                     eng::Layers::kDefaultQuery, eng::QueryTriggers::Ignore);
     raycastHit = hit ? *hit : eng::RaycastHit{};
     eng::GameObject* go = hit ? raycastHit.gameObject() : nullptr;
     BoxesStack* stack = go ? go->GetComponent<BoxesStack>() : nullptr;

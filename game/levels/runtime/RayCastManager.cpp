@@ -1,4 +1,6 @@
 // The level's ray probes: every query casts one ray against the ground (or jump) layers and keeps the hit.
+// Ground means solid ground, so those rays pass through trigger colliders; jumpable elements are trigger
+// volumes, so the jump ray meets them.
 #include "game/levels/runtime/RayCastManager.h"
 
 #include "engine/core/GameObject.h"
@@ -8,8 +10,9 @@
 
 namespace zot {
 
-bool RayCastManager::Cast(const eng::Vec3& origin, const eng::Vec3& direction, float length, std::uint32_t mask) {
-    auto hit = eng::Physics::Raycast(origin, direction, length, mask);
+bool RayCastManager::Cast(const eng::Vec3& origin, const eng::Vec3& direction, float length, std::uint32_t mask,
+                          eng::QueryTriggers triggers) {
+    auto hit = eng::Physics::Raycast(origin, direction, length, mask, triggers);
     hit_ = hit.has_value();
     hitInfo = hit ? *hit : eng::RaycastHit{};
     return hit_;
@@ -46,7 +49,7 @@ JumpableElement* RayCastManager::GetJumpableElement(const eng::Vec3& position, f
         hitInfo = eng::RaycastHit{};
         return nullptr;
     }
-    if (!Cast(position, {0, 1, 0}, length, ZotCONSTS::Get().RAYCAST_JUMP)) return nullptr;
+    if (!Cast(position, {0, 1, 0}, length, ZotCONSTS::Get().RAYCAST_JUMP, eng::QueryTriggers::Collide)) return nullptr;
     eng::GameObject* go = hitInfo.gameObject();
     return go ? go->GetComponent<JumpableElement>() : nullptr;
 }

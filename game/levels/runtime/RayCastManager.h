@@ -1,7 +1,9 @@
 // The level's vertical and forward ray probes for movement states: the ground under a point, the ceiling
 // above it, the ground ahead along a direction, the jumpable element above a character and the object
 // the ground belongs to. A plain object owned by the level manager; every query overwrites one shared hit
-// record, so read `lastHitInfo` right after the query that filled it.
+// record, so read `lastHitInfo` right after the query that filled it. The ground, roof and ground-object
+// probes look for solid ground only: trigger volumes on the ground layers (a sound or logic zone on the
+// floor) are passed through. The jump probe is the one that looks for trigger volumes.
 #pragma once
 
 #include "engine/core/math/Vector.h"
@@ -46,7 +48,8 @@ public:
     eng::RaycastHit hitInfo;
 
 private:
-    bool Cast(const eng::Vec3& origin, const eng::Vec3& direction, float length, std::uint32_t mask);
+    bool Cast(const eng::Vec3& origin, const eng::Vec3& direction, float length, std::uint32_t mask,
+              eng::QueryTriggers triggers = eng::QueryTriggers::Ignore);
     bool hit_ = false;
 };
 

@@ -196,7 +196,8 @@ void HUDThrowAim::Step() {
                 lastNormal = hit->normal;
             }
             const eng::Vec3 dir = (rayCastEndTarget - startTarget).Normalized();
-            if (auto wall = eng::Physics::Raycast(startTarget, dir, RAY_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS)) {
+            if (auto wall = eng::Physics::Raycast(startTarget, dir, RAY_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS,
+                                                  eng::QueryTriggers::Ignore)) {
                 Place(obstacleCross.Get(), wall->point);
                 // Aiming at an enemy behind the wall is not blocked: the throw homes in on him.
                 if (wall->collider != hit->collider && !GetEnemyDrawerFromCollider(hit->collider)) {

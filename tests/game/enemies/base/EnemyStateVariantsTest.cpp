@@ -56,11 +56,13 @@ protected:
         Step(1);
     }
     TL* Throw() { return dynamic_cast<TL*>(launcher->stateMachine->ChangeState<zot::CharacterState_THROW>()); }
-    void Wall(float x) {
+    void Wall(float x, bool trigger = false) {
         eng::GameObject* wall = eng::GameObject::Create("Wall");
         wall->SetLayer(zot::ZotCONSTS::Get().LAYER_BLOCKOUT);
         wall->transform()->SetPosition({x, 2, 0});
-        wall->AddComponent<eng::BoxCollider>()->SetSize({0.2f, 12, 6});
+        auto* box = wall->AddComponent<eng::BoxCollider>();
+        box->SetSize({0.2f, 12, 6});
+        box->SetTrigger(trigger);
         Step(1);
     }
     void BookSlotOf(Character* hero) {
@@ -106,6 +108,15 @@ TEST_F(EnemyThrow, AWallBeforeTheFirstChoiceTurnsTheThrowOnTheOtherHeroOnly) {
     t = Throw();
     EXPECT_EQ(t->targetCharacter(), orvanel);
     EXPECT_EQ(CountLogged(TL::WALL_IN_THE_WAY), 2) << "once per throw";
+}
+
+TEST_F(EnemyThrow, ATriggerVolumeOnTheWallLayerIsNoWall) {
+    BookSlotOf(quab);
+    Wall(-4.0f, true);
+    TL* t = Throw();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->targetCharacter(), quab);
+    EXPECT_EQ(CountLogged(TL::WALL_IN_THE_WAY), 0);
 }
 
 TEST_F(EnemyThrow, AHeavyBlowLetsTheItemFlyAtTheTargetAtTwiceTheForce) {

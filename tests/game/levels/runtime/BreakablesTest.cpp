@@ -174,6 +174,10 @@ TEST_F(BreakablesLevel, ACrateStackAheadGivesTheBoxThatTakesTheNextHit) {
     EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {-1, 0, 0}), nullptr) << "behind";
     EXPECT_EQ(bm->GetBreakableItemFromBoxStack({-2, 0, 0}, {1, 0, 0}), nullptr) << "beyond 2 units";
     EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {0, 0, 0}), nullptr);
+    // A trigger volume between the searcher and the stack (a sound or logic zone) does not hide it.
+    eng::GameObject* zone = Box("Zone", {0.6f, 1, 0}, {0.4f, 4, 4}, 0);
+    zone->GetComponent<eng::BoxCollider>()->SetTrigger(true);
+    EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {1, 0, 0}), bottom);
     stack->SetEnabled(false);
     EXPECT_EQ(bm->GetBreakableItemFromBoxStack({0, 0, 0}, {1, 0, 0}), nullptr) << "an exhausted stack";
 }

@@ -100,6 +100,21 @@ TEST_F(RaycastLevel, GroundAheadAlongAPlanarDirection) {
     EXPECT_FALSE(rays()->lastHit());
 }
 
+TEST_F(RaycastLevel, GroundProbesPassThroughTriggerVolumes) {
+    // Solid floor under x -30..30; on the ground layer too, a trigger zone standing on the floor at x = 10
+    // (a sound or logic volume, top at 3) and a trigger lid from 2 to 3 over x = 20.
+    eng::GameObject* floor = Box("Floor", {0, -0.5f, 0}, {60, 1, 10}, Ground());
+    Box("Zone", {10, 1.5f, 0}, {2, 3, 2}, Ground(), true);
+    Box("Lid", {20, 2.5f, 0}, {2, 1, 2}, Ground(), true);
+
+    test::ExpectVec3(rays()->GetGroundPointFromPosition({10, 5, 0}), {10, 0, 0}, 1e-3f);
+    EXPECT_EQ(rays()->GetGroundObjectFromPosition({10, 4, 0}), floor);
+    test::ExpectVec3(rays()->GetRoofPointFromPosition({20, 0, 0}), {20, 0, 0}, 1e-3f);
+    EXPECT_FALSE(rays()->lastHit());
+    test::ExpectVec3(rays()->GetGroundPointAheadFromPosition({7, 1, 0}, {5, 0}), {7, 1, 0}, 1e-3f);
+    EXPECT_FALSE(rays()->lastHit());
+}
+
 TEST_F(RaycastLevel, JumpableElementWithinScreenPixelsAbove) {
     // A jump trigger from 1.5 to 2.5 above the point; 40 screen pixels are 2 world units.
     eng::GameObject* box = Box("Jumpable", {0, 2, 0}, {2, 1, 2}, zot::ZotCONSTS::Get().LAYER_JUMP, true);
