@@ -10,7 +10,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/nav/Nav.h"
-#include "tests/support/playthrough/OutOfTheFight.h"
 
 namespace playthrough {
 
@@ -36,8 +35,6 @@ std::vector<StrategyMaker>& RegisteredStrategies() {
 
 namespace {
 
-bool Has(const std::string& text, const char* piece) { return text.find(piece) != std::string::npos; }
-
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
 // Beyond the reach a heavy one's blow has by its own hit spheres, a step either fighter may take before it
@@ -49,13 +46,6 @@ using Figure = zot::PlayerView::Figure;
 
 // A hero in one of these cannot take orders until it is over.
 bool Helpless(const Figure& f) { return f.helpless || f.health <= 0.0f; }
-
-// An enemy on screen still in the fight: on his feet (or kept on them by his fight at no health left), in
-// no one's hands and no one left to beat (OutOfTheFight).
-bool InTheFight(const Figure& e) {
-    return e.kind == zot::PlayerView::Kind::ENEMY && e.inView && (e.health > 0.0f || e.keptUp) && !e.held &&
-           !Has(e.state, "DEAD") && !OutOfTheFight(e.state);
-}
 
 // A vehicle at whose wheel (or in whose passenger seat) players sit, as the hero of their seats: a level
 // driven in vehicles has no heroes on foot. What a hero rides (a horse) is his own seat's.

@@ -534,6 +534,11 @@ bool ViewPlay::GetsThePartnerUp(const Seat& m, const View& v, const Figure& hero
     });
 }
 
+bool InTheFight(const Figure& e) {
+    return e.kind == View::Kind::ENEMY && e.inView && (e.health > 0.0f || e.keptUp) && !e.held &&
+           e.state.find("DEAD") == std::string::npos && !OutOfTheFight(e.state);
+}
+
 // The partner knocked out goes before anything a level's strategy would have the hero do, when the play
 // would go to him now. The blows that land on a hero helping his partner up do not break his help off, so a
 // hero still sound goes to him whoever stands about once the way is clear; a badly hurt one only with no
@@ -543,9 +548,7 @@ bool ViewPlay::GoesForThePartner(const View& v, int player, long frame) const {
     if (!hero || hero->dugIn || hero->helpless || hero->health <= 0.0f) return false;
     const bool sound = hero->maxHealth > 0.0f && hero->health >= kBadlyHurt * hero->maxHealth;
     const bool enemyNear = std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& e) {
-        return e.kind == View::Kind::ENEMY && e.inView && (e.health > 0.0f || e.keptUp) && !e.held && !e.lying &&
-               e.state.find("DEAD") == std::string::npos && !OutOfTheFight(e.state) &&
-               std::fabs(e.position.x - hero->position.x) < kSafeX;
+        return InTheFight(e) && !e.lying && std::fabs(e.position.x - hero->position.x) < kSafeX;
     });
     if (!sound && enemyNear) return false;
     const auto it = seats_.find(player);

@@ -23,6 +23,11 @@
 
 namespace playthrough {
 
+// An enemy on screen still in the fight: on his feet (or kept on them by his fight at no health left), in
+// no one's hands and no one left to beat (OutOfTheFight). The driver's account of a run and the help for a
+// partner down both ask it.
+bool InTheFight(const zot::PlayerView::Figure& e);
+
 class ViewPlay {
 public:
     enum class Goal {
