@@ -20,6 +20,7 @@
 
 #include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/ViewPlay.h"
 #include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
@@ -68,6 +69,17 @@ const Figure* FigureWithId(const View& v, std::uint64_t id) {
     for (const Figure& f : v.figures)
         if (f.id == id) return &f;
     return nullptr;
+}
+
+// The figure on screen who is the fighter `e`: of those with his name, the one where he stands.
+const Figure* FigureOf(const Situation& s, const Fighter& e) {
+    const Figure* best = nullptr;
+    if (!s.view) return nullptr;
+    for (const Figure& f : s.view->figures)
+        if (f.name == e.name &&
+            (!best || (f.position - e.position).SqrLength() < (best->position - e.position).SqrLength()))
+            best = &f;
+    return best;
 }
 
 bool Among(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
@@ -396,10 +408,15 @@ public:
         }
         const eng::Vec3 at = seat.hero.position;
         if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
-            // Block. The heavy hero's guard stops only what comes at his face: a touch of the stick toward
-            // the striker turns him in it. The agile hero's is a dodge, which the stick would make a roll.
-            const float toward = blow->position.x < at.x ? -1.0f : 1.0f;
-            if (seat.hero.name == "Quab" && seat.hero.facing != toward) keys.x = toward * 0.5f;
+            // Block. The heavy hero's guard stops only what comes at his face: with his back to the blow
+            // it comes down and a touch of the stick toward the striker turns him, for no stick turns him
+            // in it. The agile hero's is a dodge, which the stick would make a roll.
+            const Figure* me = Me(s, seat);
+            const Figure* striker = FigureOf(s, *blow);
+            if (seat.hero.name == "Quab" && me && striker && TurnsToTheBlow(*s.view, *me, *striker)) {
+                keys.x = -striker->facing * 0.5f;
+                return;
+            }
             keys.block = GuardKey(seat.hero, s.frame);
             return;
         }
