@@ -534,6 +534,14 @@ bool ViewPlay::GetsThePartnerUp(const Seat& m, const View& v, const Figure& hero
     });
 }
 
+bool TurnsToTheBlow(const View& v, const Figure& hero, const Figure& striker) {
+    if (hero.facing != striker.facing) return false;
+    if (!hero.guarding) return true;
+    return std::none_of(v.figures.begin(), v.figures.end(), [&](const Figure& e) {
+        return e.kind == View::Kind::ENEMY && e.inView && Standing(e) && e.facing != hero.facing && Threatens(e, hero);
+    });
+}
+
 bool InTheFight(const Figure& e) {
     return e.kind == View::Kind::ENEMY && e.inView && (e.health > 0.0f || e.keptUp) && !e.held &&
            e.state.find("DEAD") == std::string::npos && !OutOfTheFight(e.state);
@@ -1424,7 +1432,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
     }
 
     switch (m.goal) {
-        case Goal::GUARD:
+        case Goal::GUARD: {
             m.doing = "guard against " + threat->name;
             if (m.spellOf != threat->id || frame - m.spellLast > kSpellGap) {
                 m.spellOf = threat->id;
@@ -1439,12 +1447,15 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             }
             // A guard stops blows from in front only: the hero faces the striker first (face to face with
             // him, also when the two have come so close that one is nearly on the other), then guards.
-            if (hero.facing == threat->facing) keys.x = -threat->facing * 0.5f;
+            // A guard already up against another blow at his face is kept.
+            const bool turns = TurnsToTheBlow(v, hero, *threat);
+            if (turns) keys.x = -threat->facing * 0.5f;
             else keys.block = GuardPress(m, hero, frame);
             // The button let go a frame to raise a guard anew is no end of the spell of guarding; only a
             // guard meant (face to face, no blow of his own under way) counts.
-            WatchTheGuard(m, hero, frame, hero.facing != threat->facing && hero.blow == View::Blow::NONE);
+            WatchTheGuard(m, hero, frame, !turns && hero.blow == View::Blow::NONE);
             return;
+        }
         case Goal::PROMPT: TapThePrompt(m, frame, keys); return;
         case Goal::EAT: {
             m.doing = "go for food at " + Where(food->position);

@@ -28,6 +28,13 @@ namespace playthrough {
 // partner down both ask it.
 bool InTheFight(const zot::PlayerView::Figure& e);
 
+// A guard stops the blows of one the hero faces only: a player turns to the blow he blocks, his guard let go
+// for the turn. True when `hero` has his back to `striker`'s blow and no guard of his meets another blow
+// coming at his face, which the turn would let through: the guard is to come down and the stick go toward
+// the striker. False: guard where he faces.
+bool TurnsToTheBlow(const zot::PlayerView& view, const zot::PlayerView::Figure& hero,
+                    const zot::PlayerView::Figure& striker);
+
 class ViewPlay {
 public:
     enum class Goal {

@@ -695,6 +695,65 @@ TEST_F(CloneTestLevel, ABodyKnockedThroughTheBarrierGetsUpInTheArena) {
     }
 }
 
+// In the siege Druvex's summoners wait up on the mezzanine, off the floor: a hero with a man in his hands
+// carries him to the floor's end below one, turns to him there and throws. Empty-handed he is the general
+// play's, and so he is once both summoners are down on the floor.
+TEST_F(CloneTestLevel, AManCarriedInTheSiegeIsThrownAtASummonerUpOnTheMezzanine) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    const auto strategy = TheDriversStrategy();
+    ASSERT_NE(strategy, nullptr);
+    const float barrier = eng::World::FindByName("Barrier")->transform()->position().x;
+    // The heroes by the mezzanine, the camera come after them: the summoners up there in view.
+    Put(quab, {barrier - 6.0f, 0.0f, 0.0f});
+    Put(orvanel, {barrier - 7.0f, 0.0f, 1.0f});
+    for (int i = 0; i < 120; ++i) {
+        KeepTheHeroesUp();
+        Step();
+    }
+    for (Character* up : {fight->fornaxi.Get(), fight->tellumo.Get()}) ASSERT_GT(up->GetPosition().x, barrier);
+    zot::PlayerView view = zot::PlayerView::Read();
+    playthrough::Situation s;
+    s.gameState = "BEATEMUP";
+    s.view = &view;
+    // The strategy's keys for the heavy hero where he stands; false when it leaves him to the general play.
+    const auto decide = [&](const eng::Vec3& at, float facing, bool carrying, playthrough::Keys& keys) {
+        playthrough::Fighter hero{quab->gameObject()->name(), at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, facing};
+        hero.carrying = carrying;
+        s.heroes = {hero};
+        const playthrough::Seat seat{0, hero};
+        keys = {};
+        if (!strategy->Applies(s) || !strategy->TakesSeat(s, seat)) return false;
+        playthrough::Rng rng;
+        strategy->Decide(s, seat, rng, keys);
+        return true;
+    };
+    playthrough::Keys keys;
+    EXPECT_FALSE(decide({barrier - 6.0f, 0.0f, 0.0f}, -1.0f, false, keys)) << "empty-handed";
+    // Carried from the middle of the floor, facing away: walked there a step a frame, turned, thrown.
+    eng::Vec3 at{barrier - 6.0f, 0.0f, 0.0f};
+    float facing = -1.0f;
+    bool thrown = false;
+    for (s.frame = 100; s.frame < 500 && !thrown; ++s.frame) {
+        ASSERT_TRUE(decide(at, facing, true, keys)) << "at " << at.x << "," << at.z;
+        thrown = keys.grab;
+        if (keys.x != 0.0f) facing = keys.x < 0.0f ? -1.0f : 1.0f;
+        at.x += keys.x * 0.12f;
+        at.z += keys.z * 0.12f;
+    }
+    ASSERT_TRUE(thrown) << "at " << at.x << "," << at.z;
+    EXPECT_EQ(facing, 1.0f) << "turned to the mezzanine";
+    EXPECT_NEAR(at.x, barrier, 1.5f) << "at the floor's end";
+    const float line =
+        std::min(std::fabs(at.z - fight->fornaxi->GetPosition().z), std::fabs(at.z - fight->tellumo->GetPosition().z));
+    EXPECT_LT(line, 0.5f) << "in a summoner's line in depth";
+    for (Character* up : {fight->fornaxi.Get(), fight->tellumo.Get()})
+        Put(up, {barrier - 3.0f, 0.0f, up->GetPosition().z});
+    Step();
+    view = zot::PlayerView::Read();
+    EXPECT_FALSE(decide({barrier - 6.0f, 0.0f, 0.0f}, -1.0f, true, keys)) << "both of them down on the floor";
+}
+
 // In her phase the driver's own play beats a man at a hero's elbow: a hero short of the spot to strike him
 // from by less than a walk's arrival, but more than the spot's slack, still walks on or strikes, never
 // stands there for good.

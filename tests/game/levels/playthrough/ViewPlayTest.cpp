@@ -183,6 +183,46 @@ TEST_F(ViewPlayOnTheFloor, AGuardFacesTheStrikerAndIsRaisedAgainOnceItIsDown) {
     EXPECT_GE(raisedAgain, 0) << "the guard was down from frame " << guardDownAt << "; " << play.Doing(0);
 }
 
+// A player turns to the blow he blocks, his guard let go for the turn (no stick turns the heavy hero in
+// it), unless the guard he has up meets another blow at his face: turning would let that one through.
+TEST(ViewPlayGuard, TheHeroTurnsToABlowAtHisBackUnlessHisGuardMeetsOneAtHisFace) {
+    const auto figure = [](float x, float facing, View::Blow blow) {
+        View::Figure f;
+        f.kind = View::Kind::ENEMY;
+        f.inView = true;
+        f.position = {x, 0.0f, 0.0f};
+        f.facing = facing;
+        f.blow = blow;
+        f.blowReach = 1.6f;
+        f.blowDepth = 0.7f;
+        return f;
+    };
+    struct Case {
+        const char* what;
+        bool guarding;
+        bool blowInFront;  // one winds up in front of him, facing him
+        bool turns;
+    };
+    const Case cases[] = {
+        {"guard up, a blow at his face too: kept", true, true, false},
+        {"guard up, the blow behind the only one: turned", true, false, true},
+        {"no guard up: turned to the nearer blow", false, true, true},
+    };
+    for (const Case& c : cases) {
+        View view;
+        View::Figure hero = figure(8.0f, 1.0f, View::Blow::NONE);
+        hero.kind = View::Kind::HERO;
+        hero.guarding = c.guarding;
+        view.figures.push_back(hero);
+        const View::Figure behind = figure(7.2f, 1.0f, View::Blow::WINDING_UP);
+        view.figures.push_back(behind);
+        view.figures.push_back(figure(9.2f, -1.0f, c.blowInFront ? View::Blow::WINDING_UP : View::Blow::NONE));
+        EXPECT_EQ(playthrough::TurnsToTheBlow(view, hero, behind), c.turns) << c.what;
+        // Face to face with the striker there is nothing to turn to.
+        EXPECT_FALSE(playthrough::TurnsToTheBlow(view, hero, view.figures[2])) << c.what;
+    }
+}
+
 // A partner who does not get up however the grab button is pressed beside him (he lies where the game
 // does not let him be helped) holds the hero only for a while: then he goes on, and tries again later.
 TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {

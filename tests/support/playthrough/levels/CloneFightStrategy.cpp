@@ -6,7 +6,8 @@
 // general play's. In Druvex's phase blows on him are only pushes while either of his summoners stands: the
 // general play leaves him be, a sound player with no man at his elbow goes for the nearest summoner in the
 // fight and throws him when he is down, and against that crowd a player eats early and blocks the heavy blows
-// of Druvex and the summoners. Everything else, the siege, the clones and the men of Druvex's crowd, is the
+// of Druvex and the summoners. In the siege, a man in a hero's hands is thrown at a summoner waiting up on
+// the mezzanine. Everything else, the rest of the siege, the clones and the men of Druvex's crowd, is the
 // driver's general play. All of it is read from what a player sees: the figures and the fight's own show.
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/nav/Nav.h"
 #include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/ViewPlay.h"
 #include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
@@ -47,6 +50,11 @@ constexpr float kHeavyReachX = 3.5f;  // a heavy blow started this near is block
 constexpr float kHeavyReachZ = 0.8f;
 constexpr float kApart = 7.0f;  // among Druvex's crowd a hero farther than this from his partner joins him
 
+constexpr float kOffTheFloor = 1.5f;  // farther than this from the floor, a summoner waits up on the mezzanine
+constexpr float kToTheRail = 12.0f;   // a man carried this near the rail below a summoner is thrown at him
+constexpr float kFromTheRail = 0.5f;  // the hero throws from this far short of the floor's end
+constexpr float kAtTheRail = 0.3f;
+
 constexpr float kWidowEatBelow = 0.5f;  // in her phase a hero without a bunch eats below this share
 constexpr float kFightEatBelow = 0.5f;  // in the clones' phase, with an enemy near
 constexpr float kLullEatBelow = 0.75f;  // with no enemy near, and between the phases
@@ -68,6 +76,17 @@ const Figure* FigureWithId(const View& v, std::uint64_t id) {
     for (const Figure& f : v.figures)
         if (f.id == id) return &f;
     return nullptr;
+}
+
+// The figure on screen who is the fighter `e`: of those with his name, the one where he stands.
+const Figure* FigureOf(const Situation& s, const Fighter& e) {
+    const Figure* best = nullptr;
+    if (!s.view) return nullptr;
+    for (const Figure& f : s.view->figures)
+        if (f.name == e.name &&
+            (!best || (f.position - e.position).SqrLength() < (best->position - e.position).SqrLength()))
+            best = &f;
+    return best;
 }
 
 bool Among(const std::vector<std::uint64_t>& ids, std::uint64_t id) {
@@ -144,6 +163,41 @@ std::vector<const Figure*> SummonersStanding(const View& v, bool inTheArenaOnly)
 }
 
 bool ASummonerStands(const Situation& s) { return s.view && !SummonersStanding(*s.view, false).empty(); }
+
+// Before Druvex's phase his summoners wait up on the mezzanine, off the floor, out of the heroes' reach. A man
+// thrown at one from the floor's end below knocks him down off it, onto the floor, where he lies or stands
+// with no will of his own until his master comes in, and is beaten there: each one beaten so is one fewer
+// to go through Druvex's crowd for. The nearest of them in view (in the hero's line in depth first) and the
+// spot at the floor's end below him to throw from, facing him.
+struct ThrowAt {
+    const Figure* summoner = nullptr;
+    eng::Vec3 spot;
+    float face = 1.0f;
+};
+
+ThrowAt SummonerUpThere(const Situation& s, const eng::Vec3& at) {
+    ThrowAt best;
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase >= kDruvexPhase || f->entrance) return best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (std::uint64_t id : f->summoners) {
+        const Figure* c = FigureWithId(*s.view, id);
+        if (!c || !c->inView || c->down || c->held) continue;
+        const auto floor = eng::Nav::SamplePosition(c->position, 12.0f);
+        if (!floor) continue;
+        const eng::Vec3 edge = floor->position;
+        if (std::hypot(edge.x - c->position.x, edge.z - c->position.z) <= kOffTheFloor) continue;  // on the floor
+        const float face = c->position.x < edge.x ? -1.0f : 1.0f;
+        const eng::Vec3 spot{edge.x - face * kFromTheRail, edge.y, c->position.z};
+        const auto onFloor = eng::Nav::SamplePosition(spot, 2.0f);
+        const eng::Vec3 p = onFloor ? onFloor->position : spot;
+        const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.z - at.z);
+        if (std::fabs(p.x - at.x) > kToTheRail || cost >= bestCost) continue;
+        bestCost = cost;
+        best = {c, p, face};
+    }
+    return best;
+}
 
 // The nearest summoner in the arena with health left. One whose bar is empty stands on only while men he
 // called up stand: no blow takes more from him, and he falls once they are beaten, so they are the ones
@@ -338,7 +392,9 @@ public:
         if (!f || s.gameState != "BEATEMUP" || s.cardOpen) return false;
         if (WidowFight(s)) return true;
         if (InTheWidowPhase(s) && !f->countering.empty()) return true;
-        return ASummonerStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s);
+        if (ASummonerStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s)) return true;
+        return std::any_of(s.heroes.begin(), s.heroes.end(),
+                           [&](const Fighter& h) { return h.carrying && SummonerUpThere(s, h.position).summoner; });
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
@@ -348,6 +404,7 @@ public:
         const Fighter& h = seat.hero;
         const std::uint64_t me = MyId(s, seat);
         if (HoldsWithTheCounter(s, me)) return true;
+        if (h.carrying && SummonerUpThere(s, h.position).summoner) return true;
         if (DashComing(s, h) || FoodToEat(s, h, me)) return true;
         // Outside her phase and Druvex's the general play does the rest.
         if (FightPhase(s) == kClonePhase || BetweenThePhases(s)) return false;
@@ -395,11 +452,25 @@ public:
             return;
         }
         const eng::Vec3 at = seat.hero.position;
+        if (seat.hero.carrying) {
+            if (const ThrowAt up = SummonerUpThere(s, at); up.summoner) {
+                // To the floor's end below him with the man, turned to the mezzanine, and the throw.
+                if (!Toward(at, up.spot, keys, kAtTheRail)) return;
+                if (seat.hero.facing != up.face) keys.x = up.face * 0.5f;
+                else keys.grab = (s.frame / 10) % 2 == 0;
+                return;
+            }
+        }
         if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
-            // Block. The heavy hero's guard stops only what comes at his face: a touch of the stick toward
-            // the striker turns him in it. The agile hero's is a dodge, which the stick would make a roll.
-            const float toward = blow->position.x < at.x ? -1.0f : 1.0f;
-            if (seat.hero.name == "Quab" && seat.hero.facing != toward) keys.x = toward * 0.5f;
+            // Block. The heavy hero's guard stops only what comes at his face: with his back to the blow
+            // it comes down and a touch of the stick toward the striker turns him, for no stick turns him
+            // in it. The agile hero's is a dodge, which the stick would make a roll.
+            const Figure* me = Me(s, seat);
+            const Figure* striker = FigureOf(s, *blow);
+            if (seat.hero.name == "Quab" && me && striker && TurnsToTheBlow(*s.view, *me, *striker)) {
+                keys.x = -striker->facing * 0.5f;
+                return;
+            }
             keys.block = GuardKey(seat.hero, s.frame);
             return;
         }
