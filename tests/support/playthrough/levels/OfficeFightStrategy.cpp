@@ -145,6 +145,18 @@ const Figure* SummonerAtHand(const View& v, const Figure& hero) {
     return best;
 }
 
+// A guard stops only a blow met face to face: the summoner's way and the hero's on the floor, depth and
+// all, facing each other or at right angles. One who comes at the hero slanting in depth, the hero's last
+// steps gone the same way in depth, gets through a guard raised with the two facing opposite ways along the
+// street. When he would, the stick that turns the hero to meet him (half a push against the summoner's
+// way) goes into `keys` and the answer is true.
+bool TurnToMeet(const Figure& hero, const Figure& striker, Keys& keys) {
+    if (eng::Vec3::Dot(hero.heading, striker.heading) <= 0.0f) return false;
+    keys.x = -0.5f * striker.heading.x;
+    keys.z = -0.5f * striker.heading.z;
+    return true;
+}
+
 class OfficeFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "office fight"; }
@@ -263,11 +275,7 @@ public:
     // pressed anew once it has come down by itself (the button let go a frame), never in the middle of the
     // hero's own blow, where a press is lost.
     void Guard(const Figure& hero, const Figure& from, long frame, Keys& keys) {
-        const float towards = from.position.x >= hero.position.x ? 1.0f : -1.0f;
-        if (std::fabs(from.position.x - hero.position.x) > 0.3f && hero.facing != towards) {
-            keys.x = 0.3f * towards;
-            return;
-        }
+        if (TurnToMeet(hero, from, keys)) return;
         const bool coming = (from.blow == View::Blow::WINDING_UP || from.blow == View::Blow::LIVE) && !from.blowLanded;
         const auto seen = blowSeen_.find(from.id);
         const bool justSwung = seen != blowSeen_.end() && frame - seen->second < kSecondBlow;
