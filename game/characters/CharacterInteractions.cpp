@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -298,12 +299,21 @@ bool CharacterInteractions::HaveISomeInteractiveItemAround(InteractiveItem*& ite
     Character* c = character();
     if (!c) return false;
     const eng::Vec3 dir = c->direction().Length() <= 1e-5f ? eng::Vec3{1, 0, 0} : c->direction().Normalized();
-    const auto hit =
-        eng::Physics::Raycast(c->GetPosition(), dir, INTERACTIVE_RAY_LENGTH, ZotCONSTS::Get().RAYCAST_INTERACTIVEITEM);
-    eng::GameObject* go = hit ? hit->gameObject() : nullptr;
-    auto* found = go ? go->GetComponent<InteractiveItem>() : nullptr;
-    // An area device is near only while one stands in it; its collider is no ray target.
-    if (found && found->colliderMeaning != InteractiveItem::COLLIDER_MEANING::RAYCAST_TARGET) found = nullptr;
+    // An area device is near only while one stands in it; its collider is no ray target. Its trigger (or
+    // any other trigger volume on the layer) hides nothing behind it: the ray goes on to the first solid
+    // thing or ray-target device.
+    std::vector<eng::RaycastHit> hits;
+    eng::Physics::RaycastAll(hits, c->GetPosition(), dir, INTERACTIVE_RAY_LENGTH,
+                             ZotCONSTS::Get().RAYCAST_INTERACTIVEITEM);
+    InteractiveItem* found = nullptr;
+    for (const eng::RaycastHit& hit : hits) {
+        eng::GameObject* go = hit.gameObject();
+        auto* device = go ? go->GetComponent<InteractiveItem>() : nullptr;
+        const bool target = device && device->colliderMeaning == InteractiveItem::COLLIDER_MEANING::RAYCAST_TARGET;
+        if (!target && hit.collider && hit.collider->isTrigger()) continue;
+        found = target ? device : nullptr;
+        break;
+    }
     if (found && found->IsInteractionDirectionMatching(c->GetPosition(), c->direction()) && found->CanInteract(c)) {
         item = found;
         return true;

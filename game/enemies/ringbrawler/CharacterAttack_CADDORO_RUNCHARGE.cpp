@@ -1,6 +1,7 @@
 #include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraManager.h"
@@ -270,9 +272,16 @@ bool CharacterAttack_CADDORO_RUNCHARGE::ExamineFront(Character* c) {
 bool CharacterAttack_CADDORO_RUNCHARGE::RopeAhead(Character* c) {
     if (!_stats || !_stats->canBounceOnRing) return false;
     const eng::Vec3 dir{_direction.x >= 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f};
-    const auto hit =
-        eng::Physics::Raycast(c->GetPosition() + eng::Vec3{0, 0.5f, 0}, dir, 2.0f, ZotCONSTS::Get().RAYCAST_GROUND);
-    if (!hit) return false;
+    // Ropes and walls stop the run; a rope's barrier may be a trigger (a rope that opens for whoever walks
+    // into it), but another trigger volume on the ground layers (a sound or logic zone) is run through.
+    std::vector<eng::RaycastHit> hits;
+    eng::Physics::RaycastAll(hits, c->GetPosition() + eng::Vec3{0, 0.5f, 0}, dir, 2.0f,
+                             ZotCONSTS::Get().RAYCAST_GROUND);
+    const auto hit = std::find_if(hits.begin(), hits.end(), [](const eng::RaycastHit& h) {
+        eng::GameObject* o = h.gameObject();
+        return (h.collider && !h.collider->isTrigger()) || (o && o->GetComponent<RingBarrier>());
+    });
+    if (hit == hits.end()) return false;
     if (auto* attackState = dynamic_cast<CharacterState_ATTACK0*>(c->currentState())) {
         eng::Ref<CharacterAttack_CADDORO_RUNCHARGE> self(this);
         attackState->backState = [self](Character* ch) {

@@ -706,6 +706,8 @@ eng::Vec3 UsedFrom(const View::Affordance& a) { return a.atPoint ? a.standAt : a
 const View::Affordance* ViewPlay::DeviceToUse(Seat& m, const View& v, const Figure& hero, long frame) const {
     const auto offered = [&](const View::Affordance& a) {
         if (a.done || !a.inView || (a.user && a.user != hero.id)) return false;
+        // One in his hands is his until it lets him go: while it has him it takes nobody, him included.
+        if (a.user == hero.id) return true;
         if (std::find(a.takes.begin(), a.takes.end(), hero.id) == a.takes.end()) return false;
         if (auto g = m.use.givenUpUntil.find(a.name); g != m.use.givenUpUntil.end() && frame < g->second) return false;
         const eng::Vec3 from = UsedFrom(a);
@@ -736,6 +738,46 @@ const View::Affordance* ViewPlay::DeviceToUse(Seat& m, const View& v, const Figu
     return best;
 }
 
+bool ViewPlay::OffersItsPrompt(const View& v, const View::Affordance& a, int player) {
+    // A device's prompt floats over the device itself.
+    constexpr float kOverIt = 0.5f;
+    return std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
+        return p.player == player && p.action == a.action && !p.over && Flat(p.position, a.position) < kOverIt;
+    });
+}
+
+bool ViewPlay::WalkUpToTheDevice(Seat& m, const Figure& hero, const View::Affordance& a, long frame, Keys& keys) {
+    // There facing away from it, a touch of the stick turns him to it. Pressed against one struck (he came
+    // from its other side, or slid up to it) the touch may not turn him: then he backs off a step and walks
+    // in again, facing it as he arrives. One that answers only a blow from one side he backs off from at
+    // once.
+    const float face = a.atPoint ? a.face : -m.use.side;
+    const float out = kStrikeDeviceX + (m.use.backingOff ? kBackOff : 0.0f);
+    const eng::Vec3 spot =
+        a.atPoint ? a.standAt : eng::Vec3{a.position.x + m.use.side * out, a.position.y, a.position.z};
+    if (!WalkTo(m, hero, spot, kAtTheDevice, frame, keys)) {
+        m.use.thereSince = -1;
+        return false;
+    }
+    if (m.use.backingOff) {
+        m.use.backingOff = false;
+        return false;
+    }
+    if (face != 0.0f && hero.facing != face) {
+        if (m.use.turnSince < 0) m.use.turnSince = frame;
+        const bool unturned = !a.atPoint && (a.strikeSide != 0.0f || frame - m.use.turnSince > kTurnFrames);
+        if (unturned) {
+            m.use.backingOff = true;
+            m.use.turnSince = -1;
+        } else {
+            keys.x = face * 0.3f;
+        }
+        return false;
+    }
+    m.use.turnSince = -1;
+    return true;
+}
+
 void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int player, const View::Affordance& a,
                             long frame, Keys& keys) {
     if (m.use.name != a.name) {
@@ -757,34 +799,13 @@ void ViewPlay::UseTheDevice(Seat& m, const View& v, const Figure& hero, int play
         return;
     }
     m.doing = a.action.empty() ? "use " + a.name + " (stand in it)" : "use " + a.name + " (" + a.action + ")";
-    // There facing away from it, a touch of the stick turns him to it. Pressed against one struck (he came
-    // from its other side, or slid up to it) the touch may not turn him: then he backs off a step and walks
-    // in again, facing it as he arrives. One that answers only a blow from one side he backs off from at
-    // once.
-    const float face = a.atPoint ? a.face : -m.use.side;
-    const float out = kStrikeDeviceX + (m.use.backingOff ? kBackOff : 0.0f);
-    const eng::Vec3 spot =
-        a.atPoint ? a.standAt : eng::Vec3{a.position.x + m.use.side * out, a.position.y, a.position.z};
-    if (!WalkTo(m, hero, spot, kAtTheDevice, frame, keys)) {
-        m.use.thereSince = -1;
-        return;
-    }
-    if (m.use.backingOff) {
-        m.use.backingOff = false;
-        return;
-    }
-    if (face != 0.0f && hero.facing != face) {
-        if (m.use.turnSince < 0) m.use.turnSince = frame;
-        const bool unturned = !a.atPoint && (a.strikeSide != 0.0f || frame - m.use.turnSince > kTurnFrames);
-        if (unturned) {
-            m.use.backingOff = true;
-            m.use.turnSince = -1;
-        } else {
-            keys.x = face * 0.3f;
-        }
-        return;
-    }
-    m.use.turnSince = -1;
+    // Facing it as its user does, with its own prompt up for him, he presses from where he stands: the
+    // prompt is the game's word that a press takes it, and the game walks him to its point. A touch of the
+    // stick that turns him to it at its spot may step him off that spot again, and off again each time he
+    // walks back.
+    const bool offeredHere =
+        a.atPoint && !a.action.empty() && (a.face == 0.0f || hero.facing == a.face) && OffersItsPrompt(v, a, player);
+    if (!offeredHere && !WalkUpToTheDevice(m, hero, a, frame, keys)) return;
     if (m.use.thereSince < 0) m.use.thereSince = frame;
     if (a.action.empty()) return;
     if (!a.together.empty()) {

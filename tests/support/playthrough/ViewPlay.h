@@ -272,10 +272,17 @@ private:
     // that moves the level on only once nothing else in view asks for a hero.
     const zot::PlayerView::Affordance* DeviceToUse(Seat& m, const zot::PlayerView& v,
                                                    const zot::PlayerView::Figure& hero, long frame) const;
-    // Walks to where its user stands, faces it and presses its button, watching it answer between presses;
-    // one that does not answer within a while is given up for a while.
+    // Walks to where its user stands, faces it and presses its button (at once, wherever he is, when he faces
+    // it with its prompt up), watching it answer between presses; one that does not answer within a while
+    // is given up for a while.
     void UseTheDevice(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player,
                       const zot::PlayerView::Affordance& a, long frame, Keys& keys);
+
+    // Its own prompt (over the device, not over a hero) is up for the player.
+    static bool OffersItsPrompt(const zot::PlayerView& v, const zot::PlayerView::Affordance& a, int player);
+    // Walks to where its user stands and faces it: true once he is there, facing it.
+    bool WalkUpToTheDevice(Seat& m, const zot::PlayerView::Figure& hero, const zot::PlayerView::Affordance& a,
+                           long frame, Keys& keys);
 
     // At a device worked together with another (two cranks turned in time): a press on a beat every player
     // keeps, so that two players' presses fall together; the time spent while someone stands at the other

@@ -160,10 +160,13 @@ std::optional<eng::RaycastHit> CharacterAttackFilter_DoubleKickBack::KickBackSur
     const std::uint32_t mask = ZotCONSTS::Get().RAYCAST_KICKBACKSURFACEPLUS;
     const eng::Vec3 h = eng::Vec3::right() * FacingSign(character);
     const eng::Vec3 o = character->GetPosition() + eng::Vec3::up() * 2.4f;
-    std::optional<eng::RaycastHit> hit = eng::Physics::Raycast(o, h, 2.0f, mask);
+    // A surface is something solid to kick off: a device's trigger area on the interactive layer (a bench or
+    // a crank worked from anywhere in it), or a sound or logic volume, is neither the surface nor too high.
+    std::optional<eng::RaycastHit> hit = eng::Physics::Raycast(o, h, 2.0f, mask, eng::QueryTriggers::Ignore);
     if (!hit) return std::nullopt;
     // A second ray just above: when it hits too, the surface rises too high to kick off.
-    if (eng::Physics::Raycast(hit->point - h + eng::Vec3::up() * 2.666f, h, 1.1f, mask)) return std::nullopt;
+    if (eng::Physics::Raycast(hit->point - h + eng::Vec3::up() * 2.666f, h, 1.1f, mask, eng::QueryTriggers::Ignore))
+        return std::nullopt;
     return hit;
 }
 

@@ -189,7 +189,10 @@ void HUDThrowAim::Step() {
     eng::Camera* cam = GameCam();
     if (enableRaycastFromCameraToGrounds && cam) {
         const eng::Ray ray = cam->ViewportPointToRay(cam->WorldToViewportPoint(endTarget));
-        if (auto hit = eng::Physics::Raycast(ray, RAY_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS_AND_ENEMIES)) {
+        // The aim lands on solid ground, a wall or an enemy's body: a trigger volume on those layers (a
+        // sound or logic zone) is looked through.
+        if (auto hit = eng::Physics::Raycast(ray, RAY_LENGTH, ZotCONSTS::Get().RAYCAST_WALLS_AND_ENEMIES,
+                                             eng::QueryTriggers::Ignore)) {
             rayCastEndTarget = hit->point;
             if ((hit->normal - lastNormal).SqrLength() >= 1e-10f) {
                 SyncCircleAnim(hit->normal);

@@ -3,6 +3,7 @@
 // the block it prompts a human hero in its way to make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../EnemyFixture.h"
@@ -15,8 +16,11 @@
 #include "game/enemies/base/FarCorner.h"
 #include "game/enemies/boxer/CharacterStats_BOXER.h"
 #include "game/enemies/ringbrawler/CharacterAttack_CADDORO_RUNCHARGE.h"
+#include "game/enemies/ringbrawler/CharacterState_BOUNCE_CADDORO.h"
+#include "game/enemies/ringbrawler/CharacterStats_CADDORO.h"
 #include "game/heroes/orvanel/CharacterState_BLOCK_ORVANEL.h"
 #include "game/heroes/quab/CharacterState_BLOCK_QUAB.h"
+#include "game/props/ring/RingBarrier.h"
 #include "game/ui/prompts/HUDButtonHint.h"
 #include "game/ui/prompts/HintManager.h"
 #include "support/ScriptedPad.h"
@@ -151,6 +155,63 @@ TEST_F(Brawlers, ARunChargeEndsOnTheHeroesCountersAndAtTheEdgeOfTheGround) {
         for (Character* h : {quab, orvanel}) h->stateMachine->ChangeState<zot::CharacterState_IDLE>();
         eng::GameObject* walkable = eng::World::FindByName("Walkable");
         if (walkable) eng::DestroyImmediate(walkable);
+        Step(1);
+    }
+}
+
+// On the ground layer across his run: a rope's barrier throws him into the bounce, also one whose collider
+// is a trigger (a rope that opens for whoever walks into it); a trigger zone that is no rope (a sound or
+// logic volume) he runs through.
+TEST_F(Brawlers, ARunChargeBouncesOffTheRopesAndRunsThroughOtherTriggerZones) {
+    struct Case {
+        const char* what;
+        bool trigger, barrier, bounces;
+    };
+    const Case cases[] = {
+        {"a rope", false, true, true},
+        {"a rope whose collider is a trigger", true, true, true},
+        {"a trigger zone that is no rope", true, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Ground(-20, 20);
+        Place(quab, {-16, 0, 0});
+        Place(orvanel, {-16, 0, 1});
+        eng::GameObject* across = eng::GameObject::Create("Across");
+        across->SetLayer(zot::ZotCONSTS::Get().LAYER_GROUND);
+        across->transform()->SetPosition({4, 0, 0});
+        auto* box = across->AddComponent<eng::BoxCollider>();
+        box->SetSize({0.4f, 3, 10});
+        box->SetCenter({0, 1.5f, 0});
+        box->SetTrigger(k.trigger);
+        if (k.barrier) across->AddComponent<zot::RingBarrier>();
+        eng::GameObject* target = eng::GameObject::Create("BounceTarget");
+        target->transform()->SetPosition({10, 0, 0});
+        Character* brawler = EnemyOf("ENEMY_CADDORO", {10, 0, 0});
+        ASSERT_NE(brawler, nullptr);
+        auto* stats = zot::CharacterStats_CADDORO::Get(brawler);
+        stats->canBounceOnRing = true;
+        stats->bouncOnRingTarget = target->transform();
+        auto* charge = dynamic_cast<Charge*>(brawler->attacks->GetByName("Charge"));
+        ASSERT_NE(charge, nullptr);
+        StartAttack(brawler, charge);
+        ASSERT_TRUE(StepUntil([&] { return charge->chargeState() == Charge::CHARGE_STATE::CHARGE; }, 120));
+        bool bounced = false;
+        float nearest = brawler->GetPosition().x;
+        StepUntil(
+            [&] {
+                bounced |= As<zot::CharacterState_BOUNCE_CADDORO>(brawler) != nullptr;
+                nearest = std::min(nearest, brawler->GetPosition().x);
+                return bounced || charge->chargeState() != Charge::CHARGE_STATE::CHARGE;
+            },
+            240);
+        EXPECT_EQ(bounced, k.bounces);
+        if (!k.bounces) EXPECT_LT(nearest, 5.5f) << "he came within the probe's reach of it";
+        eng::DestroyImmediate(brawler->gameObject());
+        eng::DestroyImmediate(across);
+        eng::DestroyImmediate(target);
+        for (Character* h : {quab, orvanel}) h->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        ClearGround();
         Step(1);
     }
 }

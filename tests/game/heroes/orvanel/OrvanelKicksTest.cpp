@@ -43,6 +43,16 @@ protected:
         w->AddComponent<eng::BoxCollider>()->SetSize(size);
         return w;
     }
+    // A device's trigger area (a bench or a crank worked from anywhere in it) on the interactive layer.
+    eng::GameObject* Zone(const eng::Vec3& center, const eng::Vec3& size) {
+        eng::GameObject* z = eng::GameObject::Create("Zone");
+        z->SetLayer(zot::ZotCONSTS::Get().LAYER_INTERACTIVEITEM);
+        z->transform()->SetPosition(center);
+        auto* box = z->AddComponent<eng::BoxCollider>();
+        box->SetSize(size);
+        box->SetTrigger(true);
+        return z;
+    }
     CharacterAttack* kick = nullptr;
     CharacterAttack* fallback = nullptr;
 };
@@ -52,18 +62,25 @@ TEST_F(OrvanelKicks, TheKickBackNeedsALowSurfaceWithinReachInFront) {
         const char* what;
         eng::Vec3 center, size;
         bool kicks;
+        bool zone = false;  // a trigger area instead of a wall; with `withZone`, besides the wall
+        bool withZone = false;
     };
+    // The trigger areas stand where the rays look: the first (2.4 up, 2 ahead), and for the low wall in a
+    // tall one, the second above the wall's top too.
     const Case cases[] = {
         {"a low wall a step ahead", {1.5f, 1.5f, 0}, {1, 3, 4}, true},
         {"a wall too high to kick off", {1.5f, 4.0f, 0}, {1, 8, 4}, false},
         {"a low wall out of reach", {3.5f, 1.5f, 0}, {1, 3, 4}, false},
         {"a low wall behind", {-1.5f, 1.5f, 0}, {1, 3, 4}, false},
+        {"a device's trigger area a step ahead", {1.5f, 1.5f, 0}, {1, 3, 4}, false, true},
+        {"a low wall inside a tall trigger area", {1.5f, 1.5f, 0}, {1, 3, 4}, true, false, true},
     };
     auto* filter = eng::GameObject::Create("Filter")->AddComponent<zot::CharacterAttackFilter_DoubleKickBack>();
     filter->fallback = fallback;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        eng::GameObject* wall = Wall(k.center, k.size);
+        eng::GameObject* wall = k.zone ? Zone(k.center, k.size) : Wall(k.center, k.size);
+        eng::GameObject* zone = k.withZone ? Zone({1.5f, 4.0f, 0}, {1.2f, 8, 4}) : nullptr;
         Step(1);
         orvanel->transform()->SetPosition({0, 0, 0});
         CharacterAttack* got = filter->Filter(orvanel, kick);
@@ -79,6 +96,7 @@ TEST_F(OrvanelKicks, TheKickBackNeedsALowSurfaceWithinReachInFront) {
             EXPECT_NEAR(orvanel->GetPosition().x, x - 1.7f, 0.2f);
         }
         eng::Destroy(wall);
+        if (zone) eng::Destroy(zone);
         Step(1);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/core/ZotCONSTS.h"
 #include "game/items/devices/InteractiveItem.h"
 #include "support/EngineFixture.h"
 
@@ -133,6 +134,34 @@ TEST_F(AreaDevices, StandingInTheAreaMakesTheDeviceNearAndLeavingAnyAreaForgetsI
     ASSERT_EQ(Near(hero), b);
     b->gameObject()->SetActive(false);
     EXPECT_EQ(Near(hero), nullptr);
+}
+
+// A lever is found by the ray along the hero's facing; a trigger volume on the devices' layer between
+// them (another device's area reaching out, a sound zone) does not hide it.
+TEST_F(AreaDevices, ATriggerVolumeBeforeADeviceFoundByTheRayDoesNotHideIt) {
+    const int layer = zot::ZotCONSTS::Get().LAYER_INTERACTIVEITEM;
+    zot::Character* hero = Hero({0, 0, 0});
+    eng::GameObject* go = eng::GameObject::Create("Lever");
+    go->SetLayer(layer);
+    go->transform()->SetPosition({1.5f, 0, 0});
+    auto* solid = go->AddComponent<eng::BoxCollider>();
+    solid->SetSize({0.4f, 4, 2});
+    auto* lever = go->AddComponent<InteractiveItem>();
+    eng::GameObject* point = eng::GameObject::Create("Point", go->transform());
+    point->transform()->SetPosition({1.0f, 0, 0});
+    lever->interactionPoints.emplace_back(point->transform());
+    Step(2);
+    hero->SetDirection({1, 0, 0});
+    ASSERT_EQ(Near(hero), lever);
+    eng::GameObject* zone = eng::GameObject::Create("Zone");
+    zone->SetLayer(layer);
+    zone->transform()->SetPosition({0.9f, 0, 0});
+    auto* box = zone->AddComponent<eng::BoxCollider>();
+    box->SetSize({0.2f, 4, 4});
+    box->SetTrigger(true);
+    Step(2);
+    hero->SetDirection({1, 0, 0});
+    EXPECT_EQ(Near(hero), lever);
 }
 
 TEST_F(AreaDevices, ADeviceSwitchedOnAroundAHeroStandingStillIsNearAtOnce) {

@@ -1050,6 +1050,40 @@ TEST_F(ViewPlayAtADevice, TheHeroWalksToItFacesItPressesAndWatchesUntilItIsDone)
     EXPECT_GT(keys[0].x, 0.0f);
 }
 
+// The game walks a hero a whole step for any touch of the stick: the touch that turns him to the lever at
+// its spot steps him off the spot again. Its prompt up for him (an area device offers it anywhere in the
+// area) and facing it, he presses from there; a prompt over another device is no offer of this one.
+TEST_F(ViewPlayAtADevice, FacingItWithItsPromptUpHePressesWhereverTheTurnLeftHim) {
+    for (const bool overIt : {true, false}) {
+        view = {};
+        view.gameState = "BEATEMUP";
+        View::Figure& hero = Add(View::Kind::HERO, 0, 11.39f, 0.0f, -1.0f);
+        const View::Affordance& a = Lever(11.0f, 1.0f, hero);
+        View::Prompt p;
+        p.action = a.action;
+        p.position = overIt ? a.position : eng::Vec3{a.position.x + 8.0f, 0.0f, 0.0f};
+        p.player = 0;
+        view.prompts.push_back(p);
+        ViewPlay play(3);
+        long pressedAt = -1;
+        for (long f = 0; f < 300 && pressedAt < 0; ++f) {
+            Keys keys;
+            play.Decide(view, 0, f, keys);
+            if (keys.grab) pressedAt = f;
+            if (keys.grab || keys.x == 0.0f) continue;
+            view.figures[0].position.x += keys.x < 0.0f ? -kStep : kStep;
+            view.figures[0].facing = keys.x < 0.0f ? -1.0f : 1.0f;
+        }
+        if (overIt) {
+            EXPECT_GE(pressedAt, 0) << play.Doing(0);
+            EXPECT_LT(pressedAt, 10) << "at once";
+            EXPECT_EQ(view.figures[0].facing, 1.0f);
+        } else {
+            EXPECT_TRUE(pressedAt < 0 || pressedAt >= 10) << "pressed at once for a prompt over another device";
+        }
+    }
+}
+
 // A device is left alone while it is not his to use: done, another's in use, not taking him, out of view,
 // on another floor, or nearer another player's hero (who goes for it).
 TEST_F(ViewPlayAtADevice, ADeviceNotHisToUseNowIsLeftAlone) {
@@ -1167,6 +1201,36 @@ TEST_F(ViewPlayAtADevice, TwoDevicesWorkedTogetherArePressedOnTheSameFramesForAs
     EXPECT_EQ(play.Doing(1).rfind("use CRANK_R", 0), 0u) << play.Doing(1);
     EXPECT_GT(together, 50);
     EXPECT_EQ(alone, 0);
+}
+
+// A crank turns a step for each press, the hero's hands on it for the step; while it has him it takes
+// nobody. He stays at his through each step and presses it again after, rather than leave for the other
+// crank, which his partner goes to as he leaves his (the two would swap cranks for as long as they tried).
+TEST_F(ViewPlayAtADevice, ADeviceInHisHandsStaysHisThroughTheUseAndAfter) {
+    const View::Figure& hero = Add(View::Kind::HERO, 0, 9.0f, 0.0f, 1.0f);
+    for (const auto& [name, other, standX] : {std::tuple{"CRANK_L", "CRANK_R", 9.0f}, {"CRANK_R", "CRANK_L", 17.0f}}) {
+        View::Affordance& a = Lever(standX, 1.0f, hero);
+        a.name = name;
+        a.together = other;
+    }
+    ViewPlay play(3);
+    Keys keys[2];
+    long steps = 0;
+    for (long f = 0; f < 240; ++f) {
+        View::Affordance& mine = view.affordances[0];
+        if (keys[0].grab) {  // the press turns it a step: his hands on it for a few frames
+            mine.user = hero.id;
+            mine.takes.clear();
+            ++steps;
+        } else if (f % 12 == 6) {
+            mine.user = 0;
+            mine.takes = {hero.id};
+        }
+        Frame(play, f, keys);
+        const std::string doing = play.Doing(0);
+        EXPECT_NE(doing.rfind("use CRANK_R", 0), 0u) << f << ": " << doing;
+    }
+    EXPECT_GT(steps, 10) << "turned again after each step";
 }
 
 // The view keeps both heroes in it: going on, a hero held at its edge by a partner at its other edge (not by

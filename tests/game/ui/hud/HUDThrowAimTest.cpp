@@ -86,6 +86,16 @@ TEST_F(ThrowAim, TheLandingPointTheDotsAndAWallInTheWay) {
     EXPECT_EQ(g->activeDots(), 2) << "a landing point at the hand still shows two dots";
 }
 
+// A trigger volume on the ground layer in the camera's line (a sound or logic zone) is no ground to land on.
+TEST_F(ThrowAim, TheLandingPointIsLookedForThroughATriggerVolume) {
+    eng::GameObject* zone = Box("Zone", {10, 2, 5}, {40, 8, 2});
+    zone->GetComponent<eng::BoxCollider>()->SetTrigger(true);
+    HUDThrowAim* g = Guide({12, 2, 0});
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->worldTarget.z, 11.5f, 0.05f) << "on the wall behind the zone";
+    EXPECT_FALSE(g->blocked());
+}
+
 TEST_F(ThrowAim, AnEnemyBehindTheWallIsNoBlock) {
     zot::Character* enemy = Thug({14, 0, 0});
     ASSERT_NE(enemy, nullptr);
