@@ -343,6 +343,29 @@ TEST_F(ContactTest, TwoZonesEnteredInOneStepAreHeardInTheSameOrderWhateverTheWor
             EXPECT_EQ(walk(colliders, zones), alone) << colliders << " far colliders, " << zones << " far zones";
 }
 
+// A crate settles on the floor, is made a still trigger where it lies (a box coming to float), then solid
+// and free again: each switch ends the pair of the old kind and opens one of the new, Exit before Enter.
+TEST_F(ContactTest, AColliderSwitchedBetweenSolidAndTriggerEndsOnePairAndOpensTheOther) {
+    eng::Physics::SetGravity({0, -10, 0});
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    eng::BoxCollider* crate = Box("Crate", {0, 0.5f, 0});
+    auto* body = crate->gameObject()->AddComponent<eng::RigidBody>();
+    auto* rec = crate->gameObject()->AddComponent<ContactRecorder>();
+    FixedSteps(30);
+    ASSERT_EQ(rec->log.back(), "CS:Floor");
+    const auto next = [&](int steps) {
+        const std::size_t n = rec->log.size();
+        FixedSteps(steps);
+        return std::vector<std::string>(rec->log.begin() + static_cast<long>(n), rec->log.end());
+    };
+    body->SetKinematic(true);
+    crate->SetTrigger(true);
+    EXPECT_EQ(next(2), (std::vector<std::string>{"CX:Floor", "TE:Floor", "TS:Floor"}));
+    body->SetKinematic(false);
+    crate->SetTrigger(false);
+    EXPECT_EQ(next(2), (std::vector<std::string>{"TX:Floor", "CE:Floor", "CS:Floor"}));
+}
+
 TEST_F(ContactTest, CallbackThatDestroysTheOtherSideIsSafe) {
     struct Killer : eng::Component {
         void OnTriggerEnter(eng::Collider* c) override { eng::DestroyImmediate(c->gameObject()); }
