@@ -19,6 +19,15 @@ namespace eng::physics_detail {
 
 enum class ContactEvent { Enter, Stay, Exit };
 
+// Two colliders by creation number, and whether they meet as a trigger pair. A collider switched between
+// solid and trigger while it touches something ends the old pair and opens a new one (the trigger's Enter
+// comes as it becomes one), never carries on as the other kind.
+struct PairKey {
+    std::uint64_t a = 0, b = 0;
+    bool trigger = false;
+    bool operator==(const PairKey&) const = default;
+};
+
 // Data is what a world gathers about a touching pair during a step (contact points and the like); its
 // Clear() runs at the first touch of each step.
 template <class ColliderT, class Data>
@@ -29,7 +38,7 @@ struct ContactPair : Data {
     bool fresh = true;  // Enter not yet delivered
     bool ended = false;
     std::uint64_t seenStep = 0;
-    std::pair<std::uint64_t, std::uint64_t> key;  // creation numbers, kept so a dead side never has to be read
+    PairKey key;  // kept so a dead side never has to be read
 };
 
 template <class ColliderT, class Data>
@@ -37,12 +46,13 @@ class ContactTracker {
 public:
     using Pair = ContactPair<ColliderT, Data>;
 
-    // The pair of x and y, opened on first sight. The first touch in a step starts its data afresh.
+    // The pair of x and y of this kind, opened on first sight. The first touch in a step starts its data
+    // afresh.
     Pair& Touch(ColliderT* x, ColliderT* y, bool trigger, std::uint64_t step) {
         const bool swap = y->creationSeq() < x->creationSeq();
         ColliderT* a = swap ? y : x;
         ColliderT* b = swap ? x : y;
-        const std::pair<std::uint64_t, std::uint64_t> key{a->creationSeq(), b->creationSeq()};
+        const PairKey key{a->creationSeq(), b->creationSeq(), trigger};
         Pair* p;
         auto it = index_.find(key);
         if (it == index_.end()) {
@@ -50,6 +60,7 @@ public:
             fresh->a = a;
             fresh->b = b;
             fresh->key = key;
+            fresh->trigger = trigger;
             p = fresh.get();
             pairs_.push_back(std::move(fresh));
             index_.emplace(key, p);
@@ -60,7 +71,6 @@ public:
             p->seenStep = step;
             p->Clear();
         }
-        p->trigger = trigger;
         return *p;
     }
 
@@ -122,8 +132,8 @@ public:
 
 private:
     struct KeyHash {
-        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
-            return std::hash<std::uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        std::size_t operator()(const PairKey& k) const {
+            return std::hash<std::uint64_t>()((k.a * 0x9E3779B97F4A7C15ull ^ k.b) * 2 + (k.trigger ? 1 : 0));
         }
     };
 
@@ -138,7 +148,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Pair>> pairs_;  // first-seen order
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Pair*, KeyHash> index_;
+    std::unordered_map<PairKey, Pair*, KeyHash> index_;
     int delivering_ = 0;
 };
 

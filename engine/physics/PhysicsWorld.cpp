@@ -690,8 +690,60 @@ bool PairStillValid(const PairRecord& p) {
     return (ba && !ba->isKinematic()) || (bb && !bb->isKinematic());
 }
 
+// The collider a narrow-phase result names: the one its shape stands for, else (a triangle of a mesh)
+// the nearest enclosing shape's, else the object's.
+Collider* ResultCollider(const btCollisionObjectWrapper* w, int index) {
+    for (const btCollisionObjectWrapper* p = w; p; p = p->m_parent)
+        if (auto* c = static_cast<Collider*>(p->getCollisionShape()->getUserPointer())) return c;
+    return ColliderOf(w->getCollisionObject(), index);
+}
+
+struct TriggerTouches : btCollisionWorld::ContactResultCallback {
+    std::vector<std::pair<Collider*, Collider*>>* out = nullptr;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > kTriggerTouch) return 0;
+        Collider* c0 = ResultCollider(w0, index0);
+        Collider* c1 = ResultCollider(w1, index1);
+        if (!c0 || !c1 || c0 == c1 || (!c0->isTrigger() && !c1->isTrigger())) return 0;
+        if (c1->creationSeq() < c0->creationSeq()) std::swap(c0, c1);
+        out->emplace_back(c0, c1);
+        return 0;
+    }
+};
+
+// Whether a trigger touches a collider is asked afresh every step of the two shapes where they stand,
+// never read from Bullet's cached contact points: those carry a history (the pair's manifold, the narrow
+// phase's cached search direction) that the rest of the world reshapes, as the broadphase drops stale
+// pairs a few at a time across all pairs. A zone would then lose a body standing inside it, or not, by
+// what else the level holds. Pairs are touched in creation order, so a step's Enters come in the same
+// order whatever order Bullet keeps its pairs in.
+void CollectTriggers() {
+    State& s = S();
+    std::vector<std::pair<Collider*, Collider*>> touching;
+    TriggerTouches cb;
+    cb.out = &touching;
+    btBroadphasePairArray& pairs = s.world->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        const ObjectTag* t0 = TagOf(o0);
+        const ObjectTag* t1 = TagOf(o1);
+        if (!t0 || !t1) continue;
+        if (t0->kind != ObjectTag::TriggerCollider && t1->kind != ObjectTag::TriggerCollider) continue;
+        s.world->contactPairTest(o0, o1, cb);
+    }
+    std::sort(touching.begin(), touching.end(), [](const auto& x, const auto& y) {
+        return std::pair(x.first->creationSeq(), x.second->creationSeq()) <
+               std::pair(y.first->creationSeq(), y.second->creationSeq());
+    });
+    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+    for (const auto& [a, b] : touching) s.contacts.Touch(a, b, true, s.step);
+}
+
 void Collect() {
     State& s = S();
+    CollectTriggers();
     const int n = s.dispatcher->getNumManifolds();
     for (int m = 0; m < n; ++m) {
         btPersistentManifold* man = s.dispatcher->getManifoldByIndexInternal(m);
@@ -704,10 +756,9 @@ void Collect() {
             Collider* c0 = ColliderOf(o0, pt.m_index0);
             Collider* c1 = ColliderOf(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
-            const bool trigger = c0->isTrigger() || c1->isTrigger();
-            if (pt.getDistance() > (trigger ? kTriggerTouch : kCollisionTouch)) continue;
-            PairRecord* rec = &s.contacts.Touch(c0, c1, trigger, s.step);
-            if (trigger) continue;
+            if (c0->isTrigger() || c1->isTrigger()) continue;  // CollectTriggers has them
+            if (pt.getDistance() > kCollisionTouch) continue;
+            PairRecord* rec = &s.contacts.Touch(c0, c1, false, s.step);
             // Bullet's normal points from body1 towards body0.
             const bool swap = rec->a != c0;
             Vec3 normal = FromBt(pt.m_normalWorldOnB);

@@ -9,7 +9,7 @@ who tells his story, a second fight of armed ninjas, a checkpoint, the shadow th
 checkpoint before the office. A short cutscene takes the heroes up into the boss's office, which keeps the
 place and geometry tools/levels/office_fight.py gives it (x 978..1010, z 12..20, far from the street, on
 a floor of its own); the office fight ends the level. The level's sound is placed with it: background
-loops, the street's ambience, the market's and the theatre's sounds, the pipe's and the
+loops, the street's ambience and the volumes that switch it, the market's and the theatre's sounds, the pipe's and the
 boss's radio, and the logic's calls that start and stop them (content/audio/README.md).
 
     tools/levels/chinatown.py            # from the repository root
@@ -122,14 +122,25 @@ def level_audio():
                                            "eventPositions": ["/MG_SHADOWS/Stage"]}}]
 
 
+AMBIENCE = {"path": "/AMBIENCE", "component": "EnvironmentAudio"}
+
+
+def ambience_volume(name, at, size, fields):
+    """A volume on the floor that switches the ambience as a player's hero walks in (on the sound layer; it
+    makes itself a trigger with a body of its own as it starts)."""
+    return {"name": name, "layer": 7, "transform": {"position": at}, "components": [
+        {"class": "BoxCollider", "fields": {"isTrigger": True, "size": size, "center": [0, size[1] / 2, 0]}},
+        {"class": "TriggerEnvironmentAudio", "fields": dict({"environmentSfx": AMBIENCE}, **fields)}]}
+
+
 def ambience():
-    """The street's ambience. Volumes that switch it as a player's hero walks in (TriggerEnvironmentAudio) are
-    left out for now: wherever one lay, at the street's far end or in the office's doorway, the seeded runs
-    of the level went differently, which a sound must never make them do. No query of the play meets them:
-    the physics reads trigger contacts from cached contact points, whose history any added volume changes,
-    so the first ninja loses his kick pole's reach at another step."""
+    """The street's ambience, and the volumes that switch it as a player's hero walks in: past the theatre,
+    where the heroes come out of it, the street thins and its ambience drops; in the office's doorway, where
+    the heroes come up, the street gives way to the office's indoor hum."""
     return [{"name": "AMBIENCE", "transform": {"position": [0, 0, 0]}, "components": [
-        {"class": "EnvironmentAudio", "fields": {"eventPath": BG + "StreetAmb", "volume": 0.8}}]}]
+        {"class": "EnvironmentAudio", "fields": {"eventPath": BG + "StreetAmb", "volume": 0.8}}]},
+        ambience_volume("AMBIENCE_STREET_END", [97, 0, 0], [6, 4, 10], {"eventPath": BG + "StreetAmb", "volume": 0.4}),
+        ambience_volume("AMBIENCE_OFFICE", [975, 0, 16], [8, 4, 8], {"eventPath": BG + "OfficeAmb", "volume": 0.6})]
 
 
 RADIO_SWITCH = "/RADIO_SWITCH/AudioTrigger"

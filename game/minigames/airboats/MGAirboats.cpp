@@ -212,13 +212,14 @@ eng::Routine MGAirboats::OnMinigameEnd_ZephrunFixEverything_CR() { co_await eng:
 
 eng::Routine MGAirboats::OnMinigameEnd_ShowResults() { return Minigame::OnMinigameEnd_ShowResults(); }
 
-MGAirboats_BulletBox* MGAirboats::GetNearestBulletBox(const MGAirboats_Airboat* requesting) const {
+MGAirboats_BulletBox* MGAirboats::GetNearestBulletBox(const MGAirboats_Airboat* requesting,
+                                                      const MGAirboats_BulletBox* passOver) const {
     MGAirboats_BulletBox* best = nullptr;
     float bestDist = NEAR;
     const eng::Vec3 at = requesting ? requesting->transform()->position() : eng::Vec3();
     for (auto& ref : BulletBoxList) {
         MGAirboats_BulletBox* box = ref.Get();
-        if (!box || box->state != BS::FLOATING) continue;
+        if (!box || box->state != BS::FLOATING || box == passOver) continue;
         const float d = eng::Vec3::Distance(at, box->transform()->position());
         if (d < bestDist) {
             bestDist = d;

@@ -59,7 +59,9 @@ public:
     bool PausesOnKeyboardBack() const override { return false; }
 
     // The nearest floating box within reach; without one the list's first box, whatever its state.
-    MGAirboats_BulletBox* GetNearestBulletBox(const MGAirboats_Airboat* requesting) const;
+    // `passOver`: a box the requesting boat has given up on, never the answer while another one floats.
+    MGAirboats_BulletBox* GetNearestBulletBox(const MGAirboats_Airboat* requesting,
+                                              const MGAirboats_BulletBox* passOver = nullptr) const;
     // The nearest other boat within reach (out or not); the requesting boat when there is none.
     MGAirboats_Airboat* GetNearestAirboat(MGAirboats_Airboat* requesting) const;
     bool CheckEndCondition() const;

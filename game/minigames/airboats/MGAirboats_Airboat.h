@@ -66,6 +66,10 @@ public:
     bool firstMovementDone = false;
     float tAxisX = 0, tAxisY = 0;  // steering and throttle of this frame
     eng::Ref<MGAirboats_BulletBox> ai_box_to_reach;
+    // Pinned against a bank or another boat: where the boat last made way, how long it has not since, and
+    // what is left of the moment it backs off for.
+    eng::Vec3 ai_madeWayAt;
+    float ai_pinnedTime = 0, ai_backOffTime = 0;
     eng::Ref<MGAirboats_Airboat> ai_target_airboat;
     eng::Vec3 _hpBarStartScale{1, 1, 1}, hpBarCurrentScale{1, 1, 1};
     float _hpBarMaxhp = 3;

@@ -20,6 +20,11 @@ namespace {
 using BS = MGAirboats_BulletBox::AirboatsBulletState;
 using AI = MGAirboats_Airboat::AI_rboat;
 
+// A computer boat that makes less way than this in this many seconds is pinned, and backs off this long.
+constexpr float PINNED_WAY = 0.5f;
+constexpr float PINNED_TIME = 2.0f;
+constexpr float BACK_OFF_TIME = 1.0f;
+
 // Range on the water: the plane of x and z (height left out).
 float FlatDistance(const eng::Vec3& a, const eng::Vec3& b) { return eng::Vec2::Distance({a.x, a.z}, {b.x, b.z}); }
 
@@ -32,6 +37,24 @@ MGAirboats_Airboat* BoatOf(const eng::RaycastHit& hit) {
 
 void MGAirboats_Airboat::Update_CPU() {
     const MGAirboats* game = MGAirboats::instance.Get();
+    // A boat pinned in place (into a corner of the banks, or against a boat that is out) would push there
+    // for the rest of the game: it backs off for a moment, and a box it was fetching is given up for the
+    // nearest other one.
+    if (ai_backOffTime > 0) {
+        ai_backOffTime -= eng::Time::Delta();
+        tAxisX = 0;
+        tAxisY = -0.666f;
+        return;
+    }
+    const eng::Vec3 at = transform()->position();
+    if (FlatDistance(at, ai_madeWayAt) > PINNED_WAY) {
+        ai_madeWayAt = at;
+        ai_pinnedTime = 0;
+    } else if ((ai_pinnedTime += eng::Time::Delta()) > PINNED_TIME) {
+        ai_pinnedTime = 0;
+        ai_backOffTime = BACK_OFF_TIME;
+        if (ai_state == AI::IDLE && game) ai_box_to_reach = game->GetNearestBulletBox(this, ai_box_to_reach.Get());
+    }
     switch (ai_state) {
         case AI::FIGHT:
             if (game && game->IsPartyGame) Update_AI_Fight();

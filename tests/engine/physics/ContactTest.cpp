@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "PhysicsTestUtil.h"
 #include "engine/core/World.h"
@@ -266,6 +269,101 @@ TEST_F(ContactTest, TriggerRidingADynamicBodyFollowsIt) {
     EXPECT_LT(te, ce);
     EXPECT_EQ(sense->attachedBody(), ball->attachedBody());
     EXPECT_NEAR(sense->bounds().center.y, ball->transform()->position().y, 1e-3f);
+}
+
+// A character walking about inside a zone (a kick pole's reach, a sound volume) stays in it: one Enter,
+// then a Stay every step and no Exit, and the same whatever else the world holds and moves elsewhere.
+TEST_F(ContactTest, ABodyWalkingInsideAZoneStaysInItWhateverHappensElsewhere) {
+    const auto walk = [this](bool busyElsewhere) {
+        eng::World::ResetForTests();
+        eng::Physics::SetGravity({0, 0, 0});
+        Box("Zone", {8, 2, 1.5f}, {5, 4, 3}, 0, true);
+        eng::GameObject* walker = eng::GameObject::Create("Walker");
+        auto* capsule = walker->AddComponent<eng::CapsuleCollider>();
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(4.3f);
+        capsule->SetCenter({0, 0.5f, 0});
+        walker->AddComponent<eng::RigidBody>()->SetKinematic(true);
+        auto* rec = walker->AddComponent<ContactRecorder>();
+        std::vector<eng::BoxCollider*> crowd;
+        if (busyElsewhere) {
+            Box("FarZone", {100, 0, 0}, {2, 2, 2}, 0, true);
+            for (int i = 0; i < 30; ++i) {
+                ContactRecorder* r;
+                crowd.push_back(Mover("C" + std::to_string(i), {100, 0, float(i % 5)}, &r));
+            }
+        }
+        for (int t = 0; t < 600; ++t) {
+            walker->transform()->SetPosition(
+                {8 + 1.5f * std::sin(0.05f * float(t)), 0, 1.2f + 0.6f * std::sin(0.07f * float(t))});
+            for (std::size_t i = 0; i < crowd.size(); ++i)  // in and out of the far zone, each at its pace
+                crowd[i]->transform()->SetPosition({100 + 3 * std::sin(float(t) / float(7 + i)), 0, float(i % 5)});
+            if (busyElsewhere && t % 40 == 0)
+                eng::Destroy(Box("Passer", {104, 0, 0}, {1, 1, 1}, 0, true)->gameObject());
+            FixedSteps(1);
+        }
+        return rec->log;
+    };
+    const std::vector<std::string> alone = walk(false);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(alone.front(), "TE:Zone");
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), "TS:Zone"), 599);
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), "TX:Zone"), 0);
+    EXPECT_EQ(walk(true), alone);
+}
+
+// A character stepping into two zones at once (a pole's reach inside a sound volume) hears their Enters in
+// one order, and their Exits as he steps out, whatever else the world holds far away.
+TEST_F(ContactTest, TwoZonesEnteredInOneStepAreHeardInTheSameOrderWhateverTheWorldHoldsFarAway) {
+    const auto walk = [this](int farColliders, int farZones) {
+        eng::World::ResetForTests();
+        eng::Physics::SetGravity({0, 0, 0});
+        for (int i = 0; i < farColliders; ++i) Box("Far" + std::to_string(i), {100.0f + 3.0f * float(i), 0, 0});
+        for (int i = 0; i < farZones; ++i) {
+            ContactRecorder* r;
+            Mover("FarMover" + std::to_string(i), {-100.0f - 3.0f * float(i), 0, 0}, &r);
+            Box("FarZone" + std::to_string(i), {-100.0f - 3.0f * float(i), 0, 0.5f}, {1, 1, 1}, 0, true);
+        }
+        Box("Reach", {0, 0, 0}, {2, 2, 2}, 0, true);
+        Box("Volume", {0.5f, 0, 0}, {3, 2, 3}, 0, true);
+        ContactRecorder* rec;
+        eng::BoxCollider* walker = Mover("Walker", {10, 0, 0}, &rec);
+        FixedSteps(2);
+        walker->transform()->SetPosition({0.3f, 0, 0});
+        FixedSteps(2);
+        walker->transform()->SetPosition({10, 0, 0});
+        FixedSteps(1);
+        return rec->log;
+    };
+    const std::vector<std::string> alone = walk(0, 0);
+    ASSERT_EQ(alone,
+              (std::vector<std::string>{"TE:Reach", "TE:Volume", "TS:Reach", "TS:Volume", "TX:Reach", "TX:Volume"}));
+    for (int colliders = 0; colliders < 8; ++colliders)
+        for (int zones = 0; zones < 3; ++zones)
+            EXPECT_EQ(walk(colliders, zones), alone) << colliders << " far colliders, " << zones << " far zones";
+}
+
+// A crate settles on the floor, is made a still trigger where it lies (a box coming to float), then solid
+// and free again: each switch ends the pair of the old kind and opens one of the new, Exit before Enter.
+TEST_F(ContactTest, AColliderSwitchedBetweenSolidAndTriggerEndsOnePairAndOpensTheOther) {
+    eng::Physics::SetGravity({0, -10, 0});
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    eng::BoxCollider* crate = Box("Crate", {0, 0.5f, 0});
+    auto* body = crate->gameObject()->AddComponent<eng::RigidBody>();
+    auto* rec = crate->gameObject()->AddComponent<ContactRecorder>();
+    FixedSteps(30);
+    ASSERT_EQ(rec->log.back(), "CS:Floor");
+    const auto next = [&](int steps) {
+        const std::size_t n = rec->log.size();
+        FixedSteps(steps);
+        return std::vector<std::string>(rec->log.begin() + static_cast<long>(n), rec->log.end());
+    };
+    body->SetKinematic(true);
+    crate->SetTrigger(true);
+    EXPECT_EQ(next(2), (std::vector<std::string>{"CX:Floor", "TE:Floor", "TS:Floor"}));
+    body->SetKinematic(false);
+    crate->SetTrigger(false);
+    EXPECT_EQ(next(2), (std::vector<std::string>{"TX:Floor", "CE:Floor", "CS:Floor"}));
 }
 
 TEST_F(ContactTest, CallbackThatDestroysTheOtherSideIsSafe) {

@@ -446,6 +446,36 @@ TEST_F(PlacedPieces, ChinatownsBackgroundsFollowTheCameraAndThePipeDrawsOnItsOwn
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Chinatown's ambience volumes, walked into by the heroes: past the theatre the street's ambience drops
+// (the same loop, not started afresh); coming up into the office, it gives way to the office's hum.
+TEST_F(PlacedPieces, ChinatownsAmbienceDropsPastTheTheatreAndTurnsIndoorsInTheOffice) {
+    GameSounds sounds;
+    ASSERT_TRUE(sounds.up);
+    Load("LVL05_CHINATOWN");
+    auto* ambience = Find<zot::EnvironmentAudio>("/AMBIENCE");
+    ASSERT_NE(ambience, nullptr);
+    const eng::AudioInstance street = ambience->eventInstance();
+    ASSERT_TRUE(street.IsValid());
+    HeroesTo(97, 0);
+    Step(3);
+    EXPECT_FLOAT_EQ(ambience->volume, 0.4f);
+    EXPECT_EQ(ambience->eventInstance(), street);
+    EXPECT_FLOAT_EQ(street.GetVolume(), 0.4f);
+
+    zot::LevelLogic* logic = zot::LevelLogic::Instance();
+    ASSERT_NE(logic, nullptr);
+    logic->GoTo("CS_TO_OFFICE");
+    for (int i = 0;
+         i < 1200 && logic->currentLogicItem() && logic->currentLogicItem()->gameObject()->name() == "CS_TO_OFFICE";
+         ++i)
+        Step();
+    EXPECT_EQ(ambience->eventPath, "event:/Levels/05_Chinatown/Backgrounds/OfficeAmb");
+    EXPECT_TRUE(ambience->eventInstance().IsValid());
+    EXPECT_NE(ambience->eventInstance(), street);
+    EXPECT_FLOAT_EQ(ambience->volume, 0.6f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The logic's calls into Chinatown's sound: panicked cries rise over the market's bustle while its fight
 // lasts and the bustle starts afresh after it; the theatre's audience murmurs through the show and a gong
 // opens it; in the office the boss's radio plays, turns to its fight section for the fight and goes off

@@ -125,4 +125,25 @@ TEST_F(AirboatsMatch, ABoatAtItsLastHitPointIsOutOnTheNextFrame) {
     EXPECT_EQ(game->AirboatDestroyedList.front().Get(), me);
 }
 
+// The nearest floating box lies in the east bank, where no boat can come: the computer pushes into the bank
+// until it finds itself pinned, backs off, gives that box up and fetches the next nearest, behind it.
+TEST_F(AirboatsMatch, AComputerBoatPinnedOnTheWayToABoxBacksOffAndFetchesTheNextNearest) {
+    for (int i = 2; i < 4; ++i) B(i)->gameObject()->SetActive(false);
+    Boat* cpu = B(1);
+    const eng::Vec3 at = cpu->transform()->position();
+    auto& boxes = game->BulletBoxList;
+    zot::MGAirboats_BulletBox* walled = boxes[0].Get();
+    zot::MGAirboats_BulletBox* open = boxes[1].Get();
+    walled->transform()->SetPosition({21.5f, 0.4f, at.z});
+    open->transform()->SetPosition({at.x - 11, 0.4f, at.z});
+    for (std::size_t k = 2; k < boxes.size(); ++k)  // the rest far off in the west
+        boxes[k]->transform()->SetPosition({-19, 0.4f, -11 + 4.0f * static_cast<float>(k)});
+    cpu->ai_box_to_reach = nullptr;
+    Step(10, 0.02f);
+    EXPECT_EQ(cpu->ai_box_to_reach.Get(), walled);
+    for (int f = 0; f < 50 * 30 && !cpu->myBox.Get(); ++f) Step(1, 0.02f);
+    EXPECT_EQ(cpu->myBox.Get(), open);
+    EXPECT_EQ(walled->state, BS::FLOATING);
+}
+
 }  // namespace
