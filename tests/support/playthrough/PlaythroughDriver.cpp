@@ -460,6 +460,7 @@ void PlaythroughDriver::Step(long frame) {
     }
     const zot::PlayerView& view = view_;
     const std::vector<SeatInView> seats = SeatsInView(view);
+    for (auto& strategy : strategies_) strategy->Observe(situation_);
     for (const Seat& seat : situation_.seats) {
         Keys keys;
         PlaythroughStrategy* chosen = nullptr;

@@ -138,6 +138,9 @@ public:
     virtual bool GetsThePartnerUp(const Situation& /*s*/, const Seat& /*seat*/) const { return false; }
     // The level is loaded again after a game over: what the strategy saw done is to be done again.
     virtual void LevelBegunAgain() {}
+    // Once a frame, before any other question of the frame: what the strategy keeps of the frames gone by
+    // (when a foe last swung, how long a guard has been up) is noted here, so the questions above only read.
+    virtual void Observe(const Situation& /*s*/) {}
 };
 
 // Strategies known to every driver, in registration order; the first that applies wins. A strategy's

@@ -118,6 +118,7 @@ protected:
     // The keys the strategy gives the seat, once it has said that it applies and takes the seat.
     static playthrough::Keys Played(playthrough::PlaythroughStrategy& strategy, const playthrough::Situation& s,
                                     const playthrough::Seat& seat) {
+        strategy.Observe(s);
         EXPECT_TRUE(strategy.Applies(s));
         EXPECT_TRUE(strategy.TakesSeat(s, seat));
         playthrough::Rng rng;
@@ -505,7 +506,8 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
         playthrough::Situation before = s;
         before.view = &swung;
         before.frame = s.frame - 20;
-        strategy->Applies(before);
+        strategy->Observe(before);
+        strategy->Observe(s);
         ASSERT_TRUE(strategy->Applies(s));
         EXPECT_EQ(strategy->TakesSeat(s, seat), !c.byTheBoss);
         if (c.byTheBoss) continue;
@@ -561,7 +563,7 @@ TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
             playthrough::Situation before = s;
             before.view = &then;
             before.frame = s.frame - ago;
-            strategy->MeetsHardBlows(before, seat);
+            strategy->Observe(before);
         };
         if (he == He::RESTS) shown(20, zot::PlayerView::Blow::RECOVERING);
         if (he == He::SWINGS_ON_THROUGH_A_LONG_GUARD) {
@@ -569,6 +571,7 @@ TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
             shown(5, zot::PlayerView::Blow::RECOVERING);
         }
         const bool met = he == He::READY || he == He::WINDS_UP;
+        strategy->Observe(s);
         EXPECT_EQ(strategy->MeetsHardBlows(s, seat), met);
         if (he == He::WINDS_UP_AS_THE_BOSS_RUNS) {
             EXPECT_FALSE(Played(*strategy, s, seat).block) << "after the boss";

@@ -60,6 +60,7 @@ TEST(OfficeFightFromTheView, ASummonerComingInDepthIsMetFaceToFaceBeforeTheGuard
         s.gameState = view.gameState;
         s.seats = {playthrough::Seat{0, {}}};
         s.view = &view;
+        strategy->Observe(s);
         ASSERT_TRUE(strategy->Applies(s) && strategy->MeetsHardBlows(s, s.seats.front())) << "frame " << f;
         Keys keys;
         strategy->Decide(s, s.seats.front(), rng, keys);

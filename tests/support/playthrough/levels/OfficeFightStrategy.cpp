@@ -167,34 +167,69 @@ public:
         guardPressed_.clear();
     }
 
-    // Whether `hero` keeps his guard up against the summoner at hand now: not while the summoner reels
-    // from a hit or rests after his blows, nor for a while after a long spell of guarding against him.
-    // Noted as the frames go: when each summoner's blow was last under way.
-    const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
+    // Noted as the frames go: when each summoner's blow was last under way, and since when each seated
+    // hero has guarded against the summoner at hand.
+    void Observe(const Situation& s) override {
+        if (s.gameState != "BEATEMUP" || !s.view) return;
+        const View& v = *s.view;
         for (const Figure& f : v.figures)
-            if (Summoner(f) && f.blow != View::Blow::NONE) blowSeen_[f.id] = frame;
-        // In the escape the boss is watched for and run after, whatever strikes at the heroes meanwhile: a
-        // hero held by a summoner's blows lets him reach an elevator.
+            if (Summoner(f) && f.blow != View::Blow::NONE) blowSeen_[f.id] = s.frame;
+        for (const Seat& seat : s.seats)
+            if (const Figure* me = SeatedHero(v, seat)) NoteGuardSpell(v, *me, s.frame);
+    }
+
+    // In the escape the boss is watched for and run after, whatever strikes at the heroes meanwhile: a hero
+    // held by a summoner's blows lets him reach an elevator.
+    static bool CanGuard(const View& v, const Figure& hero) {
         const int phase = PhaseOf(v);
-        if (phase < 0 || phase == kEscapePhase || hero.helpless || hero.carrying || hero.down) return nullptr;
+        return phase >= 0 && phase != kEscapePhase && !hero.helpless && !hero.carrying && !hero.down;
+    }
+
+    // The summoner at hand that `hero` would guard against, his rests aside. One whose health bar is empty is
+    // kept away from while no man of his stands, and his men are fought first while one does (see
+    // SpentSummoner).
+    static const Figure* SummonerToGuard(const View& v, const Figure& hero) {
+        if (!CanGuard(v, hero)) return nullptr;
         const Figure* s = SummonerAtHand(v, hero);
-        auto spell = guardSince_.find(hero.id);
-        if (!s) {
-            if (spell != guardSince_.end()) guardSince_.erase(spell);
-            return nullptr;
+        if (!s || s->reeling || s->helpless || s->health <= 0.0f) return nullptr;
+        return s;
+    }
+
+    long SinceHisBlow(const Figure& summoner, long frame) const {
+        const auto seen = blowSeen_.find(summoner.id);
+        return seen == blowSeen_.end() ? 1000000 : frame - seen->second;
+    }
+
+    bool Resting(const Figure& summoner, long frame) const {
+        const long since = SinceHisBlow(summoner, frame);
+        return since >= kSecondBlow && since <= kRestsUntil;
+    }
+
+    // A spell of guarding begins when a hero first guards against a summoner, and again once the strike
+    // after a long spell has had its time; it ends when no summoner is at hand.
+    void NoteGuardSpell(const View& v, const Figure& hero, long frame) {
+        if (!CanGuard(v, hero)) return;
+        if (!SummonerAtHand(v, hero)) {
+            guardSince_.erase(hero.id);
+            return;
         }
-        // One whose health bar is empty is kept away from while no man of his stands, and his men are fought
-        // first while one does (see SpentSummoner).
-        if (s->reeling || s->helpless || s->health <= 0.0f) return nullptr;
-        const auto seen = blowSeen_.find(s->id);
-        const long since = seen == blowSeen_.end() ? 1000000 : frame - seen->second;
-        if (since >= kSecondBlow && since <= kRestsUntil) return nullptr;
-        // A long spell of guarding against him: a strike, for as long as he would rest. Guarding alone never
-        // beats him, and a hero alone beside his partner down would guard for ever.
+        const Figure* s = SummonerToGuard(v, hero);
+        if (!s || Resting(*s, frame)) return;
+        const auto spell = guardSince_.find(hero.id);
         if (spell == guardSince_.end() || spell->second.first != s->id ||
             frame - spell->second.second > kGuardedLong + kRestsUntil)
-            spell = guardSince_.insert_or_assign(hero.id, std::make_pair(s->id, frame)).first;
-        if (frame - spell->second.second > kGuardedLong) return nullptr;
+            guardSince_.insert_or_assign(hero.id, std::make_pair(s->id, frame));
+    }
+
+    // Whether `hero` keeps his guard up against the summoner at hand now: not while the summoner reels
+    // from a hit or rests after his blows, nor for a while after a long spell of guarding against him
+    // (a strike, for as long as he would rest: guarding alone never beats him, and a hero alone beside
+    // his partner down would guard for ever).
+    const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
+        const Figure* s = SummonerToGuard(v, hero);
+        if (!s || Resting(*s, frame)) return nullptr;
+        const auto spell = guardSince_.find(hero.id);
+        if (spell != guardSince_.end() && frame - spell->second.second > kGuardedLong) return nullptr;
         return s;
     }
 
@@ -355,8 +390,8 @@ private:
     // Seen as the frames go (from Applies, which every frame asks): the last frame each summoner's blow was
     // under way, and for each hero the summoner he guards against with the frame his spell of guarding
     // began, and the frame of his last press of the guard.
-    mutable std::map<std::uint64_t, long> blowSeen_;
-    mutable std::map<std::uint64_t, std::pair<std::uint64_t, long>> guardSince_;
+    std::map<std::uint64_t, long> blowSeen_;
+    std::map<std::uint64_t, std::pair<std::uint64_t, long>> guardSince_;
     std::map<std::uint64_t, long> guardPressed_;
 };
 
