@@ -1131,6 +1131,8 @@ constexpr float kPowerupFoeNear = 6.0f;
 constexpr long kPowerupEvery = 12;
 constexpr float kPowerupAtHand = 6.0f;
 
+}  // namespace
+
 void FireThePowerupInNeed(const View& v, const Figure& hero, int player, long frame, Keys& keys) {
     const bool holds = std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
         return PowerupPrompt(p) && p.player == player && p.over == hero.id;
@@ -1142,8 +1144,6 @@ void FireThePowerupInNeed(const View& v, const Figure& hero, int player, long fr
     });
     if (foeNear) keys.powerup = frame % kPowerupEvery < 2;
 }
-
-}  // namespace
 
 const View::Powerup* ViewPlay::PowerupToTake(const Seat& m, const View& v, const Figure& hero) const {
     const auto takes = [](const View::Powerup& p, const Figure& f) {

@@ -35,6 +35,12 @@ bool InTheFight(const zot::PlayerView::Figure& e);
 bool TurnsToTheBlow(const zot::PlayerView& view, const zot::PlayerView::Figure& hero,
                     const zot::PlayerView::Figure& striker);
 
+// The power-up in the hero's slot (its button shown on his panel) fired when the fight goes badly: once
+// he is down to a third of his health or so with a foe on his feet near, pressed every so often until his
+// slot is empty.
+void FireThePowerupInNeed(const zot::PlayerView& v, const zot::PlayerView::Figure& hero, int player, long frame,
+                          Keys& keys);
+
 class ViewPlay {
 public:
     enum class Goal {

@@ -24,6 +24,7 @@
 
 #include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
+#include "tests/support/playthrough/ViewPlay.h"
 #include "tests/support/playthrough/levels/SeenFigures.h"
 
 namespace playthrough {
@@ -40,10 +41,9 @@ constexpr float kStrikeX = 1.6f;  // close enough along the street to land a pun
 constexpr float kStrikeZ = 0.5f;
 constexpr float kWaitX = 994.0f;  // between the elevators, farther than the boss's caution from both
 constexpr float kWaitZ = 12.8f;
-constexpr float kComingAt = 3.0f;          // an enemy this close is fought where the hero waits
-constexpr float kHelpClearAt = 0.12f;      // the looting's piece of the bar below which the guard helps clear
-constexpr float kHungry = 0.3f;            // share of full health below which food in view comes first
-constexpr float kPowerupWhenHurt = 0.35f;  // share of full health at which the power-up in his slot is fired
+constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
+constexpr float kHelpClearAt = 0.12f;  // the looting's piece of the bar below which the guard helps clear
+constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
 // The boss minds a hero within a few steps of him while he loots; a guard this close to him stays minded
 // as he fights a man who comes at him.
 constexpr float kOnTheBoss = 3.3f;
@@ -312,8 +312,7 @@ public:
     void Guard(const Figure& hero, const Figure& from, long frame, Keys& keys) {
         if (TurnToMeet(hero, from, keys)) return;
         const bool coming = (from.blow == View::Blow::WINDING_UP || from.blow == View::Blow::LIVE) && !from.blowLanded;
-        const auto seen = blowSeen_.find(from.id);
-        const bool justSwung = seen != blowSeen_.end() && frame - seen->second < kSecondBlow;
+        const bool justSwung = SinceHisBlow(from, frame) < kSecondBlow;
         if (!coming && !(justSwung && hero.guarding)) return;
         if (hero.blow != View::Blow::NONE) return;
         long& last = guardPressed_[hero.id];
@@ -322,16 +321,6 @@ public:
         const bool holds = !Named(hero, "Orvanel");
         keys.block = (holds && hero.guarding) || (!hero.guarding && last != frame - 1);
         if (keys.block) last = frame;
-    }
-
-    // The power-up in his slot (its button shown on his panel) is fired once he is badly hurt, as the
-    // general play fires it: here the office's errands keep him among its fighters.
-    static void FireThePowerupWhenHurt(const View& v, const Figure& hero, const Seat& seat, long frame, Keys& keys) {
-        if (hero.helpless || hero.Share() > kPowerupWhenHurt) return;
-        const bool holds = std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
-            return p.action == "Powerup" && p.player == seat.playerId && p.over == hero.id;
-        });
-        if (holds) keys.powerup = frame % 12 < 2;
     }
 
     static bool Hungry(const View& v, const Figure& hero) {
@@ -352,7 +341,9 @@ public:
         if (!me) return;
         const eng::Vec3 at = me->position;
         const int phase = PhaseOf(v);
-        FireThePowerupWhenHurt(v, *me, seat, s.frame, keys);
+        // The office's errands keep a badly hurt hero among its fighters: he fires his power-up as the
+        // general play would.
+        FireThePowerupInNeed(v, *me, seat.playerId, s.frame, keys);
         if (const Figure* summoner = GuardAgainst(v, *me, s.frame)) {
             Guard(*me, *summoner, s.frame, keys);
             return;
@@ -387,7 +378,7 @@ public:
     }
 
 private:
-    // Seen as the frames go (from Applies, which every frame asks): the last frame each summoner's blow was
+    // Noted as the frames go (in Observe): the last frame each summoner's blow was
     // under way, and for each hero the summoner he guards against with the frame his spell of guarding
     // began, and the frame of his last press of the guard.
     std::map<std::uint64_t, long> blowSeen_;
