@@ -440,6 +440,7 @@ TEST_F(CaptainTestLevel, AtTheCraneTheDriverTurnsAHeroToTheCaptainAndLetsTheLeve
         s.heroes = {hero};
         const playthrough::Seat seat{0, hero};
         s.seats = {seat};
+        strategy->Observe(s);
         EXPECT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
         playthrough::Rng rng;
         playthrough::Keys keys;

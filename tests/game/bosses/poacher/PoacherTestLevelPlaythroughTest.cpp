@@ -177,6 +177,7 @@ TEST_F(PoacherFightStrategyOnTheTestLevel, PlayersGoAfterAHenchmanWhoHoldsTheSte
     playthrough::Situation s = driver_.situation();
     const zot::PlayerView view = zot::PlayerView::Read();
     s.view = &view;
+    strategy->Observe(s);
     ASSERT_TRUE(strategy->Applies(s)) << "the henchman is too far to be the general play's business";
     for (const playthrough::Seat& seat : s.seats) {
         playthrough::Rng rng;

@@ -73,8 +73,14 @@ class CaptainFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "captain crane"; }
 
+    void Observe(const Situation& s) override {
+        if (!s.view) return;
+        Watch(*s.view, s.frame);
+        if (s.gameState == "BEATEMUP") NoteJospar(*s.view);
+    }
+
     bool Applies(const Situation& s) const override {
-        if (!s.view || s.gameState != "BEATEMUP" || !CranePhase(*s.view, Jospar(*s.view))) return false;
+        if (!s.view || s.gameState != "BEATEMUP" || !CranePhase(*s.view, Jospar())) return false;
         // Leftover henchmen are the general play's.
         return std::none_of(s.view->figures.begin(), s.view->figures.end(), [](const Figure& f) {
             return f.kind == View::Kind::ENEMY && f.inView && !f.down && f.name != "Jospar" && f.name != "Captain";
@@ -85,13 +91,12 @@ public:
         if (!s.view) return;
         const View& v = *s.view;
         const Figure* meP = SeatedHero(v, seat);
-        const Figure* jospar = Jospar(v);
+        const Figure* jospar = Jospar();
         if (!meP || !jospar) return;
         const Figure& me = *meP;
         const eng::Vec3 at = me.position;
         const bool tap = s.frame % 2 == 0;  // a button pressed on every other frame makes fresh presses
         Memory& m = memory_[seat.playerId];
-        Watch(v, s.frame);
 
         // The throw: held while it charges, then let go, and given its time to leave the hands.
         if (m.charge > 0) {
@@ -184,12 +189,12 @@ private:
     };
 
     // Jospar as last seen: off screen he is where the players saw him last, at his lever.
-    const Figure* Jospar(const View& v) const {
+    void NoteJospar(const View& v) {
         const Figure* seen = SeenNamed(v.figures, "Jospar");
         if (!seen) jospar_.reset();
         else if (seen->inView || !jospar_ || jospar_->id != seen->id) jospar_ = *seen;
-        return jospar_ ? &*jospar_ : nullptr;
     }
+    const Figure* Jospar() const { return jospar_ ? &*jospar_ : nullptr; }
 
     // When each figure last moved.
     void Watch(const View& v, long frame) {
@@ -244,7 +249,7 @@ private:
     std::map<std::uint64_t, eng::Vec3> lastAt_;
     std::map<std::uint64_t, long> stillSince_;
     long watched_ = -1;
-    mutable std::optional<Figure> jospar_;
+    std::optional<Figure> jospar_;
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<CaptainFightStrategy>(); });

@@ -108,23 +108,34 @@ class MarketStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "market"; }
 
-    bool Applies(const Situation& s) const override {
-        if (s.scene != kScene || !s.view) return false;
+    // What the street shows done and begun, once a frame, where the pieces are played: not in a fight, nor
+    // while the lesson holds its charge.
+    void Observe(const Situation& s) override {
+        if (s.scene != kScene || !s.view) return;
         inTheMarket_ = true;
         const View& v = *s.view;
-        if (v.gameState != "BEATEMUP" || v.cardOpen || v.cutscene) return false;
-        if (WatchTheLesson(v, s.frame)) return false;
+        if (v.gameState != "BEATEMUP" || v.cardOpen || v.cutscene) return;
+        NoteTheLesson(v, s.frame);
+        if (LessonUnderWay()) return;
         const Figure* quab = Hero(v, true);
-        if (!quab) return false;
-        // The standing enemies of the next fight show from afar; only those near are a fight.
-        for (const Figure& e : v.figures)
-            if (e.kind == View::Kind::ENEMY && e.inView && !e.lying && e.health > 0.0f &&
-                std::fabs(e.position.x - quab->position.x) < kFightNear)
-                return false;
+        if (!quab || FightNear(v, *quab)) return;
         Update(v, s.frame);
+        if (AHeroKnockedOut(v)) return;
+        // Once begun, the box and the climb stay begun (below).
+        const Piece piece = Current(v);
+        if (piece == Piece::Box) boxBegun_ = true;
+        if (piece == Piece::Climb) climbBegun_ = true;
+    }
+
+    bool Applies(const Situation& s) const override {
+        if (s.scene != kScene || !s.view) return false;
+        const View& v = *s.view;
+        if (v.gameState != "BEATEMUP" || v.cardOpen || v.cutscene) return false;
+        if (LessonUnderWay()) return false;
+        const Figure* quab = Hero(v, true);
+        if (!quab || FightNear(v, *quab)) return false;
         // A hero to get up again goes before any piece: the view play revives him.
-        for (const Figure& f : v.figures)
-            if (f.kind == View::Kind::HERO && f.knockedOut) return false;
+        if (AHeroKnockedOut(v)) return false;
         const Piece piece = Current(v);
         // A body in a hero's hands (a thug picked up, one in each hand) is the fight's, not a piece's: the
         // view play throws it, and the fight ends. Only the box and the bench are carried for a piece; at
@@ -177,10 +188,7 @@ private:
     Piece Current(const View& v) const {
         // Once begun, the box stays the heavy hero's business however far back he goes to its grip.
         const View::Movable* box = SeenNamed(v.movables, "PUSHBOX");
-        if (!boxDone_ && (boxBegun_ || (box && box->inView))) {
-            boxBegun_ = true;
-            return Piece::Box;
-        }
+        if (!boxDone_ && (boxBegun_ || (box && box->inView))) return Piece::Box;
         const View::SeeSaw* saw = SeenNamed(v.seesaws, "SEESAW");
         if (!sawDone_ && saw && saw->inView) return Piece::SeeSaw;
         const View::Movable* bench = SeenNamed(v.movables, "BENCH");
@@ -194,17 +202,15 @@ private:
         const View::Affordance* crates = Device(v, "CLIMB_CRATES");
         const Figure* quab = Hero(v, true);
         if (!climbDone_ && (climbBegun_ || (crates && crates->inView && quab &&
-                                            std::fabs(quab->position.x - crates->position.x) < kNearTheCrates))) {
-            climbBegun_ = true;
+                                            std::fabs(quab->position.x - crates->position.x) < kNearTheCrates)))
             return Piece::Climb;
-        }
         return Piece::None;
     }
 
     // The lesson's prompt to hold a charge: the view play holds it, as often as it asks, until the level
-    // goes on from the step that asked it (the blow launched the captain). True while it is under way.
-    bool WatchTheLesson(const View& v, long frame) const {
-        if (lessonDone_) return false;
+    // goes on from the step that asked it (the blow launched the captain).
+    void NoteTheLesson(const View& v, long frame) {
+        if (lessonDone_) return;
         for (const View::Prompt& p : v.prompts)
             if (p.holdFor > 0.0f && !lessonAsked_) {
                 lessonAsked_ = true;
@@ -212,11 +218,23 @@ private:
             }
         if (lessonAsked_ && v.levelItem != lessonStep_)
             Done(lessonDone_, "charged-attack lesson launched the captain", frame);
-        return lessonAsked_ && !lessonDone_;
+    }
+    bool LessonUnderWay() const { return lessonAsked_ && !lessonDone_; }
+
+    // The standing enemies of the next fight show from afar; only those near are a fight.
+    static bool FightNear(const View& v, const Figure& quab) {
+        return std::any_of(v.figures.begin(), v.figures.end(), [&](const Figure& e) {
+            return e.kind == View::Kind::ENEMY && e.inView && !e.lying && e.health > 0.0f &&
+                   std::fabs(e.position.x - quab.position.x) < kFightNear;
+        });
+    }
+    static bool AHeroKnockedOut(const View& v) {
+        return std::any_of(v.figures.begin(), v.figures.end(),
+                           [](const Figure& f) { return f.kind == View::Kind::HERO && f.knockedOut; });
     }
 
     // The view's account of each piece.
-    void Update(const View& v, long frame) const {
+    void Update(const View& v, long frame) {
         if (!boxDone_) {
             const View::Movable* box = SeenNamed(v.movables, "PUSHBOX");
             if (!box || !box->toPlace) Done(boxDone_, "push box placed on its outline", frame);
@@ -448,15 +466,15 @@ private:
         PressGrab(v, frame, keys);
     }
 
-    mutable bool inTheMarket_ = false;  // the level played is the market
-    mutable bool lessonAsked_ = false, lessonDone_ = false;
-    mutable std::string lessonStep_;  // the level's step while the lesson asked its hold
-    mutable bool boxBegun_ = false, climbBegun_ = false;
-    mutable bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false, climbDone_ = false;
-    mutable bool wentUp_ = false;
-    mutable bool benchSeen_ = false;
-    mutable float benchFrom_ = 0.0f;  // where the bench stood when it came into view
-    eng::Vec3 cratesAt_;              // where the warehouse's crates stood
+    bool inTheMarket_ = false;  // the level played is the market
+    bool lessonAsked_ = false, lessonDone_ = false;
+    std::string lessonStep_;  // the level's step while the lesson asked its hold
+    bool boxBegun_ = false, climbBegun_ = false;
+    bool boxDone_ = false, sawDone_ = false, benchDone_ = false, liftsDone_ = false, climbDone_ = false;
+    bool wentUp_ = false;
+    bool benchSeen_ = false;
+    float benchFrom_ = 0.0f;  // where the bench stood when it came into view
+    eng::Vec3 cratesAt_;      // where the warehouse's crates stood
     bool sawGaveUp_ = false;
     bool atLongLadder_ = false;
     long waitingSince_ = -1;

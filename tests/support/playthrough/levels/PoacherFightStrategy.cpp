@@ -96,6 +96,10 @@ public:
 
     // Among the cages the players first deal with whoever comes at them, the way the general play fights;
     // the rest of the time the fight's own job comes first.
+    void Observe(const Situation& s) override {
+        if (s.view) NoteTheChaseGoal(*s.view);
+    }
+
     bool Applies(const Situation& s) const override {
         if (!s.view) return false;
         const View& v = *s.view;
@@ -140,16 +144,23 @@ public:
     }
 
 private:
-    // The part of the fight now. The chase's last thing to strike is the one it is after: once that has
-    // given, the chase is over, whatever else still stands behind the heroes (a barricade they went round).
-    Part PartNow(const View& v) const {
-        if (v.gameState != "BEATEMUP" || !v.boss.visible) return Part::NONE;
+    // The chase's last thing to strike is the one it is after: once that has given, the chase is over,
+    // whatever else still stands behind the heroes (a barricade they went round). Noted once a frame.
+    void NoteTheChaseGoal(const View& v) {
+        if (v.gameState != "BEATEMUP" || !v.boss.visible) return;
         if (!Dozer(v)) {
             chaseGoal_.clear();
-            return PartOf(v);
+            return;
         }
         const std::vector<const View::Affordance*> things = ToStrike(v, false);
         if (chaseGoal_.empty() && !things.empty()) chaseGoal_ = things.back()->name;
+    }
+
+    // The part of the fight now.
+    Part PartNow(const View& v) const {
+        if (v.gameState != "BEATEMUP" || !v.boss.visible) return Part::NONE;
+        if (!Dozer(v)) return PartOf(v);
+        const std::vector<const View::Affordance*> things = ToStrike(v, false);
         const bool standing =
             std::any_of(things.begin(), things.end(), [&](const View::Affordance* a) { return a->name == chaseGoal_; });
         return standing ? Part::CHASE : Part::ENDING;
@@ -307,9 +318,9 @@ private:
 
     std::map<int, Memory> memory_;
     std::map<std::pair<int, std::string>, long> strikingSince_;
-    ViewPlay general_{7};            // its general play, on a narrowed view
-    mutable std::string chaseGoal_;  // the name of the chase's last thing to strike, once seen
-    float ringEdge_ = 0.0f;          // the near edge of the ring's floor, as last shown
+    ViewPlay general_{7};    // its general play, on a narrowed view
+    std::string chaseGoal_;  // the name of the chase's last thing to strike, once seen
+    float ringEdge_ = 0.0f;  // the near edge of the ring's floor, as last shown
     bool ringKnown_ = false;
     float throwFrom_ = kThrowFrom;
     bool thrown_ = false;

@@ -48,6 +48,14 @@ class SportCentreStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "sport centre"; }
 
+    // Once a body has gone whirling into the turnstile, its fight is the view play's.
+    void Observe(const Situation& s) override {
+        if (s.scene != kScene || !s.view || s.view->gameState != "BEATEMUP" || s.view->levelItem != kTurnstileFight)
+            return;
+        const View::Trap* turnstile = SeenNamed(s.view->traps, "TURNSTILE");
+        if (turnstile && turnstile->busy) swallowed_ = true;
+    }
+
     bool Applies(const Situation& s) const override {
         if (s.scene != kScene || !s.view || s.view->gameState != "BEATEMUP") return false;
         return BenchToCarry(*s.view) || HeldOutOfTurn(*s.view) || TurnstileToTry(*s.view);
@@ -81,7 +89,7 @@ public:
 
 private:
     std::map<int, long> lastGrab_;
-    mutable bool swallowed_ = false;  // once seen whirling one, the turnstile is left to the view play
+    bool swallowed_ = false;  // once seen whirling one, the turnstile is left to the view play
 
     // The bench once the gym is clear, until it stands on its marks.
     static const View::Movable* BenchToCarry(const View& v) {
@@ -102,8 +110,7 @@ private:
     const View::Trap* TurnstileToTry(const View& v) const {
         if (swallowed_ || v.levelItem != kTurnstileFight) return nullptr;
         const View::Trap* turnstile = SeenNamed(v.traps, "TURNSTILE");
-        swallowed_ = turnstile && turnstile->busy;
-        if (!turnstile || swallowed_) return nullptr;
+        if (!turnstile || turnstile->busy) return nullptr;
         for (const Figure& f : v.figures)
             if (f.kind == View::Kind::HERO && f.player >= 0 && f.carrying && InThrowingRange(f, *turnstile))
                 return turnstile;
