@@ -589,8 +589,8 @@ TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
 
 // Fornaxi on his feet with his health bar empty before his lists are run: no blow takes more from him, and
 // a blow that staggers him holds up the man he is to call next. The office fight's strategy keeps the hero
-// out of his reach while none of his men stands; a blow of his already coming is left to the general play
-// (which guards it), and so is a man of his on his feet (whom it fights first).
+// out of his reach while none of his men stands, and takes him past Fornaxi to a man of his who stands; a
+// blow of his already coming is left to the general play (which guards it).
 TEST_F(OfficeTestLevel, TheHeroesKeepOutOfASpentSummonersReachUntilHisNextManComes) {
     Load();
     ASSERT_TRUE(WalkIntoTheFight());
@@ -625,11 +625,16 @@ TEST_F(OfficeTestLevel, TheHeroesKeepOutOfASpentSummonersReachUntilHisNextManCom
             view.figures.push_back(man);
         }
         auto [s, seat] = SeatQuab(view, *hero);
-        if (then != Then::KEEP_AWAY) {
+        if (then == Then::HIS_BLOW_COMES) {
             EXPECT_FALSE(strategy->Applies(s) && strategy->TakesSeat(s, seat));
             continue;
         }
         const playthrough::Keys keys = Played(*strategy, s, seat);
+        if (then == Then::A_MAN_STANDS) {
+            EXPECT_GT(keys.x, 0.0f) << "on to his man";
+            EXPECT_FALSE(keys.attack0 || keys.attack1);
+            continue;
+        }
         EXPECT_LT(keys.x, 0.0f) << "away from him, on his side of him";
         EXPECT_FALSE(keys.attack0 || keys.attack1);
     }

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -29,20 +28,30 @@ View::Figure Figure(const char* name, View::Kind kind, float x, float z, float f
     return f;
 }
 
-// Fornaxi comes at the heavy hero slanting down the floor from deeper in, while the hero's last steps took
-// him down the floor too: the two face opposite ways along the street, but a guard stops the blow only when
-// their ways on the floor, depth and all, meet. The hero turns to meet him before his guard goes up.
-TEST(OfficeFightFromTheView, ASummonerComingInDepthIsMetFaceToFaceBeforeTheGuardGoesUp) {
-    std::unique_ptr<playthrough::PlaythroughStrategy> strategy;
+std::unique_ptr<playthrough::PlaythroughStrategy> OfficeStrategy() {
     for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
-        if (auto made = make(); made && made->name() == "office fight") strategy = std::move(made);
-    ASSERT_NE(strategy, nullptr);
+        if (auto made = make(); made && made->name() == "office fight") return made;
+    return nullptr;
+}
+
+// The office in the fight's first phase, its bar up; the figures are each test's.
+View FirstPhase() {
     View view;
     view.scene = "LVL05_CHINATOWN";
     view.gameState = "BEATEMUP";
     view.boss.visible = true;
     view.boss.current = 0;
     view.boss.pieces = {1.0f, 1.0f, 1.0f, 1.0f};
+    return view;
+}
+
+// Fornaxi comes at the heavy hero slanting down the floor from deeper in, while the hero's last steps took
+// him down the floor too: the two face opposite ways along the street, but a guard stops the blow only when
+// their ways on the floor, depth and all, meet. The hero turns to meet him before his guard goes up.
+TEST(OfficeFightFromTheView, ASummonerComingInDepthIsMetFaceToFaceBeforeTheGuardGoesUp) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    View view = FirstPhase();
     view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {0.2f, 0.0f, -1.0f}),
                     Figure("Fornaxi", View::Kind::ENEMY, 990.3f, 15.0f, -1.0f, {-0.3f, 0.0f, -1.0f}),
                     Figure("Boss", View::Kind::ENEMY, 994.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
@@ -78,6 +87,44 @@ TEST(OfficeFightFromTheView, ASummonerComingInDepthIsMetFaceToFaceBeforeTheGuard
     ASSERT_GE(guard, 0) << "no guard went up";
     EXPECT_LE(eng::Vec3::Dot(view.figures[0].heading, fornaxi.heading), 0.0f)
         << "the guard went up with the hero still turned away, at frame " << guard;
+}
+
+// Fornaxi's first phase, his men still coming: once he is below a fifth of his health the fight floors him
+// by itself as soon as his last man is called, so the hero leaves him be and goes for the man of his who
+// stands; before that, the summoner is the general play's to fight.
+TEST(OfficeFightFromTheView, ABeatenSummonerIsLeftForHisMen) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    struct Case {
+        float health;
+        bool taken;
+    };
+    for (const Case c : {Case{40.0f, true}, Case{59.0f, true}, Case{61.0f, false}, Case{150.0f, false}}) {
+        View view = FirstPhase();
+        // The hero between the two: Fornaxi a few steps to his right, out of his reach, his man 4 to his left.
+        view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Fornaxi", View::Kind::ENEMY, 993.5f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("ENEMY_OFFICE_THUG", View::Kind::ENEMY, 986.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+        view.figures[1].health = c.health;
+        view.figures[2].health = view.figures[2].maxHealth = 100.0f;
+        view.figures[3].invulnerable = true;
+        playthrough::Situation s;
+        s.frame = 100;
+        s.scene = view.scene;
+        s.gameState = view.gameState;
+        s.seats = {playthrough::Seat{0, {}}};
+        s.view = &view;
+        strategy->Observe(s);
+        const bool taken = strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front());
+        EXPECT_EQ(taken, c.taken) << "Fornaxi at " << c.health;
+        if (!taken || !c.taken) continue;
+        Keys keys;
+        playthrough::Rng rng{1};
+        strategy->Decide(s, s.seats.front(), rng, keys);
+        EXPECT_LT(keys.x, 0.0f) << "Fornaxi at " << c.health << ": the hero does not go for the man";
+        EXPECT_FALSE(keys.attack0 || keys.attack1) << "Fornaxi at " << c.health << ": a blow at the summoner";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The office fight played as a player plays it where fighting the nearest enemy is not enough. A summoner
-// knocked down stays down until his last men are beaten, so the players go for his men, not for him; one on
-// his feet with his health bar empty and no man of his about is kept away from, so that he calls the next. While
+// knocked down stays down until his last men are beaten, so the players go for his men, not for him; so they
+// do once he is below a fifth of his health, which is all the fight asks of them before it floors him, and
+// one on his feet so beaten with no man of his about is kept away from, so that he calls the next. While
 // the boss loots the strong boxes, one player stays on him, hitting him and standing by him so that he keeps
 // leaving his box for another; the other players fight the summons as usual, and in the last seconds of
 // the looting the guard helps clear them too, since the phase ends only once they are down. Away from the
@@ -48,6 +49,9 @@ constexpr float kHungry = 0.3f;        // share of full health below which food 
 // as he fights a man who comes at him.
 constexpr float kOnTheBoss = 3.3f;
 constexpr float kKeepAway = 5.0f;  // out of a spent summoner's reach along the street
+// Below this share of his health, once his last men are called, the fight floors the summoner of the
+// first two phases and moves on.
+constexpr float kBeatenShare = 0.2f;
 // A summoner this near a hero (on the floor, and in depth) can land a blow on him before a guard raised at
 // its first sight goes up; he swings a second blow within this many frames of the first one's end, and
 // rests until this many frames after it. A spell of guarding against one summoner that goes on this long
@@ -81,14 +85,24 @@ bool AtABox(const View& v) {
     return boss && !boss->working.empty();
 }
 
-// In the summoners' phases, once the summoner lies knocked down, the man of his nearest to `at` (he lies
-// until his last men are beaten); none while the summoner stands (then he is the one to beat) or once his
-// men are all down.
-const Figure* LastManStanding(const View& v, const eng::Vec3& at) {
+// The summoner of the phase under way once he is beaten as far as the fight asks: below a fifth of his
+// health the fight floors him for good as soon as his last men are called, and the blows that take more
+// from him meanwhile only hold up the men he is to call; or lying knocked down. None in the other phases.
+const Figure* BeatenSummoner(const View& v) {
     const int phase = PhaseOf(v);
     if (phase < 0 || phase > 1) return nullptr;
     const Figure* summoner = SeenNamed(v.figures, std::string(phase == 0 ? "Fornaxi" : "Tellumo"));
-    if (!summoner || !summoner->lying) return nullptr;
+    if (!summoner) return nullptr;
+    if (summoner->lying || (summoner->maxHealth > 0.0f && summoner->health < kBeatenShare * summoner->maxHealth))
+        return summoner;
+    return nullptr;
+}
+
+// In the summoners' phases, once the summoner is beaten (see BeatenSummoner), the man of his nearest to
+// `at`; none while the summoner still has to be beaten (then he is the one to strike) or once his men are
+// all down.
+const Figure* LastManStanding(const View& v, const eng::Vec3& at) {
+    if (!BeatenSummoner(v)) return nullptr;
     const Figure* best = nullptr;
     for (const Figure& f : v.figures) {
         if (f.kind != View::Kind::ENEMY || OfTheFight(f) || f.down || f.held || f.health <= 0.0f) continue;
@@ -97,14 +111,12 @@ const Figure* LastManStanding(const View& v, const eng::Vec3& at) {
     return best;
 }
 
-// In the summoners' phases, the summoner on his feet with his health bar empty and none of his men on
-// their feet in view: no blow takes more from him, and a blow that staggers him holds up the man he is
-// to call next, so the players keep out of his reach until that man comes.
+// In the summoners' phases, the summoner beaten (see BeatenSummoner) but on his feet, and none of his men
+// on their feet in view: a blow that staggers him holds up the man he is to call next, so the players keep
+// out of his reach until that man comes.
 const Figure* SpentSummoner(const View& v) {
-    const int phase = PhaseOf(v);
-    if (phase < 0 || phase > 1) return nullptr;
-    const Figure* summoner = SeenNamed(v.figures, std::string(phase == 0 ? "Fornaxi" : "Tellumo"));
-    if (!summoner || summoner->lying || summoner->down || summoner->health > 0.0f) return nullptr;
+    const Figure* summoner = BeatenSummoner(v);
+    if (!summoner || summoner->lying || summoner->down) return nullptr;
     for (const Figure& f : v.figures)
         if (f.kind == View::Kind::ENEMY && !OfTheFight(f) && f.inView && !f.down && !f.held) return nullptr;
     return summoner;
