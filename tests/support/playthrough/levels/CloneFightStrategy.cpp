@@ -579,9 +579,11 @@ public:
         const Figure* widow = WidowFight(s) ? Widow(s) : nullptr;
         if (!hero || !widow) return;
         // Held up, she hangs at his back whichever way he turns, and he would turn to face her for good:
-        // he throws her down, fresh presses of the grab button.
+        // he throws her down, fresh presses of the grab button. Beside a stand the button would use the
+        // stand, over and over, with her still in his hands: he steps off it first, away from it in depth.
         if (HoldsHer(s, hero)) {
-            keys.grab = (s.frame / 10) % 2 == 0;
+            if (const Balloons::Stand* stand = StandAtHand(s, hero)) keys.z = stand->position.z > at.z ? -1.0f : 1.0f;
+            else keys.grab = (s.frame / 10) % 2 == 0;
             return;
         }
         // Its balloons tied to her, the empty bunch is let go (thrown down) for a fresh one from a stand. Her
