@@ -528,17 +528,22 @@ void Self::Phase4::BeginAfterCutscene(Cutscene* cutscene) {
             stats->autoSummon = true;
     }
     CharacterCommander_CPU::ToggleInput(f->druvex.Get(), true);
-    if (Director::exists()) {
-        Director* d = Director::instance();
-        _quabPushOnlyDruvexRule = std::make_shared<PUSH_ONLY_DRUVEX>(Quab(), "QUAB_ALIAS");
-        _orvanelPushOnlyDruvexRule = std::make_shared<PUSH_ONLY_DRUVEX>(Orvanel(), "ORVANEL_ALIAS");
-        d->rules().push_back(_quabPushOnlyDruvexRule);
-        d->rules().push_back(_orvanelPushOnlyDruvexRule);
+    // The push-only rules and their lines last while a summoner lives. Both may have fallen before Druvex
+    // came in (beaten on the mezzanine during the siege): the update ran through his entrance and made him
+    // mortal then, and rules put on now would never come off again, leaving him to be pushed to his end.
+    if (!_pushOnlyRulesRemoved) {
+        if (Director::exists()) {
+            Director* d = Director::instance();
+            _quabPushOnlyDruvexRule = std::make_shared<PUSH_ONLY_DRUVEX>(Quab(), "QUAB_ALIAS");
+            _orvanelPushOnlyDruvexRule = std::make_shared<PUSH_ONLY_DRUVEX>(Orvanel(), "ORVANEL_ALIAS");
+            d->rules().push_back(_quabPushOnlyDruvexRule);
+            d->rules().push_back(_orvanelPushOnlyDruvexRule);
+        }
+        if (Character* q = Quab(); q && !_quabHitToken)
+            _quabHitToken = q->events.OnAttackHit.Add(this, &Phase4::hDruvexPushedBack_Quab);
+        if (Character* o = Orvanel(); o && !_orvanelHitToken)
+            _orvanelHitToken = o->events.OnAttackHit.Add(this, &Phase4::hDruvexPushedBack_Orvanel);
     }
-    if (Character* q = Quab(); q && !_quabHitToken)
-        _quabHitToken = q->events.OnAttackHit.Add(this, &Phase4::hDruvexPushedBack_Quab);
-    if (Character* o = Orvanel(); o && !_orvanelHitToken)
-        _orvanelHitToken = o->events.OnAttackHit.Add(this, &Phase4::hDruvexPushedBack_Orvanel);
     if (Character* qc = f->quabClone.Get(); qc && qc->gameObject()->activeSelf())
         for (Character* clone : {qc, f->orvanelClone.Get()})
             if (clone && clone->stateMachine) clone->stateMachine->ChangeState<CharacterState_DEAD>();

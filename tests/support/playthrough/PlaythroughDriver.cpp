@@ -175,6 +175,18 @@ Fighter Seen(const Figure& f) {
     return seen;
 }
 
+// The way one faces and where his blow stands, for an account of a fight: which blows a guard met.
+std::string StanceOf(const Figure& f) {
+    std::string out = f.facing > 0.0f ? " facing right" : " facing left";
+    switch (f.blow) {
+        case zot::PlayerView::Blow::NONE: break;
+        case zot::PlayerView::Blow::WINDING_UP: out += ", winding up"; break;
+        case zot::PlayerView::Blow::LIVE: out += f.blowLanded ? ", landed" : ", live"; break;
+        case zot::PlayerView::Blow::RECOVERING: out += ", recovering"; break;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool Fighter::Attacking() const { return swinging; }
@@ -513,14 +525,15 @@ std::string PlaythroughDriver::WhereItStands() const {
         if (InTheFight(e)) enemies.push_back(&e);
     out << "; " << enemies.size() << " enemies in view";
     for (const Figure* e : enemies)
-        out << " [" << e->name << " " << StateOf(*e) << MoodOf(*e) << " hp " << e->health << " at " << e->position.x
-            << "," << e->position.z << " height " << e->position.y << "]";
+        out << " [" << e->name << " " << StateOf(*e) << MoodOf(*e) << StanceOf(*e) << " hp " << e->health << " at "
+            << e->position.x << "," << e->position.z << " height " << e->position.y << "]";
     for (const zot::PlayerView::Prompt& p : v.prompts) out << "; prompt \"" << p.action << "\"";
     if (v.hudCard) out << "; a tutorial card is open";
     for (const zot::PlayerView::Pickup& p : v.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Figure& h : HeroesInView(v))
-        out << "; " << h.name << " " << StateOf(h) << (h.mindHeld ? " (mind held)" : "") << " hp " << h.health << "/"
-            << h.maxHealth << " at " << h.position.x << "," << h.position.z << " height " << h.position.y;
+        out << "; " << h.name << " " << StateOf(h) << (h.mindHeld ? " (mind held)" : "") << StanceOf(h) << " hp "
+            << h.health << "/" << h.maxHealth << " at " << h.position.x << "," << h.position.z << " height "
+            << h.position.y;
     for (const SeatInView& seat : SeatsInView(v)) out << "; player " << seat.playerId << " " << Doing(seat.playerId);
     return out.str();
 }

@@ -1142,6 +1142,31 @@ TEST_F(CloneTestLevel, TheClonePhaseEndsOnlyWithBothClonesDownAtOnceAndTheMenGon
     EXPECT_TRUE(StepUntilPhase<Fight::Phase4>(200));
 }
 
+// Summoners beaten before Druvex comes in (on the mezzanine, during the siege) leave him mortal from his
+// entrance on: no push-only rule is put on after it, to force every blow of the heroes into a push.
+TEST_F(CloneTestLevel, WithHisSummonersBeatenBeforeHisEntranceDruvexIsNeverPushOnly) {
+    Load();
+    ASSERT_TRUE(WalkIntoTheFight());
+    WinPhase1();
+    WinPhase2();
+    CutsceneOver<Fight::Phase3>();
+    for (Character* s : {fight->fornaxi.Get(), fight->tellumo.Get()}) {
+        s->stats->health = 0.0f;
+        s->stateMachine->ChangeState<zot::CharacterState_DEAD>();
+    }
+    Floor(fight->quabClone.Get(), 0.0f);
+    Floor(fight->orvanelClone.Get(), 0.0f);
+    BeatTheHenchmen();
+    ASSERT_TRUE(StepUntilPhase<Fight::Phase4>(200));
+    CutsceneOver<Fight::Phase4>();
+    auto* p4 = Phase<Fight::Phase4>();
+    ASSERT_NE(p4, nullptr);
+    EXPECT_FALSE(druvex->stats->cantDie);
+    const auto& rules = zot::Director::instance()->rules();
+    for (const auto& rule : {p4->_quabPushOnlyDruvexRule, p4->_orvanelPushOnlyDruvexRule})
+        EXPECT_TRUE(!rule || std::find(rules.begin(), rules.end(), rule) == rules.end());
+}
+
 TEST_F(CloneTestLevel, DruvexIsPushOnlyUntilHisSummonersFallThenMortalAndTheEndingPunchCompletesTheLevel) {
     ASSERT_NO_FATAL_FAILURE(IntoDruvexsPhase());
     auto* p4 = Phase<Fight::Phase4>();

@@ -49,6 +49,14 @@ constexpr float kReachFood = 0.4f;
 constexpr float kHeavyReachX = 3.5f;  // a heavy blow started this near is blocked
 constexpr float kHeavyReachZ = 0.8f;
 constexpr float kApart = 7.0f;  // among Druvex's crowd a hero farther than this from his partner joins him
+// Druvex's cane: its swing reaches this far in front of him along the floor and to either side in depth, a
+// hero's body and a step counted. He swings again as soon as a swing is over, with a short wind-up.
+constexpr float kCaneX = 3.8f;
+constexpr float kCaneZ = 1.4f;
+constexpr float kEdgeRoom = 1.5f;    // nearer the arena's end than this, a hero has no room to step back
+constexpr long kBetweenSwings = 20;  // frames from one swing of his to the next
+constexpr long kCaneSpell = 240;     // meeting his cane this long on end, a hero fights for a while ...
+constexpr long kCaneRest = 90;       // ... this long
 
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the floor, a summoner waits up on the mezzanine
 constexpr float kToTheRail = 12.0f;   // a man carried this near the rail below a summoner is thrown at him
@@ -317,6 +325,35 @@ const Fighter* HeavyBlowComing(const Situation& s, const Fighter& hero) {
     return nullptr;
 }
 
+// Druvex on his feet in his phase (after his entrance), facing the hero from within his cane's reach: a
+// swing of it comes before any blow of the hero's lands, and the next one as soon as it is over. Reeling or
+// down he swings at no one. From behind him, or beyond his reach, the hero is free to strike or go on.
+const Figure* CaneAtHand(const Situation& s, const Figure& hero) {
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kDruvexPhase || f->entrance) return nullptr;
+    const Figure* d = FigureWithId(*s.view, f->druvex);
+    if (!d || !d->inView || d->down || d->held || d->helpless || d->reeling) return nullptr;
+    const float dx = hero.position.x - d->position.x;
+    if (std::fabs(dx) > 0.3f && (dx < 0.0f ? -1.0f : 1.0f) != d->facing) return nullptr;  // his back to the hero
+    if (std::fabs(dx) > kCaneX || std::fabs(hero.position.z - d->position.z) > kCaneZ) return nullptr;
+    return d;
+}
+
+// Druvex in the fight until he is beaten: the strategy keeps the heroes from his cane to the end.
+bool DruvexStands(const Situation& s) {
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kDruvexPhase || f->entrance) return false;
+    const Figure* d = FigureWithId(*s.view, f->druvex);
+    return d && d->health > 0.0f;
+}
+
+// With his back this near an end of the arena, a hero stepping back from Druvex gets nowhere.
+bool AtTheArenaEnd(const Situation& s, const eng::Vec3& at, float away) {
+    const Balloons* f = TheFight(s);
+    if (!f || !f->arenaKnown) return false;
+    return away < 0.0f ? at.x - f->arenaMinX < kEdgeRoom : f->arenaMaxX - at.x < kEdgeRoom;
+}
+
 // In Druvex's phase, the other hero on his feet but far along the floor: apart, each would have half the
 // crowd on him alone; a player fights beside his partner.
 const Fighter* PartnerFarOff(const Situation& s, const Fighter& hero) {
@@ -392,7 +429,7 @@ public:
         if (!f || s.gameState != "BEATEMUP" || s.cardOpen) return false;
         if (WidowFight(s)) return true;
         if (InTheWidowPhase(s) && !f->countering.empty()) return true;
-        if (ASummonerStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s)) return true;
+        if (ASummonerStands(s) || DruvexStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s)) return true;
         return std::any_of(s.heroes.begin(), s.heroes.end(),
                            [&](const Fighter& h) { return h.carrying && SummonerUpThere(s, h.position).summoner; });
     }
@@ -418,6 +455,10 @@ public:
         if (h.carrying) return false;
         // Reeling, he strikes back out of it where he can: the general play's.
         if (h.state.find("HITTED") != std::string::npos) return false;
+        if (const Figure* me = Me(s, seat); me && !me->helpless && CaneFirst(s, seat.playerId, *me)) return true;
+        // Druvex mortal: he is struck with plain blows. The general play remembers the blows that took
+        // nothing from him while his summoners stood and would charge each one, his cane landing meanwhile.
+        if (DruvexStands(s) && !ASummonerStands(s)) return !ManAtTheElbow(s, h.position) && !hurt;
         if (HeavyBlowComing(s, h)) return true;
         // Among Druvex's crowd the blows come from every side: a player eats while there is food, long
         // before he is down to his last strength.
@@ -460,6 +501,18 @@ public:
                 else keys.grab = (s.frame / 10) % 2 == 0;
                 return;
             }
+        }
+        if (const Figure* me = Me(s, seat); me && caneSpells_[seat.playerId].last == s.frame) {
+            if (const Figure* d = CaneAtHand(s, *me)) {
+                MeetTheCane(s, *me, *d, keys);
+                return;
+            }
+        }
+        if (DruvexStands(s) && !ASummonerStands(s)) {
+            const Balloons* f = TheFight(s);
+            if (const Figure* d = f ? FigureWithId(*s.view, f->druvex) : nullptr)
+                GoFor(s, d->position, false, seat, keys);
+            return;
         }
         if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
             // Block. The heavy hero's guard stops only what comes at his face: with his back to the blow
@@ -526,9 +579,11 @@ public:
         const Figure* widow = WidowFight(s) ? Widow(s) : nullptr;
         if (!hero || !widow) return;
         // Held up, she hangs at his back whichever way he turns, and he would turn to face her for good:
-        // he throws her down, fresh presses of the grab button.
+        // he throws her down, fresh presses of the grab button. Beside a stand the button would use the
+        // stand, over and over, with her still in his hands: he steps off it first, away from it in depth.
         if (HoldsHer(s, hero)) {
-            keys.grab = (s.frame / 10) % 2 == 0;
+            if (const Balloons::Stand* stand = StandAtHand(s, hero)) keys.z = stand->position.z > at.z ? -1.0f : 1.0f;
+            else keys.grab = (s.frame / 10) % 2 == 0;
             return;
         }
         // Its balloons tied to her, the empty bunch is let go (thrown down) for a fresh one from a stand. Her
@@ -574,6 +629,69 @@ public:
     }
 
 private:
+    // Druvex's cane at the hero's face, to be met as a player would. His swing comes before any blow of the
+    // hero's lands, and the next as soon as one is over. The heavy hero's guard stops it from in front: he
+    // guards while a swing winds up or is live, and keeps the guard up between two swings, for let go, it
+    // would not be up again before the next. The agile hero's dodge does not stop it: he keeps out of its
+    // reach in front of Druvex, stepping back along the floor (but not with his back to the arena's end),
+    // and strikes him from behind. Either gives up after a long spell of it and fights for a while: with
+    // his partner down, Druvex would keep him at it for good.
+    bool CaneFirst(const Situation& s, int player, const Figure& hero) const {
+        if (hero.carrying || hero.down) return false;
+        const Figure* d = CaneAtHand(s, hero);
+        CaneSpell& spell = caneSpells_[player];
+        if (!d) {
+            spell.since = -1;
+            return false;
+        }
+        const bool underWay = d->blow == View::Blow::WINDING_UP || (d->blow == View::Blow::LIVE && !d->blowLanded);
+        if (underWay) spell.swingSeen = s.frame;
+        bool meets = false;
+        if (hero.name == "Quab") {
+            meets = underWay ||
+                    (hero.state.find("BLOCK") != std::string::npos && s.frame - spell.swingSeen <= kBetweenSwings);
+        } else {
+            const float away = hero.position.x < d->position.x ? -1.0f : 1.0f;
+            meets = !AtTheArenaEnd(s, hero.position, away);
+        }
+        if (s.frame < spell.restUntil) return false;
+        if (!meets) {
+            spell.since = -1;
+            return false;
+        }
+        if (spell.since < 0 || s.frame - spell.last > 1) spell.since = s.frame;
+        spell.last = s.frame;
+        if (s.frame - spell.since > kCaneSpell) {
+            spell.restUntil = s.frame + kCaneRest;
+            spell.since = -1;
+            return false;
+        }
+        return true;
+    }
+
+    // The heavy hero turns to face the cane (the guard let go, for no stick turns him in it), then guards;
+    // the agile hero steps back, out of its reach.
+    static void MeetTheCane(const Situation& s, const Figure& hero, const Figure& d, Keys& keys) {
+        if (hero.name == "Quab") {
+            if (hero.facing == d.facing && std::fabs(hero.position.x - d.position.x) > 0.3f) {
+                keys.x = -d.facing * 0.5f;
+                return;
+            }
+            keys.block = hero.state.find("BLOCK") != std::string::npos || (s.frame / 2) % 2 == 0;
+            return;
+        }
+        keys.x = hero.position.x < d.position.x ? -1.0f : 1.0f;
+        keys.run = true;
+    }
+
+    struct CaneSpell {
+        long since = -1;      // the frame the spell of meeting his cane began
+        long last = -1;       // the last frame of it
+        long swingSeen = -1;  // the last frame a swing of his was winding up or live
+        long restUntil = -1;  // after a long spell, the frame he meets it again from
+    };
+    mutable std::map<int, CaneSpell> caneSpells_;  // per player
+
     struct FoodWalk {
         eng::Vec3 to;
         long since = -1;  // the frame the walk to it began
