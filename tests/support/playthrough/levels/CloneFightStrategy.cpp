@@ -62,6 +62,8 @@ constexpr float kOffTheFloor = 1.5f;  // farther than this from the floor, a sum
 constexpr float kToTheRail = 12.0f;   // a man carried this near the rail below a summoner is thrown at him
 constexpr float kFromTheRail = 0.5f;  // the hero throws from this far short of the floor's end
 constexpr float kAtTheRail = 0.3f;
+constexpr long kRailWalk = 180;        // frames a walk to the rail may come no nearer before the man is thrown
+constexpr float kRailProgress = 0.2f;  // nearer by this much is progress
 
 constexpr float kWidowEatBelow = 0.5f;  // in her phase a hero without a bunch eats below this share
 constexpr float kFightEatBelow = 0.5f;  // in the clones' phase, with an enemy near
@@ -495,8 +497,19 @@ public:
         const eng::Vec3 at = seat.hero.position;
         if (seat.hero.carrying) {
             if (const ThrowAt up = SummonerUpThere(s, at); up.summoner) {
-                // To the floor's end below him with the man, turned to the mezzanine, and the throw.
-                if (!Toward(at, up.spot, keys, kAtTheRail)) return;
+                // To the floor's end below him with the man, turned to the mezzanine, and the throw; from
+                // where he stands once the walk there has come no nearer for a while (something in the way
+                // at the rail), or he would carry the man against it for good, and the siege, which waits
+                // for its last man, with him.
+                RailWalk& walk = railWalks_[seat.playerId];
+                const float far = std::hypot(up.spot.x - at.x, up.spot.z - at.z);
+                if (walk.last != s.frame - 1 || far < walk.nearest - kRailProgress) {
+                    walk.since = s.frame;
+                    walk.nearest = far;
+                }
+                walk.last = s.frame;
+                const bool stuck = s.frame - walk.since > kRailWalk;
+                if (!stuck && !Toward(at, up.spot, keys, kAtTheRail)) return;
                 if (seat.hero.facing != up.face) keys.x = up.face * 0.5f;
                 else keys.grab = (s.frame / 10) % 2 == 0;
                 return;
@@ -691,6 +704,13 @@ private:
         long restUntil = -1;  // after a long spell, the frame he meets it again from
     };
     mutable std::map<int, CaneSpell> caneSpells_;  // per player
+
+    struct RailWalk {
+        long since = -1;       // the frame the walk last came nearer
+        long last = -1;        // the last frame of it
+        float nearest = 0.0f;  // the nearest it came to the spot, then
+    };
+    std::map<int, RailWalk> railWalks_;  // per player, the walk to the rail with a man to throw
 
     struct FoodWalk {
         eng::Vec3 to;
