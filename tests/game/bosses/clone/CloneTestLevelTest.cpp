@@ -206,6 +206,7 @@ protected:
         s.heroes = {hero};
         s.enemies = std::move(enemies);
         const playthrough::Seat seat{0, hero};
+        strategy.Observe(s);
         ASSERT_TRUE(strategy.Applies(s) && strategy.TakesSeat(s, seat));
         playthrough::Rng rng;
         strategy.Decide(s, seat, rng, keys);
@@ -723,6 +724,7 @@ TEST_F(CloneTestLevel, AManCarriedInTheSiegeIsThrownAtASummonerUpOnTheMezzanine)
         s.heroes = {hero};
         const playthrough::Seat seat{0, hero};
         keys = {};
+        strategy->Observe(s);
         if (!strategy->Applies(s) || !strategy->TakesSeat(s, seat)) return false;
         playthrough::Rng rng;
         strategy->Decide(s, seat, rng, keys);
@@ -914,6 +916,7 @@ TEST_F(CloneTestLevel, AgainstDruvexsCaneAHeroJustUpPressesTheGuardAnew) {
             s.heroes = {hero};
             s.enemies = {cane};
             const playthrough::Seat seat{c == quab ? 0 : 1, hero};
+            strategy->Observe(s);
             ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, seat)) << f.state;
             playthrough::Rng rng;
             playthrough::Keys keys;
@@ -996,6 +999,7 @@ TEST(CloneFightFromTheView, ASoundHeroGoesForTheSummonerWithHealthLeft) {
         crowd.Add(20, "Tellumo", zot::PlayerView::Kind::ENEMY, -4.0f, c.nearHealth);
         crowd.Add(21, "Fornaxi", zot::PlayerView::Kind::ENEMY, 7.0f, c.farHealth);
         const playthrough::Seat seat = crowd.Quab();
+        crowd.strategy->Observe(crowd.s);
         ASSERT_TRUE(crowd.strategy->Applies(crowd.s));
         EXPECT_EQ(crowd.strategy->TakesSeat(crowd.s, seat), c.played);
         if (!c.played) continue;
@@ -1021,6 +1025,7 @@ TEST(CloneFightFromTheView, AmongDruvexsCrowdAPartnerDownIsGotUpInTheMiddleOfIt)
         crowd.Add(40, "ENEMY_BALLROOM_HENCHMAN(Clone)", zot::PlayerView::Kind::ENEMY, heroAt - 1.5f, 20.0f);
         const playthrough::Seat seat = crowd.Quab();
         EXPECT_TRUE(crowd.strategy->GetsThePartnerUp(crowd.s, seat));
+        crowd.strategy->Observe(crowd.s);
         ASSERT_TRUE(crowd.strategy->Applies(crowd.s));
         ASSERT_TRUE(crowd.strategy->TakesSeat(crowd.s, seat));
         const playthrough::Keys keys = crowd.Decide(seat);
@@ -1053,6 +1058,7 @@ TEST(CloneFightFromTheView, DruvexIsSparedByTheFramesOwnView) {
     zot::PlayerView fallen = crowd.view;
     fallen.balloonFight.summoners.clear();
     EXPECT_FALSE(strategy.Spares(fallen, druvex)) << "in the frame his last summoner falls";
+    crowd.strategy->Observe(crowd.s);
     ASSERT_TRUE(strategy.Applies(crowd.s));
     EXPECT_FALSE(strategy.Spares(fallen, druvex)) << "what the strategy saw before does not answer";
     zot::PlayerView entrance = crowd.view;

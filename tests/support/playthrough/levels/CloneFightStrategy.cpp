@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -439,7 +440,8 @@ public:
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
     // general play's; so is all of Druvex's phase but a heavy blow to block, the food and the way to a
     // summoner.
-    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+    // Whose the seat is before Druvex's cane comes into it; none when the cane has the say.
+    std::optional<bool> SeatBeforeTheCane(const Situation& s, const Seat& seat) const {
         const Fighter& h = seat.hero;
         const std::uint64_t me = MyId(s, seat);
         if (HoldsWithTheCounter(s, me)) return true;
@@ -457,7 +459,23 @@ public:
         if (h.carrying) return false;
         // Reeling, he strikes back out of it where he can: the general play's.
         if (h.state.find("HITTED") != std::string::npos) return false;
-        if (const Figure* me = Me(s, seat); me && !me->helpless && CaneFirst(s, seat.playerId, *me)) return true;
+        return std::nullopt;
+    }
+
+    // The spells of meeting Druvex's cane, noted once a frame for each seat it has the say in.
+    void Observe(const Situation& s) override {
+        if (!TheFight(s) || s.gameState != "BEATEMUP" || s.cardOpen) return;
+        for (const Seat& seat : s.seats) {
+            const Figure* me = Me(s, seat);
+            if (me && !me->helpless && !SeatBeforeTheCane(s, seat)) NoteTheCane(s, seat.playerId, *me);
+        }
+    }
+
+    bool TakesSeat(const Situation& s, const Seat& seat) const override {
+        if (const std::optional<bool> before = SeatBeforeTheCane(s, seat)) return *before;
+        const Fighter& h = seat.hero;
+        const bool hurt = h.maxHealth > 0.0f && h.health < kSoundShare * h.maxHealth;
+        if (MeetsTheCaneNow(s, seat.playerId)) return true;
         // Druvex mortal: he is struck with plain blows. The general play remembers the blows that took
         // nothing from him while his summoners stood and would charge each one, his cane landing meanwhile.
         if (DruvexStands(s) && !ASummonerStands(s)) return !ManAtTheElbow(s, h.position) && !hurt;
@@ -515,7 +533,7 @@ public:
                 return;
             }
         }
-        if (const Figure* me = Me(s, seat); me && caneSpells_[seat.playerId].last == s.frame) {
+        if (const Figure* me = Me(s, seat); me && MeetsTheCaneNow(s, seat.playerId)) {
             if (const Figure* d = CaneAtHand(s, *me)) {
                 MeetTheCane(s, *me, *d, keys);
                 return;
@@ -649,13 +667,12 @@ private:
     // reach in front of Druvex, stepping back along the floor (but not with his back to the arena's end),
     // and strikes him from behind. Either gives up after a long spell of it and fights for a while: with
     // his partner down, Druvex would keep him at it for good.
-    bool CaneFirst(const Situation& s, int player, const Figure& hero) const {
-        if (hero.carrying || hero.down) return false;
-        const Figure* d = CaneAtHand(s, hero);
+    void NoteTheCane(const Situation& s, int player, const Figure& hero) {
         CaneSpell& spell = caneSpells_[player];
+        const Figure* d = hero.carrying || hero.down ? nullptr : CaneAtHand(s, hero);
         if (!d) {
             spell.since = -1;
-            return false;
+            return;
         }
         const bool underWay = d->blow == View::Blow::WINDING_UP || (d->blow == View::Blow::LIVE && !d->blowLanded);
         if (underWay) spell.swingSeen = s.frame;
@@ -667,19 +684,23 @@ private:
             const float away = hero.position.x < d->position.x ? -1.0f : 1.0f;
             meets = !AtTheArenaEnd(s, hero.position, away);
         }
-        if (s.frame < spell.restUntil) return false;
+        if (s.frame < spell.restUntil) return;
         if (!meets) {
             spell.since = -1;
-            return false;
+            return;
         }
         if (spell.since < 0 || s.frame - spell.last > 1) spell.since = s.frame;
         spell.last = s.frame;
         if (s.frame - spell.since > kCaneSpell) {
             spell.restUntil = s.frame + kCaneRest;
             spell.since = -1;
-            return false;
+            return;
         }
-        return true;
+        spell.meets = s.frame;
+    }
+    bool MeetsTheCaneNow(const Situation& s, int player) const {
+        const auto it = caneSpells_.find(player);
+        return it != caneSpells_.end() && it->second.meets == s.frame;
     }
 
     // The heavy hero turns to face the cane (the guard let go, for no stick turns him in it), then guards;
@@ -702,8 +723,9 @@ private:
         long last = -1;       // the last frame of it
         long swingSeen = -1;  // the last frame a swing of his was winding up or live
         long restUntil = -1;  // after a long spell, the frame he meets it again from
+        long meets = -1;      // the last frame the hero met it
     };
-    mutable std::map<int, CaneSpell> caneSpells_;  // per player
+    std::map<int, CaneSpell> caneSpells_;  // per player
 
     struct RailWalk {
         long since = -1;       // the frame the walk last came nearer
