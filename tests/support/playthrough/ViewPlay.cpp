@@ -542,6 +542,26 @@ bool TurnsToTheBlow(const View& v, const Figure& hero, const Figure& striker) {
     });
 }
 
+void TurnTheGuard(const Figure& hero, const std::vector<const Figure*>& strikers, Keys& keys) {
+    if (!hero.guarding || hero.name == "Orvanel" || strikers.empty()) return;
+    // How far the worst met of them strikes along the way `h` (above 0: through the guard).
+    const auto worst = [&](const eng::Vec3& h) {
+        float w = -1.0f;
+        for (const Figure* e : strikers) w = std::max(w, eng::Vec3::Dot(h, e->heading));
+        return w;
+    };
+    constexpr float kSlant = 0.7071f;
+    const eng::Vec3 ways[] = {
+        {1, 0, 0}, {-1, 0, 0}, {kSlant, 0, kSlant}, {kSlant, 0, -kSlant}, {-kSlant, 0, kSlant}, {-kSlant, 0, -kSlant}};
+    const eng::Vec3* best = &ways[0];
+    for (const eng::Vec3& h : ways)
+        if (worst(h) < worst(*best) - 0.05f) best = &h;
+    const float now = worst(hero.heading);
+    if (now <= -0.05f || worst(*best) >= now - 0.05f) return;
+    keys.x = best->x;
+    keys.z = best->z;
+}
+
 bool InTheFight(const Figure& e) {
     return e.kind == View::Kind::ENEMY && e.inView && (e.health > 0.0f || e.keptUp) && !e.held &&
            e.state.find("DEAD") == std::string::npos && !OutOfTheFight(e.state);

@@ -35,6 +35,15 @@ bool InTheFight(const zot::PlayerView::Figure& e);
 bool TurnsToTheBlow(const zot::PlayerView& view, const zot::PlayerView::Figure& hero,
                     const zot::PlayerView::Figure& striker);
 
+// A guard stops a blow whose striker's way on the floor (depth and all) goes against the hero's or at right
+// angles to it. Strikers often come slanting in depth, or one from either side in depth, so a hero who faces
+// the way his last steps went is struck through his guard. The stick turns the heavy hero whose guard is up
+// without moving him: the way that meets the blows of all `strikers` best, along the street first, goes into
+// `keys` when it meets them better than the way he faces. (The agile hero's guard is a dodge that meets
+// every blow while it lasts, and the stick moves him in it.)
+void TurnTheGuard(const zot::PlayerView::Figure& hero, const std::vector<const zot::PlayerView::Figure*>& strikers,
+                  Keys& keys);
+
 // The power-up in the hero's slot (its button shown on his panel) fired when the fight goes badly: once
 // he is down to a third of his health or so with a foe on his feet near, pressed every so often until his
 // slot is empty.

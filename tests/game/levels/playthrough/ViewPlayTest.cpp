@@ -223,6 +223,45 @@ TEST(ViewPlayGuard, TheHeroTurnsToABlowAtHisBackUnlessHisGuardMeetsOneAtHisFace)
     }
 }
 
+// A guard held turns where the hero stands to meet every striker's way: two coming at him slanting from above
+// and below in depth both go through a guard faced the way his last steps went (slanting too), and both meet
+// one faced along the street. A guard that meets them already, one not up and the agile hero's dodge take no
+// stick.
+TEST(ViewPlayGuard, AHeldGuardTurnsToMeetEveryStrikersWay) {
+    const auto striker = [](float hx, float hz) {
+        View::Figure f;
+        f.kind = View::Kind::ENEMY;
+        f.heading = eng::Vec3{hx, 0.0f, hz}.Normalized();
+        return f;
+    };
+    const View::Figure fromBelow = striker(-0.3f, 0.95f), fromAbove = striker(-0.35f, -0.94f);
+    struct Case {
+        const char* what;
+        const char* name;
+        bool guarding;
+        eng::Vec3 heading;
+        float x, z;  // the stick
+    };
+    const float slant = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"facing up the street and into depth: turned along the street", "Quab", true, {slant, 0.0f, slant}, 1, 0},
+        {"facing along the street already: kept", "Quab", true, {1.0f, 0.0f, 0.0f}, 0, 0},
+        {"no guard up: the stick would walk him", "Quab", false, {slant, 0.0f, slant}, 0, 0},
+        {"the agile hero's dodge: left alone", "Orvanel", true, {slant, 0.0f, slant}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        View::Figure hero;
+        hero.kind = View::Kind::HERO;
+        hero.name = c.name;
+        hero.guarding = c.guarding;
+        hero.heading = c.heading;
+        Keys keys;
+        playthrough::TurnTheGuard(hero, {&fromBelow, &fromAbove}, keys);
+        EXPECT_NEAR(keys.x, c.x, 1e-3f) << c.what;
+        EXPECT_NEAR(keys.z, c.z, 1e-3f) << c.what;
+    }
+}
+
 // A partner who does not get up however the grab button is pressed beside him (he lies where the game
 // does not let him be helped) holds the hero only for a while: then he goes on, and tries again later.
 TEST_F(ViewPlayOnTheFloor, AReviveThatNeverTakesIsGivenUpForAWhile) {
