@@ -34,6 +34,17 @@ std::unique_ptr<playthrough::PlaythroughStrategy> OfficeStrategy() {
     return nullptr;
 }
 
+// The situation a strategy is asked about: the view at `frame`, one player seated.
+playthrough::Situation At(const View& view, long frame) {
+    playthrough::Situation s;
+    s.frame = frame;
+    s.scene = view.scene;
+    s.gameState = view.gameState;
+    s.seats = {playthrough::Seat{0, {}}};
+    s.view = &view;
+    return s;
+}
+
 // The office in the fight's first phase, its bar up; the figures are each test's.
 View FirstPhase() {
     View view;
@@ -47,8 +58,9 @@ View FirstPhase() {
 
 // Fornaxi comes at the heavy hero slanting down the floor from deeper in, while the hero's last steps took
 // him down the floor too: the two face opposite ways along the street, but a guard stops the blow only when
-// their ways on the floor, depth and all, meet. The hero turns to meet him before his guard goes up.
-TEST(OfficeFightFromTheView, ASummonerComingInDepthIsMetFaceToFaceBeforeTheGuardGoesUp) {
+// their ways on the floor, depth and all, meet. The guard goes up at once, and once up the stick turns the
+// hero where he stands to meet Fornaxi's way; then it is held and left alone.
+TEST(OfficeFightFromTheView, ASummonerComingInDepthIsMetByAGuardThatTurnsToHim) {
     const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
     ASSERT_NE(strategy, nullptr);
     View view = FirstPhase();
@@ -56,37 +68,34 @@ TEST(OfficeFightFromTheView, ASummonerComingInDepthIsMetFaceToFaceBeforeTheGuard
                     Figure("Fornaxi", View::Kind::ENEMY, 990.3f, 15.0f, -1.0f, {-0.3f, 0.0f, -1.0f}),
                     Figure("Boss", View::Kind::ENEMY, 994.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
     View::Figure& fornaxi = view.figures[1];
-    fornaxi.blow = View::Blow::LIVE;
+    fornaxi.blow = View::Blow::WINDING_UP;
     fornaxi.blowReach = 1.6f;
     fornaxi.blowDepth = 1.2f;
     view.figures[2].invulnerable = true;
+    View::Figure& hero = view.figures[0];
     playthrough::Rng rng{1};
-    long guard = -1;
-    for (long f = 0; f < 30 && guard < 0; ++f) {
-        playthrough::Situation s;
-        s.frame = f;
-        s.scene = view.scene;
-        s.gameState = view.gameState;
-        s.seats = {playthrough::Seat{0, {}}};
-        s.view = &view;
+    const auto decide = [&](long frame) {
+        const playthrough::Situation s = At(view, frame);
         strategy->Observe(s);
-        ASSERT_TRUE(strategy->Applies(s) && strategy->MeetsHardBlows(s, s.seats.front())) << "frame " << f;
         Keys keys;
+        EXPECT_TRUE(strategy->Applies(s) && strategy->MeetsHardBlows(s, s.seats.front())) << "frame " << frame;
         strategy->Decide(s, s.seats.front(), rng, keys);
-        View::Figure& hero = view.figures[0];
-        if (keys.block) {
-            guard = f;
-            break;
-        }
-        // He walks a frame's step on the stick and faces the way it took him.
-        hero.position.x += keys.x * 0.12f;
-        hero.position.z += keys.z * 0.12f;
-        if (keys.x != 0.0f) hero.facing = keys.x < 0.0f ? -1.0f : 1.0f;
-        if (const eng::Vec3 way{keys.x, 0.0f, keys.z}; way.Length() > 0.0f) hero.heading = way.Normalized();
-    }
-    ASSERT_GE(guard, 0) << "no guard went up";
-    EXPECT_LE(eng::Vec3::Dot(view.figures[0].heading, fornaxi.heading), 0.0f)
-        << "the guard went up with the hero still turned away, at frame " << guard;
+        return keys;
+    };
+    const Keys first = decide(0);
+    EXPECT_TRUE(first.block) << "the guard waits for a turn while the blow comes";
+    EXPECT_EQ(first.x, 0.0f) << "a step with the guard still down";
+    hero.guarding = true;
+    const Keys turned = decide(1);
+    EXPECT_TRUE(turned.block);
+    const eng::Vec3 way{turned.x, 0.0f, turned.z};
+    ASSERT_GT(way.Length(), 0.0f) << "the guard is left facing away from his way";
+    EXPECT_LE(eng::Vec3::Dot(way.Normalized(), fornaxi.heading), 0.0f);
+    hero.heading = way.Normalized();
+    const Keys held = decide(2);
+    EXPECT_TRUE(held.block);
+    EXPECT_EQ(held.x, 0.0f);
+    EXPECT_EQ(held.z, 0.0f);
 }
 
 // Fornaxi's first phase, his men still coming: once he is below a fifth of his health the fight floors him
@@ -109,12 +118,7 @@ TEST(OfficeFightFromTheView, ABeatenSummonerIsLeftForHisMen) {
         view.figures[1].health = c.health;
         view.figures[2].health = view.figures[2].maxHealth = 100.0f;
         view.figures[3].invulnerable = true;
-        playthrough::Situation s;
-        s.frame = 100;
-        s.scene = view.scene;
-        s.gameState = view.gameState;
-        s.seats = {playthrough::Seat{0, {}}};
-        s.view = &view;
+        const playthrough::Situation s = At(view, 100);
         strategy->Observe(s);
         const bool taken = strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front());
         EXPECT_EQ(taken, c.taken) << "Fornaxi at " << c.health;
@@ -124,6 +128,68 @@ TEST(OfficeFightFromTheView, ABeatenSummonerIsLeftForHisMen) {
         strategy->Decide(s, s.seats.front(), rng, keys);
         EXPECT_LT(keys.x, 0.0f) << "Fornaxi at " << c.health << ": the hero does not go for the man";
         EXPECT_FALSE(keys.attack0 || keys.attack1) << "Fornaxi at " << c.health << ": a blow at the summoner";
+    }
+}
+
+// While the boss loots, a hero within his notice keeps him leaving his box for another however he stands,
+// so a man who comes at that hero is fought where he stands (the general play's, which guards and strikes
+// back), the boss at his box or not; a hero far off goes to the boss first, past the man.
+TEST(OfficeFightFromTheView, InTheLootingAManAtTheGuardNearTheBossIsFoughtWhereHeStands) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    struct Case {
+        float heroX;  // the boss at 1000, at his box
+        bool taken;
+    };
+    for (const Case c : {Case{996.5f, false}, Case{992.0f, true}}) {
+        View view = FirstPhase();
+        view.boss.current = 2;
+        view.figures = {Figure("Quab", View::Kind::HERO, c.heroX, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("ENEMY_OFFICE_THUG", View::Kind::ENEMY, c.heroX - 1.5f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, 1.0f, {1.0f, 0.0f, 0.0f})};
+        view.figures[2].working = "StrongBox1";
+        const playthrough::Situation s = At(view, 100);
+        strategy->Observe(s);
+        ASSERT_TRUE(strategy->Applies(s));
+        EXPECT_EQ(strategy->TakesSeat(s, s.seats.front()), c.taken) << "the hero at " << c.heroX;
+        if (!c.taken) continue;
+        Keys keys;
+        playthrough::Rng rng{1};
+        strategy->Decide(s, s.seats.front(), rng, keys);
+        EXPECT_GT(keys.x, 0.0f) << "the hero far off does not go to the boss";
+    }
+}
+
+// The heavy hero's block drops by itself after a couple of seconds held: one held long against a summoner
+// is let go between his blows, so that it is up anew when the next comes, but never while a blow comes.
+TEST(OfficeFightFromTheView, ABlockHeldLongIsRaisedAnewBetweenBlowsNotWhileOneComes) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    for (const bool coming : {false, true}) {
+        View view = FirstPhase();
+        view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Fornaxi", View::Kind::ENEMY, 991.2f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+        View::Figure& hero = view.figures[0];
+        View::Figure& fornaxi = view.figures[1];
+        fornaxi.blowReach = 1.6f;
+        fornaxi.blowDepth = 1.2f;
+        view.figures[2].invulnerable = true;
+        hero.guarding = true;
+        playthrough::Rng rng{1};
+        Keys keys;
+        // His blows come one after another, each met by the guard held since the first frame; then one more
+        // comes, or none.
+        for (long f = 0; f <= 100; ++f) {
+            fornaxi.blow = (f < 96 ? f % 10 < 6 : coming) ? View::Blow::WINDING_UP : View::Blow::NONE;
+            const playthrough::Situation s = At(view, f);
+            strategy->Observe(s);
+            keys = Keys{};
+            if (strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()))
+                strategy->Decide(s, s.seats.front(), rng, keys);
+            if (f < 60) EXPECT_TRUE(keys.block) << "frame " << f << ": a fresh guard let go";
+        }
+        EXPECT_EQ(keys.block, coming) << (coming ? "let go as a blow comes" : "held on past its time");
     }
 }
 

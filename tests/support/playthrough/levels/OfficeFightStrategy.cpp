@@ -2,26 +2,28 @@
 // knocked down stays down until his last men are beaten, so the players go for his men, not for him; so they
 // do once he is below a fifth of his health, which is all the fight asks of them before it floors him, and
 // one on his feet so beaten with no man of his about is kept away from, so that he calls the next. While
-// the boss loots the strong boxes, one player stays on him, hitting him and standing by him so that he keeps
-// leaving his box for another; the other players fight the summons as usual, and in the last seconds of
-// the looting the guard helps clear them too, since the phase ends only once they are down. Away from the
-// boss the guard goes back to him before he fights whoever comes at him: by an elevator the summoners and
-// their men keep coming, and the boss empties a box far off meanwhile. When the boss has left his hiding
+// the boss loots the strong boxes, one player keeps near him so that he keeps leaving his box for another,
+// hitting him while no one else comes at the guard and fighting whoever does where he stands; the other
+// players fight the summons as usual, and in the last seconds of the looting the guard helps clear them too,
+// since the phase ends only once they are down. Away from the boss the guard goes back to him before he
+// fights whoever comes at him: by an elevator the summoners and their men keep coming, and the boss empties
+// a box far off meanwhile. When the boss has left his hiding
 // place for an elevator, every player runs after him and hits him on his way. While he hides, the players
 // wait between the two elevators, out of their way, and fight only the men who come at them: a hero by an
 // elevator keeps the boss from trying it. The rest of the fight is the driver's general play.
 //
 // Until the escape, a summoner on his feet close in front of a hero is met as a player meets a hard
 // hitter whose blow winds up in a blink: no blow of the hero's own begun while the summoner stands ready,
-// the guard up the moment his blow winds up and kept up while a second may follow, and blows struck only
-// in the moment after his blow or two, while he rests, or while he reels from a hit. His men are fought
-// as usual.
+// the guard up the moment his blow winds up and kept up while a second may follow (raised anew between his
+// blows before it drops by itself, and turned to meet every summoner about), and blows struck only in the
+// moment after his blow or two, while he rests, or while he reels from a hit. His men are fought as usual.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -45,9 +47,9 @@ constexpr float kWaitZ = 12.8f;
 constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
 constexpr float kHelpClearAt = 0.12f;  // the looting's piece of the bar below which the guard helps clear
 constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
-// The boss minds a hero within a few steps of him while he loots; a guard this close to him stays minded
-// as he fights a man who comes at him.
-constexpr float kOnTheBoss = 3.3f;
+// The boss minds a hero within a few steps of him while he loots (he leaves his box when one stays there a
+// moment); a guard this close to him stays minded as he fights whoever comes at him.
+constexpr float kMinded = 4.5f;
 constexpr float kKeepAway = 5.0f;  // out of a spent summoner's reach along the street
 // Below this share of his health, once his last men are called, the fight floors the summoner of the
 // first two phases and moves on.
@@ -61,8 +63,12 @@ constexpr float kMeetDepth = 2.0f;
 constexpr long kSecondBlow = 12;
 constexpr long kRestsUntil = 42;
 constexpr long kGuardedLong = 150;
+// The heavy hero's block drops by itself after two seconds held (less on the hardest difficulty): held this
+// many frames, it is raised anew at the first moment no blow is on its way.
+constexpr long kStaleGuard = 70;
 
 bool Named(const Figure& f, const char* name) { return f.name == name; }
+bool Summoner(const Figure& f) { return Named(f, "Fornaxi") || Named(f, "Tellumo"); }
 bool OfTheFight(const Figure& f) { return Named(f, "Boss") || Named(f, "Fornaxi") || Named(f, "Tellumo"); }
 
 // The phase under way while the office's bar shows, else -1.
@@ -77,12 +83,6 @@ bool BossOut(const View& v) {
     const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
     if (!boss || boss->invulnerable) return false;
     return !boss->helpless || boss->reeling || boss->lying;
-}
-
-// The boss at a strong box, taking its money.
-bool AtABox(const View& v) {
-    const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
-    return boss && !boss->working.empty();
 }
 
 // The summoner of the phase under way once he is beaten as far as the fight asks: below a fifth of his
@@ -142,8 +142,6 @@ const Figure* Nearest(const View& v, const eng::Vec3& at) {
     return best;
 }
 
-bool Summoner(const Figure& f) { return Named(f, "Fornaxi") || Named(f, "Tellumo"); }
-
 // The summoner on his feet nearest to `hero`, close in front of him: one whose blow can reach him.
 const Figure* SummonerAtHand(const View& v, const Figure& hero) {
     const Figure* best = nullptr;
@@ -157,16 +155,16 @@ const Figure* SummonerAtHand(const View& v, const Figure& hero) {
     return best;
 }
 
-// A guard stops only a blow met face to face: the summoner's way and the hero's on the floor, depth and
-// all, facing each other or at right angles. One who comes at the hero slanting in depth, the hero's last
-// steps gone the same way in depth, gets through a guard raised with the two facing opposite ways along the
-// street. When he would, the stick that turns the hero to meet him (half a push against the summoner's
-// way) goes into `keys` and the answer is true.
-bool TurnToMeet(const Figure& hero, const Figure& striker, Keys& keys) {
-    if (eng::Vec3::Dot(hero.heading, striker.heading) <= 0.0f) return false;
-    keys.x = -0.5f * striker.heading.x;
-    keys.z = -0.5f * striker.heading.z;
-    return true;
+// The summoners on their feet near enough to `hero` to strike him, whichever way they face: a guard is to
+// meet them all.
+std::vector<const Figure*> SummonersAbout(const View& v, const Figure& hero) {
+    std::vector<const Figure*> out;
+    for (const Figure& f : v.figures) {
+        if (!Summoner(f) || f.lying || f.down || f.held || !f.inView) continue;
+        const float dx = f.position.x - hero.position.x, dz = f.position.z - hero.position.z;
+        if (std::hypot(dx, dz) <= kMeetAt && std::fabs(dz) <= kMeetDepth) out.push_back(&f);
+    }
+    return out;
 }
 
 class OfficeFightStrategy : public PlaythroughStrategy {
@@ -177,6 +175,7 @@ public:
         blowSeen_.clear();
         guardSince_.clear();
         guardPressed_.clear();
+        guardUp_.clear();
     }
 
     // Noted as the frames go: when each summoner's blow was last under way, and since when each seated
@@ -187,7 +186,11 @@ public:
         for (const Figure& f : v.figures)
             if (Summoner(f) && f.blow != View::Blow::NONE) blowSeen_[f.id] = s.frame;
         for (const Seat& seat : s.seats)
-            if (const Figure* me = SeatedHero(v, seat)) NoteGuardSpell(v, *me, s.frame);
+            if (const Figure* me = SeatedHero(v, seat)) {
+                NoteGuardSpell(v, *me, s.frame);
+                if (!me->guarding) guardUp_.erase(me->id);
+                else guardUp_.try_emplace(me->id, s.frame);
+            }
     }
 
     // In the escape the boss is watched for and run after, whatever strikes at the heroes meanwhile: a hero
@@ -239,7 +242,10 @@ public:
     // his partner down would guard for ever).
     const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
         const Figure* s = SummonerToGuard(v, hero);
-        if (!s || Resting(*s, frame)) return nullptr;
+        if (!s) return nullptr;
+        // A blow of his on its way is met whatever the rest and the spell say: it lands in a blink.
+        if (Threatens(*s, hero)) return s;
+        if (Resting(*s, frame)) return nullptr;
         const auto spell = guardSince_.find(hero.id);
         if (spell != guardSince_.end() && frame - spell->second.second > kGuardedLong) return nullptr;
         return s;
@@ -281,12 +287,11 @@ public:
         if (phase >= 0 && phase <= 1) return LastManStanding(v, me->position) != nullptr;
         if (phase == kEscapePhase) return true;
         if (phase != kLootingPhase || !BossOut(v)) return false;
-        // While the boss loots, a man or a summoner on his feet close to the hero on the boss is fought by
-        // the general play (it guards his blows and strikes back) before the hero goes back to the boss; but
-        // not while the boss stands at a box taking its money (each box he empties undisturbed brings his
-        // escape nearer, and the men can be fought once he has been driven off it), and not by a hero away from
-        // the boss: he goes to him first, as the boss keeps looting as long as no hero is near him.
-        if (Nearest(v, me->position) && !AtABox(v) && OnTheBoss(v, *me)) return false;
+        // While the boss loots, a man or a summoner on his feet close to a hero the boss minds is fought by the
+        // general play (it guards his blows and strikes back) where the hero stands: the boss leaves a box
+        // whenever a hero stays near him a moment, struck or not. A hero away from the boss goes to him first,
+        // as the boss keeps looting as long as no hero is near him.
+        if (Nearest(v, me->position) && MindedBy(v, *me)) return false;
         // In the looting's last seconds the guard helps clear the men too: the phase ends only once they are
         // down.
         if (static_cast<int>(v.boss.pieces.size()) > phase && v.boss.pieces[phase] < kHelpClearAt) return false;
@@ -294,11 +299,11 @@ public:
     }
 
     // Close enough to the boss to fight a man beside him and still be minded by him.
-    static bool OnTheBoss(const View& v, const Figure& hero) {
+    static bool MindedBy(const View& v, const Figure& hero) {
         const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
         if (!boss) return false;
         const eng::Vec3 d = boss->position - hero.position;
-        return std::hypot(d.x, d.z) < kOnTheBoss;
+        return std::hypot(d.x, d.z) < kMinded;
     }
 
     // A few steps from him along the street, on the side with more floor in view, at the waiting depth;
@@ -317,22 +322,28 @@ public:
         keys.run = std::fabs(x - hero.position.x) > 3.0f;
     }
 
-    // Face him and stand ready, no blow begun; the guard goes up as his blow winds up (the agile hero's
-    // dodge is over in a moment, so it is not raised before) and is kept up while a second blow may follow:
-    // pressed anew once it has come down by itself (the button let go a frame), never in the middle of the
-    // hero's own blow, where a press is lost.
-    void Guard(const Figure& hero, const Figure& from, long frame, Keys& keys) {
-        if (TurnToMeet(hero, from, keys)) return;
+    // Stand ready, no blow begun; the guard goes up as his blow winds up (the agile hero's dodge is over in a
+    // moment, so it is not raised before) and is kept up while a second blow may follow: pressed anew once it
+    // has come down by itself (the button let go a frame), never in the middle of the hero's own blow, where
+    // a press is lost. Held, it turns to meet every summoner about.
+    void Guard(const View& v, const Figure& hero, const Figure& from, long frame, Keys& keys) {
         const bool coming = (from.blow == View::Blow::WINDING_UP || from.blow == View::Blow::LIVE) && !from.blowLanded;
         const bool justSwung = SinceHisBlow(from, frame) < kSecondBlow;
         if (!coming && !(justSwung && hero.guarding)) return;
         if (hero.blow != View::Blow::NONE) return;
         long& last = guardPressed_[hero.id];
-        // The heavy hero's block holds while the button does; the agile hero's dodge ends by itself, and
-        // the next one goes up on a fresh press the moment it is over.
+        // The heavy hero's block holds while the button does, for a couple of seconds at most; the agile
+        // hero's dodge ends by itself, and the next one goes up on a fresh press the moment it is over.
         const bool holds = !Named(hero, "Orvanel");
+        // A block held long is let go between his blows and raised anew, before it drops by itself as his
+        // next blow comes: one coming down takes a moment, and only then does a press raise it again.
+        const auto up = guardUp_.find(hero.id);
+        const bool stale = holds && hero.guarding && up != guardUp_.end() && frame - up->second > kStaleGuard;
+        if (stale && !coming) return;
         keys.block = (holds && hero.guarding) || (!hero.guarding && last != frame - 1);
-        if (keys.block) last = frame;
+        if (!keys.block) return;
+        last = frame;
+        TurnTheGuard(hero, SummonersAbout(v, hero), keys);
     }
 
     static bool Hungry(const View& v, const Figure& hero) {
@@ -357,7 +368,7 @@ public:
         // general play would.
         FireThePowerupInNeed(v, *me, seat.playerId, s.frame, keys);
         if (const Figure* summoner = GuardAgainst(v, *me, s.frame)) {
-            Guard(*me, *summoner, s.frame, keys);
+            Guard(v, *me, *summoner, s.frame, keys);
             return;
         }
         if (const Figure* spent = SpentSummoner(v)) {
@@ -396,6 +407,7 @@ private:
     std::map<std::uint64_t, long> blowSeen_;
     std::map<std::uint64_t, std::pair<std::uint64_t, long>> guardSince_;
     std::map<std::uint64_t, long> guardPressed_;
+    std::map<std::uint64_t, long> guardUp_;  // since when each seated hero's guard has been up
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<OfficeFightStrategy>(); });
