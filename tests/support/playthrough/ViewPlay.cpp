@@ -75,6 +75,9 @@ constexpr float kEdgeSlack = 0.2f;
 constexpr float kStepAway = 2.0f;     // a step that takes a hero out of his free hand's reach of a thing
 constexpr long kStepAwayFrames = 90;  // stepping away this long without the offer going: given up ...
 constexpr long kStepAwayRest = 600;   // ... for this long
+// A hero with a body overhead who has pressed this long to turn to the crowd and still faces away (the
+// game keeps his look on someone behind him) throws the way he faces.
+constexpr long kThrowTurnFrames = 30;
 // Block held this long with his guard never up (the tied heroes have none): no guard of his is worth trying
 // for a long while.
 constexpr long kGuardNeverUp = 40;
@@ -1525,10 +1528,15 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
             m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
             if (StepAwayFromTheGrabsOffer(m, v, hero, player, frame, keys)) return;
-            if (hero.facing != towards) {
-                keys.x = towards * 0.5f;
-                return;
+            if (hero.facing == towards) m.throwTurnSince = -1;
+            else {
+                if (m.throwTurnSince < 0) m.throwTurnSince = frame;
+                if (frame - m.throwTurnSince < kThrowTurnFrames) {
+                    keys.x = towards * 0.5f;
+                    return;
+                }
             }
+            m.throwTurnSince = -1;
             m.plan = {{0, 8, false, false, true}};
             m.planLength = 20;
             m.planStart = frame;

@@ -165,6 +165,7 @@ private:
         long stepAwaySince = -1;
         eng::Vec3 stepAwayTo;
         long stepAwayGivenUpUntil = 0;
+        long throwTurnSince = -1;  // pressing to turn to the crowd with a body overhead, since then
         // Block held without his guard going up: since when, and whether it went up meanwhile. A hero whose
         // guard never goes up has none (noGuardOf) for a while.
         long guardPressSince = -1;

@@ -687,6 +687,28 @@ TEST_F(ViewPlayOnTheFloor, AGrabsOfferThatStaysHoldsTheThrowOnlyForAWhile) {
     EXPECT_LT(thrownAt, 200) << play.Doing(0);
 }
 
+// A hero with a body overhead turns to the crowd before he throws; one whose facing the game keeps on
+// someone behind him however he presses (the look held on a figure at his very back) throws the way he faces
+// rather than press to turn for ever.
+TEST_F(ViewPlayOnTheFloor, AHeroWhoCannotTurnToTheCrowdThrowsTheWayHeFaces) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, -1.0f);
+    hero.carrying = true;
+    Add(View::Kind::ENEMY, -1, 8.1f, -1.8f, -1.0f);
+    ViewPlay play(3);
+    Keys keys[2];
+    long turnPresses = 0, thrownAt = -1;
+    for (long f = 0; f < 400 && thrownAt < 0; ++f) {
+        Frame(play, f, keys);
+        view.figures[0].facing = -1.0f;  // the game keeps him looking back, and against the figure there
+        view.figures[0].position.x = 8.0f;
+        if (keys[0].x > 0.0f) ++turnPresses;
+        if (keys[0].grab) thrownAt = f;
+    }
+    EXPECT_GT(turnPresses, 0) << "he tried to turn first";
+    EXPECT_GE(thrownAt, 0) << play.Doing(0);
+    EXPECT_LT(thrownAt, 120) << play.Doing(0);
+}
+
 // The guard is tried, and a hero whose guard goes up keeps it against a heavy one's blow for a while; one
 // whose guard never goes up however long the button is held (the tied heroes have none) leaves off trying
 // and strikes first.
