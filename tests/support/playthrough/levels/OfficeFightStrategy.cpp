@@ -7,10 +7,10 @@
 // players fight the summons as usual, and in the last seconds of the looting the guard helps clear them too,
 // since the phase ends only once they are down. Away from the boss the guard goes back to him before he
 // fights whoever comes at him: by an elevator the summoners and their men keep coming, and the boss empties
-// a box far off meanwhile. When the boss has left his hiding
-// place for an elevator, every player runs after him and hits him on his way. While he hides, the players
-// wait between the two elevators, out of their way, and fight only the men who come at them: a hero by an
-// elevator keeps the boss from trying it. The rest of the fight is the driver's general play.
+// a box far off meanwhile. When the boss has left his hiding place for an elevator, every player runs after
+// him and hits him on his way. While he hides, the players wait between the two elevators, out of their
+// way, and fight only the men who come at them: a hero by an elevator keeps the boss from trying it. The
+// rest of the fight is the driver's general play.
 //
 // Until the escape, a summoner on his feet close in front of a hero is met as a player meets a hard
 // hitter whose blow winds up in a blink: no blow of the hero's own begun while the summoner stands ready,
