@@ -1528,8 +1528,7 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             const float towards = nearest ? Sign(nearest->position.x - at.x) : hero.facing;
             m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
             if (StepAwayFromTheGrabsOffer(m, v, hero, player, frame, keys)) return;
-            if (hero.facing == towards) m.throwTurnSince = -1;
-            else {
+            if (hero.facing != towards) {
                 if (m.throwTurnSince < 0) m.throwTurnSince = frame;
                 if (frame - m.throwTurnSince < kThrowTurnFrames) {
                     keys.x = towards * 0.5f;
