@@ -27,6 +27,7 @@
 // little; those few frames take the first drawing's one-off work (recoloured copies, uploads) out of the
 // count.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,7 @@
 #include "game/bosses/fight/BossFight.h"
 #include "game/characters/Character.h"
 #include "game/characters/stats/CharacterStats.h"
+#include "game/devtools/PlayerView.h"
 #include "game/devtools/StateDump.h"
 #include "game/levels/logic/LBossFight.h"
 #include "game/levels/logic/LevelLogic.h"
@@ -355,7 +357,16 @@ int main(int argc, char** argv) {
         }
         driver->Step(framesRun);
         if (const int now = BossFightPhase(fight); now != phase) {
-            if (now >= 0) std::printf("zot_playthrough: %s phase %d at frame %ld\n", fight.c_str(), now, framesRun);
+            if (now >= 0) {
+                // The heroes' health as the phase begins, to tell what the phase before cost them.
+                std::string heroes;
+                if (const zot::PlayerView* view = driver->situation().view)
+                    for (const zot::PlayerView::Figure& f : view->figures)
+                        if (f.kind == zot::PlayerView::Kind::HERO)
+                            heroes += " " + f.name + " " + std::to_string(static_cast<int>(std::lround(f.health)));
+                std::printf("zot_playthrough: %s phase %d at frame %ld (health:%s)\n", fight.c_str(), now, framesRun,
+                            heroes.c_str());
+            }
             phase = now;
         }
         return true;
