@@ -75,8 +75,8 @@ constexpr float kEdgeSlack = 0.2f;
 constexpr float kStepAway = 2.0f;     // a step that takes a hero out of his free hand's reach of a thing
 constexpr long kStepAwayFrames = 90;  // stepping away this long without the offer going: given up ...
 constexpr long kStepAwayRest = 600;   // ... for this long
-// A hero with a body overhead who has pressed this long to turn to the crowd and still faces away (the
-// game keeps his look on someone behind him) throws the way he faces.
+// A hero with a body overhead who has pressed this long on end to turn to the crowd and still faces away
+// (something in the game holds his look) throws the way he faces.
 constexpr long kThrowTurnFrames = 30;
 // Block held this long with his guard never up (the tied heroes have none): no guard of his is worth trying
 // for a long while.
@@ -1529,7 +1529,9 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
             m.doing = "throw what he carries" + (nearest ? " at " + nearest->name : std::string());
             if (StepAwayFromTheGrabsOffer(m, v, hero, player, frame, keys)) return;
             if (hero.facing != towards) {
-                if (m.throwTurnSince < 0) m.throwTurnSince = frame;
+                // A spell of pressing that lapsed (he did something else meanwhile) starts over.
+                if (m.throwTurnSince < 0 || m.throwTurnLast != frame - 1) m.throwTurnSince = frame;
+                m.throwTurnLast = frame;
                 if (frame - m.throwTurnSince < kThrowTurnFrames) {
                     keys.x = towards * 0.5f;
                     return;

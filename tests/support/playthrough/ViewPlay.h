@@ -165,7 +165,8 @@ private:
         long stepAwaySince = -1;
         eng::Vec3 stepAwayTo;
         long stepAwayGivenUpUntil = 0;
-        long throwTurnSince = -1;  // pressing to turn to the crowd with a body overhead, since then
+        long throwTurnSince = -1;  // pressing to turn to the crowd with a body overhead, since then,
+        long throwTurnLast = -1;   // and last on this frame
         // Block held without his guard going up: since when, and whether it went up meanwhile. A hero whose
         // guard never goes up has none (noGuardOf) for a while.
         long guardPressSince = -1;

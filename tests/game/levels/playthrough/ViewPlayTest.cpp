@@ -687,24 +687,39 @@ TEST_F(ViewPlayOnTheFloor, AGrabsOfferThatStaysHoldsTheThrowOnlyForAWhile) {
     EXPECT_LT(thrownAt, 200) << play.Doing(0);
 }
 
-// A hero with a body overhead turns to the crowd before he throws; one whose facing the game keeps on
-// someone behind him however he presses (the look held on a figure at his very back) throws the way he faces
-// rather than press to turn for ever.
+// A hero with a body overhead turns to the crowd before he throws; one whose facing stays away however he
+// presses (held on a figure at his very back) throws the way he faces rather than press to turn for ever.
+// A spell of pressing cut short (he put the body down a while) counts for nothing the next time.
 TEST_F(ViewPlayOnTheFloor, AHeroWhoCannotTurnToTheCrowdThrowsTheWayHeFaces) {
-    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, -1.0f);
-    hero.carrying = true;
+    Add(View::Kind::HERO, 0, 8.0f, 0.0f, -1.0f);
     Add(View::Kind::ENEMY, -1, 8.1f, -1.8f, -1.0f);
     ViewPlay play(3);
     Keys keys[2];
-    long turnPresses = 0, thrownAt = -1;
-    for (long f = 0; f < 400 && thrownAt < 0; ++f) {
-        Frame(play, f, keys);
-        view.figures[0].facing = -1.0f;  // the game keeps him looking back, and against the figure there
+    long f = 0;
+    // A first spell of pressing, cut short: the body put down for a while.
+    auto heldBack = [&] {
+        view.figures[0].facing = -1.0f;  // his look stays back, on the figure there
         view.figures[0].position.x = 8.0f;
-        if (keys[0].x > 0.0f) ++turnPresses;
-        if (keys[0].grab) thrownAt = f;
+    };
+    view.figures[0].carrying = true;
+    long firstPresses = 0;
+    for (; f < 200 && firstPresses < 10; ++f) {
+        Frame(play, f, keys);
+        heldBack();
+        if (keys[0].x > 0.0f) ++firstPresses;
     }
-    EXPECT_GT(turnPresses, 0) << "he tried to turn first";
+    ASSERT_EQ(firstPresses, 10) << play.Doing(0);
+    view.figures[0].carrying = false;
+    for (const long put = f; f < put + 100; ++f) Frame(play, f, keys);
+    view.figures[0].carrying = true;
+    long turnPresses = 0, thrownAt = -1;
+    for (const long start = f; f < start + 400 && thrownAt < 0; ++f) {
+        Frame(play, f, keys);
+        heldBack();
+        if (keys[0].x > 0.0f) ++turnPresses;
+        if (keys[0].grab) thrownAt = f - start;
+    }
+    EXPECT_GE(turnPresses, 20) << "he tried to turn first, afresh";
     EXPECT_GE(thrownAt, 0) << play.Doing(0);
     EXPECT_LT(thrownAt, 120) << play.Doing(0);
 }
