@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -215,6 +216,37 @@ protected:
         for (const auto& make : playthrough::RegisteredStrategies())
             if (auto made = make(); made->name() == "clone fight") return made;
         return nullptr;
+    }
+    // Into the siege with the heroes by the mezzanine for two seconds, the camera come after them: the
+    // summoners up there in view. `each` runs before every frame of it. The barrier's x.
+    float InTheSiegeByTheMezzanine(const std::function<void()>& each = {}) {
+        Load();
+        EXPECT_TRUE(WalkIntoTheFight());
+        const float barrier = eng::World::FindByName("Barrier")->transform()->position().x;
+        Put(quab, {barrier - 6.0f, 0.0f, 0.0f});
+        Put(orvanel, {barrier - 7.0f, 0.0f, 1.0f});
+        for (int i = 0; i < 120; ++i) {
+            KeepTheHeroesUp();
+            if (each) each();
+            Step();
+        }
+        return barrier;
+    }
+    // The strategy's keys for the heavy hero, the only seat, standing at `at` in the frame `s` shows; false
+    // when it leaves him to the general play.
+    bool DecideForTheHeavyHero(playthrough::PlaythroughStrategy& strategy, playthrough::Situation& s,
+                               const eng::Vec3& at, float facing, bool carrying, playthrough::Keys& keys) const {
+        playthrough::Fighter hero{quab->gameObject()->name(), at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, facing};
+        hero.carrying = carrying;
+        s.heroes = {hero};
+        const playthrough::Seat seat{0, hero};
+        s.seats = {seat};
+        keys = {};
+        strategy.Observe(s);
+        if (!strategy.Applies(s) || !strategy.TakesSeat(s, seat)) return false;
+        playthrough::Rng rng;
+        strategy.Decide(s, seat, rng, keys);
+        return true;
     }
 
     Fight* fight = nullptr;
@@ -700,35 +732,16 @@ TEST_F(CloneTestLevel, ABodyKnockedThroughTheBarrierGetsUpInTheArena) {
 // carries him to the floor's end below one, turns to him there and throws. Empty-handed he is the general
 // play's, and so he is once both summoners are down on the floor.
 TEST_F(CloneTestLevel, AManCarriedInTheSiegeIsThrownAtASummonerUpOnTheMezzanine) {
-    Load();
-    ASSERT_TRUE(WalkIntoTheFight());
     const auto strategy = TheDriversStrategy();
     ASSERT_NE(strategy, nullptr);
-    const float barrier = eng::World::FindByName("Barrier")->transform()->position().x;
-    // The heroes by the mezzanine, the camera come after them: the summoners up there in view.
-    Put(quab, {barrier - 6.0f, 0.0f, 0.0f});
-    Put(orvanel, {barrier - 7.0f, 0.0f, 1.0f});
-    for (int i = 0; i < 120; ++i) {
-        KeepTheHeroesUp();
-        Step();
-    }
+    const float barrier = InTheSiegeByTheMezzanine();
     for (Character* up : {fight->fornaxi.Get(), fight->tellumo.Get()}) ASSERT_GT(up->GetPosition().x, barrier);
     zot::PlayerView view = zot::PlayerView::Read();
     playthrough::Situation s;
     s.gameState = "BEATEMUP";
     s.view = &view;
-    // The strategy's keys for the heavy hero where he stands; false when it leaves him to the general play.
     const auto decide = [&](const eng::Vec3& at, float facing, bool carrying, playthrough::Keys& keys) {
-        playthrough::Fighter hero{quab->gameObject()->name(), at, "CharacterState_IDLE_QUAB", 120.0f, 120.0f, facing};
-        hero.carrying = carrying;
-        s.heroes = {hero};
-        const playthrough::Seat seat{0, hero};
-        keys = {};
-        strategy->Observe(s);
-        if (!strategy->Applies(s) || !strategy->TakesSeat(s, seat)) return false;
-        playthrough::Rng rng;
-        strategy->Decide(s, seat, rng, keys);
-        return true;
+        return DecideForTheHeavyHero(*strategy, s, at, facing, carrying, keys);
     };
     playthrough::Keys keys;
     EXPECT_FALSE(decide({barrier - 6.0f, 0.0f, 0.0f}, -1.0f, false, keys)) << "empty-handed";
@@ -754,6 +767,42 @@ TEST_F(CloneTestLevel, AManCarriedInTheSiegeIsThrownAtASummonerUpOnTheMezzanine)
     Step();
     view = zot::PlayerView::Read();
     EXPECT_FALSE(decide({barrier - 6.0f, 0.0f, 0.0f}, -1.0f, true, keys)) << "both of them down on the floor";
+}
+
+// A summoner knocked down off the mezzanine in the siege lies on the floor with no will of his own: an
+// empty-handed hero goes for him and strikes him there, and leaves him to the general play for a while once
+// a long spell of blows has taken nothing from him (a body in the way), for the siege waits for its men.
+TEST_F(CloneTestLevel, ASummonerKnockedDownInTheSiegeIsBeatenOnTheFloor) {
+    const auto strategy = TheDriversStrategy();
+    ASSERT_NE(strategy, nullptr);
+    // One of them down on the floor below the mezzanine, where he stays.
+    const float barrier = InTheSiegeByTheMezzanine([this] {
+        const float rail = eng::World::FindByName("Barrier")->transform()->position().x;
+        Put(fight->fornaxi.Get(), {rail - 3.0f, 0.0f, 0.0f});
+    });
+    zot::PlayerView view = zot::PlayerView::Read();
+    ASSERT_EQ(view.balloonFight.phase, 0);
+    playthrough::Situation s;
+    s.gameState = "BEATEMUP";
+    s.view = &view;
+    const auto decide = [&](const eng::Vec3& at, float facing, playthrough::Keys& keys) {
+        return DecideForTheHeavyHero(*strategy, s, at, facing, false, keys);
+    };
+    playthrough::Keys keys;
+    s.frame = 100;
+    ASSERT_TRUE(decide({barrier - 9.0f, 0.0f, 0.0f}, 1.0f, keys)) << "a summoner on the floor";
+    EXPECT_GT(keys.x, 0.0f) << "walks to him";
+    // Beside him, facing him: blows, frame after frame, until a long spell of them has done no harm.
+    const eng::Vec3 beside{barrier - 3.0f - 1.2f, 0.0f, 0.0f};
+    bool struck = false;
+    long leftAt = -1;
+    for (s.frame = 101; s.frame < 800 && leftAt < 0; ++s.frame) {
+        if (!decide(beside, 1.0f, keys)) leftAt = s.frame;
+        struck |= keys.attack0;
+    }
+    EXPECT_TRUE(struck);
+    EXPECT_GT(leftAt, 300) << "struck for a good while first";
+    EXPECT_LT(leftAt, 500) << "then left to the general play";
 }
 
 // In her phase the driver's own play beats a man at a hero's elbow: a hero short of the spot to strike him
@@ -1041,6 +1090,35 @@ TEST(CloneFightFromTheView, AmongDruvexsCrowdAPartnerDownIsGotUpInTheMiddleOfIt)
     besideTheWidow.Add(1, "Quab", zot::PlayerView::Kind::HERO, 0.0f, 120.0f);
     besideTheWidow.Add(2, "Orvanel", zot::PlayerView::Kind::HERO, 3.0f, 0.0f);
     EXPECT_FALSE(besideTheWidow.strategy->GetsThePartnerUp(besideTheWidow.s, besideTheWidow.Quab()));
+}
+
+// Once his summoners are down Druvex is mortal, and his cane swings at the one he faces. Beside the computer
+// partner the heavy hero steps back out of its reach, as the agile hero does, and Druvex, following him, turns
+// his back to the partner; beside a second player he turns to the cane and guards.
+TEST(CloneFightFromTheView, FacingMortalDruvexTheHeavyHeroStepsBackOnlyBesideTheComputerPartner) {
+    using Kind = zot::PlayerView::Kind;
+    for (const bool computerPartner : {true, false}) {
+        SCOPED_TRACE(computerPartner ? "beside the computer partner" : "beside a second player");
+        DruvexsCrowd crowd;
+        ASSERT_NE(crowd.strategy, nullptr);
+        crowd.Add(1, "Quab", Kind::HERO, 2.0f, 120.0f);
+        crowd.Add(2, "Orvanel", Kind::HERO, -6.0f, 100.0f);
+        crowd.view.figures.back().player = computerPartner ? -1 : 1;
+        crowd.Add(10, "Druvex", Kind::ENEMY, 0.0f, 100.0f);  // facing right, at the hero
+        crowd.view.figures.back().blow = zot::PlayerView::Blow::WINDING_UP;
+        const playthrough::Seat seat = crowd.Quab();
+        crowd.s.seats = {seat};
+        crowd.strategy->Observe(crowd.s);
+        ASSERT_TRUE(crowd.strategy->Applies(crowd.s));
+        ASSERT_TRUE(crowd.strategy->TakesSeat(crowd.s, seat));
+        const playthrough::Keys keys = crowd.Decide(seat);
+        if (computerPartner) {
+            EXPECT_GT(keys.x, 0.0f) << "steps back, away from him";
+            EXPECT_FALSE(keys.block);
+        } else {
+            EXPECT_LT(keys.x, 0.0f) << "turns to him, his back to the cane";
+        }
+    }
 }
 
 // The driver asks whom blows spare while it reads the frame, before any strategy has looked at it: the

@@ -7,8 +7,10 @@
 // general play leaves him be, a sound player with no man at his elbow goes for the nearest summoner in the
 // fight and throws him when he is down, and against that crowd a player eats early and blocks the heavy blows
 // of Druvex and the summoners. In the siege, a man in a hero's hands is thrown at a summoner waiting up on
-// the mezzanine. Everything else, the rest of the siege, the clones and the men of Druvex's crowd, is the
-// driver's general play. All of it is read from what a player sees: the figures and the fight's own show.
+// the mezzanine, and one lying at his feet is taken up for it; a summoner knocked down onto the floor is
+// beaten there before Druvex comes in, in the siege, away from the widow and among the clones. Everything
+// else, the rest of the siege, the clones and the men of Druvex's crowd, is the driver's general play. All
+// of it is read from what a player sees: the figures and the fight's own show.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +35,7 @@ using View = zot::PlayerView;
 using Figure = View::Figure;
 using Balloons = View::BalloonFight;
 
+constexpr int kSiegePhase = 0;
 constexpr int kWidowPhase = 1;
 constexpr int kClonePhase = 2;
 constexpr int kDruvexPhase = 3;
@@ -55,17 +58,24 @@ constexpr float kApart = 7.0f;  // among Druvex's crowd a hero farther than this
 constexpr float kCaneX = 3.8f;
 constexpr float kCaneZ = 1.4f;
 constexpr float kEdgeRoom = 1.5f;    // nearer the arena's end than this, a hero has no room to step back
+constexpr float kCaneNear = 8.0f;    // Druvex this near a summoner along the floor comes round him to a hero
+constexpr float kRoundHim = 1.3f;    // the step out of a man's line in depth to get round him
 constexpr long kBetweenSwings = 20;  // frames from one swing of his to the next
 constexpr long kCaneSpell = 240;     // meeting his cane this long on end, a hero fights for a while ...
 constexpr long kCaneRest = 90;       // ... this long
 
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the floor, a summoner waits up on the mezzanine
 constexpr float kToTheRail = 12.0f;   // a man carried this near the rail below a summoner is thrown at him
+constexpr float kTakeUpX = 4.0f;      // a man lying this near a hero in the siege is taken up ...
+constexpr float kTakeUpZ = 1.5f;      // ... to be thrown at a summoner up there
 constexpr float kFromTheRail = 0.5f;  // the hero throws from this far short of the floor's end
 constexpr float kAtTheRail = 0.3f;
 constexpr long kRailWalk = 180;        // frames a walk to the rail may come no nearer before the man is thrown
 constexpr float kRailProgress = 0.2f;  // nearer by this much is progress
 
+constexpr long kNoHarmFrames = 300;     // a summoner on the floor gone for this long with no harm done ...
+constexpr long kLeaveFrames = 600;      // ... is left alone this long
+constexpr float kWidowNear = 8.0f;      // a summoner this near her along the floor is left while she fights
 constexpr float kWidowEatBelow = 0.5f;  // in her phase a hero without a bunch eats below this share
 constexpr float kFightEatBelow = 0.5f;  // in the clones' phase, with an enemy near
 constexpr float kLullEatBelow = 0.75f;  // with no enemy near, and between the phases
@@ -186,6 +196,14 @@ struct ThrowAt {
     float face = 1.0f;
 };
 
+// A summoner standing or lying this far from the floor below him: up on the mezzanine; none for one with no
+// floor below him at all.
+std::optional<float> OffTheFloor(const Figure& c) {
+    const auto floor = eng::Nav::SamplePosition(c.position, 12.0f);
+    if (!floor) return std::nullopt;
+    return std::hypot(floor->position.x - c.position.x, floor->position.z - c.position.z);
+}
+
 ThrowAt SummonerUpThere(const Situation& s, const eng::Vec3& at) {
     ThrowAt best;
     const Balloons* f = TheFight(s);
@@ -197,7 +215,7 @@ ThrowAt SummonerUpThere(const Situation& s, const eng::Vec3& at) {
         const auto floor = eng::Nav::SamplePosition(c->position, 12.0f);
         if (!floor) continue;
         const eng::Vec3 edge = floor->position;
-        if (std::hypot(edge.x - c->position.x, edge.z - c->position.z) <= kOffTheFloor) continue;  // on the floor
+        if (OffTheFloor(*c).value_or(0.0f) <= kOffTheFloor) continue;  // on the floor
         const float face = c->position.x < edge.x ? -1.0f : 1.0f;
         const eng::Vec3 spot{edge.x - face * kFromTheRail, edge.y, c->position.z};
         const auto onFloor = eng::Nav::SamplePosition(spot, 2.0f);
@@ -208,6 +226,43 @@ ThrowAt SummonerUpThere(const Situation& s, const eng::Vec3& at) {
         best = {c, p, face};
     }
     return best;
+}
+
+// Before Druvex's phase, the nearest summoner knocked down off the mezzanine onto the floor with health left:
+// every blow he takes now is one fewer to strike among Druvex's crowd, where his master's cane keeps the
+// heroes from him. A player beats him there and then, beside the men of the siege, the widow and the clones.
+const Figure* SummonerOnTheFloor(const Situation& s, const eng::Vec3& at) {
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase >= kDruvexPhase) return nullptr;
+    const Figure* best = nullptr;
+    for (std::uint64_t id : f->summoners) {
+        const Figure* c = FigureWithId(*s.view, id);
+        if (!c || !c->inView || c->held || c->invulnerable || c->health <= 0.0f) continue;
+        if (OffTheFloor(*c).value_or(kOffTheFloor + 1.0f) > kOffTheFloor) continue;
+        if (!best || std::fabs(c->position.x - at.x) < std::fabs(best->position.x - at.x)) best = c;
+    }
+    return best;
+}
+
+// Among Druvex's crowd, the side of a summoner away from Druvex when he stands near: there the summoner's
+// body is between the hero and the cane, and Druvex must come round him to swing it. None with Druvex far
+// off or down, or no room on that side.
+std::optional<float> AwayFromTheCane(const Situation& s, const eng::Vec3& summoner) {
+    const Balloons* f = TheFight(s);
+    const Figure* d = f ? FigureWithId(*s.view, f->druvex) : nullptr;
+    if (!d || d->down || std::fabs(d->position.x - summoner.x) > kCaneNear) return std::nullopt;
+    const float side = summoner.x >= d->position.x ? 1.0f : -1.0f;
+    if (eng::Nav::Raycast(summoner, {summoner.x + side * kStrikeAt, summoner.y, summoner.z}).blocked)
+        return std::nullopt;
+    return side;
+}
+
+// The side of him his back is to, where there is room to strike him from; none without.
+std::optional<float> BehindHim(const Figure& e) {
+    const float side = -e.facing;
+    if (eng::Nav::Raycast(e.position, {e.position.x + side * kStrikeAt, e.position.y, e.position.z}).blocked)
+        return std::nullopt;
+    return side;
 }
 
 // The nearest summoner in the arena with health left. One whose bar is empty stands on only while men he
@@ -422,6 +477,44 @@ const Fighter* DashComing(const Situation& s, const Fighter& hero) {
     return nullptr;
 }
 
+// In the siege with a summoner waiting up on the mezzanine within a carry of the hero, the nearest of the men
+// lying at his feet: taken up, he is thrown at that summoner. None while a man stands at his elbow: that one
+// is fought first (the general play's).
+const Figure* ManToTakeUp(const Situation& s, const Seat& seat) {
+    const Fighter& h = seat.hero;
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kSiegePhase || !OnHisFeet(h) || h.carrying) return nullptr;
+    if (!SummonerUpThere(s, h.position).summoner) return nullptr;
+    const Figure* best = nullptr;
+    for (const Figure& c : s.view->figures) {
+        if (c.kind != View::Kind::ENEMY || !c.inView || c.held || c.health <= 0.0f) continue;
+        if (Among(f->summoners, c.id) || c.id == f->widow || c.id == f->druvex || Among(f->clones, c.id)) continue;
+        const float dx = std::fabs(c.position.x - h.position.x), dz = std::fabs(c.position.z - h.position.z);
+        if (!c.down && dx < kElbowX && dz < kElbowZ) return nullptr;
+        if (!c.down || dx > kTakeUpX || dz > kTakeUpZ) continue;
+        if (!best || dx < std::fabs(best->position.x - h.position.x)) best = &c;
+    }
+    return best;
+}
+
+// The summoner on the floor the hero goes for before the rest of the phase: on his feet with nothing in his
+// hands and no man at his elbow (those are the general play's); in her phase with no bunch in hand, which a
+// blow would lose, and his partner on his feet.
+// One the hero's blows have taken nothing from in a while is left alone for a time (`leftUntil`, by figure).
+const Figure* SummonerToBeatFirst(const Situation& s, const Seat& seat,
+                                  const std::map<std::uint64_t, long>& leftUntil) {
+    const Fighter& h = seat.hero;
+    if (!OnHisFeet(h) || h.carrying || ManAtTheElbow(s, h.position)) return nullptr;
+    if (InTheWidowPhase(s) && (HoldsBunch(s, MyId(s, seat)) || PartnerDown(s, h))) return nullptr;
+    const Figure* summoner = SummonerOnTheFloor(s, h.position);
+    if (const auto left = summoner ? leftUntil.find(summoner->id) : leftUntil.end();
+        left != leftUntil.end() && s.frame < left->second)
+        return nullptr;
+    const Figure* widow = WidowFight(s) ? Widow(s) : nullptr;
+    if (summoner && widow && std::fabs(widow->position.x - summoner->position.x) < kWidowNear) return nullptr;
+    return summoner;
+}
+
 class CloneFightStrategy : public PlaythroughStrategy {
 public:
     std::string name() const override { return "clone fight"; }
@@ -433,6 +526,10 @@ public:
         if (WidowFight(s)) return true;
         if (InTheWidowPhase(s) && !f->countering.empty()) return true;
         if (ASummonerStands(s) || DruvexStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s)) return true;
+        if (std::any_of(s.seats.begin(), s.seats.end(), [&](const Seat& seat) {
+                return SummonerToBeatFirst(s, seat, summonersLeft_) || ManToTakeUp(s, seat);
+            }))
+            return true;
         return std::any_of(s.heroes.begin(), s.heroes.end(),
                            [&](const Fighter& h) { return h.carrying && SummonerUpThere(s, h.position).summoner; });
     }
@@ -447,8 +544,9 @@ public:
         if (HoldsWithTheCounter(s, me)) return true;
         if (h.carrying && SummonerUpThere(s, h.position).summoner) return true;
         if (DashComing(s, h) || FoodToEat(s, h, me)) return true;
+        if (SummonerToBeatFirst(s, seat, summonersLeft_) || ManToTakeUp(s, seat)) return true;
         // Outside her phase and Druvex's the general play does the rest.
-        if (FightPhase(s) == kClonePhase || BetweenThePhases(s)) return false;
+        if (FightPhase(s) == kSiegePhase || FightPhase(s) == kClonePhase || BetweenThePhases(s)) return false;
         const bool hurt = h.maxHealth > 0.0f && h.health < kSoundShare * h.maxHealth;
         if (hurt && !InTheWidowPhase(s) &&
             std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
@@ -533,6 +631,10 @@ public:
                 return;
             }
         }
+        if (const Figure* man = ManToTakeUp(s, seat)) {
+            GoFor(s, man->position, true, seat, keys, true);
+            return;
+        }
         if (const Figure* me = Me(s, seat); me && MeetsTheCaneNow(s, seat.playerId)) {
             if (const Figure* d = CaneAtHand(s, *me)) {
                 MeetTheCane(s, *me, *d, keys);
@@ -541,8 +643,9 @@ public:
         }
         if (DruvexStands(s) && !ASummonerStands(s)) {
             const Balloons* f = TheFight(s);
+            // From behind him: his cane swings at the one he faces.
             if (const Figure* d = f ? FigureWithId(*s.view, f->druvex) : nullptr)
-                GoFor(s, d->position, false, seat, keys);
+                GoFor(s, d->position, false, seat, keys, false, BehindHim(*d));
             return;
         }
         if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
@@ -581,9 +684,27 @@ public:
             Eat(s, seat, *food, keys);
             return;
         }
+        if (const Figure* summoner = SummonerToBeatFirst(s, seat, summonersLeft_)) {
+            // Blows that take nothing from him (a body in the way, he out of their reach) leave him for a
+            // while: meanwhile the men, whom the phase waits for, are the general play's.
+            Beating& b = beatings_[seat.playerId];
+            if (b.summoner != summoner->id || b.last != s.frame - 1 || summoner->health < b.health) {
+                b.summoner = summoner->id;
+                b.since = s.frame;
+                b.health = summoner->health;
+            }
+            b.last = s.frame;
+            if (s.frame - b.since > kNoHarmFrames) {
+                summonersLeft_[summoner->id] = s.frame + kLeaveFrames;
+                b.summoner = 0;
+            }
+            GoFor(s, summoner->position, summoner->lying, seat, keys);
+            return;
+        }
         if (!InTheWidowPhase(s)) {
             if (const Figure* summoner = SummonerToBeat(s, at))
-                GoFor(s, summoner->position, summoner->lying, seat, keys);
+                GoFor(s, summoner->position, summoner->lying, seat, keys, false,
+                      AwayFromTheCane(s, summoner->position));
             return;
         }
         // A blow struck with a bunch in hand loses it, and one struck facing her from near draws her into
@@ -677,7 +798,7 @@ private:
         const bool underWay = d->blow == View::Blow::WINDING_UP || (d->blow == View::Blow::LIVE && !d->blowLanded);
         if (underWay) spell.swingSeen = s.frame;
         bool meets = false;
-        if (hero.name == "Quab") {
+        if (GuardsTheCane(s, hero)) {
             meets = underWay ||
                     (hero.state.find("BLOCK") != std::string::npos && s.frame - spell.swingSeen <= kBetweenSwings);
         } else {
@@ -705,8 +826,18 @@ private:
 
     // The heavy hero turns to face the cane (the guard let go, for no stick turns him in it), then guards;
     // the agile hero steps back, out of its reach.
+    // Once Druvex is mortal, beside the computer partner the heavy hero too steps back: his guard holds the
+    // cane off but strikes no blow, while Druvex, following the one who steps back, turns his back to the
+    // partner, who strikes him.
+    static bool GuardsTheCane(const Situation& s, const Figure& hero) {
+        return hero.name == "Quab" && (ASummonerStands(s) || !BesideTheComputerPartner(s, hero));
+    }
+    static bool BesideTheComputerPartner(const Situation& s, const Figure& hero) {
+        return s.view && std::any_of(s.view->figures.begin(), s.view->figures.end(),
+                                     [&](const Figure& f) { return f.playerHero && f.id != hero.id && f.player < 0; });
+    }
     static void MeetTheCane(const Situation& s, const Figure& hero, const Figure& d, Keys& keys) {
-        if (hero.name == "Quab") {
+        if (GuardsTheCane(s, hero)) {
             if (hero.facing == d.facing && std::fabs(hero.position.x - d.position.x) > 0.3f) {
                 keys.x = -d.facing * 0.5f;
                 return;
@@ -733,6 +864,15 @@ private:
         float nearest = 0.0f;  // the nearest it came to the spot, then
     };
     std::map<int, RailWalk> railWalks_;  // per player, the walk to the rail with a man to throw
+
+    struct Beating {
+        std::uint64_t summoner = 0;  // the summoner on the floor gone for
+        long since = -1;             // the frame his health last fell, or the hero first went for him
+        long last = -1;              // the last frame the hero went for him
+        float health = 0.0f;         // his health then
+    };
+    std::map<int, Beating> beatings_;              // per player
+    std::map<std::uint64_t, long> summonersLeft_;  // summoners on the floor left alone until the frame
 
     struct FoodWalk {
         eng::Vec3 to;
@@ -819,11 +959,29 @@ private:
     }
 
     // To the enemy's side, face him, and a run of punches.
-    // `lying`: he lies on the floor.
-    static void GoFor(const Situation& s, const eng::Vec3& e, bool lying, const Seat& seat, Keys& keys) {
+    // `lying`: he lies on the floor; `takeUp`: one lying is taken up rather than struck; `from`: the side
+    // of him to strike him from (-1 left, +1 right), the nearer open one without.
+    static void GoFor(const Situation& s, const eng::Vec3& e, bool lying, const Seat& seat, Keys& keys,
+                      bool takeUp = false, std::optional<float> from = std::nullopt) {
         const eng::Vec3 at = seat.hero.position;
-        const float side = at.x < e.x ? -1.0f : 1.0f;
-        const eng::Vec3 spot{e.x + StrikeSide(at, e, kStrikeAt) * kStrikeAt, 0.0f, e.z};
+        float side = at.x < e.x ? -1.0f : 1.0f;
+        const float spotSide = from ? *from : StrikeSide(at, e, kStrikeAt);
+        const eng::Vec3 spot{e.x + spotSide * kStrikeAt, 0.0f, e.z};
+        if (from && side != *from) {
+            // Round him to the other side, by a step out of his line in depth: straight on, the hero would
+            // walk against him.
+            if (std::fabs(e.x - at.x) < kStrikeAt + kSpotX && std::fabs(e.z - at.z) < kRoundHim) {
+                float z = e.z + (at.z >= e.z ? kRoundHim : -kRoundHim);
+                if (std::fabs(z) > kFloorZ) z = e.z + (at.z >= e.z ? -kRoundHim : kRoundHim);
+                Walk(at, {e.x - *from * 0.3f, 0.0f, z}, keys, kSpotZ * 0.5f);
+                return;
+            }
+            if (std::fabs(e.z - at.z) >= kSpotZ || std::fabs(e.x - at.x) >= kStrikeAt + kSpotX) {
+                Walk(at, spot, keys, kSpotZ * 0.5f);
+                return;
+            }
+            side = *from;
+        }
         // Walked on until well inside the spot: short of it by less than a walk's arrival but more than
         // the spot's own slack, the hero would stand there neither walking nor striking for good. One
         // already within his blows' reach, in line with him, is struck from where the hero stands: the
@@ -841,7 +999,7 @@ private:
         }
         // In Druvex's phase one knocked down is taken up, to be thrown into the crowd (the general play
         // throws what the hero carries): the fall hurts him more than the blows he would take lying there.
-        if (ASummonerStands(s) && lying) keys.grab = (s.frame / 5) % 2 == 0;
+        if ((ASummonerStands(s) || takeUp) && lying) keys.grab = (s.frame / 5) % 2 == 0;
         else keys.attack0 = (s.frame / 5) % 2 == 0;
     }
 };
