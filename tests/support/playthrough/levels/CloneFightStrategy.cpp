@@ -5,12 +5,17 @@
 // gets up, for the general play would strike at her and be drawn into her dance. Food when hurt is the
 // general play's. In Druvex's phase blows on him are only pushes while either of his summoners stands: the
 // general play leaves him be, a sound player with no man at his elbow goes for the nearest summoner in the
-// fight and throws him when he is down, and against that crowd a player eats early and blocks the heavy blows
-// of Druvex and the summoners. In the siege, a man in a hero's hands is thrown at a summoner waiting up on
-// the mezzanine, and one lying at his feet is taken up for it; a summoner knocked down onto the floor is
-// beaten there before Druvex comes in, in the siege, away from the widow and among the clones. Everything
-// else, the rest of the siege, the clones and the men of Druvex's crowd, is the driver's general play. All
-// of it is read from what a player sees: the figures and the fight's own show.
+// fight and takes him up when he is down, and against that crowd a player eats early and blocks the heavy
+// blows of Druvex and the summoners. The agile hero's lift of a man lying stunned ends with a slap that ends
+// him, whatever his health: a summoner down near him he lifts before all else, and the heavy hero, beside
+// him, leaves it to him; a man in the heavy hero's hands is thrown at the nearest summoner. In the siege, a
+// man in the heavy hero's hands is thrown at a summoner waiting up on the mezzanine, one lying at his feet is
+// taken up for it, and beside a player's partner, with nothing nearer to do, he waits for the siege's men at
+// the floor's end below the summoner (or looks for one not yet seen); a summoner knocked down onto the floor
+// is beaten there before Druvex comes in, in the siege, away from the widow and among the clones. Everything
+// else, the rest of the siege, the clones and the men of Druvex's crowd, is the driver's general play. All of
+// it is read from what a player sees: the figures and the fight's own show, and where the summoners were
+// last seen.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -52,6 +57,8 @@ constexpr float kEatBelow = 0.6f;       // among Druvex's crowd a hero eats belo
 constexpr float kReachFood = 0.4f;
 constexpr float kHeavyReachX = 3.5f;  // a heavy blow started this near is blocked
 constexpr float kHeavyReachZ = 0.8f;
+constexpr float kLiftNearX = 5.0f;  // a summoner lying this near the agile hero is lifted before all else
+constexpr float kLiftNearZ = 2.0f;
 constexpr float kApart = 7.0f;  // among Druvex's crowd a hero farther than this from his partner joins him
 // Druvex's cane: its swing reaches this far in front of him along the floor and to either side in depth, a
 // hero's body and a step counted. He swings again as soon as a swing is over, with a short wind-up.
@@ -66,9 +73,15 @@ constexpr long kCaneRest = 90;       // ... this long
 
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the floor, a summoner waits up on the mezzanine
 constexpr float kToTheRail = 12.0f;   // a man carried this near the rail below a summoner is thrown at him
-constexpr float kTakeUpX = 4.0f;      // a man lying this near a hero in the siege is taken up ...
-constexpr float kTakeUpZ = 1.5f;      // ... to be thrown at a summoner up there
-constexpr float kFromTheRail = 0.5f;  // the hero throws from this far short of the floor's end
+constexpr float kAnywhere = 1.0e6f;
+constexpr float kLookBeyond = 30.0f;
+// The siege's piece of the boss bar is its time left: below this share the heroes leave the rail, for the
+// widow comes in by it once the siege is over, and one standing in her way is caught in the barrier with her.
+constexpr float kSiegeEnding = 0.15f;  // how far past the camera's stretch a hero looks for a summoner unseen
+constexpr float kTakeUpX = 4.0f;       // a man lying this near a hero in the siege is taken up ...
+constexpr float kTakeUpZ = 1.5f;       // ... to be thrown at a summoner up there
+constexpr float kFromTheRail = 0.5f;   // the hero throws from this far short of the floor's end
+constexpr float kThrowFrom = 3.0f;     // among Druvex's crowd, a man is thrown at a summoner from this far
 constexpr float kAtTheRail = 0.3f;
 constexpr long kRailWalk = 180;        // frames a walk to the rail may come no nearer before the man is thrown
 constexpr float kRailProgress = 0.2f;  // nearer by this much is progress
@@ -188,42 +201,56 @@ bool ASummonerStands(const Situation& s) { return s.view && !SummonersStanding(*
 // Before Druvex's phase his summoners wait up on the mezzanine, off the floor, out of the heroes' reach. A man
 // thrown at one from the floor's end below knocks him down off it, onto the floor, where he lies or stands
 // with no will of his own until his master comes in, and is beaten there: each one beaten so is one fewer
-// to go through Druvex's crowd for. The nearest of them in view (in the hero's line in depth first) and the
-// spot at the floor's end below him to throw from, facing him.
+// to go through Druvex's crowd for. The nearest of them, in view or where last seen (in the hero's line in
+// depth first), and the spot at the floor's end below him to throw from, facing him.
 struct ThrowAt {
-    const Figure* summoner = nullptr;
+    std::uint64_t summoner = 0;
     eng::Vec3 spot;
     float face = 1.0f;
 };
 
+// Where the summoners still standing were last seen up on the mezzanine, by figure: the camera keeps to the
+// middle of the fight, and from its far end they are out of view, but a player knows where they wait.
+using UpThere = std::map<std::uint64_t, eng::Vec3>;
+
 // A summoner standing or lying this far from the floor below him: up on the mezzanine; none for one with no
 // floor below him at all.
-std::optional<float> OffTheFloor(const Figure& c) {
-    const auto floor = eng::Nav::SamplePosition(c.position, 12.0f);
+std::optional<float> OffTheFloor(const eng::Vec3& at) {
+    const auto floor = eng::Nav::SamplePosition(at, 12.0f);
     if (!floor) return std::nullopt;
-    return std::hypot(floor->position.x - c.position.x, floor->position.z - c.position.z);
+    return std::hypot(floor->position.x - at.x, floor->position.z - at.z);
 }
+std::optional<float> OffTheFloor(const Figure& c) { return OffTheFloor(c.position); }
 
-ThrowAt SummonerUpThere(const Situation& s, const eng::Vec3& at) {
+ThrowAt SummonerUpThere(const Situation& s, const UpThere& seen, const eng::Vec3& at, float reach = kToTheRail) {
     ThrowAt best;
     const Balloons* f = TheFight(s);
     if (!f || f->phase >= kDruvexPhase || f->entrance) return best;
     float bestCost = std::numeric_limits<float>::max();
     for (std::uint64_t id : f->summoners) {
+        // In view, as he is now; out of it, where he was seen up there last.
         const Figure* c = FigureWithId(*s.view, id);
-        if (!c || !c->inView || c->down || c->held) continue;
-        const auto floor = eng::Nav::SamplePosition(c->position, 12.0f);
+        eng::Vec3 where;
+        if (c && c->inView) {
+            if (c->down || c->held) continue;
+            where = c->position;
+        } else if (const auto it = seen.find(id); it != seen.end()) {
+            where = it->second;
+        } else {
+            continue;
+        }
+        const auto floor = eng::Nav::SamplePosition(where, 12.0f);
         if (!floor) continue;
         const eng::Vec3 edge = floor->position;
-        if (OffTheFloor(*c).value_or(0.0f) <= kOffTheFloor) continue;  // on the floor
-        const float face = c->position.x < edge.x ? -1.0f : 1.0f;
-        const eng::Vec3 spot{edge.x - face * kFromTheRail, edge.y, c->position.z};
+        if (OffTheFloor(where).value_or(0.0f) <= kOffTheFloor) continue;  // on the floor
+        const float face = where.x < edge.x ? -1.0f : 1.0f;
+        const eng::Vec3 spot{edge.x - face * kFromTheRail, edge.y, where.z};
         const auto onFloor = eng::Nav::SamplePosition(spot, 2.0f);
         const eng::Vec3 p = onFloor ? onFloor->position : spot;
         const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.z - at.z);
-        if (std::fabs(p.x - at.x) > kToTheRail || cost >= bestCost) continue;
+        if (std::fabs(p.x - at.x) > reach || cost >= bestCost) continue;
         bestCost = cost;
-        best = {c, p, face};
+        best = {id, p, face};
     }
     return best;
 }
@@ -276,6 +303,55 @@ const Figure* SummonerToBeat(const Situation& s, const eng::Vec3& at) {
         if (!best || std::fabs(c->position.x - at.x) < std::fabs(best->position.x - at.x)) best = c;
     }
     return best;
+}
+
+// The agile hero lifts a man lying stunned and finishes the lift with a slap that ends him, whatever his
+// health; the heavy hero carries him, to throw. So a summoner knocked down is the agile hero's to lift.
+bool Agile(const Fighter& hero) { return hero.name != "Quab"; }
+
+// A summoner lying stunned near the hero, with health left: lifted now, before he is up again.
+const Figure* SummonerLyingNear(const Situation& s, const eng::Vec3& at) {
+    const Balloons* f = TheFight(s);
+    if (!f || f->entrance) return nullptr;
+    for (std::uint64_t id : f->summoners)
+        if (const Figure* c = FigureWithId(*s.view, id); c && c->inView && c->lying && !c->held && c->health > 0.0f &&
+                                                         std::fabs(c->position.x - at.x) < kLiftNearX &&
+                                                         std::fabs(c->position.z - at.z) < kLiftNearZ)
+            return c;
+    return nullptr;
+}
+
+// A hero the computer drives is in the fight: the player beside him plays his own part, and leaves the
+// partner's to him.
+bool ComputerPartnerInTheFight(const Situation& s) {
+    return s.view && std::any_of(s.view->figures.begin(), s.view->figures.end(),
+                                 [](const Figure& f) { return f.playerHero && f.player < 0; });
+}
+
+// The agile hero, a player's, on his feet near the heavy one: a summoner the heavy hero knocks down is left
+// to his lift. The computer's agile hero lifts what he will.
+bool AgilePartnerNear(const Situation& s, const Fighter& hero) {
+    if (ComputerPartnerInTheFight(s)) return false;
+    return std::any_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& other) {
+        return other.name != hero.name && Agile(other) && other.health > 0.0f &&
+               std::fabs(other.position.x - hero.position.x) < kApart;
+    });
+}
+
+// Among Druvex's crowd, a man in the heavy hero's hands is thrown at the nearest summoner, from a spot in his
+// line: knocked down, the summoner is the agile hero's to lift. The spot on the hero's side of him, or on the
+// other with no room there; none out of a carry's reach or for one already down.
+std::optional<ThrowAt> SummonerToThrowAt(const Situation& s, const Fighter& h) {
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kDruvexPhase || f->entrance || Agile(h) || !h.carrying) return std::nullopt;
+    const Figure* c = SummonerToBeat(s, h.position);
+    if (!c || c->lying || std::fabs(c->position.x - h.position.x) > kToTheRail) return std::nullopt;
+    for (const float side :
+         {h.position.x < c->position.x ? -1.0f : 1.0f, h.position.x < c->position.x ? 1.0f : -1.0f}) {
+        const eng::Vec3 spot{c->position.x + side * kThrowFrom, c->position.y, c->position.z};
+        if (!eng::Nav::Raycast(c->position, spot).blocked) return ThrowAt{c->id, spot, -side};
+    }
+    return std::nullopt;
 }
 
 // Druvex or one of his summoners: the heaviest blows of his crowd.
@@ -477,14 +553,20 @@ const Fighter* DashComing(const Situation& s, const Fighter& hero) {
     return nullptr;
 }
 
-// In the siege with a summoner waiting up on the mezzanine within a carry of the hero, the nearest of the men
-// lying at his feet: taken up, he is thrown at that summoner. None while a man stands at his elbow: that one
-// is fought first (the general play's).
-const Figure* ManToTakeUp(const Situation& s, const Seat& seat) {
+// In the siege with a summoner waiting up on the mezzanine within a carry of the heavy hero, or among
+// Druvex's crowd with a summoner in the arena as near, the nearest of the men lying at his feet: taken up, he
+// is thrown at that summoner (the agile hero's lift ends a man, and throws none). None while a man stands at
+// his elbow: that one is fought first (the general play's).
+const Figure* ManToTakeUp(const Situation& s, const UpThere& seen, const Seat& seat) {
     const Fighter& h = seat.hero;
     const Balloons* f = TheFight(s);
-    if (!f || f->phase != kSiegePhase || !OnHisFeet(h) || h.carrying) return nullptr;
-    if (!SummonerUpThere(s, h.position).summoner) return nullptr;
+    if (!f || !OnHisFeet(h) || h.carrying || Agile(h)) return nullptr;
+    if (f->phase == kSiegePhase) {
+        if (!SummonerUpThere(s, seen, h.position).summoner) return nullptr;
+    } else {
+        const Figure* c = f->phase == kDruvexPhase && !f->entrance ? SummonerToBeat(s, h.position) : nullptr;
+        if (!c || std::fabs(c->position.x - h.position.x) > kToTheRail) return nullptr;
+    }
     const Figure* best = nullptr;
     for (const Figure& c : s.view->figures) {
         if (c.kind != View::Kind::ENEMY || !c.inView || c.held || c.health <= 0.0f) continue;
@@ -495,6 +577,41 @@ const Figure* ManToTakeUp(const Situation& s, const Seat& seat) {
         if (!best || dx < std::fabs(best->position.x - h.position.x)) best = &c;
     }
     return best;
+}
+
+// In the siege with a summoner waiting up on the mezzanine, the spot below him at the floor's end, when the
+// heavy hero has nothing nearer to do: no man at his elbow or at his feet, his partner on his feet, not hurt with
+// food in view (those are the general play's). The siege's men come on to him there, and each one beaten
+// there is taken up and thrown at the summoner from where he stands; beaten far from the rail, the man is
+// gone before he is carried to it. Beside the computer partner, who keeps to his own fight and is not drawn
+// to the rail, he fights by him instead.
+std::optional<ThrowAt> RailToWaitAt(const Situation& s, const UpThere& seen, const Seat& seat) {
+    const Fighter& h = seat.hero;
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kSiegePhase || f->entrance || !OnHisFeet(h) || h.carrying || Agile(h)) return std::nullopt;
+    if (ComputerPartnerInTheFight(s)) return std::nullopt;
+    if (const View::BossBar& bar = s.view->boss; bar.visible && !bar.pieces.empty() && bar.pieces[0] < kSiegeEnding)
+        return std::nullopt;
+    if (PartnerDown(s, h) || ManAtTheElbow(s, h.position)) return std::nullopt;
+    if (h.maxHealth > 0.0f && h.health < kWidowEatBelow * h.maxHealth &&
+        std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return p.food; }))
+        return std::nullopt;
+    ThrowAt up = SummonerUpThere(s, seen, h.position, kAnywhere);
+    if (!up.summoner) {
+        // One of them never seen yet is out of view: he looks for him at the far end of the floor, past the
+        // stretch the camera keeps to.
+        const auto unseen = std::find_if(f->summoners.begin(), f->summoners.end(), [&](std::uint64_t id) {
+            const Figure* c = FigureWithId(*s.view, id);
+            return !seen.count(id) && !(c && c->inView);
+        });
+        if (unseen == f->summoners.end() || !f->arenaKnown) return std::nullopt;
+        const float away = f->arenaMaxX - h.position.x > h.position.x - f->arenaMinX ? 1.0f : -1.0f;
+        const float end = (away > 0.0f ? f->arenaMaxX : f->arenaMinX) + away * kLookBeyond;
+        const eng::NavTrace floor = eng::Nav::Raycast(h.position, {end, h.position.y, h.position.z});
+        up = {*unseen, floor.position - eng::Vec3{away * kFromTheRail, 0.0f, 0.0f}, away};
+    }
+    if (std::hypot(up.spot.x - h.position.x, up.spot.z - h.position.z) < kArrive * 2.0f) return std::nullopt;
+    return up;
 }
 
 // The summoner on the floor the hero goes for before the rest of the phase: on his feet with nothing in his
@@ -527,11 +644,13 @@ public:
         if (InTheWidowPhase(s) && !f->countering.empty()) return true;
         if (ASummonerStands(s) || DruvexStands(s) || FightPhase(s) == kClonePhase || BetweenThePhases(s)) return true;
         if (std::any_of(s.seats.begin(), s.seats.end(), [&](const Seat& seat) {
-                return SummonerToBeatFirst(s, seat, summonersLeft_) || ManToTakeUp(s, seat);
+                return SummonerToBeatFirst(s, seat, summonersLeft_) || ManToTakeUp(s, upThere_, seat) ||
+                       RailToWaitAt(s, upThere_, seat);
             }))
             return true;
-        return std::any_of(s.heroes.begin(), s.heroes.end(),
-                           [&](const Fighter& h) { return h.carrying && SummonerUpThere(s, h.position).summoner; });
+        return std::any_of(s.heroes.begin(), s.heroes.end(), [&](const Fighter& h) {
+            return h.carrying && SummonerUpThere(s, upThere_, h.position).summoner;
+        });
     }
 
     // A man at the hero's elbow, a partner down, one in his hands, or food in view when he is hurt, is the
@@ -542,9 +661,11 @@ public:
         const Fighter& h = seat.hero;
         const std::uint64_t me = MyId(s, seat);
         if (HoldsWithTheCounter(s, me)) return true;
-        if (h.carrying && SummonerUpThere(s, h.position).summoner) return true;
+        if (h.carrying && SummonerUpThere(s, upThere_, h.position).summoner) return true;
+        if (SummonerToThrowAt(s, h)) return true;
         if (DashComing(s, h) || FoodToEat(s, h, me)) return true;
-        if (SummonerToBeatFirst(s, seat, summonersLeft_) || ManToTakeUp(s, seat)) return true;
+        if (SummonerToBeatFirst(s, seat, summonersLeft_) || ManToTakeUp(s, upThere_, seat)) return true;
+        if (RailToWaitAt(s, upThere_, seat)) return true;
         // Outside her phase and Druvex's the general play does the rest.
         if (FightPhase(s) == kSiegePhase || FightPhase(s) == kClonePhase || BetweenThePhases(s)) return false;
         const bool hurt = h.maxHealth > 0.0f && h.health < kSoundShare * h.maxHealth;
@@ -563,6 +684,7 @@ public:
     // The spells of meeting Druvex's cane, noted once a frame for each seat it has the say in.
     void Observe(const Situation& s) override {
         if (!TheFight(s) || s.gameState != "BEATEMUP" || s.cardOpen) return;
+        NoteTheMezzanine(s);
         for (const Seat& seat : s.seats) {
             const Figure* me = Me(s, seat);
             if (me && !me->helpless && !SeatBeforeTheCane(s, seat)) NoteTheCane(s, seat.playerId, *me);
@@ -577,6 +699,7 @@ public:
         // Druvex mortal: he is struck with plain blows. The general play remembers the blows that took
         // nothing from him while his summoners stood and would charge each one, his cane landing meanwhile.
         if (DruvexStands(s) && !ASummonerStands(s)) return !ManAtTheElbow(s, h.position) && !hurt;
+        if (Agile(h) && OnHisFeet(h) && !h.carrying && SummonerLyingNear(s, h.position)) return true;
         if (HeavyBlowComing(s, h)) return true;
         // Among Druvex's crowd the blows come from every side: a player eats while there is food, long
         // before he is down to his last strength.
@@ -612,11 +735,14 @@ public:
         }
         const eng::Vec3 at = seat.hero.position;
         if (seat.hero.carrying) {
-            if (const ThrowAt up = SummonerUpThere(s, at); up.summoner) {
+            ThrowAt up = SummonerUpThere(s, upThere_, at);
+            if (const std::optional<ThrowAt> crowd = up.summoner ? std::nullopt : SummonerToThrowAt(s, seat.hero))
+                up = *crowd;
+            if (up.summoner) {
                 // To the floor's end below him with the man, turned to the mezzanine, and the throw; from
                 // where he stands once the walk there has come no nearer for a while (something in the way
                 // at the rail), or he would carry the man against it for good, and the siege, which waits
-                // for its last man, with him.
+                // for its last man, with him. Among Druvex's crowd, to the spot in the summoner's line.
                 RailWalk& walk = railWalks_[seat.playerId];
                 const float far = std::hypot(up.spot.x - at.x, up.spot.z - at.z);
                 if (walk.last != s.frame - 1 || far < walk.nearest - kRailProgress) {
@@ -631,7 +757,7 @@ public:
                 return;
             }
         }
-        if (const Figure* man = ManToTakeUp(s, seat)) {
+        if (const Figure* man = ManToTakeUp(s, upThere_, seat)) {
             GoFor(s, man->position, true, seat, keys, true);
             return;
         }
@@ -646,6 +772,10 @@ public:
             // From behind him: his cane swings at the one he faces.
             if (const Figure* d = f ? FigureWithId(*s.view, f->druvex) : nullptr)
                 GoFor(s, d->position, false, seat, keys, false, BehindHim(*d));
+            return;
+        }
+        if (const Figure* lying = Agile(seat.hero) && !seat.hero.carrying ? SummonerLyingNear(s, at) : nullptr) {
+            GoFor(s, lying->position, true, seat, keys, true);
             return;
         }
         if (const Fighter* blow = HeavyBlowComing(s, seat.hero)) {
@@ -666,10 +796,7 @@ public:
             return;
         }
         if (const Fighter* down = ASummonerStands(s) ? PartnerDown(s, seat.hero) : nullptr) {
-            // Beside him, fresh presses of the grab button: each one tells, and the help leaks away soon.
-            const eng::Vec3 p = down->position;
-            if (Toward(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys, 0.6f))
-                keys.grab = (s.frame / 3) % 2 == 0;
+            GetUp(s, at, *down, keys);
             return;
         }
         if (const Fighter* partner = PartnerFarOff(s, seat.hero)) {
@@ -698,12 +825,16 @@ public:
                 summonersLeft_[summoner->id] = s.frame + kLeaveFrames;
                 b.summoner = 0;
             }
-            GoFor(s, summoner->position, summoner->lying, seat, keys);
+            GoFor(s, summoner->position, summoner->lying, seat, keys, Agile(seat.hero));
+            return;
+        }
+        if (const std::optional<ThrowAt> rail = RailToWaitAt(s, upThere_, seat)) {
+            Toward(at, rail->spot, keys, kArrive);
             return;
         }
         if (!InTheWidowPhase(s)) {
             if (const Figure* summoner = SummonerToBeat(s, at))
-                GoFor(s, summoner->position, summoner->lying, seat, keys, false,
+                GoFor(s, summoner->position, summoner->lying, seat, keys, Agile(seat.hero),
                       AwayFromTheCane(s, summoner->position));
             return;
         }
@@ -723,9 +854,7 @@ public:
             return;
         }
         if (const Fighter* down = PartnerDown(s, seat.hero)) {
-            const eng::Vec3 p = down->position;
-            if (Toward(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys, 0.6f))
-                keys.grab = (s.frame / 3) % 2 == 0;
+            GetUp(s, at, *down, keys);
             return;
         }
         const Figure* widow = WidowFight(s) ? Widow(s) : nullptr;
@@ -781,6 +910,27 @@ public:
     }
 
 private:
+    // Beside the partner down, fresh presses of the grab button: each one tells, and the help leaks away soon.
+    static void GetUp(const Situation& s, const eng::Vec3& at, const Fighter& down, Keys& keys) {
+        const eng::Vec3 p = down.position;
+        if (Toward(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys, 0.6f)) keys.grab = (s.frame / 3) % 2 == 0;
+    }
+
+    // The summoners seen up on the mezzanine, where last seen; one seen on the floor, or beaten, is no longer
+    // up there.
+    void NoteTheMezzanine(const Situation& s) {
+        const Balloons& f = *TheFight(s);
+        for (auto it = upThere_.begin(); it != upThere_.end();)
+            it = Among(f.summoners, it->first) ? std::next(it) : upThere_.erase(it);
+        for (std::uint64_t id : f.summoners) {
+            const Figure* c = FigureWithId(*s.view, id);
+            if (!c || !c->inView) continue;
+            if (OffTheFloor(*c).value_or(0.0f) > kOffTheFloor) upThere_[id] = c->position;
+            else upThere_.erase(id);
+        }
+    }
+    UpThere upThere_;
+
     // Druvex's cane at the hero's face, to be met as a player would. His swing comes before any blow of the
     // hero's lands, and the next as soon as one is over. The heavy hero's guard stops it from in front: he
     // guards while a swing winds up or is live, and keeps the guard up between two swings, for let go, it
@@ -999,7 +1149,9 @@ private:
         }
         // In Druvex's phase one knocked down is taken up, to be thrown into the crowd (the general play
         // throws what the hero carries): the fall hurts him more than the blows he would take lying there.
-        if ((ASummonerStands(s) || takeUp) && lying) keys.grab = (s.frame / 5) % 2 == 0;
+        // The heavy hero leaves one to the agile hero's lift when he is near, and strikes on meanwhile.
+        const bool lift = lying && (takeUp || (ASummonerStands(s) && !AgilePartnerNear(s, seat.hero)));
+        if (lift) keys.grab = (s.frame / 5) % 2 == 0;
         else keys.attack0 = (s.frame / 5) % 2 == 0;
     }
 };
