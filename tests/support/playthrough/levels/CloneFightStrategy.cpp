@@ -338,13 +338,30 @@ bool AgilePartnerNear(const Situation& s, const Fighter& hero) {
     });
 }
 
-// Among Druvex's crowd, a man in the heavy hero's hands is thrown at the nearest summoner, from a spot in his
-// line: knocked down, the summoner is the agile hero's to lift. The spot on the hero's side of him, or on the
-// other with no room there; none out of a carry's reach or for one already down.
+bool DruvexStands(const Situation& s);
+
+bool ComputerPartnerInTheFight(const Situation& s);
+
+// Among Druvex's crowd, who a man the heavy hero takes up is thrown at: the nearest summoner, and once both
+// are beaten, with two players, Druvex himself. A thrown man takes as much from him as a run of blows, and
+// fells him, where each blow struck at him from in front of his cane costs one of its swings. Beside the
+// computer partner, who strikes Druvex where he stands, the heavy hero strikes him too.
+const Figure* ThrowTargetAmongTheCrowd(const Situation& s, const eng::Vec3& at) {
+    const Balloons* f = TheFight(s);
+    if (!f || f->phase != kDruvexPhase || f->entrance) return nullptr;
+    if (const Figure* c = SummonerToBeat(s, at)) return c;
+    if (ASummonerStands(s) || !DruvexStands(s) || ComputerPartnerInTheFight(s)) return nullptr;
+    return FigureWithId(*s.view, f->druvex);
+}
+
+// Among Druvex's crowd, a man in the heavy hero's hands is thrown at the nearest summoner, or at Druvex once
+// they are beaten, from a spot in his line: knocked down, the summoner is the agile hero's to lift. The spot
+// on the hero's side of him, or on the other with no room there; none out of a carry's reach or for one
+// already down.
 std::optional<ThrowAt> SummonerToThrowAt(const Situation& s, const Fighter& h) {
     const Balloons* f = TheFight(s);
     if (!f || f->phase != kDruvexPhase || f->entrance || Agile(h) || !h.carrying) return std::nullopt;
-    const Figure* c = SummonerToBeat(s, h.position);
+    const Figure* c = ThrowTargetAmongTheCrowd(s, h.position);
     if (!c || c->lying || std::fabs(c->position.x - h.position.x) > kToTheRail) return std::nullopt;
     for (const float side :
          {h.position.x < c->position.x ? -1.0f : 1.0f, h.position.x < c->position.x ? 1.0f : -1.0f}) {
@@ -564,7 +581,7 @@ const Figure* ManToTakeUp(const Situation& s, const UpThere& seen, const Seat& s
     if (f->phase == kSiegePhase) {
         if (!SummonerUpThere(s, seen, h.position).summoner) return nullptr;
     } else {
-        const Figure* c = f->phase == kDruvexPhase && !f->entrance ? SummonerToBeat(s, h.position) : nullptr;
+        const Figure* c = ThrowTargetAmongTheCrowd(s, h.position);
         if (!c || std::fabs(c->position.x - h.position.x) > kToTheRail) return nullptr;
     }
     const Figure* best = nullptr;
