@@ -42,11 +42,11 @@ ARENA_HALF = 20
 MEZZANINE_X = 24  # the mezzanine's barrier, right of the arena
 BARRIER_CUT = 15  # the floor cut away from the barrier's arena face: the whole mezzanine, to its far end
 SPAWN_X = 22      # the henchmen's spawn points, at the arena's two ends, past the camera area's
-SUMMONER_HEALTH = 120  # Druvex's two summoners, fought among his fifteen men
+SUMMONER_HEALTH = 300  # Druvex's two summoners, as their own templates have it
 WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
 WIDOW_HEALTH = 100000
 DANCE_KICK_DAMAGE = 0.5
-DRUVEX_STRENGTH = 1.5  # his cane among fifteen men and two summoners: a blow that hurts, not one that fells
+DRUVEX_STRENGTH = 5  # his cane, as strong as his stats have it
 HENCHMAN = "Characters/ENEMY_BALLROOM_HENCHMAN"
 
 
@@ -352,8 +352,8 @@ def henchman(name, x, z):
 
 
 def summoner(name, x, z):
-    # Asleep on the mezzanine until Druvex brings them into the fight; lighter than elsewhere, for here they
-    # stand among Druvex's crowd. They fight as in their office, a blow or two and then a rest.
+    # Asleep on the mezzanine until Druvex brings them into the fight. They fight as in their office, a blow
+    # or two and then a rest.
     return {"name": name, "template": "Characters/ENEMY_" + name.upper(), "transform": {"position": [x, 0, z]},
             "overrides": [{"path": "CharacterCommander", "component": "CharacterCommander_CPU",
                            "fields": {"disableOnStart": True, "AI_FC_TemplateName": OFFICE_CHART}},
