@@ -21,12 +21,14 @@ writes
   content/sprites/placeholders_characters.json           the heroes' pick-up and dance clips are added to it
   tests/content/scenes/LVL_CLONETEST.json                the fight after a checkpoint, on the boss test level's frame
 
-`fight_objects(x0)` gives the fight's own objects (camera areas, the mezzanine behind its barrier, the widow,
-Druvex, the summoners, the clones, the stands, the falling balloons, the marks, the cutscenes and the fight
-object "BOSS06_CLONES") with the arena's centre at x0, and `fight_logic(x0, checkpoint, success, retry)` the
-checkpoint trigger and the boss-fight node "BF_BOSS06_CLONES", so that the Cuba level can take the fight over
-whole. The arena needs floor and navigation mesh under x in [x0 - 22, x0 + 36], depth -5..5 (the mezzanine is
-its right end, past x0 + 22). Run again after a change: every file is written anew.
+`fight_objects(x0, floor_end)` gives the fight's own objects (camera areas, the mezzanine behind its barrier,
+the widow, Druvex, the summoners, the clones, the stands, the falling balloons, the marks, the cutscenes and
+the fight object "BOSS06_CLONES") with the arena's centre at x0 and the barrier's cut reaching past floor_end,
+where the level's floor ends on the mezzanine's side (by default the test level's, x0 + 38), and
+`fight_logic(x0, checkpoint, success, retry)` the checkpoint trigger and the boss-fight node
+"BF_BOSS06_CLONES", so that the Cuba level can take the fight over whole. The arena needs floor and
+navigation mesh under x in [x0 - 22, x0 + 36], depth -5..5 (the mezzanine is its right end, past x0 + 22).
+Run again after a change: every file is written anew.
 """
 import copy
 import json
@@ -40,7 +42,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FIGHT = "BOSS06_CLONES"
 ARENA_HALF = 20
 MEZZANINE_X = 24  # the mezzanine's barrier, right of the arena
-BARRIER_CUT = 15  # the floor cut away from the barrier's arena face: the whole mezzanine, to its far end
+BARRIER_FACE = 0.3      # the barrier's cut begins this far before it, on the arena's side ...
+BARRIER_CUT_PAST = 0.7  # ... and ends this far past the floor's far end: the whole mezzanine is cut away
+MEZZANINE_DEPTH = 14    # the test level's floor ends this far past the barrier
 SPAWN_X = 22      # the henchmen's spawn points, at the arena's two ends, past the camera area's
 SUMMONER_HEALTH = 300  # Druvex's two summoners, as their own templates have it
 WIDOW_KICK_FOOT = [174, 150]  # the dance kick's foot, far enough out to reach the hero beside her
@@ -361,9 +365,14 @@ def summoner(name, x, z):
                            "fields": {"health": SUMMONER_HEALTH, "maxHealth": SUMMONER_HEALTH}}]}
 
 
-def fight_objects(x0):
-    """The fight's objects; the arena's centre is at x0, the mezzanine right of x0 + MEZZANINE_X."""
+def fight_objects(x0, floor_end=None):
+    """The fight's objects; the arena's centre is at x0, the mezzanine right of x0 + MEZZANINE_X, the level's
+    floor ending at floor_end (the test level's end by default)."""
     mz = x0 + MEZZANINE_X
+    if floor_end is None:
+        floor_end = mz + MEZZANINE_DEPTH
+    cut = round(floor_end + BARRIER_CUT_PAST - (mz - BARRIER_FACE), 3)
+    cut = int(cut) if cut == int(cut) else cut
     # The henchmen come in at the arena's two ends, not in the middle of it where the heroes fight.
     ends = [(-SPAWN_X, -3), (-SPAWN_X, 3), (SPAWN_X, -3), (SPAWN_X, 3)]
     spawns = [mark("Spawn%d" % i, (x0 + x, 0, z)) for i, (x, z) in enumerate(ends)]
@@ -385,12 +394,13 @@ def fight_objects(x0):
             {"name": "MezzanineObstacles", "children": [
                 {"name": "Barrier", "layer": 10, "transform": {"position": [mz, 1.5, 0]}, "components": [
                     {"class": "BoxCollider", "fields": {"size": [0.6, 3, 10]}},
-                    # A blow's push carries a body on through the barrier, and it gets up on the floor
-                    # nearest to it: the mezzanine's floor is cut away whole while the barrier stands, so
-                    # that nearest floor is always the arena's, however far the blow carried it, and no
-                    # one ends on the mezzanine out of the heroes' reach.
-                    {"class": "NavObstacle", "fields": {"center": [BARRIER_CUT / 2 - 0.3, 0, 0],
-                                                        "size": [BARRIER_CUT, 3, 10], "carve": True}}]}]},
+                    # A blow's push carries a body on through the barrier (and a hero's run kick carries
+                    # him), and it gets up on the floor nearest to it: the mezzanine's floor is cut away
+                    # whole, to the level's floor end, while the barrier stands, so that nearest floor is
+                    # always the arena's, however far the blow carried it, and no one ends on a strip of
+                    # floor left at the far end, out of the heroes' reach.
+                    {"class": "NavObstacle", "fields": {"center": [round(cut / 2 - BARRIER_FACE, 3), 0, 0],
+                                                        "size": [cut, 3, 10], "carve": True}}]}]},
             {"name": "StaticEnemies", "children": [henchman("Guard0", mz + 6, -2), henchman("Guard1", mz + 6, 2)]}]},
         {"name": "BlackWidow", "template": "Characters/ENEMY_BLACKWIDOW", "active": False,
          "transform": {"position": [mz + 3, 0, 0]}},
@@ -445,7 +455,7 @@ def fight_logic(x0, checkpoint, success, retry_name):
 def test_level():
     base = load("tests/content/scenes/LVL_BOSSTEST.json")
     x0 = 0
-    left, right = x0 - 32, x0 + MEZZANINE_X + 14
+    left, right = x0 - 32, x0 + MEZZANINE_X + MEZZANINE_DEPTH
     length, cx = right - left, (left + right) / 2
     food = {"name": "BallroomFood", "children": [
         {"template": "Items/Chicken", "name": "Chicken%d" % i, "transform": {"position": [x0 + x, 0, z]}}

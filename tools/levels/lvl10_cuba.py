@@ -40,6 +40,7 @@ BARS = ((130.0, 6.0), (135.0, 6.0))  # awning bars, five apart: a strong swing c
 LEDGE_X = 144.0
 CLONES_X = 174.0  # the ballroom's centre
 FINAL_X = CLONES_X - 16.0  # the final fight's checkpoint, where fight_logic puts it
+FLOOR_END = CLONES_X + 40  # the level's floor runs on 4 past the ballroom's far end
 SQUARE_X = 150.0  # past the ledge: the camera follows the heroes on to the ballroom
 
 
@@ -196,7 +197,7 @@ def ballroom():
     out += [{"name": name, "layer": 10, "transform": {"position": [mid, 20, z]},
              "components": [{"class": "BoxCollider", "fields": {"size": [width, 40, 1]}}]}
             for name, z in (("BallroomWallBack", 5.5), ("BallroomWallFront", -5.5))]
-    out += F.fight_objects(CLONES_X)
+    out += F.fight_objects(CLONES_X, FLOOR_END)
     # The fight is long and begins with whatever health the streets left: food at the doors and by the stands.
     out += [{"template": "Items/Chicken", "name": "BallroomChicken%d" % i,
              "transform": {"position": [CLONES_X + x, 0, z]}}
@@ -299,7 +300,7 @@ def main():
         L.camera_area("AREA_HARBOUR", 10, 10), L.camera_area("AREA_STREET_TOP", 66, 66),
         L.camera_area("AREA_MARKET", 86, 86), L.camera_area("AREA_BALCONIES", 138, 138),
     ]
-    objects += L.ground(-14, CLONES_X + 40, [0.6, 0.55, 0.48, 1])
+    objects += L.ground(-14, FLOOR_END, [0.6, 0.55, 0.48, 1])
     objects += harbour() + barrels_street() + market() + avenue() + balconies() + ballroom() + logic()
     timelines = {
         "LVL10_Opening": L.talk_timeline([("Quab", "CS_LVL10_INTRO_01", "quab", 2.5),

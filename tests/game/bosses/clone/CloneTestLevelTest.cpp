@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Nav.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effects.h"
 #include "engine/scene/SceneManager.h"
@@ -725,6 +726,29 @@ TEST_F(CloneTestLevel, ABodyKnockedThroughTheBarrierGetsUpInTheArena) {
             ASSERT_NE(StateOf<zot::CharacterState_IDLE>(body), nullptr) << "it got up";
             EXPECT_LT(body->GetPosition().x, barrier) << "on the arena's side";
         }
+    }
+}
+
+// Wherever the fight is held, the barrier's cut takes the mezzanine's floor away to the level's floor end:
+// seen from anywhere behind the barrier, the nearest floor is the arena's (or none within reach), never a
+// strip left at the far end, where one getting up there, or the computer's hero seated back on the floor
+// after a run kick carried him through the barrier, would stand out of everyone's reach.
+TEST_F(CloneTestLevel, BehindTheBarrierTheNearestFloorIsTheArenas) {
+    for (const char* scene : {"LVL_CLONETEST", "LVL10_CUBA"}) {
+        SCOPED_TRACE(scene);
+        LoadBossLevel(scene);
+        Step(2);  // the cut is carved in a navigation pass
+        eng::GameObject* barrierObject = eng::World::FindByName("Barrier");
+        ASSERT_NE(barrierObject, nullptr);
+        const float barrier = barrierObject->transform()->position().x;
+        std::string behindIt;  // the first place behind the barrier whose nearest floor is behind it too
+        for (float behind = 0.5f; behind <= 18.0f && behindIt.empty(); behind += 0.5f)
+            for (const float z : {-4.0f, 0.0f, 4.0f})
+                if (const auto nearest = eng::Nav::SamplePosition({barrier + behind, 0.0f, z}, 10.0f);
+                    nearest && nearest->position.x >= barrier && behindIt.empty())
+                    behindIt = std::to_string(behind) + " behind it, z " + std::to_string(z) + ": floor at x " +
+                               std::to_string(nearest->position.x);
+        EXPECT_EQ(behindIt, "");
     }
 }
 
