@@ -73,15 +73,15 @@ constexpr long kCaneRest = 90;       // ... this long
 
 constexpr float kOffTheFloor = 1.5f;  // farther than this from the floor, a summoner waits up on the mezzanine
 constexpr float kToTheRail = 12.0f;   // a man carried this near the rail below a summoner is thrown at him
-constexpr float kAnywhere = 1.0e6f;
-constexpr float kLookBeyond = 30.0f;
+constexpr float kAnywhere = 1.0e6f;   // no limit on how far along the floor a summoner up there is gone for
+constexpr float kLookBeyond = 30.0f;  // how far past the camera's stretch a hero looks for a summoner unseen
 // The siege's piece of the boss bar is its time left: below this share the heroes leave the rail, for the
 // widow comes in by it once the siege is over, and one standing in her way is caught in the barrier with her.
-constexpr float kSiegeEnding = 0.15f;  // how far past the camera's stretch a hero looks for a summoner unseen
-constexpr float kTakeUpX = 4.0f;       // a man lying this near a hero in the siege is taken up ...
-constexpr float kTakeUpZ = 1.5f;       // ... to be thrown at a summoner up there
-constexpr float kFromTheRail = 0.5f;   // the hero throws from this far short of the floor's end
-constexpr float kThrowFrom = 3.0f;     // among Druvex's crowd, a man is thrown at a summoner from this far
+constexpr float kSiegeEnding = 0.15f;
+constexpr float kTakeUpX = 4.0f;      // a man lying this near a hero in the siege is taken up ...
+constexpr float kTakeUpZ = 1.5f;      // ... to be thrown at a summoner up there
+constexpr float kFromTheRail = 0.5f;  // the hero throws from this far short of the floor's end
+constexpr float kThrowFrom = 3.0f;    // among Druvex's crowd, a man is thrown at a summoner from this far
 constexpr float kAtTheRail = 0.3f;
 constexpr long kRailWalk = 180;        // frames a walk to the rail may come no nearer before the man is thrown
 constexpr float kRailProgress = 0.2f;  // nearer by this much is progress
@@ -340,8 +340,6 @@ bool AgilePartnerNear(const Situation& s, const Fighter& hero) {
 
 bool DruvexStands(const Situation& s);
 
-bool ComputerPartnerInTheFight(const Situation& s);
-
 // Among Druvex's crowd, who a man the heavy hero takes up is thrown at: the nearest summoner, and once both
 // are beaten, with two players, Druvex himself. A thrown man takes as much from him as a run of blows, and
 // fells him, where each blow struck at him from in front of his cane costs one of its swings. Beside the
@@ -358,7 +356,7 @@ const Figure* ThrowTargetAmongTheCrowd(const Situation& s, const eng::Vec3& at) 
 // they are beaten, from a spot in his line: knocked down, the summoner is the agile hero's to lift. The spot
 // on the hero's side of him, or on the other with no room there; none out of a carry's reach or for one
 // already down.
-std::optional<ThrowAt> SummonerToThrowAt(const Situation& s, const Fighter& h) {
+std::optional<ThrowAt> ThrowAmongTheCrowd(const Situation& s, const Fighter& h) {
     const Balloons* f = TheFight(s);
     if (!f || f->phase != kDruvexPhase || f->entrance || Agile(h) || !h.carrying) return std::nullopt;
     const Figure* c = ThrowTargetAmongTheCrowd(s, h.position);
@@ -679,7 +677,7 @@ public:
         const std::uint64_t me = MyId(s, seat);
         if (HoldsWithTheCounter(s, me)) return true;
         if (h.carrying && SummonerUpThere(s, upThere_, h.position).summoner) return true;
-        if (SummonerToThrowAt(s, h)) return true;
+        if (ThrowAmongTheCrowd(s, h)) return true;
         if (DashComing(s, h) || FoodToEat(s, h, me)) return true;
         if (SummonerToBeatFirst(s, seat, summonersLeft_) || ManToTakeUp(s, upThere_, seat)) return true;
         if (RailToWaitAt(s, upThere_, seat)) return true;
@@ -753,7 +751,7 @@ public:
         const eng::Vec3 at = seat.hero.position;
         if (seat.hero.carrying) {
             ThrowAt up = SummonerUpThere(s, upThere_, at);
-            if (const std::optional<ThrowAt> crowd = up.summoner ? std::nullopt : SummonerToThrowAt(s, seat.hero))
+            if (const std::optional<ThrowAt> crowd = up.summoner ? std::nullopt : ThrowAmongTheCrowd(s, seat.hero))
                 up = *crowd;
             if (up.summoner) {
                 // To the floor's end below him with the man, turned to the mezzanine, and the throw; from
@@ -997,11 +995,7 @@ private:
     // cane off but strikes no blow, while Druvex, following the one who steps back, turns his back to the
     // partner, who strikes him.
     static bool GuardsTheCane(const Situation& s, const Figure& hero) {
-        return hero.name == "Quab" && (ASummonerStands(s) || !BesideTheComputerPartner(s, hero));
-    }
-    static bool BesideTheComputerPartner(const Situation& s, const Figure& hero) {
-        return s.view && std::any_of(s.view->figures.begin(), s.view->figures.end(),
-                                     [&](const Figure& f) { return f.playerHero && f.id != hero.id && f.player < 0; });
+        return hero.name == "Quab" && (ASummonerStands(s) || !ComputerPartnerInTheFight(s));
     }
     static void MeetTheCane(const Situation& s, const Figure& hero, const Figure& d, Keys& keys) {
         if (GuardsTheCane(s, hero)) {
