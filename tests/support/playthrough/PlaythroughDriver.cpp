@@ -482,13 +482,15 @@ void PlaythroughDriver::Step(long frame) {
         // and the guard against a blow about to land from a summoner his fight keeps on his feet, or one that
         // would take a large share of his health.
         // A hero between two foes steps out from between them first, whichever play has his seat: a guard
-        // there stops the blows of one of them only.
+        // there stops the blows of one of them only. Not for a move of a strategy's that takes both.
         const Figure* hero = SeatHero(seats, seat);
         const bool revives = hero && viewPlay_.GoesForThePartner(view, seat.playerId, frame) &&
                              std::none_of(strategies_.begin(), strategies_.end(),
                                           [&](const auto& s) { return s->GetsThePartnerUp(situation_, seat); });
         const bool unclaimed = !revives && (!hero || !hero->dugIn);
-        if (unclaimed && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
+        const bool staysBetween = std::any_of(strategies_.begin(), strategies_.end(),
+                                              [&](const auto& s) { return s->StaysBetween(situation_, seat); });
+        if (unclaimed && !staysBetween && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
             doing_[seat.playerId] = viewPlay_.Doing(seat.playerId);
             Press(seat.playerId, keys);
             continue;

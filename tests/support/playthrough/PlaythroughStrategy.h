@@ -136,6 +136,9 @@ public:
     // situation alone): the general play, which goes first for a partner down, waits for the enemies to clear
     // from round him, and a set piece's crowd may never clear.
     virtual bool GetsThePartnerUp(const Situation& /*s*/, const Seat& /*seat*/) const { return false; }
+    // Whether the seat's hero stays between two foes, for a move that takes them both: the driver otherwise
+    // steps him out from between them first, whichever play has his seat.
+    virtual bool StaysBetween(const Situation& /*s*/, const Seat& /*seat*/) const { return false; }
     // The level is loaded again after a game over: what the strategy saw done is to be done again.
     virtual void LevelBegunAgain() {}
     // Once a frame, before any other question of the frame: what the strategy keeps of the frames gone by

@@ -492,8 +492,10 @@ TEST_F(OfficeTestLevel, TheBossesGuardFightsASummonerBesideHimOnlyWhileHeIsByThe
             if (f.name == "Fornaxi") summoner = &f;
         }
         ASSERT_TRUE(guard && summoner);
+        // Fornaxi a little deeper in the floor than the boss behind the guard: too far off the boss's line for
+        // the heavy hero's bang to take the two at once.
         guard->position = bossAt + eng::Vec3{c.away, 0.0f, 0.0f};
-        summoner->position = guard->position + eng::Vec3{1.5f, 0.0f, 0.0f};
+        summoner->position = guard->position + eng::Vec3{1.5f, 0.0f, 1.0f};
         summoner->down = summoner->lying = summoner->helpless = false;
         summoner->inView = true;
         summoner->facing = -1.0f;

@@ -193,4 +193,51 @@ TEST(OfficeFightFromTheView, ABlockHeldLongIsRaisedAnewBetweenBlowsNotWhileOneCo
     }
 }
 
+// In the looting, the heavy hero with a summoner in front of him and a foe at his back holds both attack
+// buttons: the move that takes the two at once knocks each down, and a summoner floored so lies until his
+// turn comes. Not for a foe out of reach, one reeling from a hit, a hero with no summoner between his foes,
+// the agile hero (who has no such move), nor in a summoners' phase, where the fight gets a floored summoner up
+// again at once; and the buttons are let go after a short hold that took no one, the hero stepping out then.
+TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroBetweenASummonerAndAFoeTakesThemBoth) {
+    struct Case {
+        const char* what;
+        const char* hero;
+        const char* behind;
+        float behindX;  // the hero at 990 facing right, Fornaxi at 991.4
+        bool reeling;
+        int phase;
+        bool bangs;
+    };
+    for (const Case c : {Case{"a man at his back", "Quab", "ENEMY_OFFICE_THUG", 988.6f, false, 2, true},
+                         Case{"in the escape", "Quab", "ENEMY_OFFICE_THUG", 988.6f, false, 3, true},
+                         Case{"Tellumo at his back", "Quab", "Tellumo", 988.8f, false, 2, true},
+                         Case{"the man out of reach", "Quab", "ENEMY_OFFICE_THUG", 987.0f, false, 2, false},
+                         Case{"the man reeling", "Quab", "ENEMY_OFFICE_THUG", 988.6f, true, 2, false},
+                         Case{"the agile hero", "Orvanel", "ENEMY_OFFICE_THUG", 988.6f, false, 2, false},
+                         Case{"Fornaxi's phase", "Quab", "ENEMY_OFFICE_THUG", 988.6f, false, 0, false}}) {
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view = FirstPhase();
+        view.boss.current = c.phase;
+        view.figures = {Figure(c.hero, View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Fornaxi", View::Kind::ENEMY, 991.4f, 14.2f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure(c.behind, View::Kind::ENEMY, c.behindX, 13.8f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+        view.figures[2].reeling = c.reeling;
+        view.figures[3].invulnerable = true;
+        playthrough::Rng rng{1};
+        const auto both = [&](long frame) {
+            const playthrough::Situation s = At(view, frame);
+            strategy->Observe(s);
+            Keys keys;
+            if (strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()))
+                strategy->Decide(s, s.seats.front(), rng, keys);
+            return keys.attack0 && keys.attack1 && strategy->StaysBetween(s, s.seats.front());
+        };
+        EXPECT_EQ(both(100), c.bangs) << c.what;
+        EXPECT_EQ(both(101), c.bangs) << c.what << ": the buttons are let go before the move goes off";
+        if (c.bangs) EXPECT_FALSE(both(130)) << c.what << ": held on though the move took no one";
+    }
+}
+
 }  // namespace

@@ -12,6 +12,10 @@
 // way, and fight only the men who come at them: a hero by an elevator keeps the boss from trying it. The
 // rest of the fight is the driver's general play.
 //
+// In the looting the heavy hero between a summoner and another foe takes the two at once, both attack buttons
+// held, and bangs their heads together: each is knocked down, and a summoner so floored lies until the fight
+// lifts him at his turn, his blows and his men stopped meanwhile. The escape sees the same move.
+//
 // Until the escape, a summoner on his feet close in front of a hero is met as a player meets a hard
 // hitter whose blow winds up in a blink: no blow of the hero's own begun while the summoner stands ready,
 // the guard up the moment his blow winds up and kept up while a second may follow (raised anew between his
@@ -47,6 +51,18 @@ constexpr float kWaitZ = 12.8f;
 constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
 constexpr float kHelpClearAt = 0.12f;  // the looting's piece of the bar below which the guard helps clear
 constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
+// The heavy hero between two foes, one in front of him and one at his back, each this far from him along the
+// street and in depth, takes them both at once with both attack buttons held and bangs their heads together:
+// each is knocked down, whatever his fight keeps him from otherwise. A summoner so floored in the looting lies
+// until his turn comes (and from the last stretch of it on, for good), calls no man meanwhile and strikes no
+// blow: the move the looting is won with. It takes no foe reeling from a hit or with his guard up.
+constexpr float kBangNear = 0.5f;
+constexpr float kBangFar = 2.2f;
+constexpr float kBangDepth = 0.8f;
+// The two buttons are held this many frames at most (the bang goes off on the second, both held), then let go
+// for this many before they are held again: a hold that took no one would hold the hero in his wind-up.
+constexpr long kBangHold = 10;
+constexpr long kBangRest = 40;
 // The boss minds a hero within a few steps of him while he loots (he leaves his box when one stays there a
 // moment); a guard this close to him stays minded as he fights whoever comes at him.
 constexpr float kMinded = 4.5f;
@@ -167,22 +183,64 @@ std::vector<const Figure*> SummonersAbout(const View& v, const Figure& hero) {
     return out;
 }
 
+// A foe the heavy hero's two-handed bang takes: on his feet, free, not reeling nor guarding. The boss is one
+// too, out of his hiding places: knocked down, he loots nothing while he lies, nor do the emptied boxes end
+// the fight meanwhile.
+bool TakenByTheBang(const Figure& f) {
+    return f.kind == View::Kind::ENEMY && f.inView && !f.down && !f.lying && !f.held && !f.reeling && !f.guarding &&
+           !f.invulnerable && f.health > 0.0f;
+}
+
+// In the looting and the escape, the heavy hero free to strike with a foe the bang takes in front of him and
+// another at his back, a summoner among them (see kBangNear). In the escape a summoner floored gets up after a
+// few seconds, which are the boss's to be run after.
+bool BothAtHand(const View& v, const Figure& hero) {
+    const int phase = PhaseOf(v);
+    if ((phase != kLootingPhase && phase != kEscapePhase) || !Named(hero, "Quab") || hero.helpless || hero.carrying ||
+        hero.down || hero.held)
+        return false;
+    bool front = false, back = false, summoner = false;
+    for (const Figure& f : v.figures) {
+        if (!TakenByTheBang(f)) continue;
+        const float along = (f.position.x - hero.position.x) * hero.facing;
+        if (std::fabs(f.position.z - hero.position.z) > kBangDepth || std::fabs(along) < kBangNear ||
+            std::fabs(along) > kBangFar)
+            continue;
+        (along > 0.0f ? front : back) = true;
+        summoner = summoner || Summoner(f);
+    }
+    return front && back && summoner;
+}
+
 class OfficeFightStrategy : public PlaythroughStrategy {
 public:
+    // Both buttons held for the bang now (see kBangHold).
+    bool Bangs(const View& v, const Figure& hero, long frame) const {
+        const auto since = bangSince_.find(hero.id);
+        return since != bangSince_.end() && frame - since->second < kBangHold && BothAtHand(v, hero);
+    }
+
     std::string name() const override { return "office fight"; }
 
     void LevelBegunAgain() override {
+        bangSince_.clear();
         blowSeen_.clear();
         guardSince_.clear();
         guardPressed_.clear();
         guardUp_.clear();
     }
 
-    // Noted as the frames go: when each summoner's blow was last under way, and since when each seated
-    // hero has guarded against the summoner at hand.
+    // Noted as the frames go: when each summoner's blow was last under way, since when each seated hero has
+    // guarded against the summoner at hand, and since when he has held both buttons for the bang.
     void Observe(const Situation& s) override {
         if (s.gameState != "BEATEMUP" || !s.view) return;
         const View& v = *s.view;
+        for (const Seat& seat : s.seats)
+            if (const Figure* me = SeatedHero(v, seat)) {
+                const auto since = bangSince_.find(me->id);
+                const bool resting = since != bangSince_.end() && s.frame - since->second < kBangHold + kBangRest;
+                if (!resting && BothAtHand(v, *me)) bangSince_.insert_or_assign(me->id, s.frame);
+            }
         for (const Figure& f : v.figures)
             if (Summoner(f) && f.blow != View::Blow::NONE) blowSeen_[f.id] = s.frame;
         for (const Seat& seat : s.seats)
@@ -256,7 +314,14 @@ public:
     bool MeetsHardBlows(const Situation& s, const Seat& seat) const override {
         if (s.gameState != "BEATEMUP" || !s.view) return false;
         const Figure* me = SeatedHero(*s.view, seat);
-        return me && GuardAgainst(*s.view, *me, s.frame);
+        return me && (Bangs(*s.view, *me, s.frame) || GuardAgainst(*s.view, *me, s.frame));
+    }
+
+    // Between a summoner and another foe the heavy hero bangs their heads together rather than step out.
+    bool StaysBetween(const Situation& s, const Seat& seat) const override {
+        if (s.gameState != "BEATEMUP" || !s.view) return false;
+        const Figure* me = SeatedHero(*s.view, seat);
+        return me && Bangs(*s.view, *me, s.frame);
     }
 
     bool Applies(const Situation& s) const override {
@@ -276,9 +341,12 @@ public:
         const View& v = *s.view;
         const Figure* me = SeatedHero(v, seat);
         if (!me) return false;
-        if (GuardAgainst(v, *me, s.frame)) return true;
-        // A hero worn down goes for the food in view, as a player would, before the fight's errands.
-        if (Hungry(v, *me)) return false;
+        if (Bangs(v, *me, s.frame)) return true;
+        // A hero worn down goes for the food in view, as a player would, before the fight's errands and his
+        // guard, unless a summoner's blow is on its way to him.
+        const Figure* guarded = GuardAgainst(v, *me, s.frame);
+        if (Hungry(v, *me) && !(guarded && Threatens(*guarded, *me))) return false;
+        if (guarded) return true;
         const int phase = PhaseOf(v);
         // A man in his hands is thrown by the general play (into the others, as it throws).
         if (phase >= 0 && phase <= 1 && me->carrying) return false;
@@ -367,6 +435,10 @@ public:
         // The office's errands keep a badly hurt hero among its fighters: he fires his power-up as the
         // general play would.
         FireThePowerupInNeed(v, *me, seat.playerId, s.frame, keys);
+        if (Bangs(v, *me, s.frame)) {
+            keys.attack0 = keys.attack1 = true;
+            return;
+        }
         if (const Figure* summoner = GuardAgainst(v, *me, s.frame)) {
             Guard(v, *me, *summoner, s.frame, keys);
             return;
@@ -407,7 +479,8 @@ private:
     std::map<std::uint64_t, long> blowSeen_;
     std::map<std::uint64_t, std::pair<std::uint64_t, long>> guardSince_;
     std::map<std::uint64_t, long> guardPressed_;
-    std::map<std::uint64_t, long> guardUp_;  // since when each seated hero's guard has been up
+    std::map<std::uint64_t, long> guardUp_;    // since when each seated hero's guard has been up
+    std::map<std::uint64_t, long> bangSince_;  // the first frame of each seated hero's last hold for the bang
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<OfficeFightStrategy>(); });
