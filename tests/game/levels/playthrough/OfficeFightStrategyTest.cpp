@@ -240,4 +240,33 @@ TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroBetweenASummonerAndAFoeTake
     }
 }
 
+// A step off the spot between Fornaxi and a man, where the bang would take both, the heavy hero steps there
+// first, no blow coming; with Fornaxi's blow on its way he guards it instead.
+TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroStepsBetweenASummonerAndAFoe) {
+    for (const bool coming : {false, true}) {
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view = FirstPhase();
+        view.boss.current = 2;
+        view.figures = {Figure("Quab", View::Kind::HERO, 989.4f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Fornaxi", View::Kind::ENEMY, 992.0f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("ENEMY_OFFICE_THUG", View::Kind::ENEMY, 989.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+        View::Figure& fornaxi = view.figures[1];
+        fornaxi.blowReach = 3.0f;
+        fornaxi.blowDepth = 1.2f;
+        if (coming) fornaxi.blow = View::Blow::WINDING_UP;
+        view.figures[3].invulnerable = true;
+        const playthrough::Situation s = At(view, 100);
+        strategy->Observe(s);
+        ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()));
+        Keys keys;
+        playthrough::Rng rng{1};
+        strategy->Decide(s, s.seats.front(), rng, keys);
+        EXPECT_FALSE(keys.attack0 || keys.attack1);
+        EXPECT_EQ(keys.block, coming) << (coming ? "a step into the blow" : "a guard with no blow coming");
+        if (!coming) EXPECT_GT(keys.x, 0.0f) << "no step to the spot between them";
+    }
+}
+
 }  // namespace

@@ -63,6 +63,7 @@ constexpr float kBangDepth = 0.8f;
 // for this many before they are held again: a hold that took no one would hold the hero in his wind-up.
 constexpr long kBangHold = 10;
 constexpr long kBangRest = 40;
+constexpr float kBangWalk = 2.5f;  // the farthest he steps to stand between two foes for the bang
 // The boss minds a hero within a few steps of him while he loots (he leaves his box when one stays there a
 // moment); a guard this close to him stays minded as he fights whoever comes at him.
 constexpr float kMinded = 4.5f;
@@ -212,6 +213,33 @@ bool BothAtHand(const View& v, const Figure& hero) {
     return front && back && summoner;
 }
 
+// Where the heavy hero stands to take two foes with the bang, a summoner among them, when it is a step or two
+// off: between two such foes on the floor, along the street far enough apart for one to stand at either side
+// of him and near enough for both to be in his reach, and close in depth. False for none.
+bool BangSpot(const View& v, const Figure& hero, eng::Vec3& spot) {
+    const int phase = PhaseOf(v);
+    if ((phase != kLootingPhase && phase != kEscapePhase) || !Named(hero, "Quab") || hero.helpless || hero.carrying ||
+        hero.down || hero.held)
+        return false;
+    float best = kBangWalk;
+    for (const Figure& a : v.figures) {
+        if (!Summoner(a) || !TakenByTheBang(a)) continue;
+        for (const Figure& b : v.figures) {
+            if (&a == &b || !TakenByTheBang(b)) continue;
+            const float gap = std::fabs(a.position.x - b.position.x);
+            if (gap < 2.0f * kBangNear + 0.4f || gap > 2.0f * kBangFar - 0.4f ||
+                std::fabs(a.position.z - b.position.z) > kBangDepth)
+                continue;
+            const eng::Vec3 mid = (a.position + b.position) * 0.5f;
+            if (const float d = std::hypot(mid.x - hero.position.x, mid.z - hero.position.z); d < best) {
+                best = d;
+                spot = mid;
+            }
+        }
+    }
+    return best < kBangWalk;
+}
+
 class OfficeFightStrategy : public PlaythroughStrategy {
 public:
     // Both buttons held for the bang now (see kBangHold).
@@ -252,10 +280,11 @@ public:
     }
 
     // In the escape the boss is watched for and run after, whatever strikes at the heroes meanwhile: a hero
-    // held by a summoner's blows lets him reach an elevator.
+    // held by a summoner's blows lets him reach an elevator. While he hides, the summoners' blows are met as
+    // before.
     static bool CanGuard(const View& v, const Figure& hero) {
         const int phase = PhaseOf(v);
-        return phase >= 0 && phase != kEscapePhase && !hero.helpless && !hero.carrying && !hero.down;
+        return phase >= 0 && (phase != kEscapePhase || !BossOut(v)) && !hero.helpless && !hero.carrying && !hero.down;
     }
 
     // The summoner at hand that `hero` would guard against, his rests aside. One whose health bar is empty is
@@ -345,8 +374,10 @@ public:
         // A hero worn down goes for the food in view, as a player would, before the fight's errands and his
         // guard, unless a summoner's blow is on its way to him.
         const Figure* guarded = GuardAgainst(v, *me, s.frame);
-        if (Hungry(v, *me) && !(guarded && Threatens(*guarded, *me))) return false;
+        const bool threatened = guarded && Threatens(*guarded, *me);
+        if (Hungry(v, *me) && !threatened) return false;
         if (guarded) return true;
+        if (eng::Vec3 spot; !threatened && BangSpot(v, *me, spot)) return true;
         const int phase = PhaseOf(v);
         // A man in his hands is thrown by the general play (into the others, as it throws).
         if (phase >= 0 && phase <= 1 && me->carrying) return false;
@@ -439,7 +470,13 @@ public:
             keys.attack0 = keys.attack1 = true;
             return;
         }
-        if (const Figure* summoner = GuardAgainst(v, *me, s.frame)) {
+        const Figure* summoner = GuardAgainst(v, *me, s.frame);
+        // A step or two to stand between a summoner and another foe, no blow coming, is taken for the bang.
+        if (eng::Vec3 spot; !(summoner && Threatens(*summoner, *me)) && BangSpot(v, *me, spot)) {
+            Walk(at, spot, keys);
+            return;
+        }
+        if (summoner) {
             Guard(v, *me, *summoner, s.frame, keys);
             return;
         }
