@@ -160,6 +160,24 @@ TEST(OfficeFightFromTheView, InTheLootingAManAtTheGuardNearTheBossIsFoughtWhereH
     }
 }
 
+// A man lifted up in the looting or the escape is left to the general play, which throws him: carried about
+// while the guard beats at the boss with him, he stays alive, and the looting ends only once the men are down.
+TEST(OfficeFightFromTheView, AManInTheHeroesHandsIsLeftToTheGeneralPlayInEveryPhase) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    for (const int phase : {0, 1, 2, 3}) {
+        View view = FirstPhase();
+        view.boss.current = phase;
+        view.figures = {Figure("Quab", View::Kind::HERO, 996.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, 1.0f, {1.0f, 0.0f, 0.0f})};
+        view.figures[0].carrying = true;
+        view.figures[1].working = "StrongBox1";
+        const playthrough::Situation s = At(view, 100);
+        strategy->Observe(s);
+        EXPECT_FALSE(strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front())) << "phase " << phase;
+    }
+}
+
 // The heavy hero's block drops by itself after a couple of seconds held: one held long against a summoner
 // is let go between his blows, so that it is up anew when the next comes, but never while a blow comes.
 TEST(OfficeFightFromTheView, ABlockHeldLongIsRaisedAnewBetweenBlowsNotWhileOneComes) {

@@ -379,8 +379,9 @@ public:
         if (guarded) return true;
         if (eng::Vec3 spot; !threatened && BangSpot(v, *me, spot)) return true;
         const int phase = PhaseOf(v);
-        // A man in his hands is thrown by the general play (into the others, as it throws).
-        if (phase >= 0 && phase <= 1 && me->carrying) return false;
+        // A man in his hands is thrown by the general play (into the others, as it throws), in every phase: one
+        // carried about in the looting is a man alive, and the looting ends only once they are all down.
+        if (phase >= 0 && me->carrying) return false;
         // Out of a spent summoner's reach; a blow of his already coming is guarded by the general play.
         if (const Figure* spent = SpentSummoner(v)) return !Threatens(*spent, *me);
         if (phase >= 0 && phase <= 1) return LastManStanding(v, me->position) != nullptr;
