@@ -433,7 +433,7 @@ def to_office():
     return [cs]
 
 
-# The men the office's summoners call up by elevator hit as the street's thugs do. The summoners are still
+# The men the office's summoners call up by elevator hit as the story's wave thugs do (3). The summoners are still
 # lighter than the fight's own, which is set for heroes that never tire; everyone takes as many blows as his
 # template says, and the boss keeps his template's strength. A chicken on each side of the office, and an
 # apple by each hiding place, are there for heroes who come up from the theatre hurt and for the long
@@ -484,7 +484,7 @@ OFFICE_END_TIMELINE = story_level.talk_timeline([("Quab", "CS_LVL05_OFFICE_03", 
 def shadow_fighters():
     """The shadow stage's fighters: the street's thug and ninja, lighter and hitting no harder than the wave
     file lets the street's, since the stage drops them by the dozen for two heroes; and the men the office's
-    summoners call up, of their template's health and hitting as the street's thugs do."""
+    summoners call up, of their template's health and hitting as the story's wave thugs do."""
     out = {}
     for source, name, health, strength in (("ENEMY_BASE", "ENEMY_SHADOW_THUG", 25, 1.5),
                                            ("ENEMY_NINJA_BASE", "ENEMY_SHADOW_NINJA", 20, 1.0),

@@ -488,9 +488,11 @@ void PlaythroughDriver::Step(long frame) {
                              std::none_of(strategies_.begin(), strategies_.end(),
                                           [&](const auto& s) { return s->GetsThePartnerUp(situation_, seat); });
         const bool unclaimed = !revives && (!hero || !hero->dugIn);
-        const bool staysBetween = std::any_of(strategies_.begin(), strategies_.end(),
-                                              [&](const auto& s) { return s->StaysBetween(situation_, seat); });
-        if (unclaimed && !staysBetween && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
+        const auto staysBetween = [&] {
+            return std::any_of(strategies_.begin(), strategies_.end(),
+                               [&](const auto& s) { return s->StaysBetween(situation_, seat); });
+        };
+        if (unclaimed && !staysBetween() && viewPlay_.StepOutFromBetween(view, seat.playerId, frame, keys)) {
             doing_[seat.playerId] = viewPlay_.Doing(seat.playerId);
             Press(seat.playerId, keys);
             continue;

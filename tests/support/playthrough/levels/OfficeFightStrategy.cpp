@@ -192,14 +192,18 @@ bool TakenByTheBang(const Figure& f) {
            !f.invulnerable && f.health > 0.0f;
 }
 
-// In the looting and the escape, the heavy hero free to strike with a foe the bang takes in front of him and
-// another at his back, a summoner among them (see kBangNear). In the escape a summoner floored gets up after a
-// few seconds, which are the boss's to be run after.
-bool BothAtHand(const View& v, const Figure& hero) {
+// The heavy hero free to strike in the looting or the escape, where the bang is worth it. In the escape a
+// summoner floored gets up after a few seconds, which are the boss's to be run after.
+bool CanBang(const View& v, const Figure& hero) {
     const int phase = PhaseOf(v);
-    if ((phase != kLootingPhase && phase != kEscapePhase) || !Named(hero, "Quab") || hero.helpless || hero.carrying ||
-        hero.down || hero.held)
-        return false;
+    return (phase == kLootingPhase || phase == kEscapePhase) && Named(hero, "Quab") && !hero.helpless &&
+           !hero.carrying && !hero.down && !hero.held;
+}
+
+// The heavy hero free to bang (see CanBang) with a foe the bang takes in front of him and another at his back,
+// a summoner among them (see kBangNear).
+bool BothAtHand(const View& v, const Figure& hero) {
+    if (!CanBang(v, hero)) return false;
     bool front = false, back = false, summoner = false;
     for (const Figure& f : v.figures) {
         if (!TakenByTheBang(f)) continue;
@@ -217,10 +221,7 @@ bool BothAtHand(const View& v, const Figure& hero) {
 // off: between two such foes on the floor, along the street far enough apart for one to stand at either side
 // of him and near enough for both to be in his reach, and close in depth. False for none.
 bool BangSpot(const View& v, const Figure& hero, eng::Vec3& spot) {
-    const int phase = PhaseOf(v);
-    if ((phase != kLootingPhase && phase != kEscapePhase) || !Named(hero, "Quab") || hero.helpless || hero.carrying ||
-        hero.down || hero.held)
-        return false;
+    if (!CanBang(v, hero)) return false;
     float best = kBangWalk;
     for (const Figure& a : v.figures) {
         if (!Summoner(a) || !TakenByTheBang(a)) continue;
