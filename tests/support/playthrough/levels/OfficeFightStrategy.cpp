@@ -172,6 +172,21 @@ const Figure* SummonerAtHand(const View& v, const Figure& hero) {
     return best;
 }
 
+// The summoner on his feet whose blow on its way can land on `hero`, the nearest of them: the one the guard
+// meets first, whichever summoner the hero had his eye on. Two of them about take turns, and the second's
+// blow comes while the first rests. One whose health bar is empty is left out, as the guard leaves him (see
+// SummonerToGuard): his blow is the general play's to guard.
+const Figure* BlowComing(const View& v, const Figure& hero) {
+    const Figure* best = nullptr;
+    for (const Figure& f : v.figures) {
+        if (!Summoner(f) || f.lying || f.down || f.held || !f.inView || f.health <= 0.0f || !Threatens(f, hero))
+            continue;
+        if (!best || std::fabs(hero.position.x - f.position.x) < std::fabs(hero.position.x - best->position.x))
+            best = &f;
+    }
+    return best;
+}
+
 // The summoners on their feet near enough to `hero` to strike him, whichever way they face: a guard is to
 // meet them all.
 std::vector<const Figure*> SummonersAbout(const View& v, const Figure& hero) {
@@ -329,6 +344,8 @@ public:
     // (a strike, for as long as he would rest: guarding alone never beats him, and a hero alone beside
     // his partner down would guard for ever).
     const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
+        if (!CanGuard(v, hero)) return nullptr;
+        if (const Figure* coming = BlowComing(v, hero)) return coming;
         const Figure* s = SummonerToGuard(v, hero);
         if (!s) return nullptr;
         // A blow of his on its way is met whatever the rest and the spell say: it lands in a blink.
