@@ -529,7 +529,8 @@ TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
     ASSERT_TRUE(WalkIntoTheFight());
     ASSERT_EQ(fight->currentPhaseID(), 0);
     // A long spell of guarding against him opens a strike too, however often he swings: guarding alone never
-    // beats him. In the escape, with the boss out of hiding on his way to an elevator, the boss is run after.
+    // beats him. In the escape, with the boss out of hiding on his way to an elevator, no one runs after him
+    // (the hero by the door he runs for would send him back with no hit counted): the blow is guarded there too.
     enum class He { READY, WINDS_UP, RESTS, TURNS_AWAY, SWINGS_ON_THROUGH_A_LONG_GUARD, WINDS_UP_AS_THE_BOSS_RUNS };
     for (const He he : {He::READY, He::WINDS_UP, He::RESTS, He::TURNS_AWAY, He::SWINGS_ON_THROUGH_A_LONG_GUARD,
                         He::WINDS_UP_AS_THE_BOSS_RUNS}) {
@@ -572,11 +573,11 @@ TEST_F(OfficeTestLevel, ASummonerIsMetWithTheGuardAndStruckOnlyWhileHeRests) {
             shown(160, zot::PlayerView::Blow::NONE);
             shown(5, zot::PlayerView::Blow::RECOVERING);
         }
-        const bool met = he == He::READY || he == He::WINDS_UP;
+        const bool met = he == He::READY || he == He::WINDS_UP || he == He::WINDS_UP_AS_THE_BOSS_RUNS;
         strategy->Observe(s);
         EXPECT_EQ(strategy->MeetsHardBlows(s, seat), met);
         if (he == He::WINDS_UP_AS_THE_BOSS_RUNS) {
-            EXPECT_FALSE(Played(*strategy, s, seat).block) << "after the boss";
+            EXPECT_TRUE(Played(*strategy, s, seat).block) << "while the boss runs";
             continue;
         }
         if (!met) {

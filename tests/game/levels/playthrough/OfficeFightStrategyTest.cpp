@@ -228,6 +228,7 @@ TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroBetweenASummonerAndAFoeTake
     };
     for (const Case c : {Case{"a man at his back", "Quab", "ENEMY_OFFICE_THUG", 988.6f, false, 2, true},
                          Case{"in the escape", "Quab", "ENEMY_OFFICE_THUG", 988.6f, false, 3, true},
+                         Case{"the boss at his back in the escape", "Quab", "Boss", 988.6f, false, 3, false},
                          Case{"Tellumo at his back", "Quab", "Tellumo", 988.8f, false, 2, true},
                          Case{"the man out of reach", "Quab", "ENEMY_OFFICE_THUG", 987.0f, false, 2, false},
                          Case{"the man reeling", "Quab", "ENEMY_OFFICE_THUG", 988.6f, true, 2, false},
@@ -284,6 +285,47 @@ TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroStepsBetweenASummonerAndAFo
         EXPECT_FALSE(keys.attack0 || keys.attack1);
         EXPECT_EQ(keys.block, coming) << (coming ? "a step into the blow" : "a guard with no blow coming");
         if (!coming) EXPECT_GT(keys.x, 0.0f) << "no step to the spot between them";
+    }
+}
+
+// In the escape the heavy hero waits by Tellumo's door, so that the boss runs for Fornaxi's, and the agile hero
+// on his way there, out of its reach. No one goes after the boss on his way (coming near the door he runs for
+// sends him back with no hit counted); once he calls at the door, the hero nearest him goes to strike him.
+TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherStrikesTheBossCallingAtFornaxis) {
+    struct Case {
+        const char* what;
+        float quabX, quabZ, orvanelX, orvanelZ;
+        float bossX, bossZ;
+        bool hiding;
+        float quabStick, orvanelStick;  // the way each goes along the street: -1 left, 0 stays, +1 right
+    };
+    for (const Case c : {Case{"the boss hiding", 995.0f, 15.0f, 995.0f, 15.5f, 996.5f, 12.4f, true, 1.0f, -1.0f},
+                         Case{"the boss on his way", 1002.0f, 17.5f, 992.0f, 15.0f, 989.5f, 16.0f, false, 0.0f, 0.0f},
+                         Case{"the boss calling", 1002.0f, 17.5f, 992.0f, 15.0f, 984.0f, 18.2f, false, 0.0f, -1.0f}}) {
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view = FirstPhase();
+        view.boss.current = 3;
+        view.figures = {Figure("Quab", View::Kind::HERO, c.quabX, c.quabZ, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Orvanel", View::Kind::HERO, c.orvanelX, c.orvanelZ, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, c.bossX, c.bossZ, -1.0f, {-1.0f, 0.0f, 0.0f})};
+        view.figures[1].id = 7;
+        view.figures[1].player = 1;
+        view.figures[2].invulnerable = c.hiding;
+        playthrough::Situation s = At(view, 100);
+        s.seats.push_back(playthrough::Seat{1, {}});
+        strategy->Observe(s);
+        ASSERT_TRUE(strategy->Applies(s)) << c.what;
+        playthrough::Rng rng{1};
+        for (const playthrough::Seat& seat : s.seats) {
+            ASSERT_TRUE(strategy->TakesSeat(s, seat)) << c.what;
+            Keys keys;
+            strategy->Decide(s, seat, rng, keys);
+            const float want = seat.playerId == 0 ? c.quabStick : c.orvanelStick;
+            const char* who = seat.playerId == 0 ? "Quab" : "Orvanel";
+            if (want == 0.0f) EXPECT_EQ(keys.x, 0.0f) << c.what << ": " << who << " moves";
+            else EXPECT_GT(keys.x * want, 0.0f) << c.what << ": " << who << " goes the wrong way";
+        }
     }
 }
 

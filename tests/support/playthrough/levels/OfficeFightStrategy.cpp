@@ -7,20 +7,25 @@
 // players fight the summons as usual, and in the last seconds of the looting the guard helps clear them too,
 // since the phase ends only once they are down. Away from the boss the guard goes back to him before he
 // fights whoever comes at him: by an elevator the summoners and their men keep coming, and the boss empties
-// a box far off meanwhile. When the boss has left his hiding place for an elevator, every player runs after
-// him and hits him on his way. While he hides, the players wait between the two elevators, out of their
-// way, and fight only the men who come at them: a hero by an elevator keeps the boss from trying it. The
-// rest of the fight is the driver's general play.
+// a box far off meanwhile. In the escape the boss makes his runs for an elevator no hero stands by, and
+// calls it for some seconds before the car comes: so the heavy hero waits by Tellumo's door, and the boss
+// always runs for Fornaxi's, where the agile hero waits on his way, out of that door's reach, and goes to
+// strike him once he calls; a player alone with his hero waits halfway between the doors, and helps the
+// computer's hero against a summoner at him. No one runs after the boss on his way: one who comes near the
+// door he runs for sends him back under cover with no hit counted. The rest of the fight is the driver's
+// general play.
 //
 // In the looting the heavy hero between a summoner and another foe takes the two at once, both attack buttons
 // held, and bangs their heads together: each is knocked down, and a summoner so floored lies until the fight
-// lifts him at his turn, his blows and his men stopped meanwhile. The escape sees the same move.
+// lifts him at his turn, his blows and his men stopped meanwhile. The escape sees the same move, the boss
+// aside: floored, he is no hit that counts.
 //
-// Until the escape, a summoner on his feet close in front of a hero is met as a player meets a hard
+// A summoner on his feet close in front of a hero is met as a player meets a hard
 // hitter whose blow winds up in a blink: no blow of the hero's own begun while the summoner stands ready,
 // the guard up the moment his blow winds up and kept up while a second may follow (raised anew between his
 // blows before it drops by itself, and turned to meet every summoner about), and blows struck only in the
 // moment after his blow or two, while he rests, or while he reels from a hit. His men are fought as usual.
+// The hero who goes for the boss calling an elevator meets only a blow on its way to him.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,8 +51,7 @@ constexpr int kLootingPhase = 2;
 constexpr int kEscapePhase = 3;
 constexpr float kStrikeX = 1.6f;  // close enough along the street to land a punch
 constexpr float kStrikeZ = 0.5f;
-constexpr float kWaitX = 994.0f;  // between the elevators, farther than the boss's caution from both
-constexpr float kWaitZ = 12.8f;
+constexpr float kWaitZ = 12.8f;        // the depth a hero keeps away from a spent summoner at
 constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
 constexpr float kHelpClearAt = 0.12f;  // the looting's piece of the bar below which the guard helps clear
 constexpr float kHungry = 0.3f;        // share of full health below which food in view comes first
@@ -83,6 +87,26 @@ constexpr long kGuardedLong = 150;
 // The heavy hero's block drops by itself after two seconds held (less on the hardest difficulty): held this
 // many frames, it is raised anew at the first moment no blow is on its way.
 constexpr long kStaleGuard = 70;
+// The escape's two elevators, Fornaxi's and Tellumo's, their doors at the back wall; the boss calls one standing
+// in front of it, and makes no run for one a hero stands this near (and turns back from one a hero comes this
+// near while he runs). He calls for a good few seconds before the car comes: he is struck there, not on his way.
+constexpr float kFornaxiDoorX = 984.0f;
+constexpr float kTellumoDoorX = 1004.0f;
+constexpr float kCallZ = 18.2f;
+constexpr float kCallingAt = 1.2f;  // the boss this near the spot in front of a door calls it
+// Where the heroes wait in the escape: one by Tellumo's door, which keeps the boss from it, so that he always
+// runs for Fornaxi's, and the other on the way there, out of that door's reach, ready to strike him as he
+// calls. A foe that comes at a hero waiting is fought this near his spot, no farther: the one by the door
+// would let it free, the other would bar the far door too, and the boss would make no run at all. A player
+// alone with his hero waits halfway between the doors instead, as near to the one as to the other: barring
+// one, he would have the whole office to cross every time.
+constexpr float kKeeperX = 1002.0f;
+constexpr float kKeeperZ = 17.5f;
+constexpr float kStrikerX = 992.0f;
+constexpr float kStrikerZ = 15.0f;
+constexpr float kAloneX = 994.0f;
+constexpr float kAloneZ = 15.5f;
+constexpr float kHold = 2.0f;
 
 bool Named(const Figure& f, const char* name) { return f.name == name; }
 bool Summoner(const Figure& f) { return Named(f, "Fornaxi") || Named(f, "Tellumo"); }
@@ -202,7 +226,9 @@ std::vector<const Figure*> SummonersAbout(const View& v, const Figure& hero) {
 // A foe the heavy hero's two-handed bang takes: on his feet, free, not reeling nor guarding. The boss is one
 // too, out of his hiding places: knocked down, he loots nothing while he lies, nor do the emptied boxes end
 // the fight meanwhile.
-bool TakenByTheBang(const Figure& f) {
+bool TakenByTheBang(const View& v, const Figure& f) {
+    // In the escape the boss knocked down is no hit that counts: only one that staggers him sends him back.
+    if (Named(f, "Boss") && PhaseOf(v) == kEscapePhase) return false;
     return f.kind == View::Kind::ENEMY && f.inView && !f.down && !f.lying && !f.held && !f.reeling && !f.guarding &&
            !f.invulnerable && f.health > 0.0f;
 }
@@ -221,7 +247,7 @@ bool BothAtHand(const View& v, const Figure& hero) {
     if (!CanBang(v, hero)) return false;
     bool front = false, back = false, summoner = false;
     for (const Figure& f : v.figures) {
-        if (!TakenByTheBang(f)) continue;
+        if (!TakenByTheBang(v, f)) continue;
         const float along = (f.position.x - hero.position.x) * hero.facing;
         if (std::fabs(f.position.z - hero.position.z) > kBangDepth || std::fabs(along) < kBangNear ||
             std::fabs(along) > kBangFar)
@@ -239,9 +265,9 @@ bool BangSpot(const View& v, const Figure& hero, eng::Vec3& spot) {
     if (!CanBang(v, hero)) return false;
     float best = kBangWalk;
     for (const Figure& a : v.figures) {
-        if (!Summoner(a) || !TakenByTheBang(a)) continue;
+        if (!Summoner(a) || !TakenByTheBang(v, a)) continue;
         for (const Figure& b : v.figures) {
-            if (&a == &b || !TakenByTheBang(b)) continue;
+            if (&a == &b || !TakenByTheBang(v, b)) continue;
             const float gap = std::fabs(a.position.x - b.position.x);
             if (gap < 2.0f * kBangNear + 0.4f || gap > 2.0f * kBangFar - 0.4f ||
                 std::fabs(a.position.z - b.position.z) > kBangDepth)
@@ -254,6 +280,37 @@ bool BangSpot(const View& v, const Figure& hero, eng::Vec3& spot) {
         }
     }
     return best < kBangWalk;
+}
+
+// The summoner on his feet nearest to `hero` who stands at the partner the computer plays, facing him, near
+// enough to strike him; none while a summoner stands so at `hero` himself. The computer's hero meets the
+// summoners' blows poorly; a player's partner holds his own, at his own spot.
+const Figure* OnThePartner(const View& v, const Figure& hero) {
+    if (SummonerAtHand(v, hero)) return nullptr;
+    const Figure* best = nullptr;
+    for (const Figure& h : v.figures) {
+        if (h.kind != View::Kind::HERO || h.id == hero.id || h.knockedOut || h.player >= 0) continue;
+        const Figure* s = SummonerAtHand(v, h);
+        if (s && (!best || (s->position - hero.position).Length() < (best->position - hero.position).Length()))
+            best = s;
+    }
+    return best;
+}
+
+// In the escape, the boss out of cover in front of an elevator's door, calling it; none otherwise.
+const Figure* BossCalling(const View& v) {
+    if (PhaseOf(v) != kEscapePhase || !BossOut(v)) return nullptr;
+    const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
+    for (const float x : {kFornaxiDoorX, kTellumoDoorX})
+        if (std::hypot(boss->position.x - x, boss->position.z - kCallZ) < kCallingAt) return boss;
+    return nullptr;
+}
+
+// Where `hero` waits in the escape while the boss hides or runs: by Tellumo's door the heavy hero, whose block
+// holds as long as the summoners pound at him there, on the way to Fornaxi's the agile one.
+eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero) {
+    if (s.seats.size() < 2) return {kAloneX, 0.0f, kAloneZ};
+    return Named(hero, "Quab") ? eng::Vec3{kKeeperX, 0.0f, kKeeperZ} : eng::Vec3{kStrikerX, 0.0f, kStrikerZ};
 }
 
 class OfficeFightStrategy : public PlaythroughStrategy {
@@ -272,6 +329,7 @@ public:
         guardSince_.clear();
         guardPressed_.clear();
         guardUp_.clear();
+        striker_ = 0;
     }
 
     // Noted as the frames go: when each summoner's blow was last under way, since when each seated hero has
@@ -279,6 +337,7 @@ public:
     void Observe(const Situation& s) override {
         if (s.gameState != "BEATEMUP" || !s.view) return;
         const View& v = *s.view;
+        NoteTheStriker(s);
         for (const Seat& seat : s.seats)
             if (const Figure* me = SeatedHero(v, seat)) {
                 const auto since = bangSince_.find(me->id);
@@ -295,18 +354,34 @@ public:
             }
     }
 
-    // In the escape the boss is watched for and run after, whatever strikes at the heroes meanwhile: a hero
-    // held by a summoner's blows lets him reach an elevator. While he hides, the summoners' blows are met as
-    // before.
-    static bool CanGuard(const View& v, const Figure& hero) {
+    // In the escape, the seated hero nearest to the boss calling an elevator goes to strike him, able to (on
+    // his feet, free); none while the boss hides or runs.
+    void NoteTheStriker(const Situation& s) {
+        striker_ = 0;
+        const Figure* boss = BossCalling(*s.view);
+        if (!boss) return;
+        float best = 0.0f;
+        for (const Seat& seat : s.seats) {
+            const Figure* me = SeatedHero(*s.view, seat);
+            if (!me || me->down || me->held || me->knockedOut) continue;
+            const float d = std::hypot(boss->position.x - me->position.x, boss->position.z - me->position.z);
+            if (!striker_ || d < best) best = d, striker_ = me->id;
+        }
+    }
+
+    bool Free(const Figure& hero) const { return !hero.helpless && !hero.carrying && !hero.down; }
+
+    // The summoners' blows are met in every phase, the escape's too: the boss calls long enough for the
+    // heroes to come to him guarding. The one who goes to strike him meets only a blow on its way to him.
+    bool CanGuard(const View& v, const Figure& hero) const {
         const int phase = PhaseOf(v);
-        return phase >= 0 && (phase != kEscapePhase || !BossOut(v)) && !hero.helpless && !hero.carrying && !hero.down;
+        return phase >= 0 && !(phase == kEscapePhase && hero.id == striker_) && Free(hero);
     }
 
     // The summoner at hand that `hero` would guard against, his rests aside. One whose health bar is empty is
     // kept away from while no man of his stands, and his men are fought first while one does (see
     // SpentSummoner).
-    static const Figure* SummonerToGuard(const View& v, const Figure& hero) {
+    const Figure* SummonerToGuard(const View& v, const Figure& hero) const {
         if (!CanGuard(v, hero)) return nullptr;
         const Figure* s = SummonerAtHand(v, hero);
         if (!s || s->reeling || s->helpless || s->health <= 0.0f) return nullptr;
@@ -344,6 +419,7 @@ public:
     // (a strike, for as long as he would rest: guarding alone never beats him, and a hero alone beside
     // his partner down would guard for ever).
     const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
+        if (hero.id == striker_ && PhaseOf(v) == kEscapePhase) return Free(hero) ? BlowComing(v, hero) : nullptr;
         if (!CanGuard(v, hero)) return nullptr;
         if (const Figure* coming = BlowComing(v, hero)) return coming;
         const Figure* s = SummonerToGuard(v, hero);
@@ -414,6 +490,11 @@ public:
         // down.
         if (static_cast<int>(v.boss.pieces.size()) > phase && v.boss.pieces[phase] < kHelpClearAt) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
+    }
+
+    static bool AtHand(const Figure& hero, const Figure& f) {
+        return std::fabs(f.position.x - hero.position.x) < kStrikeX &&
+               std::fabs(f.position.z - hero.position.z) < kStrikeZ;
     }
 
     // Close enough to the boss to fight a man beside him and still be minded by him.
@@ -505,14 +586,25 @@ public:
         }
         const Figure* who =
             phase >= 0 && phase <= 1 ? LastManStanding(v, at) : SeenNamed(v.figures, std::string("Boss"));
-        if (phase == kEscapePhase && !BossOut(v)) who = Nearest(v, at);
-        if (!who) {
-            Walk(at, {kWaitX + (seat.playerId % 2 == 0 ? -1.5f : 1.5f), 0.0f, kWaitZ}, keys);
-            return;
+        if (phase == kEscapePhase && !(who && (me->id == striker_ || (BossOut(v) && AtHand(*me, *who))))) {
+            // Waiting at his spot, fighting whoever comes at him there; the boss is struck only as he passes
+            // within reach.
+            const eng::Vec3 spot = EscapeSpot(s, *me);
+            who = Nearest(v, at);
+            if (who && std::hypot(who->position.x - spot.x, who->position.z - spot.z) > kHold + 1.2f) who = nullptr;
+            // With no one at him, he goes to strike a summoner who pounds at his partner, from behind.
+            if (!who) who = OnThePartner(v, *me);
+            if (!who) {
+                Walk(at, spot, keys);
+                keys.run = std::hypot(spot.x - at.x, spot.z - at.z) > 3.0f;
+                return;
+            }
         }
+        if (!who) return;
         const eng::Vec3 target = who->position;
-        // Punch him from whichever side the hero already stands on.
-        const float side = at.x <= target.x ? -1.0f : 1.0f;
+        // Punch him from whichever side the hero already stands on; a summoner at the partner from behind.
+        float side = at.x <= target.x ? -1.0f : 1.0f;
+        if (phase == kEscapePhase && Summoner(*who) && who == OnThePartner(v, *me)) side = -who->facing;
         const float dx = target.x + side * 1.2f - at.x;
         const float dz = target.z - at.z;
         if (std::fabs(dx) > 0.3f) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
@@ -537,6 +629,7 @@ private:
     std::map<std::uint64_t, long> guardPressed_;
     std::map<std::uint64_t, long> guardUp_;    // since when each seated hero's guard has been up
     std::map<std::uint64_t, long> bangSince_;  // the first frame of each seated hero's last hold for the bang
+    std::uint64_t striker_ = 0;  // the hero who goes for the boss calling an elevator (see NoteTheStriker)
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<OfficeFightStrategy>(); });
