@@ -11,9 +11,9 @@
 // calls it for some seconds before the car comes: so the heavy hero waits by Tellumo's door, and the boss
 // always runs for Fornaxi's, where the agile hero waits on his way, out of that door's reach, and goes to
 // strike him once he calls; a player alone with his hero waits halfway between the doors, and helps the
-// computer's hero against a summoner at him. No one runs after the boss on his way: one who comes near the
-// door he runs for sends him back under cover with no hit counted. The rest of the fight is the driver's
-// general play.
+// computer's hero against a summoner at him there. No one runs after the boss on his way: one who comes
+// near the door he runs for sends him back under cover with no hit counted. The rest of the fight is the
+// driver's general play.
 //
 // In the looting the heavy hero between a summoner and another foe takes the two at once, both attack buttons
 // held, and bangs their heads together: each is knocked down, and a summoner so floored lies until the fight
@@ -25,7 +25,8 @@
 // the guard up the moment his blow winds up and kept up while a second may follow (raised anew between his
 // blows before it drops by itself, and turned to meet every summoner about), and blows struck only in the
 // moment after his blow or two, while he rests, or while he reels from a hit. His men are fought as usual.
-// The hero who goes for the boss calling an elevator meets only a blow on its way to him.
+// The hero who goes for the boss calling an elevator runs to him and guards no blow: a summoner at his back
+// would hold him up at every blow until the car came.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -107,6 +108,7 @@ constexpr float kStrikerZ = 15.0f;
 constexpr float kAloneX = 994.0f;
 constexpr float kAloneZ = 15.5f;
 constexpr float kHold = 2.0f;
+constexpr float kHelpWithin = 5.0f;  // a summoner at the computer's hero this near the spot is struck from behind
 
 bool Named(const Figure& f, const char* name) { return f.name == name; }
 bool Summoner(const Figure& f) { return Named(f, "Fornaxi") || Named(f, "Tellumo"); }
@@ -371,8 +373,8 @@ public:
 
     bool Free(const Figure& hero) const { return !hero.helpless && !hero.carrying && !hero.down; }
 
-    // The summoners' blows are met in every phase, the escape's too: the boss calls long enough for the
-    // heroes to come to him guarding. The one who goes to strike him meets only a blow on its way to him.
+    // The summoners' blows are met in every phase, the escape's too, by all but the one who goes to strike the
+    // boss as he calls: guarding the blows of a summoner at his back, he would never reach him.
     bool CanGuard(const View& v, const Figure& hero) const {
         const int phase = PhaseOf(v);
         return phase >= 0 && !(phase == kEscapePhase && hero.id == striker_) && Free(hero);
@@ -419,7 +421,7 @@ public:
     // (a strike, for as long as he would rest: guarding alone never beats him, and a hero alone beside
     // his partner down would guard for ever).
     const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
-        if (hero.id == striker_ && PhaseOf(v) == kEscapePhase) return Free(hero) ? BlowComing(v, hero) : nullptr;
+        if (hero.id == striker_ && PhaseOf(v) == kEscapePhase) return nullptr;
         if (!CanGuard(v, hero)) return nullptr;
         if (const Figure* coming = BlowComing(v, hero)) return coming;
         const Figure* s = SummonerToGuard(v, hero);
@@ -592,8 +594,10 @@ public:
             const eng::Vec3 spot = EscapeSpot(s, *me);
             who = Nearest(v, at);
             if (who && std::hypot(who->position.x - spot.x, who->position.z - spot.z) > kHold + 1.2f) who = nullptr;
-            // With no one at him, he goes to strike a summoner who pounds at his partner, from behind.
+            // With no one at him, he goes to strike a summoner who pounds at his partner near his spot, from
+            // behind: farther off, he would be too far from the door the boss runs for.
             if (!who) who = OnThePartner(v, *me);
+            if (who && std::hypot(who->position.x - spot.x, who->position.z - spot.z) > kHelpWithin) who = nullptr;
             if (!who) {
                 Walk(at, spot, keys);
                 keys.run = std::hypot(spot.x - at.x, spot.z - at.z) > 3.0f;
@@ -609,7 +613,7 @@ public:
         const float dz = target.z - at.z;
         if (std::fabs(dx) > 0.3f) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
         if (std::fabs(dz) > 0.3f) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
-        keys.run = std::fabs(dx) > 6.0f;
+        keys.run = std::fabs(dx) > (me->id == striker_ ? 2.5f : 6.0f);
         const bool close = std::fabs(target.x - at.x) < kStrikeX && std::fabs(dz) < kStrikeZ;
         if (!close) return;
         // Face him first, then punch with a press every few frames, the way a player taps the button.
