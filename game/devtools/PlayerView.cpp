@@ -19,6 +19,7 @@
 #include "game/bosses/fight/HUDBossFightBar.h"
 #include "game/bosses/football/CharacterState_FOOTBALL.h"
 #include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
+#include "game/bosses/office/ElevatorDoor.h"
 #include "game/bosses/office/StrongBox.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
@@ -192,6 +193,9 @@ PlayerView::Figure Describe(Character& c, PlayerView::Kind kind) {
     // A robber at a strong box has his hands in it, taking its money.
     if (auto* robbing = dynamic_cast<CharacterState_TAKEMONEY_BOSSLITTLEITALY*>(state))
         if (const StrongBox* box = robbing->strongBox()) f.working = box->gameObject()->name();
+    // One calling an elevator has his hand on its button until the car comes.
+    if (auto* calling = dynamic_cast<CharacterState_CALL_ELEVATOR*>(state))
+        if (const ElevatorDoor* door = calling->elevator()) f.working = door->gameObject()->name();
     f.guarding = dynamic_cast<CharacterState_BLOCK*>(state) != nullptr;
     f.held = Has(f.state, "PICKED");
     f.climbing = Has(f.state, "LADDER");
@@ -577,6 +581,22 @@ void ReadMovables(PlayerView& v, const std::vector<Character*>& heroes) {
     }
 }
 
+// The elevators' doors, with the spot each is called from.
+void ReadCarDoors(PlayerView& v) {
+    for (ElevatorDoor* door : eng::World::FindAll<ElevatorDoor>()) {
+        if (!door->gameObject()->activeInHierarchy()) continue;
+        PlayerView::CarDoor d;
+        d.name = door->gameObject()->name();
+        d.position = door->transform()->position();
+        const eng::Transform* at = door->navMeshPoint.Get();
+        d.callFrom = at ? at->position() : d.position;
+        d.open = door->state == ElevatorDoor::STATE::OPEN;
+        d.coming = door->state == ElevatorDoor::STATE::ARRIVING;
+        d.inView = InView(d.position);
+        v.carDoors.push_back(std::move(d));
+    }
+}
+
 // The lifts, with the floor of each platform and the lever that sends it.
 void ReadLifts(PlayerView& v) {
     for (ElevatorItem* lift : eng::World::FindAll<ElevatorItem>()) {
@@ -847,6 +867,7 @@ PlayerView PlayerView::Read() {
     ReadRows(v);
     ReadPickups(v);
     ReadDoors(v);
+    ReadCarDoors(v);
     ReadWhatShowsItself(v);
     const std::vector<Character*> heroes = Heroes();
     ReadDevices(v, heroes, item);

@@ -80,7 +80,8 @@ struct PlayerView {
         bool running = false;
         bool hasTheBall = false;
         // The device his hands are on now (its object name: a lever he steers, a panel he works, the strong
-        // box a robber empties), whether or not the view lists it among the things to use; "" for none.
+        // box a robber empties, the elevator door whose button he pushes), whether or not the view lists it
+        // among the things to use; "" for none.
         std::string working;
         // His guard is up: a block or a dodge under way. A guard goes up on a press of the button, and a
         // dodge is over in a moment however long the button is held.
@@ -157,6 +158,17 @@ struct PlayerView {
     struct Door {
         eng::Vec3 position;
         eng::Vec3 leadsTo;
+    };
+
+    // An elevator's door at the back of a room: where its caller stands to call the car, and whether the car
+    // is there (the door open) or on its way.
+    struct CarDoor {
+        std::string name;  // its object's name
+        eng::Vec3 position;
+        eng::Vec3 callFrom;
+        bool open = false;
+        bool coming = false;
+        bool inView = false;
     };
 
     struct Arrow {
@@ -547,6 +559,7 @@ struct PlayerView {
     std::vector<Pickup> pickups;
     std::vector<Powerup> powerups;
     std::vector<Door> doors;
+    std::vector<CarDoor> carDoors;
     // Arrows the level floats over a thing to use besides the "go on" arrow (the base's alarm button while
     // the alarm rings, a steak to take): the points of the world they point down at.
     std::vector<eng::Vec3> markers;

@@ -77,6 +77,7 @@ public:
     void Update() override;
     void End() override;
     void SetElevator(ElevatorDoor* door);
+    ElevatorDoor* elevator() const { return _elevatorDoor.Get(); }
 
 private:
     float _callTime = 0.0f;

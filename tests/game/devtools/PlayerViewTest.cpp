@@ -15,6 +15,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bosses/fight/BossFight.h"
+#include "game/bosses/office/CharacterState_BOSSLITTLEITALY.h"
+#include "game/bosses/office/ElevatorDoor.h"
 #include "game/camera/CameraArea.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterInteractions.h"
@@ -508,6 +510,41 @@ TEST_F(ViewOfALevel, ShowsTheDoorsInViewAndWhereTheyLead) {
     ASSERT_EQ(v.doors.size(), 1u);
     EXPECT_NEAR(v.doors[0].position.x, at.x + 2.0f, 1e-3f);
     EXPECT_NEAR(v.doors[0].leadsTo.x, at.x + 40.0f, 1e-3f);
+}
+
+// An elevator's door is seen with the spot it is called from and whether its car is there or on its way; one
+// calling it has his hand on its button.
+TEST_F(ViewOfALevel, ShowsTheElevatorDoorsAndWhoCallsOne) {
+    Load();
+    const eng::Vec3 at = lm->quab->GetPosition();
+    const auto door = [&](const char* name, float dx, zot::ElevatorDoor::STATE state) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->transform()->SetPosition(at + eng::Vec3{dx, 0, 6});
+        eng::GameObject* point = eng::GameObject::Create("NavPoint");
+        point->transform()->SetPosition(at + eng::Vec3{dx, 0, 4});
+        auto* d = go->AddComponent<zot::ElevatorDoor>();
+        d->navMeshPoint = point->transform();
+        d->state = state;
+        return d;
+    };
+    door("LeftDoor", -10.0f, zot::ElevatorDoor::STATE::OPEN);
+    zot::ElevatorDoor* right = door("RightDoor", 10.0f, zot::ElevatorDoor::STATE::ARRIVING);
+    lm->orvanel->stateMachine->ChangeState<zot::CharacterState_CALL_ELEVATOR>();
+    auto* calling = dynamic_cast<zot::CharacterState_CALL_ELEVATOR*>(lm->orvanel->currentState());
+    ASSERT_NE(calling, nullptr);
+    calling->SetElevator(right);
+    const PlayerView v = PlayerView::Read();
+    ASSERT_EQ(v.carDoors.size(), 2u);
+    for (const PlayerView::CarDoor& d : v.carDoors) {
+        const bool left = d.name == "LeftDoor";
+        SCOPED_TRACE(d.name);
+        EXPECT_NEAR(d.position.x, at.x + (left ? -10.0f : 10.0f), 1e-3f);
+        EXPECT_NEAR(d.callFrom.z, at.z + 4.0f, 1e-3f);
+        EXPECT_EQ(d.open, left);
+        EXPECT_EQ(d.coming, !left);
+    }
+    EXPECT_EQ(Named(v, "Orvanel")->working, "RightDoor");
+    EXPECT_EQ(Named(v, "Quab")->working, "");
 }
 
 // A button to strike is listed with the middle of its body a blow has to reach, not while the game offers no

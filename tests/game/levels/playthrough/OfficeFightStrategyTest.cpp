@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/devtools/PlayerView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
@@ -297,11 +298,14 @@ TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherStrike
         float quabX, quabZ, orvanelX, orvanelZ;
         float bossX, bossZ;
         bool hiding;
+        const char* calling;            // the door whose button the boss pushes, "" for none
         float quabStick, orvanelStick;  // the way each goes along the street: -1 left, 0 stays, +1 right
     };
-    for (const Case c : {Case{"the boss hiding", 995.0f, 15.0f, 995.0f, 15.5f, 996.5f, 12.4f, true, 1.0f, -1.0f},
-                         Case{"the boss on his way", 1002.0f, 17.5f, 992.0f, 15.0f, 989.5f, 16.0f, false, 0.0f, 0.0f},
-                         Case{"the boss calling", 1002.0f, 17.5f, 992.0f, 15.0f, 984.0f, 18.2f, false, 0.0f, -1.0f}}) {
+    for (const Case c :
+         {Case{"the boss hiding", 995.0f, 15.0f, 995.0f, 15.5f, 996.5f, 12.4f, true, "", 1.0f, -1.0f},
+          Case{"the boss on his way", 1002.0f, 17.5f, 992.0f, 15.0f, 989.5f, 16.0f, false, "", 0.0f, 0.0f},
+          Case{"the boss calling", 1002.0f, 17.5f, 992.0f, 15.0f, 984.0f, 18.2f, false, "FornaxiElevator", 0.0f,
+               -1.0f}}) {
         const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
         ASSERT_NE(strategy, nullptr);
         View view = FirstPhase();
@@ -312,6 +316,15 @@ TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherStrike
         view.figures[1].id = 7;
         view.figures[1].player = 1;
         view.figures[2].invulnerable = c.hiding;
+        view.figures[2].working = c.calling;
+        for (const auto& [name, x] : {std::pair{"FornaxiElevator", 984.0f}, std::pair{"TellumoElevator", 1004.0f}}) {
+            View::CarDoor door;
+            door.name = name;
+            door.position = {x, 0.0f, 20.0f};
+            door.callFrom = {x, 0.0f, 18.2f};
+            door.inView = true;
+            view.carDoors.push_back(door);
+        }
         playthrough::Situation s = At(view, 100);
         s.seats.push_back(playthrough::Seat{1, {}});
         strategy->Observe(s);

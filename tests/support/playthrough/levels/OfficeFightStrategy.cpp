@@ -88,25 +88,21 @@ constexpr long kGuardedLong = 150;
 // The heavy hero's block drops by itself after two seconds held (less on the hardest difficulty): held this
 // many frames, it is raised anew at the first moment no blow is on its way.
 constexpr long kStaleGuard = 70;
-// The escape's two elevators, Fornaxi's and Tellumo's, their doors at the back wall; the boss calls one standing
-// in front of it, and makes no run for one a hero stands this near (and turns back from one a hero comes this
-// near while he runs). He calls for a good few seconds before the car comes: he is struck there, not on his way.
-constexpr float kFornaxiDoorX = 984.0f;
-constexpr float kTellumoDoorX = 1004.0f;
-constexpr float kCallZ = 18.2f;
-constexpr float kCallingAt = 1.2f;  // the boss this near the spot in front of a door calls it
-// Where the heroes wait in the escape: one by Tellumo's door, which keeps the boss from it, so that he always
-// runs for Fornaxi's, and the other on the way there, out of that door's reach, ready to strike him as he
-// calls. A foe that comes at a hero waiting is fought this near his spot, no farther: the one by the door
-// would let it free, the other would bar the far door too, and the boss would make no run at all. A player
-// alone with his hero waits halfway between the doors instead, as near to the one as to the other: barring
-// one, he would have the whole office to cross every time.
-constexpr float kKeeperX = 1002.0f;
-constexpr float kKeeperZ = 17.5f;
-constexpr float kStrikerX = 992.0f;
-constexpr float kStrikerZ = 15.0f;
-constexpr float kAloneX = 994.0f;
-constexpr float kAloneZ = 15.5f;
+// The escape's two elevators, their doors at the back wall; the boss calls one standing in front of it, and
+// makes no run for one a hero stands near (and turns back from one a hero comes near while he runs). He calls
+// for a good few seconds before the car comes: he is struck there, not on his way.
+// Where the heroes wait in the escape: one by the right-hand door, which keeps the boss from it, so that he
+// always runs for the left-hand one, and the other on the way there, out of that door's reach, ready to strike
+// him as he calls: these far along the street and in depth from the spot each door is called from. A foe that
+// comes at a hero waiting is fought this near his spot, no farther: the one by the door would let it free, the
+// other would bar the far door too, and the boss would make no run at all. A player alone with his hero waits
+// halfway between the doors instead, as near to the one as to the other: barring one, he would have the whole
+// office to cross every time.
+constexpr float kKeeperAlong = -2.0f;  // from the right-hand door's calling spot
+constexpr float kKeeperDepth = -0.7f;
+constexpr float kStrikerAlong = 8.0f;  // from the left-hand door's
+constexpr float kStrikerDepth = -3.2f;
+constexpr float kAloneDepth = -2.7f;  // halfway between the two
 constexpr float kHold = 2.0f;
 constexpr float kHelpWithin = 5.0f;  // a summoner at the computer's hero this near the spot is struck from behind
 
@@ -299,20 +295,30 @@ const Figure* OnThePartner(const View& v, const Figure& hero) {
     return best;
 }
 
-// In the escape, the boss out of cover in front of an elevator's door, calling it; none otherwise.
+// In the escape, the boss out of cover with his hand on an elevator's button, calling it; none otherwise.
 const Figure* BossCalling(const View& v) {
     if (PhaseOf(v) != kEscapePhase || !BossOut(v)) return nullptr;
     const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
-    for (const float x : {kFornaxiDoorX, kTellumoDoorX})
-        if (std::hypot(boss->position.x - x, boss->position.z - kCallZ) < kCallingAt) return boss;
+    for (const View::CarDoor& door : v.carDoors)
+        if (boss->working == door.name) return boss;
     return nullptr;
 }
 
-// Where `hero` waits in the escape while the boss hides or runs: by Tellumo's door the heavy hero, whose block
-// holds as long as the summoners pound at him there, on the way to Fornaxi's the agile one.
+// Where `hero` waits in the escape while the boss hides or runs: by the right-hand door the heavy hero, whose
+// block holds as long as the summoners pound at him there, on the way to the left-hand one the agile one. At
+// the hero himself while the view shows no two doors.
 eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero) {
-    if (s.seats.size() < 2) return {kAloneX, 0.0f, kAloneZ};
-    return Named(hero, "Quab") ? eng::Vec3{kKeeperX, 0.0f, kKeeperZ} : eng::Vec3{kStrikerX, 0.0f, kStrikerZ};
+    const View& v = *s.view;
+    if (v.carDoors.size() < 2) return hero.position;
+    const auto [left, right] =
+        std::minmax_element(v.carDoors.begin(), v.carDoors.end(),
+                            [](const View::CarDoor& a, const View::CarDoor& b) { return a.callFrom.x < b.callFrom.x; });
+    if (s.seats.size() < 2) {
+        const eng::Vec3 mid = (left->callFrom + right->callFrom) * 0.5f;
+        return {mid.x, 0.0f, mid.z + kAloneDepth};
+    }
+    return Named(hero, "Quab") ? right->callFrom + eng::Vec3{kKeeperAlong, 0.0f, kKeeperDepth}
+                               : left->callFrom + eng::Vec3{kStrikerAlong, 0.0f, kStrikerDepth};
 }
 
 class OfficeFightStrategy : public PlaythroughStrategy {
