@@ -132,6 +132,48 @@ TEST(OfficeFightFromTheView, ABeatenSummonerIsLeftForHisMen) {
     }
 }
 
+// In the summoners' phases the agile hero lifts a man of theirs knocked down near him, which finishes the man
+// and keeps every blow off the hero meanwhile: he walks up to the body, and beside it he taps grab. The heavy
+// hero, whose lift only carries a man, leaves the body to the general play, and so does either hero a man who
+// has got up again.
+TEST(OfficeFightFromTheView, TheAgileHeroLiftsAManKnockedDownInTheSummonersPhases) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    struct Case {
+        const char* hero;
+        float manX;  // the hero at 990
+        bool down;
+        bool taken;
+    };
+    for (const Case c : {Case{"Orvanel", 993.0f, true, true}, Case{"Orvanel", 990.9f, true, true},
+                         Case{"Quab", 990.9f, true, false}, Case{"Orvanel", 990.9f, false, false}}) {
+        View view = FirstPhase();
+        view.figures = {Figure(c.hero, View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("ENEMY_OFFICE_THUG", View::Kind::ENEMY, c.manX, 14.2f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("Fornaxi", View::Kind::ENEMY, 1000.0f, 18.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1004.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+        view.figures[1].health = view.figures[1].maxHealth = 100.0f;
+        view.figures[1].down = view.figures[1].lying = c.down;
+        view.figures[3].invulnerable = true;
+        const std::string what = std::string(c.hero) + " with the man at " + std::to_string(c.manX);
+        bool grabbed = false;
+        for (long frame = 100; frame < 106; ++frame) {
+            const playthrough::Situation s = At(view, frame);
+            strategy->Observe(s);
+            const bool taken = strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front());
+            ASSERT_EQ(taken, c.taken) << what;
+            if (!taken) break;
+            Keys keys;
+            playthrough::Rng rng{1};
+            strategy->Decide(s, s.seats.front(), rng, keys);
+            EXPECT_FALSE(keys.attack0 || keys.attack1) << what;
+            if (c.manX > 992.0f) EXPECT_GT(keys.x, 0.0f) << what << ": he does not walk up to the body";
+            grabbed = grabbed || keys.grab;
+        }
+        if (c.taken) EXPECT_EQ(grabbed, c.manX < 992.0f) << what;
+    }
+}
+
 // While the boss loots, a hero within his notice keeps him leaving his box for another however he stands,
 // so a man who comes at that hero is fought where he stands (the general play's, which guards and strikes
 // back), the boss at his box or not; a hero far off goes to the boss first, past the man.

@@ -13,7 +13,9 @@
 // strike him once he calls; a player alone with his hero waits halfway between the doors, and helps the
 // computer's hero against a summoner at him there. No one runs after the boss on his way: one who comes
 // near the door he runs for sends him back under cover with no hit counted. The rest of the fight is the
-// driver's general play.
+// driver's general play, but for one thing: in the summoners' phases the agile hero lifts every man of theirs
+// knocked down near him: no blow touches him while he lifts, and the lift ends in the slap that finishes the
+// man.
 //
 // In the looting the heavy hero between a summoner and another foe takes the two at once, both attack buttons
 // held, and bangs their heads together: each is knocked down, and a summoner so floored lies until the fight
@@ -105,6 +107,13 @@ constexpr float kStrikerDepth = -3.2f;
 constexpr float kAloneDepth = -2.7f;  // halfway between the two
 constexpr float kHold = 2.0f;
 constexpr float kHelpWithin = 5.0f;  // a summoner at the computer's hero this near the spot is struck from behind
+// In the summoners' phases the agile hero lifts a man of theirs knocked down within this many steps of him
+// (his lift ends in the slap that finishes a man, and no blow touches him while he lifts): the men fall one
+// by one faster that way than under a rain of blows, each of which gives theirs a chance. The lift is taken up
+// once the hero stands this close to the body, the one who gets up then fought as before.
+constexpr float kLiftFrom = 4.0f;
+constexpr float kLiftReach = 1.4f;
+constexpr float kLiftDepth = 0.6f;
 
 bool Named(const Figure& f, const char* name) { return f.name == name; }
 bool Summoner(const Figure& f) { return Named(f, "Fornaxi") || Named(f, "Tellumo"); }
@@ -146,6 +155,23 @@ const Figure* LastManStanding(const View& v, const eng::Vec3& at) {
     for (const Figure& f : v.figures) {
         if (f.kind != View::Kind::ENEMY || OfTheFight(f) || f.down || f.held || f.health <= 0.0f) continue;
         if (!best || (f.position - at).Length() < (best->position - at).Length()) best = &f;
+    }
+    return best;
+}
+
+// In the summoners' phases, the man of theirs knocked down nearest the agile hero within kLiftFrom, for him to
+// lift (see kLiftFrom), while he is free to: none for the heavy hero, whose lift only carries a man.
+const Figure* ManToLift(const View& v, const Figure& hero) {
+    const int phase = PhaseOf(v);
+    if (phase < 0 || phase > 1 || !Named(hero, "Orvanel") || hero.helpless || hero.carrying || hero.down || hero.held)
+        return nullptr;
+    const Figure* best = nullptr;
+    float bestD = kLiftFrom;
+    for (const Figure& f : v.figures) {
+        if (f.kind != View::Kind::ENEMY || OfTheFight(f) || !f.down || f.held || f.health <= 0.0f || !f.inView)
+            continue;
+        if (const float d = std::hypot(f.position.x - hero.position.x, f.position.z - hero.position.z); d < bestD)
+            bestD = d, best = &f;
     }
     return best;
 }
@@ -448,11 +474,12 @@ public:
         return me && (Bangs(*s.view, *me, s.frame) || GuardAgainst(*s.view, *me, s.frame));
     }
 
-    // Between a summoner and another foe the heavy hero bangs their heads together rather than step out.
+    // Between a summoner and another foe the heavy hero bangs their heads together rather than step out, and the
+    // agile hero by a man knocked down lifts him where he stands.
     bool StaysBetween(const Situation& s, const Seat& seat) const override {
         if (s.gameState != "BEATEMUP" || !s.view) return false;
         const Figure* me = SeatedHero(*s.view, seat);
-        return me && Bangs(*s.view, *me, s.frame);
+        return me && (Bangs(*s.view, *me, s.frame) || ManToLift(*s.view, *me));
     }
 
     bool Applies(const Situation& s) const override {
@@ -462,6 +489,8 @@ public:
         const int phase = PhaseOf(*s.view);
         if (phase == kLootingPhase || phase == kEscapePhase) return true;
         if (SpentSummoner(*s.view)) return true;
+        for (const Seat& seat : s.seats)
+            if (const Figure* me = SeatedHero(*s.view, seat); me && ManToLift(*s.view, *me)) return true;
         for (const Seat& seat : s.seats)
             if (const Figure* me = SeatedHero(*s.view, seat); me && LastManStanding(*s.view, me->position)) return true;
         return false;
@@ -477,6 +506,7 @@ public:
         // guard, unless a summoner's blow is on its way to him.
         const Figure* guarded = GuardAgainst(v, *me, s.frame);
         const bool threatened = guarded && Threatens(*guarded, *me);
+        if (!threatened && ManToLift(v, *me)) return true;
         if (Hungry(v, *me) && !threatened) return false;
         if (guarded) return true;
         if (eng::Vec3 spot; !threatened && BangSpot(v, *me, spot)) return true;
@@ -553,6 +583,18 @@ public:
         TurnTheGuard(hero, SummonersAbout(v, hero), keys);
     }
 
+    // Up beside the body on the side he stands, then the grab button tapped: the lift goes up once the body
+    // has settled on the floor, and the game walks him to the spot he lifts from.
+    static void Lift(const Figure& hero, const Figure& man, long frame, Keys& keys) {
+        const float side = hero.position.x < man.position.x ? -1.0f : 1.0f;
+        const float dx = man.position.x - hero.position.x, dz = man.position.z - hero.position.z;
+        if (std::fabs(dx) < kLiftReach && std::fabs(dz) < kLiftDepth) {
+            keys.grab = frame % 6 < 2;
+            return;
+        }
+        Walk(hero.position, {man.position.x + side * 0.8f, 0.0f, man.position.z}, keys);
+    }
+
     static bool Hungry(const View& v, const Figure& hero) {
         if (hero.maxHealth <= 0.0f || hero.health >= kHungry * hero.maxHealth) return false;
         return std::any_of(v.pickups.begin(), v.pickups.end(), [](const View::Pickup& p) { return p.food; });
@@ -579,6 +621,10 @@ public:
             return;
         }
         const Figure* summoner = GuardAgainst(v, *me, s.frame);
+        if (const Figure* man = ManToLift(v, *me); man && !(summoner && Threatens(*summoner, *me))) {
+            Lift(*me, *man, s.frame, keys);
+            return;
+        }
         // A step or two to stand between a summoner and another foe, no blow coming, is taken for the bang.
         if (eng::Vec3 spot; !(summoner && Threatens(*summoner, *me)) && BangSpot(v, *me, spot)) {
             Walk(at, spot, keys);
