@@ -453,7 +453,6 @@ public:
     // (a strike, for as long as he would rest: guarding alone never beats him, and a hero alone beside
     // his partner down would guard for ever).
     const Figure* GuardAgainst(const View& v, const Figure& hero, long frame) const {
-        if (hero.id == striker_ && PhaseOf(v) == kEscapePhase) return nullptr;
         if (!CanGuard(v, hero)) return nullptr;
         if (const Figure* coming = BlowComing(v, hero)) return coming;
         const Figure* s = SummonerToGuard(v, hero);
@@ -666,8 +665,7 @@ public:
         if (std::fabs(dx) > 0.3f) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
         if (std::fabs(dz) > 0.3f) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
         keys.run = std::fabs(dx) > (me->id == striker_ ? 2.5f : 6.0f);
-        const bool close = std::fabs(target.x - at.x) < kStrikeX && std::fabs(dz) < kStrikeZ;
-        if (!close) return;
+        if (!AtHand(*me, *who)) return;
         // Face him first, then punch with a press every few frames, the way a player taps the button.
         if ((target.x - at.x) * me->facing < 0.0f) {
             keys.x = target.x > at.x ? 0.3f : -0.3f;
