@@ -530,14 +530,15 @@ std::string PlaythroughDriver::WhereItStands() const {
     out << "; " << enemies.size() << " enemies in view";
     for (const Figure* e : enemies)
         out << " [" << e->name << " " << StateOf(*e) << MoodOf(*e) << StanceOf(*e) << " hp " << e->health << " at "
-            << e->position.x << "," << e->position.z << " height " << e->position.y << "]";
+            << e->position.x << "," << e->position.z << " height " << e->position.y << " heading " << e->heading.x
+            << "," << e->heading.z << "]";
     for (const zot::PlayerView::Prompt& p : v.prompts) out << "; prompt \"" << p.action << "\"";
     if (v.hudCard) out << "; a tutorial card is open";
     for (const zot::PlayerView::Pickup& p : v.pickups) out << "; food at " << p.position.x << "," << p.position.z;
     for (const Figure& h : HeroesInView(v))
         out << "; " << h.name << " " << StateOf(h) << (h.mindHeld ? " (mind held)" : "") << StanceOf(h) << " hp "
             << h.health << "/" << h.maxHealth << " at " << h.position.x << "," << h.position.z << " height "
-            << h.position.y;
+            << h.position.y << " heading " << h.heading.x << "," << h.heading.z;
     for (const SeatInView& seat : SeatsInView(v)) out << "; player " << seat.playerId << " " << Doing(seat.playerId);
     return out.str();
 }

@@ -221,36 +221,34 @@ TEST(OfficeFightFromTheView, AManInTheHeroesHandsIsLeftToTheGeneralPlayInEveryPh
     }
 }
 
-// The heavy hero's block drops by itself after a couple of seconds held: one held long against a summoner
-// is let go between his blows, so that it is up anew when the next comes, but never while a blow comes.
-TEST(OfficeFightFromTheView, ABlockHeldLongIsRaisedAnewBetweenBlowsNotWhileOneComes) {
+// The heavy hero's guard against a summoner is kept up through his blows and the moment after each, however
+// long it has been up: one let go just after a blow is still coming down when his second lands. It is let go
+// once he rests.
+TEST(OfficeFightFromTheView, ABlockHeldLongIsKeptUpInTheMomentAfterABlowAndLetGoOnceHeRests) {
     const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
     ASSERT_NE(strategy, nullptr);
-    for (const bool coming : {false, true}) {
-        View view = FirstPhase();
-        view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
-                        Figure("Fornaxi", View::Kind::ENEMY, 991.2f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
-                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
-        View::Figure& hero = view.figures[0];
-        View::Figure& fornaxi = view.figures[1];
-        fornaxi.blowReach = 1.6f;
-        fornaxi.blowDepth = 1.2f;
-        view.figures[2].invulnerable = true;
-        hero.guarding = true;
-        playthrough::Rng rng{1};
+    View view = FirstPhase();
+    view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                    Figure("Fornaxi", View::Kind::ENEMY, 991.2f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                    Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+    View::Figure& hero = view.figures[0];
+    View::Figure& fornaxi = view.figures[1];
+    fornaxi.blowReach = 1.6f;
+    fornaxi.blowDepth = 1.2f;
+    view.figures[2].invulnerable = true;
+    hero.guarding = true;
+    playthrough::Rng rng{1};
+    // His blows come one after another for a good while, each met by the guard held since the first frame;
+    // then none.
+    for (long f = 0; f <= 120; ++f) {
+        fornaxi.blow = f < 96 && f % 10 < 6 ? View::Blow::WINDING_UP : View::Blow::NONE;
+        const playthrough::Situation s = At(view, f);
+        strategy->Observe(s);
         Keys keys;
-        // His blows come one after another, each met by the guard held since the first frame; then one more
-        // comes, or none.
-        for (long f = 0; f <= 100; ++f) {
-            fornaxi.blow = (f < 96 ? f % 10 < 6 : coming) ? View::Blow::WINDING_UP : View::Blow::NONE;
-            const playthrough::Situation s = At(view, f);
-            strategy->Observe(s);
-            keys = Keys{};
-            if (strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()))
-                strategy->Decide(s, s.seats.front(), rng, keys);
-            if (f < 60) EXPECT_TRUE(keys.block) << "frame " << f << ": a fresh guard let go";
-        }
-        EXPECT_EQ(keys.block, coming) << (coming ? "let go as a blow comes" : "held on past its time");
+        if (strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()))
+            strategy->Decide(s, s.seats.front(), rng, keys);
+        if (f < 100) EXPECT_TRUE(keys.block) << "frame " << f << ": let go as his blows come or just after one";
+        if (f >= 110) EXPECT_FALSE(keys.block) << "frame " << f << ": held on while he rests";
     }
 }
 
@@ -303,9 +301,18 @@ TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroBetweenASummonerAndAFoeTake
 }
 
 // A step off the spot between Fornaxi and a man, where the bang would take both, the heavy hero steps there
-// first, no blow coming; with Fornaxi's blow on its way he guards it instead.
+// first while Fornaxi is not swinging; with Fornaxi's blow on its way he guards it instead, and in the moment
+// after one, when a second may follow, he stands ready for it.
 TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroStepsBetweenASummonerAndAFoe) {
-    for (const bool coming : {false, true}) {
+    struct Case {
+        const char* what;
+        long blowEnded;  // the last frame Fornaxi's blow was under way, -1 for none seen
+        bool coming;
+        bool steps;
+    };
+    for (const Case c :
+         {Case{"no blow of his seen", -1, false, true}, Case{"his blow on its way", -1, true, false},
+          Case{"a moment after his blow", 95, false, false}, Case{"resting after his blow", 80, false, true}}) {
         const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
         ASSERT_NE(strategy, nullptr);
         View view = FirstPhase();
@@ -317,17 +324,57 @@ TEST(OfficeFightFromTheView, InTheLootingTheHeavyHeroStepsBetweenASummonerAndAFo
         View::Figure& fornaxi = view.figures[1];
         fornaxi.blowReach = 3.0f;
         fornaxi.blowDepth = 1.2f;
-        if (coming) fornaxi.blow = View::Blow::WINDING_UP;
         view.figures[3].invulnerable = true;
+        if (c.blowEnded >= 0) {
+            fornaxi.blow = View::Blow::LIVE;
+            fornaxi.blowLanded = true;
+            strategy->Observe(At(view, c.blowEnded));
+            fornaxi.blow = View::Blow::NONE;
+            fornaxi.blowLanded = false;
+        }
+        if (c.coming) fornaxi.blow = View::Blow::WINDING_UP;
         const playthrough::Situation s = At(view, 100);
         strategy->Observe(s);
-        ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()));
+        ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front())) << c.what;
         Keys keys;
         playthrough::Rng rng{1};
         strategy->Decide(s, s.seats.front(), rng, keys);
-        EXPECT_FALSE(keys.attack0 || keys.attack1);
-        EXPECT_EQ(keys.block, coming) << (coming ? "a step into the blow" : "a guard with no blow coming");
-        if (!coming) EXPECT_GT(keys.x, 0.0f) << "no step to the spot between them";
+        EXPECT_FALSE(keys.attack0 || keys.attack1) << c.what;
+        EXPECT_EQ(keys.block, c.coming) << c.what;
+        EXPECT_EQ(keys.x > 0.0f, c.steps) << c.what;
+    }
+}
+
+// The heavy hero's guard is up with Fornaxi close in front of him, swinging no blow, and Tellumo at his back
+// (too far for the bang), who swung one a moment ago: the guard stays up for Tellumo's second blow, whichever summoner is the nearer,
+// and comes down once Tellumo rests too.
+TEST(OfficeFightFromTheView, AGuardIsKeptUpForTheSecondBlowOfEitherSummoner) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    View view = FirstPhase();
+    view.boss.current = 2;
+    view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                    Figure("Fornaxi", View::Kind::ENEMY, 991.2f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                    Figure("Tellumo", View::Kind::ENEMY, 987.6f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                    Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+    view.figures[0].guarding = true;
+    View::Figure& tellumo = view.figures[2];
+    tellumo.blowReach = 1.6f;
+    tellumo.blowDepth = 1.2f;
+    view.figures[3].invulnerable = true;
+    tellumo.blow = View::Blow::LIVE;
+    tellumo.blowLanded = true;
+    strategy->Observe(At(view, 95));
+    tellumo.blow = View::Blow::NONE;
+    tellumo.blowLanded = false;
+    for (const long frame : {100L, 120L}) {
+        const playthrough::Situation s = At(view, frame);
+        strategy->Observe(s);
+        Keys keys;
+        playthrough::Rng rng{1};
+        if (strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()))
+            strategy->Decide(s, s.seats.front(), rng, keys);
+        EXPECT_EQ(keys.block, frame == 100L) << "frame " << frame;
     }
 }
 

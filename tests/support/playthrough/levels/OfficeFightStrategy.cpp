@@ -24,8 +24,8 @@
 //
 // A summoner on his feet close in front of a hero is met as a player meets a hard
 // hitter whose blow winds up in a blink: no blow of the hero's own begun while the summoner stands ready,
-// the guard up the moment his blow winds up and kept up while a second may follow (raised anew between his
-// blows before it drops by itself, and turned to meet every summoner about), and blows struck only in the
+// the guard up the moment his blow winds up and kept up while a second may follow (however long it has been
+// up, and turned to meet every summoner about), and blows struck only in the
 // moment after his blow or two, while he rests, or while he reels from a hit. His men are fought as usual.
 // The hero who goes for the boss calling an elevator runs to him and guards no blow: a summoner at his back
 // would hold him up at every blow until the car came.
@@ -87,9 +87,6 @@ constexpr float kMeetDepth = 2.0f;
 constexpr long kSecondBlow = 12;
 constexpr long kRestsUntil = 42;
 constexpr long kGuardedLong = 150;
-// The heavy hero's block drops by itself after two seconds held (less on the hardest difficulty): held this
-// many frames, it is raised anew at the first moment no blow is on its way.
-constexpr long kStaleGuard = 70;
 // The escape's two elevators, their doors at the back wall; the boss calls one standing in front of it, and
 // makes no run for one a hero stands near (and turns back from one a hero comes near while he runs). He calls
 // for a good few seconds before the car comes: he is struck there, not on his way.
@@ -362,7 +359,6 @@ public:
         blowSeen_.clear();
         guardSince_.clear();
         guardPressed_.clear();
-        guardUp_.clear();
         striker_ = 0;
     }
 
@@ -383,8 +379,6 @@ public:
         for (const Seat& seat : s.seats)
             if (const Figure* me = SeatedHero(v, seat)) {
                 NoteGuardSpell(v, *me, s.frame);
-                if (!me->guarding) guardUp_.erase(me->id);
-                else guardUp_.try_emplace(me->id, s.frame);
             }
     }
 
@@ -427,6 +421,20 @@ public:
         return seen == blowSeen_.end() ? 1000000 : frame - seen->second;
     }
 
+    // The summoner about `hero` (see SummonersAbout) but `other` who swung a blow a moment ago, so that a second
+    // may follow: the nearest of them; none once they all rest.
+    const Figure* JustSwung(const View& v, const Figure& hero, long frame, const Figure& other) const {
+        const Figure* best = nullptr;
+        for (const Figure* f : SummonersAbout(v, hero)) {
+            if (f->id == other.id || f->reeling || f->helpless || f->health <= 0.0f ||
+                SinceHisBlow(*f, frame) >= kSecondBlow)
+                continue;
+            if (!best || std::fabs(hero.position.x - f->position.x) < std::fabs(hero.position.x - best->position.x))
+                best = f;
+        }
+        return best;
+    }
+
     bool Resting(const Figure& summoner, long frame) const {
         const long since = SinceHisBlow(summoner, frame);
         return since >= kSecondBlow && since <= kRestsUntil;
@@ -459,6 +467,9 @@ public:
         if (!s) return nullptr;
         // A blow of his on its way is met whatever the rest and the spell say: it lands in a blink.
         if (Threatens(*s, hero)) return s;
+        // So is the second blow that may follow one just swung by another summoner about: two of them take
+        // turns. (His own second blow is met by the guard kept up through the moment after his first.)
+        if (const Figure* swung = JustSwung(v, hero, frame, *s)) return swung;
         if (Resting(*s, frame)) return nullptr;
         const auto spell = guardSince_.find(hero.id);
         if (spell != guardSince_.end() && frame - spell->second.second > kGuardedLong) return nullptr;
@@ -561,7 +572,9 @@ public:
     // Stand ready, no blow begun; the guard goes up as his blow winds up (the agile hero's dodge is over in a
     // moment, so it is not raised before) and is kept up while a second blow may follow: pressed anew once it
     // has come down by itself (the button let go a frame), never in the middle of the hero's own blow, where
-    // a press is lost. Held, it turns to meet every summoner about.
+    // a press is lost. Held, it turns to meet every summoner about. A block is never let go in the moment after
+    // a blow, however long it has been up: one let go takes a moment coming down, and a press raises it again
+    // only once it is down, by when his second blow has landed.
     void Guard(const View& v, const Figure& hero, const Figure& from, long frame, Keys& keys) {
         const bool coming = (from.blow == View::Blow::WINDING_UP || from.blow == View::Blow::LIVE) && !from.blowLanded;
         const bool justSwung = SinceHisBlow(from, frame) < kSecondBlow;
@@ -571,11 +584,6 @@ public:
         // The heavy hero's block holds while the button does, for a couple of seconds at most; the agile
         // hero's dodge ends by itself, and the next one goes up on a fresh press the moment it is over.
         const bool holds = !Named(hero, "Orvanel");
-        // A block held long is let go between his blows and raised anew, before it drops by itself as his
-        // next blow comes: one coming down takes a moment, and only then does a press raise it again.
-        const auto up = guardUp_.find(hero.id);
-        const bool stale = holds && hero.guarding && up != guardUp_.end() && frame - up->second > kStaleGuard;
-        if (stale && !coming) return;
         keys.block = (holds && hero.guarding) || (!hero.guarding && last != frame - 1);
         if (!keys.block) return;
         last = frame;
@@ -624,8 +632,11 @@ public:
             Lift(*me, *man, s.frame, keys);
             return;
         }
-        // A step or two to stand between a summoner and another foe, no blow coming, is taken for the bang.
-        if (eng::Vec3 spot; !(summoner && Threatens(*summoner, *me)) && BangSpot(v, *me, spot)) {
+        // A step or two to stand between a summoner and another foe is taken for the bang, but not with his blow
+        // on its way, nor in the moment after one, when a second may follow.
+        if (eng::Vec3 spot;
+            !(summoner && (Threatens(*summoner, *me) || SinceHisBlow(*summoner, s.frame) < kSecondBlow)) &&
+            BangSpot(v, *me, spot)) {
             Walk(at, spot, keys);
             return;
         }
@@ -681,7 +692,6 @@ private:
     std::map<std::uint64_t, long> blowSeen_;
     std::map<std::uint64_t, std::pair<std::uint64_t, long>> guardSince_;
     std::map<std::uint64_t, long> guardPressed_;
-    std::map<std::uint64_t, long> guardUp_;    // since when each seated hero's guard has been up
     std::map<std::uint64_t, long> bangSince_;  // the first frame of each seated hero's last hold for the bang
     std::uint64_t striker_ = 0;  // the hero who goes for the boss calling an elevator (see NoteTheStriker)
 };
