@@ -314,35 +314,45 @@ TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {
 
 // ---- the counter from the block ----
 
+// The counter from the block opens on the enemy's blow only once it is past its middle. The office's two
+// summoners and the men they call are open to it.
 TEST_F(QuabRules, TheCounterComesOnlyInTheSecondHalfOfTheEnemysAttack) {
-    Character* foe = Foe({1.2f, 0, 0}, "Characters/TEST_Blocker");
-    ASSERT_NE(foe, nullptr);
-    keys->block = BS::PRESSING;
-    quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>();
-    ASSERT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr);
-    foe->attacks->SetAttack("Punch");
-    foe->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
-    zot::QUAB_BLOCK_PREATTACKBACK_RULE rule;
-    bool countered = false;
-    float at = 0.0f;
-    for (int i = 0; i < 120 && !countered; ++i) {
-        at = foe->drawer->GetCurrentAnimationPercentage(zot::CharacterAnimation::ATTACK0);
-        rule.CheckConditions();
-        countered = Is<zot::CharacterState_BLOCK_QUAB_PREATTACKBACK>(quab) != nullptr;
-        if (!countered) {
-            ASSERT_TRUE(Is<zot::CharacterState_ATTACK0>(foe)) << "the enemy's attack ended without a counter";
-            keys->block = BS::PRESSING;  // the pad is read afresh every frame
-            Step(1);
-            ASSERT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr);
+    for (const char* kind : {"Characters/TEST_Blocker", "Characters/ENEMY_OFFICE_THUG", "Characters/BOSS_TELLUMO",
+                             "Characters/BOSS_FORNAXI"}) {
+        SCOPED_TRACE(kind);
+        Character* foe = Foe({1.2f, 0, 0}, kind);
+        ASSERT_NE(foe, nullptr);
+        keys->block = BS::PRESSING;
+        quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>();
+        ASSERT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr);
+        foe->attacks->SetAttack("Punch");
+        foe->stateMachine->ChangeState<zot::CharacterState_ATTACK0>();
+        zot::QUAB_BLOCK_PREATTACKBACK_RULE rule;
+        bool countered = false;
+        float at = 0.0f;
+        for (int i = 0; i < 120 && !countered; ++i) {
+            at = foe->drawer->GetCurrentAnimationPercentage(zot::CharacterAnimation::ATTACK0);
+            rule.CheckConditions();
+            countered = Is<zot::CharacterState_BLOCK_QUAB_PREATTACKBACK>(quab) != nullptr;
+            if (!countered) {
+                ASSERT_TRUE(Is<zot::CharacterState_ATTACK0>(foe)) << "the enemy's attack ended without a counter";
+                keys->block = BS::PRESSING;  // the pad is read afresh every frame
+                Step(1);
+                ASSERT_NE(Is<zot::CharacterState_BLOCK_QUAB>(quab), nullptr);
+            }
         }
+        ASSERT_TRUE(countered);
+        EXPECT_GT(at, 0.5f);
+        EXPECT_NE(Is<zot::CharacterState_BLOCK_ENEMY_PREATTACKBACK>(foe), nullptr);
+        EXPECT_EQ(zot::QUAB_BLOCK_PREATTACKBACK_RULE::currentTarget.Get(), foe);
+        // The next check forgets the target.
+        rule.CheckConditions();
+        EXPECT_EQ(zot::QUAB_BLOCK_PREATTACKBACK_RULE::currentTarget.Get(), nullptr);
+        Release();
+        quab->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        eng::DestroyImmediate(foe->gameObject());
+        Step(1);
     }
-    ASSERT_TRUE(countered);
-    EXPECT_GT(at, 0.5f);
-    EXPECT_NE(Is<zot::CharacterState_BLOCK_ENEMY_PREATTACKBACK>(foe), nullptr);
-    EXPECT_EQ(zot::QUAB_BLOCK_PREATTACKBACK_RULE::currentTarget.Get(), foe);
-    // The next check forgets the target.
-    rule.CheckConditions();
-    EXPECT_EQ(zot::QUAB_BLOCK_PREATTACKBACK_RULE::currentTarget.Get(), nullptr);
 }
 
 // The three counters from the block share their conditions, but each class keeps its own target: a
