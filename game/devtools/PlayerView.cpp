@@ -140,12 +140,13 @@ void DescribeClimbAndRun(CharacterState* state, PlayerView::Figure& f) {
 
 // The attack move a character is in, as his swing shows it: the blow it runs, and while its hit is to come
 // the spheres it strikes with and the hardest hit they do. The heavy hero dug in among the enemies shows
-// it; so does a summoner his fight keeps on his feet.
+// it, and so does his counter; so does a summoner his fight keeps on his feet.
 void DescribeSwingAndGuard(Character& c, CharacterState* state, PlayerView::Figure& f) {
     CharacterStats* stats = c.stats.Get();
     f.keptUp = stats && stats->cantDie && dynamic_cast<CharacterStats_SUMMONER*>(stats);
     if (auto* block = dynamic_cast<CharacterState_BLOCK_QUAB*>(state))
         f.dugIn = block->currentBlock() == &CharacterState_BLOCK_QUAB::scrum();
+    f.countering = dynamic_cast<CharacterState_BLOCK_QUAB_PREATTACKBACK*>(state) != nullptr;
     auto* attack = dynamic_cast<CharacterState_ATTACK0*>(state);
     if (!attack) return;
     f.swinging = attack->attackState() == CharacterState_ATTACK0::STATE::STARTED;

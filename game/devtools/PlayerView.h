@@ -104,6 +104,10 @@ struct PlayerView {
         // The heavy hero dug in among the enemies about him (his scrum): only the taps its prompt asks for
         // get him out.
         bool dugIn = false;
+        // His block caught a blow and holds its striker a moment, the two of them still (the heavy hero's
+        // counter): a press of an attack button then strikes back before the moment passes, whatever prompt
+        // shows over him meanwhile.
+        bool countering = false;
         // His attack move: under way (begun, its swing not yet over), the blow it runs (its name, for an
         // account), and while that blow's hit is still to come its hit spheres, each where it sits ahead of
         // him (x along his facing, z in depth) with its radius, and the hardest hit one of them does at his

@@ -479,7 +479,7 @@ void PlaythroughDriver::Step(long frame) {
         // A partner to get up goes before the level's own business: the general play revives him, when it
         // would go to him now and no set piece's own play gets him up (where its crowd would keep the general
         // play from him). So does the heavy hero's scrum, which only the taps the general play gives it ends,
-        // and the guard against a blow about to land from a summoner his fight keeps on his feet, or one that
+        // his counter, which the general play strikes out of before its moment passes, and the guard against a blow about to land from a summoner his fight keeps on his feet, or one that
         // would take a large share of his health.
         // A hero between two foes steps out from between them first, whichever play has his seat: a guard
         // there stops the blows of one of them only. Not for a move of a strategy's that takes both.
@@ -487,7 +487,7 @@ void PlaythroughDriver::Step(long frame) {
         const bool revives = hero && viewPlay_.GoesForThePartner(view, seat.playerId, frame) &&
                              std::none_of(strategies_.begin(), strategies_.end(),
                                           [&](const auto& s) { return s->GetsThePartnerUp(situation_, seat); });
-        const bool unclaimed = !revives && (!hero || !hero->dugIn);
+        const bool unclaimed = !revives && (!hero || (!hero->dugIn && !hero->countering));
         const auto staysBetween = [&] {
             return std::any_of(strategies_.begin(), strategies_.end(),
                                [&](const auto& s) { return s->StaysBetween(situation_, seat); });

@@ -1333,6 +1333,13 @@ void ViewPlay::Decide(const View& v, int player, long frame, Keys& keys) {
         TapThePrompt(m, frame, keys);
         return;
     }
+    // His block caught a blow and holds the striker (the heavy hero's counter): he strikes back at once, the
+    // moment being short, whatever prompt shows over him (a partner down beside him takes its place).
+    if (hero.countering && !v.cutscene) {
+        m.doing = "strike back out of the counter";
+        keys.attack0 = frame % 4 < 2;
+        return;
+    }
     if (StrikeBackOutOfAHit(m, v, hero, frame, keys)) return;
     if (hero.helpless || v.cutscene) {
         m.doing = v.cutscene ? "watch the cutscene" : "helpless (" + hero.state + ")";

@@ -628,6 +628,30 @@ TEST_F(ViewPlayOnTheFloor, AHeroDugInAmongThemTapsHisGuardOnHoweverHurt) {
     EXPECT_GE(taps, 20);
 }
 
+// The heavy hero's block caught a blow and holds the striker in his counter. He is badly hurt, with food in
+// view, and his partner lies knocked out beside him, so the game's prompt over him offers to get her up rather
+// than to strike: he strikes back out of the counter within a few frames all the same, the moment being short.
+TEST_F(ViewPlayOnTheFloor, AHeroInHisCounterStrikesBackWhateverElseCalls) {
+    View::Figure& hero = Add(View::Kind::HERO, 0, 8.0f, 0.0f, 1.0f);
+    hero.guarding = true;
+    hero.countering = true;
+    hero.health = 15.0f;
+    View::Figure& partner = Add(View::Kind::HERO, -1, 7.0f, 0.0f, 1.0f);
+    partner.health = 0.0f;
+    partner.down = partner.lying = partner.knockedOut = partner.helpless = true;
+    Add(View::Kind::ENEMY, -1, 9.0f, 0.0f, -1.0f);
+    PunchPromptOver(view.figures[1]);
+    view.prompts.back().action = "Grab";
+    View::Pickup food;
+    food.position = {3.0f, 0.0f, 0.0f};
+    food.food = true;
+    view.pickups.push_back(food);
+    ViewPlay play(3);
+    const long pressed = FirstPress(play, 30, &Keys::attack0);
+    EXPECT_GE(pressed, 0) << play.Doing(0);
+    EXPECT_LT(pressed, 4);
+}
+
 // A hero carrying a body, with a hand free and a beaten enemy at his feet: the game offers to grab that one
 // (its prompt floats over him), and a press of grab would take it, not throw what he holds. He steps out of
 // its reach first (away from the edge of the view that holds him on this side), and throws once the offer
