@@ -137,12 +137,13 @@ public:
         // A hero to get up again goes before any piece: the view play revives him.
         if (AHeroKnockedOut(v)) return false;
         const Piece piece = Current(v);
-        // A body in a hero's hands (a thug picked up, one in each hand) is the fight's, not a piece's: the
-        // view play throws it, and the fight ends. Only the box and the bench are carried for a piece; at
-        // the see-saw, with no fight near, what was taken up instead of the board is thrown away by the piece.
+        // A body in a player's hero's hands (a thug picked up, one in each hand) is the fight's, not a
+        // piece's: the view play throws it, and the fight ends. Only the box and the bench are carried for a
+        // piece; at the see-saw, with no fight near, what was taken up instead of the board is thrown away by
+        // the piece. What the computer's partner picks up is his own business.
         if (piece != Piece::Box && piece != Piece::Bench && piece != Piece::SeeSaw)
             for (const Figure& f : v.figures)
-                if (f.kind == View::Kind::HERO && f.carrying) return false;
+                if (f.kind == View::Kind::HERO && f.player >= 0 && f.carrying) return false;
         return piece != Piece::None;
     }
 
