@@ -221,6 +221,36 @@ TEST(OfficeFightFromTheView, AManInTheHeroesHandsIsLeftToTheGeneralPlayInEveryPh
     }
 }
 
+// The heavy hero's block caught Fornaxi's blow and holds him in the counter, or a prompt is over the hero: the
+// general play, which strikes out of the counter and taps what a prompt over his own hero asks, takes the seat
+// from the guard that would hold the block, so the counter is struck before its moment passes. With neither
+// the guard keeps the seat.
+TEST(OfficeFightFromTheView, TheCounterAndAPromptOverTheHeroAreLeftToTheGeneralPlay) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    struct Case {
+        const char* what;
+        bool countering, prompted, takesSeat;
+    };
+    for (const Case& k : {Case{"guarding", false, false, true}, Case{"countering", true, false, false},
+                          Case{"prompted", false, true, false}}) {
+        View view = FirstPhase();
+        view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Fornaxi", View::Kind::ENEMY, 991.2f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 996.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+        view.figures[2].invulnerable = true;
+        view.figures[0].guarding = true;
+        view.figures[0].countering = k.countering;
+        view.figures[1].blow = View::Blow::WINDING_UP;
+        view.figures[1].blowReach = 1.6f;
+        view.figures[1].blowDepth = 1.2f;
+        if (k.prompted) view.prompts.push_back(View::Prompt{"Block", {990.0f, 3.0f, 14.0f}, view.figures[0].id, 0});
+        const playthrough::Situation s = At(view, 100);
+        strategy->Observe(s);
+        EXPECT_EQ(strategy->TakesSeat(s, s.seats.front()), k.takesSeat) << k.what;
+    }
+}
+
 // The heavy hero's guard against a summoner is kept up through his blows and the moment after each, however
 // long it has been up: one let go just after a blow is still coming down when his second lands. It is let go
 // once he rests.
@@ -429,6 +459,57 @@ TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherStrike
             else EXPECT_GT(keys.x * want, 0.0f) << c.what << ": " << who << " goes the wrong way";
         }
     }
+}
+
+// A player alone with his hero in the escape waits beside the boss's hiding place, on the doors' middle
+// side of it, once he has seen the boss under his table; and the moment the boss is out of cover within his
+// reach he strikes him, whatever summoner's blow comes meanwhile: the boss is gone in a blink.
+TEST(OfficeFightFromTheView, InTheEscapeAPlayerAloneWaitsByTheHidingPlaceAndStrikesTheBossComingOut) {
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+    ASSERT_NE(strategy, nullptr);
+    View view = FirstPhase();
+    view.boss.current = 3;
+    view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 15.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                    Figure("Boss", View::Kind::ENEMY, 996.5f, 12.4f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                    Figure("Tellumo", View::Kind::ENEMY, 993.0f, 12.4f, -1.0f, {-1.0f, 0.0f, 0.0f})};
+    view.figures[1].invulnerable = true;
+    for (const auto& [name, x] : {std::pair{"FornaxiElevator", 984.0f}, std::pair{"TellumoElevator", 1004.0f}}) {
+        View::CarDoor door;
+        door.name = name;
+        door.position = {x, 0.0f, 20.0f};
+        door.callFrom = {x, 0.0f, 18.2f};
+        door.inView = true;
+        view.carDoors.push_back(door);
+    }
+    playthrough::Rng rng{1};
+    const auto decide = [&](long frame) {
+        const playthrough::Situation s = At(view, frame);
+        strategy->Observe(s);
+        Keys keys;
+        if (strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()))
+            strategy->Decide(s, s.seats.front(), rng, keys);
+        return keys;
+    };
+    const Keys waiting = decide(100);
+    EXPECT_GT(waiting.x, 0.0f) << "to the hiding place";
+    EXPECT_LT(waiting.z, 0.0f);
+    // At his spot beside it, the boss coming out and Tellumo's blow on its way to the hero.
+    View::Figure& hero = view.figures[0];
+    hero.position = {995.2f, 0.0f, 12.4f};
+    view.figures[1].invulnerable = false;
+    view.figures[1].position = {996.4f, 0.0f, 12.5f};
+    View::Figure& tellumo = view.figures[2];
+    tellumo.position = {996.2f, 0.0f, 12.4f};
+    tellumo.blow = View::Blow::WINDING_UP;
+    tellumo.blowReach = 1.6f;
+    tellumo.blowDepth = 1.2f;
+    bool struck = false;
+    for (long frame = 101; frame < 109; ++frame) {
+        const Keys out = decide(frame);
+        EXPECT_FALSE(out.block) << "guarded the summoner's blow at frame " << frame;
+        struck = struck || out.attack0;
+    }
+    EXPECT_TRUE(struck) << "never struck the boss";
 }
 
 }  // namespace

@@ -95,13 +95,15 @@ constexpr long kGuardedLong = 150;
 // him as he calls: these far along the street and in depth from the spot each door is called from. A foe that
 // comes at a hero waiting is fought this near his spot, no farther: the one by the door would let it free, the
 // other would bar the far door too, and the boss would make no run at all. A player alone with his hero waits
-// halfway between the doors instead, as near to the one as to the other: barring one, he would have the whole
-// office to cross every time.
+// beside the boss's hiding place instead, between it and the doors, and strikes him as he comes out from under
+// the table: barring one door he would have the whole office to cross every time, and the boss runs faster
+// than he does; once he is out, every hit sends him back and counts.
 constexpr float kKeeperAlong = -2.0f;  // from the right-hand door's calling spot
 constexpr float kKeeperDepth = -0.7f;
 constexpr float kStrikerAlong = 8.0f;  // from the left-hand door's
 constexpr float kStrikerDepth = -3.2f;
-constexpr float kAloneDepth = -2.7f;  // halfway between the two
+constexpr float kAloneDepth = -2.7f;      // halfway between the two, before the hiding place is known
+constexpr float kBesideTheHiding = 1.3f;  // along the street from the boss under his table
 constexpr float kHold = 2.0f;
 constexpr float kHelpWithin = 5.0f;  // a summoner at the computer's hero this near the spot is struck from behind
 // In the summoners' phases the agile hero lifts a man of theirs knocked down within this many steps of him
@@ -328,9 +330,10 @@ const Figure* BossCalling(const View& v) {
 }
 
 // Where `hero` waits in the escape while the boss hides or runs: by the right-hand door the heavy hero, whose
-// block holds as long as the summoners pound at him there, on the way to the left-hand one the agile one. At
-// the hero himself while the view shows no two doors.
-eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero) {
+// block holds as long as the summoners pound at him there, on the way to the left-hand one the agile one; a
+// player alone beside the boss's hiding place (`hiding`, where he was last seen under his table), halfway
+// between the doors before it is known. At the hero himself while the view shows no two doors.
+eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero, const eng::Vec3* hiding) {
     const View& v = *s.view;
     if (v.carDoors.size() < 2) return hero.position;
     const auto [left, right] =
@@ -338,7 +341,9 @@ eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero) {
                             [](const View::CarDoor& a, const View::CarDoor& b) { return a.callFrom.x < b.callFrom.x; });
     if (s.seats.size() < 2) {
         const eng::Vec3 mid = (left->callFrom + right->callFrom) * 0.5f;
-        return {mid.x, 0.0f, mid.z + kAloneDepth};
+        if (!hiding) return {mid.x, 0.0f, mid.z + kAloneDepth};
+        const float side = mid.x < hiding->x ? -1.0f : 1.0f;
+        return {hiding->x + side * kBesideTheHiding, 0.0f, hiding->z};
     }
     return Named(hero, "Quab") ? right->callFrom + eng::Vec3{kKeeperAlong, 0.0f, kKeeperDepth}
                                : left->callFrom + eng::Vec3{kStrikerAlong, 0.0f, kStrikerDepth};
@@ -360,6 +365,7 @@ public:
         guardSince_.clear();
         guardPressed_.clear();
         striker_ = 0;
+        hidingKnown_ = false;
     }
 
     // Noted as the frames go: when each summoner's blow was last under way, since when each seated hero has
@@ -376,6 +382,12 @@ public:
             }
         for (const Figure& f : v.figures)
             if (Summoner(f) && f.blow != View::Blow::NONE) blowSeen_[f.id] = s.frame;
+        // The boss under his table in the escape: no blow harms him there.
+        if (const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
+            boss && PhaseOf(v) == kEscapePhase && boss->invulnerable && !boss->helpless) {
+            hiding_ = boss->position;
+            hidingKnown_ = true;
+        }
         for (const Seat& seat : s.seats)
             if (const Figure* me = SeatedHero(v, seat)) {
                 NoteGuardSpell(v, *me, s.frame);
@@ -400,10 +412,18 @@ public:
     bool Free(const Figure& hero) const { return !hero.helpless && !hero.carrying && !hero.down; }
 
     // The summoners' blows are met in every phase, the escape's too, by all but the one who goes to strike the
-    // boss as he calls: guarding the blows of a summoner at his back, he would never reach him.
+    // boss as he calls, and one with the boss out of cover at hand: guarding the blows of a summoner at his
+    // back, he would never reach him, and the boss out at hand is gone in a blink.
     bool CanGuard(const View& v, const Figure& hero) const {
         const int phase = PhaseOf(v);
-        return phase >= 0 && !(phase == kEscapePhase && hero.id == striker_) && Free(hero);
+        return phase >= 0 && !(phase == kEscapePhase && (hero.id == striker_ || BossAtHand(v, hero))) && Free(hero);
+    }
+
+    // In the escape, the boss out of cover within reach of `hero`: a hit sends him back and counts, and the
+    // moment passes in a blink, as he runs faster than any hero.
+    static bool BossAtHand(const View& v, const Figure& hero) {
+        const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
+        return boss && BossOut(v) && AtHand(hero, *boss);
     }
 
     // The summoner at hand that `hero` would guard against, his rests aside. One whose health bar is empty is
@@ -512,6 +532,9 @@ public:
         const Figure* me = SeatedHero(v, seat);
         if (!me) return false;
         if (Bangs(v, *me, s.frame)) return true;
+        // His counter (his block caught a blow) and a prompt over his own hero (the taps out of his scrum) are
+        // the general play's, answered at once: the counter holds the summoner and floors him.
+        if (me->countering || PromptOver(v, *me, seat.playerId)) return false;
         // A hero worn down goes for the food in view, as a player would, before the fight's errands and his
         // guard, unless a summoner's blow is on its way to him.
         const Figure* guarded = GuardAgainst(v, *me, s.frame);
@@ -538,6 +561,12 @@ public:
         // down.
         if (static_cast<int>(v.boss.pieces.size()) > phase && v.boss.pieces[phase] < kHelpClearAt) return false;
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
+    }
+
+    static bool PromptOver(const View& v, const Figure& hero, int player) {
+        return std::any_of(v.prompts.begin(), v.prompts.end(), [&](const View::Prompt& p) {
+            return p.over == hero.id && p.player == player && p.action != "Powerup";
+        });
     }
 
     static bool AtHand(const Figure& hero, const Figure& f) {
@@ -653,7 +682,7 @@ public:
         if (phase == kEscapePhase && !(who && (me->id == striker_ || (BossOut(v) && AtHand(*me, *who))))) {
             // Waiting at his spot, fighting whoever comes at him there; the boss is struck only as he passes
             // within reach.
-            const eng::Vec3 spot = EscapeSpot(s, *me);
+            const eng::Vec3 spot = EscapeSpot(s, *me, hidingKnown_ ? &hiding_ : nullptr);
             who = Nearest(v, at);
             if (who && std::hypot(who->position.x - spot.x, who->position.z - spot.z) > kHold + 1.2f) who = nullptr;
             // With no one at him, he goes to strike a summoner who pounds at his partner near his spot, from
@@ -694,6 +723,8 @@ private:
     std::map<std::uint64_t, long> guardPressed_;
     std::map<std::uint64_t, long> bangSince_;  // the first frame of each seated hero's last hold for the bang
     std::uint64_t striker_ = 0;  // the hero who goes for the boss calling an elevator (see NoteTheStriker)
+    eng::Vec3 hiding_;           // where the boss was last seen under his table in the escape
+    bool hidingKnown_ = false;
 };
 
 const StrategyRegistration kRegistration([] { return std::make_unique<OfficeFightStrategy>(); });
