@@ -203,6 +203,42 @@ TEST(OfficeFightFromTheView, InTheLootingAManAtTheGuardNearTheBossIsFoughtWhereH
     }
 }
 
+// With two players in the looting, the agile hero is the one who keeps by the boss at his box: the heavy hero's
+// block and counter meet the summoners' blows among their men, and his seat is the general play's there. A
+// player alone keeps by the boss whichever hero he has.
+TEST(OfficeFightFromTheView, InTheLootingTheAgileHeroOfTwoPlayersKeepsByTheBoss) {
+    struct Case {
+        const char* what;
+        bool twoPlayers;
+        int seat;  // the player asked
+        bool taken;
+    };
+    for (const Case c : {Case{"two players, the heavy hero", true, 0, false},
+                         Case{"two players, the agile hero", true, 1, true}, Case{"one player", false, 0, true}}) {
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view = FirstPhase();
+        view.boss.current = 2;
+        view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Orvanel", View::Kind::HERO, 989.0f, 15.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 14.5f, 1.0f, {1.0f, 0.0f, 0.0f})};
+        view.figures[1].id = 7;
+        view.figures[1].player = c.twoPlayers ? 1 : -1;
+        view.figures[2].working = "StrongBox1";
+        playthrough::Situation s = At(view, 100);
+        if (c.twoPlayers) s.seats.push_back(playthrough::Seat{1, {}});
+        strategy->Observe(s);
+        ASSERT_TRUE(strategy->Applies(s)) << c.what;
+        const playthrough::Seat& seat = s.seats[c.seat];
+        EXPECT_EQ(strategy->TakesSeat(s, seat), c.taken) << c.what;
+        if (!c.taken) continue;
+        Keys keys;
+        playthrough::Rng rng{1};
+        strategy->Decide(s, seat, rng, keys);
+        EXPECT_GT(keys.x, 0.0f) << c.what << ": not to the boss";
+    }
+}
+
 // A man lifted up in the looting or the escape is left to the general play, which throws him: carried about
 // while the guard beats at the boss with him, he stays alive, and the looting ends only once the men are down.
 TEST(OfficeFightFromTheView, AManInTheHeroesHandsIsLeftToTheGeneralPlayInEveryPhase) {
@@ -409,9 +445,10 @@ TEST(OfficeFightFromTheView, AGuardIsKeptUpForTheSecondBlowOfEitherSummoner) {
 }
 
 // In the escape the heavy hero waits by Tellumo's door, so that the boss runs for Fornaxi's, and the agile hero
-// on his way there, out of its reach. No one goes after the boss on his way (coming near the door he runs for
-// sends him back with no hit counted); once he calls at the door, the hero nearest him goes to strike him.
-TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherStrikesTheBossCallingAtFornaxis) {
+// beside the table the boss hides under, on Fornaxi's side, once she has seen him there (before, on his way to
+// that door, out of its reach). No one goes after the boss on his way (coming near the door he runs for sends
+// him back with no hit counted); once he calls at the door, the hero nearest him goes to strike him.
+TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherWaitsByTheBossesTable) {
     struct Case {
         const char* what;
         float quabX, quabZ, orvanelX, orvanelZ;
@@ -421,7 +458,7 @@ TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherStrike
         float quabStick, orvanelStick;  // the way each goes along the street: -1 left, 0 stays, +1 right
     };
     for (const Case c :
-         {Case{"the boss hiding", 995.0f, 15.0f, 995.0f, 15.5f, 996.5f, 12.4f, true, "", 1.0f, -1.0f},
+         {Case{"the boss hiding", 995.0f, 15.0f, 992.0f, 15.5f, 996.5f, 12.4f, true, "", 1.0f, 1.0f},
           Case{"the boss on his way", 1002.0f, 17.5f, 992.0f, 15.0f, 989.5f, 16.0f, false, "", 0.0f, 0.0f},
           Case{"the boss calling", 1002.0f, 17.5f, 992.0f, 15.0f, 984.0f, 18.2f, false, "FornaxiElevator", 0.0f,
                -1.0f}}) {

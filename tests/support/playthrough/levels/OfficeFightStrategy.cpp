@@ -2,17 +2,19 @@
 // knocked down stays down until his last men are beaten, so the players go for his men, not for him; so they
 // do once he is below a fifth of his health, which is all the fight asks of them before it floors him, and
 // one on his feet so beaten with no man of his about is kept away from, so that he calls the next. While
-// the boss loots the strong boxes, one player keeps near him so that he keeps leaving his box for another,
+// the boss loots the strong boxes, one player keeps near him so that he keeps leaving his box for another
+// (of two players the one with the agile hero: the heavy hero's block and counter meet the summoners),
 // hitting him while no one else comes at the guard and fighting whoever does where he stands; the other
 // players fight the summons as usual, and in the last seconds of the looting the guard helps clear them too,
 // since the phase ends only once they are down. Away from the boss the guard goes back to him before he
 // fights whoever comes at him: by an elevator the summoners and their men keep coming, and the boss empties
 // a box far off meanwhile. In the escape the boss makes his runs for an elevator no hero stands by, and
 // calls it for some seconds before the car comes: so the heavy hero waits by Tellumo's door, and the boss
-// always runs for Fornaxi's, where the agile hero waits on his way, out of that door's reach, and goes to
-// strike him once he calls; a player alone with his hero waits halfway between the doors, and helps the
-// computer's hero against a summoner at him there. No one runs after the boss on his way: one who comes
-// near the door he runs for sends him back under cover with no hit counted. The rest of the fight is the
+// always runs for Fornaxi's: the agile hero waits beside the table the boss hides under, on that side, and
+// strikes him as he comes out (before she has seen where he hides, on his way to that door, out of its reach,
+// going to strike him once he calls); a player alone with his hero waits by the hiding place too, and helps
+// the computer's hero against a summoner at him there. No one runs after the boss on his way: he outruns
+// every hero, and one who comes near the door he runs for sends him back under cover with no hit counted. The rest of the fight is the
 // driver's general play, but for one thing: in the summoners' phases the agile hero lifts every man of theirs
 // knocked down near him: no blow touches him while he lifts, and the lift ends in the slap that finishes the
 // man.
@@ -91,8 +93,10 @@ constexpr long kGuardedLong = 150;
 // makes no run for one a hero stands near (and turns back from one a hero comes near while he runs). He calls
 // for a good few seconds before the car comes: he is struck there, not on his way.
 // Where the heroes wait in the escape: one by the right-hand door, which keeps the boss from it, so that he
-// always runs for the left-hand one, and the other on the way there, out of that door's reach, ready to strike
-// him as he calls: these far along the street and in depth from the spot each door is called from. A foe that
+// always runs for the left-hand one, and the other beside the boss's hiding place on that door's side, ready
+// to strike him as he comes out; before the hiding place is known, on the way to that door, out of its reach,
+// ready to strike him as he calls: these far along the street and in depth from the spot each door is called
+// from. A foe that
 // comes at a hero waiting is fought this near his spot, no farther: the one by the door would let it free, the
 // other would bar the far door too, and the boss would make no run at all. A player alone with his hero waits
 // beside the boss's hiding place instead, between it and the doors, and strikes him as he comes out from under
@@ -330,9 +334,10 @@ const Figure* BossCalling(const View& v) {
 }
 
 // Where `hero` waits in the escape while the boss hides or runs: by the right-hand door the heavy hero, whose
-// block holds as long as the summoners pound at him there, on the way to the left-hand one the agile one; a
-// player alone beside the boss's hiding place (`hiding`, where he was last seen under his table), halfway
-// between the doors before it is known. At the hero himself while the view shows no two doors.
+// block holds as long as the summoners pound at him there, and the agile one beside the boss's hiding place
+// (`hiding`, where he was last seen under his table) on the left-hand door's side, on the way to that door
+// before it is known; a player alone beside the hiding place on the doors' middle side, halfway between the
+// doors before it is known. At the hero himself while the view shows no two doors.
 eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero, const eng::Vec3* hiding) {
     const View& v = *s.view;
     if (v.carDoors.size() < 2) return hero.position;
@@ -345,8 +350,9 @@ eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero, const eng::Vec3* hi
         const float side = mid.x < hiding->x ? -1.0f : 1.0f;
         return {hiding->x + side * kBesideTheHiding, 0.0f, hiding->z};
     }
-    return Named(hero, "Quab") ? right->callFrom + eng::Vec3{kKeeperAlong, 0.0f, kKeeperDepth}
-                               : left->callFrom + eng::Vec3{kStrikerAlong, 0.0f, kStrikerDepth};
+    if (Named(hero, "Quab")) return right->callFrom + eng::Vec3{kKeeperAlong, 0.0f, kKeeperDepth};
+    if (hiding) return {hiding->x - kBesideTheHiding, 0.0f, hiding->z};
+    return left->callFrom + eng::Vec3{kStrikerAlong, 0.0f, kStrikerDepth};
 }
 
 class OfficeFightStrategy : public PlaythroughStrategy {
@@ -560,6 +566,9 @@ public:
         // In the looting's last seconds the guard helps clear the men too: the phase ends only once they are
         // down.
         if (static_cast<int>(v.boss.pieces.size()) > phase && v.boss.pieces[phase] < kHelpClearAt) return false;
+        // The guard is the agile hero when a player has her: the heavy hero's block and counter meet the
+        // summoners' blows among their men; alone, a player's hero is the guard.
+        if (s.seats.size() >= 2) return Named(*me, "Orvanel");
         return !s.seats.empty() && seat.playerId == s.seats.front().playerId;
     }
 
