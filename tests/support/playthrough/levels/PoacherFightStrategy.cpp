@@ -74,6 +74,33 @@ const View::Carriable* Steak(const View& v) {
     return SeenNamed(v.carriables, "Steak");
 }
 
+// The first figure on his feet, the hero's partner aside, whose body lies across the way from `me` to `to`
+// before he gets there.
+const Figure* InTheWay(const View& v, const Figure& me, const eng::Vec3& to) {
+    const float dx = to.x - me.position.x, dz = to.z - me.position.z;
+    const float length = std::hypot(dx, dz);
+    if (length < 0.5f) return nullptr;
+    const Figure* first = nullptr;
+    float firstAlong = length;
+    for (const Figure& f : v.figures) {
+        if (f.id == me.id || f.kind == View::Kind::HERO || f.lying || f.held || !f.inView) continue;
+        const float fx = f.position.x - me.position.x, fz = f.position.z - me.position.z;
+        const float along = (fx * dx + fz * dz) / length;
+        const float across = std::fabs(fx * dz - fz * dx) / length;
+        if (along <= 0.0f || along >= firstAlong || across > f.radius + 1.0f) continue;
+        first = &f;
+        firstAlong = along;
+    }
+    return first;
+}
+
+// A point beside `body` in depth, on the side of the open lane in front of the cages and clear of him by a
+// step, level with him along the street.
+eng::Vec3 RoundBody(const Figure& body) {
+    const float clear = body.radius + 1.6f;
+    return {body.position.x, 0.0f, body.position.z + (body.position.z < kLaneZ ? clear : -clear)};
+}
+
 const Figure* ById(const View& v, std::uint64_t id) {
     for (const Figure& f : v.figures)
         if (f.id == id) return &f;
@@ -191,7 +218,14 @@ private:
                 if (steak->position.x < ringEdge_) throwFrom_ = std::max(throwFrom_ - kThrowCloser, kThrowNearest);
             }
             const eng::Vec3 at = steak->position;
-            if (Toward(me.position, {at.x - 0.6f, 0.0f, at.z}, keys)) keys.grab = (frame / 3) % 2 == 0;
+            const eng::Vec3 to{at.x - 0.6f, 0.0f, at.z};
+            // One standing in the way (the lion come back to the steak where a henchman dropped it) is gone
+            // round in depth first: walking at him, the hero is stopped and bitten down every time.
+            if (const Figure* body = InTheWay(v, me, to)) {
+                Toward(me.position, RoundBody(*body), keys);
+                return;
+            }
+            if (Toward(me.position, to, keys)) keys.grab = (frame / 3) % 2 == 0;
             return;
         }
         // A henchman who picked it up hits hard with it: after him, to knock it out of his hands.

@@ -1,0 +1,75 @@
+// The poacher fight among the cages, from the player's view: the steak on the floor to pick up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/devtools/PlayerView.h"
+#include "tests/support/playthrough/PlaythroughStrategy.h"
+
+namespace {
+
+using playthrough::Keys;
+using View = zot::PlayerView;
+
+std::unique_ptr<playthrough::PlaythroughStrategy> PoacherStrategy() {
+    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
+        if (auto made = make(); made && made->name() == "poacher fight") return made;
+    return nullptr;
+}
+
+View::Figure Figure(const char* name, View::Kind kind, float x, float z) {
+    View::Figure f;
+    f.id = kind == View::Kind::HERO ? 1 : 2 + static_cast<std::uint64_t>(x);
+    f.name = name;
+    f.kind = kind;
+    f.player = kind == View::Kind::HERO ? 0 : -1;
+    f.playerHero = kind == View::Kind::HERO;
+    f.position = {x, 0.0f, z};
+    f.radius = kind == View::Kind::HERO ? 0.9f : 1.2f;
+    f.health = f.maxHealth = 100.0f;
+    f.facing = -1.0f;
+    f.inView = true;
+    return f;
+}
+
+// A henchman dropped the steak behind the lion, who stands between it and the heavy hero: the hero goes round
+// him in depth rather than walk at him (stopped and bitten down each time), and straight for the steak once
+// nothing stands in the way.
+TEST(PoacherFightFromTheView, TheSteakBehindTheLionIsFetchedRoundHim) {
+    for (const bool lionInTheWay : {true, false}) {
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = PoacherStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view;
+        view.scene = "LVL03_ESTATE";
+        view.gameState = "BEATEMUP";
+        view.boss.visible = true;
+        view.figures = {Figure("Quab", View::Kind::HERO, 72.3f, -1.6f),
+                        Figure("Poacher", View::Kind::NEUTRAL, 130.0f, 0.0f)};
+        if (lionInTheWay) view.figures.push_back(Figure("Lion", View::Kind::ENEMY, 71.0f, -1.3f));
+        View::Carriable steak;
+        steak.name = "Steak";
+        steak.position = {69.0f, 0.0f, -1.9f};
+        steak.lying = steak.inView = true;
+        view.carriables.push_back(steak);
+        playthrough::Situation s;
+        s.frame = 100;
+        s.scene = view.scene;
+        s.gameState = view.gameState;
+        s.seats = {playthrough::Seat{0, {}}};
+        s.view = &view;
+        strategy->Observe(s);
+        ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()));
+        Keys keys;
+        playthrough::Rng rng{1};
+        strategy->Decide(s, s.seats.front(), rng, keys);
+        if (lionInTheWay) {
+            EXPECT_GT(keys.z, 0.0f) << "not round the lion, towards the open lane";
+        } else {
+            EXPECT_LT(keys.x, 0.0f) << "not straight to the steak";
+            EXPECT_LE(keys.z, 0.0f);
+        }
+    }
+}
+
+}  // namespace
