@@ -314,11 +314,11 @@ TEST_F(QuabRules, TwoBlockersAboveAndBelowPinHimAndHoldOn) {
 
 // ---- the counter from the block ----
 
-// The counter from the block opens on the enemy's blow only once it is past its middle. The office's two
-// summoners and the men they call are open to it.
+// The counter from the block opens on the enemy's blow only once it is past its middle. The game's ordinary
+// men, on one of whom the village tutorial teaches the block, and the two summoners are open to it.
 TEST_F(QuabRules, TheCounterComesOnlyInTheSecondHalfOfTheEnemysAttack) {
-    for (const char* kind : {"Characters/TEST_Blocker", "Characters/ENEMY_OFFICE_THUG", "Characters/BOSS_TELLUMO",
-                             "Characters/BOSS_FORNAXI"}) {
+    for (const char* kind : {"Characters/TEST_Blocker", "Characters/ENEMY_BASE", "Characters/ENEMY_OFFICE_THUG",
+                             "Characters/ENEMY_TELLUMO", "Characters/BOSS_FORNAXI"}) {
         SCOPED_TRACE(kind);
         Character* foe = Foe({1.2f, 0, 0}, kind);
         ASSERT_NE(foe, nullptr);
