@@ -441,9 +441,6 @@ def to_office():
 SUMMONER_STRENGTH = 0.3
 THUG_STRENGTH = 3.0
 OFFICE_THUG = "Characters/ENEMY_OFFICE_THUG"
-# The office's men, as its summoners (their boss templates), can be caught by the heavy hero's counter from his
-# block and by the agile hero's held fist: DEFAULT, CAN_RECEIVE_AUTOFIST and CAN_RECEIVE_DISARM.
-COUNTERABLE = 1 | 8 | 16
 OFFICE_FOOD = [("Chicken04", [979, 0, 12.6]), ("Chicken05", [1008, 0, 12.6]), ("Apple02", [990, 0, 12.4]),
               ("Apple03", [998, 0, 12.4])]
 
@@ -500,8 +497,6 @@ def shadow_fighters():
                 child["components"][0]["fields"].update({"health": health, "maxHealth": health, "strength": strength})
             if name == "ENEMY_OFFICE_THUG" and child["name"] == "CharacterCommander":
                 child["components"][0]["fields"]["AI_FC_TemplateName"] = office_fight.OFFICE_CHART
-            if name == "ENEMY_OFFICE_THUG" and child["name"] == "CharacterStats":
-                child["components"][0]["fields"]["tags"] = COUNTERABLE
         out[name] = t
     return out
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/devtools/PlayerView.h"
+#include "tests/game/levels/playthrough/FromTheView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
@@ -29,22 +30,10 @@ View::Figure Figure(const char* name, View::Kind kind, float x, float z, float f
     return f;
 }
 
-std::unique_ptr<playthrough::PlaythroughStrategy> OfficeStrategy() {
-    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
-        if (auto made = make(); made && made->name() == "office fight") return made;
-    return nullptr;
-}
+std::unique_ptr<playthrough::PlaythroughStrategy> OfficeStrategy() { return fromtheview::MadeStrategy("office fight"); }
 
 // The situation a strategy is asked about: the view at `frame`, one player seated.
-playthrough::Situation At(const View& view, long frame) {
-    playthrough::Situation s;
-    s.frame = frame;
-    s.scene = view.scene;
-    s.gameState = view.gameState;
-    s.seats = {playthrough::Seat{0, {}}};
-    s.view = &view;
-    return s;
-}
+playthrough::Situation At(const View& view, long frame) { return fromtheview::OneSeat(view, frame); }
 
 // The office in the fight's first phase, its bar up; the figures are each test's.
 View FirstPhase() {
@@ -257,33 +246,26 @@ TEST(OfficeFightFromTheView, AManInTheHeroesHandsIsLeftToTheGeneralPlayInEveryPh
     }
 }
 
-// The heavy hero's block caught Fornaxi's blow and holds him in the counter, or a prompt is over the hero: the
-// general play, which strikes out of the counter and taps what a prompt over his own hero asks, takes the seat
-// from the guard that would hold the block, so the counter is struck before its moment passes. With neither
-// the guard keeps the seat.
-TEST(OfficeFightFromTheView, TheCounterAndAPromptOverTheHeroAreLeftToTheGeneralPlay) {
+// Fornaxi's blow comes at the heavy hero with a prompt over him (his scrum's, or the strikes the foe he holds
+// asks for): the general play, which taps what a prompt over his own hero asks, takes the seat from the guard
+// that would hold the block. With no prompt the guard keeps the seat.
+TEST(OfficeFightFromTheView, APromptOverTheHeroIsLeftToTheGeneralPlay) {
     const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
     ASSERT_NE(strategy, nullptr);
-    struct Case {
-        const char* what;
-        bool countering, prompted, takesSeat;
-    };
-    for (const Case& k : {Case{"guarding", false, false, true}, Case{"countering", true, false, false},
-                          Case{"prompted", false, true, false}}) {
+    for (const bool prompted : {false, true}) {
         View view = FirstPhase();
         view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
                         Figure("Fornaxi", View::Kind::ENEMY, 991.2f, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
                         Figure("Boss", View::Kind::ENEMY, 996.0f, 14.5f, -1.0f, {-1.0f, 0.0f, 0.0f})};
         view.figures[2].invulnerable = true;
         view.figures[0].guarding = true;
-        view.figures[0].countering = k.countering;
         view.figures[1].blow = View::Blow::WINDING_UP;
         view.figures[1].blowReach = 1.6f;
         view.figures[1].blowDepth = 1.2f;
-        if (k.prompted) view.prompts.push_back(View::Prompt{"Block", {990.0f, 3.0f, 14.0f}, view.figures[0].id, 0});
+        if (prompted) view.prompts.push_back(View::Prompt{"Block", {990.0f, 3.0f, 14.0f}, view.figures[0].id, 0});
         const playthrough::Situation s = At(view, 100);
         strategy->Observe(s);
-        EXPECT_EQ(strategy->TakesSeat(s, s.seats.front()), k.takesSeat) << k.what;
+        EXPECT_EQ(strategy->TakesSeat(s, s.seats.front()), !prompted) << (prompted ? "prompted" : "no prompt");
     }
 }
 

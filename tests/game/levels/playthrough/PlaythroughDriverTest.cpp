@@ -195,6 +195,32 @@ TEST_F(PlaythroughInProcess, TheScrumIsTappedOutOfWhileAStrategyApplies) {
     EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
 }
 
+// The heavy hero's block caught a thug's blow and holds him in the counter, whose moment passes in a blink:
+// the general play strikes out of it, into the auto fist, even while a set piece's strategy holds the seat.
+TEST_F(PlaythroughInProcess, TheCounterIsStruckOutOfWhileAStrategyApplies) {
+    PlaythroughDriver driver(1);
+    WalkBack* walkBack = AddWalkBack(driver);
+    Play(driver, WalkBack::kFrom);
+    zot::Character* quab = zot::LevelManager::instance()->quab.Get();
+    zot::Character* thug = Named("Thug");
+    ASSERT_TRUE(quab && thug);
+    thug->transform()->SetPosition(quab->GetPosition() + eng::Vec3{1.2f, 0.0f, 0.0f});
+    quab->SetDirection({1, 0, 0});
+    auto* block =
+        dynamic_cast<zot::CharacterState_BLOCK_QUAB*>(quab->stateMachine->ChangeState<zot::CharacterState_BLOCK>());
+    ASSERT_NE(block, nullptr);
+    block->StartAutoFistOrDisarmState(thug);
+    ASSERT_NE(dynamic_cast<zot::CharacterState_BLOCK_QUAB_PREATTACKBACK*>(quab->currentState()), nullptr);
+    bool autoFist = false;
+    for (int i = 0; i < 30 && !autoFist; ++i) {
+        Play(driver, 1);
+        auto* attack = dynamic_cast<zot::CharacterState_ATTACK0*>(quab->currentState());
+        autoFist = attack && attack->currentAttack() && attack->currentAttack()->gameObject()->name() == "AutoFist";
+    }
+    EXPECT_TRUE(autoFist) << driver.WhereItStands();
+    EXPECT_GT(walkBack->decisions, 0) << "the strategy applied all along";
+}
+
 // A blow about to land that would take a large share of the hero's health claims his seat from a set
 // piece's strategy, for the guard, unless the strategy meets such blows itself; an ordinary blow leaves the
 // seat to the strategy.

@@ -538,9 +538,9 @@ public:
         const Figure* me = SeatedHero(v, seat);
         if (!me) return false;
         if (Bangs(v, *me, s.frame)) return true;
-        // His counter (his block caught a blow) and a prompt over his own hero (the taps out of his scrum) are
-        // the general play's, answered at once: the counter holds the summoner and floors him.
-        if (me->countering || PromptOver(v, *me, seat.playerId)) return false;
+        // A prompt over his own hero (the taps out of his scrum, the strikes his held foe asks for) is the
+        // general play's to answer, at once. (His counter the driver hands it already.)
+        if (PromptOver(v, *me, seat.playerId)) return false;
         // A hero worn down goes for the food in view, as a player would, before the fight's errands and his
         // guard, unless a summoner's blow is on its way to him.
         const Figure* guarded = GuardAgainst(v, *me, s.frame);
