@@ -6,22 +6,17 @@
 #include <string>
 
 #include "game/devtools/PlayerView.h"
+#include "tests/game/levels/playthrough/FromTheView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
 
 using View = zot::PlayerView;
 
-std::unique_ptr<playthrough::PlaythroughStrategy> MarketStrategy() {
-    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
-        if (auto made = make(); made && made->name() == "market") return made;
-    return nullptr;
-}
-
 // The yellow lift in view, its lever at hand, no fight near: the lifts are the heroes' business, whatever
 // the computer's partner carries; a body in the player's own hero's hands is the fight's first.
 TEST(MarketFromTheView, WhatTheComputersPartnerCarriesKeepsNoOneFromTheLifts) {
-    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = MarketStrategy();
+    const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = fromtheview::MadeStrategy("market");
     ASSERT_NE(strategy, nullptr);
     for (const bool playerCarries : {false, true}) {
         View view;
@@ -53,12 +48,7 @@ TEST(MarketFromTheView, WhatTheComputersPartnerCarriesKeepsNoOneFromTheLifts) {
             lift.inView = name == std::string("LIFT_YELLOW");
             view.lifts.push_back(lift);
         }
-        playthrough::Situation s;
-        s.frame = 100;
-        s.scene = view.scene;
-        s.gameState = view.gameState;
-        s.seats = {playthrough::Seat{0, {}}};
-        s.view = &view;
+        const playthrough::Situation s = fromtheview::OneSeat(view, 100);
         strategy->Observe(s);
         EXPECT_EQ(strategy->Applies(s), !playerCarries)
             << (playerCarries ? "the player's hero carries" : "the partner carries");

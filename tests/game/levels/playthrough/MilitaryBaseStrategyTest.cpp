@@ -11,18 +11,13 @@
 #include "game/core/Main.h"
 #include "game/devtools/PlayerView.h"
 #include "support/EngineFixture.h"
+#include "tests/game/levels/playthrough/FromTheView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
 
 using playthrough::Keys;
 using View = zot::PlayerView;
-
-std::unique_ptr<playthrough::PlaythroughStrategy> TheMilitaryBaseStrategy() {
-    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
-        if (auto strategy = make(); strategy && strategy->name() == "military base") return strategy;
-    return nullptr;
-}
 
 class MilitaryBaseFromTheView : public test::EngineFixture {
 protected:
@@ -31,7 +26,7 @@ protected:
         zot::Main::StartDirect();
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LVL_PLAYTEST"));
         Step();
-        strategy = TheMilitaryBaseStrategy();
+        strategy = fromtheview::MadeStrategy("military base");
         ASSERT_NE(strategy, nullptr);
         view.scene = "LVL09_MILITARYBASE";
         view.gameState = "BEATEMUP";

@@ -5,18 +5,13 @@
 #include <string>
 
 #include "game/devtools/PlayerView.h"
+#include "tests/game/levels/playthrough/FromTheView.h"
 #include "tests/support/playthrough/PlaythroughStrategy.h"
 
 namespace {
 
 using playthrough::Keys;
 using View = zot::PlayerView;
-
-std::unique_ptr<playthrough::PlaythroughStrategy> PoacherStrategy() {
-    for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
-        if (auto made = make(); made && made->name() == "poacher fight") return made;
-    return nullptr;
-}
 
 View::Figure Figure(const char* name, View::Kind kind, float x, float z) {
     View::Figure f;
@@ -38,7 +33,7 @@ View::Figure Figure(const char* name, View::Kind kind, float x, float z) {
 // nothing stands in the way.
 TEST(PoacherFightFromTheView, TheSteakBehindTheLionIsFetchedRoundHim) {
     for (const bool lionInTheWay : {true, false}) {
-        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = PoacherStrategy();
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = fromtheview::MadeStrategy("poacher fight");
         ASSERT_NE(strategy, nullptr);
         View view;
         view.scene = "LVL03_ESTATE";
@@ -52,12 +47,7 @@ TEST(PoacherFightFromTheView, TheSteakBehindTheLionIsFetchedRoundHim) {
         steak.position = {69.0f, 0.0f, -1.9f};
         steak.lying = steak.inView = true;
         view.carriables.push_back(steak);
-        playthrough::Situation s;
-        s.frame = 100;
-        s.scene = view.scene;
-        s.gameState = view.gameState;
-        s.seats = {playthrough::Seat{0, {}}};
-        s.view = &view;
+        const playthrough::Situation s = fromtheview::OneSeat(view, 100);
         strategy->Observe(s);
         ASSERT_TRUE(strategy->Applies(s) && strategy->TakesSeat(s, s.seats.front()));
         Keys keys;
