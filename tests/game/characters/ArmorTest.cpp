@@ -30,6 +30,11 @@ protected:
     T* AddOn(Character* c, const char* name) {
         return eng::GameObject::Create(name, c->transform())->AddComponent<T>();
     }
+    // The enemy's own spawner: the village thug carries one.
+    zot::PickableItemsSpawner* SpawnerOf(Character* c) {
+        auto* spawner = c->gameObject()->GetComponent<zot::PickableItemsSpawner>();
+        return spawner ? spawner : c->gameObject()->AddComponent<zot::PickableItemsSpawner>();
+    }
     static int Count(const char* name) {
         int n = 0;
         for (auto* p : eng::World::FindAll<zot::PickableItem>())
@@ -117,7 +122,7 @@ TEST_F(AddOns, DropsRespectTheCapTheRollAndTheTable) {
         {"one drop per table entry", 2, 2, 0.0f, 100, 3, 3},
         {"an empty table drops nothing", 2, 2, 0.0f, 100, 0, 0},
     };
-    auto* spawner = enemy->gameObject()->AddComponent<zot::PickableItemsSpawner>();
+    auto* spawner = SpawnerOf(enemy);
     FoodAlwaysDrops();
     for (const Case& k : cases) {
         std::vector<zot::ConsumableItem*> near;
@@ -145,7 +150,7 @@ TEST_F(AddOns, DropsRespectTheCapTheRollAndTheTable) {
 }
 
 TEST_F(AddOns, AnEvilDeathDropsFromItsTable) {
-    auto* spawner = enemy->gameObject()->AddComponent<zot::PickableItemsSpawner>();
+    auto* spawner = SpawnerOf(enemy);
     spawner->templates = {eng::TemplateRef("Items/TEST_Food"), eng::TemplateRef("Items/TEST_Food")};
     FoodAlwaysDrops();
     enemy->stats->health = 0.0f;
@@ -154,6 +159,33 @@ TEST_F(AddOns, AnEvilDeathDropsFromItsTable) {
     enemy->commander->ProcessHit(lm->genericGroundDamager(), {5, 0, 0}, zot::DamagerHitType::STANDARD);
     Step(3);
     EXPECT_EQ(Count("TEST_Food"), 2);
+}
+
+// The game's ordinary men, the village thug and those built on him, drop by the level's rules when beaten:
+// one roll a defeat, what it drops the rules' choice.
+TEST_F(AddOns, TheOrdinaryMenDropByTheLevelsRules) {
+    FoodAlwaysDrops();
+    for (const char* kind : {"Characters/ENEMY_BASE", "Characters/ENEMY_OFFICE_THUG", "Characters/ENEMY_SHADOW_THUG",
+                             "Characters/ENEMY_THEATER_HENCHMAN", "Characters/ENEMY_TRAINROOF"}) {
+        SCOPED_TRACE(kind);
+        Character* man = Spawn(kind, {20, 0, 0});
+        ASSERT_NE(man, nullptr);
+        man->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+        Step(1);
+        ASSERT_NE(man->gameObject()->GetComponent<zot::PickableItemsSpawner>(), nullptr);
+        man->stats->health = 0.0f;
+        man->destroyOnDeath = false;
+        man->stats->isStunnable = false;
+        man->commander->ProcessHit(lm->genericGroundDamager(), {5, 0, 0}, zot::DamagerHitType::STANDARD);
+        Step(3);
+        EXPECT_EQ(Count("TEST_Food"), 1);
+        for (auto* p : eng::World::FindAll<zot::PickableItem>()) {
+            pm->RemoveFromPickables(p);
+            eng::Destroy(p->gameObject());
+        }
+        eng::DestroyImmediate(man->gameObject());
+        Step(1);
+    }
 }
 
 }  // namespace
