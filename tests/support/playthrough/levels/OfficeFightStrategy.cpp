@@ -542,11 +542,12 @@ public:
         // general play's to answer, at once. (His counter the driver hands it already.)
         if (PromptOver(v, *me, seat.playerId)) return false;
         // A hero worn down goes for the food in view, as a player would, before the fight's errands and his
-        // guard, unless a summoner's blow is on its way to him.
+        // guard, unless a summoner's blow is on its way to him, or he is the one to strike the boss calling a
+        // car: the car takes the boss away for good, and the fight with him.
         const Figure* guarded = GuardAgainst(v, *me, s.frame);
         const bool threatened = guarded && Threatens(*guarded, *me);
         if (!threatened && ManToLift(v, *me)) return true;
-        if (Hungry(v, *me) && !threatened) return false;
+        if (Hungry(v, *me) && !threatened && me->id != striker_) return false;
         if (guarded) return true;
         if (eng::Vec3 spot; !threatened && BangSpot(v, *me, spot)) return true;
         const int phase = PhaseOf(v);
