@@ -531,4 +531,48 @@ TEST(OfficeFightFromTheView, InTheEscapeAPlayerAloneWaitsByTheHidingPlaceAndStri
     EXPECT_TRUE(struck) << "never struck the boss";
 }
 
+// The boss calling a car in the escape is struck first, however hurt the hero and whatever food lies in view:
+// the car takes him away, and with him the fight. A hero worn down eats only once no boss calls.
+TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEaten) {
+    for (const bool calling : {true, false}) {
+        SCOPED_TRACE(calling ? "the boss calling" : "the boss hiding");
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view = FirstPhase();
+        view.boss.current = 3;
+        view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 15.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, calling ? 1004.0f : 996.5f, calling ? 18.2f : 12.4f, 1.0f,
+                               {1.0f, 0.0f, 0.0f})};
+        view.figures[0].health = 20.0f;
+        view.figures[0].maxHealth = 120.0f;
+        view.figures[1].invulnerable = !calling;
+        if (calling) view.figures[1].working = "TellumoElevator";
+        for (const auto& [name, x] : {std::pair{"FornaxiElevator", 984.0f}, std::pair{"TellumoElevator", 1004.0f}}) {
+            View::CarDoor door;
+            door.name = name;
+            door.position = {x, 0.0f, 20.0f};
+            door.callFrom = {x, 0.0f, 18.2f};
+            door.inView = true;
+            view.carDoors.push_back(door);
+        }
+        View::Pickup apple;
+        apple.position = {980.0f, 0.0f, 14.0f};
+        apple.food = true;
+        view.pickups.push_back(apple);
+        const playthrough::Situation s = At(view, 100);
+        strategy->Observe(s);
+        ASSERT_TRUE(strategy->Applies(s));
+        if (!calling) {
+            EXPECT_FALSE(strategy->TakesSeat(s, s.seats.front())) << "the food is the general play's to fetch";
+            continue;
+        }
+        ASSERT_TRUE(strategy->TakesSeat(s, s.seats.front()));
+        playthrough::Rng rng{1};
+        Keys keys;
+        strategy->Decide(s, s.seats.front(), rng, keys);
+        EXPECT_GT(keys.x, 0.0f) << "to the boss, away from the apple";
+        EXPECT_TRUE(keys.run);
+    }
+}
+
 }  // namespace
