@@ -531,8 +531,9 @@ TEST(OfficeFightFromTheView, InTheEscapeAPlayerAloneWaitsByTheHidingPlaceAndStri
     EXPECT_TRUE(struck) << "never struck the boss";
 }
 
-// The boss calling a car in the escape is struck first, however hurt the hero and whatever food lies in view:
-// the car takes him away, and with him the fight. A hero worn down eats only once no boss calls.
+// The boss calling a car in the escape is struck first, however hurt the hero, whatever food lies in view and
+// with the partner knocked out: the car takes him away, and with him the fight. A hero worn down eats, and
+// the partner is got up, only once no boss calls.
 TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEaten) {
     for (const bool calling : {true, false}) {
         SCOPED_TRACE(calling ? "the boss calling" : "the boss hiding");
@@ -542,7 +543,14 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
         view.boss.current = 3;
         view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 15.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
                         Figure("Boss", View::Kind::ENEMY, calling ? 1004.0f : 996.5f, calling ? 18.2f : 12.4f, 1.0f,
-                               {1.0f, 0.0f, 0.0f})};
+                               {1.0f, 0.0f, 0.0f}),
+                        Figure("Orvanel", View::Kind::HERO, 988.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f})};
+        View::Figure& partner = view.figures[2];
+        partner.id = 7;
+        partner.player = -1;
+        partner.playerHero = false;
+        partner.health = 0.0f;
+        partner.knockedOut = partner.down = true;
         view.figures[0].health = 20.0f;
         view.figures[0].maxHealth = 120.0f;
         view.figures[1].invulnerable = !calling;
@@ -562,6 +570,7 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
         const playthrough::Situation s = At(view, 100);
         strategy->Observe(s);
         ASSERT_TRUE(strategy->Applies(s));
+        EXPECT_EQ(strategy->GetsThePartnerUp(s, s.seats.front()), calling) << "the driver's help for the partner";
         if (!calling) {
             EXPECT_FALSE(strategy->TakesSeat(s, s.seats.front())) << "the food is the general play's to fetch";
             continue;

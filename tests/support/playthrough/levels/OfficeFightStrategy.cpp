@@ -415,6 +415,13 @@ public:
         }
     }
 
+    // The hero who goes to strike the boss calling a car gets a partner down up only after: the car takes the
+    // boss away, and the fight with him. The driver's help for the partner, which goes first otherwise, waits.
+    bool GetsThePartnerUp(const Situation& s, const Seat& seat) const override {
+        const Figure* me = s.view ? SeatedHero(*s.view, seat) : nullptr;
+        return me && striker_ != 0 && me->id == striker_;
+    }
+
     bool Free(const Figure& hero) const { return !hero.helpless && !hero.carrying && !hero.down; }
 
     // The summoners' blows are met in every phase, the escape's too, by all but the one who goes to strike the
