@@ -584,4 +584,35 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
     }
 }
 
+// A player alone minds the boss at his box from a few steps in front of him, and stands there: no blow for the
+// boss, who leaves the box all the same, and the floor open behind the hero for the summoners coming at him.
+TEST(OfficeFightFromTheView, InTheLootingAPlayerAloneMindsTheBossFromInFrontOfHisBox) {
+    struct Case {
+        const char* what;
+        float heroX, heroZ;
+        float stickX, stickZ;  // the way he goes: the sign along the street and in depth, 0 for none
+    };
+    for (const Case c : {Case{"beside the boss at the wall", 999.0f, 18.5f, 1.0f, -1.0f},
+                         Case{"at his spot", 1000.0f, 15.0f, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view = FirstPhase();
+        view.boss.current = 2;
+        view.figures = {Figure("Quab", View::Kind::HERO, c.heroX, c.heroZ, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 1000.0f, 18.5f, 1.0f, {1.0f, 0.0f, 0.0f})};
+        view.figures[1].working = "StrongBox1";
+        const playthrough::Situation s = At(view, 100);
+        strategy->Observe(s);
+        ASSERT_TRUE(strategy->Applies(s));
+        ASSERT_TRUE(strategy->TakesSeat(s, s.seats.front()));
+        Keys keys;
+        playthrough::Rng rng{1};
+        strategy->Decide(s, s.seats.front(), rng, keys);
+        EXPECT_FALSE(keys.attack0) << "struck the boss";
+        EXPECT_EQ(keys.x > 0.0f ? 1.0f : keys.x < 0.0f ? -1.0f : 0.0f, c.stickX);
+        EXPECT_EQ(keys.z > 0.0f ? 1.0f : keys.z < 0.0f ? -1.0f : 0.0f, c.stickZ);
+    }
+}
+
 }  // namespace

@@ -76,7 +76,9 @@ constexpr float kBangWalk = 2.5f;  // the farthest he steps to stand between two
 // The boss minds a hero within a few steps of him while he loots (he leaves his box when one stays there a
 // moment); a guard this close to him stays minded as he fights whoever comes at him.
 constexpr float kMinded = 4.5f;
-constexpr float kKeepAway = 5.0f;  // out of a spent summoner's reach along the street
+constexpr float kKeepAway = 5.0f;      // out of a spent summoner's reach along the street
+constexpr float kMindFront = 3.5f;     // a player alone minds the boss at his box from this far in front of him
+constexpr float kArrivedFront = 0.8f;  // ... standing once this near the spot
 // Below this share of his health, once his last men are called, the fight floors the summoner of the
 // first two phases and moves on.
 constexpr float kBeatenShare = 0.2f;
@@ -713,6 +715,17 @@ public:
             }
         }
         if (!who) return;
+        // Alone in the looting, he minds the boss from a few steps in front of his box rather than at his back
+        // against the wall: the boss leaves the box all the same, and the summoners coming at him find him with
+        // the floor open behind.
+        if (phase == kLootingPhase && s.seats.size() < 2 && Named(*who, "Boss") && BossOut(v)) {
+            const eng::Vec3 spot{who->position.x, at.y, who->position.z - kMindFront};
+            if (std::hypot(spot.x - at.x, spot.z - at.z) > kArrivedFront) {
+                Walk(at, spot, keys);
+                keys.run = std::hypot(spot.x - at.x, spot.z - at.z) > 3.0f;
+            }
+            return;
+        }
         const eng::Vec3 target = who->position;
         // Punch him from whichever side the hero already stands on; a summoner at the partner from behind.
         float side = at.x <= target.x ? -1.0f : 1.0f;
