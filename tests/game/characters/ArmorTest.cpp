@@ -41,6 +41,13 @@ protected:
             if (p->gameObject()->name().rfind(name, 0) == 0 && !p->gameObject()->IsDestroyPending()) ++n;
         return n;
     }
+    // Every item lying about goes, out of the pickables book too.
+    void ClearDrops() {
+        for (auto* p : eng::World::FindAll<zot::PickableItem>()) {
+            pm->RemoveFromPickables(p);
+            eng::Destroy(p->gameObject());
+        }
+    }
     // Every drop roll of the pickables book succeeds with the test food; counts the rolls asked.
     void FoodAlwaysDrops() {
         pm->hpItems_standard = {"TEST_Food"};
@@ -141,10 +148,7 @@ TEST_F(AddOns, DropsRespectTheCapTheRollAndTheTable) {
         spawner->Spawn(enemy->GetPosition() + eng::Vec3{0, 6, 0}, 100.0f);
         Step(1);
         EXPECT_EQ(Count("TEST_Food"), k.drops) << k.what;
-        for (auto* p : eng::World::FindAll<zot::PickableItem>()) {
-            pm->RemoveFromPickables(p);
-            eng::Destroy(p->gameObject());
-        }
+        ClearDrops();
         Step(1);
     }
 }
@@ -179,10 +183,7 @@ TEST_F(AddOns, TheOrdinaryMenDropByTheLevelsRules) {
         man->commander->ProcessHit(lm->genericGroundDamager(), {5, 0, 0}, zot::DamagerHitType::STANDARD);
         Step(3);
         EXPECT_EQ(Count("TEST_Food"), 1);
-        for (auto* p : eng::World::FindAll<zot::PickableItem>()) {
-            pm->RemoveFromPickables(p);
-            eng::Destroy(p->gameObject());
-        }
+        ClearDrops();
         eng::DestroyImmediate(man->gameObject());
         Step(1);
     }

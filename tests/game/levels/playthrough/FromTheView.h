@@ -2,6 +2,7 @@
 // the situation it is asked about with one player seated.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,20 @@ inline std::unique_ptr<playthrough::PlaythroughStrategy> MadeStrategy(const std:
     for (const playthrough::StrategyMaker& make : playthrough::RegisteredStrategies())
         if (auto made = make(); made && made->name() == name) return made;
     return nullptr;
+}
+
+// A figure in view at (x, z): the hero player 0's (id 1), an enemy an id of its own from where it stands.
+inline zot::PlayerView::Figure Seen(const char* name, zot::PlayerView::Kind kind, float x, float z) {
+    zot::PlayerView::Figure f;
+    const bool hero = kind == zot::PlayerView::Kind::HERO;
+    f.id = hero ? 1 : 2 + static_cast<std::uint64_t>(x);
+    f.name = name;
+    f.kind = kind;
+    f.player = hero ? 0 : -1;
+    f.playerHero = hero;
+    f.position = {x, 0.0f, z};
+    f.inView = true;
+    return f;
 }
 
 // The view at `frame`, player 0 seated.

@@ -16,17 +16,10 @@ using playthrough::Keys;
 using View = zot::PlayerView;
 
 View::Figure Figure(const char* name, View::Kind kind, float x, float z, float facing, const eng::Vec3& heading) {
-    View::Figure f;
-    f.id = kind == View::Kind::HERO ? 1 : 2 + static_cast<std::uint64_t>(x);
-    f.name = name;
-    f.kind = kind;
-    f.player = kind == View::Kind::HERO ? 0 : -1;
-    f.playerHero = kind == View::Kind::HERO;
-    f.position = {x, 0.0f, z};
+    View::Figure f = fromtheview::Seen(name, kind, x, z);
     f.health = f.maxHealth = 300.0f;
     f.facing = facing;
     f.heading = heading.Normalized();
-    f.inView = true;
     return f;
 }
 
@@ -34,6 +27,18 @@ std::unique_ptr<playthrough::PlaythroughStrategy> OfficeStrategy() { return from
 
 // The situation a strategy is asked about: the view at `frame`, one player seated.
 playthrough::Situation At(const View& view, long frame) { return fromtheview::OneSeat(view, frame); }
+
+// The escape's two elevator doors at the back wall, Fornaxi's on the left, Tellumo's on the right.
+void WithTheDoors(View& view) {
+    for (const auto& [name, x] : {std::pair{"FornaxiElevator", 984.0f}, std::pair{"TellumoElevator", 1004.0f}}) {
+        View::CarDoor door;
+        door.name = name;
+        door.position = {x, 0.0f, 20.0f};
+        door.callFrom = {x, 0.0f, 18.2f};
+        door.inView = true;
+        view.carDoors.push_back(door);
+    }
+}
 
 // The office in the fight's first phase, its bar up; the figures are each test's.
 View FirstPhase() {
@@ -455,14 +460,7 @@ TEST(OfficeFightFromTheView, InTheEscapeOneHeroBarsTellumosDoorAndTheOtherWaitsB
         view.figures[1].player = 1;
         view.figures[2].invulnerable = c.hiding;
         view.figures[2].working = c.calling;
-        for (const auto& [name, x] : {std::pair{"FornaxiElevator", 984.0f}, std::pair{"TellumoElevator", 1004.0f}}) {
-            View::CarDoor door;
-            door.name = name;
-            door.position = {x, 0.0f, 20.0f};
-            door.callFrom = {x, 0.0f, 18.2f};
-            door.inView = true;
-            view.carDoors.push_back(door);
-        }
+        WithTheDoors(view);
         playthrough::Situation s = At(view, 100);
         s.seats.push_back(playthrough::Seat{1, {}});
         strategy->Observe(s);
@@ -492,14 +490,7 @@ TEST(OfficeFightFromTheView, InTheEscapeAPlayerAloneWaitsByTheHidingPlaceAndStri
                     Figure("Boss", View::Kind::ENEMY, 996.5f, 12.4f, -1.0f, {-1.0f, 0.0f, 0.0f}),
                     Figure("Tellumo", View::Kind::ENEMY, 993.0f, 12.4f, -1.0f, {-1.0f, 0.0f, 0.0f})};
     view.figures[1].invulnerable = true;
-    for (const auto& [name, x] : {std::pair{"FornaxiElevator", 984.0f}, std::pair{"TellumoElevator", 1004.0f}}) {
-        View::CarDoor door;
-        door.name = name;
-        door.position = {x, 0.0f, 20.0f};
-        door.callFrom = {x, 0.0f, 18.2f};
-        door.inView = true;
-        view.carDoors.push_back(door);
-    }
+    WithTheDoors(view);
     playthrough::Rng rng{1};
     const auto decide = [&](long frame) {
         const playthrough::Situation s = At(view, frame);
@@ -555,14 +546,7 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
         view.figures[0].maxHealth = 120.0f;
         view.figures[1].invulnerable = !calling;
         if (calling) view.figures[1].working = "TellumoElevator";
-        for (const auto& [name, x] : {std::pair{"FornaxiElevator", 984.0f}, std::pair{"TellumoElevator", 1004.0f}}) {
-            View::CarDoor door;
-            door.name = name;
-            door.position = {x, 0.0f, 20.0f};
-            door.callFrom = {x, 0.0f, 18.2f};
-            door.inView = true;
-            view.carDoors.push_back(door);
-        }
+        WithTheDoors(view);
         View::Pickup apple;
         apple.position = {980.0f, 0.0f, 14.0f};
         apple.food = true;

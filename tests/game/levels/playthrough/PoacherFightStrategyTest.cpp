@@ -14,17 +14,10 @@ using playthrough::Keys;
 using View = zot::PlayerView;
 
 View::Figure Figure(const char* name, View::Kind kind, float x, float z) {
-    View::Figure f;
-    f.id = kind == View::Kind::HERO ? 1 : 2 + static_cast<std::uint64_t>(x);
-    f.name = name;
-    f.kind = kind;
-    f.player = kind == View::Kind::HERO ? 0 : -1;
-    f.playerHero = kind == View::Kind::HERO;
-    f.position = {x, 0.0f, z};
+    View::Figure f = fromtheview::Seen(name, kind, x, z);
     f.radius = kind == View::Kind::HERO ? 0.9f : 1.2f;
     f.health = f.maxHealth = 100.0f;
     f.facing = -1.0f;
-    f.inView = true;
     return f;
 }
 
