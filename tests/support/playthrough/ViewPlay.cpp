@@ -37,11 +37,13 @@ constexpr float kGuardShare = 0.45f;
 constexpr float kGuardShareHurt = 0.9f;
 constexpr float kHungry = 0.45f;  // share of full health below which a hero goes for food
 constexpr float kReachFood = 0.4f;
-constexpr long kFoodFrames = 300;     // walking to food this long without getting there: given up
-constexpr float kReviveReach = 2.4f;  // inside the 3 units (height counted) a partner helps from
-constexpr long kReviveFrames = 600;   // pressing and walking this long without getting him up: given up
-constexpr long kReviveRest = 600;     // ... for this long, to be tried again from where the fight has gone
-constexpr long kHelpLeaks = 60;       // a revive's progress is mostly gone this long after the last press
+constexpr long kFoodFrames = 300;  // walking to food this long without getting there: given up
+// Inside the 3 units (height counted) a partner helps from, and beyond the 2.4 and a little that each press
+// of the heavy hero's help sets him back to: a reach short of it walked him in again before every press.
+constexpr float kReviveReach = 2.7f;
+constexpr long kReviveFrames = 600;  // pressing and walking this long without getting him up: given up
+constexpr long kReviveRest = 600;    // ... for this long, to be tried again from where the fight has gone
+constexpr long kHelpLeaks = 60;      // a revive's progress is mostly gone this long after the last press
 // A prompt over his own hero that has not gone after this long of its taps asks for something else (a
 // press held, a partner's part): it is left alone for a while.
 constexpr long kPromptFrames = 480;
@@ -511,7 +513,7 @@ bool ViewPlay::Unharmed(const Seat& m, const Figure& e) {
     return it != m.parriers.end() && it->second.futile >= kParried + kChargedFutile;
 }
 
-bool ViewPlay::BesideThePartner(const Figure& hero, const Figure& partner) {
+bool BesideThePartner(const Figure& hero, const Figure& partner) {
     const eng::Vec3 d = partner.position - hero.position;
     return std::hypot(d.x, d.y, d.z) < kReviveReach;
 }

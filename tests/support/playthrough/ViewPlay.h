@@ -28,6 +28,10 @@ namespace playthrough {
 // partner down both ask it.
 bool InTheFight(const zot::PlayerView::Figure& e);
 
+// Within reach of the partner knocked out to help him up. Each press of the help moves the helper to the
+// spot the game helps from, which for the heavy hero lies a shade farther off than the hand's reach.
+bool BesideThePartner(const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& partner);
+
 // A guard stops the blows of one the hero faces only: a player turns to the blow he blocks, his guard let go
 // for the turn. True when `hero` has his back to `striker`'s blow and no guard of his meets another blow
 // coming at his face, which the turn would let through: the guard is to come down and the stick go toward
@@ -271,8 +275,6 @@ private:
     // the other side has fewer of them.
     static float Uncrowded(Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& e, float side, long frame);
 
-    // Within reach of the partner to help him up.
-    static bool BesideThePartner(const zot::PlayerView::Figure& hero, const zot::PlayerView::Figure& partner);
     // The partner knocked out and the way clear to help him up now.
     static bool GetsThePartnerUp(const Seat& m, const zot::PlayerView& v, const zot::PlayerView::Figure& hero,
                                  long frame);

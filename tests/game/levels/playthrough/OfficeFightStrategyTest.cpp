@@ -523,8 +523,8 @@ TEST(OfficeFightFromTheView, InTheEscapeAPlayerAloneWaitsByTheHidingPlaceAndStri
 }
 
 // The boss calling a car in the escape is struck first, however hurt the hero, whatever food lies in view and
-// with the partner knocked out: the car takes him away, and with him the fight. A hero worn down eats, and
-// the partner is got up, only once no boss calls.
+// with the partner knocked out: the car takes him away, and with him the fight. A hero worn down eats only
+// once no boss calls; the partner is the office's play to get up all the same.
 TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEaten) {
     for (const bool calling : {true, false}) {
         SCOPED_TRACE(calling ? "the boss calling" : "the boss hiding");
@@ -554,7 +554,7 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
         const playthrough::Situation s = At(view, 100);
         strategy->Observe(s);
         ASSERT_TRUE(strategy->Applies(s));
-        EXPECT_EQ(strategy->GetsThePartnerUp(s, s.seats.front()), calling) << "the driver's help for the partner";
+        EXPECT_TRUE(strategy->GetsThePartnerUp(s, s.seats.front())) << "left to the driver's help for the partner";
         if (!calling) {
             EXPECT_FALSE(strategy->TakesSeat(s, s.seats.front())) << "the food is the general play's to fetch";
             continue;
@@ -565,6 +565,67 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
         strategy->Decide(s, s.seats.front(), rng, keys);
         EXPECT_GT(keys.x, 0.0f) << "to the boss, away from the apple";
         EXPECT_TRUE(keys.run);
+    }
+}
+
+// In the escape a partner knocked out is got up with a summoner about, his blow not yet on its way: the
+// summoners cannot be beaten there, and would keep the driver's help away for good. The hero walks to him,
+// and beside him presses the help; a summoner's blow coming is guarded first.
+TEST(OfficeFightFromTheView, InTheEscapeAPartnerDownIsGotUpWithTheSummonersAbout) {
+    struct Case {
+        const char* what;
+        float heroX;
+        bool blowComing;
+        float stickX;  // the way he walks along the street, 0 for none
+        bool helps;    // the help button pressed at some frame
+        bool guards;
+    };
+    for (const Case c : {Case{"away from him", 995.0f, false, -1.0f, false, false},
+                         Case{"beside him", 990.4f, false, 0.0f, true, false},
+                         Case{"beside him, a blow coming", 990.4f, true, 0.0f, false, true}}) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
+        ASSERT_NE(strategy, nullptr);
+        View view = FirstPhase();
+        view.boss.current = 3;
+        view.figures = {Figure("Quab", View::Kind::HERO, c.heroX, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("Boss", View::Kind::ENEMY, 996.5f, 12.4f, -1.0f, {-1.0f, 0.0f, 0.0f}),
+                        Figure("Orvanel", View::Kind::HERO, 988.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        Figure("Tellumo", View::Kind::ENEMY, c.heroX - 1.2f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f})};
+        view.figures[0].maxHealth = 120.0f;
+        view.figures[1].invulnerable = true;
+        View::Figure& partner = view.figures[2];
+        partner.id = 7;
+        partner.player = -1;
+        partner.playerHero = false;
+        partner.health = 0.0f;
+        partner.knockedOut = partner.down = true;
+        View::Figure& tellumo = view.figures[3];
+        tellumo.id = 9;
+        if (c.blowComing) {
+            tellumo.blow = View::Blow::WINDING_UP;
+            tellumo.blowReach = 1.6f;
+            tellumo.blowDepth = 1.2f;
+        }
+        WithTheDoors(view);
+        playthrough::Rng rng{1};
+        bool helped = false, guarded = false;
+        float stick = 0.0f;
+        for (long frame = 100; frame < 106; ++frame) {
+            const playthrough::Situation s = At(view, frame);
+            strategy->Observe(s);
+            ASSERT_TRUE(strategy->Applies(s));
+            EXPECT_TRUE(strategy->GetsThePartnerUp(s, s.seats.front()));
+            ASSERT_TRUE(strategy->TakesSeat(s, s.seats.front()));
+            Keys keys;
+            strategy->Decide(s, s.seats.front(), rng, keys);
+            helped = helped || keys.grab;
+            guarded = guarded || keys.block;
+            if (frame == 100) stick = keys.x;
+        }
+        EXPECT_EQ(stick > 0.0f ? 1.0f : stick < 0.0f ? -1.0f : 0.0f, c.stickX);
+        EXPECT_EQ(helped, c.helps);
+        EXPECT_EQ(guarded, c.guards);
     }
 }
 

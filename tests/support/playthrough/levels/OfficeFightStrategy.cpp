@@ -13,11 +13,11 @@
 // always runs for Fornaxi's: the agile hero waits beside the table the boss hides under, on that side, and
 // strikes him as he comes out (before she has seen where he hides, on his way to that door, out of its reach,
 // going to strike him once he calls); a player alone with his hero waits by the hiding place too, and helps
-// the computer's hero against a summoner at him there. No one runs after the boss on his way: he outruns
-// every hero, and one who comes near the door he runs for sends him back under cover with no hit counted. The rest of the fight is the
-// driver's general play, but for one thing: in the summoners' phases the agile hero lifts every man of theirs
-// knocked down near him: no blow touches him while he lifts, and the lift ends in the slap that finishes the
-// man.
+// the computer's hero against a summoner at him there. A partner knocked out in the escape is got up at once.
+// No one runs after the boss on his way: he outruns every hero, and one who comes near the door he runs for
+// sends him back under cover with no hit counted. The rest of the fight is the driver's general play, but for
+// one thing: in the summoners' phases the agile hero lifts every man of theirs knocked down near him: no blow
+// touches him while he lifts, and the lift ends in the slap that finishes the man.
 //
 // In the looting the heavy hero between a summoner and another foe takes the two at once, both attack buttons
 // held, and bangs their heads together: each is knocked down, and a summoner so floored lies until the fight
@@ -357,6 +357,17 @@ eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero, const eng::Vec3* hi
     return left->callFrom + eng::Vec3{kStrikerAlong, 0.0f, kStrikerDepth};
 }
 
+// In the escape, the partner `hero` has lying knocked out: none otherwise. He is got up whoever stands about,
+// a summoner's blow on its way guarded first: the summoners cannot be beaten there, so the driver's help for a
+// partner, which waits for the foes near to be down, would leave him lying for the rest of the fight, both
+// summoners on the one hero left.
+const Figure* PartnerDown(const View& v, const Figure& hero) {
+    if (PhaseOf(v) != kEscapePhase) return nullptr;
+    for (const Figure& h : v.figures)
+        if (h.kind == View::Kind::HERO && h.id != hero.id && h.knockedOut) return &h;
+    return nullptr;
+}
+
 class OfficeFightStrategy : public PlaythroughStrategy {
 public:
     // Both buttons held for the bang now (see kBangHold).
@@ -419,9 +430,10 @@ public:
 
     // The hero who goes to strike the boss calling a car gets a partner down up only after: the car takes the
     // boss away, and the fight with him. The driver's help for the partner, which goes first otherwise, waits.
+    // The rest of the escape the office's play gets him up itself (see PartnerDown).
     bool GetsThePartnerUp(const Situation& s, const Seat& seat) const override {
         const Figure* me = s.view ? SeatedHero(*s.view, seat) : nullptr;
-        return me && striker_ != 0 && me->id == striker_;
+        return me && ((striker_ != 0 && me->id == striker_) || PartnerDown(*s.view, *me));
     }
 
     bool Free(const Figure& hero) const { return !hero.helpless && !hero.carrying && !hero.down; }
@@ -680,11 +692,23 @@ public:
             Lift(*me, *man, s.frame, keys);
             return;
         }
+        // A partner down in the escape is got up, a summoner at hand or not, but for his blow on its way or the
+        // moment after one, when a second may follow.
+        const bool blowAbout =
+            summoner && (Threatens(*summoner, *me) || SinceHisBlow(*summoner, s.frame) < kSecondBlow);
+        if (const Figure* partner = PartnerDown(v, *me); partner && !blowAbout && me->id != striker_ && Free(*me)) {
+            const eng::Vec3 p = partner->position;
+            if (BesideThePartner(*me, *partner)) {
+                keys.grab = (s.frame / 3) % 2 == 0;
+                return;
+            }
+            Walk(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys);
+            keys.run = std::hypot(p.x - at.x, p.z - at.z) > 3.0f;
+            return;
+        }
         // A step or two to stand between a summoner and another foe is taken for the bang, but not with his blow
         // on its way, nor in the moment after one, when a second may follow.
-        if (eng::Vec3 spot;
-            !(summoner && (Threatens(*summoner, *me) || SinceHisBlow(*summoner, s.frame) < kSecondBlow)) &&
-            BangSpot(v, *me, spot)) {
+        if (eng::Vec3 spot; !blowAbout && BangSpot(v, *me, spot)) {
             Walk(at, spot, keys);
             return;
         }
