@@ -568,26 +568,29 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
     }
 }
 
-// In the escape a partner knocked out is got up with a summoner about, his blow not yet on its way: the
-// summoners cannot be beaten there, and would keep the driver's help away for good. The hero walks to him,
-// and beside him presses the help; a summoner's blow coming is guarded first.
-TEST(OfficeFightFromTheView, InTheEscapeAPartnerDownIsGotUpWithTheSummonersAbout) {
+// In the looting and the escape a partner knocked out is got up with a summoner about, his blow not yet on its
+// way: the summoners cannot be beaten there, and would keep the driver's help away for good. The hero walks to
+// him, and beside him presses the help, and is not stepped out from between the summoner and another foe
+// meanwhile; a summoner's blow coming is guarded first.
+TEST(OfficeFightFromTheView, APartnerDownIsGotUpWithTheSummonersAbout) {
     struct Case {
         const char* what;
+        int phase;
         float heroX;
         bool blowComing;
         float stickX;  // the way he walks along the street, 0 for none
         bool helps;    // the help button pressed at some frame
         bool guards;
     };
-    for (const Case c : {Case{"away from him", 995.0f, false, -1.0f, false, false},
-                         Case{"beside him", 990.4f, false, 0.0f, true, false},
-                         Case{"beside him, a blow coming", 990.4f, true, 0.0f, false, true}}) {
+    for (const Case c : {Case{"away from him", 3, 995.0f, false, -1.0f, false, false},
+                         Case{"in the looting, away from him", 2, 995.0f, false, -1.0f, false, false},
+                         Case{"beside him", 3, 990.4f, false, 0.0f, true, false},
+                         Case{"beside him, a blow coming", 3, 990.4f, true, 0.0f, false, true}}) {
         SCOPED_TRACE(c.what);
         const std::unique_ptr<playthrough::PlaythroughStrategy> strategy = OfficeStrategy();
         ASSERT_NE(strategy, nullptr);
         View view = FirstPhase();
-        view.boss.current = 3;
+        view.boss.current = c.phase;
         view.figures = {Figure("Quab", View::Kind::HERO, c.heroX, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
                         Figure("Boss", View::Kind::ENEMY, 996.5f, 12.4f, -1.0f, {-1.0f, 0.0f, 0.0f}),
                         Figure("Orvanel", View::Kind::HERO, 988.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
@@ -620,6 +623,7 @@ TEST(OfficeFightFromTheView, InTheEscapeAPartnerDownIsGotUpWithTheSummonersAbout
             Keys keys;
             strategy->Decide(s, s.seats.front(), rng, keys);
             helped = helped || keys.grab;
+            if (keys.grab) EXPECT_TRUE(strategy->StaysBetween(s, s.seats.front())) << "stepped out of the help";
             guarded = guarded || keys.block;
             if (frame == 100) stick = keys.x;
         }

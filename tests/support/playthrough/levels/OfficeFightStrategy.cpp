@@ -13,7 +13,8 @@
 // always runs for Fornaxi's: the agile hero waits beside the table the boss hides under, on that side, and
 // strikes him as he comes out (before she has seen where he hides, on his way to that door, out of its reach,
 // going to strike him once he calls); a player alone with his hero waits by the hiding place too, and helps
-// the computer's hero against a summoner at him there. A partner knocked out in the escape is got up at once.
+// the computer's hero against a summoner at him there. A partner knocked out in the looting or the escape is got
+// up at once.
 // No one runs after the boss on his way: he outruns every hero, and one who comes near the door he runs for
 // sends him back under cover with no hit counted. The rest of the fight is the driver's general play, but for
 // one thing: in the summoners' phases the agile hero lifts every man of theirs knocked down near him: no blow
@@ -357,12 +358,12 @@ eng::Vec3 EscapeSpot(const Situation& s, const Figure& hero, const eng::Vec3* hi
     return left->callFrom + eng::Vec3{kStrikerAlong, 0.0f, kStrikerDepth};
 }
 
-// In the escape, the partner `hero` has lying knocked out: none otherwise. He is got up whoever stands about,
-// a summoner's blow on its way guarded first: the summoners cannot be beaten there, so the driver's help for a
-// partner, which waits for the foes near to be down, would leave him lying for the rest of the fight, both
-// summoners on the one hero left.
+// In the looting and the escape, the partner `hero` has lying knocked out: none otherwise. He is got up
+// whoever stands about, a summoner's blow on its way guarded first: the summoners cannot be beaten there and
+// keep calling men, so the driver's help for a partner, which waits for the foes near to be down, would leave
+// him lying for the rest of the fight, both summoners on the one hero left.
 const Figure* PartnerDown(const View& v, const Figure& hero) {
-    if (PhaseOf(v) != kEscapePhase) return nullptr;
+    if (PhaseOf(v) < kLootingPhase) return nullptr;
     for (const Figure& h : v.figures)
         if (h.kind == View::Kind::HERO && h.id != hero.id && h.knockedOut) return &h;
     return nullptr;
@@ -531,11 +532,14 @@ public:
         return me && (Bangs(*s.view, *me, s.frame) || GuardAgainst(*s.view, *me, s.frame));
     }
 
-    // Between a summoner and another foe the heavy hero bangs their heads together rather than step out, and the
-    // agile hero by a man knocked down lifts him where he stands.
+    // Between a summoner and another foe the heavy hero bangs their heads together rather than step out, the
+    // agile hero by a man knocked down lifts him where he stands, and a hero helping his partner up goes on.
     bool StaysBetween(const Situation& s, const Seat& seat) const override {
         if (s.gameState != "BEATEMUP" || !s.view) return false;
         const Figure* me = SeatedHero(*s.view, seat);
+        if (const Figure* partner = me ? PartnerDown(*s.view, *me) : nullptr;
+            partner && me->id != striker_ && BesideThePartner(*me, *partner))
+            return true;
         return me && (Bangs(*s.view, *me, s.frame) || ManToLift(*s.view, *me));
     }
 
@@ -570,6 +574,7 @@ public:
         if (!threatened && ManToLift(v, *me)) return true;
         if (Hungry(v, *me) && !threatened && me->id != striker_) return false;
         if (guarded) return true;
+        if (PartnerDown(v, *me) && me->id != striker_ && Free(*me)) return true;
         if (eng::Vec3 spot; !threatened && BangSpot(v, *me, spot)) return true;
         const int phase = PhaseOf(v);
         // A man in his hands is thrown by the general play (into the others, as it throws), in every phase: one
