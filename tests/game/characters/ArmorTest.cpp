@@ -41,6 +41,15 @@ protected:
             if (p->gameObject()->name().rfind(name, 0) == 0 && !p->gameObject()->IsDestroyPending()) ++n;
         return n;
     }
+    // Beaten by a blow that leaves him no health, lying dead (not destroyed, not stunned), the frames after it
+    // played.
+    void Beat(Character* c) {
+        c->stats->health = 0.0f;
+        c->destroyOnDeath = false;
+        c->stats->isStunnable = false;
+        c->commander->ProcessHit(lm->genericGroundDamager(), {5, 0, 0}, zot::DamagerHitType::STANDARD);
+        Step(3);
+    }
     // Every item lying about goes, out of the pickables book too.
     void ClearDrops() {
         for (auto* p : eng::World::FindAll<zot::PickableItem>()) {
@@ -157,11 +166,7 @@ TEST_F(AddOns, AnEvilDeathDropsFromItsTable) {
     auto* spawner = SpawnerOf(enemy);
     spawner->templates = {eng::TemplateRef("Items/TEST_Food"), eng::TemplateRef("Items/TEST_Food")};
     FoodAlwaysDrops();
-    enemy->stats->health = 0.0f;
-    enemy->destroyOnDeath = false;
-    enemy->stats->isStunnable = false;
-    enemy->commander->ProcessHit(lm->genericGroundDamager(), {5, 0, 0}, zot::DamagerHitType::STANDARD);
-    Step(3);
+    Beat(enemy);
     EXPECT_EQ(Count("TEST_Food"), 2);
 }
 
@@ -177,11 +182,7 @@ TEST_F(AddOns, TheOrdinaryMenDropByTheLevelsRules) {
         man->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
         Step(1);
         ASSERT_NE(man->gameObject()->GetComponent<zot::PickableItemsSpawner>(), nullptr);
-        man->stats->health = 0.0f;
-        man->destroyOnDeath = false;
-        man->stats->isStunnable = false;
-        man->commander->ProcessHit(lm->genericGroundDamager(), {5, 0, 0}, zot::DamagerHitType::STANDARD);
-        Step(3);
+        Beat(man);
         EXPECT_EQ(Count("TEST_Food"), 1);
         ClearDrops();
         eng::DestroyImmediate(man->gameObject());

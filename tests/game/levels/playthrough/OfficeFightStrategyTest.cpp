@@ -25,6 +25,17 @@ View::Figure Figure(const char* name, View::Kind kind, float x, float z, float f
 
 std::unique_ptr<playthrough::PlaythroughStrategy> OfficeStrategy() { return fromtheview::MadeStrategy("office fight"); }
 
+// The computer's hero lying knocked out at (x, z), for the player's hero to get up.
+View::Figure PartnerKnockedOut(float x, float z) {
+    View::Figure partner = Figure("Orvanel", View::Kind::HERO, x, z, 1.0f, {1.0f, 0.0f, 0.0f});
+    partner.id = 7;
+    partner.player = -1;
+    partner.playerHero = false;
+    partner.health = 0.0f;
+    partner.knockedOut = partner.down = true;
+    return partner;
+}
+
 // The situation a strategy is asked about: the view at `frame`, one player seated.
 playthrough::Situation At(const View& view, long frame) { return fromtheview::OneSeat(view, frame); }
 
@@ -535,13 +546,7 @@ TEST(OfficeFightFromTheView, InTheEscapeTheBossCallingIsStruckBeforeTheFoodIsEat
         view.figures = {Figure("Quab", View::Kind::HERO, 990.0f, 15.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
                         Figure("Boss", View::Kind::ENEMY, calling ? 1004.0f : 996.5f, calling ? 18.2f : 12.4f, 1.0f,
                                {1.0f, 0.0f, 0.0f}),
-                        Figure("Orvanel", View::Kind::HERO, 988.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f})};
-        View::Figure& partner = view.figures[2];
-        partner.id = 7;
-        partner.player = -1;
-        partner.playerHero = false;
-        partner.health = 0.0f;
-        partner.knockedOut = partner.down = true;
+                        PartnerKnockedOut(988.0f, 14.0f)};
         view.figures[0].health = 20.0f;
         view.figures[0].maxHealth = 120.0f;
         view.figures[1].invulnerable = !calling;
@@ -593,16 +598,10 @@ TEST(OfficeFightFromTheView, APartnerDownIsGotUpWithTheSummonersAbout) {
         view.boss.current = c.phase;
         view.figures = {Figure("Quab", View::Kind::HERO, c.heroX, 14.0f, -1.0f, {-1.0f, 0.0f, 0.0f}),
                         Figure("Boss", View::Kind::ENEMY, 996.5f, 12.4f, -1.0f, {-1.0f, 0.0f, 0.0f}),
-                        Figure("Orvanel", View::Kind::HERO, 988.0f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f}),
+                        PartnerKnockedOut(988.0f, 14.0f),
                         Figure("Tellumo", View::Kind::ENEMY, c.heroX - 1.2f, 14.0f, 1.0f, {1.0f, 0.0f, 0.0f})};
         view.figures[0].maxHealth = 120.0f;
         view.figures[1].invulnerable = true;
-        View::Figure& partner = view.figures[2];
-        partner.id = 7;
-        partner.player = -1;
-        partner.playerHero = false;
-        partner.health = 0.0f;
-        partner.knockedOut = partner.down = true;
         View::Figure& tellumo = view.figures[3];
         tellumo.id = 9;
         if (c.blowComing) {

@@ -13,12 +13,11 @@
 // always runs for Fornaxi's: the agile hero waits beside the table the boss hides under, on that side, and
 // strikes him as he comes out (before she has seen where he hides, on his way to that door, out of its reach,
 // going to strike him once he calls); a player alone with his hero waits by the hiding place too, and helps
-// the computer's hero against a summoner at him there. A partner knocked out in the looting or the escape is got
-// up at once.
-// No one runs after the boss on his way: he outruns every hero, and one who comes near the door he runs for
-// sends him back under cover with no hit counted. The rest of the fight is the driver's general play, but for
-// one thing: in the summoners' phases the agile hero lifts every man of theirs knocked down near him: no blow
-// touches him while he lifts, and the lift ends in the slap that finishes the man.
+// the computer's hero against a summoner at him there. A partner knocked out in the looting or the escape is
+// got up at once. No one runs after the boss on his way: he outruns every hero, and one who comes near the door
+// he runs for sends him back under cover with no hit counted. The rest of the fight is the driver's general
+// play, but for one thing: in the summoners' phases the agile hero lifts every man of theirs knocked down near
+// him: no blow touches him while he lifts, and the lift ends in the slap that finishes the man.
 //
 // In the looting the heavy hero between a summoner and another foe takes the two at once, both attack buttons
 // held, and bangs their heads together: each is knocked down, and a summoner so floored lies until the fight
@@ -431,13 +430,19 @@ public:
 
     // The hero who goes to strike the boss calling a car gets a partner down up only after: the car takes the
     // boss away, and the fight with him. The driver's help for the partner, which goes first otherwise, waits.
-    // The rest of the escape the office's play gets him up itself (see PartnerDown).
+    // The rest of the looting and the escape the office's play gets him up itself (see PartnerDown).
     bool GetsThePartnerUp(const Situation& s, const Seat& seat) const override {
         const Figure* me = s.view ? SeatedHero(*s.view, seat) : nullptr;
         return me && ((striker_ != 0 && me->id == striker_) || PartnerDown(*s.view, *me));
     }
 
     bool Free(const Figure& hero) const { return !hero.helpless && !hero.carrying && !hero.down; }
+
+    // The partner down (see PartnerDown) that `hero` goes to get up now: he is free to, and not the one to
+    // strike the boss calling a car.
+    const Figure* PartnerToGetUp(const View& v, const Figure& hero) const {
+        return hero.id != striker_ && Free(hero) ? PartnerDown(v, hero) : nullptr;
+    }
 
     // The summoners' blows are met in every phase, the escape's too, by all but the one who goes to strike the
     // boss as he calls, and one with the boss out of cover at hand: guarding the blows of a summoner at his
@@ -537,8 +542,8 @@ public:
     bool StaysBetween(const Situation& s, const Seat& seat) const override {
         if (s.gameState != "BEATEMUP" || !s.view) return false;
         const Figure* me = SeatedHero(*s.view, seat);
-        if (const Figure* partner = me ? PartnerDown(*s.view, *me) : nullptr;
-            partner && me->id != striker_ && BesideThePartner(*me, *partner))
+        if (const Figure* partner = me ? PartnerToGetUp(*s.view, *me) : nullptr;
+            partner && BesideThePartner(*me, *partner))
             return true;
         return me && (Bangs(*s.view, *me, s.frame) || ManToLift(*s.view, *me));
     }
@@ -574,7 +579,7 @@ public:
         if (!threatened && ManToLift(v, *me)) return true;
         if (Hungry(v, *me) && !threatened && me->id != striker_) return false;
         if (guarded) return true;
-        if (PartnerDown(v, *me) && me->id != striker_ && Free(*me)) return true;
+        if (PartnerToGetUp(v, *me)) return true;
         if (eng::Vec3 spot; !threatened && BangSpot(v, *me, spot)) return true;
         const int phase = PhaseOf(v);
         // A man in his hands is thrown by the general play (into the others, as it throws), in every phase: one
@@ -678,6 +683,12 @@ public:
         if (std::fabs(dz) > 0.4f) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
     }
 
+    // Walked, run while more than a few steps off.
+    static void WalkOrRun(const eng::Vec3& at, const eng::Vec3& to, Keys& keys) {
+        Walk(at, to, keys);
+        keys.run = std::hypot(to.x - at.x, to.z - at.z) > 3.0f;
+    }
+
     void Decide(const Situation& s, const Seat& seat, Rng& rng, Keys& keys) override {
         if (!s.view) return;
         const View& v = *s.view;
@@ -697,16 +708,17 @@ public:
             Lift(*me, *man, s.frame, keys);
             return;
         }
-        // A partner down in the escape is got up, a summoner at hand or not, but for his blow on its way or the
-        // moment after one, when a second may follow.
+        // A partner down is got up, a summoner at hand or not, but for his blow on its way or the moment after
+        // one, when a second may follow.
         const bool blowAbout =
             summoner && (Threatens(*summoner, *me) || SinceHisBlow(*summoner, s.frame) < kSecondBlow);
-        if (const Figure* partner = PartnerDown(v, *me); partner && !blowAbout && me->id != striker_ && Free(*me)) {
+        if (const Figure* partner = PartnerToGetUp(v, *me); partner && !blowAbout) {
             const eng::Vec3 p = partner->position;
             if (BesideThePartner(*me, *partner)) {
                 keys.grab = (s.frame / 3) % 2 == 0;
                 return;
             }
+            // Run while more than a few steps from him (not from the spot beside him he walks to).
             Walk(at, {p.x + (at.x < p.x ? -1.0f : 1.0f), 0.0f, p.z}, keys);
             keys.run = std::hypot(p.x - at.x, p.z - at.z) > 3.0f;
             return;
@@ -738,8 +750,7 @@ public:
             if (!who) who = OnThePartner(v, *me);
             if (who && std::hypot(who->position.x - spot.x, who->position.z - spot.z) > kHelpWithin) who = nullptr;
             if (!who) {
-                Walk(at, spot, keys);
-                keys.run = std::hypot(spot.x - at.x, spot.z - at.z) > 3.0f;
+                WalkOrRun(at, spot, keys);
                 return;
             }
         }
@@ -749,10 +760,7 @@ public:
         // the floor open behind.
         if (phase == kLootingPhase && s.seats.size() < 2 && Named(*who, "Boss") && BossOut(v)) {
             const eng::Vec3 spot{who->position.x, at.y, who->position.z - kMindFront};
-            if (std::hypot(spot.x - at.x, spot.z - at.z) > kArrivedFront) {
-                Walk(at, spot, keys);
-                keys.run = std::hypot(spot.x - at.x, spot.z - at.z) > 3.0f;
-            }
+            if (std::hypot(spot.x - at.x, spot.z - at.z) > kArrivedFront) WalkOrRun(at, spot, keys);
             return;
         }
         const eng::Vec3 target = who->position;
