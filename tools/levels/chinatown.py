@@ -445,6 +445,19 @@ OFFICE_FOOD = [("Chicken04", [979, 0, 12.6]), ("Chicken05", [1008, 0, 12.6]), ("
               ("Apple03", [998, 0, 12.4])]
 
 
+# On the office floor the computer's hero fights with his guard up against every blow swung at him
+# ("Player/Guard"): the summoners hit hard and cannot be beaten for good, and a player alone loses the fight with
+# his own hero, so the partner holding them off is worth more than his blows. A cutscene gives the heroes their
+# own chart back: the one that opens the escape switches the area off while it plays and on again at its end,
+# and the area switched on takes the heroes standing in it. (The office test level, whose heroes cannot fall,
+# has no such area; that cutscene's track finds nothing to switch there.)
+PARTNER_AREA = {"name": "AREA_PARTNER", "transform": {"position": [994, 1, 14.5]}, "components": [
+    {"class": "BoxCollider", "fields": {"size": [52, 3, 15], "isTrigger": True}},
+    {"class": "RigidBody", "fields": {"isKinematic": True, "useGravity": False}},
+    {"class": "AIArea", "fields": {"triggerStayEnabled": True, "rules": [
+        {"target": "FRIEND_AI", "type": "FLOW_CHART", "flowchartPath": "Player/Guard"}]}}]}
+
+
 def office():
     root = office_fight.office_fight()
     for o in root["children"]:
@@ -456,6 +469,7 @@ def office():
             for entry in stats["enemiesLists"]:
                 entry["enemiesPrefabs"] = [OFFICE_THUG]
     root["children"] += [{"template": "Items/" + n[:-2], "name": n, "transform": {"position": at}} for n, at in OFFICE_FOOD]
+    root["children"].append(PARTNER_AREA)
     return root
 
 

@@ -1,10 +1,11 @@
 // The computer partner's nodes in a level with both heroes on a floor: walking to objects and to the
-// partner, choosing items, power-ups and breakables, reviving the knocked-out hero, and AI areas
-// plugging charts by whom they target.
+// partner, choosing items, power-ups and breakables, reviving the knocked-out hero, guarding the blows of
+// an enemy at him, and AI areas plugging charts by whom they target.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -20,7 +21,12 @@
 #include "game/ai/delegates/AIScriptDelegate.h"
 #include "game/ai/nodes/PartnerNodes.h"
 #include "game/characters/CharacterInteractions.h"
+#include "game/characters/CharacterSlot.h"
 #include "game/characters/input/Input_CPU.h"
+#include "game/characters/states/CharacterState_ATTACK0.h"
+#include "game/characters/states/CharacterState_IDLE.h"
+#include "game/combat/CharacterAttackManager.h"
+#include "game/combat/states/CharacterState_BLOCK.h"
 #include "game/combat/states/CharacterState_STUNNED.h"
 #include "game/heroes/shared/CharacterState_STUNNED_PLAYER.h"
 #include "game/items/breakables/BreakableItem.h"
@@ -277,6 +283,46 @@ TEST_F(Partner, ResFriendWalksToTheKnockedOutHeroAndGetsHimUp) {
     }
     EXPECT_TRUE(revived);
     EXPECT_LT((orvanel->GetPosition() - quab->GetPosition()).Length(), 2.0f);
+}
+
+// ---- guarding ----
+
+// An enemy standing in one of the partner's slots swings at him: the guarding chart (the office gives it him)
+// raises his guard as the blow comes; his usual chart does not.
+TEST_F(Partner, TheGuardingChartMeetsABlowFromAnEnemyInHisSlot) {
+    Place(quab, {-12, 0, 0});
+    Place(orvanel, {2, 0, 0});
+    quab->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+    eng::GameObject* go = Item("Characters/ENEMY_FORNAXI", {3.2f, 0, 0});
+    Character* enemy = go ? go->GetComponent<Character>() : nullptr;
+    ASSERT_NE(enemy, nullptr);
+    enemy->SetCommander<zot::CharacterCommander_CPU_EMPTY>();
+    auto* cpu = orvanel->SetCommander<zot::CharacterCommander_CPU>();
+    cpu->AI_FC_TemplateName = "Player/Main";
+    Step(2);
+    for (const auto& [chart, guards] : {std::pair{"Player/Guard", true}, std::pair{"Player/Main", false}}) {
+        SCOPED_TRACE(chart);
+        cpu->PlugAI(chart);
+        zot::CharacterCommander_CPU::ToggleInput(orvanel, true);
+        orvanel->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+        orvanel->SetDirection({1, 0, 0});
+        Place(enemy, {3.2f, 0, 0});
+        enemy->SetDirection({-1, 0, 0});
+        zot::CharacterSlot* slot = orvanel->slots->GetSlots().front().Get();
+        ASSERT_TRUE(slot->Book(enemy));
+        slot->SetState(zot::CharacterSlot::State::FULL);
+        ASSERT_NE(enemy->attacks->ChooseSetAndAttack(zot::CharacterAttack::GROUP::ATTACK0), nullptr);
+        ASSERT_NE(enemy->stateMachine->ChangeState<zot::CharacterState_ATTACK0>(), nullptr);
+        bool guarded = false;
+        for (int i = 0; i < 60 && dynamic_cast<zot::CharacterState_ATTACK0*>(enemy->currentState()); ++i) {
+            Step(1);
+            guarded = guarded || dynamic_cast<zot::CharacterState_BLOCK*>(orvanel->currentState());
+        }
+        EXPECT_EQ(guarded, guards);
+        slot->UnBook();
+        zot::CharacterCommander_CPU::ToggleInput(orvanel, false);
+        Step(60);
+    }
 }
 
 // ---- AI areas ----

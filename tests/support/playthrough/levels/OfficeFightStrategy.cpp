@@ -56,6 +56,7 @@ constexpr int kLootingPhase = 2;
 constexpr int kEscapePhase = 3;
 constexpr float kStrikeX = 1.6f;  // close enough along the street to land a punch
 constexpr float kStrikeZ = 0.5f;
+constexpr float kBodyGap = 0.3f;       // ... or this far beyond where the boss's body and his meet
 constexpr float kWaitZ = 12.8f;        // the depth a hero keeps away from a spent summoner at
 constexpr float kComingAt = 3.0f;      // an enemy this close is fought where the hero waits
 constexpr float kHelpClearAt = 0.12f;  // the looting's piece of the bar below which the guard helps clear
@@ -324,6 +325,15 @@ const Figure* OnThePartner(const View& v, const Figure& hero) {
             best = s;
     }
     return best;
+}
+
+// In the escape, the boss out of cover and on his feet, not reeling: a hit now counts. One already hit goes back
+// under cover, and is left to: a second blow would floor him, and the floored boss, beaten where he lies, never
+// gets there, while the fight ends only with him under it.
+bool BossToStrike(const View& v) {
+    if (PhaseOf(v) != kEscapePhase || !BossOut(v)) return false;
+    const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
+    return boss && !boss->reeling && !boss->lying && !boss->down;
 }
 
 // In the escape, the boss out of cover with his hand on an elevator's button, calling it; none otherwise.
@@ -615,6 +625,14 @@ public:
                std::fabs(f.position.z - hero.position.z) < kStrikeZ;
     }
 
+    // The striker against the boss calling a car, their bodies touching: coming at him along the street, the
+    // boss's body stops him short of the reach kept for the others, and his punch lands from there. Walking
+    // on into him, he would stand there while the car came.
+    static bool BodyToBody(const Figure& hero, const Figure& f) {
+        return std::fabs(f.position.x - hero.position.x) < hero.radius + f.radius + kBodyGap &&
+               std::fabs(f.position.z - hero.position.z) < kStrikeZ;
+    }
+
     // Close enough to the boss to fight a man beside him and still be minded by him.
     static bool MindedBy(const View& v, const Figure& hero) {
         const Figure* boss = SeenNamed(v.figures, std::string("Boss"));
@@ -739,7 +757,7 @@ public:
         }
         const Figure* who =
             phase >= 0 && phase <= 1 ? LastManStanding(v, at) : SeenNamed(v.figures, std::string("Boss"));
-        if (phase == kEscapePhase && !(who && (me->id == striker_ || (BossOut(v) && AtHand(*me, *who))))) {
+        if (phase == kEscapePhase && !(who && BossToStrike(v) && (me->id == striker_ || AtHand(*me, *who)))) {
             // Waiting at his spot, fighting whoever comes at him there; the boss is struck only as he passes
             // within reach.
             const eng::Vec3 spot = EscapeSpot(s, *me, hidingKnown_ ? &hiding_ : nullptr);
@@ -772,7 +790,7 @@ public:
         if (std::fabs(dx) > 0.3f) keys.x = std::clamp(dx * 2.0f, -1.0f, 1.0f);
         if (std::fabs(dz) > 0.3f) keys.z = std::clamp(dz * 2.0f, -1.0f, 1.0f);
         keys.run = std::fabs(dx) > (me->id == striker_ ? 2.5f : 6.0f);
-        if (!AtHand(*me, *who)) return;
+        if (!AtHand(*me, *who) && !(me->id == striker_ && BodyToBody(*me, *who))) return;
         // Face him first, then punch with a press every few frames, the way a player taps the button.
         if ((target.x - at.x) * me->facing < 0.0f) {
             keys.x = target.x > at.x ? 0.3f : -0.3f;
