@@ -433,12 +433,10 @@ def to_office():
     return [cs]
 
 
-# The men the office's summoners call up by elevator hit as the story's wave thugs do (3). The summoners are still
-# lighter than the fight's own, which is set for heroes that never tire; everyone takes as many blows as his
-# template says, and the boss keeps his template's strength. A chicken on each side of the office, and an
-# apple by each hiding place, are there for heroes who come up from the theatre hurt and for the long
-# looting.
-SUMMONER_STRENGTH = 0.3
+# The men the office's summoners call up by elevator hit as the story's wave thugs do (3). The summoners and the
+# boss keep their templates' strength, and everyone takes as many blows as his template says. A chicken on each
+# side of the office, and an apple by each hiding place, are there for heroes who come up from the theatre
+# hurt and for the long looting.
 THUG_STRENGTH = 3.0
 OFFICE_THUG = "Characters/ENEMY_OFFICE_THUG"
 OFFICE_FOOD = [("Chicken04", [979, 0, 12.6]), ("Chicken05", [1008, 0, 12.6]), ("Apple02", [990, 0, 12.4]),
@@ -463,7 +461,6 @@ def office():
     for o in root["children"]:
         if o["name"] in ("Fornaxi", "Tellumo"):
             stats = [v for v in o["overrides"] if v["path"] == "CharacterStats"][0]["fields"]
-            stats["strength"] = SUMMONER_STRENGTH
             for key in ("health", "maxHealth"):
                 stats.pop(key, None)
             for entry in stats["enemiesLists"]:
