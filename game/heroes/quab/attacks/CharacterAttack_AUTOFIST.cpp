@@ -172,9 +172,15 @@ void CharacterAttack_DISARM::Exec() {
     _syncTime += eng::Time::Delta();
     if (_syncTime > MIN_HOLD_TIME) {
         Character* target = _target.Get();
-        const bool weak = target && target->stats && target->stats->health <= SURE_KNOCKDOWN_HEALTH;
+        // A target gone from the hold's hit state into one of its own (a boss back under his table, where
+        // nothing touches him) is let go, not knocked down out of it: floored there, he would never hide again.
+        if (!target || !dynamic_cast<CharacterState_HITTED*>(target->currentState())) {
+            _state = STATE::END;
+            return;
+        }
+        const bool weak = target->stats && target->stats->health <= SURE_KNOCKDOWN_HEALTH;
         if (weak || eng::Random::Int(0, 100) < 50) {
-            if (target && target->stateMachine)
+            if (target->stateMachine)
                 if (auto* stunned = target->stateMachine->ChangeState<CharacterState_STUNNED>())
                     stunned->AddPushForce({0, -2, 0}, -1.0f);
             _state = STATE::END;

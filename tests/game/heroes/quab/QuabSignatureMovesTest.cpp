@@ -137,6 +137,26 @@ TEST_F(QuabSignatureMoves, TheAutoFistPoundsWhileTappedThenTheDisarmTakesTheSame
     EXPECT_NEAR(frames * eng::Time::Delta(), zot::CharacterAttack_DISARM::MIN_HOLD_TIME, 2.5f * eng::Time::Delta());
 }
 
+// The disarm knocks down an enemy it holds; one gone from its hold into a state of its own meanwhile (the office
+// boss back under his table, where nothing touches him) is let go where he is, not floored out of it.
+TEST_F(QuabSignatureMoves, TheDisarmLetsGoAnEnemyWhoHasLeftItsHold) {
+    Character* foe = Foe({1.2f, 0, 0});
+    ASSERT_NE(foe, nullptr);
+    foe->stats->health = 5.0f;  // weak enough to be knocked down for sure while held
+    ASSERT_NE(Start("Disarm"), nullptr);
+    Step(1);
+    auto* disarm = dynamic_cast<zot::CharacterAttack_DISARM*>(quab->attacks->GetByName("Disarm"));
+    ASSERT_NE(disarm, nullptr);
+    ASSERT_EQ(disarm->target(), foe);
+    ASSERT_NE(Is<zot::CharacterState_HITTED>(foe), nullptr) << "held";
+    foe->stateMachine->ChangeState<zot::CharacterState_IDLE>();
+    for (int i = 0; i < 30; ++i) {
+        Step(1);
+        ASSERT_EQ(Is<zot::CharacterState_STUNNED>(foe), nullptr) << "frame " << i;
+    }
+    EXPECT_EQ(disarm->currentState(), zot::CharacterAttack::STATE::END);
+}
+
 TEST_F(QuabSignatureMoves, AHoldWithNobodyInReachEndsAtOnce) {
     for (const char* name : {"AutoFist", "Disarm"}) {
         SCOPED_TRACE(name);
