@@ -1,7 +1,7 @@
 // The scenes outside the story and the party, each played for a stretch by zot_playthrough (the driver at
 // the players' keys, and the scene's own keys from a short input script where it has some): the jukeboxes,
-// the skin selection, the developer menu and the developer's test scenes, the showcase demo and the horn
-// car. Each run loads its scene, plays a few seconds with no error logged, and where the scene has an end
+// the skin selection, the developer menu and the developer's test scenes, the showcase demo, the wishlist
+// screen and the horn car. Each run loads its scene, plays a few seconds with no error logged, and where the scene has an end
 // (the jukebox and the skin selection go back to the main menu, the developer menu loads what its button
 // names, the demo's cutscene plays to its end and its menu loads the brawl) reaches it; the state dump tells what the scene did on the way. The runs are short, so they play
 // in this build, under the sanitizers, drawing every fourth frame.
@@ -109,6 +109,13 @@ const SceneRun kRuns[] = {
      {"KS_scene1", "KS_scene2"},
      [](const eng::Json& j) { EXPECT_TRUE(apptest::Reached(j, "demo cutscene CS_Walk ended")); },
      "--debug-gui"},
+    // The wishlist screen a demo ends on, reached here from the developer menu: its main-menu button.
+    {"Wishlist",
+     "WISHLIST",
+     "scene_wishlist.txt",
+     300,
+     {"WISHLIST", "MENU"},
+     [](const eng::Json& j) { EXPECT_TRUE(apptest::Reached(j, "confirm MainMenu")); }},
     {"DemoBrawl",
      "KS_scene2",
      "scene_brawl.txt",

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the second devices test level, tests/content/scenes/LVL_DEVICESTEST2.json, with its wave file
-tests/content/resources/EnemyLevel/LVL_DEVICESTEST2.json. From left to right: two bikers ride in and drop
-their riders; a cart the heroes push along its rail (the camera never scrolls back, so it comes before the
-next fight) and an invisible fist they set off; a door they strike open into the enemies waiting behind it; a platform they topple with two blows; the scales whose weight sends the pulley's lift down and
-raises the bar on its rope; the exit area, timed by the time bar, where a hero presses the grab button;
+"""Writes the second devices test level, content/scenes/LVL_DEVICESTEST2.json, with its wave file
+content/resources/EnemyLevel/LVL_DEVICESTEST2.json; the developer menu's "Devices" button loads it. From left to
+right: two bikers ride in and drop their riders; a cart the heroes push along its rail (the camera never scrolls
+back, so it comes before the next fight) and an invisible fist they set off; a door they strike open into the
+enemies waiting behind it; a platform they topple with two blows; the scales whose weight sends the pulley's lift
+down and raises the bar on its rope; the exit area, timed by the time bar, where a hero presses the grab button;
 and the panel whose use ends the level. Draw the props' art after it with
-`placeholder_art content/sprites/placeholders_devices2.json content/sprites`. The game controller, cameras, HUD and heroes are taken from
-LVL_ARENATEST. Run again after a change: it rewrites both files.
+`placeholder_art content/sprites/placeholders_devices2.json content/sprites`. The game controller, cameras, HUD
+and heroes are taken from tests/content/scenes/LVL_ARENATEST.json; the scripts that patch every level scene
+(the fade curtain, the HUD's layout, the skip prompt, the pause pages) run after it, in the order of
+tests/tools/generators_rewrite_content.py. Run again after a change: it rewrites both files.
 
     python3 tools/levels/devices_test2.py
 """
@@ -20,8 +23,8 @@ from scene_parts import quad, sprite_parts  # noqa: E402
 
 TEST = "tests/content/"
 FRAME = TEST + "scenes/LVL_ARENATEST.json"
-OUT = TEST + "scenes/LVL_DEVICESTEST2.json"
-WAVES = TEST + "resources/EnemyLevel/LVL_DEVICESTEST2.json"
+OUT = "content/scenes/LVL_DEVICESTEST2.json"
+WAVES = "content/resources/EnemyLevel/LVL_DEVICESTEST2.json"
 ART = "content/sprites/placeholders_devices2.json"
 KEEP = ("_GAME", "_PLAYERS", "_LEVEL", "_ENEMIES", "_CAMERA", "CameraHandler", "ScreenCamera", "HUD", "_LOGIC",
         "Quab", "Orvanel")
@@ -93,7 +96,7 @@ def hitting_door():
     return {"name": "HITDOOR", "transform": {"position": [15, 0, 0]},
             "components": box([1.2, 3, 8], [0, 1.5, 0]) + [{"class": "DamagerDoor", "fields": {
                 "ActivationHitDir": "LEFTtoRIGHT", "damage": 20, "force": 6, "moveDirection": [4, 0, 0],
-                "animators": ["/HITDOOR/Gfx"], "startsound": "event:/Items/Door/Open",
+                "animators": ["/HITDOOR/Gfx"], "startsound": "event:/Items/Hits/Wood/Big",
                 "hitSound": "event:/Items/Hits/Generic/Mid"}}],
             "children": [{"name": "Gfx", "transform": {"position": [0, 0, 1.2]}, "components": sprite_parts("devices2", "Door", 5, True)}]}
 

@@ -36,6 +36,9 @@ TESTS = [
     ("Demo", "KS_scene1", "LoadTestScene"),
     ("HornsCar", "LVL_HORNSCAR", "LoadTestScene"),
     ("Wishlist", "WISHLIST", "LoadTestScene"),
+    ("Devices", "LVL_DEVICESTEST2", "LoadTestLevel"),
+    ("ItemsTest", "LVL_ITEMSTEST", "LoadTestLevel"),
+    ("ClimbTest", "LVL_CLIMBTEST", "LoadTestLevel"),
 ]
 COLUMNS = (-420, 0, 420)
 TOP, STEP, PER_COLUMN = 200, 52, 7

@@ -60,7 +60,8 @@ TEST_F(MenuTempButtons, EveryButtonOfTheMainWindowLeadsToItsScene) {
         reached.push_back(scene);
     }
     for (const char* scene : {"LVL_WESTERN_draft", "LVL_TRAIN_draft", "LVL_SET_draft", "LVL_LUNAPARK", "LVL_LAB",
-                              "LVL_DUNEBUGGY", "LVL_TUTORIAL_draft", "MENU_SKINCOLORSELECTOR", "LVL_CHASE"})
+                              "LVL_DUNEBUGGY", "LVL_TUTORIAL_draft", "MENU_SKINCOLORSELECTOR", "LVL_CHASE", "WISHLIST",
+                              "LVL_DEVICESTEST2", "LVL_ITEMSTEST", "LVL_CLIMBTEST"})
         EXPECT_NE(std::find(reached.begin(), reached.end(), scene), reached.end()) << scene;
 }
 
