@@ -296,6 +296,34 @@ def barrel_template(name, sprite):
                          picture("Debris", "debris", 8, (0, 0, -0.5), active=False)]}
 
 
+# The landscape that rushes past the riders: three strips of desert scenery behind them, the nearest
+# fastest (the chase's `bg`). Each strip holds pieces spread over the recycler's period (the camera's 32
+# units, twice the margin and half a piece), so a piece dropping off the left edge comes back just past the
+# right one. It comes on with the chase: running from the level's start it would throw every piece after
+# the camera's left edge, far along the town. The strips lie at depth 0 inside holders at their depths: the
+# lift the chase gives the landscape once the heroes are on the train is meant for strips far deeper than
+# the desert's and would throw these into the sky.
+LANDSCAPE_MARGIN = 4
+LANDSCAPE = [("Cacti", 0.0, "cactus", 3, 0.9, -0.2), ("Rocks", 1.5, "rock", 2, 1.1, 0.0),
+             ("Mesas", 3.0, "mesa", 1, 1.8, 0.0)]
+
+
+def landscape():
+    strips, layers = [], []
+    for name, z, sprite, order, size, y in LANDSCAPE:
+        half = 4.0 * size / 2.0  # the art's 80 drawn pixels at 20 a unit
+        period = 32 + 2 * LANDSCAPE_MARGIN + half
+        count = 4
+        xs = [-16 - LANDSCAPE_MARGIN + period * (i + 0.5) / count for i in range(count)]
+        pieces = [picture("%s%d" % (name, i), sprite, order, (x, y, 0), scale=(size, size, 1)) for i, x in enumerate(xs)]
+        strips.append({"name": name + "Depth", "transform": {"position": [0, 0, z]},
+                       "children": [{"name": name, "children": pieces}]})
+        layers.append("/CHASE/Landscape/%sDepth/%s" % (name, name))
+    return {"name": "Landscape", "active": False, "components": [{"class": "ScrollRecycler", "fields": {
+        "layers": layers, "speed": -14.0, "parallaxFactor": 11.0, "extraMargin": LANDSCAPE_MARGIN}}],
+        "children": strips}
+
+
 def chase():
     stage = [L.scenery("ChaseSky", [4, 8, 8], 60, 20, [0.95, 0.75, 0.45, 1], 0),
              L.scenery("ChaseDesert", [4, 0.0, -2], 60, 16, [0.85, 0.65, 0.4, 1], 1, flat=True)]
@@ -322,9 +350,11 @@ def chase():
               "barrelSpawner": "/CHASE/Spawner", "itemsToSpawn": ["/CHASE/" + b for b in CHASE_BARRELS],
               "HUDroot": "/CHASE/ChaseTrack", "quabTick": "/CHASE/ChaseTrack/QuabTick",
               "orvanelTick": "/CHASE/ChaseTrack/OrvanelTick", "trainTick": "/CHASE/ChaseTrack/TrainTick",
-              "fakeBoss": ref("/CHASE/Train/FakeBoss", "SpriteAnimator")}
+              "fakeBoss": ref("/CHASE/Train/FakeBoss", "SpriteAnimator"),
+              "bg": ref("/CHASE/Landscape", "ScrollRecycler"), "ActivateObjects": ["/CHASE/Landscape"],
+              "ActivateDeactivateOnExecute": True}
     return {"name": "CHASE", "components": [{"class": "Minigame_TRAINCHASE", "fields": fields}],
-            "children": stage + [train, horse("QuabHorse", -3.2, "wquab"), horse("OrvanelHorse", -6.8, "worvanel"),
+            "children": stage + [landscape(), train, horse("QuabHorse", -3.2, "wquab"), horse("OrvanelHorse", -6.8, "worvanel"),
                                  picture("TrainFG", "train_fg", 9, (8, 0, -8), active=False, scale=(3, 2, 1)),
                                  point("Spawner", (24, 0, -5)), hud,
                                  barrel_template(CHASE_BARRELS[0], "barrel"),
@@ -433,7 +463,7 @@ def placeholders():
              "pixelsPerUnit": 20, "labels": True,
              "sprites": ["bridge_piece", "barrel", "barrel_ghost", "beam", "saloon", "sheriff_office", "station",
                          "cactus", "gun", "crate", "shadow", "balcony_light", "debris", "train_body", "train_susp",
-                         "train_spring", "train_wheels", "train_fg"]}
+                         "train_spring", "train_wheels", "train_fg", "rock", "mesa"]}
     figure = {"name": FIG, "frameSize": [256, 256], "pivot": [128, 200], "color": "#7A5A3A", "tag": "Duel",
               "shape": "character",
               "clips": [clip("duelist_idle", 4, 8, "Loop"), clip("shot01_fire", 4, 12), clip("shot01_idle", 4, 8, "Loop"),

@@ -53,10 +53,12 @@
 #include "game/levels/runtime/LevelManager.h"
 #include "game/minigames/level/western/DuelPieces.h"
 #include "game/minigames/level/western/Minigame_Duel.h"
+#include "game/minigames/level/western/Minigame_TRAINCHASE.h"
 #include "game/props/scenery/LVL_LAB_Scenery.h"
 #include "game/props/scenery/LVL_SUPERMARKET.h"
 #include "game/props/scenery/LVL_TUTORIAL_Scenery.h"
 #include "game/props/scenery/LVL_WESTERN_LightsBalcony.h"
+#include "game/props/scroll/ScrollRecycler.h"
 #include "game/ui/hud/tutorials/HUDTutorialMinigame.h"
 #include "support/EngineFixture.h"
 
@@ -536,6 +538,46 @@ TEST_F(PlacedPieces, ChinatownsLogicStartsAndStopsItsMarketTheatreAndOfficeSound
     Step(2);
     EXPECT_FALSE(radio->IsPlaying()) << "off as the boss slips away";
     EXPECT_EQ(radio->GetParameter("Fight")->value, 0.0f) << "back to its calm section for the next time";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The western's train chase: its landscape waits switched off through the level and comes on with the
+// chase. Then each strip drifts left, the nearest the fastest, and a piece that drops off the camera's left
+// edge comes back past its right one, so after half a minute of chase every strip still has its pieces
+// in the picture.
+TEST_F(PlacedPieces, TheTrainChasesLandscapeRushesPastTheRidersOnceTheChaseBegins) {
+    Load("LVL_WESTERN_draft");
+    auto* chase = Find<zot::Minigame_TRAINCHASE>("/CHASE");
+    ASSERT_NE(chase, nullptr);
+    zot::ScrollRecycler* land = chase->bg.Get();
+    ASSERT_NE(land, nullptr) << "the chase has its landscape";
+    Step(60);
+    EXPECT_FALSE(land->gameObject()->activeInHierarchy()) << "still while the heroes are in town";
+    ASSERT_NE(zot::LevelLogic::Instance()->GoTo("CHASE"), nullptr);
+    Step(2);
+    ASSERT_TRUE(land->gameObject()->activeInHierarchy());
+    ASSERT_EQ(land->records().size(), 3u);
+    std::vector<float> start;
+    for (const auto& r : land->records()) start.push_back(r.transform->position().x);
+    Step(60 * 30, 1.0f / 60);
+    std::vector<float> moved;
+    for (std::size_t i = 0; i < land->records().size(); ++i) {
+        const auto& r = land->records()[i];
+        SCOPED_TRACE(r.transform->gameObject()->name());
+        moved.push_back(start[i] - r.transform->position().x);
+        EXPECT_GT(moved.back(), 30.0f) << "drifted left";
+        const float left = zot::CameraServices::GetCameraBorderMinX();
+        int inView = 0;
+        for (const auto& ref : r.renderers) {
+            const float x = ref->transform()->position().x;
+            EXPECT_GT(x, left - 20.0f) << "recycled, not left behind";
+            EXPECT_LT(x, left + 32.0f + 20.0f) << "nor thrown far ahead";
+            inView += x > left && x < left + 32.0f;
+        }
+        EXPECT_GE(inView, 2) << "pieces in the picture";
+    }
+    EXPECT_GT(moved[0], moved[1]);
+    EXPECT_GT(moved[1], moved[2]) << "the nearest strip the fastest";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
