@@ -14,6 +14,7 @@
 #include "game/core/platform/User.h"
 #include "game/devtools/EnableCheatsConsoles.h"
 #include "game/localization/Localization.h"
+#include "game/save/GameConfig.h"
 
 namespace zot {
 namespace {
@@ -133,6 +134,17 @@ void Main::LoadLevelWithLoading(std::string_view sceneName, bool waitInputAtEnd)
         return;
     }
     m->StartRoutine(m->LoadingSequence(std::string(sceneName), waitInputAtEnd));
+}
+
+void Main::LoadLastPlayedLevel() {
+    GameConfig* config = GameConfig::instance();
+    if (!config || config->lastPlayedLevel.empty()) return;
+    GameConfig::Level* level = config->GetLevelByID(config->lastPlayedLevel);
+    if (!level) {
+        eng::Log::Warning("The last played level \"" + config->lastPlayedLevel + "\" is not a level of the progress");
+        return;
+    }
+    LoadLevelWithLoading(level->sceneName, true);
 }
 
 eng::Routine Main::LoadingSequence(std::string sceneName, bool waitInputAtEnd) {

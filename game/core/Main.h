@@ -45,6 +45,9 @@ public:
     // Loads "LOADING", then the scene behind it; with `waitInputAtEnd` the scene is held back until a key
     // goes down after it has loaded.
     static void LoadLevelWithLoading(std::string_view sceneName, bool waitInputAtEnd);
+    // The level the progress document last recorded, loaded as above with the key wait; nothing happens when
+    // it records none, or an ID that no level of the document has.
+    static void LoadLastPlayedLevel();
 
     User* currentUser() const { return currentUser_.get(); }
     const std::shared_ptr<eng::AsyncLoad>& asyncLoading() const { return asyncLoading_; }

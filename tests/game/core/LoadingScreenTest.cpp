@@ -16,6 +16,7 @@
 #include "game/core/Main.h"
 #include "game/core/platform/Platform.h"
 #include "game/localization/Localization.h"
+#include "game/save/GameConfig.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -75,6 +76,32 @@ TEST_F(Loading, HeldAtNinetyPercentThePromptWaitsAndOnlyAFreshKeyLetsTheLevelIn)
     Key("down");
     Step(3, 0.02f);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "LVL_CAMERA_draft");
+}
+
+// The loader of the last played level: the level the progress records comes in behind the loading screen
+// and waits for a key; nothing recorded, or an ID that no level has (a hand-edited save), leaves the
+// scene as it is.
+TEST_F(Loading, TheLastPlayedLevelComesInBehindTheLoadingScreen) {
+    zot::GameConfig* config = zot::GameConfig::instance();
+    ASSERT_NE(config, nullptr);
+    ASSERT_FALSE(config->levels.empty());
+    const std::string before = eng::SceneManager::ActiveSceneName();
+    for (const char* id : {"", "NO_SUCH_LEVEL"}) {
+        config->lastPlayedLevel = id;
+        Main::LoadLastPlayedLevel();
+        Step(3, 0.02f);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), before) << "\"" << id << "\" loads nothing";
+    }
+    const zot::GameConfig::Level level = config->levels.front();
+    config->lastPlayedLevel = level.ID;
+    Main::LoadLastPlayedLevel();
+    ASSERT_NE(HoldAtNinetyPercent(), nullptr);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "LOADING");
+    Step(90, 0.02f);
+    Key("down");
+    Step(3, 0.02f);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), level.sceneName);
+    config->lastPlayedLevel.clear();
 }
 
 TEST_F(Loading, ShowsOneOfItsTipsWhenItWaitsForAKeyAndNoneOtherwise) {
