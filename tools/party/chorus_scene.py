@@ -108,6 +108,8 @@ def templates():
              figure("Male", ROOT + "/Templates/Choristers/Male", "chorus_male", "chorister", True, "#4060C0")]
     static = [figure("Statue%d" % i, ROOT + "/Templates/Statics/Statue%d" % i, "chorus_statue", "chorister", i == 1, c)
               for i, c in enumerate(["#505050", "#686868"])]
+    for statue in static:
+        statue["components"].append({"class": "MGChorusObstacle"})
     movers = []
     for i, d in enumerate(["UP", "DOWN", "LEFT", "RIGHT"]):
         path = ROOT + "/Templates/Movers/Mover%d" % i
