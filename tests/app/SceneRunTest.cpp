@@ -1,10 +1,11 @@
 // The scenes outside the story and the party, each played for a stretch by zot_playthrough (the driver at
 // the players' keys, and the scene's own keys from a short input script where it has some): the jukeboxes,
-// the skin selection, the developer menu and the developer's test scenes, the showcase demo, the wishlist
-// screen and the horn car. Each run loads its scene, plays a few seconds with no error logged, and where the scene has an end
-// (the jukebox and the skin selection go back to the main menu, the developer menu loads what its button
-// names, the demo's cutscene plays to its end and its menu loads the brawl) reaches it; the state dump tells what the scene did on the way. The runs are short, so they play
-// in this build, under the sanitizers, drawing every fourth frame.
+// the skin selection, the developer menu and the developer's test scenes and levels, the showcase demo, the
+// wishlist screen and the horn car. Each run loads its scene, plays a few seconds with no error logged, and
+// where the scene has an end (the jukebox and the skin selection go back to the main menu, the developer
+// menu loads what its button names, the demo's cutscene plays to its end and its menu loads the brawl, a
+// test level ends) reaches it; the state dump tells what the scene did on the way. The runs are short, so
+// they play in this build, under the sanitizers, drawing every fourth frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -87,6 +88,30 @@ const SceneRun kRuns[] = {
          EXPECT_EQ(j.value("gameState", ""), "BEATEMUP");
      }},
     {"NavTest", "LVL_NAVTEST", "scene_navtest.txt", 600, {"LVL_NAVTEST"}, nullptr},
+    // The small test levels that zot's own command-line tests drive by script: the driver plays them too.
+    {"PlayTest",
+     "LVL_PLAYTEST",
+     nullptr,
+     900,
+     {"LVL_PLAYTEST"},
+     [](const eng::Json& j) {
+         for (const eng::Json& c : j["characters"])
+             if (c.value("name", "").rfind("Thug", 0) == 0) EXPECT_EQ(c.value("health", -1.0), 0.0) << "beaten";
+         EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE");
+     }},
+    {"CutsceneTest",
+     "LVL_CUTSCENETEST",
+     nullptr,
+     600,
+     {"LVL_CUTSCENETEST"},
+     [](const eng::Json& j) { EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE"); }},
+    {"ItemsTest",
+     "LVL_ITEMSTEST",
+     nullptr,
+     300,
+     {"LVL_ITEMSTEST"},
+     [](const eng::Json& j) { EXPECT_EQ(j.value("gameState", ""), "LEVELCOMPLETE"); }},
+    {"ClimbTest", "LVL_CLIMBTEST", nullptr, 300, {"LVL_CLIMBTEST"}, nullptr},
     {"RenderTest", "LVL_RENDERTEST", "scene_rendertest.txt", 600, {"LVL_RENDERTEST"}, nullptr},
     // The driver drives: gas along the street and the horn at the cars ahead.
     {"HornsCar",
