@@ -15,10 +15,14 @@ void PlayOn(eng::SpriteAnimator* a, const std::string& clip) {
     if (a) a->Play(clip);
 }
 
-void Place(eng::Component* c, const eng::Vec3& local, const eng::Vec3* scale = nullptr) {
-    if (!c) return;
-    c->transform()->SetLocalPosition(local);
-    if (scale) c->transform()->SetLocalScale(*scale);
+void Place(eng::Component* c, const eng::Vec3& local) {
+    if (c) c->transform()->SetLocalPosition(local);
+}
+
+// A skin mirrors a part's sprite by the toolkit scale: the part's transform keeps the size the scene gave it
+// (a smaller head, a flattened shadow).
+void ScaleSprite(eng::Component* c, const eng::Vec3& scale) {
+    if (auto* s = c ? c->gameObject()->GetComponent<eng::ToolkitSprite>() : nullptr) s->SetScale(scale);
 }
 }  // namespace
 
@@ -43,7 +47,7 @@ void MG08_Character::Start() {
                      {static_cast<eng::Component*>(body.Get()), static_cast<eng::Component*>(head.Get()),
                       static_cast<eng::Component*>(punchFx.Get()), static_cast<eng::Component*>(shadow.Get()),
                       static_cast<eng::Component*>(sleeveCard.Get())})
-                    if (c) c->transform()->SetLocalScale(mirrored);
+                    ScaleSprite(c, mirrored);
                 Place(body.Get(), {-0.745f, 1.215f, 0});
                 Place(thumb.Get(), {-2.51f, 0.54f, 0});
                 Place(head.Get(), {1.88f, 0.9f, 0});
@@ -53,11 +57,13 @@ void MG08_Character::Start() {
             case Player::CHARACTER::QUAB_ALT: {
                 _animPrefix = _animHeadPrefix = _animShadowPrefix = _animCardPrefix = "caddoro";
                 const eng::Vec3 flipped(-1, -1, 1), shadowScale(-1, -1, -1), plain(1, 1, 1);
-                if (body.Get()) body->transform()->SetLocalScale(flipped);
-                if (head.Get()) head->transform()->SetLocalScale(flipped);
-                Place(shadow.Get(), {1.26f, -0.495f, 0}, &shadowScale);
+                ScaleSprite(body.Get(), flipped);
+                ScaleSprite(head.Get(), flipped);
+                ScaleSprite(shadow.Get(), shadowScale);
+                ScaleSprite(sleeveCard.Get(), plain);
+                Place(shadow.Get(), {1.26f, -0.495f, 0});
                 Place(thumb.Get(), {2.37f, 0.59f, 0});
-                Place(sleeveCard.Get(), {0.3f, -3.165f, 0}, &plain);
+                Place(sleeveCard.Get(), {0.3f, -3.165f, 0});
                 break;
             }
             default: break;
