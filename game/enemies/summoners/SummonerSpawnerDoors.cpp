@@ -26,8 +26,9 @@ eng::Routine BringInThroughDoor(eng::Ref<SummonerSpawnerDoors> doors, eng::Ref<C
     LEnemyGroupHordeSpawner_MoveSpawn* door = pick.Get();
     if (!door) co_return;
     door->DelegateSpawn(enemy.Get());
+    // The name tells the delegate that sent the summon, as the elevator door's summons do, not the door.
     eng::GameObject* go = enemy->gameObject();
-    go->SetName(go->name() + " [summoned by " + summonerName + " from " + door->gameObject()->name() + "] " +
+    go->SetName(go->name() + " [summoned by " + summonerName + " from " + doors->gameObject()->name() + "] " +
                 std::to_string(eng::Random::Int(0, 10000)));
 }
 }  // namespace

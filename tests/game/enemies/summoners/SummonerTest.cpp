@@ -1,6 +1,12 @@
 // Summoners: the order in which a list picks its templates and where it pauses, when lists end and the
-// next one takes over, and a summoner that stays alive while its summons do.
+// next one takes over, a summoner that stays alive while its summons do, and summons sent in through the
+// level's doors.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/CameraTestRig.h"
@@ -8,6 +14,8 @@
 #include "game/characters/CharacterFixture.h"
 #include "game/combat/states/CharacterState_DEAD.h"
 #include "game/enemies/summoners/CharacterStats_SUMMONER.h"
+#include "game/enemies/summoners/SummonerSpawnerDoors.h"
+#include "game/levels/logic/LEnemyGroupHordeSpawner.h"
 
 namespace {
 
@@ -186,6 +194,73 @@ TEST_F(Summoners, IsDeadOnlyOnceItsLivingSummonsAreDead) {
     Step();
     EXPECT_TRUE(stats->IsDead());
     EXPECT_FLOAT_EQ(stats->GetSummonedEnemiesPercentage(), 0.0f);
+}
+
+// A list handed over to a door delegate with two doors far from the summoner.
+class DoorSummons : public Summoners {
+protected:
+    void SetUp() override {
+        Summoners::SetUp();
+        doors = eng::GameObject::Create("BACK_DOORS")->AddComponent<zot::SummonerSpawnerDoors>();
+        for (float x : {6.0f, -6.0f}) {
+            eng::GameObject* go = eng::GameObject::Create(x > 0 ? "DOOR_EAST" : "DOOR_WEST");
+            go->transform()->SetPosition({x, 0, 3});
+            doors->spawners.emplace_back(go->AddComponent<zot::LEnemyGroupHordeSpawner_MoveSpawn>());
+        }
+        List l = Templates(Mode::LOOP, 1);
+        l.timeBetweenSpawns = 0.5f;
+        l.afterTime = 0.5f;  // a list that hands its summoning over never ends by time
+        l.spawnDelegate = doors;
+        summoner = Summoner({l});
+    }
+    List& list() { return stats->enemiesLists[0]; }
+    zot::Character* Last() { return list()._spawnedEnemies.empty() ? nullptr : list()._spawnedEnemies.back().Get(); }
+
+    zot::SummonerSpawnerDoors* doors = nullptr;
+    zot::Character* summoner = nullptr;
+};
+
+TEST_F(DoorSummons, OneComesOncePastEachIntervalAndTheListNeverEndsByTime) {
+    std::vector<int> frames;
+    for (int frame = 1; frame <= 12; ++frame) {
+        const std::size_t before = list()._spawnedEnemies.size();
+        Step(1, 0.125f);  // exact in binary: the interval is passed on the fifth frame, not reached on the fourth
+        if (list()._spawnedEnemies.size() > before) frames.push_back(frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{5, 10}));
+    EXPECT_FLOAT_EQ(list()._spawnTotalTime, 0.0f) << "the list's own clock does not run";
+    EXPECT_EQ(stats->currentEnemiesList(), &list());
+    EXPECT_TRUE(stats->_enabled);
+}
+
+TEST_F(DoorSummons, ASummonStaysHiddenTillTheFrameEndsThenWalksInAtADoorRenamedAfterWhoSentIt) {
+    list().timeBetweenSpawns = 0;  // the last frame's time passes it
+    const std::size_t before = list()._spawnedEnemies.size();
+    doors->Spawn(list(), summoner);
+    ASSERT_EQ(list()._spawnedEnemies.size(), before + 1);
+    zot::Character* enemy = Last();
+    ASSERT_TRUE(enemy && enemy->drawer);
+    EXPECT_FALSE(enemy->drawer->gameObject()->activeSelf()) << "hidden at once";
+    const std::string summonedName = enemy->gameObject()->name();
+    EXPECT_EQ(summonedName.find(" [summoned by "), std::string::npos) << "renamed only once it is brought in";
+
+    list().timeBetweenSpawns = 100;  // no more summons while it walks in
+    Step();
+    EXPECT_TRUE(enemy->drawer->gameObject()->activeSelf());
+    const eng::Vec3 door = enemy->transform()->position();
+    const bool east = std::abs(door.x - 6.0f) < 1e-3f, west = std::abs(door.x + 6.0f) < 1e-3f;
+    EXPECT_TRUE((east || west) && std::abs(door.z - 3.0f) < 1e-3f) << door.x << ", " << door.z;
+
+    // The summoner is told by its object name and its kind; the place by the delegate, not by the door.
+    const std::string name = enemy->gameObject()->name();
+    ASSERT_EQ(name.rfind(summonedName + " [summoned by " + summoner->gameObject()->name() + " (", 0), 0u) << name;
+    const std::string from = ") from BACK_DOORS] ";
+    const std::size_t at = name.find(from);
+    ASSERT_NE(at, std::string::npos) << name;
+    const std::string number = name.substr(at + from.size());
+    ASSERT_FALSE(number.empty());
+    EXPECT_TRUE(std::all_of(number.begin(), number.end(), [](char c) { return std::isdigit(c) != 0; })) << number;
+    EXPECT_LT(std::stoi(number), 10000);
 }
 
 }  // namespace
