@@ -1,13 +1,16 @@
 // Building a level's hordes from its wave file: which hordes and enemies are made, how they are
 // chained behind the group and with what delays, which stats they take, and the first-frames pass that
-// switches every horde enemy on and off again.
+// switches every horde enemy on and off again; and the spawner that level events bring a single enemy in
+// with.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/characters/CharacterCommander.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/stats/CharacterStats.h"
 #include "game/enemies/waves/EnemiesCantDieScript.h"
 #include "game/enemies/waves/EnemyManager.h"
+#include "game/enemies/waves/EnemySpawner.h"
 #include "game/enemies/waves/ForceSpawner.h"
 #include "game/enemies/waves/Minigame_Doors.h"
 #include "game/levels/logic/LEnemyGroup.h"
@@ -243,6 +246,38 @@ TEST_F(Waves, TheManagerReadsTheActiveScenesWaveFileWhenItStarts) {
               std::string::npos)
         << errors[0];
     errors.clear();
+}
+
+TEST_F(Waves, AnEnemySpawnerPlugsTheMainChartOfTheEnemysFolderAndBringsItToItsPlace) {
+    struct Case {
+        bool setupAI;
+        const char* configured;
+        const char* plugged;  // empty: the chart it started with stays
+    };
+    const Case cases[] = {
+        {true, "EnemyBase/Hold", "EnemyBase/Main"},
+        {true, "EnemyBase", "EnemyBase/Main"},  // no folder separator: the whole name is the folder
+        {false, "EnemyBase/Hold", ""},
+    };
+    eng::GameObject* go = eng::GameObject::Create("SPAWNER");
+    go->transform()->SetPosition({7, 0, 2});
+    auto* spawner = go->AddComponent<zot::EnemySpawner>();
+    EXPECT_TRUE(spawner->setupAI);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.configured + std::string(k.setupAI ? " with its chart" : " as it is"));
+        zot::Character* thug = Thug({-4, 0, 0});
+        Step(2);
+        ASSERT_EQ(thug->GetComponent<zot::CharacterCommander_CPU>(), nullptr) << "the commander sits on a child";
+        auto* cpu = thug->gameObject()->GetComponentInChildren<zot::CharacterCommander_CPU>(true);
+        ASSERT_NE(cpu, nullptr);
+        const std::string started = cpu->currentAIFlowchartName();
+        cpu->AI_FC_TemplateName = k.configured;
+        spawner->setupAI = k.setupAI;
+        spawner->Spawn(thug->gameObject());
+        EXPECT_EQ(cpu->currentAIFlowchartName(), *k.plugged ? std::string(k.plugged) : started);
+        test::ExpectVec3(thug->transform()->position(), {7, 0, 2});
+        eng::DestroyImmediate(thug->gameObject());
+    }
 }
 
 }  // namespace
