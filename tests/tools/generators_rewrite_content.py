@@ -22,6 +22,7 @@ import time
 # The writers of whole files first; then the scripts that patch files others wrote (the village's lessons
 # and set pieces go into the village scene, the pause page and the menus into every scene that has them).
 GENERATORS = [
+    ["tools/ai/partner_charts.py"],
     ["tools/levels/alien_content.py"],
     ["tools/levels/biker_content.py"],
     ["tools/levels/ninja_content.py"],
